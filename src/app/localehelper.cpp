@@ -1,0 +1,6 @@
+#include "app/localehelper.h"
+
+LocaleHelper::LocaleHelper(QObject *parent)
+    : QObject(parent)
+{
+}

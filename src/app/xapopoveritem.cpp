@@ -1,0 +1,6 @@
+#include "app/xapopoveritem.h"
+
+XAPopOverItem::XAPopOverItem(QQuickItem *parent)
+    : QQuickItem(parent)
+{
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QQuickItem>
+
+class XAPopOverItem : public QQuickItem
+{
+    Q_OBJECT
+public:
+    explicit XAPopOverItem(QQuickItem *parent = nullptr);
+};

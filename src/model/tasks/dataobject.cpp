@@ -1,0 +1,6 @@
+#include "model/tasks/dataobject.h"
+
+DataObject::DataObject(QObject *parent)
+    : QObject(parent)
+{
+}

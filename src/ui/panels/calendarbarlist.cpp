@@ -1,0 +1,6 @@
+#include "ui/panels/calendarbarlist.h"
+
+CalendarBarList::CalendarBarList(QObject *parent)
+    : QObject(parent)
+{
+}

@@ -1,0 +1,6 @@
+#include "ui/panels/calendarbarobject.h"
+
+CalendarBarObject::CalendarBarObject(QObject *parent)
+    : QObject(parent)
+{
+}

@@ -1,0 +1,6 @@
+#include "ui/panels/xaquickitemswipehandler.h"
+
+XAQuickItemSwipeHandler::XAQuickItemSwipeHandler(QQuickItem *parent)
+    : QQuickItem(parent)
+{
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QQuickItem>
+
+class XAQuickItemSwipeHandler : public QQuickItem
+{
+    Q_OBJECT
+public:
+    explicit XAQuickItemSwipeHandler(QQuickItem *parent = nullptr);
+};

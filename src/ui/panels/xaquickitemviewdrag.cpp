@@ -1,0 +1,6 @@
+#include "ui/panels/xaquickitemviewdrag.h"
+
+XAQuickItemViewDrag::XAQuickItemViewDrag(QQuickItem *parent)
+    : QQuickItem(parent)
+{
+}

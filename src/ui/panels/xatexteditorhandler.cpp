@@ -1,0 +1,6 @@
+#include "ui/panels/xatexteditorhandler.h"
+
+XATextEditorHandler::XATextEditorHandler(QObject *parent)
+    : QObject(parent)
+{
+}

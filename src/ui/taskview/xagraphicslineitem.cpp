@@ -1,0 +1,6 @@
+#include "ui/taskview/xagraphicslineitem.h"
+
+XAGraphicsLineItem::XAGraphicsLineItem(QQuickItem *parent)
+    : QQuickItem(parent)
+{
+}
