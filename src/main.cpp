@@ -6,6 +6,7 @@
 #include "app/xaqmlhelper.h"
 #include "app/xatheme.h"
 #include "data/dbhandler.h"
+#include "platform/shutdownsignals.h"
 #include "platform/xaosxsupport.h"
 #include "ui/mainwindow/mainwindowqmlintegrated.h"
 #include "ui/mainwindow/qmltyperegistry.h"
@@ -223,5 +224,10 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "The main window could not be loaded.\n");
         return -1;
     }
+    std::fprintf(stderr, "MAIN WINDOW LOADED.\n");
+    std::fflush(stderr);
+
+    ShutdownSignals shutdownSignals;
+    QObject::connect(&shutdownSignals, &ShutdownSignals::shutdownRequested, &app, &QCoreApplication::quit);
     return app.exec();
 }

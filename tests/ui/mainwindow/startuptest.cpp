@@ -1,0 +1,138 @@
+#include "support/testregistry.h"
+
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+
+// Runs the real program, headless, on a home folder of its own.
+class StartupTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void startsShowsMainWindowAndQuitsCleanly();
+    void secondStartCountsAndKeepsUuid();
+    void olderVersionResetsVersionCounter();
+
+private:
+    // Starts the program, waits for its main window, asks it to quit the way
+    // a session logout does and returns its exit code; -2 when it never came up.
+    int runOnce(QByteArray *errorOutput = nullptr);
+    QSettings::SettingsMap readSettings() const;
+    void writeSetting(const QString &key, const QVariant &value) const;
+    QString settingsFile() const;
+
+    std::unique_ptr<QTemporaryDir> m_home;
+};
+
+void StartupTest::init()
+{
+    m_home = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_home->isValid());
+}
+
+QString StartupTest::settingsFile() const
+{
+    return m_home->path() + QStringLiteral("/.config/tallyforge/KestruneMe.conf");
+}
+
+QSettings::SettingsMap StartupTest::readSettings() const
+{
+    QSettings settings(settingsFile(), QSettings::IniFormat);
+    QSettings::SettingsMap map;
+    for (const QString &key : settings.allKeys())
+        map.insert(key, settings.value(key));
+    return map;
+}
+
+void StartupTest::writeSetting(const QString &key, const QVariant &value) const
+{
+    QSettings settings(settingsFile(), QSettings::IniFormat);
+    settings.setValue(key, value);
+}
+
+int StartupTest::runOnce(QByteArray *errorOutput)
+{
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    const QString home = m_home->path();
+    env.insert(QStringLiteral("HOME"), home);
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/.config"));
+    env.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/.local/share"));
+    env.insert(QStringLiteral("XDG_CACHE_HOME"), home + QStringLiteral("/.cache"));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
+    process.setProcessEnvironment(env);
+    process.setProcessChannelMode(QProcess::SeparateChannels);
+    process.start(QStringLiteral(KESTRUNE_PROGRAM), QStringList());
+    if (!process.waitForStarted(30000))
+        return -2;
+
+    QByteArray output;
+    QElapsedTimer timer;
+    timer.start();
+    while (!output.contains("MAIN WINDOW LOADED.") && process.state() == QProcess::Running
+           && timer.elapsed() < 60000) {
+        process.waitForReadyRead(1000);
+        output += process.readAllStandardError();
+    }
+    const bool loaded = output.contains("MAIN WINDOW LOADED.");
+    if (process.state() == QProcess::Running)
+        ::kill(pid_t(process.processId()), SIGTERM);
+    process.waitForFinished(30000);
+    output += process.readAllStandardError();
+    if (errorOutput)
+        *errorOutput = output;
+    if (!loaded)
+        return -2;
+    return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -3;
+}
+
+void StartupTest::startsShowsMainWindowAndQuitsCleanly()
+{
+    QByteArray output;
+    QCOMPARE(runOnce(&output), 0);
+    // The start-up lines come in their order.
+    const QList<QByteArray> lines = {"starting tallyforge main...", "APP: ", "APP COREPATH MAC: ", "CREATED APP.",
+                                     "INSTANTIATE DATABASE AND OPEN CONNECTION\n",
+                                     "INSTANTIATE DATABASE AND OPEN CONNECTION.\n"};
+    int position = 0;
+    for (const QByteArray &line : lines) {
+        const int found = output.indexOf(line, position);
+        QVERIFY2(found >= 0, line.constData());
+        position = found + line.size();
+    }
+    const QSettings::SettingsMap settings = readSettings();
+    QCOMPARE(settings.value(QStringLiteral("appOpenCounter")).toInt(), 1);
+    QCOMPARE(settings.value(QStringLiteral("currentVersionOpenCounter")).toInt(), 1);
+    QCOMPARE(settings.value(QStringLiteral("lastOpenedVersion")).toString(), QStringLiteral("KestruneMe 4.9"));
+    QVERIFY(settings.value(QStringLiteral("UUID")).toString().startsWith(QLatin1Char('{')));
+}
+
+void StartupTest::secondStartCountsAndKeepsUuid()
+{
+    QCOMPARE(runOnce(), 0);
+    const QString uuid = readSettings().value(QStringLiteral("UUID")).toString();
+    QCOMPARE(runOnce(), 0);
+    const QSettings::SettingsMap settings = readSettings();
+    QCOMPARE(settings.value(QStringLiteral("appOpenCounter")).toInt(), 2);
+    QCOMPARE(settings.value(QStringLiteral("UUID")).toString(), uuid);
+}
+
+void StartupTest::olderVersionResetsVersionCounter()
+{
+    writeSetting(QStringLiteral("lastOpenedVersion"), QStringLiteral("KestruneMe 4.8"));
+    writeSetting(QStringLiteral("currentVersionOpenCounter"), 12);
+    writeSetting(QStringLiteral("appOpenCounter"), 40);
+    QCOMPARE(runOnce(), 0);
+    const QSettings::SettingsMap settings = readSettings();
+    QCOMPARE(settings.value(QStringLiteral("currentVersionOpenCounter")).toInt(), 1);
+    QCOMPARE(settings.value(QStringLiteral("appOpenCounter")).toInt(), 41);
+}
+
+KESTRUNE_TEST(StartupTest)
+#include "startuptest.moc"
