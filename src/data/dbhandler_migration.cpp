@@ -219,15 +219,30 @@ private:
 
 } // namespace
 
+namespace {
+
+// The table's name as the catalogue spells it, or empty when there is none.
+QString catalogueName(const QSqlDatabase &db, const QString &table)
+{
+    for (const QString &name : db.tables()) {
+        if (name.compare(table, Qt::CaseInsensitive) == 0)
+            return name;
+    }
+    return QString();
+}
+
+} // namespace
+
 bool DBHandler::checkTableExists(QSqlDatabase db, const QString &table)
 {
-    return db.tables().contains(table, Qt::CaseInsensitive);
+    return !catalogueName(db, table).isEmpty();
 }
 
 bool DBHandler::checkTableForColumn(QSqlDatabase db, const QString &table, const QString &column)
 {
-    // QSqlRecord looks names up without letter case.
-    return db.record(table).indexOf(column) >= 0;
+    const QString name = catalogueName(db, table);
+    // QSqlRecord looks field names up without letter case.
+    return !name.isEmpty() && db.record(name).indexOf(column) >= 0;
 }
 
 bool DBHandler::fixupDB(QSqlDatabase db)
