@@ -32,10 +32,12 @@ bool XADBHelper::logChange(QSqlDatabase db, const QString &changetype, const QSt
 {
     if (uid.isEmpty() || isReservedUID(uid))
         return true;
+    // The query goes after the transaction has ended: PostgreSQL cannot free
+    // a prepared statement inside a failed transaction.
+    QSqlQuery query(db);
     DBTransaction transaction(db);
     if (!transaction.isActive())
         return false;
-    QSqlQuery query(db);
     if (!exec(query, db, kInsertLog, {changetype, table, uid, nowAsUtcText()}))
         return false;
     if (push == Push::LogAndQueue && !exec(query, db, kInsertDispatch, {changetype, table, uid}))
@@ -59,10 +61,12 @@ bool XADBHelper::runSQLWithLog(const QString &sql, const QVariantList &values, c
                                const QString &table, const QString &uid, Push push)
 {
     QSqlDatabase db = masterDatabase();
+    // The query goes after the transaction has ended: PostgreSQL cannot free
+    // a prepared statement inside a failed transaction.
+    QSqlQuery query(db);
     DBTransaction transaction(db);
     if (!transaction.isActive())
         return false;
-    QSqlQuery query(db);
     if (!exec(query, db, sql, values))
         return false;
     if (!changetype.isEmpty() && !table.isEmpty() && !logChange(db, changetype, table, uid, push))

@@ -66,6 +66,8 @@ TestDatabase::TestDatabase(Content content, const QString &connectionName)
         m_error = db.lastError().text();
         return;
     }
+    // A test file never outlives a crash; waiting for the disk only slows the run.
+    QSqlQuery(db).exec(QStringLiteral("pragma synchronous = off"));
     if (content == Content::Schema) {
         DBHandler handler;
         if (!handler.prepareSchemaOnConnection(db)) {
