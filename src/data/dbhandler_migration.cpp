@@ -386,6 +386,8 @@ bool DBHandler::runMigrationStep(QSqlDatabase db, int step, bool createConfig)
 
 bool DBHandler::convertDatesToGMTForColumnInTable(QSqlDatabase db, const QString &table, const QString &column)
 {
+    if (!DBSchema::hasColumn(table, column))
+        return fail(tr("No column %1 in table %2.").arg(column, table));
     const QString error = rewriteRows(
         db,
         QStringLiteral("select id, %2 from %1 where %2 is not null and %2 <> '' and %2 not like '%+0000'")
@@ -400,6 +402,8 @@ bool DBHandler::convertDatesToGMTForColumnInTable(QSqlDatabase db, const QString
 bool DBHandler::convertDurationStringToMinutesForColumnInTable(QSqlDatabase db, const QString &table,
                                                                 const QString &column)
 {
+    if (!DBSchema::hasColumn(table, column))
+        return fail(tr("No column %1 in table %2.").arg(column, table));
     const QString error = rewriteRows(
         db, QStringLiteral("select id, %2 from %1 where %2 like '%:%'").arg(table, column),
         QStringLiteral("update %1 set %2=? where id=?").arg(table, column),

@@ -53,6 +53,8 @@ private slots:
     void probesAnswerOnEveryBackend_data();
     void probesAnswerOnEveryBackend();
     void configValues();
+    void versionDecidesWhetherOpeningSucceeds_data();
+    void versionDecidesWhetherOpeningSucceeds();
 };
 
 void SchemaTest::freshDatabaseHasTheNineteenTables()
@@ -272,6 +274,41 @@ void SchemaTest::configValues()
     QVERIFY(query.exec(QStringLiteral("select count(*) from aiconfig where value='it''s 2'")) && query.next());
     QCOMPARE(query.value(0).toInt(), 2);
     QCOMPARE(DBHandler::getAIConfigValueForKey(db, DBSchema::versionKey()), QStringLiteral("8"));
+}
+
+void SchemaTest::versionDecidesWhetherOpeningSucceeds_data()
+{
+    QTest::addColumn<QString>("version"); // null: the row is missing
+    QTest::addColumn<bool>("fileOpens");
+    QTest::addColumn<bool>("serverOpens");
+    QTest::newRow("current") << "8" << true << true;
+    QTest::newRow("older") << "7" << true << false; // a server is not migrated by the program
+    QTest::newRow("newer") << "9" << false << false;
+    QTest::newRow("row missing") << QString() << false << false;
+}
+
+void SchemaTest::versionDecidesWhetherOpeningSucceeds()
+{
+    QFETCH(QString, version);
+    QFETCH(bool, fileOpens);
+    QFETCH(bool, serverOpens);
+    TestDatabase database;
+    QVERIFY2(database.isValid(), qPrintable(database.errorText()));
+    QSqlQuery query(database.db());
+    if (version.isNull()) {
+        QVERIFY(query.exec(QStringLiteral("delete from aiconfig")));
+    } else {
+        QVERIFY(query.prepare(QStringLiteral("update aiconfig set value=?")));
+        query.addBindValue(version);
+        QVERIFY(query.exec());
+    }
+    const QStringList before = versionRows(database);
+    DBHandler handler;
+    const bool opens = handler.prepareSchemaOnConnection(database.db());
+    QCOMPARE(opens, database.isPostgres() ? serverOpens : fileOpens);
+    QCOMPARE(handler.lastError().isEmpty(), opens);
+    if (!opens)
+        QCOMPARE(versionRows(database), before);
 }
 
 KESTRUNE_TEST(SchemaTest)
