@@ -31,7 +31,9 @@ void XAHelperDurationTest::readsDurationText_data()
     QTest::newRow("decimal comma") << "1,25" << 0 << 1 << 15 << 75;
     QTest::newRow("small fraction") << "1.05" << 0 << 1 << 3 << 63;
     QTest::newRow("fraction rounds to the nearest minute") << "1.7" << 0 << 1 << 42 << 102;
-    QTest::newRow("fraction just under a minute rounds up") << "0.9" << 0 << 0 << 54 << 54;
+    QTest::newRow("tenth of an hour") << "0.9" << 0 << 0 << 54 << 54;
+    QTest::newRow("36 seconds round up to a minute") << "1.01" << 0 << 1 << 1 << 61;
+    QTest::newRow("18 seconds round down") << "1.005" << 0 << 1 << 0 << 60;
     QTest::newRow("plain minutes are not duration text") << "90" << 0 << 0 << 0 << 0;
     QTest::newRow("three colons") << "1:2:3:4" << 0 << 0 << 0 << 0;
     QTest::newRow("empty") << "" << 0 << 0 << 0 << 0;
