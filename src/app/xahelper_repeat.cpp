@@ -66,11 +66,12 @@ struct RuleSearch
 
     bool allowed(const QDate &date) const { return !lowerValid || date >= firstAllowed; }
 
-    // Month or year periods before this one end before the first allowed
-    // date: the search starts there instead of at the task's start.
-    int firstPeriod(int periodsUntilWindow) const
+    // Periods before this one end before the first allowed date (an
+    // occurrence lies at most 35 days into its period): the search starts
+    // there instead of at the task's start.
+    static int firstPeriod(int monthsUntilWindow, int monthsPerPeriod)
     {
-        return qMax(0, periodsUntilWindow / interval - 1);
+        return qMax(0, monthsUntilWindow / monthsPerPeriod - 1);
     }
 
     bool parse(const QString &rule)
@@ -132,7 +133,8 @@ struct RuleSearch
         return {};
     }
 
-    // The occurrence inside one month, or an invalid date when it has none.
+    // The occurrence inside one month, or an invalid date when it has none
+    // (the 31st in April, 29 February in a common year).
     QDate inMonth(const QDate &monthFirst) const
     {
         if (ordinal == 0)
@@ -140,36 +142,18 @@ struct RuleSearch
         return nthWeekdayFrom(monthFirst, value, ordinal);
     }
 
-    QDate monthly() const
+    // Monthly and yearly rules: one occurrence per period of whole months,
+    // counted from the month of the first period.
+    QDate everyFewMonths(const QDate &firstMonth, int monthsPerPeriod) const
     {
-        const QDate startMonth(base.date.year(), base.date.month(), 1);
         int first = 0;
-        if (lowerValid && firstAllowed > startMonth)
-            first = firstPeriod((firstAllowed.year() - startMonth.year()) * 12
-                                + firstAllowed.month() - startMonth.month());
+        if (lowerValid && firstAllowed > firstMonth)
+            first = firstPeriod((firstAllowed.year() - firstMonth.year()) * 12 + firstAllowed.month()
+                                - firstMonth.month(),
+                                monthsPerPeriod);
         for (int k = first; k < first + kMaxPasses; ++k) {
-            const QDate monthFirst = startMonth.addMonths(k * interval);
+            const QDate monthFirst = firstMonth.addMonths(k * monthsPerPeriod);
             const QDate candidate = inMonth(monthFirst);
-            const QDate cursor = candidate.isValid() ? candidate : monthFirst;
-            if (Moment{cursor, base.time} > upper)
-                return {};
-            if (candidate.isValid() && allowed(candidate))
-                return candidate;
-        }
-        return {};
-    }
-
-    QDate yearly() const
-    {
-        int first = 0;
-        if (lowerValid && firstAllowed.year() > base.date.year())
-            first = firstPeriod(firstAllowed.year() - base.date.year());
-        for (int k = first; k < first + kMaxPasses; ++k) {
-            const QDate monthFirst(base.date.year() + k * interval, month + 1, 1);
-            // 29 February in a common year: that year has no occurrence.
-            const QDate candidate = ordinal == 0
-                                        ? QDate(monthFirst.year(), month + 1, value + 1)
-                                        : nthWeekdayFrom(monthFirst, value, ordinal);
             const QDate cursor = candidate.isValid() ? candidate : monthFirst;
             if (Moment{cursor, base.time} > upper)
                 return {};
@@ -193,7 +177,9 @@ struct RuleSearch
         // test of now above can hit.
         if (!startValid)
             return {};
-        return kind == QLatin1Char('m') ? monthly() : yearly();
+        if (kind == QLatin1Char('m'))
+            return everyFewMonths(QDate(base.date.year(), base.date.month(), 1), interval);
+        return everyFewMonths(QDate(base.date.year(), month + 1, 1), 12 * interval);
     }
 };
 
