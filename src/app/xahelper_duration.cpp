@@ -35,11 +35,6 @@ bool allDigits(const QString &text)
     return true;
 }
 
-QString translated(const char *text)
-{
-    return QCoreApplication::translate("XAHelper", text);
-}
-
 } // namespace
 
 QString XAHelper::minutesToDurationString(int minutes)
@@ -115,16 +110,16 @@ QString XAHelper::readableStringFromDurationString(const QString &text, bool sho
         return result;
     }
     if (days >= 1)
-        result += translated("%1 days").arg(days);
+        result += QCoreApplication::translate("XAHelper", "%1 days").arg(days);
     if (hours >= 1) {
         if (!result.isEmpty())
             result += QLatin1String(", ");
-        result += translated("%1 hours").arg(hours);
+        result += QCoreApplication::translate("XAHelper", "%1 hours").arg(hours);
     }
     if (minutes >= 1) {
         if (!result.isEmpty())
             result += QLatin1String(", ");
-        result += translated("%1 minutes").arg(minutes);
+        result += QCoreApplication::translate("XAHelper", "%1 minutes").arg(minutes);
     }
     return result;
 }

@@ -183,11 +183,6 @@ struct RuleSearch
     }
 };
 
-QString translated(const char *text)
-{
-    return QCoreApplication::translate("XAHelper", text);
-}
-
 } // namespace
 
 bool XAHelper::repeatsInTimespan(const QDateTime &start, const QDateTime &end, const QString &rule,
@@ -263,11 +258,13 @@ QString XAHelper::readableStringFromRepeatString(const QString &rule)
         return {};
 
     if (kind == QLatin1Char('d')) {
-        return interval > 1 ? translated("Every %1 days").arg(interval) : translated("Every day");
+        return interval > 1 ? QCoreApplication::translate("XAHelper", "Every %1 days").arg(interval)
+                            : QCoreApplication::translate("XAHelper", "Every day");
     }
     if (kind == QLatin1Char('w')) {
-        QString sentence = interval > 1 ? translated("Every %1 weeks on").arg(interval)
-                                        : translated("Every week on");
+        QString sentence =
+            interval > 1 ? QCoreApplication::translate("XAHelper", "Every %1 weeks on").arg(interval)
+                         : QCoreApplication::translate("XAHelper", "Every week on");
         if (rule.size() == 11) {
             for (int day = 0; day < 7; ++day) {
                 if (rule.at(4 + day) == QLatin1Char('1'))
@@ -284,8 +281,9 @@ QString XAHelper::readableStringFromRepeatString(const QString &rule)
         QT_TRANSLATE_NOOP("XAHelper", "third"), QT_TRANSLATE_NOOP("XAHelper", "fourth"),
         QT_TRANSLATE_NOOP("XAHelper", "fifth")};
     const int ordinal = ruleNumber(rule, 4, 1);
-    const QString ordinalWord = (ordinal >= 1 && ordinal <= 5) ? translated(ordinals[ordinal - 1])
-                                                                : QString();
+    const QString ordinalWord = (ordinal >= 1 && ordinal <= 5)
+                                    ? QCoreApplication::translate("XAHelper", ordinals[ordinal - 1])
+                                    : QString();
     // The ordinal day ("15th") or " Monday" after "on the ...".
     auto dayText = [&](int position) {
         const int value = ruleNumber(rule, position, 2);
@@ -294,20 +292,25 @@ QString XAHelper::readableStringFromRepeatString(const QString &rule)
     };
 
     if (kind == QLatin1Char('m')) {
-        QString sentence = interval > 1
-                               ? translated("Every %1 months on the %2").arg(interval).arg(ordinalWord)
-                               : translated("Every month on the %1").arg(ordinalWord);
+        QString sentence =
+            interval > 1
+                ? QCoreApplication::translate("XAHelper", "Every %1 months on the %2")
+                      .arg(interval)
+                      .arg(ordinalWord)
+                : QCoreApplication::translate("XAHelper", "Every month on the %1").arg(ordinalWord);
         if (rule.size() == 8)
             sentence += dayText(6);
         return sentence;
     }
     // Every other kind letter reads as yearly.
-    QString sentence = interval > 1
-                           ? translated("Every %1 years on the %2").arg(interval).arg(ordinalWord)
-                           : translated("Every year on the %1").arg(ordinalWord);
+    QString sentence =
+        interval > 1
+            ? QCoreApplication::translate("XAHelper", "Every %1 years on the %2").arg(interval).arg(ordinalWord)
+            : QCoreApplication::translate("XAHelper", "Every year on the %1").arg(ordinalWord);
     if (rule.size() == 11) {
         sentence += dayText(9);
-        sentence += translated(" of %1").arg(repeatMonthString(ruleNumber(rule, 6, 2)));
+        sentence += QCoreApplication::translate("XAHelper", " of %1")
+                        .arg(repeatMonthString(ruleNumber(rule, 6, 2)));
     }
     return sentence;
 }
@@ -316,13 +319,14 @@ QString XAHelper::repeatDayString(int dayIndex)
 {
     switch (dayIndex) {
     case 0:
-        return translated("1st");
+        return QCoreApplication::translate("XAHelper", "1st");
     case 1:
-        return translated("2nd");
+        return QCoreApplication::translate("XAHelper", "2nd");
     case 2:
-        return translated("3rd");
+        return QCoreApplication::translate("XAHelper", "3rd");
     default:
-        return dayIndex < 0 ? QString() : translated("%1th").arg(dayIndex + 1);
+        return dayIndex < 0 ? QString()
+                            : QCoreApplication::translate("XAHelper", "%1th").arg(dayIndex + 1);
     }
 }
 
