@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QLocale>
 #include <QQmlApplicationEngine>
@@ -72,6 +73,12 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "APP COREPATH MAC: %s\n", path.toUtf8().constData());
         std::fflush(stderr);
     }
+
+    // Without TZ the C library looks at the zone file again for every local
+    // time conversion; naming the file once lets it cache the rules, which
+    // makes loading thousands of dates several times faster.
+    if (qEnvironmentVariableIsEmpty("TZ") && QFileInfo::exists(QStringLiteral("/etc/localtime")))
+        qputenv("TZ", ":/etc/localtime");
 
     // These must be set before the application object exists to take effect;
     // the embedded web engine needs the shared OpenGL context.
