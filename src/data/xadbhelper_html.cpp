@@ -25,12 +25,18 @@ void reportUnreadable(const QString &informativeText)
                        QCoreApplication::translate("XADBHelper", "Close"));
 }
 
-QString readUtf8(QFile &file)
+// Reads the whole file; a byte-order mark chooses the encoding and is not
+// part of the text (Qt keeps it for little-endian UTF-16).
+QString readText(QFile &file, const char *codec)
 {
     QTextStream stream(&file);
-    stream.setCodec("UTF-8");
+    if (codec)
+        stream.setCodec(codec);
     stream.setAutoDetectUnicode(true);
-    return stream.readAll();
+    QString text = stream.readAll();
+    if (text.startsWith(QChar(QChar::ByteOrderMark)))
+        text.remove(0, 1);
+    return text;
 }
 
 } // namespace
@@ -89,7 +95,7 @@ QString XADBHelper::getFileFromExportTemplateFolder(const QString &filename)
         reportUnreadable(file.errorString());
         return QString();
     }
-    return readUtf8(file);
+    return readText(file, "UTF-8");
 }
 
 QString XADBHelper::getURLFromProjectTemplateQRC(const QString &filename, bool qmlstyle)
@@ -105,7 +111,7 @@ QString XADBHelper::getFileFromProjectTemplateFolder(const QString &filename)
         reportUnreadable(file.errorString() + QCoreApplication::translate("XADBHelper", " for ") + filename);
         return QString();
     }
-    return readUtf8(file);
+    return readText(file, "UTF-8");
 }
 
 QString XADBHelper::getUDFTemplatePath()
@@ -122,7 +128,5 @@ QString XADBHelper::getFileFromPath(const QString &path)
     }
     // Files of any origin: the system's own text encoding, unless a
     // byte-order mark says otherwise.
-    QTextStream stream(&file);
-    stream.setAutoDetectUnicode(true);
-    return stream.readAll();
+    return readText(file, nullptr);
 }
