@@ -5,6 +5,9 @@
 #include "support/scripteddialogs.h"
 #include "support/testregistry.h"
 
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
@@ -68,6 +71,7 @@ private slots:
     void calendarListMarksDisplayedCalendars();
     void calendarListWithoutStoreIsEmpty();
     void displayFlagAddsOnceAndRemovesEveryCopy();
+    void reachableFromQml();
 };
 
 void PreferencesHandlerTest::init()
@@ -294,6 +298,53 @@ void PreferencesHandlerTest::displayFlagAddsOnceAndRemovesEveryCopy()
     QCOMPARE(XAHelper::readEnabledCalendarIdentifiers(), QStringList{"b"});
     handler.setDisplayCalendar(QStringLiteral("absent"), false);
     QCOMPARE(XAHelper::readEnabledCalendarIdentifiers(), QStringList{"b"});
+}
+
+void PreferencesHandlerTest::reachableFromQml()
+{
+    FakeCalendarStore store({calendar("Work", "id-work", "#ff0000"), calendar("Home", "id-home", "#00ff00")});
+    XAHelper::writeEnabledCalendarIdentifiers({QStringLiteral("id-home")});
+    QSettings().setValue(QStringLiteral("reviewPreSelection"), QStringLiteral("broken"));
+    PreferencesHandler handler;
+    handler.setEventStore(&store);
+    QStringList log;
+    recordSignals(handler, log);
+
+    QQmlEngine engine;
+    engine.rootContext()->setContextProperty(QStringLiteral("QtPreferencesHandler"), &handler);
+    QQmlComponent component(&engine);
+    component.setData(R"(
+        import QtQuick 2.12
+        Item {
+            id: root
+            property int calFilterModelItems: -1
+            property int badge: QtPreferencesHandler.getIntFromSettings("appIconBadge", 1)
+            property int review: QtPreferencesHandler.getIntFromSettings("reviewPreSelection", 5)
+            property string shown: ""
+            Component.onCompleted: {
+                QtPreferencesHandler.setIntForSettings("appIconBadge", 3)
+                QtPreferencesHandler.setStringForSettings("pickedColor",
+                                                          QtPreferencesHandler.colorNameFromColor("#427AFB"))
+                QtPreferencesHandler.defaultIconSettingsChanged()
+                QtPreferencesHandler.applyTheme("LightSingle")
+                var calendars = QtPreferencesHandler.calendarList(root)
+                for (var i = 0; i < calendars.length; ++i)
+                    shown += calendars[i].title + "=" + calendars[i].displayCalendar + ";"
+            }
+        })", QUrl());
+    std::unique_ptr<QObject> item(component.create());
+    QVERIFY2(item, qPrintable(component.errorString()));
+    QCOMPARE(item->property("badge").toInt(), 1);
+    QCOMPARE(item->property("review").toInt(), 5);
+    QCOMPARE(item->property("calFilterModelItems").toInt(), 2);
+    QCOMPARE(item->property("shown").toString(), QStringLiteral("Work=NO;Home=YES;"));
+    QCOMPARE(handler.getIntFromSettings(QStringLiteral("appIconBadge")), 3);
+    QCOMPARE(handler.getStringFromSettings(QStringLiteral("pickedColor")), QStringLiteral("#427afb"));
+    QCOMPARE(handler.getStringFromSettings(QStringLiteral("displayUIBackgroundColorCode5Selection")),
+             QStringLiteral("#ffffff"));
+    QCOMPARE(handler.getIntFromSettings(QStringLiteral("topBarUIStyle")), 4);
+    QCOMPARE(log, (QStringList{"iconSettingsChanged", "displaySettingsChanged", "taskListSettingsChanged",
+                               "inspectorSettingsChanged"}));
 }
 
 KESTRUNE_TEST(PreferencesHandlerTest)

@@ -87,6 +87,8 @@ void MainWindowQMLIntegrated::mainQMLObjectCreated(QObject *object, const QUrl &
         return;
     m_rootObject = object;
     setQMLRootItem(object);
+    if (m_engine)
+        m_engine->rootContext()->setContextProperty(QStringLiteral("QtPreferencesHandler"), preferencesHandler());
 }
 
 void MainWindowQMLIntegrated::splashQMLStatusChanged(QQuickView::Status status)
