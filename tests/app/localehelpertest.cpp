@@ -33,6 +33,19 @@ private:
     QHash<QString, QString> m_texts;
 };
 
+// Runs call with one text of the locale helper translated (none when the
+// translation is empty).
+template<typename Call>
+auto withTranslation(const char *source, const QString &translation, Call call)
+{
+    FakeTranslator translator(translation.isEmpty() ? QHash<QString, QString>()
+                                                    : QHash<QString, QString>{{QLatin1String(source), translation}});
+    QCoreApplication::installTranslator(&translator);
+    const auto result = call();
+    QCoreApplication::removeTranslator(&translator);
+    return result;
+}
+
 const QDate kDate(2019, 3, 5);
 const QTime kTime(14, 7, 9);
 
@@ -196,12 +209,7 @@ void LocaleHelperTest::numericDateOrder()
 {
     QFETCH(QString, translation);
     QFETCH(QString, expected);
-    FakeTranslator translator(translation.isEmpty() ? QHash<QString, QString>()
-                                                    : QHash<QString, QString>{{QStringLiteral("mdy"), translation}});
-    QCoreApplication::installTranslator(&translator);
-    const QString order = LocaleHelper().numericDateOrder();
-    QCoreApplication::removeTranslator(&translator);
-    QCOMPARE(order, expected);
+    QCOMPARE(withTranslation("mdy", translation, [] { return LocaleHelper().numericDateOrder(); }), expected);
 }
 
 void LocaleHelperTest::firstDayOfWeek_data()
@@ -221,12 +229,7 @@ void LocaleHelperTest::firstDayOfWeek()
 {
     QFETCH(QString, translation);
     QFETCH(int, expected);
-    FakeTranslator translator(translation.isEmpty() ? QHash<QString, QString>()
-                                                    : QHash<QString, QString>{{QStringLiteral("1"), translation}});
-    QCoreApplication::installTranslator(&translator);
-    const int day = LocaleHelper().firstDayOfWeek();
-    QCoreApplication::removeTranslator(&translator);
-    QCOMPARE(day, expected);
+    QCOMPARE(withTranslation("1", translation, [] { return LocaleHelper().firstDayOfWeek(); }), expected);
 }
 
 KESTRUNE_TEST(LocaleHelperTest)

@@ -22,6 +22,13 @@ namespace {
 
 const QString kRestoreKey = QStringLiteral("restoreStateMyDayViewOnStartup");
 
+void writeSynced(const QString &key, const QVariant &value)
+{
+    QSettings settings;
+    settings.setValue(key, value);
+    settings.sync();
+}
+
 bool hostReady()
 {
     return _mydayView && _mydayHandler;
@@ -65,9 +72,7 @@ void connectMainWindowController(QObject *controller)
 
 void rememberMyDayViewOpen(bool open)
 {
-    QSettings settings;
-    settings.setValue(kRestoreKey, open ? QStringLiteral("1") : QStringLiteral("0"));
-    settings.sync();
+    writeSynced(kRestoreKey, open ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 void initMyDayView(QObject *mainWindowController)
@@ -207,16 +212,12 @@ void initCalendarAccess()
 
 void globalIOSCalendarRequestAccessGranted()
 {
-    QSettings settings;
-    settings.setValue(QStringLiteral("calsidebarScopeSelection"), 1);
-    settings.sync();
+    writeSynced(QStringLiteral("calsidebarScopeSelection"), 1);
 }
 
 void globalIOSCalendarRequestAccessFailed()
 {
-    QSettings settings;
-    settings.setValue(QStringLiteral("calsidebarScopeSelection"), 0);
-    settings.sync();
+    writeSynced(QStringLiteral("calsidebarScopeSelection"), 0);
 }
 
 CalendarStore *globalEventStore()
