@@ -31,6 +31,10 @@ public:
     // that writes a font key ("displayTaskStyleSet5", "displayTask...2") or
     // the UI scale keys calls fontSettingsChanged() afterwards.
     static void fontSettingsChanged();
+    // A font of that family and style. Where the family is not installed the
+    // font keeps the family's name, so that the font system picks its own
+    // substitute, and a weight matching the style name.
+    static QFont fontFromDatabase(const QString &family, const QString &style, int pointSize);
     static QFont baseFontWithSize(int size);
     static QFont regularFontWithSize(int size);
     static QFont scriptFontWithSize(int size);

@@ -4,6 +4,7 @@
 
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QHash>
 #include <QSettings>
 
 #include <algorithm>
@@ -45,7 +46,7 @@ FontSettings &fontSettings()
 QFont familyFont(const QString &family, const QString &style, int size)
 {
     const int pixels = std::max(6, size);
-    QFont font = QFontDatabase().font(family, style, pixels);
+    QFont font = XAHelper::fontFromDatabase(family, style, pixels);
     font.setPixelSize(pixels);
     return font;
 }
@@ -56,6 +57,21 @@ int requested(int size)
 }
 
 } // namespace
+
+QFont XAHelper::fontFromDatabase(const QString &family, const QString &style, int pointSize)
+{
+    QFontDatabase database;
+    if (!database.styles(family).isEmpty())
+        return database.font(family, style, pointSize);
+    static const QHash<QString, int> weights = {
+        {QStringLiteral("Thin"), QFont::Thin},     {QStringLiteral("UltraLight"), QFont::ExtraLight},
+        {QStringLiteral("Light"), QFont::Light},   {QStringLiteral("Medium"), QFont::Medium},
+        {QStringLiteral("SemiBold"), QFont::DemiBold}, {QStringLiteral("Bold"), QFont::Bold},
+    };
+    QFont font(family, pointSize);
+    font.setWeight(weights.value(style, QFont::Normal));
+    return font;
+}
 
 void XAHelper::fontSettingsChanged()
 {

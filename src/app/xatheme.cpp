@@ -43,7 +43,7 @@ int XATheme::scaled(int size)
 
 QFont XATheme::weightFont(const QString &family, const QString &style, int n, int pointSize) const
 {
-    QFont font = m_fontDatabase.font(family, style, std::max(1, pointSize));
+    QFont font = XAHelper::fontFromDatabase(family, style, std::max(1, pointSize));
     font.setPixelSize(std::max(6, n));
     return font;
 }

@@ -2,7 +2,6 @@
 
 #include <QColor>
 #include <QFont>
-#include <QFontDatabase>
 #include <QObject>
 #include <QString>
 
@@ -114,6 +113,5 @@ private:
     QFont weightFont(const QString &family, const QString &style, int n, int pointSize = 13) const;
     static int scaled(int size);
 
-    mutable QFontDatabase m_fontDatabase;
     int m_accessibleCounter = 0;
 };

@@ -24,8 +24,8 @@ QQuickWindow *loadMainScene(QQmlApplicationEngine &engine)
 {
     registerTheme();
     QQmlContext *context = engine.rootContext();
-    context->setContextProperty(QStringLiteral("__x"), 0);
-    context->setContextProperty(QStringLiteral("__y"), 0);
+    context->setContextProperty(QStringLiteral("__x"), QVariant(0));
+    context->setContextProperty(QStringLiteral("__y"), QVariant(0));
     context->setContextProperty(QStringLiteral("__width"), 800);
     context->setContextProperty(QStringLiteral("__height"), 600);
     context->setContextProperty(QStringLiteral("qtPixelScaleFactor"), 1.0);
