@@ -56,9 +56,7 @@ int requested(int size)
     return size == -1 ? 14 : size;
 }
 
-} // namespace
-
-QFont XAHelper::fontFromDatabase(const QString &family, const QString &style, int pointSize)
+QFont lookUpFont(const QString &family, const QString &style, int pointSize)
 {
     QFontDatabase database;
     if (!database.styles(family).isEmpty())
@@ -70,6 +68,21 @@ QFont XAHelper::fontFromDatabase(const QString &family, const QString &style, in
     };
     QFont font(family, pointSize);
     font.setWeight(weights.value(style, QFont::Normal));
+    return font;
+}
+
+} // namespace
+
+QFont XAHelper::fontFromDatabase(const QString &family, const QString &style, int pointSize)
+{
+    // The font database's lookups cost more than the rest of a node's font.
+    static QHash<QString, QFont> built;
+    const QString key = family + QLatin1Char('\n') + style + QLatin1Char('\n') + QString::number(pointSize);
+    const auto cached = built.constFind(key);
+    if (cached != built.constEnd())
+        return *cached;
+    QFont font = lookUpFont(family, style, pointSize);
+    built.insert(key, font);
     return font;
 }
 
