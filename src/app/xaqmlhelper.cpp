@@ -56,6 +56,23 @@ bool invokeWithVariants(QObject *object, const char *function, QVariantList args
                                      generic[8], generic[9]);
 }
 
+XADialogScript::Question makeQuestion(XADialogScript::Kind kind, const QString &windowTitle, const QString &text,
+                                     const QString &informativeText, const QString &detailedText,
+                                     const QString &helpButton, const QString &cancelButton,
+                                     const QString &okButton)
+{
+    XADialogScript::Question question;
+    question.kind = kind;
+    question.windowTitle = windowTitle;
+    question.text = text;
+    question.informativeText = informativeText;
+    question.detailedText = detailedText;
+    question.helpButton = helpButton;
+    question.cancelButton = cancelButton;
+    question.okButton = okButton;
+    return question;
+}
+
 } // namespace
 
 XAQMLHelper::XAQMLHelper(QObject *parent)
@@ -192,15 +209,8 @@ int XAQMLHelper::execDialogForApplication(const QString &windowTitle, const QStr
                                           const QString &helpButton, const QString &cancelButton,
                                           const QString &okButton)
 {
-    XADialogScript::Question question;
-    question.kind = Kind::Message;
-    question.windowTitle = windowTitle;
-    question.text = text;
-    question.informativeText = informativeText;
-    question.detailedText = detailedText;
-    question.helpButton = helpButton;
-    question.cancelButton = cancelButton;
-    question.okButton = okButton;
+    const XADialogScript::Question question = makeQuestion(Kind::Message, windowTitle, text, informativeText, detailedText,
+                                                          helpButton, cancelButton, okButton);
     return runDialog(question, "prepMessageDialog", {windowTitle, text, informativeText, detailedText},
                      "showMessageDialogWithButtons", {helpButton, cancelButton, okButton});
 }
@@ -220,15 +230,8 @@ int XAQMLHelper::execInputForApplication(const QString &windowTitle, const QStri
                                          const QString &helpButton, const QString &cancelButton,
                                          const QString &okButton, const QString &value)
 {
-    XADialogScript::Question question;
-    question.kind = Kind::TextInput;
-    question.windowTitle = windowTitle;
-    question.text = text;
-    question.informativeText = informativeText;
-    question.detailedText = detailedText;
-    question.helpButton = helpButton;
-    question.cancelButton = cancelButton;
-    question.okButton = okButton;
+    XADialogScript::Question question = makeQuestion(Kind::TextInput, windowTitle, text, informativeText, detailedText,
+                                                    helpButton, cancelButton, okButton);
     question.value = value;
     return runDialog(question, "prepInputDialog", {windowTitle, text, informativeText, detailedText, value},
                      "showInputDialogWithButtons", {helpButton, cancelButton, okButton});
@@ -242,15 +245,8 @@ int XAQMLHelper::execRatingInputForApplication(const QString &windowTitle, const
                                                const QString &okButton, const QString &reviewText,
                                                int initialRating)
 {
-    XADialogScript::Question question;
-    question.kind = Kind::Rating;
-    question.windowTitle = windowTitle;
-    question.text = text;
-    question.informativeText = informativeTextForLocalReview;
-    question.detailedText = detailedText;
-    question.helpButton = helpButton;
-    question.cancelButton = cancelButton;
-    question.okButton = okButton;
+    XADialogScript::Question question = makeQuestion(Kind::Rating, windowTitle, text, informativeTextForLocalReview, detailedText,
+                                                    helpButton, cancelButton, okButton);
     question.value = reviewText;
     question.initialRating = initialRating;
     // The rating dialog shows its own button labels.
@@ -272,30 +268,22 @@ QVariant XAQMLHelper::lastValue(const char *function) const
 
 QString XAQMLHelper::inputGetLastValue() const
 {
-    if (m_scripted)
-        return m_scriptedAnswer.value;
-    return lastValue("inputGetLastValue").toString();
+    return m_scripted ? m_scriptedAnswer.value : lastValue("inputGetLastValue").toString();
 }
 
 QString XAQMLHelper::ratingInputGetLastRatingValue() const
 {
-    if (m_scripted)
-        return QString::number(m_scriptedAnswer.rating);
-    return lastValue("ratingInputGetLastRatingValue").toString();
+    return m_scripted ? QString::number(m_scriptedAnswer.rating) : lastValue("ratingInputGetLastRatingValue").toString();
 }
 
 QString XAQMLHelper::ratingInputGetLastReviewValue() const
 {
-    if (m_scripted)
-        return m_scriptedAnswer.review;
-    return lastValue("ratingInputGetLastReviewValue").toString();
+    return m_scripted ? m_scriptedAnswer.review : lastValue("ratingInputGetLastReviewValue").toString();
 }
 
 QString XAQMLHelper::ratingInputGetLastReplyValue() const
 {
-    if (m_scripted)
-        return m_scriptedAnswer.reply;
-    return lastValue("ratingInputGetLastReplyValue").toString();
+    return m_scripted ? m_scriptedAnswer.reply : lastValue("ratingInputGetLastReplyValue").toString();
 }
 
 bool XAQMLHelper::ratingInputGetLastRateOnAppStoreValue() const

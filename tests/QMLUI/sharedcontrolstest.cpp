@@ -44,6 +44,9 @@ private:
     QQuickItem *item(const char *name) const;
     void click(QQuickItem *target);
     QColor pixel(int x, int y) const;
+    // Loads a file browser on `folder` (a file "notes.txt" and a folder
+    // "sub"), opens it and waits for its rows. Null on failure.
+    QQuickItem *openBrowser(const QString &folder, const char *mode);
 
     std::unique_ptr<QQmlEngine> m_engine;
     std::unique_ptr<QObject> m_root;
@@ -191,26 +194,27 @@ QByteArray fileBrowserBody(const QString &folder, const char *mode)
         + " onFileSelected: window.log.push(\"file \" + file)\n"
         + " onSaveToFolderSelected: window.log.push(\"folder \" + folder) }";
 }
-
-void makeFolder(const QTemporaryDir &dir)
-{
-    QDir(dir.path()).mkdir(QStringLiteral("sub"));
-    QFile file(dir.path() + QStringLiteral("/notes.txt"));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("x");
-}
 } // namespace
+
+QQuickItem *SharedControlsTest::openBrowser(const QString &folder, const char *mode)
+{
+    QDir(folder).mkdir(QStringLiteral("sub"));
+    QFile file(folder + QStringLiteral("/notes.txt"));
+    if (!file.open(QIODevice::WriteOnly) || !load("import \"FileBrowser\"", fileBrowserBody(folder, mode)))
+        return nullptr;
+    QQuickItem *browser = item("browser");
+    if (!browser || !QMetaObject::invokeMethod(browser, "show"))
+        return nullptr;
+    return QTest::qWaitFor([this]() { return item("fileRow_notes.txt") != nullptr; }) ? browser : nullptr;
+}
 
 void SharedControlsTest::fileBrowserCancelEmitsNothing()
 {
     QTemporaryDir dir;
-    makeFolder(dir);
-    QVERIFY(load("import \"FileBrowser\"", fileBrowserBody(dir.path(), "ADDFILEPICKER")));
-    QQuickItem *browser = item("browser");
-    QVERIFY(QMetaObject::invokeMethod(browser, "show"));
+    QQuickItem *browser = openBrowser(dir.path(), "ADDFILEPICKER");
+    QVERIFY(browser);
     QVERIFY(browser->property("shown").toBool());
     QVERIFY(browser->property("requstBackgroundShading").toBool());
-    QTRY_VERIFY(item("fileRow_notes.txt"));
     click(item("fileBrowserCancel"));
     QVERIFY(!browser->property("shown").toBool());
     QVERIFY(!browser->isVisible());
@@ -220,12 +224,9 @@ void SharedControlsTest::fileBrowserCancelEmitsNothing()
 void SharedControlsTest::fileBrowserPicksFile()
 {
     QTemporaryDir dir;
-    makeFolder(dir);
-    QVERIFY(load("import \"FileBrowser\"", fileBrowserBody(dir.path(), "ADDFILEPICKER")));
-    QQuickItem *browser = item("browser");
-    QVERIFY(QMetaObject::invokeMethod(browser, "show"));
+    QQuickItem *browser = openBrowser(dir.path(), "ADDFILEPICKER");
+    QVERIFY(browser);
     QVERIFY(!item("fileBrowserSaveTo")->isVisible());
-    QTRY_VERIFY(item("fileRow_notes.txt"));
     click(item("fileRow_notes.txt"));
     QCOMPARE(m_root->property("log").toStringList(),
              QStringList{QStringLiteral("file file://") + dir.path() + QStringLiteral("/notes.txt")});
@@ -235,11 +236,8 @@ void SharedControlsTest::fileBrowserPicksFile()
 void SharedControlsTest::fileBrowserSaveToFolder()
 {
     QTemporaryDir dir;
-    makeFolder(dir);
-    QVERIFY(load("import \"FileBrowser\"", fileBrowserBody(dir.path(), "SAVETOFOLDERPICKER")));
-    QQuickItem *browser = item("browser");
-    QVERIFY(QMetaObject::invokeMethod(browser, "show"));
-    QTRY_VERIFY(item("fileRow_notes.txt"));
+    QQuickItem *browser = openBrowser(dir.path(), "SAVETOFOLDERPICKER");
+    QVERIFY(browser);
     // A file is no answer when a folder is asked for.
     click(item("fileRow_notes.txt"));
     QVERIFY(browser->property("shown").toBool());
