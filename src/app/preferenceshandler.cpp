@@ -1,6 +1,6 @@
 #include "app/preferenceshandler.h"
 
-#include "app/dialogseam.h"
+#include "app/xaqmlhelper.h"
 #include "app/xadebug.h"
 #include "app/xahelper.h"
 #include "platform/calendarobject.h"
@@ -144,7 +144,7 @@ void PreferencesHandler::_defaultResetAllTablesAndCreateTourRequested()
 
 bool PreferencesHandler::confirm(const QString &title, const QString &body, const QString &confirmLabel)
 {
-    const int answer = DialogSeam::ask({title, title, body, QString(), QString(), tr("Cancel"), confirmLabel});
+    const int answer = XAQMLHelper().execDialogForApplication(title, title, body, QString(), QString(), tr("Cancel"), confirmLabel);
     XADebug() << "PreferencesHandler::confirm" << title << answer;
     return answer == 1;
 }

@@ -2,7 +2,7 @@
 
 #include "data/xadbhelper_html.h"
 
-#include "app/dialogseam.h"
+#include "app/xaqmlhelper.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -21,7 +21,7 @@ QString templateFolder(const char *kind)
 
 void reportUnreadable(const QString &informativeText)
 {
-    DialogSeam::inform(QCoreApplication::translate("XADBHelper", "Error"), informativeText,
+    XAQMLHelper().quickInfoDialog(QCoreApplication::translate("XADBHelper", "Error"), informativeText,
                        QCoreApplication::translate("XADBHelper", "Close"));
 }
 

@@ -214,7 +214,7 @@ void PreferencesHandlerTest::confirmedRequest()
     QCoreApplication::processEvents();
 
     QCOMPARE(log, expected);
-    const DialogSeam::Question &question = dialogs.questions().first();
+    const XADialogScript::Question &question = dialogs.questions().first();
     QCOMPARE(question.windowTitle, title);
     QCOMPARE(question.text, title);
     QVERIFY(question.informativeText.startsWith(QLatin1String(title.startsWith(QLatin1String("Clean")) ? "Clean Up your"
@@ -227,9 +227,6 @@ void PreferencesHandlerTest::confirmedRequest()
 
 void PreferencesHandlerTest::requestAsksOnlyFromTheEventLoop()
 {
-    // Until a dialog is plugged in, every question is answered "cancel".
-    QCOMPARE(DialogSeam::ask({QStringLiteral("t"), QStringLiteral("t"), {}, {}, {}, {}, QStringLiteral("OK")}), 0);
-
     ScriptedDialogs dialogs({1});
     PreferencesHandler handler;
     QStringList log;

@@ -189,7 +189,7 @@ void XADBHelperHtmlTest::unreadableFileIsReportedAndEmpty()
     QCOMPARE(result, QString());
 
     QCOMPARE(dialogs.questions().size(), 1);
-    const DialogSeam::Question &question = dialogs.questions().first();
+    const XADialogScript::Question &question = dialogs.questions().first();
     QCOMPARE(question.windowTitle, QStringLiteral("Error"));
     QCOMPARE(question.text, QStringLiteral("Error"));
     QCOMPARE(question.okButton, QStringLiteral("Close"));

@@ -1,24 +1,26 @@
 #pragma once
 
-#include "app/dialogseam.h"
+#include "app/xadialogscript.h"
 
 #include <QList>
 
-// Answers the questions put to the user with the scripted results, in
-// order (0 once they run out), and records every question. Restores the
-// default answer when it goes.
+// Answers every modal question in place of a person while it lives: queued
+// answers in order, then cancel. Records what was asked.
 class ScriptedDialogs
 {
 public:
-    explicit ScriptedDialogs(QList<int> answers = {});
+    ScriptedDialogs();
+    // Queues these results, in order.
+    explicit ScriptedDialogs(const QList<int> &results);
     ~ScriptedDialogs();
-
     ScriptedDialogs(const ScriptedDialogs &) = delete;
     ScriptedDialogs &operator=(const ScriptedDialogs &) = delete;
 
-    const QList<DialogSeam::Question> &questions() const { return m_questions; }
+    ScriptedDialogs &answer(int result, const QString &value = QString());
+    ScriptedDialogs &answer(const XADialogScript::Answer &answer);
+    const QList<XADialogScript::Question> &questions() const;
 
 private:
-    QList<int> m_answers;
-    QList<DialogSeam::Question> m_questions;
+    QList<XADialogScript::Answer> m_answers;
+    QList<XADialogScript::Question> m_questions;
 };
