@@ -1,6 +1,6 @@
 // HTML text helpers and the template folders.
 
-#include "data/xadbhelper_html.h"
+#include "data/xadbhelper.h"
 
 #include "app/xaqmlhelper.h"
 

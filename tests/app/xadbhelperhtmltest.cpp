@@ -1,4 +1,4 @@
-#include "data/xadbhelper_html.h"
+#include "data/xadbhelper.h"
 #include "support/scripteddialogs.h"
 #include "support/testregistry.h"
 
