@@ -1,5 +1,7 @@
 #include "app/localehelper.h"
 
+#include "app/xahelper.h"
+
 #include "app/clock.h"
 
 #include <QtDebug>
@@ -110,4 +112,14 @@ int LocaleHelper::firstDayOfWeek() const
 QString LocaleHelper::decimalPoint() const
 {
     return QString(m_locale.decimalPoint());
+}
+
+QString LocaleHelper::sqlDateToLocaleAdjustedDate(const QString &sqlDate) const
+{
+    return XAHelper::sqlDateToLocaleAdjustedDate(sqlDate);
+}
+
+QString LocaleHelper::sqlDateToLocaleDate(const QString &sqlDate, bool timeOnly) const
+{
+    return XAHelper::sqlDateToLocaleDate(sqlDate, timeOnly, false);
 }

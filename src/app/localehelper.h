@@ -70,6 +70,10 @@ public:
     Q_INVOKABLE int firstDayOfWeek() const;
     Q_INVOKABLE QString decimalPoint() const;
 
+    // Stored UTC date text shown in local time.
+    Q_INVOKABLE QString sqlDateToLocaleAdjustedDate(const QString &sqlDate) const;
+    Q_INVOKABLE QString sqlDateToLocaleDate(const QString &sqlDate, bool timeOnly = false) const;
+
 private:
     QString formatString(int format) const;
 

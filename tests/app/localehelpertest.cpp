@@ -67,6 +67,7 @@ private slots:
     void numericDateOrder();
     void firstDayOfWeek_data();
     void firstDayOfWeek();
+    void storedDatesInLocalTime();
 };
 
 void LocaleHelperTest::cleanup()
@@ -230,6 +231,17 @@ void LocaleHelperTest::firstDayOfWeek()
     QFETCH(QString, translation);
     QFETCH(int, expected);
     QCOMPARE(withTranslation("1", translation, [] { return LocaleHelper().firstDayOfWeek(); }), expected);
+}
+
+void LocaleHelperTest::storedDatesInLocalTime()
+{
+    LocaleHelper helper;
+    // Unreadable stored text shows nothing rather than a wrong date.
+    QCOMPARE(helper.sqlDateToLocaleDate(QStringLiteral("not a date")).trimmed(), QString());
+    QCOMPARE(helper.sqlDateToLocaleAdjustedDate(QString()), QString());
+    const QString stored = QStringLiteral("2019-03-01 09:00:00 +0000");
+    QVERIFY(!helper.sqlDateToLocaleDate(stored).isEmpty());
+    QVERIFY(helper.sqlDateToLocaleDate(stored, true).size() < helper.sqlDateToLocaleDate(stored).size());
 }
 
 KESTRUNE_TEST(LocaleHelperTest)
