@@ -1,3 +1,12 @@
+# Re-runs moc for a target whenever its globbed source list changes: the moc
+# step otherwise only learns of new files when an old one is touched.
+function(kestrune_autogen_on_sources target)
+  set(_list ${CMAKE_CURRENT_BINARY_DIR}/${target}_sources.txt)
+  string(REPLACE ";" "\n" _content "${ARGN}")
+  file(CONFIGURE OUTPUT ${_list} CONTENT "${_content}\n")
+  set_property(TARGET ${target} APPEND PROPERTY AUTOGEN_TARGET_DEPENDS ${_list})
+endfunction()
+
 # One static library per source folder. Sources are picked up from the folder
 # itself so that adding a class means adding its two files.
 #
@@ -9,6 +18,7 @@ function(kestrune_add_library target)
     ${CMAKE_CURRENT_SOURCE_DIR}/*.h
     ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
   add_library(${target} STATIC ${_sources})
+  kestrune_autogen_on_sources(${target} ${_sources})
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${target} PUBLIC ${ARG_LIBS})
   # The shell and its neighbours call each other (the shell opens the database,
@@ -33,6 +43,7 @@ function(kestrune_add_test_folder folder)
     ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h
     ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
   add_executable(${_exe} ${_sources})
+  kestrune_autogen_on_sources(${_exe} ${_sources})
   target_link_libraries(${_exe} PRIVATE kestrune_testsupport ${ARG_LIBS} Qt5::Test)
   file(GLOB _tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*test.cpp)
   foreach(_file ${_tests})

@@ -10,10 +10,12 @@
 #include "platform/xaosxsupport.h"
 #include "ui/mainwindow/mainwindowqmlintegrated.h"
 #include "ui/mainwindow/qmltyperegistry.h"
+#include "ui/panels/mydayviewhost.h"
 #include "ui/panels/xamydayhandler.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QLocale>
 #include <QQmlApplicationEngine>
@@ -72,6 +74,12 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "APP COREPATH MAC: %s\n", path.toUtf8().constData());
         std::fflush(stderr);
     }
+
+    // Without TZ the C library looks at the zone file again for every local
+    // time conversion; naming the file once lets it cache the rules, which
+    // makes loading thousands of dates several times faster.
+    if (qEnvironmentVariableIsEmpty("TZ") && QFileInfo::exists(QStringLiteral("/etc/localtime")))
+        qputenv("TZ", ":/etc/localtime");
 
     // These must be set before the application object exists to take effect;
     // the embedded web engine needs the shared OpenGL context.
@@ -182,12 +190,16 @@ int main(int argc, char *argv[])
 
     registerKestruneQmlTypes();
 
+    initMyDayView(_mainController);
     _mainController->initMyDayViewController(_mydayHandler);
+    if (settings.value(QStringLiteral("restoreStateMyDayViewOnStartup"), 0).toInt() == 1)
+        globalShowMyDayView(QString());
     processPendingEvents();
 
     _osxSupport = new XAOSXSupport(nullptr, 0, false);
     QObject::connect(_osxSupport, &XAOSXSupport::eventStoreDidChange, _mydayHandler, &XAMyDayHandler::eventStoreDidChangeInfo);
     _osxSupport->registerAppDelegates();
+    initCalendarAccess();
     processPendingEvents();
 
     setSplashMessage(QT_TRANSLATE_NOOP("main", "Loading Resources..."));

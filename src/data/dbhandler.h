@@ -1,8 +1,13 @@
 #pragma once
 
 #include <QObject>
+#include <QSqlDatabase>
+#include <QString>
 
-// Opens the main database connection and keeps the schema in shape.
+// The database work of the program: the main connection, the schema of a
+// new file, the migration of older files and the per-database settings in
+// "aiconfig". Created where needed. An operation that reports failure leaves
+// the database as it was and keeps the reason in lastError().
 class DBHandler : public QObject
 {
     Q_OBJECT
@@ -10,4 +15,57 @@ public:
     explicit DBHandler(QObject *parent = nullptr);
 
     [[nodiscard]] bool createAndOpenMasterDBConnection();
+
+    // The reason the last failed operation gave: the driver's text where the
+    // database refused, else a sentence of our own.
+    QString lastError() const { return m_lastError; }
+
+    // ---- Schema (dbhandler_schema.cpp) -----------------------------------
+
+    // Gives an open connection the current schema: an SQLite database without
+    // tasks gets every table, a database with tasks is migrated. A server
+    // database is never given tables (its administrator applies the server
+    // schema script) and is not migrated.
+    [[nodiscard]] bool prepareSchemaOnConnection(QSqlDatabase db);
+
+    // Every table and index of the current schema and the version row, in one
+    // transaction, then the migration check. Also used for new files and
+    // template files.
+    [[nodiscard]] bool createSQLiteTablesOnConnection(QSqlDatabase db);
+
+    // The indexes of the frequent lookups ("create index if not exists");
+    // SQLite files only: a server database has them from its script.
+    [[nodiscard]] bool createExtraIndexesOnConnection(QSqlDatabase db);
+
+    // Returns the previous value, empty when the key had none.
+    static QString setAIConfigValueForKey(QSqlDatabase db, const QString &value, const QString &key);
+    static QString getAIConfigValueForKey(QSqlDatabase db, const QString &key);
+
+    static bool isServerDatabase(const QSqlDatabase &db);
+    static QString escapeString(const QString &text);
+
+    // ---- Migration (dbhandler_migration.cpp) -----------------------------
+
+    // Raises an older SQLite database step by step to the current version;
+    // each step is one transaction. Fails, changing nothing, on an unreadable
+    // database, a missing version row or a version newer than this release.
+    [[nodiscard]] bool fixupDB(QSqlDatabase db);
+
+    // Probes through the driver's catalogue, so they answer on every backend;
+    // names compare without letter case, as SQL identifiers do.
+    static bool checkTableExists(QSqlDatabase db, const QString &table);
+    static bool checkTableForColumn(QSqlDatabase db, const QString &table, const QString &column);
+
+    // The two rewrites of old values; part of step 2, usable on their own.
+    [[nodiscard]] bool convertDatesToGMTForColumnInTable(QSqlDatabase db, const QString &table,
+                                                         const QString &column);
+    [[nodiscard]] bool convertDurationStringToMinutesForColumnInTable(QSqlDatabase db, const QString &table,
+                                                                      const QString &column);
+
+private:
+    bool fail(const QString &reason);
+    bool checkReadable(QSqlDatabase db);
+    bool runMigrationStep(QSqlDatabase db, int step, bool createConfig);
+
+    QString m_lastError;
 };

@@ -1,0 +1,1 @@
+kestrune_add_benchmark(valueformats LIBS kestrune_app Qt5::Core)

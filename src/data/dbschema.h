@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+// The tables, columns, declared types and indexes of the current schema
+// (version 8), in creation order. The SQLite statements that build a new file
+// are generated from it; the sync code checks peer columns against it.
+class DBSchema
+{
+public:
+    struct Column
+    {
+        QString name;
+        QString type; // declared type, written exactly as SQLite stores it
+    };
+    struct Index
+    {
+        QString name;
+        QStringList columns;
+    };
+    struct Table
+    {
+        QString name;
+        QVector<Column> columns;
+        QVector<Index> indexes;
+    };
+
+    DBSchema() = delete;
+
+    static constexpr int currentVersion = 8;
+    static QString versionKey(); // "database.tables.version"
+
+    static const QVector<Table> &tables();
+    // Indexes the program adds to every file it opens for its frequent
+    // lookups; files stay readable by releases that do not know them.
+    static const QVector<Table> &extraIndexes();
+
+    static QStringList tableNames();
+    static QStringList columnNames(const QString &table);
+    // Column names compare without letter case, as SQL identifiers do.
+    static bool hasColumn(const QString &table, const QString &column);
+
+    // "create table if not exists t (c type, ...)" for one table.
+    static QString createTableStatement(const Table &table);
+    // "create index if not exists i on t(c, ...)".
+    static QString createIndexStatement(const QString &table, const Index &index);
+};

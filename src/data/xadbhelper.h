@@ -1,0 +1,93 @@
+#pragma once
+
+#include <QObject>
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVariantList>
+
+class QSqlQuery;
+
+// Static SQL helpers on the main connection "MASTER" or a given one, and the
+// change-log writer every writer of the program uses. Never instantiated; its
+// name is the translation context of its texts.
+//
+// Values travel as bound parameters ("?" placeholders, in order): UIDs and
+// texts come from sync peers, template files and URLs. A statement without
+// values runs as it stands (schema statements cannot be prepared on every
+// backend).
+class XADBHelper : public QObject
+{
+    Q_OBJECT
+public:
+    XADBHelper() = delete;
+
+    // Whether a change also goes to the cloud push queue.
+    enum class Push { LogOnly, LogAndQueue };
+
+    static QString masterConnectionName(); // "MASTER"
+    static QSqlDatabase masterDatabase();
+
+    // ---- Statements and reads (xadbhelper_sql.cpp) ----------------------
+
+    // Runs sql on "MASTER"; true on success.
+    [[nodiscard]] static bool runSQLNoLog(const QString &sql, const QVariantList &values = {});
+    [[nodiscard]] static bool runSQLOnDatabase(const QString &sql, QSqlDatabase db,
+                                               const QVariantList &values = {});
+    // First column of the first row on "MASTER"; invalid without a row or on failure.
+    static QVariant getValueFromSQL(const QString &sql, const QVariantList &values = {});
+    // First column of every row on "MASTER", as text, in result order.
+    static QStringList getSQLSingleResultList(const QString &sql, const QVariantList &values = {});
+    static QStringList getStringListFromSQL(const QString &sql, const QVariantList &values = {});
+
+    // Prepares (when there are values) and runs sql on query, which was made
+    // on db. A failure is logged with the driver's text and marks an open
+    // transaction of db failed.
+    [[nodiscard]] static bool exec(QSqlQuery &query, const QSqlDatabase &db, const QString &sql,
+                                   const QVariantList &values = {});
+
+    // ---- Change log (xadbhelper_changelog.cpp) ---------------------------
+
+    // Runs sql on "MASTER" and, when it succeeded and changetype, table and
+    // uid are all given, writes the change-log row: both in one transaction,
+    // or inside the caller's open one. False when the statement or its log
+    // row failed; then neither stands.
+    [[nodiscard]] static bool runSQLWithLog(const QString &sql, const QString &changetype,
+                                            const QString &table, const QString &uid);
+    [[nodiscard]] static bool runSQLWithLog(const QString &sql, const QVariantList &values,
+                                            const QString &changetype, const QString &table,
+                                            const QString &uid, Push push = Push::LogOnly);
+
+    // The change-log row in "aisynclog" and, with Push::LogAndQueue, the
+    // push-queue row in "aisyncdispatch", on db. An empty or reserved UID
+    // writes nothing and counts as success.
+    [[nodiscard]] static bool logChange(QSqlDatabase db, const QString &changetype, const QString &table,
+                                        const QString &uid, Push push);
+    // Change-log and push-queue row on db (the template import's writer).
+    [[nodiscard]] static bool addChangeOnTableForUIDOnDatabase(const QString &changetype, const QString &table,
+                                                               const QString &uid, QSqlDatabase db);
+
+    // UIDs of the fixed pseudo rows ("GLOBAL ...", "INTERNAL ...",
+    // "QUICK ADD TEMP"): never logged or pushed as records.
+    static bool isReservedUID(const QString &uid);
+
+    // ---- HTML text and template folders (xadbhelper_html.cpp) ----------
+    // Plain text of an HTML text; with removeLineBreaks, lines are joined
+    // by blanks. Trimmed at both ends.
+    static QString flattenHTML(const QString &html, bool removeLineBreaks);
+    // The HTML form of a plain text: "&", "<", ">" escaped, line feeds as
+    // "<br />"; no surrounding markup.
+    static QString textToHTML(const QString &text);
+    // The language of the built-in templates: "en", "de" or "fr".
+    static QString currentLocale();
+    static QString getPathFromImportTemplateFolder(const QString &filename);
+    static QString getPathFromExportTemplateFolder(const QString &filename);
+    static QString getFileFromExportTemplateFolder(const QString &filename);
+    static QString getURLFromProjectTemplateQRC(const QString &filename, bool qmlstyle);
+    static QString getFileFromProjectTemplateFolder(const QString &filename);
+    // The folder of the user's own project templates (not created here).
+    static QString getUDFTemplatePath();
+    // The readers tell the user when a file cannot be opened and return "".
+    static QString getFileFromPath(const QString &path);
+};

@@ -1,0 +1,80 @@
+#include "data/dbtransaction.h"
+#include "data/xadbhelper.h"
+#include "support/testdatabase.h"
+#include "support/testregistry.h"
+
+#include <QSqlQuery>
+#include <QTest>
+
+class DBTransactionTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void innerScopesJoinTheOuterOne();
+    void innerScopeWithoutCommitRollsBackTheWhole();
+    void scopeLeftWithoutCommitRollsBack();
+    void closedConnectionCannotBegin();
+};
+
+void DBTransactionTest::innerScopesJoinTheOuterOne()
+{
+    TestDatabase database;
+    QVERIFY2(database.isValid(), qPrintable(database.errorText()));
+    DBTransaction outer(database.db());
+    QVERIFY(outer.isActive() && !outer.joined());
+    {
+        DBTransaction inner(database.db());
+        QVERIFY(inner.isActive() && inner.joined());
+        QVERIFY(XADBHelper::runSQLNoLog("insert into aiitems (uid) values (?)", {"a"}));
+        QVERIFY(inner.commit());
+    }
+    QVERIFY(DBTransaction::isOpen(database.db()));
+    QVERIFY(outer.commit());
+    QVERIFY(!DBTransaction::isOpen(database.db()));
+    QCOMPARE(database.rowCount("aiitems"), 1);
+}
+
+void DBTransactionTest::innerScopeWithoutCommitRollsBackTheWhole()
+{
+    TestDatabase database;
+    QVERIFY2(database.isValid(), qPrintable(database.errorText()));
+    DBTransaction outer(database.db());
+    QVERIFY(XADBHelper::runSQLNoLog("insert into aiitems (uid) values (?)", {"a"}));
+    {
+        DBTransaction inner(database.db());
+        QVERIFY(XADBHelper::runSQLNoLog("insert into aiitems (uid) values (?)", {"b"}));
+    }
+    QVERIFY(!outer.commit());
+    QCOMPARE(database.rowCount("aiitems"), 0);
+    // The connection is usable again afterwards.
+    DBTransaction next(database.db());
+    QVERIFY(next.isActive() && !next.joined());
+    QVERIFY(XADBHelper::runSQLNoLog("insert into aiitems (uid) values (?)", {"c"}));
+    QVERIFY(next.commit());
+    QCOMPARE(database.rowCount("aiitems"), 1);
+}
+
+void DBTransactionTest::scopeLeftWithoutCommitRollsBack()
+{
+    TestDatabase database;
+    QVERIFY2(database.isValid(), qPrintable(database.errorText()));
+    {
+        DBTransaction transaction(database.db());
+        QVERIFY(XADBHelper::runSQLNoLog("insert into aiitems (uid) values (?)", {"a"}));
+    }
+    QCOMPARE(database.rowCount("aiitems"), 0);
+}
+
+void DBTransactionTest::closedConnectionCannotBegin()
+{
+    TestDatabase database;
+    QVERIFY2(database.isValid(), qPrintable(database.errorText()));
+    QSqlDatabase db = database.db();
+    db.close();
+    DBTransaction transaction(db);
+    QVERIFY(!transaction.isActive());
+    QVERIFY(!transaction.commit());
+}
+
+KESTRUNE_TEST(DBTransactionTest)
+#include "dbtransactiontest.moc"

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+// A fresh database for one test, registered under a connection name ("MASTER"
+// unless told otherwise): an SQLite file in a temporary folder, or, when
+// KESTRUNE_TEST_BACKEND=postgres, a new database on the test cluster that
+// scripts/test-services/postgres.sh starts. Removed again at destruction.
+class TestDatabase
+{
+public:
+    enum class Content {
+        Schema, // the current schema (SQLite: created by the program; server: the schema script)
+        Empty,  // no tables at all
+    };
+
+    explicit TestDatabase(Content content = Content::Schema,
+                          const QString &connectionName = QStringLiteral("MASTER"));
+    ~TestDatabase();
+
+    TestDatabase(const TestDatabase &) = delete;
+    TestDatabase &operator=(const TestDatabase &) = delete;
+
+    static bool postgresRequested();
+
+    bool isValid() const { return m_valid; }
+    QString errorText() const { return m_error; }
+    bool isPostgres() const { return m_postgres; }
+    QSqlDatabase db() const;
+    QString connectionName() const { return m_connectionName; }
+    QString filePath() const; // SQLite only
+
+    // Runs each ";"-terminated statement of a file under tests/fixtures/.
+    bool runFixtureScript(const QString &relativePath);
+    static QString fixturePath(const QString &relativePath);
+
+    int rowCount(const QString &table) const;
+    // Column names of a table in their order, lower case.
+    QStringList columnNames(const QString &table) const;
+
+private:
+    bool createServerDatabase(Content content);
+
+    QTemporaryDir m_dir;
+    QString m_connectionName;
+    QString m_serverDatabase;
+    QString m_error;
+    bool m_postgres = false;
+    bool m_valid = false;
+};
