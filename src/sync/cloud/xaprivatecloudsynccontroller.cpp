@@ -1,15 +1,15 @@
 #include "sync/cloud/xaprivatecloudsynccontroller.h"
 
 #include "app/xadebug.h"
+#include "data/xadbhelper.h"
 
 #include <QMutexLocker>
 #include <QSqlDatabase>
-#include <QSqlError>
 #include <QSqlQuery>
 
 namespace {
 const char *const kInsertDispatch =
-    "insert into aisyncdispatch (action, tablename, uid) values (:action, :tablename, :uid)";
+    "insert into aisyncdispatch (action, tablename, uid) values (?, ?, ?)";
 }
 
 XAPrivateCloudSyncController::XAPrivateCloudSyncController(QObject *parent,
@@ -28,14 +28,11 @@ void XAPrivateCloudSyncController::dispatchSyncRequest(const QString &changetype
         SyncRequest request{changetype, table, uid, false};
         QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
         if (db.isOpen()) {
+            // Inside the writer's unit of work when it has one: a failed
+            // queue row then fails the change it belongs to.
             QSqlQuery query(db);
-            query.prepare(QString::fromLatin1(kInsertDispatch));
-            query.bindValue(QStringLiteral(":action"), changetype);
-            query.bindValue(QStringLiteral(":tablename"), table);
-            query.bindValue(QStringLiteral(":uid"), uid);
-            request.queued = query.exec();
-            if (!request.queued)
-                XADebug() << "push queue insert failed:" << query.lastError().text();
+            request.queued = XADBHelper::exec(query, db, QString::fromLatin1(kInsertDispatch),
+                                              {changetype, table, uid});
         } else {
             XADebug() << "push queue: connection" << m_connectionName << "is not open";
         }
