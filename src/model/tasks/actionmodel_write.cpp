@@ -72,7 +72,10 @@ QVariant ActionModel::getValueFromSQL(const QString &sql, const QVariantList &va
     QSqlQuery query = execBound(sql, values);
     if (!query.next())
         return {};
-    return query.value(0);
+    // Some drivers hand a NULL number over as a null double, whose text is
+    // "0"; a NULL reads as the empty text and as 0 everywhere.
+    const QVariant value = query.value(0);
+    return value.isNull() ? QVariant(QVariant::String) : value;
 }
 
 QString ActionModel::escapeString(const QString &text)

@@ -19,8 +19,8 @@ class ActionModelLookupsTest : public QObject
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
+    void initTestCase();
+    void cleanupTestCase();
 
     void taskGettersAnswerStoredTextOrEmpty_data();
     void taskGettersAnswerStoredTextOrEmpty();
@@ -73,15 +73,34 @@ std::unique_ptr<ActionModel> ActionModelLookupsTest::model() const
                                          QString(), -1, QMap<QString, int>(), 0);
 }
 
-void ActionModelLookupsTest::init()
+// The lookups only read: one database serves every case.
+void ActionModelLookupsTest::initTestCase()
 {
     m_database = std::make_unique<TestDatabase>();
     QVERIFY2(m_database->isValid(), qPrintable(m_database->errorText()));
     const QString error = populateTaskFixture(m_database->db());
     QVERIFY2(error.isEmpty(), qPrintable(error));
+
+    auto account = [this](const QString &email, const QVariant &first, const QVariant &middle,
+                          const QVariant &last, const QString &picture) {
+        RowBuilder row(m_database->db(), QStringLiteral("logindetails"));
+        row.set(QStringLiteral("email"), email)
+            .set(QStringLiteral("firstname"), first)
+            .set(QStringLiteral("middlename"), middle)
+            .set(QStringLiteral("lastname"), last)
+            .set(QStringLiteral("image"), picture);
+        return row.insert();
+    };
+    const QVariant null(QVariant::String);
+    QVERIFY(account(QStringLiteral("Jane.Doe@Example.COM"), QStringLiteral("Jane"), null,
+                    QStringLiteral("Doe"), QStringLiteral("")));
+    QVERIFY(account(QStringLiteral("solo@example.com"), QStringLiteral(""), null,
+                    QStringLiteral("smith"), QStringLiteral("/9j/4AAQ")));
+    QVERIFY(account(QStringLiteral("O'Neil@example.com"), QStringLiteral("O"),
+                    QStringLiteral("x"), QStringLiteral("Neil"), QStringLiteral("")));
 }
 
-void ActionModelLookupsTest::cleanup()
+void ActionModelLookupsTest::cleanupTestCase()
 {
     m_database.reset();
 }
@@ -492,24 +511,6 @@ void ActionModelLookupsTest::accountDetails()
     QFETCH(QString, setting);
     QFETCH(QString, tag);
     QFETCH(QString, image);
-
-    auto account = [this](const QString &email, const QVariant &first, const QVariant &middle,
-                          const QVariant &last, const QString &picture) {
-        RowBuilder row(m_database->db(), QStringLiteral("logindetails"));
-        row.set(QStringLiteral("email"), email)
-            .set(QStringLiteral("firstname"), first)
-            .set(QStringLiteral("middlename"), middle)
-            .set(QStringLiteral("lastname"), last)
-            .set(QStringLiteral("image"), picture);
-        return row.insert();
-    };
-    const QVariant null(QVariant::String);
-    QVERIFY(account(QStringLiteral("Jane.Doe@Example.COM"), QStringLiteral("Jane"), null,
-                    QStringLiteral("Doe"), QStringLiteral("")));
-    QVERIFY(account(QStringLiteral("solo@example.com"), QStringLiteral(""), null,
-                    QStringLiteral("smith"), QStringLiteral("/9j/4AAQ")));
-    QVERIFY(account(QStringLiteral("O'Neil@example.com"), QStringLiteral("O"),
-                    QStringLiteral("x"), QStringLiteral("Neil"), QStringLiteral("")));
 
     QSettings settings;
     if (setting.isNull())
