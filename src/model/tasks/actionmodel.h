@@ -298,8 +298,10 @@ private:
     // work; true only when the statement ran, found the row and was logged.
     bool writeWithLog(const QString &changetype, const QString &table, const QString &sql,
                       const QVariantList &values, const QString &uid);
-    bool updateWithLog(const QString &table, const QString &sql, const QVariantList &values,
-                       const QString &uid);
+    // One column of the row with that UID; table and column are the
+    // program's own names, never a caller's text.
+    bool setColumnForUID(const QString &table, const QString &column, const QVariant &value,
+                         const QString &uid);
     bool setProjectDateColumn(const QString &uid, const QString &column, const QString &sqldts);
     QStringList subtreeUIDs(const QString &table, const QString &uid, const QString &orderBy,
                             bool directChildrenOnly) const;

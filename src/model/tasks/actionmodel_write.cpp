@@ -126,10 +126,13 @@ bool ActionModel::writeWithLog(const QString &changetype, const QString &table,
     return transaction.commit();
 }
 
-bool ActionModel::updateWithLog(const QString &table, const QString &sql,
-                                const QVariantList &values, const QString &uid)
+bool ActionModel::setColumnForUID(const QString &table, const QString &column,
+                                  const QVariant &value, const QString &uid)
 {
-    return writeWithLog(QStringLiteral("UPDATE"), table, sql, values, uid);
+    return writeWithLog(QStringLiteral("UPDATE"), table,
+                        QStringLiteral("update ") + table + QStringLiteral(" set ") + column
+                            + QStringLiteral("=? where uid=?"),
+                        {value, uid}, uid);
 }
 
 // ---- Projects -----------------------------------------------------------------
@@ -139,18 +142,13 @@ bool ActionModel::setProjectNameForProjectUID(const QString &uid, const QString 
     if (uid.isEmpty() || uid.startsWith(QLatin1String("GLOBAL"))
         || uid.startsWith(QLatin1String("INTERNAL")))
         return false;
-    return updateWithLog(QStringLiteral("aiprojects"),
-                         QStringLiteral("update aiprojects set name=? where uid=?"), {name, uid},
-                         uid);
+    return setColumnForUID(QStringLiteral("aiprojects"), QStringLiteral("name"), name, uid);
 }
 
 bool ActionModel::setProjectDateColumn(const QString &uid, const QString &column,
                                        const QString &sqldts)
 {
-    return updateWithLog(QStringLiteral("aiprojects"),
-                         QStringLiteral("update aiprojects set ") + column
-                             + QStringLiteral("=? where uid=?"),
-                         {dateValue(sqldts), uid}, uid);
+    return setColumnForUID(QStringLiteral("aiprojects"), column, dateValue(sqldts), uid);
 }
 
 bool ActionModel::setProjectReviewDTSForProjectUID(const QString &uid, const QString &sqldts)
@@ -183,82 +181,57 @@ bool ActionModel::setProjectEndDTSForProjectUID(const QString &uid, const QDateT
     return setProjectEndDTSForProjectUID(uid, sqlDateText(date));
 }
 
-namespace {
-
-// Project and context columns that the integer setters write.
-QString integerUpdate(const QString &table, const QString &column)
-{
-    return QStringLiteral("update ") + table + QStringLiteral(" set ") + column
-        + QStringLiteral("=? where uid=?");
-}
-
-} // namespace
-
 bool ActionModel::setProjectCategoryForProjectUID(const QString &uid, int category)
 {
-    return updateWithLog(QStringLiteral("aiprojects"),
-                         integerUpdate(QStringLiteral("aiprojects"), QStringLiteral("category")),
-                         {category, uid}, uid);
+    return setColumnForUID(QStringLiteral("aiprojects"), QStringLiteral("category"), category, uid);
 }
 
 bool ActionModel::setProjectDefaultsBehaviourForProjectUID(const QString &uid, int behaviour)
 {
-    return updateWithLog(
-        QStringLiteral("aiprojects"),
-        integerUpdate(QStringLiteral("aiprojects"), QStringLiteral("defaults_behaviour")),
-        {behaviour, uid}, uid);
+    return setColumnForUID(QStringLiteral("aiprojects"), QStringLiteral("defaults_behaviour"),
+                           behaviour, uid);
 }
 
 bool ActionModel::setDefaultTaskTypeForProjectUID(const QString &uid, int taskType)
 {
-    return updateWithLog(QStringLiteral("aiprojects"),
-                         integerUpdate(QStringLiteral("aiprojects"), QStringLiteral("task_type")),
-                         {taskType, uid}, uid);
+    return setColumnForUID(QStringLiteral("aiprojects"), QStringLiteral("task_type"),
+                           taskType, uid);
 }
 
 bool ActionModel::setDefaultTaskPriorityForProjectUID(const QString &uid, int priority)
 {
-    return updateWithLog(
-        QStringLiteral("aiprojects"),
-        integerUpdate(QStringLiteral("aiprojects"), QStringLiteral("task_priority")),
-        {priority, uid}, uid);
+    return setColumnForUID(QStringLiteral("aiprojects"), QStringLiteral("task_priority"),
+                           priority, uid);
 }
 
 bool ActionModel::setDefaultTaskSecurityLevelForProjectUID(const QString &uid, int level)
 {
-    return updateWithLog(
-        QStringLiteral("aiprojects"),
-        integerUpdate(QStringLiteral("aiprojects"), QStringLiteral("protectionlevel")),
-        {level, uid}, uid);
+    return setColumnForUID(QStringLiteral("aiprojects"), QStringLiteral("protectionlevel"),
+                           level, uid);
 }
 
 bool ActionModel::setFlagForProjectUID(const QString &uid, bool flagged)
 {
-    return updateWithLog(QStringLiteral("aiprojects"),
-                         integerUpdate(QStringLiteral("aiprojects"), QStringLiteral("flagged")),
-                         {flagged ? 1 : 0, uid}, uid);
+    return setColumnForUID(QStringLiteral("aiprojects"), QStringLiteral("flagged"),
+                           flagged ? 1 : 0, uid);
 }
 
 bool ActionModel::setProjectStatusForProjectUID(const QString &uid, int status)
 {
-    return updateWithLog(QStringLiteral("aiprojects"),
-                         integerUpdate(QStringLiteral("aiprojects"), QStringLiteral("status")),
-                         {status, uid}, uid);
+    return setColumnForUID(QStringLiteral("aiprojects"), QStringLiteral("status"), status, uid);
 }
 
 bool ActionModel::setProjectRunStatusForProjectUID(const QString &uid, int runstatus)
 {
-    return updateWithLog(QStringLiteral("aiprojects"),
-                         integerUpdate(QStringLiteral("aiprojects"), QStringLiteral("runstatus")),
-                         {runstatus, uid}, uid);
+    return setColumnForUID(QStringLiteral("aiprojects"), QStringLiteral("runstatus"),
+                           runstatus, uid);
 }
 
 bool ActionModel::setProjectViewSettingsForProjectUID(const QString &uid, int viewsettings)
 {
     // The column is text; the number is stored as its decimal text.
-    return updateWithLog(QStringLiteral("aiprojects"),
-                         integerUpdate(QStringLiteral("aiprojects"), QStringLiteral("viewsettings")),
-                         {QString::number(viewsettings), uid}, uid);
+    return setColumnForUID(QStringLiteral("aiprojects"), QStringLiteral("viewsettings"),
+                           QString::number(viewsettings), uid);
 }
 
 void ActionModel::setProjectHueForProjectUID(const QString &uid, int hue)
@@ -271,9 +244,7 @@ void ActionModel::setProjectHueForProjectUID(const QString &uid, int hue)
 
 bool ActionModel::setProjectCommentForProjectUID(const QString &uid, const QString &comment)
 {
-    return updateWithLog(QStringLiteral("aiprojects"),
-                         QStringLiteral("update aiprojects set comment=? where uid=?"),
-                         {comment, uid}, uid);
+    return setColumnForUID(QStringLiteral("aiprojects"), QStringLiteral("comment"), comment, uid);
 }
 
 QString ActionModel::createNewProject(const QString &name)
@@ -290,45 +261,36 @@ QString ActionModel::createNewProject(const QString &name)
 
 bool ActionModel::setContextNameForContextUID(const QString &uid, const QString &name)
 {
-    return updateWithLog(QStringLiteral("aicontexts"),
-                         QStringLiteral("update aicontexts set subject=? where uid=?"), {name, uid},
-                         uid);
+    return setColumnForUID(QStringLiteral("aicontexts"), QStringLiteral("subject"), name, uid);
 }
 
 bool ActionModel::setFlagForContextUID(const QString &uid, bool flagged)
 {
-    return updateWithLog(QStringLiteral("aicontexts"),
-                         integerUpdate(QStringLiteral("aicontexts"), QStringLiteral("flagged")),
-                         {flagged ? 1 : 0, uid}, uid);
+    return setColumnForUID(QStringLiteral("aicontexts"), QStringLiteral("flagged"),
+                           flagged ? 1 : 0, uid);
 }
 
 bool ActionModel::setContextTypeForContextUID(const QString &uid, int type)
 {
     // A one-character column holding the number as text.
-    return updateWithLog(QStringLiteral("aicontexts"),
-                         integerUpdate(QStringLiteral("aicontexts"), QStringLiteral("type")),
-                         {QString::number(type), uid}, uid);
+    return setColumnForUID(QStringLiteral("aicontexts"), QStringLiteral("type"),
+                           QString::number(type), uid);
 }
 
 bool ActionModel::setContextStatusForContextUID(const QString &uid, int status)
 {
-    return updateWithLog(QStringLiteral("aicontexts"),
-                         integerUpdate(QStringLiteral("aicontexts"), QStringLiteral("status")),
-                         {status, uid}, uid);
+    return setColumnForUID(QStringLiteral("aicontexts"), QStringLiteral("status"), status, uid);
 }
 
 bool ActionModel::setContextViewSettingsForContextUID(const QString &uid, int viewsettings)
 {
-    return updateWithLog(QStringLiteral("aicontexts"),
-                         integerUpdate(QStringLiteral("aicontexts"), QStringLiteral("viewsettings")),
-                         {QString::number(viewsettings), uid}, uid);
+    return setColumnForUID(QStringLiteral("aicontexts"), QStringLiteral("viewsettings"),
+                           QString::number(viewsettings), uid);
 }
 
 bool ActionModel::setContextCommentForContextUID(const QString &uid, const QString &comment)
 {
-    return updateWithLog(QStringLiteral("aicontexts"),
-                         QStringLiteral("update aicontexts set comment=? where uid=?"),
-                         {comment, uid}, uid);
+    return setColumnForUID(QStringLiteral("aicontexts"), QStringLiteral("comment"), comment, uid);
 }
 
 bool ActionModel::setContextTextFieldForContextUID(const QString &uid, const QString &field,
@@ -340,10 +302,7 @@ bool ActionModel::setContextTextFieldForContextUID(const QString &uid, const QSt
         XADebug() << "ActionModel: refused context field" << field;
         return false;
     }
-    return updateWithLog(QStringLiteral("aicontexts"),
-                         QStringLiteral("update aicontexts set ") + field
-                             + QStringLiteral("=? where uid=?"),
-                         {value, uid}, uid);
+    return setColumnForUID(QStringLiteral("aicontexts"), field, value, uid);
 }
 
 // ---- Context links ------------------------------------------------------------

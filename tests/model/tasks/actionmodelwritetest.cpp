@@ -31,18 +31,17 @@ private slots:
     void changeLogRows();
     void changeLogTimeIsUtc();
     void changeLogJoinsAnOpenTransaction();
+    void writeWithoutItsLogRowDoesNotStand();
     void sqlAccessHelpers();
 
-    void projectSetters_data();
-    void projectSetters();
+    void settersWriteTheRowAndOneChange_data();
+    void settersWriteTheRowAndOneChange();
     void projectSettersRefuseReservedAndMissingRows_data();
     void projectSettersRefuseReservedAndMissingRows();
     void projectDatesAreStoredAsUtcTextOrNull();
     void projectHueIsNotSynced();
     void createNewProjectReportsFailure();
 
-    void contextSetters_data();
-    void contextSetters();
     void contextTextFieldRefusesOtherColumns_data();
     void contextTextFieldRefusesOtherColumns();
 
@@ -201,6 +200,17 @@ void ActionModelWriteTest::changeLogJoinsAnOpenTransaction()
     QCOMPARE(queueRows(), 2);
 }
 
+void ActionModelWriteTest::writeWithoutItsLogRowDoesNotStand()
+{
+    auto m = model();
+    QVERIFY(m->runCommand(QStringLiteral("drop table aisynclog")));
+    QVERIFY(!m->setProjectCommentForProjectUID(QStringLiteral("P"), QStringLiteral("unlogged")));
+    QCOMPARE(m->getProjectCommentForProjectUID(QStringLiteral("P")), QStringLiteral("Rooms and garden"));
+    QCOMPARE(m->createNewProject(QStringLiteral("unlogged")), QString());
+    QVERIFY(!m->addContextToUID(QStringLiteral("Work"), QStringLiteral("T3"), QString()));
+    QVERIFY(m->getContextUIDListForActionUID(QStringLiteral("T3"), QStringLiteral("ALL")).isEmpty());
+}
+
 void ActionModelWriteTest::sqlAccessHelpers()
 {
     auto m = model();
@@ -230,52 +240,96 @@ void ActionModelWriteTest::sqlAccessHelpers()
 
 // ---- Projects -----------------------------------------------------------------
 
-void ActionModelWriteTest::projectSetters_data()
+void ActionModelWriteTest::settersWriteTheRowAndOneChange_data()
 {
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QString>("uid");
     QTest::addColumn<Write>("write");
     QTest::addColumn<QString>("column");
     QTest::addColumn<QString>("stored");
 
     QTest::newRow("name with apostrophes")
+        << QStringLiteral("aiprojects") << QStringLiteral("P")
         << Write([](ActionModel &m) { return m.setProjectNameForProjectUID(QStringLiteral("P"), QStringLiteral("O'Brien's list")); })
         << QStringLiteral("name") << QStringLiteral("O'Brien's list");
     QTest::newRow("comment")
+        << QStringLiteral("aiprojects") << QStringLiteral("P")
         << Write([](ActionModel &m) { return m.setProjectCommentForProjectUID(QStringLiteral("P"), QStringLiteral("it's done")); })
         << QStringLiteral("comment") << QStringLiteral("it's done");
     QTest::newRow("category")
+        << QStringLiteral("aiprojects") << QStringLiteral("P")
         << Write([](ActionModel &m) { return m.setProjectCategoryForProjectUID(QStringLiteral("P"), 7); })
         << QStringLiteral("category") << QStringLiteral("7");
     QTest::newRow("flag")
+        << QStringLiteral("aiprojects") << QStringLiteral("P")
         << Write([](ActionModel &m) { return m.setFlagForProjectUID(QStringLiteral("P"), true); })
         << QStringLiteral("flagged") << QStringLiteral("1");
     QTest::newRow("status")
+        << QStringLiteral("aiprojects") << QStringLiteral("P")
         << Write([](ActionModel &m) { return m.setProjectStatusForProjectUID(QStringLiteral("P"), 1); })
         << QStringLiteral("status") << QStringLiteral("1");
     QTest::newRow("run status")
+        << QStringLiteral("aiprojects") << QStringLiteral("P")
         << Write([](ActionModel &m) { return m.setProjectRunStatusForProjectUID(QStringLiteral("P"), 3); })
         << QStringLiteral("runstatus") << QStringLiteral("3");
     QTest::newRow("view settings")
+        << QStringLiteral("aiprojects") << QStringLiteral("P")
         << Write([](ActionModel &m) { return m.setProjectViewSettingsForProjectUID(QStringLiteral("P"), 99); })
         << QStringLiteral("viewsettings") << QStringLiteral("99");
     QTest::newRow("defaults behaviour")
+        << QStringLiteral("aiprojects") << QStringLiteral("P")
         << Write([](ActionModel &m) { return m.setProjectDefaultsBehaviourForProjectUID(QStringLiteral("P"), 2); })
         << QStringLiteral("defaults_behaviour") << QStringLiteral("2");
     QTest::newRow("default task type")
+        << QStringLiteral("aiprojects") << QStringLiteral("P")
         << Write([](ActionModel &m) { return m.setDefaultTaskTypeForProjectUID(QStringLiteral("P"), 1); })
         << QStringLiteral("task_type") << QStringLiteral("1");
     QTest::newRow("default priority")
+        << QStringLiteral("aiprojects") << QStringLiteral("P")
         << Write([](ActionModel &m) { return m.setDefaultTaskPriorityForProjectUID(QStringLiteral("P"), 3); })
         << QStringLiteral("task_priority") << QStringLiteral("3");
     QTest::newRow("default security level")
+        << QStringLiteral("aiprojects") << QStringLiteral("P")
         << Write([](ActionModel &m) { return m.setDefaultTaskSecurityLevelForProjectUID(QStringLiteral("P"), 4); })
         << QStringLiteral("protectionlevel") << QStringLiteral("4");
     QTest::newRow("review date as text")
+        << QStringLiteral("aiprojects") << QStringLiteral("P")
         << Write([](ActionModel &m) { return m.setProjectReviewDTSForProjectUID(QStringLiteral("P"), QStringLiteral("2024-04-01 08:00:00 +0000")); })
         << QStringLiteral("review_dt") << QStringLiteral("2024-04-01 08:00:00 +0000");
+    QTest::newRow("context name")
+        << QStringLiteral("aicontexts") << QStringLiteral("People")
+        << Write([](ActionModel &m) { return m.setContextNameForContextUID(QStringLiteral("People"), QStringLiteral("Folks' place")); })
+        << QStringLiteral("subject") << QStringLiteral("Folks' place");
+    QTest::newRow("flag")
+        << QStringLiteral("aicontexts") << QStringLiteral("People")
+        << Write([](ActionModel &m) { return m.setFlagForContextUID(QStringLiteral("People"), false); })
+        << QStringLiteral("flagged") << QStringLiteral("0");
+    QTest::newRow("type")
+        << QStringLiteral("aicontexts") << QStringLiteral("People")
+        << Write([](ActionModel &m) { return m.setContextTypeForContextUID(QStringLiteral("People"), 3); })
+        << QStringLiteral("type") << QStringLiteral("3");
+    QTest::newRow("status")
+        << QStringLiteral("aicontexts") << QStringLiteral("People")
+        << Write([](ActionModel &m) { return m.setContextStatusForContextUID(QStringLiteral("People"), 2); })
+        << QStringLiteral("status") << QStringLiteral("2");
+    QTest::newRow("view settings")
+        << QStringLiteral("aicontexts") << QStringLiteral("People")
+        << Write([](ActionModel &m) { return m.setContextViewSettingsForContextUID(QStringLiteral("People"), 33); })
+        << QStringLiteral("viewsettings") << QStringLiteral("33");
+    QTest::newRow("comment")
+        << QStringLiteral("aicontexts") << QStringLiteral("People")
+        << Write([](ActionModel &m) { return m.setContextCommentForContextUID(QStringLiteral("People"), QStringLiteral("'quoted'")); })
+        << QStringLiteral("comment") << QStringLiteral("'quoted'");
+    QTest::newRow("city with an apostrophe")
+        << QStringLiteral("aicontexts") << QStringLiteral("People")
+        << Write([](ActionModel &m) { return m.setContextTextFieldForContextUID(QStringLiteral("People"), QStringLiteral("adr_city"), QStringLiteral("L'Aquila")); })
+        << QStringLiteral("adr_city") << QStringLiteral("L'Aquila");
 }
 
-void ActionModelWriteTest::projectSetters()
+void ActionModelWriteTest::settersWriteTheRowAndOneChange()
 {
+    QFETCH(QString, table);
+    QFETCH(QString, uid);
     QFETCH(Write, write);
     QFETCH(QString, column);
     QFETCH(QString, stored);
@@ -284,16 +338,17 @@ void ActionModelWriteTest::projectSetters()
     auto m = model();
     m->setPrivateCloudSyncController(&controller);
     QVERIFY(write(*m));
-    QCOMPARE(value(QStringLiteral("select ") + column + QStringLiteral(" from aiprojects where uid=?"),
-                   QStringLiteral("P")),
+    QCOMPARE(value(QStringLiteral("select ") + column + QStringLiteral(" from ") + table
+                       + QStringLiteral(" where uid=?"),
+                   uid),
              stored);
-    // One change-log row and one push-queue row, for this project.
+    // One change-log row and one push-queue row, for this row.
     QCOMPARE(logRows(), 1);
-    QCOMPARE(logRows(QStringLiteral("UPDATE"), QStringLiteral("aiprojects"), QStringLiteral("P")), 1);
+    QCOMPARE(logRows(QStringLiteral("UPDATE"), table, uid), 1);
     QCOMPARE(queueRows(), 1);
     QCOMPARE(controller.dispatchedRequests(),
              (QList<XAPrivateCloudSyncController::SyncRequest>{
-                 {QStringLiteral("UPDATE"), QStringLiteral("aiprojects"), QStringLiteral("P"), true}}));
+                 {QStringLiteral("UPDATE"), table, uid, true}}));
 }
 
 void ActionModelWriteTest::projectSettersRefuseReservedAndMissingRows_data()
@@ -373,52 +428,6 @@ void ActionModelWriteTest::createNewProjectReportsFailure()
 }
 
 // ---- Contexts -----------------------------------------------------------------
-
-void ActionModelWriteTest::contextSetters_data()
-{
-    QTest::addColumn<Write>("write");
-    QTest::addColumn<QString>("column");
-    QTest::addColumn<QString>("stored");
-
-    QTest::newRow("name")
-        << Write([](ActionModel &m) { return m.setContextNameForContextUID(QStringLiteral("People"), QStringLiteral("Folks' place")); })
-        << QStringLiteral("subject") << QStringLiteral("Folks' place");
-    QTest::newRow("flag")
-        << Write([](ActionModel &m) { return m.setFlagForContextUID(QStringLiteral("People"), false); })
-        << QStringLiteral("flagged") << QStringLiteral("0");
-    QTest::newRow("type")
-        << Write([](ActionModel &m) { return m.setContextTypeForContextUID(QStringLiteral("People"), 3); })
-        << QStringLiteral("type") << QStringLiteral("3");
-    QTest::newRow("status")
-        << Write([](ActionModel &m) { return m.setContextStatusForContextUID(QStringLiteral("People"), 2); })
-        << QStringLiteral("status") << QStringLiteral("2");
-    QTest::newRow("view settings")
-        << Write([](ActionModel &m) { return m.setContextViewSettingsForContextUID(QStringLiteral("People"), 33); })
-        << QStringLiteral("viewsettings") << QStringLiteral("33");
-    QTest::newRow("comment")
-        << Write([](ActionModel &m) { return m.setContextCommentForContextUID(QStringLiteral("People"), QStringLiteral("'quoted'")); })
-        << QStringLiteral("comment") << QStringLiteral("'quoted'");
-    QTest::newRow("city with an apostrophe")
-        << Write([](ActionModel &m) { return m.setContextTextFieldForContextUID(QStringLiteral("People"), QStringLiteral("adr_city"), QStringLiteral("L'Aquila")); })
-        << QStringLiteral("adr_city") << QStringLiteral("L'Aquila");
-}
-
-void ActionModelWriteTest::contextSetters()
-{
-    QFETCH(Write, write);
-    QFETCH(QString, column);
-    QFETCH(QString, stored);
-
-    XAPrivateCloudSyncController controller(nullptr, m_database->db().connectionName());
-    auto m = model();
-    m->setPrivateCloudSyncController(&controller);
-    QVERIFY(write(*m));
-    QCOMPARE(value(QStringLiteral("select ") + column + QStringLiteral(" from aicontexts where uid=?"),
-                   QStringLiteral("People")),
-             stored);
-    QCOMPARE(logRows(QStringLiteral("UPDATE"), QStringLiteral("aicontexts"), QStringLiteral("People")), 1);
-    QCOMPARE(queueRows(), 1);
-}
 
 void ActionModelWriteTest::contextTextFieldRefusesOtherColumns_data()
 {
