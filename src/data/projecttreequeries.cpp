@@ -47,12 +47,16 @@ QStringList column(const QSqlDatabase &db, const QString &sql, const QVariantLis
     return result;
 }
 
-// Depth-first pre-order below root: every UID not seen before is listed and
-// then its own children, as a recursion would, but on a stack of our own.
-QStringList walk(const QString &root, const std::function<QStringList(const QString &)> &children)
+// Depth-first pre-order below root: every UID not listed before is listed
+// and then its own children, as a recursion would, but on a stack of our own.
+// With listRoot, a child that carries the root's own UID is listed too (a
+// task may share its project's UID); else root never appears.
+QStringList walk(const QString &root, bool listRoot, const std::function<QStringList(const QString &)> &children)
 {
     QStringList result;
-    QSet<QString> seen{root};
+    QSet<QString> seen;
+    if (!listRoot)
+        seen.insert(root);
     QVector<std::pair<QStringList, int>> stack;
     stack.append({children(root), 0});
     while (!stack.isEmpty()) {
@@ -91,7 +95,7 @@ QString ProjectTreeQueries::backlogLaneUID()
 QStringList ProjectTreeQueries::subprojectUIDs(const QSqlDatabase &db, const QString &uid, QString *error)
 {
     QString failure;
-    const QStringList result = walk(uid, [&](const QString &parent) {
+    const QStringList result = walk(uid, false, [&](const QString &parent) {
         if (parent.isEmpty())
             return column(db, kTopLevelProjects, {}, &failure);
         return column(db, kSubprojects, {parent}, &failure);
@@ -105,7 +109,7 @@ QStringList ProjectTreeQueries::taskUIDs(const QSqlDatabase &db, const QString &
 {
     QString failure;
     // An empty UID would gather every task that lost its project.
-    const QStringList result = uid.isEmpty() ? QStringList() : walk(uid, [&](const QString &parent) {
+    const QStringList result = uid.isEmpty() ? QStringList() : walk(uid, true, [&](const QString &parent) {
         return column(db, kTasks, {parent}, &failure);
     });
     if (error)
