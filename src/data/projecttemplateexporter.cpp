@@ -62,7 +62,10 @@ public:
         }
         *found = true;
         for (int i = 0; i < m_columns.size(); ++i) {
-            QString text = m_select.value(i).toString();
+            // A missing value is empty text. (A NULL from a server reads as 0
+            // when taken as text, so it is checked first.)
+            const QVariant value = m_select.value(i);
+            QString text = value.isNull() ? QString() : value.toString();
             if (text.isNull() || m_columns.at(i) == blankColumn)
                 text = QLatin1String("");
             m_insert.bindValue(i, text);
