@@ -17,9 +17,6 @@
 
 namespace {
 
-const QString kSelectRow = QStringLiteral("select %1 from %2 where uid=?");
-const QString kInsertRow = QStringLiteral("insert into %1 (%2) values (%3)");
-
 // Copies single rows of one table from the task database into the template.
 class RowCopier
 {
@@ -30,17 +27,13 @@ public:
         , m_select(source)
         , m_insert(target)
     {
-        QStringList marks;
-        for (int i = 0; i < columns.size(); ++i)
-            marks.append(QStringLiteral("?"));
-        const QString list = columns.join(QStringLiteral(", "));
         m_select.setForwardOnly(true);
-        m_ok = m_select.prepare(kSelectRow.arg(list, table));
+        m_ok = m_select.prepare(ProjectTemplateFile::selectByUIDStatement(table, columns));
         if (!m_ok) {
             m_error = m_select.lastError().text();
             return;
         }
-        m_ok = m_insert.prepare(kInsertRow.arg(table, list, marks.join(QStringLiteral(", "))));
+        m_ok = m_insert.prepare(ProjectTemplateFile::insertStatement(table, columns));
         if (!m_ok)
             m_error = m_insert.lastError().text();
     }

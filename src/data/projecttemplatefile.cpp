@@ -68,6 +68,20 @@ QString ProjectTemplateFile::localPath(const QString &pathOrUrl)
     return QUrl(pathOrUrl).toLocalFile();
 }
 
+QString ProjectTemplateFile::selectByUIDStatement(const QString &table, const QStringList &columns)
+{
+    return QStringLiteral("select %1 from %2 where uid=?").arg(columns.join(QStringLiteral(", ")), table);
+}
+
+QString ProjectTemplateFile::insertStatement(const QString &table, const QStringList &columns)
+{
+    QStringList marks;
+    for (int i = 0; i < columns.size(); ++i)
+        marks.append(QStringLiteral("?"));
+    return QStringLiteral("insert into %1 (%2) values (%3)")
+        .arg(table, columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
+}
+
 const QStringList &ProjectTemplateFile::projectColumns()
 {
     static const QStringList columns{

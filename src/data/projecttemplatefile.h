@@ -40,6 +40,11 @@ public:
     static const QStringList &laneColumns();
     static const QStringList &taskColumns();
 
+    // "select <columns> from <table> where uid=?" and "insert into <table>
+    // (<columns>) values (?, ...)": how a template's rows are read and written.
+    static QString selectByUIDStatement(const QString &table, const QStringList &columns);
+    static QString insertStatement(const QString &table, const QStringList &columns);
+
 private:
     QString m_path;
     QString m_connectionName;

@@ -37,8 +37,6 @@ const QString kCreated = QStringLiteral("created_dt");
 
 const QString kRowsWithoutUID = QStringLiteral("select count(*) from %1 where uid is null or uid=''");
 const QString kDuplicateUID = QStringLiteral("select uid from %1 group by uid having count(*) > 1");
-const QString kSelectRow = QStringLiteral("select %1 from %2 where uid=?");
-const QString kInsertRow = QStringLiteral("insert into %1 (%2) values (%3)");
 
 const QStringList kTaskDates{QStringLiteral("start_dt"), QStringLiteral("end_dt"), QStringLiteral("completed_dt"),
                              QStringLiteral("review_dt"), QStringLiteral("repeat_dt")};
@@ -219,7 +217,7 @@ bool Reader::prepareTable(int index, const QString &name, const QStringList &lis
         table.inserted.append(kCreated);
     table.select = QSqlQuery(m_db);
     table.select.setForwardOnly(true);
-    if (!table.select.prepare(kSelectRow.arg(table.selected.join(QStringLiteral(", ")), name)))
+    if (!table.select.prepare(ProjectTemplateFile::selectByUIDStatement(name, table.selected)))
         return fail(table.select.lastError().text());
     return checkUIDs(name);
 }
@@ -451,14 +449,6 @@ bool Reader::addTasks(const QString &project, const QStringList &tasks)
     return true;
 }
 
-QString placeholders(int count)
-{
-    QStringList marks;
-    for (int i = 0; i < count; ++i)
-        marks.append(QStringLiteral("?"));
-    return marks.join(QStringLiteral(", "));
-}
-
 } // namespace
 
 ProjectTemplateImporter::ProjectTemplateImporter(QObject *parent)
@@ -499,8 +489,7 @@ bool ProjectTemplateImporter::importProjectFromTemplateFile(const QString &proje
         const Reader::Table &table = reader.tables[t];
         if (table.name.isEmpty())
             continue;
-        if (!inserts[t].prepare(kInsertRow.arg(table.name, table.inserted.join(QStringLiteral(", ")),
-                                               placeholders(table.inserted.size()))))
+        if (!inserts[t].prepare(ProjectTemplateFile::insertStatement(table.name, table.inserted)))
             return fail(tr("The template cannot be written: %1").arg(inserts[t].lastError().text()));
     }
     QString failure;

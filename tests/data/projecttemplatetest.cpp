@@ -28,21 +28,7 @@ const QString kNow = QStringLiteral("2021-05-04 10:20:30 +0000");
 
 QStringList fixtureStatements(const QString &name)
 {
-    QFile file(TestDatabase::fixturePath(QStringLiteral("otb/") + name));
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return {};
-    QStringList statements;
-    QString statement;
-    for (const QString &line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
-        if (line.startsWith(QLatin1String("--")))
-            continue;
-        statement += line + QLatin1Char('\n');
-        if (line.trimmed().endsWith(QLatin1Char(';'))) {
-            statements.append(statement);
-            statement.clear();
-        }
-    }
-    return statements;
+    return TestDatabase::fixtureStatements(QStringLiteral("otb/") + name);
 }
 
 // Writes an SQLite file: the current schema unless told otherwise, then the
