@@ -37,6 +37,8 @@ void PreferencesHandler::setIntForSettings(const QString &key, int value)
     QSettings settings;
     settings.setValue(key, value);
     settings.sync();
+    // Fonts by role keep their settings until this process writes one.
+    XAHelper::fontSettingsChanged();
 }
 
 void PreferencesHandler::setStringForSettings(const QString &key, const QString &value)
@@ -44,6 +46,8 @@ void PreferencesHandler::setStringForSettings(const QString &key, const QString 
     QSettings settings;
     settings.setValue(key, value);
     settings.sync();
+    // Fonts by role keep their settings until this process writes one.
+    XAHelper::fontSettingsChanged();
 }
 
 QString PreferencesHandler::colorNameFromColor(const QColor &color) const

@@ -2,6 +2,7 @@
 
 #include "app/xadebug.h"
 #include "app/xaglobals.h"
+#include "ui/panels/mydayviewhost.h"
 
 #include <QDir>
 #include <QEventLoop>
@@ -302,3 +303,23 @@ void XAQMLHelper::inputConfirmButtonClicked() { answer(Kind::TextInput, 1); }
 void XAQMLHelper::ratingInputInfoButtonClicked() { answer(Kind::Rating, 2); }
 void XAQMLHelper::ratingInputCancelButtonClicked() { answer(Kind::Rating, 0); }
 void XAQMLHelper::ratingInputConfirmButtonClicked() { answer(Kind::Rating, 1); }
+
+void XAQMLHelper::toggleMyDayView() const
+{
+    globalToggleMyDayView(QString());
+}
+
+void XAQMLHelper::showMyDayView() const
+{
+    globalShowMyDayView(QString());
+}
+
+void XAQMLHelper::hideMyDayView() const
+{
+    globalHideMyDayView();
+}
+
+bool XAQMLHelper::myDayViewIsVisible() const
+{
+    return globalMyDayViewIsVisible();
+}

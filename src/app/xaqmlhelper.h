@@ -25,6 +25,12 @@ public:
     void hideAllPicker() const;
     bool settingsViewIsVisible() const;
 
+    // The task view's My Day commands.
+    void toggleMyDayView() const;
+    void showMyDayView() const;
+    void hideMyDayView() const;
+    bool myDayViewIsVisible() const;
+
     // Dialog result: 0 cancel (also Escape, or nothing shown), 1 confirm, 2 info.
     int execDialogForApplication(const QString &windowTitle, const QString &text, const QString &informativeText,
                                  const QString &detailedText, const QString &helpButton,

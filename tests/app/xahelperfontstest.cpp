@@ -1,5 +1,6 @@
 #include "app/xaglobals.h"
 #include "app/xahelper.h"
+#include "app/preferenceshandler.h"
 #include "support/testregistry.h"
 
 #include <QGuiApplication>
@@ -239,6 +240,9 @@ void XAHelperFontsTest::settingsAreCachedUntilChanged()
     QCOMPARE(XAHelper::sectionHeaderFontWithSize(-1).family(), QStringLiteral("Helvetica"));
     XAHelper::fontSettingsChanged();
     QCOMPARE(XAHelper::sectionHeaderFontWithSize(-1).family(), QStringLiteral("American Typewriter"));
+    // A write through the preferences reaches the fonts at once.
+    PreferencesHandler().setIntForSettings(QStringLiteral("displayTaskStyleSet5"), 0);
+    QCOMPARE(XAHelper::sectionHeaderFontWithSize(-1).family(), QStringLiteral("Helvetica"));
 }
 
 KESTRUNE_TEST(XAHelperFontsTest)

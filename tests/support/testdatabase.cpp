@@ -133,15 +133,13 @@ QString TestDatabase::fixturePath(const QString &relativePath)
     return QStringLiteral(KESTRUNE_TEST_FIXTURES) + QLatin1Char('/') + relativePath;
 }
 
-bool TestDatabase::runFixtureScript(const QString &relativePath)
+QStringList TestDatabase::fixtureStatements(const QString &relativePath)
 {
     QFile file(fixturePath(relativePath));
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        m_error = file.errorString();
-        return false;
-    }
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    QStringList statements;
     QString statement;
-    QSqlQuery query(db());
     const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
     for (const QString &line : lines) {
         if (line.startsWith(QLatin1String("--")))
@@ -149,11 +147,24 @@ bool TestDatabase::runFixtureScript(const QString &relativePath)
         statement += line + QLatin1Char('\n');
         if (!line.trimmed().endsWith(QLatin1Char(';')))
             continue;
+        statements.append(statement);
+        statement.clear();
+    }
+    return statements;
+}
+
+bool TestDatabase::runFixtureScript(const QString &relativePath)
+{
+    if (!QFile::exists(fixturePath(relativePath))) {
+        m_error = QStringLiteral("no fixture ") + relativePath;
+        return false;
+    }
+    QSqlQuery query(db());
+    for (const QString &statement : fixtureStatements(relativePath)) {
         if (!query.exec(statement)) {
             m_error = query.lastError().text() + QStringLiteral(": ") + statement;
             return false;
         }
-        statement.clear();
     }
     return true;
 }

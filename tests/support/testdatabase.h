@@ -35,6 +35,9 @@ public:
 
     // Runs each ";"-terminated statement of a file under tests/fixtures/.
     bool runFixtureScript(const QString &relativePath);
+    // The ";"-terminated statements of such a file, "--" comment lines left
+    // out; empty when the file cannot be read.
+    static QStringList fixtureStatements(const QString &relativePath);
     static QString fixturePath(const QString &relativePath);
 
     int rowCount(const QString &table) const;

@@ -1,6 +1,7 @@
 #include "app/preferenceshandler.h"
 #include "app/xaglobals.h"
 #include "platform/xaosxsupport.h"
+#include "app/xaqmlhelper.h"
 #include "support/testregistry.h"
 #include "ui/panels/mydayviewhost.h"
 #include "ui/panels/xamydayhandler.h"
@@ -161,6 +162,17 @@ void MyDayViewHostTest::showHideAndToggleRememberTheState()
     QCOMPARE(restoreState(), QStringLiteral("0"));
     // Read at start-up as a number.
     QCOMPARE(QSettings().value(QStringLiteral("restoreStateMyDayViewOnStartup")).toInt(), 0);
+
+    // The task view's commands reach the same window.
+    XAQMLHelper helper;
+    helper.toggleMyDayView();
+    QVERIFY(helper.myDayViewIsVisible());
+    helper.hideMyDayView();
+    QVERIFY(!helper.myDayViewIsVisible());
+    QCOMPARE(restoreState(), QStringLiteral("0"));
+    helper.showMyDayView();
+    QVERIFY(helper.myDayViewIsVisible());
+    QCOMPARE(restoreState(), QStringLiteral("1"));
 }
 
 void MyDayViewHostTest::closingRemembersClosed()

@@ -1,0 +1,128 @@
+#include "data/projecttemplatefile.h"
+
+#include "data/xadbhelper.h"
+
+#include <QAtomicInt>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QUrl>
+
+namespace {
+
+QAtomicInt s_connectionCounter;
+
+} // namespace
+
+ProjectTemplateFile::ProjectTemplateFile(const QString &path, Mode mode, const QString &connectionPrefix)
+    : m_path(path)
+    // A name of its own for every file, so that one template never replaces
+    // the connection of another still in use.
+    , m_connectionName(connectionPrefix + QLatin1Char('-') + QString::number(s_connectionCounter.fetchAndAddRelaxed(1)))
+    , m_mode(mode)
+{
+}
+
+ProjectTemplateFile::~ProjectTemplateFile()
+{
+    close();
+}
+
+bool ProjectTemplateFile::open()
+{
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
+    db.setDatabaseName(m_path);
+    if (m_mode == Mode::ReadOnly)
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+    if (!db.open()) {
+        m_errorText = db.lastError().text();
+        return false;
+    }
+    QSqlQuery probe(db);
+    if (!XADBHelper::exec(probe, db, QStringLiteral("select count(*) from sqlite_master"))) {
+        m_errorText = probe.lastError().text();
+        return false;
+    }
+    return true;
+}
+
+void ProjectTemplateFile::close()
+{
+    if (!QSqlDatabase::contains(m_connectionName))
+        return;
+    {
+        QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(m_connectionName);
+}
+
+QSqlDatabase ProjectTemplateFile::db() const
+{
+    return QSqlDatabase::database(m_connectionName, false);
+}
+
+QString ProjectTemplateFile::localPath(const QString &pathOrUrl)
+{
+    if (!pathOrUrl.startsWith(QLatin1String("file:"), Qt::CaseInsensitive))
+        return pathOrUrl;
+    return QUrl(pathOrUrl).toLocalFile();
+}
+
+QString ProjectTemplateFile::selectByUIDStatement(const QString &table, const QStringList &columns)
+{
+    return QStringLiteral("select %1 from %2 where uid=?").arg(columns.join(QStringLiteral(", ")), table);
+}
+
+QString ProjectTemplateFile::insertStatement(const QString &table, const QStringList &columns)
+{
+    QStringList marks;
+    for (int i = 0; i < columns.size(); ++i)
+        marks.append(QStringLiteral("?"));
+    return QStringLiteral("insert into %1 (%2) values (%3)")
+        .arg(table, columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
+}
+
+const QStringList &ProjectTemplateFile::projectColumns()
+{
+    static const QStringList columns{
+        QStringLiteral("uid"),          QStringLiteral("name"),
+        QStringLiteral("super_uid"),    QStringLiteral("type"),
+        QStringLiteral("colorder"),     QStringLiteral("viewsettings"),
+        QStringLiteral("defaults_behaviour"), QStringLiteral("comment"),
+        QStringLiteral("priority"),     QStringLiteral("flagged"),
+        QStringLiteral("category"),     QStringLiteral("delegatedto"),
+        QStringLiteral("task_type"),    QStringLiteral("task_priority"),
+        QStringLiteral("task_owner"),   QStringLiteral("task_protectionlevel"),
+        QStringLiteral("informonprogress"), QStringLiteral("protectionlevel"),
+        QStringLiteral("status"),       QStringLiteral("runstatus"),
+        QStringLiteral("review_dt"),    QStringLiteral("start_dt"),
+        QStringLiteral("end_dt"),       QStringLiteral("publish_flag"),
+        QStringLiteral("custom_icon_id")};
+    return columns;
+}
+
+const QStringList &ProjectTemplateFile::laneColumns()
+{
+    static const QStringList columns{
+        QStringLiteral("uid"),      QStringLiteral("super_uid"),      QStringLiteral("ASSOC_TYPE"),
+        QStringLiteral("ASSOC_TARGET"), QStringLiteral("colorder"),   QStringLiteral("name"),
+        QStringLiteral("custom_icon_id"), QStringLiteral("color"),    QStringLiteral("status"),
+        QStringLiteral("comment"),  QStringLiteral("flagged")};
+    return columns;
+}
+
+const QStringList &ProjectTemplateFile::taskColumns()
+{
+    static const QStringList columns{
+        QStringLiteral("uid"),          QStringLiteral("name"),           QStringLiteral("type"),
+        QStringLiteral("aiprojects_uid"), QStringLiteral("priority"),     QStringLiteral("start_dt"),
+        QStringLiteral("end_dt"),       QStringLiteral("completed_dt"),   QStringLiteral("flagged"),
+        QStringLiteral("category"),     QStringLiteral("task_type"),      QStringLiteral("task_owner"),
+        QStringLiteral("delegatedto"),  QStringLiteral("informonprogress"), QStringLiteral("comment"),
+        QStringLiteral("review_dt"),    QStringLiteral("consulted"),      QStringLiteral("location"),
+        QStringLiteral("url"),          QStringLiteral("deleted_flag"),   QStringLiteral("repeat"),
+        QStringLiteral("duration"),     QStringLiteral("super_uid"),      QStringLiteral("protectionlevel"),
+        QStringLiteral("progresspercent"), QStringLiteral("repeat_super_uid"), QStringLiteral("repeat_dt"),
+        QStringLiteral("kanban_uid")};
+    return columns;
+}
