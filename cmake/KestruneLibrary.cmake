@@ -1,10 +1,17 @@
 # Re-runs moc for a target whenever its globbed source list changes: the moc
-# step otherwise only learns of new files when an old one is touched.
+# step otherwise only learns of new files when an old one is touched. A new
+# list (seen when CMake re-globs) removes the step's stamp, so it runs again.
 function(kestrune_autogen_on_sources target)
   set(_list ${CMAKE_CURRENT_BINARY_DIR}/${target}_sources.txt)
   string(REPLACE ";" "\n" _content "${ARGN}")
-  file(CONFIGURE OUTPUT ${_list} CONTENT "${_content}\n")
-  set_property(TARGET ${target} APPEND PROPERTY AUTOGEN_TARGET_DEPENDS ${_list})
+  set(_old "")
+  if(EXISTS ${_list})
+    file(READ ${_list} _old)
+  endif()
+  if(NOT _old STREQUAL _content)
+    file(WRITE ${_list} "${_content}")
+    file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
+  endif()
 endfunction()
 
 # One static library per source folder. Sources are picked up from the folder
