@@ -283,6 +283,25 @@ public:
     void transferTemplateContextsToItemUID(const QString &templateUID, const QString &newUID,
                                            const QString &type);
 
+    // ---- View queries and tree loading: see the two sections above ------
+
+    // ---- Repeat occurrences in the loaded tree (actionmodel_repeat.cpp) --
+
+
+    // ---- Counts, aggregates, reminder candidates (actionmodel_counts.cpp)
+
+
+    // ---- Editing, re-parenting, creating, copying, moving (actionmodel_edit.cpp)
+
+
+    // ---- Completion, deletion, progress, order, lanes, conversion (actionmodel_state.cpp)
+
+
+    // ---- Attachments (actionmodel_attachments.cpp) ----------------------
+
+
+    // ---- End of public families ------------------------------------------
+
 signals:
     void repeatPatternChanged();
     void reviewDateChanged();
@@ -314,6 +333,20 @@ private:
     void copyLiveLinks(const QString &linkTable, const QString &ownerColumn,
                        const QString &sourceUID, const QString &itemUID);
     void freeDetachedItems();
+
+    // ---- Private helpers of the loading families -------------------------
+
+
+    // ---- Private helpers of the editing family ---------------------------
+
+
+    // ---- Private helpers of the state family -----------------------------
+
+
+    // ---- Private helpers of the attachment family ------------------------
+
+
+    // ---- End of private helpers ------------------------------------------
 
     QSqlDatabase m_db;
     ActionItem *m_rootItem = nullptr;
