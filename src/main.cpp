@@ -12,6 +12,7 @@
 #include "platform/xaosxsupport.h"
 #include "ui/mainwindow/mainwindowqmlintegrated.h"
 #include "ui/mainwindow/qmltyperegistry.h"
+#include "ui/panels/mydayviewhost.h"
 #include "ui/panels/xamydayhandler.h"
 
 #include <QApplication>
@@ -195,12 +196,16 @@ int main(int argc, char *argv[])
 
     registerKestruneQmlTypes();
 
+    initMyDayView(_mainController);
     _mainController->initMyDayViewController(_mydayHandler);
+    if (settings.value(QStringLiteral("restoreStateMyDayViewOnStartup"), 0).toInt() == 1)
+        globalShowMyDayView(QString());
     processPendingEvents();
 
     _osxSupport = new XAOSXSupport(nullptr, 0, false);
     QObject::connect(_osxSupport, &XAOSXSupport::eventStoreDidChange, _mydayHandler, &XAMyDayHandler::eventStoreDidChangeInfo);
     _osxSupport->registerAppDelegates();
+    initCalendarAccess();
     processPendingEvents();
 
     setSplashMessage(QT_TRANSLATE_NOOP("main", "Loading Resources..."));

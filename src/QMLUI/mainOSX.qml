@@ -2,12 +2,83 @@ import QtQuick 2.12
 import QtQuick.Controls 2.12
 import QtQuick.Layouts 1.12
 import QtQuick.Window 2.12
+import "XAControls"
 
 ApplicationWindow {
     id: root
 
     property real pixelScaleFactor: qtPixelScaleFactor
     property string shownListTitle: qsTr("Inbox")
+    property int _globalFontRenderType: Text.NativeRendering
+    readonly property bool wideDialogs: width > 460 * pixelScaleFactor
+
+    // The helper object answering each kind of question; 0 while none waits.
+    property var messageDialogHandler: 0
+    property var messageInputHandler: 0
+    property var messageRatingInputHandler: 0
+
+    function prepMessageDialog(windowTitle, text, informativeText, detailedText) {
+        messageDialog.title = windowTitle
+        messageDialog.text = text
+        messageDialog.informativeText = informativeText
+        messageDialog.detailedText = detailedText
+    }
+    function showMessageDialogWithButtons(helpButton, cancelButton, okButton) {
+        messageDialog.infoButtonLabel = helpButton
+        messageDialog.cancelButtonLabel = cancelButton
+        messageDialog.confirmButtonLabel = okButton
+        messageDialog.open()
+    }
+    function prepInputDialog(windowTitle, text, informativeText, detailedText, value) {
+        textInputDialog.title = windowTitle
+        textInputDialog.text = text
+        textInputDialog.informativeText = informativeText
+        textInputDialog.detailedText = detailedText
+        textInputDialog.inputValue = value
+    }
+    function showInputDialogWithButtons(helpButton, cancelButton, okButton) {
+        textInputDialog.infoButtonLabel = helpButton
+        textInputDialog.cancelButtonLabel = cancelButton
+        textInputDialog.confirmButtonLabel = okButton
+        textInputDialog.open()
+    }
+    function inputGetLastValue() {
+        return textInputDialog.inputValue
+    }
+    function prepRatingInputDialog(windowTitle, text, informativeTextForLocalReview, informativeTextForAppStoreReview,
+                                   replyText, detailedText, reviewText, initialRating) {
+        ratingInputDialog.title = windowTitle
+        ratingInputDialog.text = text
+        ratingInputDialog.informativeTextForLocalReview = informativeTextForLocalReview
+        ratingInputDialog.informativeTextForAppStoreReview = informativeTextForAppStoreReview
+        ratingInputDialog.replyText = replyText
+        ratingInputDialog.replyValue = ""
+        ratingInputDialog.detailedText = detailedText
+        ratingInputDialog.reviewText = reviewText
+        ratingInputDialog.initialRating = initialRating
+        ratingInputDialog.currentRating = initialRating
+    }
+    function showRatingInputDialogWithButtons(helpButton, cancelButton, okButton) {
+        ratingInputDialog.infoButtonLabel = helpButton
+        ratingInputDialog.cancelButtonLabel = cancelButton
+        ratingInputDialog.confirmButtonLabel = okButton
+        ratingInputDialog.open()
+    }
+    function showRatingInputDialogWithDefaultButtons() {
+        ratingInputDialog.open()
+    }
+    function ratingInputGetLastRatingValue() {
+        return ratingInputDialog.currentRating
+    }
+    function ratingInputGetLastReviewValue() {
+        return ratingInputDialog.reviewValue
+    }
+    function ratingInputGetLastReplyValue() {
+        return ratingInputDialog.replyValue
+    }
+    function ratingInputGetLastRateOnAppStoreValue() {
+        return ratingInputDialog.forkRateOnAppStore
+    }
 
     objectName: "mainWindow"
     title: "KestruneMe"
@@ -76,6 +147,49 @@ ApplicationWindow {
                 font.pixelSize: 13 * root.pixelScaleFactor
                 color: "#7a808a"
             }
+        }
+    }
+
+    XADialog {
+        id: messageDialog
+        objectName: "messageDialog_"
+        pixelScaleFactor: root.pixelScaleFactor
+        wideDisplaySize: root.wideDialogs
+        _globalFontRenderType: root._globalFontRenderType
+        onAccepted: if (root.messageDialogHandler) root.messageDialogHandler.dialogConfirmButtonClicked()
+        onRejected: if (root.messageDialogHandler) root.messageDialogHandler.dialogCancelButtonClicked()
+        onHelp: {
+            if (root.messageDialogHandler)
+                root.messageDialogHandler.dialogInfoButtonClicked()
+            close()
+        }
+    }
+    XATextInputDialog {
+        id: textInputDialog
+        objectName: "textInputDialog_"
+        pixelScaleFactor: root.pixelScaleFactor
+        wideDisplaySize: root.wideDialogs
+        _globalFontRenderType: root._globalFontRenderType
+        onConfirmButtonClicked: if (root.messageInputHandler) root.messageInputHandler.inputConfirmButtonClicked()
+        onCancelButtonClicked: if (root.messageInputHandler) root.messageInputHandler.inputCancelButtonClicked()
+        onHelp: {
+            if (root.messageInputHandler)
+                root.messageInputHandler.inputInfoButtonClicked()
+            close()
+        }
+    }
+    XARatingInputDialog {
+        id: ratingInputDialog
+        objectName: "ratingInputDialog_"
+        pixelScaleFactor: root.pixelScaleFactor
+        wideDisplaySize: root.wideDialogs
+        _globalFontRenderType: root._globalFontRenderType
+        onConfirmButtonClicked: if (root.messageRatingInputHandler) root.messageRatingInputHandler.ratingInputConfirmButtonClicked()
+        onCancelButtonClicked: if (root.messageRatingInputHandler) root.messageRatingInputHandler.ratingInputCancelButtonClicked()
+        onInfoButtonClicked: {
+            if (root.messageRatingInputHandler)
+                root.messageRatingInputHandler.ratingInputInfoButtonClicked()
+            close()
         }
     }
 }

@@ -25,7 +25,7 @@ void StartupBookkeeping::update(QSettings &settings)
 
     if (!settings.contains(QStringLiteral("defaultThemeAppliedForVersion"))) {
         PreferencesHandler handler;
-        handler.applyTheme(QStringLiteral("DarkExpanded"), true);
+        handler.applyTheme(handler.defaultThemeForEdition(QStringLiteral("TALLYFORGE")), true);
         settings.setValue(QStringLiteral("defaultThemeAppliedForVersion"), 5);
     }
 }

@@ -94,9 +94,53 @@ public:
 
 
     // ---- Fonts by role (xahelper_fonts.cpp) ----------------------------
+    // The settings they read are cached for the life of the process; code
+    // that writes a font key ("displayTaskStyleSet5", "displayTask...2") or
+    // the UI scale keys calls fontSettingsChanged() afterwards.
+    static void fontSettingsChanged();
+    // A font of that family and style. Where the family is not installed the
+    // font keeps the family's name, so that the font system picks its own
+    // substitute, and a weight matching the style name.
+    static QFont fontFromDatabase(const QString &family, const QString &style, int pointSize);
+    static QFont baseFontWithSize(int size);
+    static QFont regularFontWithSize(int size);
+    static QFont scriptFontWithSize(int size);
+    static QFont writerFontWithSize(int size);
+    static QFont serifFontWithSize(int size);
+    static QFont fallbackFontWithSize(int size);
+    static QFont sectionHeaderFontWithSize(int size);
+    static int sectionHeaderFontSize(int size);
+    static QFont singleTaskFontWithSize(int size);
+    static QFont notesFontWithSize(int size);
+    static int notesFontSize(int size);
+    static QString notesFontFamily();
+    static QFont fontForLibraryPanel(int iconStyle, int fontSizeIndex, int childRow);
+    static int platformFontSizeAdjust();
 
 
     // ---- Pills, colour labels, icons, calendars (xahelper_labels.cpp) --
+    // The colour label (bits 0-3) and hue (bits 4 and up) packed into the
+    // `viewsettings` number of projects and contexts.
+    static QString colorLabelFromViewSettings(int viewSettings);
+    static QString htmlColorCodeFromViewSettings(int viewSettings);
+    static int hueFromViewSettings(int viewSettings);
+    static int maskColorCodeForViewSettings(int colorLabel, int viewSettings);
+    static int maskHueForViewSettings(int hue, int viewSettings);
+    static QString descriptionForSecurityLevel(int level);
+    // A filled circle in the named colour for menus. QIcon is named here
+    // rather than included so that the header's includes stay shared.
+    static class QIcon createColorIcon(const QString &colorName, bool large);
+    // Paints a rounded label ("pill") and returns its size.
+    static QSize drawPill(QPainter *painter, const QFont &font, const QRect &rect, const QString &label,
+                          const QString &text, bool highlighted, bool selected, int scale);
+    // Resource URL of the icon of a project, context or built-in list, or "".
+    static QString projectIconPath(const QString &uid, const QString &type, const QString &category,
+                                   const QString &flagged, int iconStyle, bool multiColorIcons);
+    // The identifiers of the system calendars chosen for display.
+    static QStringList readEnabledCalendarIdentifiers();
+    static void writeEnabledCalendarIdentifiers(const QStringList &identifiers);
+    static int appFeatureSet();
+    static QString appBaseFontFamily();
 
 
     // ---- End of families ------------------------------------------------

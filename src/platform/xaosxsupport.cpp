@@ -1,6 +1,7 @@
 #include "platform/xaosxsupport.h"
 
 #include "app/xadebug.h"
+#include "platform/linuxcalendarstore.h"
 
 XAOSXSupport::XAOSXSupport(QWindow *window, int mode, bool registerHandlers, QObject *parent)
     : QObject(parent)
@@ -9,6 +10,8 @@ XAOSXSupport::XAOSXSupport(QWindow *window, int mode, bool registerHandlers, QOb
     Q_UNUSED(mode)
     Q_UNUSED(registerHandlers)
 }
+
+XAOSXSupport::~XAOSXSupport() = default;
 
 void XAOSXSupport::registerAppDelegates()
 {
@@ -19,11 +22,19 @@ void XAOSXSupport::registerAppDelegates()
 void XAOSXSupport::enableGlobalEventStore(bool on)
 {
     XADebug() << "XAOSXSupport::enableGlobalEventStore" << on;
+    // The store is kept once made: a holder that has not yet been told that
+    // access is off must not be left with a dangling pointer.
+    if (on && !m_eventStore)
+        m_eventStore = std::make_unique<LinuxCalendarStore>();
     m_eventStoreEnabled = on;
 }
 
-void *XAOSXSupport::globalEventStore() const
+CalendarStore *XAOSXSupport::globalEventStore() const
 {
-    // No calendar store exists until the calendar bridge provides one.
-    return nullptr;
+    return m_eventStoreEnabled ? m_eventStore.get() : nullptr;
+}
+
+void XAOSXSupport::setVibrancyForWindow(QWindow *window, int vibrancyStyle, bool showTitle)
+{
+    XADebug() << "XAOSXSupport::setVibrancyForWindow" << window << vibrancyStyle << showTitle;
 }

@@ -2,19 +2,28 @@
 
 #include <QObject>
 
+#include <memory>
+
+class CalendarStore;
 class QWindow;
 
-// The desktop-integration object. On this platform the system calendar store
-// is provided by the calendar bridge once calendar access is switched on.
+// The desktop-integration object. It owns the system calendar store while
+// calendar access is switched on.
 class XAOSXSupport : public QObject
 {
     Q_OBJECT
 public:
     XAOSXSupport(QWindow *window, int mode, bool registerHandlers, QObject *parent = nullptr);
+    ~XAOSXSupport() override;
 
     void registerAppDelegates();
     void enableGlobalEventStore(bool on);
-    void *globalEventStore() const;
+    // Null while calendar access is switched off.
+    CalendarStore *globalEventStore() const;
+
+    // Translucent window backgrounds do not exist on this desktop: windows
+    // keep the transparent background their scene draws.
+    static void setVibrancyForWindow(QWindow *window, int vibrancyStyle, bool showTitle);
 
 signals:
     void eventStoreDidChange();
@@ -23,4 +32,5 @@ private:
     QWindow *m_window = nullptr;
     bool m_delegatesRegistered = false;
     bool m_eventStoreEnabled = false;
+    std::unique_ptr<CalendarStore> m_eventStore;
 };

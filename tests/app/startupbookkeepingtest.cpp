@@ -33,6 +33,9 @@ void StartupBookkeepingTest::firstStartWritesEveryKey()
     QCOMPARE(settings.value(QStringLiteral("lastOpenedVersion")).toString(), QStringLiteral("KestruneMe 4.9"));
     QCOMPARE(settings.value(QStringLiteral("currentVersionOpenCounter")).toInt(), 1);
     QCOMPARE(settings.value(QStringLiteral("defaultThemeAppliedForVersion")).toInt(), 5);
+    // The edition's default preset, "DarkExpanded".
+    QCOMPARE(settings.value(QStringLiteral("itemInspectorUIStyle")).toInt(), 5);
+    QCOMPARE(settings.value(QStringLiteral("taskViewNodeStyle")).toInt(), 2);
 }
 
 void StartupBookkeepingTest::secondStartCountsAndKeepsUuid()
@@ -84,6 +87,7 @@ void StartupBookkeepingTest::presetIsAppliedOnce()
     settings.setValue(QStringLiteral("defaultThemeAppliedForVersion"), 4);
     StartupBookkeeping::update(settings);
     QCOMPARE(settings.value(QStringLiteral("defaultThemeAppliedForVersion")).toInt(), 4);
+    QVERIFY(!settings.contains(QStringLiteral("itemInspectorUIStyle")));
 }
 
 KESTRUNE_TEST(StartupBookkeepingTest)

@@ -1,5 +1,7 @@
 import QtQuick 2.12
 
+// The My Day scene as far as its window host needs it; the task lists and
+// the calendar sidebar fill it later.
 Rectangle {
     id: root
 
@@ -8,10 +10,28 @@ Rectangle {
     property bool _firstRun: true
     property bool showLoadAnimation: false
     property bool calendarDockExpanded: false
+    property bool calendarEnabled: false
 
     function showAsOverlay(preloadTaskList) {
         root.visible = true
     }
 
-    color: "#f4f5f7"
+    color: root.baseColor
+
+    Item {
+        id: overlay
+        objectName: "mydayOverlay_"
+        anchors.fill: parent
+
+        property bool calendarDockExpanded: false
+
+        Text {
+            anchors.left: parent.left
+            anchors.top: parent.top
+            anchors.margins: 24 * root.pixelScaleFactor
+            text: qsTr("My Day")
+            color: "white"
+            font.pixelSize: 28 * root.pixelScaleFactor
+        }
+    }
 }

@@ -1,7 +1,9 @@
 #include "ui/mainwindow/mainwindowqmlintegrated.h"
 
+#include "app/preferenceshandler.h"
 #include "app/xadebug.h"
 #include "app/xaglobals.h"
+#include "ui/panels/mydayviewhost.h"
 #include "ui/panels/xamydayhandler.h"
 
 #include <QGuiApplication>
@@ -18,6 +20,9 @@ constexpr int kDefaultHeight = 800;
 MainWindowQMLIntegrated::MainWindowQMLIntegrated(QObject *parent)
     : QObject(parent)
 {
+    if (PreferencesHandler *preferences = preferencesHandler())
+        connect(preferences, &PreferencesHandler::calSidebarSettingsChanged, this,
+                &MainWindowQMLIntegrated::calSidebarSettingsChanged);
 }
 
 void MainWindowQMLIntegrated::initMyDayViewController(XAMyDayHandler *handler)
@@ -82,9 +87,43 @@ void MainWindowQMLIntegrated::mainQMLObjectCreated(QObject *object, const QUrl &
         return;
     m_rootObject = object;
     setQMLRootItem(object);
+    if (m_engine)
+        m_engine->rootContext()->setContextProperty(QStringLiteral("QtPreferencesHandler"), preferencesHandler());
 }
 
 void MainWindowQMLIntegrated::splashQMLStatusChanged(QQuickView::Status status)
 {
     XADebug() << "MainWindowQMLIntegrated::splashQMLStatusChanged" << int(status);
+}
+
+void MainWindowQMLIntegrated::projectWithUIDInvalidated(const QString &uid)
+{
+    XADebug() << "MainWindowQMLIntegrated::projectWithUIDInvalidated" << uid;
+}
+
+void MainWindowQMLIntegrated::taskWithUIDInvalidated(const QString &uid, bool flag)
+{
+    XADebug() << "MainWindowQMLIntegrated::taskWithUIDInvalidated" << uid << flag;
+}
+
+void MainWindowQMLIntegrated::dropURLOnMap(int x, int y, const QString &uri, const QString &urlname,
+                                           const QString &projectUID, int modelType, const QString &comment)
+{
+    XADebug() << "MainWindowQMLIntegrated::dropURLOnMap" << x << y << uri << urlname << projectUID << modelType
+              << comment;
+}
+
+void MainWindowQMLIntegrated::goToProject(const QString &uid)
+{
+    XADebug() << "MainWindowQMLIntegrated::goToProject" << uid;
+}
+
+void MainWindowQMLIntegrated::showCalendarPreferences()
+{
+    XADebug() << "MainWindowQMLIntegrated::showCalendarPreferences";
+}
+
+void MainWindowQMLIntegrated::calSidebarSettingsChanged()
+{
+    initCalendarAccess();
 }

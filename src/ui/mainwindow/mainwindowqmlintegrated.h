@@ -30,6 +30,21 @@ public slots:
     void mainQMLObjectCreated(QObject *object, const QUrl &url);
     void splashQMLStatusChanged(QQuickView::Status status);
 
+    // Requests of the My Day window.
+    void projectWithUIDInvalidated(const QString &uid);
+    void taskWithUIDInvalidated(const QString &uid, bool flag);
+    void dropURLOnMap(int x, int y, const QString &uri, const QString &urlname, const QString &projectUID,
+                      int modelType, const QString &comment);
+    void goToProject(const QString &uid);
+    void showCalendarPreferences();
+
+    // Switches calendar access again after the calendar settings changed.
+    void calSidebarSettingsChanged();
+
+signals:
+    void propagateChangesToTask(const QString &uid);
+    void propagateChangesToAllProjects();
+
 private:
     QQmlApplicationEngine *m_engine = nullptr;
     QPointer<QQuickView> m_splashView;

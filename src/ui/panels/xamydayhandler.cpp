@@ -2,6 +2,8 @@
 
 #include "app/xadebug.h"
 #include "app/xaglobals.h"
+#include "platform/xaosxsupport.h"
+#include "ui/panels/mydayviewhost.h"
 
 #include <QSettings>
 #include <QtGlobal>
@@ -14,6 +16,7 @@ XAMyDayHandler::XAMyDayHandler(QObject *parent)
 void XAMyDayHandler::setRootObject(QQuickItem *root)
 {
     m_root = root;
+    applyCalendarState();
 }
 
 void XAMyDayHandler::setMainWindowController(QObject *controller)
@@ -26,9 +29,21 @@ void XAMyDayHandler::setPrivateCloudSyncController(QObject *controller)
     m_cloudSyncController = controller;
 }
 
-void XAMyDayHandler::setEventStore(void *store)
+void XAMyDayHandler::setVibrancy(QWindow *window)
+{
+    XAOSXSupport::setVibrancyForWindow(window, 1, false);
+}
+
+void XAMyDayHandler::setEventStore(CalendarStore *store)
 {
     m_eventStore = store;
+    applyCalendarState();
+}
+
+void XAMyDayHandler::applyCalendarState()
+{
+    if (m_root)
+        m_root->setProperty("calendarEnabled", m_eventStore != nullptr);
 }
 
 int XAMyDayHandler::windowPrefsWidth() const
@@ -43,6 +58,25 @@ int XAMyDayHandler::windowPrefsHeight() const
     const double s = uiScaleFactor();
     const int stored = QSettings().value(QStringLiteral("XAMyDayHandlerWindowHeight"), int(460 * s)).toInt();
     return qMax(stored, int(260 * s));
+}
+
+void XAMyDayHandler::showCalendarSidebar()
+{
+    setCalendarDockExpanded(true);
+}
+
+void XAMyDayHandler::hideCalendarSidebar()
+{
+    setCalendarDockExpanded(false);
+}
+
+void XAMyDayHandler::setCalendarDockExpanded(bool expanded)
+{
+    if (!m_root)
+        return;
+    m_root->setProperty("calendarDockExpanded", expanded);
+    if (QObject *overlay = m_root->findChild<QObject *>(QStringLiteral("mydayOverlay_")))
+        overlay->setProperty("calendarDockExpanded", expanded);
 }
 
 void XAMyDayHandler::eventStoreDidChangeInfo()
@@ -62,4 +96,30 @@ void XAMyDayHandler::windowPrefsHeightChanged(int height)
     QSettings settings;
     settings.setValue(QStringLiteral("XAMyDayHandlerWindowHeight"), height);
     settings.sync();
+}
+
+void XAMyDayHandler::closing(QQuickCloseEvent *event)
+{
+    Q_UNUSED(event)
+    rememberMyDayViewOpen(false);
+}
+
+void XAMyDayHandler::reloadModelRequested(const QString &uid)
+{
+    XADebug() << "XAMyDayHandler::reloadModelRequested" << uid;
+}
+
+void XAMyDayHandler::reloadModelRequested()
+{
+    XADebug() << "XAMyDayHandler::reloadModelRequested";
+}
+
+void XAMyDayHandler::iosCalendarRequestAccessGranted()
+{
+    globalIOSCalendarRequestAccessGranted();
+}
+
+void XAMyDayHandler::iosCalendarRequestAccessFailed()
+{
+    globalIOSCalendarRequestAccessFailed();
 }

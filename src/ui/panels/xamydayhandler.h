@@ -1,10 +1,17 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
+#include <QQuickItem>
+#include <QString>
 
-class QQuickItem;
+class CalendarStore;
+class QQuickCloseEvent;
+class QWindow;
 
-// The controller of the My Day window.
+// The controller of the My Day window. The window itself is created and
+// shown by the My Day host (mydayviewhost.h); the task lists and the
+// calendar model arrive with the My Day scene.
 class XAMyDayHandler : public QObject
 {
     Q_OBJECT
@@ -12,21 +19,44 @@ public:
     explicit XAMyDayHandler(QObject *parent = nullptr);
 
     void setRootObject(QQuickItem *root);
+    QQuickItem *rootObject() const { return m_root; }
     void setMainWindowController(QObject *controller);
     void setPrivateCloudSyncController(QObject *controller);
-    void setEventStore(void *store);
+    void setVibrancy(QWindow *window);
+    // Null when calendar access is off.
+    void setEventStore(CalendarStore *store);
+    CalendarStore *eventStore() const { return m_eventStore; }
 
     int windowPrefsWidth() const;
     int windowPrefsHeight() const;
+
+    void showCalendarSidebar();
+    void hideCalendarSidebar();
 
 public slots:
     void eventStoreDidChangeInfo();
     void windowPrefsWidthChanged(int width);
     void windowPrefsHeightChanged(int height);
+    void closing(QQuickCloseEvent *event);
+    void reloadModelRequested(const QString &uid);
+    void reloadModelRequested();
+    void iosCalendarRequestAccessGranted();
+    void iosCalendarRequestAccessFailed();
+
+signals:
+    void invalidateProject(const QString &uid);
+    void invalidateTask(const QString &uid, bool flag);
+    void processDropURLOnMap(int x, int y, const QString &uri, const QString &urlname, const QString &projectUID,
+                             int modelType, const QString &comment);
+    void goToProject(const QString &uid);
+    void requestShowCalendarPreferences();
 
 private:
-    QQuickItem *m_root = nullptr;
+    void applyCalendarState();
+    void setCalendarDockExpanded(bool expanded);
+
+    QPointer<QQuickItem> m_root;
     QObject *m_mainWindowController = nullptr;
     QObject *m_cloudSyncController = nullptr;
-    void *m_eventStore = nullptr;
+    CalendarStore *m_eventStore = nullptr;
 };

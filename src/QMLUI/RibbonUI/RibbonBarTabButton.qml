@@ -1,0 +1,144 @@
+import QtQuick 2.12
+import com.tallyforge.XATheme 1.0
+
+// A tab of the ribbon bar, and its file, library, settings, search, menu,
+// ribbon-toggle and done buttons.
+Item {
+    id: root
+
+    property real pixelScaleFactor: 1.0
+    property string hidpi: XATheme.imageHidpiTag(pixelScaleFactor)
+    property string text: ""
+    property bool isSelected: false
+    property bool fileButton: false
+    property bool showLibraryButton: false
+    property bool settingsButton: false
+    property bool searchButton: false
+    property bool doneButton: false
+    property bool showMenuButton: false
+    property bool strokeButton: false
+    property bool toggleRibbonButton: false
+    property bool toggleRibbonDirectionDown: true
+    property bool drawBarBottomBorder: true
+    property int uiStyle: 0
+    property bool darkColorMode: true
+    property color selectionBackgroundOverrideColor: "transparent"
+    property color blueColor: "#0068d8"
+    property color blackColor: "#222222"
+    property color whiteColor: "white"
+    property color borderColor: "#919191"
+    readonly property bool iconOnly: settingsButton || searchButton || showLibraryButton
+    readonly property color lineColor: darkColorMode ? "black" : "white"
+    property bool hovered: false
+
+    signal triggered()
+
+    height: 32 * pixelScaleFactor
+    width: {
+        if (iconOnly)
+            return 48 * pixelScaleFactor
+        if (doneButton)
+            return label.implicitWidth + 32 * pixelScaleFactor
+        return label.implicitWidth + 48 * pixelScaleFactor
+    }
+
+    RibbonBarTabButtonBackground {
+        anchors.fill: parent
+        topRadius: root.strokeButton ? 3 * root.pixelScaleFactor : 0
+        stroke: root.strokeButton
+        strokeColor: root.borderColor
+        visible: root.isSelected || root.fileButton
+        fillColor: {
+            if (root.fileButton)
+                return root.blueColor
+            if (root.selectionBackgroundOverrideColor.a > 0)
+                return root.selectionBackgroundOverrideColor
+            return root.uiStyle === 1 ? "#a3a3a3" : "white"
+        }
+    }
+    Rectangle {
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        height: 1
+        color: root.borderColor
+        visible: root.drawBarBottomBorder && !root.isSelected
+    }
+    Rectangle {
+        // Side and top lines of stroke buttons.
+        anchors.fill: parent
+        color: "transparent"
+        border.color: root.borderColor
+        border.width: 1
+        visible: root.strokeButton && !root.isSelected
+    }
+    Text {
+        id: label
+        anchors.centerIn: parent
+        visible: !root.iconOnly
+        text: root.text
+        font: XATheme.lightFont(11 * root.pixelScaleFactor)
+        renderType: XATheme.uiFeatureRenderStyle
+        color: {
+            if (root.fileButton)
+                return "white"
+            if (root.doneButton || root.hovered)
+                return root.blueColor
+            if (root.isSelected)
+                return root.darkColorMode ? root.blackColor : "white"
+            return root.uiStyle === 1 ? "white" : root.blackColor
+        }
+    }
+    Image {
+        anchors.centerIn: parent
+        width: 16 * root.pixelScaleFactor
+        height: width
+        visible: source != ""
+        source: {
+            if (root.searchButton)
+                return root.darkColorMode ? "qrc:/IconSetScreenDark/Small/png/isbFind" + root.hidpi + ".png"
+                                          : "qrc:/IconSetScreenLight/Small/png/isbFindWhite" + root.hidpi + ".png"
+            if (root.toggleRibbonButton)
+                return "qrc:Elements/png/" + (root.toggleRibbonDirectionDown ? "carretDown" : "carretUp")
+                        + (root.darkColorMode ? "" : "White") + root.hidpi + ".png"
+            if (root.showMenuButton)
+                return "qrc:Elements/png/carretRight" + root.hidpi + ".png"
+            return ""
+        }
+    }
+    Column {
+        anchors.centerIn: parent
+        visible: root.showLibraryButton
+        spacing: 4 * root.pixelScaleFactor
+        Repeater {
+            model: 3
+            Rectangle {
+                width: 18 * root.pixelScaleFactor
+                height: 2 * root.pixelScaleFactor
+                radius: height / 2
+                color: root.lineColor
+            }
+        }
+    }
+    Row {
+        anchors.centerIn: parent
+        visible: root.settingsButton
+        spacing: 4 * root.pixelScaleFactor
+        Repeater {
+            model: 3
+            Rectangle {
+                width: 4 * root.pixelScaleFactor
+                height: width
+                radius: width / 2
+                color: root.lineColor
+            }
+        }
+    }
+    MouseArea {
+        anchors.fill: parent
+        hoverEnabled: true
+        onEntered: root.hovered = true
+        onExited: root.hovered = false
+        onClicked: root.triggered()
+    }
+}

@@ -1,0 +1,226 @@
+import QtQuick 2.12
+import QtQuick.Controls 2.12
+import com.tallyforge.XATheme 1.0
+
+// The rating dialog: five stars, a review text and an e-mail address for a reply.
+Dialog {
+    id: root
+
+    property real pixelScaleFactor: 1.0
+    property string hidpi: XATheme.imageHidpiTag(pixelScaleFactor)
+    property bool wideDisplaySize: true
+    property string iconPath: "qrc:/DialogAndEditorIcons/png/CheckmarkWhite75px" + hidpi + ".png"
+    property string text: ""
+    property string informativeTextForLocalReview: ""
+    property string informativeTextForAppStoreReview: ""
+    property string replyText: ""
+    property string detailedText: ""
+    property alias reviewText: storeText.text
+    property alias reviewValue: reviewArea.text
+    property alias replyValue: replyLine.text
+    property int initialRating: 5
+    property int currentRating: 5
+    property color starColor: "#c3c3c7"
+    property color starHoverColor: "#919195"
+    property color starActiveColor: "#4d9adf"
+    property int hoveredStar: -1
+    property bool forkRateOnAppStore: typeof QtHandler !== "undefined" && QtHandler
+                                      && typeof QtHandler.processRatingForkOnAppStore === "function"
+                                      ? QtHandler.processRatingForkOnAppStore(currentRating) : false
+    property bool linkAppStore: typeof QtHandler !== "undefined" && QtHandler
+                                && typeof QtHandler.processRatingLinkAppStore === "function"
+                                ? QtHandler.processRatingLinkAppStore() : false
+    property string infoButtonLabel: linkAppStore && !forkRateOnAppStore ? qsTr("AppStore") : ""
+    property string cancelButtonLabel: qsTr("Cancel")
+    property string confirmButtonLabel: forkRateOnAppStore ? qsTr("Rate on AppStore") : qsTr("Rate")
+    property font titleFont: XATheme.headerFontForDialog()
+    property font infoFont: XATheme.infoLabelFontForDialog()
+    property font buttonFont: XATheme.buttonFontForDialog()
+    property int _globalFontRenderType: Text.NativeRendering
+
+    signal help()
+    signal cancelButtonClicked()
+    signal confirmButtonClicked()
+    signal infoButtonClicked()
+
+    objectName: "ratingDialog_"
+    parent: Overlay.overlay
+    modal: true
+    closePolicy: Popup.NoAutoClose
+    focus: true
+    padding: 8 * pixelScaleFactor
+    width: (wideDisplaySize ? 460 : 320) * pixelScaleFactor
+    height: (wideDisplaySize ? 316 : 396) * pixelScaleFactor
+    x: parent ? Math.round((parent.width - width) / 2) : 0
+    y: parent ? Math.round((parent.height - height) / 2) : 0
+    header: null
+    footer: null
+    onInitialRatingChanged: currentRating = initialRating
+    onOpened: reviewArea.forceActiveFocus()
+
+    background: Rectangle {
+        color: "#fbfbfb"
+        radius: 6 * root.pixelScaleFactor
+        border.color: "#c8c8cc"
+        border.width: 1
+    }
+
+    contentItem: FocusScope {
+        focus: true
+        Keys.onReturnPressed: root.accept()
+        Keys.onEnterPressed: root.accept()
+        Keys.onEscapePressed: root.reject()
+        Keys.onBackPressed: root.reject()
+
+        XADialogIcon {
+            id: icon
+            anchors.left: parent.left
+            anchors.top: parent.top
+            anchors.margins: 12 * root.pixelScaleFactor
+            pixelScaleFactor: root.pixelScaleFactor
+            source: root.iconPath
+        }
+        Text {
+            id: titleLabel
+            anchors.left: icon.right
+            anchors.right: parent.right
+            anchors.top: icon.top
+            anchors.leftMargin: 12 * root.pixelScaleFactor
+            anchors.rightMargin: 12 * root.pixelScaleFactor
+            text: root.text
+            font: root.titleFont
+            renderType: root._globalFontRenderType
+            elide: Text.ElideRight
+            maximumLineCount: 1
+            color: "#222222"
+        }
+        Row {
+            id: stars
+            anchors.left: titleLabel.left
+            anchors.top: titleLabel.bottom
+            Repeater {
+                model: 5
+                Item {
+                    objectName: "ratingStar" + index
+                    width: 36 * root.pixelScaleFactor
+                    height: width
+                    XAStar {
+                        anchors.centerIn: parent
+                        width: 18 * root.pixelScaleFactor
+                        height: width
+                        color: {
+                            if (root.hoveredStar >= 0)
+                                return index <= root.hoveredStar ? root.starHoverColor : root.starColor
+                            return index < root.currentRating ? root.starActiveColor : root.starColor
+                        }
+                    }
+                    MouseArea {
+                        anchors.fill: parent
+                        enabled: !root.forkRateOnAppStore
+                        hoverEnabled: true
+                        onEntered: root.hoveredStar = index
+                        onExited: root.hoveredStar = -1
+                        onClicked: root.currentRating = index + 1
+                    }
+                }
+            }
+        }
+        Column {
+            anchors.left: titleLabel.left
+            anchors.right: titleLabel.right
+            anchors.top: stars.bottom
+            anchors.bottom: buttonBar.top
+            spacing: 4 * root.pixelScaleFactor
+
+            Text {
+                width: parent.width
+                text: root.forkRateOnAppStore ? root.informativeTextForAppStoreReview
+                                              : root.informativeTextForLocalReview
+                visible: text.length > 0
+                font: root.infoFont
+                renderType: root._globalFontRenderType
+                wrapMode: Text.WordWrap
+                color: "#444444"
+            }
+            Rectangle {
+                width: parent.width
+                height: 72 * root.pixelScaleFactor
+                visible: !root.forkRateOnAppStore
+                color: "transparent"
+                border.color: "#909090"
+                border.width: 1
+                ScrollView {
+                    anchors.fill: parent
+                    anchors.margins: 1
+                    ScrollBar.vertical.policy: XATheme.uiFeatureTouchOptimized() ? ScrollBar.AlwaysOff
+                                                                                 : ScrollBar.AsNeeded
+                    TextArea {
+                        id: reviewArea
+                        objectName: "ratingReview"
+                        wrapMode: TextEdit.WrapAtWordBoundaryOrAnywhere
+                        selectByMouse: true
+                        background: null
+                        Keys.onReturnPressed: root.accept()
+                        Keys.onEnterPressed: root.accept()
+                    }
+                }
+            }
+            Text {
+                width: parent.width
+                visible: !root.forkRateOnAppStore
+                text: root.replyText
+                font: root.infoFont
+                renderType: root._globalFontRenderType
+                color: "#444444"
+            }
+            Rectangle {
+                width: parent.width
+                height: 32 * root.pixelScaleFactor
+                visible: !root.forkRateOnAppStore
+                color: "transparent"
+                border.color: "#909090"
+                border.width: 1
+                TextInput {
+                    id: replyLine
+                    objectName: "ratingReply"
+                    anchors.fill: parent
+                    anchors.leftMargin: 4 * root.pixelScaleFactor
+                    verticalAlignment: TextInput.AlignVCenter
+                    clip: true
+                    selectByMouse: true
+                    font: root.infoFont
+                }
+            }
+            Text {
+                id: storeText
+                width: parent.width
+                visible: root.forkRateOnAppStore
+                font: root.infoFont
+                renderType: root._globalFontRenderType
+                wrapMode: Text.WordWrap
+                color: "#444444"
+            }
+        }
+        XADialogButtonBar {
+            id: buttonBar
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            pixelScaleFactor: root.pixelScaleFactor
+            wideDisplaySize: root.wideDisplaySize
+            buttonFont: root.buttonFont
+            infoLabel: root.infoButtonLabel
+            cancelLabel: root.cancelButtonLabel
+            confirmLabel: root.confirmButtonLabel
+            onInfoClicked: {
+                root.infoButtonClicked()
+                root.close()
+            }
+            onCancelClicked: root.reject()
+            onConfirmClicked: root.accept()
+        }
+    }
+
+    onAccepted: confirmButtonClicked()
+    onRejected: cancelButtonClicked()
+}

@@ -1,0 +1,3 @@
+#include "platform/calendarstore.h"
+
+CalendarStore::~CalendarStore() = default;

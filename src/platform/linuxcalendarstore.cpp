@@ -1,0 +1,6 @@
+#include "platform/linuxcalendarstore.h"
+
+QList<CalendarStore::Calendar> LinuxCalendarStore::calendars() const
+{
+    return {};
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "platform/calendarstore.h"
+
+// The calendar store of the Linux desktop. Reading the user's calendar files
+// belongs to the calendar bridge; until it exists the store is empty, so the
+// program behaves as with calendar access granted but no calendars.
+class LinuxCalendarStore : public CalendarStore
+{
+public:
+    [[nodiscard]] QList<Calendar> calendars() const override;
+};

@@ -1,0 +1,204 @@
+#include "data/xadbhelper.h"
+#include "support/scripteddialogs.h"
+#include "support/testregistry.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextCodec>
+
+class XADBHelperHtmlTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void textToHTML_data();
+    void textToHTML();
+    void flattenHTML_data();
+    void flattenHTML();
+    void scriptsNeverSurviveAsMarkup();
+    void templateLanguage_data();
+    void templateLanguage();
+    void templatePaths();
+    void userTemplateFolderIsInTheDataLocation();
+    void readsTemplatesAsUtf8();
+    void readsAnyPathHonouringByteOrderMark();
+    void unreadableFileIsReportedAndEmpty_data();
+    void unreadableFileIsReportedAndEmpty();
+};
+
+void XADBHelperHtmlTest::init()
+{
+    QSettings().clear();
+}
+
+void XADBHelperHtmlTest::textToHTML_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("html");
+    QTest::newRow("specials and line feed") << "a < b & c\nd" << "a &lt; b &amp; c<br />d";
+    QTest::newRow("already escaped stays text") << "&amp;" << "&amp;amp;";
+    QTest::newRow("markup becomes text") << "<b>x</b>" << "&lt;b&gt;x&lt;/b&gt;";
+    QTest::newRow("script") << "<script>alert(1)</script>" << "&lt;script&gt;alert(1)&lt;/script&gt;";
+    QTest::newRow("blank lines") << "\n\n" << "<br /><br />";
+    QTest::newRow("carriage return kept") << "a\r\nb" << "a\r<br />b";
+    QTest::newRow("quotes untouched") << "\"it's\"" << "\"it's\"";
+    QTest::newRow("empty") << "" << "";
+}
+
+void XADBHelperHtmlTest::textToHTML()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, html);
+    QCOMPARE(XADBHelper::textToHTML(text), html);
+}
+
+void XADBHelperHtmlTest::flattenHTML_data()
+{
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<bool>("removeLineBreaks");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("paragraphs") << "<p>one</p><p>two</p>" << false << "one\ntwo";
+    QTest::newRow("paragraphs joined") << "<p>one</p><p>two</p>" << true << "one two";
+    QTest::newRow("line break") << "a<br>b" << false << "a\nb";
+    QTest::newRow("nested lists") << "<ul><li>a<ul><li>b</li><li>c</li></ul></li><li>d</li></ul>" << false
+                                  << "a\nb\nc\nd";
+    QTest::newRow("nested lists joined") << "<ul><li>a<ol><li>b</li></ol></li><li>c</li></ul>" << true << "a b c";
+    QTest::newRow("entities") << "&lt;b&gt; &amp; &eacute;&quot;" << false << "<b> & é\"";
+    QTest::newRow("non-breaking space") << "a&nbsp;b" << false << "a b";
+    QTest::newRow("trimmed") << "  <p>  lead and trail  </p>  " << false << "lead and trail";
+    QTest::newRow("document with head") << "<html><head><title>T</title><style>p{}</style></head><body>B</body></html>"
+                                        << false << "B";
+    QTest::newRow("plain text passes") << "just text" << true << "just text";
+    QTest::newRow("empty") << "" << true << "";
+}
+
+void XADBHelperHtmlTest::flattenHTML()
+{
+    QFETCH(QString, html);
+    QFETCH(bool, removeLineBreaks);
+    QFETCH(QString, text);
+    QCOMPARE(XADBHelper::flattenHTML(html, removeLineBreaks), text);
+}
+
+void XADBHelperHtmlTest::scriptsNeverSurviveAsMarkup()
+{
+    // A script element is dropped with its content.
+    QCOMPARE(XADBHelper::flattenHTML(QStringLiteral("<p>a<script>alert(1)</script>b</p>"), true), QStringLiteral("ab"));
+    QCOMPARE(XADBHelper::flattenHTML(QStringLiteral("<script type=\"text/javascript\">x()</script>"), false), QString());
+
+    // An escaped script is text: taking it back to HTML escapes it again.
+    const QString text = XADBHelper::flattenHTML(QStringLiteral("&lt;script&gt;x()&lt;/script&gt;"), false);
+    QCOMPARE(text, QStringLiteral("<script>x()</script>"));
+    QVERIFY(!XADBHelper::textToHTML(text).contains(QLatin1String("<script")));
+}
+
+void XADBHelperHtmlTest::templateLanguage_data()
+{
+    QTest::addColumn<QVariant>("appLanguage");
+    QTest::addColumn<QString>("code");
+    QTest::newRow("absent, system not German or French") << QVariant() << "en";
+    QTest::newRow("English") << QVariant(1) << "en";
+    QTest::newRow("German") << QVariant(2) << "de";
+    QTest::newRow("French") << QVariant(3) << "fr";
+    QTest::newRow("unknown 4") << QVariant(4) << "en";
+    QTest::newRow("negative") << QVariant(-1) << "en";
+    QTest::newRow("not a number") << QVariant(QStringLiteral("de")) << "en";
+}
+
+void XADBHelperHtmlTest::templateLanguage()
+{
+    QFETCH(QVariant, appLanguage);
+    QFETCH(QString, code);
+    if (appLanguage.isValid())
+        QSettings().setValue(QStringLiteral("appLanguage"), appLanguage);
+    QCOMPARE(XADBHelper::currentLocale(), code);
+}
+
+void XADBHelperHtmlTest::templatePaths()
+{
+    QSettings().setValue(QStringLiteral("appLanguage"), 2);
+    QCOMPARE(XADBHelper::getPathFromImportTemplateFolder(QStringLiteral("DemoDatabase.plist")),
+             QStringLiteral(":/QMLUI/Templates/de/Import/DemoDatabase.plist"));
+    QCOMPARE(XADBHelper::getPathFromExportTemplateFolder(QStringLiteral("Templates.plist")),
+             QStringLiteral(":/QMLUI/Templates/de/Export/Templates.plist"));
+    QCOMPARE(XADBHelper::getURLFromProjectTemplateQRC(QStringLiteral("a.otb"), true),
+             QStringLiteral("qrc:/QMLUI/Templates/de/Projects/a.otb"));
+    QCOMPARE(XADBHelper::getURLFromProjectTemplateQRC(QStringLiteral("a.otb"), false),
+             QStringLiteral(":/QMLUI/Templates/de/Projects/a.otb"));
+}
+
+void XADBHelperHtmlTest::userTemplateFolderIsInTheDataLocation()
+{
+    const QString path = XADBHelper::getUDFTemplatePath();
+    QVERIFY2(path.startsWith(qEnvironmentVariable("XDG_DATA_HOME")), qPrintable(path));
+    QVERIFY(path.endsWith(QLatin1String("/Tallyforge/Templates")));
+    QVERIFY(!QDir(path).exists());
+}
+
+void XADBHelperHtmlTest::readsTemplatesAsUtf8()
+{
+    ScriptedDialogs dialogs;
+    QSettings().setValue(QStringLiteral("appLanguage"), 1);
+    QCOMPARE(XADBHelper::getFileFromExportTemplateFolder(QStringLiteral("fixture-report.html")),
+             QStringLiteral("<p>Bericht für {{name}}</p>\n"));
+    QSettings().setValue(QStringLiteral("appLanguage"), 2);
+    QCOMPARE(XADBHelper::getFileFromProjectTemplateFolder(QStringLiteral("fixture-project.txt")),
+             QStringLiteral("Projekt äöü\n"));
+    QVERIFY(dialogs.questions().isEmpty());
+}
+
+void XADBHelperHtmlTest::readsAnyPathHonouringByteOrderMark()
+{
+    ScriptedDialogs dialogs;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("report template.html"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QTextCodec::codecForName("UTF-16LE")->fromUnicode(QStringLiteral("\uFEFFÜber <b>uns</b>")));
+    file.close();
+    QCOMPARE(XADBHelper::getFileFromPath(path), QStringLiteral("Über <b>uns</b>"));
+    QVERIFY(dialogs.questions().isEmpty());
+}
+
+void XADBHelperHtmlTest::unreadableFileIsReportedAndEmpty_data()
+{
+    QTest::addColumn<QString>("reader");
+    QTest::addColumn<QString>("prefix");
+    QTest::addColumn<QString>("suffix");
+    QTest::newRow("export template") << "export" << "" << "";
+    QTest::newRow("project template") << "project" << "" << " for missing.otb";
+    QTest::newRow("any path") << "path" << "OPEN TEMPLATE FILE: " << "";
+}
+
+void XADBHelperHtmlTest::unreadableFileIsReportedAndEmpty()
+{
+    QFETCH(QString, reader);
+    QFETCH(QString, prefix);
+    QFETCH(QString, suffix);
+    ScriptedDialogs dialogs({1});
+    QString result = QStringLiteral("unchanged");
+    if (reader == QLatin1String("export"))
+        result = XADBHelper::getFileFromExportTemplateFolder(QStringLiteral("missing.html"));
+    else if (reader == QLatin1String("project"))
+        result = XADBHelper::getFileFromProjectTemplateFolder(QStringLiteral("missing.otb"));
+    else
+        result = XADBHelper::getFileFromPath(QDir::tempPath() + QStringLiteral("/no-such-dir/missing.html"));
+    QCOMPARE(result, QString());
+
+    QCOMPARE(dialogs.questions().size(), 1);
+    const XADialogScript::Question &question = dialogs.questions().first();
+    QCOMPARE(question.windowTitle, QStringLiteral("Error"));
+    QCOMPARE(question.text, QStringLiteral("Error"));
+    QCOMPARE(question.okButton, QStringLiteral("Close"));
+    QVERIFY(question.cancelButton.isEmpty());
+    QVERIFY(question.helpButton.isEmpty());
+    QVERIFY2(question.informativeText.startsWith(prefix), qPrintable(question.informativeText));
+    QVERIFY2(question.informativeText.endsWith(suffix), qPrintable(question.informativeText));
+    QVERIFY(question.informativeText.size() > prefix.size() + suffix.size());
+}
+
+KESTRUNE_TEST(XADBHelperHtmlTest)
+#include "xadbhelperhtmltest.moc"

@@ -1,0 +1,229 @@
+#include "app/xaglobals.h"
+#include "app/xatheme.h"
+#include "support/qmlscene.h"
+#include "support/testregistry.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QSettings>
+#include <QTest>
+
+#include <memory>
+
+class XAThemeTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void roleFontsFollowScale_data();
+    void roleFontsFollowScale();
+    void weightFontsHaveFloorOfSix_data();
+    void weightFontsHaveFloorOfSix();
+    void wideLayoutThreshold_data();
+    void wideLayoutThreshold();
+    void hidpiTag_data();
+    void hidpiTag();
+    void markerColours_data();
+    void markerColours();
+    void barColourWithAlpha();
+    void accessibleCounterIsPerInstance();
+    void switchesAndLimits();
+    void qmlSingletonAnswers();
+
+private:
+    static void setScale(int source, int factor);
+};
+
+void XAThemeTest::init()
+{
+    _applicationFontFamily = QStringLiteral("Helvetica");
+}
+
+void XAThemeTest::cleanup()
+{
+    QSettings().clear();
+    _applicationFontFamily.clear();
+}
+
+void XAThemeTest::setScale(int source, int factor)
+{
+    QSettings settings;
+    settings.setValue(QStringLiteral("appUIScaleFactorSource"), source);
+    settings.setValue(QStringLiteral("appUIScaleFactor"), factor);
+}
+
+void XAThemeTest::roleFontsFollowScale_data()
+{
+    QTest::addColumn<int>("source");
+    QTest::addColumn<int>("factor");
+    QTest::addColumn<QString>("role");
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<int>("pixelSize");
+    QTest::newRow("dialog header at 2.0") << 1 << 2 << "headerFontForDialog" << "Helvetica" << 30;
+    QTest::newRow("list sublabel at 1.5 truncates") << 1 << 1 << "listSublabelFontForDialog" << "Helvetica Neue" << 16;
+    QTest::newRow("source 0 ignores the factor") << 0 << 3 << "headerFontForDialog" << "Helvetica" << 15;
+    QTest::newRow("button at 1.0") << 0 << 0 << "buttonFontForDialog" << "Helvetica Neue" << 14;
+    QTest::newRow("popover header is bold") << 1 << 4 << "headerFontForPopOver" << "Helvetica" << 52;
+    QTest::newRow("grid label at 3.0") << 1 << 3 << "gridLabelFontForDialog" << "Helvetica Neue" << 30;
+}
+
+void XAThemeTest::roleFontsFollowScale()
+{
+    QFETCH(int, source);
+    QFETCH(int, factor);
+    QFETCH(QString, role);
+    QFETCH(QString, family);
+    QFETCH(int, pixelSize);
+    setScale(source, factor);
+    XATheme theme;
+    QFont font;
+    QVERIFY(QMetaObject::invokeMethod(&theme, role.toLatin1().constData(), Q_RETURN_ARG(QFont, font)));
+    QCOMPARE(font.family(), family);
+    QCOMPARE(font.pixelSize(), pixelSize);
+    if (role == QLatin1String("headerFontForPopOver"))
+        QCOMPARE(font.weight(), int(QFont::Bold));
+}
+
+void XAThemeTest::weightFontsHaveFloorOfSix_data()
+{
+    QTest::addColumn<QString>("method");
+    QTest::addColumn<int>("requested");
+    QTest::addColumn<int>("pixelSize");
+    QTest::newRow("light 3") << "lightFont" << 3 << 6;
+    QTest::newRow("thin 0") << "thinFont" << 0 << 6;
+    QTest::newRow("bold -4") << "boldFont" << -4 << 6;
+    QTest::newRow("semi-bold 20") << "semiBoldFont" << 20 << 20;
+}
+
+void XAThemeTest::weightFontsHaveFloorOfSix()
+{
+    QFETCH(QString, method);
+    QFETCH(int, requested);
+    QFETCH(int, pixelSize);
+    XATheme theme;
+    QFont font;
+    QVERIFY(QMetaObject::invokeMethod(&theme, method.toLatin1().constData(), Q_RETURN_ARG(QFont, font),
+                                      Q_ARG(int, requested)));
+    QCOMPARE(font.pixelSize(), pixelSize);
+}
+
+void XAThemeTest::wideLayoutThreshold_data()
+{
+    QTest::addColumn<int>("factor");
+    QTest::addColumn<int>("threshold");
+    QTest::newRow("1.0") << 0 << 460;
+    QTest::newRow("1.5") << 1 << 690;
+    QTest::newRow("2.0") << 2 << 920;
+}
+
+void XAThemeTest::wideLayoutThreshold()
+{
+    QFETCH(int, factor);
+    QFETCH(int, threshold);
+    setScale(1, factor);
+    QCOMPARE(XATheme().wideLayoutThreshold(), threshold);
+}
+
+void XAThemeTest::hidpiTag_data()
+{
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<QString>("tag");
+    QTest::newRow("1.0") << 1.0 << QString();
+    QTest::newRow("1.05") << 1.05 << QString();
+    QTest::newRow("1.1") << 1.1 << "@2x";
+    QTest::newRow("2.0") << 2.0 << "@2x";
+}
+
+void XAThemeTest::hidpiTag()
+{
+    QFETCH(double, scale);
+    QFETCH(QString, tag);
+    QCOMPARE(XATheme().imageHidpiTag(scale), tag);
+}
+
+void XAThemeTest::markerColours_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<bool>("markerTransparent");
+    QTest::addColumn<QString>("textColor");
+    QTest::newRow("0 none") << 0 << "#f0eff5" << true << "#040404";
+    QTest::newRow("1 yellow") << 1 << "#ffff9c" << false << "#040404";
+    QTest::newRow("2 red") << 2 << "#ff2b36" << false << "#fbfbfb";
+    QTest::newRow("3 brown") << 3 << "#af7129" << false << "#040404";
+    QTest::newRow("4 green") << 4 << "#b2ff33" << false << "#040404";
+    QTest::newRow("5 blue") << 5 << "#56b1ff" << false << "#fbfbfb";
+    QTest::newRow("9 dark grey") << 9 << "#444444" << false << "#fbfbfb";
+    QTest::newRow("10 unknown") << 10 << "#f0eff5" << true << "#fbfbfb";
+    QTest::newRow("-1 unknown") << -1 << "#f0eff5" << true << "#fbfbfb";
+}
+
+void XAThemeTest::markerColours()
+{
+    QFETCH(int, index);
+    QFETCH(QString, code);
+    QFETCH(bool, markerTransparent);
+    QFETCH(QString, textColor);
+    XATheme theme;
+    QCOMPARE(theme.markerColorCodeForIndex(index), code);
+    QCOMPARE(theme.barColorForIndex(index), QColor(code));
+    QCOMPARE(theme.backgroundColorForIndex(index), QColor(code));
+    QCOMPARE(theme.markerColorForIndex(index).alpha() == 0, markerTransparent);
+    QCOMPARE(theme.textColorForIndex(index), textColor);
+}
+
+void XAThemeTest::barColourWithAlpha()
+{
+    const QColor color = XATheme().barColorForIndex(2, true);
+    QCOMPARE(color.red(), 255);
+    QCOMPARE(color.green(), 43);
+    QCOMPARE(color.blue(), 54);
+    QCOMPARE(color.alpha(), 216);
+}
+
+void XAThemeTest::accessibleCounterIsPerInstance()
+{
+    XATheme first;
+    QCOMPARE(first.getNextAccessibleCount(), QStringLiteral("0"));
+    QCOMPARE(first.getNextAccessibleCount(), QStringLiteral("1"));
+    QCOMPARE(first.getNextAccessibleCount(), QStringLiteral("2"));
+    QCOMPARE(XATheme().getNextAccessibleCount(), QStringLiteral("0"));
+}
+
+void XAThemeTest::switchesAndLimits()
+{
+    XATheme theme;
+    QCOMPARE(theme.uiFeatureRenderStyle(), 1);
+    QCOMPARE(theme.maxAttachmentSizeAllowed(), qint64(15728640));
+    QVERIFY(theme.coreFeatureQuickAccessInLibrary());
+    QVERIFY(!theme.runsOnTinyScreen());
+    QVERIFY(!theme.uiFeatureTouchOptimized());
+    QCOMPARE(theme.uiSettingsBackgroundSecondLevelColor(true), QColor(QStringLiteral("#4394fd")));
+    QCOMPARE(theme.uiSettingsBackgroundSecondLevelColor(false), QColor(QStringLiteral("#0068d8")));
+}
+
+void XAThemeTest::qmlSingletonAnswers()
+{
+    kestrune::test::registerTheme();
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData("import QtQuick 2.12\n"
+                      "import com.tallyforge.XATheme 1.0\n"
+                      "QtObject {\n"
+                      "  property string tag: XATheme.imageHidpiTag(2.0)\n"
+                      "  property int renderType: XATheme.uiFeatureRenderStyle\n"
+                      "  property string marker: XATheme.markerColorCodeForIndex(5)\n"
+                      "  property int buttonPixels: XATheme.buttonFontForDialog().pixelSize\n"
+                      "}\n",
+                      QUrl());
+    std::unique_ptr<QObject> object(component.create());
+    QVERIFY2(object, qPrintable(component.errorString()));
+    QCOMPARE(object->property("tag").toString(), QStringLiteral("@2x"));
+    QCOMPARE(object->property("renderType").toInt(), 1);
+    QCOMPARE(object->property("marker").toString(), QStringLiteral("#56b1ff"));
+    QCOMPARE(object->property("buttonPixels").toInt(), 14);
+}
+
+KESTRUNE_TEST(XAThemeTest)
+#include "xathemetest.moc"
