@@ -5,6 +5,7 @@
 #include "data/xadbhelper.h"
 
 #include <QDebug>
+#include <QFileInfo>
 #include <QSettings>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -30,6 +31,19 @@ QString driverText(const QSqlError &error)
     return text.isEmpty() ? DBHandler::tr("unknown error") : text;
 }
 
+// The driver's words, with the likely cause where they leave it open.
+QString withCause(const QString &reason, const QString &path)
+{
+    if (reason.contains(QLatin1String("disk I/O error"), Qt::CaseInsensitive)
+        || reason.contains(QLatin1String("disk is full"), Qt::CaseInsensitive))
+        return reason + QLatin1Char(' ') + DBHandler::tr("The disk may be full.");
+    if (reason.contains(QLatin1String("unable to open"), Qt::CaseInsensitive)
+        || reason.contains(QLatin1String("readonly"), Qt::CaseInsensitive))
+        return reason + QLatin1Char(' ')
+            + DBHandler::tr("The folder %1 may be read-only.").arg(QFileInfo(path).absolutePath());
+    return reason;
+}
+
 } // namespace
 
 bool DBHandler::openMasterDBConnection()
@@ -41,11 +55,11 @@ bool DBHandler::openMasterDBConnection()
         return fail(tr("The database type %1 in the settings is not supported.").arg(type));
     const QString where = type == 0 ? db.databaseName() : db.hostName() + QLatin1Char('/') + db.databaseName();
     if (!db.open())
-        return fail(tr("%1 cannot be opened: %2").arg(where, driverText(db.lastError())));
+        return fail(tr("%1 cannot be opened: %2").arg(where, withCause(driverText(db.lastError()), where)));
 
     auto closeWith = [&](const QString &reason) {
         db.close();
-        return fail(tr("%1 cannot be used: %2").arg(where, reason));
+        return fail(tr("%1 cannot be used: %2").arg(where, type == 0 ? withCause(reason, where) : reason));
     };
     QSqlQuery query(db);
     if (isSQLite(db) && !XADBHelper::exec(query, db, kLockingMode))

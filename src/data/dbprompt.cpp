@@ -1,69 +1,20 @@
 #include "data/dbprompt.h"
 
-#include "app/xadebug.h"
 #include "app/xaglobals.h"
+#include "app/xamessagebox.h"
+#include "app/xaqmlhelper.h"
 
 #include <QCoreApplication>
-#include <QMessageBox>
-#include <QPushButton>
 #include <QPair>
 #include <QVector>
 
 namespace {
-
-DBPrompt::Hook &hook()
-{
-    static DBPrompt::Hook installed;
-    return installed;
-}
 
 QVector<QPair<QString, QString>> &pending()
 {
     static QVector<QPair<QString, QString>> notices;
     return notices;
 }
-
-int showMessageBox(const DBPrompt::Question &question)
-{
-    QMessageBox box;
-    box.setWindowTitle(question.windowTitle.isEmpty() ? question.text : question.windowTitle);
-    box.setText(question.text);
-    box.setInformativeText(question.informativeText);
-    QAbstractButton *ok = question.okButton.isEmpty() ? nullptr
-                                                      : box.addButton(question.okButton, QMessageBox::AcceptRole);
-    QAbstractButton *help = question.helpButton.isEmpty() ? nullptr
-                                                          : box.addButton(question.helpButton, QMessageBox::HelpRole);
-    if (!question.cancelButton.isEmpty())
-        box.addButton(question.cancelButton, QMessageBox::RejectRole);
-    box.exec();
-    if (ok && box.clickedButton() == ok)
-        return 1;
-    if (help && box.clickedButton() == help)
-        return 2;
-    return 0;
-}
-
-} // namespace
-
-int DBPrompt::ask(const Question &question)
-{
-    XADebug() << "DBPrompt::ask" << question.text << question.informativeText;
-    if (hook())
-        return hook()(question);
-    if (question.kind == Kind::SceneDialog) {
-        // Without the main scene nothing can be shown: the question counts as cancelled.
-        if (!qmlRootItem())
-            return 0;
-    }
-    return showMessageBox(question);
-}
-
-void DBPrompt::setHook(Hook installed)
-{
-    hook() = std::move(installed);
-}
-
-namespace {
 
 void showNotice(const QString &text, const QString &informativeText)
 {
@@ -76,6 +27,26 @@ void showNotice(const QString &text, const QString &informativeText)
 }
 
 } // namespace
+
+int DBPrompt::ask(const Question &question)
+{
+    if (question.kind == Kind::SceneDialog) {
+        return XAQMLHelper().execDialogForApplication(question.windowTitle, question.text, question.informativeText,
+                                                      QString(), question.helpButton, question.cancelButton,
+                                                      question.okButton);
+    }
+    XAMessageBox box;
+    box.setWindowTitle(question.windowTitle);
+    box.setText(question.text);
+    box.setInformativeText(question.informativeText);
+    if (!question.okButton.isEmpty())
+        box.setConfirmButton(question.okButton);
+    if (!question.helpButton.isEmpty())
+        box.setInfoButton(question.helpButton);
+    if (!question.cancelButton.isEmpty())
+        box.setCancelButton(question.cancelButton);
+    return box.exec();
+}
 
 void DBPrompt::notify(const QString &text, const QString &informativeText)
 {
