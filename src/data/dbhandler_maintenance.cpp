@@ -126,21 +126,30 @@ bool DBHandler::cleanUpDatabase(QSqlDatabase db)
 
     // Cycles: follow the parents upward; the first task met twice loses its
     // link, so the other members of that cycle then find none. Every step
-    // meets a new task, so each walk ends.
+    // meets a new task, so each walk ends. A task whose chain is known to end
+    // at a top-level task ends the walk early: removing links never makes such
+    // a chain longer, so the repairs are the same as with full walks.
+    QSet<QString> endsAtTop;
     QSet<QString> visited;
+    QStringList path;
     for (const QString &uid : qAsConst(remembered)) {
         visited.clear();
+        path.clear();
         visited.insert(uid);
+        path.append(uid);
         QString current = parentOf.value(uid);
-        while (!current.isEmpty()) {
+        while (!current.isEmpty() && !endsAtTop.contains(current)) {
             if (visited.contains(current)) {
                 if (!clearParent(current))
                     return fail(DBTransaction::failureText(db));
                 break;
             }
             visited.insert(current);
+            path.append(current);
             current = parentOf.value(current);
         }
+        for (const QString &member : qAsConst(path))
+            endsAtTop.insert(member);
     }
     if (!transaction.commit())
         return fail(transaction.errorText());
