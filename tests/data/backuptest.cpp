@@ -1,21 +1,18 @@
 #include "app/clock.h"
 #include "data/dbhandler.h"
 #include "data/xadbhelper.h"
+#include "support/masterconnection.h"
 #include "support/testregistry.h"
 
 #include <QDir>
 #include <QSettings>
 #include <QSqlDatabase>
 #include <QSqlQuery>
-#include <QStandardPaths>
 #include <QTest>
 
 namespace {
 
-QString storageFolder()
-{
-    return QStandardPaths::standardLocations(QStandardPaths::AppDataLocation).first();
-}
+using MasterConnection::storageFolder;
 
 QString backupFolder()
 {
@@ -76,11 +73,7 @@ void BackupTest::init()
 
 void BackupTest::cleanup()
 {
-    {
-        QSqlDatabase db = QSqlDatabase::database(XADBHelper::masterConnectionName(), false);
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(XADBHelper::masterConnectionName());
+    MasterConnection::close();
     Clock::reset();
 }
 

@@ -3,6 +3,7 @@
 #include "data/preferencesdbhandlerlocal.h"
 #include "data/xadbhelper.h"
 #include "support/fakefilechooser.h"
+#include "support/masterconnection.h"
 #include "support/scripteddialogs.h"
 #include "support/testregistry.h"
 
@@ -12,7 +13,6 @@
 #include <QFile>
 #include <QSettings>
 #include <QSqlQuery>
-#include <QStandardPaths>
 #include <QTest>
 #include <QUrl>
 
@@ -21,10 +21,8 @@
 
 namespace {
 
-QString storageFolder()
-{
-    return QStandardPaths::standardLocations(QStandardPaths::AppDataLocation).first();
-}
+using MasterConnection::scalar;
+using MasterConnection::storageFolder;
 
 QString defaultFile()
 {
@@ -36,21 +34,6 @@ QByteArray digest(const QString &file)
     QFile f(file);
     return f.open(QIODevice::ReadOnly) ? QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha1)
                                        : QByteArray();
-}
-
-QString scalar(const QString &sql)
-{
-    QSqlQuery query(XADBHelper::masterDatabase());
-    return query.exec(sql) && query.next() ? query.value(0).toString() : QString();
-}
-
-void closeMaster()
-{
-    {
-        QSqlDatabase db = QSqlDatabase::database(XADBHelper::masterConnectionName(), false);
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(XADBHelper::masterConnectionName());
 }
 
 // Records the URLs the program asks the desktop to open.
@@ -100,7 +83,7 @@ void DBConnectionTest::init()
 
 void DBConnectionTest::cleanup()
 {
-    closeMaster();
+    MasterConnection::close();
 }
 
 void DBConnectionTest::firstStartCreatesDefaultFile()
@@ -129,11 +112,11 @@ void DBConnectionTest::secondOpenChangesNothing()
 {
     DBHandler handler;
     QVERIFY(handler.createAndOpenMasterDBConnection());
-    closeMaster();
+    MasterConnection::close();
     const QByteArray before = digest(defaultFile());
     QVERIFY(handler.createAndOpenMasterDBConnection());
     QCOMPARE(scalar(QStringLiteral("select count(*) from aiprojects")), QStringLiteral("3"));
-    closeMaster();
+    MasterConnection::close();
     QCOMPARE(digest(defaultFile()), before);
 }
 
@@ -178,7 +161,7 @@ void DBConnectionTest::refusedFileIsLeftUnchanged()
         DBHandler handler;
         QVERIFY(handler.createAndOpenMasterDBConnection());
         QVERIFY(XADBHelper::runSQLNoLog(QStringLiteral("update aiconfig set value='9'")));
-        closeMaster();
+        MasterConnection::close();
     }
     QSettings().setValue(QStringLiteral("prefDBDatabaseName"), path);
     const QByteArray before = digest(path);

@@ -1,5 +1,6 @@
 #include "data/dbhandler.h"
 #include "data/xadbhelper.h"
+#include "support/masterconnection.h"
 #include "support/testdatabase.h"
 #include "support/testregistry.h"
 
@@ -7,24 +8,7 @@
 #include <QSqlQuery>
 #include <QTest>
 
-namespace {
-
-QString scalar(const QString &sql)
-{
-    QSqlQuery query(QSqlDatabase::database(XADBHelper::masterConnectionName(), false));
-    return query.exec(sql) && query.next() ? query.value(0).toString() : QString();
-}
-
-void closeMaster()
-{
-    {
-        QSqlDatabase db = QSqlDatabase::database(XADBHelper::masterConnectionName(), false);
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(XADBHelper::masterConnectionName());
-}
-
-} // namespace
+using MasterConnection::scalar;
 
 // Start-up on a PostgreSQL server (type 1) whose administrator applied the
 // schema script: runs only on the server backend.
@@ -63,7 +47,7 @@ void ServerConnectionTest::opensServerPreloadsOnceKeepsVersion()
         QCOMPARE(scalar(QStringLiteral("select count(*) from aiconfig")), QStringLiteral("1"));
         QCOMPARE(scalar(QStringLiteral("select value from aiconfig where ckey='database.tables.version'")),
                  QStringLiteral("8"));
-        closeMaster();
+        MasterConnection::close();
     }
 }
 
