@@ -306,7 +306,7 @@ public:
     [[nodiscard]] bool addImageToUID(const QByteArray &image, const QString &uid,
                                      const QString &att_type, const QString &link);
     // True when a thumbnail row was stored; an existing one is kept.
-    bool setThumbnailFromImageForUID(const QByteArray &image, const QString &uid);
+    bool setThumbnailFromImageForUID(QByteArray image, QString uid);
     // Thumbnails of web pages are rendered by the task view; always false.
     bool setThumbnailFromURLForUID(const QString &url, const QString &uid);
     void removeThumbnailForTaskUID(const QString &uid);
@@ -318,7 +318,7 @@ public:
     // The stored Base64 text; invalid when there is no row.
     QVariant getAttachmentForUID(const QString &uid) const;
     QImage getAttachmentAsImageForAttachmentUID(const QString &uid) const;
-    bool isThumbnailSetForTaskUID(const QString &uid) const;
+    bool isThumbnailSetForTaskUID(QString uid);
     QImage getThumbnailForTaskUID(const QString &uid) const;
     int getAttachmentCountForUID(const QString &uid, bool includeThumbnails) const;
     QString getAttachmentNamesForUID(const QString &uid) const;

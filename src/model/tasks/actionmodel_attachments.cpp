@@ -290,7 +290,7 @@ bool ActionModel::addImageToUID(const QByteArray &image, const QString &uid,
     return true;
 }
 
-bool ActionModel::setThumbnailFromImageForUID(const QByteArray &image, const QString &uid)
+bool ActionModel::setThumbnailFromImageForUID(QByteArray image, QString uid)
 {
     XADebug() << "ActionModel::setThumbnailFromImageForUID" << uid << image.size();
     const QImage picture = decodeImage(image);
@@ -379,7 +379,7 @@ QImage ActionModel::getAttachmentAsImageForAttachmentUID(const QString &uid) con
     return firstImageFromSQL(QLatin1String(kAttachmentContents), {uid});
 }
 
-bool ActionModel::isThumbnailSetForTaskUID(const QString &uid) const
+bool ActionModel::isThumbnailSetForTaskUID(QString uid)
 {
     QSqlQuery query = execBound(QLatin1String(kThumbnailUIDs), {uid});
     return query.next();

@@ -6,6 +6,7 @@
 #include "support/taskbuilder.h"
 #include "support/testdatabase.h"
 #include "support/testregistry.h"
+#include "taskfixture.h"
 #include "sync/cloud/xaprivatecloudsynccontroller.h"
 
 #include <QBuffer>
@@ -73,9 +74,7 @@ private:
 
 std::unique_ptr<ActionModel> ActionModelAttachmentsTest::model() const
 {
-    return std::make_unique<ActionModel>(m_database->db(), QString(), 0, QString(), QDateTime(),
-                                         QDateTime(), 7, 1, 0, QString(), QString(), 0, 5, 0, 7,
-                                         -1, -1, 0, false, QString(), -1, QMap<QString, int>(), 0);
+    return makeTaskModel(m_database->db());
 }
 
 int ActionModelAttachmentsTest::rows(const QString &where, const QVariantList &values) const

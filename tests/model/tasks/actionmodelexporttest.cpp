@@ -4,6 +4,7 @@
 #include "support/fakeurlopener.h"
 #include "support/testdatabase.h"
 #include "support/testregistry.h"
+#include "taskfixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -89,9 +90,7 @@ private:
 
 std::unique_ptr<ActionModel> ActionModelExportTest::model() const
 {
-    return std::make_unique<ActionModel>(m_database->db(), QString(), 0, QString(), QDateTime(),
-                                         QDateTime(), 7, 1, 0, QString(), QString(), 0, 5, 0, 7,
-                                         -1, -1, 0, false, QString(), -1, QMap<QString, int>(), 0);
+    return makeTaskModel(m_database->db());
 }
 
 bool ActionModelExportTest::addRow(const QString &uid, const QString &attType,
