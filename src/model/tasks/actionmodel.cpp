@@ -1,0 +1,319 @@
+#include "model/tasks/actionmodel.h"
+
+#include "app/xadebug.h"
+#include "app/xahelper.h"
+
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace {
+
+// Record column order; the header labels differ only in the first three.
+const char *const kFieldNames[ActionModel::TaskColumnCount] = {
+    "name",        "type",         "uid",           "aiprojects_uid",   "priority",
+    "start_dt",    "end_dt",       "completed_dt",  "flagged",          "category",
+    "task_type",   "task_owner",   "delegatedto",   "informonprogress", "comment",
+    "review_dt",   "consulted",    "location",      "url",              "deleted_flag",
+    "repeat",      "duration",     "super_uid",     "protectionlevel",  "progresspercent",
+    "repeat_super_uid", "repeat_dt", "kanban_uid"};
+
+QString storedText(const QVariant &value)
+{
+    // NULL and the empty text look alike in the tree.
+    return value.isNull() ? QString() : value.toString();
+}
+
+} // namespace
+
+QStringList ActionModel::s_treestack;
+QSet<QString> ActionModel::s_treestackSet;
+
+ActionModel::ActionModel(QSqlDatabase db, QString selectedProjectUID, int loadflag,
+                         QString searchstring, QDateTime fromDate, QDateTime tillDate, int aidflag,
+                         int completedflag, int showTaskStructureFlag, QString scopebarProjectUID,
+                         QString scopebarContextUID, int sortOrder, int authenticationLevel,
+                         int inPlaceSubfoldersFilter, int reviewScope, int durationMin,
+                         int durationMax, int showRepeatTemplates, bool showRecentlyCompleted,
+                         QString swimLaneUID, int rowLimit, QMap<QString, int> searchFilters,
+                         int groupingStyle)
+    : QAbstractItemModel(nullptr)
+    , m_db(db)
+    , m_selectedProjectUID(selectedProjectUID)
+    , m_loadflag(loadflag)
+    , m_searchstring(searchstring)
+    , m_fromDate(fromDate)
+    , m_tillDate(tillDate)
+    , m_aidflag(aidflag)
+    , m_completedflag(completedflag)
+    , m_showTaskStructureFlag(showTaskStructureFlag)
+    , m_scopebarProjectUID(scopebarProjectUID)
+    , m_scopebarContextUID(scopebarContextUID)
+    , m_sortOrder(sortOrder)
+    , m_authenticationLevel(authenticationLevel)
+    , m_inPlaceSubfoldersFilter(inPlaceSubfoldersFilter)
+    , m_reviewScope(reviewScope == 0 ? 7 : reviewScope)
+    , m_durationMin(durationMin)
+    , m_durationMax(durationMax)
+    , m_showRepeatTemplates(showRepeatTemplates)
+    , m_showRecentlyCompleted(showRecentlyCompleted)
+    , m_swimLaneUID(swimLaneUID)
+    , m_rowLimit(rowLimit)
+    , m_searchFilters(searchFilters)
+    , m_groupingStyle(groupingStyle)
+{
+    XADebug() << "ActionModel::ActionModel" << selectedProjectUID << loadflag;
+    // Panels, quadrants and searches show no Recently Completed section.
+    if (m_loadflag == 2 || (m_loadflag >= 5 && m_loadflag <= 8) || !m_searchstring.isEmpty())
+        m_showRecentlyCompleted = false;
+
+    QList<QVariant> labels;
+    for (const QString &label : headerLabels())
+        labels << label;
+    m_rootItem = new ActionItem(labels, nullptr);
+
+    if (!m_selectedProjectUID.isEmpty())
+        reloadItems();
+}
+
+ActionModel::~ActionModel()
+{
+    freeDetachedItems();
+    delete m_rootItem;
+}
+
+// ---- Record -------------------------------------------------------------
+
+QString ActionModel::getFieldNameFromColumn(int column)
+{
+    if (column < 0 || column >= TaskColumnCount)
+        return {};
+    return QString::fromLatin1(kFieldNames[column]);
+}
+
+int ActionModel::getColumnFromFieldName(const QString &name)
+{
+    for (int column = 0; column < TaskColumnCount; ++column) {
+        if (name == QLatin1String(kFieldNames[column]))
+            return column;
+    }
+    return -1;
+}
+
+QStringList ActionModel::headerLabels()
+{
+    QStringList labels{QStringLiteral("Task"), QStringLiteral("Type"), QStringLiteral("UID")};
+    for (int column = ProjectUidColumn; column < TaskColumnCount; ++column)
+        labels << QString::fromLatin1(kFieldNames[column]);
+    return labels;
+}
+
+QList<QVariant> ActionModel::buildQListFromDBRecord(const QSqlQuery &query,
+                                                    const QString &repeatDate) const
+{
+    // The query leads with uid, name, type; the record with name, type, uid.
+    QList<QVariant> record;
+    record.reserve(TaskColumnCount);
+    record << storedText(query.value(1)) << storedText(query.value(2))
+           << storedText(query.value(0));
+    for (int column = ProjectUidColumn; column <= RepeatSuperUidColumn; ++column)
+        record << storedText(query.value(column));
+    record << (repeatDate.isEmpty() ? storedText(query.value(RepeatDtColumn)) : repeatDate);
+    record << storedText(query.value(KanbanUidColumn));
+    return record;
+}
+
+QList<QVariant> ActionModel::loadItemByUID(const QString &uid) const
+{
+    XADebug() << "ActionModel::loadItemByUID" << uid;
+    // No live-row filter: a task in the trash is read like any other.
+    QSqlQuery query = execBound(QStringLiteral("select ") + taskSelectList(QString())
+                                    + QStringLiteral("from aiitems where uid=?"),
+                                {uid});
+    QList<QVariant> record;
+    while (query.next())
+        record = buildQListFromDBRecord(query, QString());
+    return record;
+}
+
+// ---- Model state ----------------------------------------------------------
+
+void ActionModel::reload()
+{
+    emit layoutChanged();
+}
+
+void ActionModel::reloadIndex(const QModelIndex &index)
+{
+    if (!index.isValid())
+        return;
+    const QAbstractItemModel *model = index.model();
+    const QModelIndex topLeft = model->index(index.row(), 0, index.parent());
+    const QModelIndex bottomRight = model->index(index.row(), KanbanUidColumn, index.parent());
+    emit dataChanged(topLeft, bottomRight.isValid() ? bottomRight : topLeft);
+}
+
+ActionModel *ActionModel::duplicateCoreModel(bool showRecentlyCompleted) const
+{
+    return new ActionModel(m_db, m_selectedProjectUID, m_loadflag, m_searchstring, m_fromDate,
+                           m_tillDate, m_aidflag, m_completedflag, m_showTaskStructureFlag,
+                           m_scopebarProjectUID, m_scopebarContextUID, m_sortOrder,
+                           m_authenticationLevel, m_inPlaceSubfoldersFilter, m_reviewScope,
+                           m_durationMin, m_durationMax, m_showRepeatTemplates,
+                           showRecentlyCompleted, m_swimLaneUID, m_rowLimit, m_searchFilters,
+                           m_groupingStyle);
+}
+
+void ActionModel::setPrivateCloudSyncController(XAPrivateCloudSyncController *controller)
+{
+    m_privateCloudSyncController = controller;
+}
+
+XAPrivateCloudSyncController *ActionModel::privateCloudSyncController() const
+{
+    return m_privateCloudSyncController;
+}
+
+QString ActionModel::currentModelUID() const
+{
+    return m_selectedProjectUID;
+}
+
+QString ActionModel::selectedProjectUID() const
+{
+    return m_selectedProjectUID;
+}
+
+int ActionModel::currentModelType() const
+{
+    return m_loadflag;
+}
+
+QString ActionModel::searchString() const
+{
+    return m_searchstring;
+}
+
+QString ActionModel::getScopeBarProjectFilterUID() const
+{
+    return m_scopebarProjectUID;
+}
+
+QString ActionModel::getScopeBarContextFilterUID() const
+{
+    return m_scopebarContextUID;
+}
+
+bool ActionModel::isFlatModel() const
+{
+    return m_isFlatModel;
+}
+
+QString ActionModel::lastErrorMessage() const
+{
+    return m_lastErrorMessage;
+}
+
+QSqlDatabase ActionModel::database() const
+{
+    return m_db;
+}
+
+void ActionModel::freeDetachedItems()
+{
+    qDeleteAll(m_detachedItems);
+    m_detachedItems.clear();
+}
+
+// ---- Item-model surface ---------------------------------------------------
+
+ActionItem *ActionModel::itemForIndex(const QModelIndex &index) const
+{
+    if (!index.isValid())
+        return m_rootItem;
+    return static_cast<ActionItem *>(index.internalPointer());
+}
+
+QModelIndex ActionModel::index(int row, int column, const QModelIndex &parent) const
+{
+    if (row < 0 || !hasIndex(row, column, parent))
+        return {};
+    ActionItem *child = itemForIndex(parent)->child(row);
+    if (!child)
+        return {};
+    return createIndex(row, column, child);
+}
+
+QModelIndex ActionModel::parent(const QModelIndex &index) const
+{
+    if (!index.isValid())
+        return {};
+    ActionItem *parentItem = itemForIndex(index)->parent();
+    if (!parentItem || parentItem == m_rootItem)
+        return {};
+    const int row = parentItem->row();
+    if (row < 0)
+        return {};
+    return createIndex(row, 0, parentItem);
+}
+
+int ActionModel::rowCount(const QModelIndex &parent) const
+{
+    // Subtasks hang below the first column only, as item views expect.
+    if (parent.column() > 0)
+        return 0;
+    return itemForIndex(parent)->childCount();
+}
+
+int ActionModel::columnCount(const QModelIndex &parent) const
+{
+    return itemForIndex(parent)->columnCount();
+}
+
+QVariant ActionModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid())
+        return {};
+    const ActionItem *item = itemForIndex(index);
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::EditRole:
+        return item->data(index.column());
+    case NameRole:
+        return item->data(NameColumn);
+    case UidRole:
+        return item->data(UidColumn);
+    case ReviewDtsRole:
+        return item->data(ReviewDtColumn);
+    case ReviewDtRole: {
+        const QString text = item->data(ReviewDtColumn).toString();
+        if (text.isEmpty())
+            return {};
+        return XAHelper::sqlDateToQDateTime(text);
+    }
+    default:
+        return {};
+    }
+}
+
+QVariant ActionModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+        return {};
+    return m_rootItem->data(section);
+}
+
+Qt::ItemFlags ActionModel::flags(const QModelIndex &index) const
+{
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    return Qt::ItemIsSelectable | Qt::ItemIsEditable | Qt::ItemIsEnabled;
+}
+
+QHash<int, QByteArray> ActionModel::roleNames() const
+{
+    return {{NameRole, "name"},
+            {UidRole, "uid"},
+            {ReviewDtsRole, "review_dts"},
+            {ReviewDtRole, "review_dt"},
+            {HasChildrenRole, "has_children"}};
+}

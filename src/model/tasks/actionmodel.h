@@ -1,0 +1,389 @@
+#pragma once
+
+#include "model/tasks/actionitem.h"
+
+#include <QAbstractItemModel>
+#include <QDateTime>
+#include <QList>
+#include <QMap>
+#include <QSet>
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+class QSqlQuery;
+class XAPrivateCloudSyncController;
+
+// The task model: one instance per shown list (a project, a context, a
+// built-in list, a lane, a quadrant, a dashboard panel or a search), holding
+// that list as a tree of ActionItem nodes. The same class is the data-access
+// interface by UID for tasks, projects and contexts and the write path of
+// tasks, so its methods are spread over one .cpp per family:
+//   actionmodel.cpp          record, tree, item-model surface
+//   actionmodel_sql.cpp      composition of the view statements
+//   actionmodel_load.cpp     loading the tree
+//   actionmodel_repeat.cpp   repeat occurrences
+//   actionmodel_lookups.cpp  lookups by UID (tasks, projects, contexts, account)
+//   actionmodel_write.cpp    change log, raw SQL access and writes
+class ActionModel : public QAbstractItemModel
+{
+    Q_OBJECT
+public:
+    // Task record columns, shared by the whole program.
+    enum Column {
+        NameColumn = 0,
+        TypeColumn,
+        UidColumn,
+        ProjectUidColumn,
+        PriorityColumn,
+        StartDtColumn,
+        EndDtColumn,
+        CompletedDtColumn,
+        FlaggedColumn,
+        CategoryColumn,
+        TaskTypeColumn,
+        TaskOwnerColumn,
+        DelegatedToColumn,
+        InformOnProgressColumn,
+        CommentColumn,
+        ReviewDtColumn,
+        ConsultedColumn,
+        LocationColumn,
+        UrlColumn,
+        DeletedFlagColumn,
+        RepeatColumn,
+        DurationColumn,
+        SuperUidColumn,
+        ProtectionLevelColumn,
+        ProgressPercentColumn,
+        RepeatSuperUidColumn,
+        RepeatDtColumn,
+        KanbanUidColumn,
+        TaskColumnCount
+    };
+    Q_ENUM(Column)
+
+    enum Role {
+        NameRole = Qt::UserRole + 1, // 257
+        UidRole,                     // 258
+        ReviewDtsRole,               // 259: the review date as stored text
+        ReviewDtRole,                // 260: the review date as a date-time
+        HasChildrenRole              // 261: never answered
+    };
+    Q_ENUM(Role)
+
+    ActionModel(QSqlDatabase db, QString selectedProjectUID, int loadflag, QString searchstring,
+                QDateTime fromDate, QDateTime tillDate, int aidflag, int completedflag,
+                int showTaskStructureFlag, QString scopebarProjectUID, QString scopebarContextUID,
+                int sortOrder, int authenticationLevel, int inPlaceSubfoldersFilter,
+                int reviewScope, int durationMin, int durationMax, int showRepeatTemplates,
+                bool showRecentlyCompleted, QString swimLaneUID, int rowLimit,
+                QMap<QString, int> searchFilters, int groupingStyle);
+    ~ActionModel() override;
+
+    // ---- Record, tree and item-model surface (actionmodel.cpp) ----------
+
+    static QString getFieldNameFromColumn(int column);
+    static int getColumnFromFieldName(const QString &name);
+    static QStringList headerLabels();
+
+    QList<QVariant> buildQListFromDBRecord(const QSqlQuery &query, const QString &repeatDate) const;
+    QList<QVariant> loadItemByUID(const QString &uid) const;
+
+    void reload();
+    void reloadIndex(const QModelIndex &index);
+    ActionModel *duplicateCoreModel(bool showRecentlyCompleted) const;
+
+    void setPrivateCloudSyncController(XAPrivateCloudSyncController *controller);
+    XAPrivateCloudSyncController *privateCloudSyncController() const;
+
+    QString currentModelUID() const;
+    QString selectedProjectUID() const;
+    int currentModelType() const;
+    QString searchString() const;
+    QString getScopeBarProjectFilterUID() const;
+    QString getScopeBarContextFilterUID() const;
+    bool isFlatModel() const;
+    QString lastErrorMessage() const;
+    QSqlDatabase database() const;
+
+    // The stored view parameters, for the loader and the view statements.
+    QDateTime fromDate() const { return m_fromDate; }
+    QDateTime tillDate() const { return m_tillDate; }
+    int aidFlag() const { return m_aidflag; }
+    int completedFlag() const { return m_completedflag; }
+    int showTaskStructureFlag() const { return m_showTaskStructureFlag; }
+    int sortOrder() const { return m_sortOrder; }
+    int authenticationLevel() const { return m_authenticationLevel; }
+    int inPlaceSubfoldersFilter() const { return m_inPlaceSubfoldersFilter; }
+    int reviewScope() const { return m_reviewScope; }
+    int durationMin() const { return m_durationMin; }
+    int durationMax() const { return m_durationMax; }
+    int showRepeatTemplates() const { return m_showRepeatTemplates; }
+    bool showRecentlyCompleted() const { return m_showRecentlyCompleted; }
+    QString swimLaneUID() const { return m_swimLaneUID; }
+    int rowLimit() const { return m_rowLimit; }
+    QMap<QString, int> searchFilters() const { return m_searchFilters; }
+    int groupingStyle() const { return m_groupingStyle; }
+
+    QModelIndex index(int row, int column, const QModelIndex &parent = QModelIndex()) const override;
+    QModelIndex parent(const QModelIndex &index) const override;
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation,
+                        int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+    ActionItem *rootItem() const { return m_rootItem; }
+    ActionItem *itemForIndex(const QModelIndex &index) const;
+
+    // ---- View statements (actionmodel_sql.cpp) --------------------------
+
+    // The 28 task columns in query order (uid, name, type, then record
+    // columns 3 to 27), each qualified with the prefix when one is given.
+    static QString taskSelectList(const QString &prefix);
+
+    // ---- Loading (actionmodel_load.cpp) ---------------------------------
+
+    void reloadItems();
+    void setupModelDataFromDatabase(QSqlDatabase db, ActionItem *parent, QString super_uid,
+                                    QString selectedProjectUID, int loadflag, int options,
+                                    QString searchstring, QDateTime fromDate, QDateTime tillDate,
+                                    int aidflag, int completedflag, int showTaskStructureFlag,
+                                    QString scopebarProjectUID, QString scopebarContextUID,
+                                    int authenticationLevel, int durationMin, int durationMax);
+
+    // ---- Task lookups by UID (actionmodel_lookups.cpp) ------------------
+
+    QString getItemNameForItemUID(const QString &uid) const;
+    QString getProjectUIDForActionUID(const QString &uid) const;
+    QString getSuperUIDForActionUID(const QString &uid) const;
+    QString getCreationDateForItemUID(const QString &uid) const;
+    QString getReviewDateForItemUID(const QString &uid) const;
+    QString getDueDateForItemUID(const QString &uid) const;
+    QString getDurationForItemUID(const QString &uid) const;
+    QString getItemHTMLCommentForItemUID(const QString &uid) const;
+    static bool modelSupportsSubtasks(const QString &uid, int loadflag);
+    bool hasSubtasks(const QString &uid) const;
+    bool hasOpenSubtasks(const QString &uid) const;
+    QStringList getSubtasksUIDListForTaskUID(const QString &uid, const QString &projectuid) const;
+    QStringList supertaskListForUID(const QString &uid) const;
+    bool hasClosedSupertasks(const QString &uid) const;
+    bool isUIDSuperOfUID(const QString &dropUID, const QString &dropTargetUID) const;
+    bool projectExists(const QString &uid) const;
+    QStringList superUIDList() const;
+
+    // ---- Project lookups by UID (actionmodel_lookups.cpp) ---------------
+
+    QString getProjectNameForProjectUID(const QString &uid, bool shorttext) const;
+    QString getProjectParentUIDForProjectUID(const QString &uid) const;
+    QString getProjectCreatedDTSForProjectUID(const QString &uid) const;
+    QString getProjectModifiedDTSForProjectUID(const QString &uid) const;
+    QString getProjectReviewDTSForProjectUID(const QString &uid) const;
+    QString getProjectStartDTSForProjectUID(const QString &uid) const;
+    QString getProjectEndDTSForProjectUID(const QString &uid) const;
+    QString getProjectCommentForProjectUID(const QString &uid) const;
+    QString getProjectCategoryForProjectUID(const QString &uid) const;
+    QString getProjectFlaggedForProjectUID(const QString &uid) const;
+    int getProjectStatusForProjectUID(const QString &uid) const;
+    int getProjectRunstatusForProjectUID(const QString &uid) const;
+    int getProjectViewSettingsForProjectUID(const QString &uid) const;
+    int getProjectHueForProjectUID(const QString &uid) const;
+    int getProjectDefaultsBehaviourForProjectUID(const QString &uid) const;
+    QString getDefaultTaskTypeForProjectUID(const QString &uid) const;
+    QString getDefaultTaskPriorityForProjectUID(const QString &uid) const;
+    QString getDefaultTaskSecurityLevelForProjectUID(const QString &uid) const;
+    QString getProjectTypeForProjectUID(const QString &uid) const;
+    int getProjectMemberTypeForSharedProjectUID(const QString &uid) const;
+    QString getProjectShareFlagForProjectUID(const QString &uid) const;
+    QStringList getProjectCrumbListForProjectUID(const QString &uid) const;
+    QStringList getSubprojectUIDListForProjectUID(const QString &uid, bool directChildrenOnly) const;
+
+    // ---- Context lookups by UID (actionmodel_lookups.cpp) ---------------
+
+    QString getContextNameForContextUID(const QString &uid) const;
+    QString getContextParentUIDForContextUID(const QString &uid) const;
+    QString getContextCreatedDTSForContextUID(const QString &uid) const;
+    QString getContextModifiedDTSForContextUID(const QString &uid) const;
+    QString getContextFlaggedForContextUID(const QString &uid) const;
+    int getContextTypeForContextUID(const QString &uid) const;
+    int getContextStatusForContextUID(const QString &uid) const;
+    int getContextViewSettingsForContextUID(const QString &uid) const;
+    QString getContextCommentForContextUID(const QString &uid) const;
+    // Only the address and location columns are readable by name; any
+    // other field gives the empty text.
+    QString getContextTextFieldForContextUID(const QString &uid, const QString &field) const;
+    static QStringList contextTextFieldNames();
+    QStringList getSubcontextUIDListForContextUID(const QString &uid, bool directChildrenOnly) const;
+    QStringList getContextUIDListForActionUID(const QString &uid, const QString &contextType) const;
+    QStringList getContextNameListForActionUID(const QString &uid, const QString &contextType) const;
+    QList<QStringList> getContextRACIUIDListForActionUID(const QString &uid,
+                                                         const QString &contextType) const;
+    QList<QStringList> getContextRACIUIDListForProjectUID(const QString &uid,
+                                                          const QString &contextType) const;
+    QString getContextsForUID(const QString &uid, const QString &contextType) const;
+
+    // ---- Signed-in account (actionmodel_lookups.cpp) --------------------
+
+    QString getLoginDetailsTag() const;
+    bool loginDetailsHasImage() const;
+    QString loginDetailsBase64Image() const;
+
+    // ---- Change log and SQL access (actionmodel_write.cpp) --------------
+
+    // The change-log row and, with a cloud controller attached, the push
+    // request; true when both stand (an empty or reserved UID logs nothing).
+    bool addChangeOnTableForUID(const QString &changetype, const QString &table, const QString &UID);
+    bool runCommand(const QString &sql, const QVariantList &values = {});
+    QVariant getValueFromSQL(const QString &sql, const QVariantList &values = {}) const;
+    static QString escapeString(const QString &text);
+
+    // ---- Project writes (actionmodel_write.cpp) --------------------------
+
+    [[nodiscard]] bool setProjectNameForProjectUID(const QString &uid, const QString &name);
+    [[nodiscard]] bool setProjectReviewDTSForProjectUID(const QString &uid, const QString &sqldts);
+    [[nodiscard]] bool setProjectStartDTSForProjectUID(const QString &uid, const QString &sqldts);
+    [[nodiscard]] bool setProjectEndDTSForProjectUID(const QString &uid, const QString &sqldts);
+    [[nodiscard]] bool setProjectReviewDTSForProjectUID(const QString &uid, const QDateTime &date);
+    [[nodiscard]] bool setProjectStartDTSForProjectUID(const QString &uid, const QDateTime &date);
+    [[nodiscard]] bool setProjectEndDTSForProjectUID(const QString &uid, const QDateTime &date);
+    [[nodiscard]] bool setProjectCategoryForProjectUID(const QString &uid, int category);
+    [[nodiscard]] bool setProjectDefaultsBehaviourForProjectUID(const QString &uid, int behaviour);
+    [[nodiscard]] bool setDefaultTaskTypeForProjectUID(const QString &uid, int taskType);
+    [[nodiscard]] bool setDefaultTaskPriorityForProjectUID(const QString &uid, int priority);
+    [[nodiscard]] bool setDefaultTaskSecurityLevelForProjectUID(const QString &uid, int level);
+    [[nodiscard]] bool setFlagForProjectUID(const QString &uid, bool flagged);
+    [[nodiscard]] bool setProjectStatusForProjectUID(const QString &uid, int status);
+    [[nodiscard]] bool setProjectRunStatusForProjectUID(const QString &uid, int runstatus);
+    [[nodiscard]] bool setProjectViewSettingsForProjectUID(const QString &uid, int viewsettings);
+    void setProjectHueForProjectUID(const QString &uid, int hue);
+    [[nodiscard]] bool setProjectCommentForProjectUID(const QString &uid, const QString &comment);
+    QString createNewProject(const QString &name);
+
+    // ---- Context writes and links (actionmodel_write.cpp) ---------------
+
+    [[nodiscard]] bool setContextNameForContextUID(const QString &uid, const QString &name);
+    [[nodiscard]] bool setFlagForContextUID(const QString &uid, bool flagged);
+    [[nodiscard]] bool setContextTypeForContextUID(const QString &uid, int type);
+    [[nodiscard]] bool setContextStatusForContextUID(const QString &uid, int status);
+    [[nodiscard]] bool setContextViewSettingsForContextUID(const QString &uid, int viewsettings);
+    [[nodiscard]] bool setContextCommentForContextUID(const QString &uid, const QString &comment);
+    [[nodiscard]] bool setContextTextFieldForContextUID(const QString &uid, const QString &field,
+                                                        const QString &value);
+    void removeContextFromUID(const QString &contextUID, const QString &itemUID, const QString &type);
+    void removeContextFromProjectUID(const QString &contextUID, const QString &projectUID,
+                                     const QString &type);
+
+    bool addContextToUID(const QString &contextUID, const QString &itemUID, const QString &type);
+    void transferDefaultContextsToItemUID(const QString &projectUID, const QString &itemUID);
+    void transferInheritedContextsToItemUID(const QString &templatetaskuid, const QString &itemuid);
+    void transferTemplateContextsToItemUID(const QString &templateUID, const QString &newUID,
+                                           const QString &type);
+
+    // ---- View queries and tree loading: see the two sections above ------
+
+    // ---- Repeat occurrences in the loaded tree (actionmodel_repeat.cpp) --
+
+
+    // ---- Counts, aggregates, reminder candidates (actionmodel_counts.cpp)
+
+
+    // ---- Editing, re-parenting, creating, copying, moving (actionmodel_edit.cpp)
+
+
+    // ---- Completion, deletion, progress, order, lanes, conversion (actionmodel_state.cpp)
+
+
+    // ---- Attachments (actionmodel_attachments.cpp) ----------------------
+
+
+    // ---- End of public families ------------------------------------------
+
+signals:
+    void repeatPatternChanged();
+    void reviewDateChanged();
+
+private:
+    // Bound statements on the model's own connection. The query is returned
+    // executed; a failed one is inactive and its error is already logged.
+    QSqlQuery execBound(const QString &sql, const QVariantList &values) const;
+    // Last row wins, NULL and no row read as the empty text.
+    QString lastStringFromSQL(const QString &sql, const QVariantList &values) const;
+    QStringList stringListFromSQL(const QString &sql, const QVariantList &values) const;
+    // A write of one row by UID and its change-log entry, in one unit of
+    // work; true only when the statement ran, found the row and was logged.
+    bool writeWithLog(const QString &changetype, const QString &table, const QString &sql,
+                      const QVariantList &values, const QString &uid);
+    // One column of the row with that UID; table and column are the
+    // program's own names, never a caller's text.
+    bool setColumnForUID(const QString &table, const QString &column, const QVariant &value,
+                         const QString &uid);
+    bool setProjectDateColumn(const QString &uid, const QString &column, const QString &sqldts);
+    QStringList subtreeUIDs(const QString &table, const QString &uid, const QString &orderBy,
+                            bool directChildrenOnly) const;
+    QStringList crumbsForProjectUID(const QString &uid, QSet<QString> &visited) const;
+    QList<QStringList> raciList(const QString &linkTable, const QString &ownerColumn,
+                                const QString &uid, const QString &contextType) const;
+    void removeContextLink(const QString &linkTable, const QString &ownerColumn,
+                           const QString &contextUID, const QString &ownerUID, const QString &type,
+                           bool logChange);
+    void copyLiveLinks(const QString &linkTable, const QString &ownerColumn,
+                       const QString &sourceUID, const QString &itemUID);
+    void freeDetachedItems();
+
+    // ---- Private helpers of the loading families -------------------------
+
+
+    // ---- Private helpers of the editing family ---------------------------
+
+
+    // ---- Private helpers of the state family -----------------------------
+
+
+    // ---- Private helpers of the attachment family ------------------------
+
+
+    // ---- End of private helpers ------------------------------------------
+
+    QSqlDatabase m_db;
+    ActionItem *m_rootItem = nullptr;
+    XAPrivateCloudSyncController *m_privateCloudSyncController = nullptr;
+
+    QString m_selectedProjectUID;
+    int m_loadflag = 0;
+    QString m_searchstring;
+    QDateTime m_fromDate;
+    QDateTime m_tillDate;
+    int m_aidflag = 7;
+    int m_completedflag = 1;
+    int m_showTaskStructureFlag = 0;
+    QString m_scopebarProjectUID;
+    QString m_scopebarContextUID;
+    int m_sortOrder = 0;
+    int m_authenticationLevel = 0;
+    int m_inPlaceSubfoldersFilter = 0;
+    int m_reviewScope = 7;
+    int m_durationMin = -1;
+    int m_durationMax = -1;
+    int m_showRepeatTemplates = 0;
+    bool m_showRecentlyCompleted = false;
+    QString m_swimLaneUID;
+    int m_rowLimit = -1;
+    QMap<QString, int> m_searchFilters;
+    int m_groupingStyle = 0;
+
+    bool m_isFlatModel = true;
+    QString m_lastErrorMessage;
+
+    // Rows taken out of the tree; they stay the model's until the next reset
+    // frees them, since views may still hold them until then.
+    QList<ActionItem *> m_detachedItems;
+
+    // Task UIDs the loader has descended into since the last reload, shared
+    // by all task models; the set answers "seen already?" at once.
+    static QStringList s_treestack;
+    static QSet<QString> s_treestackSet;
+};

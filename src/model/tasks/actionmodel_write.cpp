@@ -1,0 +1,422 @@
+#include "model/tasks/actionmodel.h"
+
+#include "app/xadebug.h"
+#include "app/xahelper.h"
+#include "data/dbtransaction.h"
+#include "data/xadbhelper.h"
+#include "sync/cloud/xaprivatecloudsynccontroller.h"
+
+#include <QSqlQuery>
+
+namespace {
+
+QString sqlDateText(const QDateTime &date)
+{
+    if (date.isNull() || !date.isValid())
+        return {};
+    return date.toUTC().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss +0000"));
+}
+
+// An empty date text is stored as NULL.
+QVariant dateValue(const QString &sqldts)
+{
+    return sqldts.isEmpty() ? QVariant(QVariant::String) : QVariant(sqldts);
+}
+
+} // namespace
+
+// ---- SQL access -------------------------------------------------------------
+
+QSqlQuery ActionModel::execBound(const QString &sql, const QVariantList &values) const
+{
+    QSqlQuery query(m_db);
+    if (!m_db.isOpen()) {
+        XADebug() << "ActionModel: no open connection for" << sql;
+        return query;
+    }
+    query.setForwardOnly(true);
+    // A failure is logged and fails an open unit of work on the connection.
+    if (!XADBHelper::exec(query, m_db, sql, values))
+        query.finish();
+    return query;
+}
+
+QString ActionModel::lastStringFromSQL(const QString &sql, const QVariantList &values) const
+{
+    QSqlQuery query = execBound(sql, values);
+    QString result;
+    while (query.next())
+        result = query.value(0).isNull() ? QString() : query.value(0).toString();
+    return result;
+}
+
+QStringList ActionModel::stringListFromSQL(const QString &sql, const QVariantList &values) const
+{
+    QSqlQuery query = execBound(sql, values);
+    QStringList result;
+    while (query.next())
+        result << (query.value(0).isNull() ? QString() : query.value(0).toString());
+    return result;
+}
+
+bool ActionModel::runCommand(const QString &sql, const QVariantList &values)
+{
+    XADebug() << "ActionModel::runCommand" << sql;
+    return execBound(sql, values).isActive();
+}
+
+QVariant ActionModel::getValueFromSQL(const QString &sql, const QVariantList &values) const
+{
+    if (sql.isEmpty())
+        return {};
+    QSqlQuery query = execBound(sql, values);
+    if (!query.next())
+        return {};
+    // Some drivers hand a NULL number over as a null double, whose text is
+    // "0"; a NULL reads as the empty text and as 0 everywhere.
+    const QVariant value = query.value(0);
+    return value.isNull() ? QVariant(QVariant::String) : value;
+}
+
+QString ActionModel::escapeString(const QString &text)
+{
+    QString escaped = text;
+    return escaped.replace(QLatin1Char('\''), QLatin1String("''"));
+}
+
+// ---- Change log ---------------------------------------------------------------
+
+bool ActionModel::addChangeOnTableForUID(const QString &changetype, const QString &table,
+                                         const QString &UID)
+{
+    XADebug() << "ActionModel::addChangeOnTableForUID" << changetype << table << UID;
+    // Built-in lists and pseudo rows exist on every device; they are never
+    // synced as records.
+    if (UID.isEmpty() || XADBHelper::isReservedUID(UID))
+        return true;
+    // The log row and the push-queue row stand together, inside the
+    // writer's own unit of work when it has one.
+    DBTransaction transaction(m_db);
+    if (!transaction.isActive())
+        return false;
+    if (!XADBHelper::logChange(m_db, changetype, table, UID, XADBHelper::Push::LogOnly))
+        return false;
+    if (m_privateCloudSyncController)
+        m_privateCloudSyncController->dispatchSyncRequest(changetype, table, UID);
+    return transaction.commit();
+}
+
+bool ActionModel::writeWithLog(const QString &changetype, const QString &table,
+                               const QString &sql, const QVariantList &values, const QString &uid)
+{
+    // The query outlives the unit of work: a server cannot free a prepared
+    // statement inside a failed transaction.
+    QSqlQuery query(m_db);
+    DBTransaction transaction(m_db);
+    if (!transaction.isActive() || !XADBHelper::exec(query, m_db, sql, values))
+        return false;
+    // A statement that found no row changed nothing: no entry for a record
+    // that does not exist.
+    if (query.numRowsAffected() < 1) {
+        static_cast<void>(transaction.commit());
+        return false;
+    }
+    if (!addChangeOnTableForUID(changetype, table, uid))
+        return false;
+    return transaction.commit();
+}
+
+bool ActionModel::setColumnForUID(const QString &table, const QString &column,
+                                  const QVariant &value, const QString &uid)
+{
+    return writeWithLog(QStringLiteral("UPDATE"), table,
+                        QStringLiteral("update ") + table + QStringLiteral(" set ") + column
+                            + QStringLiteral("=? where uid=?"),
+                        {value, uid}, uid);
+}
+
+// ---- Projects -----------------------------------------------------------------
+
+bool ActionModel::setProjectNameForProjectUID(const QString &uid, const QString &name)
+{
+    if (uid.isEmpty() || uid.startsWith(QLatin1String("GLOBAL"))
+        || uid.startsWith(QLatin1String("INTERNAL")))
+        return false;
+    return setColumnForUID(QStringLiteral("aiprojects"), QStringLiteral("name"), name, uid);
+}
+
+bool ActionModel::setProjectDateColumn(const QString &uid, const QString &column,
+                                       const QString &sqldts)
+{
+    return setColumnForUID(QStringLiteral("aiprojects"), column, dateValue(sqldts), uid);
+}
+
+bool ActionModel::setProjectReviewDTSForProjectUID(const QString &uid, const QString &sqldts)
+{
+    return setProjectDateColumn(uid, QStringLiteral("review_dt"), sqldts);
+}
+
+bool ActionModel::setProjectStartDTSForProjectUID(const QString &uid, const QString &sqldts)
+{
+    return setProjectDateColumn(uid, QStringLiteral("start_dt"), sqldts);
+}
+
+bool ActionModel::setProjectEndDTSForProjectUID(const QString &uid, const QString &sqldts)
+{
+    return setProjectDateColumn(uid, QStringLiteral("end_dt"), sqldts);
+}
+
+bool ActionModel::setProjectReviewDTSForProjectUID(const QString &uid, const QDateTime &date)
+{
+    return setProjectReviewDTSForProjectUID(uid, sqlDateText(date));
+}
+
+bool ActionModel::setProjectStartDTSForProjectUID(const QString &uid, const QDateTime &date)
+{
+    return setProjectStartDTSForProjectUID(uid, sqlDateText(date));
+}
+
+bool ActionModel::setProjectEndDTSForProjectUID(const QString &uid, const QDateTime &date)
+{
+    return setProjectEndDTSForProjectUID(uid, sqlDateText(date));
+}
+
+bool ActionModel::setProjectCategoryForProjectUID(const QString &uid, int category)
+{
+    return setColumnForUID(QStringLiteral("aiprojects"), QStringLiteral("category"), category, uid);
+}
+
+bool ActionModel::setProjectDefaultsBehaviourForProjectUID(const QString &uid, int behaviour)
+{
+    return setColumnForUID(QStringLiteral("aiprojects"), QStringLiteral("defaults_behaviour"),
+                           behaviour, uid);
+}
+
+bool ActionModel::setDefaultTaskTypeForProjectUID(const QString &uid, int taskType)
+{
+    return setColumnForUID(QStringLiteral("aiprojects"), QStringLiteral("task_type"),
+                           taskType, uid);
+}
+
+bool ActionModel::setDefaultTaskPriorityForProjectUID(const QString &uid, int priority)
+{
+    return setColumnForUID(QStringLiteral("aiprojects"), QStringLiteral("task_priority"),
+                           priority, uid);
+}
+
+bool ActionModel::setDefaultTaskSecurityLevelForProjectUID(const QString &uid, int level)
+{
+    return setColumnForUID(QStringLiteral("aiprojects"), QStringLiteral("protectionlevel"),
+                           level, uid);
+}
+
+bool ActionModel::setFlagForProjectUID(const QString &uid, bool flagged)
+{
+    return setColumnForUID(QStringLiteral("aiprojects"), QStringLiteral("flagged"),
+                           flagged ? 1 : 0, uid);
+}
+
+bool ActionModel::setProjectStatusForProjectUID(const QString &uid, int status)
+{
+    return setColumnForUID(QStringLiteral("aiprojects"), QStringLiteral("status"), status, uid);
+}
+
+bool ActionModel::setProjectRunStatusForProjectUID(const QString &uid, int runstatus)
+{
+    return setColumnForUID(QStringLiteral("aiprojects"), QStringLiteral("runstatus"),
+                           runstatus, uid);
+}
+
+bool ActionModel::setProjectViewSettingsForProjectUID(const QString &uid, int viewsettings)
+{
+    // The column is text; the number is stored as its decimal text.
+    return setColumnForUID(QStringLiteral("aiprojects"), QStringLiteral("viewsettings"),
+                           QString::number(viewsettings), uid);
+}
+
+void ActionModel::setProjectHueForProjectUID(const QString &uid, int hue)
+{
+    // The hue is a local display choice: it is not synced.
+    const int viewsettings = getProjectViewSettingsForProjectUID(uid);
+    runCommand(QStringLiteral("update aiprojects set viewsettings=? where uid=?"),
+               {QString::number(XAHelper::maskHueForViewSettings(hue, viewsettings)), uid});
+}
+
+bool ActionModel::setProjectCommentForProjectUID(const QString &uid, const QString &comment)
+{
+    return setColumnForUID(QStringLiteral("aiprojects"), QStringLiteral("comment"), comment, uid);
+}
+
+QString ActionModel::createNewProject(const QString &name)
+{
+    const QString uid = XAHelper::createNewUID(QString());
+    if (!writeWithLog(QStringLiteral("INSERT"), QStringLiteral("aiprojects"),
+                      QStringLiteral("insert into aiprojects (uid, name) values (?, ?)"),
+                      {uid, name}, uid))
+        return {};
+    return uid;
+}
+
+// ---- Contexts -----------------------------------------------------------------
+
+bool ActionModel::setContextNameForContextUID(const QString &uid, const QString &name)
+{
+    return setColumnForUID(QStringLiteral("aicontexts"), QStringLiteral("subject"), name, uid);
+}
+
+bool ActionModel::setFlagForContextUID(const QString &uid, bool flagged)
+{
+    return setColumnForUID(QStringLiteral("aicontexts"), QStringLiteral("flagged"),
+                           flagged ? 1 : 0, uid);
+}
+
+bool ActionModel::setContextTypeForContextUID(const QString &uid, int type)
+{
+    // A one-character column holding the number as text.
+    return setColumnForUID(QStringLiteral("aicontexts"), QStringLiteral("type"),
+                           QString::number(type), uid);
+}
+
+bool ActionModel::setContextStatusForContextUID(const QString &uid, int status)
+{
+    return setColumnForUID(QStringLiteral("aicontexts"), QStringLiteral("status"), status, uid);
+}
+
+bool ActionModel::setContextViewSettingsForContextUID(const QString &uid, int viewsettings)
+{
+    return setColumnForUID(QStringLiteral("aicontexts"), QStringLiteral("viewsettings"),
+                           QString::number(viewsettings), uid);
+}
+
+bool ActionModel::setContextCommentForContextUID(const QString &uid, const QString &comment)
+{
+    return setColumnForUID(QStringLiteral("aicontexts"), QStringLiteral("comment"), comment, uid);
+}
+
+bool ActionModel::setContextTextFieldForContextUID(const QString &uid, const QString &field,
+                                                   const QString &value)
+{
+    // The field name reaches the statement as text, so only the address and
+    // location columns are accepted.
+    if (!contextTextFieldNames().contains(field)) {
+        XADebug() << "ActionModel: refused context field" << field;
+        return false;
+    }
+    return setColumnForUID(QStringLiteral("aicontexts"), field, value, uid);
+}
+
+// ---- Context links ------------------------------------------------------------
+
+void ActionModel::removeContextFromUID(const QString &contextUID, const QString &itemUID,
+                                       const QString &type)
+{
+    removeContextLink(QStringLiteral("aiitemcontext"), QStringLiteral("itemuid"), contextUID,
+                      itemUID, type, !XADBHelper::isReservedUID(itemUID));
+}
+
+void ActionModel::removeContextFromProjectUID(const QString &contextUID, const QString &projectUID,
+                                              const QString &type)
+{
+    removeContextLink(QStringLiteral("aiprojectcontext"), QStringLiteral("projectuid"), contextUID,
+                      projectUID, type, true);
+}
+
+void ActionModel::removeContextLink(const QString &linkTable, const QString &ownerColumn,
+                                    const QString &contextUID, const QString &ownerUID,
+                                    const QString &type, bool logChange)
+{
+    // The live link is the one the user sees; an old removed twin of it must
+    // not be the one marked. Live rows sort last, and the last row is taken.
+    QString sql = QStringLiteral("select uid from ") + linkTable + QStringLiteral(" where ")
+        + ownerColumn + QStringLiteral("=? and contextuid=? and ");
+    QVariantList values{ownerUID, contextUID};
+    if (type.isEmpty()) {
+        sql += QStringLiteral("(type = '' or type is null)");
+    } else {
+        sql += QStringLiteral("type = ?");
+        values << type;
+    }
+    sql += QStringLiteral(" order by case when (deleted_flag=0 or deleted_flag is null)"
+                          " then 1 else 0 end");
+    const QString linkUID = lastStringFromSQL(sql, values);
+    if (linkUID.isEmpty())
+        return;
+    const QString update =
+        QStringLiteral("update ") + linkTable + QStringLiteral(" set deleted_flag=1 where uid=?");
+    if (logChange)
+        writeWithLog(QStringLiteral("UPDATE"), linkTable, update, {linkUID}, linkUID);
+    else
+        runCommand(update, {linkUID});
+}
+
+bool ActionModel::addContextToUID(const QString &contextUID, const QString &itemUID,
+                                  const QString &type)
+{
+    // One live link per task and context, whatever its type.
+    const QVariant existing = getValueFromSQL(
+        QStringLiteral("select uid from aiitemcontext ic where ic.itemuid=? and ic.contextuid=?"
+                       " and (ic.deleted_flag=0 or ic.deleted_flag is null)"),
+        {itemUID, contextUID});
+    if (existing.isValid())
+        return true;
+
+    const QString linkUID = XAHelper::createNewUID(QString());
+    // A plain link is stored as the empty text, not NULL.
+    const QString storedType = type.isNull() ? QStringLiteral("") : type;
+    const QString insert = QStringLiteral(
+        "insert into aiitemcontext (itemuid, contextuid, uid, type) values (?, ?, ?, ?)");
+    const QVariantList values{itemUID, contextUID, linkUID, storedType};
+    // Links of the quick-add scratch task stay on this device.
+    if (XADBHelper::isReservedUID(itemUID))
+        return runCommand(insert, values);
+    return writeWithLog(QStringLiteral("INSERT"), QStringLiteral("aiitemcontext"), insert, values,
+                        linkUID);
+}
+
+void ActionModel::copyLiveLinks(const QString &linkTable, const QString &ownerColumn,
+                                const QString &sourceUID, const QString &itemUID)
+{
+    // Read every link first: the inserts go to the table being read.
+    QSqlQuery query = execBound(QStringLiteral("select contextuid, type from ") + linkTable
+                                    + QStringLiteral(" where ") + ownerColumn
+                                    + QStringLiteral("=? and (deleted_flag=0 or deleted_flag is null)"),
+                                {sourceUID});
+    QList<QPair<QString, QString>> links;
+    while (query.next())
+        links.append({query.value(0).toString(), query.value(1).toString().trimmed()});
+    query.finish();
+    // One unit of work: the new task gets all its links or none.
+    DBTransaction transaction(m_db);
+    if (!transaction.isActive())
+        return;
+    for (const auto &link : qAsConst(links))
+        addContextToUID(link.first, itemUID, link.second);
+    if (!transaction.commit())
+        XADebug() << "ActionModel: links of" << itemUID << "not copied:" << transaction.errorText();
+}
+
+void ActionModel::transferDefaultContextsToItemUID(const QString &projectUID, const QString &itemUID)
+{
+    copyLiveLinks(QStringLiteral("aiprojectcontext"), QStringLiteral("projectuid"), projectUID,
+                  itemUID);
+}
+
+void ActionModel::transferInheritedContextsToItemUID(const QString &templatetaskuid,
+                                                     const QString &itemuid)
+{
+    copyLiveLinks(QStringLiteral("aiitemcontext"), QStringLiteral("itemuid"), templatetaskuid,
+                  itemuid);
+}
+
+void ActionModel::transferTemplateContextsToItemUID(const QString &templateUID,
+                                                    const QString &newUID, const QString &type)
+{
+    const QStringList contexts = getContextUIDListForActionUID(templateUID, type);
+    DBTransaction transaction(m_db);
+    if (!transaction.isActive())
+        return;
+    for (const QString &contextUID : contexts)
+        addContextToUID(contextUID, newUID, type);
+    if (!transaction.commit())
+        XADebug() << "ActionModel: links of" << newUID << "not copied:" << transaction.errorText();
+}
