@@ -1,8 +1,11 @@
 #pragma once
 
+#include "sync/cloud/xaprivatecloudsynccontroller.h"
+
 #include <QAbstractItemModel>
 #include <QDateTime>
 #include <QHash>
+#include <QPointer>
 #include <QSet>
 #include <QSqlDatabase>
 #include <QString>
@@ -11,7 +14,6 @@
 #include <QVariantList>
 
 class ProjectItem;
-class XAPrivateCloudSyncController;
 
 // The tree model behind the library sidebar and the project and lane
 // pickers. One class serves five kinds of list, fixed at construction:
@@ -310,6 +312,6 @@ private:
     bool m_iconsWhite = true;
     ProjectItem *m_rootItem = nullptr;
     QString m_selectedProjectUID;
-    XAPrivateCloudSyncController *m_privateCloudSyncController = nullptr; // not owned
+    QPointer<XAPrivateCloudSyncController> m_privateCloudSyncController; // not owned
     BuildCache m_buildCache;
 };

@@ -5,6 +5,7 @@
 #include "data/dbtransaction.h"
 #include "data/xadbhelper.h"
 #include "model/library/projectitem.h"
+#include "sync/cloud/xaprivatecloudsynccontroller.h"
 
 #include <QSqlQuery>
 
@@ -103,6 +104,9 @@ bool ProjectListModel::addChangeOnTableForUID(const QString &changetype, const Q
         return false;
     if (!XADBHelper::logChange(m_db, changetype, tablename, uid, XADBHelper::Push::LogOnly))
         return false;
+    // Without a controller the change stays in the change log only.
+    if (m_privateCloudSyncController)
+        m_privateCloudSyncController->dispatchSyncRequest(changetype, tablename, uid);
     return transaction.commit();
 }
 
