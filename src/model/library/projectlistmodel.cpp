@@ -51,10 +51,8 @@ ProjectListModel::ProjectListModel(QSqlDatabase db, const QString &selectedProje
         headers.append(QString::fromLatin1(label));
     m_rootItem = new ProjectItem(headers);
 
-    fullReloadFromDB();
-
-    // The saved list shows from the next build on: the first build opens
-    // every section.
+    // The saved list applies to the first build already: a sidebar built
+    // once at start-up shows the entries the user left collapsed.
     switch (m_modelType) {
     case LibraryModel:
         loadFocusTreeCollapsedState(false);
@@ -68,6 +66,7 @@ ProjectListModel::ProjectListModel(QSqlDatabase db, const QString &selectedProje
     default:
         break;
     }
+    fullReloadFromDB();
 }
 
 ProjectListModel::~ProjectListModel()
