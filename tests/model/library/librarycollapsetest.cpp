@@ -53,10 +53,8 @@ void LibraryCollapseTest::aCollapsedEntryStaysCollapsedInANewModel()
     QFETCH(QString, uid);
     QFETCH(QStringList, rows);
     QFETCH(QString, countKey);
-    TestDatabase database;
-    QVERIFY2(database.isValid(), qPrintable(database.errorText()));
-    QString error;
-    QVERIFY2(insertLibraryFixture(database.db(), &error), qPrintable(error));
+    LibraryDatabase database;
+    QVERIFY2(database.isReady(), qPrintable(database.errorText()));
     {
         auto model = makeLibraryModel(database.db(), modelType);
         if (modelType == ProjectListModel::LibraryModel)
@@ -100,10 +98,8 @@ void LibraryCollapseTest::anOpenedDefaultStaysOpen()
 
 void LibraryCollapseTest::unchangedListsNeitherRebuildNorSave()
 {
-    TestDatabase database;
-    QVERIFY2(database.isValid(), qPrintable(database.errorText()));
-    QString error;
-    QVERIFY2(insertLibraryFixture(database.db(), &error), qPrintable(error));
+    LibraryDatabase database;
+    QVERIFY2(database.isReady(), qPrintable(database.errorText()));
     auto model = makeLibraryModel(database.db(), ProjectListModel::ProjectsModel);
     QSignalSpy resets(model.get(), &QAbstractItemModel::modelReset);
     model->collapseProject(QStringLiteral("B"));
@@ -118,10 +114,8 @@ void LibraryCollapseTest::unchangedListsNeitherRebuildNorSave()
 
 void LibraryCollapseTest::collapseAllAndExpandActive()
 {
-    TestDatabase database;
-    QVERIFY2(database.isValid(), qPrintable(database.errorText()));
-    QString error;
-    QVERIFY2(insertLibraryFixture(database.db(), &error), qPrintable(error));
+    LibraryDatabase database;
+    QVERIFY2(database.isReady(), qPrintable(database.errorText()));
     auto model = makeLibraryModel(database.db(), ProjectListModel::ProjectsModel);
     model->collapseProject(QStringLiteral("INTERNAL ARCHIVES"));
     model->collapseAllProjects();

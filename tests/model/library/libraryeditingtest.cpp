@@ -100,10 +100,8 @@ void LibraryEditingTest::setDataWritesOnlyTheEditedColumnsOfRecords()
     QFETCH(QString, type);
     QFETCH(int, column);
     QFETCH(QString, field);
-    TestDatabase database;
-    QVERIFY2(database.isValid(), qPrintable(database.errorText()));
-    QString error;
-    QVERIFY2(insertLibraryFixture(database.db(), &error), qPrintable(error));
+    LibraryDatabase database;
+    QVERIFY2(database.isReady(), qPrintable(database.errorText()));
     const RowSource source = sourceOf(type);
     auto model = makeLibraryModel(database.db(), source.modelType, source.selected);
     const QModelIndex row = model->indexForUID(source.uid);
@@ -134,10 +132,8 @@ void LibraryEditingTest::setDataWritesOnlyTheEditedColumnsOfRecords()
 
 void LibraryEditingTest::setDataRefusesAValueItsColumnCannotHold()
 {
-    TestDatabase database;
-    QVERIFY2(database.isValid(), qPrintable(database.errorText()));
-    QString error;
-    QVERIFY2(insertLibraryFixture(database.db(), &error), qPrintable(error));
+    LibraryDatabase database;
+    QVERIFY2(database.isReady(), qPrintable(database.errorText()));
     auto model = makeLibraryModel(database.db(), ProjectListModel::ProjectsModel);
     const QModelIndex b = model->indexForUID(QStringLiteral("B"));
     QVERIFY(!model->setData(b.sibling(b.row(), ProjectListModel::RunstatusColumn), QStringLiteral("paused")));
@@ -152,10 +148,8 @@ void LibraryEditingTest::setDataRefusesAValueItsColumnCannotHold()
 
 void LibraryEditingTest::aChildGoesBelowItsParentsSubtree()
 {
-    TestDatabase database;
-    QVERIFY2(database.isValid(), qPrintable(database.errorText()));
-    QString error;
-    QVERIFY2(insertLibraryFixture(database.db(), &error), qPrintable(error));
+    LibraryDatabase database;
+    QVERIFY2(database.isReady(), qPrintable(database.errorText()));
     auto model = makeLibraryModel(database.db(), ProjectListModel::ProjectsModel);
     QAbstractItemModelTester tester(model.get(), QAbstractItemModelTester::FailureReportingMode::QtTest);
     QSignalSpy inserted(model.get(), &QAbstractItemModel::rowsInserted);
@@ -176,10 +170,8 @@ void LibraryEditingTest::aChildGoesBelowItsParentsSubtree()
 
 void LibraryEditingTest::aSiblingTakesTheSelectedRowsParent()
 {
-    TestDatabase database;
-    QVERIFY2(database.isValid(), qPrintable(database.errorText()));
-    QString error;
-    QVERIFY2(insertLibraryFixture(database.db(), &error), qPrintable(error));
+    LibraryDatabase database;
+    QVERIFY2(database.isReady(), qPrintable(database.errorText()));
     auto model = makeLibraryModel(database.db(), ProjectListModel::ProjectsModel);
     QVERIFY(model->appendRowAsSibling(-1, model->indexForUID(QStringLiteral("B")), QStringLiteral("beside B"),
                                       QString(), QStringLiteral("P"), 0));
@@ -197,10 +189,8 @@ void LibraryEditingTest::aSiblingTakesTheSelectedRowsParent()
 
 void LibraryEditingTest::creationUnderAFixedRowStoresNothing()
 {
-    TestDatabase database;
-    QVERIFY2(database.isValid(), qPrintable(database.errorText()));
-    QString error;
-    QVERIFY2(insertLibraryFixture(database.db(), &error), qPrintable(error));
+    LibraryDatabase database;
+    QVERIFY2(database.isReady(), qPrintable(database.errorText()));
     auto model = makeLibraryModel(database.db(), ProjectListModel::ProjectsModel);
     const int projects = RowBuilder::countRows(database.db(), QStringLiteral("aiprojects"));
     QSignalSpy inserted(model.get(), &QAbstractItemModel::rowsInserted);
@@ -241,10 +231,8 @@ void LibraryEditingTest::creationsWithoutANodeAreLoggedAndPushed()
 
 void LibraryEditingTest::removalSoftDeletesAndFreesTheRow()
 {
-    TestDatabase database;
-    QVERIFY2(database.isValid(), qPrintable(database.errorText()));
-    QString error;
-    QVERIFY2(insertLibraryFixture(database.db(), &error), qPrintable(error));
+    LibraryDatabase database;
+    QVERIFY2(database.isReady(), qPrintable(database.errorText()));
     auto model = makeLibraryModel(database.db(), ProjectListModel::ProjectsModel);
     QAbstractItemModelTester tester(model.get(), QAbstractItemModelTester::FailureReportingMode::QtTest);
     QSignalSpy reloads(model.get(), &ProjectListModel::projectListDidReload);

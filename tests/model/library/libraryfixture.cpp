@@ -36,6 +36,12 @@ bool insertLibraryFixture(QSqlDatabase db, QString *error)
     return true;
 }
 
+LibraryDatabase::LibraryDatabase()
+{
+    m_error = m_database.errorText();
+    m_ready = m_database.isValid() && insertLibraryFixture(m_database.db(), &m_error);
+}
+
 std::unique_ptr<ProjectListModel> makeLibraryModel(QSqlDatabase db, int modelType, const QString &selectedProjectUID)
 {
     const QString quickAccess = modelType == ProjectListModel::LibraryModel ? QStringLiteral("QUICK_FLAGGED")

@@ -83,10 +83,8 @@ void LibraryMovesTest::projectMovesRefuseTheMovedRowsSubtree()
     QFETCH(bool, done);
     QFETCH(QString, changed);
     QFETCH(QString, parent);
-    TestDatabase database;
-    QVERIFY2(database.isValid(), qPrintable(database.errorText()));
-    QString error;
-    QVERIFY2(insertLibraryFixture(database.db(), &error), qPrintable(error));
+    LibraryDatabase database;
+    QVERIFY2(database.isReady(), qPrintable(database.errorText()));
     auto model = makeLibraryModel(database.db(), ProjectListModel::ProjectsModel);
     const QStringList before = projectParents(database.db());
 
@@ -117,10 +115,8 @@ void LibraryMovesTest::projectMovesRefuseTheMovedRowsSubtree()
 
 void LibraryMovesTest::aDropOntoTheGrandchildChangesNothing()
 {
-    TestDatabase database;
-    QVERIFY2(database.isValid(), qPrintable(database.errorText()));
-    QString error;
-    QVERIFY2(insertLibraryFixture(database.db(), &error), qPrintable(error));
+    LibraryDatabase database;
+    QVERIFY2(database.isReady(), qPrintable(database.errorText()));
     auto model = makeLibraryModel(database.db(), ProjectListModel::ProjectsModel);
     const QStringList rows = libraryRows(*model);
     const QStringList parents = projectParents(database.db());
@@ -137,10 +133,8 @@ void LibraryMovesTest::aDropOntoTheGrandchildChangesNothing()
 
 void LibraryMovesTest::contextMovesFollowTheSameRules()
 {
-    TestDatabase database;
-    QVERIFY2(database.isValid(), qPrintable(database.errorText()));
-    QString error;
-    QVERIFY2(insertLibraryFixture(database.db(), &error), qPrintable(error));
+    LibraryDatabase database;
+    QVERIFY2(database.isReady(), qPrintable(database.errorText()));
     auto model = makeLibraryModel(database.db(), ProjectListModel::ContextsModel);
     const QString aicontexts = QStringLiteral("aicontexts");
     QVERIFY(!model->moveAIContextUIDToAIContextUID(QStringLiteral("Y"), QStringLiteral("X")));
@@ -158,10 +152,8 @@ void LibraryMovesTest::contextMovesFollowTheSameRules()
 
 void LibraryMovesTest::aTaskMovesIntoAProjectWithItsShareTag()
 {
-    TestDatabase database;
-    QVERIFY2(database.isValid(), qPrintable(database.errorText()));
-    QString error;
-    QVERIFY2(insertLibraryFixture(database.db(), &error), qPrintable(error));
+    LibraryDatabase database;
+    QVERIFY2(database.isReady(), qPrintable(database.errorText()));
     auto model = makeLibraryModel(database.db(), ProjectListModel::ProjectsModel);
     QVERIFY(model->moveAIItemToAIProject(QStringLiteral("t1"), QStringLiteral("S"), true, true, true));
     QSqlQuery query(database.db());

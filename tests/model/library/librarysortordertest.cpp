@@ -33,10 +33,8 @@ void LibrarySortOrderTest::init()
 
 void LibrarySortOrderTest::savedPositionsOrderTheNextBuild()
 {
-    TestDatabase database;
-    QVERIFY2(database.isValid(), qPrintable(database.errorText()));
-    QString error;
-    QVERIFY2(insertLibraryFixture(database.db(), &error), qPrintable(error));
+    LibraryDatabase database;
+    QVERIFY2(database.isReady(), qPrintable(database.errorText()));
     auto model = makeLibraryModel(database.db(), ProjectListModel::ProjectsModel);
     model->saveProjectSortOrder(QStringLiteral("E"), -5);
     model->saveProjectSortOrder(QStringLiteral("D"), 1);

@@ -45,10 +45,8 @@ void LibraryTreeTest::everyKindPassesTheModelTester()
 {
     QFETCH(int, modelType);
     QFETCH(QString, selectedProject);
-    TestDatabase database;
-    QVERIFY2(database.isValid(), qPrintable(database.errorText()));
-    QString error;
-    QVERIFY2(insertLibraryFixture(database.db(), &error), qPrintable(error));
+    LibraryDatabase database;
+    QVERIFY2(database.isReady(), qPrintable(database.errorText()));
     auto model = makeLibraryModel(database.db(), modelType, selectedProject);
     QAbstractItemModelTester tester(model.get(), QAbstractItemModelTester::FailureReportingMode::QtTest);
     QVERIFY(model->rowCount() > 0);
@@ -99,20 +97,16 @@ void LibraryTreeTest::eachListShowsItsRowsInDisplayOrder()
     QFETCH(int, modelType);
     QFETCH(QString, selectedProject);
     QFETCH(QStringList, rows);
-    TestDatabase database;
-    QVERIFY2(database.isValid(), qPrintable(database.errorText()));
-    QString error;
-    QVERIFY2(insertLibraryFixture(database.db(), &error), qPrintable(error));
+    LibraryDatabase database;
+    QVERIFY2(database.isReady(), qPrintable(database.errorText()));
     auto model = makeLibraryModel(database.db(), modelType, selectedProject);
     QCOMPARE(libraryRows(*model), rows);
 }
 
 void LibraryTreeTest::rolesReadTheLibraryColumns()
 {
-    TestDatabase database;
-    QVERIFY2(database.isValid(), qPrintable(database.errorText()));
-    QString error;
-    QVERIFY2(insertLibraryFixture(database.db(), &error), qPrintable(error));
+    LibraryDatabase database;
+    QVERIFY2(database.isReady(), qPrintable(database.errorText()));
     auto model = makeLibraryModel(database.db(), ProjectListModel::ProjectsModel);
     const QModelIndex a = model->indexForUID(QStringLiteral("A"));
     const QModelIndex b = model->indexForUID(QStringLiteral("B"));
@@ -187,10 +181,8 @@ void LibraryTreeTest::aSuperUidCycleLoadsAndEnds()
 
 void LibraryTreeTest::aReloadReplacesEveryRow()
 {
-    TestDatabase database;
-    QVERIFY2(database.isValid(), qPrintable(database.errorText()));
-    QString error;
-    QVERIFY2(insertLibraryFixture(database.db(), &error), qPrintable(error));
+    LibraryDatabase database;
+    QVERIFY2(database.isReady(), qPrintable(database.errorText()));
     auto model = makeLibraryModel(database.db(), ProjectListModel::ProjectsModel);
     QSignalSpy resets(model.get(), &QAbstractItemModel::modelReset);
     QSignalSpy reloads(model.get(), &ProjectListModel::projectListDidReload);
