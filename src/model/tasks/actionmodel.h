@@ -149,6 +149,10 @@ public:
 
     // ---- Loading (actionmodel_load.cpp) ---------------------------------
 
+    // ---- Tree search, partial reload, lists of the tree (actionmodel_tree.cpp)
+    // Searches walk the tree in pre-order and take the first match.
+    QModelIndex indexForUID(const QString &uid, const QString &projectuid) const;
+
     void reloadItems();
     void setupModelDataFromDatabase(QSqlDatabase db, ActionItem *parent, QString super_uid,
                                     QString selectedProjectUID, int loadflag, int options,
@@ -296,6 +300,103 @@ public:
 
 
     // ---- Completion, deletion, progress, order, lanes, conversion (actionmodel_state.cpp)
+    void checkAndMarkAsDeleted(QString uid);
+    // Completion and deletion of one task row by UID. None cascades to the
+    // subtasks and none touches the shown tree: the callers decide about
+    // subtasks and refresh. A change is logged only when a row changed.
+    void checkAndMarkAsCompleted(const QString &uid);
+    // Stores completionDate as it stands; an empty one means now.
+    void completeItem(const QString &uid, const QString &completionDate);
+    // True when a completed task (an empty completion text counts as one)
+    // was reopened.
+    bool uncompleteItem(const QString &uid);
+    // Writes NULL (not 0) into deleted_flag, also for a live task.
+    void undeleteItem(const QString &uid);
+    // Live direct children only; completed ones count.
+    bool hasUndeletedSubtasks(const QString &uid) const;
+    // Takes one row and its subtree out of the shown tree; no statement.
+    void removeRowFromView(int row, const QModelIndex &parent);
+
+    // Progress entries (actionmodel_state.cpp). The task's stored percentage
+    // follows every entry, whether or not this model shows the task.
+    bool addProgressForUID(const QString &uid, const QString &processedby, const QString &results,
+                           const QString &nextsteps, int progress);
+    // The newest entry by entry time, every column by name; empty when none.
+    QVariantMap getLastProgress(const QString &uid) const;
+
+    // Conversion of a task into a project (actionmodel_state.cpp): the new
+    // project's UID, empty when the project could not be stored.
+    QString convertUIDToProject(const QString &uid);
+
+    // Manual order of tasks (actionmodel_order.cpp). Each call is one unit of
+    // work with its change-log rows; a caller that wraps removal and
+    // renumbering in its own DBTransaction gets both or neither. True when
+    // the unit stood.
+    bool removeManualSortingForTasksIn(const QString &aitype, const QString &aitype_uid,
+                                       const QString &ai_from, const QString &ai_till,
+                                       const QString &super_uid, const QString &itemUID);
+    bool removeManualSortingForTasksInProject(const QString &aiprojects_uid,
+                                              const QString &super_uid, const QString &itemUID);
+    // Renumbers the shown sibling list, the injected tasks at inject_position
+    // (0 before, 1 after the relative task, 2 its first, 3 its last
+    // children), numbered one after the other in list order.
+    bool saveManualSortOrderForTasksIn(const QString &aitype, const QString &aitype_uid,
+                                       const QString &ai_from, const QString &ai_till,
+                                       const QStringList &inject_uid_list,
+                                       const QString &inject_relative_to_uid, int inject_position);
+    bool saveManualSortOrderForTasksInModel(const QString &aiprojects_uid,
+                                            const QStringList &inject_uid_list,
+                                            const QString &inject_relative_to_uid,
+                                            int inject_position);
+    bool saveManualSortOrderForTasksInModel(const QString &aiprojects_uid,
+                                            const QString &inject_uid,
+                                            const QString &inject_relative_to_uid,
+                                            int inject_position);
+    bool saveManualSortOrderInProject(const QString &aitype, const QString &aitype_uid,
+                                      const QString &ai_from, const QString &ai_till,
+                                      const QString &super_uid, const QString &uid, int sorting);
+    // Every position kept under that scope UID, of any scope letter.
+    bool removeManualSortingForProject(const QString &aiprojects_uid);
+    // Every task position, the library's project and context order included.
+    bool removeManualSortingForAllItems();
+    bool removeManualSortingForAll();
+
+    // Kanban lanes of a project board (actionmodel_lanes.cpp). The Backlog
+    // ("INTERNAL SWIMLANE BACKLOG") holds the tasks without a lane; it and
+    // "INTERNAL ADD LIST" have no row.
+    QStringList getSwimLaneUIDListForProjectUID(const QString &projectUID) const;
+    QStringList getItemsUIDListForSwimLaneInProject(const QString &swimLaneUID,
+                                                    const QString &projectUID) const;
+    QString getSwimLaneUIDForTaskUID(const QString &uid) const;
+    // 9 for a lane without a row, 0 for one without a colour.
+    int getSwimLaneColorIdForSwimLaneUID(const QString &uid) const;
+    QString getSwimLaneNameForSwimLaneUID(const QString &uid, bool shorttext) const;
+    // The new lane's UID; empty when nothing was stored.
+    QString addNewSwimLaneForProject(const QString &swimLaneTitle, const QString &projectUID);
+    // Only the lane's "name" and "color" can be written; false for any other
+    // field and for a lane without a row.
+    bool setSwimLaneFieldForSwimLaneUID(const QString &uid, const QString &field,
+                                        const QString &name);
+    bool setSwimLaneColorIdForSwimLaneUID(const QString &uid, int colorId);
+    bool removeSwimLaneForSwimLaneUID(const QString &swimLaneUID);
+    // The new task's UID; empty when nothing was stored.
+    QString addTaskInSwimLane(const QString &swimLaneUID, const QString &projectUID,
+                              const QString &title, const QString &super_uid);
+    // An empty lane stores NULL, the Backlog UID the empty text: both mean
+    // the Backlog.
+    bool setSwimLaneForTaskUID(const QString &swimLaneUID, const QString &taskUID);
+    // One card position in a lane, one lane position on a board (uid is the
+    // project's UID); positions of a scope are removed before they are
+    // written again.
+    bool saveManualSortOrderInSwimLane(const QString &aikanbanstreams_uid,
+                                       const QString &aikanbanstreams_super_uid,
+                                       const QString &uid, int sorting);
+    bool saveSwimLaneSortOrderInProject(const QString &aikanbanstreams_uid,
+                                        const QString &aikanbanstreams_super_uid,
+                                        const QString &uid, int sorting);
+    bool removeManualSortingForSwimLane(const QString &swimLaneUID);
+    bool removeManualSortingForSwimLanesInProject(const QString &projectUID);
+    bool removeManualSortingForAllSwimLanes();
 
 
     // ---- Attachments (actionmodel_attachments.cpp) ----------------------
@@ -380,6 +481,13 @@ private:
 
 
     // ---- Private helpers of the state family -----------------------------
+    // Deletes the rows of an order table that the selection returns (their
+    // id and uid), each with its "DELETE" change-log row, in one unit.
+    bool deleteOrderRows(const QString &table, const QString &selection,
+                         const QVariantList &values);
+    // Inserts one order row under a new UID with its "INSERT" change-log row.
+    bool insertOrderRow(const QString &table, const QStringList &columns,
+                        const QVariantList &values);
 
 
     // ---- Private helpers of the attachment family ------------------------

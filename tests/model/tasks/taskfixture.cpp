@@ -121,3 +121,11 @@ std::unique_ptr<ActionModel> makeTaskModel(QSqlDatabase db)
                                          0, QString(), QString(), 0, 5, 0, 7, -1, -1, 0, false,
                                          QString(), -1, QMap<QString, int>(), 0);
 }
+
+std::unique_ptr<ActionModel> makeProjectModel(QSqlDatabase db, const QString &projectUID,
+                                              int sortOrder)
+{
+    return std::make_unique<ActionModel>(db, projectUID, 0, QString(), QDateTime(), QDateTime(), 7,
+                                         1, 0, QString(), QString(), sortOrder, 5, 0, 7, -1, -1, 0,
+                                         false, QString(), -1, QMap<QString, int>(), 0);
+}

@@ -15,3 +15,8 @@ QString populateTaskFixture(QSqlDatabase db);
 // A project-view task model on db with the view parameters the tests share;
 // for the lookups and writes by UID, which do not depend on the view.
 std::unique_ptr<ActionModel> makeTaskModel(QSqlDatabase db);
+
+// A model of one project's list, loaded at once, in the given sort order
+// (5 is the manual order).
+std::unique_ptr<ActionModel> makeProjectModel(QSqlDatabase db, const QString &projectUID,
+                                              int sortOrder = 0);

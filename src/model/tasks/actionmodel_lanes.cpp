@@ -1,0 +1,236 @@
+#include "model/tasks/actionmodel.h"
+
+#include "app/clock.h"
+#include "app/xadebug.h"
+#include "app/xahelper.h"
+#include "data/xadbhelper.h"
+
+#include <QCoreApplication>
+#include <QSqlQuery>
+
+namespace {
+
+const QString kLaneTable = QStringLiteral("aikanbanstreams");
+const QString kBoardOrderTable = QStringLiteral("aikanbanstreamsorting");
+const QString kBacklog = QStringLiteral("INTERNAL SWIMLANE BACKLOG");
+const QString kAddList = QStringLiteral("INTERNAL ADD LIST");
+
+// The live lanes of a board in their written order; lanes without a
+// position follow, in the order they were made. The position is the
+// smallest one written, as a board may hold a lane's row twice.
+const QString kBoardLanes = QStringLiteral(
+    "select kanban.uid, coalesce((select min(aso.sorting) from aikanbanstreamsorting aso"
+    " where aso.ASSOC_TYPE='L' and aso.ASSOC_TARGET=? and aso.aikanbanstreams_uid=kanban.uid),"
+    " 999999999) as manualOrder"
+    " from aikanbanstreams kanban where (kanban.deleted_flag=0 or kanban.deleted_flag is null)"
+    " and kanban.ASSOC_TYPE='P' and kanban.ASSOC_TARGET=? order by manualOrder, kanban.id");
+const QString kLaneTasks =
+    QStringLiteral("select uid from aiitems where kanban_uid=? and aiprojects_uid=?");
+const QString kTaskLane = QStringLiteral("select kanban_uid from aiitems where uid=?");
+const QString kLaneColor = QStringLiteral("select color from aikanbanstreams where uid=?");
+const QString kLaneName = QStringLiteral("select name from aikanbanstreams where uid=?");
+const QString kInsertLane = QStringLiteral(
+    "insert into aikanbanstreams (uid, name, ASSOC_TYPE, ASSOC_TARGET) values (?, ?, 'P', ?)");
+const QString kRemoveLane =
+    QStringLiteral("update aikanbanstreams set deleted_flag=1, deleted_dt=? where uid=?");
+const QString kInsertTask = QStringLiteral(
+    "insert into aiitems (uid, aiprojects_uid, super_uid, name, kanban_uid, task_type, flagged,"
+    " priority, protectionlevel, created_dt) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+const QString kSetTaskLane = QStringLiteral("update aiitems set kanban_uid=? where uid=?");
+const QStringList kBoardOrderColumns{QStringLiteral("ASSOC_TYPE"),
+                                     QStringLiteral("aikanbanstreams_uid"),
+                                     QStringLiteral("aikanbanstreams_super_uid"),
+                                     QStringLiteral("ASSOC_TARGET"), QStringLiteral("sorting")};
+const QString kSelectBoardRows = QStringLiteral("select id, uid from aikanbanstreamsorting");
+
+// The two lane columns the board edits; the column name reaches the
+// statement as text, so nothing else is accepted.
+const QStringList kWritableLaneFields{QStringLiteral("name"), QStringLiteral("color")};
+
+QString translated(const char *text)
+{
+    return QCoreApplication::translate("ActionModel", text);
+}
+
+QVariant textOrNull(const QString &text)
+{
+    return text.isEmpty() ? QVariant(QVariant::String) : QVariant(text);
+}
+
+QString textNotNull(const QString &text)
+{
+    return text.isNull() ? QString(QLatin1String("")) : text;
+}
+
+} // namespace
+
+// ---- Lanes of a board ---------------------------------------------------------------
+
+QStringList ActionModel::getSwimLaneUIDListForProjectUID(const QString &projectUID) const
+{
+    QStringList lanes{kBacklog};
+    for (const QString &uid : stringListFromSQL(kBoardLanes, {projectUID, projectUID})) {
+        if (!uid.isEmpty())
+            lanes << uid;
+    }
+    return lanes;
+}
+
+QStringList ActionModel::getItemsUIDListForSwimLaneInProject(const QString &swimLaneUID,
+                                                             const QString &projectUID) const
+{
+    if (swimLaneUID.isEmpty() || swimLaneUID == kBacklog)
+        return {};
+    return stringListFromSQL(kLaneTasks, {swimLaneUID, projectUID});
+}
+
+QString ActionModel::getSwimLaneUIDForTaskUID(const QString &uid) const
+{
+    if (uid.isEmpty())
+        return {};
+    return lastStringFromSQL(kTaskLane, {uid});
+}
+
+int ActionModel::getSwimLaneColorIdForSwimLaneUID(const QString &uid) const
+{
+    QSqlQuery query = execBound(kLaneColor, {uid});
+    int colorId = 9;
+    while (query.next())
+        colorId = query.value(0).toInt();
+    return colorId;
+}
+
+QString ActionModel::getSwimLaneNameForSwimLaneUID(const QString &uid, bool shorttext) const
+{
+    Q_UNUSED(shorttext)
+    if (uid.isEmpty() || uid == kBacklog)
+        return translated("Backlog");
+    if (uid == kAddList)
+        return translated("Add List");
+    return lastStringFromSQL(kLaneName, {uid});
+}
+
+// ---- Writing lanes ------------------------------------------------------------------
+
+QString ActionModel::addNewSwimLaneForProject(const QString &swimLaneTitle,
+                                              const QString &projectUID)
+{
+    const QString uid = XAHelper::createNewUID(QString());
+    if (!writeWithLog(QStringLiteral("INSERT"), kLaneTable, kInsertLane,
+                      {uid, textNotNull(swimLaneTitle), projectUID}, uid))
+        return {};
+    return uid;
+}
+
+bool ActionModel::setSwimLaneFieldForSwimLaneUID(const QString &uid, const QString &field,
+                                                 const QString &name)
+{
+    if (!kWritableLaneFields.contains(field)) {
+        XADebug() << "ActionModel: refused lane field" << field;
+        return false;
+    }
+    if (uid.isEmpty() || XADBHelper::isReservedUID(uid))
+        return false;
+    return setColumnForUID(kLaneTable, field, textNotNull(name), uid);
+}
+
+bool ActionModel::setSwimLaneColorIdForSwimLaneUID(const QString &uid, int colorId)
+{
+    return setSwimLaneFieldForSwimLaneUID(uid, QStringLiteral("color"), QString::number(colorId));
+}
+
+bool ActionModel::removeSwimLaneForSwimLaneUID(const QString &swimLaneUID)
+{
+    if (swimLaneUID.isEmpty() || XADBHelper::isReservedUID(swimLaneUID))
+        return false;
+    return writeWithLog(QStringLiteral("UPDATE"), kLaneTable, kRemoveLane,
+                        {XAHelper::qDateTimeToSQLDate(Clock::nowUtc()), swimLaneUID}, swimLaneUID);
+}
+
+// ---- Tasks in lanes -------------------------------------------------------------------
+
+QString ActionModel::addTaskInSwimLane(const QString &swimLaneUID, const QString &projectUID,
+                                       const QString &title, const QString &super_uid)
+{
+    // A task filed under a built-in list would show nowhere.
+    const QString project =
+        projectUID.isEmpty() || projectUID.startsWith(QLatin1String("INTERNAL"))
+        ? QStringLiteral("GLOBAL INBOX")
+        : projectUID;
+    const QString parent = XADBHelper::isReservedUID(super_uid) ? QString() : super_uid;
+    QString taskType = QStringLiteral("0");
+    QString priority = QStringLiteral("0");
+    QString protection = QStringLiteral("0");
+    if (getProjectDefaultsBehaviourForProjectUID(project) == 2) {
+        taskType = getDefaultTaskTypeForProjectUID(project);
+        priority = getDefaultTaskPriorityForProjectUID(project);
+        protection = getDefaultTaskSecurityLevelForProjectUID(project);
+    }
+    const QString lane = swimLaneUID == kBacklog ? QString() : swimLaneUID;
+
+    const QString uid = XAHelper::createNewUID(QString());
+    if (!writeWithLog(QStringLiteral("INSERT"), QStringLiteral("aiitems"), kInsertTask,
+                      {uid, project, textOrNull(parent), textNotNull(title), textOrNull(lane),
+                       taskType.toInt(), 0, priority.toInt(), protection.toInt(),
+                       XAHelper::qDateTimeToSQLDate(Clock::nowUtc())},
+                      uid))
+        return {};
+    return uid;
+}
+
+bool ActionModel::setSwimLaneForTaskUID(const QString &swimLaneUID, const QString &taskUID)
+{
+    if (taskUID.isEmpty() || XADBHelper::isReservedUID(taskUID))
+        return false;
+    // NULL and the empty text both put the task in the Backlog.
+    QVariant lane;
+    if (swimLaneUID.isEmpty())
+        lane = QVariant(QVariant::String);
+    else if (swimLaneUID == kBacklog)
+        lane = QString(QLatin1String(""));
+    else
+        lane = swimLaneUID;
+    return writeWithLog(QStringLiteral("UPDATE"), QStringLiteral("aiitems"), kSetTaskLane,
+                        {lane, taskUID}, taskUID);
+}
+
+// ---- Order rows of boards ---------------------------------------------------------------
+
+bool ActionModel::saveManualSortOrderInSwimLane(const QString &aikanbanstreams_uid,
+                                                const QString &aikanbanstreams_super_uid,
+                                                const QString &uid, int sorting)
+{
+    return insertOrderRow(kBoardOrderTable, kBoardOrderColumns,
+                          {QStringLiteral("K"), aikanbanstreams_uid,
+                           textNotNull(aikanbanstreams_super_uid), uid, sorting});
+}
+
+bool ActionModel::saveSwimLaneSortOrderInProject(const QString &aikanbanstreams_uid,
+                                                 const QString &aikanbanstreams_super_uid,
+                                                 const QString &uid, int sorting)
+{
+    return insertOrderRow(kBoardOrderTable, kBoardOrderColumns,
+                          {QStringLiteral("L"), aikanbanstreams_uid,
+                           textNotNull(aikanbanstreams_super_uid), uid, sorting});
+}
+
+bool ActionModel::removeManualSortingForSwimLane(const QString &swimLaneUID)
+{
+    return deleteOrderRows(kBoardOrderTable,
+                           kSelectBoardRows
+                               + QStringLiteral(" where ASSOC_TYPE='K' and aikanbanstreams_uid=?"),
+                           {swimLaneUID});
+}
+
+bool ActionModel::removeManualSortingForSwimLanesInProject(const QString &projectUID)
+{
+    return deleteOrderRows(kBoardOrderTable,
+                           kSelectBoardRows
+                               + QStringLiteral(" where ASSOC_TYPE='L' and ASSOC_TARGET=?"),
+                           {projectUID});
+}
+
+bool ActionModel::removeManualSortingForAllSwimLanes()
+{
+    return deleteOrderRows(kBoardOrderTable, kSelectBoardRows, {});
+}

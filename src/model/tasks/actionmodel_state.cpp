@@ -1,0 +1,210 @@
+#include "model/tasks/actionmodel.h"
+
+#include "app/clock.h"
+#include "app/xadebug.h"
+#include "app/xahelper.h"
+#include "data/dbtransaction.h"
+#include "data/xadbhelper.h"
+
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace {
+
+const QString kTasks = QStringLiteral("aiitems");
+const QString kUpdate = QStringLiteral("UPDATE");
+
+// The completion and deletion writes carry their condition in the UPDATE
+// itself, so the test and the write cannot drift apart, and a task in the
+// wrong state (or no task at all) writes and logs nothing.
+const QString kComplete =
+    QStringLiteral("update aiitems set completed_dt=? where uid=? and completed_dt is null");
+const QString kCompleteAlways = QStringLiteral("update aiitems set completed_dt=? where uid=?");
+// An empty completion text counts as completed too.
+const QString kReopen = QStringLiteral(
+    "update aiitems set completed_dt=null where uid=? and completed_dt is not null");
+const QString kTrash = QStringLiteral(
+    "update aiitems set deleted_flag=1, deleted_dt=? where uid=?"
+    " and (deleted_flag is null or deleted_flag=0)");
+const QString kRestore =
+    QStringLiteral("update aiitems set deleted_flag=null, deleted_dt=null where uid=?");
+const QString kLiveChild = QStringLiteral(
+    "select uid from aiitems where (deleted_flag=0 or deleted_flag is null) and super_uid=?"
+    " and uid<>''");
+
+const QString kInsertProgress = QStringLiteral(
+    "insert into aiitemprogress (uid, itemuid, processedby, results, nextsteps, progresspercent,"
+    " entrydts) values (?, ?, ?, ?, ?, ?, ?)");
+// Entries of the same second: the one stored last is the newest.
+const QString kLastProgress = QStringLiteral(
+    "select * from aiitemprogress where itemuid=? order by entrydts desc, id desc");
+
+const QString kConvertedFields = QStringLiteral(
+    "select task_type, priority, protectionlevel, flagged, consulted, comment, start_dt, end_dt"
+    " from aiitems where uid=?");
+// In the order of kConvertedFields: a task's defaults, flags, colour marker,
+// note and dates become the project's.
+const QString kCopyFieldsToProject = QStringLiteral(
+    "update aiprojects set task_type=?, task_priority=?, protectionlevel=?, flagged=?,"
+    " viewsettings=?, comment=?, start_dt=?, end_dt=? where uid=?");
+// A new project has no share tag, so the moved tasks lose theirs.
+const QString kMoveToProject =
+    QStringLiteral("update aiitems set aiprojects_uid=?, informonprogress=null where uid=?");
+const QString kDetachChildren = QStringLiteral("update aiitems set super_uid=null where super_uid=?");
+
+QString nowAsSQLDate()
+{
+    return XAHelper::qDateTimeToSQLDate(Clock::nowUtc());
+}
+
+// Rows of reserved UIDs are never written; an empty UID names no task.
+bool isTaskUID(const QString &uid)
+{
+    return !uid.isEmpty() && !XADBHelper::isReservedUID(uid);
+}
+
+} // namespace
+
+// ---- Completion and deletion ----------------------------------------------------
+
+void ActionModel::checkAndMarkAsCompleted(const QString &uid)
+{
+    if (isTaskUID(uid))
+        writeWithLog(kUpdate, kTasks, kComplete, {nowAsSQLDate(), uid}, uid);
+}
+
+void ActionModel::completeItem(const QString &uid, const QString &completionDate)
+{
+    if (!isTaskUID(uid))
+        return;
+    const QString date = completionDate.isEmpty() ? nowAsSQLDate() : completionDate;
+    writeWithLog(kUpdate, kTasks, kCompleteAlways, {date, uid}, uid);
+}
+
+bool ActionModel::uncompleteItem(const QString &uid)
+{
+    return isTaskUID(uid) && writeWithLog(kUpdate, kTasks, kReopen, {uid}, uid);
+}
+
+void ActionModel::checkAndMarkAsDeleted(QString uid)
+{
+    if (isTaskUID(uid))
+        writeWithLog(kUpdate, kTasks, kTrash, {nowAsSQLDate(), uid}, uid);
+}
+
+void ActionModel::undeleteItem(const QString &uid)
+{
+    if (isTaskUID(uid))
+        writeWithLog(kUpdate, kTasks, kRestore, {uid}, uid);
+}
+
+bool ActionModel::hasUndeletedSubtasks(const QString &uid) const
+{
+    // An empty UID would match every top-level task.
+    return !uid.isEmpty() && !getValueFromSQL(kLiveChild, {uid}).toString().isEmpty();
+}
+
+void ActionModel::removeRowFromView(int row, const QModelIndex &parent)
+{
+    ActionItem *parentItem = itemForIndex(parent);
+    ActionItem *child = parentItem ? parentItem->child(row) : nullptr;
+    if (!child)
+        return;
+    beginRemoveRows(parent, row, row);
+    parentItem->removeChild(child);
+    // Views may still hold the row until the next reset, which frees it.
+    m_detachedItems.append(child);
+    endRemoveRows();
+}
+
+// ---- Progress entries -----------------------------------------------------------
+
+bool ActionModel::addProgressForUID(const QString &uid, const QString &processedby,
+                                    const QString &results, const QString &nextsteps, int progress)
+{
+    if (!isTaskUID(uid))
+        return false;
+    const QString entryUID = XAHelper::createNewUID(QString());
+    if (!writeWithLog(QStringLiteral("INSERT"), QStringLiteral("aiitemprogress"), kInsertProgress,
+                      {entryUID, uid, processedby, results, nextsteps, progress, nowAsSQLDate()},
+                      entryUID))
+        return false;
+
+    // The task carries its latest percentage even where this list does not
+    // show it: the other lists read it from the row.
+    const QModelIndex shown = indexForUID(uid, QString());
+    if (shown.isValid()) {
+        const QModelIndex cell = index(shown.row(), ProgressPercentColumn, shown.parent());
+        if (!setData(cell, progress, Qt::EditRole))
+            XADebug() << "ActionModel: percentage of" << uid << "not stored";
+    } else if (!setColumnForUID(kTasks, QStringLiteral("progresspercent"), progress, uid)) {
+        XADebug() << "ActionModel: percentage of" << uid << "not stored";
+    }
+    // The result tells about the entry only.
+    return true;
+}
+
+QVariantMap ActionModel::getLastProgress(const QString &uid) const
+{
+    QSqlQuery query = execBound(kLastProgress, {uid});
+    QVariantMap entry;
+    if (!query.next())
+        return entry;
+    const QSqlRecord record = query.record();
+    for (int i = 0; i < record.count(); ++i)
+        entry.insert(record.fieldName(i).toLower(), query.value(i));
+    return entry;
+}
+
+// ---- Task to project ------------------------------------------------------------
+
+QString ActionModel::convertUIDToProject(const QString &uid)
+{
+    if (!isTaskUID(uid))
+        return {};
+    const QStringList below =
+        hasSubtasks(uid) ? getSubtasksUIDListForTaskUID(uid, QString()) : QStringList();
+
+    // Without the project row the moved tasks would point at nothing and
+    // vanish from every list: stop here.
+    const QString projectUID = createNewProject(getItemNameForItemUID(uid));
+    if (projectUID.isEmpty()) {
+        XADebug() << "ActionModel: no project made from" << uid;
+        return {};
+    }
+
+    QSqlQuery fields = execBound(kConvertedFields, {uid});
+    QVariantList values;
+    if (fields.next()) {
+        // Values go over as they are stored: a missing date or level stays
+        // NULL rather than becoming text in a number or date column.
+        for (int i = 0; i < fields.record().count(); ++i)
+            values << fields.value(i);
+    }
+    fields.finish();
+    if (!values.isEmpty()) {
+        values << projectUID;
+        if (!writeWithLog(kUpdate, QStringLiteral("aiprojects"), kCopyFieldsToProject, values,
+                          projectUID))
+            XADebug() << "ActionModel: fields of" << uid << "not copied to" << projectUID;
+    }
+
+    if (!below.isEmpty()) {
+        // One bulk move: every task below arrives in the project, and the
+        // former children become its top level, or nothing moves.
+        DBTransaction transaction(m_db);
+        bool moved = transaction.isActive();
+        for (const QString &task : below) {
+            if (!moved)
+                break;
+            moved = writeWithLog(kUpdate, kTasks, kMoveToProject, {projectUID, task}, task);
+        }
+        moved = moved && runCommand(kDetachChildren, {uid});
+        if (!moved || !transaction.commit())
+            XADebug() << "ActionModel: tasks below" << uid << "not moved:" << transaction.errorText();
+    }
+
+    checkAndMarkAsDeleted(uid);
+    reloadItems();
+    return projectUID;
+}
