@@ -48,13 +48,7 @@ private:
 QString ActionModelLanesTest::value(const QString &table, const QString &column,
                                     const QString &uid) const
 {
-    QSqlQuery query(m_database->db());
-    query.prepare(QStringLiteral("select ") + column + QStringLiteral(" from ") + table
-                  + QStringLiteral(" where uid=?"));
-    query.addBindValue(uid);
-    if (!query.exec() || !query.next())
-        return QStringLiteral("<no row>");
-    return query.value(0).isNull() ? kNull : query.value(0).toString().trimmed();
+    return storedValue(m_database->db(), table, column, uid);
 }
 
 int ActionModelLanesTest::logRows(const QString &where) const

@@ -7,6 +7,8 @@
 #include "support/projectbuilder.h"
 #include "support/taskbuilder.h"
 
+#include <QSqlQuery>
+
 
 namespace {
 
@@ -128,4 +130,16 @@ std::unique_ptr<ActionModel> makeProjectModel(QSqlDatabase db, const QString &pr
     return std::make_unique<ActionModel>(db, projectUID, 0, QString(), QDateTime(), QDateTime(), 7,
                                          1, 0, QString(), QString(), sortOrder, 5, 0, 7, -1, -1, 0,
                                          false, QString(), -1, QMap<QString, int>(), 0);
+}
+
+QString storedValue(QSqlDatabase db, const QString &table, const QString &column,
+                    const QString &uid)
+{
+    QSqlQuery query(db);
+    query.prepare(QStringLiteral("select ") + column + QStringLiteral(" from ") + table
+                  + QStringLiteral(" where uid=?"));
+    query.addBindValue(uid);
+    if (!query.exec() || !query.next())
+        return QStringLiteral("<no row>");
+    return query.value(0).isNull() ? QStringLiteral("<NULL>") : query.value(0).toString().trimmed();
 }

@@ -20,3 +20,8 @@ std::unique_ptr<ActionModel> makeTaskModel(QSqlDatabase db);
 // (5 is the manual order).
 std::unique_ptr<ActionModel> makeProjectModel(QSqlDatabase db, const QString &projectUID,
                                               int sortOrder = 0);
+
+// One column of the row with that UID as trimmed text, for comparisons:
+// "<NULL>" for NULL, "<no row>" when there is no such row.
+QString storedValue(QSqlDatabase db, const QString &table, const QString &column,
+                    const QString &uid);
