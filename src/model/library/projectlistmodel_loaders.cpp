@@ -30,9 +30,9 @@ const QString kManualOrder = QStringLiteral(" order by coalesce(manualOrder, 999
 const QString kCountSharedProjects = QStringLiteral(
     "select count(*) from aiprojects where uid not like 'GLOBAL%' and (deleted_flag=0 or deleted_flag is null) "
     "and (informonprogress is not null and informonprogress <> '')");
-const QString kSharedProjects = QStringLiteral(
+const QString kSharedProjectColumns = QStringLiteral(
     "select uid, name, type, viewsettings, category, flagged, status, runstatus, task_priority, task_type, "
-    "informonprogress, publish_flag, colorder, start_dt, end_dt, id from aiprojects where uid not like 'GLOBAL%'");
+    "informonprogress, publish_flag, colorder, start_dt, end_dt, id");
 const QString kLanes = QStringLiteral(
     "select uid, name, custom_icon_id, color, flagged, status, super_uid, id, "
     "(select min(aso.sorting) from aikanbanstreamsorting aso where aso.ASSOC_TYPE='L' "
@@ -285,7 +285,12 @@ void ProjectListModel::setupModelDataForSharedProjectsFromDatabase(QSqlDatabase 
     Q_UNUSED(selectedProjectUID)
     Q_UNUSED(options)
     Q_UNUSED(authenticationLevel)
-    QString sql = kSharedProjects;
+    QString sql = kSharedProjectColumns;
+    // The sidebar stores a hand-made order of its rows, joined projects
+    // among them, as project positions; the manual order reads them back.
+    if (m_projectSortOrder == 0)
+        sql += kProjectManualOrder;
+    sql += QStringLiteral(" from aiprojects where uid not like 'GLOBAL%'");
     QVariantList values;
     if (!searchstring.isEmpty()) {
         sql += QStringLiteral(" and name like ?");
@@ -305,6 +310,11 @@ void ProjectListModel::setupModelDataForSharedProjectsFromDatabase(QSqlDatabase 
         break;
     case 4:
         order = QStringLiteral(" order by end_dt desc, flagged desc, name, id");
+        break;
+    case 0:
+        // Without positions every row ranks equal and the flagged order holds.
+        order = QStringLiteral(" order by coalesce(manualOrder, 999999999) asc, flagged desc, category, runstatus, "
+                               "status desc, name, id");
         break;
     default:
         order = QStringLiteral(" order by flagged desc, category, runstatus, status desc, name, id");
