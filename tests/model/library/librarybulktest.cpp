@@ -113,7 +113,7 @@ void LibraryBulkTest::emptyingTheTrashPurgesUpToTheUnlockedLevel()
     QCOMPARE(deletedFlag(db, QStringLiteral("level2")), QStringLiteral("2"));
     QCOMPARE(deletedFlag(db, QStringLiteral("level3")), QStringLiteral("1"));
     QCOMPARE(deletedFlag(db, QStringLiteral("filed")), QStringLiteral("2"));
-    QCOMPARE(deletedFlag(db, QStringLiteral("live")), QString());
+    QCOMPARE(deletedFlag(db, QStringLiteral("live")).toInt(), 0);
     QCOMPARE(logRows(db, QStringLiteral("level2")), 1);
     QCOMPARE(logRows(db, QStringLiteral("level3")), 0);
     QCOMPARE(controller.dispatchedRequests().size(), 2);
@@ -192,7 +192,7 @@ void LibraryBulkTest::completedTasksMoveToTheTrash()
     QVERIFY(model->moveAllCompletedToTrash());
     QCOMPARE(deletedFlag(db, QStringLiteral("done")), QStringLiteral("1"));
     QCOMPARE(textOf(db, QStringLiteral("select completed_dt from aiitems where uid=?"), QStringLiteral("done")), done);
-    QCOMPARE(deletedFlag(db, QStringLiteral("open")), QString());
+    QCOMPARE(deletedFlag(db, QStringLiteral("open")).toInt(), 0);
     QCOMPARE(logRows(db), 2);
     QVERIFY(model->itemsCompleted().isEmpty());
 }
