@@ -7,7 +7,6 @@
 //   emptying compacts the file;
 // - Vacuum: rewriting the usual file alone, for comparison.
 
-#include "data/dbcompaction.h"
 #include "data/dbhandler.h"
 #include "model/library/projectlistmodel.h"
 
@@ -80,8 +79,9 @@ void run(benchmark::State &state, Case what)
         }
         state.ResumeTiming();
         if (what == Vacuum) {
-            benchmark::DoNotOptimize(
-                DBCompaction::compactIfWorthwhile(QSqlDatabase::database(QStringLiteral("MASTER")), 0.0).ran);
+            QSqlQuery vacuum(QSqlDatabase::database(QStringLiteral("MASTER")));
+            if (!vacuum.exec(QStringLiteral("vacuum")))
+                state.SkipWithError("vacuum failed");
         } else if (!model->emptyTrash()) {
             state.SkipWithError("emptying the trash failed");
         }

@@ -96,9 +96,12 @@ void SubtasksModel::setupModelDataFromDatabase(QSqlDatabase db, int level, Picke
     QString conditions;
     if (!filter.isEmpty())
         conditions += QStringLiteral(" and name like ?");
+    // The state tests are written so that no index serves them: the planner
+    // then looks the parents up by super_uid, instead of walking every live
+    // task through the index of deleted_flag.
     if (!includeCompleted)
-        conditions += QStringLiteral(" and (completed_dt is null or completed_dt='')");
-    conditions += QStringLiteral(" and (deleted_flag=0 or deleted_flag is null) order by name, id");
+        conditions += QStringLiteral(" and coalesce(completed_dt, '')=''");
+    conditions += QStringLiteral(" and coalesce(deleted_flag, 0)=0 order by name, id");
 
     // Level by level: the children of every task of the level before, in
     // name order. A task already listed (or the listed task itself) is not
