@@ -387,7 +387,7 @@ SqlStatement ActionModel::composeModelSQL(bool justCount, const QString &super_u
                 sql += QStringLiteral(" and (ai.kanban_uid='' or ai.kanban_uid is null)");
             else
                 sql.append(QStringLiteral(" and ai.kanban_uid=kanban.uid and kanban.uid=?"), m_swimLaneUID);
-            sql.append(QStringLiteral(" and ai.aiprojects_uid=?"), selectedProjectUID);
+            sql.append(QStringLiteral(" and ai.aiprojects_uid=? "), selectedProjectUID);
         } else {
             sql += QStringLiteral(" from aiitems ai where ");
             sql += composeSearchSQLClause(searchstring, QStringLiteral("ai"));
