@@ -18,9 +18,10 @@ int minutesOf(const ActionItem *item)
     const QString text = item->data(ActionModel::DurationColumn).toString();
     if (text.contains(QLatin1Char(':')))
         return XAHelper::durationStringToMinutes(text);
+    // A server hands numeric columns over with their decimals ("60.00").
     bool ok = false;
-    const int minutes = text.toInt(&ok);
-    return ok ? minutes : 0;
+    const double minutes = text.toDouble(&ok);
+    return ok ? int(minutes) : 0;
 }
 
 void forSubtree(const ActionItem *node, const std::function<void(const ActionItem *)> &visit)
@@ -74,11 +75,17 @@ int ActionModel::getCountForModel(const QString &super_uid, const QString &selec
     // no stored task stands for yet.
     const SqlStatement templates =
         composeRepeatTemplateSQL(fromDate, tillDate, completedflag, m_authenticationLevel);
-    QSqlQuery query = execBound(templates.text(), templates.values());
+    // Read to the end first: a server connection reads a forward query row
+    // by row and loses it when the instance query runs.
+    QList<QList<QVariant>> records;
+    {
+        QSqlQuery query = execBound(templates.text(), templates.values());
+        while (query.next())
+            records.append(buildQListFromDBRecord(query, QString()));
+    }
     QSet<QString> instances;
     bool instancesRead = false;
-    while (query.next()) {
-        const QList<QVariant> record = buildQListFromDBRecord(query, QString());
+    for (const QList<QVariant> &record : qAsConst(records)) {
         const QString uid = record.at(UidColumn).toString();
         if (counted.contains(uid))
             continue;
