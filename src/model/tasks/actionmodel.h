@@ -437,7 +437,6 @@ private:
     ActionItem *appendRow(ActionItem *parent, const QList<QVariant> &values);
     // Takes a row out of the tree during a load; freed after the reset.
     void detachItem(ActionItem *item);
-    ActionItem *firstItemWithUID(ActionItem *node, const QString &uid) const;
     QModelIndex indexForItem(ActionItem *item) const;
     void appendSubfolderSections(ActionItem *parent, const QString &selectedProjectUID,
                                  int loadflag, int options, const QString &searchstring,

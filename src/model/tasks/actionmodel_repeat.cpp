@@ -4,6 +4,8 @@
 
 #include <QSqlQuery>
 
+#include <functional>
+
 namespace {
 
 const QString kDisplayNone = QStringLiteral("INTERNAL DISPLAY NONE");
@@ -16,10 +18,13 @@ SqlStatement ActionModel::composeRepeatTemplateSQL(const QDateTime &from, const 
 {
     const QString fromText = XAHelper::qDateTimeToSQLDate(from);
     const QString tillText = XAHelper::qDateTimeToSQLDate(till);
+    // The few repeating tasks are found through the index on repeat first;
+    // left to itself the planner walks most of the table.
     SqlStatement sql(QStringLiteral("select ") + taskSelectList(QString())
-                         + QStringLiteral(" from aiitems where (( start_dt <= ? and (end_dt is null or"
-                                          " end_dt = '' or end_dt >= ?) )  or ( review_dt >= ? and"
-                                          " review_dt <=? )) and repeat is not null and repeat <> ''"),
+                         + QStringLiteral(" from aiitems where id in (select id from aiitems where repeat is"
+                                          " not null and repeat <> '') and (( start_dt <= ? and (end_dt is"
+                                          " null or end_dt = '' or end_dt >= ?) )  or ( review_dt >= ? and"
+                                          " review_dt <=? ))"),
                      {tillText, fromText, fromText, tillText});
     if (completedflag == 2)
         sql += QStringLiteral(" and completed_dt is not null ");
@@ -63,20 +68,6 @@ QList<QDateTime> ActionModel::occurrencesInWindow(const QList<QVariant> &record,
         record.at(RepeatColumn).toString(), from, till);
 }
 
-ActionItem *ActionModel::firstItemWithUID(ActionItem *node, const QString &uid) const
-{
-    for (int row = 0; row < node->childCount(); ++row) {
-        ActionItem *child = node->child(row);
-        if (child->data(UidColumn).toString() == uid)
-            return child;
-        if (child->childCount() > 0) {
-            if (ActionItem *found = firstItemWithUID(child, uid))
-                return found;
-        }
-    }
-    return nullptr;
-}
-
 void ActionModel::runRepeatStep(ActionItem *parent, const QString &selectedProjectUID,
                                 const QDateTime &windowStart, const QDateTime &windowEnd,
                                 int completedflag, int authenticationLevel,
@@ -88,6 +79,40 @@ void ActionModel::runRepeatStep(ActionItem *parent, const QString &selectedProje
     if (templates.isEmpty())
         return;
     const QSet<QString> instances = materialisedOccurrences();
+
+    // The rows of every UID in tree order, gathered once: a search of the
+    // whole tree per template costs seconds in a long list. A row counts
+    // while neither it nor a row above it has been taken out.
+    QHash<QString, QList<ActionItem *>> rowsByUid;
+    std::function<void(ActionItem *)> gather = [&](ActionItem *node) {
+        for (int row = 0; row < node->childCount(); ++row) {
+            ActionItem *child = node->child(row);
+            rowsByUid[child->data(UidColumn).toString()].append(child);
+            gather(child);
+        }
+    };
+    gather(m_rootItem);
+    QSet<const ActionItem *> removed;
+    auto isShown = [&](const ActionItem *item) {
+        for (; item && item != m_rootItem; item = item->parent()) {
+            if (removed.contains(item))
+                return false;
+        }
+        return item == m_rootItem;
+    };
+    auto firstShownRow = [&](const QString &uid) -> ActionItem * {
+        for (ActionItem *item : rowsByUid.value(uid)) {
+            if (isShown(item))
+                return item;
+        }
+        return nullptr;
+    };
+    // A row put on top is the first of its UID in tree order.
+    auto insertOnTop = [&](const QList<QVariant> &values) {
+        auto *row = new ActionItem(values, m_rootItem);
+        m_rootItem->insertChild(0, row);
+        rowsByUid[values.at(UidColumn).toString()].prepend(row);
+    };
     const bool templateSection = selectedProjectUID == QLatin1String("INTERNAL REVIEW NEXT STEPS")
         && m_showRepeatTemplates;
     ActionItem *section = nullptr;
@@ -97,8 +122,11 @@ void ActionModel::runRepeatStep(ActionItem *parent, const QString &selectedProje
         // The template's own row, if the view shows it. It is taken out of
         // the tree silently: a reset is running, and views hear of the new
         // tree at its end.
-        ActionItem *existing = firstItemWithUID(m_rootItem, uid);
+        ActionItem *existing = firstShownRow(uid);
         auto removeExisting = [&]() {
+            if (!existing)
+                return;
+            removed.insert(existing);
             detachItem(existing);
             existing = nullptr;
         };
@@ -133,8 +161,7 @@ void ActionModel::runRepeatStep(ActionItem *parent, const QString &selectedProje
                 removeExisting();
                 QList<QVariant> values = record;
                 values[RepeatDtColumn] = text;
-                auto *row = new ActionItem(values, m_rootItem);
-                m_rootItem->insertChild(0, row);
+                insertOnTop(values);
             }
         }
         if (placedUnderSection)
@@ -148,7 +175,7 @@ void ActionModel::runRepeatStep(ActionItem *parent, const QString &selectedProje
         if (!review.isValid() || review < windowStart || review > windowEnd)
             continue;
         removeExisting();
-        m_rootItem->insertChild(0, new ActionItem(record, m_rootItem));
+        insertOnTop(record);
         if (m_showRepeatTemplates) {
             auto *copy = new ActionItem(record, parent);
             if (section)
