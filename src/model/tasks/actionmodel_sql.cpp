@@ -305,40 +305,48 @@ SqlStatement ActionModel::composeSQLDateFilter(const QString &column, const QDat
     return filter;
 }
 
-QDateTime ActionModel::getStartDateTime(const QString &uid)
+namespace {
+
+struct ReviewWindow
+{
+    QDateTime start;
+    QDateTime end;
+};
+
+// The windows of the built-in review lists; any other UID runs from today's
+// midnight to now.
+ReviewWindow reviewWindow(const QString &uid)
 {
     const QDate today = Clock::today();
+    auto day = [&](const QDate &date) { return ReviewWindow{localAt(date, 0, 0), localAt(date, 23, 59)}; };
     if (uid == QLatin1String("INTERNAL REVIEW TODAY"))
-        return localAt(today, 0, 0);
+        return day(today);
     if (uid == QLatin1String("INTERNAL REVIEW TOMORROW"))
-        return localAt(today.addDays(1), 0, 0);
+        return day(today.addDays(1));
     if (uid == QLatin1String("INTERNAL REVIEW +2 DAYS"))
-        return localAt(today.addDays(2), 0, 0);
+        return day(today.addDays(2));
     if (uid == QLatin1String("INTERNAL REVIEW THIS WEEK"))
-        return localAt(today.addDays(-today.dayOfWeek()), 0, 0);
+        // Eight days: from the Sunday before this week's Monday to the
+        // coming Sunday.
+        return {localAt(today.addDays(-today.dayOfWeek()), 0, 0),
+                localAt(today.addDays(7 - today.dayOfWeek()), 23, 59)};
     if (uid == QLatin1String("INTERNAL REVIEW OVERDUE"))
-        return localAt(QDate(1901, 1, 1), 0, 0);
+        return {localAt(QDate(1901, 1, 1), 0, 0), localAt(today, 0, 0)};
     if (uid == QLatin1String("INTERNAL REVIEW SOMEDAY"))
         return {};
-    return localAt(today, 0, 0);
+    return {localAt(today, 0, 0), Clock::now()};
+}
+
+} // namespace
+
+QDateTime ActionModel::getStartDateTime(const QString &uid)
+{
+    return reviewWindow(uid).start;
 }
 
 QDateTime ActionModel::getEndDateTime(const QString &uid)
 {
-    const QDate today = Clock::today();
-    if (uid == QLatin1String("INTERNAL REVIEW TODAY"))
-        return localAt(today, 23, 59);
-    if (uid == QLatin1String("INTERNAL REVIEW TOMORROW"))
-        return localAt(today.addDays(1), 23, 59);
-    if (uid == QLatin1String("INTERNAL REVIEW +2 DAYS"))
-        return localAt(today.addDays(2), 23, 59);
-    if (uid == QLatin1String("INTERNAL REVIEW THIS WEEK"))
-        return localAt(today.addDays(7 - today.dayOfWeek()), 23, 59);
-    if (uid == QLatin1String("INTERNAL REVIEW OVERDUE"))
-        return localAt(today, 0, 0);
-    if (uid == QLatin1String("INTERNAL REVIEW SOMEDAY"))
-        return {};
-    return Clock::now();
+    return reviewWindow(uid).end;
 }
 
 SqlStatement ActionModel::composeSearchSQLClause(const QString &searchstring, const QString &prefix)

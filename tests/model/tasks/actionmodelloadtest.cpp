@@ -42,6 +42,11 @@ private slots:
 
 private:
     void populateProjectFixture();
+    // D: daily from Sunday (three days before the fixed Wednesday) 09:00;
+    // W: weekly on Monday, Wednesday and Friday, since two weeks before.
+    void addRepeatingTasks(const QString &project);
+    // A stored occurrence of D on the given day.
+    void addInstanceOfD(const QString &uid, const QString &project, const QDate &date);
     bool add(RowBuilder row);
 
     std::unique_ptr<TestDatabase> m_database;
@@ -57,6 +62,16 @@ QString day(int dayOfFebruary)
 
 // Wednesday 13 March 2024.
 const QDate kWednesday(2024, 3, 13);
+
+// Project P by name, its sub-projects as sections, Recently Completed.
+ViewParams projectView()
+{
+    ViewParams params(QStringLiteral("P"));
+    params.sortOrder = 4;
+    params.subfolders = 1;
+    params.recentlyCompleted = true;
+    return params;
+}
 
 QString localSql(const QDate &date, int hour, int minute = 0)
 {
@@ -125,13 +140,26 @@ void ActionModelLoadTest::populateProjectFixture()
     QVERIFY2(m_error.isEmpty(), qPrintable(m_error));
 }
 
+void ActionModelLoadTest::addRepeatingTasks(const QString &project)
+{
+    const QSqlDatabase db = m_database->db();
+    add(TaskBuilder(db, QStringLiteral("D")).project(project).start(localSql(kWednesday.addDays(-3), 9))
+            .repeat(QStringLiteral("d01")));
+    add(TaskBuilder(db, QStringLiteral("W")).project(project).start(localSql(kWednesday.addDays(-16), 8))
+            .repeat(QStringLiteral("w01:0101010")));
+}
+
+void ActionModelLoadTest::addInstanceOfD(const QString &uid, const QString &project, const QDate &date)
+{
+    add(TaskBuilder(m_database->db(), uid).project(project).start(localSql(date, 9))
+            .with(QStringLiteral("repeat_super_uid"), QStringLiteral("D"))
+            .with(QStringLiteral("repeat_dt"), localSql(date, 9)));
+}
+
 void ActionModelLoadTest::projectTreeWithSectionsAndRecentlyCompleted()
 {
     populateProjectFixture();
-    ViewParams params(QStringLiteral("P"));
-    params.sortOrder = 4;
-    params.subfolders = 1;
-    params.recentlyCompleted = true;
+    ViewParams params = projectView();
     auto model = params.build(m_database->db());
     QAbstractItemModelTester tester(model.get(), QAbstractItemModelTester::FailureReportingMode::QtTest);
 
@@ -167,10 +195,7 @@ void ActionModelLoadTest::projectTreeWithSectionsAndRecentlyCompleted()
 void ActionModelLoadTest::scopeBarListsSubfoldersInline()
 {
     populateProjectFixture();
-    ViewParams params(QStringLiteral("P"));
-    params.sortOrder = 4;
-    params.subfolders = 1;
-    params.recentlyCompleted = true;
+    ViewParams params = projectView();
     params.scopeProject = QStringLiteral("Q");
     auto model = params.build(m_database->db());
     // No section rows: the sub-project's rows join the list, each folder
@@ -254,17 +279,10 @@ void ActionModelLoadTest::subfolderCycleEnds()
 void ActionModelLoadTest::repeatOccurrencesOfThisWeek()
 {
     const QSqlDatabase db = m_database->db();
-    // D: daily from Sunday (three days ago) 09:00; W: weekly on Monday,
-    // Wednesday and Friday since two weeks before; DI: D's Tuesday made into
-    // a task of its own.
+    // DI: D's Tuesday made into a task of its own.
     const QDate sunday = kWednesday.addDays(-3);
-    add(TaskBuilder(db, QStringLiteral("D")).project(QStringLiteral("GLOBAL INBOX"))
-            .start(localSql(sunday, 9)).repeat(QStringLiteral("d01")));
-    add(TaskBuilder(db, QStringLiteral("W")).project(QStringLiteral("GLOBAL INBOX"))
-            .start(localSql(kWednesday.addDays(-16), 8)).repeat(QStringLiteral("w01:0101010")));
-    add(TaskBuilder(db, QStringLiteral("DI")).project(QStringLiteral("GLOBAL INBOX"))
-            .start(localSql(sunday.addDays(2), 9)).with(QStringLiteral("repeat_super_uid"), QStringLiteral("D"))
-            .with(QStringLiteral("repeat_dt"), localSql(sunday.addDays(2), 9)));
+    addRepeatingTasks(QStringLiteral("GLOBAL INBOX"));
+    addInstanceOfD(QStringLiteral("DI"), QStringLiteral("GLOBAL INBOX"), sunday.addDays(2));
     QVERIFY2(m_error.isEmpty(), qPrintable(m_error));
 
     ViewParams params(QStringLiteral("INTERNAL REVIEW THIS WEEK"), 2);
@@ -309,11 +327,7 @@ void ActionModelLoadTest::repeatTemplatesSectionInNextActions()
 void ActionModelLoadTest::countsMatchTheShownOccurrences()
 {
     const QSqlDatabase db = m_database->db();
-    const QDate sunday = kWednesday.addDays(-3);
-    add(TaskBuilder(db, QStringLiteral("D")).project(QStringLiteral("P"))
-            .start(localSql(sunday, 9)).repeat(QStringLiteral("d01")));
-    add(TaskBuilder(db, QStringLiteral("W")).project(QStringLiteral("P"))
-            .start(localSql(kWednesday.addDays(-16), 8)).repeat(QStringLiteral("w01:0101010")));
+    addRepeatingTasks(QStringLiteral("P"));
     add(TaskBuilder(db, QStringLiteral("T")).project(QStringLiteral("P")).review(localSql(kWednesday, 10)));
     QVERIFY2(m_error.isEmpty(), qPrintable(m_error));
 
@@ -328,9 +342,7 @@ void ActionModelLoadTest::countsMatchTheShownOccurrences()
     // T, and today's dates of D and W.
     QCOMPARE(countToday(), 3);
     // D's date made into a task: the instance counts, the template no more.
-    add(TaskBuilder(db, QStringLiteral("DI")).project(QStringLiteral("P")).start(localSql(kWednesday, 9))
-            .with(QStringLiteral("repeat_super_uid"), QStringLiteral("D"))
-            .with(QStringLiteral("repeat_dt"), localSql(kWednesday, 9)));
+    addInstanceOfD(QStringLiteral("DI"), QStringLiteral("P"), kWednesday);
     QVERIFY2(m_error.isEmpty(), qPrintable(m_error));
     QCOMPARE(countToday(), 3);
     // In a project view the instance also counts its template.
@@ -359,10 +371,7 @@ void ActionModelLoadTest::countsMatchTheShownOccurrences()
 void ActionModelLoadTest::treeSearchesAndSections()
 {
     populateProjectFixture();
-    ViewParams params(QStringLiteral("P"));
-    params.sortOrder = 4;
-    params.subfolders = 1;
-    params.recentlyCompleted = true;
+    ViewParams params = projectView();
     auto model = params.build(m_database->db());
 
     const QModelIndex t1b1 = model->indexForUID(QStringLiteral("T1b1"), QStringLiteral("ignored"));
