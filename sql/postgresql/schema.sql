@@ -372,6 +372,7 @@ create index aiconfig_ckey on aiconfig(ckey);
 -- Indexes of the frequent lookups, which the program adds to its files too.
 create index aiitems_super_uid on aiitems(super_uid);
 create index aiitems_repeat_super_uid on aiitems(repeat_super_uid);
+create index aiitems_repeat on aiitems(repeat);
 create index aiitemsorting_aiprojects_uid on aiitemsorting(aiprojects_uid);
 
 insert into aiconfig (ckey, value) values ('database.tables.version', '8');

@@ -328,7 +328,8 @@ QVector<Table> buildTables()
 QVector<Table> buildExtraIndexes()
 {
     return {
-        {QStringLiteral("aiitems"), {}, {on("aiitems", "super_uid"), on("aiitems", "repeat_super_uid")}},
+        {QStringLiteral("aiitems"), {}, {on("aiitems", "super_uid"), on("aiitems", "repeat_super_uid"),
+                                         on("aiitems", "repeat")}},
         {QStringLiteral("aiitemsorting"), {}, {on("aiitemsorting", "aiprojects_uid")}},
     };
 }

@@ -6,7 +6,8 @@
 #include "data/preferencesdbhandlerlocal.h"
 
 #include <QDebug>
-#include <QDesktopServices>
+#include "platform/urlopener.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
@@ -220,7 +221,7 @@ bool XADBHelper::isPathInsideSandbox(const QString &path, bool showMessage)
         question.helpButton = tr("Reveal Sandbox");
         question.okButton = tr("Close");
         if (DBPrompt::ask(question) != 1)
-            QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
+            (void)UrlOpener::instance()->openFolder(folder);
     }
     return false;
 }

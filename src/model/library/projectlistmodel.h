@@ -27,7 +27,7 @@ class ProjectItem;
 //
 // Method families live in their own files: projectlistmodel.cpp (columns,
 // roles, navigation, reload), _sections, _loaders, _collapse, _sortorder,
-// _editing, _moves and _counts.
+// _editing, _moves, _counts, _reloads, _lookups and _bulk.
 class ProjectListModel : public QAbstractItemModel
 {
     Q_OBJECT
@@ -237,6 +237,57 @@ public:
     int countCompletedTasks(const QDateTime &startdts, const QDateTime &enddts, bool onlyCountActions) const;
     int countDeletedTasks() const;
 
+    // ---- Reloads and index lookups (_reloads) ------------------------------
+    // indexForUID of every non-empty UID, an invalid index where it is missing.
+    QModelIndexList indexListForUIDs(const QStringList &uids) const;
+    // The rows below node whose run status is runstatus, in pre-order.
+    QModelIndexList indexListForRunstatus(ProjectItem *node, int runstatus) const;
+    // Paused rows, then cancelled, then completed ones.
+    QModelIndexList indexListForNonActiveRunstatus() const;
+    // Views re-read columns 0 to 15 of the row.
+    Q_INVOKABLE void reloadIndex(const QModelIndex &index);
+    void reloadItemForUID(const QString &uid);
+    // Re-read one record into its row (the tree and its shape stay).
+    void reloadProjectFromDatabaseForUID(const QString &uid);
+    void reloadContextFromDatabaseForUID(const QString &uid);
+    // Reading a name writes nothing back: the row takes the stored name.
+    void reloadProjectNameForIndexFromDatabase(const QModelIndex &index);
+    Q_INVOKABLE void reloadProjects();
+    Q_INVOKABLE void reloadContexts();
+    Q_INVOKABLE void reloadFocuses();
+    Q_INVOKABLE void reloadSharedProjects();
+    void reloadItems(QSqlDatabase db);
+    void printModel(ProjectItem *node, int depth) const;
+
+    // ---- Lookups by UID (_lookups) -----------------------------------------
+    // A joined project's member rights (0 read-only); -1 for any other UID.
+    int getProjectMemberTypeForSharedProjectUID(const QString &uid) const;
+    // The stored name, or the library's title of a reserved list.
+    QString getProjectNameForProjectUID(const QString &uid) const;
+    // Subjects of the project's live context links of that type, ", "-joined.
+    QString getContextsForUID(const QString &uid, const QString &type) const;
+    QString getProjectUIDForActionUID(const QString &uid) const;
+    QStringList getUndeletedTasksForProjectUID(const QString &uid) const;
+    // Every link row of the context (removed ones and repeats too).
+    QStringList getTasksUIDListForContextUID(const QString &uid, QSqlDatabase db = QSqlDatabase()) const;
+
+    // ---- Bulk trash, completed and overdue actions (_bulk) ----------------
+    // Each write below is one unit of work with its change-log rows: false
+    // (and nothing changed) when any statement of it failed.
+    QStringList itemsInTrash() const;
+    // Marks the trash purged and drops attachments without a task; then
+    // compacts the file when the freed space makes that worth it.
+    [[nodiscard]] bool emptyTrash();
+    QStringList itemsCompleted() const;
+    [[nodiscard]] bool moveAllCompletedToTrash();
+    // Open live tasks whose review date lies before local midnight today.
+    QStringList itemsOverdue() const;
+    [[nodiscard]] bool moveAllOverdueToToday();
+    // True when the live task went to the trash now; a task already there
+    // keeps its deletion time and gives false.
+    [[nodiscard]] bool checkAndMarkItemAsDeleted(const QString &uid);
+    [[nodiscard]] bool removeContextAssignmentsForContextUID(const QString &uid);
+
 public slots:
     void fullReloadFromDB();
     void fullReloadFromDBWithSearch(const QString &searchstring);
@@ -291,6 +342,11 @@ private:
     void saveSortOrder(const QString &prefix, const QString &uid, int sorting);
     QString createRowAndNode(const QModelIndex &at, bool asSibling, const QString &name, const QString &type,
                              int category);
+    void collectRunstatus(ProjectItem *node, int runstatus, QModelIndexList *list) const;
+    // Runs one statement per UID of uids and logs each row, all in one
+    // transaction; false when any of it failed.
+    bool updateEachWithLog(const QString &sql, const QStringList &uids, const QVariantList &leadingValues,
+                           const QString &table);
 
     QSqlDatabase m_db;
     QString m_searchstring;

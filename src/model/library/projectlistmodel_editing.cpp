@@ -4,6 +4,7 @@
 #include "app/xahelper.h"
 #include "data/dbtransaction.h"
 #include "data/xadbhelper.h"
+#include "model/library/librarychangelog.h"
 #include "model/library/projectitem.h"
 #include "sync/cloud/xaprivatecloudsynccontroller.h"
 
@@ -97,17 +98,7 @@ bool ProjectListModel::addChangeOnTableForUID(const QString &changetype, const Q
                                               const QString &uid)
 {
     XADebug() << "ProjectListModel::addChangeOnTableForUID" << changetype << tablename << uid;
-    if (uid.isEmpty() || XADBHelper::isReservedUID(uid))
-        return true;
-    DBTransaction transaction(m_db);
-    if (!transaction.isActive())
-        return false;
-    if (!XADBHelper::logChange(m_db, changetype, tablename, uid, XADBHelper::Push::LogOnly))
-        return false;
-    // Without a controller the change stays in the change log only.
-    if (m_privateCloudSyncController)
-        m_privateCloudSyncController->dispatchSyncRequest(changetype, tablename, uid);
-    return transaction.commit();
+    return LibraryChangeLog::record(m_db, m_privateCloudSyncController, changetype, tablename, uid);
 }
 
 bool ProjectListModel::writeWithLog(const QString &sql, const QVariantList &values, const QString &changetype,

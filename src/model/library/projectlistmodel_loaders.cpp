@@ -26,13 +26,18 @@ const QString kContextManualOrder = QStringLiteral(
     "as manualOrder");
 const QString kLive = QStringLiteral(" and (deleted_flag=0 or deleted_flag is null)");
 const QString kManualOrder = QStringLiteral(" order by coalesce(manualOrder, 999999999) asc, id");
+// Flagged first, then by kind, run status and traffic light (red first).
+// A missing value ranks lowest, as SQLite ranks NULL; PostgreSQL would rank
+// it highest, so the keys say it.
+const QString kFlaggedOrder = QStringLiteral(
+    "coalesce(flagged, 0) desc, coalesce(category, -1), coalesce(runstatus, -1), coalesce(status, 0) desc");
 
 const QString kCountSharedProjects = QStringLiteral(
     "select count(*) from aiprojects where uid not like 'GLOBAL%' and (deleted_flag=0 or deleted_flag is null) "
     "and (informonprogress is not null and informonprogress <> '')");
-const QString kSharedProjects = QStringLiteral(
+const QString kSharedProjectColumns = QStringLiteral(
     "select uid, name, type, viewsettings, category, flagged, status, runstatus, task_priority, task_type, "
-    "informonprogress, publish_flag, colorder, start_dt, end_dt, id from aiprojects where uid not like 'GLOBAL%'");
+    "informonprogress, publish_flag, colorder, start_dt, end_dt, id");
 const QString kLanes = QStringLiteral(
     "select uid, name, custom_icon_id, color, flagged, status, super_uid, id, "
     "(select min(aso.sorting) from aikanbanstreamsorting aso where aso.ASSOC_TYPE='L' "
@@ -52,15 +57,15 @@ QString projectOrder(int sortOrder)
     case 0:
         return kManualOrder;
     case 2:
-        return QStringLiteral(" order by runstatus, name, id");
+        return QStringLiteral(" order by coalesce(runstatus, -1), name, id");
     case 3:
-        return QStringLiteral(" order by start_dt desc, flagged desc, name, id");
+        return QStringLiteral(" order by coalesce(start_dt, '') desc, coalesce(flagged, 0) desc, name, id");
     case 4:
-        return QStringLiteral(" order by end_dt desc, flagged desc, name, id");
+        return QStringLiteral(" order by coalesce(end_dt, '') desc, coalesce(flagged, 0) desc, name, id");
     case 5:
-        return QStringLiteral(" order by flagged desc, category, runstatus, status desc, name, id");
+        return QStringLiteral(" order by ") + kFlaggedOrder + QStringLiteral(", name, id");
     default:
-        return QStringLiteral(" order by upper(name), flagged desc, category, runstatus, status desc, id");
+        return QStringLiteral(" order by upper(name), ") + kFlaggedOrder + QStringLiteral(", id");
     }
 }
 
@@ -285,7 +290,12 @@ void ProjectListModel::setupModelDataForSharedProjectsFromDatabase(QSqlDatabase 
     Q_UNUSED(selectedProjectUID)
     Q_UNUSED(options)
     Q_UNUSED(authenticationLevel)
-    QString sql = kSharedProjects;
+    QString sql = kSharedProjectColumns;
+    // The sidebar stores a hand-made order of its rows, joined projects
+    // among them, as project positions; the manual order reads them back.
+    if (m_projectSortOrder == 0)
+        sql += kProjectManualOrder;
+    sql += QStringLiteral(" from aiprojects where uid not like 'GLOBAL%'");
     QVariantList values;
     if (!searchstring.isEmpty()) {
         sql += QStringLiteral(" and name like ?");
@@ -295,19 +305,24 @@ void ProjectListModel::setupModelDataForSharedProjectsFromDatabase(QSqlDatabase 
     QString order;
     switch (m_projectSortOrder) {
     case 1:
-        order = QStringLiteral(" order by runstatus, name, id");
+        order = QStringLiteral(" order by coalesce(runstatus, -1), name, id");
         break;
     case 2:
-        order = QStringLiteral(" order by colorder, name, id");
+        order = QStringLiteral(" order by coalesce(colorder, -1), name, id");
         break;
     case 3:
-        order = QStringLiteral(" order by start_dt desc, flagged desc, name, id");
+        order = QStringLiteral(" order by coalesce(start_dt, '') desc, coalesce(flagged, 0) desc, name, id");
         break;
     case 4:
-        order = QStringLiteral(" order by end_dt desc, flagged desc, name, id");
+        order = QStringLiteral(" order by coalesce(end_dt, '') desc, coalesce(flagged, 0) desc, name, id");
+        break;
+    case 0:
+        // Without positions every row ranks equal and the flagged order holds.
+        order = QStringLiteral(" order by coalesce(manualOrder, 999999999) asc, ") + kFlaggedOrder
+            + QStringLiteral(", name, id");
         break;
     default:
-        order = QStringLiteral(" order by flagged desc, category, runstatus, status desc, name, id");
+        order = QStringLiteral(" order by ") + kFlaggedOrder + QStringLiteral(", name, id");
         break;
     }
     m_selectedProjectUID.clear();

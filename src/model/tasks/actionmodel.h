@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/tasks/actionitem.h"
+#include "model/tasks/sqlstatement.h"
 
 #include <QAbstractItemModel>
 #include <QDateTime>
@@ -9,6 +10,7 @@
 #include <QMap>
 #include <QSet>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -143,6 +145,38 @@ public:
 
     // ---- View statements (actionmodel_sql.cpp) --------------------------
 
+    // The pieces of the view statements. Every value travels as a bound
+    // parameter; a piece's text keeps the blanks at its ends, so pieces join
+    // without separators.
+    //
+    // The select list: the full task columns or, for counts, uid and
+    // repeat_super_uid; optionally the task's manual position in this view
+    // as "manualOrder" (999999999 where it has none).
+    SqlStatement composeSQLColumns(bool justCount, const QString &prefix,
+                                   bool includeManualOrderColumn) const;
+    // The task-type filter of the bits 1 actions, 2 information, 4 decisions,
+    // 8 actions due by today; a condition in parentheses.
+    static SqlStatement composeSQLAIDFilter(int aidflag, const QString &prefix);
+    // The date window on a date column ("review_dt", "start_dt", "end_dt")
+    // for open (1), completed (2) or both kinds of tasks (3). A missing start
+    // is no lower bound; an end on 9999-12-31 00:00 local is an open end.
+    static SqlStatement composeSQLDateFilter(const QString &column, const QDateTime &start,
+                                             const QDateTime &end, int completedflag);
+    // The fixed windows of the built-in review lists, in local time.
+    static QDateTime getStartDateTime(const QString &uid);
+    static QDateTime getEndDateTime(const QString &uid);
+    // The search text as one substring of name, location, task text or
+    // note, whatever the letter case; "%" and "_" match themselves.
+    static SqlStatement composeSearchSQLClause(const QString &searchstring, const QString &prefix);
+    // The one statement of one level of a view.
+    SqlStatement composeModelSQL(bool justCount, const QString &super_uid,
+                                 const QString &selectedProjectUID, int loadflag, int options,
+                                 const QString &searchstring, const QDateTime &fromDate,
+                                 const QDateTime &tillDate, int aidflag, int completedflag,
+                                 int showTaskStructureFlag, const QString &scopebarProjectUID,
+                                 const QString &scopebarContextUID, int authenticationLevel,
+                                 int durationMin, int durationMax) const;
+
     // The 28 task columns in query order (uid, name, type, then record
     // columns 3 to 27), each qualified with the prefix when one is given.
     static QString taskSelectList(const QString &prefix);
@@ -152,6 +186,19 @@ public:
     // ---- Tree search, partial reload, lists of the tree (actionmodel_tree.cpp)
     // Searches walk the tree in pre-order and take the first match.
     QModelIndex indexForUID(const QString &uid, const QString &projectuid) const;
+    void reloadItemAtIndex(const QModelIndex &index);
+    void reloadItemWithUID(const QString &uid, bool fullReloadIfNotFound);
+    int nextSectionStartsAtRow(const QModelIndex &index, bool inChildren) const;
+    QModelIndex sectionHeaderForIndex(const QModelIndex &index) const;
+    QModelIndexList listOfAllRecentlyCompletedIndexes(const QModelIndex &index) const;
+    void _isFlatModelCheck();
+    QStringList getProjectsUIDListForModel() const;
+    QStringList getContextsUIDListForModel(bool includeRoleLinks) const;
+    QModelIndexList flatListOfAllIndexes(const QModelIndex &index) const;
+    QStringList getItemsUIDListForModel() const;
+    QModelIndex parseIndexForSectionUID(const QString &uid, ActionItem *node) const;
+    void reloadProjectNameForIndexFromDatabase(const QModelIndex &index);
+
 
     void reloadItems();
     void setupModelDataFromDatabase(QSqlDatabase db, ActionItem *parent, QString super_uid,
@@ -291,9 +338,47 @@ public:
     // ---- View queries and tree loading: see the two sections above ------
 
     // ---- Repeat occurrences in the loaded tree (actionmodel_repeat.cpp) --
+    // Copies an edited value into the shown occurrence rows of the task, in
+    // memory only; the task's own row and stored instances stay as they are.
+    void updateVisibleRepeatInstances(ActionItem *item, const QString &uid, int column,
+                                      const QVariant &value);
 
 
     // ---- Counts, aggregates, reminder candidates (actionmodel_counts.cpp)
+    // A reminder candidate: the texts a reminder shows and the dates its
+    // moment is chosen from.
+    struct NotificationEvent
+    {
+        QString uid;
+        QString name;
+        QString projectUID;
+        QString projectName;
+        QString comment;
+        QDateTime reviewDT;
+        QDateTime startDT;
+        QDateTime dueDT;
+        QDateTime repeatDT;
+    };
+
+    // The number of tasks of a view (the count form of its statement), with
+    // the unmaterialised occurrences of the Next Actions window.
+    int getCountForModel(const QString &super_uid, const QString &selectedProjectUID, int loadflag,
+                         int options, const QString &searchstring, const QDateTime &fromDate,
+                         const QDateTime &tillDate, int aidflag, int completedflag,
+                         int showTaskStructureFlag, const QString &scopebarProjectUID,
+                         const QString &scopebarContextUID, int durationMin, int durationMax) const;
+    // Open live tasks with minimum < duration <= maximum.
+    int getItemCountForDuration(int minimum, int maximum) const;
+    // Open live tasks with startSpan <= refField < endSpan; refField is one
+    // of the task's date columns, anything else counts 0.
+    int getItemCountForTimespan(const QString &refField, const QDateTime &startSpan,
+                                const QDateTime &endSpan) const;
+    // Over the index's row and everything below it (the whole tree for an
+    // invalid index).
+    int totalDuration(const QModelIndex &index) const;
+    int totalProgressPercent(const QModelIndex &index) const;
+    QList<NotificationEvent> getNotificationListForModel() const;
+    QList<NotificationEvent> notificationListForModel(ActionItem *node) const;
 
 
     // ---- Editing, re-parenting, creating, copying, moving (actionmodel_edit.cpp)
@@ -475,6 +560,58 @@ private:
     void freeDetachedItems();
 
     // ---- Private helpers of the loading families -------------------------
+    // The rows of a statement as task records, read to the end before the
+    // caller goes on; one prepared query per distinct text during a load.
+    QList<QList<QVariant>> readTaskRecords(const SqlStatement &statement);
+    void beginLoad();
+    void endLoad();
+    // Stored children of a task (completed and trashed ones included), from
+    // one grouped query per load.
+    int childCountForUID(const QString &uid);
+    static QList<QVariant> headerRow(const QString &name, const QString &uid,
+                                     const QString &projectUid);
+    ActionItem *appendRow(ActionItem *parent, const QList<QVariant> &values);
+    // Takes a row out of the tree during a load; freed after the reset.
+    void detachItem(ActionItem *item);
+    QModelIndex indexForItem(ActionItem *item) const;
+    void appendSubfolderSections(ActionItem *parent, const QString &selectedProjectUID,
+                                 int loadflag, int options, const QString &searchstring,
+                                 const QDateTime &fromDate, const QDateTime &tillDate, int aidflag,
+                                 int completedflag, int effectiveFlat,
+                                 const QString &scopebarProjectUID,
+                                 const QString &scopebarContextUID, int authenticationLevel);
+    void appendRecentlyCompleted(ActionItem *parent, const QString &selectedProjectUID,
+                                 const QDateTime &fromDate, const QDateTime &tillDate);
+    void runRepeatStep(ActionItem *parent, const QString &selectedProjectUID,
+                       const QDateTime &windowStart, const QDateTime &windowEnd,
+                       int completedflag, int authenticationLevel,
+                       const QString &scopebarProjectUID, const QString &scopebarContextUID);
+    // Live repeating tasks whose span meets the window or whose review date
+    // lies in it.
+    SqlStatement composeRepeatTemplateSQL(const QDateTime &from, const QDateTime &till,
+                                          int completedflag, int authenticationLevel) const;
+    // "template UID" + separator + "repeat_dt" of every stored instance.
+    QSet<QString> materialisedOccurrences() const;
+    static QString occurrenceKey(const QString &templateUid, const QString &repeatDate);
+    static QList<QDateTime> occurrencesInWindow(const QList<QVariant> &record,
+                                                const QDateTime &from, const QDateTime &till);
+    SqlStatement builtInListBody(const SqlStatement &columns, const QString &super_uid,
+                                 const QString &selectedProjectUID, const QDateTime &fromDate,
+                                 const QDateTime &tillDate, int completedflag, int durationMin,
+                                 int durationMax, const SqlStatement &scopeClause) const;
+    SqlStatement projectFormSQL(bool justCount, const QString &super_uid,
+                                const QString &selectedProjectUID, int loadflag,
+                                const QDateTime &fromDate, const QDateTime &tillDate, int aidflag,
+                                int completedflag, int showTaskStructureFlag,
+                                const SqlStatement &scopeClause, int authenticationLevel,
+                                int durationMin, int durationMax) const;
+
+    QHash<QString, QSqlQuery> m_loadQueries;
+    QHash<QString, int> m_childCounts;
+    bool m_childCountsLoaded = false;
+    // Sub-folders being loaded as sections, so that a folder cycle ends.
+    QSet<QString> m_foldersOnPath;
+    int m_loadDepth = 0;
 
 
     // ---- Private helpers of the editing family ---------------------------

@@ -1,15 +1,542 @@
 #include "model/tasks/actionmodel.h"
 
+#include "app/clock.h"
+#include "app/xahelper.h"
+
+// The view statements run unchanged on SQLite and PostgreSQL: every value is
+// bound, numeric columns are never compared with '' (a stored empty text is
+// found through its text form), NULLs sort where SQLite puts them, whatever
+// the server's default, and equal keys fall back to the order of creation so
+// that both list the same rows in the same order.
+
+namespace {
+
+const QString kInternal = QStringLiteral("INTERNAL");
+const QString kNextSteps = QStringLiteral("INTERNAL REVIEW NEXT STEPS");
+const QString kDuration = QStringLiteral("INTERNAL REVIEW DURATION");
+const QString kBacklog = QStringLiteral("INTERNAL SWIMLANE BACKLOG");
+const QString kDisplayNone = QStringLiteral("INTERNAL DISPLAY NONE");
+
+// Sort orders 0 to 6 of the project form (unqualified) and of the other forms
+// (qualified with "ai.").
+const char *const kProjectOrders[] = {
+    " coalesce(completed_dt, 'ZZZZZZ') desc, flagged desc, priority desc, coalesce(review_dt, '') asc",
+    " coalesce(completed_dt, 'ZZZZZZ') desc, priority desc, coalesce(review_dt, '') asc",
+    " coalesce(completed_dt, 'ZZZZZZ') desc, coalesce(created_dt, '') desc",
+    " coalesce(completed_dt, 'ZZZZZZ') desc, coalesce(review_dt, end_dt, 'ZZZZZ')",
+    " coalesce(completed_dt, 'ZZZZZZ') desc, upper(coalesce(name, '')) asc, flagged desc, priority desc",
+    " manualOrder asc",
+    " coalesce(completed_dt, 'ZZZZZZ') desc, coalesce(review_dt, end_dt, 'ZZZZZ') desc",
+};
+const char *const kQualifiedOrders[] = {
+    " order by coalesce(ai.completed_dt, 'ZZZZZZ') desc, ai.flagged desc, ai.priority desc, coalesce(ai.review_dt, '') asc",
+    " order by coalesce(ai.completed_dt, 'ZZZZZZ') desc, ai.priority desc, coalesce(ai.review_dt, '') asc",
+    " order by coalesce(ai.completed_dt, 'ZZZZZZ') desc, coalesce(ai.created_dt, '') desc",
+    " order by coalesce(ai.completed_dt, 'ZZZZZZ') desc, coalesce(ai.review_dt, ai.end_dt, 'ZZZZZ')",
+    " order by coalesce(ai.completed_dt, 'ZZZZZZ') desc, upper(coalesce(ai.name, '')) asc, ai.flagged desc, ai.priority desc",
+    " order by manualOrder asc",
+    " order by coalesce(ai.completed_dt, 'ZZZZZZ') desc, coalesce(ai.review_dt, ai.end_dt, 'ZZZZZ') desc",
+};
+constexpr int kSortOrders = 7;
+const char *const kTieBreak = ", ai.id";
+
+QString qualifier(const QString &prefix)
+{
+    return prefix.isEmpty() ? QString() : prefix + QLatin1Char('.');
+}
+
+QString sqlDate(const QDateTime &dateTime)
+{
+    return XAHelper::qDateTimeToSQLDate(dateTime);
+}
+
+QDateTime localAt(const QDate &date, int hour, int minute)
+{
+    return XAHelper::localDateTime(date, QTime(hour, minute));
+}
+
+bool isOpenEnd(const QDateTime &end)
+{
+    return end == localAt(QDate(9999, 12, 31), 0, 0);
+}
+
+// A numeric column holding no number: NULL, or an empty text in older files.
+QString numberIsEmpty(const QString &column)
+{
+    return QStringLiteral("(") + column + QStringLiteral(" is null or cast(") + column
+        + QStringLiteral(" as varchar(40))='')");
+}
+
+SqlStatement protectionClause(const QString &prefix, int authenticationLevel)
+{
+    const QString column = qualifier(prefix) + QStringLiteral("protectionlevel");
+    return SqlStatement(QStringLiteral(" and (") + column + QStringLiteral(" <= ?") + QStringLiteral(" or ")
+                            + numberIsEmpty(column) + QStringLiteral(")"),
+                        {authenticationLevel});
+}
+
+SqlStatement rowLimitClause(int rowLimit)
+{
+    if (rowLimit <= 0)
+        return {};
+    return SqlStatement(QStringLiteral(" limit ?"), {rowLimit});
+}
+
+// The tasks without any live context link.
+const char *const kWithoutLiveContext =
+    " and not exists (select 1 from aiitemcontext aillc where aillc.itemuid=ai.uid"
+    " and aillc.contextuid is not null and (aillc.deleted_flag=0 or aillc.deleted_flag is null))";
+
+// The scope bar of the search and project forms.
+SqlStatement scopeBarClause(const QString &scopebarProjectUID, const QString &scopebarContextUID)
+{
+    SqlStatement clause;
+    if (!scopebarProjectUID.isEmpty())
+        clause.append(QStringLiteral(" and ai.aiprojects_uid=?"), scopebarProjectUID);
+    if (scopebarContextUID == kDisplayNone)
+        clause += QLatin1String(kWithoutLiveContext);
+    else if (!scopebarContextUID.isEmpty())
+        clause.append(QStringLiteral(" and ai.uid in (select aillc.itemuid from aiitemcontext aillc"
+                                     " where aillc.contextuid=? and (aillc.deleted_flag=0 or"
+                                     " aillc.deleted_flag is null))"),
+                      scopebarContextUID);
+    return clause;
+}
+
+// The scope bar of the context, lane and quadrant forms: any link to the
+// context counts there, removed ones included.
+SqlStatement qualifiedScopeClause(const QString &scopebarProjectUID,
+                                  const QString &scopebarContextUID)
+{
+    SqlStatement clause;
+    if (!scopebarProjectUID.isEmpty())
+        clause.append(QStringLiteral(" and ai.aiprojects_uid=?"), scopebarProjectUID);
+    if (scopebarContextUID == kDisplayNone)
+        clause += QLatin1String(kWithoutLiveContext);
+    else if (!scopebarContextUID.isEmpty())
+        clause.append(QStringLiteral(" and ai.uid in (select itemuid from aiitemcontext where contextuid=?)"),
+                      scopebarContextUID);
+    return clause;
+}
+
+QString qualifiedOrder(int sortOrder)
+{
+    if (sortOrder < 0 || sortOrder >= kSortOrders)
+        return {};
+    return QLatin1String(kQualifiedOrders[sortOrder]) + QLatin1String(kTieBreak);
+}
+
+QString completionPiece(int completedflag, const QString &prefix)
+{
+    const QString column = qualifier(prefix) + QStringLiteral("completed_dt");
+    if (completedflag == 2)
+        return QStringLiteral(" and ") + column + QStringLiteral(" is not null ");
+    if (completedflag == 1)
+        return QStringLiteral(" and ") + column + QStringLiteral(" is null ");
+    return {};
+}
+
+// "%", "_" and the escape character itself stand for themselves.
+QString likePattern(const QString &text)
+{
+    QString escaped;
+    escaped.reserve(text.size() + 2);
+    for (const QChar c : text) {
+        if (c == QLatin1Char('!') || c == QLatin1Char('%') || c == QLatin1Char('_'))
+            escaped += QLatin1Char('!');
+        escaped += c;
+    }
+    return QLatin1Char('%') + escaped + QLatin1Char('%');
+}
+
+} // namespace
+
 QString ActionModel::taskSelectList(const QString &prefix)
 {
     // Query order leads with the identity (uid, name, type); the record
     // columns follow from column 3 on.
     static const int kLeading[] = {UidColumn, NameColumn, TypeColumn};
-    const QString qualifier = prefix.isEmpty() ? QString() : prefix + QLatin1Char('.');
+    const QString q = qualifier(prefix);
     QStringList names;
     for (int column : kLeading)
-        names << qualifier + getFieldNameFromColumn(column);
+        names << q + getFieldNameFromColumn(column);
     for (int column = ProjectUidColumn; column < TaskColumnCount; ++column)
-        names << qualifier + getFieldNameFromColumn(column);
+        names << q + getFieldNameFromColumn(column);
     return names.join(QStringLiteral(", ")) + QLatin1Char(' ');
+}
+
+// ---- Building blocks --------------------------------------------------------
+
+SqlStatement ActionModel::composeSQLColumns(bool justCount, const QString &prefix,
+                                            bool includeManualOrderColumn) const
+{
+    const QString q = qualifier(prefix);
+    SqlStatement columns(justCount ? q + QStringLiteral("uid, ") + q + QStringLiteral("repeat_super_uid ")
+                                   : taskSelectList(prefix));
+    if (!includeManualOrderColumn)
+        return columns;
+
+    // A stored file may hold a position twice; the smallest one counts.
+    if (m_loadflag == 4) {
+        columns += QStringLiteral(", coalesce((select min(sorting) from aikanbanstreamsorting aso where"
+                                  " aso.ASSOC_TYPE='K' and aso.ASSOC_TARGET=")
+            + q + QStringLiteral("uid");
+        columns.append(QStringLiteral(" and aso.aikanbanstreams_uid=?"), m_swimLaneUID);
+        columns += QStringLiteral("), 999999999) as manualOrder ");
+        return columns;
+    }
+    columns += QStringLiteral(", coalesce((select min(sorting) from aiitemsorting aso where ");
+    if (!m_selectedProjectUID.startsWith(kInternal)) {
+        if (m_loadflag == 1)
+            columns.append(QStringLiteral(" aso.aitype='C' and aso.aiprojects_uid=?"), m_selectedProjectUID);
+        else
+            columns += QStringLiteral(" aso.aitype='P' and aso.aiprojects_uid=") + q + QStringLiteral("aiprojects_uid");
+    } else {
+        columns.append(QStringLiteral(" aso.aitype='I' and aso.aiprojects_uid=?"), m_selectedProjectUID);
+        // The window is written on the view's own clock, as the order was saved.
+        if (m_selectedProjectUID == kNextSteps) {
+            if (m_fromDate.isValid())
+                columns.append(QStringLiteral(" and aso.ai_from=?"), m_fromDate.toString(QStringLiteral("yyyyMMdd")));
+            if (m_tillDate.isValid())
+                columns.append(QStringLiteral(" and aso.ai_till=?"), m_tillDate.toString(QStringLiteral("yyyyMMdd")));
+        } else if (m_selectedProjectUID == kDuration) {
+            if (m_durationMin > 0)
+                columns.append(QStringLiteral(" and aso.ai_from=?"), QString::number(m_durationMin));
+            if (m_durationMax > 0)
+                columns.append(QStringLiteral(" and aso.ai_till=?"), QString::number(m_durationMax));
+        }
+    }
+    columns += QStringLiteral(" and aso.itemuid=") + q + QStringLiteral("uid), 999999999) as manualOrder ");
+    return columns;
+}
+
+SqlStatement ActionModel::composeSQLAIDFilter(int aidflag, const QString &prefix)
+{
+    const QString q = qualifier(prefix);
+    QList<SqlStatement> parts;
+    if (aidflag & 1)
+        parts << SqlStatement(q + QStringLiteral("task_type=0 or ") + q + QStringLiteral("task_type is null "));
+    if (aidflag & 2)
+        parts << SqlStatement(q + QStringLiteral("task_type=1 "));
+    if (aidflag & 4)
+        parts << SqlStatement(q + QStringLiteral("task_type=2 "));
+    if (aidflag & 8) {
+        const QString endOfToday = sqlDate(localAt(Clock::today(), 23, 59));
+        parts << SqlStatement(QStringLiteral("( ") + q + QStringLiteral("task_type=0 or ") + q
+                                  + QStringLiteral("task_type is null ) and (start_dt <= ? or review_dt <= ?)"),
+                              {endOfToday, endOfToday});
+    }
+    // No bit set filters nothing, rather than breaking the statement.
+    if (parts.isEmpty())
+        return SqlStatement(QStringLiteral(" (1=1) "));
+    SqlStatement filter(QStringLiteral(" ("));
+    for (int i = 0; i < parts.size(); ++i) {
+        if (i > 0)
+            filter += QStringLiteral(" or ");
+        filter += parts.at(i);
+    }
+    filter += QStringLiteral(") ");
+    return filter;
+}
+
+SqlStatement ActionModel::composeSQLDateFilter(const QString &column, const QDateTime &start,
+                                               const QDateTime &end, int completedflag)
+{
+    // The column goes into the text: only the task's date columns pass.
+    static const QStringList kDateColumns{QStringLiteral("review_dt"), QStringLiteral("start_dt"),
+                                          QStringLiteral("end_dt")};
+    if (!kDateColumns.contains(column))
+        return SqlStatement(QStringLiteral(" (1=0)"));
+    const QString &c = column;
+    const bool hasStart = start.isValid();
+    const bool hasEnd = end.isValid();
+    const bool openEnd = hasEnd && isOpenEnd(end);
+    const QString s = sqlDate(start);
+    const QString e = sqlDate(end);
+
+    SqlStatement filter(QStringLiteral(" ("));
+    if (completedflag == 3) {
+        // A completed task also counts by its completion date.
+        QStringList conditions;
+        SqlStatement lower;
+        if (hasStart)
+            lower = SqlStatement(QStringLiteral("(") + c + QStringLiteral(" >= ? or completed_dt >= ?)"), {s, s});
+        SqlStatement upper;
+        if (hasEnd && !openEnd)
+            upper = SqlStatement(QStringLiteral("((") + c + QStringLiteral(" <= ? and ") + c
+                                     + QStringLiteral(" <>'') or (completed_dt <= ? and completed_dt <>''))"),
+                                 {e, e});
+        if (hasStart && openEnd)
+            filter += QStringLiteral("(") + lower + QStringLiteral(" or ") + c + QStringLiteral(" is null)");
+        else if (hasStart && !upper.isEmpty())
+            filter += QStringLiteral("(") + lower + QStringLiteral(" and ") + upper + QStringLiteral(")");
+        else if (hasStart)
+            filter += lower;
+        else if (!upper.isEmpty())
+            filter += upper;
+        else
+            filter += QStringLiteral("1=1"); // no start and an open end: no bound at all
+        filter += QStringLiteral(")");
+        return filter;
+    }
+
+    if (completedflag == 1)
+        filter += QStringLiteral("completed_dt is null ");
+    else if (completedflag == 2)
+        filter += QStringLiteral("completed_dt is not null ");
+    else
+        filter += QStringLiteral("1=1 ");
+    SqlStatement upper;
+    if (hasEnd && !openEnd)
+        upper = SqlStatement(c + QStringLiteral(" <= ? and ") + c + QStringLiteral(" <>'' "), {e});
+    if (hasStart) {
+        filter.append(QStringLiteral("and (") + c + QStringLiteral(" >= ? "), s);
+        if (openEnd)
+            filter += QStringLiteral("or ") + c + QStringLiteral(" is null");
+        else if (!upper.isEmpty())
+            filter += QStringLiteral("and ") + upper;
+        filter += QStringLiteral(")");
+    } else if (!upper.isEmpty()) {
+        // Without a start only the end bounds the window; an open end then
+        // leaves the column free.
+        filter += QStringLiteral("and ") + upper;
+    }
+    filter += QStringLiteral(")");
+    return filter;
+}
+
+namespace {
+
+struct ReviewWindow
+{
+    QDateTime start;
+    QDateTime end;
+};
+
+// The windows of the built-in review lists; any other UID runs from today's
+// midnight to now.
+ReviewWindow reviewWindow(const QString &uid)
+{
+    const QDate today = Clock::today();
+    auto day = [&](const QDate &date) { return ReviewWindow{localAt(date, 0, 0), localAt(date, 23, 59)}; };
+    if (uid == QLatin1String("INTERNAL REVIEW TODAY"))
+        return day(today);
+    if (uid == QLatin1String("INTERNAL REVIEW TOMORROW"))
+        return day(today.addDays(1));
+    if (uid == QLatin1String("INTERNAL REVIEW +2 DAYS"))
+        return day(today.addDays(2));
+    if (uid == QLatin1String("INTERNAL REVIEW THIS WEEK"))
+        // Eight days: from the Sunday before this week's Monday to the
+        // coming Sunday.
+        return {localAt(today.addDays(-today.dayOfWeek()), 0, 0),
+                localAt(today.addDays(7 - today.dayOfWeek()), 23, 59)};
+    if (uid == QLatin1String("INTERNAL REVIEW OVERDUE"))
+        return {localAt(QDate(1901, 1, 1), 0, 0), localAt(today, 0, 0)};
+    if (uid == QLatin1String("INTERNAL REVIEW SOMEDAY"))
+        return {};
+    return {localAt(today, 0, 0), Clock::now()};
+}
+
+} // namespace
+
+QDateTime ActionModel::getStartDateTime(const QString &uid)
+{
+    return reviewWindow(uid).start;
+}
+
+QDateTime ActionModel::getEndDateTime(const QString &uid)
+{
+    return reviewWindow(uid).end;
+}
+
+SqlStatement ActionModel::composeSearchSQLClause(const QString &searchstring, const QString &prefix)
+{
+    const QString q = qualifier(prefix);
+    const QString pattern = likePattern(searchstring);
+    SqlStatement clause(QStringLiteral(" ( "));
+    const char *const columns[] = {"name", "location", "task", "comment"};
+    for (int i = 0; i < 4; ++i) {
+        if (i > 0)
+            clause += QStringLiteral(" or ");
+        clause.append(QStringLiteral("upper(") + q + QLatin1String(columns[i])
+                          + QStringLiteral(") like upper(?) escape '!'"),
+                      pattern);
+    }
+    clause += QStringLiteral(" ) ");
+    return clause;
+}
+
+// ---- View statements --------------------------------------------------------
+
+SqlStatement ActionModel::composeModelSQL(bool justCount, const QString &super_uid,
+                                          const QString &selectedProjectUID, int loadflag,
+                                          int options, const QString &searchstring,
+                                          const QDateTime &fromDate, const QDateTime &tillDate,
+                                          int aidflag, int completedflag, int showTaskStructureFlag,
+                                          const QString &scopebarProjectUID,
+                                          const QString &scopebarContextUID,
+                                          int authenticationLevel, int durationMin,
+                                          int durationMax) const
+{
+    Q_UNUSED(options) // always 0: the statements below are those of 0
+    const bool typeFilter = aidflag != 0 && aidflag != 7;
+
+    if (!searchstring.isEmpty()) {
+        // A search covers the whole database (or one lane), narrowed only by
+        // the scope bar and the search filters.
+        SqlStatement sql = SqlStatement(QStringLiteral("select ")) + composeSQLColumns(justCount, QStringLiteral("ai"), false);
+        if (loadflag == 4) {
+            const bool backlog = m_swimLaneUID == kBacklog;
+            sql += backlog ? QStringLiteral(" from aiitems ai where")
+                           : QStringLiteral(" from aiitems ai, aikanbanstreams kanban where ");
+            sql += composeSearchSQLClause(searchstring, QStringLiteral("ai"));
+            sql += QStringLiteral(" and (ai.deleted_flag=0 or ai.deleted_flag is null) ");
+            if (backlog)
+                sql += QStringLiteral(" and (ai.kanban_uid='' or ai.kanban_uid is null)");
+            else
+                sql.append(QStringLiteral(" and ai.kanban_uid=kanban.uid and kanban.uid=?"), m_swimLaneUID);
+            sql.append(QStringLiteral(" and ai.aiprojects_uid=? "), selectedProjectUID);
+        } else {
+            sql += QStringLiteral(" from aiitems ai where ");
+            sql += composeSearchSQLClause(searchstring, QStringLiteral("ai"));
+            sql += QStringLiteral(" and (ai.deleted_flag=0 or ai.deleted_flag is null) ");
+        }
+        if (!m_searchFilters.isEmpty()) {
+            switch (m_searchFilters.value(QStringLiteral("searchFilterForCompleted"), -1)) {
+            case 1: sql += QStringLiteral("and ai.completed_dt is not null "); break;
+            case 0: sql += QStringLiteral("and (ai.completed_dt = '' or ai.completed_dt is null) "); break;
+            default: break;
+            }
+            switch (m_searchFilters.value(QStringLiteral("searchFilterForEisenhower"), -1)) {
+            case 0: sql += QStringLiteral("and (ai.flagged = 0 or ai.flagged is null) "); break;
+            case 1: sql += QStringLiteral("and (ai.flagged = 1) "); break;
+            case 2: sql += QStringLiteral("and (ai.flagged = 2) "); break;
+            case 3: sql += QStringLiteral("and (ai.flagged = 3) "); break;
+            default: break;
+            }
+            switch (m_searchFilters.value(QStringLiteral("searchFilterForReviewDate"), -1)) {
+            case 0: sql.append(QStringLiteral("and (ai.review_dt <=?) "), sqlDate(Clock::now())); break;
+            case 1: sql += QStringLiteral("and (ai.review_dt <> '' and ai.review_dt is not null) "); break;
+            case 2: sql += QStringLiteral("and (ai.review_dt = '' or ai.review_dt is null) "); break;
+            default: break;
+            }
+        }
+        sql += scopeBarClause(scopebarProjectUID, scopebarContextUID);
+        sql += protectionClause(QStringLiteral("ai"), authenticationLevel);
+        if (sortOrder() >= 0 && sortOrder() <= 4)
+            sql += qualifiedOrder(sortOrder());
+        return sql + rowLimitClause(m_rowLimit);
+    }
+
+    if (loadflag == 0 || loadflag == 2 || loadflag == 3)
+        return projectFormSQL(justCount, super_uid, selectedProjectUID, loadflag, fromDate,
+                              tillDate, aidflag, completedflag, showTaskStructureFlag,
+                              scopeBarClause(scopebarProjectUID, scopebarContextUID),
+                              authenticationLevel, durationMin, durationMax)
+            + rowLimitClause(m_rowLimit);
+
+    SqlStatement typeClause;
+    if (typeFilter)
+        typeClause = SqlStatement(QStringLiteral(" and ")) + composeSQLAIDFilter(aidflag, QStringLiteral("ai"));
+    const SqlStatement columns = composeSQLColumns(justCount, QStringLiteral("ai"), m_sortOrder == 5);
+    const SqlStatement scope = qualifiedScopeClause(scopebarProjectUID, scopebarContextUID);
+    SqlStatement sql;
+
+    if (loadflag == 1) {
+        // Every live task with a live link to the context, at any depth, once.
+        sql = SqlStatement(QStringLiteral("select ")) + columns
+            + QStringLiteral("from aiitems ai where (ai.deleted_flag=0 or ai.deleted_flag is null)")
+            + completionPiece(completedflag, QStringLiteral("ai"));
+        sql.append(QStringLiteral(" and ai.uid in (select ac.itemuid from aiitemcontext ac where"
+                                  " (ac.deleted_flag=0 or ac.deleted_flag is null) and ac.contextuid=?)"),
+                   selectedProjectUID);
+    } else if (loadflag == 4) {
+        const bool backlog = m_swimLaneUID == kBacklog;
+        sql = SqlStatement(QStringLiteral("select ")) + columns
+            + (backlog ? QStringLiteral(" from aiitems ai") : QStringLiteral(" from aiitems ai, aikanbanstreams kanban"))
+            + QStringLiteral(" where (ai.deleted_flag=0 or ai.deleted_flag is null)");
+        if (backlog)
+            sql += QStringLiteral(" and (ai.kanban_uid='' or ai.kanban_uid is null)");
+        else
+            sql.append(QStringLiteral(" and ai.kanban_uid=kanban.uid and kanban.uid=?"), m_swimLaneUID);
+        sql += completionPiece(completedflag, QStringLiteral("ai"));
+        sql.append(QStringLiteral(" and ai.aiprojects_uid=?"), selectedProjectUID);
+        sql += QStringLiteral(" and (ai.super_uid is null or ai.super_uid = '')");
+    } else if (loadflag >= 5 && loadflag <= 8) {
+        static const char *const kQuadrants[] = {" and ai.flagged=1", " and ai.flagged=2",
+                                                 " and ai.flagged=3",
+                                                 " and (ai.flagged=0 or ai.flagged is null)"};
+        sql = SqlStatement(QStringLiteral("select ")) + columns
+            + QStringLiteral(" from aiitems ai where (ai.deleted_flag=0 or ai.deleted_flag is null)")
+            + QLatin1String(kQuadrants[loadflag - 5]) + completionPiece(completedflag, QStringLiteral("ai"));
+        sql.append(QStringLiteral(" and ai.aiprojects_uid=?"), selectedProjectUID);
+        sql += QStringLiteral(" and (ai.super_uid is null or ai.super_uid = '')");
+    } else {
+        // No such view type: nothing to select.
+        return rowLimitClause(m_rowLimit);
+    }
+    return sql + scope + protectionClause(QStringLiteral("ai"), authenticationLevel) + typeClause
+        + qualifiedOrder(m_sortOrder) + rowLimitClause(m_rowLimit);
+}
+
+SqlStatement ActionModel::projectFormSQL(bool justCount, const QString &super_uid,
+                                         const QString &selectedProjectUID, int loadflag,
+                                         const QDateTime &fromDate, const QDateTime &tillDate,
+                                         int aidflag, int completedflag, int showTaskStructureFlag,
+                                         const SqlStatement &scopeClause,
+                                         int authenticationLevel, int durationMin,
+                                         int durationMax) const
+{
+    const SqlStatement columns = composeSQLColumns(justCount, QStringLiteral("ai"), m_sortOrder == 5);
+
+    QString order;
+    if (selectedProjectUID == QLatin1String("GLOBAL COMPLETED")) {
+        order = QStringLiteral(" order by completed_dt desc");
+    } else if (loadflag == 2) {
+        order = completedflag == 2
+            ? QStringLiteral(" order by completed_dt desc")
+            : QStringLiteral(" order by coalesce(completed_dt, '') asc, flagged desc, priority desc,"
+                             " coalesce(end_dt, '') asc");
+    } else if (m_sortOrder >= 0 && m_sortOrder < kSortOrders) {
+        order = QStringLiteral(" order by ")
+            + (m_groupingStyle == 1 ? QStringLiteral(" coalesce(ai.aiprojects_uid, '') asc, ") : QString())
+            + QLatin1String(kProjectOrders[m_sortOrder]);
+    }
+    if (!order.isEmpty())
+        order += QLatin1String(kTieBreak);
+
+    SqlStatement typeClause;
+    if (aidflag != 0 && aidflag != 7)
+        typeClause = SqlStatement(QStringLiteral(" and ")) + composeSQLAIDFilter(aidflag, QString());
+
+    SqlStatement body = builtInListBody(columns, super_uid, selectedProjectUID, fromDate, tillDate,
+                                        completedflag, durationMin, durationMax, scopeClause);
+    if (body.isEmpty()) {
+        // An ordinary project, the inbox or a shared project.
+        body = SqlStatement(QStringLiteral("select ")) + columns + QStringLiteral("from aiitems ai where");
+        if (showTaskStructureFlag == 0) {
+            if (super_uid.isEmpty())
+                body += QStringLiteral(" (super_uid='' or super_uid is null) and");
+            else
+                body.append(QStringLiteral(" (super_uid=?) and"), super_uid);
+        }
+        body += QStringLiteral(" (deleted_flag=0 or deleted_flag is null) ");
+        if (completedflag == 2)
+            body += QStringLiteral("and completed_dt is not null ");
+        else if (completedflag == 1)
+            body += QStringLiteral("and (completed_dt='' or completed_dt is null) ");
+        const QStringList subprojects = (loadflag == 2 && (m_inPlaceSubfoldersFilter & 1))
+            ? getSubprojectUIDListForProjectUID(selectedProjectUID, false)
+            : QStringList();
+        if (subprojects.isEmpty()) {
+            body.append(QStringLiteral(" and aiprojects_uid=?"), selectedProjectUID);
+        } else {
+            body.append(QStringLiteral(" and aiprojects_uid in (?"), selectedProjectUID);
+            for (const QString &uid : subprojects)
+                body.append(QStringLiteral(", ?"), uid);
+            body += QStringLiteral(") ");
+        }
+        body += scopeClause;
+    }
+    return body + protectionClause(QString(), authenticationLevel) + typeClause + order;
 }

@@ -40,7 +40,7 @@ private:
     std::unique_ptr<ActionModel> projectModel(const QString &uid, int loadflag = 0,
                                               const QString &search = QString(),
                                               int reviewScope = 7,
-                                              bool showRecentlyCompleted = true) const;
+                                              bool showRecentlyCompleted = false) const;
 
     std::unique_ptr<TestDatabase> m_database;
 };
@@ -49,8 +49,10 @@ std::unique_ptr<ActionModel> ActionModelTest::projectModel(const QString &uid, i
                                                            const QString &search, int reviewScope,
                                                            bool showRecentlyCompleted) const
 {
+    // Open and completed tasks (3) in alphabetical order (4): open rows by
+    // name, completed ones newest first.
     return std::make_unique<ActionModel>(m_database->db(), uid, loadflag, search, QDateTime(),
-                                         QDateTime(), 7, 1, 0, QString(), QString(), 0, 5, 0,
+                                         QDateTime(), 7, 3, 0, QString(), QString(), 4, 5, 0,
                                          reviewScope, -1, -1, 0, showRecentlyCompleted, QString(),
                                          -1, QMap<QString, int>(), 0);
 }
@@ -131,7 +133,11 @@ void ActionModelTest::duplicateKeepsParametersButTakesItsOwnRecentlyCompleted()
     QVERIFY(copy->showRecentlyCompleted());
     QCOMPARE(copy->currentModelUID(), QStringLiteral("P"));
     QCOMPARE(copy->authenticationLevel(), 5);
-    QCOMPARE(copy->rowCount(), model->rowCount());
+    // The copy adds the Recently Completed section of T1's two done subtasks.
+    QCOMPARE(copy->rowCount(), model->rowCount() + 1);
+    QCOMPARE(copy->index(model->rowCount(), ActionModel::UidColumn).data().toString(),
+             QStringLiteral("INTERNAL RECENTLY COMPLETED"));
+    QCOMPARE(copy->rowCount(copy->index(model->rowCount(), 0)), 2);
     QCOMPARE(copy->QObject::parent(), nullptr);
     QCOMPARE(copy->privateCloudSyncController(), nullptr);
 }
@@ -175,11 +181,10 @@ void ActionModelTest::projectModelPassesItemModelTester()
     QCOMPARE(top, (QStringList{QStringLiteral("T2"), QStringLiteral("T1"), QStringLiteral("T3")}));
     const QModelIndex t1 = model->index(1, 0);
     QCOMPARE(model->rowCount(t1), 2);
-    const QModelIndex t1b = model->index(1, 0, t1);
+    const QModelIndex t1b = model->index(0, 0, t1);
     QCOMPARE(t1b.data(ActionModel::UidRole).toString(), QStringLiteral("T1b"));
-    const QModelIndex t1b1 = model->index(0, 0, t1b);
-    QCOMPARE(t1b1.data(ActionModel::UidRole).toString(), QStringLiteral("T1b1"));
-    QCOMPARE(model->rowCount(model->index(0, 0, t1b1)), 0);
+    // T1b's subtask belongs to another project: not part of this view.
+    QCOMPARE(model->rowCount(t1b), 0);
     QCOMPARE(model->rowCount(model->index(2, 0)), 0); // T3's only subtask is trashed
 
     model->reloadItems();
@@ -228,7 +233,7 @@ void ActionModelTest::indexesParentsAndFlags()
     // Subtasks hang below the first column only.
     QCOMPARE(model->rowCount(model->index(1, 3)), 0);
     QVERIFY(!model->index(0, 0, model->index(1, 3)).isValid());
-    const QModelIndex t1a = model->index(0, 7, t1);
+    const QModelIndex t1a = model->index(1, 7, t1);
     QCOMPARE(model->parent(t1a), model->index(1, 0));
     QCOMPARE(model->flags(t1a),
              Qt::ItemIsSelectable | Qt::ItemIsEditable | Qt::ItemIsEnabled);

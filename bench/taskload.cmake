@@ -1,0 +1,1 @@
+kestrune_add_benchmark(taskload LIBS kestrune_model_tasks kestrune_benchdatabase Qt5::Sql)

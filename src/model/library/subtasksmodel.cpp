@@ -1,0 +1,169 @@
+#include "model/library/subtasksmodel.h"
+
+#include "data/xadbhelper.h"
+#include "model/library/subtasksitem.h"
+
+#include <QHash>
+#include <QSet>
+#include <QSqlQuery>
+#include <QVector>
+
+#include <utility>
+
+namespace {
+
+// Parents per statement: well below the bound-value limits of both servers.
+constexpr int kParentsPerStatement = 500;
+
+struct Row
+{
+    QString uid;
+    QString name;
+    QString type;
+    QString flagged;
+    bool completed = false;
+};
+
+} // namespace
+
+SubtasksModel::SubtasksModel(QSqlDatabase db, const QString &projectUID, const QString &itemUID, QObject *parent,
+                             const QString &filter, bool includeCompleted)
+    : PickerListModel(db, {QStringLiteral("Tag"), QStringLiteral("Type"), QStringLiteral("UID"),
+                           QStringLiteral("Level"), QStringLiteral("isSelected"), QStringLiteral("flagged")},
+                      parent)
+    , m_projectUID(projectUID)
+    , m_itemUID(itemUID)
+    , m_filter(filter)
+    , m_includeCompleted(includeCompleted)
+{
+    setupModelDataFromDatabase(m_db, 0, rootItem(), itemUID, itemUID, filter, includeCompleted);
+}
+
+QHash<int, QByteArray> SubtasksModel::roleNames() const
+{
+    return {{SubjectRole, "subject"},     {IsSelectedRole, "isSelected"},
+            {IsSelectedImagePathRole, "isSelectedImagePath"},
+            {NameRole, "name"},           {LevelRole, "level"},
+            {IsOpenedRole, "isOpened"},   {HasChildrenRole, "hasChildren"},
+            {UidRole, "uid"},             {ViewSettingsRole, "viewsettings"},
+            {FlaggedRole, "flagged"}};
+}
+
+QVariant SubtasksModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid())
+        return QVariant();
+    const PickerItem *item = itemForIndex(index);
+    const bool completed = item->data(SubtasksItem::CompletedColumn).toString() == QLatin1String("1");
+    switch (role) {
+    case Qt::DisplayRole:
+        return item->data(SubtasksItem::NameColumn);
+    case Qt::EditRole:
+        return item->data(index.column());
+    case SubjectRole:
+    case NameRole:
+        return item->data(SubtasksItem::NameColumn);
+    case IsSelectedRole:
+        return completed;
+    case IsSelectedImagePathRole:
+        return checkBoxImagePath(completed);
+    case LevelRole:
+        return item->data(SubtasksItem::LevelColumn).toInt();
+    case IsOpenedRole:
+        return false;
+    case HasChildrenRole:
+        return item->childCount() > 0;
+    case UidRole:
+        return item->data(SubtasksItem::UidColumn);
+    case ViewSettingsRole:
+    case FlaggedRole:
+        return item->data(SubtasksItem::FlaggedColumn);
+    default:
+        return QVariant();
+    }
+}
+
+void SubtasksModel::setupModelDataFromDatabase(QSqlDatabase db, int level, PickerItem *parent,
+                                               const QString &parentUID, const QString &selectedItemUID,
+                                               const QString &filter, bool includeCompleted)
+{
+    m_itemUID = selectedItemUID;
+    // Without a task there are no subtasks (the top level of the whole
+    // database is not a task's list).
+    if (!parent || parentUID.isEmpty())
+        return;
+
+    QString conditions;
+    if (!filter.isEmpty())
+        conditions += QStringLiteral(" and name like ?");
+    // The state tests are written so that no index serves them: the planner
+    // then looks the parents up by super_uid, instead of walking every live
+    // task through the index of deleted_flag.
+    if (!includeCompleted)
+        conditions += QStringLiteral(" and coalesce(completed_dt, '')=''");
+    conditions += QStringLiteral(" and coalesce(deleted_flag, 0)=0 order by name, id");
+
+    // Level by level: the children of every task of the level before, in
+    // name order. A task already listed (or the listed task itself) is not
+    // taken again, so a loop of parents adds nothing.
+    QHash<QString, QVector<Row>> children;
+    QSet<QString> seen{parentUID};
+    QStringList frontier{parentUID};
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    while (!frontier.isEmpty()) {
+        QStringList next;
+        for (int first = 0; first < frontier.size(); first += kParentsPerStatement) {
+            const QStringList parents = frontier.mid(first, kParentsPerStatement);
+            QString sql = QStringLiteral(
+                "select uid, super_uid, name, type, flagged, completed_dt from aiitems where super_uid in (");
+            QVariantList values;
+            for (int p = 0; p < parents.size(); ++p) {
+                sql += p == 0 ? QStringLiteral("?") : QStringLiteral(", ?");
+                values << parents.at(p);
+            }
+            sql += QLatin1Char(')') + conditions;
+            if (!filter.isEmpty())
+                values << QLatin1Char('%') + filter + QLatin1Char('%');
+            if (!XADBHelper::exec(query, db, sql, values))
+                return;
+            while (query.next()) {
+                Row row{query.value(0).toString(), query.value(2).toString(), query.value(3).toString(),
+                        query.value(4).toString(), !query.value(5).toString().isEmpty()};
+                if (row.uid.isEmpty() || seen.contains(row.uid))
+                    continue;
+                seen.insert(row.uid);
+                next.append(row.uid);
+                children[query.value(1).toString()].append(std::move(row));
+            }
+        }
+        // A filter lists the matching direct subtasks only.
+        if (!filter.isEmpty())
+            break;
+        frontier = next;
+    }
+
+    // Pre-order: each subtask followed at once by its own, on a stack of our
+    // own so that a deep chain cannot exhaust the call stack.
+    QVector<std::pair<const QVector<Row> *, int>> stack;
+    static const QVector<Row> none;
+    const auto childrenOf = [&](const QString &uid) -> const QVector<Row> * {
+        const auto it = children.constFind(uid);
+        return it == children.constEnd() ? &none : &it.value();
+    };
+    stack.append({childrenOf(parentUID), 0});
+    while (!stack.isEmpty()) {
+        auto &top = stack.last();
+        if (top.second >= top.first->size()) {
+            stack.removeLast();
+            continue;
+        }
+        const Row &row = top.first->at(top.second++);
+        const int depth = level + stack.size() - 1;
+        parent->appendChild(new SubtasksItem({row.name, row.type, row.uid, depth,
+                                              row.completed ? QStringLiteral("1") : QStringLiteral("0"),
+                                              row.flagged},
+                                             parent));
+        stack.append({childrenOf(row.uid), 0});
+    }
+}

@@ -1,0 +1,216 @@
+#include "model/tasks/actionmodel.h"
+
+#include "app/xahelper.h"
+#include "data/xadbhelper.h"
+
+#include <QHash>
+#include <QSqlQuery>
+
+#include <functional>
+
+namespace {
+
+const QString kNextSteps = QStringLiteral("INTERNAL REVIEW NEXT STEPS");
+
+// Minutes of a stored duration: whole minutes, or an older "d:h:m" text.
+int minutesOf(const ActionItem *item)
+{
+    const QString text = item->data(ActionModel::DurationColumn).toString();
+    if (text.contains(QLatin1Char(':')))
+        return XAHelper::durationStringToMinutes(text);
+    // A server hands numeric columns over with their decimals ("60.00").
+    bool ok = false;
+    const double minutes = text.toDouble(&ok);
+    return ok ? int(minutes) : 0;
+}
+
+void forSubtree(const ActionItem *node, const std::function<void(const ActionItem *)> &visit)
+{
+    visit(node);
+    for (int row = 0; row < node->childCount(); ++row)
+        forSubtree(node->child(row), visit);
+}
+
+} // namespace
+
+int ActionModel::getCountForModel(const QString &super_uid, const QString &selectedProjectUID,
+                                  int loadflag, int options, const QString &searchstring,
+                                  const QDateTime &fromDate, const QDateTime &tillDate, int aidflag,
+                                  int completedflag, int showTaskStructureFlag,
+                                  const QString &scopebarProjectUID,
+                                  const QString &scopebarContextUID, int durationMin,
+                                  int durationMax) const
+{
+    const SqlStatement sql = composeModelSQL(true, super_uid, selectedProjectUID, loadflag, options,
+                                             searchstring, fromDate, tillDate, aidflag,
+                                             completedflag, showTaskStructureFlag,
+                                             scopebarProjectUID, scopebarContextUID,
+                                             m_authenticationLevel, durationMin, durationMax);
+    QSet<QString> counted;
+    int count = 0;
+    // In a project, inbox or context view a stored occurrence also counts
+    // its template once; in the review lists it does not.
+    const bool countTemplates = !selectedProjectUID.startsWith(QLatin1String("INTERNAL"));
+    {
+        QSqlQuery query = execBound(sql.text(), sql.values());
+        while (query.next()) {
+            const QString uid = query.value(0).toString();
+            if (!counted.contains(uid)) {
+                counted.insert(uid);
+                ++count;
+            }
+            const QString templateUid = query.value(1).toString();
+            if (countTemplates && !templateUid.isEmpty() && !counted.contains(templateUid)) {
+                counted.insert(templateUid);
+                ++count;
+            }
+        }
+    }
+
+    if (selectedProjectUID != kNextSteps || !fromDate.isValid() || !tillDate.isValid()
+        || !(m_reviewScope & 1))
+        return count;
+
+    // The Next Actions window also holds the dates of repeating tasks that
+    // no stored task stands for yet.
+    const SqlStatement templates =
+        composeRepeatTemplateSQL(fromDate, tillDate, completedflag, m_authenticationLevel);
+    // Read to the end first: a server connection reads a forward query row
+    // by row and loses it when the instance query runs.
+    QList<QList<QVariant>> records;
+    {
+        QSqlQuery query = execBound(templates.text(), templates.values());
+        while (query.next())
+            records.append(buildQListFromDBRecord(query, QString()));
+    }
+    QSet<QString> instances;
+    bool instancesRead = false;
+    for (const QList<QVariant> &record : qAsConst(records)) {
+        const QString uid = record.at(UidColumn).toString();
+        if (counted.contains(uid))
+            continue;
+        bool countedByOccurrence = false;
+        for (const QDateTime &occurrence : occurrencesInWindow(record, fromDate, tillDate)) {
+            if (!instancesRead) {
+                instances = materialisedOccurrences();
+                instancesRead = true;
+            }
+            if (instances.contains(occurrenceKey(uid, XAHelper::qDateTimeToSQLDate(occurrence))))
+                continue;
+            ++count;
+            countedByOccurrence = true;
+        }
+        if (countedByOccurrence) {
+            counted.insert(uid);
+            continue;
+        }
+        const QString reviewText = record.at(ReviewDtColumn).toString();
+        if (reviewText.isEmpty())
+            continue;
+        const QDateTime review = XAHelper::sqlDateToQDateTime(reviewText);
+        if (review.isValid() && review >= fromDate && review <= tillDate) {
+            counted.insert(uid);
+            ++count;
+        }
+    }
+    return count;
+}
+
+int ActionModel::getItemCountForDuration(int minimum, int maximum) const
+{
+    return getValueFromSQL(QStringLiteral("select count(*) from aiitems where completed_dt is null"
+                                          " and (deleted_flag=0 or deleted_flag is null)"
+                                          " and (duration > ? and duration <= ?)"),
+                           {minimum, maximum})
+        .toInt();
+}
+
+int ActionModel::getItemCountForTimespan(const QString &refField, const QDateTime &startSpan,
+                                         const QDateTime &endSpan) const
+{
+    // The column goes into the text: only the task's date columns pass.
+    static const QStringList kDateColumns{
+        QStringLiteral("review_dt"),    QStringLiteral("start_dt"),   QStringLiteral("end_dt"),
+        QStringLiteral("completed_dt"), QStringLiteral("created_dt"), QStringLiteral("repeat_dt")};
+    if (!kDateColumns.contains(refField))
+        return 0;
+    return getValueFromSQL(QStringLiteral("select count(*) from aiitems where completed_dt is null"
+                                          " and (deleted_flag=0 or deleted_flag is null) and (")
+                               + refField + QStringLiteral(" >= ? and ") + refField
+                               + QStringLiteral(" < ?)"),
+                           {XAHelper::qDateTimeToSQLDate(startSpan),
+                            XAHelper::qDateTimeToSQLDate(endSpan)})
+        .toInt();
+}
+
+int ActionModel::totalDuration(const QModelIndex &index) const
+{
+    int total = 0;
+    forSubtree(itemForIndex(index), [&total](const ActionItem *item) { total += minutesOf(item); });
+    return total;
+}
+
+int ActionModel::totalProgressPercent(const QModelIndex &index) const
+{
+    // Duration-weighted: a long task counts more than a short one.
+    float minutes = 0;
+    float weighted = 0;
+    forSubtree(itemForIndex(index), [&](const ActionItem *item) {
+        const int d = minutesOf(item);
+        if (d <= 0)
+            return;
+        const int v = item->data(CompletedDtColumn).toString().isEmpty()
+            ? item->data(ProgressPercentColumn).toString().toInt()
+            : 100;
+        minutes += d;
+        weighted += float(d * v) / 100.0f;
+    });
+    if (minutes == 0 || weighted == 0)
+        return 0;
+    return int(100.0f / minutes * weighted);
+}
+
+QList<ActionModel::NotificationEvent> ActionModel::getNotificationListForModel() const
+{
+    return notificationListForModel(m_rootItem);
+}
+
+QList<ActionModel::NotificationEvent> ActionModel::notificationListForModel(ActionItem *node) const
+{
+    QList<NotificationEvent> events;
+    if (!node)
+        return events;
+    // One lookup per project of the list rather than one per row.
+    QHash<QString, QString> projectNames;
+    std::function<void(const ActionItem *)> collect = [&](const ActionItem *parent) {
+        for (int row = 0; row < parent->childCount(); ++row) {
+            const ActionItem *child = parent->child(row);
+            if (!child)
+                continue;
+            const QString uid = child->data(UidColumn).toString();
+            if (!uid.isEmpty()) {
+                NotificationEvent event;
+                event.uid = uid;
+                event.name = child->data(NameColumn).toString();
+                event.projectUID = child->data(ProjectUidColumn).toString();
+                auto name = projectNames.find(event.projectUID);
+                if (name == projectNames.end())
+                    name = projectNames.insert(event.projectUID,
+                                               getProjectNameForProjectUID(event.projectUID, true));
+                event.projectName = name.value();
+                event.comment = child->data(CommentColumn).toString();
+                if (child->data(DelegatedToColumn).toString().toInt() != 0)
+                    event.comment = XADBHelper::flattenHTML(event.comment, true);
+                event.reviewDT = XAHelper::sqlDateToQDateTime(child->data(ReviewDtColumn).toString());
+                event.startDT = XAHelper::sqlDateToQDateTime(child->data(StartDtColumn).toString());
+                event.dueDT = XAHelper::sqlDateToQDateTime(child->data(EndDtColumn).toString());
+                event.repeatDT = XAHelper::sqlDateToQDateTime(child->data(RepeatDtColumn).toString());
+                events << event;
+            }
+            if (child->childCount() > 0)
+                collect(child);
+        }
+    };
+    collect(node);
+    return events;
+}

@@ -1,0 +1,508 @@
+#include "app/clock.h"
+#include "app/xahelper.h"
+#include "model/tasks/actionmodel.h"
+#include "support/contextbuilder.h"
+#include "support/contextlinkbuilder.h"
+#include "support/projectbuilder.h"
+#include "support/taskbuilder.h"
+#include "support/testdatabase.h"
+#include "support/testregistry.h"
+#include "viewparams.h"
+
+#include <QAbstractItemModelTester>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+// Whole trees of small projects, compared line by line.
+class ActionModelLoadTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void projectTreeWithSectionsAndRecentlyCompleted();
+    void scopeBarListsSubfoldersInline();
+    void groupRowsFollowTheProjectRuns();
+    void subtaskCycleEndsInNextActions();
+    void subfolderCycleEnds();
+    void repeatOccurrencesOfThisWeek();
+    void repeatTemplatesSectionInNextActions();
+    void countsMatchTheShownOccurrences();
+    void treeSearchesAndSections();
+    void partialReloadKeepsThePlace();
+    void contextsOfTheShownTasks();
+    void aggregatesOverTheTree();
+    void reminderCandidatesInPreOrder();
+    void reloadsFreeTheOldTree();
+
+private:
+    void populateProjectFixture();
+    // D: daily from Sunday (three days before the fixed Wednesday) 09:00;
+    // W: weekly on Monday, Wednesday and Friday, since two weeks before.
+    void addRepeatingTasks(const QString &project);
+    // A stored occurrence of D on the given day.
+    void addInstanceOfD(const QString &uid, const QString &project, const QDate &date);
+    bool add(RowBuilder row);
+
+    std::unique_ptr<TestDatabase> m_database;
+    QString m_error;
+};
+
+namespace {
+
+QString day(int dayOfFebruary)
+{
+    return QStringLiteral("2024-02-%1 10:00:00 +0000").arg(dayOfFebruary, 2, 10, QLatin1Char('0'));
+}
+
+// Wednesday 13 March 2024.
+const QDate kWednesday(2024, 3, 13);
+
+// Project P by name, its sub-projects as sections, Recently Completed.
+ViewParams projectView()
+{
+    ViewParams params(QStringLiteral("P"));
+    params.sortOrder = 4;
+    params.subfolders = 1;
+    params.recentlyCompleted = true;
+    return params;
+}
+
+QString localSql(const QDate &date, int hour, int minute = 0)
+{
+    return XAHelper::qDateTimeToSQLDate(XAHelper::localDateTime(date, QTime(hour, minute)));
+}
+
+} // namespace
+
+void ActionModelLoadTest::initTestCase()
+{
+    qRegisterMetaType<QList<QPersistentModelIndex>>();
+    qRegisterMetaType<QAbstractItemModel::LayoutChangeHint>();
+}
+
+void ActionModelLoadTest::init()
+{
+    Clock::setFixed(XAHelper::localDateTime(kWednesday, QTime(12, 0)));
+    m_error.clear();
+    m_database = std::make_unique<TestDatabase>();
+    QVERIFY2(m_database->isValid(), qPrintable(m_database->errorText()));
+}
+
+void ActionModelLoadTest::cleanup()
+{
+    m_database.reset();
+    Clock::reset();
+}
+
+bool ActionModelLoadTest::add(RowBuilder row)
+{
+    if (!m_error.isEmpty())
+        return false;
+    if (!row.insert())
+        m_error = row.lastError();
+    return m_error.isEmpty();
+}
+
+// Project P "Plan" with sub-project Q "Quarter" and its sub-project R "Roof":
+// T1 "Alpha" {T1a "Alpha one", T1b "Alpha two" {T1b1}}, T2 "Beta", sixteen
+// completed tasks C01..C16 (C16 the newest), Q1 and QC (completed) in Q, R1
+// in R, and CA/CB naming each other as parent.
+void ActionModelLoadTest::populateProjectFixture()
+{
+    const QSqlDatabase db = m_database->db();
+    add(ProjectBuilder(db, QStringLiteral("P")).name(QStringLiteral("Plan")));
+    add(ProjectBuilder(db, QStringLiteral("Q")).name(QStringLiteral("Quarter")).parent(QStringLiteral("P")));
+    add(ProjectBuilder(db, QStringLiteral("R")).name(QStringLiteral("Roof")).parent(QStringLiteral("Q")));
+    add(TaskBuilder(db, QStringLiteral("T1")).name(QStringLiteral("Alpha")).project(QStringLiteral("P")));
+    add(TaskBuilder(db, QStringLiteral("T1a")).name(QStringLiteral("Alpha one")).project(QStringLiteral("P"))
+            .parent(QStringLiteral("T1")));
+    add(TaskBuilder(db, QStringLiteral("T1b")).name(QStringLiteral("Alpha two")).project(QStringLiteral("P"))
+            .parent(QStringLiteral("T1")));
+    add(TaskBuilder(db, QStringLiteral("T1b1")).name(QStringLiteral("Alpha two deep"))
+            .project(QStringLiteral("P")).parent(QStringLiteral("T1b")));
+    add(TaskBuilder(db, QStringLiteral("T2")).name(QStringLiteral("Beta")).project(QStringLiteral("P")));
+    for (int n = 1; n <= 16; ++n)
+        add(TaskBuilder(db, QStringLiteral("C%1").arg(n, 2, 10, QLatin1Char('0')))
+                .project(QStringLiteral("P")).completed(day(n)));
+    add(TaskBuilder(db, QStringLiteral("Q1")).name(QStringLiteral("Quest")).project(QStringLiteral("Q")));
+    add(TaskBuilder(db, QStringLiteral("QC")).project(QStringLiteral("Q")).completed(day(20)));
+    add(TaskBuilder(db, QStringLiteral("R1")).name(QStringLiteral("Rest")).project(QStringLiteral("R")));
+    add(TaskBuilder(db, QStringLiteral("CA")).name(QStringLiteral("Cycle A")).project(QStringLiteral("P"))
+            .parent(QStringLiteral("CB")).review(localSql(kWednesday, 9)));
+    add(TaskBuilder(db, QStringLiteral("CB")).name(QStringLiteral("Cycle B")).project(QStringLiteral("P"))
+            .parent(QStringLiteral("CA")));
+    QVERIFY2(m_error.isEmpty(), qPrintable(m_error));
+}
+
+void ActionModelLoadTest::addRepeatingTasks(const QString &project)
+{
+    const QSqlDatabase db = m_database->db();
+    add(TaskBuilder(db, QStringLiteral("D")).project(project).start(localSql(kWednesday.addDays(-3), 9))
+            .repeat(QStringLiteral("d01")));
+    add(TaskBuilder(db, QStringLiteral("W")).project(project).start(localSql(kWednesday.addDays(-16), 8))
+            .repeat(QStringLiteral("w01:0101010")));
+}
+
+void ActionModelLoadTest::addInstanceOfD(const QString &uid, const QString &project, const QDate &date)
+{
+    add(TaskBuilder(m_database->db(), uid).project(project).start(localSql(date, 9))
+            .with(QStringLiteral("repeat_super_uid"), QStringLiteral("D"))
+            .with(QStringLiteral("repeat_dt"), localSql(date, 9)));
+}
+
+void ActionModelLoadTest::projectTreeWithSectionsAndRecentlyCompleted()
+{
+    populateProjectFixture();
+    ViewParams params = projectView();
+    auto model = params.build(m_database->db());
+    QAbstractItemModelTester tester(model.get(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+
+    QStringList expected{"T1", "  T1a", "  T1b", "    T1b1", "T2",
+                         "[INTERNAL SECTION HEADER Q] Quarter", "  Q1",
+                         "  [INTERNAL SECTION HEADER R] Roof", "    R1",
+                         "  [INTERNAL RECENTLY COMPLETED Q] Recently Completed", "    QC",
+                         "[INTERNAL RECENTLY COMPLETED P] Recently Completed"};
+    // The newest fourteen of the sixteen, newest first.
+    for (int n = 16; n >= 3; --n)
+        expected << QStringLiteral("  C%1").arg(n, 2, 10, QLatin1Char('0'));
+    QCOMPARE(dumpTree(*model), expected);
+    QVERIFY(!model->isFlatModel());
+
+    // Header rows hold 27 values: the field names from column 4 on.
+    const ActionItem *section = model->itemForIndex(model->index(2, 0));
+    QCOMPARE(section->columnCount(), 27);
+    QCOMPARE(section->data(ActionModel::PriorityColumn).toString(), QStringLiteral("priority"));
+    QCOMPARE(section->data(ActionModel::RepeatDtColumn).toString(), QStringLiteral("repeat_dt"));
+    QVERIFY(!section->data(ActionModel::KanbanUidColumn).isValid());
+
+    // Flat: every task of the project at the top, sections still there.
+    params.flat = 1;
+    params.recentlyCompleted = false;
+    auto flat = params.build(m_database->db());
+    QCOMPARE(dumpTree(*flat),
+             (QStringList{"T1", "T1a", "T1b", "T1b1", "T2", "CA", "CB",
+                          "[INTERNAL SECTION HEADER Q] Quarter", "  Q1",
+                          "  [INTERNAL SECTION HEADER R] Roof", "    R1"}));
+    QVERIFY(!flat->isFlatModel()); // the section rows hold children
+}
+
+void ActionModelLoadTest::scopeBarListsSubfoldersInline()
+{
+    populateProjectFixture();
+    ViewParams params = projectView();
+    params.scopeProject = QStringLiteral("Q");
+    auto model = params.build(m_database->db());
+    // No section rows: the sub-project's rows join the list, each folder
+    // with its own Recently Completed section; the project filter leaves
+    // only Q's open rows.
+    QStringList expected{"Q1", "[INTERNAL RECENTLY COMPLETED Q] Recently Completed", "  QC",
+                         "[INTERNAL RECENTLY COMPLETED P] Recently Completed"};
+    for (int n = 16; n >= 3; --n)
+        expected << QStringLiteral("  C%1").arg(n, 2, 10, QLatin1Char('0'));
+    QCOMPARE(dumpTree(*model), expected);
+}
+
+void ActionModelLoadTest::groupRowsFollowTheProjectRuns()
+{
+    const QSqlDatabase db = m_database->db();
+    add(ProjectBuilder(db, QStringLiteral("A")).name(QStringLiteral("Apples")));
+    add(ProjectBuilder(db, QStringLiteral("B")).name(QStringLiteral("Bees")));
+    // Completion order A, A, B, A.
+    add(TaskBuilder(db, QStringLiteral("a1")).project(QStringLiteral("A")).completed(day(4)));
+    add(TaskBuilder(db, QStringLiteral("a2")).project(QStringLiteral("A")).completed(day(3)));
+    add(TaskBuilder(db, QStringLiteral("b1")).project(QStringLiteral("B")).completed(day(2)));
+    add(TaskBuilder(db, QStringLiteral("a3")).project(QStringLiteral("A")).completed(day(1)));
+    add(TaskBuilder(db, QStringLiteral("o1")).project(QStringLiteral("B")));
+    add(TaskBuilder(db, QStringLiteral("o2")).project(QStringLiteral("A")));
+    QVERIFY2(m_error.isEmpty(), qPrintable(m_error));
+
+    ViewParams params(QStringLiteral("GLOBAL COMPLETED"));
+    params.grouping = 1;
+    auto completed = params.build(db);
+    QAbstractItemModelTester tester(completed.get(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QCOMPARE(dumpTree(*completed),
+             (QStringList{"[INTERNAL GROUPING HEADER A] Apples", "a1", "a2",
+                          "[INTERNAL GROUPING HEADER B] Bees", "b1",
+                          "[INTERNAL GROUPING HEADER A] Apples", "a3"}));
+
+    // Any other grouped list comes sorted by project first.
+    ViewParams everything(QStringLiteral("INTERNAL REVIEW EVERYTHING"));
+    everything.grouping = 1;
+    everything.completedflag = 3;
+    everything.sortOrder = 2;
+    QCOMPARE(dumpTree(*everything.build(db)),
+             (QStringList{"[INTERNAL GROUPING HEADER A] Apples", "o2", "a1", "a2", "a3",
+                          "[INTERNAL GROUPING HEADER B] Bees", "o1", "b1"}));
+}
+
+void ActionModelLoadTest::subtaskCycleEndsInNextActions()
+{
+    populateProjectFixture();
+    ViewParams params(QStringLiteral("INTERNAL REVIEW NEXT STEPS"));
+    params.from = XAHelper::localDateTime(kWednesday, QTime(0, 0));
+    params.till = XAHelper::localDateTime(kWednesday, QTime(23, 59));
+    params.recentlyCompleted = true;
+    auto model = params.build(m_database->db());
+    // CA lists its subtask CB, CB lists CA again, and that CA's CB is met a
+    // second time: no further descent.
+    QCOMPARE(dumpTree(*model), (QStringList{"CA", "  CB", "    CA", "      CB"}));
+}
+
+void ActionModelLoadTest::subfolderCycleEnds()
+{
+    const QSqlDatabase db = m_database->db();
+    add(ProjectBuilder(db, QStringLiteral("X1")).parent(QStringLiteral("X2")));
+    add(ProjectBuilder(db, QStringLiteral("X2")).parent(QStringLiteral("X1")));
+    add(TaskBuilder(db, QStringLiteral("x1")).project(QStringLiteral("X1")));
+    add(TaskBuilder(db, QStringLiteral("x2")).project(QStringLiteral("X2")));
+    add(ContextBuilder(db, QStringLiteral("K1")).parent(QStringLiteral("K2")));
+    add(ContextBuilder(db, QStringLiteral("K2")).parent(QStringLiteral("K1")));
+    add(ContextLinkBuilder::forTask(db, QStringLiteral("L1"), QStringLiteral("x2"), QStringLiteral("K2")));
+    QVERIFY2(m_error.isEmpty(), qPrintable(m_error));
+
+    ViewParams projects(QStringLiteral("X1"));
+    projects.subfolders = 1;
+    QCOMPARE(dumpTree(*projects.build(db)),
+             (QStringList{"x1", "[INTERNAL SECTION HEADER X2] X2", "  x2"}));
+    ViewParams contexts(QStringLiteral("K1"), 1);
+    contexts.subfolders = 2;
+    QCOMPARE(dumpTree(*contexts.build(db)),
+             (QStringList{"[INTERNAL SECTION HEADER K2] K2", "  x2"}));
+}
+
+void ActionModelLoadTest::repeatOccurrencesOfThisWeek()
+{
+    const QSqlDatabase db = m_database->db();
+    // DI: D's Tuesday made into a task of its own.
+    const QDate sunday = kWednesday.addDays(-3);
+    addRepeatingTasks(QStringLiteral("GLOBAL INBOX"));
+    addInstanceOfD(QStringLiteral("DI"), QStringLiteral("GLOBAL INBOX"), sunday.addDays(2));
+    QVERIFY2(m_error.isEmpty(), qPrintable(m_error));
+
+    ViewParams params(QStringLiteral("INTERNAL REVIEW THIS WEEK"), 2);
+    auto model = params.build(db);
+    QAbstractItemModelTester tester(model.get(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QStringList expected;
+    // Later templates above earlier ones, each latest date first.
+    for (int offset : {5, 3, 1})
+        expected << QStringLiteral("W @ ") + localSql(sunday.addDays(offset), 8);
+    for (int offset : {7, 6, 5, 4, 3, 1, 0})
+        expected << QStringLiteral("D @ ") + localSql(sunday.addDays(offset), 9);
+    expected << QStringLiteral("DI");
+    QCOMPARE(dumpTree(*model), expected);
+
+    // The same list as a project view shows no occurrences.
+    ViewParams asProject(QStringLiteral("INTERNAL REVIEW THIS WEEK"), 0);
+    QCOMPARE(dumpTree(*asProject.build(db)), (QStringList{"D", "DI"}));
+}
+
+void ActionModelLoadTest::repeatTemplatesSectionInNextActions()
+{
+    const QSqlDatabase db = m_database->db();
+    add(TaskBuilder(db, QStringLiteral("D")).project(QStringLiteral("GLOBAL INBOX"))
+            .start(localSql(kWednesday.addDays(-1), 9)).repeat(QStringLiteral("d01")));
+    // M repeats monthly on the 1st: nothing today, but its review is today.
+    add(TaskBuilder(db, QStringLiteral("M")).project(QStringLiteral("GLOBAL INBOX"))
+            .start(localSql(QDate(2024, 1, 1), 9)).review(localSql(kWednesday, 15))
+            .repeat(QStringLiteral("m01:0:00")));
+    QVERIFY2(m_error.isEmpty(), qPrintable(m_error));
+
+    ViewParams params(QStringLiteral("INTERNAL REVIEW NEXT STEPS"));
+    params.from = XAHelper::localDateTime(kWednesday, QTime(0, 0));
+    params.till = XAHelper::localDateTime(kWednesday, QTime(23, 59));
+    params.repeatTemplates = 1;
+    auto model = params.build(db);
+    QAbstractItemModelTester tester(model.get(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QCOMPARE(dumpTree(*model),
+             (QStringList{"M", QStringLiteral("D @ ") + localSql(kWednesday, 9), "M",
+                          "[INTERNAL REPEATING TASKS NOPROJECTUID] Repeat Templates", "  D"}));
+}
+
+void ActionModelLoadTest::countsMatchTheShownOccurrences()
+{
+    const QSqlDatabase db = m_database->db();
+    addRepeatingTasks(QStringLiteral("P"));
+    add(TaskBuilder(db, QStringLiteral("T")).project(QStringLiteral("P")).review(localSql(kWednesday, 10)));
+    QVERIFY2(m_error.isEmpty(), qPrintable(m_error));
+
+    auto model = ViewParams().build(db);
+    const QString nextSteps = QStringLiteral("INTERNAL REVIEW NEXT STEPS");
+    const QDateTime from = XAHelper::localDateTime(kWednesday, QTime(0, 0));
+    const QDateTime till = XAHelper::localDateTime(kWednesday, QTime(23, 59));
+    auto countToday = [&]() {
+        return model->getCountForModel(QString(), nextSteps, 2, 0, QString(), from, till, 7, 1, 1,
+                                       QString(), QString(), -1, -1);
+    };
+    // T, and today's dates of D and W.
+    QCOMPARE(countToday(), 3);
+    // D's date made into a task: the instance counts, the template no more.
+    addInstanceOfD(QStringLiteral("DI"), QStringLiteral("P"), kWednesday);
+    QVERIFY2(m_error.isEmpty(), qPrintable(m_error));
+    QCOMPARE(countToday(), 3);
+    // In a project view the instance also counts its template.
+    QCOMPARE(model->getCountForModel(QString(), QStringLiteral("P"), 0, 0, QString(), {}, {}, 7, 1, 1,
+                                     QString(), QString(), -1, -1),
+             4);
+    // No window start (the overdue badge): no occurrences, only the tasks
+    // started before today.
+    QCOMPARE(model->getCountForModel(QString(), nextSteps, 2, 0, QString(), QDateTime(), from, 7, 1, 1,
+                                     QString(), QString(), -1, -1),
+             2);
+
+    // The count of Next Actions today equals the rows its tree shows.
+    ViewParams params(nextSteps);
+    params.window(from, till);
+    auto shown = params.build(db);
+    QCOMPARE(shown->rowCount(), countToday());
+
+    QCOMPARE(model->getItemCountForTimespan(QStringLiteral("review_dt"), from, till), 1);
+    QCOMPARE(model->getItemCountForTimespan(QStringLiteral("review_dt"), from,
+                                            XAHelper::localDateTime(kWednesday, QTime(10, 0))),
+             0);
+    QCOMPARE(model->getItemCountForTimespan(QStringLiteral("uid) or (1=1"), from, till), 0);
+}
+
+void ActionModelLoadTest::treeSearchesAndSections()
+{
+    populateProjectFixture();
+    ViewParams params = projectView();
+    auto model = params.build(m_database->db());
+
+    const QModelIndex t1b1 = model->indexForUID(QStringLiteral("T1b1"), QStringLiteral("ignored"));
+    QCOMPARE(t1b1.data(ActionModel::UidRole).toString(), QStringLiteral("T1b1"));
+    QCOMPARE(t1b1.column(), 0);
+    QVERIFY(!model->indexForUID(QStringLiteral("INTERNAL SECTION HEADER"), QString()).isValid());
+    const QModelIndex sectionR = model->indexForUID(QStringLiteral("INTERNAL SECTION HEADER"), QStringLiteral("R"));
+    QCOMPARE(sectionR.data(ActionModel::NameRole).toString(), QStringLiteral("Roof"));
+    QCOMPARE(model->parseIndexForSectionUID(QStringLiteral("R"), nullptr), sectionR);
+    QVERIFY(!model->indexForUID(QStringLiteral("nowhere"), QString()).isValid());
+
+    const QModelIndex r1 = model->indexForUID(QStringLiteral("R1"), QString());
+    QCOMPARE(model->sectionHeaderForIndex(r1), sectionR);
+    QVERIFY(!model->sectionHeaderForIndex(model->index(0, 0)).isValid());
+    QCOMPARE(model->nextSectionStartsAtRow(model->index(0, 0), false), 2);
+    QCOMPARE(model->nextSectionStartsAtRow(model->index(0, 0), true), -1);
+
+    const QModelIndexList completed = model->listOfAllRecentlyCompletedIndexes(QModelIndex());
+    QCOMPARE(completed.size(), 2);
+    QCOMPARE(completed.at(0).data(ActionModel::UidRole).toString(), QStringLiteral("INTERNAL RECENTLY COMPLETED"));
+    QCOMPARE(model->getProjectsUIDListForModel(), (QStringList{"P", "Q", "R"}));
+    QCOMPARE(model->flatListOfAllIndexes(QModelIndex()).size(), dumpTree(*model).size());
+    QCOMPARE(model->flatListOfAllIndexes(model->index(0, 0)).size(), 4);
+    QCOMPARE(model->getItemsUIDListForModel().first(), QStringLiteral("T1"));
+}
+
+void ActionModelLoadTest::partialReloadKeepsThePlace()
+{
+    populateProjectFixture();
+    auto model = ViewParams(QStringLiteral("P")).sort(4).build(m_database->db());
+    QSignalSpy changed(model.get(), &QAbstractItemModel::dataChanged);
+    QSignalSpy reset(model.get(), &QAbstractItemModel::modelReset);
+    QVERIFY(model->runCommand(QStringLiteral("update aiitems set name='Zulu' where uid='T1'")));
+    model->reloadItemWithUID(QStringLiteral("T1"), true);
+    QCOMPARE(model->index(0, 0).data().toString(), QStringLiteral("Zulu")); // same row
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(reset.count(), 0);
+    model->reloadItemWithUID(QStringLiteral("QC"), false);
+    QCOMPARE(reset.count(), 0);
+    model->reloadItemWithUID(QStringLiteral("QC"), true);
+    QCOMPARE(reset.count(), 1);
+    model->reloadItemWithUID(QString(), true);
+    QCOMPARE(reset.count(), 1);
+}
+
+void ActionModelLoadTest::contextsOfTheShownTasks()
+{
+    populateProjectFixture();
+    const QSqlDatabase db = m_database->db();
+    add(ContextBuilder(db, QStringLiteral("Home")));
+    add(ContextBuilder(db, QStringLiteral("Boss")));
+    add(ContextBuilder(db, QStringLiteral("Gone")).deleted());
+    add(ContextLinkBuilder::forTask(db, QStringLiteral("L1"), QStringLiteral("T1b1"), QStringLiteral("Home")));
+    add(ContextLinkBuilder::forTask(db, QStringLiteral("L2"), QStringLiteral("T2"), QStringLiteral("Boss"))
+            .type(QStringLiteral("R")));
+    add(ContextLinkBuilder::forTask(db, QStringLiteral("L3"), QStringLiteral("T2"), QStringLiteral("Gone")));
+    add(ContextLinkBuilder::forTask(db, QStringLiteral("L4"), QStringLiteral("R1"), QStringLiteral("Home")));
+    QVERIFY2(m_error.isEmpty(), qPrintable(m_error));
+    auto model = ViewParams(QStringLiteral("P")).build(db);
+    QCOMPARE(model->getContextsUIDListForModel(false), QStringList{"Home"});
+    QCOMPARE(model->getContextsUIDListForModel(true), (QStringList{"Boss", "Home"}));
+    QVERIFY(ViewParams(QStringLiteral("R")).build(db)->getContextsUIDListForModel(false).size() == 1);
+    QVERIFY(ViewParams(QStringLiteral("none")).build(db)->getContextsUIDListForModel(true).isEmpty());
+}
+
+void ActionModelLoadTest::aggregatesOverTheTree()
+{
+    const QSqlDatabase db = m_database->db();
+    add(TaskBuilder(db, QStringLiteral("A")).project(QStringLiteral("P")).duration(60).completed(day(1)));
+    add(TaskBuilder(db, QStringLiteral("B")).project(QStringLiteral("P")).duration(60)
+            .with(QStringLiteral("progresspercent"), 50));
+    add(TaskBuilder(db, QStringLiteral("C")).project(QStringLiteral("P")).duration(90));
+    add(TaskBuilder(db, QStringLiteral("N")).project(QStringLiteral("P")));
+    QVERIFY2(m_error.isEmpty(), qPrintable(m_error));
+    auto model = ViewParams(QStringLiteral("P")).completed(3).build(db);
+    QCOMPARE(model->rowCount(), 4);
+    QCOMPARE(model->totalDuration(QModelIndex()), 210);
+    // (60 × 100 + 60 × 50 + 90 × 0) / 210 minutes.
+    QCOMPARE(model->totalProgressPercent(QModelIndex()), 42);
+    auto withoutDurations = ViewParams(QStringLiteral("none")).build(db);
+    QCOMPARE(withoutDurations->totalProgressPercent(QModelIndex()), 0);
+    QCOMPARE(model->getItemCountForDuration(0, 60), 1); // open tasks only: B
+    QCOMPARE(model->getItemCountForDuration(60, 120), 1); // C; 60 belongs to the lower bucket
+}
+
+void ActionModelLoadTest::reminderCandidatesInPreOrder()
+{
+    populateProjectFixture();
+    const QSqlDatabase db = m_database->db();
+    add(TaskBuilder(db, QStringLiteral("H")).name(QStringLiteral("Html")).project(QStringLiteral("GLOBAL INBOX"))
+            .htmlComment(QStringLiteral("<p>first</p><p>second</p>")).review(localSql(kWednesday, 16)));
+    add(TaskBuilder(db, QStringLiteral("N")).project(QStringLiteral("P")).comment(QStringLiteral("one\ntwo"))
+            .review(localSql(kWednesday, 17)));
+    QVERIFY2(m_error.isEmpty(), qPrintable(m_error));
+    ViewParams params(QStringLiteral("INTERNAL REVIEW NEXT STEPS"));
+    params.window(XAHelper::localDateTime(kWednesday, QTime(0, 0)),
+                  XAHelper::localDateTime(kWednesday, QTime(23, 59)));
+    params.sortOrder = 0;
+    auto model = params.build(db);
+    const QList<ActionModel::NotificationEvent> events = model->getNotificationListForModel();
+    QStringList uids;
+    for (const auto &event : events)
+        uids << event.uid;
+    QCOMPARE(uids, dumpTree(*model).replaceInStrings(QStringLiteral(" "), QString()));
+    const auto html = std::find_if(events.cbegin(), events.cend(),
+                                   [](const ActionModel::NotificationEvent &e) { return e.uid == QLatin1String("H"); });
+    QVERIFY(html != events.cend());
+    QCOMPARE(html->comment, QStringLiteral("first second"));
+    QCOMPARE(html->projectName, QStringLiteral("Inbox"));
+    QCOMPARE(html->reviewDT, XAHelper::localDateTime(kWednesday, QTime(16, 0)));
+    QVERIFY(!html->startDT.isValid() && !html->dueDT.isValid() && !html->repeatDT.isValid());
+    const auto plain = std::find_if(events.cbegin(), events.cend(),
+                                    [](const ActionModel::NotificationEvent &e) { return e.uid == QLatin1String("N"); });
+    QCOMPARE(plain->comment, QStringLiteral("one\ntwo"));
+    QCOMPARE(plain->projectName, QStringLiteral("Plan"));
+    QVERIFY(ViewParams().build(db)->getNotificationListForModel().isEmpty());
+}
+
+void ActionModelLoadTest::reloadsFreeTheOldTree()
+{
+    populateProjectFixture();
+    auto model = ViewParams(QStringLiteral("P")).sort(4).build(m_database->db());
+    QAbstractItemModelTester tester(model.get(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+    const QStringList before = dumpTree(*model);
+    const QPersistentModelIndex held = model->index(0, 0);
+    for (int n = 0; n < 20; ++n)
+        model->reloadItems();
+    QCOMPARE(dumpTree(*model), before);
+    // A persistent index of an earlier load does not survive the reset.
+    QVERIFY(!held.isValid());
+}
+
+KESTRUNE_TEST(ActionModelLoadTest)
+#include "actionmodelloadtest.moc"
