@@ -1,1 +1,1 @@
-kestrune_add_benchmark(taskorder LIBS kestrune_model_tasks kestrune_sync_cloud kestrune_data Qt5::Sql)
+kestrune_add_benchmark(taskorder LIBS kestrune_model_tasks kestrune_sync_cloud kestrune_benchdatabase Qt5::Sql)

@@ -4,10 +4,11 @@
 //   change-log row and a push-queue row for every deleted and written row);
 // - the conversion of a task with 500 descendants into a project, shown in a
 //   list of 20,000 tasks that is reloaded afterwards.
-// The database is generated with the program's schema; every value follows
-// from its row number.
+// Both run on the shared generated database (50,000 tasks in 250 projects,
+// with positions, lanes and a change log of their own) plus two lists made
+// here: 1,000 siblings, and 19,499 tasks around the converted one.
 
-#include "data/dbhandler.h"
+#include "benchdatabase.h"
 #include "model/tasks/actionmodel.h"
 #include "sync/cloud/xaprivatecloudsynccontroller.h"
 
@@ -46,8 +47,6 @@ bool insertTask(QSqlQuery &query, const QString &uid, const QString &project,
     query.addBindValue(QStringLiteral("Task %1").arg(n, 6, 10, QLatin1Char('0')));
     query.addBindValue(project);
     query.addBindValue(parent.isEmpty() ? QVariant(QVariant::String) : QVariant(parent));
-    query.addBindValue(n % 5 == 0 ? QVariant(QStringLiteral("2024-01-01 09:00:00 +0000"))
-                                  : QVariant(QVariant::String));
     return query.exec();
 }
 
@@ -56,8 +55,8 @@ bool addSubtree(QSqlDatabase db, int round)
 {
     QSqlQuery query(db);
     bool ok = db.transaction()
-        && query.prepare(QStringLiteral("insert into aiitems (uid, name, aiprojects_uid, super_uid,"
-                                        " completed_dt) values (?, ?, ?, ?, ?)"));
+        && query.prepare(QStringLiteral("insert into aiitems (uid, name, aiprojects_uid, super_uid)"
+                                        " values (?, ?, ?, ?)"));
     const QString root = QStringLiteral("ROOT%1").arg(round);
     ok = ok && insertTask(query, root, QStringLiteral("CONV"), QString(), 0);
     for (int c = 0; ok && c < kChildren; ++c) {
@@ -70,16 +69,14 @@ bool addSubtree(QSqlDatabase db, int round)
     return db.commit() && ok;
 }
 
-bool generate(QSqlDatabase db)
+bool addLists(QSqlDatabase db)
 {
-    DBHandler handler;
-    bool ok = handler.prepareSchemaOnConnection(db) && handler.createExtraIndexesOnConnection(db)
-        && db.transaction();
+    bool ok = db.transaction();
     QSqlQuery query(db);
     ok = ok && query.exec(QStringLiteral("insert into aiprojects (uid, name) values ('BIG', 'Big'),"
                                          " ('CONV', 'Conversions')"));
     ok = ok && query.prepare(QStringLiteral("insert into aiitems (uid, name, aiprojects_uid,"
-                                            " super_uid, completed_dt) values (?, ?, ?, ?, ?)"));
+                                            " super_uid) values (?, ?, ?, ?)"));
     for (int n = 0; ok && n < kSiblings; ++n)
         ok = insertTask(query, QStringLiteral("S%1").arg(n), QStringLiteral("BIG"), QString(), n);
     // The list around the converted task: 20,000 tasks with it and its 500.
@@ -87,20 +84,27 @@ bool generate(QSqlDatabase db)
         ok = insertTask(query, QStringLiteral("C%1").arg(n), QStringLiteral("CONV"), QString(), n);
     ok = ok && db.commit();
     if (!ok)
-        std::fprintf(stderr, "generating failed: %s\n", qPrintable(query.lastError().text()));
+        std::fprintf(stderr, "adding the lists failed: %s\n", qPrintable(query.lastError().text()));
     return ok;
 }
 
-class BenchDatabase
+// A fresh database for each benchmark: the conversions move tasks around.
+class OrderBenchDatabase
 {
 public:
-    BenchDatabase()
+    OrderBenchDatabase()
     {
+        const QString path = m_dir.filePath(QStringLiteral("taskorder.odb"));
+        BenchDatabase generator;
+        if (!m_dir.isValid() || !generator.generate(path)) {
+            std::fprintf(stderr, "generating failed: %s\n", qPrintable(generator.errorText()));
+            return;
+        }
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), kConnection);
-        db.setDatabaseName(m_dir.filePath(QStringLiteral("taskorder.odb")));
-        m_ok = m_dir.isValid() && db.open() && generate(db);
+        db.setDatabaseName(path);
+        m_ok = db.open() && addLists(db);
     }
-    ~BenchDatabase()
+    ~OrderBenchDatabase()
     {
         QSqlDatabase::database(kConnection, false).close();
         QSqlDatabase::removeDatabase(kConnection);
@@ -114,7 +118,7 @@ private:
 
 void BM_RenumberSiblings(benchmark::State &state)
 {
-    BenchDatabase database;
+    OrderBenchDatabase database;
     if (!database.ok()) {
         state.SkipWithError("cannot generate the database");
         return;
@@ -147,7 +151,7 @@ BENCHMARK(BM_RenumberSiblings)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 void BM_ConvertTaskWith500Descendants(benchmark::State &state)
 {
-    BenchDatabase database;
+    OrderBenchDatabase database;
     if (!database.ok()) {
         state.SkipWithError("cannot generate the database");
         return;
