@@ -76,3 +76,96 @@ void ActionModel::setupModelDataFromDatabase(QSqlDatabase db, ActionItem *parent
                                    -1);
     }
 }
+
+// ---- Tree search and partial reload ---------------------------------------
+
+namespace {
+
+bool isSectionRowUID(const QString &uid)
+{
+    return uid == QLatin1String("INTERNAL SECTION HEADER")
+        || uid == QLatin1String("INTERNAL REPEATING TASKS")
+        || uid == QLatin1String("INTERNAL RECENTLY COMPLETED");
+}
+
+} // namespace
+
+QModelIndex ActionModel::indexForUID(QString uid, QString projectuid)
+{
+    // Pre-order: a row is examined before its children. A section row is
+    // found by the sub-folder it stands for.
+    const bool sectionSought = uid == QLatin1String("INTERNAL SECTION HEADER");
+    QList<ActionItem *> stack{m_rootItem};
+    QList<int> positions{0};
+    while (!stack.isEmpty()) {
+        ActionItem *node = stack.last();
+        const int position = positions.last()++;
+        ActionItem *child = node->child(position);
+        if (!child) {
+            stack.removeLast();
+            positions.removeLast();
+            continue;
+        }
+        if (child->data(UidColumn).toString() == uid
+            && (!sectionSought
+                || (!projectuid.isEmpty() && child->data(ProjectUidColumn).toString() == projectuid)))
+            return createIndex(position, 0, child);
+        if (child->childCount() > 0) {
+            stack.append(child);
+            positions.append(0);
+        }
+    }
+    return {};
+}
+
+void ActionModel::reloadItemAtIndex(const QModelIndex &index)
+{
+    if (!index.isValid())
+        return;
+    ActionItem *item = itemForIndex(index);
+    QSqlQuery query = execBound(QStringLiteral("select ") + taskSelectList(QString())
+                                    + QStringLiteral("from aiitems where uid=?"),
+                                {item->data(UidColumn).toString()});
+    while (query.next()) {
+        const QList<QVariant> record = buildQListFromDBRecord(query, QString());
+        for (int column = 0; column < record.size() && column < item->columnCount(); ++column)
+            item->setData(column, record.at(column));
+    }
+    reloadIndex(index);
+}
+
+int ActionModel::nextSectionStartsAtRow(const QModelIndex &index, bool inChildren)
+{
+    if (!index.isValid())
+        return -1;
+    const ActionItem *node = inChildren ? itemForIndex(index) : itemForIndex(index)->parent();
+    if (!node)
+        return -1;
+    for (int row = 0; row < node->childCount(); ++row) {
+        if (isSectionRowUID(node->child(row)->data(UidColumn).toString()))
+            return row;
+    }
+    return -1;
+}
+
+QModelIndex ActionModel::sectionHeaderForIndex(const QModelIndex &index)
+{
+    for (QModelIndex current = index; current.isValid(); current = current.parent()) {
+        if (isSectionRowUID(itemForIndex(current)->data(UidColumn).toString()))
+            return current;
+    }
+    return {};
+}
+
+void ActionModel::_isFlatModelCheck()
+{
+    m_isFlatModel = true;
+    for (int row = 0; row < m_rootItem->childCount(); ++row) {
+        const ActionItem *child = m_rootItem->child(row);
+        if (child->data(UidColumn).toString() != QLatin1String("INTERNAL RECENTLY COMPLETED")
+            && child->childCount() > 0) {
+            m_isFlatModel = false;
+            return;
+        }
+    }
+}
