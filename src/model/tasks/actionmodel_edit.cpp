@@ -110,11 +110,17 @@ bool ActionModel::setData(const QModelIndex &index, const QVariant &value, int r
     // reach the push queue as a change of a task that does not exist.
     if (!isWritableTaskUID(uid))
         return false;
+    // The parent column is re-parenting too: never below the own subtree.
+    if (column == SuperUidColumn && !value.toString().isEmpty()
+        && isUIDSuperOfUID(uid, value.toString()))
+        return false;
 
     QVariant bound;
     QVariant stored = value;
     if (value.isNull()) {
+        // NULL reads back as the empty text, as a load shows it.
         bound = QVariant(QVariant::String);
+        stored = QString();
     } else if (value.type() == QVariant::DateTime) {
         const QString text = XAHelper::qDateTimeToSQLDate(value.toDateTime());
         bound = textOrNull(text);
