@@ -527,12 +527,13 @@ void ActionModelCreateTest::duplicateCopiesLinksAndAttachments()
     QStringList newUIDs{uid};
     while (query.next()) {
         newUIDs << query.value(0).toString();
-        attachments << QStringList{query.value(1).toString(), query.value(2).toString(),
-                                   query.value(3).toString(), query.value(4).toString()}
-                           .join(QLatin1Char('|'));
+        QStringList values;
+        for (int column = 1; column <= 4; ++column)
+            values << (query.value(column).isNull() ? QStringLiteral("NULL") : query.value(column).toString());
+        attachments << values.join(QLatin1Char('|'));
     }
-    QCOMPARE(attachments, (QStringList{QStringLiteral("https://example.org/it's|4|URL|"),
-                                       QStringLiteral("notes.txt||FILE|aGVsbG8=")}));
+    QCOMPARE(attachments, (QStringList{QStringLiteral("https://example.org/it's|4|URL|NULL"),
+                                       QStringLiteral("notes.txt|NULL|FILE|aGVsbG8=")}));
     QVERIFY(query.exec(QStringLiteral("select uid from aiitemcontext where itemuid='") + uid
                        + QLatin1Char('\'')));
     while (query.next())
