@@ -6,6 +6,8 @@
 #include "app/xaqmlhelper.h"
 #include "app/xatheme.h"
 #include "data/dbhandler.h"
+#include "data/dbprompt.h"
+#include "data/xadbhelper.h"
 #include "platform/shutdownsignals.h"
 #include "platform/xaosxsupport.h"
 #include "ui/mainwindow/mainwindowqmlintegrated.h"
@@ -24,6 +26,7 @@
 #include <QQuickView>
 #include <QQuickWindow>
 #include <QScreen>
+#include <QTimer>
 #include <QSettings>
 #include <QTranslator>
 #include <QtWebEngine/qtwebengineglobal.h>
@@ -183,8 +186,11 @@ int main(int argc, char *argv[])
     std::fflush(stderr);
     setSplashMessage(QT_TRANSLATE_NOOP("main", "Establishing Database Connections..."));
     DBHandler *dbHandler = new DBHandler();
-    if (!dbHandler->createAndOpenMasterDBConnection())
+    if (!dbHandler->createAndOpenMasterDBConnection()) {
+        // No window exists yet to ask in: the reason goes to the terminal.
+        std::fprintf(stderr, "The database could not be opened: %s\n", dbHandler->lastError().toUtf8().constData());
         return -1;
+    }
     std::fprintf(stderr, "INSTANTIATE DATABASE AND OPEN CONNECTION.\n");
     std::fflush(stderr);
 
@@ -239,7 +245,18 @@ int main(int argc, char *argv[])
     std::fprintf(stderr, "MAIN WINDOW LOADED.\n");
     std::fflush(stderr);
 
+    // Notices of the database opening (the default file replaced a missing
+    // one) wait for the main window.
+    QTimer::singleShot(0, &app, &DBPrompt::showPendingNotices);
+
     ShutdownSignals shutdownSignals;
     QObject::connect(&shutdownSignals, &ShutdownSignals::shutdownRequested, &app, &QCoreApplication::quit);
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &app, [] {
+        if (QSettings().value(QStringLiteral("prefBackupFrequencySelection"), 0).toInt() == 1) {
+            QString error;
+            if (!XADBHelper::backupDatabase(&error))
+                std::fprintf(stderr, "Backup at shutdown failed: %s\n", error.toUtf8().constData());
+        }
+    });
     return app.exec();
 }

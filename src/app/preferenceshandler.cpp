@@ -1,11 +1,14 @@
 #include "app/preferenceshandler.h"
 
-#include "app/xaqmlhelper.h"
 #include "app/xadebug.h"
 #include "app/xahelper.h"
+#include "app/xaqmlhelper.h"
+#include "data/xadbhelper.h"
 #include "platform/calendarobject.h"
+#include "platform/urlopener.h"
 #include "platform/xaosxhelper.h"
 
+#include <QFileInfo>
 #include <QQmlEngine>
 #include <QSettings>
 #include <QTimer>
@@ -156,4 +159,57 @@ bool PreferencesHandler::confirm(const QString &title, const QString &body, cons
 void PreferencesHandler::printNow(int printLayout, int fontSize, int noteSize, bool noteBlack)
 {
     emit printCurrentList(printLayout, fontSize, noteSize, noteBlack);
+}
+
+QString PreferencesHandler::pathForActiveDatabaseFile() const
+{
+    return XADBHelper::pathForActiveDatabaseFile(false);
+}
+
+void PreferencesHandler::revealDatabaseFile()
+{
+    const QString folder = QFileInfo(XADBHelper::pathForActiveDatabaseFile(false)).absolutePath();
+    if (QFileInfo(folder).isDir()) {
+        (void)UrlOpener::instance()->openFolder(folder);
+        return;
+    }
+    XAQMLHelper().quickInfoDialog(tr("Database Folder does not exist"),
+                                  tr("The currently selected Database folder does not exist. It seems the database file or "
+                                     "location has been modified outside Kestrune. Please create a new database or select "
+                                     "an existing database."),
+                                  tr("Close"));
+}
+
+void PreferencesHandler::selectDatabaseFile()
+{
+    if (!XADBHelper::selectDatabaseFile(nullptr).isEmpty())
+        emit databasePreferencesChanged();
+}
+
+void PreferencesHandler::createDatabaseFile()
+{
+    if (!XADBHelper::createDatabaseFile(nullptr).isEmpty())
+        emit databasePreferencesChanged();
+}
+
+void PreferencesHandler::backupDatabase()
+{
+    QString reason;
+    if (!XADBHelper::backupDatabase(&reason))
+        XAQMLHelper().quickInfoDialog(tr("Backup failed"), reason, tr("Close"));
+}
+
+void PreferencesHandler::revealBackupPath()
+{
+    const QString folder = QSettings()
+                               .value(QStringLiteral("prefBackupPath"), XADBHelper::defaultPathForDatabaseBackup(false))
+                               .toString();
+    if (QFileInfo(folder).isDir()) {
+        (void)UrlOpener::instance()->openFolder(folder);
+        return;
+    }
+    XAQMLHelper().quickInfoDialog(tr("Backup Folder does not exist"),
+                                  tr("The currently selected Backup folder does not exist. It will be automatically created "
+                                     "when you create a backup."),
+                                  tr("Close"));
 }

@@ -33,6 +33,9 @@ public:
     Q_INVOKABLE QList<QObject *> calendarList(QObject *target = nullptr) const;
     Q_INVOKABLE void setDisplayCalendar(const QString &calendarIdentifier, bool enabled);
 
+    // The database file of the Storage panel.
+    Q_INVOKABLE QString pathForActiveDatabaseFile() const;
+
     // Theme presets.
     Q_INVOKABLE QString defaultThemeForEdition(const QString &editionID) const;
 
@@ -56,6 +59,14 @@ public slots:
     void defaultResetAllTablesAndCreateTourRequested();
 
     void printNow(int printLayout, int fontSize, int noteSize, bool noteBlack);
+
+    // Storage panel: the folder of the file in use, another file, a new
+    // file, a backup now, the backup folder.
+    void revealDatabaseFile();
+    void selectDatabaseFile();
+    void createDatabaseFile();
+    void backupDatabase();
+    void revealBackupPath();
 
 signals:
     void reviewSettingsChanged();

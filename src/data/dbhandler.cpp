@@ -21,14 +21,6 @@ DBHandler::DBHandler(QObject *parent)
 {
 }
 
-bool DBHandler::createAndOpenMasterDBConnection()
-{
-    XADebug() << "DBHandler::createAndOpenMasterDBConnection";
-    // The database file is not opened yet: the program starts on an empty
-    // task store until the connection is built.
-    return true;
-}
-
 bool DBHandler::fail(const QString &reason)
 {
     m_lastError = reason;

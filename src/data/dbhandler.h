@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 
 // The database work of the program: the main connection, the schema of a
 // new file, the migration of older files and the per-database settings in
@@ -14,7 +15,39 @@ class DBHandler : public QObject
 public:
     explicit DBHandler(QObject *parent = nullptr);
 
+    // ---- Main connection (dbhandler_connection.cpp) ----------------------
+
+    // Builds and opens "MASTER" on the stored database, gives it the current
+    // schema and the fixed projects. When that fails the user is asked to
+    // select or create another file, or to quit (false). Inside the main
+    // scene the question is shown; before it exists the answer is "Quit".
     [[nodiscard]] bool createAndOpenMasterDBConnection();
+
+    // One attempt without questions: true when "MASTER" is open and ready;
+    // else it is closed again and lastError() says why.
+    [[nodiscard]] bool openMasterDBConnection();
+
+    // ---- Preload and maintenance (dbhandler_maintenance.cpp) -------------
+
+    // Inserts the fixed projects "GLOBAL INBOX", "GLOBAL DELETED" and
+    // "GLOBAL COMPLETED" that db lacks; no change-log rows.
+    [[nodiscard]] bool preloadTablesOnConnection(QSqlDatabase db);
+
+    // Repairs the task tree in one transaction: a parent link to a task that
+    // does not exist is removed, and every cycle of parents loses the link of
+    // the first member met twice. Each removed link gets one change-log row.
+    [[nodiscard]] bool cleanUpDatabase(QSqlDatabase db);
+
+    static QString getSuperUIDForActionUID(const QString &uid, QSqlDatabase db);
+    // The first UID met twice when following the parents upward from uid,
+    // counting the UIDs already in the tree stack; empty without a cycle.
+    QString getDuplicateInSuperUIDForActionUID(const QString &uid, QSqlDatabase db);
+
+    // Deletes the sync record of one partner and tells the user the outcome.
+    bool resetSyncWithPartner(QSqlDatabase db, const QString &syncPartnerUID);
+    // Empties the data and sync tables, compacts the file and preloads the
+    // fixed projects; the schema version and the cloud login stay.
+    [[nodiscard]] bool resetAllTables(QSqlDatabase db);
 
     // The reason the last failed operation gave: the driver's text where the
     // database refused, else a sentence of our own.
@@ -68,4 +101,5 @@ private:
     bool runMigrationStep(QSqlDatabase db, int step, bool createConfig);
 
     QString m_lastError;
+    QStringList m_treestack;
 };

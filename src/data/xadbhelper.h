@@ -8,6 +8,7 @@
 #include <QVariantList>
 
 class QSqlQuery;
+class QWidget;
 
 // Static SQL helpers on the main connection "MASTER" or a given one, and the
 // change-log writer every writer of the program uses. Never instantiated; its
@@ -90,4 +91,35 @@ public:
     static QString getUDFTemplatePath();
     // The readers tell the user when a file cannot be opened and return "".
     static QString getFileFromPath(const QString &path);
+
+    // ---- Database file and connection (xadbhelper_files.cpp) ------------
+
+    static QString baseName(); // "KestruneMe"
+    // "prefDBDatabaseSelection": 0 SQLite file, 1 PostgreSQL server.
+    static int getDefaultConnectionDBType();
+    // Seeds the database settings and registers "MASTER" for the stored
+    // type; does not open it. Any other type registers nothing.
+    static QSqlDatabase newDefaultDBConnection();
+
+    static QString defaultPathForStorageFolder();
+    // The create flags make the folder, with its parents, when it is missing.
+    static QString defaultPathForDatabaseFile(bool createIfNotExists);
+    static QString defaultPathForDatabaseBackup(bool createIfNotExists);
+    // The stored file, or the default file when the stored one cannot be
+    // written (a missing file among them); the setting stays as it is.
+    static QString pathForActiveDatabaseFile(bool createIfNotExists);
+    static void migrateToSandbox();
+
+    // The file pickers of the preferences: the stored path, or the empty
+    // text when the user cancelled or the file was refused.
+    static QString selectDatabaseFile(QWidget *parent);
+    static QString createDatabaseFile(QWidget *parent);
+    static bool isPathInsideSandbox(const QString &path, bool showMessage);
+
+    // ---- Backup (xadbhelper_backup.cpp) ----------------------------------
+
+    // A consistent copy of the database file in use in the backup folder,
+    // named after the local time; false, with the reason, when none was made.
+    [[nodiscard]] static bool backupDatabase(QString *errorText = nullptr);
+    static QString activePathForDatabaseBackup(bool createIfNotExists);
 };

@@ -1,34 +1,357 @@
 #include "model/library/projectlistmodel.h"
 
+#include "app/xadebug.h"
+#include "app/xahelper.h"
 #include "data/projecttreequeries.h"
+#include "model/library/projectitem.h"
 
-ProjectListModel::ProjectListModel(QObject *parent)
-    : QObject(parent)
+#include <QColor>
+#include <QIcon>
+#include <QSize>
+
+namespace {
+
+const char *const kFieldNames[] = {"name",          "type",        "uid",         "COUNT",         "category",
+                                   "flagged",       "status",      "runstatus",   "task_priority", "task_type",
+                                   "viewsettings",  "informonprogress", "publish_flag", "i_shared_it", "LEVEL",
+                                   "super_uid",     "hasChildren", "isOpened"};
+
+const char *const kHeaderLabels[] = {"Project",       "Type",        "ID",          "count",         "category",
+                                     "flagged",       "status",      "runstatus",   "task_priority", "task_type",
+                                     "viewsettings",  "informonprogress", "publish_flag", "i_shared_it", "LEVEL",
+                                     "super_uid",     "hasChildren", "isOpened"};
+
+static_assert(sizeof(kFieldNames) / sizeof(kFieldNames[0]) == ProjectListModel::LibraryColumnCount,
+              "one field name per library column");
+
+// Row heights by font-size index: rows directly below the root, deeper rows.
+const int kTopRowHeights[] = {26, 28, 30};
+const int kChildRowHeights[] = {20, 21, 24};
+
+} // namespace
+
+ProjectListModel::ProjectListModel(QSqlDatabase db, const QString &selectedProjectUID, const QString &searchstring,
+                                   int sortOrder, int authenticationLevel, int modelType,
+                                   const QString &quickAccessFilter, bool includeInbox, bool includeTopLevel,
+                                   QObject *parent)
+    : QAbstractItemModel(parent)
+    , m_db(db)
+    , m_searchstring(searchstring)
+    , m_authenticationLevel(authenticationLevel)
+    , m_includeInbox(includeInbox)
+    , m_includeTopLevel(includeTopLevel)
+    , m_projectSortOrder(sortOrder)
+    , m_contextSortOrder(sortOrder)
+    , m_modelType(modelType)
+    , m_quickAccessFilter(quickAccessFilter)
+    , m_selectedProjectUID(selectedProjectUID)
 {
+    QVector<QVariant> headers;
+    for (const char *label : kHeaderLabels)
+        headers.append(QString::fromLatin1(label));
+    m_rootItem = new ProjectItem(headers);
+
+    // The saved list applies to the first build already: a sidebar built
+    // once at start-up shows the entries the user left collapsed.
+    switch (m_modelType) {
+    case LibraryModel:
+        loadFocusTreeCollapsedState(false);
+        break;
+    case ProjectsModel:
+        loadProjectTreeCollapsedState(false);
+        break;
+    case ContextsModel:
+        loadContextTreeCollapsedState(false);
+        break;
+    default:
+        break;
+    }
+    fullReloadFromDB();
 }
 
-void ProjectListModel::setConnectionName(const QString &name)
+ProjectListModel::~ProjectListModel()
 {
-    m_connectionName = name;
+    delete m_rootItem;
 }
 
-QSqlDatabase ProjectListModel::connectionOr(const QSqlDatabase &db) const
+// ---- Columns and roles -----------------------------------------------------
+
+QString ProjectListModel::getFieldNameFromColumn(int column)
 {
-    // Fetched by name at each use, so a reopened connection takes effect at once.
-    return db.isValid() ? db : QSqlDatabase::database(m_connectionName, false);
+    if (column < 0 || column >= LibraryColumnCount)
+        return QString();
+    return QString::fromLatin1(kFieldNames[column]);
 }
+
+int ProjectListModel::getColumnFromFieldName(const QString &name)
+{
+    for (int column = 0; column < LibraryColumnCount; ++column) {
+        if (name == QLatin1String(kFieldNames[column]))
+            return column;
+    }
+    return -1;
+}
+
+QHash<int, QByteArray> ProjectListModel::roleNames() const
+{
+    return {{SubjectRole, "subject"},
+            {NameRole, "name"},
+            {SubtitleRole, "subtitle"},
+            {LevelRole, "level"},
+            {IsOpenedRole, "isOpened"},
+            {HasChildrenRole, "hasChildren"},
+            {UidRole, "uid"},
+            {SuperUidRole, "super_uid"},
+            {CountRole, "count"},
+            {IconPathRole, "iconpath"},
+            {IconPathSelectedRole, "iconpathSelected"},
+            {StatusRole, "status"},
+            {RunstatusRole, "runstatus"},
+            {ViewSettingsRole, "viewsettings"},
+            {InformOnProgressRole, "informonprogress"},
+            {PublishFlagRole, "publish_flag"},
+            {ISharedItRole, "i_shared_it"},
+            {ModelTypeRole, "modeltype"},
+            {ItemTypeRole, "itemtype"}};
+}
+
+QVariant ProjectListModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid())
+        return QVariant();
+    const ProjectItem *item = itemForIndex(index);
+    if (!item)
+        return QVariant();
+    const bool topRow = item->parent() == m_rootItem;
+
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::EditRole:
+        return item->data(index.column());
+    case Qt::DecorationRole:
+        return QIcon();
+    case Qt::ForegroundRole:
+        return topRow ? QColor(Qt::darkGray) : QColor(Qt::black);
+    case Qt::SizeHintRole:
+        if (m_fontSizeIndex < 0 || m_fontSizeIndex > 2)
+            return QSize(-1, -1);
+        return QSize(-1, topRow ? kTopRowHeights[m_fontSizeIndex] : kChildRowHeights[m_fontSizeIndex]);
+    case SubjectRole:
+    case NameRole:
+        return item->data(NameColumn);
+    case SubtitleRole:
+        return QString();
+    case LevelRole:
+        return item->data(LevelColumn).toInt();
+    case IsOpenedRole:
+        return item->data(IsOpenedColumn).toBool();
+    case HasChildrenRole:
+        return item->data(HasChildrenColumn).toBool();
+    case UidRole:
+        return item->data(UidColumn);
+    case SuperUidRole:
+        return item->data(SuperUidColumn);
+    case CountRole:
+        return item->data(CountColumn);
+    case IconPathRole:
+    case IconPathSelectedRole:
+        return XAHelper::projectIconPath(item->data(UidColumn).toString(), item->data(TypeColumn).toString(),
+                                         item->data(CategoryColumn).toString(), item->data(FlaggedColumn).toString(),
+                                         0, role == IconPathSelectedRole || m_iconsWhite);
+    case StatusRole:
+        return item->data(StatusColumn);
+    case RunstatusRole:
+        return item->data(RunstatusColumn);
+    case ViewSettingsRole:
+        return item->data(ViewSettingsColumn).toInt();
+    case InformOnProgressRole:
+        return item->data(InformOnProgressColumn);
+    case PublishFlagRole:
+        return item->data(PublishFlagColumn);
+    case ISharedItRole:
+        return item->data(ISharedItColumn);
+    case ModelTypeRole:
+        switch (m_modelType) {
+        case LibraryModel:
+            return QStringLiteral("F");
+        case ProjectsModel:
+        case ProjectPickerModel:
+            return QStringLiteral("P");
+        case ContextsModel:
+            return QStringLiteral("C");
+        default:
+            return QString();
+        }
+    case ItemTypeRole:
+        return item->data(TypeColumn).toString();
+    default:
+        return QVariant();
+    }
+}
+
+QVariant ProjectListModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole)
+        return m_rootItem->data(section);
+    return QVariant();
+}
+
+Qt::ItemFlags ProjectListModel::flags(const QModelIndex &index) const
+{
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    return Qt::ItemIsSelectable | Qt::ItemIsEditable | Qt::ItemIsEnabled;
+}
+
+// ---- Navigation ------------------------------------------------------------
+
+ProjectItem *ProjectListModel::itemForIndex(const QModelIndex &index) const
+{
+    if (index.isValid() && index.model() == this)
+        return static_cast<ProjectItem *>(index.internalPointer());
+    return m_rootItem;
+}
+
+QModelIndex ProjectListModel::index(int row, int column, const QModelIndex &parent) const
+{
+    if (!hasIndex(row, column, parent))
+        return QModelIndex();
+    ProjectItem *child = itemForIndex(parent)->child(row);
+    return child ? createIndex(row, column, child) : QModelIndex();
+}
+
+QModelIndex ProjectListModel::parent(const QModelIndex &index) const
+{
+    if (!index.isValid())
+        return QModelIndex();
+    ProjectItem *parentItem = itemForIndex(index)->parent();
+    if (!parentItem || parentItem == m_rootItem)
+        return QModelIndex();
+    return createIndex(parentItem->row(), 0, parentItem);
+}
+
+int ProjectListModel::rowCount(const QModelIndex &parent) const
+{
+    if (parent.column() > 0)
+        return 0;
+    return itemForIndex(parent)->childCount();
+}
+
+int ProjectListModel::columnCount(const QModelIndex &parent) const
+{
+    return itemForIndex(parent)->columnCount();
+}
+
+QModelIndex ProjectListModel::indexForUID(const QString &uid) const
+{
+    if (!m_rootItem)
+        return QModelIndex();
+    return parseIndexForUID(m_rootItem, uid);
+}
+
+QModelIndex ProjectListModel::parseIndexForUID(ProjectItem *node, const QString &uid) const
+{
+    if (!node)
+        return QModelIndex();
+    for (int row = 0; row < node->childCount(); ++row) {
+        ProjectItem *child = node->child(row);
+        if (child->data(UidColumn).toString() == uid)
+            return createIndex(row, 0, child);
+        if (child->childCount() > 0) {
+            const QModelIndex found = parseIndexForUID(child, uid);
+            if (found.isValid())
+                return found;
+        }
+    }
+    return QModelIndex();
+}
+
+// ---- Reload and settings ---------------------------------------------------
+
+void ProjectListModel::fullReloadFromDB()
+{
+    XADebug() << "ProjectListModel::fullReloadFromDB" << m_modelType;
+    beginResetModel();
+    // The old rows go after the reset has ended: views may still ask for
+    // them until endResetModel.
+    const QList<ProjectItem *> oldRows = m_rootItem->takeChildren();
+    m_buildCache = BuildCache();
+    m_buildCache.active = true;
+    setupModelDataFromDatabase(m_db, m_rootItem, QString(), m_selectedProjectUID, 0, m_searchstring,
+                               m_authenticationLevel, m_modelType);
+    m_buildCache = BuildCache();
+    endResetModel();
+    qDeleteAll(oldRows);
+}
+
+void ProjectListModel::fullReloadFromDBWithSearch(const QString &searchstring)
+{
+    m_searchstring = searchstring;
+    fullReloadFromDB();
+}
+
+void ProjectListModel::reloadAndAnnounce()
+{
+    fullReloadFromDB();
+    emit projectListDidReload();
+}
+
+void ProjectListModel::changeDB(QSqlDatabase db, bool reload)
+{
+    m_db = db;
+    if (reload)
+        fullReloadFromDB();
+}
+
+void ProjectListModel::setQuickAccessLoader(const QString &code)
+{
+    m_quickAccessFilter = code;
+}
+
+void ProjectListModel::setFontSizeByIndex(int index)
+{
+    m_fontSizeIndex = index;
+    emit layoutAboutToBeChanged();
+    emit layoutChanged();
+}
+
+void ProjectListModel::setIconStyleByIndex(int index)
+{
+    m_iconStyleIndex = index;
+    emit layoutAboutToBeChanged();
+    emit layoutChanged();
+}
+
+void ProjectListModel::setIconColorIsWhite(bool white)
+{
+    m_iconsWhite = white;
+    emit layoutAboutToBeChanged();
+    emit layoutChanged();
+}
+
+void ProjectListModel::setPrivateCloudSyncController(XAPrivateCloudSyncController *controller)
+{
+    m_privateCloudSyncController = controller;
+}
+
+XAPrivateCloudSyncController *ProjectListModel::privateCloudSyncController() const
+{
+    return m_privateCloudSyncController;
+}
+
+// ---- UID lists of one project ----------------------------------------------
 
 QStringList ProjectListModel::getSubprojectUIDListForProjectUID(const QString &uid, QSqlDatabase db) const
 {
-    return ProjectTreeQueries::subprojectUIDs(connectionOr(db), uid);
+    return ProjectTreeQueries::subprojectUIDs(db.isValid() ? db : m_db, uid);
 }
 
 QStringList ProjectListModel::getTasksUIDListForProjectUID(const QString &uid, QSqlDatabase db) const
 {
-    return ProjectTreeQueries::taskUIDs(connectionOr(db), uid);
+    return ProjectTreeQueries::taskUIDs(db.isValid() ? db : m_db, uid);
 }
 
 QStringList ProjectListModel::getSwimLaneUIDListForProjectUID(const QString &uid, QSqlDatabase db) const
 {
-    return ProjectTreeQueries::swimLaneUIDs(connectionOr(db), uid);
+    return ProjectTreeQueries::swimLaneUIDs(db.isValid() ? db : m_db, uid);
 }

@@ -1,26 +1,120 @@
 #pragma once
 
-#include <QObject>
+#include "sync/cloud/xaprivatecloudsynccontroller.h"
+
+#include <QAbstractItemModel>
+#include <QDateTime>
+#include <QHash>
+#include <QPointer>
+#include <QSet>
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
+#include <QVariantList>
 
-// The library's project model. For now it offers the UID lists of one
-// project tree that the template commands and the views ask for; each runs
-// on the connection it is given, or on the model's own one when that is not
-// valid.
-class ProjectListModel : public QObject
+class ProjectItem;
+
+// The tree model behind the library sidebar and the project and lane
+// pickers. One class serves five kinds of list, fixed at construction:
+// 0 the library (Inbox, review lists, quick access, joined projects), 1 the
+// projects tree with the archives, 2 the contexts tree, 3 the project picker,
+// 4 the kanban lanes of one project.
+//
+// Every row is a direct child of the root, in display order (a record is
+// followed at once by its open descendants); the depth lives in the LEVEL
+// column and the parent record in super_uid, so views can show the list flat.
+//
+// Method families live in their own files: projectlistmodel.cpp (columns,
+// roles, navigation, reload), _sections, _loaders, _collapse, _sortorder,
+// _editing, _moves and _counts.
+class ProjectListModel : public QAbstractItemModel
 {
     Q_OBJECT
 public:
-    explicit ProjectListModel(QObject *parent = nullptr);
+    enum Column {
+        NameColumn = 0,
+        TypeColumn,
+        UidColumn,
+        CountColumn,
+        CategoryColumn,
+        FlaggedColumn,
+        StatusColumn,
+        RunstatusColumn,
+        TaskPriorityColumn,
+        TaskTypeColumn,
+        ViewSettingsColumn,
+        InformOnProgressColumn,
+        PublishFlagColumn,
+        ISharedItColumn,
+        LevelColumn,
+        SuperUidColumn,
+        HasChildrenColumn,
+        IsOpenedColumn,
+        LibraryColumnCount
+    };
 
-    // The model's own connection: "MASTER" unless set.
-    void setConnectionName(const QString &name);
-    QString connectionName() const { return m_connectionName; }
+    enum Roles {
+        SubjectRole = Qt::UserRole + 1, // 257
+        NameRole = Qt::UserRole + 4,    // 260
+        SubtitleRole,
+        LevelRole,
+        IsOpenedRole,
+        HasChildrenRole,
+        UidRole,
+        SuperUidRole,
+        CountRole,
+        IconPathRole,
+        IconPathSelectedRole,
+        StatusRole,
+        RunstatusRole,
+        ViewSettingsRole,
+        InformOnProgressRole,
+        PublishFlagRole,
+        ISharedItRole,
+        ModelTypeRole,
+        ItemTypeRole // 277
+    };
+
+    enum ModelType { LibraryModel = 0, ProjectsModel = 1, ContextsModel = 2, ProjectPickerModel = 3, LanePickerModel = 4 };
+
+    ProjectListModel(QSqlDatabase db, const QString &selectedProjectUID, const QString &searchstring, int sortOrder,
+                     int authenticationLevel, int modelType, const QString &quickAccessFilter = QString(),
+                     bool includeInbox = true, bool includeTopLevel = false, QObject *parent = nullptr);
+    ~ProjectListModel() override;
+
+    // ---- Columns, roles, navigation (projectlistmodel.cpp) ---------------
+    QModelIndex index(int row, int column, const QModelIndex &parent = QModelIndex()) const override;
+    QModelIndex parent(const QModelIndex &index) const override;
+    Q_INVOKABLE int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+    static QString getFieldNameFromColumn(int column);
+    static int getColumnFromFieldName(const QString &name);
+
+    // The first row in pre-order whose UID matches, in column 0.
+    Q_INVOKABLE QModelIndex indexForUID(const QString &uid) const;
+    QModelIndex parseIndexForUID(ProjectItem *node, const QString &uid) const;
+
+    void changeDB(QSqlDatabase db, bool reload);
+    QSqlDatabase database() const { return m_db; }
+    void setQuickAccessLoader(const QString &code);
+    void setFontSizeByIndex(int index);
+    void setIconStyleByIndex(int index);
+    void setIconColorIsWhite(bool white);
+    void setPrivateCloudSyncController(XAPrivateCloudSyncController *controller);
+    XAPrivateCloudSyncController *privateCloudSyncController() const;
+
+    int modelType() const { return m_modelType; }
+    int authenticationLevel() const { return m_authenticationLevel; }
 
     // Live subprojects below uid, depth first (uid itself not listed); an
-    // empty uid lists every live top-level project with its subtree.
+    // empty uid lists every live top-level project with its subtree. These
+    // run on the connection given, or on the model's own one.
     QStringList getSubprojectUIDListForProjectUID(const QString &uid, QSqlDatabase db = QSqlDatabase()) const;
     // Every task of the project, trashed ones too, each followed by the
     // tasks filed under it.
@@ -28,8 +122,196 @@ public:
     // "INTERNAL SWIMLANE BACKLOG", then the project's live lanes in manual order.
     QStringList getSwimLaneUIDListForProjectUID(const QString &uid, QSqlDatabase db = QSqlDatabase()) const;
 
-private:
-    QSqlDatabase connectionOr(const QSqlDatabase &db) const;
+    // ---- Sections and loaders (_sections, _loaders) -----------------------
+    void setupModelDataFromDatabase(QSqlDatabase db, ProjectItem *parent, const QString &super_uid,
+                                    const QString &selectedProjectUID, int options, const QString &searchstring,
+                                    int authenticationLevel, int modelType);
+    void setupModelDataForProjectsFromDatabase(QSqlDatabase db, ProjectItem *parent, const QString &super_uid,
+                                               const QString &selectedProjectUID, int options,
+                                               const QString &searchstring, int authenticationLevel, int level,
+                                               const QString &quickAccessFilter);
+    void setupModelDataForContextsFromDatabase(QSqlDatabase db, ProjectItem *parent, const QString &super_uid,
+                                               const QString &selectedProjectUID, int options,
+                                               const QString &searchstring, int authenticationLevel, int level);
+    void setupModelDataForSharedProjectsFromDatabase(QSqlDatabase db, ProjectItem *parent, const QString &super_uid,
+                                                     const QString &selectedProjectUID, int options,
+                                                     const QString &searchstring, int authenticationLevel,
+                                                     int level);
+    void setupModelDataForKanbanSwimLanesFromDatabase(QSqlDatabase db, ProjectItem *parent,
+                                                      const QString &super_uid, const QString &selectedProjectUID,
+                                                      int options, const QString &searchstring,
+                                                      int authenticationLevel, int level);
+    int countSharedProjects() const;
+    ProjectItem *createNode(ProjectItem *parent, const QString &name, const QString &type, const QString &uid,
+                            const QString &count, int level, bool hasChildren, bool isOpened) const;
+    void setProjectLoadOptions(bool showPaused, bool showCanceled, bool showCompleted);
+    void setProjectSortOrder(int sortOrder);
+    void setContextSortOrder(int sortOrder);
 
-    QString m_connectionName = QStringLiteral("MASTER");
+    // ---- Collapse state (_collapse) ---------------------------------------
+    void loadFocusTreeCollapsedState(bool reload);
+    void loadProjectTreeCollapsedState(bool reload);
+    void loadContextTreeCollapsedState(bool reload);
+    void saveFocusTreeCollapsedState() const;
+    void saveProjectTreeCollapsedState() const;
+    void saveContextTreeCollapsedState() const;
+    QStringList collapsedFocuses() const { return m_collapsedFocuses; }
+    QStringList collapsedProjects() const { return m_collapsedProjects; }
+    QStringList collapsedContexts() const { return m_collapsedContexts; }
+    void setCollapsedFocuses(const QStringList &list, bool reload);
+    void setCollapsedProjects(const QStringList &list, bool reload);
+    void setCollapsedContexts(const QStringList &list, bool reload);
+    Q_INVOKABLE void collapseFocus(const QString &uid);
+    Q_INVOKABLE void collapseProject(const QString &uid);
+    Q_INVOKABLE void collapseContext(const QString &uid);
+    Q_INVOKABLE void expandFocus(const QString &uid);
+    Q_INVOKABLE void expandProject(const QString &uid);
+    Q_INVOKABLE void expandContext(const QString &uid);
+    Q_INVOKABLE void expandAllFocuses();
+    Q_INVOKABLE void expandAllProjects();
+    Q_INVOKABLE void expandAllContexts();
+    Q_INVOKABLE void collapseAllFocuses();
+    Q_INVOKABLE void collapseAllProjects();
+    Q_INVOKABLE void collapseAllContexts();
+    Q_INVOKABLE void expandActiveProjects();
+    bool checkProjectHasChildren(const QString &uid) const;
+    bool checkContextHasChildren(const QString &uid) const;
+    QStringList getUIDListForInactiveProjects() const;
+
+    // ---- Editing (_editing) ------------------------------------------------
+    // Writes the edited column of a project or context row: name, category,
+    // flag, traffic light, run status and colour marker of projects; name,
+    // flag, traffic light and colour marker of contexts. False when nothing
+    // was stored.
+    bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
+    static QString escapeString(const QString &text);
+    // The change-log row (and the cloud push) of one change, inside the
+    // caller's unit of work when one is open. False when the log row failed.
+    bool addChangeOnTableForUID(const QString &changetype, const QString &tablename, const QString &uid);
+    QVariant getValueFromSQL(const QString &sql, const QVariantList &values = {}) const;
+    bool runCommand(const QString &sql, const QVariantList &values = {});
+    // The new UID, or an empty text when nothing was stored.
+    QString appendRowAsChildReturningUID(int position, const QModelIndex &parent, const QString &name,
+                                         const QString &unused, const QString &type, int category);
+    bool appendRowAsChild(int position, const QModelIndex &parent, const QString &name, const QString &unused,
+                          const QString &type, int category);
+    // A new row beside the one at index, under the same parent record; a
+    // top-level row of the given type without a project or context row.
+    bool appendRowAsSibling(int position, const QModelIndex &index, const QString &name, const QString &unused,
+                            const QString &type, int category);
+    Q_INVOKABLE QString appendProject(const QString &tag, const QString &super_uid = QString());
+    Q_INVOKABLE QString appendContext(const QString &tag, const QString &super_uid = QString());
+    Q_INVOKABLE QString appendSwimlane(const QString &tag, const QString &super_uid, const QString &project_uid);
+    bool removeProject(const QString &uid);
+    bool removeContext(const QString &uid);
+    bool removeRows(int row, int count, const QModelIndex &parent = QModelIndex()) override;
+    bool removeRowFromView(int row, const QModelIndex &parent);
+
+    // ---- Moves (_moves) ------------------------------------------------------
+    QStringList getSubcontextUIDListForContextUID(const QString &uid) const;
+    // Every move refuses a new parent that is the moved row or lies below it.
+    Q_INVOKABLE bool moveAIProjectUIDToAIProjectUID(const QString &droptargetUID, const QString &projectuid);
+    Q_INVOKABLE bool moveAIContextUIDToAIContextUID(const QString &droptargetUID, const QString &contextuid);
+    Q_INVOKABLE bool transferAIProjectSuperUID(const QString &targetProjectUID, const QString &sourceProjectUID);
+    Q_INVOKABLE bool transferAIContextSuperUID(const QString &targetContextUID, const QString &sourceContextUID);
+    bool moveAIProjectToAIProject(const QModelIndex &index, const QString &unused, const QString &projectUID,
+                                  const QString &targetUID);
+    bool moveAIContextToAIContext(const QModelIndex &index, const QString &unused, const QString &contextUID,
+                                  const QString &targetUID);
+    bool isProjectUIDSuperOfProjectUID(const QString &superUID, const QString &uid) const;
+    bool isContextUIDSuperOfContextUID(const QString &superUID, const QString &uid) const;
+    bool moveAIItemToAIProject(const QString &itemUID, const QString &projectUID, bool detach, bool revive,
+                               bool takeShareTag);
+
+    // ---- Task counts (_counts) ----------------------------------------------
+    // Count texts on the "MASTER" connection; "" when the statement failed.
+    static QString countItemsForProject(const QString &uid, int authenticationLevel);
+    static QString countItemsForContext(const QString &uid, int authenticationLevel);
+    QString getProjectShareFlagForProjectUID(const QString &uid) const;
+    void updateCountForIndex(const QModelIndex &index);
+    void parseIndexAndRecountItems(ProjectItem *node);
+    void setAuthenticationLevel(int level, bool reload);
+    int countDueTasks(const QDateTime &startdts, const QDateTime &enddts, bool includeCompleted,
+                      bool onlyCountActions) const;
+    int countOpenTasks(const QDateTime &startdts, const QDateTime &enddts) const;
+    int countCompletedTasks(const QDateTime &startdts, const QDateTime &enddts, bool onlyCountActions) const;
+    int countDeletedTasks() const;
+
+public slots:
+    void fullReloadFromDB();
+    void fullReloadFromDBWithSearch(const QString &searchstring);
+    void recountItemsForAllProjects();
+    void recountItemsForAllContexts();
+    void recountItemsForAllArchives();
+    void removeProjectSortOrder();
+    void saveProjectSortOrder(const QString &aiprojects_uid, int sorting);
+    void removeContextSortOrder();
+    void saveContextSortOrder(const QString &aicontexts_uid, int sorting);
+
+signals:
+    void projectListDidReload();
+
+private:
+    // What one build reads once instead of once per row: task counts per
+    // project and per context, the share rows and which records have live
+    // children. Filled on first use inside a build and dropped at its end.
+    struct BuildCache
+    {
+        bool active = false;
+        bool projectCountsRead = false;
+        bool projectCountsOk = false;
+        QHash<QString, QString> projectCounts;
+        bool contextCountsRead = false;
+        bool contextCountsOk = false;
+        QHash<QString, QString> contextCounts;
+        bool accessTypesRead = false;
+        QHash<QString, QString> accessTypes;
+        bool projectParentsRead = false;
+        QSet<QString> projectParents;
+        bool contextParentsRead = false;
+        QSet<QString> contextParents;
+    };
+
+    ProjectItem *itemForIndex(const QModelIndex &index) const;
+    void reloadAndAnnounce();
+    QString projectCountForBuild(const QString &uid);
+    QString contextCountForBuild(const QString &uid);
+    QString shareFlagForBuild(const QString &uid, const QString &shareTag);
+    bool projectHasChildrenForBuild(const QString &uid);
+    bool contextHasChildrenForBuild(const QString &uid);
+    // Writes one statement and its change-log row as one unit of work;
+    // false (and nothing stored) unless the statement changed a row.
+    bool writeWithLog(const QString &sql, const QVariantList &values, const QString &changetype,
+                      const QString &table, const QString &uid);
+    QString insertRecord(const QString &table, const QString &sql, const QVariantList &values,
+                         const QString &uid);
+    bool isInsideSubtree(const QString &table, const QString &rootUID, const QString &candidateUID) const;
+    bool moveRecordToParent(const QString &table, const QString &uid, const QString &parentUID);
+    void removeSortOrder(const QString &prefix);
+    void saveSortOrder(const QString &prefix, const QString &uid, int sorting);
+    QString createRowAndNode(const QModelIndex &at, bool asSibling, const QString &name, const QString &type,
+                             int category);
+
+    QSqlDatabase m_db;
+    QString m_searchstring;
+    QStringList m_collapsedFocuses;
+    QStringList m_collapsedProjects;
+    QStringList m_collapsedContexts;
+    int m_authenticationLevel = 0;
+    int m_fontSizeIndex = 0;
+    int m_iconStyleIndex = 0;
+    bool m_includeInbox = true;
+    bool m_includeTopLevel = false;
+    bool m_showPausedProjects = true;
+    bool m_showCanceledProjects = true;
+    bool m_showCompletedProjects = true;
+    int m_projectSortOrder = 0;
+    int m_contextSortOrder = 0;
+    int m_modelType = 0;
+    QString m_quickAccessFilter;
+    bool m_iconsWhite = true;
+    ProjectItem *m_rootItem = nullptr;
+    QString m_selectedProjectUID;
+    QPointer<XAPrivateCloudSyncController> m_privateCloudSyncController; // not owned
+    BuildCache m_buildCache;
 };

@@ -4,6 +4,7 @@
 
 #include <QAbstractItemModel>
 #include <QDateTime>
+#include <QImage>
 #include <QList>
 #include <QMap>
 #include <QSet>
@@ -381,8 +382,44 @@ public:
 
 
     // ---- Attachments (actionmodel_attachments.cpp) ----------------------
-    bool isThumbnailSetForTaskUID(QString uid);
+    // Rows of aiattachments: files, links, pictures, voice memos and one
+    // thumbnail per task, contents as Base64 text. Images are held to the
+    // same size limit as files; a thumbnail's longer side is at most 2,048 px.
+    [[nodiscard]] bool addURLAttachmentToUID(const QString &url, const QString &uid);
+    [[nodiscard]] bool addImageToUID(const QByteArray &image, const QString &uid,
+                                     const QString &att_type, const QString &link);
+    // True when a thumbnail row was stored; an existing one is kept.
     bool setThumbnailFromImageForUID(QByteArray image, QString uid);
+    // Thumbnails of web pages are rendered by the task view; always false.
+    bool setThumbnailFromURLForUID(const QString &url, const QString &uid);
+    void removeThumbnailForTaskUID(const QString &uid);
+    void removeAttachment(const QString &uid);
+
+    QString getAttachmentLinkForUID(const QString &uid) const;
+    QString getAttachmentLinkForAttachmentUID(const QString &uid) const;
+    QString getAttachmentTypeForAttachmentUID(const QString &uid) const;
+    // The stored Base64 text; invalid when there is no row.
+    QVariant getAttachmentForUID(const QString &uid) const;
+    QImage getAttachmentAsImageForAttachmentUID(const QString &uid) const;
+    bool isThumbnailSetForTaskUID(QString uid);
+    QImage getThumbnailForTaskUID(const QString &uid) const;
+    int getAttachmentCountForUID(const QString &uid, bool includeThumbnails) const;
+    QString getAttachmentNamesForUID(const QString &uid) const;
+    QStringList getAttachmentListForUID(const QString &uid, bool filesOnly) const;
+    // One DataObject per attachment, in link order, owned by parent (or by
+    // the caller when none is given).
+    QList<QObject *> getAttachmentNameListForUID(const QString &uid, bool includeThumbnails,
+                                                 QObject *parent = nullptr) const;
+
+    // Export of attachments (actionmodel_attachments.cpp). A folder export
+    // never replaces a file and never writes outside the folder; it returns
+    // the path of the written file, empty when nothing was written.
+    QString saveAttachmentToFolderForUID(const QString &uid, const QString &folder,
+                                         bool createTempFile) const;
+    QString saveAttachmentToTempForUID(const QString &uid) const;
+    // Replaces the file at path; false when the row is missing or the file
+    // cannot be written.
+    [[nodiscard]] bool saveAttachmentToPathForUID(const QString &uid, const QString &path) const;
 
 
     // ---- End of public families ------------------------------------------
@@ -463,6 +500,12 @@ private:
 
 
     // ---- Private helpers of the attachment family ------------------------
+    // Inserts one attachment row with its change-log entry; false when
+    // either failed, and then neither stands.
+    bool insertAttachment(const QString &itemUID, const QString &link, const QString &attType,
+                          const QVariant &contents);
+    // The first stored picture of the rows the statement returns.
+    QImage firstImageFromSQL(const QString &sql, const QVariantList &values) const;
 
 
     // ---- End of private helpers ------------------------------------------

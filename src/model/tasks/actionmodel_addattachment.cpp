@@ -9,9 +9,8 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QImage>
-#include <QSqlError>
-#include <QSqlQuery>
+#include <QBuffer>
+#include <QImageReader>
 #include <QTimer>
 
 namespace {
@@ -31,6 +30,26 @@ bool isPictureName(const QString &fileName)
     const QString upper = fileName.toUpper();
     return upper.endsWith(QLatin1String(".JPG")) || upper.endsWith(QLatin1String(".JPEG"))
         || upper.endsWith(QLatin1String(".PNG"));
+}
+
+// A picture whose header promises more pixels than this is vouched for by
+// its header alone: decoding it would claim gigabytes on the GUI thread.
+constexpr qint64 kMaxCheckedPixels = 100'000'000;
+
+bool pictureDecodes(const QByteArray &bytes)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    if (!buffer.open(QIODevice::ReadOnly))
+        return false;
+    QImageReader reader(&buffer);
+    reader.setDecideFormatFromContent(true);
+    const QSize size = reader.size();
+    if (!reader.canRead() || !size.isValid())
+        return false;
+    if (qint64(size.width()) * size.height() > kMaxCheckedPixels)
+        return true;
+    return !reader.read().isNull();
 }
 
 QString retryKey(const QString &uid, const QString &attachmentUrl)
@@ -74,28 +93,17 @@ void ActionModel::scheduleAttachmentRetry(const QString &attachmentUrl, const QS
 bool ActionModel::storeAttachment(const QString &uid, const QString &link, const QString &attType,
                                   const QVariant &content)
 {
-    const QString attachmentUID = XAHelper::createNewUID(QString());
-    QString sql = QStringLiteral("insert into aiattachments (uid, itemuid, link, att_type");
-    QVariantList values{attachmentUID, uid, link, attType};
-    if (content.isValid()) {
-        sql += QStringLiteral(", attachment) values (?, ?, ?, ?, ?)");
-        values << content;
-    } else {
-        sql += QStringLiteral(") values (?, ?, ?, ?)");
-    }
-    QSqlQuery query(m_db);
+    // The unit of work keeps the driver's text of a failed insert for the
+    // caller to show.
     DBTransaction transaction(m_db);
     if (!transaction.isActive()) {
         m_lastErrorMessage = transaction.errorText();
         return false;
     }
-    if (!XADBHelper::exec(query, m_db, sql, values)) {
-        m_lastErrorMessage = query.lastError().text();
-        return false;
-    }
-    if (!addChangeOnTableForUID(QStringLiteral("INSERT"), QStringLiteral("aiattachments"),
-                                attachmentUID)) {
+    if (!insertAttachment(uid, link, attType, content)) {
         m_lastErrorMessage = DBTransaction::failureText(m_db);
+        if (m_lastErrorMessage.isEmpty())
+            m_lastErrorMessage = tr("the attachment could not be stored");
         return false;
     }
     if (!transaction.commit()) {
@@ -111,7 +119,7 @@ bool ActionModel::addAttachmentToUID(QString attachmentUrl, QString uid, int ret
     if (!isWritableTaskUID(uid))
         return false;
     if (!attachmentUrl.startsWith(QLatin1String("file://"), Qt::CaseInsensitive))
-        return storeAttachment(uid, attachmentUrl, QStringLiteral("URL"), QVariant());
+        return storeAttachment(uid, attachmentUrl, QStringLiteral("URL"), QVariant(QVariant::String));
 
     // The path stands as given, percent signs included.
     const QString path = attachmentUrl.mid(7);
@@ -157,7 +165,7 @@ bool ActionModel::addAttachmentToUID(QString attachmentUrl, QString uid, int ret
     const bool picture = isPictureName(fileName);
     // A picture that does not decode is damaged or mislabelled; storing it
     // would show a broken attachment everywhere.
-    if (picture && QImage::fromData(bytes).isNull()) {
+    if (picture && !pictureDecodes(bytes)) {
         m_lastErrorMessage = openFailed + tr("the picture cannot be read");
         return false;
     }

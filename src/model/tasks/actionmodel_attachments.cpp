@@ -1,34 +1,498 @@
 #include "model/tasks/actionmodel.h"
 
+#include "app/clock.h"
+#include "app/xadebug.h"
+#include "app/xaglobals.h"
 #include "app/xahelper.h"
+#include "app/xatheme.h"
+#include "model/tasks/dataobject.h"
 
 #include <QBuffer>
-#include <QImage>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QSqlQuery>
 
-bool ActionModel::isThumbnailSetForTaskUID(QString uid)
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+const char *const kTableName = "aiattachments";
+
+const char *const kInsertAttachment =
+    "insert into aiattachments (uid, itemuid, link, att_type, attachment) values (?, ?, ?, ?, ?)";
+const char *const kThumbnailUIDs =
+    "select uid from aiattachments where att_type='Thumbnail' and itemuid=?";
+const char *const kThumbnailContents =
+    "select attachment from aiattachments where att_type='Thumbnail' and itemuid=? order by id";
+const char *const kAttachmentContents = "select attachment from aiattachments where uid=? order by id";
+const char *const kExportRows =
+    "select attachment, link, att_type from aiattachments where uid=? order by id";
+
+// The thumbnail covers 512 x 512; its longer side stays within 2,048 px so
+// that a long strip does not become a picture of hundreds of megabytes that
+// every device then syncs.
+constexpr int kThumbnailSide = 512;
+constexpr int kThumbnailMaxSide = 2048;
+// Pictures whose header promises more pixels are not decoded at all: a
+// small file can otherwise claim gigabytes of memory on the GUI thread.
+constexpr qint64 kMaxDecodedPixels = 100'000'000;
+// Bound on " (n)" alternatives of an export name.
+constexpr int kMaxNameAlternatives = 10000;
+
+QString translated(const char *text)
 {
-    // Thumbnails in the trash count too.
-    return getValueFromSQL(QStringLiteral("select att_type from aiattachments"
-                                          " where att_type='Thumbnail' and itemuid=?"),
-                           {uid})
-        .isValid();
+    return QCoreApplication::translate("ActionModel", text);
+}
+
+qint64 attachmentSizeLimit()
+{
+    return XATheme().maxAttachmentSizeAllowed();
+}
+
+QString sizeLimitMessage()
+{
+    return translated("File size for attachment exceeds file size limit of ")
+        + QString::number(attachmentSizeLimit() / (1024 * 1024)) + QStringLiteral(" MB");
+}
+
+QSize thumbnailSize(const QSize &source)
+{
+    const int shorter = std::min(source.width(), source.height());
+    const int longer = std::max(source.width(), source.height());
+    double factor = double(kThumbnailSide) / shorter;
+    if (longer * factor > kThumbnailMaxSide)
+        factor = double(kThumbnailMaxSide) / longer;
+    return QSize(std::max(1, int(std::lround(source.width() * factor))),
+                 std::max(1, int(std::lround(source.height() * factor))));
+}
+
+// Decodes picture bytes, the format detected from the data; a null image
+// when they are no picture or too large to decode.
+QImage decodeImage(const QByteArray &bytes)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    if (!buffer.open(QIODevice::ReadOnly))
+        return {};
+    QImageReader reader(&buffer);
+    reader.setDecideFormatFromContent(true);
+    const QSize size = reader.size();
+    if (size.isValid() && qint64(size.width()) * size.height() > kMaxDecodedPixels) {
+        XADebug() << "ActionModel: picture of" << size << "not decoded";
+        return {};
+    }
+    return reader.read();
+}
+
+QByteArray decodeBase64(const QVariant &stored)
+{
+    // Characters outside the Base64 alphabet are skipped.
+    return QByteArray::fromBase64(stored.toByteArray());
+}
+
+struct AttachmentKind
+{
+    QString iconFile;
+    const char *name;
+};
+
+AttachmentKind attachmentKind(const QString &attType, const QString &link)
+{
+    const QString image = QStringLiteral("1191-file-type-image");
+    const QString html = QStringLiteral("1195-file-type-html");
+    const QString paperclip = QStringLiteral("770-paperclip20px");
+    if (attType == QLatin1String("PictureMemo"))
+        return {image, QT_TRANSLATE_NOOP("ActionModel", "Image")};
+    if (attType == QLatin1String("VoiceMemo"))
+        return {QStringLiteral("1194-file-type-sound-recording"),
+                QT_TRANSLATE_NOOP("ActionModel", "Audio")};
+    if (attType == QLatin1String("URL")) {
+        const auto startsWith = [&link](const char *prefix) {
+            return link.startsWith(QLatin1String(prefix), Qt::CaseInsensitive);
+        };
+        if (startsWith("http:"))
+            return {html, QT_TRANSLATE_NOOP("ActionModel", "Web Link")};
+        if (startsWith("https:"))
+            return {html, QT_TRANSLATE_NOOP("ActionModel", "SSL Link")};
+        if (startsWith("message:"))
+            return {html, QT_TRANSLATE_NOOP("ActionModel", "Mail Link")};
+        if (startsWith("ical:"))
+            return {html, QT_TRANSLATE_NOOP("ActionModel", "iCal Link")};
+        return {html, QT_TRANSLATE_NOOP("ActionModel", "URL")};
+    }
+    if (attType == QLatin1String("FILE")) {
+        const QString extension = link.mid(link.lastIndexOf(QLatin1Char('.')) + 1);
+        if (extension == QLatin1String("jpg") || extension == QLatin1String("png")
+            || extension == QLatin1String("gif") || extension == QLatin1String("jpeg"))
+            return {image, QT_TRANSLATE_NOOP("ActionModel", "Image")};
+        if (extension == QLatin1String("eml"))
+            return {QStringLiteral("730-envelope20px"), QT_TRANSLATE_NOOP("ActionModel", "Mail")};
+        return {paperclip, QT_TRANSLATE_NOOP("ActionModel", "File")};
+    }
+    return {paperclip, QT_TRANSLATE_NOOP("ActionModel", "Attachment")};
+}
+
+// ---- Export -------------------------------------------------------------------
+
+// The text of a link inside the link file: spaces as "%20", the characters
+// XML reserves as entities, and control characters (which XML text cannot
+// carry unchanged) percent-encoded.
+QString weblocString(const QString &link)
+{
+    QString text;
+    text.reserve(link.size() + 16);
+    for (const QChar c : link) {
+        if (c == QLatin1Char('&'))
+            text += QLatin1String("&amp;");
+        else if (c == QLatin1Char('<'))
+            text += QLatin1String("&lt;");
+        else if (c == QLatin1Char('>'))
+            text += QLatin1String("&gt;");
+        else if (c.unicode() <= 0x20)
+            text += QLatin1Char('%')
+                + QString::number(c.unicode(), 16).rightJustified(2, QLatin1Char('0')).toUpper();
+        else
+            text += c;
+    }
+    return text;
+}
+
+QByteArray weblocFile(const QString &link)
+{
+    const QString text =
+        QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                       "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" "
+                       "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
+                       "<plist version=\"1.0\">\n"
+                       "<dict>\n"
+                       "\t<key>URL</key>\n"
+                       "\t<string>")
+        + weblocString(link)
+        + QStringLiteral("</string>\n"
+                         "</dict>\n"
+                         "</plist>\n"
+                         "\n");
+    return text.toUtf8();
+}
+
+QByteArray exportContents(const QString &attType, const QString &link, const QVariant &stored)
+{
+    if (attType == QLatin1String("URL"))
+        return weblocFile(link);
+    return decodeBase64(stored);
+}
+
+struct ExportName
+{
+    QString base;
+    QString extension; // with its dot, or empty
+};
+
+// The last component of a stored path that names a file inside the target
+// folder: names arrive from sync peers, and "../" or an absolute path must
+// not lead the export out of the folder the user chose.
+QString lastSafeComponent(const QString &path)
+{
+    const QStringList parts = path.split(QLatin1Char('/'));
+    for (auto it = parts.crbegin(); it != parts.crend(); ++it) {
+        if (!it->isEmpty() && *it != QLatin1String(".") && *it != QLatin1String(".."))
+            return *it;
+    }
+    return {};
+}
+
+ExportName exportName(const QString &attType, const QString &storedLink, const QString &ts)
+{
+    if (attType == QLatin1String("PictureMemo"))
+        return {QStringLiteral("Picture_") + ts, QStringLiteral(".png")};
+    if (attType == QLatin1String("Thumbnail"))
+        return {QStringLiteral("Thumbnail_") + ts, QStringLiteral(".png")};
+    if (attType == QLatin1String("VoiceMemo"))
+        return {QStringLiteral("Voice_") + ts, QStringLiteral(".caf")};
+    if (attType == QLatin1String("URL"))
+        return {QStringLiteral("URL_") + ts, QStringLiteral(".webloc")};
+    if (attType != QLatin1String("FILE"))
+        return {QStringLiteral("AI_") + ts, QStringLiteral(".txt")};
+
+    QString link = storedLink;
+    // A file URL becomes an absolute path that still begins with "/".
+    if (link.startsWith(QLatin1String("FILE:///"), Qt::CaseInsensitive))
+        link = link.mid(7);
+    if (!link.contains(QLatin1Char('/')))
+        return {QStringLiteral("AI_") + ts,
+                QLatin1Char('.') + link.mid(link.lastIndexOf(QLatin1Char('.')) + 1)};
+    const QString segment = lastSafeComponent(link);
+    if (segment.isEmpty())
+        return {QStringLiteral("AI_") + ts, QString()};
+    const int dot = segment.lastIndexOf(QLatin1Char('.'));
+    if (dot < 0)
+        return {segment, QString()};
+    return {segment.left(dot), segment.mid(dot)};
+}
+
+// Creates a new file in folder under the name or its first free " (n)"
+// alternative; an existing file, folder or link is never opened.
+bool createUniqueFile(QFile &file, const QString &folder, const ExportName &name)
+{
+    const QDir dir(folder);
+    for (int n = -1; n < kMaxNameAlternatives; ++n) {
+        const QString suffix = n < 0 ? QString() : QStringLiteral(" (%1)").arg(n);
+        const QString path = dir.filePath(name.base + suffix + name.extension);
+        file.setFileName(path);
+        // NewOnly creates the file exclusively, so a name taken meanwhile
+        // or a link planted under it is skipped, not written through.
+        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            return true;
+        const QFileInfo info(path);
+        if (!info.exists() && !info.isSymLink())
+            return false;
+    }
+    return false;
+}
+
+} // namespace
+
+// ---- Adding and thumbnails ------------------------------------------------------
+
+bool ActionModel::insertAttachment(const QString &itemUID, const QString &link,
+                                   const QString &attType, const QVariant &contents)
+{
+    const QString uid = XAHelper::createNewUID();
+    return writeWithLog(QStringLiteral("INSERT"), QLatin1String(kTableName),
+                        QLatin1String(kInsertAttachment),
+                        {uid, itemUID, link, attType, contents}, uid);
+}
+
+bool ActionModel::addURLAttachmentToUID(const QString &url, const QString &uid)
+{
+    XADebug() << "ActionModel::addURLAttachmentToUID" << url << uid;
+    return insertAttachment(uid, url, QStringLiteral("URL"), QVariant(QVariant::String));
+}
+
+bool ActionModel::addImageToUID(const QByteArray &image, const QString &uid,
+                                const QString &att_type, const QString &link)
+{
+    XADebug() << "ActionModel::addImageToUID" << uid << att_type << link << image.size();
+    if (image.isEmpty())
+        return false;
+    if (image.size() > attachmentSizeLimit()) {
+        m_lastErrorMessage = sizeLimitMessage();
+        return false;
+    }
+    if (!insertAttachment(uid, link, att_type, QString::fromLatin1(image.toBase64())))
+        return false;
+    if (att_type == QLatin1String("PictureMemo") && !isThumbnailSetForTaskUID(uid))
+        static_cast<void>(setThumbnailFromImageForUID(image, uid));
+    return true;
 }
 
 bool ActionModel::setThumbnailFromImageForUID(QByteArray image, QString uid)
 {
-    QImage picture;
-    if (!picture.loadFromData(image))
+    XADebug() << "ActionModel::setThumbnailFromImageForUID" << uid << image.size();
+    const QImage picture = decodeImage(image);
+    if (picture.isNull())
         return false;
-    const QImage scaled = picture.scaled(512, 512, Qt::KeepAspectRatioByExpanding,
-                                         Qt::SmoothTransformation);
+    const QImage thumbnail = picture.scaled(thumbnailSize(picture.size()), Qt::IgnoreAspectRatio,
+                                            Qt::SmoothTransformation);
+    if (thumbnail.isNull())
+        return false;
     QByteArray png;
     QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    if (!scaled.save(&buffer, "PNG"))
+    if (!buffer.open(QIODevice::WriteOnly) || !thumbnail.save(&buffer, "PNG"))
         return false;
-    const QString attachmentUID = XAHelper::createNewUID(QString());
-    return writeWithLog(QStringLiteral("INSERT"), QStringLiteral("aiattachments"),
-                        QStringLiteral("insert into aiattachments (uid, itemuid, link, att_type,"
-                                       " attachment) values (?, ?, 'Thumbnail', 'Thumbnail', ?)"),
-                        {attachmentUID, uid, QString::fromLatin1(png.toBase64())}, attachmentUID);
+    return addImageToUID(png, uid, QStringLiteral("Thumbnail"), QStringLiteral("Thumbnail"));
+}
+
+bool ActionModel::setThumbnailFromURLForUID(const QString &url, const QString &uid)
+{
+    Q_UNUSED(url)
+    Q_UNUSED(uid)
+    return false;
+}
+
+void ActionModel::removeAttachment(const QString &uid)
+{
+    XADebug() << "ActionModel::removeAttachment" << uid;
+    // The removal syncs even when this device had no such row: the peer
+    // that still has it deletes its copy.
+    runCommand(QStringLiteral("delete from aiattachments where uid=?"), {uid});
+    addChangeOnTableForUID(QStringLiteral("DELETE"), QLatin1String(kTableName), uid);
+}
+
+void ActionModel::removeThumbnailForTaskUID(const QString &uid)
+{
+    const QStringList uids = stringListFromSQL(QLatin1String(kThumbnailUIDs), {uid});
+    for (const QString &attachmentUID : uids) {
+        if (!attachmentUID.isEmpty())
+            removeAttachment(attachmentUID);
+    }
+}
+
+// ---- Lookups -------------------------------------------------------------------
+
+QString ActionModel::getAttachmentLinkForUID(const QString &uid) const
+{
+    return lastStringFromSQL(QStringLiteral("select link from aiattachments where uid=? order by link"),
+                             {uid});
+}
+
+QString ActionModel::getAttachmentLinkForAttachmentUID(const QString &uid) const
+{
+    return lastStringFromSQL(QStringLiteral("select link from aiattachments where uid=? order by id"),
+                             {uid});
+}
+
+QString ActionModel::getAttachmentTypeForAttachmentUID(const QString &uid) const
+{
+    return lastStringFromSQL(
+        QStringLiteral("select att_type from aiattachments where uid=? order by id"), {uid});
+}
+
+QVariant ActionModel::getAttachmentForUID(const QString &uid) const
+{
+    QSqlQuery query = execBound(QLatin1String(kAttachmentContents), {uid});
+    QVariant result;
+    while (query.next())
+        result = query.value(0);
+    return result;
+}
+
+QImage ActionModel::firstImageFromSQL(const QString &sql, const QVariantList &values) const
+{
+    QSqlQuery query = execBound(sql, values);
+    while (query.next()) {
+        if (query.value(0).isNull())
+            continue;
+        const QImage image = decodeImage(decodeBase64(query.value(0)));
+        if (!image.isNull())
+            return image;
+    }
+    return {};
+}
+
+QImage ActionModel::getAttachmentAsImageForAttachmentUID(const QString &uid) const
+{
+    return firstImageFromSQL(QLatin1String(kAttachmentContents), {uid});
+}
+
+bool ActionModel::isThumbnailSetForTaskUID(QString uid)
+{
+    QSqlQuery query = execBound(QLatin1String(kThumbnailUIDs), {uid});
+    return query.next();
+}
+
+QImage ActionModel::getThumbnailForTaskUID(const QString &uid) const
+{
+    return firstImageFromSQL(QLatin1String(kThumbnailContents), {uid});
+}
+
+int ActionModel::getAttachmentCountForUID(const QString &uid, bool includeThumbnails) const
+{
+    QString sql = QStringLiteral("select count(*) from aiattachments where itemuid=?");
+    if (!includeThumbnails)
+        sql += QStringLiteral(" and att_type <> 'Thumbnail'");
+    return getValueFromSQL(sql, {uid}).toInt();
+}
+
+QString ActionModel::getAttachmentNamesForUID(const QString &uid) const
+{
+    return stringListFromSQL(
+               QStringLiteral("select link from aiattachments where itemuid=? order by link, id"),
+               {uid})
+        .join(QStringLiteral(", "));
+}
+
+QStringList ActionModel::getAttachmentListForUID(const QString &uid, bool filesOnly) const
+{
+    QString sql = QStringLiteral("select uid from aiattachments where itemuid=?");
+    if (filesOnly)
+        sql += QStringLiteral(" and att_type <> 'URL'");
+    return stringListFromSQL(sql + QStringLiteral(" order by id"), {uid});
+}
+
+QList<QObject *> ActionModel::getAttachmentNameListForUID(const QString &uid,
+                                                          bool includeThumbnails,
+                                                          QObject *parent) const
+{
+    const QString suffix = uiScaleFactor() >= 2.0 ? QStringLiteral("@2x") : QString();
+    QString sql = QStringLiteral(
+        "select uid, link, rating, comment, att_type from aiattachments where itemuid=?");
+    if (!includeThumbnails)
+        sql += QStringLiteral(" and att_type <> 'Thumbnail'");
+    QSqlQuery query = execBound(sql + QStringLiteral(" order by link, id"), {uid});
+
+    QList<QObject *> entries;
+    while (query.next()) {
+        const QString link = query.value(1).toString();
+        const QString attType = query.value(4).toString();
+        const AttachmentKind kind = attachmentKind(attType, link);
+        entries << new DataObject(translated(kind.name), link,
+                                  QStringLiteral("qrc:/Elements/png/") + kind.iconFile + suffix
+                                      + QStringLiteral(".png"),
+                                  query.value(0).toString(), attType, parent);
+    }
+    return entries;
+}
+
+// ---- Export --------------------------------------------------------------------
+
+QString ActionModel::saveAttachmentToFolderForUID(const QString &uid, const QString &folder,
+                                                  bool createTempFile) const
+{
+    Q_UNUSED(createTempFile)
+    XADebug() << "ActionModel::saveAttachmentToFolderForUID" << uid << folder;
+    QSqlQuery query = execBound(QLatin1String(kExportRows), {uid});
+    QString written;
+    bool failed = false;
+    while (query.next()) {
+        const QString link = query.value(1).toString();
+        const QString attType = query.value(2).toString();
+        const QString ts = Clock::nowUtc().toString(QStringLiteral("yyyyMMdd-HHmmsszzz"));
+        QFile file;
+        if (!createUniqueFile(file, folder, exportName(attType, link, ts))) {
+            XADebug() << "ActionModel: cannot create" << file.fileName() << file.errorString();
+            failed = true;
+            continue;
+        }
+        const QByteArray contents = exportContents(attType, link, query.value(0));
+        if (file.write(contents) != contents.size() || !file.flush()) {
+            XADebug() << "ActionModel: cannot write" << file.fileName() << file.errorString();
+            // The file is this export's own; a truncated copy must not stay.
+            file.remove();
+            failed = true;
+            continue;
+        }
+        file.close();
+        written = file.fileName();
+    }
+    return failed ? QString() : written;
+}
+
+QString ActionModel::saveAttachmentToTempForUID(const QString &uid) const
+{
+    return saveAttachmentToFolderForUID(uid, QDir::tempPath(), false);
+}
+
+bool ActionModel::saveAttachmentToPathForUID(const QString &uid, const QString &path) const
+{
+    XADebug() << "ActionModel::saveAttachmentToPathForUID" << uid << path;
+    if (path.isEmpty())
+        return false;
+    QSqlQuery query = execBound(QLatin1String(kExportRows), {uid});
+    // Without a row there is nothing to write, and the caller must not
+    // open a folder as if there were.
+    if (!query.next())
+        return false;
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        XADebug() << "ActionModel: cannot open" << path << file.errorString();
+        return false;
+    }
+    const QByteArray contents =
+        exportContents(query.value(2).toString(), query.value(1).toString(), query.value(0));
+    return file.write(contents) == contents.size() && file.flush();
 }

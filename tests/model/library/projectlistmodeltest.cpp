@@ -72,7 +72,7 @@ void ProjectListModelTest::subprojectsAreTheLiveTreeDepthFirst()
                   "insert into aiprojects (uid, super_uid) values ('A1a', 'A1a')"},
                  &error),
              qPrintable(error));
-    ProjectListModel model;
+    ProjectListModel model(database.db(), QString(), QString(), 0, 0, ProjectListModel::ProjectsModel);
     QCOMPARE(model.getSubprojectUIDListForProjectUID(uid, database.db()), expected);
 }
 
@@ -93,7 +93,7 @@ void ProjectListModelTest::tasksIncludeTrashAndTasksFiledUnderTasks()
                   "insert into aiitems (uid, aiprojects_uid) values ('T1', 'T1a')"},
                  &error),
              qPrintable(error));
-    ProjectListModel model;
+    ProjectListModel model(database.db(), QString(), QString(), 0, 0, ProjectListModel::ProjectsModel);
     QCOMPARE(model.getTasksUIDListForProjectUID(QStringLiteral("P"), database.db()),
              (QStringList{"T1", "T1a", "T2", "T3", "P"}));
     QCOMPARE(model.getTasksUIDListForProjectUID(QString(), database.db()), QStringList());
@@ -122,7 +122,7 @@ void ProjectListModelTest::lanesFollowTheManualOrderAfterTheBacklog()
                   "values ('L', 'P', 'First', 30)"},
                  &error),
              qPrintable(error));
-    ProjectListModel model;
+    ProjectListModel model(database.db(), QString(), QString(), 0, 0, ProjectListModel::ProjectsModel);
     QCOMPARE(model.getSwimLaneUIDListForProjectUID(QStringLiteral("P"), database.db()),
              (QStringList{kBacklog, "First", "Second", "Unsorted"}));
     QCOMPARE(model.getSwimLaneUIDListForProjectUID(QStringLiteral("nobody"), database.db()), QStringList{kBacklog});
@@ -132,7 +132,7 @@ void ProjectListModelTest::withoutLaneTablesOnlyTheBacklogIsListed()
 {
     TestDatabase database(TestDatabase::Content::Empty);
     QVERIFY2(database.isValid(), qPrintable(database.errorText()));
-    ProjectListModel model;
+    ProjectListModel model(database.db(), QString(), QString(), 0, 0, ProjectListModel::ProjectsModel);
     QCOMPARE(model.getSwimLaneUIDListForProjectUID(QStringLiteral("P"), database.db()), QStringList{kBacklog});
     QCOMPARE(model.getSubprojectUIDListForProjectUID(QString(), database.db()), QStringList());
     QCOMPARE(model.getTasksUIDListForProjectUID(QStringLiteral("P"), database.db()), QStringList());
@@ -154,9 +154,9 @@ void ProjectListModelTest::anInvalidConnectionMeansTheModelsOwn()
     QString error;
     QVERIFY2(run(master.db(), {"insert into aiprojects (uid, super_uid) values ('In master', '')"}, &error), qPrintable(error));
     QVERIFY2(run(other.db(), {"insert into aiprojects (uid, super_uid) values ('In other', '')"}, &error), qPrintable(error));
-    ProjectListModel model;
+    ProjectListModel model(master.db(), QString(), QString(), 0, 0, ProjectListModel::ProjectsModel);
     QCOMPARE(model.getSubprojectUIDListForProjectUID(QString()), QStringList{"In master"});
-    model.setConnectionName(QStringLiteral("library-other"));
+    model.changeDB(other.db(), false);
     QCOMPARE(model.getSubprojectUIDListForProjectUID(QString()), QStringList{"In other"});
     QCOMPARE(model.getSubprojectUIDListForProjectUID(QString(), master.db()), QStringList{"In master"});
 }

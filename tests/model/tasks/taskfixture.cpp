@@ -1,5 +1,7 @@
 #include "taskfixture.h"
 
+#include "model/tasks/actionmodel.h"
+
 #include "support/contextbuilder.h"
 #include "support/contextlinkbuilder.h"
 #include "support/projectbuilder.h"
@@ -111,4 +113,11 @@ QString populateTaskFixture(QSqlDatabase db)
     add(ContextLinkBuilder::forProject(db, QStringLiteral("PL3"), QStringLiteral("P"),
                                        QStringLiteral("Bob")).type(QStringLiteral("R")).deleted());
     return error;
+}
+
+std::unique_ptr<ActionModel> makeTaskModel(QSqlDatabase db)
+{
+    return std::make_unique<ActionModel>(db, QString(), 0, QString(), QDateTime(), QDateTime(), 7, 1,
+                                         0, QString(), QString(), 0, 5, 0, 7, -1, -1, 0, false,
+                                         QString(), -1, QMap<QString, int>(), 0);
 }

@@ -1,8 +1,11 @@
 #include "support/testregistry.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QSettings>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -17,6 +20,10 @@ private slots:
     void startsShowsMainWindowAndQuitsCleanly();
     void secondStartCountsAndKeepsUuid();
     void olderVersionResetsVersionCounter();
+    void firstStartCreatesDatabaseSecondKeepsIt();
+    void unopenableDatabaseEndsWithMinusOne();
+    void quitBacksUpWhenAsked_data();
+    void quitBacksUpWhenAsked();
 
 private:
     // Starts the program, waits for its main window, asks it to quit the way
@@ -25,6 +32,7 @@ private:
     QSettings::SettingsMap readSettings() const;
     void writeSetting(const QString &key, const QVariant &value) const;
     QString settingsFile() const;
+    QString dataFolder() const;
 
     std::unique_ptr<QTemporaryDir> m_home;
 };
@@ -38,6 +46,11 @@ void StartupTest::init()
 QString StartupTest::settingsFile() const
 {
     return m_home->path() + QStringLiteral("/.config/tallyforge/KestruneMe.conf");
+}
+
+QString StartupTest::dataFolder() const
+{
+    return m_home->path() + QStringLiteral("/.local/share/tallyforge/KestruneMe");
 }
 
 QSettings::SettingsMap StartupTest::readSettings() const
@@ -81,13 +94,15 @@ int StartupTest::runOnce(QByteArray *errorOutput)
         output += process.readAllStandardError();
     }
     const bool loaded = output.contains("MAIN WINDOW LOADED.");
-    if (process.state() == QProcess::Running)
+    const bool running = process.state() == QProcess::Running;
+    if (running)
         ::kill(pid_t(process.processId()), SIGTERM);
     process.waitForFinished(30000);
     output += process.readAllStandardError();
     if (errorOutput)
         *errorOutput = output;
-    if (!loaded)
+    // A program that ended by itself before its window came up gives its code.
+    if (!loaded && running)
         return -2;
     return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -3;
 }
@@ -132,6 +147,67 @@ void StartupTest::olderVersionResetsVersionCounter()
     const QSettings::SettingsMap settings = readSettings();
     QCOMPARE(settings.value(QStringLiteral("currentVersionOpenCounter")).toInt(), 1);
     QCOMPARE(settings.value(QStringLiteral("appOpenCounter")).toInt(), 41);
+}
+
+void StartupTest::firstStartCreatesDatabaseSecondKeepsIt()
+{
+    const QString file = dataFolder() + QStringLiteral("/kestruneme.odb");
+    QCOMPARE(runOnce(), 0);
+    auto contents = [&file]() {
+        QStringList rows;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("check"));
+            db.setDatabaseName(file);
+            db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+            if (db.open()) {
+                QSqlQuery query(db);
+                query.exec(QStringLiteral("select value from aiconfig where ckey='database.tables.version'"));
+                while (query.next())
+                    rows.append(query.value(0).toString());
+                query.exec(QStringLiteral("select uid from aiprojects order by id"));
+                while (query.next())
+                    rows.append(query.value(0).toString());
+                db.close();
+            }
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("check"));
+        return rows;
+    };
+    const QStringList expected = {QStringLiteral("8"), QStringLiteral("GLOBAL INBOX"),
+                                  QStringLiteral("GLOBAL COMPLETED"), QStringLiteral("GLOBAL DELETED")};
+    QCOMPARE(contents(), expected);
+    QCOMPARE(readSettings().value(QStringLiteral("prefDBDatabaseName")).toString(), file);
+    QCOMPARE(runOnce(), 0);
+    // A clean quit folds the write-ahead log back into the file.
+    QCOMPARE(QDir(dataFolder()).entryList(QDir::Files), QStringList{QStringLiteral("kestruneme.odb")});
+    QCOMPARE(contents(), expected);
+}
+
+void StartupTest::unopenableDatabaseEndsWithMinusOne()
+{
+    writeSetting(QStringLiteral("prefDBDatabaseSelection"), 2);
+    QByteArray output;
+    QCOMPARE(runOnce(&output), 255);
+    QVERIFY(output.contains("The database could not be opened:"));
+    QVERIFY(!output.contains("INSTANTIATE DATABASE AND OPEN CONNECTION."));
+}
+
+void StartupTest::quitBacksUpWhenAsked_data()
+{
+    QTest::addColumn<int>("frequency");
+    QTest::addColumn<int>("backups");
+    QTest::newRow("on quit") << 1 << 1;
+    QTest::newRow("never") << 0 << 0;
+    QTest::newRow("other value") << 2 << 0;
+}
+
+void StartupTest::quitBacksUpWhenAsked()
+{
+    QFETCH(int, frequency);
+    QFETCH(int, backups);
+    writeSetting(QStringLiteral("prefBackupFrequencySelection"), frequency);
+    QCOMPARE(runOnce(), 0);
+    QCOMPARE(QDir(dataFolder() + QStringLiteral("/Backup")).entryList(QDir::Files).size(), backups);
 }
 
 KESTRUNE_TEST(StartupTest)

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// The one door to the file pickers. The program uses the platform's dialogs;
+// a test installs a chooser of its own that answers with prepared paths.
+class FileChooser
+{
+public:
+    virtual ~FileChooser() = default;
+
+    // The chosen file, or the empty text when the user cancelled.
+    virtual QString openFileName(QWidget *parent, const QString &caption, const QString &folder,
+                                 const QString &filter) = 0;
+    virtual QString saveFileName(QWidget *parent, const QString &caption, const QString &folder,
+                                 const QString &filter) = 0;
+
+    // The installed chooser, else the platform's.
+    static FileChooser *current();
+    // Not owned; nullptr goes back to the platform's dialogs.
+    static void install(FileChooser *chooser);
+};

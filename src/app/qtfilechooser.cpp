@@ -1,0 +1,15 @@
+#include "app/qtfilechooser.h"
+
+#include <QFileDialog>
+
+QString QtFileChooser::openFileName(QWidget *parent, const QString &caption, const QString &folder,
+                                    const QString &filter)
+{
+    return QFileDialog::getOpenFileName(parent, caption, folder, filter);
+}
+
+QString QtFileChooser::saveFileName(QWidget *parent, const QString &caption, const QString &folder,
+                                    const QString &filter)
+{
+    return QFileDialog::getSaveFileName(parent, caption, folder, filter);
+}

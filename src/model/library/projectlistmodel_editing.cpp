@@ -1,0 +1,348 @@
+#include "model/library/projectlistmodel.h"
+
+#include "app/xadebug.h"
+#include "app/xahelper.h"
+#include "data/dbtransaction.h"
+#include "data/xadbhelper.h"
+#include "model/library/projectitem.h"
+#include "sync/cloud/xaprivatecloudsynccontroller.h"
+
+#include <QSqlQuery>
+
+namespace {
+
+const QString kProjects = QStringLiteral("aiprojects");
+const QString kContexts = QStringLiteral("aicontexts");
+const QString kLanes = QStringLiteral("aikanbanstreams");
+
+const QString kInsertProject = QStringLiteral("insert into aiprojects (uid, name, super_uid) values (?, ?, ?)");
+const QString kInsertProjectWithCategory = QStringLiteral(
+    "insert into aiprojects (uid, name, super_uid, category) values (?, ?, ?, ?)");
+const QString kInsertContext = QStringLiteral("insert into aicontexts (uid, subject, super_uid) values (?, ?, ?)");
+const QString kInsertLane = QStringLiteral(
+    "insert into aikanbanstreams (uid, name, super_uid, ASSOC_TYPE, ASSOC_TARGET) values (?, ?, ?, 'P', ?)");
+
+// The columns of a library row that the sidebar edits, and where they go.
+// Type, UID, parent, counts and the expander state are never written from
+// a view.
+struct EditableColumn
+{
+    const char *field = nullptr;
+    bool integer = false;
+};
+
+EditableColumn editableColumn(const QString &type, int column)
+{
+    const bool project = type == QLatin1String("P");
+    const bool context = type == QLatin1String("C");
+    if (!project && !context)
+        return {};
+    switch (column) {
+    case ProjectListModel::NameColumn:
+        return {project ? "name" : "subject", false};
+    case ProjectListModel::CategoryColumn:
+        // A context's column 4 shows its own type letter, which is not the
+        // project's folder kind.
+        return project ? EditableColumn{"category", true} : EditableColumn{};
+    case ProjectListModel::FlaggedColumn:
+        return {"flagged", true};
+    case ProjectListModel::StatusColumn:
+        return {"status", true};
+    case ProjectListModel::RunstatusColumn:
+        return project ? EditableColumn{"runstatus", true} : EditableColumn{};
+    case ProjectListModel::ViewSettingsColumn:
+        return {"viewsettings", false};
+    default:
+        return {};
+    }
+}
+
+// The stored parent of a new record: none for the pseudo rows that stand
+// for the top level.
+QVariant parentValue(const QString &uid)
+{
+    if (uid.isEmpty() || uid.startsWith(QLatin1String("INTERNAL")))
+        return QVariant(QVariant::String);
+    return uid;
+}
+
+} // namespace
+
+// ---- SQL utilities -------------------------------------------------------------
+
+QString ProjectListModel::escapeString(const QString &text)
+{
+    QString escaped = text;
+    return escaped.replace(QLatin1Char('\''), QLatin1String("''"));
+}
+
+QVariant ProjectListModel::getValueFromSQL(const QString &sql, const QVariantList &values) const
+{
+    QSqlDatabase db = m_db;
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    if (!XADBHelper::exec(query, db, sql, values) || !query.next())
+        return QVariant();
+    return query.value(0);
+}
+
+bool ProjectListModel::runCommand(const QString &sql, const QVariantList &values)
+{
+    return XADBHelper::runSQLOnDatabase(sql, m_db, values);
+}
+
+// ---- Change log ------------------------------------------------------------------
+
+bool ProjectListModel::addChangeOnTableForUID(const QString &changetype, const QString &tablename,
+                                              const QString &uid)
+{
+    XADebug() << "ProjectListModel::addChangeOnTableForUID" << changetype << tablename << uid;
+    if (uid.isEmpty() || XADBHelper::isReservedUID(uid))
+        return true;
+    DBTransaction transaction(m_db);
+    if (!transaction.isActive())
+        return false;
+    if (!XADBHelper::logChange(m_db, changetype, tablename, uid, XADBHelper::Push::LogOnly))
+        return false;
+    // Without a controller the change stays in the change log only.
+    if (m_privateCloudSyncController)
+        m_privateCloudSyncController->dispatchSyncRequest(changetype, tablename, uid);
+    return transaction.commit();
+}
+
+bool ProjectListModel::writeWithLog(const QString &sql, const QVariantList &values, const QString &changetype,
+                                    const QString &table, const QString &uid)
+{
+    // The query outlives the unit of work: a server cannot free a prepared
+    // statement inside a failed transaction.
+    QSqlQuery query(m_db);
+    DBTransaction transaction(m_db);
+    if (!transaction.isActive() || !XADBHelper::exec(query, m_db, sql, values))
+        return false;
+    // A statement that met no row stored nothing: no log row for it.
+    if (query.numRowsAffected() < 1) {
+        static_cast<void>(transaction.commit());
+        return false;
+    }
+    if (!addChangeOnTableForUID(changetype, table, uid))
+        return false;
+    return transaction.commit();
+}
+
+QString ProjectListModel::insertRecord(const QString &table, const QString &sql, const QVariantList &values,
+                                       const QString &uid)
+{
+    return writeWithLog(sql, values, QStringLiteral("INSERT"), table, uid) ? uid : QString();
+}
+
+// ---- Edits of a row --------------------------------------------------------------
+
+bool ProjectListModel::setData(const QModelIndex &index, const QVariant &value, int role)
+{
+    Q_UNUSED(role)
+    if (!index.isValid() || index.model() != this || !value.isValid())
+        return false;
+    ProjectItem *item = itemForIndex(index);
+    const QString uid = item->data(UidColumn).toString();
+    const QString type = item->data(TypeColumn).toString();
+    const EditableColumn column = editableColumn(type, index.column());
+    if (!column.field || uid.isEmpty())
+        return false;
+
+    const QString text = value.toString();
+    QVariant stored = text;
+    if (column.integer) {
+        bool ok = false;
+        stored = text.trimmed().toInt(&ok);
+        if (!ok)
+            return false;
+    }
+    const QString table = type == QLatin1String("P") ? kProjects : kContexts;
+    const QString sql = QStringLiteral("update ") + table + QStringLiteral(" set ") + QLatin1String(column.field)
+        + QStringLiteral("=? where uid=?");
+    if (!writeWithLog(sql, {stored, uid}, QStringLiteral("UPDATE"), table, uid))
+        return false;
+
+    item->setData(index.column(), text);
+    emit dataChanged(index, index, {});
+    if (index.column() != NameColumn)
+        emit dataChanged(index.sibling(index.row(), 0), index.sibling(index.row(), ViewSettingsColumn), {});
+    return true;
+}
+
+// ---- Creation --------------------------------------------------------------------
+
+QString ProjectListModel::createRowAndNode(const QModelIndex &at, bool asSibling, const QString &name,
+                                           const QString &type, int category)
+{
+    ProjectItem *row = at.isValid() && at.model() == this ? itemForIndex(at) : nullptr;
+    QString recordType = type;
+    QString parentUID;
+    int level = 0;
+    int insertAfter = -1; // the row after whose subtree the new row goes; -1: at the end
+    if (row) {
+        const QString rowType = row->data(TypeColumn).toString();
+        const QString rowUID = row->data(UidColumn).toString();
+        const bool record = rowType == QLatin1String("P") || rowType == QLatin1String("C");
+        if (record) {
+            recordType = rowType;
+            insertAfter = at.row();
+            if (asSibling) {
+                // Beside the selection: under the selected record's own parent.
+                parentUID = row->data(SuperUidColumn).toString();
+                level = row->data(LevelColumn).toInt();
+            } else {
+                parentUID = rowUID;
+                level = row->data(LevelColumn).toInt() + 1;
+            }
+        } else if (rowUID == QLatin1String("INTERNAL PROJECTS")) {
+            recordType = QStringLiteral("P");
+        } else if (rowUID == QLatin1String("INTERNAL CONTEXTS")) {
+            recordType = QStringLiteral("C");
+        } else if (!asSibling) {
+            // A section header or a fixed entry holds no records.
+            return QString();
+        }
+    }
+
+    const QString uid = XAHelper::createNewUID();
+    QString stored;
+    if (recordType == QLatin1String("P")) {
+        stored = insertRecord(kProjects, kInsertProjectWithCategory, {uid, name, parentValue(parentUID), category},
+                              uid);
+    } else if (recordType == QLatin1String("C")) {
+        stored = insertRecord(kContexts, kInsertContext, {uid, name, parentValue(parentUID)}, uid);
+    }
+    if (stored.isEmpty())
+        return QString();
+    if (parentUID.startsWith(QLatin1String("INTERNAL")))
+        parentUID.clear();
+
+    // The row goes after the subtree of the row it was made at, so the list
+    // keeps showing every record followed by its descendants.
+    int position = m_rootItem->childCount();
+    if (insertAfter >= 0 && row->parent() == m_rootItem) {
+        const int rowLevel = row->data(LevelColumn).toInt();
+        position = insertAfter + 1;
+        while (position < m_rootItem->childCount()
+               && m_rootItem->child(position)->data(TypeColumn) == row->data(TypeColumn)
+               && m_rootItem->child(position)->data(LevelColumn).toInt() > rowLevel)
+            ++position;
+    }
+    const QString zero = QStringLiteral("0");
+    auto *node = new ProjectItem({name, recordType, uid, zero, QString::number(category), zero, zero, zero, zero, zero,
+                                  zero, QString(), QString(), QString(), level, parentUID, false, false},
+                                 m_rootItem);
+    beginInsertRows(QModelIndex(), position, position);
+    m_rootItem->insertChild(position, node);
+    endInsertRows();
+
+    if (row && !asSibling && row->parent() == m_rootItem && !row->data(HasChildrenColumn).toBool()) {
+        row->setData(HasChildrenColumn, true);
+        const QModelIndex parentRow = index(row->row(), HasChildrenColumn);
+        emit dataChanged(parentRow, parentRow, {});
+    }
+    return uid;
+}
+
+QString ProjectListModel::appendRowAsChildReturningUID(int position, const QModelIndex &parent, const QString &name,
+                                                       const QString &unused, const QString &type, int category)
+{
+    Q_UNUSED(position)
+    Q_UNUSED(unused)
+    return createRowAndNode(parent, false, name, type, category);
+}
+
+bool ProjectListModel::appendRowAsChild(int position, const QModelIndex &parent, const QString &name,
+                                        const QString &unused, const QString &type, int category)
+{
+    return !appendRowAsChildReturningUID(position, parent, name, unused, type, category).isEmpty();
+}
+
+bool ProjectListModel::appendRowAsSibling(int position, const QModelIndex &index, const QString &name,
+                                          const QString &unused, const QString &type, int category)
+{
+    Q_UNUSED(position)
+    Q_UNUSED(unused)
+    return !createRowAndNode(index, true, name, type, category).isEmpty();
+}
+
+QString ProjectListModel::appendProject(const QString &tag, const QString &super_uid)
+{
+    const QString uid = XAHelper::createNewUID();
+    return insertRecord(kProjects, kInsertProject, {uid, tag, parentValue(super_uid)}, uid);
+}
+
+QString ProjectListModel::appendContext(const QString &tag, const QString &super_uid)
+{
+    const QString uid = XAHelper::createNewUID();
+    return insertRecord(kContexts, kInsertContext, {uid, tag, parentValue(super_uid)}, uid);
+}
+
+QString ProjectListModel::appendSwimlane(const QString &tag, const QString &super_uid, const QString &project_uid)
+{
+    const QString uid = XAHelper::createNewUID();
+    return insertRecord(kLanes, kInsertLane, {uid, tag, parentValue(super_uid), project_uid}, uid);
+}
+
+// ---- Removal ---------------------------------------------------------------------
+
+bool ProjectListModel::removeProject(const QString &uid)
+{
+    if (!writeWithLog(QStringLiteral("update aiprojects set deleted_flag=1 where uid=?"), {uid},
+                      QStringLiteral("UPDATE"), kProjects, uid))
+        return false;
+    fullReloadFromDB();
+    return true;
+}
+
+bool ProjectListModel::removeContext(const QString &uid)
+{
+    if (!writeWithLog(QStringLiteral("update aicontexts set deleted_flag=1 where uid=?"), {uid},
+                      QStringLiteral("UPDATE"), kContexts, uid))
+        return false;
+    fullReloadFromDB();
+    return true;
+}
+
+bool ProjectListModel::removeRows(int row, int count, const QModelIndex &parent)
+{
+    Q_UNUSED(count)
+    // Rows directly below the root are never removed this way.
+    if (!parent.isValid() || parent.model() != this)
+        return false;
+    ProjectItem *parentItem = itemForIndex(parent);
+    ProjectItem *item = parentItem->child(row);
+    if (!item)
+        return false;
+    const QString uid = item->data(UidColumn).toString();
+    const QString type = item->data(TypeColumn).toString();
+    QString table;
+    if (type == QLatin1String("P"))
+        table = kProjects;
+    else if (type == QLatin1String("C"))
+        table = kContexts;
+    else
+        return false;
+    if (!writeWithLog(QStringLiteral("update ") + table + QStringLiteral(" set deleted_flag=1 where uid=?"), {uid},
+                      QStringLiteral("UPDATE"), table, uid))
+        return false;
+    beginRemoveRows(parent, row, row);
+    parentItem->removeChild(item);
+    endRemoveRows();
+    delete item;
+    return true;
+}
+
+bool ProjectListModel::removeRowFromView(int row, const QModelIndex &parent)
+{
+    ProjectItem *parentItem = itemForIndex(parent);
+    ProjectItem *item = parentItem->child(row);
+    if (!item)
+        return false;
+    beginRemoveRows(parent.isValid() && parent.model() == this ? parent : QModelIndex(), row, row);
+    parentItem->removeChild(item);
+    endRemoveRows();
+    delete item;
+    return true;
+}

@@ -1,0 +1,353 @@
+#include "model/library/projectlistmodel.h"
+
+#include "app/clock.h"
+#include "app/xadebug.h"
+#include "data/xadbhelper.h"
+#include "model/library/libraryhierarchy.h"
+#include "model/library/projectitem.h"
+
+#include <QSqlQuery>
+
+namespace {
+
+// A run status stored as NULL or, in older files, as empty text.
+const QString kRunstatusUnset = QStringLiteral("(runstatus is null or cast(runstatus as varchar(20))='')");
+
+const QString kProjectColumns = QStringLiteral(
+    "select uid, name, type, viewsettings, category, flagged, status, runstatus, task_priority, task_type, "
+    "informonprogress, publish_flag, super_uid, id");
+const QString kProjectManualOrder = QStringLiteral(
+    ", (select min(aso.sorting) from aiitemsorting aso where aso.aiprojects_uid=('PSORT ' || aiprojects.uid)) "
+    "as manualOrder");
+const QString kContextColumns = QStringLiteral(
+    "select uid, subject, type, viewsettings, flagged, status, super_uid, id, adr_acronym, location_name");
+const QString kContextManualOrder = QStringLiteral(
+    ", (select min(aso.sorting) from aiitemsorting aso where aso.aiprojects_uid=('CSORT ' || aicontexts.uid)) "
+    "as manualOrder");
+const QString kLive = QStringLiteral(" and (deleted_flag=0 or deleted_flag is null)");
+const QString kManualOrder = QStringLiteral(" order by coalesce(manualOrder, 999999999) asc, id");
+
+const QString kCountSharedProjects = QStringLiteral(
+    "select count(*) from aiprojects where uid not like 'GLOBAL%' and (deleted_flag=0 or deleted_flag is null) "
+    "and (informonprogress is not null and informonprogress <> '')");
+const QString kSharedProjects = QStringLiteral(
+    "select uid, name, type, viewsettings, category, flagged, status, runstatus, task_priority, task_type, "
+    "informonprogress, publish_flag, colorder, start_dt, end_dt, id from aiprojects where uid not like 'GLOBAL%'");
+const QString kLanes = QStringLiteral(
+    "select uid, name, custom_icon_id, color, flagged, status, super_uid, id, "
+    "(select min(aso.sorting) from aikanbanstreamsorting aso where aso.ASSOC_TYPE='L' "
+    "and aso.aikanbanstreams_uid=aikanbanstreams.uid and aso.ASSOC_TARGET=?) as manualOrder "
+    "from aikanbanstreams where (deleted_flag=0 or deleted_flag is null) and ASSOC_TARGET=?");
+
+// Sorting needs the manual position by name, which only a derived table
+// gives on every server.
+QString ordered(const QString &inner, const QString &order)
+{
+    return QStringLiteral("select * from (") + inner + QStringLiteral(") p") + order;
+}
+
+QString projectOrder(int sortOrder)
+{
+    switch (sortOrder) {
+    case 0:
+        return kManualOrder;
+    case 2:
+        return QStringLiteral(" order by runstatus, name, id");
+    case 3:
+        return QStringLiteral(" order by start_dt desc, flagged desc, name, id");
+    case 4:
+        return QStringLiteral(" order by end_dt desc, flagged desc, name, id");
+    case 5:
+        return QStringLiteral(" order by flagged desc, category, runstatus, status desc, name, id");
+    default:
+        return QStringLiteral(" order by upper(name), flagged desc, category, runstatus, status desc, id");
+    }
+}
+
+// The selection of one quick-access code; false for any other text.
+bool quickAccessSelection(const QString &code, QString *sql, QVariantList *values)
+{
+    const QString notClosed = QStringLiteral(" and (") + kRunstatusUnset + QStringLiteral(" or runstatus < 2)");
+    // Dates are stored as UTC text, so today's UTC date compares as text.
+    const QDate today = Clock::nowUtc().date();
+    const QString todayText = today.toString(QStringLiteral("yyyy-MM-dd"));
+    if (code == QLatin1String("QUICK_FLAGGED")) {
+        *sql += QStringLiteral(" and flagged=1") + notClosed;
+    } else if (code == QLatin1String("QUICK_RED")) {
+        *sql += QStringLiteral(" and status=2") + notClosed;
+    } else if (code == QLatin1String("QUICK_YELLOW")) {
+        *sql += QStringLiteral(" and status=1") + notClosed;
+    } else if (code == QLatin1String("QUICK_UPCOMING")) {
+        *sql += QStringLiteral(" and (start_dt > ? and start_dt < ?)");
+        *values << todayText << today.addDays(14).toString(QStringLiteral("yyyy-MM-dd"));
+    } else if (code == QLatin1String("QUICK_RUNNING")) {
+        *sql += QStringLiteral(" and (start_dt <> '' and start_dt < ?)");
+        *values << todayText;
+    } else if (code == QLatin1String("QUICK_OVERDUE")) {
+        *sql += QStringLiteral(" and (end_dt <> '' and end_dt < ?)");
+        *values << todayText;
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// A search text matches anywhere in the name; "%" and "_" act as wildcards.
+QString likePattern(const QString &searchstring)
+{
+    return QLatin1Char('%') + searchstring + QLatin1Char('%');
+}
+
+// Every row of a statement as text values (NULL reads as empty text).
+QVector<QStringList> readRows(const QSqlDatabase &db, const QString &sql, const QVariantList &values, int columns)
+{
+    QVector<QStringList> rows;
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    if (!XADBHelper::exec(query, db, sql, values))
+        return rows;
+    while (query.next()) {
+        QStringList row;
+        row.reserve(columns);
+        for (int c = 0; c < columns; ++c)
+            row.append(query.value(c).toString());
+        rows.append(row);
+    }
+    return rows;
+}
+
+} // namespace
+
+ProjectItem *ProjectListModel::createNode(ProjectItem *parent, const QString &name, const QString &type,
+                                          const QString &uid, const QString &count, int level, bool hasChildren,
+                                          bool isOpened) const
+{
+    const QString zero = QStringLiteral("0");
+    return new ProjectItem({name, type, uid, count, zero, zero, zero, zero, zero, zero, zero, QString(), QString(),
+                            QString(), level, QString(), hasChildren, isOpened},
+                           parent);
+}
+
+void ProjectListModel::setProjectLoadOptions(bool showPaused, bool showCanceled, bool showCompleted)
+{
+    m_showPausedProjects = showPaused;
+    m_showCanceledProjects = showCanceled;
+    m_showCompletedProjects = showCompleted;
+}
+
+void ProjectListModel::setProjectSortOrder(int sortOrder)
+{
+    m_projectSortOrder = sortOrder;
+}
+
+void ProjectListModel::setContextSortOrder(int sortOrder)
+{
+    m_contextSortOrder = sortOrder;
+}
+
+void ProjectListModel::setupModelDataForProjectsFromDatabase(QSqlDatabase db, ProjectItem *parent,
+                                                             const QString &super_uid,
+                                                             const QString &selectedProjectUID, int options,
+                                                             const QString &searchstring, int authenticationLevel,
+                                                             int level, const QString &quickAccessFilter)
+{
+    Q_UNUSED(selectedProjectUID)
+    Q_UNUSED(options)
+    Q_UNUSED(authenticationLevel)
+    XADebug() << "ProjectListModel::setupModelDataForProjectsFromDatabase" << super_uid << level << quickAccessFilter;
+    QString sql = kProjectColumns;
+    if (m_projectSortOrder == 0)
+        sql += kProjectManualOrder;
+    sql += QStringLiteral(" from aiprojects where uid not like 'GLOBAL%'");
+    QVariantList values;
+    const bool quickAccess = quickAccessSelection(quickAccessFilter, &sql, &values);
+    // A tree is read whole and walked here: one statement instead of one per
+    // project, and a loop of parents ends the walk.
+    const bool tree = quickAccessFilter.isEmpty() && searchstring.isEmpty();
+    if (!quickAccess && !tree && searchstring.isEmpty()) {
+        // An unknown code lists the projects directly below super_uid.
+        if (super_uid.isEmpty()) {
+            sql += QStringLiteral(" and (super_uid='' or super_uid is null)");
+        } else {
+            sql += QStringLiteral(" and super_uid=?");
+            values << super_uid;
+        }
+    }
+    if (!searchstring.isEmpty()) {
+        sql += QStringLiteral(" and name like ?");
+        values << likePattern(searchstring);
+    }
+    sql += kLive;
+    if (!m_showPausedProjects)
+        sql += QStringLiteral(" and (runstatus <> 1 or ") + kRunstatusUnset + QLatin1Char(')');
+    if (!m_showCanceledProjects)
+        sql += QStringLiteral(" and (runstatus <> 2 or ") + kRunstatusUnset + QLatin1Char(')');
+    if (!m_showCompletedProjects)
+        sql += QStringLiteral(" and (runstatus <> 3 or ") + kRunstatusUnset + QLatin1Char(')');
+    sql += QStringLiteral(" and (informonprogress is null or informonprogress = '')");
+
+    m_selectedProjectUID.clear();
+    const QVector<QStringList> rows = readRows(db, ordered(sql, projectOrder(m_projectSortOrder)), values, 13);
+    const QStringList &collapsed = m_modelType == LibraryModel ? m_collapsedFocuses : m_collapsedProjects;
+
+    const auto append = [&](const QStringList &row, int rowLevel, bool open) {
+        const QString &uid = row.at(0);
+        parent->appendChild(new ProjectItem(
+            {row.at(1), QStringLiteral("P"), uid, projectCountForBuild(uid), row.at(4), row.at(5), row.at(6),
+             row.at(7), row.at(8), row.at(9), row.at(3), row.at(10), row.at(11), shareFlagForBuild(uid, row.at(10)),
+             rowLevel, row.at(12), projectHasChildrenForBuild(uid), open},
+            parent));
+    };
+
+    if (!tree) {
+        for (const QStringList &row : rows)
+            append(row, level, !collapsed.contains(row.at(0)));
+        return;
+    }
+    LibraryHierarchy hierarchy;
+    for (const QStringList &row : rows)
+        hierarchy.add(row.at(0), row.at(12));
+    const auto open = [&](int record) { return !collapsed.contains(rows.at(record).at(0)); };
+    for (const LibraryHierarchy::Step &step : hierarchy.walk(super_uid, open))
+        append(rows.at(step.record), level + step.depth, open(step.record));
+}
+
+void ProjectListModel::setupModelDataForContextsFromDatabase(QSqlDatabase db, ProjectItem *parent,
+                                                             const QString &super_uid,
+                                                             const QString &selectedProjectUID, int options,
+                                                             const QString &searchstring, int authenticationLevel,
+                                                             int level)
+{
+    Q_UNUSED(selectedProjectUID)
+    Q_UNUSED(options)
+    Q_UNUSED(authenticationLevel)
+    XADebug() << "ProjectListModel::setupModelDataForContextsFromDatabase" << super_uid << level;
+    QString sql = kContextColumns;
+    if (m_contextSortOrder == 0)
+        sql += kContextManualOrder;
+    sql += QStringLiteral(" from aicontexts where (deleted_flag=0 or deleted_flag is null)");
+    QVariantList values;
+    if (!searchstring.isEmpty()) {
+        sql += QStringLiteral(" and subject like ?");
+        values << likePattern(searchstring);
+    }
+    QString order;
+    switch (m_contextSortOrder) {
+    case 0:
+        order = kManualOrder;
+        break;
+    case 7:
+        order = QStringLiteral(" order by adr_acronym, subject, id");
+        break;
+    case 8:
+        order = QStringLiteral(" order by location_name, subject, id");
+        break;
+    default:
+        order = QStringLiteral(" order by upper(subject), id");
+        break;
+    }
+    m_selectedProjectUID.clear();
+    const QVector<QStringList> rows = readRows(db, ordered(sql, order), values, 7);
+    const auto append = [&](const QStringList &row, int rowLevel, bool open) {
+        const QString &uid = row.at(0);
+        const QString none = QStringLiteral("-1");
+        parent->appendChild(new ProjectItem({row.at(1), QStringLiteral("C"), uid, contextCountForBuild(uid),
+                                             row.at(2), row.at(4), row.at(5), none, none, none, row.at(3),
+                                             QString(), QString(), QString(), rowLevel, row.at(6),
+                                             contextHasChildrenForBuild(uid), open},
+                                            parent));
+    };
+    const auto open = [&](int record) { return !m_collapsedContexts.contains(rows.at(record).at(0)); };
+    if (!searchstring.isEmpty()) {
+        for (int record = 0; record < rows.size(); ++record)
+            append(rows.at(record), level, open(record));
+        return;
+    }
+    LibraryHierarchy hierarchy;
+    for (const QStringList &row : rows)
+        hierarchy.add(row.at(0), row.at(6));
+    for (const LibraryHierarchy::Step &step : hierarchy.walk(super_uid, open))
+        append(rows.at(step.record), level + step.depth, open(step.record));
+}
+
+int ProjectListModel::countSharedProjects() const
+{
+    return getValueFromSQL(kCountSharedProjects).toInt();
+}
+
+void ProjectListModel::setupModelDataForSharedProjectsFromDatabase(QSqlDatabase db, ProjectItem *parent,
+                                                                   const QString &super_uid,
+                                                                   const QString &selectedProjectUID, int options,
+                                                                   const QString &searchstring,
+                                                                   int authenticationLevel, int level)
+{
+    Q_UNUSED(super_uid)
+    Q_UNUSED(selectedProjectUID)
+    Q_UNUSED(options)
+    Q_UNUSED(authenticationLevel)
+    QString sql = kSharedProjects;
+    QVariantList values;
+    if (!searchstring.isEmpty()) {
+        sql += QStringLiteral(" and name like ?");
+        values << likePattern(searchstring);
+    }
+    sql += kLive + QStringLiteral(" and (informonprogress is not null and informonprogress <> '')");
+    QString order;
+    switch (m_projectSortOrder) {
+    case 1:
+        order = QStringLiteral(" order by runstatus, name, id");
+        break;
+    case 2:
+        order = QStringLiteral(" order by colorder, name, id");
+        break;
+    case 3:
+        order = QStringLiteral(" order by start_dt desc, flagged desc, name, id");
+        break;
+    case 4:
+        order = QStringLiteral(" order by end_dt desc, flagged desc, name, id");
+        break;
+    default:
+        order = QStringLiteral(" order by flagged desc, category, runstatus, status desc, name, id");
+        break;
+    }
+    m_selectedProjectUID.clear();
+    for (const QStringList &row : readRows(db, ordered(sql, order), values, 12)) {
+        // Joined projects hold no parent, expander or open state.
+        parent->appendChild(new ProjectItem({row.at(1), QStringLiteral("S"), row.at(0), projectCountForBuild(row.at(0)),
+                                             row.at(4), row.at(5), row.at(6), row.at(7), row.at(8), row.at(9),
+                                             row.at(3), row.at(10), row.at(11), QString(), level},
+                                            parent));
+    }
+}
+
+void ProjectListModel::setupModelDataForKanbanSwimLanesFromDatabase(QSqlDatabase db, ProjectItem *parent,
+                                                                    const QString &super_uid,
+                                                                    const QString &selectedProjectUID, int options,
+                                                                    const QString &searchstring,
+                                                                    int authenticationLevel, int level)
+{
+    Q_UNUSED(options)
+    Q_UNUSED(authenticationLevel)
+    QString sql = kLanes;
+    QVariantList values{selectedProjectUID, selectedProjectUID};
+    if (super_uid.isEmpty()) {
+        sql += QStringLiteral(" and (super_uid='' or super_uid is null)");
+    } else {
+        sql += QStringLiteral(" and super_uid=?");
+        values << super_uid;
+    }
+    m_selectedProjectUID.clear();
+    const QString none = QStringLiteral("-1");
+    if (searchstring.isEmpty()) {
+        parent->appendChild(new ProjectItem({tr("Backlog"), QStringLiteral("K"), QString(), QStringLiteral("0"),
+                                             QString(), QString(), QString(), none, none, none, QString(), QString(),
+                                             QString(), QString(), QString(), QString(), false, false},
+                                            parent));
+    }
+    for (const QStringList &row : readRows(db, ordered(sql, kManualOrder), values, 7)) {
+        parent->appendChild(new ProjectItem({row.at(1), QStringLiteral("K"), row.at(0), QStringLiteral("0"),
+                                             row.at(2), row.at(4), row.at(5), none, none, none, row.at(3), QString(),
+                                             QString(), QString(), level, row.at(6), false, false},
+                                            parent));
+    }
+}

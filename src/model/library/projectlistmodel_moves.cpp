@@ -1,0 +1,229 @@
+#include "model/library/projectlistmodel.h"
+
+#include "app/clock.h"
+#include "app/xadebug.h"
+#include "data/dbtransaction.h"
+#include "data/xadbhelper.h"
+#include "model/library/libraryhierarchy.h"
+
+#include <QSet>
+#include <QSqlQuery>
+
+namespace {
+
+const QString kProjects = QStringLiteral("aiprojects");
+const QString kContexts = QStringLiteral("aicontexts");
+const QString kLiveContexts = QStringLiteral(
+    "select uid, super_uid from aicontexts where (deleted_flag=0 or deleted_flag is null) order by id");
+
+// The pseudo row that stands for the top level of the table's tree.
+QString topLevelTarget(const QString &table)
+{
+    return table == kProjects ? QStringLiteral("INTERNAL PROJECTS") : QStringLiteral("INTERNAL CONTEXTS");
+}
+
+} // namespace
+
+// ---- Subtree lists and ancestry --------------------------------------------------
+
+QStringList ProjectListModel::getSubcontextUIDListForContextUID(const QString &uid) const
+{
+    LibraryHierarchy hierarchy;
+    QSqlDatabase db = m_db;
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    if (!XADBHelper::exec(query, db, kLiveContexts))
+        return QStringList();
+    while (query.next())
+        hierarchy.add(query.value(0).toString(), query.value(1).toString());
+    QStringList result;
+    for (const LibraryHierarchy::Step &step : hierarchy.walk(uid, nullptr))
+        result.append(hierarchy.uid(step.record));
+    return result;
+}
+
+bool ProjectListModel::isProjectUIDSuperOfProjectUID(const QString &superUID, const QString &uid) const
+{
+    return isInsideSubtree(kProjects, superUID, uid);
+}
+
+bool ProjectListModel::isContextUIDSuperOfContextUID(const QString &superUID, const QString &uid) const
+{
+    return isInsideSubtree(kContexts, superUID, uid);
+}
+
+bool ProjectListModel::isInsideSubtree(const QString &table, const QString &rootUID,
+                                       const QString &candidateUID) const
+{
+    // Up the parents of the candidate, trashed ones too; a loop of parents
+    // that never meets the root ends the walk.
+    const QString sql = QStringLiteral("select super_uid from ") + table + QStringLiteral(" where uid=?");
+    QSet<QString> seen;
+    QString current = candidateUID;
+    while (!seen.contains(current)) {
+        if (current == rootUID)
+            return true;
+        seen.insert(current);
+        current = getValueFromSQL(sql, {current}).toString();
+        if (current.isEmpty())
+            return false;
+    }
+    return false;
+}
+
+// ---- Re-parenting ----------------------------------------------------------------
+
+bool ProjectListModel::moveRecordToParent(const QString &table, const QString &uid, const QString &parentUID)
+{
+    XADebug() << "ProjectListModel::moveRecordToParent" << table << uid << parentUID;
+    // The top-level pseudo rows and an empty target mean no parent.
+    const QVariant parent = parentUID.isEmpty() || parentUID == topLevelTarget(table) ? QVariant(QVariant::String)
+                                                                                       : QVariant(parentUID);
+    return writeWithLog(QStringLiteral("update ") + table + QStringLiteral(" set super_uid=? where uid=?"),
+                        {parent, uid}, QStringLiteral("UPDATE"), table, uid);
+}
+
+namespace {
+
+// Whether a record may hang below target: the top level always; never below
+// itself or its own descendants, nor below a fixed list such as the Inbox,
+// which would hide it from every tree.
+enum class Target { TopLevel, Record, Refused };
+
+Target classify(const QString &target, const QString &moved, const QString &topLevel)
+{
+    if (target.isEmpty() || target == topLevel)
+        return Target::TopLevel;
+    if (target == moved || XADBHelper::isReservedUID(target))
+        return Target::Refused;
+    return Target::Record;
+}
+
+} // namespace
+
+bool ProjectListModel::moveAIProjectUIDToAIProjectUID(const QString &droptargetUID, const QString &projectuid)
+{
+    // Dropping a project onto itself takes it to the top level.
+    const QString target = droptargetUID == projectuid ? QString() : droptargetUID;
+    const Target kind = classify(target, projectuid, topLevelTarget(kProjects));
+    if (kind == Target::Refused || (kind == Target::Record && isProjectUIDSuperOfProjectUID(projectuid, target))) {
+        reloadAndAnnounce();
+        return false;
+    }
+    if (!moveRecordToParent(kProjects, projectuid, target))
+        return false;
+    reloadAndAnnounce();
+    return true;
+}
+
+bool ProjectListModel::moveAIContextUIDToAIContextUID(const QString &droptargetUID, const QString &contextuid)
+{
+    const QString target = droptargetUID == contextuid ? QString() : droptargetUID;
+    const Target kind = classify(target, contextuid, topLevelTarget(kContexts));
+    if (kind == Target::Refused || (kind == Target::Record && isContextUIDSuperOfContextUID(contextuid, target))) {
+        reloadAndAnnounce();
+        return false;
+    }
+    if (!moveRecordToParent(kContexts, contextuid, target))
+        return false;
+    reloadAndAnnounce();
+    return true;
+}
+
+bool ProjectListModel::transferAIProjectSuperUID(const QString &targetProjectUID, const QString &sourceProjectUID)
+{
+    if (targetProjectUID.isEmpty())
+        return false;
+    // The target becomes the source's sibling.
+    const QString parent =
+        getValueFromSQL(QStringLiteral("select super_uid from aiprojects where uid=?"), {sourceProjectUID}).toString();
+    if (classify(parent, targetProjectUID, topLevelTarget(kProjects)) == Target::Refused
+        || (!parent.isEmpty() && isProjectUIDSuperOfProjectUID(targetProjectUID, parent))) {
+        reloadAndAnnounce();
+        return false;
+    }
+    if (!moveRecordToParent(kProjects, targetProjectUID, parent))
+        return false;
+    reloadAndAnnounce();
+    return true;
+}
+
+bool ProjectListModel::transferAIContextSuperUID(const QString &targetContextUID, const QString &sourceContextUID)
+{
+    if (targetContextUID.isEmpty())
+        return false;
+    const QString parent =
+        getValueFromSQL(QStringLiteral("select super_uid from aicontexts where uid=?"), {sourceContextUID}).toString();
+    if (classify(parent, targetContextUID, topLevelTarget(kContexts)) == Target::Refused
+        || (!parent.isEmpty() && isContextUIDSuperOfContextUID(targetContextUID, parent))) {
+        reloadAndAnnounce();
+        return false;
+    }
+    if (!moveRecordToParent(kContexts, targetContextUID, parent))
+        return false;
+    reloadAndAnnounce();
+    return true;
+}
+
+bool ProjectListModel::moveAIProjectToAIProject(const QModelIndex &index, const QString &unused,
+                                                const QString &projectUID, const QString &targetUID)
+{
+    Q_UNUSED(index)
+    Q_UNUSED(unused)
+    const Target kind = classify(targetUID, projectUID, topLevelTarget(kProjects));
+    if (kind == Target::Refused || (kind == Target::Record && isProjectUIDSuperOfProjectUID(projectUID, targetUID)))
+        return false;
+    if (!moveRecordToParent(kProjects, projectUID, targetUID))
+        return false;
+    reloadAndAnnounce();
+    return true;
+}
+
+bool ProjectListModel::moveAIContextToAIContext(const QModelIndex &index, const QString &unused,
+                                                const QString &contextUID, const QString &targetUID)
+{
+    Q_UNUSED(index)
+    Q_UNUSED(unused)
+    const Target kind = classify(targetUID, contextUID, topLevelTarget(kContexts));
+    if (kind == Target::Refused || (kind == Target::Record && isContextUIDSuperOfContextUID(contextUID, targetUID)))
+        return false;
+    if (!moveRecordToParent(kContexts, contextUID, targetUID))
+        return false;
+    reloadAndAnnounce();
+    return true;
+}
+
+// ---- A task into a project -------------------------------------------------------
+
+bool ProjectListModel::moveAIItemToAIProject(const QString &itemUID, const QString &projectUID, bool detach,
+                                             bool revive, bool takeShareTag)
+{
+    const QString detachClause = detach ? QStringLiteral(", super_uid=null") : QString();
+    QString sql;
+    QVariantList values;
+    if (projectUID == QLatin1String("GLOBAL DELETED")) {
+        sql = QStringLiteral("update aiitems set deleted_flag=1") + detachClause;
+    } else if (projectUID == QLatin1String("GLOBAL COMPLETED")) {
+        sql = QStringLiteral("update aiitems set completed_dt=?") + detachClause;
+        values << Clock::nowUtc().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) + QStringLiteral(" +0000");
+    } else {
+        sql = QStringLiteral("update aiitems set aiprojects_uid=?")
+            + (revive ? QStringLiteral(", deleted_flag=null, completed_dt=null") : QString()) + detachClause;
+        values << projectUID;
+    }
+    sql += QStringLiteral(" where uid=?");
+    values << itemUID;
+
+    // The move and the task's new share tag stand or fall together.
+    DBTransaction transaction(m_db);
+    if (!transaction.isActive() || !writeWithLog(sql, values, QStringLiteral("UPDATE"), QStringLiteral("aiitems"), itemUID))
+        return false;
+    if (takeShareTag) {
+        const QString tag =
+            getValueFromSQL(QStringLiteral("select informonprogress from aiprojects where uid=?"), {projectUID})
+                .toString();
+        if (!runCommand(QStringLiteral("update aiitems set informonprogress=? where uid=?"), {tag, itemUID}))
+            return false;
+    }
+    return transaction.commit();
+}

@@ -1,0 +1,348 @@
+#include "data/dbhandler.h"
+#include "data/dbprompt.h"
+#include "data/preferencesdbhandlerlocal.h"
+#include "data/xadbhelper.h"
+#include "support/fakefilechooser.h"
+#include "support/masterconnection.h"
+#include "support/scripteddialogs.h"
+#include "support/testregistry.h"
+
+#include <QCryptographicHash>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QSqlQuery>
+#include <QTest>
+#include <QUrl>
+
+#include <pwd.h>
+#include <unistd.h>
+
+namespace {
+
+using MasterConnection::scalar;
+using MasterConnection::storageFolder;
+
+QString defaultFile()
+{
+    return storageFolder() + QStringLiteral("/kestruneme.odb");
+}
+
+QByteArray digest(const QString &file)
+{
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) ? QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha1)
+                                       : QByteArray();
+}
+
+// Records the URLs the program asks the desktop to open.
+class UrlRecorder : public QObject
+{
+    Q_OBJECT
+public:
+    UrlRecorder() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "open"); }
+    ~UrlRecorder() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
+    QList<QUrl> urls;
+public slots:
+    void open(const QUrl &url) { urls.append(url); }
+};
+
+} // namespace
+
+// Opening the main connection on the stored SQLite file: where it lies, what
+// a new file gets, and what the user is asked when it cannot be opened.
+class DBConnectionTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void firstStartCreatesDefaultFile();
+    void secondOpenChangesNothing();
+    void deletedStoredFileOpensDefaultAndTellsTheUser();
+    void refusedFileIsLeftUnchanged_data();
+    void refusedFileIsLeftUnchanged();
+    void unknownTypeFails();
+    void selectAfterFailureOpensChosenFile();
+    void cancelledSelectAsksAgain();
+    void createAfterFailureMakesNewFile();
+    void createRefusesFileThatCannotBeSetUp();
+    void migrateToSandbox_data();
+    void migrateToSandbox();
+    void sandboxCheck_data();
+    void sandboxCheck();
+};
+
+void DBConnectionTest::init()
+{
+    QSettings().clear();
+    QDir(storageFolder()).removeRecursively();
+    DBPrompt::showPendingNotices(); // drops notices of an earlier case, unanswered
+}
+
+void DBConnectionTest::cleanup()
+{
+    MasterConnection::close();
+}
+
+void DBConnectionTest::firstStartCreatesDefaultFile()
+{
+    DBHandler handler;
+    QVERIFY2(handler.createAndOpenMasterDBConnection(), qPrintable(handler.lastError()));
+    QVERIFY(QFile::exists(defaultFile()));
+    QSettings settings;
+    QCOMPARE(settings.value(QStringLiteral("prefDBDatabaseName")).toString(), defaultFile());
+    QCOMPARE(settings.value(QStringLiteral("migratedToSandbox")).toInt(), 1);
+    QCOMPARE(settings.value(QStringLiteral("prefDBDatabaseSelection")).toInt(), 0);
+    QCOMPARE(settings.value(QStringLiteral("prefDBLoginUser")).toString(), QStringLiteral("dl5"));
+    QVERIFY(settings.contains(QStringLiteral("prefDBLoginPassword")));
+    QCOMPARE(settings.value(QStringLiteral("prefDBServerAddress")).toString(), defaultFile());
+    QCOMPARE(scalar(QStringLiteral("select value from aiconfig where ckey='database.tables.version'")),
+             QStringLiteral("8"));
+    QCOMPARE(scalar(QStringLiteral("select count(*) from aiprojects where uid in ('GLOBAL INBOX', "
+                                   "'GLOBAL COMPLETED', 'GLOBAL DELETED')")),
+             QStringLiteral("3"));
+    QCOMPARE(scalar(QStringLiteral("pragma journal_mode")), QStringLiteral("wal"));
+    QCOMPARE(scalar(QStringLiteral("pragma synchronous")), QStringLiteral("1")); // NORMAL
+    QVERIFY(DBPrompt::pendingNotices().isEmpty());
+}
+
+void DBConnectionTest::secondOpenChangesNothing()
+{
+    DBHandler handler;
+    QVERIFY(handler.createAndOpenMasterDBConnection());
+    MasterConnection::close();
+    const QByteArray before = digest(defaultFile());
+    QVERIFY(handler.createAndOpenMasterDBConnection());
+    QCOMPARE(scalar(QStringLiteral("select count(*) from aiprojects")), QStringLiteral("3"));
+    MasterConnection::close();
+    QCOMPARE(digest(defaultFile()), before);
+}
+
+void DBConnectionTest::deletedStoredFileOpensDefaultAndTellsTheUser()
+{
+    const QString gone = storageFolder() + QStringLiteral("/Moved/tasks.odb");
+    QSettings().setValue(QStringLiteral("prefDBDatabaseName"), gone);
+    QSettings().setValue(QStringLiteral("migratedToSandbox"), 1);
+    DBHandler handler;
+    QVERIFY(handler.createAndOpenMasterDBConnection());
+    QCOMPARE(XADBHelper::masterDatabase().databaseName(), defaultFile());
+    QCOMPARE(QSettings().value(QStringLiteral("prefDBDatabaseName")).toString(), gone);
+    // Told once the main window exists.
+    const QStringList notices = DBPrompt::pendingNotices();
+    QCOMPARE(notices.size(), 1);
+    QVERIFY(notices.first().contains(gone));
+    ScriptedDialogs dialogs;
+    DBPrompt::showPendingNotices();
+    QCOMPARE(dialogs.questions().size(), 1);
+    QCOMPARE(dialogs.questions().first().text, QStringLiteral("Database File Not Found"));
+}
+
+void DBConnectionTest::refusedFileIsLeftUnchanged_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("not a database") << "text" << "file is not a database";
+    QTest::newRow("newer release") << "newer" << "newer release";
+}
+
+void DBConnectionTest::refusedFileIsLeftUnchanged()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+    QDir().mkpath(storageFolder());
+    const QString path = kind == QLatin1String("text") ? storageFolder() + QStringLiteral("/tasks.odb") : defaultFile();
+    if (kind == QLatin1String("text")) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray("Shopping list\nMilk\nBread\n").repeated(100));
+    } else {
+        DBHandler handler;
+        QVERIFY(handler.createAndOpenMasterDBConnection());
+        QVERIFY(XADBHelper::runSQLNoLog(QStringLiteral("update aiconfig set value='9'")));
+        MasterConnection::close();
+    }
+    QSettings().setValue(QStringLiteral("prefDBDatabaseName"), path);
+    const QByteArray before = digest(path);
+
+    ScriptedDialogs dialogs;
+    dialogs.answer(0);
+    DBHandler handler;
+    QVERIFY(!handler.createAndOpenMasterDBConnection());
+    QVERIFY2(handler.lastError().contains(reason), qPrintable(handler.lastError()));
+    QCOMPARE(dialogs.questions().size(), 1);
+    const auto &question = dialogs.questions().first();
+    QCOMPARE(question.windowTitle, QStringLiteral("Database Not Accessible"));
+    QCOMPARE(question.okButton, QStringLiteral("Select..."));
+    QCOMPARE(question.helpButton, QStringLiteral("Create..."));
+    QCOMPARE(question.cancelButton, QStringLiteral("Quit"));
+    QVERIFY(question.informativeText.contains(reason));
+    QVERIFY(question.informativeText.contains(path));
+    QVERIFY(!QSqlDatabase::database(XADBHelper::masterConnectionName(), false).isOpen());
+    QCOMPARE(digest(path), before);
+    QCOMPARE(QDir(storageFolder()).entryList(QDir::Files), QStringList{QFileInfo(path).fileName()});
+}
+
+void DBConnectionTest::unknownTypeFails()
+{
+    QSettings().setValue(QStringLiteral("prefDBDatabaseSelection"), 2);
+    ScriptedDialogs dialogs;
+    DBHandler handler;
+    QVERIFY(!handler.createAndOpenMasterDBConnection());
+    QCOMPARE(dialogs.questions().size(), 1);
+    QVERIFY(!QSqlDatabase::contains(XADBHelper::masterConnectionName()));
+}
+
+void DBConnectionTest::selectAfterFailureOpensChosenFile()
+{
+    QDir().mkpath(storageFolder() + QStringLiteral("/My Files"));
+    const QString chosen = storageFolder() + QStringLiteral("/My Files/work.odb");
+    PreferencesDBHandlerLocal setup;
+    QVERIFY2(setup.createDatabaseWithPath(chosen), qPrintable(setup.lastError()));
+    QSettings().setValue(QStringLiteral("prefDBDatabaseSelection"), 2);
+
+    ScriptedDialogs dialogs;
+    dialogs.answer(1);
+    FakeFileChooser chooser;
+    chooser.addAnswer(chosen);
+    DBHandler handler;
+    QVERIFY(handler.createAndOpenMasterDBConnection());
+    QCOMPARE(XADBHelper::masterDatabase().databaseName(), chosen);
+    QCOMPARE(chooser.requests().size(), 1);
+    QCOMPARE(chooser.requests().first().caption, QStringLiteral("Open Kestrune Database"));
+    QCOMPARE(chooser.requests().first().folder, storageFolder());
+    QCOMPARE(chooser.requests().first().filter, QStringLiteral("Kestrune Database Files (*.odb)"));
+    QSettings settings;
+    QCOMPARE(settings.value(QStringLiteral("prefDBDatabaseSelection")).toInt(), 0);
+    QCOMPARE(settings.value(QStringLiteral("prefDBLoginUser")).toString(), QString());
+    QCOMPARE(settings.value(QStringLiteral("prefDBServerAddress")).toString(), QString());
+}
+
+void DBConnectionTest::cancelledSelectAsksAgain()
+{
+    QSettings().setValue(QStringLiteral("prefDBDatabaseSelection"), 2);
+    ScriptedDialogs dialogs;
+    dialogs.answer(1).answer(0);
+    FakeFileChooser chooser;
+    DBHandler handler;
+    QVERIFY(!handler.createAndOpenMasterDBConnection());
+    QCOMPARE(dialogs.questions().size(), 2);
+    QCOMPARE(chooser.requests().size(), 1);
+    QCOMPARE(QSettings().value(QStringLiteral("prefDBDatabaseSelection")).toInt(), 2);
+}
+
+void DBConnectionTest::createAfterFailureMakesNewFile()
+{
+    QSettings().setValue(QStringLiteral("prefDBDatabaseSelection"), 2);
+    QDir().mkpath(storageFolder());
+    const QString created = storageFolder() + QStringLiteral("/new.odb");
+    ScriptedDialogs dialogs;
+    dialogs.answer(2);
+    FakeFileChooser chooser;
+    chooser.addAnswer(created);
+    DBHandler handler;
+    QVERIFY(handler.createAndOpenMasterDBConnection());
+    QCOMPARE(XADBHelper::masterDatabase().databaseName(), created);
+    QVERIFY(chooser.requests().first().save);
+    QCOMPARE(chooser.requests().first().caption, QStringLiteral("Create Kestrune Database"));
+    QCOMPARE(scalar(QStringLiteral("select count(*) from aiprojects")), QStringLiteral("3"));
+    QVERIFY(!QSqlDatabase::contains(QStringLiteral("SETUP")));
+}
+
+void DBConnectionTest::createRefusesFileThatCannotBeSetUp()
+{
+    QDir().mkpath(storageFolder());
+    const QString path = storageFolder() + QStringLiteral("/notes.odb");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray("not a database at all\n").repeated(100));
+    file.close();
+    const QByteArray before = digest(path);
+    QSettings().setValue(QStringLiteral("prefDBDatabaseName"), defaultFile());
+
+    ScriptedDialogs dialogs;
+    FakeFileChooser chooser;
+    chooser.addAnswer(path);
+    QCOMPARE(XADBHelper::createDatabaseFile(nullptr), QString());
+    QCOMPARE(QSettings().value(QStringLiteral("prefDBDatabaseName")).toString(), defaultFile());
+    QCOMPARE(dialogs.questions().size(), 1);
+    QCOMPARE(dialogs.questions().first().kind, XADialogScript::Kind::MessageBox);
+    QVERIFY(dialogs.questions().first().informativeText.contains(QLatin1String("file is not a database")));
+    QCOMPARE(digest(path), before);
+}
+
+void DBConnectionTest::migrateToSandbox_data()
+{
+    const passwd *entry = ::getpwuid(::getuid());
+    const QString oldFolder = QString::fromLocal8Bit(entry->pw_dir) + QStringLiteral("/Library/Application Support/Kestrune");
+    QTest::addColumn<QVariant>("stored");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<int>("flag");
+    QTest::addColumn<bool>("backupReset");
+    QTest::newRow("old folder") << QVariant(oldFolder + QStringLiteral("/Work/tasks.odb"))
+                                << storageFolder() + QStringLiteral("/Work/tasks.odb") << 1 << true;
+    QTest::newRow("elsewhere") << QVariant(QStringLiteral("/srv/shared/tasks.odb"))
+                               << QStringLiteral("/srv/shared/tasks.odb") << 0 << false;
+    QTest::newRow("none") << QVariant() << defaultFile() << 1 << true;
+}
+
+void DBConnectionTest::migrateToSandbox()
+{
+    QFETCH(QVariant, stored);
+    QFETCH(QString, expected);
+    QFETCH(int, flag);
+    QFETCH(bool, backupReset);
+    QSettings settings;
+    if (stored.isValid())
+        settings.setValue(QStringLiteral("prefDBDatabaseName"), stored);
+    settings.setValue(QStringLiteral("prefBackupPath"), QStringLiteral("/srv/backups"));
+    XADBHelper::migrateToSandbox();
+    QCOMPARE(settings.value(QStringLiteral("prefDBDatabaseName")).toString(), expected);
+    QCOMPARE(settings.value(QStringLiteral("migratedToSandbox"), 0).toInt(), flag);
+    QCOMPARE(settings.value(QStringLiteral("prefBackupPath")).toString(),
+             backupReset ? storageFolder() + QStringLiteral("/Backup") : QStringLiteral("/srv/backups"));
+    // Once moved, nothing moves again.
+    settings.setValue(QStringLiteral("prefBackupPath"), QStringLiteral("/srv/backups"));
+    XADBHelper::migrateToSandbox();
+    QCOMPARE(settings.value(QStringLiteral("prefBackupPath")).toString(), QStringLiteral("/srv/backups"));
+}
+
+void DBConnectionTest::sandboxCheck_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("inside");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("revealed");
+    QTest::newRow("inside") << storageFolder() + QStringLiteral("/a.odb") << true << 0 << false;
+    QTest::newRow("same leading text") << storageFolder() + QStringLiteral("Extra/a.odb") << true << 0 << false;
+    QTest::newRow("outside, close") << QStringLiteral("/srv/a.odb") << false << 1 << false;
+    QTest::newRow("outside, reveal") << QStringLiteral("/srv/a.odb") << false << 2 << true;
+    QTest::newRow("dot-dot") << storageFolder() + QStringLiteral("/../../a.odb") << false << 0 << true;
+}
+
+void DBConnectionTest::sandboxCheck()
+{
+    QFETCH(QString, path);
+    QFETCH(bool, inside);
+    QFETCH(int, answer);
+    QFETCH(bool, revealed);
+    ScriptedDialogs dialogs;
+    dialogs.answer(answer);
+    UrlRecorder recorder;
+    QCOMPARE(XADBHelper::isPathInsideSandbox(path, true), inside);
+    QCOMPARE(dialogs.questions().size(), inside ? 0 : 1);
+    if (!inside) {
+        QCOMPARE(dialogs.questions().first().text, QStringLiteral("Path outside Sandbox"));
+        QVERIFY(dialogs.questions().first().informativeText.endsWith(storageFolder()));
+    }
+    QCOMPARE(recorder.urls.size(), revealed ? 1 : 0);
+    if (revealed) {
+        QCOMPARE(recorder.urls.first(), QUrl::fromLocalFile(storageFolder()));
+        QVERIFY(recorder.urls.first().toString().startsWith(QLatin1String("file:///")));
+        QVERIFY(!recorder.urls.first().toString().startsWith(QLatin1String("file:////")));
+    }
+}
+
+KESTRUNE_TEST(DBConnectionTest)
+#include "dbconnectiontest.moc"

@@ -1,0 +1,144 @@
+#include "libraryfixture.h"
+#include "model/library/projectlistmodel.h"
+#include "support/contextbuilder.h"
+#include "support/contextlinkbuilder.h"
+#include "support/projectbuilder.h"
+#include "support/taskbuilder.h"
+#include "support/testdatabase.h"
+#include "support/testregistry.h"
+
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTest>
+
+class LibraryCountsTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void rowsCountOpenTasksUpToTheUnlockedLevel_data();
+    void rowsCountOpenTasksUpToTheUnlockedLevel();
+    void aSingleRecountSignalsItsRow();
+    void archivesCountCompletedAndTrashedTasks();
+};
+
+namespace {
+
+// Project P: two open tasks, one completed, one trashed, one open at
+// protection level 2, one open task in its sub-project. Context K: one task
+// linked twice (two roles), one through a removed link.
+bool insertCountFixture(QSqlDatabase db, QString *error)
+{
+    QList<RowBuilder> rows{ProjectBuilder(db, QStringLiteral("P")),
+                           ProjectBuilder(db, QStringLiteral("Sub")).parent(QStringLiteral("P")),
+                           TaskBuilder(db, QStringLiteral("open1")).project(QStringLiteral("P")),
+                           TaskBuilder(db, QStringLiteral("open2")).project(QStringLiteral("P")).protection(1),
+                           TaskBuilder(db, QStringLiteral("done")).project(QStringLiteral("P"))
+                               .completed(QStringLiteral("2024-03-01 10:00:00 +0000")),
+                           TaskBuilder(db, QStringLiteral("trashed")).project(QStringLiteral("P")).deleted(),
+                           TaskBuilder(db, QStringLiteral("secret")).project(QStringLiteral("P")).protection(2),
+                           TaskBuilder(db, QStringLiteral("subtask")).project(QStringLiteral("Sub")),
+                           ContextBuilder(db, QStringLiteral("K")),
+                           ContextLinkBuilder::forTask(db, QStringLiteral("k1"), QStringLiteral("open1"),
+                                                       QStringLiteral("K")),
+                           ContextLinkBuilder::forTask(db, QStringLiteral("k2"), QStringLiteral("open1"),
+                                                       QStringLiteral("K")).type(QStringLiteral("R")),
+                           ContextLinkBuilder::forTask(db, QStringLiteral("k3"), QStringLiteral("open2"),
+                                                       QStringLiteral("K")).deleted()};
+    for (RowBuilder &row : rows) {
+        if (!row.insert()) {
+            *error = row.lastError();
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+void LibraryCountsTest::init()
+{
+    QSettings().clear();
+}
+
+void LibraryCountsTest::rowsCountOpenTasksUpToTheUnlockedLevel_data()
+{
+    QTest::addColumn<int>("level");
+    QTest::addColumn<QString>("project");
+    QTest::addColumn<QString>("context");
+    QTest::newRow("level 0") << 0 << "1" << "1";
+    QTest::newRow("level 1") << 1 << "2" << "1";
+    QTest::newRow("level 2") << 2 << "3" << "1";
+}
+
+void LibraryCountsTest::rowsCountOpenTasksUpToTheUnlockedLevel()
+{
+    QFETCH(int, level);
+    QFETCH(QString, project);
+    QFETCH(QString, context);
+    TestDatabase database;
+    QVERIFY2(database.isValid(), qPrintable(database.errorText()));
+    QString error;
+    QVERIFY2(insertCountFixture(database.db(), &error), qPrintable(error));
+
+    // A built row, the rule for one UID and a recount agree.
+    ProjectListModel projects(database.db(), QString(), QString(), 0, level, ProjectListModel::ProjectsModel);
+    const QModelIndex p = projects.indexForUID(QStringLiteral("P"));
+    QCOMPARE(p.sibling(p.row(), ProjectListModel::CountColumn).data().toString(), project);
+    QCOMPARE(ProjectListModel::countItemsForProject(QStringLiteral("P"), level), project);
+    projects.recountItemsForAllProjects();
+    QCOMPARE(p.data(ProjectListModel::CountRole).toString(), project);
+    const QModelIndex sub = projects.indexForUID(QStringLiteral("Sub"));
+    QCOMPARE(sub.data(ProjectListModel::CountRole).toString(), QStringLiteral("1"));
+
+    ProjectListModel contexts(database.db(), QString(), QString(), 0, level, ProjectListModel::ContextsModel);
+    const QModelIndex k = contexts.indexForUID(QStringLiteral("K"));
+    QCOMPARE(k.data(ProjectListModel::CountRole).toString(), context);
+    QCOMPARE(ProjectListModel::countItemsForContext(QStringLiteral("K"), level), context);
+}
+
+void LibraryCountsTest::aSingleRecountSignalsItsRow()
+{
+    TestDatabase database;
+    QVERIFY2(database.isValid(), qPrintable(database.errorText()));
+    QString error;
+    QVERIFY2(insertCountFixture(database.db(), &error), qPrintable(error));
+    ProjectListModel model(database.db(), QString(), QString(), 0, 1, ProjectListModel::ProjectsModel);
+    QVERIFY(TaskBuilder(database.db(), QStringLiteral("later")).project(QStringLiteral("P")).insert());
+    QSignalSpy changes(&model, &QAbstractItemModel::dataChanged);
+    model.recountItemsForAllArchives();
+    QCOMPARE(changes.count(), 0);
+    const QModelIndex p = model.indexForUID(QStringLiteral("P"));
+    model.updateCountForIndex(p);
+    QCOMPARE(changes.count(), 1);
+    QCOMPARE(p.data(ProjectListModel::CountRole).toString(), QStringLiteral("3"));
+    model.setAuthenticationLevel(2, true);
+    QCOMPARE(model.indexForUID(QStringLiteral("P")).data(ProjectListModel::CountRole).toString(),
+             QStringLiteral("4"));
+}
+
+void LibraryCountsTest::archivesCountCompletedAndTrashedTasks()
+{
+    TestDatabase database;
+    QVERIFY2(database.isValid(), qPrintable(database.errorText()));
+    QString error;
+    QVERIFY2(insertCountFixture(database.db(), &error), qPrintable(error));
+    QVERIFY(TaskBuilder(database.db(), QStringLiteral("purged")).project(QStringLiteral("GLOBAL DELETED"))
+                .deleted(2).insert());
+    QVERIFY(TaskBuilder(database.db(), QStringLiteral("done in trash")).project(QStringLiteral("P")).deleted()
+                .completed(QStringLiteral("2024-03-02 10:00:00 +0000")).insert());
+    ProjectListModel model(database.db(), QString(), QString(), 0, 0, ProjectListModel::ProjectsModel);
+    QCOMPARE(model.indexForUID(QStringLiteral("GLOBAL COMPLETED")).data(ProjectListModel::CountRole).toString(),
+             QStringLiteral("1"));
+    QCOMPARE(model.indexForUID(QStringLiteral("GLOBAL DELETED")).data(ProjectListModel::CountRole).toString(),
+             QStringLiteral("3"));
+    QCOMPARE(model.countDeletedTasks(), 2);
+    QCOMPARE(model.countCompletedTasks(QDateTime(), QDateTime(), false), 1);
+    const QDateTime march1(QDate(2024, 3, 1), QTime(0, 0), Qt::UTC);
+    QCOMPARE(model.countCompletedTasks(march1, march1.addDays(1), false), 1);
+    QCOMPARE(model.countCompletedTasks(march1.addDays(1), march1.addDays(2), false), 0);
+    QCOMPARE(model.countOpenTasks(QDateTime(), QDateTime()), 4);
+}
+
+KESTRUNE_TEST(LibraryCountsTest)
+#include "librarycountstest.moc"

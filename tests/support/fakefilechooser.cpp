@@ -1,0 +1,29 @@
+#include "support/fakefilechooser.h"
+
+FakeFileChooser::FakeFileChooser()
+{
+    FileChooser::install(this);
+}
+
+FakeFileChooser::~FakeFileChooser()
+{
+    FileChooser::install(nullptr);
+}
+
+QString FakeFileChooser::openFileName(QWidget *, const QString &caption, const QString &folder,
+                                      const QString &filter)
+{
+    return next(false, caption, folder, filter);
+}
+
+QString FakeFileChooser::saveFileName(QWidget *, const QString &caption, const QString &folder,
+                                      const QString &filter)
+{
+    return next(true, caption, folder, filter);
+}
+
+QString FakeFileChooser::next(bool save, const QString &caption, const QString &folder, const QString &filter)
+{
+    m_requests.append({save, caption, folder, filter});
+    return m_answers.isEmpty() ? QString() : m_answers.takeFirst();
+}
