@@ -83,18 +83,27 @@ void setEveryReviewDate(ActionModel &model, const QDateTime &date)
         model.setData(model.index(row, ActionModel::ReviewDtColumn), date, Qt::EditRole);
 }
 
-void BM_BulkReviewDateCellByCell(benchmark::State &state)
+// The model of the generated project, or null after telling the benchmark.
+std::unique_ptr<ActionModel> loadedModel(benchmark::State &state, const BulkDatabase &database)
 {
-    BulkDatabase database(state.range(0) != 0);
     if (!database.ok()) {
         state.SkipWithError("cannot generate the database");
-        return;
+        return nullptr;
     }
     auto model = database.model();
     if (model->rowCount() != kTasks) {
         state.SkipWithError("the project did not load");
-        return;
+        return nullptr;
     }
+    return model;
+}
+
+void BM_BulkReviewDateCellByCell(benchmark::State &state)
+{
+    BulkDatabase database(state.range(0) != 0);
+    auto model = loadedModel(state, database);
+    if (!model)
+        return;
     int iteration = 0;
     for (auto _ : state)
         setEveryReviewDate(*model, reviewDate(iteration++));
@@ -105,11 +114,9 @@ BENCHMARK(BM_BulkReviewDateCellByCell)->ArgName("wal")->Arg(0)->Arg(1)->Unit(ben
 void BM_BulkReviewDateInOneUnitOfWork(benchmark::State &state)
 {
     BulkDatabase database;
-    if (!database.ok()) {
-        state.SkipWithError("cannot generate the database");
+    auto model = loadedModel(state, database);
+    if (!model)
         return;
-    }
-    auto model = database.model();
     int iteration = 0;
     for (auto _ : state) {
         DBTransaction unit(model->database());
@@ -124,11 +131,9 @@ BENCHMARK(BM_BulkReviewDateInOneUnitOfWork)->Unit(benchmark::kMillisecond);
 void BM_BulkReviewDateListSetter(benchmark::State &state)
 {
     BulkDatabase database;
-    if (!database.ok()) {
-        state.SkipWithError("cannot generate the database");
+    auto model = loadedModel(state, database);
+    if (!model)
         return;
-    }
-    auto model = database.model();
     QStringList uids;
     for (int row = 0; row < model->rowCount(); ++row)
         uids << model->index(row, ActionModel::UidColumn).data().toString();
