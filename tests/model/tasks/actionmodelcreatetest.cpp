@@ -8,6 +8,7 @@
 #include "support/testregistry.h"
 #include "taskfixture.h"
 #include "taskmodelharness.h"
+#include "viewparams.h"
 
 #include <QSet>
 #include <QSignalSpy>
@@ -60,8 +61,12 @@ private:
     }
     // "context:type" of the live links of a task, sorted.
     QStringList linksOf(const QString &uid) const;
-    // W's tree with three hand-made section rows below its tasks.
-    WatchedModel projectViewWithSections();
+    // A row by its UID, a section row by its folder, "section/uid" a row
+    // inside a top-level section.
+    QModelIndex shownRow(ActionModel &model, const QString &target) const;
+    // The loaded tree of W with its sub-project and Recently Completed
+    // sections, or of today's Next Actions with a Repeat Templates section.
+    WatchedModel shownTree(const QString &view);
 
     std::unique_ptr<TestDatabase> m_database;
 };
@@ -107,6 +112,8 @@ void ActionModelCreateTest::init()
             .completed(QStringLiteral("2024-03-01 10:00:00 +0000")));
     add(TaskBuilder(db(), QStringLiteral("VP")).project(QStringLiteral("V")).taskType(2).priority(3)
             .protection(1).flagged(3));
+    add(TaskBuilder(db(), QStringLiteral("VC")).project(QStringLiteral("V"))
+            .completed(QStringLiteral("2024-03-02 10:00:00 +0000")));
     add(ContextLinkBuilder::forTask(db(), QStringLiteral("VL1"), QStringLiteral("VP"), QStringLiteral("Carl")));
     add(ContextLinkBuilder::forTask(db(), QStringLiteral("VL2"), QStringLiteral("VP"), QStringLiteral("Bob"))
             .type(QStringLiteral("R")));
@@ -137,26 +144,74 @@ QStringList ActionModelCreateTest::linksOf(const QString &uid) const
     return links;
 }
 
-WatchedModel ActionModelCreateTest::projectViewWithSections()
+WatchedModel ActionModelCreateTest::shownTree(const QString &view)
 {
-    // Top level: a (W1), b (W2 {W2a}), c (W3, done), then the sub-project Q's
-    // section {Q1}, the Repeat Templates section {RTa} and Recently Completed.
-    auto model = makeModel(db(), QStringLiteral("W"), 0);
-    ActionItem *root = model->rootItem();
-    addTaskRow(addHeaderRow(root, QStringLiteral("INTERNAL SECTION HEADER"), QStringLiteral("Q")),
-               QStringLiteral("Q1"), QStringLiteral("Q"));
-    addTaskRow(addHeaderRow(root, QStringLiteral("INTERNAL REPEATING TASKS"), QStringLiteral("NOPROJECTUID")),
-               QStringLiteral("RTa"), QStringLiteral("P"));
-    addHeaderRow(root, QStringLiteral("INTERNAL RECENTLY COMPLETED"), QString());
-    WatchedModel watched{std::move(model), nullptr};
+    auto add = [this](auto &&row) { QVERIFY2(row.insert(), qPrintable(row.lastError())); };
+    WatchedModel watched;
+    if (view == QLatin1String("W")) {
+        // a (W1), b (W2 {W2a}), the sub-project WQ's section {WQ1}, then
+        // Recently Completed {c (W3)}.
+        add(ProjectBuilder(db(), QStringLiteral("WQ")).parent(QStringLiteral("W")));
+        add(TaskBuilder(db(), QStringLiteral("WQ1")).project(QStringLiteral("WQ")));
+        ViewParams params(view);
+        params.subfolders = 1;
+        params.recentlyCompleted = true;
+        watched.model = params.build(db());
+    } else {
+        // The occurrence of RTa, NA1, then Repeat Templates {RTa}.
+        add(TaskBuilder(db(), QStringLiteral("RTa")).project(QStringLiteral("P"))
+                .start(QStringLiteral("2024-03-06 09:00:00 +0000")).repeat(QStringLiteral("d01")));
+        add(TaskBuilder(db(), QStringLiteral("NA1")).project(QStringLiteral("P"))
+                .review(QStringLiteral("2024-03-06 15:00:00 +0000")));
+        ViewParams params(view);
+        params.window(QDateTime(QDate(2024, 3, 6), QTime(0, 0), Qt::UTC),
+                      QDateTime(QDate(2024, 3, 6), QTime(23, 59), Qt::UTC));
+        params.repeatTemplates = 1;
+        params.recentlyCompleted = true;
+        watched.model = params.build(db());
+    }
     watch(watched);
     return watched;
+}
+
+QModelIndex ActionModelCreateTest::shownRow(ActionModel &model, const QString &target) const
+{
+    // "section/uid" is a row inside a top-level section, where the same UID
+    // also stands higher up (a template below its occurrence rows).
+    const QStringList path = target.split(QLatin1Char('/'));
+    if (path.size() == 2) {
+        for (int row = 0; row < model.rowCount(); ++row) {
+            const QModelIndex section = model.index(row, 0);
+            if (model.index(row, ActionModel::UidColumn).data().toString() != path.first())
+                continue;
+            for (int child = 0; child < model.rowCount(section); ++child) {
+                if (model.index(child, ActionModel::UidColumn, section).data().toString() == path.last())
+                    return model.index(child, 0, section);
+            }
+        }
+        return {};
+    }
+    const QModelIndex found = model.indexForUID(target, QString());
+    if (found.isValid())
+        return found;
+    // A section row by the folder it stands for.
+    const QModelIndex section = model.indexForUID(QStringLiteral("INTERNAL SECTION HEADER"), target);
+    if (section.isValid())
+        return section;
+    for (int row = 0; row < model.rowCount(); ++row) {
+        if (model.index(row, ActionModel::UidColumn).data().toString()
+                == QLatin1String("INTERNAL REPEATING TASKS")
+            && model.index(row, ActionModel::ProjectUidColumn).data().toString() == target)
+            return model.index(row, 0);
+    }
+    return {};
 }
 
 // ---- Beside a shown row -------------------------------------------------------------
 
 void ActionModelCreateTest::siblingInAProjectView_data()
 {
+    QTest::addColumn<QString>("view");
     QTest::addColumn<QString>("target");
     QTest::addColumn<int>("insertBeforeRow");
     QTest::addColumn<int>("aidType");
@@ -166,32 +221,43 @@ void ActionModelCreateTest::siblingInAProjectView_data()
     QTest::addColumn<QString>("project");
     QTest::addColumn<QString>("defaults"); // type priority protection
 
+    const QString w = QStringLiteral("W");
+    const QString nextActions = QStringLiteral("INTERNAL REVIEW NEXT STEPS");
     const QString root = QStringLiteral("UID");
     const QString null = QStringLiteral("<NULL>");
-    QTest::newRow("nothing selected") << QString() << -1 << -1 << root << 3 << null
-                                      << QStringLiteral("W") << QStringLiteral("1 2 1");
-    QTest::newRow("beside a task, above the sections") << QStringLiteral("W1") << -1 << -1 << root << 3
-                                                       << null << QStringLiteral("W") << QStringLiteral("1 2 1");
-    QTest::newRow("beside a task at row 0") << QStringLiteral("W3") << 0 << -1 << root << 0 << null
-                                            << QStringLiteral("W") << QStringLiteral("1 2 1");
-    QTest::newRow("task type chosen") << QStringLiteral("W1") << -1 << 2 << root << 3 << null
-                                      << QStringLiteral("W") << QStringLiteral("2 2 1");
-    QTest::newRow("beside a subtask") << QStringLiteral("W2a") << -1 << -1 << QStringLiteral("W2") << 1
-                                      << QStringLiteral("W2") << QStringLiteral("W") << QStringLiteral("1 2 1");
-    QTest::newRow("into a sub-project section") << QStringLiteral("Q") << -1 << -1
+    // W: a, b {W2a}, WQ's section {WQ1}, Recently Completed {c}.
+    QTest::newRow("nothing selected") << w << QString() << -1 << -1 << root << 2 << null << w
+                                      << QStringLiteral("1 2 1");
+    QTest::newRow("beside a task, above the sections") << w << QStringLiteral("W1") << -1 << -1 << root << 2
+                                                       << null << w << QStringLiteral("1 2 1");
+    QTest::newRow("beside a task at row 0") << w << QStringLiteral("W2") << 0 << -1 << root << 0 << null << w
+                                            << QStringLiteral("1 2 1");
+    QTest::newRow("task type chosen") << w << QStringLiteral("W1") << -1 << 2 << root << 2 << null << w
+                                      << QStringLiteral("2 2 1");
+    QTest::newRow("beside a subtask") << w << QStringLiteral("W2a") << -1 << -1 << QStringLiteral("W2") << 1
+                                      << QStringLiteral("W2") << w << QStringLiteral("1 2 1");
+    QTest::newRow("into a sub-project section") << w << QStringLiteral("WQ") << -1 << -1
                                                 << QStringLiteral("INTERNAL SECTION HEADER") << 1 << null
-                                                << QStringLiteral("Q") << QStringLiteral("0 0 0");
+                                                << QStringLiteral("WQ") << QStringLiteral("0 0 0");
+    // The section row is no parent task.
+    QTest::newRow("beside a task in Recently Completed") << w << QStringLiteral("W3") << -1 << -1
+                                                         << QStringLiteral("INTERNAL RECENTLY COMPLETED") << 1
+                                                         << null << w << QStringLiteral("1 2 1");
+    // Next Actions: the occurrence of RTa, NA1, Repeat Templates {RTa}.
+    QTest::newRow("beside an occurrence row") << nextActions << QStringLiteral("RTa") << -1 << -1 << root << 2
+                                              << null << QStringLiteral("P") << QStringLiteral("0 0 3");
     // The Repeat Templates row stands for no project and no parent.
-    QTest::newRow("beside the Repeat Templates row") << QStringLiteral("NOPROJECTUID") << -1 << -1 << root
-                                                     << 3 << null << QStringLiteral("GLOBAL INBOX")
+    QTest::newRow("beside the Repeat Templates row") << nextActions << QStringLiteral("NOPROJECTUID") << -1 << -1
+                                                     << root << 2 << null << QStringLiteral("GLOBAL INBOX")
                                                      << QStringLiteral("0 0 0");
-    QTest::newRow("beside a repeat template") << QStringLiteral("RTa") << -1 << -1
-                                              << QStringLiteral("INTERNAL REPEATING TASKS") << 1 << null
-                                              << QStringLiteral("P") << QStringLiteral("0 0 3");
+    QTest::newRow("beside a repeat template") << nextActions << QStringLiteral("INTERNAL REPEATING TASKS/RTa")
+                                              << -1 << -1 << QStringLiteral("INTERNAL REPEATING TASKS") << 1
+                                              << null << QStringLiteral("P") << QStringLiteral("0 0 3");
 }
 
 void ActionModelCreateTest::siblingInAProjectView()
 {
+    QFETCH(QString, view);
     QFETCH(QString, target);
     QFETCH(int, insertBeforeRow);
     QFETCH(int, aidType);
@@ -201,22 +267,10 @@ void ActionModelCreateTest::siblingInAProjectView()
     QFETCH(QString, project);
     QFETCH(QString, defaults);
 
-    WatchedModel m = projectViewWithSections();
+    WatchedModel m = shownTree(view);
     QModelIndex index;
     if (!target.isEmpty()) {
-        // Section rows are found by the folder they stand for.
-        index = m->indexForUID(target, QString());
-        for (const QString &section : {QStringLiteral("INTERNAL SECTION HEADER"),
-                                       QStringLiteral("INTERNAL REPEATING TASKS")}) {
-            if (!index.isValid()) {
-                for (int row = 0; row < m->rowCount(); ++row) {
-                    const QModelIndex candidate = m->index(row, 0);
-                    if (m->index(row, 2).data().toString() == section
-                        && m->index(row, 3).data().toString() == target)
-                        index = candidate;
-                }
-            }
-        }
+        index = shownRow(*m, target);
         QVERIFY(index.isValid());
     }
     QSignalSpy inserted(m.model.get(), &ActionModel::rowsInserted);
@@ -384,22 +438,25 @@ void ActionModelCreateTest::child_data()
                                                << QStringLiteral("VP") << QStringLiteral("V")
                                                << QStringLiteral("2 3 1 3")
                                                << QStringList{QStringLiteral("Bob:R"), QStringLiteral("Carl:")} << -1;
+    // Appended as the root's last child, below V's Recently Completed section.
     QTest::newRow("inherit without a parent row") << QStringLiteral("V") << 0 << QString() << 1 << null
                                                   << QStringLiteral("V") << QStringLiteral("0 0 0 0")
                                                   << QStringList() << 2;
     QTest::newRow("no defaults") << QStringLiteral("N") << 0 << QStringLiteral("N1") << 1
                                  << QStringLiteral("N1") << QStringLiteral("N") << QStringLiteral("0 0 0 0")
                                  << QStringList() << -1;
+    // W: a, b {W2a}, Recently Completed {c (W3)}; both land above the section.
     QTest::newRow("below a completed task") << QStringLiteral("W") << 0 << QStringLiteral("W3") << -1 << null
                                             << QStringLiteral("W") << QStringLiteral("1 2 1 0")
-                                            << QStringList{QStringLiteral("Desk:")} << 3;
+                                            << QStringList{QStringLiteral("Desk:")} << 2;
     QTest::newRow("below a section row") << QStringLiteral("W") << 0 << QStringLiteral("INTERNAL RECENTLY COMPLETED")
                                          << -1 << null << QStringLiteral("W") << QStringLiteral("1 2 1 0")
-                                         << QStringList{QStringLiteral("Desk:")} << 3;
+                                         << QStringList{QStringLiteral("Desk:")} << 2;
+    // Both lists are empty today.
     QTest::newRow("top of a built-in list") << QStringLiteral("INTERNAL REVIEW TODAY") << 0 << QString() << -1
-                                            << null << inbox << QStringLiteral("0 0 0 0") << QStringList() << 1;
+                                            << null << inbox << QStringLiteral("0 0 0 0") << QStringList() << 0;
     QTest::newRow("top of a context view") << QStringLiteral("People") << 1 << QString() << -1 << null
-                                           << inbox << QStringLiteral("0 0 0 0") << QStringList() << 1;
+                                           << inbox << QStringLiteral("0 0 0 0") << QStringList() << 0;
 }
 
 void ActionModelCreateTest::child()
@@ -414,9 +471,9 @@ void ActionModelCreateTest::child()
     QFETCH(QStringList, links);
     QFETCH(int, topLevelRow);
 
-    auto model = makeModel(db(), view, loadflag);
-    addHeaderRow(model->rootItem(), QStringLiteral("INTERNAL RECENTLY COMPLETED"), QString());
-    WatchedModel m{std::move(model), nullptr};
+    ViewParams params(view, loadflag);
+    params.recentlyCompleted = true;
+    WatchedModel m{params.build(db()), nullptr};
     watch(m);
     const QModelIndex parentIndex = parent.isEmpty() ? QModelIndex() : m->indexForUID(parent, QString());
     QCOMPARE(parentIndex.isValid(), !parent.isEmpty());
@@ -446,7 +503,7 @@ void ActionModelCreateTest::child()
 
 void ActionModelCreateTest::failedInsertsReturnNothing()
 {
-    WatchedModel m = projectViewWithSections();
+    WatchedModel m = shownTree(QStringLiteral("W"));
     const QModelIndex w1 = m->indexForUID(QStringLiteral("W1"), QString());
     QSqlQuery query(db());
     QVERIFY(query.exec(QStringLiteral("alter table aiitems rename to aiitems_elsewhere")));

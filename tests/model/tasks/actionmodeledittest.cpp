@@ -7,6 +7,7 @@
 #include "support/testregistry.h"
 #include "taskfixture.h"
 #include "taskmodelharness.h"
+#include "viewparams.h"
 
 #include <QSignalSpy>
 #include <QSqlQuery>
@@ -57,6 +58,9 @@ private:
     QSqlDatabase db() const { return m_database->db(); }
     QModelIndex indexOf(ActionModel &model, const QString &uid, int column = 0) const;
     QString storedById(const QString &field, int id) const;
+    // P as loaded with its completed tasks and its sub-projects:
+    // Mow (T2), T3, Paint (T1) {T1b, T1a}, then the sections of B and of A {C}.
+    std::unique_ptr<ActionModel> projectViewOfP() const;
 
     std::unique_ptr<TestDatabase> m_database;
 };
@@ -437,6 +441,14 @@ void ActionModelEditTest::refusedSettersWriteNothing()
     QCOMPARE(m_database->rowCount(QStringLiteral("aiitems")), 10);
 }
 
+std::unique_ptr<ActionModel> ActionModelEditTest::projectViewOfP() const
+{
+    ViewParams params(QStringLiteral("P"));
+    params.completedflag = 3;
+    params.subfolders = 1;
+    return params.build(db());
+}
+
 // ---- Re-parenting ---------------------------------------------------------------------
 
 void ActionModelEditTest::reparenting_data()
@@ -533,7 +545,7 @@ void ActionModelEditTest::reparentingByIndex_data()
                                         << QStringLiteral("T1a") << true << QStringLiteral("<NULL>");
     QTest::newRow("onto nothing") << QString() << QStringLiteral("T1a") << true
                                   << QStringLiteral("<NULL>");
-    QTest::newRow("onto its own descendant") << QStringLiteral("T1b1") << QStringLiteral("T1") << false
+    QTest::newRow("onto its own descendant") << QStringLiteral("T1b") << QStringLiteral("T1") << false
                                              << QStringLiteral("<NULL>");
 }
 
@@ -544,9 +556,7 @@ void ActionModelEditTest::reparentingByIndex()
     QFETCH(bool, written);
     QFETCH(QString, storedParent);
 
-    auto model = makeModel(db(), QStringLiteral("P"), 0);
-    addHeaderRow(model->rootItem(), QStringLiteral("INTERNAL SECTION HEADER"), QStringLiteral("B"));
-    WatchedModel m{std::move(model), nullptr};
+    WatchedModel m{projectViewOfP(), nullptr};
     watch(m);
     const QModelIndex index = target.isEmpty() ? QModelIndex() : m->indexForUID(target, QStringLiteral("B"));
     QCOMPARE(index.isValid(), !target.isEmpty());
@@ -571,16 +581,17 @@ void ActionModelEditTest::removeRowsTrashesAndTakesOut_data()
     QTest::addColumn<QStringList>("trashed");
     QTest::addColumn<QStringList>("remaining");
 
-    // Top level of P: an occurrence of R1, Mow (T2), Paint (T1), T3, a section row.
+    // Top level of P: an occurrence of R1, Mow (T2), T3, Paint (T1) {T1b, T1a},
+    // the sections of B and of A.
     const QString section = QStringLiteral("INTERNAL SECTION HEADER");
     const QString r1 = QStringLiteral("R1"), t1 = QStringLiteral("T1"), t2 = QStringLiteral("T2"),
                   t3 = QStringLiteral("T3");
-    QTest::newRow("one live task") << t2 << 1 << QStringList{t2} << QStringList{r1, t1, t3, section};
-    QTest::newRow("a task with subtasks and the next") << t1 << 2 << QStringList{t1, t3}
-                                                       << QStringList{r1, t2, section};
-    QTest::newRow("a section row") << section << 1 << QStringList() << QStringList{r1, t2, t1, t3};
+    QTest::newRow("one live task") << t2 << 1 << QStringList{t2} << QStringList{r1, t3, t1, section, section};
+    QTest::newRow("a task and the next with its subtasks") << t3 << 2 << QStringList{t3, t1}
+                                                           << QStringList{r1, t2, section, section};
+    QTest::newRow("a section row") << section << 1 << QStringList() << QStringList{r1, t2, t3, t1, section};
     QTest::newRow("an occurrence row trashes its template") << r1 << 1 << QStringList{r1}
-                                                            << QStringList{t2, t1, t3, section};
+                                                            << QStringList{t2, t3, t1, section, section};
 }
 
 void ActionModelEditTest::removeRowsTrashesAndTakesOut()
@@ -592,11 +603,11 @@ void ActionModelEditTest::removeRowsTrashesAndTakesOut()
 
     QVERIFY(TaskBuilder(db(), QStringLiteral("R1")).project(QStringLiteral("Q"))
                 .repeat(QStringLiteral("d01")).insert());
-    auto model = makeModel(db(), QStringLiteral("P"), 0);
+    auto model = projectViewOfP();
+    // An occurrence row on top, as the review lists show one.
     QList<QVariant> occurrence = model->loadItemByUID(QStringLiteral("R1"));
     occurrence[ActionModel::RepeatDtColumn] = QStringLiteral("2024-03-07 09:00:00 +0000");
     model->rootItem()->insertChild(0, new ActionItem(occurrence, model->rootItem()));
-    addHeaderRow(model->rootItem(), QStringLiteral("INTERNAL SECTION HEADER"), QStringLiteral("B"));
     WatchedModel m{std::move(model), nullptr};
     watch(m);
     const int row = m->indexForUID(first, QStringLiteral("B")).row();
