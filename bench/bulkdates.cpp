@@ -1,9 +1,9 @@
 // A bulk date change through the task model: the review date of 1,000 shown
 // tasks of one project is set cell by cell with setData, as the task list
 // does for a selection (each edit an UPDATE with its change-log row, in a
-// unit of work of its own, so one synced commit per task); the same on a
-// file in WAL mode with normal syncing; inside one unit of work; and with
-// the list setter.
+// unit of work of its own); the same inside one unit of work; and with the
+// list setter. The file runs in the journal and sync modes the program gives
+// its own database.
 
 #include "data/dbhandler.h"
 #include "data/dbtransaction.h"
@@ -30,16 +30,14 @@ constexpr int kTasks = 1000;
 class BulkDatabase
 {
 public:
-    explicit BulkDatabase(bool walMode = false)
+    BulkDatabase()
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("MASTER"));
         db.setDatabaseName(m_dir.filePath(QStringLiteral("bulk.odb")));
         DBHandler handler;
-        m_ok = m_dir.isValid() && db.open() && handler.prepareSchemaOnConnection(db);
+        m_ok = m_dir.isValid() && db.open() && handler.prepareSchemaOnConnection(db)
+            && handler.applyFileModesOnConnection(db);
         QSqlQuery query(db);
-        if (walMode)
-            m_ok = m_ok && query.exec(QStringLiteral("pragma journal_mode=WAL"))
-                && query.exec(QStringLiteral("pragma synchronous=NORMAL"));
         m_ok = m_ok && db.transaction();
         m_ok = m_ok && query.exec(QStringLiteral("insert into aiprojects (uid, name) values ('B', 'Bulk')"));
         m_ok = m_ok && query.prepare(QStringLiteral("insert into aiitems (uid, name, aiprojects_uid) values (?, ?, 'B')"));
@@ -100,7 +98,7 @@ std::unique_ptr<ActionModel> loadedModel(benchmark::State &state, const BulkData
 
 void BM_BulkReviewDateCellByCell(benchmark::State &state)
 {
-    BulkDatabase database(state.range(0) != 0);
+    BulkDatabase database;
     auto model = loadedModel(state, database);
     if (!model)
         return;
@@ -109,7 +107,7 @@ void BM_BulkReviewDateCellByCell(benchmark::State &state)
         setEveryReviewDate(*model, reviewDate(iteration++));
     state.SetItemsProcessed(state.iterations() * kTasks);
 }
-BENCHMARK(BM_BulkReviewDateCellByCell)->ArgName("wal")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BulkReviewDateCellByCell)->Unit(benchmark::kMillisecond);
 
 void BM_BulkReviewDateInOneUnitOfWork(benchmark::State &state)
 {
