@@ -27,6 +27,11 @@ public:
     // else it is closed again and lastError() says why.
     [[nodiscard]] bool openMasterDBConnection();
 
+    // The journal and sync modes of the main connection (WAL, synchronous
+    // NORMAL) on an open SQLite connection; a server connection is left as
+    // it is. Called after the schema is in place.
+    [[nodiscard]] bool applyFileModesOnConnection(QSqlDatabase db);
+
     // ---- Preload and maintenance (dbhandler_maintenance.cpp) -------------
 
     // Inserts the fixed projects "GLOBAL INBOX", "GLOBAL DELETED" and

@@ -64,19 +64,13 @@ bool DBHandler::openMasterDBConnection()
     QSqlQuery query(db);
     if (isSQLite(db) && !XADBHelper::exec(query, db, kLockingMode))
         return closeWith(driverText(query.lastError()));
+    query.finish();
     // Reads the file before anything is written: a file that is no database,
     // or one of a newer release, is refused unchanged.
     if (!prepareSchemaOnConnection(db))
         return closeWith(m_lastError);
-    if (isSQLite(db)) {
-        if (!XADBHelper::exec(query, db, kJournalMode))
-            return closeWith(driverText(query.lastError()));
-        if (query.next() && query.value(0).toString().compare(QLatin1String("wal"), Qt::CaseInsensitive) != 0)
-            XADebug() << "DBHandler: the file system offers no WAL; journal mode" << query.value(0).toString();
-        query.finish();
-        if (!XADBHelper::exec(query, db, kSynchronous))
-            return closeWith(driverText(query.lastError()));
-    }
+    if (!applyFileModesOnConnection(db))
+        return closeWith(m_lastError);
     // Also on databases that have the tables already: a server database set
     // up with the schema script has no fixed projects yet.
     if (!preloadTablesOnConnection(db))
@@ -93,6 +87,21 @@ bool DBHandler::openMasterDBConnection()
                                  .arg(stored.toHtmlEscaped(), db.databaseName().toHtmlEscaped()));
         }
     }
+    return true;
+}
+
+bool DBHandler::applyFileModesOnConnection(QSqlDatabase db)
+{
+    if (!isSQLite(db))
+        return true;
+    QSqlQuery query(db);
+    if (!XADBHelper::exec(query, db, kJournalMode))
+        return fail(driverText(query.lastError()));
+    if (query.next() && query.value(0).toString().compare(QLatin1String("wal"), Qt::CaseInsensitive) != 0)
+        XADebug() << "DBHandler: the file system offers no WAL; journal mode" << query.value(0).toString();
+    query.finish();
+    if (!XADBHelper::exec(query, db, kSynchronous))
+        return fail(driverText(query.lastError()));
     return true;
 }
 

@@ -383,6 +383,76 @@ public:
 
     // ---- Editing, re-parenting, creating, copying, moving (actionmodel_edit.cpp)
 
+    // Field edits (actionmodel_edit.cpp). Rows of reserved UIDs (built-in
+    // lists, header rows) are never written.
+    bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
+    bool setInformOnProgressForUID(const QString &informOnProgress, const QString &uid);
+    [[nodiscard]] bool setProjectTitleForProjectUID(const QString &title, const QString &projectuid,
+                                                    bool invalidatesModel);
+    bool setReviewDateForUID(const QString &sqldts, const QString &uid);
+    bool setReviewDateForUID(const QDateTime &nextreview, const QString &uid);
+    bool setReviewDateForUIDList(const QString &sqldts, const QStringList &uids);
+    bool setReviewDateForUIDList(const QDateTime &nextreview, const QStringList &uids);
+    bool setStartDateForUID(const QString &sqldts, const QString &uid);
+    bool setStartDateForUID(const QDateTime &date, const QString &uid);
+    bool setEndDateForUID(const QString &sqldts, const QString &uid);
+    bool setEndDateForUID(const QDateTime &date, const QString &uid);
+    bool setDurationForUID(const QString &duration, const QString &uid);
+    bool setDurationForUIDList(const QString &duration, const QStringList &uids);
+    bool setCommentForUID(const QString &uid, const QString &comment);
+    bool setFlagForUID(const QString &uid, int flag);
+    bool setPriorityForUID(const QString &uid, int priority);
+    // Only the task columns can be written; any other field is refused.
+    bool setValueForUID(const QString &uid, const QString &field, const QVariant &value);
+
+    // Re-parenting (actionmodel_edit.cpp). A parent inside the task's own
+    // subtree is refused.
+    bool setSuperUIDForUID(const QString &super_uid, const QString &uid, const QString &projectuid,
+                           bool disableReload);
+    bool setSuperUIDForUID(const QModelIndex &super_index, const QString &uid,
+                           const QString &projectuid);
+
+    // Creation (actionmodel_create.cpp). The new UID, or the empty text when
+    // nothing was stored.
+    QString appendRowAsSibling(int insertBeforeRow, const QModelIndex &index, int aidType,
+                               QString tag, QString url, QString nextReview, QString addToProject,
+                               bool addToCurrentView);
+    QString appendRowAsChild(int row, const QModelIndex &parent, int aidType, QString tag,
+                             QString url, QString nextReview, QString addToProject,
+                             bool addToCurrentView);
+    QString appendRowAsSiblingUsingTemplate(int row, const QModelIndex &index, QString templateUID);
+    void transferTemplateAttachmentsToItemUID(const QString &templateUID, const QString &newuid);
+    QString appendRowToCollection(QString collectionUID, QString tag, QString url,
+                                  QString nextReview, QString startdts, QString enddts,
+                                  QString comment, QString superuid);
+
+    // Copy and move between projects, repeat instances (actionmodel_copymove.cpp).
+    bool setProjectUIDForUID(const QString &uid, const QString &projectuid, bool emitLayoutChanged,
+                             bool unused);
+    bool moveAIItemToAIProject(const QString &uid, const QString &projectuid);
+    QString copyAIItemToAIProject(const QString &uid, const QString &projectuid, bool toTopLevel,
+                                  bool reopen, bool adoptShareTag);
+    bool createRepeatPatternInstance(const QModelIndex &index);
+
+    // Rows of the shown tree (actionmodel_edit.cpp).
+    bool removeRows(int row, int count, const QModelIndex &parent = QModelIndex()) override;
+    bool moveRowNoDB(const QModelIndex &sourceParent, int src, const QModelIndex &destinationParent,
+                     int dst);
+
+    // Adding a file or link to a task (actionmodel_addattachment.cpp). A
+    // file that is not there yet (or still empty) is looked for again
+    // without blocking: the call answers false with an empty
+    // lastErrorMessage() and attachmentRetryFinished() tells the outcome.
+    bool addAttachmentToUID(QString attachmentUrl, QString uid, int retryDepth);
+    bool isAttachmentRetryPending(const QString &uid) const;
+    // Milliseconds between the looks for a missing file (1,000 unless set).
+    void setAttachmentRetryInterval(int milliseconds);
+
+signals:
+    void attachmentRetryFinished(const QString &attachmentUrl, const QString &uid, bool added);
+
+public:
+
 
     // ---- Completion, deletion, progress, order, lanes, conversion (actionmodel_state.cpp)
     void checkAndMarkAsDeleted(QString uid);
@@ -615,6 +685,39 @@ private:
 
 
     // ---- Private helpers of the editing family ---------------------------
+    // Every layout change comes as a pair; the task view listens to the
+    // second signal.
+    void announceLayoutChange();
+    static bool isWritableTaskUID(const QString &uid);
+    static QVariant textOrNull(const QString &text);
+    QString shareTagForProject(const QString &projectuid) const;
+    QString viewDefaultProject() const;
+    // Where a new task may be stored: reserved pseudo projects and, in a
+    // context view, contexts become "GLOBAL INBOX".
+    QString landingProject(const QString &project) const;
+    // Writes one aiitems row and its change-log entry in one unit of work.
+    bool insertTaskRow(const QStringList &columns, const QVariantList &values, const QString &uid);
+    QString createTask(ActionItem *parentNode, int position, const QString &parentUID,
+                       const QString &project, const QString &taskType, const QString &priority,
+                       const QString &protection, const QString &flagged, const QString &tag,
+                       const QString &url, const QString &nextReview, bool addToCurrentView);
+    void insertNode(ActionItem *parentNode, int position, ActionItem *node);
+    // The 24 copied task columns of a stored task, in copyColumns() order;
+    // empty when there is no such row.
+    static QStringList copyColumns();
+    QVariantList readCopyValues(const QString &uid) const;
+    // The template's plain links, then its R, A, C and I links.
+    void transferAllTemplateContexts(const QString &templateUID, const QString &newUID);
+    bool setTaskDateColumn(const QString &column, const QString &sqldts, const QString &uid);
+    bool setTaskColumnForUIDList(const QString &column, const QVariant &value,
+                                 const QStringList &uids);
+    bool storeAttachment(const QString &uid, const QString &link, const QString &attType,
+                         const QVariant &content);
+    void scheduleAttachmentRetry(const QString &attachmentUrl, const QString &uid, int retryDepth);
+
+    int m_attachmentRetryInterval = 1000;
+    // "uid|url" of the files still looked for.
+    QSet<QString> m_pendingAttachmentRetries;
 
 
     // ---- Private helpers of the state family -----------------------------

@@ -52,11 +52,6 @@ QString translated(const char *text)
     return QCoreApplication::translate("ActionModel", text);
 }
 
-QVariant textOrNull(const QString &text)
-{
-    return text.isEmpty() ? QVariant(QVariant::String) : QVariant(text);
-}
-
 QString textNotNull(const QString &text)
 {
     return text.isNull() ? QString(QLatin1String("")) : text;

@@ -29,11 +29,6 @@ QString textNotNull(const QString &text)
 }
 
 // A window text stored as NULL when there is none.
-QVariant textOrNull(const QString &text)
-{
-    return text.isEmpty() ? QVariant(QVariant::String) : QVariant(text);
-}
-
 enum InjectPosition { Before = 0, After = 1, FirstChild = 2, LastChild = 3 };
 
 } // namespace

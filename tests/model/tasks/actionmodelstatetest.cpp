@@ -14,20 +14,8 @@
 #include <QTest>
 
 #include <memory>
-#include <type_traits>
 
 namespace {
-
-// A shown row's percentage is written through the model's own field
-// editing (setData), which comes with the editing family of the model.
-template <typename Model, typename = void>
-struct HasFieldEditing : std::false_type
-{
-};
-template <typename Model>
-struct HasFieldEditing<Model, std::void_t<decltype(&Model::setProjectUIDForUID)>> : std::true_type
-{
-};
 
 const QString kNow = QStringLiteral("2024-03-06 12:00:05 +0000");
 const QString kEarlier = QStringLiteral("2024-02-01 08:30:00 +0000");
@@ -299,8 +287,6 @@ void ActionModelStateTest::progressEntryOfATaskNotShownUpdatesItsPercentage()
 
 void ActionModelStateTest::progressEntryOfAShownTaskUpdatesTheRow()
 {
-    if (!HasFieldEditing<ActionModel>::value)
-        QSKIP("the task model's field editing is not part of this build yet");
     QSqlDatabase db = m_database->db();
     QVERIFY(ProjectBuilder(db, QStringLiteral("P")).insert());
     QVERIFY(TaskBuilder(db, QStringLiteral("T")).project(QStringLiteral("P")).insert());

@@ -1,0 +1,183 @@
+#include "model/tasks/actionmodel.h"
+
+#include "app/clock.h"
+#include "app/xadebug.h"
+#include "app/xahelper.h"
+#include "data/dbtransaction.h"
+
+#include <QSqlQuery>
+
+namespace {
+
+// Positions in copyColumns().
+enum CopyColumn {
+    CopyUid = 0,
+    CopyProject = 3,
+    CopyStart = 5,
+    CopyEnd = 6,
+    CopyCompleted = 7,
+    CopyShareTag = 13,
+    CopyReview = 15,
+    CopyDeleted = 19,
+    CopyRepeat = 20,
+    CopySuperUid = 22,
+};
+
+QString nowText()
+{
+    return XAHelper::qDateTimeToSQLDate(Clock::nowUtc());
+}
+
+} // namespace
+
+QStringList ActionModel::copyColumns()
+{
+    // The task columns 0 to 23 with uid first. A copy is in no lane, has no
+    // progress and is no stored repeat occurrence.
+    QStringList columns{QStringLiteral("uid"), QStringLiteral("name"), QStringLiteral("type")};
+    for (int column = ProjectUidColumn; column <= ProtectionLevelColumn; ++column)
+        columns << getFieldNameFromColumn(column);
+    return columns;
+}
+
+QVariantList ActionModel::readCopyValues(const QString &uid) const
+{
+    const QStringList columns = copyColumns();
+    QSqlQuery query = execBound(QStringLiteral("select ") + columns.join(QStringLiteral(", "))
+                                    + QStringLiteral(" from aiitems where uid=?"),
+                                {uid});
+    QVariantList values;
+    if (!query.next())
+        return values;
+    // Every value travels as text; an empty one is written as NULL.
+    for (int column = 0; column < columns.size(); ++column) {
+        const QVariant value = query.value(column);
+        values << textOrNull(value.isNull() ? QString() : value.toString());
+    }
+    return values;
+}
+
+bool ActionModel::setProjectUIDForUID(const QString &uid, const QString &projectuid,
+                                      bool emitLayoutChanged, bool unused)
+{
+    Q_UNUSED(unused)
+    if (!isWritableTaskUID(uid))
+        return false;
+    QVariant shareTag = textOrNull(QString());
+    if (!projectuid.isEmpty())
+        shareTag = textOrNull(shareTagForProject(projectuid));
+    if (!writeWithLog(QStringLiteral("UPDATE"), QStringLiteral("aiitems"),
+                      QStringLiteral("update aiitems set aiprojects_uid=?, informonprogress=?"
+                                     " where uid=?"),
+                      {QString(projectuid.isNull() ? QLatin1String("") : projectuid), shareTag, uid},
+                      uid))
+        return false;
+    reloadItems();
+    if (emitLayoutChanged)
+        announceLayoutChange();
+    return true;
+}
+
+bool ActionModel::moveAIItemToAIProject(const QString &uid, const QString &projectuid)
+{
+    if (!isWritableTaskUID(uid))
+        return false;
+    QString sql;
+    QVariantList values;
+    if (projectuid == QLatin1String("GLOBAL DELETED")) {
+        sql = QStringLiteral("update aiitems set deleted_flag=1 where uid=?");
+        values << uid;
+    } else if (projectuid == QLatin1String("GLOBAL COMPLETED")) {
+        sql = QStringLiteral("update aiitems set completed_dt=? where uid=?");
+        values << nowText() << uid;
+    } else {
+        // An ordinary move reopens the task and takes it out of the trash.
+        sql = QStringLiteral("update aiitems set aiprojects_uid=?, deleted_flag=null,"
+                             " completed_dt=null where uid=?");
+        values << projectuid << uid;
+    }
+    return writeWithLog(QStringLiteral("UPDATE"), QStringLiteral("aiitems"), sql, values, uid);
+}
+
+QString ActionModel::copyAIItemToAIProject(const QString &uid, const QString &projectuid,
+                                           bool toTopLevel, bool reopen, bool adoptShareTag)
+{
+    if (!isWritableTaskUID(uid))
+        return {};
+    QVariantList values = readCopyValues(uid);
+    if (values.isEmpty())
+        return {};
+    const QString project = landingProject(projectuid);
+    const QString newUID = XAHelper::createNewUID(QString());
+    values[CopyUid] = newUID;
+    values[CopyProject] = project;
+    if (reopen) {
+        values[CopyCompleted] = textOrNull(QString());
+        values[CopyDeleted] = textOrNull(QString());
+    }
+    if (adoptShareTag)
+        values[CopyShareTag] = textOrNull(shareTagForProject(project));
+    if (toTopLevel)
+        values[CopySuperUid] = textOrNull(QString());
+    values << nowText();
+    if (!insertTaskRow(copyColumns() << QStringLiteral("created_dt"), values, newUID)) {
+        _isFlatModelCheck();
+        return {};
+    }
+    return newUID;
+}
+
+void ActionModel::transferAllTemplateContexts(const QString &templateUID, const QString &newUID)
+{
+    for (const QString &type : {QString(), QStringLiteral("R"), QStringLiteral("A"),
+                                QStringLiteral("C"), QStringLiteral("I")})
+        transferTemplateContextsToItemUID(templateUID, newUID, type);
+}
+
+bool ActionModel::createRepeatPatternInstance(const QModelIndex &index)
+{
+    if (!index.isValid() || index.model() != this)
+        return false;
+    const QModelIndex uidIndex = index.sibling(index.row(), UidColumn);
+    const QString templateUID = data(uidIndex, Qt::EditRole).toString();
+    if (!isWritableTaskUID(templateUID))
+        return false;
+    QVariantList values = readCopyValues(templateUID);
+    if (values.isEmpty())
+        return false;
+
+    ActionItem *item = itemForIndex(index);
+    // An empty occurrence date is kept as the empty text.
+    const QString occurrence = item->data(RepeatDtColumn).isNull()
+        ? QString(QLatin1String(""))
+        : item->data(RepeatDtColumn).toString();
+    const QString newUID = XAHelper::createNewUID(QString());
+    values[CopyUid] = newUID;
+    values[CopyRepeat] = textOrNull(QString());
+    values[CopyReview] = textOrNull(occurrence);
+    values[CopyStart] = textOrNull(QString());
+    values[CopyEnd] = textOrNull(QString());
+    values[CopySuperUid] = templateUID;
+    values << templateUID << occurrence << nowText();
+
+    {
+        // The instance stands with its template's links, or not at all.
+        DBTransaction transaction(m_db);
+        if (!transaction.isActive()
+            || !insertTaskRow(copyColumns() << QStringLiteral("repeat_super_uid")
+                                            << QStringLiteral("repeat_dt")
+                                            << QStringLiteral("created_dt"),
+                              values, newUID))
+            return false;
+        transferAllTemplateContexts(templateUID, newUID);
+        if (!transaction.commit()) {
+            XADebug() << "ActionModel: instance of" << templateUID << "failed:"
+                      << transaction.errorText();
+            return false;
+        }
+    }
+
+    item->setData(UidColumn, newUID);
+    reloadItemAtIndex(index);
+    return true;
+}

@@ -1,0 +1,412 @@
+#include "model/tasks/actionmodel.h"
+
+#include "app/clock.h"
+#include "app/xadebug.h"
+#include "app/xahelper.h"
+#include "data/dbtransaction.h"
+#include "data/xadbhelper.h"
+
+#include <QSqlQuery>
+
+namespace {
+
+const QString kInbox = QStringLiteral("GLOBAL INBOX");
+const QString kSectionHeader = QStringLiteral("INTERNAL SECTION HEADER");
+
+QString nowText()
+{
+    return XAHelper::qDateTimeToSQLDate(Clock::nowUtc());
+}
+
+// A text column written as the empty text where the caller gave none.
+QString textOrEmpty(const QString &text)
+{
+    return text.isNull() ? QString(QLatin1String("")) : text;
+}
+
+QString placeholders(int count)
+{
+    QStringList marks;
+    for (int i = 0; i < count; ++i)
+        marks << QStringLiteral("?");
+    return marks.join(QStringLiteral(", "));
+}
+
+int toIntOrZero(const QVariant &value)
+{
+    bool ok = false;
+    const int number = value.toString().trimmed().toInt(&ok);
+    return ok ? number : 0;
+}
+
+} // namespace
+
+// ---- Private helpers ----------------------------------------------------------
+
+QString ActionModel::viewDefaultProject() const
+{
+    const bool projectView = m_loadflag == 0 || m_loadflag == 3;
+    if (projectView && !m_selectedProjectUID.isEmpty()
+        && !m_selectedProjectUID.startsWith(QLatin1String("INTERNAL")))
+        return m_selectedProjectUID;
+    return kInbox;
+}
+
+QString ActionModel::landingProject(const QString &project) const
+{
+    // A task filed under a built-in list, the Repeat Templates row or a
+    // context is shown by no list at all.
+    if (project.isEmpty() || project.startsWith(QLatin1String("INTERNAL"))
+        || project == QLatin1String("NOPROJECTUID"))
+        return kInbox;
+    if (m_loadflag == 1 && !projectExists(project))
+        return kInbox;
+    return project;
+}
+
+bool ActionModel::insertTaskRow(const QStringList &columns, const QVariantList &values,
+                                const QString &uid)
+{
+    QSqlQuery query(m_db);
+    DBTransaction transaction(m_db);
+    if (!transaction.isActive())
+        return false;
+    if (!XADBHelper::exec(query, m_db,
+                          QStringLiteral("insert into aiitems (") + columns.join(QStringLiteral(", "))
+                              + QStringLiteral(") values (") + placeholders(values.size())
+                              + QLatin1Char(')'),
+                          values))
+        return false;
+    if (!addChangeOnTableForUID(QStringLiteral("INSERT"), QStringLiteral("aiitems"), uid))
+        return false;
+    return transaction.commit();
+}
+
+void ActionModel::insertNode(ActionItem *parentNode, int position, ActionItem *node)
+{
+    if (position < 0 || position > parentNode->childCount())
+        position = parentNode->childCount();
+    beginInsertRows(indexForItem(parentNode), position, position);
+    parentNode->insertChild(position, node);
+    endInsertRows();
+}
+
+QString ActionModel::createTask(ActionItem *parentNode, int position, const QString &parentUID,
+                                const QString &project, const QString &taskType,
+                                const QString &priority, const QString &protection,
+                                const QString &flagged, const QString &tag, const QString &url,
+                                const QString &nextReview, bool addToCurrentView)
+{
+    const QString uid = XAHelper::createNewUID(QString());
+    QStringList columns{QStringLiteral("uid"),      QStringLiteral("aiprojects_uid"),
+                        QStringLiteral("name"),     QStringLiteral("super_uid"),
+                        QStringLiteral("task_type"), QStringLiteral("flagged"),
+                        QStringLiteral("priority"), QStringLiteral("protectionlevel"),
+                        QStringLiteral("url"),      QStringLiteral("informonprogress"),
+                        QStringLiteral("created_dt")};
+    QVariantList values{uid,
+                        project,
+                        textOrEmpty(tag),
+                        textOrNull(parentUID),
+                        toIntOrZero(taskType),
+                        toIntOrZero(flagged),
+                        toIntOrZero(priority),
+                        toIntOrZero(protection),
+                        textOrEmpty(url),
+                        textOrNull(shareTagForProject(project)),
+                        nowText()};
+    if (!nextReview.isEmpty()) {
+        columns << QStringLiteral("review_dt");
+        values << nextReview;
+    }
+    if (!insertTaskRow(columns, values, uid))
+        return {};
+
+    if (addToCurrentView && parentNode) {
+        // Shown at once with what the row was given; the next load fills in
+        // the rest.
+        QList<QVariant> record;
+        for (int column = 0; column < TaskColumnCount; ++column)
+            record << QString(QLatin1String(""));
+        record[NameColumn] = tag;
+        record[UidColumn] = uid;
+        record[ProjectUidColumn] = project;
+        record[PriorityColumn] = priority;
+        record[FlaggedColumn] = flagged;
+        record[TaskTypeColumn] = taskType;
+        record[ReviewDtColumn] = nextReview;
+        record[ProtectionLevelColumn] = protection;
+        insertNode(parentNode, position, new ActionItem(record, parentNode));
+    }
+    return uid;
+}
+
+// ---- Creating beside or under a shown row -----------------------------------------
+
+QString ActionModel::appendRowAsSibling(int insertBeforeRow, const QModelIndex &index, int aidType,
+                                        QString tag, QString url, QString nextReview,
+                                        QString addToProject, bool addToCurrentView)
+{
+    m_lastErrorMessage.clear();
+    QString project;
+    QString parentUID;
+    ActionItem *parentNode = nullptr;
+    int position = insertBeforeRow;
+    if (addToCurrentView) {
+        if (!index.isValid()) {
+            parentNode = m_rootItem;
+            project = viewDefaultProject();
+            if (position == -1)
+                position = nextSectionStartsAtRow(this->index(0, 0), false);
+        } else {
+            ActionItem *target = itemForIndex(index);
+            project = target->data(ProjectUidColumn).toString();
+            if (target->data(UidColumn).toString() == kSectionHeader) {
+                parentNode = target;
+                if (position == -1)
+                    position = nextSectionStartsAtRow(index, true);
+            } else {
+                parentNode = target->parent() ? target->parent() : m_rootItem;
+                if (parentNode != m_rootItem)
+                    parentUID = parentNode->data(UidColumn).toString();
+                if (position == -1)
+                    position = nextSectionStartsAtRow(index, false);
+            }
+        }
+    }
+    if (!addToProject.isEmpty())
+        project = addToProject;
+    else if (project.isEmpty())
+        project = viewDefaultProject();
+    project = landingProject(project);
+    if (!isWritableTaskUID(parentUID))
+        parentUID.clear();
+
+    const QString taskType = aidType >= 0 ? QString::number(aidType)
+                                          : getDefaultTaskTypeForProjectUID(project);
+    const QString uid = createTask(parentNode, position, parentUID, project, taskType,
+                                   getDefaultTaskPriorityForProjectUID(project),
+                                   getDefaultTaskSecurityLevelForProjectUID(project),
+                                   QStringLiteral("0"), tag, url, nextReview, addToCurrentView);
+    if (uid.isEmpty())
+        return {};
+
+    if (m_loadflag == 1) {
+        // In a context view the task belongs to the context it was made in:
+        // the sub-context of its section, or the shown one.
+        QString context = m_selectedProjectUID;
+        const QModelIndex section = sectionHeaderForIndex(index);
+        if (section.isValid() && itemForIndex(section)->data(UidColumn).toString() == kSectionHeader
+            && !itemForIndex(section)->data(ProjectUidColumn).toString().isEmpty())
+            context = itemForIndex(section)->data(ProjectUidColumn).toString();
+        addContextToUID(context, uid, QString());
+    }
+    transferDefaultContextsToItemUID(project, uid);
+    if (!url.isEmpty() && !addAttachmentToUID(url, uid, 0))
+        XADebug() << "ActionModel: attachment of" << uid << "not added:" << m_lastErrorMessage;
+    if (addToCurrentView)
+        announceLayoutChange();
+    return uid;
+}
+
+QString ActionModel::appendRowAsChild(int row, const QModelIndex &parent, int aidType, QString tag,
+                                      QString url, QString nextReview, QString addToProject,
+                                      bool addToCurrentView)
+{
+    Q_UNUSED(row)
+    QString project;
+    QString parentUID;
+    ActionItem *parentNode = nullptr;
+    ActionItem *parentRow = nullptr;
+    bool closedParent = false;
+    if (addToCurrentView) {
+        if (parent.isValid()) {
+            parentRow = itemForIndex(parent);
+            parentNode = parentRow;
+            parentUID = parentRow->data(UidColumn).toString();
+            project = parentRow->data(ProjectUidColumn).toString();
+            // Header rows count as closed: a task never hangs below one.
+            closedParent = !parentRow->data(CompletedDtColumn).toString().isEmpty()
+                || !isWritableTaskUID(parentUID);
+        } else {
+            parentNode = m_rootItem;
+            project = m_selectedProjectUID;
+        }
+    }
+    if (!addToProject.isEmpty())
+        project = addToProject;
+    else if (project.isEmpty())
+        project = viewDefaultProject();
+
+    int position = -1;
+    if (closedParent) {
+        parentNode = m_rootItem;
+        parentUID.clear();
+        project = m_selectedProjectUID;
+        position = nextSectionStartsAtRow(index(0, 0), false);
+    }
+    project = landingProject(project);
+    if (!isWritableTaskUID(parentUID))
+        parentUID.clear();
+
+    const int behaviour = getProjectDefaultsBehaviourForProjectUID(project);
+    QString taskType = QStringLiteral("0");
+    QString priority = QStringLiteral("0");
+    QString protection = QStringLiteral("0");
+    QString flagged = QStringLiteral("0");
+    if (behaviour == 2) {
+        taskType = aidType >= 0 ? QString::number(aidType) : getDefaultTaskTypeForProjectUID(project);
+        priority = getDefaultTaskPriorityForProjectUID(project);
+        protection = getDefaultTaskSecurityLevelForProjectUID(project);
+    } else if (behaviour == 1 && parentRow) {
+        // Without a parent row there is nothing to inherit: the values stay 0.
+        taskType = QString::number(toIntOrZero(parentRow->data(TaskTypeColumn)));
+        priority = QString::number(toIntOrZero(parentRow->data(PriorityColumn)));
+        protection = QString::number(toIntOrZero(parentRow->data(ProtectionLevelColumn)));
+        flagged = QString::number(toIntOrZero(parentRow->data(FlaggedColumn)));
+    }
+
+    const QString uid = createTask(parentNode, position, parentUID, project, taskType, priority,
+                                   protection, flagged, tag, url, nextReview, addToCurrentView);
+    if (uid.isEmpty())
+        return {};
+
+    if (behaviour == 2)
+        transferDefaultContextsToItemUID(project, uid);
+    else if (behaviour == 1 && !parentUID.isEmpty())
+        transferInheritedContextsToItemUID(parentUID, uid);
+    if (!url.isEmpty() && !addAttachmentToUID(url, uid, 0))
+        XADebug() << "ActionModel: attachment of" << uid << "not added:" << m_lastErrorMessage;
+    if (addToCurrentView)
+        announceLayoutChange();
+    _isFlatModelCheck();
+    return uid;
+}
+
+// ---- Duplicates and tasks filed into a project --------------------------------------
+
+QString ActionModel::appendRowAsSiblingUsingTemplate(int row, const QModelIndex &index,
+                                                     QString templateUID)
+{
+    Q_UNUSED(row)
+    if (templateUID.isEmpty())
+        return {};
+    QList<QVariant> record = loadItemByUID(templateUID);
+    if (record.isEmpty())
+        return {};
+
+    ActionItem *parentNode = m_rootItem;
+    int position = m_rootItem->childCount();
+    if (index.isValid()) {
+        ActionItem *target = itemForIndex(index);
+        parentNode = target->parent() ? target->parent() : m_rootItem;
+        position = qMin(target->row() + 1, parentNode->childCount());
+    }
+
+    const QString uid = XAHelper::createNewUID(QString());
+    record[UidColumn] = uid;
+    QStringList columns;
+    QVariantList values;
+    // Query order: uid, name, type, then the record from column 3 on.
+    const QList<int> order = [] {
+        QList<int> columnOrder{UidColumn, NameColumn, TypeColumn};
+        for (int column = ProjectUidColumn; column < TaskColumnCount; ++column)
+            columnOrder << column;
+        return columnOrder;
+    }();
+    for (int column : order) {
+        columns << getFieldNameFromColumn(column);
+        values << textOrNull(record.at(column).toString());
+    }
+    columns << QStringLiteral("created_dt");
+    values << nowText();
+
+    // The copy stands with its links and attachments, or not at all.
+    {
+        DBTransaction transaction(m_db);
+        if (!transaction.isActive() || !insertTaskRow(columns, values, uid))
+            return {};
+        transferAllTemplateContexts(templateUID, uid);
+        transferTemplateAttachmentsToItemUID(templateUID, uid);
+        if (!transaction.commit()) {
+            XADebug() << "ActionModel: copy of" << templateUID << "failed:" << transaction.errorText();
+            return {};
+        }
+    }
+
+    insertNode(parentNode, position, new ActionItem(record, parentNode));
+    if (index.isValid())
+        announceLayoutChange();
+    return uid;
+}
+
+void ActionModel::transferTemplateAttachmentsToItemUID(const QString &templateUID,
+                                                       const QString &newuid)
+{
+    // Read them all first: the copies go to the table being read.
+    QSqlQuery query = execBound(QStringLiteral("select link, rating, comment, att_type, attachment"
+                                               " from aiattachments where itemuid=?"),
+                                {templateUID});
+    QList<QVariantList> rows;
+    while (query.next())
+        rows << QVariantList{query.value(0), query.value(1), query.value(2), query.value(3),
+                             query.value(4)};
+    query.finish();
+
+    DBTransaction transaction(m_db);
+    if (!transaction.isActive())
+        return;
+    for (const QVariantList &row : qAsConst(rows)) {
+        const QString uid = XAHelper::createNewUID(QString());
+        writeWithLog(QStringLiteral("INSERT"), QStringLiteral("aiattachments"),
+                     QStringLiteral("insert into aiattachments (uid, itemuid, link, rating, comment,"
+                                    " att_type, attachment) values (?, ?, ?, ?, ?, ?, ?)"),
+                     QVariantList{uid, newuid} + row, uid);
+    }
+    if (!transaction.commit())
+        XADebug() << "ActionModel: attachments of" << newuid << "not copied:" << transaction.errorText();
+}
+
+QString ActionModel::appendRowToCollection(QString collectionUID, QString tag, QString url,
+                                           QString nextReview, QString startdts, QString enddts,
+                                           QString comment, QString superuid)
+{
+    const QString project = landingProject(collectionUID);
+    const QString uid = XAHelper::createNewUID(QString());
+    QStringList columns{QStringLiteral("uid"),       QStringLiteral("aiprojects_uid"),
+                        QStringLiteral("name"),      QStringLiteral("url"),
+                        QStringLiteral("task_type"), QStringLiteral("priority"),
+                        QStringLiteral("protectionlevel"), QStringLiteral("created_dt")};
+    QVariantList values{uid,
+                        project,
+                        textOrEmpty(tag),
+                        textOrEmpty(url),
+                        toIntOrZero(getDefaultTaskTypeForProjectUID(project)),
+                        toIntOrZero(getDefaultTaskPriorityForProjectUID(project)),
+                        toIntOrZero(getDefaultTaskSecurityLevelForProjectUID(project)),
+                        nowText()};
+    const QList<QPair<QString, QString>> optional{{QStringLiteral("review_dt"), nextReview},
+                                                  {QStringLiteral("start_dt"), startdts},
+                                                  {QStringLiteral("end_dt"), enddts}};
+    for (const auto &date : optional) {
+        if (!date.second.isEmpty()) {
+            columns << date.first;
+            values << date.second;
+        }
+    }
+    if (!comment.isEmpty()) {
+        // The note arrives as HTML.
+        columns << QStringLiteral("comment") << QStringLiteral("delegatedto");
+        values << comment << QStringLiteral("1");
+    }
+    if (isWritableTaskUID(superuid)) {
+        columns << QStringLiteral("super_uid");
+        values << superuid;
+    }
+    if (!insertTaskRow(columns, values, uid))
+        return {};
+    if (!url.isEmpty() && !addAttachmentToUID(url, uid, 0))
+        XADebug() << "ActionModel: attachment of" << uid << "not added:" << m_lastErrorMessage;
+    transferDefaultContextsToItemUID(project, uid);
+    return uid;
+}
