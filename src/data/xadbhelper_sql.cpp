@@ -73,3 +73,21 @@ QStringList XADBHelper::getStringListFromSQL(const QString &sql, const QVariantL
 {
     return getSQLSingleResultList(sql, values);
 }
+
+bool XADBHelper::writeRowWithLog(QSqlDatabase db, const QString &sql, const QVariantList &values,
+                                 const std::function<bool()> &log)
+{
+    // The query outlives the unit of work: a server cannot free a prepared
+    // statement inside a failed transaction.
+    QSqlQuery query(db);
+    DBTransaction transaction(db);
+    if (!transaction.isActive() || !exec(query, db, sql, values))
+        return false;
+    if (query.numRowsAffected() < 1) {
+        static_cast<void>(transaction.commit());
+        return false;
+    }
+    if (!log())
+        return false;
+    return transaction.commit();
+}

@@ -104,20 +104,8 @@ bool ProjectListModel::addChangeOnTableForUID(const QString &changetype, const Q
 bool ProjectListModel::writeWithLog(const QString &sql, const QVariantList &values, const QString &changetype,
                                     const QString &table, const QString &uid)
 {
-    // The query outlives the unit of work: a server cannot free a prepared
-    // statement inside a failed transaction.
-    QSqlQuery query(m_db);
-    DBTransaction transaction(m_db);
-    if (!transaction.isActive() || !XADBHelper::exec(query, m_db, sql, values))
-        return false;
-    // A statement that met no row stored nothing: no log row for it.
-    if (query.numRowsAffected() < 1) {
-        static_cast<void>(transaction.commit());
-        return false;
-    }
-    if (!addChangeOnTableForUID(changetype, table, uid))
-        return false;
-    return transaction.commit();
+    return XADBHelper::writeRowWithLog(m_db, sql, values,
+                                       [&] { return addChangeOnTableForUID(changetype, table, uid); });
 }
 
 QString ProjectListModel::insertRecord(const QString &table, const QString &sql, const QVariantList &values,

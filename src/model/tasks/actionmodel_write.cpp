@@ -109,21 +109,8 @@ bool ActionModel::addChangeOnTableForUID(const QString &changetype, const QStrin
 bool ActionModel::writeWithLog(const QString &changetype, const QString &table,
                                const QString &sql, const QVariantList &values, const QString &uid)
 {
-    // The query outlives the unit of work: a server cannot free a prepared
-    // statement inside a failed transaction.
-    QSqlQuery query(m_db);
-    DBTransaction transaction(m_db);
-    if (!transaction.isActive() || !XADBHelper::exec(query, m_db, sql, values))
-        return false;
-    // A statement that found no row changed nothing: no entry for a record
-    // that does not exist.
-    if (query.numRowsAffected() < 1) {
-        static_cast<void>(transaction.commit());
-        return false;
-    }
-    if (!addChangeOnTableForUID(changetype, table, uid))
-        return false;
-    return transaction.commit();
+    return XADBHelper::writeRowWithLog(m_db, sql, values,
+                                       [&] { return addChangeOnTableForUID(changetype, table, uid); });
 }
 
 bool ActionModel::setColumnForUID(const QString &table, const QString &column,
