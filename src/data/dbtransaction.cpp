@@ -83,8 +83,13 @@ void DBTransaction::finish(bool keep)
 {
     m_done = true;
     auto it = units().find(m_db.connectionName());
-    if (it == units().end() || it->driver != m_db.driver())
+    if (it == units().end() || it->driver != m_db.driver()) {
+        // The connection closed or was replaced while the unit ran: whatever
+        // it wrote is gone with the old transaction, so it cannot stand.
+        m_errorText = QStringLiteral("the connection was closed during the unit of work");
+        XADebug() << "DBTransaction:" << m_errorText << m_db.connectionName();
         return;
+    }
     UnitState &state = it.value();
     if (!keep && !state.failed) {
         state.failed = true;

@@ -14,6 +14,7 @@ private slots:
     void innerScopeWithoutCommitRollsBackTheWhole();
     void scopeLeftWithoutCommitRollsBack();
     void closedConnectionCannotBegin();
+    void connectionClosedDuringTheUnitFailsItsCommit();
 };
 
 void DBTransactionTest::innerScopesJoinTheOuterOne()
@@ -74,6 +75,29 @@ void DBTransactionTest::closedConnectionCannotBegin()
     DBTransaction transaction(db);
     QVERIFY(!transaction.isActive());
     QVERIFY(!transaction.commit());
+}
+
+// The connection goes away under a running unit (a reopened database file):
+// the work that unit did is gone, so neither scope may report it as stored.
+void DBTransactionTest::connectionClosedDuringTheUnitFailsItsCommit()
+{
+    TestDatabase database;
+    QVERIFY2(database.isValid(), qPrintable(database.errorText()));
+    QSqlDatabase db = database.db();
+    DBTransaction outer(db);
+    QVERIFY(outer.isActive());
+    QVERIFY(XADBHelper::runSQLNoLog("insert into aiitems (uid) values (?)", {"a"}));
+    {
+        DBTransaction inner(db);
+        QVERIFY(inner.isActive() && inner.joined());
+        db.close();
+        QVERIFY(!XADBHelper::runSQLOnDatabase("insert into aiitems (uid) values (?)", db, {"b"}));
+        QVERIFY(!inner.commit());
+    }
+    QVERIFY(!outer.commit());
+    QVERIFY(!outer.errorText().isEmpty());
+    QVERIFY(db.open());
+    QCOMPARE(database.rowCount("aiitems"), 0);
 }
 
 KESTRUNE_TEST(DBTransactionTest)
