@@ -12,6 +12,8 @@
 #include <QPixmap>
 #include <QSettings>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kLabelBits = 0xf;
@@ -224,7 +226,10 @@ QStringList XAHelper::readEnabledCalendarIdentifiers()
 {
     QSettings settings;
     QStringList identifiers;
-    const int size = settings.beginReadArray(kCalendarArray);
+    // The size comes from the settings file; a damaged one must not make
+    // start-up loop for ever. No desktop has this many calendars.
+    constexpr int kMaxCalendars = 4096;
+    const int size = std::min(settings.beginReadArray(kCalendarArray), kMaxCalendars);
     for (int i = 0; i < size; ++i) {
         settings.setArrayIndex(i);
         identifiers.append(settings.value(kCalendarEntry).toString());

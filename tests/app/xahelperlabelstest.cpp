@@ -240,6 +240,15 @@ void XAHelperLabelsTest::calendarIdentifiersRoundTrip()
     XAHelper::writeEnabledCalendarIdentifiers({});
     QVERIFY(XAHelper::readEnabledCalendarIdentifiers().isEmpty());
     QCOMPARE(QSettings().value(QStringLiteral("calsidebarFilterEnabledCalendarIdentifiers/size")).toInt(), 0);
+
+    // A damaged settings file claiming a billion entries is read to a cap.
+    QSettings().setValue(QStringLiteral("calsidebarFilterEnabledCalendarIdentifiers/size"), 1000000000);
+    QSettings().setValue(QStringLiteral("calsidebarFilterEnabledCalendarIdentifiers/1/calsidebarFilterEnabledCalendar"),
+                         QStringLiteral("first"));
+    const QStringList capped = XAHelper::readEnabledCalendarIdentifiers();
+    QVERIFY(capped.size() <= 4096);
+    QCOMPARE(capped.value(0), QStringLiteral("first"));
+    XAHelper::writeEnabledCalendarIdentifiers({});
 }
 
 KESTRUNE_TEST(XAHelperLabelsTest)
