@@ -165,46 +165,51 @@ QString ActionModel::convertUIDToProject(const QString &uid)
     const QStringList below =
         hasSubtasks(uid) ? getSubtasksUIDListForTaskUID(uid, QString()) : QStringList();
 
-    // Without the project row the moved tasks would point at nothing and
-    // vanish from every list: stop here.
-    const QString projectUID = createNewProject(getItemNameForItemUID(uid));
-    if (projectUID.isEmpty()) {
-        XADebug() << "ActionModel: no project made from" << uid;
-        return {};
-    }
-
-    QSqlQuery fields = execBound(kConvertedFields, {uid});
-    QVariantList values;
-    if (fields.next()) {
-        // Values go over as they are stored: a missing date or level stays
-        // NULL rather than becoming text in a number or date column.
-        for (int i = 0; i < fields.record().count(); ++i)
-            values << fields.value(i);
-    }
-    fields.finish();
-    if (!values.isEmpty()) {
-        values << projectUID;
-        if (!writeWithLog(kUpdate, QStringLiteral("aiprojects"), kCopyFieldsToProject, values,
-                          projectUID))
-            XADebug() << "ActionModel: fields of" << uid << "not copied to" << projectUID;
-    }
-
-    if (!below.isEmpty()) {
-        // One bulk move: every task below arrives in the project, and the
-        // former children become its top level, or nothing moves.
+    // One unit of work: the project, its fields, the moved subtree and the
+    // trashed task stand together. Trashing the task while its subtasks
+    // stayed below it would hide them with it, beside an empty project.
+    QString projectUID;
+    {
         DBTransaction transaction(m_db);
-        bool moved = transaction.isActive();
-        for (const QString &task : below) {
-            if (!moved)
-                break;
-            moved = writeWithLog(kUpdate, kTasks, kMoveToProject, {projectUID, task}, task);
+        if (!transaction.isActive())
+            return {};
+        projectUID = createNewProject(getItemNameForItemUID(uid));
+        if (projectUID.isEmpty()) {
+            XADebug() << "ActionModel: no project made from" << uid;
+            return {};
         }
-        moved = moved && runCommand(kDetachChildren, {uid});
-        if (!moved || !transaction.commit())
-            XADebug() << "ActionModel: tasks below" << uid << "not moved:" << transaction.errorText();
-    }
 
-    checkAndMarkAsDeleted(uid);
+        QSqlQuery fields = execBound(kConvertedFields, {uid});
+        QVariantList values;
+        if (fields.next()) {
+            // Values go over as they are stored: a missing date or level
+            // stays NULL rather than becoming text in a number or date column.
+            for (int i = 0; i < fields.record().count(); ++i)
+                values << fields.value(i);
+        }
+        fields.finish();
+        if (!values.isEmpty()) {
+            values << projectUID;
+            if (!writeWithLog(kUpdate, QStringLiteral("aiprojects"), kCopyFieldsToProject, values,
+                              projectUID))
+                return {};
+        }
+
+        // Every task below arrives in the project, and the former children
+        // become its top level.
+        for (const QString &task : below) {
+            if (!writeWithLog(kUpdate, kTasks, kMoveToProject, {projectUID, task}, task))
+                return {};
+        }
+        if (!below.isEmpty() && !runCommand(kDetachChildren, {uid}))
+            return {};
+
+        checkAndMarkAsDeleted(uid);
+        if (!transaction.commit()) {
+            XADebug() << "ActionModel: task" << uid << "not converted:" << transaction.errorText();
+            return {};
+        }
+    }
     reloadItems();
     return projectUID;
 }

@@ -10,6 +10,9 @@
 namespace {
 const char *const kInsertDispatch =
     "insert into aisyncdispatch (action, tablename, uid) values (?, ?, ?)";
+// The queue itself is the table; the list in memory only shows the latest
+// calls, so a long session of edits or a large import cannot grow it.
+constexpr int kRememberedRequests = 1000;
 }
 
 XAPrivateCloudSyncController::XAPrivateCloudSyncController(QObject *parent,
@@ -37,6 +40,8 @@ void XAPrivateCloudSyncController::dispatchSyncRequest(const QString &changetype
             XADebug() << "push queue: connection" << m_connectionName << "is not open";
         }
         m_requests.append(request);
+        if (m_requests.size() > kRememberedRequests)
+            m_requests.removeFirst();
     }
     emit syncRequestDispatched(changetype, table, uid);
 }

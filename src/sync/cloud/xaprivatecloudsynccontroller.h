@@ -40,6 +40,7 @@ public:
     // there never is one, so nothing is pushed.
     bool verifySyncConnection(bool interactive) const;
 
+    // The latest requests handed over, oldest first (at most a thousand).
     QList<SyncRequest> dispatchedRequests() const;
     void clearDispatchedRequests();
 

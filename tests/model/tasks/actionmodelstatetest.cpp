@@ -10,6 +10,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTest>
 
@@ -46,6 +47,7 @@ private slots:
     void conversionKeepsNullsAndQuotes();
     void conversionOfATaskWithoutSubtasks();
     void conversionStopsWhenTheProjectCannotBeStored();
+    void conversionUndoesEverythingWhenASubtaskCannotMove();
 
 private:
     QString value(const QString &table, const QString &column, const QString &uid) const;
@@ -442,6 +444,39 @@ void ActionModelStateTest::conversionStopsWhenTheProjectCannotBeStored()
     QCOMPARE(value(QStringLiteral("aiitems"), QStringLiteral("super_uid"), QStringLiteral("a")), QStringLiteral("T"));
     QCOMPARE(value(QStringLiteral("aiitems"), QStringLiteral("deleted_flag"), QStringLiteral("T")), kNull);
     QCOMPARE(logRows(), 0);
+}
+
+void ActionModelStateTest::conversionUndoesEverythingWhenASubtaskCannotMove()
+{
+    QSqlDatabase db = m_database->db();
+    QVERIFY(ProjectBuilder(db, QStringLiteral("P")).insert());
+    QVERIFY(TaskBuilder(db, QStringLiteral("T")).project(QStringLiteral("P")).insert());
+    QVERIFY(TaskBuilder(db, QStringLiteral("a")).project(QStringLiteral("P")).parent(QStringLiteral("T")).insert());
+    QVERIFY(TaskBuilder(db, QStringLiteral("b")).project(QStringLiteral("P")).parent(QStringLiteral("T")).insert());
+    // The server refuses to move "b" out of its project.
+    QSqlQuery refuse(db);
+    QVERIFY2(refuse.exec(m_database->isPostgres()
+                             ? QStringLiteral("alter table aiitems add constraint keep_b"
+                                              " check (uid <> 'b' or aiprojects_uid = 'P')")
+                             : QStringLiteral("create trigger keep_b before update of aiprojects_uid on aiitems"
+                                              " when new.uid = 'b' begin select raise(abort, 'keep b'); end")),
+             qPrintable(refuse.lastError().text()));
+    const int projects = RowBuilder::countRows(db, QStringLiteral("aiprojects"));
+    auto model = makeProjectModel(db, QStringLiteral("P"));
+    model->setPrivateCloudSyncController(m_controller.get());
+
+    QCOMPARE(model->convertUIDToProject(QStringLiteral("T")), QString());
+
+    // Nothing of the conversion stands: no project, every task where it was,
+    // the task itself not in the trash, nothing logged or queued.
+    QCOMPARE(RowBuilder::countRows(db, QStringLiteral("aiprojects")), projects);
+    for (const QString &task : {QStringLiteral("a"), QStringLiteral("b")}) {
+        QCOMPARE(value(QStringLiteral("aiitems"), QStringLiteral("aiprojects_uid"), task), QStringLiteral("P"));
+        QCOMPARE(value(QStringLiteral("aiitems"), QStringLiteral("super_uid"), task), QStringLiteral("T"));
+    }
+    QCOMPARE(value(QStringLiteral("aiitems"), QStringLiteral("deleted_flag"), QStringLiteral("T")), kNull);
+    QCOMPARE(logRows(), 0);
+    QCOMPARE(RowBuilder::countRows(db, QStringLiteral("aisyncdispatch")), 0);
 }
 
 KESTRUNE_TEST(ActionModelStateTest)
