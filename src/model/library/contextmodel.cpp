@@ -111,7 +111,7 @@ void ContextModel::setupModelDataFromDatabase(QSqlDatabase db, PickerItem *item,
     }
     sql += QStringLiteral(" from aicontexts where (deleted_flag=0 or deleted_flag is null)");
     if (!searchstring.isEmpty()) {
-        sql += QStringLiteral(" and subject like ?");
+        sql += QStringLiteral(" and upper(subject) like upper(?)");
         values << QLatin1Char('%') + searchstring + QLatin1Char('%');
     }
     sql += QStringLiteral(" order by subject, id");

@@ -179,7 +179,7 @@ void ProjectListModel::setupModelDataForProjectsFromDatabase(QSqlDatabase db, Pr
         }
     }
     if (!searchstring.isEmpty()) {
-        sql += QStringLiteral(" and name like ?");
+        sql += QStringLiteral(" and upper(name) like upper(?)");
         values << likePattern(searchstring);
     }
     sql += kLive;
@@ -233,7 +233,7 @@ void ProjectListModel::setupModelDataForContextsFromDatabase(QSqlDatabase db, Pr
     sql += QStringLiteral(" from aicontexts where (deleted_flag=0 or deleted_flag is null)");
     QVariantList values;
     if (!searchstring.isEmpty()) {
-        sql += QStringLiteral(" and subject like ?");
+        sql += QStringLiteral(" and upper(subject) like upper(?)");
         values << likePattern(searchstring);
     }
     QString order;
@@ -298,7 +298,7 @@ void ProjectListModel::setupModelDataForSharedProjectsFromDatabase(QSqlDatabase 
     sql += QStringLiteral(" from aiprojects where uid not like 'GLOBAL%'");
     QVariantList values;
     if (!searchstring.isEmpty()) {
-        sql += QStringLiteral(" and name like ?");
+        sql += QStringLiteral(" and upper(name) like upper(?)");
         values << likePattern(searchstring);
     }
     sql += kLive + QStringLiteral(" and (informonprogress is not null and informonprogress <> '')");

@@ -95,7 +95,7 @@ void SubtasksModel::setupModelDataFromDatabase(QSqlDatabase db, int level, Picke
 
     QString conditions;
     if (!filter.isEmpty())
-        conditions += QStringLiteral(" and name like ?");
+        conditions += QStringLiteral(" and upper(name) like upper(?)");
     // The state tests are written so that no index serves them: the planner
     // then looks the parents up by super_uid, instead of walking every live
     // task through the index of deleted_flag.

@@ -89,6 +89,8 @@ void ContextModelTest::listsContextsInTreeOrder_data()
     // A search lists every live match flat, sub-contexts of trashed ones too.
     QTest::newRow("search") << 0 << QStringLiteral("c") << QStringList{"Tc:0"};
     QTest::newRow("search in a parent choice") << 2 << QStringLiteral("A1") << QStringList{":0", "A1:0"};
+    // Both servers match letters without regard to case.
+    QTest::newRow("search ignores case") << 2 << QStringLiteral("a1") << QStringList{":0", "A1:0"};
     QTest::newRow("wildcard") << 0 << QStringLiteral("R_") << QStringList{"R1:0", "R2:0"};
 }
 
