@@ -3,6 +3,7 @@
 // old "days:hours:minutes" duration, so step 2 rewrites 250,000 values.
 
 #include "data/dbhandler.h"
+#include "generatedfile.h"
 
 #include <benchmark/benchmark.h>
 
@@ -44,26 +45,17 @@ bool runScript(QSqlDatabase db, const QString &path)
 // Fixed, repeatable content: the n-th task's dates follow from n.
 bool generateVersion1File(const QString &path)
 {
-    bool ok = false;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("generate"));
-        db.setDatabaseName(path);
-        ok = db.open() && runScript(db, QStringLiteral(KESTRUNE_VERSION1_SCHEMA)) && db.transaction();
+    const auto schema = [](QSqlDatabase db) { return runScript(db, QStringLiteral(KESTRUNE_VERSION1_SCHEMA)); };
+    return GeneratedFile::write(path, QStringLiteral("generate"), schema, [](QSqlDatabase db) {
         QSqlQuery query(db);
-        ok = ok && query.prepare(QStringLiteral("insert into aiprojects (uid, name) values (?, ?)"));
-        for (int p = 0; ok && p < kProjects; ++p) {
-            query.addBindValue(QStringLiteral("2014-01-01 00:00:00 %1 +0000/P/host").arg(p));
-            query.addBindValue(QStringLiteral("Project %1").arg(p));
-            ok = query.exec();
-        }
-        ok = ok && query.prepare(QStringLiteral(
-                       "insert into aiitems (uid, aiprojects_uid, name, review_dt, start_dt, end_dt, duration) "
-                       "values (?, ?, ?, ?, ?, ?, ?)"));
+        bool ok = GeneratedFile::insertNumberedProjects(db, kProjects)
+            && query.prepare(QStringLiteral("insert into aiitems (uid, aiprojects_uid, name, review_dt, start_dt, "
+                                            "end_dt, duration) values (?, ?, ?, ?, ?, ?, ?)"));
         for (int n = 0; ok && n < kTasks; ++n) {
             const QString day = QStringLiteral("2015-%1-%2").arg(n % 12 + 1, 2, 10, QLatin1Char('0'))
                                     .arg(n % 28 + 1, 2, 10, QLatin1Char('0'));
             query.addBindValue(QStringLiteral("2015-01-01 00:00:00 %1 +0000/T/host").arg(n));
-            query.addBindValue(QStringLiteral("2014-01-01 00:00:00 %1 +0000/P/host").arg(n % kProjects));
+            query.addBindValue(GeneratedFile::projectUid(n % kProjects));
             query.addBindValue(QStringLiteral("Task %1").arg(n));
             query.addBindValue(day + QStringLiteral(" 09:00:00"));
             query.addBindValue(day + QStringLiteral(" 10:00:00 +0200"));
@@ -71,13 +63,8 @@ bool generateVersion1File(const QString &path)
             query.addBindValue(QStringLiteral("%1:%2:%3").arg(n % 3).arg(n % 24).arg(n % 60));
             ok = query.exec();
         }
-        ok = ok && db.commit();
-        if (!ok)
-            std::fprintf(stderr, "generating failed: %s\n", qPrintable(db.lastError().text()));
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("generate"));
-    return ok;
+        return ok;
+    });
 }
 
 void BM_MigrateVersion1File(benchmark::State &state)

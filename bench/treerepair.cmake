@@ -1,1 +1,1 @@
-kestrune_add_benchmark(treerepair LIBS kestrune_data Qt5::Sql)
+kestrune_add_benchmark(treerepair LIBS kestrune_data kestrune_benchdatabase Qt5::Sql)

@@ -5,18 +5,17 @@
 // repairs with their change-log rows.
 
 #include "data/dbhandler.h"
+#include "generatedfile.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QSqlDatabase>
-#include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QVariant>
 
-#include <cstdio>
 
 namespace {
 
@@ -33,22 +32,15 @@ QString taskUid(int n)
 // Fixed, repeatable content: the n-th task's parent follows from n.
 bool generateFile(const QString &path)
 {
-    bool ok = false;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("MASTER"));
-        db.setDatabaseName(path);
+    const auto schema = [](QSqlDatabase db) {
         DBHandler handler;
-        ok = db.open() && handler.prepareSchemaOnConnection(db) && handler.preloadTablesOnConnection(db)
-            && db.transaction();
+        return handler.prepareSchemaOnConnection(db) && handler.preloadTablesOnConnection(db);
+    };
+    return GeneratedFile::write(path, QStringLiteral("MASTER"), schema, [](QSqlDatabase db) {
         QSqlQuery query(db);
-        ok = ok && query.prepare(QStringLiteral("insert into aiprojects (uid, name) values (?, ?)"));
-        for (int p = 0; ok && p < kProjects; ++p) {
-            query.addBindValue(QStringLiteral("2014-01-01 00:00:00 %1 +0000/P/host").arg(p));
-            query.addBindValue(QStringLiteral("Project %1").arg(p));
-            ok = query.exec();
-        }
-        ok = ok && query.prepare(QStringLiteral(
-                       "insert into aiitems (uid, aiprojects_uid, name, super_uid) values (?, ?, ?, ?)"));
+        bool ok = GeneratedFile::insertNumberedProjects(db, kProjects)
+            && query.prepare(QStringLiteral(
+                "insert into aiitems (uid, aiprojects_uid, name, super_uid) values (?, ?, ?, ?)"));
         const int ringStart = kTasks - kRings * kRingSize;
         for (int n = 0; ok && n < kTasks; ++n) {
             QVariant parent(QVariant::String);
@@ -62,18 +54,13 @@ bool generateFile(const QString &path)
                 parent = taskUid(n - kProjects);
             }
             query.addBindValue(taskUid(n));
-            query.addBindValue(QStringLiteral("2014-01-01 00:00:00 %1 +0000/P/host").arg(n % kProjects));
+            query.addBindValue(GeneratedFile::projectUid(n % kProjects));
             query.addBindValue(QStringLiteral("Task %1").arg(n));
             query.addBindValue(parent);
             ok = query.exec();
         }
-        ok = ok && db.commit();
-        if (!ok)
-            std::fprintf(stderr, "generating failed: %s\n", qPrintable(db.lastError().text()));
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("MASTER"));
-    return ok;
+        return ok;
+    });
 }
 
 void BM_CleanUpDatabase(benchmark::State &state)
