@@ -6,6 +6,20 @@
 #include <QSettings>
 #include <QUuid>
 
+#include <limits>
+
+namespace {
+
+// The stored count plus this start. A count at the top of the int range
+// stays there: a damaged or very old settings store never turns it negative.
+int nextCount(const QSettings &settings, const QString &key)
+{
+    const qint64 stored = settings.value(key, 0).toLongLong();
+    return int(qBound<qint64>(std::numeric_limits<int>::min(), stored + 1, std::numeric_limits<int>::max()));
+}
+
+} // namespace
+
 void StartupBookkeeping::update(QSettings &settings)
 {
     if (!settings.contains(QStringLiteral("UUID")))
@@ -13,7 +27,7 @@ void StartupBookkeeping::update(QSettings &settings)
     settings.sync();
 
     settings.setValue(QStringLiteral("appOpenCounter"),
-                      settings.value(QStringLiteral("appOpenCounter"), 0).toInt() + 1);
+                      nextCount(settings, QStringLiteral("appOpenCounter")));
 
     const QString version = globalShortVersionString();
     if (settings.value(QStringLiteral("lastOpenedVersion"), QString()).toString() != version) {
@@ -21,7 +35,7 @@ void StartupBookkeeping::update(QSettings &settings)
         settings.setValue(QStringLiteral("currentVersionOpenCounter"), 0);
     }
     settings.setValue(QStringLiteral("currentVersionOpenCounter"),
-                      settings.value(QStringLiteral("currentVersionOpenCounter"), 0).toInt() + 1);
+                      nextCount(settings, QStringLiteral("currentVersionOpenCounter")));
 
     if (!settings.contains(QStringLiteral("defaultThemeAppliedForVersion"))) {
         PreferencesHandler handler;

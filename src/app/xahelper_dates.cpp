@@ -274,7 +274,9 @@ QString XAHelper::convertLocaleTimeToSQLNotation(const QString &text)
     const QStringList parts = clock.split(QLatin1Char(':'), Qt::KeepEmptyParts);
     if (parts.size() > 3)
         return {};
-    int hour = parts.at(0).toInt(nullptr, 10);
+    // Read wide: a typed "2147483647 PM" gives an hour that the reader
+    // rejects, not one that wrapped round into a plausible time.
+    qint64 hour = parts.at(0).toLongLong(nullptr, 10);
     // Twelve o'clock on a 12-hour clock: "12:30 PM" is half past noon and
     // "12:30 AM" half past midnight.
     if (afternoon && hour != 12)

@@ -27,6 +27,27 @@ public:
     // else it is closed again and lastError() says why.
     [[nodiscard]] bool openMasterDBConnection();
 
+    // Why the last opening of "MASTER" failed: a damaged file gets a
+    // question of its own, every other failure the general one.
+    enum class OpenFailure { None, NotAccessible, Damaged };
+    OpenFailure lastOpenFailure() const { return m_openFailure; }
+
+    // SQLite's own quick integrity check of an open SQLite file; reads only.
+    // False when it finds damage (*damaged then true) or cannot run;
+    // lastError() then names the first faults or the reason. A server
+    // database passes.
+    [[nodiscard]] bool checkIntegrityOnConnection(QSqlDatabase db, bool *damaged = nullptr);
+
+    // Whether this process can write the open SQLite file: one change inside
+    // a transaction that is rolled back, so permissions, read-only mounts and
+    // locks of other programs all answer alike and the file stays as it was.
+    // A server database passes.
+    [[nodiscard]] bool probeWritableOnConnection(QSqlDatabase db);
+
+    // What the user reads about a damaged file at path: the faults, that the
+    // file was left as it was, and where the newest backup lies.
+    static QString damagedFileText(const QString &path, const QString &faults);
+
     // The journal and sync modes of the main connection (WAL, synchronous
     // NORMAL) on an open SQLite connection; a server connection is left as
     // it is. Called after the schema is in place.
@@ -103,8 +124,14 @@ public:
 private:
     bool fail(const QString &reason);
     bool checkReadable(QSqlDatabase db);
+    // False, with the reason, for an SQLite file that holds tables but none
+    // of this program's: it belongs to another program and gets none added.
+    bool checkOwnFile(QSqlDatabase db);
     bool runMigrationStep(QSqlDatabase db, int step, bool createConfig);
 
     QString m_lastError;
     QStringList m_treestack;
+    OpenFailure m_openFailure = OpenFailure::None;
+    QString m_damageFaults;
+    QString m_damagedPath;
 };

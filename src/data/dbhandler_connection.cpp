@@ -37,14 +37,100 @@ QString withCause(const QString &reason, const QString &path)
     if (reason.contains(QLatin1String("disk I/O error"), Qt::CaseInsensitive)
         || reason.contains(QLatin1String("disk is full"), Qt::CaseInsensitive))
         return reason + QLatin1Char(' ') + DBHandler::tr("The disk may be full.");
+    if (reason.contains(QLatin1String("database is locked"), Qt::CaseInsensitive))
+        return reason + QLatin1Char(' ') + DBHandler::tr("Another program may be using the file %1.").arg(path);
     if (reason.contains(QLatin1String("unable to open"), Qt::CaseInsensitive)
-        || reason.contains(QLatin1String("readonly"), Qt::CaseInsensitive))
-        return reason + QLatin1Char(' ')
-            + DBHandler::tr("The folder %1 may be read-only.").arg(QFileInfo(path).absolutePath());
+        || reason.contains(QLatin1String("readonly"), Qt::CaseInsensitive)) {
+        const QFileInfo file(path);
+        // The folder's sentence, naming the file too when the file itself is
+        // the one that may not be written.
+        QString cause = DBHandler::tr("The folder %1 may be read-only.").arg(file.absolutePath());
+        if (file.exists() && !file.isWritable())
+            cause = DBHandler::tr("The file %1 may be read-only.").arg(path) + QLatin1Char(' ') + cause;
+        return reason + QLatin1Char(' ') + cause;
+    }
     return reason;
 }
 
+// SQLite's words for a file whose pages contradict each other.
+bool isDamageText(const QString &reason)
+{
+    return reason.contains(QLatin1String("malformed"), Qt::CaseInsensitive);
+}
+
 } // namespace
+
+bool DBHandler::checkIntegrityOnConnection(QSqlDatabase db, bool *damaged)
+{
+    if (damaged)
+        *damaged = false;
+    if (!isSQLite(db))
+        return true;
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    if (!XADBHelper::exec(query, db, QStringLiteral("PRAGMA quick_check"))) {
+        const QString reason = driverText(query.lastError());
+        if (damaged)
+            *damaged = isDamageText(reason);
+        return fail(reason);
+    }
+    QStringList faults;
+    while (query.next()) {
+        const QString line = query.value(0).toString();
+        if (line.compare(QLatin1String("ok"), Qt::CaseInsensitive) != 0)
+            faults.append(line);
+    }
+    if (query.lastError().isValid())
+        faults.append(driverText(query.lastError()));
+    if (faults.isEmpty())
+        return true;
+    if (damaged)
+        *damaged = true;
+    const int shown = 3;
+    QString text = faults.mid(0, shown).join(QStringLiteral("; "));
+    if (faults.size() > shown)
+        text += QStringLiteral("; ") + tr("%1 more faults").arg(faults.size() - shown);
+    return fail(text);
+}
+
+bool DBHandler::probeWritableOnConnection(QSqlDatabase db)
+{
+    if (!isSQLite(db))
+        return true;
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    if (!XADBHelper::exec(query, db, QStringLiteral("PRAGMA user_version")) || !query.next())
+        return fail(driverText(query.lastError()));
+    const qint64 version = query.value(0).toLongLong();
+    query.finish();
+    // The same value again: a change that needs the write lock and the
+    // journal, then taken back. Nothing reaches the file.
+    if (!XADBHelper::exec(query, db, QStringLiteral("BEGIN IMMEDIATE")))
+        return fail(driverText(query.lastError()));
+    const bool written = XADBHelper::exec(query, db, QStringLiteral("PRAGMA user_version = %1").arg(version));
+    const QString reason = driverText(query.lastError());
+    query.finish();
+    QSqlQuery rollback(db);
+    if (!XADBHelper::exec(rollback, db, QStringLiteral("ROLLBACK")))
+        XADebug() << "DBHandler: the write probe was not rolled back:" << rollback.lastError().text();
+    return written || fail(reason);
+}
+
+QString DBHandler::damagedFileText(const QString &path, const QString &faults)
+{
+    QString text = tr("The database file %1 is damaged: SQLite's integrity check reports %2")
+                       .arg(path.toHtmlEscaped(), faults.toHtmlEscaped())
+        + QStringLiteral("<br><br>")
+        + tr("The file has not been changed. Please select another database file, such as a backup, or create a "
+             "new database file.")
+        + QStringLiteral("<br><br>");
+    const QString backup = XADBHelper::newestDatabaseBackup();
+    if (backup.isEmpty())
+        text += tr("No backup was found in %1.").arg(XADBHelper::activePathForDatabaseBackup(false).toHtmlEscaped());
+    else
+        text += tr("Your newest backup is %1.").arg(backup.toHtmlEscaped());
+    return text;
+}
 
 bool DBHandler::openMasterDBConnection()
 {
@@ -57,6 +143,7 @@ bool DBHandler::openMasterDBConnection()
     if (!db.open())
         return fail(tr("%1 cannot be opened: %2").arg(where, withCause(driverText(db.lastError()), where)));
 
+    m_openFailure = OpenFailure::NotAccessible;
     auto closeWith = [&](const QString &reason) {
         db.close();
         return fail(tr("%1 cannot be used: %2").arg(where, type == 0 ? withCause(reason, where) : reason));
@@ -66,7 +153,25 @@ bool DBHandler::openMasterDBConnection()
         return closeWith(driverText(query.lastError()));
     query.finish();
     // Reads the file before anything is written: a file that is no database,
-    // or one of a newer release, is refused unchanged.
+    // a damaged one, another program's, or one of a newer release is refused
+    // unchanged; so is one that this process may read but not write, where
+    // every later change would fail.
+    auto damaged = [&](const QString &faults) {
+        m_openFailure = OpenFailure::Damaged;
+        m_damageFaults = faults;
+        m_damagedPath = db.databaseName();
+        db.close();
+        return fail(tr("%1 is damaged: %2").arg(where, faults));
+    };
+    if (!checkReadable(db))
+        return isDamageText(m_lastError) ? damaged(m_lastError) : closeWith(m_lastError);
+    bool foundDamage = false;
+    if (!checkIntegrityOnConnection(db, &foundDamage))
+        return foundDamage ? damaged(m_lastError) : closeWith(m_lastError);
+    if (!checkOwnFile(db))
+        return closeWith(m_lastError);
+    if (!probeWritableOnConnection(db))
+        return closeWith(m_lastError);
     if (!prepareSchemaOnConnection(db))
         return closeWith(m_lastError);
     if (!applyFileModesOnConnection(db))
@@ -87,6 +192,7 @@ bool DBHandler::openMasterDBConnection()
                                  .arg(stored.toHtmlEscaped(), db.databaseName().toHtmlEscaped()));
         }
     }
+    m_openFailure = OpenFailure::None;
     return true;
 }
 
@@ -115,14 +221,22 @@ bool DBHandler::createAndOpenMasterDBConnection()
 
         DBPrompt::Question question;
         question.kind = DBPrompt::Kind::SceneDialog;
-        question.windowTitle = tr("Database Not Accessible");
-        question.text = tr("Database Not Accessible");
-        question.informativeText =
-            tr("Your previously selected database file cannot be accessed. Please select the file location (if you "
-               "moved the file) or create a new database file.")
-            + QStringLiteral("<br>")
-            + tr("If you get this message after upgrading make sure you installed the correct edition.")
-            + QStringLiteral("<br><br>") + m_lastError.toHtmlEscaped();
+        if (m_openFailure == OpenFailure::Damaged) {
+            // The same ways out as below; the damaged file itself is only
+            // written when the user picks it again and it then opens.
+            question.windowTitle = tr("Database Damaged");
+            question.text = tr("Database Damaged");
+            question.informativeText = damagedFileText(m_damagedPath, m_damageFaults);
+        } else {
+            question.windowTitle = tr("Database Not Accessible");
+            question.text = tr("Database Not Accessible");
+            question.informativeText =
+                tr("Your previously selected database file cannot be accessed. Please select the file location (if "
+                   "you moved the file) or create a new database file.")
+                + QStringLiteral("<br>")
+                + tr("If you get this message after upgrading make sure you installed the correct edition.")
+                + QStringLiteral("<br><br>") + m_lastError.toHtmlEscaped();
+        }
         question.helpButton = tr("Create...");
         question.cancelButton = tr("Quit");
         question.okButton = tr("Select...");

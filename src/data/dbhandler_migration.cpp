@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <utility>
 
 namespace {
@@ -99,19 +100,31 @@ QString utcDateText(const QDateTime &instant)
 // Minutes of the old "days:hours:minutes" text ("hours:minutes" with two
 // parts). Other texts holding a colon read as decimal hours before the
 // first "," or "." (rounded minutes), or as 0. Parts that are no number are 0.
+// Old files may hold any numbers: the sum is taken in a wide type and kept
+// within int, as the program's own duration reader does, so a huge text
+// never turns into negative minutes.
 int minutesFromOldDuration(const QString &text)
 {
+    // Each part is bounded first, so that the sums below cannot overflow
+    // qint64 either.
+    static constexpr qint64 kPartLimit = qint64(1) << 40;
+    auto part = [](const QString &piece) {
+        return qBound(-kPartLimit, piece.toLongLong(), kPartLimit);
+    };
+    auto capped = [](qint64 minutes) {
+        return int(qBound<qint64>(std::numeric_limits<int>::min(), minutes, std::numeric_limits<int>::max()));
+    };
     const QStringList parts = text.split(QLatin1Char(':'));
     if (parts.size() == 3)
-        return parts.at(0).toInt() * 1440 + parts.at(1).toInt() * 60 + parts.at(2).toInt();
+        return capped(part(parts.at(0)) * 1440 + part(parts.at(1)) * 60 + part(parts.at(2)));
     if (parts.size() == 2)
-        return parts.at(0).toInt() * 60 + parts.at(1).toInt();
+        return capped(part(parts.at(0)) * 60 + part(parts.at(1)));
     const QChar separator = text.contains(QLatin1Char(',')) ? QLatin1Char(',') : QLatin1Char('.');
     const QStringList pieces = text.split(separator);
     if (pieces.size() != 2)
         return 0;
     const double fraction = (QStringLiteral("0.") + pieces.at(1)).toDouble();
-    return pieces.at(0).toInt() * 60 + int(std::lround(std::fabs(fraction) * 60));
+    return capped(part(pieces.at(0)) * 60 + qint64(std::lround(std::fabs(fraction) * 60)));
 }
 
 // Rewrites the rows that select finds (row number, old text) through update

@@ -5,12 +5,51 @@
 #include "data/dbtransaction.h"
 #include "data/xadbhelper.h"
 
+#include <QSqlError>
 #include <QSqlQuery>
+
+namespace {
+
+// Tables and views of a file, without SQLite's own.
+const QString kUserTables = QStringLiteral(
+    "select name from sqlite_master where type in ('table', 'view') and name not like 'sqlite!_%' escape '!' "
+    "order by name");
+
+} // namespace
+
+bool DBHandler::checkOwnFile(QSqlDatabase db)
+{
+    if (isServerDatabase(db))
+        return true;
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    if (!XADBHelper::exec(query, db, kUserTables))
+        return fail(query.lastError().text());
+    QStringList names;
+    while (query.next())
+        names.append(query.value(0).toString());
+    if (names.isEmpty())
+        return true; // a new, empty file
+    QStringList own{QStringLiteral("aiconfig")};
+    for (const DBSchema::Table &table : DBSchema::tables())
+        own.append(table.name);
+    for (const QString &name : qAsConst(names)) {
+        if (own.contains(name, Qt::CaseInsensitive))
+            return true;
+    }
+    const int shown = 5;
+    QString list = names.mid(0, shown).join(QStringLiteral(", "));
+    if (names.size() > shown)
+        list += QStringLiteral(", ...");
+    return fail(tr("The file holds tables of another program (%1) and none of Kestrune's, so it is no Kestrune "
+                   "database. It has been left as it is.")
+                    .arg(list));
+}
 
 bool DBHandler::prepareSchemaOnConnection(QSqlDatabase db)
 {
     m_lastError.clear();
-    if (!checkReadable(db))
+    if (!checkReadable(db) || !checkOwnFile(db))
         return false;
     if (checkTableExists(db, QStringLiteral("aiitems")))
         return fixupDB(db);

@@ -3,6 +3,10 @@
 #include "data/xadbhelper.h"
 
 #include <QAtomicInt>
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QUrl>
@@ -27,12 +31,43 @@ ProjectTemplateFile::~ProjectTemplateFile()
     close();
 }
 
+bool ProjectTemplateFile::makePrivateCopy(QString *copy)
+{
+    if (!QFileInfo(m_path).isFile()) {
+        m_errorText = QCoreApplication::translate("ProjectTemplateFile", "The file does not exist.");
+        return false;
+    }
+    m_copyFolder = std::make_unique<QTemporaryDir>();
+    if (!m_copyFolder->isValid()) {
+        m_errorText = QCoreApplication::translate("ProjectTemplateFile", "No temporary folder for a copy: %1")
+                          .arg(m_copyFolder->errorString());
+        return false;
+    }
+    *copy = m_copyFolder->filePath(QStringLiteral("template.otb"));
+    // Committed changes that still sit in a write-ahead log, or a journal of
+    // an interrupted write, belong to what the file says: they travel too.
+    for (const QString &suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-journal")}) {
+        if (!suffix.isEmpty() && !QFileInfo::exists(m_path + suffix))
+            continue;
+        QFile source(m_path + suffix);
+        if (!source.copy(*copy + suffix)) {
+            m_errorText = source.errorString();
+            return false;
+        }
+        // The copy is ours to read and for SQLite to recover, whatever the
+        // original's permission bits.
+        QFile::setPermissions(*copy + suffix, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+    return true;
+}
+
 bool ProjectTemplateFile::open()
 {
+    QString path = m_path;
+    if (m_mode == Mode::ReadOnly && !makePrivateCopy(&path))
+        return false;
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
-    db.setDatabaseName(m_path);
-    if (m_mode == Mode::ReadOnly)
-        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+    db.setDatabaseName(path);
     if (!db.open()) {
         m_errorText = db.lastError().text();
         return false;
@@ -54,6 +89,7 @@ void ProjectTemplateFile::close()
         db.close();
     }
     QSqlDatabase::removeDatabase(m_connectionName);
+    m_copyFolder.reset();
 }
 
 QSqlDatabase ProjectTemplateFile::db() const

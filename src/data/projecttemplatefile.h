@@ -4,6 +4,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
+class QTemporaryDir;
+
 // A project template file (".otb"): an SQLite file of the task database's
 // schema that holds one project tree. This object owns a connection of its
 // own to the file for the length of one import or export; the connection is
@@ -12,7 +16,10 @@ class ProjectTemplateFile
 {
 public:
     enum class Mode {
-        ReadOnly, // an existing file; never written, never created
+        // An existing file; never written, never created. SQLite reads a
+        // private copy in a temporary folder: even reading a file in WAL
+        // mode makes files beside it, which a read-only folder refuses.
+        ReadOnly,
         Create,   // a new file, created on opening
     };
 
@@ -46,6 +53,9 @@ public:
     static QString insertStatement(const QString &table, const QStringList &columns);
 
 private:
+    bool makePrivateCopy(QString *copy);
+
+    std::unique_ptr<QTemporaryDir> m_copyFolder;
     QString m_path;
     QString m_connectionName;
     QString m_errorText;

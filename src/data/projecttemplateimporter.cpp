@@ -182,6 +182,7 @@ private:
     bool addLanes(const QString &project, const QStringList &lanes);
     bool addTasks(const QString &project, const QStringList &tasks);
     QSet<QString> tasksLinkedInALoop(const QStringList &order, const QHash<QString, QString> &parents) const;
+    bool countOrphans(int *orphans, int *rows);
 
     QSqlDatabase m_db;
     QString m_error;
@@ -319,10 +320,101 @@ bool Reader::read()
         if (!error.isEmpty())
             return fail(tr("The template cannot be read: %1").arg(error));
     }
+    // Rows that hang off no project of the template (a missing parent, a
+    // ring of parents) would be left behind without a word: such a template
+    // is damaged, and importing part of it would pass for the whole.
+    int orphans = 0;
+    int rows = 0;
+    if (!countOrphans(&orphans, &rows))
+        return false;
+    if (orphans > 0)
+        return fail(tr("The template is damaged: %1 of its subprojects and tasks belong to no project of the "
+                       "template. None of its %2 rows has been imported.")
+                        .arg(orphans)
+                        .arg(rows));
     for (int i = 0; i < projects.size(); ++i) {
         if (!addProject(projects.at(i)) || !addLanes(projects.at(i), lanesOf.at(i))
             || !addTasks(projects.at(i), tasksOf.at(i)))
             return false;
+    }
+    return true;
+}
+
+// Counts the live subprojects and the tasks that the walk from the top-level
+// projects did not reach and that do not lie in the template's trash (below a
+// trashed project), and every row of the three tables.
+bool Reader::countOrphans(int *orphans, int *rows)
+{
+    *orphans = 0;
+    *rows = 0;
+    struct Project
+    {
+        QString parent;
+        bool trashed = false;
+    };
+    QHash<QString, Project> projects;
+    QHash<QString, QString> ownerOfTask;
+    QSqlQuery query(m_db);
+    query.setForwardOnly(true);
+    if (!XADBHelper::exec(query, m_db,
+                          QStringLiteral("select uid, super_uid, case when deleted_flag=0 or deleted_flag is null "
+                                         "then 0 else 1 end from aiprojects")))
+        return fail(query.lastError().text());
+    while (query.next())
+        projects.insert(query.value(0).toString(), {query.value(1).toString(), query.value(2).toInt() != 0});
+    query.finish();
+    if (!XADBHelper::exec(query, m_db, QStringLiteral("select uid, aiprojects_uid from aiitems")))
+        return fail(query.lastError().text());
+    while (query.next())
+        ownerOfTask.insert(query.value(0).toString(), query.value(1).toString());
+    query.finish();
+    *rows = projects.size() + ownerOfTask.size();
+    if (m_hasLanes) {
+        if (!XADBHelper::exec(query, m_db, QStringLiteral("select count(*) from aikanbanstreams")) || !query.next())
+            return fail(query.lastError().text());
+        *rows += query.value(0).toInt();
+    }
+
+    // Whether a project that was not imported lies in the trash: it or one
+    // of its ancestors is trashed. A missing parent or a ring is no trash.
+    auto inTrash = [&](const QString &uid) {
+        QSet<QString> seen;
+        QString current = uid;
+        while (!seen.contains(current)) {
+            const auto it = projects.constFind(current);
+            if (it == projects.constEnd())
+                return false;
+            if (it->trashed)
+                return true;
+            seen.insert(current);
+            current = it->parent;
+        }
+        return false;
+    };
+    for (auto it = projects.cbegin(); it != projects.cend(); ++it) {
+        if (!m_projectMap.contains(it.key()) && !inTrash(it.key()))
+            ++*orphans;
+    }
+    // A task hangs off a project, or off a task that does in turn.
+    for (auto it = ownerOfTask.cbegin(); it != ownerOfTask.cend(); ++it) {
+        if (m_taskMap.contains(it.key()))
+            continue;
+        QSet<QString> seen{it.key()};
+        QString owner = it.value();
+        bool orphan = true;
+        while (!seen.contains(owner)) {
+            seen.insert(owner);
+            if (projects.contains(owner)) {
+                orphan = !m_projectMap.contains(owner) && !inTrash(owner);
+                break;
+            }
+            const auto task = ownerOfTask.constFind(owner);
+            if (task == ownerOfTask.constEnd())
+                break;
+            owner = task.value();
+        }
+        if (orphan)
+            ++*orphans;
     }
     return true;
 }

@@ -129,4 +129,7 @@ public:
     // named after the local time; false, with the reason, when none was made.
     [[nodiscard]] static bool backupDatabase(QString *errorText = nullptr);
     static QString activePathForDatabaseBackup(bool createIfNotExists);
+    // The newest backup file in the active backup folder; empty when there
+    // is none.
+    static QString newestDatabaseBackup();
 };

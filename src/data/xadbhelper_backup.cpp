@@ -99,3 +99,13 @@ bool XADBHelper::backupDatabase(QString *errorText)
     QSettings().setValue(kLastBackupKey, now.toString(Qt::TextDate));
     return true;
 }
+
+QString XADBHelper::newestDatabaseBackup()
+{
+    const QString folder = activePathForDatabaseBackup(false);
+    // The names carry the local date and time of the backup in an order that
+    // sorts like time.
+    const QStringList names = QDir(folder).entryList({baseName() + QStringLiteral(" Backup *.odb")},
+                                                     QDir::Files | QDir::Readable, QDir::Name);
+    return names.isEmpty() ? QString() : folder + QLatin1Char('/') + names.last();
+}

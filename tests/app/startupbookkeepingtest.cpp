@@ -15,6 +15,7 @@ private slots:
     void versionChange_data();
     void versionChange();
     void presetIsAppliedOnce();
+    void openCounterAtTheIntLimitStaysThere();
 };
 
 void StartupBookkeepingTest::init()
@@ -63,6 +64,8 @@ void StartupBookkeepingTest::versionChange_data()
     QTest::newRow("older version") << QStringLiteral("KestruneMe 4.8") << 7 << 1;
     QTest::newRow("same short version") << QStringLiteral("KestruneMe 4.9") << 7 << 8;
     QTest::newRow("non-numeric counter") << QStringLiteral("KestruneMe 4.9") << -1 << 1;
+    // The top of the int range stays there instead of wrapping round.
+    QTest::newRow("counter at the int limit") << QStringLiteral("KestruneMe 4.9") << 2147483647 << 2147483647;
 }
 
 void StartupBookkeepingTest::versionChange()
@@ -88,6 +91,17 @@ void StartupBookkeepingTest::presetIsAppliedOnce()
     StartupBookkeeping::update(settings);
     QCOMPARE(settings.value(QStringLiteral("defaultThemeAppliedForVersion")).toInt(), 4);
     QVERIFY(!settings.contains(QStringLiteral("itemInspectorUIStyle")));
+}
+
+void StartupBookkeepingTest::openCounterAtTheIntLimitStaysThere()
+{
+    QSettings settings;
+    settings.setValue(QStringLiteral("appOpenCounter"), 2147483647);
+    StartupBookkeeping::update(settings);
+    QCOMPARE(settings.value(QStringLiteral("appOpenCounter")).toLongLong(), 2147483647LL);
+    settings.setValue(QStringLiteral("appOpenCounter"), 2147483646);
+    StartupBookkeeping::update(settings);
+    QCOMPARE(settings.value(QStringLiteral("appOpenCounter")).toLongLong(), 2147483647LL);
 }
 
 KESTRUNE_TEST(StartupBookkeepingTest)

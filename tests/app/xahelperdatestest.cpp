@@ -328,6 +328,8 @@ void XAHelperDatesTest::typedTimes_data()
     QTest::newRow("midnight") << "12:30 AM" << "00:30:00";
     QTest::newRow("three colons") << "1:2:3:4" << "";
     QTest::newRow("letters count as zero") << "x:y" << "00:00:00";
+    // No wrap-round into a plausible time: the reader rejects this hour.
+    QTest::newRow("hour at the int limit, pm") << "2147483647 PM" << "2147483659:00:00";
 }
 
 void XAHelperDatesTest::typedTimes()

@@ -145,6 +145,7 @@ private slots:
     void fullDiskFailsWritesAndKeepsTheFileSound();
     void fullDiskAtCreationIsReported();
     void readOnlyFolderIsReportedAndNothingWritten();
+    void readOnlyFileIsReportedAndNothingWritten();
 };
 
 void CrashSafetyTest::killedMidBurstKeepsEveryReportedWrite()
@@ -229,6 +230,35 @@ void CrashSafetyTest::readOnlyFolderIsReportedAndNothingWritten()
     // The setting still names the file: nothing chose another one.
     QSettings settings(home.path() + QStringLiteral("/.config/tallyforge/KestruneMe.conf"), QSettings::IniFormat);
     QCOMPARE(settings.value(QStringLiteral("prefDBDatabaseName")).toString(), file);
+}
+
+void CrashSafetyTest::readOnlyFileIsReportedAndNothingWritten()
+{
+    ChildHome home;
+    QVERIFY(home.isValid());
+    ChildHome::makeOpenFolder(home.dataFolder());
+    const QString file = home.defaultFile();
+    {
+        // A file as the program leaves it: current schema, write-ahead log.
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("fixture"));
+        db.setDatabaseName(file);
+        DBHandler handler;
+        QVERIFY(db.open() && handler.prepareSchemaOnConnection(db) && handler.applyFileModesOnConnection(db)
+                && handler.preloadTablesOnConnection(db));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("fixture"));
+
+    // The folder stays open to everyone; only the file becomes read-only.
+    QFile::setPermissions(file, QFileDevice::Permissions(0x4444));
+    const QByteArray before = digest(file);
+    const auto result = home.run({QStringLiteral("open")}, true);
+    QFile::setPermissions(file, QFileDevice::Permissions(0x6666));
+    QCOMPARE(result.second, 1);
+    QVERIFY2(result.first.contains(QLatin1String("QUESTION Database Not Accessible")), qPrintable(result.first));
+    QVERIFY2(result.first.contains(QLatin1String("The file %1 may be read-only.").arg(file)), qPrintable(result.first));
+    QVERIFY2(!result.first.contains(QLatin1String("OPENED")), qPrintable(result.first));
+    QCOMPARE(digest(file), before);
 }
 
 KESTRUNE_TEST(CrashSafetyTest)

@@ -63,6 +63,8 @@ private slots:
     void deletedStoredFileOpensDefaultAndTellsTheUser();
     void refusedFileIsLeftUnchanged_data();
     void refusedFileIsLeftUnchanged();
+    void damagedFileIsReportedWithTheNewestBackup_data();
+    void damagedFileIsReportedWithTheNewestBackup();
     void unknownTypeFails();
     void selectAfterFailureOpensChosenFile();
     void cancelledSelectAsksAgain();
@@ -145,6 +147,7 @@ void DBConnectionTest::refusedFileIsLeftUnchanged_data()
     QTest::addColumn<QString>("reason");
     QTest::newRow("not a database") << "text" << "file is not a database";
     QTest::newRow("newer release") << "newer" << "newer release";
+    QTest::newRow("another program's database") << "foreign" << "no Kestrune database";
 }
 
 void DBConnectionTest::refusedFileIsLeftUnchanged()
@@ -157,6 +160,18 @@ void DBConnectionTest::refusedFileIsLeftUnchanged()
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(QByteArray("Shopping list\nMilk\nBread\n").repeated(100));
+    } else if (kind == QLatin1String("foreign")) {
+        // An SQLite file of some other program: its tables, none of ours.
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("foreign"));
+        db.setDatabaseName(path);
+        QVERIFY(db.open());
+        QSqlQuery query(db);
+        QVERIFY(query.exec(QStringLiteral("create table recipes (id integer primary key, title text)")));
+        QVERIFY(query.exec(QStringLiteral("insert into recipes (title) values ('Bread')")));
+        query.finish();
+        db.close();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(QStringLiteral("foreign"));
     } else {
         DBHandler handler;
         QVERIFY(handler.createAndOpenMasterDBConnection());
@@ -182,6 +197,86 @@ void DBConnectionTest::refusedFileIsLeftUnchanged()
     QVERIFY(!QSqlDatabase::database(XADBHelper::masterConnectionName(), false).isOpen());
     QCOMPARE(digest(path), before);
     QCOMPARE(QDir(storageFolder()).entryList(QDir::Files), QStringList{QFileInfo(path).fileName()});
+}
+
+void DBConnectionTest::damagedFileIsReportedWithTheNewestBackup_data()
+{
+    QTest::addColumn<QStringList>("backups");
+    QTest::addColumn<QString>("named");
+    QTest::newRow("two backups") << QStringList{QStringLiteral("KestruneMe Backup 2021-03-04 10-00-00.odb"),
+                                                QStringLiteral("KestruneMe Backup 2022-01-02 09-30-00.odb")}
+                                 << QStringLiteral("Your newest backup is %1/Backup/KestruneMe Backup 2022-01-02 "
+                                                   "09-30-00.odb.");
+    QTest::newRow("no backup") << QStringList() << QStringLiteral("No backup was found in %1/Backup.");
+}
+
+void DBConnectionTest::damagedFileIsReportedWithTheNewestBackup()
+{
+    QFETCH(QStringList, backups);
+    QFETCH(QString, named);
+    {
+        DBHandler handler;
+        QVERIFY(handler.createAndOpenMasterDBConnection());
+        for (int n = 0; n < 50; ++n)
+            QVERIFY(XADBHelper::runSQLNoLog(QStringLiteral("insert into aiitems (uid, name) values (?, ?)"),
+                                            {QStringLiteral("task-%1").arg(n), QStringLiteral("Task %1").arg(n)}));
+        MasterConnection::close();
+    }
+    QDir().mkpath(storageFolder() + QStringLiteral("/Backup"));
+    for (const QString &name : backups) {
+        QFile backup(storageFolder() + QStringLiteral("/Backup/") + name);
+        QVERIFY(backup.open(QIODevice::WriteOnly));
+    }
+    // One flipped byte: the page type of the UID index's root page. The
+    // catalogue still reads; SQLite's integrity check does not pass.
+    int page = 0;
+    int pageSize = 0;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("pages"));
+        db.setDatabaseName(defaultFile());
+        QVERIFY(db.open());
+        QSqlQuery query(db);
+        QVERIFY(query.exec(QStringLiteral("select rootpage from sqlite_master where name='aiitems_uid'")) && query.next());
+        page = query.value(0).toInt();
+        QVERIFY(query.exec(QStringLiteral("pragma page_size")) && query.next());
+        pageSize = query.value(0).toInt();
+        query.finish();
+        db.close();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(QStringLiteral("pages"));
+    }
+    QVERIFY(page > 1 && pageSize > 0);
+    {
+        QFile file(defaultFile());
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.seek(qint64(page - 1) * pageSize));
+        char type = 0;
+        QVERIFY(file.getChar(&type));
+        QCOMPARE(int(type), 0x0a); // a leaf page of an index
+        QVERIFY(file.seek(qint64(page - 1) * pageSize));
+        QVERIFY(file.putChar(char(type ^ 0x01)));
+    }
+    const QByteArray before = digest(defaultFile());
+    const QStringList filesBefore = QDir(storageFolder()).entryList(QDir::Files);
+
+    ScriptedDialogs dialogs;
+    dialogs.answer(0);
+    DBHandler handler;
+    QVERIFY(!handler.createAndOpenMasterDBConnection());
+    QCOMPARE(handler.lastOpenFailure(), DBHandler::OpenFailure::Damaged);
+    QVERIFY2(handler.lastError().contains(QLatin1String("damaged")), qPrintable(handler.lastError()));
+    QCOMPARE(dialogs.questions().size(), 1);
+    const auto &question = dialogs.questions().first();
+    QCOMPARE(question.windowTitle, QStringLiteral("Database Damaged"));
+    QCOMPARE(question.okButton, QStringLiteral("Select..."));
+    QCOMPARE(question.helpButton, QStringLiteral("Create..."));
+    QCOMPARE(question.cancelButton, QStringLiteral("Quit"));
+    QVERIFY2(question.informativeText.contains(defaultFile()), qPrintable(question.informativeText));
+    QVERIFY2(question.informativeText.contains(QLatin1String("has not been changed")), qPrintable(question.informativeText));
+    QVERIFY2(question.informativeText.contains(named.arg(storageFolder())), qPrintable(question.informativeText));
+    QVERIFY(!QSqlDatabase::database(XADBHelper::masterConnectionName(), false).isOpen());
+    QCOMPARE(digest(defaultFile()), before);
+    QCOMPARE(QDir(storageFolder()).entryList(QDir::Files), filesBefore);
 }
 
 void DBConnectionTest::unknownTypeFails()

@@ -118,6 +118,18 @@ void MigrationTest::oldValuesAreRewritten_data()
     QTest::newRow("hours minutes") << "duration" << "2:30" << "150";
     QTest::newRow("too many parts") << "duration" << "1:2:3:4" << "0";
     QTest::newRow("minutes") << "duration" << "90" << "90";
+    QTest::newRow("one minute") << "duration" << "0:0:1" << "1";
+    QTest::newRow("empty duration") << "duration" << "" << "";
+    QTest::newRow("word as a duration") << "duration" << "abc" << "abc";
+    QTest::newRow("negative duration") << "duration" << "-1:2:0" << "-1320";
+    QTest::newRow("at the int limit") << "duration" << "0:35791394:7" << "2147483647";
+    // Huge old texts are capped at the int range, never wrapped into
+    // negative minutes.
+    QTest::newRow("huge days") << "duration" << "2000000:0:0" << "2147483647";
+    QTest::newRow("huge hours") << "duration" << "40000000:0" << "2147483647";
+    QTest::newRow("huge decimal hours") << "duration" << "50000000.5:1:2:3" << "2147483647";
+    QTest::newRow("huge negative days") << "duration" << "-2000000:0:0" << "-2147483648";
+    QTest::newRow("beyond any integer") << "duration" << "99999999999999999999999:0:0" << "0";
 }
 
 void MigrationTest::oldValuesAreRewritten()

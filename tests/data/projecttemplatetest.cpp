@@ -169,6 +169,8 @@ private slots:
     void loopsInATemplateEndTheWalk_data();
     void loopsInATemplateEndTheWalk();
     void templateWithoutLanesLeavesLaneLinksEmpty();
+    void rowsBelowTheTrashAreNoOrphans();
+    void walTemplateInAReadOnlyFolderImports();
     void localPathOfAFileURL_data();
     void localPathOfAFileURL();
     void builtInTemplatesAreListedAndImport_data();
@@ -465,6 +467,22 @@ void ProjectTemplateTest::badTemplateImportsNothing_data()
         << basic + QStringList{"update aiprojects set deleted_flag=1 where uid='tpl-p1'"}
         << "holds no project";
     QTest::newRow("empty template") << "schema" << QStringList() << "holds no project";
+    // Rows that hang off no project of the template are not left behind
+    // silently: the template is refused and the user learns how many.
+    QTest::newRow("subproject of a missing project") << "schema"
+        << basic + QStringList{"insert into aiprojects (uid, name, super_uid) values ('tpl-p9', 'Lost', 'tpl-gone')",
+                               "insert into aiitems (uid, name, aiprojects_uid) values ('tpl-t9', 'Lost task', 'tpl-p9')"}
+        << "The template is damaged: 2 of its subprojects and tasks belong to no project of the template. None of "
+           "its 10 rows has been imported.";
+    QTest::newRow("task of a missing project") << "schema"
+        << basic + QStringList{"insert into aiitems (uid, name, aiprojects_uid) values ('tpl-t9', 'Lost', 'tpl-gone')",
+                               "insert into aiitems (uid, name, aiprojects_uid) values ('tpl-t8', 'Below', 'tpl-t9')"}
+        << "2 of its subprojects and tasks belong to no project";
+    QTest::newRow("projects in a ring beside the tree") << "schema"
+        << basic + QStringList{"insert into aiprojects (uid, name, super_uid) values ('X', 'X', 'Y')",
+                               "insert into aiprojects (uid, name, super_uid) values ('Y', 'Y', 'X')",
+                               "insert into aiitems (uid, name, aiprojects_uid) values ('A', 'A', 'X')"}
+        << "3 of its subprojects and tasks belong to no project";
 }
 
 void ProjectTemplateTest::badTemplateImportsNothing()
@@ -551,12 +569,6 @@ void ProjectTemplateTest::loopsInATemplateEndTheWalk_data()
                        "insert into aiitems (uid, name, aiprojects_uid, super_uid) values ('C', 'C', 'P', 'B')",
                        "insert into aiitems (uid, name, aiprojects_uid, super_uid) values ('D', 'D', 'P', 'A')"}
         << QStringList{"A|C", "B|", "C|B", "D|A"} << 1;
-    QTest::newRow("projects in a ring beside the tree")
-        << QStringList{project,
-                       "insert into aiprojects (uid, name, super_uid) values ('X', 'X', 'Y')",
-                       "insert into aiprojects (uid, name, super_uid) values ('Y', 'Y', 'X')",
-                       "insert into aiitems (uid, name, aiprojects_uid) values ('A', 'A', 'X')"}
-        << QStringList() << 1;
 }
 
 void ProjectTemplateTest::loopsInATemplateEndTheWalk()
@@ -589,6 +601,57 @@ void ProjectTemplateTest::templateWithoutLanesLeavesLaneLinksEmpty()
     QVERIFY2(importer.importProjectFromTemplateFile(QString(), path), qPrintable(importer.lastError()));
     QCOMPARE(counts(database), (QList<int>{2, 0, 5, 7, 7}));
     QCOMPARE(column(database.db(), QStringLiteral("select distinct kanban_uid from aiitems")), QStringList{"NULL"});
+}
+
+void ProjectTemplateTest::rowsBelowTheTrashAreNoOrphans()
+{
+    TestDatabase database;
+    QVERIFY2(database.isValid(), qPrintable(database.errorText()));
+    const QString path = writeTemplate(
+        QStringLiteral("trash.otb"),
+        fixtureStatements(QStringLiteral("basic.sql"))
+            + QStringList{"insert into aiprojects (uid, name, super_uid, deleted_flag) values ('tpl-p7', 'Old', '', 1)",
+                          "insert into aiprojects (uid, name, super_uid) values ('tpl-p8', 'Below old', 'tpl-p7')",
+                          "insert into aiitems (uid, name, aiprojects_uid) values ('tpl-t8', 'Old task', 'tpl-p8')"});
+    QVERIFY(!path.isEmpty());
+    ProjectTemplateImporter importer;
+    QVERIFY2(importer.importProjectFromTemplateFile(QString(), path), qPrintable(importer.lastError()));
+    QCOMPARE(counts(database), (QList<int>{2, 1, 5, 8, 8}));
+}
+
+void ProjectTemplateTest::walTemplateInAReadOnlyFolderImports()
+{
+    TestDatabase database;
+    QVERIFY2(database.isValid(), qPrintable(database.errorText()));
+    const QString folder = m_dir.filePath(QStringLiteral("shared templates"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString path = folder + QStringLiteral("/wal.otb");
+    QVERIFY(writeFile(path, QStringList{QStringLiteral("pragma journal_mode=wal")}
+                                + fixtureStatements(QStringLiteral("basic.sql"))).isEmpty());
+    {
+        // The header says WAL.
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray header = file.read(20);
+        QCOMPARE(int(header.at(18)), 2);
+        QCOMPARE(int(header.at(19)), 2);
+    }
+    QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{QStringLiteral("wal.otb")});
+    const QByteArray before = digest(path);
+    // The root user writes into any folder; the folder's permission bits
+    // still show whether SQLite asked for a file beside the template.
+    QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup
+                                              | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther));
+    QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    ProjectTemplateImporter importer;
+    const bool imported = importer.importProjectFromTemplateFile(QString(), path);
+    const QStringList after = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    QVERIFY2(imported, qPrintable(importer.lastError()));
+    QCOMPARE(counts(database), (QList<int>{2, 1, 5, 8, 8}));
+    QCOMPARE(after, QStringList{QStringLiteral("wal.otb")});
+    QCOMPARE(digest(path), before);
 }
 
 void ProjectTemplateTest::localPathOfAFileURL_data()
