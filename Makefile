@@ -5,7 +5,12 @@ BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: all bootstrap configure build run test bench clean
+UBSAN_DIR ?= $(BUILD_DIR)-ubsan
+# A ctest -R pattern; empty runs every test.
+UBSAN_TESTS ?=
+UBSAN_FLAGS = -fsanitize=undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer
+
+.PHONY: all bootstrap configure build run test test-ubsan bench clean
 
 all: build
 
@@ -26,10 +31,21 @@ run: build
 test: build
 	@scripts/run-tests $(BUILD_DIR) $(JOBS)
 
+# The tests in a build with the UndefinedBehaviorSanitizer: any undefined
+# behaviour (an overflowing int, a bad shift, a misaligned read) ends the test
+# with a report. Not part of `make test`; narrow it with UBSAN_TESTS, e.g.
+# `make test-ubsan UBSAN_TESTS='^(app|data)/'`.
+test-ubsan: bootstrap
+	@cmake -S . -B $(UBSAN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+	  -DCMAKE_CXX_FLAGS="$(UBSAN_FLAGS)" -DCMAKE_C_FLAGS="$(UBSAN_FLAGS)" \
+	  -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=undefined" -DCMAKE_SHARED_LINKER_FLAGS="-fsanitize=undefined" >/dev/null
+	@cmake --build $(UBSAN_DIR) -j $(JOBS)
+	@UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 scripts/run-tests $(UBSAN_DIR) $(JOBS) "$(UBSAN_TESTS)"
+
 bench: bootstrap
 	@cmake -S . -B $(BUILD_DIR)-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DKESTRUNE_BUILD_BENCH=ON >/dev/null
 	@cmake --build $(BUILD_DIR)-bench -j $(JOBS)
 	@scripts/run-bench $(BUILD_DIR)-bench
 
 clean:
-	rm -rf $(BUILD_DIR) $(BUILD_DIR)-bench
+	rm -rf $(BUILD_DIR) $(BUILD_DIR)-bench $(UBSAN_DIR)
