@@ -3,6 +3,7 @@
 #include "app/xadebug.h"
 #include "data/dbhandler.h"
 
+#include <QCoreApplication>
 #include <QSqlError>
 
 namespace {
@@ -27,9 +28,12 @@ bool PreferencesDBHandlerLocal::createDatabaseWithPath(const QString &path)
             m_lastError = db.lastError().text();
         } else {
             DBHandler handler;
-            // The probe reads the file first: a file that is not a database
-            // fails here and is not written.
-            if (!handler.prepareSchemaOnConnection(db))
+            // The probes read the file first: a file that is not a database,
+            // or a damaged one, fails here and is not written.
+            if (!handler.checkIntegrityOnConnection(db))
+                m_lastError = QCoreApplication::translate("XADBHelper", "The file is damaged: %1")
+                                  .arg(handler.lastError());
+            else if (!handler.prepareSchemaOnConnection(db))
                 m_lastError = handler.lastError();
             else if (!handler.preloadTablesOnConnection(db))
                 m_lastError = handler.lastError();
