@@ -38,4 +38,88 @@
         <translation>Keine Aufgaben in dieser Liste.</translation>
     </message>
 </context>
+<context>
+    <name>DBHandler</name>
+    <message>
+        <source>Database Damaged</source>
+        <translation>Datenbank beschädigt</translation>
+    </message>
+    <message>
+        <source>The database file %1 is damaged: SQLite's integrity check reports %2</source>
+        <translation>Die Datenbankdatei %1 ist beschädigt: Die Integritätsprüfung von SQLite meldet %2</translation>
+    </message>
+    <message>
+        <source>The file has not been changed. Please select another database file, such as a backup, or create a new database file.</source>
+        <translation>Die Datei wurde nicht verändert. Bitte wählen Sie eine andere Datenbankdatei, etwa eine Sicherung, oder erstellen Sie eine neue Datenbankdatei.</translation>
+    </message>
+    <message>
+        <source>No backup was found in %1.</source>
+        <translation>In %1 wurde keine Sicherung gefunden.</translation>
+    </message>
+    <message>
+        <source>Your newest backup is %1.</source>
+        <translation>Ihre neueste Sicherung ist %1.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged: %2</source>
+        <translation>%1 ist beschädigt: %2</translation>
+    </message>
+    <message>
+        <source>%1 more faults</source>
+        <translation>%1 weitere Fehler</translation>
+    </message>
+    <message>
+        <source>The file %1 may be read-only.</source>
+        <translation>Die Datei %1 ist möglicherweise schreibgeschützt.</translation>
+    </message>
+    <message>
+        <source>The folder %1 may be read-only.</source>
+        <translation>Der Ordner %1 ist möglicherweise schreibgeschützt.</translation>
+    </message>
+    <message>
+        <source>Another program may be using the file %1.</source>
+        <translation>Möglicherweise verwendet ein anderes Programm die Datei %1.</translation>
+    </message>
+    <message>
+        <source>The file holds tables of another program (%1) and none of Kestrune's, so it is no Kestrune database. It has been left as it is.</source>
+        <translation>Die Datei enthält Tabellen eines anderen Programms (%1) und keine von Kestrune, sie ist also keine Kestrune-Datenbank. Sie wurde nicht verändert.</translation>
+    </message>
+    <message>
+        <source>Create...</source>
+        <translation>Erstellen...</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Select...</source>
+        <translation>Auswählen...</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectTemplateImporter</name>
+    <message>
+        <source>The template is damaged: %1 of its subprojects and tasks belong to no project of the template. None of its %2 rows has been imported.</source>
+        <translation>Die Vorlage ist beschädigt: %1 ihrer Unterprojekte und Aufgaben gehören zu keinem Projekt der Vorlage. Keine ihrer %2 Zeilen wurde importiert.</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectTemplateFile</name>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>Die Datei existiert nicht.</translation>
+    </message>
+    <message>
+        <source>No temporary folder for a copy: %1</source>
+        <translation>Kein temporärer Ordner für eine Kopie: %1</translation>
+    </message>
+</context>
+<context>
+    <name>XADBHelper</name>
+    <message>
+        <source>The file is damaged: %1</source>
+        <translation>Die Datei ist beschädigt: %1</translation>
+    </message>
+</context>
 </TS>

@@ -38,4 +38,88 @@
         <translation>Aucune tâche dans cette liste.</translation>
     </message>
 </context>
+<context>
+    <name>DBHandler</name>
+    <message>
+        <source>Database Damaged</source>
+        <translation>Base de données endommagée</translation>
+    </message>
+    <message>
+        <source>The database file %1 is damaged: SQLite's integrity check reports %2</source>
+        <translation>Le fichier de base de données %1 est endommagé : la vérification d'intégrité de SQLite signale %2</translation>
+    </message>
+    <message>
+        <source>The file has not been changed. Please select another database file, such as a backup, or create a new database file.</source>
+        <translation>Le fichier n'a pas été modifié. Veuillez choisir un autre fichier de base de données, par exemple une sauvegarde, ou créer un nouveau fichier de base de données.</translation>
+    </message>
+    <message>
+        <source>No backup was found in %1.</source>
+        <translation>Aucune sauvegarde n'a été trouvée dans %1.</translation>
+    </message>
+    <message>
+        <source>Your newest backup is %1.</source>
+        <translation>Votre sauvegarde la plus récente est %1.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged: %2</source>
+        <translation>%1 est endommagé : %2</translation>
+    </message>
+    <message>
+        <source>%1 more faults</source>
+        <translation>%1 autres défauts</translation>
+    </message>
+    <message>
+        <source>The file %1 may be read-only.</source>
+        <translation>Le fichier %1 est peut-être en lecture seule.</translation>
+    </message>
+    <message>
+        <source>The folder %1 may be read-only.</source>
+        <translation>Le dossier %1 est peut-être en lecture seule.</translation>
+    </message>
+    <message>
+        <source>Another program may be using the file %1.</source>
+        <translation>Un autre programme utilise peut-être le fichier %1.</translation>
+    </message>
+    <message>
+        <source>The file holds tables of another program (%1) and none of Kestrune's, so it is no Kestrune database. It has been left as it is.</source>
+        <translation>Le fichier contient des tables d'un autre programme (%1) et aucune de Kestrune : ce n'est donc pas une base de données Kestrune. Il n'a pas été modifié.</translation>
+    </message>
+    <message>
+        <source>Create...</source>
+        <translation>Créer...</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Select...</source>
+        <translation>Choisir...</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectTemplateImporter</name>
+    <message>
+        <source>The template is damaged: %1 of its subprojects and tasks belong to no project of the template. None of its %2 rows has been imported.</source>
+        <translation>Le modèle est endommagé : %1 de ses sous-projets et tâches n'appartiennent à aucun projet du modèle. Aucune de ses %2 lignes n'a été importée.</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectTemplateFile</name>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>Le fichier n'existe pas.</translation>
+    </message>
+    <message>
+        <source>No temporary folder for a copy: %1</source>
+        <translation>Aucun dossier temporaire pour une copie : %1</translation>
+    </message>
+</context>
+<context>
+    <name>XADBHelper</name>
+    <message>
+        <source>The file is damaged: %1</source>
+        <translation>Le fichier est endommagé : %1</translation>
+    </message>
+</context>
 </TS>
