@@ -6,6 +6,7 @@
 #include "data/xadbhelper.h"
 
 #include <QDateTime>
+#include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -266,6 +267,7 @@ bool DBHandler::fixupDB(QSqlDatabase db)
     const bool server = isServerDatabase(db);
     const bool hasConfig = checkTableExists(db, QStringLiteral("aiconfig"));
     int version = 1;
+    QString versionText = QStringLiteral("1");
     if (hasConfig) {
         QSqlQuery query(db);
         query.setForwardOnly(true);
@@ -274,13 +276,22 @@ bool DBHandler::fixupDB(QSqlDatabase db)
             return fail(query.lastError().text());
         if (!query.next())
             return fail(tr("The database holds no schema version."));
-        // Text that is no number reads as 0 and migrates like version 1.
-        version = query.value(0).toString().trimmed().toInt();
+        // Text that is no number reads as 0 and migrates like version 1. A
+        // number too large for int is a newer release all the same: it must
+        // not read as 0 and be migrated.
+        versionText = query.value(0).toString().trimmed();
+        bool numeric = false;
+        const qint64 stored = versionText.toLongLong(&numeric);
+        static const QRegularExpression digits(QStringLiteral("^[+]?[0-9]+$"));
+        if (numeric)
+            version = int(qBound<qint64>(std::numeric_limits<int>::min(), stored, std::numeric_limits<int>::max()));
+        else
+            version = digits.match(versionText).hasMatch() ? std::numeric_limits<int>::max() : 0;
     }
     if (version > DBSchema::currentVersion)
         return fail(tr("The database was written by a newer release (schema version %1); this release reads "
                        "schema version %2 and older.")
-                        .arg(version)
+                        .arg(versionText)
                         .arg(DBSchema::currentVersion));
     if (server && version < DBSchema::currentVersion)
         return fail(tr("The server database has schema version %1; its administrator brings it to version %2 "

@@ -176,6 +176,9 @@ void MigrationTest::versionText_data()
     QTest::newRow("empty runs all") << "" << true << true << true;
     QTest::newRow("newer release") << "9" << false << false << false;
     QTest::newRow("much newer release") << "12" << false << false << false;
+    // Numbers too large for int still name a newer release.
+    QTest::newRow("beyond int") << "99999999999" << false << false << false;
+    QTest::newRow("beyond any integer") << "99999999999999999999999" << false << false << false;
 }
 
 void MigrationTest::versionText()
