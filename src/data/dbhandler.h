@@ -19,12 +19,16 @@ public:
 
     // Builds and opens "MASTER" on the stored database, gives it the current
     // schema and the fixed projects. When that fails the user is asked to
-    // select or create another file, or to quit (false). Inside the main
-    // scene the question is shown; before it exists the answer is "Quit".
+    // select or create another file, or to quit (false); a damaged file gets
+    // a question of its own with the same answers and the newest backup.
+    // Inside the main scene the question is shown; before it exists the
+    // answer is "Quit".
     [[nodiscard]] bool createAndOpenMasterDBConnection();
 
     // One attempt without questions: true when "MASTER" is open and ready;
-    // else it is closed again and lastError() says why.
+    // else it is closed again and lastError() says why. An SQLite file is
+    // read before anything is written to it: one that is damaged, belongs
+    // to another program or cannot be written is refused unchanged.
     [[nodiscard]] bool openMasterDBConnection();
 
     // Why the last opening of "MASTER" failed: a damaged file gets a

@@ -11,9 +11,11 @@
 // queue, so the new projects sync like any local creation.
 //
 // The whole import is one transaction. A template that cannot be read, lacks
-// the task tables, has rows without UIDs or values its columns cannot hold
-// imports nothing; the import then returns false and lastError() says why,
-// for the caller to show.
+// the task tables, has rows without UIDs, subprojects or tasks that hang off
+// no project of it (lastError() then counts them and the rows left behind)
+// or values its columns cannot hold imports nothing; the import then returns
+// false and lastError() says why, for the caller to show. The template file
+// is never written: SQLite reads a private copy of it.
 class ProjectTemplateImporter : public QObject
 {
     Q_OBJECT
