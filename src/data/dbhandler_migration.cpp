@@ -124,8 +124,11 @@ int minutesFromOldDuration(const QString &text)
     const QStringList pieces = text.split(separator);
     if (pieces.size() != 2)
         return 0;
-    const double fraction = (QStringLiteral("0.") + pieces.at(1)).toDouble();
-    return capped(part(pieces.at(0)) * 60 + qint64(std::lround(std::fabs(fraction) * 60)));
+    // "0." before an exponent ("4.5e400") can still read as infinity.
+    double fraction = (QStringLiteral("0.") + pieces.at(1)).toDouble();
+    if (!std::isfinite(fraction) || fraction < 0 || fraction >= 1)
+        fraction = 0;
+    return capped(part(pieces.at(0)) * 60 + qint64(std::lround(fraction * 60)));
 }
 
 // Rewrites the rows that select finds (row number, old text) through update

@@ -130,6 +130,7 @@ void MigrationTest::oldValuesAreRewritten_data()
     QTest::newRow("huge decimal hours") << "duration" << "50000000.5:1:2:3" << "2147483647";
     QTest::newRow("huge negative days") << "duration" << "-2000000:0:0" << "-2147483648";
     QTest::newRow("beyond any integer") << "duration" << "99999999999999999999999:0:0" << "0";
+    QTest::newRow("fraction with a vast exponent") << "duration" << "1:2:3:4.5e400" << "0";
 }
 
 void MigrationTest::oldValuesAreRewritten()
