@@ -7,13 +7,16 @@
 #include "support/testregistry.h"
 #include "ui/theme/themeimageprovider.h"
 
+#include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
+#include <QProcess>
 #include <QQmlFile>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
 
@@ -32,6 +35,7 @@ private slots:
     void everyNamedPictureLoads_data();
     void everyNamedPictureLoads();
     void everyBuiltPathIsCompletedByCode();
+    void committedPicturesAreRenderedFromTheirGlyphs();
 
 private:
     struct Form {
@@ -416,6 +420,49 @@ void ArtworkScanTest::everyBuiltPathIsCompletedByCode()
         }
     }
     QVERIFY2(unknown.isEmpty(), qPrintable(unknown.join(QLatin1Char('\n'))));
+}
+
+// The committed pictures are what the glyphs render to: a glyph changed
+// without a new render (or a hand-edited PNG) fails here.
+void ArtworkScanTest::committedPicturesAreRenderedFromTheirGlyphs()
+{
+    QTemporaryDir copy;
+    QVERIFY(copy.isValid());
+    const QString art = QStringLiteral("/src/resources/artwork");
+    QVERIFY(QDir().mkpath(copy.path() + QStringLiteral("/scripts")));
+    QVERIFY(QDir().mkpath(copy.path() + art + QStringLiteral("/glyphs")));
+    QVERIFY(QFile::copy(kSourceDir + QStringLiteral("/scripts/render-artwork"),
+                        copy.path() + QStringLiteral("/scripts/render-artwork")));
+    for (const QString &list : {QStringLiteral("/pictures.list"), QStringLiteral("/theme.list")})
+        QVERIFY(QFile::copy(kSourceDir + art + list, copy.path() + art + list));
+    const QStringList glyphs = QDir(kSourceDir + art + QStringLiteral("/glyphs")).entryList({QStringLiteral("*.svg")});
+    for (const QString &glyph : glyphs)
+        QVERIFY(QFile::copy(kSourceDir + art + QStringLiteral("/glyphs/") + glyph,
+                            copy.path() + art + QStringLiteral("/glyphs/") + glyph));
+
+    QProcess render;
+    render.start(QStringLiteral("bash"), {copy.path() + QStringLiteral("/scripts/render-artwork")});
+    QVERIFY(render.waitForFinished(120000));
+    QVERIFY2(render.exitStatus() == QProcess::NormalExit && render.exitCode() == 0,
+             render.readAllStandardError().constData());
+
+    QStringList differing;
+    QDirIterator rendered(copy.path() + QStringLiteral("/src"), {QStringLiteral("*.png"), QStringLiteral("*.qrc")},
+                          QDir::Files, QDirIterator::Subdirectories);
+    int count = 0;
+    while (rendered.hasNext()) {
+        const QString path = rendered.next();
+        const QString relative = path.mid(copy.path().size());
+        QFile fresh(path);
+        QFile committed(kSourceDir + relative);
+        if (!fresh.open(QIODevice::ReadOnly) || !committed.open(QIODevice::ReadOnly)
+            || fresh.readAll() != committed.readAll())
+            differing << relative;
+        ++count;
+    }
+    QVERIFY(count > 100);
+    QVERIFY2(differing.isEmpty(), qPrintable(QStringLiteral("run scripts/render-artwork and commit: ")
+                                             + differing.join(QStringLiteral(", "))));
 }
 
 KESTRUNE_TEST(ArtworkScanTest)
