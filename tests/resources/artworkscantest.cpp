@@ -1,4 +1,4 @@
-#include "app/xahelper.h"
+#include "core/xaformats.h"
 #include "model/library/pickerlistmodel.h"
 #include "model/tasks/actionmodel.h"
 #include "model/tasks/dataobject.h"
@@ -330,11 +330,11 @@ void ArtworkScanTest::collectBuiltPaths()
                 for (const char *category : {"0", "1", "2", "3"})
                     for (const char *flagged : {"0", "1"})
                         for (const bool multiColour : {false, true}) {
-                            const QString path = XAHelper::projectIconPath(
+                            const QString path = XAFormats::projectIconPath(
                                 uid, QLatin1String(type), QLatin1String(category), QLatin1String(flagged), 0,
                                 multiColour);
                             if (!path.isEmpty())
-                                m_built.append({path, QStringLiteral("XAHelper::projectIconPath")});
+                                m_built.append({path, QStringLiteral("XAFormats::projectIconPath")});
                         }
 
         CheckBoxPaths checkBoxes;
