@@ -27,7 +27,8 @@
 // The pictures as a person sees them, on a real (virtual) X screen: the
 // context picker's check boxes, the library sidebar's icons and the shared
 // controls on a light and a dark preset. Each screenshot is kept in the
-// build folder (screenshots/) for review.
+// build folder for review (KESTRUNE_SCREENSHOT_DIR, else screenshots/ where
+// the test runs).
 class ArtworkScreenTest : public QObject
 {
     Q_OBJECT
@@ -107,7 +108,8 @@ struct Scene {
         if (shot.isNull())
             shot = window->screen()->grabWindow(window->winId()).toImage();
         shot = shot.convertToFormat(QImage::Format_ARGB32);
-        const QString folder = QDir::currentPath() + QStringLiteral("/screenshots");
+        const QString folder =
+            qEnvironmentVariable("KESTRUNE_SCREENSHOT_DIR", QDir::currentPath() + QStringLiteral("/screenshots"));
         QDir().mkpath(folder);
         return !shot.isNull() && shot.save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
     }
