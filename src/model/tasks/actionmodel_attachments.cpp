@@ -6,6 +6,7 @@
 #include "core/xaformats.h"
 #include "data/xadbhelper.h"
 #include "model/tasks/dataobject.h"
+#include "model/tasks/logging.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -454,13 +455,13 @@ QString ActionModel::saveAttachmentToFolderForUID(const QString &uid, const QStr
         const QString ts = Clock::nowUtc().toString(QStringLiteral("yyyyMMdd-HHmmsszzz"));
         QFile file;
         if (!createUniqueFile(file, folder, exportName(attType, link, ts))) {
-            XADebug() << "ActionModel: cannot create" << file.fileName() << file.errorString();
+            qCWarning(lcModelTasks) << "ActionModel: cannot create" << file.fileName() << file.errorString();
             failed = true;
             continue;
         }
         const QByteArray contents = exportContents(attType, link, query.value(0));
         if (file.write(contents) != contents.size() || !file.flush()) {
-            XADebug() << "ActionModel: cannot write" << file.fileName() << file.errorString();
+            qCWarning(lcModelTasks) << "ActionModel: cannot write" << file.fileName() << file.errorString();
             // The file is this export's own; a truncated copy must not stay.
             file.remove();
             failed = true;
@@ -489,7 +490,7 @@ bool ActionModel::saveAttachmentToPathForUID(const QString &uid, const QString &
         return false;
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        XADebug() << "ActionModel: cannot open" << path << file.errorString();
+        qCWarning(lcModelTasks) << "ActionModel: cannot open" << path << file.errorString();
         return false;
     }
     const QByteArray contents =

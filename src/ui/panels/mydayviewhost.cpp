@@ -5,8 +5,8 @@
 #include "app/xaglobals.h"
 #include "app/xaglobalshandler.h"
 #include "app/xaqmlhelper.h"
-#include "core/xadebug.h"
 #include "platform/xaosxsupport.h"
+#include "ui/panels/logging.h"
 #include "ui/panels/xamydayhandler.h"
 
 #include <QCoreApplication>
@@ -109,7 +109,7 @@ void initMyDayView(QObject *mainWindowController)
     XAQMLHelper().setAppImportPath(view->engine());
     view->setSource(QUrl(QStringLiteral("qrc:///myday/QMLUI/MyDay/XAMyDayOverlay.qml")));
     for (const QQmlError &error : view->errors())
-        XADebug() << "My Day scene:" << error.toString();
+        qCWarning(lcUiPanels) << "My Day scene:" << error.toString();
 
     view->setFlags(Qt::Window | Qt::WindowStaysOnTopHint);
     QCoreApplication::processEvents();
