@@ -1,7 +1,6 @@
 #include "model/tasks/actionmodel.h"
 
 #include "core/clock.h"
-#include "core/uiscale.h"
 #include "core/xadebug.h"
 #include "core/xaformats.h"
 #include "data/xadbhelper.h"
@@ -419,7 +418,7 @@ QList<QObject *> ActionModel::getAttachmentNameListForUID(const QString &uid,
                                                           bool includeThumbnails,
                                                           QObject *parent) const
 {
-    const QString suffix = uiScaleFactor() >= 2.0 ? QStringLiteral("@2x") : QString();
+    const QString suffix = iconScale() >= 2.0 ? QStringLiteral("@2x") : QString();
     QString sql = QStringLiteral(
         "select uid, link, rating, comment, att_type from aiattachments where itemuid=?");
     if (!includeThumbnails)
