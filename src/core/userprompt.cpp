@@ -36,7 +36,9 @@ UserPrompt *UserPrompt::current()
     return &silent;
 }
 
-void UserPrompt::install(UserPrompt *prompt)
+UserPrompt *UserPrompt::install(UserPrompt *prompt)
 {
+    UserPrompt *previous = s_installed;
     s_installed = prompt;
+    return previous;
 }
