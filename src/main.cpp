@@ -17,6 +17,7 @@
 #include "ui/mainwindow/qmltyperegistry.h"
 #include "ui/panels/mydayviewhost.h"
 #include "ui/panels/xamydayhandler.h"
+#include "ui/theme/themeimageprovider.h"
 
 #include <QApplication>
 #include <QDir>
@@ -180,6 +181,7 @@ int main(int argc, char *argv[])
     auto *splashView = new QQuickView();
     splashView->rootContext()->setContextProperty(QStringLiteral("xaGlobalsHandler"), globalsHandler);
     qmlHelper.setAppImportPath(splashView->engine());
+    ThemeImageProvider::install(splashView->engine());
     XADebug() << "splashView->engine()->pluginPathList(): " << splashView->engine()->pluginPathList();
     XADebug() << "splashView->engine()->importPathList(): " << splashView->engine()->importPathList();
     QObject::connect(splashView, &QQuickView::statusChanged, mainController, &MainWindowQMLIntegrated::splashQMLStatusChanged);
@@ -239,6 +241,7 @@ int main(int argc, char *argv[])
     auto *engine = new QQmlApplicationEngine();
     mainController->setEngine(engine);
     qmlHelper.setAppImportPath(engine);
+    ThemeImageProvider::install(engine);
     XADebug() << "mainController->engine()->pluginPathList(): " << engine->pluginPathList();
     XADebug() << "mainController->engine()->importPathList(): " << engine->importPathList();
     QObject::connect(engine, &QQmlApplicationEngine::objectCreated, mainController, &MainWindowQMLIntegrated::mainQMLObjectCreated);

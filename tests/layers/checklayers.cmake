@@ -28,12 +28,13 @@ set(_layer_sync/lan 4)
 set(_layer_io 4)
 set(_layer_intake 5)
 set(_layer_app 6)
+set(_layer_ui/theme 6)
 set(_layer_ui/panels 7)
 set(_layer_ui/taskview 7)
 set(_layer_ui/tasklist 7)
 set(_layer_ui/mainwindow 7)
 set(_folders core platform data model/tasks model/library sync/cloud sync/lan io intake app
-    ui/panels ui/taskview ui/tasklist ui/mainwindow)
+    ui/theme ui/panels ui/taskview ui/tasklist ui/mainwindow)
 
 # A graph drawn by CMake becomes the same lines: its edges carry the target
 # names in a comment ("// kestrune_data -> kestrune_core"), and a target's

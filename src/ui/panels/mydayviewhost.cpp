@@ -6,6 +6,7 @@
 #include "app/xaqmlhelper.h"
 #include "platform/xaosxsupport.h"
 #include "ui/panels/logging.h"
+#include "ui/theme/themeimageprovider.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -105,6 +106,7 @@ bool MyDayViewHost::createView()
     view->rootContext()->setContextProperty(QStringLiteral("xaGlobalsHandler"), xaGlobalsHandler());
     view->rootContext()->setContextProperty(QStringLiteral("QtMyDayHandler"), controller);
     XAQMLHelper().setAppImportPath(view->engine());
+    ThemeImageProvider::install(view->engine());
     view->setSource(QUrl(QStringLiteral("qrc:///myday/QMLUI/MyDay/XAMyDayOverlay.qml")));
     for (const QQmlError &error : view->errors())
         qCWarning(lcUiPanels) << "My Day scene:" << error.toString();
