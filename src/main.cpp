@@ -1,3 +1,4 @@
+#include "app/appcontext.h"
 #include "app/dbprompt.h"
 #include "app/preferenceshandler.h"
 #include "app/startupbookkeeping.h"
@@ -52,10 +53,10 @@ void processPendingEvents()
     QCoreApplication::processEvents();
 }
 
-void setSplashMessage(const char *text)
+void setSplashMessage(QQuickView *splashView, const char *text)
 {
-    if (_splashView && _splashView->rootObject())
-        _splashView->rootObject()->setProperty("displayMessage", QCoreApplication::translate("main", text));
+    if (splashView && splashView->rootObject())
+        splashView->rootObject()->setProperty("displayMessage", QCoreApplication::translate("main", text));
     processPendingEvents();
 }
 
@@ -115,48 +116,59 @@ int main(int argc, char *argv[])
     DesktopUrlOpener urlOpener;
     UrlOpener::setDesktopOpener(&urlOpener);
 
-    appBaseDirPath = QCoreApplication::applicationDirPath();
+    // The composition root: what start-up works out and creates is handed
+    // to the shell's context, and from there to the objects that need it.
+    AppContext &context = AppContext::instance();
+    const QString appBaseDirPath = QCoreApplication::applicationDirPath();
+    context.setApplicationDirPath(appBaseDirPath);
     QCoreApplication::addLibraryPath(appBaseDirPath + QStringLiteral("/../PlugIns"));
     QCoreApplication::addLibraryPath(appBaseDirPath + QStringLiteral("/../Resources/qml"));
 
     QTranslator translator;
     QSettings settings;
 
+    QString activeLocale;
     switch (settings.value(QStringLiteral("appLanguage"), 0).toInt()) {
     case 3:
-        _activeLocale = QStringLiteral("fr");
+        activeLocale = QStringLiteral("fr");
         break;
     case 2:
-        _activeLocale = QStringLiteral("de");
+        activeLocale = QStringLiteral("de");
         break;
     case 0:
         if (QLocale::system().language() == QLocale::German)
-            _activeLocale = QStringLiteral("de");
+            activeLocale = QStringLiteral("de");
         else if (QLocale::system().language() == QLocale::French)
-            _activeLocale = QStringLiteral("fr");
+            activeLocale = QStringLiteral("fr");
         break;
     default:
         break;
     }
-    if (!_activeLocale.isEmpty()) {
+    context.setActiveLocale(activeLocale);
+    if (!activeLocale.isEmpty()) {
         // A missing translation leaves the interface in English.
-        (void)translator.load(QStringLiteral("tallyforge_") + _activeLocale, QStringLiteral(":/i18n/i18n/"));
+        (void)translator.load(QStringLiteral("tallyforge_") + activeLocale, QStringLiteral(":/i18n/i18n/"));
         QCoreApplication::installTranslator(&translator);
     }
 
     QFontDatabase::addApplicationFont(QStringLiteral(":/f1/fonts/opensans/OpenSans-Regular-webfont.ttf"));
-    _applicationFontFamily = QFontDatabase().families().contains(QStringLiteral("Helvetica Neue"))
-        ? QStringLiteral("Helvetica Neue")
-        : QStringLiteral("Helvetica");
+    context.setApplicationFontFamily(QFontDatabase().families().contains(QStringLiteral("Helvetica Neue"))
+                                         ? QStringLiteral("Helvetica Neue")
+                                         : QStringLiteral("Helvetica"));
 
-    _xaTheme = new XATheme();
-    _xaGlobalsHandler = new XAGlobalsHandler();
-    _mydayHandler = new XAMyDayHandler();
-    _preferencesHandler = new PreferencesHandler();
+    // The long-lived objects live until the process ends.
+    auto *theme = new XATheme();
+    context.setTheme(theme);
+    auto *globalsHandler = new XAGlobalsHandler();
+    context.setGlobalsHandler(globalsHandler);
+    auto *mydayHandler = new XAMyDayHandler();
+    MyDayViewHost myDayHost;
+    myDayHost.setHandler(mydayHandler);
+    context.setPreferencesHandler(new PreferencesHandler());
 
     qmlRegisterSingletonType<XATheme>("com.tallyforge.XATheme", 1, 0, "XATheme", xaThemeProvider);
 
-    _mainController = new MainWindowQMLIntegrated();
+    auto *mainController = new MainWindowQMLIntegrated();
 
     const double s = uiScaleFactor();
     const QString productLabel = QStringLiteral("Kestrune:Me 4");
@@ -166,24 +178,24 @@ int main(int argc, char *argv[])
     const QFont infoFont = splashFont(QStringLiteral("Light"), int(14 * s));
 
     XAQMLHelper qmlHelper;
-    _splashView = new QQuickView();
-    _splashView->rootContext()->setContextProperty(QStringLiteral("xaGlobalsHandler"), _xaGlobalsHandler);
-    qmlHelper.setAppImportPath(_splashView->engine());
-    ThemeImageProvider::install(_splashView->engine());
-    XADebug() << "splashView->engine()->pluginPathList(): " << _splashView->engine()->pluginPathList();
-    XADebug() << "splashView->engine()->importPathList(): " << _splashView->engine()->importPathList();
-    QObject::connect(_splashView, &QQuickView::statusChanged, _mainController, &MainWindowQMLIntegrated::splashQMLStatusChanged);
-    _splashView->setSource(QUrl(QStringLiteral("qrc:///welcome/QMLUI/Welcome/Splash.qml")));
-    _splashView->setFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus);
+    auto *splashView = new QQuickView();
+    splashView->rootContext()->setContextProperty(QStringLiteral("xaGlobalsHandler"), globalsHandler);
+    qmlHelper.setAppImportPath(splashView->engine());
+    ThemeImageProvider::install(splashView->engine());
+    XADebug() << "splashView->engine()->pluginPathList(): " << splashView->engine()->pluginPathList();
+    XADebug() << "splashView->engine()->importPathList(): " << splashView->engine()->importPathList();
+    QObject::connect(splashView, &QQuickView::statusChanged, mainController, &MainWindowQMLIntegrated::splashQMLStatusChanged);
+    splashView->setSource(QUrl(QStringLiteral("qrc:///welcome/QMLUI/Welcome/Splash.qml")));
+    splashView->setFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus);
     processPendingEvents();
     {
         const int width = int(517 * s);
         const int height = int(210 * s);
-        const QRect screen = _splashView->screen() ? _splashView->screen()->geometry() : QRect(0, 0, 1440, 900);
-        _splashView->setGeometry((screen.width() - width) / 2, (screen.height() - height) / 2, width, height);
+        const QRect screen = splashView->screen() ? splashView->screen()->geometry() : QRect(0, 0, 1440, 900);
+        splashView->setGeometry((screen.width() - width) / 2, (screen.height() - height) / 2, width, height);
     }
-    _splashView->setResizeMode(QQuickView::SizeRootObjectToView);
-    if (QQuickItem *root = _splashView->rootObject()) {
+    splashView->setResizeMode(QQuickView::SizeRootObjectToView);
+    if (QQuickItem *root = splashView->rootObject()) {
         root->setProperty("pixelScaleFactor", s);
         root->setProperty("baseColor", baseColor);
         root->setProperty("productLabel", productLabel);
@@ -191,12 +203,12 @@ int main(int argc, char *argv[])
         root->setProperty("startupCompanyFont", companyFont);
         root->setProperty("startupInfoFont", infoFont);
     }
-    _splashView->show();
+    splashView->show();
     processPendingEvents();
 
     std::fprintf(stderr, "INSTANTIATE DATABASE AND OPEN CONNECTION\n");
     std::fflush(stderr);
-    setSplashMessage(QT_TRANSLATE_NOOP("main", "Establishing Database Connections..."));
+    setSplashMessage(splashView, QT_TRANSLATE_NOOP("main", "Establishing Database Connections..."));
     DBHandler *dbHandler = new DBHandler();
     if (!dbHandler->createAndOpenMasterDBConnection()) {
         // No window exists yet to ask in: the reason goes to the terminal.
@@ -208,48 +220,49 @@ int main(int argc, char *argv[])
 
     registerKestruneQmlTypes();
 
-    initMyDayView(_mainController);
-    _mainController->initMyDayViewController(_mydayHandler);
+    myDayHost.initMyDayView(mainController);
+    mainController->initMyDayViewController(mydayHandler);
     if (settings.value(QStringLiteral("restoreStateMyDayViewOnStartup"), 0).toInt() == 1)
-        globalShowMyDayView(QString());
+        myDayHost.showMyDayView(QString());
     processPendingEvents();
 
-    _osxSupport = new XAOSXSupport(nullptr, 0, false);
-    QObject::connect(_osxSupport, &XAOSXSupport::eventStoreDidChange, _mydayHandler, &XAMyDayHandler::eventStoreDidChangeInfo);
-    _osxSupport->registerAppDelegates();
-    initCalendarAccess();
+    auto *osxSupport = new XAOSXSupport(nullptr, 0, false);
+    myDayHost.setOSXSupport(osxSupport);
+    QObject::connect(osxSupport, &XAOSXSupport::eventStoreDidChange, mydayHandler, &XAMyDayHandler::eventStoreDidChangeInfo);
+    osxSupport->registerAppDelegates();
+    myDayHost.initCalendarAccess();
     processPendingEvents();
 
-    setSplashMessage(QT_TRANSLATE_NOOP("main", "Loading Resources..."));
-    setSplashMessage(QT_TRANSLATE_NOOP("main", "Loading Preferences..."));
+    setSplashMessage(splashView, QT_TRANSLATE_NOOP("main", "Loading Resources..."));
+    setSplashMessage(splashView, QT_TRANSLATE_NOOP("main", "Loading Preferences..."));
     StartupBookkeeping::update(settings);
-    setSplashMessage(QT_TRANSLATE_NOOP("main", "Setting up the main window..."));
+    setSplashMessage(splashView, QT_TRANSLATE_NOOP("main", "Setting up the main window..."));
 
     auto *engine = new QQmlApplicationEngine();
-    _mainController->setEngine(engine);
+    mainController->setEngine(engine);
     qmlHelper.setAppImportPath(engine);
     ThemeImageProvider::install(engine);
     XADebug() << "mainController->engine()->pluginPathList(): " << engine->pluginPathList();
     XADebug() << "mainController->engine()->importPathList(): " << engine->importPathList();
-    QObject::connect(engine, &QQmlApplicationEngine::objectCreated, _mainController, &MainWindowQMLIntegrated::mainQMLObjectCreated);
-    _mainController->setSplashView(_splashView);
+    QObject::connect(engine, &QQmlApplicationEngine::objectCreated, mainController, &MainWindowQMLIntegrated::mainQMLObjectCreated);
+    mainController->setSplashView(splashView);
 
     const QRect windowRect = MainWindowQMLIntegrated::getWindowRectFromSettings();
-    QQmlContext *context = engine->rootContext();
-    context->setContextProperty(QStringLiteral("__showOnStartup"), MainWindowQMLIntegrated::windowShowFrameOnStartup());
-    context->setContextProperty(QStringLiteral("__showAsVibrancy"), MainWindowQMLIntegrated::windowEnableVibrancy());
-    context->setContextProperty(QStringLiteral("__windowTopInset"), MainWindowQMLIntegrated::windowTopInset());
-    context->setContextProperty(QStringLiteral("__x"), windowRect.x());
-    context->setContextProperty(QStringLiteral("__y"), windowRect.y());
-    context->setContextProperty(QStringLiteral("__width"), windowRect.width());
-    context->setContextProperty(QStringLiteral("__height"), windowRect.height());
-    context->setContextProperty(QStringLiteral("__xaGlobalsHandler"), _xaGlobalsHandler);
-    context->setContextProperty(QStringLiteral("qtPixelScaleFactor"), s);
+    QQmlContext *rootContext = engine->rootContext();
+    rootContext->setContextProperty(QStringLiteral("__showOnStartup"), MainWindowQMLIntegrated::windowShowFrameOnStartup());
+    rootContext->setContextProperty(QStringLiteral("__showAsVibrancy"), MainWindowQMLIntegrated::windowEnableVibrancy());
+    rootContext->setContextProperty(QStringLiteral("__windowTopInset"), MainWindowQMLIntegrated::windowTopInset());
+    rootContext->setContextProperty(QStringLiteral("__x"), windowRect.x());
+    rootContext->setContextProperty(QStringLiteral("__y"), windowRect.y());
+    rootContext->setContextProperty(QStringLiteral("__width"), windowRect.width());
+    rootContext->setContextProperty(QStringLiteral("__height"), windowRect.height());
+    rootContext->setContextProperty(QStringLiteral("__xaGlobalsHandler"), globalsHandler);
+    rootContext->setContextProperty(QStringLiteral("qtPixelScaleFactor"), s);
 
     engine->load(QUrl(QStringLiteral("qrc:///QMLUI/mainOSX.qml")));
 
-    delete _splashView;
-    _splashView = nullptr;
+    delete splashView;
+    splashView = nullptr;
 
     if (!qmlRootItem()) {
         std::fprintf(stderr, "The main window could not be loaded.\n");

@@ -1,9 +1,9 @@
 #include "app/aiaboutdialog.h"
 
+#include "app/logging.h"
 #include "app/xaglobals.h"
 #include "app/xaglobalshandler.h"
 #include "app/xaqmlhelper.h"
-#include "core/xadebug.h"
 
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -47,7 +47,7 @@ void AIAboutDialog::createPropertiesView()
 
     setSource(QUrl(helper.getPathFromQMLFolder(QStringLiteral("AIAboutDialog.qml"))));
     for (const QQmlError &error : errors())
-        XADebug(QtWarningMsg) << "AIAboutDialog:" << error.toString();
+        qCWarning(lcApp) << "AIAboutDialog:" << error.toString();
 
     setHeight(int(285 * s));
     setProperty("pixelScaleFactor", s);

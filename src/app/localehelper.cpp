@@ -1,5 +1,6 @@
 #include "app/localehelper.h"
 
+#include "app/logging.h"
 #include "app/xahelper.h"
 
 #include "core/clock.h"
@@ -28,7 +29,7 @@ QString LocaleHelper::formatString(int format) const
     case DateTimeFullLong: return m_locale.dateTimeFormat(QLocale::LongFormat);
     case DateTimeFullShort: return m_locale.dateTimeFormat(QLocale::ShortFormat);
     default:
-        qWarning("LocaleHelper: unexpected format string");
+        qCWarning(lcApp, "LocaleHelper: unexpected format string");
         return QString();
     }
 }
@@ -38,7 +39,7 @@ QString LocaleHelper::formatString(int format) const
 QString LocaleHelper::localDate(const QDate &date, int format) const
 {
     if (format <= DateBEGIN || format >= DateEND) {
-        qWarning("LocaleHelper: invalid date format: %d", format);
+        qCWarning(lcApp, "LocaleHelper: invalid date format: %d", format);
         return QString();
     }
     return m_locale.toString(date, formatString(format));
@@ -47,7 +48,7 @@ QString LocaleHelper::localDate(const QDate &date, int format) const
 QString LocaleHelper::localTime(const QTime &time, int format) const
 {
     if (format <= TimeBEGIN || format >= TimeEND) {
-        qWarning("LocaleHelper: invalid time format: %d", format);
+        qCWarning(lcApp, "LocaleHelper: invalid time format: %d", format);
         return QString();
     }
     return m_locale.toString(time, formatString(format));
@@ -56,7 +57,7 @@ QString LocaleHelper::localTime(const QTime &time, int format) const
 QString LocaleHelper::localDateTime(const QDateTime &datetime, int format) const
 {
     if (format <= DateTimeBEGIN || format >= DateTimeEND) {
-        qWarning("LocaleHelper: invalid datetime format: %d", format);
+        qCWarning(lcApp, "LocaleHelper: invalid datetime format: %d", format);
         return QString();
     }
     return m_locale.toString(datetime, formatString(format));

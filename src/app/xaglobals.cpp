@@ -1,54 +1,20 @@
 #include "app/xaglobals.h"
 
+#include "app/appcontext.h"
+
 #include <QCoreApplication>
-#include <QPointer>
 #include <QStringList>
 
-QString appBaseDirPath;
-QString _applicationFontFamily;
-QString _activeLocale;
-XATheme *_xaTheme = nullptr;
-XAGlobalsHandler *_xaGlobalsHandler = nullptr;
-XAMyDayHandler *_mydayHandler = nullptr;
-PreferencesHandler *_preferencesHandler = nullptr;
-MainWindowQMLIntegrated *_mainController = nullptr;
-QQuickView *_splashView = nullptr;
-QQuickView *_mydayView = nullptr;
-XAOSXSupport *_osxSupport = nullptr;
-
-namespace {
-// Guarded: a test scene may be destroyed while the pointer is still set.
-QPointer<QObject> s_qmlRootItem;
-MyDayWindow *s_myDayWindow = nullptr;
-}
-
-QString applicationDirPath() { return appBaseDirPath; }
-QString applicationBaseFont() { return _applicationFontFamily; }
-QString globalActiveLocale() { return _activeLocale; }
-XATheme *xaTheme() { return _xaTheme; }
-XAGlobalsHandler *xaGlobalsHandler() { return _xaGlobalsHandler; }
-XAMyDayHandler *mydayHandler() { return _mydayHandler; }
-PreferencesHandler *preferencesHandler() { return _preferencesHandler; }
-
-void setQMLRootItem(QObject *root)
-{
-    s_qmlRootItem = root;
-}
-
-QObject *qmlRootItem()
-{
-    return s_qmlRootItem.data();
-}
-
-void setMyDayWindow(MyDayWindow *window)
-{
-    s_myDayWindow = window;
-}
-
-MyDayWindow *myDayWindow()
-{
-    return s_myDayWindow;
-}
+QString applicationDirPath() { return AppContext::instance().applicationDirPath(); }
+QString applicationBaseFont() { return AppContext::instance().applicationFontFamily(); }
+QString globalActiveLocale() { return AppContext::instance().activeLocale(); }
+XATheme *xaTheme() { return AppContext::instance().theme(); }
+XAGlobalsHandler *xaGlobalsHandler() { return AppContext::instance().globalsHandler(); }
+PreferencesHandler *preferencesHandler() { return AppContext::instance().preferencesHandler(); }
+void setQMLRootItem(QObject *root) { AppContext::instance().setQmlRootItem(root); }
+QObject *qmlRootItem() { return AppContext::instance().qmlRootItem(); }
+void setMyDayWindow(MyDayWindow *window) { AppContext::instance().setMyDayWindow(window); }
+MyDayWindow *myDayWindow() { return AppContext::instance().myDayWindow(); }
 
 bool globalSettingsViewIsVisible()
 {

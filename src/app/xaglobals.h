@@ -5,37 +5,19 @@
 #include <QString>
 
 class QObject;
-class QQuickItem;
-class QQuickView;
-class XATheme;
-class XAGlobalsHandler;
-class XAMyDayHandler;
-class PreferencesHandler;
-class MainWindowQMLIntegrated;
-class XAOSXSupport;
 class MyDayWindow;
+class PreferencesHandler;
+class XAGlobalsHandler;
+class XATheme;
 
-// Process-wide singletons and start-up values. main() fills them once; every
-// other unit reaches them through these accessors instead of having them
-// handed down.
-extern QString appBaseDirPath;
-extern QString _applicationFontFamily;
-extern QString _activeLocale;
-extern XATheme *_xaTheme;
-extern XAGlobalsHandler *_xaGlobalsHandler;
-extern XAMyDayHandler *_mydayHandler;
-extern PreferencesHandler *_preferencesHandler;
-extern MainWindowQMLIntegrated *_mainController;
-extern QQuickView *_splashView;
-extern QQuickView *_mydayView;
-extern XAOSXSupport *_osxSupport;
-
+// The free accessors of the process-wide values and objects. Each reads the
+// AppContext that main() fills; code that can be handed the object itself
+// takes it from its owner instead.
 QString applicationDirPath();
 QString applicationBaseFont();
 QString globalActiveLocale();
 XATheme *xaTheme();
 XAGlobalsHandler *xaGlobalsHandler();
-XAMyDayHandler *mydayHandler();
 PreferencesHandler *preferencesHandler();
 
 // The main scene's root. It is an application window, not an item, so it is

@@ -1,12 +1,12 @@
 #include "app/xaqmlhelper.h"
 
+#include "app/logging.h"
 #include "app/mydaywindow.h"
 #include "app/xaglobals.h"
 #include "core/xadebug.h"
 
 #include <QDir>
 #include <QEventLoop>
-#include <QLoggingCategory>
 #include <QMetaObject>
 #include <QPointer>
 #include <QQmlEngine>
@@ -14,8 +14,6 @@
 #include <QStandardPaths>
 
 namespace {
-
-Q_LOGGING_CATEGORY(lcDialogs, "kestrune.app")
 
 const char *handlerProperty(XADialogScript::Kind kind)
 {
@@ -148,7 +146,7 @@ int XAQMLHelper::runDialog(const XADialogScript::Question &question, const char 
 {
     XADebug() << "XAQMLHelper::runDialog" << question.text;
     if (m_loop) {
-        qCWarning(lcDialogs) << "question refused: this helper is still waiting for an answer:" << question.text;
+        qCWarning(lcApp) << "question refused: this helper is still waiting for an answer:" << question.text;
         return 0;
     }
     if (const auto scripted = XADialogScript::answer(question)) {
@@ -160,12 +158,12 @@ int XAQMLHelper::runDialog(const XADialogScript::Question &question, const char 
     m_scripted = false;
     QObject *root = qmlRootItem();
     if (!root) {
-        qCWarning(lcDialogs) << "question answered with cancel: the main window does not exist yet:" << question.text;
+        qCWarning(lcApp) << "question answered with cancel: the main window does not exist yet:" << question.text;
         return 0;
     }
     QPointer<XAQMLHelper> &waiting = waitingHelper(question.kind);
     if (waiting) {
-        qCWarning(lcDialogs) << "question refused: a question of the same kind is still open:" << question.text;
+        qCWarning(lcApp) << "question refused: a question of the same kind is still open:" << question.text;
         return 0;
     }
 

@@ -1,5 +1,7 @@
 #include "core/userprompt.h"
 
+#include "core/logging.h"
+
 #include <QDebug>
 
 namespace {
@@ -13,12 +15,12 @@ class SilentPrompt : public UserPrompt
 public:
     int ask(const Question &question) override
     {
-        qWarning().noquote() << "unanswered question:" << question.text << question.informativeText;
+        qCWarning(lcCore).noquote() << "unanswered question:" << question.text << question.informativeText;
         return 0;
     }
     void notify(const QString &text, const QString &informativeText) override
     {
-        qWarning().noquote() << "unshown notice:" << text << informativeText;
+        qCWarning(lcCore).noquote() << "unshown notice:" << text << informativeText;
     }
 };
 
@@ -34,7 +36,9 @@ UserPrompt *UserPrompt::current()
     return &silent;
 }
 
-void UserPrompt::install(UserPrompt *prompt)
+UserPrompt *UserPrompt::install(UserPrompt *prompt)
 {
+    UserPrompt *previous = s_installed;
     s_installed = prompt;
+    return previous;
 }

@@ -34,6 +34,7 @@ public:
     // The installed prompt, else one that answers every question with 0
     // (cancel) and only logs notices.
     static UserPrompt *current();
-    // Not owned; nullptr removes it.
-    static void install(UserPrompt *prompt);
+    // Not owned; nullptr removes it. Returns the prompt installed before
+    // (null for none), so that a stand-in can put it back.
+    static UserPrompt *install(UserPrompt *prompt);
 };

@@ -1,8 +1,8 @@
 #include "data/dbcompaction.h"
 
-#include "core/xadebug.h"
 #include "data/dbhandler.h"
 #include "data/dbtransaction.h"
+#include "data/logging.h"
 #include "data/xadbhelper.h"
 
 #include <QSqlError>
@@ -39,6 +39,6 @@ DBCompaction::Result DBCompaction::compactIfWorthwhile(QSqlDatabase db, double m
     result.ran = true;
     result.ok = XADBHelper::exec(vacuum, db, QStringLiteral("vacuum"));
     if (!result.ok)
-        XADebug() << "DBCompaction: vacuum failed" << vacuum.lastError().text();
+        qCWarning(lcData) << "DBCompaction: vacuum failed" << vacuum.lastError().text();
     return result;
 }

@@ -2,6 +2,7 @@
 
 #include "core/userprompt.h"
 #include "core/xadebug.h"
+#include "data/logging.h"
 #include "data/xadbhelper.h"
 
 #include <QDebug>
@@ -217,7 +218,7 @@ bool DBHandler::createAndOpenMasterDBConnection()
         XADBHelper::migrateToSandbox();
         if (openMasterDBConnection())
             return true;
-        qDebug().noquote() << "DB open error:" << m_lastError;
+        qCWarning(lcData).noquote() << "DB open error:" << m_lastError;
 
         UserPrompt::Question question;
         question.kind = UserPrompt::Kind::SceneDialog;

@@ -1,8 +1,8 @@
 #include "data/dbhandler.h"
 
 #include "core/userprompt.h"
-#include "core/xadebug.h"
 #include "data/dbtransaction.h"
+#include "data/logging.h"
 #include "data/xadbhelper.h"
 
 #include <QHash>
@@ -223,6 +223,6 @@ bool DBHandler::resetAllTables(QSqlDatabase db)
     // file, not a wrong one.
     QSqlQuery vacuum(db);
     if (!XADBHelper::exec(vacuum, db, QStringLiteral("vacuum")))
-        XADebug() << "DBHandler: vacuum failed" << vacuum.lastError().text();
+        qCWarning(lcData) << "DBHandler: vacuum failed" << vacuum.lastError().text();
     return preloadTablesOnConnection(db);
 }

@@ -1,6 +1,6 @@
 #include "data/dbtransaction.h"
 
-#include "core/xadebug.h"
+#include "data/logging.h"
 
 #include <QHash>
 #include <QSqlError>
@@ -48,7 +48,7 @@ DBTransaction::DBTransaction(QSqlDatabase db)
     }
     if (!m_db.transaction()) {
         m_errorText = m_db.lastError().text();
-        XADebug() << "DBTransaction: cannot begin on" << m_db.connectionName() << m_errorText;
+        qCWarning(lcData) << "DBTransaction: cannot begin on" << m_db.connectionName() << m_errorText;
         m_done = true;
         return;
     }
@@ -87,7 +87,7 @@ void DBTransaction::finish(bool keep)
         // The connection closed or was replaced while the unit ran: whatever
         // it wrote is gone with the old transaction, so it cannot stand.
         m_errorText = QStringLiteral("the connection was closed during the unit of work");
-        XADebug() << "DBTransaction:" << m_errorText << m_db.connectionName();
+        qCWarning(lcData) << "DBTransaction:" << m_errorText << m_db.connectionName();
         return;
     }
     UnitState &state = it.value();
@@ -106,12 +106,12 @@ void DBTransaction::finish(bool keep)
     if (failed) {
         m_errorText = failure;
         if (!m_db.rollback())
-            XADebug() << "DBTransaction: rollback failed" << m_db.lastError().text();
+            qCWarning(lcData) << "DBTransaction: rollback failed" << m_db.lastError().text();
         return;
     }
     if (!m_db.commit()) {
         m_errorText = m_db.lastError().text();
-        XADebug() << "DBTransaction: commit failed" << m_errorText;
+        qCWarning(lcData) << "DBTransaction: commit failed" << m_errorText;
         m_db.rollback();
     }
 }

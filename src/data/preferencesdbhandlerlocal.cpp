@@ -1,7 +1,7 @@
 #include "data/preferencesdbhandlerlocal.h"
 
-#include "core/xadebug.h"
 #include "data/dbhandler.h"
+#include "data/logging.h"
 
 #include <QCoreApplication>
 #include <QSqlError>
@@ -45,6 +45,6 @@ bool PreferencesDBHandlerLocal::createDatabaseWithPath(const QString &path)
     // Nothing else uses the connection; keeping it open would hold the file.
     QSqlDatabase::removeDatabase(kSetupConnection);
     if (!ok)
-        XADebug() << "PreferencesDBHandlerLocal: cannot set up" << path << m_lastError;
+        qCWarning(lcData) << "PreferencesDBHandlerLocal: cannot set up" << path << m_lastError;
     return ok;
 }

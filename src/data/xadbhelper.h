@@ -100,8 +100,13 @@ public:
     static QString getFileFromProjectTemplateFolder(const QString &filename);
     // The folder of the user's own project templates (not created here).
     static QString getUDFTemplatePath();
-    // The readers tell the user when a file cannot be opened and return "".
+    // The readers tell the user when a file cannot be opened (through the
+    // installed UserPrompt) and return "".
     static QString getFileFromPath(const QString &path);
+    // The same reading without a word to the user: false and the reason when
+    // the file cannot be opened. utf8 reads UTF-8, else the system's encoding
+    // (a byte-order mark decides in both cases).
+    [[nodiscard]] static bool readTextFile(const QString &path, bool utf8, QString *text, QString *reason);
 
     // ---- Database file and connection (xadbhelper_files.cpp) ------------
 

@@ -1,7 +1,7 @@
 #include "data/xadbhelper.h"
 
 #include "core/clock.h"
-#include "core/xadebug.h"
+#include "data/logging.h"
 
 #include <QDebug>
 #include <QDir>
@@ -52,17 +52,17 @@ QString XADBHelper::activePathForDatabaseBackup(bool createIfNotExists)
     QString folder = settings.contains(kBackupPathKey) ? settings.value(kBackupPathKey).toString()
                                                        : defaultPathForDatabaseBackup(createIfNotExists);
     if (QFileInfo::exists(folder)) {
-        qDebug().noquote() << "DB FILE FOUND: " << folder;
+        qCDebug(lcData).noquote() << "DB FILE FOUND: " << folder;
         return folder;
     }
-    qDebug().noquote() << "DB FILE NOT FOUND: " << folder << "FALLBACK TO DEFAULT";
+    qCWarning(lcData).noquote() << "DB FILE NOT FOUND: " << folder << "FALLBACK TO DEFAULT";
     return defaultPathForDatabaseBackup(createIfNotExists);
 }
 
 bool XADBHelper::backupDatabase(QString *errorText)
 {
     auto failWith = [errorText](const QString &reason) {
-        XADebug() << "XADBHelper: backup failed:" << reason;
+        qCWarning(lcData) << "XADBHelper: backup failed:" << reason;
         if (errorText)
             *errorText = reason;
         return false;

@@ -2,7 +2,7 @@
 
 #include "core/filechooser.h"
 #include "core/userprompt.h"
-#include "core/xadebug.h"
+#include "data/logging.h"
 #include "data/preferencesdbhandlerlocal.h"
 
 #include <QDebug>
@@ -31,7 +31,7 @@ const QString kDefaultUser = QStringLiteral("dl5");
 QString ensureFolder(const QString &path, bool create)
 {
     if (create && !QFileInfo::exists(path) && !QDir().mkpath(path))
-        XADebug() << "XADBHelper: cannot create folder" << path;
+        qCWarning(lcData) << "XADBHelper: cannot create folder" << path;
     return path;
 }
 
@@ -113,7 +113,7 @@ QString XADBHelper::pathForActiveDatabaseFile(bool createIfNotExists)
         return stored;
     const QString fallback = defaultPathForDatabaseFile(createIfNotExists);
     if (stored != fallback)
-        qDebug().noquote() << "DB FILE NOT FOUND: " << stored << "FALLBACK TO DEFAULT";
+        qCWarning(lcData).noquote() << "DB FILE NOT FOUND: " << stored << "FALLBACK TO DEFAULT";
     return fallback;
 }
 
@@ -144,7 +144,7 @@ QSqlDatabase XADBHelper::newDefaultDBConnection()
     {
         QSettings settings;
         const QString defaultFile = defaultPathForDatabaseFile(true);
-        qDebug().noquote() << "DEFAULT PATH: " << defaultFile;
+        qCDebug(lcData).noquote() << "DEFAULT PATH: " << defaultFile;
         if (!settings.contains(kTypeKey))
             settings.setValue(kTypeKey, 0);
         if (!settings.contains(kServerKey))
@@ -165,7 +165,7 @@ QSqlDatabase XADBHelper::newDefaultDBConnection()
     const QString password = settings.value(kPasswordKey).toString();
     if (type == 0) {
         const QString path = pathForActiveDatabaseFile(true);
-        qDebug().noquote() << "OPENING " << path << path << user;
+        qCDebug(lcData).noquote() << "OPENING " << path << path << user;
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), masterConnectionName());
         db.setDatabaseName(path);
         db.setUserName(user);
@@ -185,7 +185,7 @@ QSqlDatabase XADBHelper::newDefaultDBConnection()
             host.truncate(colon);
         }
         const QString name = settings.value(kNameKey).toString();
-        qDebug().noquote() << "OPENING " << host << name << user;
+        qCDebug(lcData).noquote() << "OPENING " << host << name << user;
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), masterConnectionName());
         db.setHostName(host);
         if (port > 0)

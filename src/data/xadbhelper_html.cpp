@@ -19,7 +19,8 @@ QString templateFolder(const char *kind)
     return QStringLiteral(":/QMLUI/Templates/") + XADBHelper::currentLocale() + QLatin1String(kind);
 }
 
-// The reader's failure goes to the user through the program's prompt.
+// The readers below tell the user; storage itself shows nothing, the
+// program's prompt does.
 void reportUnreadable(const QString &informativeText)
 {
     UserPrompt::Question question;
@@ -93,14 +94,27 @@ QString XADBHelper::getPathFromExportTemplateFolder(const QString &filename)
     return templateFolder("/Export/") + filename;
 }
 
+bool XADBHelper::readTextFile(const QString &path, bool utf8, QString *text, QString *reason)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        if (reason)
+            *reason = file.errorString();
+        return false;
+    }
+    const QString read = readText(file, utf8 ? "UTF-8" : nullptr);
+    if (text)
+        *text = read;
+    return true;
+}
+
 QString XADBHelper::getFileFromExportTemplateFolder(const QString &filename)
 {
-    QFile file(getPathFromExportTemplateFolder(filename));
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        reportUnreadable(file.errorString());
-        return QString();
-    }
-    return readText(file, "UTF-8");
+    QString text;
+    QString reason;
+    if (!readTextFile(getPathFromExportTemplateFolder(filename), true, &text, &reason))
+        reportUnreadable(reason);
+    return text;
 }
 
 QString XADBHelper::getURLFromProjectTemplateQRC(const QString &filename, bool qmlstyle)
@@ -111,12 +125,11 @@ QString XADBHelper::getURLFromProjectTemplateQRC(const QString &filename, bool q
 
 QString XADBHelper::getFileFromProjectTemplateFolder(const QString &filename)
 {
-    QFile file(getURLFromProjectTemplateQRC(filename, false));
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        reportUnreadable(file.errorString() + QCoreApplication::translate("XADBHelper", " for ") + filename);
-        return QString();
-    }
-    return readText(file, "UTF-8");
+    QString text;
+    QString reason;
+    if (!readTextFile(getURLFromProjectTemplateQRC(filename, false), true, &text, &reason))
+        reportUnreadable(reason + QCoreApplication::translate("XADBHelper", " for ") + filename);
+    return text;
 }
 
 QString XADBHelper::getUDFTemplatePath()
@@ -126,12 +139,11 @@ QString XADBHelper::getUDFTemplatePath()
 
 QString XADBHelper::getFileFromPath(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        reportUnreadable(QCoreApplication::translate("XADBHelper", "OPEN TEMPLATE FILE: ") + file.errorString());
-        return QString();
-    }
     // Files of any origin: the system's own text encoding, unless a
     // byte-order mark says otherwise.
-    return readText(file, nullptr);
+    QString text;
+    QString reason;
+    if (!readTextFile(path, false, &text, &reason))
+        reportUnreadable(QCoreApplication::translate("XADBHelper", "OPEN TEMPLATE FILE: ") + reason);
+    return text;
 }

@@ -1,7 +1,7 @@
 #include "data/xadbhelper.h"
 
-#include "core/xadebug.h"
 #include "data/dbtransaction.h"
+#include "data/logging.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -29,7 +29,7 @@ bool XADBHelper::exec(QSqlQuery &query, const QSqlDatabase &db, const QString &s
     }
     if (!ok) {
         const QString error = query.lastError().text();
-        XADebug() << "SQL failed:" << sql << error;
+        qCWarning(lcData) << "SQL failed:" << sql << error;
         DBTransaction::noteFailure(db, error);
     }
     return ok;

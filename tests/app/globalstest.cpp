@@ -1,3 +1,4 @@
+#include "app/appcontext.h"
 #include "app/xaglobals.h"
 #include "app/xaglobalshandler.h"
 #include "app/xaqmlhelper.h"
@@ -104,9 +105,9 @@ void GlobalsTest::globalsHandlerServices()
     QCOMPARE(result.alpha(), 128);
     QCOMPARE(handler.systemLanguageString(), QLocale::languageToString(QLocale::system().language()));
     QCOMPARE(handler.activeLanguage(), QString());
-    _activeLocale = QStringLiteral("fr");
+    AppContext::instance().setActiveLocale(QStringLiteral("fr"));
     QCOMPARE(handler.activeLanguage(), QStringLiteral("fr"));
-    _activeLocale.clear();
+    AppContext::instance().setActiveLocale(QString());
 }
 
 void GlobalsTest::qmlPathsAreAddedToQtsOwn()
@@ -117,7 +118,7 @@ void GlobalsTest::qmlPathsAreAddedToQtsOwn()
     for (const char *folder : {"bin", "Resources/qml/QtQuick/Controls", "PlugIns/quick"})
         QVERIFY(QDir().mkpath(bundle.path() + QLatin1Char('/') + QLatin1String(folder)));
     const QString canonical = QDir(bundle.path()).canonicalPath();
-    appBaseDirPath = bundle.path() + QStringLiteral("/bin");
+    AppContext::instance().setApplicationDirPath(bundle.path() + QStringLiteral("/bin"));
     QQmlEngine engine;
     const QStringList qtImports = engine.importPathList();
     XAQMLHelper().setAppImportPath(&engine);
@@ -127,7 +128,7 @@ void GlobalsTest::qmlPathsAreAddedToQtsOwn()
     QVERIFY(imports.contains(canonical + QStringLiteral("/Resources/qml")));
     QVERIFY(imports.contains(canonical + QStringLiteral("/PlugIns/quick")));
     QVERIFY(engine.pluginPathList().size() > 7);
-    appBaseDirPath.clear();
+    AppContext::instance().setApplicationDirPath(QString());
 
     QCOMPARE(XAQMLHelper().getPathFromQMLFolder(QStringLiteral("Map/MapExtContainer.qml"), false),
              QStringLiteral("qrc:/QMLUI/Map/MapExtContainer.qml"));

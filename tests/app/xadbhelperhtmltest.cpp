@@ -27,6 +27,7 @@ private slots:
     void readsAnyPathHonouringByteOrderMark();
     void unreadableFileIsReportedAndEmpty_data();
     void unreadableFileIsReportedAndEmpty();
+    void quietReaderGivesTheReasonAndAsksNothing();
 };
 
 void XADBHelperHtmlTest::init()
@@ -198,6 +199,29 @@ void XADBHelperHtmlTest::unreadableFileIsReportedAndEmpty()
     QVERIFY2(question.informativeText.startsWith(prefix), qPrintable(question.informativeText));
     QVERIFY2(question.informativeText.endsWith(suffix), qPrintable(question.informativeText));
     QVERIFY(question.informativeText.size() > prefix.size() + suffix.size());
+}
+
+void XADBHelperHtmlTest::quietReaderGivesTheReasonAndAsksNothing()
+{
+    ScriptedDialogs dialogs({1});
+    QString text = QStringLiteral("unchanged");
+    QString reason;
+    QVERIFY(!XADBHelper::readTextFile(QDir::tempPath() + QStringLiteral("/no-such-dir/missing.html"), true, &text,
+                                      &reason));
+    QVERIFY(!reason.isEmpty());
+    QCOMPARE(text, QStringLiteral("unchanged"));
+    QVERIFY(dialogs.questions().isEmpty());
+
+    QTemporaryDir dir;
+    QFile file(dir.filePath(QStringLiteral("t.html")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("\xef\xbb\xbf\xc3\xa4 <b>x</b>");
+    file.close();
+    reason.clear();
+    QVERIFY(XADBHelper::readTextFile(file.fileName(), true, &text, &reason));
+    QCOMPARE(text, QString::fromUtf8("\xc3\xa4 <b>x</b>"));
+    QVERIFY(reason.isEmpty());
+    QVERIFY(dialogs.questions().isEmpty());
 }
 
 KESTRUNE_TEST(XADBHelperHtmlTest)

@@ -1,3 +1,4 @@
+#include "app/appcontext.h"
 #include "app/xaglobals.h"
 #include "app/xahelper.h"
 #include "app/preferenceshandler.h"
@@ -32,7 +33,7 @@ private:
 
 void XAHelperFontsTest::init()
 {
-    _applicationFontFamily = QStringLiteral("Helvetica");
+    AppContext::instance().setApplicationFontFamily(QStringLiteral("Helvetica"));
     XAHelper::fontSettingsChanged();
 }
 
@@ -40,7 +41,7 @@ void XAHelperFontsTest::cleanup()
 {
     QSettings().clear();
     XAHelper::fontSettingsChanged();
-    _applicationFontFamily.clear();
+    AppContext::instance().setApplicationFontFamily(QString());
 }
 
 void XAHelperFontsTest::applySettings(const QStringList &pairs)

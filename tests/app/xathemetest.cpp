@@ -1,3 +1,4 @@
+#include "app/appcontext.h"
 #include "app/xaglobals.h"
 #include "app/xatheme.h"
 #include "support/qmlscene.h"
@@ -37,13 +38,13 @@ private:
 
 void XAThemeTest::init()
 {
-    _applicationFontFamily = QStringLiteral("Helvetica");
+    AppContext::instance().setApplicationFontFamily(QStringLiteral("Helvetica"));
 }
 
 void XAThemeTest::cleanup()
 {
     QSettings().clear();
-    _applicationFontFamily.clear();
+    AppContext::instance().setApplicationFontFamily(QString());
 }
 
 void XAThemeTest::setScale(int source, int factor)

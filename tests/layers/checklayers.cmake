@@ -5,11 +5,13 @@ cmake_minimum_required(VERSION 3.25)
 # graph has no cycle, and no source file includes a folder of a higher layer.
 #
 #   cmake -DGRAPH=<file> [-DSOURCE=<src folder>] -P checklayers.cmake
+#   cmake -DGRAPHVIZ=<file.dot> -P checklayers.cmake
 #
 # GRAPH holds one line per library, "target|folder|linked targets..."
 # (written at configure time from the targets' link lists, see
-# cmake/KestruneLibrary.cmake). SOURCE, when given, is also searched for
-# includes across layers.
+# cmake/KestruneLibrary.cmake). GRAPHVIZ instead reads the graph CMake draws
+# (`cmake --graphviz=libraries.dot build`). SOURCE, when given, is also
+# searched for includes across layers.
 #
 # To see it refuse a back-link, configure with -DKESTRUNE_TRY_BACKLINK=ON
 # (storage then links the shell) and run `ctest -R layers/`; or add
@@ -32,14 +34,45 @@ set(_layer_ui/taskview 7)
 set(_layer_ui/tasklist 7)
 set(_layer_ui/mainwindow 7)
 set(_folders core platform data model/tasks model/library sync/cloud sync/lan io intake app
-    ui/panels ui/taskview ui/tasklist ui/mainwindow)
+    ui/theme ui/panels ui/taskview ui/tasklist ui/mainwindow)
 
-if(NOT GRAPH OR NOT EXISTS "${GRAPH}")
+# A graph drawn by CMake becomes the same lines: its edges carry the target
+# names in a comment ("// kestrune_data -> kestrune_core"), and a target's
+# folder follows from its name.
+if(GRAPHVIZ)
+  if(NOT EXISTS "${GRAPHVIZ}")
+    message(FATAL_ERROR "no graph at '${GRAPHVIZ}'")
+  endif()
+  file(STRINGS "${GRAPHVIZ}" _edges REGEX "// kestrune_[a-z_]+ -> kestrune_[a-z_]+")
+  set(_names "")
+  foreach(_edge IN LISTS _edges)
+    string(REGEX REPLACE ".*// (kestrune_[a-z_]+) -> (kestrune_[a-z_]+).*" "\\1;\\2" _pair "${_edge}")
+    list(GET _pair 0 _from)
+    list(GET _pair 1 _to)
+    list(APPEND _names ${_from} ${_to})
+    list(APPEND _links_of_${_from} ${_to})
+  endforeach()
+  list(REMOVE_DUPLICATES _names)
+  set(_lines "")
+  foreach(_name IN LISTS _names)
+    string(REGEX REPLACE "^kestrune_" "" _folder "${_name}")
+    string(REGEX REPLACE "^(model|sync|ui)_" "\\1/" _folder "${_folder}")
+    if(NOT DEFINED _layer_${_folder})
+      continue() # tests, benchmarks, tools and the program sit outside the house
+    endif()
+    set(_line "${_name}|${_folder}")
+    foreach(_link IN LISTS _links_of_${_name})
+      string(APPEND _line "|${_link}")
+    endforeach()
+    list(APPEND _lines "${_line}")
+  endforeach()
+elseif(NOT GRAPH OR NOT EXISTS "${GRAPH}")
   message(FATAL_ERROR "no library graph at '${GRAPH}'")
+else()
+  file(STRINGS "${GRAPH}" _lines)
 endif()
 
 set(_failures "")
-file(STRINGS "${GRAPH}" _lines)
 set(_targets "")
 foreach(_line IN LISTS _lines)
   string(REPLACE "|" ";" _fields "${_line}")

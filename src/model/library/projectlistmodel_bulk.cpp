@@ -6,6 +6,7 @@
 #include "data/dbcompaction.h"
 #include "data/dbtransaction.h"
 #include "data/xadbhelper.h"
+#include "model/library/logging.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -81,7 +82,7 @@ bool ProjectListModel::updateEachWithLog(const QString &sql, const QStringList &
         return false;
     for (const QString &uid : uids) {
         if (!XADBHelper::exec(query, m_db, sql, QVariantList(leadingValues) << uid)) {
-            XADebug() << "ProjectListModel: bulk update failed" << table << uid << query.lastError().text();
+            qCWarning(lcModelLibrary) << "ProjectListModel: bulk update failed" << table << uid << query.lastError().text();
             return false;
         }
         // A row that vanished meanwhile changed nothing and gets no log row.
@@ -110,7 +111,7 @@ bool ProjectListModel::emptyTrash()
         if (!listed || !updateEachWithLog(kPurge, uids, {}, kItems))
             return false;
         if (!XADBHelper::exec(query, m_db, kDeleteOrphanAttachments)) {
-            XADebug() << "ProjectListModel::emptyTrash" << query.lastError().text();
+            qCWarning(lcModelLibrary) << "ProjectListModel::emptyTrash" << query.lastError().text();
             return false;
         }
         if (!transaction.commit())

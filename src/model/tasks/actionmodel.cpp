@@ -1,5 +1,6 @@
 #include "model/tasks/actionmodel.h"
 
+#include "core/uiscale.h"
 #include "core/xadebug.h"
 #include "core/xaformats.h"
 
@@ -154,13 +155,15 @@ void ActionModel::reloadIndex(const QModelIndex &index)
 
 ActionModel *ActionModel::duplicateCoreModel(bool showRecentlyCompleted) const
 {
-    return new ActionModel(m_db, m_selectedProjectUID, m_loadflag, m_searchstring, m_fromDate,
+    auto *copy = new ActionModel(m_db, m_selectedProjectUID, m_loadflag, m_searchstring, m_fromDate,
                            m_tillDate, m_aidflag, m_completedflag, m_showTaskStructureFlag,
                            m_scopebarProjectUID, m_scopebarContextUID, m_sortOrder,
                            m_authenticationLevel, m_inPlaceSubfoldersFilter, m_reviewScope,
                            m_durationMin, m_durationMax, m_showRepeatTemplates,
                            showRecentlyCompleted, m_swimLaneUID, m_rowLimit, m_searchFilters,
                            m_groupingStyle);
+    copy->setIconScale(m_iconScale);
+    return copy;
 }
 
 void ActionModel::setPrivateCloudSyncController(PushQueue *controller)
@@ -171,6 +174,16 @@ void ActionModel::setPrivateCloudSyncController(PushQueue *controller)
 PushQueue *ActionModel::privateCloudSyncController() const
 {
     return m_privateCloudSyncController;
+}
+
+void ActionModel::setIconScale(double scale)
+{
+    m_iconScale = scale;
+}
+
+double ActionModel::iconScale() const
+{
+    return m_iconScale > 0.0 ? m_iconScale : uiScaleFactor();
 }
 
 QString ActionModel::currentModelUID() const

@@ -102,6 +102,11 @@ public:
     void setPrivateCloudSyncController(PushQueue *controller);
     PushQueue *privateCloudSyncController() const;
 
+    // The scale of the icons the model names ("@2x" from 2.0 up), handed in
+    // by its owner; 0 (the default) follows the user's interface scale.
+    void setIconScale(double scale);
+    double iconScale() const;
+
     QString currentModelUID() const;
     QString selectedProjectUID() const;
     int currentModelType() const;
@@ -745,6 +750,7 @@ private:
     QSqlDatabase m_db;
     ActionItem *m_rootItem = nullptr;
     PushQueue *m_privateCloudSyncController = nullptr; // not owned
+    double m_iconScale = 0.0;
 
     QString m_selectedProjectUID;
     int m_loadflag = 0;

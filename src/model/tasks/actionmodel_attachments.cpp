@@ -1,11 +1,11 @@
 #include "model/tasks/actionmodel.h"
 
 #include "core/clock.h"
-#include "core/uiscale.h"
 #include "core/xadebug.h"
 #include "core/xaformats.h"
 #include "data/xadbhelper.h"
 #include "model/tasks/dataobject.h"
+#include "model/tasks/logging.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -418,7 +418,7 @@ QList<QObject *> ActionModel::getAttachmentNameListForUID(const QString &uid,
                                                           bool includeThumbnails,
                                                           QObject *parent) const
 {
-    const QString suffix = uiScaleFactor() >= 2.0 ? QStringLiteral("@2x") : QString();
+    const QString suffix = iconScale() >= 2.0 ? QStringLiteral("@2x") : QString();
     QString sql = QStringLiteral(
         "select uid, link, rating, comment, att_type from aiattachments where itemuid=?");
     if (!includeThumbnails)
@@ -454,13 +454,13 @@ QString ActionModel::saveAttachmentToFolderForUID(const QString &uid, const QStr
         const QString ts = Clock::nowUtc().toString(QStringLiteral("yyyyMMdd-HHmmsszzz"));
         QFile file;
         if (!createUniqueFile(file, folder, exportName(attType, link, ts))) {
-            XADebug() << "ActionModel: cannot create" << file.fileName() << file.errorString();
+            qCWarning(lcModelTasks) << "ActionModel: cannot create" << file.fileName() << file.errorString();
             failed = true;
             continue;
         }
         const QByteArray contents = exportContents(attType, link, query.value(0));
         if (file.write(contents) != contents.size() || !file.flush()) {
-            XADebug() << "ActionModel: cannot write" << file.fileName() << file.errorString();
+            qCWarning(lcModelTasks) << "ActionModel: cannot write" << file.fileName() << file.errorString();
             // The file is this export's own; a truncated copy must not stay.
             file.remove();
             failed = true;
@@ -489,7 +489,7 @@ bool ActionModel::saveAttachmentToPathForUID(const QString &uid, const QString &
         return false;
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        XADebug() << "ActionModel: cannot open" << path << file.errorString();
+        qCWarning(lcModelTasks) << "ActionModel: cannot open" << path << file.errorString();
         return false;
     }
     const QByteArray contents =

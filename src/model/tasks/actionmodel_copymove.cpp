@@ -1,9 +1,9 @@
 #include "model/tasks/actionmodel.h"
 
 #include "core/clock.h"
-#include "core/xadebug.h"
 #include "core/xaformats.h"
 #include "data/dbtransaction.h"
+#include "model/tasks/logging.h"
 
 #include <QSqlQuery>
 
@@ -171,7 +171,7 @@ bool ActionModel::createRepeatPatternInstance(const QModelIndex &index)
             return false;
         transferAllTemplateContexts(templateUID, newUID);
         if (!transaction.commit()) {
-            XADebug() << "ActionModel: instance of" << templateUID << "failed:"
+            qCWarning(lcModelTasks) << "ActionModel: instance of" << templateUID << "failed:"
                       << transaction.errorText();
             return false;
         }

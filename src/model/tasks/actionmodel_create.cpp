@@ -1,10 +1,10 @@
 #include "model/tasks/actionmodel.h"
 
 #include "core/clock.h"
-#include "core/xadebug.h"
 #include "core/xaformats.h"
 #include "data/dbtransaction.h"
 #include "data/xadbhelper.h"
+#include "model/tasks/logging.h"
 
 #include <QSqlQuery>
 
@@ -203,7 +203,7 @@ QString ActionModel::appendRowAsSibling(int insertBeforeRow, const QModelIndex &
     }
     transferDefaultContextsToItemUID(project, uid);
     if (!url.isEmpty() && !addAttachmentToUID(url, uid, 0))
-        XADebug() << "ActionModel: attachment of" << uid << "not added:" << m_lastErrorMessage;
+        qCWarning(lcModelTasks) << "ActionModel: attachment of" << uid << "not added:" << m_lastErrorMessage;
     if (addToCurrentView)
         announceLayoutChange();
     return uid;
@@ -276,7 +276,7 @@ QString ActionModel::appendRowAsChild(int row, const QModelIndex &parent, int ai
     else if (behaviour == 1 && !parentUID.isEmpty())
         transferInheritedContextsToItemUID(parentUID, uid);
     if (!url.isEmpty() && !addAttachmentToUID(url, uid, 0))
-        XADebug() << "ActionModel: attachment of" << uid << "not added:" << m_lastErrorMessage;
+        qCWarning(lcModelTasks) << "ActionModel: attachment of" << uid << "not added:" << m_lastErrorMessage;
     if (addToCurrentView)
         announceLayoutChange();
     _isFlatModelCheck();
@@ -329,7 +329,7 @@ QString ActionModel::appendRowAsSiblingUsingTemplate(int row, const QModelIndex 
         transferAllTemplateContexts(templateUID, uid);
         transferTemplateAttachmentsToItemUID(templateUID, uid);
         if (!transaction.commit()) {
-            XADebug() << "ActionModel: copy of" << templateUID << "failed:" << transaction.errorText();
+            qCWarning(lcModelTasks) << "ActionModel: copy of" << templateUID << "failed:" << transaction.errorText();
             return {};
         }
     }
@@ -364,7 +364,7 @@ void ActionModel::transferTemplateAttachmentsToItemUID(const QString &templateUI
                      QVariantList{uid, newuid} + row, uid);
     }
     if (!transaction.commit())
-        XADebug() << "ActionModel: attachments of" << newuid << "not copied:" << transaction.errorText();
+        qCWarning(lcModelTasks) << "ActionModel: attachments of" << newuid << "not copied:" << transaction.errorText();
 }
 
 QString ActionModel::appendRowToCollection(QString collectionUID, QString tag, QString url,
@@ -406,7 +406,7 @@ QString ActionModel::appendRowToCollection(QString collectionUID, QString tag, Q
     if (!insertTaskRow(columns, values, uid))
         return {};
     if (!url.isEmpty() && !addAttachmentToUID(url, uid, 0))
-        XADebug() << "ActionModel: attachment of" << uid << "not added:" << m_lastErrorMessage;
+        qCWarning(lcModelTasks) << "ActionModel: attachment of" << uid << "not added:" << m_lastErrorMessage;
     transferDefaultContextsToItemUID(project, uid);
     return uid;
 }

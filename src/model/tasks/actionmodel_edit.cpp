@@ -1,9 +1,9 @@
 #include "model/tasks/actionmodel.h"
 
-#include "core/xadebug.h"
 #include "core/xaformats.h"
 #include "data/dbtransaction.h"
 #include "data/xadbhelper.h"
+#include "model/tasks/logging.h"
 
 #include <QSqlQuery>
 
@@ -239,7 +239,7 @@ bool ActionModel::setValueForUID(const QString &uid, const QString &field, const
 {
     // The field reaches the statement as a name: only task columns pass.
     if (!isWritableTaskUID(uid) || getColumnFromFieldName(field) < 0) {
-        XADebug() << "ActionModel: refused write of" << field << "for" << uid;
+        qCWarning(lcModelTasks) << "ActionModel: refused write of" << field << "for" << uid;
         return false;
     }
     QVariant bound = QVariant(QVariant::String);
@@ -264,7 +264,7 @@ bool ActionModel::setSuperUIDForUID(const QString &super_uid, const QString &uid
     const QString parent = isWritableTaskUID(super_uid) ? super_uid : QString();
     // Below its own subtree the task would lose its place in every tree.
     if (!parent.isEmpty() && isUIDSuperOfUID(uid, parent)) {
-        XADebug() << "ActionModel: refused to put" << uid << "below its own subtree" << parent;
+        qCWarning(lcModelTasks) << "ActionModel: refused to put" << uid << "below its own subtree" << parent;
         return false;
     }
 

@@ -1,9 +1,9 @@
 #include "model/tasks/actionmodel.h"
 
 #include "core/clock.h"
-#include "core/xadebug.h"
 #include "core/xaformats.h"
 #include "data/xadbhelper.h"
+#include "model/tasks/logging.h"
 
 #include <QCoreApplication>
 #include <QSqlQuery>
@@ -121,7 +121,7 @@ bool ActionModel::setSwimLaneFieldForSwimLaneUID(const QString &uid, const QStri
                                                  const QString &name)
 {
     if (!kWritableLaneFields.contains(field)) {
-        XADebug() << "ActionModel: refused lane field" << field;
+        qCWarning(lcModelTasks) << "ActionModel: refused lane field" << field;
         return false;
     }
     if (uid.isEmpty() || XADBHelper::isReservedUID(uid))

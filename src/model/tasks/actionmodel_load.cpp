@@ -4,6 +4,7 @@
 #include "core/xadebug.h"
 #include "core/xaformats.h"
 #include "data/dbtransaction.h"
+#include "model/tasks/logging.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -86,7 +87,7 @@ QList<QList<QVariant>> ActionModel::readTaskRecords(const SqlStatement &statemen
         QSqlQuery query(m_db);
         query.setForwardOnly(true);
         if (!query.prepare(statement.text())) {
-            XADebug() << "ActionModel: cannot prepare" << statement.text() << query.lastError().text();
+            qCWarning(lcModelTasks) << "ActionModel: cannot prepare" << statement.text() << query.lastError().text();
             DBTransaction::noteFailure(m_db, query.lastError().text());
             // A failing text is not prepared again during this load.
             m_loadQueries.insert(statement.text(), QSqlQuery());
@@ -100,7 +101,7 @@ QList<QList<QVariant>> ActionModel::readTaskRecords(const SqlStatement &statemen
     for (int i = 0; i < statement.values().size(); ++i)
         query.bindValue(i, statement.values().at(i));
     if (!query.exec()) {
-        XADebug() << "ActionModel: view statement failed" << statement.text() << query.lastError().text();
+        qCWarning(lcModelTasks) << "ActionModel: view statement failed" << statement.text() << query.lastError().text();
         DBTransaction::noteFailure(m_db, query.lastError().text());
         return records;
     }

@@ -1,8 +1,8 @@
 #include "model/tasks/actionmodel.h"
 
-#include "core/xadebug.h"
 #include "core/xaformats.h"
 #include "data/xadbhelper.h"
+#include "model/tasks/logging.h"
 
 #include <QCoreApplication>
 #include <QSettings>
@@ -556,7 +556,7 @@ QStringList ActionModel::contextTextFieldNames()
 QString ActionModel::getContextTextFieldForContextUID(const QString &uid, const QString &field) const
 {
     if (!contextTextFieldNames().contains(field)) {
-        XADebug() << "ActionModel: refused context field" << field;
+        qCWarning(lcModelTasks) << "ActionModel: refused context field" << field;
         return {};
     }
     return lastStringFromSQL(

@@ -5,6 +5,7 @@
 #include "core/xaformats.h"
 #include "data/dbtransaction.h"
 #include "data/xadbhelper.h"
+#include "model/tasks/logging.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -206,7 +207,7 @@ QString ActionModel::convertUIDToProject(const QString &uid)
 
         checkAndMarkAsDeleted(uid);
         if (!transaction.commit()) {
-            XADebug() << "ActionModel: task" << uid << "not converted:" << transaction.errorText();
+            qCWarning(lcModelTasks) << "ActionModel: task" << uid << "not converted:" << transaction.errorText();
             return {};
         }
     }

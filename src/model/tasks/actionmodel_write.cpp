@@ -5,6 +5,7 @@
 #include "data/dbtransaction.h"
 #include "data/pushqueue.h"
 #include "data/xadbhelper.h"
+#include "model/tasks/logging.h"
 
 #include <QSqlQuery>
 
@@ -286,7 +287,7 @@ bool ActionModel::setContextTextFieldForContextUID(const QString &uid, const QSt
     // The field name reaches the statement as text, so only the address and
     // location columns are accepted.
     if (!contextTextFieldNames().contains(field)) {
-        XADebug() << "ActionModel: refused context field" << field;
+        qCWarning(lcModelTasks) << "ActionModel: refused context field" << field;
         return false;
     }
     return setColumnForUID(QStringLiteral("aicontexts"), field, value, uid);
@@ -379,7 +380,7 @@ void ActionModel::copyLiveLinks(const QString &linkTable, const QString &ownerCo
     for (const auto &link : qAsConst(links))
         addContextToUID(link.first, itemUID, link.second);
     if (!transaction.commit())
-        XADebug() << "ActionModel: links of" << itemUID << "not copied:" << transaction.errorText();
+        qCWarning(lcModelTasks) << "ActionModel: links of" << itemUID << "not copied:" << transaction.errorText();
 }
 
 void ActionModel::transferDefaultContextsToItemUID(const QString &projectUID, const QString &itemUID)
@@ -405,5 +406,5 @@ void ActionModel::transferTemplateContextsToItemUID(const QString &templateUID,
     for (const QString &contextUID : contexts)
         addContextToUID(contextUID, newUID, type);
     if (!transaction.commit())
-        XADebug() << "ActionModel: links of" << newUID << "not copied:" << transaction.errorText();
+        qCWarning(lcModelTasks) << "ActionModel: links of" << newUID << "not copied:" << transaction.errorText();
 }

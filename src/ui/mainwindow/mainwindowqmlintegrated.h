@@ -7,6 +7,7 @@
 #include <QUrl>
 
 class QQmlApplicationEngine;
+class PushQueue;
 class XAMyDayHandler;
 
 // The controller behind the main QML window.
@@ -49,5 +50,5 @@ private:
     QQmlApplicationEngine *m_engine = nullptr;
     QPointer<QQuickView> m_splashView;
     QObject *m_rootObject = nullptr;
-    QObject *m_cloudSyncController = nullptr;
+    PushQueue *m_cloudSyncController = nullptr; // the cloud's push queue, once sync exists
 };

@@ -1,13 +1,11 @@
 #include "ui/panels/mydayviewhost.h"
 
-#include "app/mydaywindow.h"
 #include "app/preferenceshandler.h"
 #include "app/xaglobals.h"
 #include "app/xaglobalshandler.h"
 #include "app/xaqmlhelper.h"
-#include "core/xadebug.h"
 #include "platform/xaosxsupport.h"
-#include "ui/panels/xamydayhandler.h"
+#include "ui/panels/logging.h"
 #include "ui/theme/themeimageprovider.h"
 
 #include <QCoreApplication>
@@ -24,15 +22,7 @@ namespace {
 
 const QString kRestoreKey = QStringLiteral("restoreStateMyDayViewOnStartup");
 
-// What the shell's commands reach: the free functions below.
-class HostedMyDayWindow : public MyDayWindow
-{
-public:
-    void showMyDayView(const QString &preloadTaskList) override { globalShowMyDayView(preloadTaskList); }
-    void hideMyDayView() override { globalHideMyDayView(); }
-    void toggleMyDayView(const QString &preloadTaskList) override { globalToggleMyDayView(preloadTaskList); }
-    bool myDayViewIsVisible() const override { return globalMyDayViewIsVisible(); }
-};
+MyDayViewHost *s_current = nullptr;
 
 void writeSynced(const QString &key, const QVariant &value)
 {
@@ -41,63 +31,71 @@ void writeSynced(const QString &key, const QVariant &value)
     settings.sync();
 }
 
-bool hostReady()
+} // namespace
+
+MyDayViewHost::MyDayViewHost()
 {
-    return _mydayView && _mydayHandler;
+    s_current = this;
 }
 
-void showWindow(const QString &preloadTaskList)
+MyDayViewHost::~MyDayViewHost()
 {
-    _mydayView->show();
-    _mydayHandler->setVibrancy(_mydayView);
-    // Without a scene (a load error) the state is not recorded: the window
-    // shows nothing worth restoring.
-    if (QQuickItem *root = _mydayView->rootObject()) {
-        QMetaObject::invokeMethod(root, "showAsOverlay", Q_ARG(QVariant, preloadTaskList));
-        rememberMyDayViewOpen(true);
+    if (s_current == this)
+        s_current = nullptr;
+    if (m_view) {
+        if (myDayWindow() == this)
+            setMyDayWindow(nullptr);
+        delete m_view.data();
     }
 }
 
-void setLoadAnimation(bool on)
+MyDayViewHost &MyDayViewHost::instance()
 {
-    if (_mydayView && _mydayView->rootObject())
-        _mydayView->rootObject()->setProperty("showLoadAnimation", on);
+    if (s_current)
+        return *s_current;
+    // Before main() made its host (or after it went): a host without
+    // controller, on which every call does nothing.
+    static MyDayViewHost idle;
+    s_current = nullptr;
+    return idle;
 }
 
-void connectMainWindowController(QObject *controller)
+void MyDayViewHost::setHandler(XAMyDayHandler *handler)
 {
-    XAMyDayHandler *handler = _mydayHandler;
-    // The main window controller is reached by its slot names: it lives in
-    // the layer above this one.
-    QObject::connect(handler, SIGNAL(invalidateProject(QString)), controller, SLOT(projectWithUIDInvalidated(QString)));
-    QObject::connect(handler, SIGNAL(invalidateTask(QString,bool)), controller, SLOT(taskWithUIDInvalidated(QString,bool)));
-    QObject::connect(controller, SIGNAL(propagateChangesToTask(QString)), handler, SLOT(reloadModelRequested(QString)));
-    QObject::connect(controller, SIGNAL(propagateChangesToAllProjects()), handler, SLOT(reloadModelRequested()));
-    handler->setMainWindowController(controller);
-    QObject::connect(handler, SIGNAL(processDropURLOnMap(int,int,QString,QString,QString,int,QString)),
-                     controller, SLOT(dropURLOnMap(int,int,QString,QString,QString,int,QString)));
-    QObject::connect(handler, SIGNAL(goToProject(QString)), controller, SLOT(goToProject(QString)));
-    QObject::connect(handler, SIGNAL(requestShowCalendarPreferences()), controller, SLOT(showCalendarPreferences()));
+    m_handler = handler;
 }
 
-} // namespace
-
-void rememberMyDayViewOpen(bool open)
+void MyDayViewHost::setOSXSupport(XAOSXSupport *support)
 {
-    writeSynced(kRestoreKey, open ? QStringLiteral("1") : QStringLiteral("0"));
+    m_osxSupport = support;
 }
 
-void initMyDayView(QObject *mainWindowController)
+XAOSXSupport *MyDayViewHost::osxSupport() const
 {
-    if (!_mydayHandler || _mydayView)
-        return;
+    return static_cast<XAOSXSupport *>(m_osxSupport.data());
+}
+
+QQuickView *MyDayViewHost::view() const
+{
+    return m_view.data();
+}
+
+bool MyDayViewHost::ready() const
+{
+    return m_view && m_handler;
+}
+
+bool MyDayViewHost::createView()
+{
+    XAMyDayHandler *controller = handler();
+    if (!controller || m_view)
+        return false;
     const double s = uiScaleFactor();
     const bool firstRun = !QSettings().contains(QStringLiteral("firstRunDialog5Disabled"));
 
     auto *view = new QQuickView();
-    _mydayView = view;
-    static HostedMyDayWindow hosted;
-    setMyDayWindow(&hosted);
+    m_view = view;
+    setMyDayWindow(this);
     view->setClearBeforeRendering(true);
     view->setColor(Qt::transparent);
     QSurfaceFormat format = view->format();
@@ -105,13 +103,13 @@ void initMyDayView(QObject *mainWindowController)
     format.setRenderableType(QSurfaceFormat::OpenGL);
     view->setFormat(format);
 
-    view->rootContext()->setContextProperty(QStringLiteral("xaGlobalsHandler"), _xaGlobalsHandler);
-    view->rootContext()->setContextProperty(QStringLiteral("QtMyDayHandler"), _mydayHandler);
+    view->rootContext()->setContextProperty(QStringLiteral("xaGlobalsHandler"), xaGlobalsHandler());
+    view->rootContext()->setContextProperty(QStringLiteral("QtMyDayHandler"), controller);
     XAQMLHelper().setAppImportPath(view->engine());
     ThemeImageProvider::install(view->engine());
     view->setSource(QUrl(QStringLiteral("qrc:///myday/QMLUI/MyDay/XAMyDayOverlay.qml")));
     for (const QQmlError &error : view->errors())
-        XADebug() << "My Day scene:" << error.toString();
+        qCWarning(lcUiPanels) << "My Day scene:" << error.toString();
 
     view->setFlags(Qt::Window | Qt::WindowStaysOnTopHint);
     QCoreApplication::processEvents();
@@ -127,30 +125,35 @@ void initMyDayView(QObject *mainWindowController)
     view->setMinimumHeight(int(260 * s));
     view->setMinimumWidth(int(320 * s));
 
-    QObject::connect(view, &QWindow::widthChanged, _mydayHandler, &XAMyDayHandler::windowPrefsWidthChanged);
-    QObject::connect(view, &QWindow::heightChanged, _mydayHandler, &XAMyDayHandler::windowPrefsHeightChanged);
-    // The close event's type is private to Qt Quick: connected by name.
-    QObject::connect(view, SIGNAL(closing(QQuickCloseEvent*)), _mydayHandler, SLOT(closing(QQuickCloseEvent*)));
+    QObject::connect(view, &QWindow::widthChanged, controller, &XAMyDayHandler::windowPrefsWidthChanged);
+    QObject::connect(view, &QWindow::heightChanged, controller, &XAMyDayHandler::windowPrefsHeightChanged);
+    // The close event's type is private to Qt Quick (a member-pointer
+    // connection needs it complete): connected by name.
+    QObject::connect(view, SIGNAL(closing(QQuickCloseEvent*)), controller, SLOT(closing(QQuickCloseEvent*)));
 
-    const int w = _mydayHandler->windowPrefsWidth();
-    const int h = _mydayHandler->windowPrefsHeight();
+    const int w = controller->windowPrefsWidth();
+    const int h = controller->windowPrefsHeight();
     QRect area(0, 0, 1440, 900);
     if (QScreen *screen = QGuiApplication::primaryScreen())
         area = screen->availableGeometry();
     view->setGeometry(int(area.right() - w - 100 * s), int(area.top() + 100 * s), w, h);
 
-    _mydayHandler->setRootObject(root);
-    if (mainWindowController)
-        connectMainWindowController(mainWindowController);
-
-    // The sidebar state goes to the scene's root, so it is applied once the
-    // controller holds that root.
-    _loadMyDayViewSettings();
+    controller->setRootObject(root);
+    return true;
 }
 
-void _loadMyDayViewSettings()
+void MyDayViewHost::initMyDayView(std::nullptr_t)
 {
-    if (!_mydayHandler)
+    if (createView())
+        loadMyDayViewSettings();
+}
+
+// The sidebar state goes to the scene's root, so it is applied once the
+// controller holds that root.
+void MyDayViewHost::loadMyDayViewSettings()
+{
+    XAMyDayHandler *controller = handler();
+    if (!controller)
         return;
     QSettings settings;
     const QString dockKey = QStringLiteral("MainWindow/calendarDock");
@@ -165,65 +168,108 @@ void _loadMyDayViewSettings()
         break;
     }
     if (!settings.contains(dockKey) || settings.value(dockKey, true).toBool())
-        _mydayHandler->showCalendarSidebar();
+        controller->showCalendarSidebar();
     else
-        _mydayHandler->hideCalendarSidebar();
+        controller->hideCalendarSidebar();
 }
 
-void globalShowMyDayView(const QString &preloadTaskList)
+void MyDayViewHost::showWindow(const QString &preloadTaskList)
 {
-    if (!hostReady())
+    m_view->show();
+    m_handler->setVibrancy(m_view);
+    // Without a scene (a load error) the state is not recorded: the window
+    // shows nothing worth restoring.
+    if (QQuickItem *root = m_view->rootObject()) {
+        QMetaObject::invokeMethod(root, "showAsOverlay", Q_ARG(QVariant, preloadTaskList));
+        rememberMyDayViewOpen(true);
+    }
+}
+
+void MyDayViewHost::showMyDayView(const QString &preloadTaskList)
+{
+    if (!ready())
         return;
     showWindow(preloadTaskList);
 }
 
-void globalHideMyDayView()
+void MyDayViewHost::hideMyDayView()
 {
-    if (!hostReady())
+    if (!ready())
         return;
-    if (_mydayView->isVisible())
-        _mydayView->hide();
+    if (m_view->isVisible())
+        m_view->hide();
     rememberMyDayViewOpen(false);
 }
 
-void globalToggleMyDayView(const QString &preloadTaskList)
+void MyDayViewHost::toggleMyDayView(const QString &preloadTaskList)
 {
-    if (!hostReady())
+    if (!ready())
         return;
-    if (_mydayView->isVisible()) {
-        _mydayView->hide();
+    if (m_view->isVisible()) {
+        m_view->hide();
         rememberMyDayViewOpen(false);
     } else {
         showWindow(preloadTaskList);
     }
 }
 
-bool globalMyDayViewIsVisible()
+bool MyDayViewHost::myDayViewIsVisible() const
 {
-    return hostReady() && _mydayView->isVisible();
+    return ready() && m_view->isVisible();
 }
 
-void globalStartLoadAnimation()
+void MyDayViewHost::setLoadAnimation(bool on)
+{
+    if (m_view && m_view->rootObject())
+        m_view->rootObject()->setProperty("showLoadAnimation", on);
+}
+
+void MyDayViewHost::startLoadAnimation()
 {
     setLoadAnimation(true);
 }
 
-void globalEndLoadAnimation()
+void MyDayViewHost::endLoadAnimation()
 {
     setLoadAnimation(false);
 }
 
-void initCalendarAccess()
+void MyDayViewHost::initCalendarAccess()
 {
     const bool on = QSettings().value(QStringLiteral("calsidebarScopeSelection"), 1).toInt() == 1;
-    if (_osxSupport)
-        _osxSupport->enableGlobalEventStore(on);
-    CalendarStore *store = on ? globalEventStore() : nullptr;
-    if (_mydayHandler)
-        _mydayHandler->setEventStore(store);
+    if (XAOSXSupport *support = osxSupport())
+        support->enableGlobalEventStore(on);
+    CalendarStore *store = on ? eventStore() : nullptr;
+    if (XAMyDayHandler *controller = handler())
+        controller->setEventStore(store);
     if (PreferencesHandler *preferences = preferencesHandler())
         preferences->setEventStore(store);
 }
+
+CalendarStore *MyDayViewHost::eventStore() const
+{
+    const XAOSXSupport *support = osxSupport();
+    return support ? support->globalEventStore() : nullptr;
+}
+
+// ---- Forwards ---------------------------------------------------------------
+
+void rememberMyDayViewOpen(bool open)
+{
+    writeSynced(kRestoreKey, open ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+void initMyDayView(std::nullptr_t) { MyDayViewHost::instance().initMyDayView(nullptr); }
+void _loadMyDayViewSettings() { MyDayViewHost::instance().loadMyDayViewSettings(); }
+void globalShowMyDayView(const QString &preloadTaskList) { MyDayViewHost::instance().showMyDayView(preloadTaskList); }
+void globalHideMyDayView() { MyDayViewHost::instance().hideMyDayView(); }
+void globalToggleMyDayView(const QString &preloadTaskList) { MyDayViewHost::instance().toggleMyDayView(preloadTaskList); }
+bool globalMyDayViewIsVisible() { return MyDayViewHost::instance().myDayViewIsVisible(); }
+void globalStartLoadAnimation() { MyDayViewHost::instance().startLoadAnimation(); }
+void globalEndLoadAnimation() { MyDayViewHost::instance().endLoadAnimation(); }
+void initCalendarAccess() { MyDayViewHost::instance().initCalendarAccess(); }
+CalendarStore *globalEventStore() { return MyDayViewHost::instance().eventStore(); }
+XAMyDayHandler *mydayHandler() { return MyDayViewHost::instance().handler(); }
 
 void globalIOSCalendarRequestAccessGranted()
 {
@@ -233,9 +279,4 @@ void globalIOSCalendarRequestAccessGranted()
 void globalIOSCalendarRequestAccessFailed()
 {
     writeSynced(QStringLiteral("calsidebarScopeSelection"), 0);
-}
-
-CalendarStore *globalEventStore()
-{
-    return _osxSupport ? _osxSupport->globalEventStore() : nullptr;
 }

@@ -24,7 +24,7 @@ void XAMyDayHandler::setMainWindowController(QObject *controller)
     m_mainWindowController = controller;
 }
 
-void XAMyDayHandler::setPrivateCloudSyncController(QObject *controller)
+void XAMyDayHandler::setPrivateCloudSyncController(PushQueue *controller)
 {
     m_cloudSyncController = controller;
 }

@@ -6,6 +6,7 @@
 #include <QString>
 
 class CalendarStore;
+class PushQueue;
 class QQuickCloseEvent;
 class QWindow;
 
@@ -21,7 +22,8 @@ public:
     void setRootObject(QQuickItem *root);
     QQuickItem *rootObject() const { return m_root; }
     void setMainWindowController(QObject *controller);
-    void setPrivateCloudSyncController(QObject *controller);
+    // The cloud's push queue for the changes the My Day lists make; optional.
+    void setPrivateCloudSyncController(PushQueue *controller);
     void setVibrancy(QWindow *window);
     // Null when calendar access is off.
     void setEventStore(CalendarStore *store);
@@ -57,6 +59,6 @@ private:
 
     QPointer<QQuickItem> m_root;
     QObject *m_mainWindowController = nullptr;
-    QObject *m_cloudSyncController = nullptr;
+    PushQueue *m_cloudSyncController = nullptr; // not owned
     CalendarStore *m_eventStore = nullptr;
 };

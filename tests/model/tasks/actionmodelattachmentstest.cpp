@@ -11,6 +11,7 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSqlQuery>
 #include <QTest>
@@ -56,6 +57,8 @@ private slots:
     void entriesByKindAndLink_data();
     void entriesByKindAndLink();
     void entriesOwnershipAndIconScale();
+    void iconScaleHandedInWinsOverTheSetting_data();
+    void iconScaleHandedInWinsOverTheSetting();
     void lookupsByAttachmentUID();
     void storedPicturesDecodeFromTheFirstUsableRow();
 
@@ -405,6 +408,43 @@ void ActionModelAttachmentsTest::entriesOwnershipAndIconScale()
         QCOMPARE(entries.first()->property("iconpath").toString(),
                  QStringLiteral("qrc:/Elements/png/770-paperclip20px") + scale.second
                      + QStringLiteral(".png"));
+    }
+}
+
+void ActionModelAttachmentsTest::iconScaleHandedInWinsOverTheSetting_data()
+{
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<QString>("suffix");
+    QTest::newRow("1.0 over a setting of 2") << 1.0 << QString();
+    QTest::newRow("1.5") << 1.5 << QString();
+    QTest::newRow("2.0") << 2.0 << QStringLiteral("@2x");
+    QTest::newRow("3.0") << 3.0 << QStringLiteral("@2x");
+}
+
+void ActionModelAttachmentsTest::iconScaleHandedInWinsOverTheSetting()
+{
+    QFETCH(double, scale);
+    QFETCH(QString, suffix);
+    QVERIFY(AttachmentBuilder(m_database->db(), QStringLiteral("A1")).task(QStringLiteral("T1"))
+                .type(QStringLiteral("Thumbnail")).link(QStringLiteral("Thumbnail")).insert());
+    QSettings settings;
+    settings.setValue(QStringLiteral("appUIScaleFactorSource"), 1);
+    settings.setValue(QStringLiteral("appUIScaleFactor"), 2);
+    const auto restore = qScopeGuard([] {
+        QSettings().remove(QStringLiteral("appUIScaleFactorSource"));
+        QSettings().remove(QStringLiteral("appUIScaleFactor"));
+    });
+    auto m = model();
+    QCOMPARE(m->iconScale(), 2.0);
+    m->setIconScale(scale);
+    std::unique_ptr<ActionModel> copy(m->duplicateCoreModel(false));
+    QCOMPARE(copy->iconScale(), scale);
+    for (ActionModel *each : {m.get(), copy.get()}) {
+        QObject owner;
+        const QList<QObject *> entries = each->getAttachmentNameListForUID(QStringLiteral("T1"), true, &owner);
+        QCOMPARE(entries.size(), 1);
+        QCOMPARE(entries.first()->property("iconpath").toString(),
+                 QStringLiteral("qrc:/Elements/png/770-paperclip20px") + suffix + QStringLiteral(".png"));
     }
 }
 

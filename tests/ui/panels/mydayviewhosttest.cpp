@@ -1,3 +1,4 @@
+#include "app/appcontext.h"
 #include "app/preferenceshandler.h"
 #include "app/xaglobals.h"
 #include "platform/xaosxsupport.h"
@@ -13,6 +14,8 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <memory>
 
 namespace {
 
@@ -48,9 +51,14 @@ QString restoreState()
     return QSettings().value(QStringLiteral("restoreStateMyDayViewOnStartup")).toString();
 }
 
+QQuickView *myDayView()
+{
+    return MyDayViewHost::instance().view();
+}
+
 QQuickItem *root()
 {
-    return _mydayView ? _mydayView->rootObject() : nullptr;
+    return myDayView() ? myDayView()->rootObject() : nullptr;
 }
 
 } // namespace
@@ -78,59 +86,57 @@ private slots:
 
 private:
     FakeMainWindow *m_mainWindow = nullptr;
+    std::unique_ptr<MyDayViewHost> m_host;
 };
 
 void MyDayViewHostTest::init()
 {
     QSettings().clear();
-    _mydayHandler = new XAMyDayHandler();
+    m_host = std::make_unique<MyDayViewHost>();
+    m_host->setHandler(new XAMyDayHandler());
     m_mainWindow = new FakeMainWindow();
 }
 
 void MyDayViewHostTest::cleanup()
 {
-    delete _mydayView;
-    _mydayView = nullptr;
-    delete _mydayHandler;
-    _mydayHandler = nullptr;
+    delete myDayView();
+    delete mydayHandler();
     delete m_mainWindow;
     m_mainWindow = nullptr;
-    delete _osxSupport;
-    _osxSupport = nullptr;
-    delete _preferencesHandler;
-    _preferencesHandler = nullptr;
+    delete m_host->osxSupport();
+    m_host.reset();
+    delete preferencesHandler();
 }
 
 void MyDayViewHostTest::windowIsCreatedHiddenAndPlaced()
 {
     QSettings().setValue(QStringLiteral("XAMyDayHandlerWindowWidth"), 500);
     initMyDayView(m_mainWindow);
-    QVERIFY(_mydayView);
-    QVERIFY(!_mydayView->isVisible());
+    QVERIFY(myDayView());
+    QVERIFY(!myDayView()->isVisible());
     QVERIFY(root());
-    QCOMPARE(_mydayHandler->rootObject(), root());
+    QCOMPARE(mydayHandler()->rootObject(), root());
     QCOMPARE(root()->property("pixelScaleFactor").toDouble(), 1.0);
     QCOMPARE(root()->property("baseColor").value<QColor>(), QColor(0, 0, 0, 0xe2));
-    QVERIFY(_mydayView->flags() & Qt::WindowStaysOnTopHint);
-    QCOMPARE(_mydayView->color(), QColor(Qt::transparent));
-    QCOMPARE(_mydayView->minimumSize(), QSize(320, 260));
+    QVERIFY(myDayView()->flags() & Qt::WindowStaysOnTopHint);
+    QCOMPARE(myDayView()->color(), QColor(Qt::transparent));
+    QCOMPARE(myDayView()->minimumSize(), QSize(320, 260));
 
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
-    QCOMPARE(_mydayView->geometry(), QRect(area.left() + area.width() - 1 - 500 - 100, area.top() + 100, 500, 460));
+    QCOMPARE(myDayView()->geometry(), QRect(area.left() + area.width() - 1 - 500 - 100, area.top() + 100, 500, 460));
     QVERIFY(restoreState().isEmpty());
 
     // Created once: a second call keeps the window.
-    QQuickView *first = _mydayView;
+    QQuickView *first = myDayView();
     initMyDayView(m_mainWindow);
-    QCOMPARE(_mydayView, first);
+    QCOMPARE(myDayView(), first);
 }
 
 void MyDayViewHostTest::firstRunFollowsTheDialogMark()
 {
     initMyDayView(nullptr);
     QCOMPARE(root()->property("_firstRun").toBool(), true);
-    delete _mydayView;
-    _mydayView = nullptr;
+    delete myDayView();
     QSettings().setValue(QStringLiteral("firstRunDialog5Disabled"), 0);
     initMyDayView(nullptr);
     QCOMPARE(root()->property("_firstRun").toBool(), false);
@@ -180,7 +186,7 @@ void MyDayViewHostTest::closingRemembersClosed()
     initMyDayView(m_mainWindow);
     globalShowMyDayView(QString());
     QCOMPARE(restoreState(), QStringLiteral("1"));
-    _mydayView->close();
+    myDayView()->close();
     QCOMPARE(restoreState(), QStringLiteral("0"));
 }
 
@@ -194,10 +200,9 @@ void MyDayViewHostTest::nothingHappensBeforeTheWindowExists()
     QVERIFY(QSettings().allKeys().isEmpty());
 
     // Nor without the controller.
-    delete _mydayHandler;
-    _mydayHandler = nullptr;
+    delete mydayHandler();
     initMyDayView(m_mainWindow);
-    QVERIFY(!_mydayView);
+    QVERIFY(!myDayView());
     _loadMyDayViewSettings();
     QVERIFY(QSettings().allKeys().isEmpty());
 }
@@ -205,14 +210,14 @@ void MyDayViewHostTest::nothingHappensBeforeTheWindowExists()
 void MyDayViewHostTest::sizeChangesAreStored()
 {
     initMyDayView(nullptr);
-    _mydayView->resize(700, 500);
+    myDayView()->resize(700, 500);
     QCOMPARE(QSettings().value(QStringLiteral("XAMyDayHandlerWindowWidth")).toInt(), 700);
     QCOMPARE(QSettings().value(QStringLiteral("XAMyDayHandlerWindowHeight")).toInt(), 500);
-    QCOMPARE(_mydayHandler->windowPrefsWidth(), 700);
+    QCOMPARE(mydayHandler()->windowPrefsWidth(), 700);
 
     // Too small a stored size opens at the minimum.
     QSettings().setValue(QStringLiteral("XAMyDayHandlerWindowWidth"), 10);
-    QCOMPARE(_mydayHandler->windowPrefsWidth(), 320);
+    QCOMPARE(mydayHandler()->windowPrefsWidth(), 320);
 }
 
 void MyDayViewHostTest::sidebarStartState_data()
@@ -258,12 +263,12 @@ void MyDayViewHostTest::sidebarStartState()
 void MyDayViewHostTest::requestsReachTheMainWindow()
 {
     initMyDayView(m_mainWindow);
-    emit _mydayHandler->invalidateProject(QStringLiteral("P1"));
-    emit _mydayHandler->invalidateTask(QStringLiteral("T1"), true);
-    emit _mydayHandler->processDropURLOnMap(3, 4, QStringLiteral("https://x"), QStringLiteral("x"),
+    emit mydayHandler()->invalidateProject(QStringLiteral("P1"));
+    emit mydayHandler()->invalidateTask(QStringLiteral("T1"), true);
+    emit mydayHandler()->processDropURLOnMap(3, 4, QStringLiteral("https://x"), QStringLiteral("x"),
                                             QStringLiteral("GLOBAL INBOX"), 0, QString());
-    emit _mydayHandler->goToProject(QStringLiteral("GLOBAL REVIEW BY DATE"));
-    emit _mydayHandler->requestShowCalendarPreferences();
+    emit mydayHandler()->goToProject(QStringLiteral("GLOBAL REVIEW BY DATE"));
+    emit mydayHandler()->requestShowCalendarPreferences();
     QCOMPARE(m_mainWindow->calls, (QStringList{"project P1", "task T1 1", "drop 3,4 https://x GLOBAL INBOX",
                                                "go GLOBAL REVIEW BY DATE", "calendar preferences"}));
     QCOMPARE(m_mainWindow->receiversOf(SIGNAL(propagateChangesToTask(QString))), 1);
@@ -296,30 +301,30 @@ void MyDayViewHostTest::calendarAccess()
     QFETCH(bool, enabled);
     if (scope.isValid())
         QSettings().setValue(QStringLiteral("calsidebarScopeSelection"), scope);
-    _osxSupport = new XAOSXSupport(nullptr, 0, false);
-    _preferencesHandler = new PreferencesHandler();
+    m_host->setOSXSupport(new XAOSXSupport(nullptr, 0, false));
+    AppContext::instance().setPreferencesHandler(new PreferencesHandler());
     initMyDayView(nullptr);
 
     initCalendarAccess();
     QCOMPARE(globalEventStore() != nullptr, enabled);
-    QCOMPARE(_mydayHandler->eventStore(), globalEventStore());
-    QCOMPARE(_preferencesHandler->eventStore(), globalEventStore());
+    QCOMPARE(mydayHandler()->eventStore(), globalEventStore());
+    QCOMPARE(preferencesHandler()->eventStore(), globalEventStore());
     QCOMPARE(root()->property("calendarEnabled").toBool(), enabled);
 
     // Switched again after the settings changed.
     QSettings().setValue(QStringLiteral("calsidebarScopeSelection"), enabled ? 0 : 1);
     initCalendarAccess();
     QCOMPARE(globalEventStore() != nullptr, !enabled);
-    QCOMPARE(_mydayHandler->eventStore(), globalEventStore());
-    QCOMPARE(_preferencesHandler->eventStore(), globalEventStore());
+    QCOMPARE(mydayHandler()->eventStore(), globalEventStore());
+    QCOMPARE(preferencesHandler()->eventStore(), globalEventStore());
     QCOMPARE(root()->property("calendarEnabled").toBool(), !enabled);
 }
 
 void MyDayViewHostTest::calendarPermissionAnswersAreStored()
 {
-    _mydayHandler->iosCalendarRequestAccessFailed();
+    mydayHandler()->iosCalendarRequestAccessFailed();
     QCOMPARE(QSettings().value(QStringLiteral("calsidebarScopeSelection")).toInt(), 0);
-    _mydayHandler->iosCalendarRequestAccessGranted();
+    mydayHandler()->iosCalendarRequestAccessGranted();
     QCOMPARE(QSettings().value(QStringLiteral("calsidebarScopeSelection")).toInt(), 1);
     // The answer alone does not switch the store.
     QVERIFY(!globalEventStore());

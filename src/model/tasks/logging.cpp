@@ -1,0 +1,3 @@
+#include "model/tasks/logging.h"
+
+Q_LOGGING_CATEGORY(lcModelTasks, "kestrune.model.tasks", QtInfoMsg)

@@ -1,0 +1,8 @@
+#pragma once
+
+#include <QLoggingCategory>
+
+// The messages of this library, "kestrune.platform". Warnings (failures the program
+// survives) are shown by default; its debug messages only when switched on
+// (QT_LOGGING_RULES="kestrune.platform.debug=true").
+Q_DECLARE_LOGGING_CATEGORY(lcPlatform)

@@ -1,0 +1,3 @@
+#include "sync/cloud/logging.h"
+
+Q_LOGGING_CATEGORY(lcSyncCloud, "kestrune.sync.cloud", QtInfoMsg)

@@ -1,0 +1,3 @@
+#include "ui/panels/logging.h"
+
+Q_LOGGING_CATEGORY(lcUiPanels, "kestrune.ui.panels", QtInfoMsg)
