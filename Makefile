@@ -1,11 +1,12 @@
 # Front door. `make run` starts the program on your own data; `make test`
-# runs every test headless in throwaway folders.
+# runs every test headless in throwaway folders; `make test-screen` only the
+# screen tests (pictures in $(BUILD_DIR)/screenshots).
 
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: all bootstrap configure build run test bench clean
+.PHONY: all bootstrap configure build run test test-screen bench clean
 
 all: build
 
@@ -25,6 +26,10 @@ run: build
 
 test: build
 	@scripts/run-tests $(BUILD_DIR) $(JOBS)
+
+# Only the rendering lane: tests that look at pixels or press keys.
+test-screen: build
+	@scripts/run-tests $(BUILD_DIR) $(JOBS) -L screen
 
 bench: bootstrap
 	@cmake -S . -B $(BUILD_DIR)-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DKESTRUNE_BUILD_BENCH=ON >/dev/null

@@ -1,9 +1,11 @@
 #include "app/preferenceshandler.h"
+#include "app/qmlnames.h"
 #include "app/startupbookkeeping.h"
 #include "app/xadebug.h"
 #include "app/xaglobals.h"
 #include "app/xaglobalshandler.h"
 #include "app/xaqmlhelper.h"
+#include "app/visibleitemdump.h"
 #include "app/xatheme.h"
 #include "data/dbhandler.h"
 #include "data/dbprompt.h"
@@ -36,14 +38,6 @@
 
 namespace {
 
-QObject *xaThemeProvider(QQmlEngine *engine, QJSEngine *scriptEngine)
-{
-    Q_UNUSED(engine)
-    Q_UNUSED(scriptEngine)
-    // Each engine owns its own theme instance.
-    return new XATheme();
-}
-
 void processPendingEvents()
 {
     QCoreApplication::processEvents();
@@ -52,15 +46,9 @@ void processPendingEvents()
 void setSplashMessage(const char *text)
 {
     if (_splashView && _splashView->rootObject())
-        _splashView->rootObject()->setProperty("displayMessage", QCoreApplication::translate("main", text));
+        _splashView->rootObject()->setProperty(QmlNames::Splash::displayMessage,
+                                               QCoreApplication::translate("main", text));
     processPendingEvents();
-}
-
-QFont splashFont(const QString &style, int pixelSize)
-{
-    QFont font = QFontDatabase().font(QStringLiteral("Helvetica Neue"), style, 11);
-    font.setPixelSize(pixelSize);
-    return font;
 }
 
 } // namespace
@@ -143,16 +131,16 @@ int main(int argc, char *argv[])
     _mydayHandler = new XAMyDayHandler();
     _preferencesHandler = new PreferencesHandler();
 
-    qmlRegisterSingletonType<XATheme>("com.tallyforge.XATheme", 1, 0, "XATheme", xaThemeProvider);
+    // One theme for every scene and for C++; it follows preset switches, a
+    // new UI scale and the interface language.
+    registerKestruneQmlTypes(_xaTheme);
+    _xaTheme->followPreferences(_preferencesHandler);
+    VisibleItemDump::startIfRequested(&app);
 
     _mainController = new MainWindowQMLIntegrated();
 
     const double s = uiScaleFactor();
     const QString productLabel = QStringLiteral("Kestrune:Me 4");
-    const QColor baseColor(QStringLiteral("#3e84d4"));
-    const QFont productLabelFont = splashFont(QStringLiteral("Thin"), int(48 * s));
-    const QFont companyFont = splashFont(QStringLiteral("Light"), int(18 * s));
-    const QFont infoFont = splashFont(QStringLiteral("Light"), int(14 * s));
 
     XAQMLHelper qmlHelper;
     _splashView = new QQuickView();
@@ -171,14 +159,8 @@ int main(int argc, char *argv[])
         _splashView->setGeometry((screen.width() - width) / 2, (screen.height() - height) / 2, width, height);
     }
     _splashView->setResizeMode(QQuickView::SizeRootObjectToView);
-    if (QQuickItem *root = _splashView->rootObject()) {
-        root->setProperty("pixelScaleFactor", s);
-        root->setProperty("baseColor", baseColor);
-        root->setProperty("productLabel", productLabel);
-        root->setProperty("productLabelFont", productLabelFont);
-        root->setProperty("startupCompanyFont", companyFont);
-        root->setProperty("startupInfoFont", infoFont);
-    }
+    if (QQuickItem *root = _splashView->rootObject())
+        root->setProperty(QmlNames::Splash::productLabel, productLabel);
     _splashView->show();
     processPendingEvents();
 
@@ -193,8 +175,6 @@ int main(int argc, char *argv[])
     }
     std::fprintf(stderr, "INSTANTIATE DATABASE AND OPEN CONNECTION.\n");
     std::fflush(stderr);
-
-    registerKestruneQmlTypes();
 
     initMyDayView(_mainController);
     _mainController->initMyDayViewController(_mydayHandler);
@@ -223,15 +203,14 @@ int main(int argc, char *argv[])
 
     const QRect windowRect = MainWindowQMLIntegrated::getWindowRectFromSettings();
     QQmlContext *context = engine->rootContext();
-    context->setContextProperty(QStringLiteral("__showOnStartup"), MainWindowQMLIntegrated::windowShowFrameOnStartup());
-    context->setContextProperty(QStringLiteral("__showAsVibrancy"), MainWindowQMLIntegrated::windowEnableVibrancy());
-    context->setContextProperty(QStringLiteral("__windowTopInset"), MainWindowQMLIntegrated::windowTopInset());
-    context->setContextProperty(QStringLiteral("__x"), windowRect.x());
-    context->setContextProperty(QStringLiteral("__y"), windowRect.y());
-    context->setContextProperty(QStringLiteral("__width"), windowRect.width());
-    context->setContextProperty(QStringLiteral("__height"), windowRect.height());
-    context->setContextProperty(QStringLiteral("__xaGlobalsHandler"), _xaGlobalsHandler);
-    context->setContextProperty(QStringLiteral("qtPixelScaleFactor"), s);
+    context->setContextProperty(QLatin1String(QmlNames::MainWindow::showOnStartup), MainWindowQMLIntegrated::windowShowFrameOnStartup());
+    context->setContextProperty(QLatin1String(QmlNames::MainWindow::showAsVibrancy), MainWindowQMLIntegrated::windowEnableVibrancy());
+    context->setContextProperty(QLatin1String(QmlNames::MainWindow::windowTopInset), MainWindowQMLIntegrated::windowTopInset());
+    context->setContextProperty(QLatin1String(QmlNames::MainWindow::windowX), windowRect.x());
+    context->setContextProperty(QLatin1String(QmlNames::MainWindow::windowY), windowRect.y());
+    context->setContextProperty(QLatin1String(QmlNames::MainWindow::windowWidth), windowRect.width());
+    context->setContextProperty(QLatin1String(QmlNames::MainWindow::windowHeight), windowRect.height());
+    context->setContextProperty(QLatin1String(QmlNames::MainWindow::globalsHandler), _xaGlobalsHandler);
 
     engine->load(QUrl(QStringLiteral("qrc:///QMLUI/mainOSX.qml")));
 

@@ -1,4 +1,5 @@
 #include "app/aiaboutdialog.h"
+#include "app/qmlnames.h"
 
 #include "app/xadebug.h"
 #include "app/xaglobals.h"
@@ -26,9 +27,8 @@ QObject *AIAboutDialog::handlerObject() const
 void AIAboutDialog::initPropertiesForQML()
 {
     QQmlContext *context = rootContext();
-    context->setContextProperty(QStringLiteral("xaGlobalsHandler"), xaGlobalsHandler());
-    context->setContextProperty(QStringLiteral("QtHandler"), m_handler);
-    context->setContextProperty(QStringLiteral("qtPixelScaleFactor"), uiScaleFactor());
+    context->setContextProperty(QLatin1String(QmlNames::About::globalsHandler), xaGlobalsHandler());
+    context->setContextProperty(QLatin1String(QmlNames::About::handler), m_handler);
 }
 
 void AIAboutDialog::createPropertiesView()

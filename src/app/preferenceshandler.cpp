@@ -1,4 +1,5 @@
 #include "app/preferenceshandler.h"
+#include "app/qmlnames.h"
 
 #include "app/xadebug.h"
 #include "app/xahelper.h"
@@ -76,7 +77,7 @@ QList<QObject *> PreferencesHandler::calendarList(QObject *target) const
         result.append(calendar);
     }
     if (target)
-        target->setProperty("calFilterModelItems", result.size());
+        target->setProperty(QmlNames::Preferences::calFilterModelItems, result.size());
     return result;
 }
 

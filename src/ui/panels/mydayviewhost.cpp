@@ -1,4 +1,5 @@
 #include "ui/panels/mydayviewhost.h"
+#include "app/qmlnames.h"
 
 #include "app/preferenceshandler.h"
 #include "app/xadebug.h"
@@ -41,7 +42,7 @@ void showWindow(const QString &preloadTaskList)
     // Without a scene (a load error) the state is not recorded: the window
     // shows nothing worth restoring.
     if (QQuickItem *root = _mydayView->rootObject()) {
-        QMetaObject::invokeMethod(root, "showAsOverlay", Q_ARG(QVariant, preloadTaskList));
+        QMetaObject::invokeMethod(root, QmlNames::MyDay::showAsOverlay, Q_ARG(QVariant, preloadTaskList));
         rememberMyDayViewOpen(true);
     }
 }
@@ -49,7 +50,7 @@ void showWindow(const QString &preloadTaskList)
 void setLoadAnimation(bool on)
 {
     if (_mydayView && _mydayView->rootObject())
-        _mydayView->rootObject()->setProperty("showLoadAnimation", on);
+        _mydayView->rootObject()->setProperty(QmlNames::MyDay::showLoadAnimation, on);
 }
 
 void connectMainWindowController(QObject *controller)
@@ -91,8 +92,8 @@ void initMyDayView(QObject *mainWindowController)
     format.setRenderableType(QSurfaceFormat::OpenGL);
     view->setFormat(format);
 
-    view->rootContext()->setContextProperty(QStringLiteral("xaGlobalsHandler"), _xaGlobalsHandler);
-    view->rootContext()->setContextProperty(QStringLiteral("QtMyDayHandler"), _mydayHandler);
+    view->rootContext()->setContextProperty(QLatin1String(QmlNames::MyDay::globalsHandler), _xaGlobalsHandler);
+    view->rootContext()->setContextProperty(QLatin1String(QmlNames::MyDay::myDayHandler), _mydayHandler);
     XAQMLHelper().setAppImportPath(view->engine());
     view->setSource(QUrl(QStringLiteral("qrc:///myday/QMLUI/MyDay/XAMyDayOverlay.qml")));
     for (const QQmlError &error : view->errors())
@@ -102,11 +103,8 @@ void initMyDayView(QObject *mainWindowController)
     QCoreApplication::processEvents();
 
     QQuickItem *root = view->rootObject();
-    if (root) {
-        root->setProperty("pixelScaleFactor", s);
-        root->setProperty("baseColor", QColor(0, 0, 0, 0xe2));
-        root->setProperty("_firstRun", firstRun);
-    }
+    if (root)
+        root->setProperty(QmlNames::MyDay::firstRun, firstRun);
 
     view->setResizeMode(QQuickView::SizeRootObjectToView);
     view->setMinimumHeight(int(260 * s));

@@ -1,7 +1,9 @@
 #include "app/preferenceshandler.h"
 #include "app/xaglobals.h"
+#include "app/xatheme.h"
 #include "platform/xaosxsupport.h"
 #include "app/xaqmlhelper.h"
+#include "support/screen/qmlscene.h"
 #include "support/testregistry.h"
 #include "ui/panels/mydayviewhost.h"
 #include "ui/panels/xamydayhandler.h"
@@ -83,6 +85,8 @@ private:
 void MyDayViewHostTest::init()
 {
     QSettings().clear();
+    // Start-up registers the QML types and the theme before any scene loads.
+    kestrune::test::registerTheme();
     _mydayHandler = new XAMyDayHandler();
     m_mainWindow = new FakeMainWindow();
 }
@@ -109,7 +113,8 @@ void MyDayViewHostTest::windowIsCreatedHiddenAndPlaced()
     QVERIFY(!_mydayView->isVisible());
     QVERIFY(root());
     QCOMPARE(_mydayHandler->rootObject(), root());
-    QCOMPARE(root()->property("pixelScaleFactor").toDouble(), 1.0);
+    // The scene reads its scale from the theme every scene shares.
+    QCOMPARE(kestrune::test::theme()->scale(), 1.0);
     QCOMPARE(root()->property("baseColor").value<QColor>(), QColor(0, 0, 0, 0xe2));
     QVERIFY(_mydayView->flags() & Qt::WindowStaysOnTopHint);
     QCOMPARE(_mydayView->color(), QColor(Qt::transparent));
