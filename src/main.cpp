@@ -1,11 +1,11 @@
 #include "app/preferenceshandler.h"
 #include "app/qmlnames.h"
 #include "app/startupbookkeeping.h"
+#include "app/visibleitemdump.h"
 #include "app/xadebug.h"
 #include "app/xaglobals.h"
 #include "app/xaglobalshandler.h"
 #include "app/xaqmlhelper.h"
-#include "app/visibleitemdump.h"
 #include "app/xatheme.h"
 #include "data/dbhandler.h"
 #include "data/dbprompt.h"
@@ -144,7 +144,7 @@ int main(int argc, char *argv[])
 
     XAQMLHelper qmlHelper;
     _splashView = new QQuickView();
-    _splashView->rootContext()->setContextProperty(QStringLiteral("xaGlobalsHandler"), _xaGlobalsHandler);
+    _splashView->rootContext()->setContextProperty(QLatin1String(QmlNames::Splash::globalsHandler), _xaGlobalsHandler);
     qmlHelper.setAppImportPath(_splashView->engine());
     XADebug() << "splashView->engine()->pluginPathList(): " << _splashView->engine()->pluginPathList();
     XADebug() << "splashView->engine()->importPathList(): " << _splashView->engine()->importPathList();

@@ -5,6 +5,7 @@ import Map.Information 1.0
 // The About window's scene: the about panel on a light grey ground.
 Rectangle {
     id: root
+
     property string hidpi: XATheme.imageHidpiTag(XATheme.scale)
     property color panelBackgroundColor: XATheme.colors.paper
 

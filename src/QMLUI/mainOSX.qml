@@ -8,6 +8,7 @@ import XAControls 1.0
 
 ApplicationWindow {
     id: root
+
     property string shownListTitle: qsTr("Inbox")
     property int _globalFontRenderType: Text.NativeRendering
     readonly property bool wideDialogs: width > 460 * XATheme.scale

@@ -1,6 +1,6 @@
 #include "app/aiaboutdialog.h"
-#include "app/qmlnames.h"
 
+#include "app/qmlnames.h"
 #include "app/xadebug.h"
 #include "app/xaglobals.h"
 #include "app/xaglobalshandler.h"

@@ -1,6 +1,6 @@
 #include "app/preferenceshandler.h"
-#include "app/qmlnames.h"
 
+#include "app/qmlnames.h"
 #include "app/xadebug.h"
 #include "app/xahelper.h"
 #include "app/xaqmlhelper.h"

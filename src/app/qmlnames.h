@@ -56,6 +56,7 @@ inline constexpr const char *rootProperties[] = {messageDialogHandler, messageIn
 namespace Splash {
 inline constexpr char displayMessage[] = "displayMessage";
 inline constexpr char productLabel[] = "productLabel";
+inline constexpr char globalsHandler[] = "xaGlobalsHandler";
 inline constexpr const char *rootProperties[] = {displayMessage, productLabel};
 } // namespace Splash
 

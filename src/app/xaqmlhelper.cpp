@@ -1,6 +1,6 @@
 #include "app/xaqmlhelper.h"
-#include "app/qmlnames.h"
 
+#include "app/qmlnames.h"
 #include "app/xadebug.h"
 #include "app/xaglobals.h"
 #include "ui/panels/mydayviewhost.h"

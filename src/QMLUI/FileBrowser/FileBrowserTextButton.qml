@@ -4,6 +4,7 @@ import com.tallyforge.XATheme 1.0
 // A plain text button.
 Rectangle {
     id: root
+
     property string hidpi: XATheme.imageHidpiTag(XATheme.scale)
     property string text: ""
     property alias font: label.font

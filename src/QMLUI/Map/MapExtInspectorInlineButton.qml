@@ -4,6 +4,7 @@ import com.tallyforge.XATheme 1.0
 // A push button inside inspector and settings rows.
 Item {
     id: root
+
     property string segmentTitle: "0"
     property string segmentToolTip: "0"
     property bool segmentSelected: false

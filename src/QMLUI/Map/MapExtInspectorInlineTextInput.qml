@@ -4,6 +4,7 @@ import com.tallyforge.XATheme 1.0
 // A one-line editable field inside inspector and settings rows.
 Item {
     id: root
+
     property string text: ""
     property font font: XATheme.fonts.dialogLabel
     property bool isEditable: true

@@ -4,6 +4,7 @@ import com.tallyforge.XATheme 1.0
 // A text button of the scope bar above the task view and of the scope picker.
 Rectangle {
     id: root
+
     property string text: ""
     property bool enabled: true
     property bool selected: false

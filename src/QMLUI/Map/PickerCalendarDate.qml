@@ -6,6 +6,7 @@ import FileBrowser 1.0
 // The in-place date picker of the task and project inspectors.
 Rectangle {
     id: root
+
     property int fieldIndex: 0
     property bool darkBackgroundUIStyle: false
     property var selectedDate: new Date()

@@ -5,6 +5,7 @@ import com.tallyforge.XATheme 1.0
 // the calendar sidebar fill it later.
 Rectangle {
     id: root
+
     property color baseColor: XATheme.colors.overlayShade
     property bool _firstRun: true
     property bool showLoadAnimation: false

@@ -5,6 +5,7 @@ import com.tallyforge.XATheme 1.0
 // and print panels.
 Rectangle {
     id: root
+
     property string hidpi: XATheme.imageHidpiTag(XATheme.scale)
     property string text: ""
     property string subtitle: ""

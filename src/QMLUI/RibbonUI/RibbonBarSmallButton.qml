@@ -4,6 +4,7 @@ import com.tallyforge.XATheme 1.0
 // A button of the ribbon bar and of the note editor's ribbon.
 Rectangle {
     id: root
+
     property string hidpi: XATheme.imageHidpiTag(XATheme.scale)
     property string label: ""
     property string iconSource: ""

@@ -5,6 +5,7 @@ import com.tallyforge.XATheme 1.0
 // ribbon-toggle and done buttons.
 Item {
     id: root
+
     property string hidpi: XATheme.imageHidpiTag(XATheme.scale)
     property string text: ""
     property bool isSelected: false

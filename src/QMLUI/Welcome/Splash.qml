@@ -3,6 +3,7 @@ import com.tallyforge.XATheme 1.0
 
 Rectangle {
     id: root
+
     property string hidpi: XATheme.imageHidpiTag(XATheme.scale)
     property string imagePath: ""
     property string displayMessage: qsTr("Loading Startup Files...")

@@ -5,6 +5,7 @@ import com.tallyforge.XATheme 1.0
 // swipe to the left (wheel, or a drag on touch platforms) reports itself.
 MouseArea {
     id: root
+
     property string tooltip: ""
     property point origin: Qt.point(0, 0)
     property real dragThreshold: 32 * XATheme.scale

@@ -5,6 +5,7 @@ import com.tallyforge.XATheme 1.0
 // and a pie from twelve o'clock clockwise over the done share.
 Canvas {
     id: root
+
     property int percentValue: 0
     property color outlineColor: XATheme.colors.paper
     property color fillColor: XATheme.colors.paper

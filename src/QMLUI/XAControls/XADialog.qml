@@ -6,6 +6,7 @@ import com.tallyforge.XATheme 1.0
 // buttons. It is modal inside the scene that holds it.
 Dialog {
     id: root
+
     property string hidpi: XATheme.imageHidpiTag(XATheme.scale)
     property bool wideDisplaySize: true
     property string iconPath: "qrc:/DialogAndEditorIcons/png/CheckmarkWhite75px" + hidpi + ".png"

@@ -4,6 +4,7 @@ import com.tallyforge.XATheme 1.0
 // The buttons of the modal dialogs, the template browser and the note editor.
 Item {
     id: root
+
     property string text: ""
     property string iconSource: ""
     property bool isDefault: false

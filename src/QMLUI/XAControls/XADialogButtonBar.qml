@@ -5,6 +5,7 @@ import com.tallyforge.XATheme 1.0
 // confirm from left to right, each shown only when it has a label.
 Item {
     id: root
+
     property bool wideDisplaySize: true
     property font buttonFont
     property string infoLabel: ""

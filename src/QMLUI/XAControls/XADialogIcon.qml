@@ -4,6 +4,7 @@ import com.tallyforge.XATheme 1.0
 // The round badge at the top left of the modal dialogs.
 Rectangle {
     id: root
+
     property alias source: image.source
 
     width: 72 * XATheme.scale

@@ -5,6 +5,7 @@ import com.tallyforge.XATheme 1.0
 // The rating dialog: five stars, a review text and an e-mail address for a reply.
 Dialog {
     id: root
+
     property string hidpi: XATheme.imageHidpiTag(XATheme.scale)
     property bool wideDisplaySize: true
     property string iconPath: "qrc:/DialogAndEditorIcons/png/CheckmarkWhite75px" + hidpi + ".png"

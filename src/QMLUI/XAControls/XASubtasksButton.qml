@@ -4,6 +4,7 @@ import com.tallyforge.XATheme 1.0
 // The subtasks marker of task nodes: four short horizontal lines.
 Item {
     id: root
+
     property bool hoverEnabled: true
     property color cellBorderNormal: XATheme.colors.subtasksMarker
     property color cellBorderHover: XATheme.colors.accent

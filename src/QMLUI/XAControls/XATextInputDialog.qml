@@ -5,6 +5,7 @@ import com.tallyforge.XATheme 1.0
 // The text-input dialog: the message dialog with one line of text to edit.
 Dialog {
     id: root
+
     property string hidpi: XATheme.imageHidpiTag(XATheme.scale)
     property bool wideDisplaySize: true
     property string iconPath: "qrc:/DialogAndEditorIcons/png/CheckmarkWhite75px" + hidpi + ".png"

@@ -1,7 +1,7 @@
 #include "ui/mainwindow/mainwindowqmlintegrated.h"
-#include "app/qmlnames.h"
 
 #include "app/preferenceshandler.h"
+#include "app/qmlnames.h"
 #include "app/xadebug.h"
 #include "app/xaglobals.h"
 #include "ui/panels/mydayviewhost.h"

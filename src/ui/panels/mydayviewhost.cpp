@@ -1,7 +1,7 @@
 #include "ui/panels/mydayviewhost.h"
-#include "app/qmlnames.h"
 
 #include "app/preferenceshandler.h"
+#include "app/qmlnames.h"
 #include "app/xadebug.h"
 #include "app/xaglobals.h"
 #include "app/xaglobalshandler.h"

@@ -1,6 +1,6 @@
 #include "ui/panels/xamydayhandler.h"
-#include "app/qmlnames.h"
 
+#include "app/qmlnames.h"
 #include "app/xadebug.h"
 #include "app/xaglobals.h"
 #include "platform/xaosxsupport.h"
