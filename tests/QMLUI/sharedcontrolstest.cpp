@@ -98,7 +98,8 @@ void SharedControlsTest::click(QQuickItem *target)
 {
     QVERIFY(target);
     const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
-    QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+    // The screen's real pointer, as a user clicks.
+    QVERIFY(kestrune::test::clickWithPointer(m_window, centre.toPoint()));
 }
 
 QColor SharedControlsTest::pixel(int x, int y) const
@@ -328,17 +329,16 @@ void SharedControlsTest::inlineTextInputEndings()
     QVERIFY(load("import Map 1.0",
                  "MapExtInspectorInlineTextInput { objectName: \"field\"; width: 200; text: \"Lunch\";"
                  " defaultText: \"Lunch\"\n onTitleUpdated: window.log.push(title) }"));
-    m_window->requestActivate();
-    QVERIFY(QTest::qWaitForWindowActive(m_window));
+    // The keyboard reaches the window the way a user's click gives it the focus.
+    QVERIFY(kestrune::test::focusWindow(m_window));
     QQuickItem *field = item("field");
     QVERIFY(QMetaObject::invokeMethod(field, "startEdit"));
     QVERIFY(field->property("isEditing").toBool());
-    QTest::keyClick(m_window, Qt::Key_A, Qt::ControlModifier);
-    for (const char c : QByteArrayLiteral("Dinner"))
-        if (c)
-            QTest::keyClick(m_window, c);
+    QVERIFY(kestrune::test::pressKeys(m_window, {QStringLiteral("ctrl+a")}));
+    QVERIFY(kestrune::test::typeText(QStringLiteral("Dinner")));
+    QTRY_COMPARE(item("itemViewTextInput")->property("text").toString(), QStringLiteral("Dinner"));
     QVERIFY(field->property("isModified").toBool());
-    QTest::keyClick(m_window, Qt::Key(key));
+    QVERIFY(kestrune::test::pressKeys(m_window, {key == Qt::Key_Return ? QStringLiteral("Return") : QStringLiteral("Escape")}));
     QVERIFY(!field->property("isEditing").toBool());
     QCOMPARE(item("itemViewTextInput")->property("text").toString(), shownText);
     QCOMPARE(m_root->property("log").toStringList(), log);

@@ -111,3 +111,67 @@ bool focusWindow(QQuickWindow *window)
 }
 
 } // namespace kestrune::test
+
+namespace kestrune::test {
+
+namespace {
+
+// Counts events of one type that reach a window.
+class EventCounter : public QObject
+{
+public:
+    EventCounter(QObject *watched, QEvent::Type type)
+        : m_watched(watched)
+        , m_type(type)
+    {
+        m_watched->installEventFilter(this);
+    }
+    ~EventCounter() override { m_watched->removeEventFilter(this); }
+    int count() const { return m_count; }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_watched && event->type() == m_type)
+            ++m_count;
+        return false;
+    }
+
+private:
+    QObject *m_watched;
+    QEvent::Type m_type;
+    int m_count = 0;
+};
+
+} // namespace
+
+bool clickWithPointer(QQuickWindow *window, const QPoint &point)
+{
+    if (!window)
+        return false;
+    EventCounter releases(window, QEvent::MouseButtonRelease);
+    if (xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QStringLiteral("--window"),
+                 QString::number(window->winId()), QString::number(point.x()), QString::number(point.y()),
+                 QStringLiteral("click"), QStringLiteral("1")})
+        != 0)
+        return false;
+    // The release is delivered when the counter sees it; the next check runs
+    // after its handlers.
+    return QTest::qWaitFor([&releases]() { return releases.count() > 0; }, 10000);
+}
+
+bool pressKeys(QQuickWindow *window, const QStringList &keys)
+{
+    if (!window)
+        return false;
+    EventCounter releases(window, QEvent::KeyRelease);
+    if (xdotool(QStringList{QStringLiteral("key"), QStringLiteral("--clearmodifiers")} + keys) != 0)
+        return false;
+    return QTest::qWaitFor([&]() { return releases.count() >= keys.size(); }, 10000);
+}
+
+bool typeText(const QString &text)
+{
+    return xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("0"), text}) == 0;
+}
+
+} // namespace kestrune::test

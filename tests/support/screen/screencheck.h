@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QPoint>
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -49,5 +50,22 @@ int xdotool(const QStringList &arguments, QByteArray *output = nullptr);
 // Gives the keyboard focus to `window` the way a user's click would, and
 // waits until the server has moved it.
 bool focusWindow(QQuickWindow *window);
+
+} // namespace kestrune::test
+
+namespace kestrune::test {
+
+// Clicks the left button at `point` (window coordinates) with the screen's
+// real pointer; returns once the window has handled the release.
+bool clickWithPointer(QQuickWindow *window, const QPoint &point);
+
+// Presses keys on the screen's real keyboard, each an xdotool key name or
+// combination ("Return", "ctrl+a"), into the focused window; returns once the
+// window has handled as many key releases as keys were pressed.
+bool pressKeys(QQuickWindow *window, const QStringList &keys);
+
+// Types `text` on the real keyboard into the focused window; the caller
+// waits for what it should change.
+bool typeText(const QString &text);
 
 } // namespace kestrune::test

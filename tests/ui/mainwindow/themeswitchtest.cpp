@@ -143,7 +143,7 @@ void ThemeSwitchTest::presetSwitchRecoloursWindowAndDialog()
 
     // Escape, typed on the keyboard, closes the dialog.
     QVERIFY(kestrune::test::focusWindow(m_window));
-    QCOMPARE(kestrune::test::xdotool({QStringLiteral("key"), QStringLiteral("Escape")}), 0);
+    QVERIFY(kestrune::test::pressKeys(m_window, {QStringLiteral("Escape")}));
     QTRY_VERIFY(!dialog->property("visible").toBool());
 
     frame = kestrune::test::grabFrame(m_window, QStringLiteral("theme-dark-window.png"));
