@@ -1,10 +1,10 @@
 #include "app/aiaboutdialog.h"
 
 #include "app/qmlnames.h"
-#include "app/xadebug.h"
 #include "app/xaglobals.h"
 #include "app/xaglobalshandler.h"
 #include "app/xaqmlhelper.h"
+#include "core/xadebug.h"
 
 #include <QQmlContext>
 #include <QQmlEngine>

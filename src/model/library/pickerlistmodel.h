@@ -1,7 +1,7 @@
 #pragma once
 
+#include "data/pushqueue.h"
 #include "model/tasks/taskroles.h"
-#include "sync/cloud/xaprivatecloudsynccontroller.h"
 
 #include <QAbstractItemModel>
 #include <QPointer>
@@ -30,8 +30,11 @@ public:
     // True picks the dark check boxes drawn for a light background.
     void setLightBackgroundTheme(bool light);
     bool lightBackgroundTheme() const { return m_lightBackground; }
-    void setPrivateCloudSyncController(XAPrivateCloudSyncController *controller);
-    XAPrivateCloudSyncController *privateCloudSyncController() const { return m_privateCloudSyncController; }
+    void setPrivateCloudSyncController(PushQueue *controller);
+    PushQueue *privateCloudSyncController() const
+    {
+        return m_privateCloudSyncObject ? m_privateCloudSyncController : nullptr;
+    }
 
     static QString escapeString(const QString &text);
 
@@ -52,5 +55,7 @@ protected:
 private:
     PickerItem *m_rootItem = nullptr;
     bool m_lightBackground = false;
-    QPointer<XAPrivateCloudSyncController> m_privateCloudSyncController; // not owned
+    // Not owned; the guard notices when the queue's object is destroyed.
+    PushQueue *m_privateCloudSyncController = nullptr;
+    QPointer<QObject> m_privateCloudSyncObject;
 };

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "data/pushqueue.h"
 #include "model/tasks/taskroles.h"
-#include "sync/cloud/xaprivatecloudsynccontroller.h"
 
 #include <QAbstractItemModel>
 #include <QDateTime>
@@ -85,8 +85,8 @@ public:
     void setFontSizeByIndex(int index);
     void setIconStyleByIndex(int index);
     void setIconColorIsWhite(bool white);
-    void setPrivateCloudSyncController(XAPrivateCloudSyncController *controller);
-    XAPrivateCloudSyncController *privateCloudSyncController() const;
+    void setPrivateCloudSyncController(PushQueue *controller);
+    PushQueue *privateCloudSyncController() const;
 
     int modelType() const { return m_modelType; }
     int authenticationLevel() const { return m_authenticationLevel; }
@@ -347,6 +347,8 @@ private:
     bool m_iconsWhite = true;
     ProjectItem *m_rootItem = nullptr;
     QString m_selectedProjectUID;
-    QPointer<XAPrivateCloudSyncController> m_privateCloudSyncController; // not owned
+    // Not owned; the guard notices when the queue's object is destroyed.
+    PushQueue *m_privateCloudSyncController = nullptr;
+    QPointer<QObject> m_privateCloudSyncObject;
     BuildCache m_buildCache;
 };

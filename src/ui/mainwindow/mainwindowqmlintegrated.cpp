@@ -2,8 +2,8 @@
 
 #include "app/preferenceshandler.h"
 #include "app/qmlnames.h"
-#include "app/xadebug.h"
 #include "app/xaglobals.h"
+#include "core/xadebug.h"
 #include "ui/panels/mydayviewhost.h"
 #include "ui/panels/xamydayhandler.h"
 

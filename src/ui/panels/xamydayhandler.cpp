@@ -1,8 +1,8 @@
 #include "ui/panels/xamydayhandler.h"
 
 #include "app/qmlnames.h"
-#include "app/xadebug.h"
 #include "app/xaglobals.h"
+#include "core/xadebug.h"
 #include "platform/xaosxsupport.h"
 #include "ui/panels/mydayviewhost.h"
 
