@@ -9,6 +9,7 @@
 #include "core/xadebug.h"
 #include "platform/xaosxsupport.h"
 #include "ui/panels/xamydayhandler.h"
+#include "ui/theme/themeimageprovider.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -108,6 +109,7 @@ void initMyDayView(QObject *mainWindowController)
     view->rootContext()->setContextProperty(QLatin1String(QmlNames::MyDay::globalsHandler), _xaGlobalsHandler);
     view->rootContext()->setContextProperty(QLatin1String(QmlNames::MyDay::myDayHandler), _mydayHandler);
     XAQMLHelper().setAppImportPath(view->engine());
+    ThemeImageProvider::install(view->engine());
     view->setSource(QUrl(QStringLiteral("qrc:///myday/QMLUI/MyDay/XAMyDayOverlay.qml")));
     for (const QQmlError &error : view->errors())
         XADebug() << "My Day scene:" << error.toString();
