@@ -1,5 +1,6 @@
 # Front door. `make run` starts the program on your own data; `make test`
-# runs every test headless in throwaway folders.
+# runs every test headless in throwaway folders; `make test-screen` only the
+# screen tests (pictures in $(BUILD_DIR)/screenshots).
 
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
@@ -10,7 +11,7 @@ UBSAN_DIR ?= $(BUILD_DIR)-ubsan
 UBSAN_TESTS ?=
 UBSAN_FLAGS = -fsanitize=undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer
 
-.PHONY: all bootstrap configure build run test test-ubsan bench clean
+.PHONY: all bootstrap configure build run test test-screen test-ubsan bench clean
 
 all: build
 
@@ -40,7 +41,11 @@ test-ubsan: bootstrap
 	  -DCMAKE_CXX_FLAGS="$(UBSAN_FLAGS)" -DCMAKE_C_FLAGS="$(UBSAN_FLAGS)" \
 	  -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=undefined" -DCMAKE_SHARED_LINKER_FLAGS="-fsanitize=undefined" >/dev/null
 	@cmake --build $(UBSAN_DIR) -j $(JOBS)
-	@UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 scripts/run-tests $(UBSAN_DIR) $(JOBS) "$(UBSAN_TESTS)"
+	@UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 scripts/run-tests $(UBSAN_DIR) $(JOBS) $(if $(UBSAN_TESTS),-R '$(UBSAN_TESTS)')
+
+# Only the rendering lane: tests that look at pixels or press keys.
+test-screen: build
+	@scripts/run-tests $(BUILD_DIR) $(JOBS) -L screen
 
 bench: bootstrap
 	@cmake -S . -B $(BUILD_DIR)-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DKESTRUNE_BUILD_BENCH=ON >/dev/null

@@ -76,12 +76,21 @@ endfunction()
 #   kestrune_add_test_folder(<folder> LIBS <libs...>
 #                            [ZONED <basenames...>]   run once per zone too
 #                            [ENV <VAR=value...>]
-#                            [SCREEN <basenames...>]) on a virtual X screen, label "screen"
+#                            [SCREEN <basenames...>]  run in the rendering lane
+#                            [WM <basenames...>])     the same, under a window manager
+#
+# The rendering lane (label "screen"): tests that look at pixels or press keys
+# run through tests/support/screen-run, on a virtual X screen with OpenGL
+# (Mesa's llvmpipe), pinned fonts, their own HOME and a session bus. One at a
+# time: they share the input devices of the screen. Their pictures go to
+# <build>/screenshots.
 set(KESTRUNE_TEST_ZONES "Europe/Berlin;Asia/Kolkata" CACHE STRING
     "Time zones that date-sensitive tests run under besides UTC")
+set(KESTRUNE_SCREEN_RUN ${PROJECT_SOURCE_DIR}/tests/support/screen-run)
+set(KESTRUNE_SCREENSHOT_DIR ${PROJECT_BINARY_DIR}/screenshots)
 
 function(kestrune_add_test_folder folder)
-  cmake_parse_arguments(ARG "" "" "LIBS;ZONED;ENV;BACKENDS;SCREEN" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "LIBS;ZONED;ENV;BACKENDS;SCREEN;WM" ${ARGN})
   string(REPLACE "/" "_" _id "${folder}")
   set(_exe tests_${_id})
   file(GLOB _sources CONFIGURE_DEPENDS
@@ -93,13 +102,18 @@ function(kestrune_add_test_folder folder)
   file(GLOB _tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*test.cpp)
   foreach(_file ${_tests})
     get_filename_component(_name ${_file} NAME_WE)
-    if(_name IN_LIST ARG_SCREEN)
-      add_test(NAME ${folder}/${_name}
-        COMMAND ${PROJECT_SOURCE_DIR}/tests/support/run-on-screen $<TARGET_FILE:${_exe}> ${_name})
-      set_tests_properties(${folder}/${_name} PROPERTIES LABELS screen)
-    else()
-      add_test(NAME ${folder}/${_name} COMMAND ${_exe} ${_name})
+    if(_name IN_LIST ARG_SCREEN OR _name IN_LIST ARG_WM)
+      set(_lane ${KESTRUNE_SCREEN_RUN})
+      if(_name IN_LIST ARG_WM)
+        list(APPEND _lane --wm)
+      endif()
+      add_test(NAME ${folder}/${_name} COMMAND ${_lane} $<TARGET_FILE:${_exe}> ${_name})
+      set_tests_properties(${folder}/${_name} PROPERTIES
+        ENVIRONMENT "TZ=UTC;KESTRUNE_SCREENSHOT_DIR=${KESTRUNE_SCREENSHOT_DIR};${ARG_ENV}" TIMEOUT 600
+        LABELS screen RESOURCE_LOCK screen)
+      continue()
     endif()
+    add_test(NAME ${folder}/${_name} COMMAND ${_exe} ${_name})
     set_tests_properties(${folder}/${_name} PROPERTIES
       ENVIRONMENT "TZ=UTC;${ARG_ENV}" TIMEOUT 600)
     if(_name IN_LIST ARG_ZONED)

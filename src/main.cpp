@@ -1,7 +1,9 @@
 #include "app/appcontext.h"
 #include "app/dbprompt.h"
 #include "app/preferenceshandler.h"
+#include "app/qmlnames.h"
 #include "app/startupbookkeeping.h"
+#include "app/visibleitemdump.h"
 #include "app/xaglobals.h"
 #include "app/xaglobalshandler.h"
 #include "app/xaqmlhelper.h"
@@ -40,14 +42,6 @@
 
 namespace {
 
-QObject *xaThemeProvider(QQmlEngine *engine, QJSEngine *scriptEngine)
-{
-    Q_UNUSED(engine)
-    Q_UNUSED(scriptEngine)
-    // Each engine owns its own theme instance.
-    return new XATheme();
-}
-
 void processPendingEvents()
 {
     QCoreApplication::processEvents();
@@ -56,15 +50,9 @@ void processPendingEvents()
 void setSplashMessage(QQuickView *splashView, const char *text)
 {
     if (splashView && splashView->rootObject())
-        splashView->rootObject()->setProperty("displayMessage", QCoreApplication::translate("main", text));
+        splashView->rootObject()->setProperty(QmlNames::Splash::displayMessage,
+                                              QCoreApplication::translate("main", text));
     processPendingEvents();
-}
-
-QFont splashFont(const QString &style, int pixelSize)
-{
-    QFont font = QFontDatabase().font(QStringLiteral("Helvetica Neue"), style, 11);
-    font.setPixelSize(pixelSize);
-    return font;
 }
 
 } // namespace
@@ -166,20 +154,20 @@ int main(int argc, char *argv[])
     myDayHost.setHandler(mydayHandler);
     context.setPreferencesHandler(new PreferencesHandler());
 
-    qmlRegisterSingletonType<XATheme>("com.tallyforge.XATheme", 1, 0, "XATheme", xaThemeProvider);
+    // One theme for every scene and for C++; it follows preset switches, a
+    // new UI scale and the interface language.
+    registerKestruneQmlTypes(theme);
+    theme->followPreferences(context.preferencesHandler());
+    VisibleItemDump::startIfRequested(&app);
 
     auto *mainController = new MainWindowQMLIntegrated();
 
     const double s = uiScaleFactor();
     const QString productLabel = QStringLiteral("Kestrune:Me 4");
-    const QColor baseColor(QStringLiteral("#3e84d4"));
-    const QFont productLabelFont = splashFont(QStringLiteral("Thin"), int(48 * s));
-    const QFont companyFont = splashFont(QStringLiteral("Light"), int(18 * s));
-    const QFont infoFont = splashFont(QStringLiteral("Light"), int(14 * s));
 
     XAQMLHelper qmlHelper;
     auto *splashView = new QQuickView();
-    splashView->rootContext()->setContextProperty(QStringLiteral("xaGlobalsHandler"), globalsHandler);
+    splashView->rootContext()->setContextProperty(QLatin1String(QmlNames::Splash::globalsHandler), globalsHandler);
     qmlHelper.setAppImportPath(splashView->engine());
     ThemeImageProvider::install(splashView->engine());
     XADebug() << "splashView->engine()->pluginPathList(): " << splashView->engine()->pluginPathList();
@@ -195,14 +183,8 @@ int main(int argc, char *argv[])
         splashView->setGeometry((screen.width() - width) / 2, (screen.height() - height) / 2, width, height);
     }
     splashView->setResizeMode(QQuickView::SizeRootObjectToView);
-    if (QQuickItem *root = splashView->rootObject()) {
-        root->setProperty("pixelScaleFactor", s);
-        root->setProperty("baseColor", baseColor);
-        root->setProperty("productLabel", productLabel);
-        root->setProperty("productLabelFont", productLabelFont);
-        root->setProperty("startupCompanyFont", companyFont);
-        root->setProperty("startupInfoFont", infoFont);
-    }
+    if (QQuickItem *root = splashView->rootObject())
+        root->setProperty(QmlNames::Splash::productLabel, productLabel);
     splashView->show();
     processPendingEvents();
 
@@ -217,8 +199,6 @@ int main(int argc, char *argv[])
     }
     std::fprintf(stderr, "INSTANTIATE DATABASE AND OPEN CONNECTION.\n");
     std::fflush(stderr);
-
-    registerKestruneQmlTypes();
 
     myDayHost.initMyDayView(mainController);
     mainController->initMyDayViewController(mydayHandler);
@@ -249,15 +229,14 @@ int main(int argc, char *argv[])
 
     const QRect windowRect = MainWindowQMLIntegrated::getWindowRectFromSettings();
     QQmlContext *rootContext = engine->rootContext();
-    rootContext->setContextProperty(QStringLiteral("__showOnStartup"), MainWindowQMLIntegrated::windowShowFrameOnStartup());
-    rootContext->setContextProperty(QStringLiteral("__showAsVibrancy"), MainWindowQMLIntegrated::windowEnableVibrancy());
-    rootContext->setContextProperty(QStringLiteral("__windowTopInset"), MainWindowQMLIntegrated::windowTopInset());
-    rootContext->setContextProperty(QStringLiteral("__x"), windowRect.x());
-    rootContext->setContextProperty(QStringLiteral("__y"), windowRect.y());
-    rootContext->setContextProperty(QStringLiteral("__width"), windowRect.width());
-    rootContext->setContextProperty(QStringLiteral("__height"), windowRect.height());
-    rootContext->setContextProperty(QStringLiteral("__xaGlobalsHandler"), globalsHandler);
-    rootContext->setContextProperty(QStringLiteral("qtPixelScaleFactor"), s);
+    rootContext->setContextProperty(QLatin1String(QmlNames::MainWindow::showOnStartup), MainWindowQMLIntegrated::windowShowFrameOnStartup());
+    rootContext->setContextProperty(QLatin1String(QmlNames::MainWindow::showAsVibrancy), MainWindowQMLIntegrated::windowEnableVibrancy());
+    rootContext->setContextProperty(QLatin1String(QmlNames::MainWindow::windowTopInset), MainWindowQMLIntegrated::windowTopInset());
+    rootContext->setContextProperty(QLatin1String(QmlNames::MainWindow::windowX), windowRect.x());
+    rootContext->setContextProperty(QLatin1String(QmlNames::MainWindow::windowY), windowRect.y());
+    rootContext->setContextProperty(QLatin1String(QmlNames::MainWindow::windowWidth), windowRect.width());
+    rootContext->setContextProperty(QLatin1String(QmlNames::MainWindow::windowHeight), windowRect.height());
+    rootContext->setContextProperty(QLatin1String(QmlNames::MainWindow::globalsHandler), globalsHandler);
 
     engine->load(QUrl(QStringLiteral("qrc:///QMLUI/mainOSX.qml")));
 

@@ -1,17 +1,16 @@
 import QtQuick 2.12
 import com.tallyforge.XATheme 1.0
-import "Map/Information"
+import Map.Information 1.0
 
 // The About window's scene: the about panel on a light grey ground.
 Rectangle {
     id: root
 
-    property real pixelScaleFactor: qtPixelScaleFactor
-    property string hidpi: XATheme.imageHidpiTag(pixelScaleFactor)
-    property color panelBackgroundColor: "white"
+    property string hidpi: XATheme.imageHidpiTag(XATheme.scale)
+    property color panelBackgroundColor: XATheme.colors.paper
 
     objectName: "aboutDialog"
-    color: "#ECECEC"
+    color: XATheme.colors.aboutBackground
 
     InfoPanelAbout {
         anchors.fill: parent
@@ -20,6 +19,5 @@ Rectangle {
         backButtonLabel: qsTr("About this App")
         backButtonDarkTheme: false
         backButtonBackgroundColor: root.panelBackgroundColor
-        pixelScaleFactor: root.pixelScaleFactor
     }
 }

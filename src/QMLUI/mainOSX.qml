@@ -1,16 +1,17 @@
 import QtQuick 2.12
+import com.tallyforge.XATheme 1.0
 import QtQuick.Controls 2.12
 import QtQuick.Layouts 1.12
 import QtQuick.Window 2.12
-import "XAControls"
+import com.tallyforge.XATheme 1.0
+import XAControls 1.0
 
 ApplicationWindow {
     id: root
 
-    property real pixelScaleFactor: qtPixelScaleFactor
     property string shownListTitle: qsTr("Inbox")
     property int _globalFontRenderType: Text.NativeRendering
-    readonly property bool wideDialogs: width > 460 * pixelScaleFactor
+    readonly property bool wideDialogs: width > 460 * XATheme.scale
 
     // The helper object answering each kind of question; 0 while none waits.
     property var messageDialogHandler: 0
@@ -89,7 +90,7 @@ ApplicationWindow {
     minimumWidth: 400
     minimumHeight: 300
     visible: true
-    color: "#f4f5f7"
+    color: XATheme.colors.windowBackground
 
     RowLayout {
         anchors.fill: parent
@@ -99,25 +100,27 @@ ApplicationWindow {
             id: sidebar
             objectName: "librarySidebar"
             Layout.fillHeight: true
-            Layout.preferredWidth: 240 * root.pixelScaleFactor
-            color: "#2b2f36"
+            Layout.preferredWidth: 240 * XATheme.scale
+            color: XATheme.colors.sidebarBackground
 
             Column {
                 anchors.fill: parent
-                anchors.topMargin: 12 * root.pixelScaleFactor
+                anchors.topMargin: 12 * XATheme.scale
 
                 Rectangle {
                     width: parent.width
-                    height: 32 * root.pixelScaleFactor
-                    color: "#3e84d4"
+                    height: 32 * XATheme.scale
+                    color: XATheme.colors.sidebarSelection
 
                     Text {
+                        objectName: "sidebarInboxLabel"
+                        textFormat: Text.PlainText
                         anchors.verticalCenter: parent.verticalCenter
                         anchors.left: parent.left
-                        anchors.leftMargin: 16 * root.pixelScaleFactor
+                        anchors.leftMargin: 16 * XATheme.scale
                         text: qsTr("Inbox")
-                        color: "white"
-                        font.pixelSize: 14 * root.pixelScaleFactor
+                        color: XATheme.colors.sidebarText
+                        font: XATheme.fonts.sidebarRow
                     }
                 }
             }
@@ -127,25 +130,39 @@ ApplicationWindow {
             objectName: "taskViewContainer"
             Layout.fillWidth: true
             Layout.fillHeight: true
-            color: "white"
+            color: XATheme.colors.contentBackground
+
+            // The task view's layout item as C++ reaches it; the task view
+            // fills it with its pickers.
+            Item {
+                objectName: "mapLayoutItem"
+                anchors.fill: parent
+
+                function hideAllPicker() {
+                }
+            }
 
             Text {
                 id: listTitle
+                objectName: "listTitle"
                 anchors.left: parent.left
                 anchors.top: parent.top
-                anchors.margins: 20 * root.pixelScaleFactor
+                anchors.margins: 20 * XATheme.scale
+                // The title of a list or project: stored data.
                 text: root.shownListTitle
-                font.pixelSize: 24 * root.pixelScaleFactor
-                font.bold: true
-                color: "#2b2f36"
+                textFormat: Text.PlainText
+                font: XATheme.fonts.viewTitle
+                color: XATheme.colors.titleText
             }
             Text {
+                textFormat: Text.PlainText
                 anchors.left: listTitle.left
                 anchors.top: listTitle.bottom
-                anchors.topMargin: 12 * root.pixelScaleFactor
+                objectName: "emptyListNote"
+                anchors.topMargin: 12 * XATheme.scale
                 text: qsTr("No tasks in this list.")
-                font.pixelSize: 13 * root.pixelScaleFactor
-                color: "#7a808a"
+                font: XATheme.fonts.viewNote
+                color: XATheme.colors.secondaryText
             }
         }
     }
@@ -153,7 +170,6 @@ ApplicationWindow {
     XADialog {
         id: messageDialog
         objectName: "messageDialog_"
-        pixelScaleFactor: root.pixelScaleFactor
         wideDisplaySize: root.wideDialogs
         _globalFontRenderType: root._globalFontRenderType
         onAccepted: if (root.messageDialogHandler) root.messageDialogHandler.dialogConfirmButtonClicked()
@@ -167,7 +183,6 @@ ApplicationWindow {
     XATextInputDialog {
         id: textInputDialog
         objectName: "textInputDialog_"
-        pixelScaleFactor: root.pixelScaleFactor
         wideDisplaySize: root.wideDialogs
         _globalFontRenderType: root._globalFontRenderType
         onConfirmButtonClicked: if (root.messageInputHandler) root.messageInputHandler.inputConfirmButtonClicked()
@@ -181,7 +196,6 @@ ApplicationWindow {
     XARatingInputDialog {
         id: ratingInputDialog
         objectName: "ratingInputDialog_"
-        pixelScaleFactor: root.pixelScaleFactor
         wideDisplaySize: root.wideDialogs
         _globalFontRenderType: root._globalFontRenderType
         onConfirmButtonClicked: if (root.messageRatingInputHandler) root.messageRatingInputHandler.ratingInputConfirmButtonClicked()

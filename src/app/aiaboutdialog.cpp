@@ -1,6 +1,7 @@
 #include "app/aiaboutdialog.h"
 
 #include "app/logging.h"
+#include "app/qmlnames.h"
 #include "app/xaglobals.h"
 #include "app/xaglobalshandler.h"
 #include "app/xaqmlhelper.h"
@@ -26,9 +27,8 @@ QObject *AIAboutDialog::handlerObject() const
 void AIAboutDialog::initPropertiesForQML()
 {
     QQmlContext *context = rootContext();
-    context->setContextProperty(QStringLiteral("xaGlobalsHandler"), xaGlobalsHandler());
-    context->setContextProperty(QStringLiteral("QtHandler"), m_handler);
-    context->setContextProperty(QStringLiteral("qtPixelScaleFactor"), uiScaleFactor());
+    context->setContextProperty(QLatin1String(QmlNames::About::globalsHandler), xaGlobalsHandler());
+    context->setContextProperty(QLatin1String(QmlNames::About::handler), m_handler);
 }
 
 void AIAboutDialog::createPropertiesView()

@@ -1,5 +1,6 @@
 #include "app/preferenceshandler.h"
 
+#include "app/qmlnames.h"
 #include "app/xahelper.h"
 #include "app/xaqmlhelper.h"
 #include "core/urlopener.h"
@@ -76,7 +77,7 @@ QList<QObject *> PreferencesHandler::calendarList(QObject *target) const
         result.append(calendar);
     }
     if (target)
-        target->setProperty("calFilterModelItems", result.size());
+        target->setProperty(QmlNames::Preferences::calFilterModelItems, result.size());
     return result;
 }
 

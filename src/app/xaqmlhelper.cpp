@@ -2,6 +2,7 @@
 
 #include "app/logging.h"
 #include "app/mydaywindow.h"
+#include "app/qmlnames.h"
 #include "app/xaglobals.h"
 #include "core/xadebug.h"
 
@@ -19,11 +20,11 @@ const char *handlerProperty(XADialogScript::Kind kind)
 {
     switch (kind) {
     case XADialogScript::Kind::TextInput:
-        return "messageInputHandler";
+        return QmlNames::MainWindow::messageInputHandler;
     case XADialogScript::Kind::Rating:
-        return "messageRatingInputHandler";
+        return QmlNames::MainWindow::messageRatingInputHandler;
     default:
-        return "messageDialogHandler";
+        return QmlNames::MainWindow::messageDialogHandler;
     }
 }
 
@@ -95,6 +96,9 @@ void XAQMLHelper::setAppImportPath(QQmlEngine *engine) const
     };
     for (const QString &path : imports)
         engine->addImportPath(path);
+    // The program's own QML modules (XAControls, Map, FileBrowser, ...), each
+    // a folder with a qmldir in the resources.
+    engine->addImportPath(QStringLiteral("qrc:/QMLUI"));
     const QStringList plugins = {
         base + QStringLiteral("/../PlugIns/"),
         base + QStringLiteral("/../PlugIns/quick/"),
@@ -131,9 +135,9 @@ void XAQMLHelper::hideAllPicker() const
     QObject *root = qmlRootItem();
     if (!root)
         return;
-    QObject *layout = root->findChild<QQuickItem *>(QStringLiteral("mapLayoutItem"));
+    QObject *layout = root->findChild<QQuickItem *>(QLatin1String(QmlNames::MainWindow::mapLayoutItem));
     if (layout)
-        QMetaObject::invokeMethod(layout, "hideAllPicker");
+        QMetaObject::invokeMethod(layout, QmlNames::MainWindow::hideAllPicker);
 }
 
 bool XAQMLHelper::settingsViewIsVisible() const
@@ -210,8 +214,8 @@ int XAQMLHelper::execDialogForApplication(const QString &windowTitle, const QStr
 {
     const XADialogScript::Question question = makeQuestion(Kind::Message, windowTitle, text, informativeText, detailedText,
                                                           helpButton, cancelButton, okButton);
-    return runDialog(question, "prepMessageDialog", {windowTitle, text, informativeText, detailedText},
-                     "showMessageDialogWithButtons", {helpButton, cancelButton, okButton});
+    return runDialog(question, QmlNames::MainWindow::prepMessageDialog, {windowTitle, text, informativeText, detailedText},
+                     QmlNames::MainWindow::showMessageDialogWithButtons, {helpButton, cancelButton, okButton});
 }
 
 void XAQMLHelper::quickInfoDialog(const QString &text, const QString &informativeText, const QString &buttonLabel)
@@ -232,8 +236,8 @@ int XAQMLHelper::execInputForApplication(const QString &windowTitle, const QStri
     XADialogScript::Question question = makeQuestion(Kind::TextInput, windowTitle, text, informativeText, detailedText,
                                                     helpButton, cancelButton, okButton);
     question.value = value;
-    return runDialog(question, "prepInputDialog", {windowTitle, text, informativeText, detailedText, value},
-                     "showInputDialogWithButtons", {helpButton, cancelButton, okButton});
+    return runDialog(question, QmlNames::MainWindow::prepInputDialog, {windowTitle, text, informativeText, detailedText, value},
+                     QmlNames::MainWindow::showInputDialogWithButtons, {helpButton, cancelButton, okButton});
 }
 
 int XAQMLHelper::execRatingInputForApplication(const QString &windowTitle, const QString &text,
@@ -249,10 +253,10 @@ int XAQMLHelper::execRatingInputForApplication(const QString &windowTitle, const
     question.value = reviewText;
     question.initialRating = initialRating;
     // The rating dialog shows its own button labels.
-    return runDialog(question, "prepRatingInputDialog",
+    return runDialog(question, QmlNames::MainWindow::prepRatingInputDialog,
                      {windowTitle, text, informativeTextForLocalReview, informativeTextForAppStoreReview, replyText,
                       detailedText, reviewText, initialRating},
-                     "showRatingInputDialogWithDefaultButtons", {});
+                     QmlNames::MainWindow::showRatingInputDialogWithDefaultButtons, {});
 }
 
 QVariant XAQMLHelper::lastValue(const char *function) const
@@ -267,29 +271,29 @@ QVariant XAQMLHelper::lastValue(const char *function) const
 
 QString XAQMLHelper::inputGetLastValue() const
 {
-    return m_scripted ? m_scriptedAnswer.value : lastValue("inputGetLastValue").toString();
+    return m_scripted ? m_scriptedAnswer.value : lastValue(QmlNames::MainWindow::inputGetLastValue).toString();
 }
 
 QString XAQMLHelper::ratingInputGetLastRatingValue() const
 {
-    return m_scripted ? QString::number(m_scriptedAnswer.rating) : lastValue("ratingInputGetLastRatingValue").toString();
+    return m_scripted ? QString::number(m_scriptedAnswer.rating) : lastValue(QmlNames::MainWindow::ratingInputGetLastRatingValue).toString();
 }
 
 QString XAQMLHelper::ratingInputGetLastReviewValue() const
 {
-    return m_scripted ? m_scriptedAnswer.review : lastValue("ratingInputGetLastReviewValue").toString();
+    return m_scripted ? m_scriptedAnswer.review : lastValue(QmlNames::MainWindow::ratingInputGetLastReviewValue).toString();
 }
 
 QString XAQMLHelper::ratingInputGetLastReplyValue() const
 {
-    return m_scripted ? m_scriptedAnswer.reply : lastValue("ratingInputGetLastReplyValue").toString();
+    return m_scripted ? m_scriptedAnswer.reply : lastValue(QmlNames::MainWindow::ratingInputGetLastReplyValue).toString();
 }
 
 bool XAQMLHelper::ratingInputGetLastRateOnAppStoreValue() const
 {
     if (m_scripted)
         return false;
-    return lastValue("ratingInputGetLastRateOnAppStoreValue").toBool();
+    return lastValue(QmlNames::MainWindow::ratingInputGetLastRateOnAppStoreValue).toBool();
 }
 
 void XAQMLHelper::dialogInfoButtonClicked() { answer(Kind::Message, 2); }

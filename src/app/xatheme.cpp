@@ -1,24 +1,18 @@
 #include "app/xatheme.h"
 
+#include "app/preferenceshandler.h"
 #include "app/xaglobals.h"
 #include "app/xahelper.h"
 #include "data/xadbhelper.h"
 
 #include <QGuiApplication>
 #include <QLocale>
-#include <QQmlEngine>
+#include <QSettings>
 #include <QStyleHints>
 
 #include <algorithm>
 
 namespace {
-
-QObject *themeProvider(QQmlEngine *engine, QJSEngine *scriptEngine)
-{
-    Q_UNUSED(engine)
-    Q_UNUSED(scriptEngine)
-    return new XATheme();
-}
 
 const char *const kMarkerCodes[] = {
     "#f0eff5", "#ffff9c", "#ff2b36", "#af7129", "#b2ff33",
@@ -30,16 +24,89 @@ const char *const kMarkerCodes[] = {
 XATheme::XATheme(QObject *parent)
     : QObject(parent)
 {
+    reload();
 }
 
-void XATheme::registerQmlSingleton()
+void XATheme::reload()
 {
-    qmlRegisterSingletonType<XATheme>("com.tallyforge.XATheme", 1, 0, "XATheme", themeProvider);
+    const QSettings settings;
+    const qreal scale = uiScaleFactor();
+    const bool dark = settings.value(QStringLiteral("displayLibraryUIWindowsStyleV5Selection"), 0).toInt()
+        == kDarkWindowStyle;
+    const QString language = globalActiveLocale();
+
+    const bool scaleMoved = !qFuzzyCompare(scale, m_scale);
+    m_scale = scale;
+    const XAThemeFonts fonts = buildFonts();
+    const bool fontsMoved = fonts != m_fonts;
+    m_fonts = fonts;
+    const XAThemeColors colors = dark ? XAThemeColors::dark() : XAThemeColors::light();
+    const bool colorsMoved = colors != m_colors || dark != m_darkLook;
+    m_colors = colors;
+    m_darkLook = dark;
+    const bool languageMoved = language != m_language;
+    m_language = language;
+
+    if (scaleMoved)
+        emit scaleChanged();
+    if (fontsMoved)
+        emit fontsChanged();
+    if (colorsMoved)
+        emit colorsChanged();
+    if (languageMoved)
+        emit languageChanged();
 }
 
-int XATheme::scaled(int size)
+void XATheme::followPreferences(PreferencesHandler *preferences)
 {
-    return int(uiScaleFactor() * size);
+    if (!preferences)
+        return;
+    connect(preferences, &PreferencesHandler::displaySettingsChanged, this, &XATheme::reload);
+    connect(preferences, &PreferencesHandler::languageSettingsChanged, this, &XATheme::reload);
+}
+
+QString XATheme::calendarLocaleName() const
+{
+    if (m_language == QLatin1String("de"))
+        return QStringLiteral("de_DE");
+    if (m_language == QLatin1String("fr"))
+        return QStringLiteral("fr_FR");
+    return QStringLiteral("en_US");
+}
+
+XAThemeFonts XATheme::buildFonts() const
+{
+    XAThemeFonts fonts;
+    fonts.dialogHeader = headerFontForDialog();
+    fonts.dialogInfo = infoLabelFontForDialog();
+    fonts.dialogButton = buttonFontForDialog();
+    fonts.dialogList = selectionListFontForDialog();
+    fonts.dialogLabel = labelFontForDialog();
+    fonts.dialogSublabel = sublabelFontForDialog();
+    fonts.smallButton = lightFont(scaled(12));
+    fonts.tabLabel = lightFont(scaled(11));
+    fonts.pickerTitle = semiBoldFont(scaled(13));
+    fonts.pickerDay = lightFont(scaled(12));
+    fonts.pickerWeekNumber = lightFont(scaled(10));
+    fonts.panelTitle = semiBoldFont(scaled(17));
+    fonts.panelInfo = lightFont(scaled(15));
+    fonts.backstageRow = lightFont(scaled(15));
+    fonts.backstageTitle = lightFont(scaled(17));
+    fonts.sidebarRow = baseFont(scaled(14));
+    fonts.viewTitle = baseFont(scaled(24));
+    fonts.viewTitle.setBold(true);
+    fonts.viewNote = baseFont(scaled(13));
+    fonts.overlayTitle = baseFont(scaled(28));
+    fonts.splashProduct = thinFont(scaled(48));
+    fonts.splashCompany = lightFont(scaled(18));
+    fonts.splashInfo = lightFont(scaled(14));
+    fonts.navigationGlyph = baseFont(scaled(20));
+    return fonts;
+}
+
+int XATheme::scaled(int size) const
+{
+    return int(m_scale * size);
 }
 
 QFont XATheme::weightFont(const QString &family, const QString &style, int n, int pointSize) const

@@ -1,24 +1,44 @@
 #pragma once
 
+#include "app/xathemecolors.h"
+#include "app/xathemefonts.h"
+
 #include <QColor>
 #include <QFont>
 #include <QObject>
 #include <QString>
 
-// The one place the interface asks for fixed look-and-feel values: fonts by
-// weight and by role, marker and surface colours, feature switches and
-// limits. QML reaches it as the singleton "XATheme"; nothing it returns
-// depends on the instance except the accessibility counter.
+class PreferencesHandler;
+
+// The one place the interface asks for look-and-feel values: colours, fonts
+// and the UI scale as properties, fonts by weight and by role, marker and
+// surface colours, feature switches and limits. QML reaches the very
+// instance C++ uses as the singleton "XATheme" (registered in the QML type
+// registry). The look follows the settings: reload() reads the preset's
+// window style, the UI scale and the interface language again and announces
+// what changed, so bindings in every scene are evaluated again.
 class XATheme : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(int uiFeatureRenderStyle READ uiFeatureRenderStyle NOTIFY uiFeatureRenderStyleChanged)
+    Q_PROPERTY(XAThemeColors colors READ colors NOTIFY colorsChanged)
+    Q_PROPERTY(XAThemeFonts fonts READ fonts NOTIFY fontsChanged)
+    Q_PROPERTY(qreal scale READ scale NOTIFY scaleChanged)
+    Q_PROPERTY(bool darkLook READ darkLook NOTIFY colorsChanged)
+    Q_PROPERTY(QString calendarLocaleName READ calendarLocaleName NOTIFY languageChanged)
 public:
     explicit XATheme(QObject *parent = nullptr);
 
-    // Registers the QML singleton "XATheme" (module "com.tallyforge.XATheme"
-    // 1.0); each engine gets an instance of its own.
-    static void registerQmlSingleton();
+    XAThemeColors colors() const { return m_colors; }
+    XAThemeFonts fonts() const { return m_fonts; }
+    qreal scale() const { return m_scale; }
+    bool darkLook() const { return m_darkLook; }
+    // The locale of date pickers: the interface language's ("de_DE",
+    // "fr_FR"), English ("en_US") while the interface is English.
+    QString calendarLocaleName() const;
+
+    // The window style value of the dark preset.
+    static constexpr int kDarkWindowStyle = 5;
 
     // Feature switches and limits.
     Q_INVOKABLE int uiFeatureRenderStyle() const;
@@ -105,13 +125,31 @@ public:
     Q_INVOKABLE void loadNativeStatusBarColorForSettingsView() const;
     Q_INVOKABLE void loadNativeStatusBarColorForMyDayView() const;
 
+    // Reloads whenever the preferences announce new display or language
+    // settings (a preset switch, a zoom).
+    void followPreferences(PreferencesHandler *preferences);
+
+public slots:
+    // Reads the look settings again; emits only for what changed.
+    void reload();
+
 signals:
     void uiFeatureRenderStyleChanged();
     void lightFontChanged();
+    void colorsChanged();
+    void fontsChanged();
+    void scaleChanged();
+    void languageChanged();
 
 private:
     QFont weightFont(const QString &family, const QString &style, int n, int pointSize = 13) const;
-    static int scaled(int size);
+    int scaled(int size) const;
+    XAThemeFonts buildFonts() const;
 
     int m_accessibleCounter = 0;
+    qreal m_scale = 1.0;
+    bool m_darkLook = false;
+    QString m_language;
+    XAThemeColors m_colors = XAThemeColors::light();
+    XAThemeFonts m_fonts;
 };

@@ -1,4 +1,7 @@
-#include "support/qmlscene.h"
+#include "app/appcontext.h"
+#include "app/xaglobals.h"
+#include "support/screen/qmlscene.h"
+#include "support/screen/screencheck.h"
 #include "support/testregistry.h"
 
 #include <QDir>
@@ -30,6 +33,8 @@ private slots:
     void datePickerSetEmitsChosenDate();
     void datePickerClickedDayAndRemove();
     void datePickerStepsOverYearEnd();
+    void datePickerSpeaksInterfaceLanguage_data();
+    void datePickerSpeaksInterfaceLanguage();
     void fileBrowserCancelEmitsNothing();
     void fileBrowserPicksFile();
     void fileBrowserSaveToFolder();
@@ -68,7 +73,7 @@ void SharedControlsTest::cleanup()
 QQuickWindow *SharedControlsTest::load(const QByteArray &imports, const QByteArray &body)
 {
     m_engine = std::make_unique<QQmlEngine>();
-    m_engine->rootContext()->setContextProperty(QStringLiteral("qtPixelScaleFactor"), 1.0);
+    kestrune::test::addImportPaths(*m_engine);
     QQmlComponent component(m_engine.get());
     component.setData("import QtQuick 2.12\nimport QtQuick.Window 2.12\n" + imports
                           + "\nWindow {\n id: window\n width: 320; height: 320; visible: true; color: \"black\"\n"
@@ -94,14 +99,14 @@ void SharedControlsTest::click(QQuickItem *target)
 {
     QVERIFY(target);
     const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
-    QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+    // The screen's real pointer, as a user clicks.
+    QVERIFY(kestrune::test::clickWithPointer(m_window, centre.toPoint()));
 }
 
 QColor SharedControlsTest::pixel(int x, int y) const
 {
-    // The software scene graph cannot read back on the offscreen platform;
-    // the screen composes what the window last drew.
-    return m_window->screen()->grabWindow(m_window->winId()).toImage().pixelColor(x, y);
+    // What the window shows after its next frame.
+    return kestrune::test::grabFrame(m_window).pixelColor(x, y);
 }
 
 void SharedControlsTest::progressCirclePaintsDoneShare_data()
@@ -126,8 +131,8 @@ void SharedControlsTest::progressCirclePaintsDoneShare()
     QFETCH(bool, fourOClock);
     QFETCH(bool, eightOClock);
     QFETCH(bool, elevenOClock);
-    QVERIFY(load("import \"XAControls\"",
-                 "ProgressCircle { objectName: \"circle\"; pixelScaleFactor: 4; fillColor: \"red\";"
+    QVERIFY(load("import XAControls 1.0",
+                 "ProgressCircle { objectName: \"circle\"; width: 96; height: 96; inset: 12; fillColor: \"red\";"
                  " outlineColor: \"blue\"; percentValue: " + QByteArray::number(percent) + " }"));
     const auto isFilled = [this](int hour) {
         const double angle = (hour - 3) * 3.14159265358979 / 6;
@@ -144,7 +149,7 @@ void SharedControlsTest::progressCirclePaintsDoneShare()
 
 void SharedControlsTest::datePickerSetEmitsChosenDate()
 {
-    QVERIFY(load("import \"Map\"",
+    QVERIFY(load("import Map 1.0",
                  "PickerCalendarDate { id: picker; objectName: \"picker\"; fieldIndex: 3\n"
                  " onCalendarPickerSetDate: window.log.push(\"set \" + fieldIndex + \" \" + dateYear + \" \""
                  " + dateMonth + \" \" + dateDay)\n"
@@ -159,7 +164,7 @@ void SharedControlsTest::datePickerSetEmitsChosenDate()
 
 void SharedControlsTest::datePickerClickedDayAndRemove()
 {
-    QVERIFY(load("import \"Map\"",
+    QVERIFY(load("import Map 1.0",
                  "PickerCalendarDate { id: picker; objectName: \"picker\"; fieldIndex: 1\n"
                  " onCalendarPickerSetDate: window.log.push(\"set \" + dateYear + \" \" + dateMonth + \" \" + dateDay)\n"
                  " onCalendarPickerClearDate: window.log.push(\"clear \" + fieldIndex)\n"
@@ -175,7 +180,7 @@ void SharedControlsTest::datePickerClickedDayAndRemove()
 
 void SharedControlsTest::datePickerStepsOverYearEnd()
 {
-    QVERIFY(load("import \"Map\"", "PickerCalendarDate { objectName: \"picker\" }"));
+    QVERIFY(load("import Map 1.0", "PickerCalendarDate { objectName: \"picker\" }"));
     QVERIFY(QMetaObject::invokeMethod(item("picker"), "goToDate", Q_ARG(QVariant, 2019), Q_ARG(QVariant, 11),
                                       Q_ARG(QVariant, 31)));
     QCOMPARE(item("monthTitle")->property("text").toString(), QStringLiteral("December 2019"));
@@ -184,6 +189,31 @@ void SharedControlsTest::datePickerStepsOverYearEnd()
     click(item("previousMonth"));
     click(item("previousMonth"));
     QCOMPARE(item("monthTitle")->property("text").toString(), QStringLiteral("November 2019"));
+}
+
+void SharedControlsTest::datePickerSpeaksInterfaceLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("English") << QString() << QStringLiteral("December 2019");
+    QTest::newRow("German") << QStringLiteral("de") << QStringLiteral("Dezember 2019");
+    QTest::newRow("French") << QStringLiteral("fr") << QStringLiteral("d\u00e9cembre 2019");
+}
+
+void SharedControlsTest::datePickerSpeaksInterfaceLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, title);
+    // The interface language, not the machine's locale, names the months.
+    AppContext::instance().setActiveLocale(language);
+    kestrune::test::registerTheme();
+    AppContext::instance().setActiveLocale(QString());
+    QVERIFY(load("import Map 1.0", "PickerCalendarDate { objectName: \"picker\" }"));
+    QVERIFY(QMetaObject::invokeMethod(item("picker"), "goToDate", Q_ARG(QVariant, 2019), Q_ARG(QVariant, 11),
+                                      Q_ARG(QVariant, 31)));
+    QCOMPARE(item("monthTitle")->property("text").toString(), title);
+    kestrune::test::registerTheme();
+    QCOMPARE(item("monthTitle")->property("text").toString(), QStringLiteral("December 2019"));
 }
 
 namespace {
@@ -200,7 +230,7 @@ QQuickItem *SharedControlsTest::openBrowser(const QString &folder, const char *m
 {
     QDir(folder).mkdir(QStringLiteral("sub"));
     QFile file(folder + QStringLiteral("/notes.txt"));
-    if (!file.open(QIODevice::WriteOnly) || !load("import \"FileBrowser\"", fileBrowserBody(folder, mode)))
+    if (!file.open(QIODevice::WriteOnly) || !load("import FileBrowser 1.0", fileBrowserBody(folder, mode)))
         return nullptr;
     QQuickItem *browser = item("browser");
     if (!browser || !QMetaObject::invokeMethod(browser, "show"))
@@ -266,7 +296,7 @@ void SharedControlsTest::dialogButtonWidth()
     QFETCH(bool, wide);
     QFETCH(QString, label);
     QFETCH(bool, minimum);
-    QVERIFY(load("import \"XAControls\"",
+    QVERIFY(load("import XAControls 1.0",
                  "XADialogButton { objectName: \"button\"; wideDisplaySize: " + QByteArray(wide ? "true" : "false")
                      + "; text: \"" + label.toUtf8() + "\" }"));
     QQuickItem *button = item("button");
@@ -297,20 +327,19 @@ void SharedControlsTest::inlineTextInputEndings()
     QFETCH(int, key);
     QFETCH(QString, shownText);
     QFETCH(QStringList, log);
-    QVERIFY(load("import \"Map\"",
+    QVERIFY(load("import Map 1.0",
                  "MapExtInspectorInlineTextInput { objectName: \"field\"; width: 200; text: \"Lunch\";"
                  " defaultText: \"Lunch\"\n onTitleUpdated: window.log.push(title) }"));
-    m_window->requestActivate();
-    QVERIFY(QTest::qWaitForWindowActive(m_window));
+    // The keyboard reaches the window the way a user's click gives it the focus.
+    QVERIFY(kestrune::test::focusWindow(m_window));
     QQuickItem *field = item("field");
     QVERIFY(QMetaObject::invokeMethod(field, "startEdit"));
     QVERIFY(field->property("isEditing").toBool());
-    QTest::keyClick(m_window, Qt::Key_A, Qt::ControlModifier);
-    for (const char c : QByteArrayLiteral("Dinner"))
-        if (c)
-            QTest::keyClick(m_window, c);
+    QVERIFY(kestrune::test::pressKeys(m_window, {QStringLiteral("ctrl+a")}));
+    QVERIFY(kestrune::test::typeText(QStringLiteral("Dinner")));
+    QTRY_COMPARE(item("itemViewTextInput")->property("text").toString(), QStringLiteral("Dinner"));
     QVERIFY(field->property("isModified").toBool());
-    QTest::keyClick(m_window, Qt::Key(key));
+    QVERIFY(kestrune::test::pressKeys(m_window, {key == Qt::Key_Return ? QStringLiteral("Return") : QStringLiteral("Escape")}));
     QVERIFY(!field->property("isEditing").toBool());
     QCOMPARE(item("itemViewTextInput")->property("text").toString(), shownText);
     QCOMPARE(m_root->property("log").toStringList(), log);

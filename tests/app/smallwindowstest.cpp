@@ -2,7 +2,7 @@
 #include "app/aidesktopinfoviewer.h"
 #include "app/xaglobals.h"
 #include "app/xamessagebox.h"
-#include "support/qmlscene.h"
+#include "support/screen/qmlscene.h"
 #include "support/scripteddialogs.h"
 #include "support/testregistry.h"
 

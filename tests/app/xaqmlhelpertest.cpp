@@ -1,6 +1,6 @@
 #include "app/xaglobals.h"
 #include "app/xaqmlhelper.h"
-#include "support/qmlscene.h"
+#include "support/screen/qmlscene.h"
 #include "support/scripteddialogs.h"
 #include "support/testregistry.h"
 

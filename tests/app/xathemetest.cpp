@@ -1,12 +1,14 @@
 #include "app/appcontext.h"
 #include "app/xaglobals.h"
 #include "app/xatheme.h"
-#include "support/qmlscene.h"
+#include "support/screen/qmlscene.h"
 #include "support/testregistry.h"
 
+#include <QMetaProperty>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <memory>
@@ -31,6 +33,11 @@ private slots:
     void accessibleCounterIsPerInstance();
     void switchesAndLimits();
     void qmlSingletonAnswers();
+    void reloadFollowsPresetScaleAndLanguage_data();
+    void reloadFollowsPresetScaleAndLanguage();
+    void reloadWithoutChangeIsSilent();
+    void palettesNameEveryRole();
+    void qmlBindingsFollowReload();
 
 private:
     static void setScale(int source, int factor);
@@ -224,6 +231,120 @@ void XAThemeTest::qmlSingletonAnswers()
     QCOMPARE(object->property("renderType").toInt(), 1);
     QCOMPARE(object->property("marker").toString(), QStringLiteral("#56b1ff"));
     QCOMPARE(object->property("buttonPixels").toInt(), 14);
+}
+
+void XAThemeTest::reloadFollowsPresetScaleAndLanguage_data()
+{
+    QTest::addColumn<int>("windowStyle");
+    QTest::addColumn<int>("factor");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<QString>("calendarLocale");
+    QTest::newRow("light preset, English") << 4 << 0 << "" << false << 1.0 << "en_US";
+    QTest::newRow("colour preset stays light") << 1 << 0 << "" << false << 1.0 << "en_US";
+    QTest::newRow("dark preset, zoomed, German") << 5 << 2 << "de" << true << 2.0 << "de_DE";
+    QTest::newRow("image preset, French") << 2 << 1 << "fr" << false << 1.5 << "fr_FR";
+}
+
+void XAThemeTest::reloadFollowsPresetScaleAndLanguage()
+{
+    QFETCH(int, windowStyle);
+    QFETCH(int, factor);
+    QFETCH(QString, language);
+    QFETCH(bool, dark);
+    QFETCH(double, scale);
+    QFETCH(QString, calendarLocale);
+    XATheme theme;
+    QSignalSpy colors(&theme, &XATheme::colorsChanged);
+    QSignalSpy fonts(&theme, &XATheme::fontsChanged);
+    QSignalSpy scales(&theme, &XATheme::scaleChanged);
+    QSignalSpy languages(&theme, &XATheme::languageChanged);
+    QSettings().setValue(QStringLiteral("displayLibraryUIWindowsStyleV5Selection"), windowStyle);
+    setScale(1, factor);
+    AppContext::instance().setActiveLocale(language);
+    theme.reload();
+    AppContext::instance().setActiveLocale(QString());
+    QCOMPARE(theme.darkLook(), dark);
+    QVERIFY(theme.colors() == (dark ? XAThemeColors::dark() : XAThemeColors::light()));
+    QCOMPARE(colors.count(), dark ? 1 : 0);
+    QCOMPARE(theme.scale(), scale);
+    QCOMPARE(scales.count(), scale == 1.0 ? 0 : 1);
+    QCOMPARE(fonts.count(), scale == 1.0 ? 0 : 1);
+    // Fonts by role scale with the rest.
+    QCOMPARE(theme.fonts().dialogHeader.pixelSize(), int(15 * scale));
+    QCOMPARE(theme.fonts().dialogHeader, theme.headerFontForDialog());
+    QCOMPARE(theme.calendarLocaleName(), calendarLocale);
+    QCOMPARE(languages.count(), language.isEmpty() ? 0 : 1);
+}
+
+void XAThemeTest::reloadWithoutChangeIsSilent()
+{
+    XATheme theme;
+    QSignalSpy colors(&theme, &XATheme::colorsChanged);
+    QSignalSpy fonts(&theme, &XATheme::fontsChanged);
+    QSignalSpy scales(&theme, &XATheme::scaleChanged);
+    QSignalSpy languages(&theme, &XATheme::languageChanged);
+    theme.reload();
+    theme.reload();
+    QCOMPARE(colors.count() + fonts.count() + scales.count() + languages.count(), 0);
+}
+
+void XAThemeTest::palettesNameEveryRole()
+{
+    const QStringList roles = XAThemeColors::roleNames();
+    QVERIFY(roles.contains(QStringLiteral("windowBackground")));
+    QVERIFY(roles.contains(QStringLiteral("dialogBackground")));
+    const XAThemeColors light = XAThemeColors::light();
+    const XAThemeColors dark = XAThemeColors::dark();
+    int differing = 0;
+    for (const QString &role : roles) {
+        const QMetaProperty property =
+            XAThemeColors::staticMetaObject.property(XAThemeColors::staticMetaObject.indexOfProperty(role.toLatin1()));
+        const QColor lightColor = property.readOnGadget(&light).value<QColor>();
+        const QColor darkColor = property.readOnGadget(&dark).value<QColor>();
+        QVERIFY2(lightColor.isValid() && darkColor.isValid(), qPrintable(role));
+        differing += lightColor != darkColor;
+    }
+    // The grounds and texts change with the look; brand colours and inks stay.
+    QVERIFY(differing > roles.size() / 2);
+    QVERIFY(light.windowBackground != dark.windowBackground);
+    QVERIFY(light.titleText != dark.titleText);
+    QCOMPARE(light.paper, dark.paper);
+}
+
+void XAThemeTest::qmlBindingsFollowReload()
+{
+    XATheme *theme = kestrune::test::theme();
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData("import QtQuick 2.12\n"
+                      "import com.tallyforge.XATheme 1.0\n"
+                      "QtObject {\n"
+                      "  property QtObject instance: XATheme\n"
+                      "  property color ground: XATheme.colors.windowBackground\n"
+                      "  property int headerPixels: XATheme.fonts.dialogHeader.pixelSize\n"
+                      "  property real wide: 240 * XATheme.scale\n"
+                      "}\n",
+                      QUrl());
+    std::unique_ptr<QObject> object(component.create());
+    QVERIFY2(object, qPrintable(component.errorString()));
+    // QML holds the very theme C++ reads.
+    QCOMPARE(object->property("instance").value<QObject *>(), theme);
+    QCOMPARE(object->property("ground").value<QColor>(), XAThemeColors::light().windowBackground);
+    QCOMPARE(object->property("headerPixels").toInt(), 15);
+    QCOMPARE(object->property("wide").toDouble(), 240.0);
+
+    QSettings().setValue(QStringLiteral("displayLibraryUIWindowsStyleV5Selection"), XATheme::kDarkWindowStyle);
+    setScale(1, 2);
+    theme->reload();
+    QCOMPARE(object->property("ground").value<QColor>(), XAThemeColors::dark().windowBackground);
+    QCOMPARE(object->property("headerPixels").toInt(), 30);
+    QCOMPARE(object->property("wide").toDouble(), 480.0);
+
+    QSettings().clear();
+    theme->reload();
+    QCOMPARE(object->property("ground").value<QColor>(), XAThemeColors::light().windowBackground);
 }
 
 KESTRUNE_TEST(XAThemeTest)

@@ -5,7 +5,7 @@
 #include "support/contextbuilder.h"
 #include "support/contextlinkbuilder.h"
 #include "support/projectbuilder.h"
-#include "support/qmlscene.h"
+#include "support/screen/qmlscene.h"
 #include "support/taskbuilder.h"
 #include "support/testdatabase.h"
 #include "support/testregistry.h"
@@ -64,7 +64,7 @@ struct Scene {
     bool load(const QString &file)
     {
         ThemeImageProvider::install(&engine);
-        engine.rootContext()->setContextProperty(QStringLiteral("qtPixelScaleFactor"), 1.0);
+        kestrune::test::addImportPaths(engine);
         engine.load(QUrl(QStringLiteral("qrc:/QMLUI/artworkscreens/") + file));
         if (engine.rootObjects().isEmpty())
             return false;
@@ -206,7 +206,7 @@ double glyphLuminance(const Scene &scene, QQuickItem *item, const QColor &backgr
 void ArtworkScreenTest::initTestCase()
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        QSKIP("needs an X screen: runs through tests/support/run-on-screen");
+        QSKIP("needs an X screen: runs in the rendering lane, tests/support/screen-run");
     kestrune::test::registerTheme();
 }
 

@@ -29,10 +29,14 @@ std::map<std::string, TestFactory> &registry();
 
 int main(int argc, char *argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
-        qputenv("QT_QUICK_BACKEND", "software");
+    // The rendering lane (tests/support/screen-run) sets the real platform and
+    // OpenGL; every other test draws offscreen in software.
+    if (!qEnvironmentVariableIsSet("KESTRUNE_SCREEN_LANE")) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
+            qputenv("QT_QUICK_BACKEND", "software");
+    }
     if (qEnvironmentVariableIsEmpty("TZ"))
         qputenv("TZ", "UTC");
     tzset();

@@ -12,14 +12,13 @@ Rectangle {
     property bool shown: false
     property bool requstBackgroundShading: shown
     property real navigationBarBottomInset: 0
-    property real pixelScaleFactor: 1.0
-    property real rowHeight: 48 * pixelScaleFactor
-    property real buttonBarHeight: 56 * pixelScaleFactor
-    property real buttonHeight: 48 * pixelScaleFactor
-    property real margin: 4 * pixelScaleFactor
-    property color barColor: darkTheme ? "#ededed" : "#0068d8"
-    property color labelColor: darkTheme ? "#444444" : "white"
-    property font rowFont: XATheme.selectionListFontForDialog()
+    property real rowHeight: 48 * XATheme.scale
+    property real buttonBarHeight: 56 * XATheme.scale
+    property real buttonHeight: 48 * XATheme.scale
+    property real margin: 4 * XATheme.scale
+    property color barColor: darkTheme ? XATheme.colors.panelBackground : XATheme.colors.ribbonBlue
+    property color labelColor: darkTheme ? XATheme.colors.dialogBodyText : XATheme.colors.paper
+    property font rowFont: XATheme.fonts.dialogList
     // The folder shown now, as a URL text.
     readonly property string currentFolder: activeView.folder.toString()
     property FileBrowserFolderView activeView: firstView
@@ -89,7 +88,7 @@ Rectangle {
 
     objectName: "fileBrowser"
     visible: shown
-    color: darkTheme ? "white" : "#ededed"
+    color: darkTheme ? XATheme.colors.contentBackground : XATheme.colors.panelBackground
     clip: true
 
     ParallelAnimation {
@@ -115,11 +114,11 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             width: root.buttonHeight
             height: root.buttonHeight
-            pixelScaleFactor: root.pixelScaleFactor
             text: "\u2191"
             onClicked: root.goUp()
         }
         Text {
+            textFormat: Text.PlainText
             anchors.left: upButton.right
             anchors.right: parent.right
             anchors.rightMargin: root.margin
@@ -135,16 +134,22 @@ Rectangle {
     Component {
         id: rowDelegate
         Rectangle {
+            id: fileRow
+            required property string fileName
+            required property bool fileIsDir
+            required property url fileURL
+            required property string filePath
             objectName: "fileRow_" + fileName
             width: ListView.view.width
             height: root.rowHeight
-            color: ListView.isCurrentItem && root.keyboardMode ? XATheme.uiSelectionColor() : "transparent"
+            color: ListView.isCurrentItem && root.keyboardMode ? XATheme.colors.accent : "transparent"
             Text {
+                textFormat: Text.PlainText
                 anchors.left: parent.left
                 anchors.right: parent.right
-                anchors.margins: 12 * root.pixelScaleFactor
+                anchors.margins: 12 * XATheme.scale
                 anchors.verticalCenter: parent.verticalCenter
-                text: fileIsDir ? fileName + "/" : fileName
+                text: fileRow.fileIsDir ? fileRow.fileName + "/" : fileRow.fileName
                 font: root.rowFont
                 renderType: XATheme.uiFeatureRenderStyle
                 color: root.labelColor
@@ -152,7 +157,7 @@ Rectangle {
             }
             MouseArea {
                 anchors.fill: parent
-                onClicked: root.rowClicked(fileIsDir, fileURL, filePath)
+                onClicked: root.rowClicked(fileRow.fileIsDir, fileRow.fileURL, fileRow.filePath)
             }
         }
     }
@@ -201,7 +206,6 @@ Rectangle {
             anchors.leftMargin: root.margin
             anchors.verticalCenter: parent.verticalCenter
             height: root.buttonHeight
-            pixelScaleFactor: root.pixelScaleFactor
             visible: root.operationMode === "SAVETOFOLDERPICKER"
             text: qsTr("Save To")
             onClicked: root.saveToFolder(root.currentFolder)
@@ -212,7 +216,6 @@ Rectangle {
             anchors.rightMargin: root.margin
             anchors.verticalCenter: parent.verticalCenter
             height: root.buttonHeight
-            pixelScaleFactor: root.pixelScaleFactor
             text: qsTr("Cancel")
             onClicked: root.selectFile("")
         }

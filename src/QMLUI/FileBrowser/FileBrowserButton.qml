@@ -2,6 +2,6 @@ import QtQuick 2.12
 import com.tallyforge.XATheme 1.0
 
 // The plain text button in the dialog button font.
-Button {
-    font: XATheme.buttonFontForDialog()
+FileBrowserTextButton {
+    font: XATheme.fonts.dialogButton
 }

@@ -1,4 +1,5 @@
 import QtQuick 2.12
+import com.tallyforge.XATheme 1.0
 
 // The note editor frame of the task inspector, the note window and the
 // project settings inspector.
@@ -11,7 +12,6 @@ Item {
     property bool isEditing: false
     property bool isModified: false
     property bool isSelected: false
-    property real pixelScaleFactor: 1.0
     property alias text: editor.text
     property alias isEditable: editor.isEditable
     property alias editModeEnabled: editor.editModeEnabled
@@ -39,7 +39,6 @@ Item {
     HTMLEditorItem {
         id: editor
         anchors.fill: parent
-        pixelScaleFactor: root.pixelScaleFactor
         ribbonBarEnabled: root.showToolbar
         onEditorTextChanged: {
             root.isModified = true
@@ -49,9 +48,10 @@ Item {
     Text {
         anchors.left: parent.left
         anchors.top: parent.top
-        anchors.margins: 4 * root.pixelScaleFactor
+        anchors.margins: 4 * XATheme.scale
         visible: editor.text.length === 0 && root.itemPlaceholder.length > 0
         text: root.itemPlaceholder
-        color: "#909090"
+        color: XATheme.colors.placeholderText
+        textFormat: Text.PlainText
     }
 }

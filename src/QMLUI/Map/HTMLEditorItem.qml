@@ -9,7 +9,6 @@ Item {
     property bool editModeEnabled: true
     property bool _isLoading: false
     property bool ribbonBarEnabled: false
-    property real pixelScaleFactor: 1.0
 
     signal editorTextChanged()
 

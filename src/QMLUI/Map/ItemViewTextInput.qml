@@ -1,4 +1,5 @@
 import QtQuick 2.12
+import com.tallyforge.XATheme 1.0
 
 // A one-line text input that is shown flat until it is activated for editing.
 Rectangle {
@@ -10,12 +11,11 @@ Rectangle {
     property bool editable: true
     property bool autoActivateOnClick: true
     property bool heightAdjustedByFontSize: false
-    property real pixelScaleFactor: 1.0
     property bool isActive: false
-    property color textColor: "black"
+    property color textColor: XATheme.colors.inputText
     property color deactivatedTextColor: textColor
-    property color activatedColor: "white"
-    property color activatedBorderColor: "#4d9adf"
+    property color activatedColor: XATheme.colors.fieldBackground
+    property color activatedBorderColor: XATheme.colors.accent
     property color deactivatedColor: "transparent"
     property color deactivatedBorderColor: "transparent"
 
@@ -51,7 +51,7 @@ Rectangle {
     function isRedoAvailable() { return input.canRedo }
     function selectAll() { input.selectAll() }
 
-    implicitHeight: heightAdjustedByFontSize ? input.contentHeight + 8 * pixelScaleFactor : 24 * pixelScaleFactor
+    implicitHeight: heightAdjustedByFontSize ? input.contentHeight + 8 * XATheme.scale : 24 * XATheme.scale
     color: isActive ? activatedColor : deactivatedColor
     border.color: isActive ? activatedBorderColor : deactivatedBorderColor
     border.width: 1
@@ -60,8 +60,8 @@ Rectangle {
         id: input
         objectName: "itemViewTextInput"
         anchors.fill: parent
-        anchors.leftMargin: 4 * root.pixelScaleFactor
-        anchors.rightMargin: 4 * root.pixelScaleFactor
+        anchors.leftMargin: 4 * XATheme.scale
+        anchors.rightMargin: 4 * XATheme.scale
         verticalAlignment: TextInput.AlignVCenter
         clip: true
         readOnly: true

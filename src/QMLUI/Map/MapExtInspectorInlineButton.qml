@@ -5,13 +5,12 @@ import com.tallyforge.XATheme 1.0
 Item {
     id: root
 
-    property real pixelScaleFactor: typeof qtPixelScaleFactor !== "undefined" ? qtPixelScaleFactor : 1.0
     property string segmentTitle: "0"
     property string segmentToolTip: "0"
     property bool segmentSelected: false
     property int tabCount: 1
     property bool runsOnDesktop: true
-    readonly property real faceInset: (width - (width / tabCount - 2 + 2 * pixelScaleFactor) * tabCount) / 2 + 1
+    readonly property real faceInset: (width - (width / tabCount - 2 + 2 * XATheme.scale) * tabCount) / 2 + 1
 
     signal triggered(int newSegment)
     signal tooltipTextChanged(string tooltip)
@@ -28,18 +27,19 @@ Item {
         anchors.leftMargin: root.faceInset
         anchors.rightMargin: root.faceInset
         anchors.verticalCenter: parent.verticalCenter
-        height: (root.runsOnDesktop ? 20 : 24) * root.pixelScaleFactor
-        color: root.segmentSelected ? "#4d9adf" : "#9dc3ed"
+        height: (root.runsOnDesktop ? 20 : 24) * XATheme.scale
+        color: root.segmentSelected ? XATheme.colors.accent : XATheme.colors.accentLight
         opacity: mouseArea.pressed ? 0.8 : 1.0
 
         Text {
+            textFormat: Text.PlainText
             anchors.fill: parent
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
             text: root.segmentTitle
-            color: "white"
+            color: XATheme.colors.textOnAccent
             elide: Text.ElideRight
-            font: XATheme.lightFont(11 * root.pixelScaleFactor)
+            font: XATheme.fonts.tabLabel
             renderType: XATheme.uiFeatureRenderStyle
         }
         MouseArea {

@@ -5,19 +5,18 @@ import com.tallyforge.XATheme 1.0
 Item {
     id: root
 
-    property real pixelScaleFactor: typeof qtPixelScaleFactor !== "undefined" ? qtPixelScaleFactor : 1.0
     property string text: ""
-    property font font: XATheme.lightFont(13 * pixelScaleFactor)
+    property font font: XATheme.fonts.dialogLabel
     property bool isEditable: true
     property bool isEditing: false
     property bool isModified: false
     property bool isSelected: false
     property string defaultText: ""
     property int echoMode: TextInput.Normal
-    property color activatedColor: "white"
-    property color activatedBorderColor: "#4d9adf"
-    property color deactivatedColor: XATheme.uiLightTableBackgroundColor()
-    property color deactivatedBorderColor: isEditable ? "#42444444" : "transparent"
+    property color activatedColor: XATheme.colors.fieldBackground
+    property color activatedBorderColor: XATheme.colors.accent
+    property color deactivatedColor: XATheme.colors.panelBackground
+    property color deactivatedBorderColor: isEditable ? XATheme.colors.fieldBorderSoft : "transparent"
 
     signal titleUpdated(string title)
 
@@ -56,7 +55,7 @@ Item {
     function isRedoAvailable() { return input.isRedoAvailable() }
     function selectAll() { input.selectAll() }
 
-    implicitHeight: 24 * pixelScaleFactor
+    implicitHeight: 24 * XATheme.scale
     onTextChanged: input.text = text
     Component.onCompleted: input.text = text
 
@@ -66,8 +65,7 @@ Item {
         font: root.font
         echoMode: root.echoMode
         editable: root.isEditable
-        pixelScaleFactor: root.pixelScaleFactor
-        textColor: root.isEditable ? "black" : "#444444"
+        textColor: root.isEditable ? XATheme.colors.inputText : XATheme.colors.dialogBodyText
         deactivatedTextColor: textColor
         activatedColor: root.activatedColor
         activatedBorderColor: root.activatedBorderColor

@@ -5,7 +5,6 @@ import com.tallyforge.XATheme 1.0
 Rectangle {
     id: root
 
-    property real pixelScaleFactor: 1.0
     property string text: ""
     property bool enabled: true
     property bool selected: false
@@ -18,27 +17,28 @@ Rectangle {
 
     signal clicked()
 
-    width: label.width + 16 * pixelScaleFactor
-    radius: 3 * pixelScaleFactor
+    width: label.width + 16 * XATheme.scale
+    radius: 3 * XATheme.scale
     color: {
         if (pressed)
-            return whiteMarker ? "#707070" : "#e5e5e5"
+            return whiteMarker ? XATheme.colors.scopePressedOnDark : XATheme.colors.scopePressed
         if (selected)
-            return whiteMarker ? "#545454" : "#838283"
+            return whiteMarker ? XATheme.colors.scopeSelectedOnDark : XATheme.colors.scopeSelected
         if (showMouseOverIndicator && mouseOver)
-            return "#0064dc"
+            return XATheme.colors.scopeHover
         return "transparent"
     }
 
     Text {
         id: label
-        x: 8 * root.pixelScaleFactor
+        textFormat: Text.PlainText
+        x: 8 * XATheme.scale
         anchors.verticalCenter: parent.verticalCenter
         text: root.text
-        font: XATheme.lightFont((root.desktopStyle ? 11 : 13) * root.pixelScaleFactor)
+        font: root.desktopStyle ? XATheme.fonts.tabLabel : XATheme.fonts.dialogLabel
         renderType: XATheme.uiFeatureRenderStyle
         color: root.selected || root.pressed || (root.showMouseOverIndicator && root.mouseOver) || root.whiteMarker
-               ? "white" : "#404040"
+               ? XATheme.colors.paper : XATheme.colors.scopeText
     }
     MouseArea {
         anchors.fill: parent

@@ -1,26 +1,26 @@
 import QtQuick 2.12
 import Qt.labs.calendar 1.0
 import com.tallyforge.XATheme 1.0
-import "../FileBrowser"
+import FileBrowser 1.0
 
 // The in-place date picker of the task and project inspectors.
 Rectangle {
     id: root
 
-    property real pixelScaleFactor: 1.0
     property int fieldIndex: 0
     property bool darkBackgroundUIStyle: false
     property var selectedDate: new Date()
     property int shownMonth: selectedDate.getMonth()
     property int shownYear: selectedDate.getFullYear()
-    property color textColor: darkBackgroundUIStyle ? "white" : "#222222"
-    property color styleColor: "#4d9adf"
-    property color activeMarkerColor: "#ff2b36"
-    property color selectedTextColor: "white"
-    property font titleFont: XATheme.semiBoldFont(13 * pixelScaleFactor)
-    property font dayFont: XATheme.lightFont(12 * pixelScaleFactor)
-    property font weekNumberFont: XATheme.lightFont(10 * pixelScaleFactor)
-    readonly property var calendarLocale: Qt.locale("en_US")
+    property color textColor: darkBackgroundUIStyle ? XATheme.colors.paper : XATheme.colors.dialogTitleText
+    property color styleColor: XATheme.colors.accent
+    property color activeMarkerColor: XATheme.colors.todayMarker
+    property color selectedTextColor: XATheme.colors.textOnAccent
+    property font titleFont: XATheme.fonts.pickerTitle
+    property font dayFont: XATheme.fonts.pickerDay
+    property font weekNumberFont: XATheme.fonts.pickerWeekNumber
+    // The interface language names the months and orders the weekdays.
+    readonly property var calendarLocale: Qt.locale(XATheme.calendarLocaleName)
 
     signal calendarPickerSetDate(int fieldIndex, int dateYear, int dateMonth, int dateDay)
     signal calendarPickerClearDate(int fieldIndex)
@@ -58,7 +58,7 @@ Rectangle {
 
     width: 320
     height: 220
-    color: darkBackgroundUIStyle ? "#393a39" : "white"
+    color: darkBackgroundUIStyle ? XATheme.colors.pickerDarkBackground : XATheme.colors.contentBackground
     onSelectedDateChanged: {
         shownMonth = selectedDate.getMonth()
         shownYear = selectedDate.getFullYear()
@@ -69,25 +69,27 @@ Rectangle {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: parent.top
-        height: 172 * root.pixelScaleFactor
+        height: 172 * XATheme.scale
 
         Item {
             id: navigation
             width: parent.width
-            height: 32 * root.pixelScaleFactor
+            height: 32 * XATheme.scale
 
             Text {
                 objectName: "previousMonth"
+                textFormat: Text.PlainText
                 anchors.left: parent.left
-                anchors.leftMargin: 8 * root.pixelScaleFactor
+                anchors.leftMargin: 8 * XATheme.scale
                 anchors.verticalCenter: parent.verticalCenter
                 text: "\u2039"
                 color: root.styleColor
-                font.pixelSize: 20 * root.pixelScaleFactor
+                font: XATheme.fonts.navigationGlyph
                 MouseArea { anchors.fill: parent; anchors.margins: -6; onClicked: root.stepMonth(-1) }
             }
             Text {
                 objectName: "monthTitle"
+                textFormat: Text.PlainText
                 anchors.centerIn: parent
                 text: root.calendarLocale.standaloneMonthName(root.shownMonth) + " " + root.shownYear
                 font: root.titleFont
@@ -96,12 +98,13 @@ Rectangle {
             }
             Text {
                 objectName: "nextMonth"
+                textFormat: Text.PlainText
                 anchors.right: parent.right
-                anchors.rightMargin: 8 * root.pixelScaleFactor
+                anchors.rightMargin: 8 * XATheme.scale
                 anchors.verticalCenter: parent.verticalCenter
                 text: "\u203a"
                 color: root.styleColor
-                font.pixelSize: 20 * root.pixelScaleFactor
+                font: XATheme.fonts.navigationGlyph
                 MouseArea { anchors.fill: parent; anchors.margins: -6; onClicked: root.stepMonth(1) }
             }
         }
@@ -111,16 +114,18 @@ Rectangle {
 
             WeekNumberColumn {
                 id: weekNumbers
-                width: 24 * root.pixelScaleFactor
+                width: 24 * XATheme.scale
                 height: parent.height
                 month: root.shownMonth
                 year: root.shownYear
                 locale: root.calendarLocale
                 font: root.weekNumberFont
                 delegate: Text {
-                    text: model.weekNumber
+                    required property int weekNumber
+                    textFormat: Text.PlainText
+                    text: weekNumber
                     font: root.weekNumberFont
-                    color: "#909090"
+                    color: XATheme.colors.placeholderText
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
                 }
@@ -135,29 +140,35 @@ Rectangle {
                 locale: root.calendarLocale
                 spacing: 0
                 delegate: Item {
-                    readonly property bool isSelected: root.sameDay(root.selectedDate, model.year, model.month, model.day)
-                    objectName: "day_" + model.year + "_" + (model.month + 1) + "_" + model.day
-                    opacity: model.month === root.shownMonth ? 1.0 : 0.3
+                    id: dayCell
+                    required property int year
+                    required property int month
+                    required property int day
+                    required property bool today
+                    readonly property bool isSelected: root.sameDay(root.selectedDate, year, month, day)
+                    objectName: "day_" + year + "_" + (month + 1) + "_" + day
+                    opacity: month === root.shownMonth ? 1.0 : 0.3
 
                     Rectangle {
                         anchors.centerIn: parent
-                        width: Math.min(parent.height + 8 * root.pixelScaleFactor, parent.width)
+                        width: Math.min(parent.height + 8 * XATheme.scale, parent.width)
                         height: width
                         radius: width / 2
                         visible: parent.isSelected
                         color: root.styleColor
                     }
                     Text {
+                        textFormat: Text.PlainText
                         anchors.centerIn: parent
-                        text: model.day
+                        text: dayCell.day
                         font: root.dayFont
                         renderType: XATheme.uiFeatureRenderStyle
                         color: parent.isSelected ? root.selectedTextColor
-                                                 : (model.today ? root.activeMarkerColor : root.textColor)
+                                                 : (dayCell.today ? root.activeMarkerColor : root.textColor)
                     }
                     MouseArea {
                         anchors.fill: parent
-                        onClicked: root.selectDay(model.year, model.month, model.day)
+                        onClicked: root.selectDay(dayCell.year, dayCell.month, dayCell.day)
                     }
                 }
             }
@@ -167,29 +178,26 @@ Rectangle {
     Row {
         anchors.top: calendarBlock.bottom
         anchors.horizontalCenter: parent.horizontalCenter
-        anchors.topMargin: 4 * root.pixelScaleFactor
+        anchors.topMargin: 4 * XATheme.scale
 
-        Button {
+        FileBrowserTextButton {
             objectName: "todayButton"
-            width: 80 * root.pixelScaleFactor
-            pixelScaleFactor: root.pixelScaleFactor
+            width: 80 * XATheme.scale
             text: qsTr("Today")
             onClicked: root.goToToday()
         }
-        Button {
+        FileBrowserTextButton {
             objectName: "removeButton"
-            width: 80 * root.pixelScaleFactor
-            pixelScaleFactor: root.pixelScaleFactor
+            width: 80 * XATheme.scale
             text: qsTr("Remove")
             onClicked: {
                 root.calendarPickerClearDate(root.fieldIndex)
                 root.clearButtonPressed()
             }
         }
-        Button {
+        FileBrowserTextButton {
             objectName: "setButton"
-            width: 80 * root.pixelScaleFactor
-            pixelScaleFactor: root.pixelScaleFactor
+            width: 80 * XATheme.scale
             text: qsTr("Set")
             onClicked: {
                 root.calendarPickerSetDate(root.fieldIndex, root.selectedDate.getFullYear(),

@@ -1,12 +1,12 @@
 import QtQuick 2.12
+import com.tallyforge.XATheme 1.0
 
 // The My Day scene as far as its window host needs it; the task lists and
 // the calendar sidebar fill it later.
 Rectangle {
     id: root
 
-    property real pixelScaleFactor: 1.0
-    property color baseColor: "#3e84d4"
+    property color baseColor: XATheme.colors.overlayShade
     property bool _firstRun: true
     property bool showLoadAnimation: false
     property bool calendarDockExpanded: false
@@ -26,12 +26,13 @@ Rectangle {
         property bool calendarDockExpanded: false
 
         Text {
+            textFormat: Text.PlainText
             anchors.left: parent.left
             anchors.top: parent.top
-            anchors.margins: 24 * root.pixelScaleFactor
+            anchors.margins: 24 * XATheme.scale
             text: qsTr("My Day")
-            color: "white"
-            font.pixelSize: 28 * root.pixelScaleFactor
+            color: XATheme.colors.paper
+            font: XATheme.fonts.overlayTitle
         }
     }
 }

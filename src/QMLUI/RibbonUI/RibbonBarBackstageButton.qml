@@ -6,8 +6,7 @@ import com.tallyforge.XATheme 1.0
 Rectangle {
     id: root
 
-    property real pixelScaleFactor: 1.0
-    property string hidpi: XATheme.imageHidpiTag(pixelScaleFactor)
+    property string hidpi: XATheme.imageHidpiTag(XATheme.scale)
     property string text: ""
     property string subtitle: ""
     property bool backButton: false
@@ -15,17 +14,17 @@ Rectangle {
     property bool titleButton: false
     property bool isSelected: false
     property bool darkTheme: false
-    property color blueColor: "#0068d8"
-    property color selectedBlueColor: "#1f87f7"
-    property color hoverBlueColor: "#0048b8"
-    property color blackColor: "#222222"
-    property color borderColor: "#919191"
+    property color blueColor: XATheme.colors.ribbonBlue
+    property color selectedBlueColor: XATheme.colors.ribbonBlueSelected
+    property color hoverBlueColor: XATheme.colors.ribbonBlueHover
+    property color blackColor: XATheme.colors.ribbonText
+    property color borderColor: XATheme.colors.ribbonBorder
     property bool highlighted: false
     readonly property bool hoverSupported: Qt.platform.os !== "ios" && Qt.platform.os !== "android"
 
     signal triggered()
 
-    height: (backButton || titleButton ? 52 : 48) * pixelScaleFactor
+    height: (backButton || titleButton ? 52 : 48) * XATheme.scale
     color: {
         if (highlighted && !backButton)
             return hoverBlueColor
@@ -50,41 +49,44 @@ Rectangle {
 
     Text {
         id: backIcon
+        textFormat: Text.PlainText
         anchors.left: parent.left
-        anchors.leftMargin: 12 * root.pixelScaleFactor
+        anchors.leftMargin: 12 * XATheme.scale
         anchors.verticalCenter: parent.verticalCenter
         visible: root.backButton && root.showBackButtonIcon
         text: "\u2039"
-        font.pixelSize: 24 * root.pixelScaleFactor
-        color: root.darkTheme ? "white" : root.blackColor
+        font: XATheme.fonts.navigationGlyph
+        color: root.darkTheme ? XATheme.colors.paper : root.blackColor
         opacity: root.highlighted ? 0.72 : 1.0
     }
     Column {
         anchors.left: backIcon.visible ? backIcon.right : parent.left
-        anchors.leftMargin: 12 * root.pixelScaleFactor
+        anchors.leftMargin: 12 * XATheme.scale
         anchors.right: parent.right
-        anchors.rightMargin: 12 * root.pixelScaleFactor
+        anchors.rightMargin: 12 * XATheme.scale
         anchors.verticalCenter: parent.verticalCenter
         Text {
+            textFormat: Text.PlainText
             width: parent.width
             text: root.text
             elide: Text.ElideRight
-            font: XATheme.lightFont((root.titleButton ? 17 : 15) * root.pixelScaleFactor)
+            font: root.titleButton ? XATheme.fonts.backstageTitle : XATheme.fonts.backstageRow
             renderType: XATheme.uiFeatureRenderStyle
             color: {
                 if (root.backButton)
-                    return root.highlighted ? root.hoverBlueColor : (root.darkTheme ? "white" : root.blackColor)
-                return root.titleButton && !root.darkTheme ? root.blackColor : "white"
+                    return root.highlighted ? root.hoverBlueColor : (root.darkTheme ? XATheme.colors.paper : root.blackColor)
+                return root.titleButton && !root.darkTheme ? root.blackColor : XATheme.colors.paper
             }
         }
         Text {
+            textFormat: Text.PlainText
             width: parent.width
             visible: root.subtitle.length > 0
             text: root.subtitle
             elide: Text.ElideRight
-            font: XATheme.lightFont(11 * root.pixelScaleFactor)
+            font: XATheme.fonts.tabLabel
             renderType: XATheme.uiFeatureRenderStyle
-            color: root.backButton || (root.titleButton && !root.darkTheme) ? root.borderColor : "white"
+            color: root.backButton || (root.titleButton && !root.darkTheme) ? root.borderColor : XATheme.colors.paper
         }
     }
     Rectangle {

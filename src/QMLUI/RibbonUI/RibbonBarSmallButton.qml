@@ -5,8 +5,7 @@ import com.tallyforge.XATheme 1.0
 Rectangle {
     id: root
 
-    property real pixelScaleFactor: 1.0
-    property string hidpi: XATheme.imageHidpiTag(pixelScaleFactor)
+    property string hidpi: XATheme.imageHidpiTag(XATheme.scale)
     property string label: ""
     property string iconSource: ""
     property bool enabled: true
@@ -17,28 +16,28 @@ Rectangle {
     property bool showLibraryButton: false
     property bool settingsButton: false
     property bool darkColorMode: true
-    property color labelColor: "black"
+    property color labelColor: XATheme.colors.ink
     property color overlayColor: "transparent"
     readonly property real iconSize: {
-        var s = pixelScaleFactor
+        var s = XATheme.scale
         if (iconSource.indexOf("20px") >= 0) return 20 * s
         if (iconSource.indexOf("24px") >= 0) return 24 * s
         if (iconSource.indexOf("18px") >= 0) return 18 * s
         if (iconSource.indexOf("32px") >= 0) return 16 * s
         return 22 * s
     }
-    readonly property real markerWidth: showDropMenuButton ? 19 * pixelScaleFactor + 16 * pixelScaleFactor : 0
+    readonly property real markerWidth: showDropMenuButton ? 19 * XATheme.scale + 16 * XATheme.scale : 0
 
     signal clicked()
 
-    height: 48 * pixelScaleFactor
+    height: 48 * XATheme.scale
     width: {
         if (showLibraryButton || settingsButton)
-            return 32 * pixelScaleFactor
-        var w = iconSize + 16 * pixelScaleFactor + markerWidth
-        return showIconOnly ? w : w + labelText.implicitWidth + 16 * pixelScaleFactor
+            return 32 * XATheme.scale
+        var w = iconSize + 16 * XATheme.scale + markerWidth
+        return showIconOnly ? w : w + labelText.implicitWidth + 16 * XATheme.scale
     }
-    color: selected ? "#4d9adf" : "transparent"
+    color: selected ? XATheme.colors.accent : "transparent"
     opacity: enabled ? 1.0 : 0.42
 
     Rectangle {
@@ -47,7 +46,7 @@ Rectangle {
     }
     Image {
         id: icon
-        x: 8 * root.pixelScaleFactor
+        x: 8 * XATheme.scale
         anchors.verticalCenter: parent.verticalCenter
         width: root.iconSize
         height: root.iconSize
@@ -57,32 +56,33 @@ Rectangle {
     Column {
         anchors.centerIn: parent
         visible: root.showLibraryButton
-        spacing: 3 * root.pixelScaleFactor
+        spacing: 3 * XATheme.scale
         Repeater {
             model: 3
             Rectangle {
-                width: 16 * root.pixelScaleFactor
-                height: 1 * root.pixelScaleFactor
-                color: root.darkColorMode ? "black" : "white"
+                width: 16 * XATheme.scale
+                height: 1 * XATheme.scale
+                color: root.darkColorMode ? XATheme.colors.ink : XATheme.colors.paper
             }
         }
     }
     Text {
         id: labelText
+        textFormat: Text.PlainText
         anchors.left: icon.right
-        anchors.leftMargin: 8 * root.pixelScaleFactor
+        anchors.leftMargin: 8 * XATheme.scale
         anchors.verticalCenter: parent.verticalCenter
         visible: !root.showIconOnly && !root.showLibraryButton && !root.settingsButton
         text: root.label
         color: root.labelColor
-        font: XATheme.lightFont(12 * root.pixelScaleFactor)
+        font: XATheme.fonts.smallButton
         renderType: XATheme.uiFeatureRenderStyle
     }
     Image {
         anchors.right: parent.right
-        anchors.rightMargin: 8 * root.pixelScaleFactor
+        anchors.rightMargin: 8 * XATheme.scale
         anchors.verticalCenter: parent.verticalCenter
-        width: 19 * root.pixelScaleFactor
+        width: 19 * XATheme.scale
         height: width
         visible: root.showDropMenuButton
         source: visible ? "qrc:/Elements/png/scopeBarExpandList" + (root.dropMarkerIsWhite ? "White" : "")
@@ -91,9 +91,9 @@ Rectangle {
     MouseArea {
         anchors.fill: parent
         hoverEnabled: true
-        onEntered: root.overlayColor = "#dddddddd"
+        onEntered: root.overlayColor = XATheme.colors.ribbonHoverOverlay
         onExited: root.overlayColor = "transparent"
-        onPressed: root.overlayColor = "#0068d8"
+        onPressed: root.overlayColor = XATheme.colors.ribbonBlue
         onReleased: root.overlayColor = "transparent"
         onClicked: if (root.enabled) root.clicked()
     }

@@ -6,8 +6,7 @@ import com.tallyforge.XATheme 1.0
 Item {
     id: root
 
-    property real pixelScaleFactor: 1.0
-    property string hidpi: XATheme.imageHidpiTag(pixelScaleFactor)
+    property string hidpi: XATheme.imageHidpiTag(XATheme.scale)
     property string text: ""
     property bool isSelected: false
     property bool fileButton: false
@@ -23,28 +22,28 @@ Item {
     property int uiStyle: 0
     property bool darkColorMode: true
     property color selectionBackgroundOverrideColor: "transparent"
-    property color blueColor: "#0068d8"
-    property color blackColor: "#222222"
-    property color whiteColor: "white"
-    property color borderColor: "#919191"
+    property color blueColor: XATheme.colors.ribbonBlue
+    property color blackColor: XATheme.colors.ribbonText
+    property color whiteColor: XATheme.colors.paper
+    property color borderColor: XATheme.colors.ribbonBorder
     readonly property bool iconOnly: settingsButton || searchButton || showLibraryButton
-    readonly property color lineColor: darkColorMode ? "black" : "white"
+    readonly property color lineColor: darkColorMode ? XATheme.colors.ink : XATheme.colors.paper
     property bool hovered: false
 
     signal triggered()
 
-    height: 32 * pixelScaleFactor
+    height: 32 * XATheme.scale
     width: {
         if (iconOnly)
-            return 48 * pixelScaleFactor
+            return 48 * XATheme.scale
         if (doneButton)
-            return label.implicitWidth + 32 * pixelScaleFactor
-        return label.implicitWidth + 48 * pixelScaleFactor
+            return label.implicitWidth + 32 * XATheme.scale
+        return label.implicitWidth + 48 * XATheme.scale
     }
 
     RibbonBarTabButtonBackground {
         anchors.fill: parent
-        topRadius: root.strokeButton ? 3 * root.pixelScaleFactor : 0
+        topRadius: root.strokeButton ? 3 * XATheme.scale : 0
         stroke: root.strokeButton
         strokeColor: root.borderColor
         visible: root.isSelected || root.fileButton
@@ -53,7 +52,7 @@ Item {
                 return root.blueColor
             if (root.selectionBackgroundOverrideColor.a > 0)
                 return root.selectionBackgroundOverrideColor
-            return root.uiStyle === 1 ? "#a3a3a3" : "white"
+            return root.uiStyle === 1 ? XATheme.colors.ribbonTabInactive : XATheme.colors.paper
         }
     }
     Rectangle {
@@ -74,24 +73,25 @@ Item {
     }
     Text {
         id: label
+        textFormat: Text.PlainText
         anchors.centerIn: parent
         visible: !root.iconOnly
         text: root.text
-        font: XATheme.lightFont(11 * root.pixelScaleFactor)
+        font: XATheme.fonts.tabLabel
         renderType: XATheme.uiFeatureRenderStyle
         color: {
             if (root.fileButton)
-                return "white"
+                return XATheme.colors.paper
             if (root.doneButton || root.hovered)
                 return root.blueColor
             if (root.isSelected)
-                return root.darkColorMode ? root.blackColor : "white"
-            return root.uiStyle === 1 ? "white" : root.blackColor
+                return root.darkColorMode ? root.blackColor : XATheme.colors.paper
+            return root.uiStyle === 1 ? XATheme.colors.paper : root.blackColor
         }
     }
     Image {
         anchors.centerIn: parent
-        width: 16 * root.pixelScaleFactor
+        width: 16 * XATheme.scale
         height: width
         visible: source != ""
         source: {
@@ -109,12 +109,12 @@ Item {
     Column {
         anchors.centerIn: parent
         visible: root.showLibraryButton
-        spacing: 4 * root.pixelScaleFactor
+        spacing: 4 * XATheme.scale
         Repeater {
             model: 3
             Rectangle {
-                width: 18 * root.pixelScaleFactor
-                height: 2 * root.pixelScaleFactor
+                width: 18 * XATheme.scale
+                height: 2 * XATheme.scale
                 radius: height / 2
                 color: root.lineColor
             }
@@ -123,11 +123,11 @@ Item {
     Row {
         anchors.centerIn: parent
         visible: root.settingsButton
-        spacing: 4 * root.pixelScaleFactor
+        spacing: 4 * XATheme.scale
         Repeater {
             model: 3
             Rectangle {
-                width: 4 * root.pixelScaleFactor
+                width: 4 * XATheme.scale
                 height: width
                 radius: width / 2
                 color: root.lineColor

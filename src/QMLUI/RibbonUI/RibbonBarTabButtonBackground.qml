@@ -1,11 +1,12 @@
 import QtQuick 2.12
+import com.tallyforge.XATheme 1.0
 
 // The fill of a ribbon tab, with rounded top corners and an optional stroke.
 Canvas {
     id: root
 
-    property color fillColor: "white"
-    property color strokeColor: "#919191"
+    property color fillColor: XATheme.colors.paper
+    property color strokeColor: XATheme.colors.ribbonBorder
     property bool stroke: false
     property real topRadius: 0
 

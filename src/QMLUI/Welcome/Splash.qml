@@ -4,19 +4,15 @@ import com.tallyforge.XATheme 1.0
 Rectangle {
     id: root
 
-    property real pixelScaleFactor: 1.0
-    property string hidpi: XATheme.imageHidpiTag(pixelScaleFactor)
+    property string hidpi: XATheme.imageHidpiTag(XATheme.scale)
     property string imagePath: ""
     property string displayMessage: qsTr("Loading Startup Files...")
-    property color baseColor: "orange"
+    property color baseColor: XATheme.colors.brand
     property string productLabel: "Kestrune"
-    property font productLabelFont
-    property font startupCompanyFont
-    property font startupInfoFont
     property int globalFontRenderType: XATheme.uiFeatureRenderStyle
 
     objectName: "splashFrame"
-    color: "white"
+    color: XATheme.colors.paper
     focus: true
 
     Rectangle {
@@ -27,27 +23,29 @@ Rectangle {
         Image {
             id: logo
             source: "qrc:/welcome/QMLUI/Welcome/pics/XAStartupCheck22px" + root.hidpi + ".png"
-            width: 22 * root.pixelScaleFactor
-            height: 22 * root.pixelScaleFactor
+            width: 22 * XATheme.scale
+            height: 22 * XATheme.scale
             anchors.left: parent.left
             anchors.top: parent.top
-            anchors.margins: 8 * root.pixelScaleFactor
+            anchors.margins: 8 * XATheme.scale
         }
         Text {
             text: "Tallyforge Ltd"
-            color: "white"
-            font: root.startupCompanyFont
+            color: XATheme.colors.paper
+            font: XATheme.fonts.splashCompany
+            textFormat: Text.PlainText
             renderType: root.globalFontRenderType
             verticalAlignment: Text.AlignVCenter
             anchors.left: logo.right
-            anchors.leftMargin: 4 * root.pixelScaleFactor
+            anchors.leftMargin: 4 * XATheme.scale
             anchors.top: logo.top
             anchors.bottom: logo.bottom
         }
         Text {
             text: root.productLabel
-            color: "white"
-            font: root.productLabelFont
+            color: XATheme.colors.paper
+            font: XATheme.fonts.splashProduct
+            textFormat: Text.PlainText
             renderType: root.globalFontRenderType
             anchors.fill: parent
             horizontalAlignment: Text.AlignHCenter
@@ -55,8 +53,9 @@ Rectangle {
         }
         Text {
             text: root.displayMessage
-            color: "white"
-            font: root.startupInfoFont
+            color: XATheme.colors.paper
+            font: XATheme.fonts.splashInfo
+            textFormat: Text.PlainText
             renderType: root.globalFontRenderType
             anchors.left: parent.left
             anchors.bottom: parent.bottom

@@ -1,14 +1,14 @@
 import QtQuick 2.12
+import com.tallyforge.XATheme 1.0
 
 // The mouse area of rows in the deck menus: a click triggers the row, a
 // swipe to the left (wheel, or a drag on touch platforms) reports itself.
 MouseArea {
     id: root
 
-    property real pixelScaleFactor: 1.0
     property string tooltip: ""
     property point origin: Qt.point(0, 0)
-    property real dragThreshold: 32 * pixelScaleFactor
+    property real dragThreshold: 32 * XATheme.scale
     property bool inAction_: false
     readonly property bool touchPlatform: Qt.platform.os === "android" || Qt.platform.os === "ios"
 

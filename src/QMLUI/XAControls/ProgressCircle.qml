@@ -1,18 +1,18 @@
 import QtQuick 2.12
+import com.tallyforge.XATheme 1.0
 
 // The progress pie of task nodes, the inspector and the top bar: an outline
 // and a pie from twelve o'clock clockwise over the done share.
 Canvas {
     id: root
 
-    property real pixelScaleFactor: 1.0
     property int percentValue: 0
-    property color outlineColor: "white"
-    property color fillColor: "white"
-    property real inset: 3 * pixelScaleFactor
+    property color outlineColor: XATheme.colors.paper
+    property color fillColor: XATheme.colors.paper
+    property real inset: 3 * XATheme.scale
 
-    width: 24 * pixelScaleFactor
-    height: 24 * pixelScaleFactor
+    width: 24 * XATheme.scale
+    height: 24 * XATheme.scale
     onPercentValueChanged: requestPaint()
     onOutlineColorChanged: requestPaint()
     onFillColorChanged: requestPaint()

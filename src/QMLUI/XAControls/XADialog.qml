@@ -7,8 +7,7 @@ import com.tallyforge.XATheme 1.0
 Dialog {
     id: root
 
-    property real pixelScaleFactor: 1.0
-    property string hidpi: XATheme.imageHidpiTag(pixelScaleFactor)
+    property string hidpi: XATheme.imageHidpiTag(XATheme.scale)
     property bool wideDisplaySize: true
     property string iconPath: "qrc:/DialogAndEditorIcons/png/CheckmarkWhite75px" + hidpi + ".png"
     property string text: ""
@@ -18,9 +17,9 @@ Dialog {
     property string infoButtonLabel: qsTr("Info")
     property string cancelButtonLabel: qsTr("Cancel")
     property string confirmButtonLabel: qsTr("OK")
-    property font titleFont: XATheme.headerFontForDialog()
-    property font infoFont: XATheme.infoLabelFontForDialog()
-    property font buttonFont: XATheme.buttonFontForDialog()
+    property font titleFont: XATheme.fonts.dialogHeader
+    property font infoFont: XATheme.fonts.dialogInfo
+    property font buttonFont: XATheme.fonts.dialogButton
     property int _globalFontRenderType: Text.NativeRendering
 
     signal help()
@@ -35,9 +34,9 @@ Dialog {
     modal: true
     closePolicy: Popup.NoAutoClose
     focus: true
-    padding: 8 * pixelScaleFactor
-    width: (wideDisplaySize ? 460 : 320) * pixelScaleFactor
-    height: (wideDisplaySize ? 232 : 268) * pixelScaleFactor
+    padding: 8 * XATheme.scale
+    width: (wideDisplaySize ? 460 : 320) * XATheme.scale
+    height: (wideDisplaySize ? 232 : 268) * XATheme.scale
     x: parent ? Math.round((parent.width - width) / 2) : 0
     y: parent ? Math.round((parent.height - height) / 2) : 0
     header: null
@@ -45,9 +44,9 @@ Dialog {
     onOpened: keyScope.forceActiveFocus()
 
     background: Rectangle {
-        color: "#fbfbfb"
-        radius: 6 * root.pixelScaleFactor
-        border.color: "#c8c8cc"
+        color: XATheme.colors.dialogBackground
+        radius: 6 * XATheme.scale
+        border.color: XATheme.colors.dialogBorder
         border.width: 1
     }
 
@@ -63,46 +62,46 @@ Dialog {
             id: icon
             anchors.left: parent.left
             anchors.top: parent.top
-            anchors.margins: 12 * root.pixelScaleFactor
-            pixelScaleFactor: root.pixelScaleFactor
+            anchors.margins: 12 * XATheme.scale
             source: root.iconPath
         }
         Text {
             id: titleLabel
             objectName: "dialogTitle"
+            textFormat: Text.PlainText
             anchors.left: icon.right
             anchors.right: parent.right
             anchors.top: icon.top
-            anchors.leftMargin: 12 * root.pixelScaleFactor
-            anchors.rightMargin: 12 * root.pixelScaleFactor
+            anchors.leftMargin: 12 * XATheme.scale
+            anchors.rightMargin: 12 * XATheme.scale
             text: root.text
             font: root.titleFont
             renderType: root._globalFontRenderType
             elide: Text.ElideRight
             maximumLineCount: 1
             horizontalAlignment: Text.AlignLeft
-            color: "#222222"
+            color: XATheme.colors.dialogTitleText
         }
         Text {
             objectName: "dialogBody"
+            textFormat: Text.PlainText
             anchors.left: titleLabel.left
             anchors.right: titleLabel.right
             anchors.top: titleLabel.bottom
             anchors.bottom: buttonBar.top
-            anchors.topMargin: 12 * root.pixelScaleFactor
+            anchors.topMargin: 12 * XATheme.scale
             text: root.informativeText
             font: root.infoFont
             renderType: root._globalFontRenderType
             wrapMode: Text.WordWrap
             elide: Text.ElideRight
-            color: "#444444"
+            color: XATheme.colors.dialogBodyText
         }
         XADialogButtonBar {
             id: buttonBar
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.bottom: parent.bottom
-            pixelScaleFactor: root.pixelScaleFactor
             wideDisplaySize: root.wideDisplaySize
             buttonFont: root.buttonFont
             infoLabel: root.infoButtonLabel

@@ -5,7 +5,6 @@ import com.tallyforge.XATheme 1.0
 Item {
     id: root
 
-    property real pixelScaleFactor: 1.0
     property string text: ""
     property string iconSource: ""
     property bool isDefault: false
@@ -16,7 +15,7 @@ Item {
     property string dialogTitle: ""
     property bool pressed_: false
     property bool hovered_: false
-    property font buttonFont: XATheme.buttonFontForDialog()
+    property font buttonFont: XATheme.fonts.dialogButton
     property int buttonStyle: {
         switch (Qt.platform.os) {
         case "ios": return 1
@@ -29,19 +28,19 @@ Item {
         }
     }
     readonly property bool highlighted: pressed_ || hovered_ || isDefault
-    readonly property real minimumWidth: (wideDisplaySize ? 128 : 88) * pixelScaleFactor
+    readonly property real minimumWidth: (wideDisplaySize ? 128 : 88) * XATheme.scale
 
     signal clicked()
 
-    width: useImplicitWidth ? implicitWidth : 160 * pixelScaleFactor
-    implicitWidth: contentRow.width > minimumWidth - 32 * pixelScaleFactor
-                   ? contentRow.width + 32 * pixelScaleFactor : minimumWidth
+    width: useImplicitWidth ? implicitWidth : 160 * XATheme.scale
+    implicitWidth: contentRow.width > minimumWidth - 32 * XATheme.scale
+                   ? contentRow.width + 32 * XATheme.scale : minimumWidth
     height: {
         switch (buttonStyle) {
-        case 1: return 43 * pixelScaleFactor
-        case 2: return 48 * pixelScaleFactor
-        case 5: return 30 * pixelScaleFactor
-        default: return 26 * pixelScaleFactor
+        case 1: return 43 * XATheme.scale
+        case 2: return 48 * XATheme.scale
+        case 5: return 30 * XATheme.scale
+        default: return 26 * XATheme.scale
         }
     }
 
@@ -52,21 +51,21 @@ Item {
     Rectangle {
         id: face
         anchors.fill: parent
-        radius: root.buttonStyle === 4 ? 2 * root.pixelScaleFactor : 0
+        radius: root.buttonStyle === 4 ? 2 * XATheme.scale : 0
         border.width: root.buttonStyle >= 3 && root.buttonStyle <= 4 ? 1 : 0
-        border.color: "#f02167e5"
+        border.color: XATheme.colors.buttonAccentTranslucent
         color: {
             if (root.buttonStyle <= 2)
                 return root.pressed_ && root.leftCornerRadius === 0 && root.rightCornerRadius === 0
-                        ? "#50444444" : "transparent"
+                        ? XATheme.colors.pressedShade : "transparent"
             if (root.buttonStyle === 5) {
                 if (root.isDefault)
-                    return root.pressed_ ? "#2167e5" : "#f02167e5"
-                return root.pressed_ ? "#666666" : "#cccccc"
+                    return root.pressed_ ? XATheme.colors.buttonAccent : XATheme.colors.buttonAccentTranslucent
+                return root.pressed_ ? XATheme.colors.buttonFaceAlternativePressed : XATheme.colors.buttonFaceAlternative
             }
             if (root.pressed_)
-                return "#2167e5"
-            return root.highlighted ? "#f02167e5" : "#fefeff"
+                return XATheme.colors.buttonAccent
+            return root.highlighted ? XATheme.colors.buttonAccentTranslucent : XATheme.colors.buttonFace
         }
     }
 
@@ -80,7 +79,7 @@ Item {
             var ctx = getContext("2d")
             ctx.reset()
             var l = root.leftCornerRadius, r = root.rightCornerRadius
-            ctx.fillStyle = "#50444444"
+            ctx.fillStyle = XATheme.colors.pressedShade
             ctx.beginPath()
             ctx.moveTo(0, 0)
             ctx.lineTo(width, 0)
@@ -96,26 +95,27 @@ Item {
     Row {
         id: contentRow
         anchors.centerIn: parent
-        spacing: 2 * root.pixelScaleFactor
+        spacing: 2 * XATheme.scale
 
         Image {
             anchors.verticalCenter: parent.verticalCenter
             source: root.iconSource
             visible: root.iconSource !== ""
-            width: visible ? 16 * root.pixelScaleFactor : 0
+            width: visible ? 16 * XATheme.scale : 0
             height: width
         }
         Text {
+            textFormat: Text.PlainText
             anchors.verticalCenter: parent.verticalCenter
             text: root.buttonStyle === 2 ? root.text.toUpperCase() : root.text
             font: root.buttonFont
             renderType: XATheme.uiFeatureRenderStyle
             color: {
                 if (root.buttonStyle <= 2)
-                    return "#2167e5"
+                    return XATheme.colors.buttonAccent
                 if (root.buttonStyle === 5)
-                    return root.isDefault ? "white" : "black"
-                return root.highlighted ? "#fefeff" : "#2167e5"
+                    return root.isDefault ? XATheme.colors.textOnAccent : XATheme.colors.inputText
+                return root.highlighted ? XATheme.colors.buttonFace : XATheme.colors.buttonAccent
             }
         }
     }

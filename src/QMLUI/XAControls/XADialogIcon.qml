@@ -5,18 +5,17 @@ import com.tallyforge.XATheme 1.0
 Rectangle {
     id: root
 
-    property real pixelScaleFactor: 1.0
     property alias source: image.source
 
-    width: 72 * pixelScaleFactor
+    width: 72 * XATheme.scale
     height: width
     radius: width / 2
-    color: XATheme.uiFloatingActionButtonColor("")
+    color: XATheme.colors.actionButton
 
     Image {
         id: image
         anchors.centerIn: parent
-        width: 38 * root.pixelScaleFactor
+        width: 38 * XATheme.scale
         height: width
         fillMode: Image.PreserveAspectFit
         smooth: true

@@ -6,8 +6,7 @@ import com.tallyforge.XATheme 1.0
 Dialog {
     id: root
 
-    property real pixelScaleFactor: 1.0
-    property string hidpi: XATheme.imageHidpiTag(pixelScaleFactor)
+    property string hidpi: XATheme.imageHidpiTag(XATheme.scale)
     property bool wideDisplaySize: true
     property string iconPath: "qrc:/DialogAndEditorIcons/png/CheckmarkWhite75px" + hidpi + ".png"
     property string text: ""
@@ -20,9 +19,9 @@ Dialog {
     property alias replyValue: replyLine.text
     property int initialRating: 5
     property int currentRating: 5
-    property color starColor: "#c3c3c7"
-    property color starHoverColor: "#919195"
-    property color starActiveColor: "#4d9adf"
+    property color starColor: XATheme.colors.star
+    property color starHoverColor: XATheme.colors.starHover
+    property color starActiveColor: XATheme.colors.accent
     property int hoveredStar: -1
     property bool forkRateOnAppStore: typeof QtHandler !== "undefined" && QtHandler
                                       && typeof QtHandler.processRatingForkOnAppStore === "function"
@@ -33,9 +32,9 @@ Dialog {
     property string infoButtonLabel: linkAppStore && !forkRateOnAppStore ? qsTr("AppStore") : ""
     property string cancelButtonLabel: qsTr("Cancel")
     property string confirmButtonLabel: forkRateOnAppStore ? qsTr("Rate on AppStore") : qsTr("Rate")
-    property font titleFont: XATheme.headerFontForDialog()
-    property font infoFont: XATheme.infoLabelFontForDialog()
-    property font buttonFont: XATheme.buttonFontForDialog()
+    property font titleFont: XATheme.fonts.dialogHeader
+    property font infoFont: XATheme.fonts.dialogInfo
+    property font buttonFont: XATheme.fonts.dialogButton
     property int _globalFontRenderType: Text.NativeRendering
 
     signal help()
@@ -48,9 +47,9 @@ Dialog {
     modal: true
     closePolicy: Popup.NoAutoClose
     focus: true
-    padding: 8 * pixelScaleFactor
-    width: (wideDisplaySize ? 460 : 320) * pixelScaleFactor
-    height: (wideDisplaySize ? 316 : 396) * pixelScaleFactor
+    padding: 8 * XATheme.scale
+    width: (wideDisplaySize ? 460 : 320) * XATheme.scale
+    height: (wideDisplaySize ? 316 : 396) * XATheme.scale
     x: parent ? Math.round((parent.width - width) / 2) : 0
     y: parent ? Math.round((parent.height - height) / 2) : 0
     header: null
@@ -59,9 +58,9 @@ Dialog {
     onOpened: reviewArea.forceActiveFocus()
 
     background: Rectangle {
-        color: "#fbfbfb"
-        radius: 6 * root.pixelScaleFactor
-        border.color: "#c8c8cc"
+        color: XATheme.colors.dialogBackground
+        radius: 6 * XATheme.scale
+        border.color: XATheme.colors.dialogBorder
         border.width: 1
     }
 
@@ -76,23 +75,23 @@ Dialog {
             id: icon
             anchors.left: parent.left
             anchors.top: parent.top
-            anchors.margins: 12 * root.pixelScaleFactor
-            pixelScaleFactor: root.pixelScaleFactor
+            anchors.margins: 12 * XATheme.scale
             source: root.iconPath
         }
         Text {
             id: titleLabel
+            textFormat: Text.PlainText
             anchors.left: icon.right
             anchors.right: parent.right
             anchors.top: icon.top
-            anchors.leftMargin: 12 * root.pixelScaleFactor
-            anchors.rightMargin: 12 * root.pixelScaleFactor
+            anchors.leftMargin: 12 * XATheme.scale
+            anchors.rightMargin: 12 * XATheme.scale
             text: root.text
             font: root.titleFont
             renderType: root._globalFontRenderType
             elide: Text.ElideRight
             maximumLineCount: 1
-            color: "#222222"
+            color: XATheme.colors.dialogTitleText
         }
         Row {
             id: stars
@@ -102,11 +101,11 @@ Dialog {
                 model: 5
                 Item {
                     objectName: "ratingStar" + index
-                    width: 36 * root.pixelScaleFactor
+                    width: 36 * XATheme.scale
                     height: width
                     XAStar {
                         anchors.centerIn: parent
-                        width: 18 * root.pixelScaleFactor
+                        width: 18 * XATheme.scale
                         height: width
                         color: {
                             if (root.hoveredStar >= 0)
@@ -130,9 +129,10 @@ Dialog {
             anchors.right: titleLabel.right
             anchors.top: stars.bottom
             anchors.bottom: buttonBar.top
-            spacing: 4 * root.pixelScaleFactor
+            spacing: 4 * XATheme.scale
 
             Text {
+                textFormat: Text.PlainText
                 width: parent.width
                 text: root.forkRateOnAppStore ? root.informativeTextForAppStoreReview
                                               : root.informativeTextForLocalReview
@@ -140,14 +140,14 @@ Dialog {
                 font: root.infoFont
                 renderType: root._globalFontRenderType
                 wrapMode: Text.WordWrap
-                color: "#444444"
+                color: XATheme.colors.dialogBodyText
             }
             Rectangle {
                 width: parent.width
-                height: 72 * root.pixelScaleFactor
+                height: 72 * XATheme.scale
                 visible: !root.forkRateOnAppStore
                 color: "transparent"
-                border.color: "#909090"
+                border.color: XATheme.colors.fieldBorder
                 border.width: 1
                 ScrollView {
                     anchors.fill: parent
@@ -166,25 +166,26 @@ Dialog {
                 }
             }
             Text {
+                textFormat: Text.PlainText
                 width: parent.width
                 visible: !root.forkRateOnAppStore
                 text: root.replyText
                 font: root.infoFont
                 renderType: root._globalFontRenderType
-                color: "#444444"
+                color: XATheme.colors.dialogBodyText
             }
             Rectangle {
                 width: parent.width
-                height: 32 * root.pixelScaleFactor
+                height: 32 * XATheme.scale
                 visible: !root.forkRateOnAppStore
                 color: "transparent"
-                border.color: "#909090"
+                border.color: XATheme.colors.fieldBorder
                 border.width: 1
                 TextInput {
                     id: replyLine
                     objectName: "ratingReply"
                     anchors.fill: parent
-                    anchors.leftMargin: 4 * root.pixelScaleFactor
+                    anchors.leftMargin: 4 * XATheme.scale
                     verticalAlignment: TextInput.AlignVCenter
                     clip: true
                     selectByMouse: true
@@ -193,12 +194,13 @@ Dialog {
             }
             Text {
                 id: storeText
+                textFormat: Text.PlainText
                 width: parent.width
                 visible: root.forkRateOnAppStore
                 font: root.infoFont
                 renderType: root._globalFontRenderType
                 wrapMode: Text.WordWrap
-                color: "#444444"
+                color: XATheme.colors.dialogBodyText
             }
         }
         XADialogButtonBar {
@@ -206,7 +208,6 @@ Dialog {
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.bottom: parent.bottom
-            pixelScaleFactor: root.pixelScaleFactor
             wideDisplaySize: root.wideDisplaySize
             buttonFont: root.buttonFont
             infoLabel: root.infoButtonLabel

@@ -1,10 +1,11 @@
 import QtQuick 2.12
+import com.tallyforge.XATheme 1.0
 
 // A five-pointed star in one colour.
 Canvas {
     id: root
 
-    property color color: "#c3c3c7"
+    property color color: XATheme.colors.star
 
     width: 18
     height: 18

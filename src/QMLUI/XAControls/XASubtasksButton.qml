@@ -1,29 +1,30 @@
 import QtQuick 2.12
+import com.tallyforge.XATheme 1.0
 
 // The subtasks marker of task nodes: four short horizontal lines.
 Item {
     id: root
 
-    property real pixelScaleFactor: 1.0
     property bool hoverEnabled: true
-    property color cellBorderNormal: "#6D7783"
-    property color cellBorderHover: "#4d9adf"
+    property color cellBorderNormal: XATheme.colors.subtasksMarker
+    property color cellBorderHover: XATheme.colors.accent
     property color currentCellBorderColor: cellBorderNormal
 
     signal clicked()
 
-    width: 21 * pixelScaleFactor
-    height: 24 * pixelScaleFactor
+    width: 21 * XATheme.scale
+    height: 24 * XATheme.scale
 
     Column {
         anchors.centerIn: parent
-        spacing: 2 * root.pixelScaleFactor
+        spacing: 2 * XATheme.scale
         Repeater {
             model: 4
             Rectangle {
-                x: index === 0 ? 0 : 4 * root.pixelScaleFactor
+                required property int index
+                x: index === 0 ? 0 : 4 * XATheme.scale
                 width: root.width - x
-                height: 1 * root.pixelScaleFactor
+                height: 1 * XATheme.scale
                 color: root.currentCellBorderColor
             }
         }

@@ -6,8 +6,7 @@ import com.tallyforge.XATheme 1.0
 Dialog {
     id: root
 
-    property real pixelScaleFactor: 1.0
-    property string hidpi: XATheme.imageHidpiTag(pixelScaleFactor)
+    property string hidpi: XATheme.imageHidpiTag(XATheme.scale)
     property bool wideDisplaySize: true
     property string iconPath: "qrc:/DialogAndEditorIcons/png/CheckmarkWhite75px" + hidpi + ".png"
     property string text: ""
@@ -19,9 +18,9 @@ Dialog {
     property string infoButtonLabel: ""
     property string cancelButtonLabel: qsTr("Cancel")
     property string confirmButtonLabel: editMode ? qsTr("Update") : qsTr("Create")
-    property font titleFont: XATheme.headerFontForDialog()
-    property font infoFont: XATheme.infoLabelFontForDialog()
-    property font buttonFont: XATheme.buttonFontForDialog()
+    property font titleFont: XATheme.fonts.dialogHeader
+    property font infoFont: XATheme.fonts.dialogInfo
+    property font buttonFont: XATheme.fonts.dialogButton
     property int _globalFontRenderType: XATheme.uiFeatureRenderStyle
 
     signal help()
@@ -39,9 +38,9 @@ Dialog {
     modal: true
     closePolicy: Popup.NoAutoClose
     focus: true
-    padding: 8 * pixelScaleFactor
-    width: (wideDisplaySize ? 460 : 320) * pixelScaleFactor
-    height: (wideDisplaySize ? 188 : 268) * pixelScaleFactor
+    padding: 8 * XATheme.scale
+    width: (wideDisplaySize ? 460 : 320) * XATheme.scale
+    height: (wideDisplaySize ? 188 : 268) * XATheme.scale
     x: parent ? Math.round((parent.width - width) / 2) : 0
     y: parent ? Math.round((parent.height - height) / 2) : 0
     header: null
@@ -52,9 +51,9 @@ Dialog {
     onHelp: infoButtonClicked()
 
     background: Rectangle {
-        color: "#fbfbfb"
-        radius: 6 * root.pixelScaleFactor
-        border.color: "#c8c8cc"
+        color: XATheme.colors.dialogBackground
+        radius: 6 * XATheme.scale
+        border.color: XATheme.colors.dialogBorder
         border.width: 1
     }
 
@@ -69,73 +68,74 @@ Dialog {
             id: icon
             anchors.left: parent.left
             anchors.top: parent.top
-            anchors.margins: 12 * root.pixelScaleFactor
-            pixelScaleFactor: root.pixelScaleFactor
+            anchors.margins: 12 * XATheme.scale
             source: root.iconPath
         }
         Text {
             id: titleLabel
+            textFormat: Text.PlainText
             anchors.left: icon.right
             anchors.right: parent.right
             anchors.top: icon.top
-            anchors.leftMargin: 12 * root.pixelScaleFactor
-            anchors.rightMargin: 12 * root.pixelScaleFactor
+            anchors.leftMargin: 12 * XATheme.scale
+            anchors.rightMargin: 12 * XATheme.scale
             height: root.titleFont.pixelSize + 4
             text: root.text
             font: root.titleFont
             renderType: root._globalFontRenderType
             elide: Text.ElideRight
             maximumLineCount: 1
-            color: "#222222"
+            color: XATheme.colors.dialogTitleText
         }
         Rectangle {
             id: field
             anchors.left: titleLabel.left
             anchors.right: titleLabel.right
             anchors.top: titleLabel.bottom
-            anchors.topMargin: 12 * root.pixelScaleFactor
+            anchors.topMargin: 12 * XATheme.scale
             height: root.infoFont.pixelSize + 16
             color: "transparent"
-            border.color: "#909090"
+            border.color: XATheme.colors.fieldBorder
             border.width: 1
 
             TextInput {
                 id: input
                 objectName: "dialogInput"
                 anchors.fill: parent
-                anchors.leftMargin: 4 * root.pixelScaleFactor
-                anchors.rightMargin: 4 * root.pixelScaleFactor
+                anchors.leftMargin: 4 * XATheme.scale
+                anchors.rightMargin: 4 * XATheme.scale
                 verticalAlignment: TextInput.AlignVCenter
                 font: root.infoFont
                 renderType: root._globalFontRenderType
                 clip: true
                 selectByMouse: true
-                selectionColor: "#52a2ff"
-                selectedTextColor: "black"
+                selectionColor: XATheme.colors.textSelection
+                selectedTextColor: XATheme.colors.selectedText
+                color: XATheme.colors.inputText
                 Keys.onReturnPressed: root.accept()
                 Keys.onEnterPressed: root.accept()
             }
         }
         Text {
+            textFormat: Text.PlainText
             anchors.left: titleLabel.left
             anchors.right: titleLabel.right
             anchors.top: field.bottom
             anchors.bottom: buttonBar.top
-            anchors.topMargin: 12 * root.pixelScaleFactor
+            anchors.topMargin: 12 * XATheme.scale
             text: root.informativeText
             font: root.infoFont
             renderType: root._globalFontRenderType
             wrapMode: Text.WordWrap
             elide: Text.ElideRight
-            color: "#444444"
+            color: XATheme.colors.dialogBodyText
         }
         XADialogButtonBar {
             id: buttonBar
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.bottom: parent.bottom
-            height: 26 * root.pixelScaleFactor
-            pixelScaleFactor: root.pixelScaleFactor
+            height: 26 * XATheme.scale
             wideDisplaySize: root.wideDisplaySize
             buttonFont: root.buttonFont
             infoLabel: root.infoButtonLabel

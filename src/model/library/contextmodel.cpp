@@ -40,9 +40,7 @@ ContextModel::ContextModel(QSqlDatabase db, const QString &selectedItemUID, cons
 
 QHash<int, QByteArray> ContextModel::roleNames() const
 {
-    return {{SubjectRole, "subject"}, {IsSelectedRole, "isSelected"}, {IsSelectedImagePathRole, "isSelectedImagePath"},
-            {NameRole, "name"},       {LevelRole, "level"},           {IsOpenedRole, "isOpened"},
-            {HasChildrenRole, "hasChildren"}, {UidRole, "uid"},      {ViewSettingsRole, "viewsettings"}};
+    return pickerRoleNames(false);
 }
 
 QVariant ContextModel::data(const QModelIndex &index, int role) const

@@ -16,18 +16,6 @@ public:
     // and no links (choosing a parent context); 3 and above: no links.
     enum ContextOptions : int { TaskContexts = 0, ProjectContexts = 1, ParentChoice = 2 };
 
-    enum Roles {
-        SubjectRole = Qt::UserRole + 1, // 257
-        IsSelectedRole,
-        IsSelectedImagePathRole,
-        NameRole,
-        LevelRole,
-        IsOpenedRole,
-        HasChildrenRole,
-        UidRole,
-        ViewSettingsRole // 265
-    };
-
     ContextModel(QSqlDatabase db, const QString &selectedItemUID, const QString &contextType,
                  QObject *parent = nullptr, ContextOptions options = TaskContexts,
                  const QString &searchstring = QString());

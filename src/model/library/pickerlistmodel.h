@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/pushqueue.h"
+#include "model/tasks/taskroles.h"
 
 #include <QAbstractItemModel>
 #include <QPointer>
@@ -13,7 +14,7 @@ class PickerItem;
 // below a root that holds the header labels, the navigation over it, the
 // check-box images and the re-announcement of the loaded rows. The rows are
 // loaded once by the derived model; a changed list comes as a new model.
-class PickerListModel : public QAbstractItemModel
+class PickerListModel : public QAbstractItemModel, public PickerRoles
 {
     Q_OBJECT
 public:

@@ -94,25 +94,7 @@ int ProjectListModel::getColumnFromFieldName(const QString &name)
 
 QHash<int, QByteArray> ProjectListModel::roleNames() const
 {
-    return {{SubjectRole, "subject"},
-            {NameRole, "name"},
-            {SubtitleRole, "subtitle"},
-            {LevelRole, "level"},
-            {IsOpenedRole, "isOpened"},
-            {HasChildrenRole, "hasChildren"},
-            {UidRole, "uid"},
-            {SuperUidRole, "super_uid"},
-            {CountRole, "count"},
-            {IconPathRole, "iconpath"},
-            {IconPathSelectedRole, "iconpathSelected"},
-            {StatusRole, "status"},
-            {RunstatusRole, "runstatus"},
-            {ViewSettingsRole, "viewsettings"},
-            {InformOnProgressRole, "informonprogress"},
-            {PublishFlagRole, "publish_flag"},
-            {ISharedItRole, "i_shared_it"},
-            {ModelTypeRole, "modeltype"},
-            {ItemTypeRole, "itemtype"}};
+    return libraryRoleNames();
 }
 
 QVariant ProjectListModel::data(const QModelIndex &index, int role) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/pushqueue.h"
+#include "model/tasks/taskroles.h"
 
 #include <QAbstractItemModel>
 #include <QDateTime>
@@ -28,7 +29,7 @@ class ProjectItem;
 // Method families live in their own files: projectlistmodel.cpp (columns,
 // roles, navigation, reload), _sections, _loaders, _collapse, _sortorder,
 // _editing, _moves, _counts, _reloads, _lookups and _bulk.
-class ProjectListModel : public QAbstractItemModel
+class ProjectListModel : public QAbstractItemModel, public LibraryRoles
 {
     Q_OBJECT
 public:
@@ -52,28 +53,6 @@ public:
         HasChildrenColumn,
         IsOpenedColumn,
         LibraryColumnCount
-    };
-
-    enum Roles {
-        SubjectRole = Qt::UserRole + 1, // 257
-        NameRole = Qt::UserRole + 4,    // 260
-        SubtitleRole,
-        LevelRole,
-        IsOpenedRole,
-        HasChildrenRole,
-        UidRole,
-        SuperUidRole,
-        CountRole,
-        IconPathRole,
-        IconPathSelectedRole,
-        StatusRole,
-        RunstatusRole,
-        ViewSettingsRole,
-        InformOnProgressRole,
-        PublishFlagRole,
-        ISharedItRole,
-        ModelTypeRole,
-        ItemTypeRole // 277
     };
 
     enum ModelType { LibraryModel = 0, ProjectsModel = 1, ContextsModel = 2, ProjectPickerModel = 3, LanePickerModel = 4 };

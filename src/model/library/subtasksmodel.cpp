@@ -41,12 +41,7 @@ SubtasksModel::SubtasksModel(QSqlDatabase db, const QString &projectUID, const Q
 
 QHash<int, QByteArray> SubtasksModel::roleNames() const
 {
-    return {{SubjectRole, "subject"},     {IsSelectedRole, "isSelected"},
-            {IsSelectedImagePathRole, "isSelectedImagePath"},
-            {NameRole, "name"},           {LevelRole, "level"},
-            {IsOpenedRole, "isOpened"},   {HasChildrenRole, "hasChildren"},
-            {UidRole, "uid"},             {ViewSettingsRole, "viewsettings"},
-            {FlaggedRole, "flagged"}};
+    return pickerRoleNames(true);
 }
 
 QVariant SubtasksModel::data(const QModelIndex &index, int role) const

@@ -10,19 +10,6 @@ class SubtasksModel : public PickerListModel
 {
     Q_OBJECT
 public:
-    enum Roles {
-        SubjectRole = Qt::UserRole + 1, // 257
-        IsSelectedRole,
-        IsSelectedImagePathRole,
-        NameRole,
-        LevelRole,
-        IsOpenedRole,
-        HasChildrenRole,
-        UidRole,
-        ViewSettingsRole,
-        FlaggedRole // 266
-    };
-
     // An empty item UID lists nothing.
     SubtasksModel(QSqlDatabase db, const QString &projectUID, const QString &itemUID, QObject *parent = nullptr,
                   const QString &filter = QString(), bool includeCompleted = true);

@@ -324,9 +324,5 @@ Qt::ItemFlags ActionModel::flags(const QModelIndex &index) const
 
 QHash<int, QByteArray> ActionModel::roleNames() const
 {
-    return {{NameRole, "name"},
-            {UidRole, "uid"},
-            {ReviewDtsRole, "review_dts"},
-            {ReviewDtRole, "review_dt"},
-            {HasChildrenRole, "has_children"}};
+    return taskRoleNames();
 }

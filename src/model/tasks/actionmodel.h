@@ -2,6 +2,7 @@
 
 #include "model/tasks/actionitem.h"
 #include "model/tasks/sqlstatement.h"
+#include "model/tasks/taskroles.h"
 
 #include <QAbstractItemModel>
 #include <QDateTime>
@@ -29,7 +30,7 @@ class PushQueue;
 //   actionmodel_repeat.cpp   repeat occurrences
 //   actionmodel_lookups.cpp  lookups by UID (tasks, projects, contexts, account)
 //   actionmodel_write.cpp    change log, raw SQL access and writes
-class ActionModel : public QAbstractItemModel
+class ActionModel : public QAbstractItemModel, public TaskRoles
 {
     Q_OBJECT
 public:
@@ -66,15 +67,6 @@ public:
         TaskColumnCount
     };
     Q_ENUM(Column)
-
-    enum Role {
-        NameRole = Qt::UserRole + 1, // 257
-        UidRole,                     // 258
-        ReviewDtsRole,               // 259: the review date as stored text
-        ReviewDtRole,                // 260: the review date as a date-time
-        HasChildrenRole              // 261: never answered
-    };
-    Q_ENUM(Role)
 
     ActionModel(QSqlDatabase db, QString selectedProjectUID, int loadflag, QString searchstring,
                 QDateTime fromDate, QDateTime tillDate, int aidflag, int completedflag,

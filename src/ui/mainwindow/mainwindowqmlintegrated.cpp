@@ -1,6 +1,7 @@
 #include "ui/mainwindow/mainwindowqmlintegrated.h"
 
 #include "app/preferenceshandler.h"
+#include "app/qmlnames.h"
 #include "app/xaglobals.h"
 #include "core/xadebug.h"
 #include "ui/panels/mydayviewhost.h"
@@ -38,7 +39,8 @@ void MainWindowQMLIntegrated::setEngine(QQmlApplicationEngine *engine)
     if (!m_engine)
         return;
     QQmlContext *context = m_engine->rootContext();
-    for (const char *name : {"QtHandler", "focusSelectionModel", "projectSelectionModel", "contextSelectionModel"})
+    for (const char *name : {QmlNames::MainWindow::handler, QmlNames::MainWindow::focusSelectionModel,
+                             QmlNames::MainWindow::projectSelectionModel, QmlNames::MainWindow::contextSelectionModel})
         context->setContextProperty(QString::fromLatin1(name), QVariant::fromValue<QObject *>(nullptr));
 }
 
@@ -88,7 +90,7 @@ void MainWindowQMLIntegrated::mainQMLObjectCreated(QObject *object, const QUrl &
     m_rootObject = object;
     setQMLRootItem(object);
     if (m_engine)
-        m_engine->rootContext()->setContextProperty(QStringLiteral("QtPreferencesHandler"), preferencesHandler());
+        m_engine->rootContext()->setContextProperty(QLatin1String(QmlNames::MainWindow::preferencesHandler), preferencesHandler());
 }
 
 void MainWindowQMLIntegrated::splashQMLStatusChanged(QQuickView::Status status)

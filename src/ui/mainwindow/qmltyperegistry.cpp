@@ -1,6 +1,7 @@
 #include "ui/mainwindow/qmltyperegistry.h"
 
 #include "app/localehelper.h"
+#include "app/xatheme.h"
 #include "app/xapopoveritem.h"
 #include "model/tasks/dataobject.h"
 #include "ui/panels/calendarbarlist.h"
@@ -22,14 +23,38 @@ void registerType(const char *name)
     uris.append(uri);
     qmlRegisterType<T>(uris.last().constData(), 1, 0, name);
 }
+
+XATheme *&theme()
+{
+    static XATheme *instance = nullptr;
+    return instance;
 }
 
-void registerKestruneQmlTypes()
+QObject *provideTheme(QQmlEngine *engine, QJSEngine *scriptEngine)
+{
+    Q_UNUSED(engine)
+    Q_UNUSED(scriptEngine)
+    // Held by C++: an engine that goes away must not take the theme along.
+    QQmlEngine::setObjectOwnership(theme(), QQmlEngine::CppOwnership);
+    return theme();
+}
+} // namespace
+
+XATheme *registeredQmlTheme()
+{
+    return theme();
+}
+
+void registerKestruneQmlTypes(XATheme *instance)
 {
     static bool done = false;
-    if (done)
+    if (done || !instance)
         return;
     done = true;
+    theme() = instance;
+    qRegisterMetaType<XAThemeColors>();
+    qRegisterMetaType<XAThemeFonts>();
+    qmlRegisterSingletonType<XATheme>("com.tallyforge.XATheme", 1, 0, "XATheme", provideTheme);
     registerType<XATextEditorHandler>("XATextEditorHandler");
     registerType<LocaleHelper>("LocaleHelper");
     registerType<XAGraphicsLineItem>("XAGraphicsLineItem");

@@ -1,6 +1,7 @@
 #include "ui/panels/mydayviewhost.h"
 
 #include "app/preferenceshandler.h"
+#include "app/qmlnames.h"
 #include "app/xaglobals.h"
 #include "app/xaglobalshandler.h"
 #include "app/xaqmlhelper.h"
@@ -103,8 +104,8 @@ bool MyDayViewHost::createView()
     format.setRenderableType(QSurfaceFormat::OpenGL);
     view->setFormat(format);
 
-    view->rootContext()->setContextProperty(QStringLiteral("xaGlobalsHandler"), xaGlobalsHandler());
-    view->rootContext()->setContextProperty(QStringLiteral("QtMyDayHandler"), controller);
+    view->rootContext()->setContextProperty(QLatin1String(QmlNames::MyDay::globalsHandler), xaGlobalsHandler());
+    view->rootContext()->setContextProperty(QLatin1String(QmlNames::MyDay::myDayHandler), controller);
     XAQMLHelper().setAppImportPath(view->engine());
     ThemeImageProvider::install(view->engine());
     view->setSource(QUrl(QStringLiteral("qrc:///myday/QMLUI/MyDay/XAMyDayOverlay.qml")));
@@ -115,11 +116,8 @@ bool MyDayViewHost::createView()
     QCoreApplication::processEvents();
 
     QQuickItem *root = view->rootObject();
-    if (root) {
-        root->setProperty("pixelScaleFactor", s);
-        root->setProperty("baseColor", QColor(0, 0, 0, 0xe2));
-        root->setProperty("_firstRun", firstRun);
-    }
+    if (root)
+        root->setProperty(QmlNames::MyDay::firstRun, firstRun);
 
     view->setResizeMode(QQuickView::SizeRootObjectToView);
     view->setMinimumHeight(int(260 * s));
@@ -180,7 +178,7 @@ void MyDayViewHost::showWindow(const QString &preloadTaskList)
     // Without a scene (a load error) the state is not recorded: the window
     // shows nothing worth restoring.
     if (QQuickItem *root = m_view->rootObject()) {
-        QMetaObject::invokeMethod(root, "showAsOverlay", Q_ARG(QVariant, preloadTaskList));
+        QMetaObject::invokeMethod(root, QmlNames::MyDay::showAsOverlay, Q_ARG(QVariant, preloadTaskList));
         rememberMyDayViewOpen(true);
     }
 }
@@ -221,7 +219,7 @@ bool MyDayViewHost::myDayViewIsVisible() const
 void MyDayViewHost::setLoadAnimation(bool on)
 {
     if (m_view && m_view->rootObject())
-        m_view->rootObject()->setProperty("showLoadAnimation", on);
+        m_view->rootObject()->setProperty(QmlNames::MyDay::showLoadAnimation, on);
 }
 
 void MyDayViewHost::startLoadAnimation()

@@ -1,5 +1,6 @@
 #include "ui/panels/xamydayhandler.h"
 
+#include "app/qmlnames.h"
 #include "app/xaglobals.h"
 #include "core/xadebug.h"
 #include "platform/xaosxsupport.h"
@@ -43,7 +44,7 @@ void XAMyDayHandler::setEventStore(CalendarStore *store)
 void XAMyDayHandler::applyCalendarState()
 {
     if (m_root)
-        m_root->setProperty("calendarEnabled", m_eventStore != nullptr);
+        m_root->setProperty(QmlNames::MyDay::calendarEnabled, m_eventStore != nullptr);
 }
 
 int XAMyDayHandler::windowPrefsWidth() const
@@ -74,9 +75,9 @@ void XAMyDayHandler::setCalendarDockExpanded(bool expanded)
 {
     if (!m_root)
         return;
-    m_root->setProperty("calendarDockExpanded", expanded);
-    if (QObject *overlay = m_root->findChild<QObject *>(QStringLiteral("mydayOverlay_")))
-        overlay->setProperty("calendarDockExpanded", expanded);
+    m_root->setProperty(QmlNames::MyDay::calendarDockExpanded, expanded);
+    if (QObject *overlay = m_root->findChild<QObject *>(QLatin1String(QmlNames::MyDay::overlay)))
+        overlay->setProperty(QmlNames::MyDay::calendarDockExpanded, expanded);
 }
 
 void XAMyDayHandler::eventStoreDidChangeInfo()

@@ -1,6 +1,7 @@
 #include "libraryfixture.h"
 #include "model/library/projectlistmodel.h"
-#include "support/qmlscene.h"
+#include "support/screen/qmlscene.h"
+#include "support/screen/screencheck.h"
 #include "support/testregistry.h"
 
 #include <QQmlApplicationEngine>
@@ -13,9 +14,9 @@
 // A small sidebar in QML bound to the three library models, as the task
 // view binds them: every row shows, indented by its level.
 //
-// For a look at it: run this test under a real display with
-// KESTRUNE_SIDEBAR_HOLD_MS set (the window then stays up that long), or with
-// KESTRUNE_SIDEBAR_SHOT naming a PNG file to write.
+// It runs in the rendering lane and keeps its picture in the screenshot
+// folder. For a look at it on a real display: KESTRUNE_SIDEBAR_HOLD_MS keeps
+// the window up that long, KESTRUNE_SIDEBAR_SHOT names a PNG file to write.
 class LibrarySidebarTest : public QObject
 {
     Q_OBJECT
@@ -90,6 +91,23 @@ void LibrarySidebarTest::sidebarShowsEveryRowIndentedByLevel()
     QCOMPARE(projectRows.value(QStringLiteral("C"))->property("indent").toInt()
                  - projectRows.value(QStringLiteral("A"))->property("indent").toInt(),
              32);
+
+    // What the screen shows: each list's heading and its first row, drawn
+    // inside the window. The picture stays in the screenshot folder.
+    const QImage frame = kestrune::test::grabFrame(window, QStringLiteral("library-sidebar.png"));
+    QVERIFY(!frame.isNull());
+    for (const auto &list : lists) {
+        const QString heading = list.first.mid(QStringLiteral("sidebar").size());
+        const QString headingProblem = kestrune::test::shownProblem(
+            window, frame, kestrune::test::findItemWithText(window->contentItem(), heading));
+        QVERIFY2(headingProblem.isEmpty(), qPrintable(heading + QStringLiteral(": ") + headingProblem));
+        auto *view = kestrune::test::findItem(window->contentItem(), list.first);
+        const QString firstName = list.second->index(0, 0).data(ProjectListModel::NameRole).toString();
+        QQuickItem *firstRow = rowsOf(view).value(list.second->index(0, 0).data(ProjectListModel::UidRole).toString());
+        const QString rowProblem = kestrune::test::shownProblem(
+            window, frame, kestrune::test::findItemWithText(firstRow, firstName));
+        QVERIFY2(rowProblem.isEmpty(), qPrintable(firstName + QStringLiteral(": ") + rowProblem));
+    }
 
     const QString shot = qEnvironmentVariable("KESTRUNE_SIDEBAR_SHOT");
     if (!shot.isEmpty())

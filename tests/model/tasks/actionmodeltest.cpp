@@ -217,9 +217,9 @@ void ActionModelTest::rolesAnswerByNameNotByColumn()
     QCOMPARE(names.size(), 5);
     QCOMPARE(names.value(257), QByteArray("name"));
     QCOMPARE(names.value(258), QByteArray("uid"));
-    QCOMPARE(names.value(259), QByteArray("review_dts"));
-    QCOMPARE(names.value(260), QByteArray("review_dt"));
-    QCOMPARE(names.value(261), QByteArray("has_children"));
+    QCOMPARE(names.value(259), QByteArray("reviewDts"));
+    QCOMPARE(names.value(260), QByteArray("reviewDt"));
+    QCOMPARE(names.value(261), QByteArray("hasChildren"));
 }
 
 void ActionModelTest::indexesParentsAndFlags()

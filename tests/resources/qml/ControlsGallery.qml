@@ -1,7 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Window 2.15
-import "../RibbonUI"
-import "../XAControls"
+import RibbonUI 1.0
+import XAControls 1.0
 
 // The shared controls that show pictures, on the background of a look
 // preset: dark glyphs on a light preset, white glyphs on a dark one.

@@ -49,7 +49,7 @@ Window {
                         id: row
                         required property string name
                         required property string uid
-                        required property string iconpath
+                        required property string iconPath
                         required property int level
                         objectName: "row:" + uid
                         width: ListView.view.width
@@ -61,7 +61,7 @@ Window {
                             anchors.verticalCenter: parent.verticalCenter
                             width: 24
                             height: 24
-                            source: root.iconFor(row.uid, row.iconpath, row.level, column.modelData.white)
+                            source: root.iconFor(row.uid, row.iconPath, row.level, column.modelData.white)
                             visible: source != ""
                         }
                         Text {

@@ -1,4 +1,5 @@
 #include "model/tasks/dataobject.h"
+#include "support/screen/qmlscene.h"
 #include "support/testregistry.h"
 #include "ui/mainwindow/qmltyperegistry.h"
 
@@ -18,7 +19,8 @@ private slots:
 
 void QmlTypeRegistryTest::initTestCase()
 {
-    registerKestruneQmlTypes();
+    // Registers every type with the shared theme, as start-up does.
+    kestrune::test::registerTheme();
 }
 
 void QmlTypeRegistryTest::attachmentEntryIsCreatedFromQml()

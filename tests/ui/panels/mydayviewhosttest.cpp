@@ -1,8 +1,10 @@
 #include "app/appcontext.h"
 #include "app/preferenceshandler.h"
 #include "app/xaglobals.h"
+#include "app/xatheme.h"
 #include "platform/xaosxsupport.h"
 #include "app/xaqmlhelper.h"
+#include "support/screen/qmlscene.h"
 #include "support/testregistry.h"
 #include "ui/panels/mydayviewhost.h"
 #include "ui/panels/xamydayhandler.h"
@@ -92,6 +94,8 @@ private:
 void MyDayViewHostTest::init()
 {
     QSettings().clear();
+    // Start-up registers the QML types and the theme before any scene loads.
+    kestrune::test::registerTheme();
     m_host = std::make_unique<MyDayViewHost>();
     m_host->setHandler(new XAMyDayHandler());
     m_mainWindow = new FakeMainWindow();
@@ -116,7 +120,8 @@ void MyDayViewHostTest::windowIsCreatedHiddenAndPlaced()
     QVERIFY(!myDayView()->isVisible());
     QVERIFY(root());
     QCOMPARE(mydayHandler()->rootObject(), root());
-    QCOMPARE(root()->property("pixelScaleFactor").toDouble(), 1.0);
+    // The scene reads its scale from the theme every scene shares.
+    QCOMPARE(kestrune::test::theme()->scale(), 1.0);
     QCOMPARE(root()->property("baseColor").value<QColor>(), QColor(0, 0, 0, 0xe2));
     QVERIFY(myDayView()->flags() & Qt::WindowStaysOnTopHint);
     QCOMPARE(myDayView()->color(), QColor(Qt::transparent));

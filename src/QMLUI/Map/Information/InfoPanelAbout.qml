@@ -9,8 +9,7 @@ Rectangle {
     property bool showBackstageButton: true
     property string backButtonLabel: ""
     property bool backButtonDarkTheme: true
-    property color backButtonBackgroundColor: "white"
-    property real pixelScaleFactor: 1.0
+    property color backButtonBackgroundColor: XATheme.colors.paper
 
     signal hideBackstage()
 
@@ -19,34 +18,37 @@ Rectangle {
 
     Column {
         anchors.centerIn: parent
-        spacing: 8 * root.pixelScaleFactor
+        spacing: 8 * XATheme.scale
 
         Text {
+            textFormat: Text.PlainText
             anchors.horizontalCenter: parent.horizontalCenter
             text: root.backButtonLabel
-            font: XATheme.semiBoldFont(17 * root.pixelScaleFactor)
+            font: XATheme.fonts.panelTitle
             renderType: XATheme.uiFeatureRenderStyle
-            color: root.backButtonDarkTheme ? "white" : "#222222"
+            color: root.backButtonDarkTheme ? XATheme.colors.paper : XATheme.colors.dialogTitleText
         }
         Text {
+            textFormat: Text.PlainText
             anchors.horizontalCenter: parent.horizontalCenter
             text: Qt.application.name + " " + Qt.application.version
-            font: XATheme.lightFont(15 * root.pixelScaleFactor)
+            font: XATheme.fonts.panelInfo
             renderType: XATheme.uiFeatureRenderStyle
-            color: "#444444"
+            color: XATheme.colors.dialogBodyText
         }
         Text {
+            textFormat: Text.PlainText
             anchors.horizontalCenter: parent.horizontalCenter
             text: "Tallyforge Ltd"
-            font: XATheme.lightFont(13 * root.pixelScaleFactor)
+            font: XATheme.fonts.dialogLabel
             renderType: XATheme.uiFeatureRenderStyle
-            color: "#909090"
+            color: XATheme.colors.placeholderText
         }
     }
     MouseArea {
         anchors.left: parent.left
         anchors.top: parent.top
-        width: 48 * root.pixelScaleFactor
+        width: 48 * XATheme.scale
         height: width
         visible: root.showBackstageButton
         onClicked: root.hideBackstage()

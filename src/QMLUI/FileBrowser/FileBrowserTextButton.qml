@@ -5,15 +5,14 @@ import com.tallyforge.XATheme 1.0
 Rectangle {
     id: root
 
-    property real pixelScaleFactor: 1.0
-    property string hidpi: XATheme.imageHidpiTag(pixelScaleFactor)
+    property string hidpi: XATheme.imageHidpiTag(XATheme.scale)
     property string text: ""
     property alias font: label.font
 
     signal clicked()
 
-    width: 107 * pixelScaleFactor
-    height: 32 * pixelScaleFactor
+    width: 107 * XATheme.scale
+    height: 32 * XATheme.scale
     radius: 3
     color: "transparent"
     scale: mouseArea.pressed ? 0.95 : 1.0
@@ -24,13 +23,13 @@ Rectangle {
 
     Text {
         id: label
+        textFormat: Text.PlainText
         anchors.fill: parent
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         text: root.text
-        color: "#4d9adf"
-        font.family: "Helvetica Neue"
-        font.pixelSize: 13 * root.pixelScaleFactor
+        color: XATheme.colors.accent
+        font: XATheme.fonts.dialogLabel
         renderType: XATheme.uiFeatureRenderStyle
         elide: Text.ElideRight
     }

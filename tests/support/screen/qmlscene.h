@@ -4,13 +4,21 @@
 
 class QObject;
 class QQmlApplicationEngine;
+class QQmlEngine;
 class QQuickItem;
 class QQuickWindow;
+class XATheme;
 
 namespace kestrune::test {
 
-// Registers the theme singleton once per process, as start-up does.
+// The theme of the test process, made and registered with the program's QML
+// types on first use, as start-up does; every engine shares it. Each call
+// reads the look settings again, so a test that changed them sees them.
+XATheme *theme();
 void registerTheme();
+
+// Adds the program's QML module folders, as the program's engines have them.
+void addImportPaths(QQmlEngine &engine);
 
 // Loads the main scene (resources of the QML library must be linked in) with
 // the context properties start-up publishes, makes it the main root and
@@ -20,5 +28,8 @@ QQuickWindow *loadMainScene(QQmlApplicationEngine &engine);
 // The first item below `root` (at any depth, following visual children)
 // with this object name.
 QQuickItem *findItem(QQuickItem *root, const QString &objectName);
+
+// The first item below `root` whose "text" property is exactly `text`.
+QQuickItem *findItemWithText(QQuickItem *root, const QString &text);
 
 } // namespace kestrune::test

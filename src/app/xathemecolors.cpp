@@ -1,0 +1,145 @@
+#include "app/xathemecolors.h"
+
+#include "app/gadgetproperties.h"
+
+#include <QMetaProperty>
+#include <QStringList>
+
+namespace {
+
+QColor c(const char *code)
+{
+    return QColor(QLatin1String(code));
+}
+
+} // namespace
+
+XAThemeColors XAThemeColors::light()
+{
+    XAThemeColors colors;
+    colors.windowBackground = c("#f4f5f7");
+    colors.sidebarBackground = c("#2b2f36");
+    colors.sidebarSelection = c("#3e84d4");
+    colors.sidebarText = c("#ffffff");
+    colors.contentBackground = c("#ffffff");
+    colors.titleText = c("#2b2f36");
+    colors.secondaryText = c("#7a808a");
+    colors.brand = c("#3e84d4");
+    colors.aboutBackground = c("#ececec");
+    colors.overlayShade = c("#e2000000");
+    colors.dialogBackground = c("#fbfbfb");
+    colors.dialogBorder = c("#c8c8cc");
+    colors.dialogTitleText = c("#222222");
+    colors.dialogBodyText = c("#444444");
+    colors.placeholderText = c("#909090");
+    colors.fieldBorder = c("#909090");
+    colors.fieldBorderSoft = c("#42444444");
+    colors.fieldBackground = c("#ffffff");
+    colors.inputText = c("#000000");
+    colors.textSelection = c("#52a2ff");
+    colors.selectedText = c("#000000");
+    colors.panelBackground = c("#ededed");
+    colors.accent = c("#4d9adf");
+    colors.accentLight = c("#9dc3ed");
+    colors.actionButton = c("#5dc15d");
+    colors.textOnAccent = c("#ffffff");
+    colors.buttonAccent = c("#2167e5");
+    colors.buttonAccentTranslucent = c("#f02167e5");
+    colors.buttonFace = c("#fefeff");
+    colors.buttonFaceAlternative = c("#cccccc");
+    colors.buttonFaceAlternativePressed = c("#666666");
+    colors.pressedShade = c("#50444444");
+    colors.star = c("#c3c3c7");
+    colors.starHover = c("#919195");
+    colors.subtasksMarker = c("#6d7783");
+    colors.todayMarker = c("#ff2b36");
+    colors.pickerDarkBackground = c("#393a39");
+    colors.ribbonBlue = c("#0068d8");
+    colors.ribbonBlueSelected = c("#1f87f7");
+    colors.ribbonBlueHover = c("#0048b8");
+    colors.ribbonBorder = c("#919191");
+    colors.ribbonTabInactive = c("#a3a3a3");
+    colors.ribbonHoverOverlay = c("#dddddddd");
+    colors.ribbonText = c("#222222");
+    colors.scopePressed = c("#e5e5e5");
+    colors.scopePressedOnDark = c("#707070");
+    colors.scopeSelected = c("#838283");
+    colors.scopeSelectedOnDark = c("#545454");
+    colors.scopeHover = c("#0064dc");
+    colors.scopeText = c("#404040");
+    colors.paper = c("#ffffff");
+    colors.ink = c("#000000");
+    return colors;
+}
+
+XAThemeColors XAThemeColors::dark()
+{
+    XAThemeColors colors;
+    colors.windowBackground = c("#1b1c1f");
+    colors.sidebarBackground = c("#101113");
+    colors.sidebarSelection = c("#2d5f9e");
+    colors.sidebarText = c("#e8e8ea");
+    colors.contentBackground = c("#26282c");
+    colors.titleText = c("#f0f0f2");
+    colors.secondaryText = c("#9aa0aa");
+    colors.brand = c("#3e84d4");
+    colors.aboutBackground = c("#2a2c30");
+    colors.overlayShade = c("#e2000000");
+    colors.dialogBackground = c("#323438");
+    colors.dialogBorder = c("#55575c");
+    colors.dialogTitleText = c("#f2f2f4");
+    colors.dialogBodyText = c("#c8c8cc");
+    colors.placeholderText = c("#7d8088");
+    colors.fieldBorder = c("#6d6f74");
+    colors.fieldBorderSoft = c("#42ffffff");
+    colors.fieldBackground = c("#1e1f22");
+    colors.inputText = c("#f2f2f4");
+    colors.textSelection = c("#2d6bc4");
+    colors.selectedText = c("#ffffff");
+    colors.panelBackground = c("#2e3034");
+    colors.accent = c("#4d9adf");
+    colors.accentLight = c("#3a5f86");
+    colors.actionButton = c("#4aa84a");
+    colors.textOnAccent = c("#ffffff");
+    colors.buttonAccent = c("#4a86f0");
+    colors.buttonAccentTranslucent = c("#f04a86f0");
+    colors.buttonFace = c("#3c3e43");
+    colors.buttonFaceAlternative = c("#55575c");
+    colors.buttonFaceAlternativePressed = c("#88898d");
+    colors.pressedShade = c("#50ffffff");
+    colors.star = c("#6d6f74");
+    colors.starHover = c("#a0a2a8");
+    colors.subtasksMarker = c("#9aa3ae");
+    colors.todayMarker = c("#ff4a53");
+    colors.pickerDarkBackground = c("#393a39");
+    colors.ribbonBlue = c("#0068d8");
+    colors.ribbonBlueSelected = c("#1f87f7");
+    colors.ribbonBlueHover = c("#0048b8");
+    colors.ribbonBorder = c("#5d5f63");
+    colors.ribbonTabInactive = c("#5d5f63");
+    colors.ribbonHoverOverlay = c("#44ffffff");
+    colors.ribbonText = c("#f2f2f4");
+    colors.scopePressed = c("#55575c");
+    colors.scopePressedOnDark = c("#707070");
+    colors.scopeSelected = c("#6d6f74");
+    colors.scopeSelectedOnDark = c("#545454");
+    colors.scopeHover = c("#0064dc");
+    colors.scopeText = c("#d0d2d6");
+    colors.paper = c("#ffffff");
+    colors.ink = c("#000000");
+    return colors;
+}
+
+bool XAThemeColors::operator==(const XAThemeColors &other) const
+{
+    return gadgetPropertiesEqual(*this, other);
+}
+
+QStringList XAThemeColors::roleNames()
+{
+    QStringList names;
+    const QMetaObject &meta = staticMetaObject;
+    for (int i = meta.propertyOffset(); i < meta.propertyCount(); ++i)
+        names.append(QString::fromLatin1(meta.property(i).name()));
+    return names;
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QFont>
+#include <QMetaType>
+#include <QObject>
+
+// The fonts of the interface by role, already scaled by the UI scale. QML
+// reads them as XATheme.fonts.<role>; a zoom or a preset switch replaces the
+// set, so bindings on them are evaluated again (an invokable called inside a
+// binding never is).
+struct XAThemeFonts
+{
+    Q_GADGET
+    Q_PROPERTY(QFont dialogHeader MEMBER dialogHeader)
+    Q_PROPERTY(QFont dialogInfo MEMBER dialogInfo)
+    Q_PROPERTY(QFont dialogButton MEMBER dialogButton)
+    Q_PROPERTY(QFont dialogList MEMBER dialogList)
+    Q_PROPERTY(QFont dialogLabel MEMBER dialogLabel)
+    Q_PROPERTY(QFont dialogSublabel MEMBER dialogSublabel)
+    Q_PROPERTY(QFont smallButton MEMBER smallButton)
+    Q_PROPERTY(QFont tabLabel MEMBER tabLabel)
+    Q_PROPERTY(QFont pickerTitle MEMBER pickerTitle)
+    Q_PROPERTY(QFont pickerDay MEMBER pickerDay)
+    Q_PROPERTY(QFont pickerWeekNumber MEMBER pickerWeekNumber)
+    Q_PROPERTY(QFont panelTitle MEMBER panelTitle)
+    Q_PROPERTY(QFont panelInfo MEMBER panelInfo)
+    Q_PROPERTY(QFont backstageRow MEMBER backstageRow)
+    Q_PROPERTY(QFont backstageTitle MEMBER backstageTitle)
+    Q_PROPERTY(QFont sidebarRow MEMBER sidebarRow)
+    Q_PROPERTY(QFont viewTitle MEMBER viewTitle)
+    Q_PROPERTY(QFont viewNote MEMBER viewNote)
+    Q_PROPERTY(QFont overlayTitle MEMBER overlayTitle)
+    Q_PROPERTY(QFont splashProduct MEMBER splashProduct)
+    Q_PROPERTY(QFont splashCompany MEMBER splashCompany)
+    Q_PROPERTY(QFont splashInfo MEMBER splashInfo)
+    Q_PROPERTY(QFont navigationGlyph MEMBER navigationGlyph)
+public:
+    bool operator==(const XAThemeFonts &other) const;
+    bool operator!=(const XAThemeFonts &other) const { return !(*this == other); }
+
+    QFont dialogHeader; // the title line of dialogs
+    QFont dialogInfo; // the body text of dialogs
+    QFont dialogButton; // dialog buttons
+    QFont dialogList; // rows of selection lists
+    QFont dialogLabel; // labels and one-line fields in inspector rows
+    QFont dialogSublabel; // small labels
+    QFont smallButton; // ribbon labels and small buttons
+    QFont tabLabel; // ribbon tabs, scope-bar buttons and inline buttons
+    QFont pickerTitle; // the month title of the date picker
+    QFont pickerDay; // the days of the date picker
+    QFont pickerWeekNumber; // the week numbers of the date picker
+    QFont panelTitle; // the title of a backstage panel
+    QFont panelInfo; // the information line of a backstage panel
+    QFont backstageRow; // a backstage row
+    QFont backstageTitle; // a backstage title row
+    QFont sidebarRow; // rows of the library sidebar
+    QFont viewTitle; // the title of the shown list
+    QFont viewNote; // notes in an empty view
+    QFont overlayTitle; // the title of an overlay window
+    QFont splashProduct; // the product name on the splash screen
+    QFont splashCompany; // the maker's name on the splash screen
+    QFont splashInfo; // the progress line on the splash screen
+    QFont navigationGlyph; // the arrow glyphs of the date picker and the backstage
+};
+
+Q_DECLARE_METATYPE(XAThemeFonts)

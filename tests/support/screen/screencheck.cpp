@@ -1,0 +1,177 @@
+#include "support/screen/screencheck.h"
+
+#include <QDir>
+#include <QHash>
+#include <QProcess>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <cstdlib>
+
+namespace kestrune::test {
+
+QString screenshotPath(const QString &fileName)
+{
+    QString folder = qEnvironmentVariable("KESTRUNE_SCREENSHOT_DIR");
+    if (folder.isEmpty())
+        folder = QDir::currentPath();
+    QDir().mkpath(folder);
+    return QDir(folder).filePath(fileName);
+}
+
+QImage grabFrame(QQuickWindow *window, const QString &fileName)
+{
+    if (!window)
+        return QImage();
+    // A frame drawn after every pending change: bindings ran, the scene graph
+    // synchronised, the picture is what the user would see now.
+    QSignalSpy swapped(window, &QQuickWindow::frameSwapped);
+    window->update();
+    if (swapped.isEmpty())
+        swapped.wait(5000);
+    QImage image = window->grabWindow();
+    if (!image.isNull() && !fileName.isEmpty())
+        image.save(screenshotPath(fileName));
+    return image;
+}
+
+double inkShare(const QImage &image, const QRect &rect)
+{
+    const QRect area = rect.intersected(image.rect());
+    if (area.isEmpty())
+        return 0.0;
+    QHash<QRgb, int> counts;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            ++counts[image.pixel(x, y) | 0xff000000u];
+    int ground = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        ground = std::max(ground, it.value());
+    const int total = area.width() * area.height();
+    return double(total - ground) / total;
+}
+
+QString shownProblem(QQuickWindow *window, const QImage &image, QQuickItem *item)
+{
+    if (!item)
+        return QStringLiteral("not found");
+    const QString name = item->objectName().isEmpty() ? item->property("text").toString() : item->objectName();
+    for (const QQuickItem *step = item; step; step = step->parentItem()) {
+        if (!step->isVisible() || step->opacity() <= 0.0)
+            return name + QStringLiteral(": hidden");
+    }
+    const QRectF scene = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    const QRect inWindow(QPoint(0, 0), window->size());
+    if (!inWindow.contains(scene.toAlignedRect()))
+        return name + QStringLiteral(": outside the window");
+    // The picture may be larger than the window on a high-density screen.
+    const qreal ratio = window->width() > 0 ? qreal(image.width()) / window->width() : 1.0;
+    const QRect pixels(QPointF(scene.topLeft() * ratio).toPoint(), QPointF(scene.bottomRight() * ratio).toPoint());
+    const double ink = inkShare(image, pixels);
+    if (ink < kMinimumInk)
+        return name + QStringLiteral(": only %1 % ink").arg(ink * 100, 0, 'f', 2);
+    return QString();
+}
+
+bool sameColor(const QColor &a, const QColor &b, int tolerance)
+{
+    return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance
+        && std::abs(a.blue() - b.blue()) <= tolerance;
+}
+
+QString colorText(const QColor &color)
+{
+    return color.name(QColor::HexRgb);
+}
+
+} // namespace kestrune::test
+
+namespace kestrune::test {
+
+int xdotool(const QStringList &arguments, QByteArray *output)
+{
+    QProcess process;
+    process.start(QStringLiteral("xdotool"), arguments);
+    if (!process.waitForStarted(10000) || !process.waitForFinished(30000))
+        return -1;
+    if (output)
+        *output = process.readAllStandardOutput();
+    return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+}
+
+bool focusWindow(QQuickWindow *window)
+{
+    if (!window)
+        return false;
+    if (xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), QString::number(window->winId())}) != 0)
+        return false;
+    return QTest::qWaitForWindowActive(window);
+}
+
+} // namespace kestrune::test
+
+namespace kestrune::test {
+
+namespace {
+
+// Counts events of one type that reach a window.
+class EventCounter : public QObject
+{
+public:
+    EventCounter(QObject *watched, QEvent::Type type)
+        : m_watched(watched)
+        , m_type(type)
+    {
+        m_watched->installEventFilter(this);
+    }
+    ~EventCounter() override { m_watched->removeEventFilter(this); }
+    int count() const { return m_count; }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_watched && event->type() == m_type)
+            ++m_count;
+        return false;
+    }
+
+private:
+    QObject *m_watched;
+    QEvent::Type m_type;
+    int m_count = 0;
+};
+
+} // namespace
+
+bool clickWithPointer(QQuickWindow *window, const QPoint &point)
+{
+    if (!window)
+        return false;
+    EventCounter releases(window, QEvent::MouseButtonRelease);
+    if (xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QStringLiteral("--window"),
+                 QString::number(window->winId()), QString::number(point.x()), QString::number(point.y()),
+                 QStringLiteral("click"), QStringLiteral("1")})
+        != 0)
+        return false;
+    // The release is delivered when the counter sees it; the next check runs
+    // after its handlers.
+    return QTest::qWaitFor([&releases]() { return releases.count() > 0; }, 10000);
+}
+
+bool pressKeys(QQuickWindow *window, const QStringList &keys)
+{
+    if (!window)
+        return false;
+    EventCounter releases(window, QEvent::KeyRelease);
+    if (xdotool(QStringList{QStringLiteral("key"), QStringLiteral("--clearmodifiers")} + keys) != 0)
+        return false;
+    return QTest::qWaitFor([&]() { return releases.count() >= keys.size(); }, 10000);
+}
+
+bool typeText(const QString &text)
+{
+    return xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("0"), text}) == 0;
+}
+
+} // namespace kestrune::test

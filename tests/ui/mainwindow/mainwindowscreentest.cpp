@@ -1,0 +1,181 @@
+#include "app/xathemecolors.h"
+#include "support/screen/screencheck.h"
+#include "support/testregistry.h"
+
+#include <QFile>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+// The real program on the screen, watched from outside as a user sees it:
+// through the visible-item dump it writes on request, a picture of the
+// screen, the keyboard focus and the window manager. Runs in the rendering
+// lane under a window manager.
+class MainWindowScreenTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void showsInboxAndClosesThroughWindowManager();
+
+private:
+    // The main window's entry in the dump, once it shows `objectName`.
+    QJsonObject mainWindowShowing(const QString &objectName);
+    static QJsonObject item(const QJsonObject &window, const QString &objectName);
+    static QByteArray run(const QString &program, const QStringList &arguments, int *exitCode = nullptr);
+
+    std::unique_ptr<QTemporaryDir> m_home;
+    std::unique_ptr<QProcess> m_program;
+    QString m_dumpPath;
+};
+
+void MainWindowScreenTest::init()
+{
+    m_home = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_home->isValid());
+    m_dumpPath = m_home->filePath(QStringLiteral("items.json"));
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    const QString home = m_home->path();
+    env.insert(QStringLiteral("HOME"), home);
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/.config"));
+    env.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/.local/share"));
+    env.insert(QStringLiteral("XDG_CACHE_HOME"), home + QStringLiteral("/.cache"));
+    env.insert(QStringLiteral("KESTRUNE_ITEM_DUMP"), m_dumpPath);
+    m_program = std::make_unique<QProcess>();
+    m_program->setProcessEnvironment(env);
+    m_program->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    m_program->start(QStringLiteral(KESTRUNE_PROGRAM), QStringList());
+    QVERIFY(m_program->waitForStarted(30000));
+}
+
+void MainWindowScreenTest::cleanup()
+{
+    if (m_program && m_program->state() != QProcess::NotRunning) {
+        m_program->kill();
+        m_program->waitForFinished(30000);
+    }
+    m_program.reset();
+    m_home.reset();
+}
+
+QByteArray MainWindowScreenTest::run(const QString &program, const QStringList &arguments, int *exitCode)
+{
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished(30000);
+    if (exitCode)
+        *exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    return process.readAllStandardOutput();
+}
+
+QJsonObject MainWindowScreenTest::item(const QJsonObject &window, const QString &objectName)
+{
+    for (const QJsonValue &value : window.value(QStringLiteral("items")).toArray()) {
+        if (value.toObject().value(QStringLiteral("objectName")).toString() == objectName)
+            return value.toObject();
+    }
+    return QJsonObject();
+}
+
+QJsonObject MainWindowScreenTest::mainWindowShowing(const QString &objectName)
+{
+    QJsonObject found;
+    (void)QTest::qWaitFor(
+        [&]() {
+            QFile file(m_dumpPath);
+            if (!file.open(QIODevice::ReadOnly))
+                return false;
+            const auto windows = QJsonDocument::fromJson(file.readAll()).object().value(QStringLiteral("windows")).toArray();
+            for (const QJsonValue &value : windows) {
+                const QJsonObject window = value.toObject();
+                if (window.value(QStringLiteral("objectName")).toString() == QLatin1String("mainWindow")
+                    && item(window, objectName).value(QStringLiteral("visible")).toBool()) {
+                    found = window;
+                    return true;
+                }
+            }
+            return m_program->state() == QProcess::NotRunning;
+        },
+        60000);
+    return found;
+}
+
+void MainWindowScreenTest::showsInboxAndClosesThroughWindowManager()
+{
+    const QJsonObject window = mainWindowShowing(QStringLiteral("listTitle"));
+    QVERIFY2(!window.isEmpty(), "the main window never showed its list title");
+    QCOMPARE(window.value(QStringLiteral("title")).toString(), QStringLiteral("KestruneMe"));
+    const QRect frame(window.value(QStringLiteral("x")).toInt(), window.value(QStringLiteral("y")).toInt(),
+                      window.value(QStringLiteral("width")).toInt(), window.value(QStringLiteral("height")).toInt());
+    QVERIFY(frame.width() >= 400 && frame.height() >= 300);
+
+    // The dump names each text with its place in the window.
+    const auto rectOf = [](const QJsonObject &entry) {
+        return QRectF(entry.value(QStringLiteral("x")).toDouble(), entry.value(QStringLiteral("y")).toDouble(),
+                      entry.value(QStringLiteral("width")).toDouble(), entry.value(QStringLiteral("height")).toDouble())
+            .toAlignedRect();
+    };
+    const QJsonObject title = item(window, QStringLiteral("listTitle"));
+    const QJsonObject inbox = item(window, QStringLiteral("sidebarInboxLabel"));
+    QCOMPARE(title.value(QStringLiteral("text")).toString(), QStringLiteral("Inbox"));
+    QCOMPARE(inbox.value(QStringLiteral("text")).toString(), QStringLiteral("Inbox"));
+    QVERIFY(inbox.value(QStringLiteral("visible")).toBool());
+    const QRect inWindow(QPoint(0, 0), frame.size());
+    QVERIFY(inWindow.contains(rectOf(title)));
+    QVERIFY(inWindow.contains(rectOf(inbox)));
+
+    // The screen as the user sees it.
+    const QString shot = kestrune::test::screenshotPath(QStringLiteral("mainwindow-program.png"));
+    int exitCode = -1;
+    run(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), shot}, &exitCode);
+    QCOMPARE(exitCode, 0);
+    const QImage screen(shot);
+    QVERIFY(!screen.isNull());
+    for (const QJsonObject &text : {title, inbox}) {
+        const double ink = kestrune::test::inkShare(screen, rectOf(text).translated(frame.topLeft()));
+        QVERIFY2(ink >= kestrune::test::kMinimumInk, qPrintable(QString::number(ink)));
+    }
+    const XAThemeColors colors = XAThemeColors::light();
+    const QPoint sidebarProbe = frame.topLeft() + QPoint(120, frame.height() - 10);
+    const QPoint taskViewProbe = frame.topLeft() + QPoint(frame.width() - 10, frame.height() - 10);
+    QVERIFY2(kestrune::test::sameColor(screen.pixelColor(sidebarProbe), colors.sidebarBackground),
+             qPrintable(kestrune::test::colorText(screen.pixelColor(sidebarProbe))));
+    QVERIFY2(kestrune::test::sameColor(screen.pixelColor(taskViewProbe), colors.contentBackground),
+             qPrintable(kestrune::test::colorText(screen.pixelColor(taskViewProbe))));
+
+    // The window manager knows the window; the keyboard focus can go to it.
+    const QByteArray id = window.value(QStringLiteral("windowId")).toString().toLatin1();
+    QVERIFY(!id.isEmpty());
+    QVERIFY(run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--name"), QStringLiteral("^KestruneMe$")})
+                .split('\n')
+                .contains(id));
+    QCOMPARE(kestrune::test::xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), QString::fromLatin1(id)}), 0);
+    QCOMPARE(run(QStringLiteral("xdotool"), {QStringLiteral("getwindowfocus")}).trimmed(), id);
+    QVERIFY(run(QStringLiteral("wmctrl"), {QStringLiteral("-l")}).contains(" KestruneMe\n"));
+
+    // Minimised, the manager marks it hidden.
+    QCOMPARE(kestrune::test::xdotool({QStringLiteral("windowminimize"), QStringLiteral("--sync"), QString::fromLatin1(id)}), 0);
+    QTRY_VERIFY(run(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::fromLatin1(id), QStringLiteral("_NET_WM_STATE")})
+                    .contains("_NET_WM_STATE_HIDDEN"));
+    run(QStringLiteral("wmctrl"), {QStringLiteral("-i"), QStringLiteral("-a"), QString::fromLatin1(id)}, &exitCode);
+    QCOMPARE(exitCode, 0);
+    QTRY_VERIFY(!run(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::fromLatin1(id), QStringLiteral("_NET_WM_STATE")})
+                     .contains("_NET_WM_STATE_HIDDEN"));
+
+    // Closed by the window manager, the program ends cleanly.
+    run(QStringLiteral("wmctrl"), {QStringLiteral("-c"), QStringLiteral("KestruneMe")}, &exitCode);
+    QCOMPARE(exitCode, 0);
+    QVERIFY(m_program->waitForFinished(60000));
+    QCOMPARE(m_program->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(m_program->exitCode(), 0);
+}
+
+KESTRUNE_TEST(MainWindowScreenTest)
+#include "mainwindowscreentest.moc"
