@@ -29,7 +29,8 @@ ProjectTemplateFile::~ProjectTemplateFile()
 
 bool ProjectTemplateFile::open()
 {
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
+    m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
+    QSqlDatabase db = m_db;
     db.setDatabaseName(m_path);
     if (m_mode == Mode::ReadOnly)
         db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
@@ -47,18 +48,17 @@ bool ProjectTemplateFile::open()
 
 void ProjectTemplateFile::close()
 {
-    if (!QSqlDatabase::contains(m_connectionName))
+    if (!m_db.isValid())
         return;
-    {
-        QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
-        db.close();
-    }
+    m_db.close();
+    // The handle goes first: a connection still held cannot be removed.
+    m_db = QSqlDatabase();
     QSqlDatabase::removeDatabase(m_connectionName);
 }
 
 QSqlDatabase ProjectTemplateFile::db() const
 {
-    return QSqlDatabase::database(m_connectionName, false);
+    return m_db;
 }
 
 QString ProjectTemplateFile::localPath(const QString &pathOrUrl)

@@ -48,6 +48,7 @@ public:
 private:
     QString m_path;
     QString m_connectionName;
+    QSqlDatabase m_db;
     QString m_errorText;
     Mode m_mode = Mode::ReadOnly;
 };

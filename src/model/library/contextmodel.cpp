@@ -2,10 +2,10 @@
 
 #include "app/xadebug.h"
 #include "app/xahelper.h"
+#include "data/changelog.h"
 #include "data/dbtransaction.h"
 #include "data/xadbhelper.h"
 #include "model/library/contextitem.h"
-#include "model/library/librarychangelog.h"
 #include "model/library/libraryhierarchy.h"
 
 #include <QSqlQuery>
@@ -274,5 +274,5 @@ bool ContextModel::setData(const QModelIndex &index, const QVariant &value, int 
 bool ContextModel::addChangeOnTableForUID(const QString &changetype, const QString &table, const QString &uid)
 {
     XADebug() << "ContextModel::addChangeOnTableForUID" << changetype << table << uid;
-    return LibraryChangeLog::record(m_db, privateCloudSyncController(), changetype, table, uid);
+    return ChangeLog(m_db, privateCloudSyncController()).record(changetype, table, uid);
 }

@@ -2,9 +2,11 @@
 
 #include "app/xadebug.h"
 #include "app/xahelper.h"
+#include "data/changelog.h"
+#include "data/dbhandler.h"
 #include "data/dbtransaction.h"
+#include "data/sqlreader.h"
 #include "data/xadbhelper.h"
-#include "model/library/librarychangelog.h"
 #include "model/library/projectitem.h"
 #include "sync/cloud/xaprivatecloudsynccontroller.h"
 
@@ -73,18 +75,12 @@ QVariant parentValue(const QString &uid)
 
 QString ProjectListModel::escapeString(const QString &text)
 {
-    QString escaped = text;
-    return escaped.replace(QLatin1Char('\''), QLatin1String("''"));
+    return DBHandler::escapeString(text);
 }
 
 QVariant ProjectListModel::getValueFromSQL(const QString &sql, const QVariantList &values) const
 {
-    QSqlDatabase db = m_db;
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    if (!XADBHelper::exec(query, db, sql, values) || !query.next())
-        return QVariant();
-    return query.value(0);
+    return SqlReader::firstValue(m_db, sql, values);
 }
 
 bool ProjectListModel::runCommand(const QString &sql, const QVariantList &values)
@@ -97,15 +93,13 @@ bool ProjectListModel::runCommand(const QString &sql, const QVariantList &values
 bool ProjectListModel::addChangeOnTableForUID(const QString &changetype, const QString &tablename,
                                               const QString &uid)
 {
-    XADebug() << "ProjectListModel::addChangeOnTableForUID" << changetype << tablename << uid;
-    return LibraryChangeLog::record(m_db, m_privateCloudSyncController, changetype, tablename, uid);
+    return ChangeLog(m_db, m_privateCloudSyncController.data()).record(changetype, tablename, uid);
 }
 
 bool ProjectListModel::writeWithLog(const QString &sql, const QVariantList &values, const QString &changetype,
                                     const QString &table, const QString &uid)
 {
-    return XADBHelper::writeRowWithLog(m_db, sql, values,
-                                       [&] { return addChangeOnTableForUID(changetype, table, uid); });
+    return ChangeLog(m_db, m_privateCloudSyncController.data()).writeRow(sql, values, changetype, table, uid);
 }
 
 QString ProjectListModel::insertRecord(const QString &table, const QString &sql, const QVariantList &values,

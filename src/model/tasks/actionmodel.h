@@ -617,8 +617,6 @@ private:
     bool setColumnForUID(const QString &table, const QString &column, const QVariant &value,
                          const QString &uid);
     bool setProjectDateColumn(const QString &uid, const QString &column, const QString &sqldts);
-    QStringList subtreeUIDs(const QString &table, const QString &uid, const QString &orderBy,
-                            bool directChildrenOnly) const;
     QStringList crumbsForProjectUID(const QString &uid, QSet<QString> &visited) const;
     QList<QStringList> raciList(const QString &linkTable, const QString &ownerColumn,
                                 const QString &uid, const QString &contextType) const;

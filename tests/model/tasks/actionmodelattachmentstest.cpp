@@ -123,7 +123,7 @@ void ActionModelAttachmentsTest::cleanup()
 
 void ActionModelAttachmentsTest::pictureMemoStoresThePictureAndItsThumbnail()
 {
-    XAPrivateCloudSyncController controller(nullptr, m_database->db().connectionName());
+    XAPrivateCloudSyncController controller(nullptr, m_database->db());
     auto m = model();
     m->setPrivateCloudSyncController(&controller);
     const QByteArray picture = png(100, 50);
@@ -484,7 +484,7 @@ void ActionModelAttachmentsTest::removingThumbnailsLogsEachRow()
 
 void ActionModelAttachmentsTest::removingAMissingRowStillSyncsTheDeletion()
 {
-    XAPrivateCloudSyncController controller(nullptr, m_database->db().connectionName());
+    XAPrivateCloudSyncController controller(nullptr, m_database->db());
     auto m = model();
     m->setPrivateCloudSyncController(&controller);
     m->removeAttachment(QStringLiteral("gone"));
