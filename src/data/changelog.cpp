@@ -1,8 +1,8 @@
 #include "data/changelog.h"
 
-#include "app/clock.h"
+#include "core/clock.h"
 #include "data/dbtransaction.h"
-#include "data/syncpushqueue.h"
+#include "data/pushqueue.h"
 #include "data/xadbhelper.h"
 
 #include <QSqlQuery>
@@ -20,28 +20,19 @@ QString nowAsUtcText()
     return Clock::nowUtc().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) + QStringLiteral(" +0000");
 }
 
-class StoredQueue final : public SyncPushQueue
-{
-public:
-    bool queueChange(QSqlDatabase db, const QString &changetype, const QString &table,
-                     const QString &uid) override
-    {
-        return ChangeLog::queueRow(std::move(db), changetype, table, uid);
-    }
-};
-
 } // namespace
 
-ChangeLog::ChangeLog(QSqlDatabase db, SyncPushQueue *queue)
+ChangeLog::ChangeLog(QSqlDatabase db, PushQueue *queue)
     : m_db(std::move(db))
     , m_queue(queue)
 {
 }
 
-SyncPushQueue *ChangeLog::storedQueue()
+ChangeLog ChangeLog::storingQueueRows(QSqlDatabase db)
 {
-    static StoredQueue queue;
-    return &queue;
+    ChangeLog log(std::move(db));
+    log.m_storeQueueRows = true;
+    return log;
 }
 
 bool ChangeLog::isReservedUID(const QString &uid)
@@ -69,7 +60,9 @@ bool ChangeLog::record(const QString &changetype, const QString &table, const QS
         return false;
     if (!XADBHelper::exec(query, db, kInsertLog, {changetype, table, uid, nowAsUtcText()}))
         return false;
-    if (m_queue && !m_queue->queueChange(db, changetype, table, uid)) {
+    const bool queued = m_queue ? m_queue->queueChange(db, changetype, table, uid)
+                                : !m_storeQueueRows || queueRow(db, changetype, table, uid);
+    if (!queued) {
         DBTransaction::noteFailure(db, QStringLiteral("the push-queue row was not written"));
         return false;
     }

@@ -4,7 +4,7 @@
 #include <QString>
 #include <QVariantList>
 
-class SyncPushQueue;
+class PushQueue;
 
 // The one writer of the change log: a row in "aisynclog" for every local
 // insert, update or delete, on the connection it was made for, and the
@@ -17,11 +17,11 @@ class SyncPushQueue;
 class ChangeLog
 {
 public:
-    explicit ChangeLog(QSqlDatabase db, SyncPushQueue *queue = nullptr);
+    explicit ChangeLog(QSqlDatabase db, PushQueue *queue = nullptr);
 
-    // A push queue that writes the queue row itself, for writers that push
-    // without a cloud controller (the template import, the repairs).
-    static SyncPushQueue *storedQueue();
+    // A writer that stores the queue row itself, for writers that push
+    // without a cloud controller (the template import).
+    static ChangeLog storingQueueRows(QSqlDatabase db);
 
     // The change-log row (and the queue row); an empty or reserved UID
     // writes nothing and counts as success. False when a row failed; inside
@@ -43,5 +43,6 @@ public:
 
 private:
     QSqlDatabase m_db;
-    SyncPushQueue *m_queue = nullptr;
+    PushQueue *m_queue = nullptr;
+    bool m_storeQueueRows = false;
 };

@@ -1,6 +1,6 @@
 #include "data/taskmoves.h"
 
-#include "app/clock.h"
+#include "core/clock.h"
 #include "data/changelog.h"
 #include "data/dbtransaction.h"
 #include "data/sqlreader.h"
@@ -9,7 +9,7 @@
 #include <QSqlQuery>
 #include <QVariantList>
 
-TaskMoves::TaskMoves(QSqlDatabase db, SyncPushQueue *queue)
+TaskMoves::TaskMoves(QSqlDatabase db, PushQueue *queue)
     : m_db(std::move(db))
     , m_queue(queue)
 {

@@ -3,7 +3,7 @@
 #include <QSqlDatabase>
 #include <QString>
 
-class SyncPushQueue;
+class PushQueue;
 
 // The move of a task into a project, shared by the task view and the
 // library's drop targets. Moving to "GLOBAL DELETED" trashes the task and
@@ -12,7 +12,7 @@ class SyncPushQueue;
 class TaskMoves
 {
 public:
-    explicit TaskMoves(QSqlDatabase db, SyncPushQueue *queue = nullptr);
+    explicit TaskMoves(QSqlDatabase db, PushQueue *queue = nullptr);
 
     struct Options
     {
@@ -27,5 +27,5 @@ public:
 
 private:
     QSqlDatabase m_db;
-    SyncPushQueue *m_queue = nullptr;
+    PushQueue *m_queue = nullptr;
 };

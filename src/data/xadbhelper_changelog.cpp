@@ -1,5 +1,7 @@
 #include "data/xadbhelper.h"
 
+#include "core/clock.h"
+#include "core/xadebug.h"
 #include "data/changelog.h"
 #include "data/dbtransaction.h"
 
@@ -13,8 +15,9 @@ bool XADBHelper::isReservedUID(const QString &uid)
 bool XADBHelper::logChange(QSqlDatabase db, const QString &changetype, const QString &table,
                            const QString &uid, Push push)
 {
-    return ChangeLog(std::move(db), push == Push::LogAndQueue ? ChangeLog::storedQueue() : nullptr)
-        .record(changetype, table, uid);
+    const ChangeLog log = push == Push::LogAndQueue ? ChangeLog::storingQueueRows(std::move(db))
+                                                    : ChangeLog(std::move(db));
+    return log.record(changetype, table, uid);
 }
 
 bool XADBHelper::addChangeOnTableForUIDOnDatabase(const QString &changetype, const QString &table,

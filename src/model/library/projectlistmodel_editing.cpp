@@ -1,14 +1,13 @@
 #include "model/library/projectlistmodel.h"
 
-#include "app/xadebug.h"
-#include "app/xahelper.h"
+#include "core/xadebug.h"
+#include "core/xaformats.h"
 #include "data/changelog.h"
 #include "data/dbhandler.h"
 #include "data/dbtransaction.h"
 #include "data/sqlreader.h"
 #include "data/xadbhelper.h"
 #include "model/library/projectitem.h"
-#include "sync/cloud/xaprivatecloudsynccontroller.h"
 
 #include <QSqlQuery>
 
@@ -93,13 +92,13 @@ bool ProjectListModel::runCommand(const QString &sql, const QVariantList &values
 bool ProjectListModel::addChangeOnTableForUID(const QString &changetype, const QString &tablename,
                                               const QString &uid)
 {
-    return ChangeLog(m_db, m_privateCloudSyncController.data()).record(changetype, tablename, uid);
+    return ChangeLog(m_db, privateCloudSyncController()).record(changetype, tablename, uid);
 }
 
 bool ProjectListModel::writeWithLog(const QString &sql, const QVariantList &values, const QString &changetype,
                                     const QString &table, const QString &uid)
 {
-    return ChangeLog(m_db, m_privateCloudSyncController.data()).writeRow(sql, values, changetype, table, uid);
+    return ChangeLog(m_db, privateCloudSyncController()).writeRow(sql, values, changetype, table, uid);
 }
 
 QString ProjectListModel::insertRecord(const QString &table, const QString &sql, const QVariantList &values,
@@ -178,7 +177,7 @@ QString ProjectListModel::createRowAndNode(const QModelIndex &at, bool asSibling
         }
     }
 
-    const QString uid = XAHelper::createNewUID();
+    const QString uid = XAFormats::createNewUID();
     QString stored;
     if (recordType == QLatin1String("P")) {
         stored = insertRecord(kProjects, kInsertProjectWithCategory, {uid, name, parentValue(parentUID), category},
@@ -242,19 +241,19 @@ bool ProjectListModel::appendRowAsSibling(int position, const QModelIndex &index
 
 QString ProjectListModel::appendProject(const QString &tag, const QString &super_uid)
 {
-    const QString uid = XAHelper::createNewUID();
+    const QString uid = XAFormats::createNewUID();
     return insertRecord(kProjects, kInsertProject, {uid, tag, parentValue(super_uid)}, uid);
 }
 
 QString ProjectListModel::appendContext(const QString &tag, const QString &super_uid)
 {
-    const QString uid = XAHelper::createNewUID();
+    const QString uid = XAFormats::createNewUID();
     return insertRecord(kContexts, kInsertContext, {uid, tag, parentValue(super_uid)}, uid);
 }
 
 QString ProjectListModel::appendSwimlane(const QString &tag, const QString &super_uid, const QString &project_uid)
 {
-    const QString uid = XAHelper::createNewUID();
+    const QString uid = XAFormats::createNewUID();
     return insertRecord(kLanes, kInsertLane, {uid, tag, parentValue(super_uid), project_uid}, uid);
 }
 

@@ -1,6 +1,8 @@
 #include "model/library/projectlistmodel.h"
 
-#include "app/xadebug.h"
+#include "core/clock.h"
+#include "core/xadebug.h"
+#include "data/dbtransaction.h"
 #include "data/projecttreequeries.h"
 #include "data/taskmoves.h"
 #include "data/xadbhelper.h"
@@ -175,5 +177,5 @@ bool ProjectListModel::moveAIItemToAIProject(const QString &itemUID, const QStri
     options.detach = detach;
     options.reopen = revive;
     options.takeShareTag = takeShareTag;
-    return TaskMoves(m_db, m_privateCloudSyncController.data()).moveToProject(itemUID, projectUID, options);
+    return TaskMoves(m_db, privateCloudSyncController()).moveToProject(itemUID, projectUID, options);
 }

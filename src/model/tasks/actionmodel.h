@@ -15,8 +15,9 @@
 #include <QStringList>
 #include <QVariant>
 
+class DBTransaction;
 class QSqlQuery;
-class XAPrivateCloudSyncController;
+class PushQueue;
 
 // The task model: one instance per shown list (a project, a context, a
 // built-in list, a lane, a quadrant, a dashboard panel or a search), holding
@@ -98,8 +99,9 @@ public:
     void reloadIndex(const QModelIndex &index);
     ActionModel *duplicateCoreModel(bool showRecentlyCompleted) const;
 
-    void setPrivateCloudSyncController(XAPrivateCloudSyncController *controller);
-    XAPrivateCloudSyncController *privateCloudSyncController() const;
+    // The cloud's push queue that every logged change is handed to; optional.
+    void setPrivateCloudSyncController(PushQueue *controller);
+    PushQueue *privateCloudSyncController() const;
 
     QString currentModelUID() const;
     QString selectedProjectUID() const;
@@ -565,8 +567,10 @@ public:
     bool setThumbnailFromImageForUID(QByteArray image, QString uid);
     // Thumbnails of web pages are rendered by the task view; always false.
     bool setThumbnailFromURLForUID(const QString &url, const QString &uid);
-    void removeThumbnailForTaskUID(const QString &uid);
-    void removeAttachment(const QString &uid);
+    // The rows and their change-log entries, in one unit of work; false,
+    // and nothing removed, when any statement failed.
+    [[nodiscard]] bool removeThumbnailForTaskUID(const QString &uid);
+    [[nodiscard]] bool removeAttachment(const QString &uid);
 
     QString getAttachmentLinkForUID(const QString &uid) const;
     QString getAttachmentLinkForAttachmentUID(const QString &uid) const;
@@ -695,6 +699,9 @@ private:
     QString landingProject(const QString &project) const;
     // Writes one aiitems row and its change-log entry in one unit of work.
     bool insertTaskRow(const QStringList &columns, const QVariantList &values, const QString &uid);
+    // Commits the unit of a task creation; when it failed, takes the row
+    // shown at once out of the view again.
+    bool finishCreation(DBTransaction &transaction, const QString &uid);
     QString createTask(ActionItem *parentNode, int position, const QString &parentUID,
                        const QString &project, const QString &taskType, const QString &priority,
                        const QString &protection, const QString &flagged, const QString &tag,
@@ -741,7 +748,7 @@ private:
 
     QSqlDatabase m_db;
     ActionItem *m_rootItem = nullptr;
-    XAPrivateCloudSyncController *m_privateCloudSyncController = nullptr;
+    PushQueue *m_privateCloudSyncController = nullptr; // not owned
 
     QString m_selectedProjectUID;
     int m_loadflag = 0;

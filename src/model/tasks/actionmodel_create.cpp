@@ -1,8 +1,8 @@
 #include "model/tasks/actionmodel.h"
 
-#include "app/clock.h"
-#include "app/xadebug.h"
-#include "app/xahelper.h"
+#include "core/clock.h"
+#include "core/xadebug.h"
+#include "core/xaformats.h"
 #include "data/dbtransaction.h"
 #include "data/xadbhelper.h"
 
@@ -15,7 +15,7 @@ const QString kSectionHeader = QStringLiteral("INTERNAL SECTION HEADER");
 
 QString nowText()
 {
-    return XAHelper::qDateTimeToSQLDate(Clock::nowUtc());
+    return XAFormats::qDateTimeToSQLDate(Clock::nowUtc());
 }
 
 // A text column written as the empty text where the caller gave none.
@@ -97,7 +97,7 @@ QString ActionModel::createTask(ActionItem *parentNode, int position, const QStr
                                 const QString &flagged, const QString &tag, const QString &url,
                                 const QString &nextReview, bool addToCurrentView)
 {
-    const QString uid = XAHelper::createNewUID(QString());
+    const QString uid = XAFormats::createNewUID(QString());
     QStringList columns{QStringLiteral("uid"),      QStringLiteral("aiprojects_uid"),
                         QStringLiteral("name"),     QStringLiteral("super_uid"),
                         QStringLiteral("task_type"), QStringLiteral("flagged"),
@@ -184,6 +184,10 @@ QString ActionModel::appendRowAsSibling(int insertBeforeRow, const QModelIndex &
 
     const QString taskType = aidType >= 0 ? QString::number(aidType)
                                           : getDefaultTaskTypeForProjectUID(project);
+    // The task, its context links and its attachment are one unit of work.
+    DBTransaction transaction(m_db);
+    if (!transaction.isActive())
+        return {};
     const QString uid = createTask(parentNode, position, parentUID, project, taskType,
                                    getDefaultTaskPriorityForProjectUID(project),
                                    getDefaultTaskSecurityLevelForProjectUID(project),
@@ -204,6 +208,8 @@ QString ActionModel::appendRowAsSibling(int insertBeforeRow, const QModelIndex &
     transferDefaultContextsToItemUID(project, uid);
     if (!url.isEmpty() && !addAttachmentToUID(url, uid, 0))
         XADebug() << "ActionModel: attachment of" << uid << "not added:" << m_lastErrorMessage;
+    if (!finishCreation(transaction, uid))
+        return {};
     if (addToCurrentView)
         announceLayoutChange();
     return uid;
@@ -266,6 +272,10 @@ QString ActionModel::appendRowAsChild(int row, const QModelIndex &parent, int ai
         flagged = QString::number(toIntOrZero(parentRow->data(FlaggedColumn)));
     }
 
+    // The task, its context links and its attachment are one unit of work.
+    DBTransaction transaction(m_db);
+    if (!transaction.isActive())
+        return {};
     const QString uid = createTask(parentNode, position, parentUID, project, taskType, priority,
                                    protection, flagged, tag, url, nextReview, addToCurrentView);
     if (uid.isEmpty())
@@ -277,6 +287,8 @@ QString ActionModel::appendRowAsChild(int row, const QModelIndex &parent, int ai
         transferInheritedContextsToItemUID(parentUID, uid);
     if (!url.isEmpty() && !addAttachmentToUID(url, uid, 0))
         XADebug() << "ActionModel: attachment of" << uid << "not added:" << m_lastErrorMessage;
+    if (!finishCreation(transaction, uid))
+        return {};
     if (addToCurrentView)
         announceLayoutChange();
     _isFlatModelCheck();
@@ -303,7 +315,7 @@ QString ActionModel::appendRowAsSiblingUsingTemplate(int row, const QModelIndex 
         position = qMin(target->row() + 1, parentNode->childCount());
     }
 
-    const QString uid = XAHelper::createNewUID(QString());
+    const QString uid = XAFormats::createNewUID(QString());
     record[UidColumn] = uid;
     QStringList columns;
     QVariantList values;
@@ -357,7 +369,7 @@ void ActionModel::transferTemplateAttachmentsToItemUID(const QString &templateUI
     if (!transaction.isActive())
         return;
     for (const QVariantList &row : qAsConst(rows)) {
-        const QString uid = XAHelper::createNewUID(QString());
+        const QString uid = XAFormats::createNewUID(QString());
         writeWithLog(QStringLiteral("INSERT"), QStringLiteral("aiattachments"),
                      QStringLiteral("insert into aiattachments (uid, itemuid, link, rating, comment,"
                                     " att_type, attachment) values (?, ?, ?, ?, ?, ?, ?)"),
@@ -372,7 +384,7 @@ QString ActionModel::appendRowToCollection(QString collectionUID, QString tag, Q
                                            QString comment, QString superuid)
 {
     const QString project = landingProject(collectionUID);
-    const QString uid = XAHelper::createNewUID(QString());
+    const QString uid = XAFormats::createNewUID(QString());
     QStringList columns{QStringLiteral("uid"),       QStringLiteral("aiprojects_uid"),
                         QStringLiteral("name"),      QStringLiteral("url"),
                         QStringLiteral("task_type"), QStringLiteral("priority"),
@@ -403,10 +415,24 @@ QString ActionModel::appendRowToCollection(QString collectionUID, QString tag, Q
         columns << QStringLiteral("super_uid");
         values << superuid;
     }
-    if (!insertTaskRow(columns, values, uid))
+    // The task, its attachment and its context links are one unit of work.
+    DBTransaction transaction(m_db);
+    if (!transaction.isActive() || !insertTaskRow(columns, values, uid))
         return {};
     if (!url.isEmpty() && !addAttachmentToUID(url, uid, 0))
         XADebug() << "ActionModel: attachment of" << uid << "not added:" << m_lastErrorMessage;
     transferDefaultContextsToItemUID(project, uid);
-    return uid;
+    return finishCreation(transaction, uid) ? uid : QString();
+}
+
+bool ActionModel::finishCreation(DBTransaction &transaction, const QString &uid)
+{
+    if (transaction.commit())
+        return true;
+    XADebug() << "ActionModel: task" << uid << "not created:" << transaction.errorText();
+    // The row shown at once goes again: nothing of the task was stored.
+    const QModelIndex shown = indexForUID(uid, QString());
+    if (shown.isValid())
+        removeRowFromView(shown.row(), shown.parent());
+    return false;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/syncpushqueue.h"
+#include "data/pushqueue.h"
 
 #include <QList>
 #include <QMutex>
@@ -12,7 +12,7 @@
 // every change handed to it lands in "aisyncdispatch", and the calls are
 // remembered so that the code handing them over can be checked. The push
 // chain to the server joins it with the cloud sync itself.
-class XAPrivateCloudSyncController : public QObject, public SyncPushQueue
+class XAPrivateCloudSyncController : public QObject, public PushQueue
 {
     Q_OBJECT
 public:
@@ -36,7 +36,7 @@ public:
 
     // Queues one local change for the cloud. Failures stay inside: the
     // caller's write has happened and must not be undone by the queue.
-    void dispatchSyncRequest(const QString &changetype, const QString &table, const QString &uid);
+    void dispatchSyncRequest(const QString &changetype, const QString &table, const QString &uid) override;
     // The same on the writer's connection, inside its unit of work when one
     // is open there: a failed queue row then fails the change it belongs to.
     [[nodiscard]] bool queueChange(QSqlDatabase db, const QString &changetype, const QString &table,

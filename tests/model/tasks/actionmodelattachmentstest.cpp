@@ -1,4 +1,4 @@
-#include "app/clock.h"
+#include "core/clock.h"
 #include "model/tasks/actionmodel.h"
 #include "model/tasks/dataobject.h"
 #include "support/attachmentbuilder.h"
@@ -6,8 +6,8 @@
 #include "support/taskbuilder.h"
 #include "support/testdatabase.h"
 #include "support/testregistry.h"
-#include "taskfixture.h"
 #include "sync/cloud/xaprivatecloudsynccontroller.h"
+#include "taskfixture.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -470,14 +470,14 @@ void ActionModelAttachmentsTest::removingThumbnailsLogsEachRow()
                 .type(QStringLiteral("Thumbnail")).insert());
 
     auto m = model();
-    m->removeThumbnailForTaskUID(QStringLiteral("T1"));
+    QVERIFY(m->removeThumbnailForTaskUID(QStringLiteral("T1")));
     QCOMPARE(column(QStringLiteral("select uid from aiattachments order by id"), {}),
              (QStringList{QStringLiteral("F1"), QStringLiteral("TH3")}));
     QCOMPARE(column(QStringLiteral("select uid from aisynclog where changetype='DELETE' order by id"), {}),
              (QStringList{QStringLiteral("TH1"), QStringLiteral("TH2")}));
     QVERIFY(!m->isThumbnailSetForTaskUID(QStringLiteral("T1")));
 
-    m->removeAttachment(QStringLiteral("F1"));
+    QVERIFY(m->removeAttachment(QStringLiteral("F1")));
     QCOMPARE(rows(QStringLiteral("itemuid='T1'")), 0);
     QCOMPARE(logRows(QStringLiteral("DELETE")), 3);
 }
@@ -487,7 +487,7 @@ void ActionModelAttachmentsTest::removingAMissingRowStillSyncsTheDeletion()
     XAPrivateCloudSyncController controller(nullptr, m_database->db());
     auto m = model();
     m->setPrivateCloudSyncController(&controller);
-    m->removeAttachment(QStringLiteral("gone"));
+    QVERIFY(m->removeAttachment(QStringLiteral("gone")));
     QCOMPARE(column(QStringLiteral("select uid from aisynclog where changetype='DELETE'"), {}),
              QStringList{QStringLiteral("gone")});
     QCOMPARE(controller.dispatchedRequests().size(), 1);
