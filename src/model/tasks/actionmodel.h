@@ -699,9 +699,10 @@ private:
     QString landingProject(const QString &project) const;
     // Writes one aiitems row and its change-log entry in one unit of work.
     bool insertTaskRow(const QStringList &columns, const QVariantList &values, const QString &uid);
-    // Commits the unit of a task creation; when it failed, takes the row
-    // shown at once out of the view again.
-    bool finishCreation(DBTransaction &transaction, const QString &uid);
+    // Adds the attachment at url (when one is given) and commits the unit
+    // of a task creation; when it failed, takes the row shown at once out of
+    // the view again.
+    bool finishCreation(DBTransaction &transaction, const QString &uid, const QString &url);
     QString createTask(ActionItem *parentNode, int position, const QString &parentUID,
                        const QString &project, const QString &taskType, const QString &priority,
                        const QString &protection, const QString &flagged, const QString &tag,

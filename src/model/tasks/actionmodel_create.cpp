@@ -206,9 +206,7 @@ QString ActionModel::appendRowAsSibling(int insertBeforeRow, const QModelIndex &
         addContextToUID(context, uid, QString());
     }
     transferDefaultContextsToItemUID(project, uid);
-    if (!url.isEmpty() && !addAttachmentToUID(url, uid, 0))
-        XADebug() << "ActionModel: attachment of" << uid << "not added:" << m_lastErrorMessage;
-    if (!finishCreation(transaction, uid))
+    if (!finishCreation(transaction, uid, url))
         return {};
     if (addToCurrentView)
         announceLayoutChange();
@@ -285,9 +283,7 @@ QString ActionModel::appendRowAsChild(int row, const QModelIndex &parent, int ai
         transferDefaultContextsToItemUID(project, uid);
     else if (behaviour == 1 && !parentUID.isEmpty())
         transferInheritedContextsToItemUID(parentUID, uid);
-    if (!url.isEmpty() && !addAttachmentToUID(url, uid, 0))
-        XADebug() << "ActionModel: attachment of" << uid << "not added:" << m_lastErrorMessage;
-    if (!finishCreation(transaction, uid))
+    if (!finishCreation(transaction, uid, url))
         return {};
     if (addToCurrentView)
         announceLayoutChange();
@@ -422,11 +418,15 @@ QString ActionModel::appendRowToCollection(QString collectionUID, QString tag, Q
     if (!url.isEmpty() && !addAttachmentToUID(url, uid, 0))
         XADebug() << "ActionModel: attachment of" << uid << "not added:" << m_lastErrorMessage;
     transferDefaultContextsToItemUID(project, uid);
-    return finishCreation(transaction, uid) ? uid : QString();
+    return finishCreation(transaction, uid, QString()) ? uid : QString();
 }
 
-bool ActionModel::finishCreation(DBTransaction &transaction, const QString &uid)
+bool ActionModel::finishCreation(DBTransaction &transaction, const QString &uid, const QString &url)
 {
+    // A file that cannot be attached leaves the task as it is; a failed
+    // statement fails the whole unit.
+    if (!url.isEmpty() && !addAttachmentToUID(url, uid, 0))
+        XADebug() << "ActionModel: attachment of" << uid << "not added:" << m_lastErrorMessage;
     if (transaction.commit())
         return true;
     XADebug() << "ActionModel: task" << uid << "not created:" << transaction.errorText();

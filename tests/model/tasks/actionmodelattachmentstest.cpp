@@ -61,6 +61,7 @@ private slots:
 
     void removingThumbnailsLogsEachRow();
     void removingAMissingRowStillSyncsTheDeletion();
+    void aRemovalWhoseLogFailsRemovesNothing();
     void thumbnailFromALinkChangesNothing();
 
 private:
@@ -491,6 +492,24 @@ void ActionModelAttachmentsTest::removingAMissingRowStillSyncsTheDeletion()
     QCOMPARE(column(QStringLiteral("select uid from aisynclog where changetype='DELETE'"), {}),
              QStringList{QStringLiteral("gone")});
     QCOMPARE(controller.dispatchedRequests().size(), 1);
+}
+
+void ActionModelAttachmentsTest::aRemovalWhoseLogFailsRemovesNothing()
+{
+    QSqlDatabase db = m_database->db();
+    QVERIFY(AttachmentBuilder(db, QStringLiteral("F1")).task(QStringLiteral("T1"))
+                .type(QStringLiteral("FILE")).link(QStringLiteral("a.pdf")).insert());
+    XAPrivateCloudSyncController controller(nullptr, db);
+    auto m = model();
+    m->setPrivateCloudSyncController(&controller);
+    // The push queue is gone, so the deletion cannot be handed over.
+    QSqlQuery query(db);
+    QVERIFY(query.exec(QStringLiteral("drop table aisyncdispatch")));
+    query.finish();
+
+    QVERIFY(!m->removeAttachment(QStringLiteral("F1")));
+    QCOMPARE(rows(QStringLiteral("uid='F1'")), 1);
+    QCOMPARE(logRows(QStringLiteral("DELETE")), 0);
 }
 
 void ActionModelAttachmentsTest::thumbnailFromALinkChangesNothing()
