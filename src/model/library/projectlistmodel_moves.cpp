@@ -1,8 +1,6 @@
 #include "model/library/projectlistmodel.h"
 
-#include "core/clock.h"
 #include "core/xadebug.h"
-#include "data/dbtransaction.h"
 #include "data/projecttreequeries.h"
 #include "data/taskmoves.h"
 #include "data/xadbhelper.h"
