@@ -124,7 +124,7 @@ void BM_RenumberSiblings(benchmark::State &state)
         return;
     }
     {
-        XAPrivateCloudSyncController controller(nullptr, kConnection);
+        XAPrivateCloudSyncController controller(nullptr, QSqlDatabase::database(kConnection));
         auto model = projectModel(QStringLiteral("BIG"));
         model->setPrivateCloudSyncController(&controller);
         if (model->rowCount() != kSiblings) {
@@ -157,7 +157,7 @@ void BM_ConvertTaskWith500Descendants(benchmark::State &state)
         return;
     }
     {
-        XAPrivateCloudSyncController controller(nullptr, kConnection);
+        XAPrivateCloudSyncController controller(nullptr, QSqlDatabase::database(kConnection));
         int round = 0;
         if (!addSubtree(QSqlDatabase::database(kConnection), round)) {
             state.SkipWithError("cannot add the subtree");

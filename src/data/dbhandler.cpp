@@ -1,6 +1,7 @@
 #include "data/dbhandler.h"
 
 #include "core/xadebug.h"
+#include "core/xaformats.h"
 #include "data/dbschema.h"
 #include "data/xadbhelper.h"
 
@@ -63,8 +64,8 @@ bool DBHandler::isServerDatabase(const QSqlDatabase &db)
 
 QString DBHandler::escapeString(const QString &text)
 {
-    QString escaped = text;
-    return escaped.replace(QLatin1Char('\''), QStringLiteral("''"));
+    // The one escaper of the program lives with the value formats.
+    return XAFormats::dbescapeString(text);
 }
 
 bool DBHandler::checkReadable(QSqlDatabase db)

@@ -1,6 +1,8 @@
 #include "data/dbhandler.h"
 
 #include "core/userprompt.h"
+#include "core/xadebug.h"
+#include "data/changelog.h"
 #include "data/dbtransaction.h"
 #include "data/logging.h"
 #include "data/xadbhelper.h"
@@ -111,8 +113,7 @@ bool DBHandler::cleanUpDatabase(QSqlDatabase db)
     auto clearParent = [&](const QString &uid) {
         parentOf.insert(uid, QString());
         return XADBHelper::exec(update, db, kClearParent, {uid})
-            && XADBHelper::logChange(db, QStringLiteral("UPDATE"), QStringLiteral("aiitems"), uid,
-                                     XADBHelper::Push::LogOnly);
+            && ChangeLog(db).record(QStringLiteral("UPDATE"), QStringLiteral("aiitems"), uid);
     };
 
     // Links to tasks that do not exist. A parent in the trash still exists.

@@ -3,32 +3,39 @@
 #include "data/logging.h"
 
 #include <QHash>
+#include <QPointer>
+#include <QSqlDriver>
 #include <QSqlError>
 
 namespace {
 
+// Units are kept per connection, not per connection name: every handle of
+// one connection shares its driver, and a connection that replaces another
+// under the same name has a driver of its own. The guarded pointer notices a
+// driver that went away with its connection, even when a new one is later
+// made at the same address.
 struct UnitState
 {
-    const QSqlDriver *driver = nullptr; // the connection the unit runs on
+    QPointer<QSqlDriver> driver; // the connection the unit runs on
     int depth = 0;
     bool failed = false;
     QString errorText;
 };
 
-QHash<QString, UnitState> &units()
+QHash<const QSqlDriver *, UnitState> &units()
 {
-    static QHash<QString, UnitState> states;
+    static QHash<const QSqlDriver *, UnitState> states;
     return states;
 }
 
 // The open unit on db, or null. A unit left behind by a connection that was
-// replaced under the same name does not count.
+// closed or replaced does not count.
 UnitState *openUnit(const QSqlDatabase &db)
 {
-    auto it = units().find(db.connectionName());
+    auto it = units().find(db.driver());
     if (it == units().end())
         return nullptr;
-    if (it->depth <= 0 || it->driver != db.driver() || !db.isOpen()) {
+    if (it->depth <= 0 || it->driver.isNull() || it->driver.data() != db.driver() || !db.isOpen()) {
         units().erase(it);
         return nullptr;
     }
@@ -42,6 +49,7 @@ DBTransaction::DBTransaction(QSqlDatabase db)
 {
     if (UnitState *state = openUnit(m_db)) {
         ++state->depth;
+        m_driver = m_db.driver();
         m_active = true;
         m_joined = true;
         return;
@@ -55,7 +63,8 @@ DBTransaction::DBTransaction(QSqlDatabase db)
     UnitState state;
     state.driver = m_db.driver();
     state.depth = 1;
-    units().insert(m_db.connectionName(), state);
+    m_driver = m_db.driver();
+    units().insert(m_driver, state);
     m_active = true;
 }
 
@@ -82,10 +91,12 @@ void DBTransaction::rollback()
 void DBTransaction::finish(bool keep)
 {
     m_done = true;
-    auto it = units().find(m_db.connectionName());
-    if (it == units().end() || it->driver != m_db.driver()) {
+    auto it = units().find(m_driver);
+    if (it == units().end() || it->driver.isNull() || m_db.driver() != m_driver) {
         // The connection closed or was replaced while the unit ran: whatever
         // it wrote is gone with the old transaction, so it cannot stand.
+        if (it != units().end())
+            units().erase(it);
         m_errorText = QStringLiteral("the connection was closed during the unit of work");
         qCWarning(lcData) << "DBTransaction:" << m_errorText << m_db.connectionName();
         return;

@@ -13,7 +13,8 @@
 // SQLite would go on), so both backends end the same way.
 //
 // Transactions on the program's connections are opened only through this
-// class; it keeps the nesting per connection name.
+// class; it keeps the nesting per connection (the handle's driver), so two
+// handles of one connection share a unit whatever name they were opened by.
 class DBTransaction
 {
 public:
@@ -46,6 +47,7 @@ private:
     void finish(bool keep);
 
     QSqlDatabase m_db;
+    const QSqlDriver *m_driver = nullptr; // the connection the unit began on
     QString m_errorText;
     bool m_active = false;
     bool m_joined = false;

@@ -93,6 +93,17 @@ ProjectTemplateExporter::ProjectTemplateExporter(QObject *parent)
 {
 }
 
+ProjectTemplateExporter::ProjectTemplateExporter(QSqlDatabase db, QObject *parent)
+    : QObject(parent)
+    , m_db(std::move(db))
+{
+}
+
+QSqlDatabase ProjectTemplateExporter::database() const
+{
+    return m_db.isValid() ? m_db : XADBHelper::masterDatabase();
+}
+
 bool ProjectTemplateExporter::fail(const QString &reason)
 {
     m_lastError = reason;
@@ -111,7 +122,7 @@ bool ProjectTemplateExporter::exportProjectToTemplateFile(const QString &project
         return fail(tr("A file named \"%1\" exists already.").arg(destinationInfo.fileName()));
     if (!destinationInfo.absoluteDir().exists())
         return fail(tr("The folder \"%1\" does not exist.").arg(destinationInfo.absolutePath()));
-    QSqlDatabase master = XADBHelper::masterDatabase();
+    QSqlDatabase master = database();
     if (!master.isOpen())
         return fail(tr("The task database is not open."));
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QSqlDatabase>
 #include <QString>
 
 // Saves a project as a project template file (".otb"): the project, its live
@@ -14,15 +15,21 @@ class ProjectTemplateExporter : public QObject
 {
     Q_OBJECT
 public:
+    // Works on the main connection, as it stands when the work begins.
     explicit ProjectTemplateExporter(QObject *parent = nullptr);
+    // Works on db.
+    explicit ProjectTemplateExporter(QSqlDatabase db, QObject *parent = nullptr);
 
-    // Reads from "MASTER". filename: a path, or a "file:" URL.
+    // filename: a path, or a "file:" URL.
     [[nodiscard]] bool exportProjectToTemplateFile(const QString &projectuid, const QString &filename);
 
     QString lastError() const { return m_lastError; }
 
 private:
     bool fail(const QString &reason);
+    QSqlDatabase database() const;
+
+    QSqlDatabase m_db;
 
     QString m_lastError;
 };

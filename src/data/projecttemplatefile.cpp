@@ -66,7 +66,8 @@ bool ProjectTemplateFile::open()
     QString path = m_path;
     if (m_mode == Mode::ReadOnly && !makePrivateCopy(&path))
         return false;
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
+    m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
+    QSqlDatabase db = m_db;
     db.setDatabaseName(path);
     if (!db.open()) {
         m_errorText = db.lastError().text();
@@ -82,19 +83,18 @@ bool ProjectTemplateFile::open()
 
 void ProjectTemplateFile::close()
 {
-    if (!QSqlDatabase::contains(m_connectionName))
+    if (!m_db.isValid())
         return;
-    {
-        QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
-        db.close();
-    }
+    m_db.close();
+    // The handle goes first: a connection still held cannot be removed.
+    m_db = QSqlDatabase();
     QSqlDatabase::removeDatabase(m_connectionName);
     m_copyFolder.reset();
 }
 
 QSqlDatabase ProjectTemplateFile::db() const
 {
-    return QSqlDatabase::database(m_connectionName, false);
+    return m_db;
 }
 
 QString ProjectTemplateFile::localPath(const QString &pathOrUrl)

@@ -58,6 +58,7 @@ private:
     std::unique_ptr<QTemporaryDir> m_copyFolder;
     QString m_path;
     QString m_connectionName;
+    QSqlDatabase m_db;
     QString m_errorText;
     Mode m_mode = Mode::ReadOnly;
 };

@@ -5,6 +5,7 @@
 #include "core/xaformats.h"
 #include "data/dbhandler.h"
 #include "data/dbschema.h"
+#include "data/changelog.h"
 #include "data/dbtransaction.h"
 #include "data/projecttemplatefile.h"
 #include "data/projecttreequeries.h"
@@ -548,6 +549,17 @@ ProjectTemplateImporter::ProjectTemplateImporter(QObject *parent)
 {
 }
 
+ProjectTemplateImporter::ProjectTemplateImporter(QSqlDatabase db, QObject *parent)
+    : QObject(parent)
+    , m_db(std::move(db))
+{
+}
+
+QSqlDatabase ProjectTemplateImporter::database() const
+{
+    return m_db.isValid() ? m_db : XADBHelper::masterDatabase();
+}
+
 bool ProjectTemplateImporter::fail(const QString &reason)
 {
     m_lastError = reason;
@@ -563,7 +575,7 @@ bool ProjectTemplateImporter::importProjectFromTemplateFile(const QString &proje
     const QString path = ProjectTemplateFile::localPath(filename);
     if (path.isEmpty() || !QFileInfo(path).isFile())
         return fail(tr("The template file \"%1\" does not exist.").arg(filename));
-    QSqlDatabase master = XADBHelper::masterDatabase();
+    QSqlDatabase master = database();
     if (!master.isOpen())
         return fail(tr("The task database is not open."));
 
@@ -589,6 +601,7 @@ bool ProjectTemplateImporter::importProjectFromTemplateFile(const QString &proje
         DBTransaction transaction(master);
         if (!transaction.isActive())
             return fail(tr("The template cannot be written: %1").arg(transaction.errorText()));
+        const ChangeLog log = ChangeLog::storingQueueRows(master);
         for (const Row &row : reader.rows()) {
             QSqlQuery &insert = inserts[row.table];
             for (int i = 0; i < row.values.size(); ++i)
@@ -597,8 +610,7 @@ bool ProjectTemplateImporter::importProjectFromTemplateFile(const QString &proje
                 failure = insert.lastError().text();
                 break;
             }
-            if (!XADBHelper::logChange(master, kInsert, reader.tables[row.table].name, row.uid,
-                                       XADBHelper::Push::LogAndQueue)) {
+            if (!log.record(kInsert, reader.tables[row.table].name, row.uid)) {
                 failure = DBTransaction::failureText(master);
                 break;
             }

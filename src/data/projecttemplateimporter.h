@@ -1,13 +1,14 @@
 #pragma once
 
 #include <QObject>
+#include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
 
 // Creates projects from a project template file (".otb"): the template's
 // live project tree with its lanes and tasks is copied into the task
-// database on "MASTER" under new UIDs, so one template can be used any number
-// of times. Every inserted row is written to the change log and the push
+// database (the main one unless another is given) under new UIDs, so one
+// template can be used any number of times. Every inserted row is written to the change log and the push
 // queue, so the new projects sync like any local creation.
 //
 // The whole import is one transaction. A template that cannot be read, lacks
@@ -20,7 +21,10 @@ class ProjectTemplateImporter : public QObject
 {
     Q_OBJECT
 public:
+    // Works on the main connection, as it stands when the work begins.
     explicit ProjectTemplateImporter(QObject *parent = nullptr);
+    // Works on db.
+    explicit ProjectTemplateImporter(QSqlDatabase db, QObject *parent = nullptr);
 
     // filename: a path, or a "file:" URL. projectuid is where the user's
     // selection was; the imported tree always arrives at the top level.
@@ -42,6 +46,9 @@ public:
 
 private:
     bool fail(const QString &reason);
+    QSqlDatabase database() const;
+
+    QSqlDatabase m_db;
 
     QString m_lastError;
     QStringList m_importedProjectUIDs;

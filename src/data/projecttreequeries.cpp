@@ -1,10 +1,8 @@
 #include "data/projecttreequeries.h"
 
-#include "data/xadbhelper.h"
+#include "data/sqlreader.h"
 
 #include <QSet>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QSqlRecord>
 #include <QVariant>
 
@@ -13,11 +11,6 @@
 
 namespace {
 
-const QString kSubprojects = QStringLiteral(
-    "select uid from aiprojects where super_uid=? and (deleted_flag=0 or deleted_flag is null) order by id");
-const QString kTopLevelProjects = QStringLiteral(
-    "select uid from aiprojects where (super_uid='' or super_uid is null) "
-    "and (deleted_flag=0 or deleted_flag is null) order by id");
 const QString kTasks = QStringLiteral("select uid from aiitems where aiprojects_uid=? order by id");
 const QString kLanesInManualOrder = QStringLiteral(
     "select s.uid from aikanbanstreams s left join aikanbanstreamsorting o "
@@ -28,30 +21,21 @@ const QString kLanesUnsorted = QStringLiteral(
     "select uid from aikanbanstreams where ASSOC_TYPE='P' and ASSOC_TARGET=? "
     "and (deleted_flag=0 or deleted_flag is null) order by id");
 
-// The first column of every row, as text.
+// The first column of every row, as text; after a failure nothing more is
+// read and *error holds the driver's text.
 QStringList column(const QSqlDatabase &db, const QString &sql, const QVariantList &values, QString *error)
 {
-    QStringList result;
     if (!error->isEmpty())
-        return result;
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    if (!XADBHelper::exec(query, db, sql, values)) {
-        *error = query.lastError().text();
-        if (error->isEmpty())
-            *error = QStringLiteral("query failed");
-        return result;
-    }
-    while (query.next())
-        result.append(query.value(0).toString());
-    return result;
+        return {};
+    return SqlReader::firstColumn(db, sql, values, error);
 }
 
 // Depth-first pre-order below root: every UID not listed before is listed
 // and then its own children, as a recursion would, but on a stack of our own.
 // With listRoot, a child that carries the root's own UID is listed too (a
 // task may share its project's UID); else root never appears.
-QStringList walk(const QString &root, bool listRoot, const std::function<QStringList(const QString &)> &children)
+QStringList walk(const QString &root, bool listRoot, bool descend,
+                 const std::function<QStringList(const QString &)> &children)
 {
     QStringList result;
     QSet<QString> seen;
@@ -70,7 +54,8 @@ QStringList walk(const QString &root, bool listRoot, const std::function<QString
             continue;
         seen.insert(uid);
         result.append(uid);
-        stack.append({children(uid), 0});
+        if (descend)
+            stack.append({children(uid), 0});
     }
     return result;
 }
@@ -92,24 +77,62 @@ QString ProjectTreeQueries::backlogLaneUID()
     return QStringLiteral("INTERNAL SWIMLANE BACKLOG");
 }
 
-QStringList ProjectTreeQueries::subprojectUIDs(const QSqlDatabase &db, const QString &uid, QString *error)
+QStringList ProjectTreeQueries::subtreeUIDs(const QSqlDatabase &db, Tree tree, const QString &uid, Order order,
+                                            bool directChildrenOnly, EmptyRoot emptyRoot, QString *error)
 {
+    const bool projects = tree == Tree::Projects;
+    const QString table = projects ? QStringLiteral("aiprojects") : QStringLiteral("aicontexts");
+    QString orderBy = QStringLiteral("id");
+    if (order == Order::Shown) {
+        orderBy = projects ? QStringLiteral("case when colorder is null then 0 else 1 end, colorder, name")
+                           : QStringLiteral("case when subject is null then 0 else 1 end, subject");
+    }
+    const QString select = QStringLiteral("select uid from ") + table + QStringLiteral(" where ");
+    const QString live = QStringLiteral(" and (deleted_flag=0 or deleted_flag is null) order by ") + orderBy;
+    const QString children = select + QStringLiteral("super_uid=?") + live;
+    const QString topLevel = select + QStringLiteral("(super_uid='' or super_uid is null)") + live;
     QString failure;
-    const QStringList result = walk(uid, false, [&](const QString &parent) {
-        if (parent.isEmpty())
-            return column(db, kTopLevelProjects, {}, &failure);
-        return column(db, kSubprojects, {parent}, &failure);
+    const QStringList result = walk(uid, false, !directChildrenOnly, [&](const QString &parent) {
+        if (parent.isEmpty() && emptyRoot == EmptyRoot::TopLevel)
+            return column(db, topLevel, {}, &failure);
+        return column(db, children, {parent}, &failure);
     });
     if (error)
         *error = failure;
     return result;
 }
 
+QStringList ProjectTreeQueries::subprojectUIDs(const QSqlDatabase &db, const QString &uid, QString *error)
+{
+    return subtreeUIDs(db, Tree::Projects, uid, Order::Written, false, EmptyRoot::TopLevel, error);
+}
+
+QStringList ProjectTreeQueries::ancestorUIDs(const QSqlDatabase &db, const QString &table, const QString &uid)
+{
+    // The table is one of the program's own names, never a caller's text.
+    const QString sql = QStringLiteral("select super_uid from ") + table + QStringLiteral(" where uid=?");
+    QStringList result;
+    QSet<QString> seen{uid};
+    QString parent = SqlReader::lastText(db, sql, {uid});
+    while (!parent.isEmpty() && !seen.contains(parent)) {
+        result.append(parent);
+        seen.insert(parent);
+        parent = SqlReader::lastText(db, sql, {parent});
+    }
+    return result;
+}
+
+bool ProjectTreeQueries::isInsideSubtree(const QSqlDatabase &db, const QString &table, const QString &root,
+                                         const QString &candidate)
+{
+    return candidate == root || ancestorUIDs(db, table, candidate).contains(root);
+}
+
 QStringList ProjectTreeQueries::taskUIDs(const QSqlDatabase &db, const QString &uid, QString *error)
 {
     QString failure;
     // An empty UID would gather every task that lost its project.
-    const QStringList result = uid.isEmpty() ? QStringList() : walk(uid, true, [&](const QString &parent) {
+    const QStringList result = uid.isEmpty() ? QStringList() : walk(uid, true, true, [&](const QString &parent) {
         return column(db, kTasks, {parent}, &failure);
     });
     if (error)

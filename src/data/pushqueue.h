@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSqlDatabase>
 #include <QString>
 
 // Where local changes wait for the cloud. The cloud sync controller, a layer
@@ -13,4 +14,11 @@ public:
     // Queues one local change for the cloud. Failures stay inside the queue:
     // the caller's write has happened and must not be undone by it.
     virtual void dispatchSyncRequest(const QString &changetype, const QString &table, const QString &uid) = 0;
+
+    // Queues one change on the writer's connection db, inside its unit of
+    // work when one is open there; false when the queue row was not written.
+    // The change-log writer hands its changes over this way, so that the log
+    // row and the queue row stand or fall together.
+    [[nodiscard]] virtual bool queueChange(QSqlDatabase db, const QString &changetype, const QString &table,
+                                           const QString &uid) = 0;
 };

@@ -7,8 +7,6 @@
 #include <QVariant>
 #include <QVariantList>
 
-#include <functional>
-
 class QSqlQuery;
 class QWidget;
 
@@ -53,11 +51,6 @@ public:
     // transaction of db failed.
     [[nodiscard]] static bool exec(QSqlQuery &query, const QSqlDatabase &db, const QString &sql,
                                    const QVariantList &values = {});
-    // One row write and its change-log entry as one unit of work: true only
-    // when the statement ran, changed a row and `log` succeeded; otherwise
-    // nothing of it stands. A write that met no row logs nothing.
-    [[nodiscard]] static bool writeRowWithLog(QSqlDatabase db, const QString &sql, const QVariantList &values,
-                                              const std::function<bool()> &log);
 
     // ---- Change log (xadbhelper_changelog.cpp) ---------------------------
 

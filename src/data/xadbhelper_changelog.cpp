@@ -2,53 +2,28 @@
 
 #include "core/clock.h"
 #include "core/xadebug.h"
+#include "data/changelog.h"
 #include "data/dbtransaction.h"
 
 #include <QSqlQuery>
 
-namespace {
-
-const QString kInsertLog = QStringLiteral(
-    "insert into aisynclog (changetype, tablename, uid, dts) values (?, ?, ?, ?)");
-const QString kInsertDispatch = QStringLiteral(
-    "insert into aisyncdispatch (action, tablename, uid) values (?, ?, ?)");
-
-// The moment of the change as stored date text, always UTC.
-QString nowAsUtcText()
-{
-    return Clock::nowUtc().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) + QStringLiteral(" +0000");
-}
-
-} // namespace
-
 bool XADBHelper::isReservedUID(const QString &uid)
 {
-    return uid.startsWith(QLatin1String("GLOBAL ")) || uid.startsWith(QLatin1String("INTERNAL "))
-        || uid == QLatin1String("QUICK ADD TEMP");
+    return ChangeLog::isReservedUID(uid);
 }
 
 bool XADBHelper::logChange(QSqlDatabase db, const QString &changetype, const QString &table,
                            const QString &uid, Push push)
 {
-    if (uid.isEmpty() || isReservedUID(uid))
-        return true;
-    // The query goes after the transaction has ended: PostgreSQL cannot free
-    // a prepared statement inside a failed transaction.
-    QSqlQuery query(db);
-    DBTransaction transaction(db);
-    if (!transaction.isActive())
-        return false;
-    if (!exec(query, db, kInsertLog, {changetype, table, uid, nowAsUtcText()}))
-        return false;
-    if (push == Push::LogAndQueue && !exec(query, db, kInsertDispatch, {changetype, table, uid}))
-        return false;
-    return transaction.commit();
+    const ChangeLog log = push == Push::LogAndQueue ? ChangeLog::storingQueueRows(std::move(db))
+                                                    : ChangeLog(std::move(db));
+    return log.record(changetype, table, uid);
 }
 
 bool XADBHelper::addChangeOnTableForUIDOnDatabase(const QString &changetype, const QString &table,
                                                   const QString &uid, QSqlDatabase db)
 {
-    return logChange(db, changetype, table, uid, Push::LogAndQueue);
+    return logChange(std::move(db), changetype, table, uid, Push::LogAndQueue);
 }
 
 bool XADBHelper::runSQLWithLog(const QString &sql, const QString &changetype, const QString &table,

@@ -2,6 +2,7 @@
 
 #include "data/dbtransaction.h"
 #include "data/logging.h"
+#include "data/sqlreader.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -13,7 +14,9 @@ QString XADBHelper::masterConnectionName()
 
 QSqlDatabase XADBHelper::masterDatabase()
 {
-    // Fetched by name at every use, so a reopened connection takes effect at once.
+    // Fetched by name at every use, so a reopened connection takes effect at
+    // once. The only lookup of a connection by its name: everything below
+    // the interface works on the connection it was handed.
     return QSqlDatabase::database(masterConnectionName());
 }
 
@@ -48,46 +51,15 @@ bool XADBHelper::runSQLOnDatabase(const QString &sql, QSqlDatabase db, const QVa
 
 QVariant XADBHelper::getValueFromSQL(const QString &sql, const QVariantList &values)
 {
-    const QSqlDatabase db = masterDatabase();
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    if (!exec(query, db, sql, values) || !query.next())
-        return QVariant();
-    return query.value(0);
+    return SqlReader::firstValue(masterDatabase(), sql, values);
 }
 
 QStringList XADBHelper::getSQLSingleResultList(const QString &sql, const QVariantList &values)
 {
-    QStringList result;
-    const QSqlDatabase db = masterDatabase();
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    if (!exec(query, db, sql, values))
-        return result;
-    while (query.next())
-        result.append(query.value(0).toString());
-    return result;
+    return SqlReader::firstColumn(masterDatabase(), sql, values);
 }
 
 QStringList XADBHelper::getStringListFromSQL(const QString &sql, const QVariantList &values)
 {
     return getSQLSingleResultList(sql, values);
-}
-
-bool XADBHelper::writeRowWithLog(QSqlDatabase db, const QString &sql, const QVariantList &values,
-                                 const std::function<bool()> &log)
-{
-    // The query outlives the unit of work: a server cannot free a prepared
-    // statement inside a failed transaction.
-    QSqlQuery query(db);
-    DBTransaction transaction(db);
-    if (!transaction.isActive() || !exec(query, db, sql, values))
-        return false;
-    if (query.numRowsAffected() < 1) {
-        static_cast<void>(transaction.commit());
-        return false;
-    }
-    if (!log())
-        return false;
-    return transaction.commit();
 }

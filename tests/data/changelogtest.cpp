@@ -86,7 +86,7 @@ void ChangeLogTest::writeWithLog()
     QFETCH(bool, outer);
     QFETCH(int, logRows);
     QFETCH(int, queueRows);
-    TestDatabase database;
+    TestDatabase database(TestDatabase::Content::Schema, TestDatabase::mainConnectionName());
     QVERIFY2(database.isValid(), qPrintable(database.errorText()));
     const auto push = cloud ? XADBHelper::Push::LogAndQueue : XADBHelper::Push::LogOnly;
 
@@ -118,7 +118,7 @@ void ChangeLogTest::writeWithLog()
 
 void ChangeLogTest::outerRollbackTakesTheLogRowsWithIt()
 {
-    TestDatabase database;
+    TestDatabase database(TestDatabase::Content::Schema, TestDatabase::mainConnectionName());
     QVERIFY2(database.isValid(), qPrintable(database.errorText()));
     {
         DBTransaction transaction(database.db());
@@ -135,7 +135,7 @@ void ChangeLogTest::outerRollbackTakesTheLogRowsWithIt()
 
 void ChangeLogTest::failingStatementWritesNoLogRow()
 {
-    TestDatabase database;
+    TestDatabase database(TestDatabase::Content::Schema, TestDatabase::mainConnectionName());
     QVERIFY2(database.isValid(), qPrintable(database.errorText()));
     QVERIFY(!XADBHelper::runSQLWithLog("insert into nosuchtable (uid) values ('x')", "INSERT", "nosuchtable", "x"));
     QCOMPARE(database.rowCount("aisynclog"), 0);
@@ -143,7 +143,7 @@ void ChangeLogTest::failingStatementWritesNoLogRow()
 
 void ChangeLogTest::failingLogRowUndoesTheWrite()
 {
-    TestDatabase database;
+    TestDatabase database(TestDatabase::Content::Schema, TestDatabase::mainConnectionName());
     QVERIFY2(database.isValid(), qPrintable(database.errorText()));
     QVERIFY(XADBHelper::runSQLNoLog("drop table aisyncdispatch"));
     const QString uid = QStringLiteral("2019-01-01 00:00:00 001 +0000/A/h");
@@ -156,7 +156,7 @@ void ChangeLogTest::failingLogRowUndoesTheWrite()
 
 void ChangeLogTest::failureInsideAnOuterTransactionFailsItOnEveryBackend()
 {
-    TestDatabase database;
+    TestDatabase database(TestDatabase::Content::Schema, TestDatabase::mainConnectionName());
     QVERIFY2(database.isValid(), qPrintable(database.errorText()));
     const QString uid = QStringLiteral("2019-01-01 00:00:00 001 +0000/A/h");
     {
@@ -173,7 +173,7 @@ void ChangeLogTest::failureInsideAnOuterTransactionFailsItOnEveryBackend()
 
 void ChangeLogTest::statementWithoutChangeTypeIsNotLogged()
 {
-    TestDatabase database;
+    TestDatabase database(TestDatabase::Content::Schema, TestDatabase::mainConnectionName());
     QVERIFY2(database.isValid(), qPrintable(database.errorText()));
     QVERIFY(XADBHelper::runSQLWithLog("insert into aiitems (uid) values ('x')", QString(), "aiitems", "x"));
     QVERIFY(XADBHelper::runSQLWithLog("update aiitems set name='y'", "UPDATE", "aiitems", QString()));
@@ -183,7 +183,7 @@ void ChangeLogTest::statementWithoutChangeTypeIsNotLogged()
 
 void ChangeLogTest::templateWriterLogsAndQueuesOnItsOwnConnection()
 {
-    TestDatabase master;
+    TestDatabase master(TestDatabase::Content::Schema, TestDatabase::mainConnectionName());
     TestDatabase other(TestDatabase::Content::Schema, QStringLiteral("IMPORT"));
     QVERIFY2(master.isValid() && other.isValid(), qPrintable(master.errorText() + other.errorText()));
     QVERIFY(XADBHelper::addChangeOnTableForUIDOnDatabase("INSERT", "aiprojects", "P'1", other.db()));
@@ -197,7 +197,7 @@ void ChangeLogTest::templateWriterLogsAndQueuesOnItsOwnConnection()
 
 void ChangeLogTest::reads()
 {
-    TestDatabase database;
+    TestDatabase database(TestDatabase::Content::Schema, TestDatabase::mainConnectionName());
     QVERIFY2(database.isValid(), qPrintable(database.errorText()));
     for (const char *uid : {"b", "a", "c"})
         QVERIFY(XADBHelper::runSQLNoLog(kInsertTask, {uid, QStringLiteral("Task ") + uid}));

@@ -19,7 +19,7 @@ private slots:
 
 void DBTransactionTest::innerScopesJoinTheOuterOne()
 {
-    TestDatabase database;
+    TestDatabase database(TestDatabase::Content::Schema, TestDatabase::mainConnectionName());
     QVERIFY2(database.isValid(), qPrintable(database.errorText()));
     DBTransaction outer(database.db());
     QVERIFY(outer.isActive() && !outer.joined());
@@ -37,7 +37,7 @@ void DBTransactionTest::innerScopesJoinTheOuterOne()
 
 void DBTransactionTest::innerScopeWithoutCommitRollsBackTheWhole()
 {
-    TestDatabase database;
+    TestDatabase database(TestDatabase::Content::Schema, TestDatabase::mainConnectionName());
     QVERIFY2(database.isValid(), qPrintable(database.errorText()));
     DBTransaction outer(database.db());
     QVERIFY(XADBHelper::runSQLNoLog("insert into aiitems (uid) values (?)", {"a"}));
@@ -57,7 +57,7 @@ void DBTransactionTest::innerScopeWithoutCommitRollsBackTheWhole()
 
 void DBTransactionTest::scopeLeftWithoutCommitRollsBack()
 {
-    TestDatabase database;
+    TestDatabase database(TestDatabase::Content::Schema, TestDatabase::mainConnectionName());
     QVERIFY2(database.isValid(), qPrintable(database.errorText()));
     {
         DBTransaction transaction(database.db());
@@ -68,7 +68,7 @@ void DBTransactionTest::scopeLeftWithoutCommitRollsBack()
 
 void DBTransactionTest::closedConnectionCannotBegin()
 {
-    TestDatabase database;
+    TestDatabase database(TestDatabase::Content::Schema, TestDatabase::mainConnectionName());
     QVERIFY2(database.isValid(), qPrintable(database.errorText()));
     QSqlDatabase db = database.db();
     db.close();
@@ -81,7 +81,7 @@ void DBTransactionTest::closedConnectionCannotBegin()
 // the work that unit did is gone, so neither scope may report it as stored.
 void DBTransactionTest::connectionClosedDuringTheUnitFailsItsCommit()
 {
-    TestDatabase database;
+    TestDatabase database(TestDatabase::Content::Schema, TestDatabase::mainConnectionName());
     QVERIFY2(database.isValid(), qPrintable(database.errorText()));
     QSqlDatabase db = database.db();
     DBTransaction outer(db);

@@ -209,7 +209,7 @@ void ProjectTemplateTest::importingTwiceGivesTwoIndependentTrees()
     QVERIFY(!path.isEmpty());
     const QByteArray before = digest(path);
 
-    ProjectTemplateImporter importer;
+    ProjectTemplateImporter importer(database.db());
     QVERIFY2(importer.importProjectFromTemplateFile(QString(), path), qPrintable(importer.lastError()));
     const QStringList first = importer.importedProjectUIDs();
     QVERIFY2(importer.importProjectFromTemplateFile(QStringLiteral("some selected project"), path),
@@ -253,7 +253,7 @@ void ProjectTemplateTest::importedRowsKeepTheirValuesAndLinks()
     TestDatabase database;
     QVERIFY2(database.isValid(), qPrintable(database.errorText()));
     const QString path = writeTemplate(QStringLiteral("basic.otb"), fixtureStatements(QStringLiteral("basic.sql")));
-    ProjectTemplateImporter importer;
+    ProjectTemplateImporter importer(database.db());
     QVERIFY2(importer.importProjectFromTemplateFile(QString(), path), qPrintable(importer.lastError()));
     const QSqlDatabase db = database.db();
     const QString top = importer.importedProjectUIDs().value(0);
@@ -304,7 +304,7 @@ void ProjectTemplateTest::exportThenImportKeepsTheTree()
     TestDatabase database;
     QVERIFY2(database.isValid(), qPrintable(database.errorText()));
     const QString path = writeTemplate(QStringLiteral("basic.otb"), fixtureStatements(QStringLiteral("basic.sql")));
-    ProjectTemplateImporter importer;
+    ProjectTemplateImporter importer(database.db());
     QVERIFY2(importer.importProjectFromTemplateFile(QString(), path), qPrintable(importer.lastError()));
     const QString original = importer.importedProjectUIDs().value(0);
 
@@ -313,7 +313,7 @@ void ProjectTemplateTest::exportThenImportKeepsTheTree()
     const QString saved = m_dir.filePath(QStringLiteral("My Templates/Launch plan.otb"));
     const QString url = QUrl::fromLocalFile(saved).toString(QUrl::FullyEncoded);
     QVERIFY2(url.contains(QLatin1String("%20")), qPrintable(url));
-    ProjectTemplateExporter exporter;
+    ProjectTemplateExporter exporter(database.db());
     QVERIFY2(exporter.exportProjectToTemplateFile(original, url), qPrintable(exporter.lastError()));
     QVERIFY(QFile::exists(saved));
 
@@ -353,7 +353,7 @@ void ProjectTemplateTest::exportWritesTheLiveTreeUnderItsOwnUIDs()
 
     const QString saved = m_dir.filePath(QStringLiteral("exported.otb"));
     QFile::remove(saved);
-    ProjectTemplateExporter exporter;
+    ProjectTemplateExporter exporter(database.db());
     QVERIFY2(exporter.exportProjectToTemplateFile(QStringLiteral("P"), saved), qPrintable(exporter.lastError()));
 
     QSqlDatabase file = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), kFixtureConnection);
@@ -405,7 +405,7 @@ void ProjectTemplateTest::exportRefusesWhatItCannotDo()
 
     const QString path = m_dir.filePath(destination);
     const bool existed = QFile::exists(path);
-    ProjectTemplateExporter exporter;
+    ProjectTemplateExporter exporter(database.db());
     QVERIFY(!exporter.exportProjectToTemplateFile(project, path));
     QVERIFY2(exporter.lastError().contains(reason), qPrintable(exporter.lastError()));
     QCOMPARE(QFile::exists(path), existed);
@@ -513,7 +513,7 @@ void ProjectTemplateTest::badTemplateImportsNothing()
     }
     const QByteArray fileBefore = digest(path);
 
-    ProjectTemplateImporter importer;
+    ProjectTemplateImporter importer(database.db());
     QVERIFY(!importer.importProjectFromTemplateFile(QString(), path));
     QVERIFY2(importer.lastError().contains(reason), qPrintable(importer.lastError()));
     QVERIFY(importer.importedProjectUIDs().isEmpty());
@@ -533,7 +533,7 @@ void ProjectTemplateTest::failingInsertRollsBackTheWholeImport()
     QVERIFY(query.exec(QStringLiteral("create trigger refuse before insert on aiitems when new.name like 'Weekly sync (%' "
                                       "begin select raise(abort, 'disk full'); end")));
     const QString path = writeTemplate(QStringLiteral("basic.otb"), fixtureStatements(QStringLiteral("basic.sql")));
-    ProjectTemplateImporter importer;
+    ProjectTemplateImporter importer(database.db());
     QVERIFY(!importer.importProjectFromTemplateFile(QString(), path));
     QVERIFY2(importer.lastError().contains(QLatin1String("disk full")), qPrintable(importer.lastError()));
     QCOMPARE(counts(database), (QList<int>{0, 0, 0, 0, 0}));
@@ -580,7 +580,7 @@ void ProjectTemplateTest::loopsInATemplateEndTheWalk()
     QVERIFY2(database.isValid(), qPrintable(database.errorText()));
     const QString path = writeTemplate(QStringLiteral("loop.otb"), statements);
     QVERIFY(!path.isEmpty());
-    ProjectTemplateImporter importer;
+    ProjectTemplateImporter importer(database.db());
     QVERIFY2(importer.importProjectFromTemplateFile(QString(), path), qPrintable(importer.lastError()));
     QCOMPARE(database.rowCount(QStringLiteral("aiprojects")), projects);
     QCOMPARE(column(database.db(), QStringLiteral("select t.name, coalesce(p.name, '') from aiitems t left join aiitems p "
@@ -597,7 +597,7 @@ void ProjectTemplateTest::templateWithoutLanesLeavesLaneLinksEmpty()
     statements.prepend(QStringLiteral("drop table aikanbanstreams"));
     const QString path = writeTemplate(QStringLiteral("nolanes.otb"), statements);
     QVERIFY(!path.isEmpty());
-    ProjectTemplateImporter importer;
+    ProjectTemplateImporter importer(database.db());
     QVERIFY2(importer.importProjectFromTemplateFile(QString(), path), qPrintable(importer.lastError()));
     QCOMPARE(counts(database), (QList<int>{2, 0, 5, 7, 7}));
     QCOMPARE(column(database.db(), QStringLiteral("select distinct kanban_uid from aiitems")), QStringList{"NULL"});
@@ -716,7 +716,7 @@ void ProjectTemplateTest::builtInTemplatesAreListedAndImport()
     QSettings().setValue(QStringLiteral("appLanguage"), language == QLatin1String("en") ? 1 : language == QLatin1String("de") ? 2 : 3);
     QCOMPARE(ProjectTemplateImporter::includedTemplatePath(file),
              QStringLiteral(":/QMLUI/Templates/%1/Projects/%2").arg(language, file));
-    ProjectTemplateImporter importer;
+    ProjectTemplateImporter importer(database.db());
     QVERIFY2(importer.importProjectFromIncludedTemplateFile(QString(), file), qPrintable(importer.lastError()));
     QSettings().remove(QStringLiteral("appLanguage"));
     QCOMPARE(importer.importedProjectUIDs().size(), 1);

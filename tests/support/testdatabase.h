@@ -5,8 +5,9 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
-// A fresh database for one test, registered under a connection name ("MASTER"
-// unless told otherwise): an SQLite file in a temporary folder, or, when
+// A fresh database for one test, registered under a connection name
+// (fixtureConnectionName() unless told otherwise; a test of the program's
+// main-connection helpers names "MASTER" itself): an SQLite file in a temporary folder, or, when
 // KESTRUNE_TEST_BACKEND=postgres, a new database on the test cluster that
 // scripts/test-services/postgres.sh starts. Removed again at destruction.
 class TestDatabase
@@ -18,13 +19,17 @@ public:
     };
 
     explicit TestDatabase(Content content = Content::Schema,
-                          const QString &connectionName = QStringLiteral("MASTER"));
+                          const QString &connectionName = fixtureConnectionName());
     ~TestDatabase();
 
     TestDatabase(const TestDatabase &) = delete;
     TestDatabase &operator=(const TestDatabase &) = delete;
 
     static bool postgresRequested();
+    // Not "MASTER": code under test must work on the connection it is
+    // handed, never find the main one by its name.
+    static QString fixtureConnectionName() { return QStringLiteral("fixture"); }
+    static QString mainConnectionName() { return QStringLiteral("MASTER"); }
 
     bool isValid() const { return m_valid; }
     QString errorText() const { return m_error; }

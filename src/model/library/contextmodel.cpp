@@ -2,10 +2,9 @@
 
 #include "core/xadebug.h"
 #include "core/xaformats.h"
-#include "data/dbtransaction.h"
+#include "data/changelog.h"
 #include "data/xadbhelper.h"
 #include "model/library/contextitem.h"
-#include "model/library/librarychangelog.h"
 #include "model/library/libraryhierarchy.h"
 
 #include <QSqlQuery>
@@ -170,19 +169,8 @@ QString ContextModel::linkOwnerColumn() const
 bool ContextModel::writeWithLog(const QString &sql, const QVariantList &values, const QString &changetype,
                              const QString &table, const QString &uid, bool log)
 {
-    // The query outlives the unit of work: a server cannot free a prepared
-    // statement inside a failed transaction.
-    QSqlQuery query(m_db);
-    DBTransaction transaction(m_db);
-    if (!transaction.isActive() || !XADBHelper::exec(query, m_db, sql, values))
-        return false;
-    if (query.numRowsAffected() < 1) {
-        static_cast<void>(transaction.commit());
-        return false;
-    }
-    if (log && !addChangeOnTableForUID(changetype, table, uid))
-        return false;
-    return transaction.commit();
+    // Without a UID the writer logs nothing: links of pseudo rows stay here.
+    return ChangeLog(m_db, privateCloudSyncController()).writeRow(sql, values, changetype, table, log ? uid : QString());
 }
 
 void ContextModel::switchSelectionOnItem(int numIndex)
@@ -272,5 +260,5 @@ bool ContextModel::setData(const QModelIndex &index, const QVariant &value, int 
 bool ContextModel::addChangeOnTableForUID(const QString &changetype, const QString &table, const QString &uid)
 {
     XADebug() << "ContextModel::addChangeOnTableForUID" << changetype << table << uid;
-    return LibraryChangeLog::record(m_db, privateCloudSyncController(), changetype, table, uid);
+    return ChangeLog(m_db, privateCloudSyncController()).record(changetype, table, uid);
 }

@@ -1,5 +1,6 @@
 #include "model/library/pickerlistmodel.h"
 
+#include "data/dbhandler.h"
 #include "model/library/pickeritem.h"
 
 #include <QSettings>
@@ -83,8 +84,7 @@ void PickerListModel::setPrivateCloudSyncController(PushQueue *controller)
 
 QString PickerListModel::escapeString(const QString &text)
 {
-    QString escaped = text;
-    return escaped.replace(QLatin1Char('\''), QLatin1String("''"));
+    return DBHandler::escapeString(text);
 }
 
 void PickerListModel::setNeedsRefresh()

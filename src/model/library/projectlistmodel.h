@@ -203,9 +203,12 @@ public:
                                bool takeShareTag);
 
     // ---- Task counts (_counts) ----------------------------------------------
-    // Count texts on the "MASTER" connection; "" when the statement failed.
+    // Count texts; "" when the statement failed. The model counts on its own
+    // connection; the two-argument forms count on the main one.
     static QString countItemsForProject(const QString &uid, int authenticationLevel);
     static QString countItemsForContext(const QString &uid, int authenticationLevel);
+    static QString countItemsForProject(const QString &uid, int authenticationLevel, QSqlDatabase db);
+    static QString countItemsForContext(const QString &uid, int authenticationLevel, QSqlDatabase db);
     QString getProjectShareFlagForProjectUID(const QString &uid) const;
     void updateCountForIndex(const QModelIndex &index);
     void parseIndexAndRecountItems(ProjectItem *node);

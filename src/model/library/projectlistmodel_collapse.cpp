@@ -1,5 +1,6 @@
 #include "model/library/projectlistmodel.h"
 
+#include "data/sqlreader.h"
 #include "data/xadbhelper.h"
 
 #include <QSettings>
@@ -228,14 +229,6 @@ bool ProjectListModel::checkContextHasChildren(const QString &uid) const
 
 QStringList ProjectListModel::getUIDListForInactiveProjects() const
 {
-    QStringList result;
-    QSqlDatabase db = m_db;
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    if (XADBHelper::exec(query, db, QStringLiteral("select uid from aiprojects where runstatus>0 "
-                                                   "and (deleted_flag=0 or deleted_flag is null) order by id"))) {
-        while (query.next())
-            result.append(query.value(0).toString());
-    }
-    return result;
+    return SqlReader::firstColumn(m_db, QStringLiteral("select uid from aiprojects where runstatus>0 "
+                                                       "and (deleted_flag=0 or deleted_flag is null) order by id"));
 }

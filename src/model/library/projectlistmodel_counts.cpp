@@ -1,6 +1,8 @@
 #include "model/library/projectlistmodel.h"
 
 #include "core/xadebug.h"
+#include "data/recordqueries.h"
+#include "data/sqlreader.h"
 #include "data/xadbhelper.h"
 #include "model/library/projectitem.h"
 
@@ -34,35 +36,17 @@ const QString kCountContext = QStringLiteral("select count(distinct ai.uid)") + 
     + QStringLiteral(" and ac.contextuid=?");
 const QString kCountsByContext = QStringLiteral("select ac.contextuid, count(distinct ai.uid)") + kContextJoin;
 
-const QString kAccessType = QStringLiteral(
-    "select accesstype from aisyncmembers where accessuid=? and (deleted_flag=0 or deleted_flag is null) order by id");
 const QString kAccessTypes = QStringLiteral(
     "select accessuid, accesstype from aisyncmembers where (deleted_flag=0 or deleted_flag is null) order by id");
-const QString kShareTag = QStringLiteral(
-    "select informonprogress from aiprojects where uid=? and (deleted_flag=0 or deleted_flag is null)");
 const QString kLiveProjectParents = QStringLiteral(
     "select distinct super_uid from aiprojects where (deleted_flag=0 or deleted_flag is null)");
 const QString kLiveContextParents = QStringLiteral(
     "select distinct super_uid from aicontexts where (deleted_flag=0 or deleted_flag is null)");
 
-QSqlDatabase masterDatabase()
-{
-    // Opened when it is closed: the counts may run before the first list.
-    return QSqlDatabase::database(XADBHelper::masterConnectionName(), true);
-}
-
 // The first column of the last row as text; "" when the statement failed.
-QString countText(const QString &sql, const QVariantList &values)
+QString countText(const QSqlDatabase &db, const QString &sql, const QVariantList &values)
 {
-    QSqlDatabase db = masterDatabase();
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    if (!XADBHelper::exec(query, db, sql, values))
-        return QString();
-    QString result;
-    while (query.next())
-        result = query.value(0).toString();
-    return result;
+    return SqlReader::lastText(db, sql, values);
 }
 
 // Two-column rows as a map; false when the statement failed.
@@ -82,52 +66,37 @@ bool readMap(const QSqlDatabase &db, const QString &sql, const QVariantList &val
     return true;
 }
 
-QSet<QString> readSet(const QSqlDatabase &db, const QString &sql)
-{
-    QSet<QString> result;
-    QSqlDatabase connection = db;
-    QSqlQuery query(connection);
-    query.setForwardOnly(true);
-    if (XADBHelper::exec(query, connection, sql)) {
-        while (query.next())
-            result.insert(query.value(0).toString());
-    }
-    return result;
-}
-
-QString shareFlag(const QString &accessType, const QString &shareTag)
-{
-    if (accessType.isEmpty())
-        return QString();
-    if (shareTag.isEmpty())
-        return QStringLiteral("2");
-    return accessType.size() < 8 ? QStringLiteral("1") : accessType.right(1);
-}
-
 } // namespace
 
 // ---- The two count rules ---------------------------------------------------
 
 QString ProjectListModel::countItemsForProject(const QString &uid, int authenticationLevel)
 {
-    if (uid == kCompleted)
-        return countText(kCountCompleted + kProtection, {authenticationLevel});
-    if (uid == kDeleted)
-        return countText(kCountDeleted + kProtection, {authenticationLevel});
-    return countText(kCountProject + kProtection, {uid, authenticationLevel});
+    return countItemsForProject(uid, authenticationLevel, XADBHelper::masterDatabase());
 }
 
 QString ProjectListModel::countItemsForContext(const QString &uid, int authenticationLevel)
 {
-    return countText(kCountContext + kProtection, {uid, authenticationLevel});
+    return countItemsForContext(uid, authenticationLevel, XADBHelper::masterDatabase());
+}
+
+QString ProjectListModel::countItemsForProject(const QString &uid, int authenticationLevel, QSqlDatabase db)
+{
+    if (uid == kCompleted)
+        return countText(db, kCountCompleted + kProtection, {authenticationLevel});
+    if (uid == kDeleted)
+        return countText(db, kCountDeleted + kProtection, {authenticationLevel});
+    return countText(db, kCountProject + kProtection, {uid, authenticationLevel});
+}
+
+QString ProjectListModel::countItemsForContext(const QString &uid, int authenticationLevel, QSqlDatabase db)
+{
+    return countText(db, kCountContext + kProtection, {uid, authenticationLevel});
 }
 
 QString ProjectListModel::getProjectShareFlagForProjectUID(const QString &uid) const
 {
-    const QString accessType = getValueFromSQL(kAccessType, {uid}).toString();
-    if (accessType.isEmpty())
-        return QString();
-    return shareFlag(accessType, getValueFromSQL(kShareTag, {uid}).toString());
+    return RecordQueries(m_db).shareFlag(uid, true);
 }
 
 // ---- One build reads each kind of value once ---------------------------------
@@ -136,15 +105,15 @@ QString ProjectListModel::projectCountForBuild(const QString &uid)
 {
     BuildCache &cache = m_buildCache;
     if (!cache.active || uid == kCompleted || uid == kDeleted)
-        return countItemsForProject(uid, m_authenticationLevel);
+        return countItemsForProject(uid, m_authenticationLevel, m_db);
     if (!cache.projectCountsRead) {
         cache.projectCountsRead = true;
-        cache.projectCountsOk = readMap(masterDatabase(),
+        cache.projectCountsOk = readMap(m_db,
                                         kCountsByProject + kProtection + QStringLiteral(" group by ai.aiprojects_uid"),
                                         {m_authenticationLevel}, &cache.projectCounts);
     }
     if (!cache.projectCountsOk)
-        return countItemsForProject(uid, m_authenticationLevel);
+        return countItemsForProject(uid, m_authenticationLevel, m_db);
     return cache.projectCounts.value(uid, QStringLiteral("0"));
 }
 
@@ -152,15 +121,15 @@ QString ProjectListModel::contextCountForBuild(const QString &uid)
 {
     BuildCache &cache = m_buildCache;
     if (!cache.active)
-        return countItemsForContext(uid, m_authenticationLevel);
+        return countItemsForContext(uid, m_authenticationLevel, m_db);
     if (!cache.contextCountsRead) {
         cache.contextCountsRead = true;
-        cache.contextCountsOk = readMap(masterDatabase(),
+        cache.contextCountsOk = readMap(m_db,
                                         kCountsByContext + kProtection + QStringLiteral(" group by ac.contextuid"),
                                         {m_authenticationLevel}, &cache.contextCounts);
     }
     if (!cache.contextCountsOk)
-        return countItemsForContext(uid, m_authenticationLevel);
+        return countItemsForContext(uid, m_authenticationLevel, m_db);
     return cache.contextCounts.value(uid, QStringLiteral("0"));
 }
 
@@ -174,7 +143,7 @@ QString ProjectListModel::shareFlagForBuild(const QString &uid, const QString &s
         readMap(m_db, kAccessTypes, {}, &cache.accessTypes, true);
     }
     // The rows of a build are live, so their own share tag is the one asked for.
-    return shareFlag(cache.accessTypes.value(uid), shareTag);
+    return RecordQueries::shareFlag(cache.accessTypes.value(uid), shareTag);
 }
 
 bool ProjectListModel::projectHasChildrenForBuild(const QString &uid)
@@ -184,7 +153,10 @@ bool ProjectListModel::projectHasChildrenForBuild(const QString &uid)
         return checkProjectHasChildren(uid);
     if (!cache.projectParentsRead) {
         cache.projectParentsRead = true;
-        cache.projectParents = readSet(m_db, kLiveProjectParents);
+        {
+        const QStringList parents = SqlReader::firstColumn(m_db, kLiveProjectParents);
+        cache.projectParents = QSet<QString>(parents.begin(), parents.end());
+        }
     }
     return !uid.isEmpty() && cache.projectParents.contains(uid);
 }
@@ -196,7 +168,10 @@ bool ProjectListModel::contextHasChildrenForBuild(const QString &uid)
         return checkContextHasChildren(uid);
     if (!cache.contextParentsRead) {
         cache.contextParentsRead = true;
-        cache.contextParents = readSet(m_db, kLiveContextParents);
+        {
+        const QStringList parents = SqlReader::firstColumn(m_db, kLiveContextParents);
+        cache.contextParents = QSet<QString>(parents.begin(), parents.end());
+        }
     }
     return !uid.isEmpty() && cache.contextParents.contains(uid);
 }
@@ -212,9 +187,9 @@ void ProjectListModel::updateCountForIndex(const QModelIndex &index)
     const QString type = item->data(TypeColumn).toString();
     QString count;
     if (uid != kCompleted && uid != kDeleted && type == QLatin1String("C"))
-        count = countItemsForContext(uid, m_authenticationLevel);
+        count = countItemsForContext(uid, m_authenticationLevel, m_db);
     else
-        count = countItemsForProject(uid, m_authenticationLevel);
+        count = countItemsForProject(uid, m_authenticationLevel, m_db);
     item->setData(CountColumn, count);
     emit dataChanged(index, index, {});
 }
@@ -228,9 +203,9 @@ void ProjectListModel::parseIndexAndRecountItems(ProjectItem *node)
         const QString uid = child->data(UidColumn).toString();
         const QString type = child->data(TypeColumn).toString();
         if (type == QLatin1String("C"))
-            child->setData(CountColumn, countItemsForContext(uid, m_authenticationLevel));
+            child->setData(CountColumn, countItemsForContext(uid, m_authenticationLevel, m_db));
         else if (type == QLatin1String("P") || uid == kCompleted || uid == kDeleted)
-            child->setData(CountColumn, countItemsForProject(uid, m_authenticationLevel));
+            child->setData(CountColumn, countItemsForProject(uid, m_authenticationLevel, m_db));
         if (child->childCount() > 0)
             parseIndexAndRecountItems(child);
     }
@@ -242,7 +217,7 @@ void ProjectListModel::recountItemsForAllProjects()
         ProjectItem *child = m_rootItem->child(row);
         const QString uid = child->data(UidColumn).toString();
         if (uid == QLatin1String("GLOBAL INBOX") || child->data(TypeColumn).toString() == QLatin1String("P"))
-            child->setData(CountColumn, countItemsForProject(uid, m_authenticationLevel));
+            child->setData(CountColumn, countItemsForProject(uid, m_authenticationLevel, m_db));
     }
 }
 
@@ -251,7 +226,7 @@ void ProjectListModel::recountItemsForAllContexts()
     for (int row = 0; row < m_rootItem->childCount(); ++row) {
         ProjectItem *child = m_rootItem->child(row);
         if (child->data(TypeColumn).toString() == QLatin1String("C"))
-            child->setData(CountColumn, countItemsForContext(child->data(UidColumn).toString(), m_authenticationLevel));
+            child->setData(CountColumn, countItemsForContext(child->data(UidColumn).toString(), m_authenticationLevel, m_db));
     }
 }
 
@@ -261,7 +236,7 @@ void ProjectListModel::recountItemsForAllArchives()
         ProjectItem *child = m_rootItem->child(row);
         const QString uid = child->data(UidColumn).toString();
         if (uid == kCompleted || uid == kDeleted)
-            child->setData(CountColumn, countItemsForProject(uid, m_authenticationLevel));
+            child->setData(CountColumn, countItemsForProject(uid, m_authenticationLevel, m_db));
     }
 }
 

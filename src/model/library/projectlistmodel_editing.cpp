@@ -2,9 +2,11 @@
 
 #include "core/xadebug.h"
 #include "core/xaformats.h"
+#include "data/changelog.h"
+#include "data/dbhandler.h"
 #include "data/dbtransaction.h"
+#include "data/sqlreader.h"
 #include "data/xadbhelper.h"
-#include "model/library/librarychangelog.h"
 #include "model/library/projectitem.h"
 
 #include <QSqlQuery>
@@ -72,18 +74,12 @@ QVariant parentValue(const QString &uid)
 
 QString ProjectListModel::escapeString(const QString &text)
 {
-    QString escaped = text;
-    return escaped.replace(QLatin1Char('\''), QLatin1String("''"));
+    return DBHandler::escapeString(text);
 }
 
 QVariant ProjectListModel::getValueFromSQL(const QString &sql, const QVariantList &values) const
 {
-    QSqlDatabase db = m_db;
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    if (!XADBHelper::exec(query, db, sql, values) || !query.next())
-        return QVariant();
-    return query.value(0);
+    return SqlReader::firstValue(m_db, sql, values);
 }
 
 bool ProjectListModel::runCommand(const QString &sql, const QVariantList &values)
@@ -96,15 +92,13 @@ bool ProjectListModel::runCommand(const QString &sql, const QVariantList &values
 bool ProjectListModel::addChangeOnTableForUID(const QString &changetype, const QString &tablename,
                                               const QString &uid)
 {
-    XADebug() << "ProjectListModel::addChangeOnTableForUID" << changetype << tablename << uid;
-    return LibraryChangeLog::record(m_db, privateCloudSyncController(), changetype, tablename, uid);
+    return ChangeLog(m_db, privateCloudSyncController()).record(changetype, tablename, uid);
 }
 
 bool ProjectListModel::writeWithLog(const QString &sql, const QVariantList &values, const QString &changetype,
                                     const QString &table, const QString &uid)
 {
-    return XADBHelper::writeRowWithLog(m_db, sql, values,
-                                       [&] { return addChangeOnTableForUID(changetype, table, uid); });
+    return ChangeLog(m_db, privateCloudSyncController()).writeRow(sql, values, changetype, table, uid);
 }
 
 QString ProjectListModel::insertRecord(const QString &table, const QString &sql, const QVariantList &values,

@@ -1,20 +1,14 @@
 #include "model/library/projectlistmodel.h"
 
-#include "core/clock.h"
 #include "core/xadebug.h"
-#include "data/dbtransaction.h"
+#include "data/projecttreequeries.h"
+#include "data/taskmoves.h"
 #include "data/xadbhelper.h"
-#include "model/library/libraryhierarchy.h"
-
-#include <QSet>
-#include <QSqlQuery>
 
 namespace {
 
 const QString kProjects = QStringLiteral("aiprojects");
 const QString kContexts = QStringLiteral("aicontexts");
-const QString kLiveContexts = QStringLiteral(
-    "select uid, super_uid from aicontexts where (deleted_flag=0 or deleted_flag is null) order by id");
 
 // The pseudo row that stands for the top level of the table's tree.
 QString topLevelTarget(const QString &table)
@@ -28,18 +22,8 @@ QString topLevelTarget(const QString &table)
 
 QStringList ProjectListModel::getSubcontextUIDListForContextUID(const QString &uid) const
 {
-    LibraryHierarchy hierarchy;
-    QSqlDatabase db = m_db;
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    if (!XADBHelper::exec(query, db, kLiveContexts))
-        return QStringList();
-    while (query.next())
-        hierarchy.add(query.value(0).toString(), query.value(1).toString());
-    QStringList result;
-    for (const LibraryHierarchy::Step &step : hierarchy.walk(uid, nullptr))
-        result.append(hierarchy.uid(step.record));
-    return result;
+    return ProjectTreeQueries::subtreeUIDs(m_db, ProjectTreeQueries::Tree::Contexts, uid,
+                                           ProjectTreeQueries::Order::Written, false);
 }
 
 bool ProjectListModel::isProjectUIDSuperOfProjectUID(const QString &superUID, const QString &uid) const
@@ -57,18 +41,7 @@ bool ProjectListModel::isInsideSubtree(const QString &table, const QString &root
 {
     // Up the parents of the candidate, trashed ones too; a loop of parents
     // that never meets the root ends the walk.
-    const QString sql = QStringLiteral("select super_uid from ") + table + QStringLiteral(" where uid=?");
-    QSet<QString> seen;
-    QString current = candidateUID;
-    while (!seen.contains(current)) {
-        if (current == rootUID)
-            return true;
-        seen.insert(current);
-        current = getValueFromSQL(sql, {current}).toString();
-        if (current.isEmpty())
-            return false;
-    }
-    return false;
+    return ProjectTreeQueries::isInsideSubtree(m_db, table, rootUID, candidateUID);
 }
 
 // ---- Re-parenting ----------------------------------------------------------------
@@ -198,32 +171,9 @@ bool ProjectListModel::moveAIContextToAIContext(const QModelIndex &index, const 
 bool ProjectListModel::moveAIItemToAIProject(const QString &itemUID, const QString &projectUID, bool detach,
                                              bool revive, bool takeShareTag)
 {
-    const QString detachClause = detach ? QStringLiteral(", super_uid=null") : QString();
-    QString sql;
-    QVariantList values;
-    if (projectUID == QLatin1String("GLOBAL DELETED")) {
-        sql = QStringLiteral("update aiitems set deleted_flag=1") + detachClause;
-    } else if (projectUID == QLatin1String("GLOBAL COMPLETED")) {
-        sql = QStringLiteral("update aiitems set completed_dt=?") + detachClause;
-        values << Clock::nowUtc().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) + QStringLiteral(" +0000");
-    } else {
-        sql = QStringLiteral("update aiitems set aiprojects_uid=?")
-            + (revive ? QStringLiteral(", deleted_flag=null, completed_dt=null") : QString()) + detachClause;
-        values << projectUID;
-    }
-    sql += QStringLiteral(" where uid=?");
-    values << itemUID;
-
-    // The move and the task's new share tag stand or fall together.
-    DBTransaction transaction(m_db);
-    if (!transaction.isActive() || !writeWithLog(sql, values, QStringLiteral("UPDATE"), QStringLiteral("aiitems"), itemUID))
-        return false;
-    if (takeShareTag) {
-        const QString tag =
-            getValueFromSQL(QStringLiteral("select informonprogress from aiprojects where uid=?"), {projectUID})
-                .toString();
-        if (!runCommand(QStringLiteral("update aiitems set informonprogress=? where uid=?"), {tag, itemUID}))
-            return false;
-    }
-    return transaction.commit();
+    TaskMoves::Options options;
+    options.detach = detach;
+    options.reopen = revive;
+    options.takeShareTag = takeShareTag;
+    return TaskMoves(m_db, privateCloudSyncController()).moveToProject(itemUID, projectUID, options);
 }

@@ -99,7 +99,7 @@ void ProjectListModel::reloadProjectFromDatabaseForUID(const QString &uid)
     const QStringList row = lastRow(m_db, kProjectRow, uid, 13);
     if (!row.isEmpty()) {
         node->setData(NameColumn, row.at(1));
-        node->setData(CountColumn, countItemsForProject(uid, m_authenticationLevel));
+        node->setData(CountColumn, countItemsForProject(uid, m_authenticationLevel, m_db));
         node->setData(CategoryColumn, row.at(4));
         node->setData(FlaggedColumn, row.at(5));
         node->setData(StatusColumn, row.at(6));
@@ -121,7 +121,7 @@ void ProjectListModel::reloadContextFromDatabaseForUID(const QString &uid)
     const QStringList row = lastRow(m_db, kContextRow, uid, 7);
     if (!row.isEmpty()) {
         node->setData(NameColumn, row.at(1));
-        node->setData(CountColumn, countItemsForContext(uid, m_authenticationLevel));
+        node->setData(CountColumn, countItemsForContext(uid, m_authenticationLevel, m_db));
         node->setData(CategoryColumn, row.at(2));
         node->setData(FlaggedColumn, row.at(4));
         node->setData(StatusColumn, row.at(5));

@@ -16,6 +16,7 @@
 #include <QStringList>
 #include <QVariant>
 
+class DBTransaction;
 class QSqlQuery;
 class PushQueue;
 
@@ -563,8 +564,10 @@ public:
     bool setThumbnailFromImageForUID(QByteArray image, QString uid);
     // Thumbnails of web pages are rendered by the task view; always false.
     bool setThumbnailFromURLForUID(const QString &url, const QString &uid);
-    void removeThumbnailForTaskUID(const QString &uid);
-    void removeAttachment(const QString &uid);
+    // The rows and their change-log entries, in one unit of work; false,
+    // and nothing removed, when any statement failed.
+    [[nodiscard]] bool removeThumbnailForTaskUID(const QString &uid);
+    [[nodiscard]] bool removeAttachment(const QString &uid);
 
     QString getAttachmentLinkForUID(const QString &uid) const;
     QString getAttachmentLinkForAttachmentUID(const QString &uid) const;
@@ -615,8 +618,6 @@ private:
     bool setColumnForUID(const QString &table, const QString &column, const QVariant &value,
                          const QString &uid);
     bool setProjectDateColumn(const QString &uid, const QString &column, const QString &sqldts);
-    QStringList subtreeUIDs(const QString &table, const QString &uid, const QString &orderBy,
-                            bool directChildrenOnly) const;
     QStringList crumbsForProjectUID(const QString &uid, QSet<QString> &visited) const;
     QList<QStringList> raciList(const QString &linkTable, const QString &ownerColumn,
                                 const QString &uid, const QString &contextType) const;
@@ -695,6 +696,10 @@ private:
     QString landingProject(const QString &project) const;
     // Writes one aiitems row and its change-log entry in one unit of work.
     bool insertTaskRow(const QStringList &columns, const QVariantList &values, const QString &uid);
+    // Adds the attachment at url (when one is given) and commits the unit
+    // of a task creation; when it failed, takes the row shown at once out of
+    // the view again.
+    bool finishCreation(DBTransaction &transaction, const QString &uid, const QString &url);
     QString createTask(ActionItem *parentNode, int position, const QString &parentUID,
                        const QString &project, const QString &taskType, const QString &priority,
                        const QString &protection, const QString &flagged, const QString &tag,

@@ -3,6 +3,7 @@
 #include "core/clock.h"
 #include "core/xadebug.h"
 #include "core/xaformats.h"
+#include "data/dbtransaction.h"
 #include "data/xadbhelper.h"
 #include "model/tasks/dataobject.h"
 #include "model/tasks/logging.h"
@@ -314,22 +315,31 @@ bool ActionModel::setThumbnailFromURLForUID(const QString &url, const QString &u
     return false;
 }
 
-void ActionModel::removeAttachment(const QString &uid)
+bool ActionModel::removeAttachment(const QString &uid)
 {
     XADebug() << "ActionModel::removeAttachment" << uid;
-    // The removal syncs even when this device had no such row: the peer
-    // that still has it deletes its copy.
-    runCommand(QStringLiteral("delete from aiattachments where uid=?"), {uid});
-    addChangeOnTableForUID(QStringLiteral("DELETE"), QLatin1String(kTableName), uid);
+    // The delete and its log row stand or fall together. The removal syncs
+    // even when this device had no such row: the peer that still has it
+    // deletes its copy.
+    DBTransaction transaction(m_db);
+    if (!transaction.isActive()
+        || !runCommand(QStringLiteral("delete from aiattachments where uid=?"), {uid})
+        || !addChangeOnTableForUID(QStringLiteral("DELETE"), QLatin1String(kTableName), uid))
+        return false;
+    return transaction.commit();
 }
 
-void ActionModel::removeThumbnailForTaskUID(const QString &uid)
+bool ActionModel::removeThumbnailForTaskUID(const QString &uid)
 {
     const QStringList uids = stringListFromSQL(QLatin1String(kThumbnailUIDs), {uid});
+    DBTransaction transaction(m_db);
+    if (!transaction.isActive())
+        return false;
     for (const QString &attachmentUID : uids) {
-        if (!attachmentUID.isEmpty())
-            removeAttachment(attachmentUID);
+        if (!attachmentUID.isEmpty() && !removeAttachment(attachmentUID))
+            return false;
     }
+    return transaction.commit();
 }
 
 // ---- Lookups -------------------------------------------------------------------

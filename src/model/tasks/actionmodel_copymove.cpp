@@ -4,6 +4,8 @@
 #include "core/xaformats.h"
 #include "data/dbtransaction.h"
 #include "model/tasks/logging.h"
+#include "data/taskmoves.h"
+#include "data/pushqueue.h"
 
 #include <QSqlQuery>
 
@@ -82,21 +84,10 @@ bool ActionModel::moveAIItemToAIProject(const QString &uid, const QString &proje
 {
     if (!isWritableTaskUID(uid))
         return false;
-    QString sql;
-    QVariantList values;
-    if (projectuid == QLatin1String("GLOBAL DELETED")) {
-        sql = QStringLiteral("update aiitems set deleted_flag=1 where uid=?");
-        values << uid;
-    } else if (projectuid == QLatin1String("GLOBAL COMPLETED")) {
-        sql = QStringLiteral("update aiitems set completed_dt=? where uid=?");
-        values << nowText() << uid;
-    } else {
-        // An ordinary move reopens the task and takes it out of the trash.
-        sql = QStringLiteral("update aiitems set aiprojects_uid=?, deleted_flag=null,"
-                             " completed_dt=null where uid=?");
-        values << projectuid << uid;
-    }
-    return writeWithLog(QStringLiteral("UPDATE"), QStringLiteral("aiitems"), sql, values, uid);
+    // An ordinary move reopens the task and takes it out of the trash.
+    TaskMoves::Options options;
+    options.reopen = true;
+    return TaskMoves(m_db, m_privateCloudSyncController).moveToProject(uid, projectuid, options);
 }
 
 QString ActionModel::copyAIItemToAIProject(const QString &uid, const QString &projectuid,

@@ -184,6 +184,10 @@ QString ActionModel::appendRowAsSibling(int insertBeforeRow, const QModelIndex &
 
     const QString taskType = aidType >= 0 ? QString::number(aidType)
                                           : getDefaultTaskTypeForProjectUID(project);
+    // The task, its context links and its attachment are one unit of work.
+    DBTransaction transaction(m_db);
+    if (!transaction.isActive())
+        return {};
     const QString uid = createTask(parentNode, position, parentUID, project, taskType,
                                    getDefaultTaskPriorityForProjectUID(project),
                                    getDefaultTaskSecurityLevelForProjectUID(project),
@@ -202,8 +206,8 @@ QString ActionModel::appendRowAsSibling(int insertBeforeRow, const QModelIndex &
         addContextToUID(context, uid, QString());
     }
     transferDefaultContextsToItemUID(project, uid);
-    if (!url.isEmpty() && !addAttachmentToUID(url, uid, 0))
-        qCWarning(lcModelTasks) << "ActionModel: attachment of" << uid << "not added:" << m_lastErrorMessage;
+    if (!finishCreation(transaction, uid, url))
+        return {};
     if (addToCurrentView)
         announceLayoutChange();
     return uid;
@@ -266,6 +270,10 @@ QString ActionModel::appendRowAsChild(int row, const QModelIndex &parent, int ai
         flagged = QString::number(toIntOrZero(parentRow->data(FlaggedColumn)));
     }
 
+    // The task, its context links and its attachment are one unit of work.
+    DBTransaction transaction(m_db);
+    if (!transaction.isActive())
+        return {};
     const QString uid = createTask(parentNode, position, parentUID, project, taskType, priority,
                                    protection, flagged, tag, url, nextReview, addToCurrentView);
     if (uid.isEmpty())
@@ -275,8 +283,8 @@ QString ActionModel::appendRowAsChild(int row, const QModelIndex &parent, int ai
         transferDefaultContextsToItemUID(project, uid);
     else if (behaviour == 1 && !parentUID.isEmpty())
         transferInheritedContextsToItemUID(parentUID, uid);
-    if (!url.isEmpty() && !addAttachmentToUID(url, uid, 0))
-        qCWarning(lcModelTasks) << "ActionModel: attachment of" << uid << "not added:" << m_lastErrorMessage;
+    if (!finishCreation(transaction, uid, url))
+        return {};
     if (addToCurrentView)
         announceLayoutChange();
     _isFlatModelCheck();
@@ -403,10 +411,28 @@ QString ActionModel::appendRowToCollection(QString collectionUID, QString tag, Q
         columns << QStringLiteral("super_uid");
         values << superuid;
     }
-    if (!insertTaskRow(columns, values, uid))
+    // The task, its attachment and its context links are one unit of work.
+    DBTransaction transaction(m_db);
+    if (!transaction.isActive() || !insertTaskRow(columns, values, uid))
         return {};
     if (!url.isEmpty() && !addAttachmentToUID(url, uid, 0))
         qCWarning(lcModelTasks) << "ActionModel: attachment of" << uid << "not added:" << m_lastErrorMessage;
     transferDefaultContextsToItemUID(project, uid);
-    return uid;
+    return finishCreation(transaction, uid, QString()) ? uid : QString();
+}
+
+bool ActionModel::finishCreation(DBTransaction &transaction, const QString &uid, const QString &url)
+{
+    // A file that cannot be attached leaves the task as it is; a failed
+    // statement fails the whole unit.
+    if (!url.isEmpty() && !addAttachmentToUID(url, uid, 0))
+        qCWarning(lcModelTasks) << "ActionModel: attachment of" << uid << "not added:" << m_lastErrorMessage;
+    if (transaction.commit())
+        return true;
+    qCWarning(lcModelTasks) << "ActionModel: task" << uid << "not created:" << transaction.errorText();
+    // The row shown at once goes again: nothing of the task was stored.
+    const QModelIndex shown = indexForUID(uid, QString());
+    if (shown.isValid())
+        removeRowFromView(shown.row(), shown.parent());
+    return false;
 }

@@ -2,6 +2,7 @@
 
 #include "core/clock.h"
 #include "core/xaformats.h"
+#include "data/projecttreequeries.h"
 #include "data/xadbhelper.h"
 #include "model/tasks/logging.h"
 
@@ -15,15 +16,6 @@ const QString kBoardOrderTable = QStringLiteral("aikanbanstreamsorting");
 const QString kBacklog = QStringLiteral("INTERNAL SWIMLANE BACKLOG");
 const QString kAddList = QStringLiteral("INTERNAL ADD LIST");
 
-// The live lanes of a board in their written order; lanes without a
-// position follow, in the order they were made. The position is the
-// smallest one written, as a board may hold a lane's row twice.
-const QString kBoardLanes = QStringLiteral(
-    "select kanban.uid, coalesce((select min(aso.sorting) from aikanbanstreamsorting aso"
-    " where aso.ASSOC_TYPE='L' and aso.ASSOC_TARGET=? and aso.aikanbanstreams_uid=kanban.uid),"
-    " 999999999) as manualOrder"
-    " from aikanbanstreams kanban where (kanban.deleted_flag=0 or kanban.deleted_flag is null)"
-    " and kanban.ASSOC_TYPE='P' and kanban.ASSOC_TARGET=? order by manualOrder, kanban.id");
 const QString kLaneTasks =
     QStringLiteral("select uid from aiitems where kanban_uid=? and aiprojects_uid=?");
 const QString kTaskLane = QStringLiteral("select kanban_uid from aiitems where uid=?");
@@ -63,12 +55,7 @@ QString textNotNull(const QString &text)
 
 QStringList ActionModel::getSwimLaneUIDListForProjectUID(const QString &projectUID) const
 {
-    QStringList lanes{kBacklog};
-    for (const QString &uid : stringListFromSQL(kBoardLanes, {projectUID, projectUID})) {
-        if (!uid.isEmpty())
-            lanes << uid;
-    }
-    return lanes;
+    return ProjectTreeQueries::swimLaneUIDs(m_db, projectUID);
 }
 
 QStringList ActionModel::getItemsUIDListForSwimLaneInProject(const QString &swimLaneUID,

@@ -1,6 +1,8 @@
 #include "model/tasks/actionmodel.h"
 
 #include "core/xaformats.h"
+#include "data/projecttreequeries.h"
+#include "data/recordqueries.h"
 #include "data/xadbhelper.h"
 #include "model/tasks/logging.h"
 
@@ -12,66 +14,9 @@
 
 namespace {
 
-const char *const kLiveRow = "(deleted_flag=0 or deleted_flag is null)";
-
 bool startsWithReservedPrefix(const QString &uid)
 {
-    return uid.startsWith(QLatin1String("GLOBAL")) || uid.startsWith(QLatin1String("INTERNAL"));
-}
-
-struct ReservedName
-{
-    const char *uid;
-    const char *longName;
-    const char *shortName;
-};
-
-// Display names of the fixed projects and views; from "INTERNAL REVIEW
-// OVERDUE" down they are the fixed views, which have no row.
-const ReservedName kReservedNames[] = {
-    {"GLOBAL INBOX", QT_TRANSLATE_NOOP("ActionModel", "Inbox"), nullptr},
-    {"GLOBAL COMPLETED", QT_TRANSLATE_NOOP("ActionModel", "COMPLETED"), nullptr},
-    {"GLOBAL DELETED", QT_TRANSLATE_NOOP("ActionModel", "TRASH"), nullptr},
-    {"INTERNAL REVIEW OVERDUE", QT_TRANSLATE_NOOP("ActionModel", "Overdue"), nullptr},
-    {"INTERNAL PROJECT DASHBOARD", QT_TRANSLATE_NOOP("ActionModel", "Project Dashboard"),
-     QT_TRANSLATE_NOOP("ActionModel", "Dashboard")},
-    {"INTERNAL REVIEW NEXT STEPS", QT_TRANSLATE_NOOP("ActionModel", "Next Actions"), nullptr},
-    {"INTERNAL REVIEW TODAY", QT_TRANSLATE_NOOP("ActionModel", "Today"), nullptr},
-    {"INTERNAL REVIEW TOMORROW", QT_TRANSLATE_NOOP("ActionModel", "Tomorrow"), nullptr},
-    {"INTERNAL REVIEW +2 DAYS", QT_TRANSLATE_NOOP("ActionModel", "+2 Days"), nullptr},
-    {"INTERNAL REVIEW THIS WEEK", QT_TRANSLATE_NOOP("ActionModel", "This Week"), nullptr},
-    {"INTERNAL REVIEW NEXT WEEK", QT_TRANSLATE_NOOP("ActionModel", "Next Week"), nullptr},
-    {"INTERNAL REVIEW DURATION", QT_TRANSLATE_NOOP("ActionModel", "By Duration"), nullptr},
-    {"INTERNAL REVIEW FLAGGED", QT_TRANSLATE_NOOP("ActionModel", "Flagged"), nullptr},
-    {"INTERNAL REVIEW IMPORTANT", QT_TRANSLATE_NOOP("ActionModel", "Important"), nullptr},
-    {"INTERNAL REVIEW URGENT", QT_TRANSLATE_NOOP("ActionModel", "Urgent"), nullptr},
-    {"INTERNAL REVIEW URGENT AND IMPORTANT",
-     QT_TRANSLATE_NOOP("ActionModel", "Urgent and Important"), nullptr},
-    {"INTERNAL REVIEW PRIORITY", QT_TRANSLATE_NOOP("ActionModel", "By Priority"), nullptr},
-    {"INTERNAL REVIEW REPEATING", QT_TRANSLATE_NOOP("ActionModel", "Repeating"), nullptr},
-    {"INTERNAL REVIEW SOMEDAY", QT_TRANSLATE_NOOP("ActionModel", "Someday"), nullptr},
-    {"INTERNAL REVIEW EVERYTHING", QT_TRANSLATE_NOOP("ActionModel", "Everything"), nullptr},
-};
-constexpr int kFirstFixedView = 3;
-
-const ReservedName *reservedName(const QString &uid)
-{
-    for (const ReservedName &entry : kReservedNames) {
-        if (uid == QLatin1String(entry.uid))
-            return &entry;
-    }
-    return nullptr;
-}
-
-bool isFixedViewUID(const QString &uid)
-{
-    const ReservedName *entry = reservedName(uid);
-    return entry && entry - kReservedNames >= kFirstFixedView;
-}
-
-QString translated(const char *text)
-{
-    return QCoreApplication::translate("ActionModel", text);
+    return RecordQueries::hasReservedPrefix(uid);
 }
 
 // A one-character default ("0" to "9"); anything else is no usable default.
@@ -113,8 +58,7 @@ QString ActionModel::getItemNameForItemUID(const QString &uid) const
 
 QString ActionModel::getProjectUIDForActionUID(const QString &uid) const
 {
-    return lastStringFromSQL(QStringLiteral("select aiprojects_uid from aiitems where uid=?"),
-                             {uid});
+    return RecordQueries(m_db).projectOfTask(uid);
 }
 
 QString ActionModel::getSuperUIDForActionUID(const QString &uid) const
@@ -227,15 +171,7 @@ QStringList ActionModel::getSubtasksUIDListForTaskUID(const QString &uid,
 
 QStringList ActionModel::supertaskListForUID(const QString &uid) const
 {
-    QStringList result;
-    QSet<QString> seen{uid};
-    QString parent = getSuperUIDForActionUID(uid);
-    while (!parent.isEmpty() && !seen.contains(parent)) {
-        result << parent;
-        seen.insert(parent);
-        parent = getSuperUIDForActionUID(parent);
-    }
-    return result;
+    return ProjectTreeQueries::ancestorUIDs(m_db, QStringLiteral("aiitems"), uid);
 }
 
 bool ActionModel::hasClosedSupertasks(const QString &uid) const
@@ -247,9 +183,7 @@ bool ActionModel::isUIDSuperOfUID(const QString &dropUID, const QString &dropTar
 {
     // Every ancestor counts, completed and trashed ones too: stopping at a
     // closed task would let a drop hang a task below its own descendant.
-    if (dropUID == dropTargetUID)
-        return true;
-    return supertaskListForUID(dropTargetUID).contains(dropUID);
+    return ProjectTreeQueries::isInsideSubtree(m_db, QStringLiteral("aiitems"), dropUID, dropTargetUID);
 }
 
 bool ActionModel::projectExists(const QString &uid) const
@@ -274,9 +208,9 @@ QStringList ActionModel::superUIDList() const
 
 QString ActionModel::getProjectNameForProjectUID(const QString &uid, bool shorttext) const
 {
-    if (const ReservedName *entry = reservedName(uid))
-        return translated(shorttext && entry->shortName ? entry->shortName : entry->longName);
-    return lastStringFromSQL(QStringLiteral("select name from aiprojects where uid=?"), {uid});
+    const QString title = RecordQueries::reservedTitle(
+        uid, shorttext ? RecordQueries::TitleStyle::TaskShort : RecordQueries::TitleStyle::Task);
+    return title.isNull() ? RecordQueries(m_db).projectName(uid) : title;
 }
 
 QString ActionModel::getProjectParentUIDForProjectUID(const QString &uid) const
@@ -319,21 +253,21 @@ QString ActionModel::getProjectCommentForProjectUID(const QString &uid) const
 
 QString ActionModel::getProjectCategoryForProjectUID(const QString &uid) const
 {
-    if (isFixedViewUID(uid))
+    if (RecordQueries::isFixedView(uid))
         return {};
     return lastStringFromSQL(QStringLiteral("select category from aiprojects where uid=?"), {uid});
 }
 
 QString ActionModel::getProjectFlaggedForProjectUID(const QString &uid) const
 {
-    if (isFixedViewUID(uid))
+    if (RecordQueries::isFixedView(uid))
         return {};
     return lastStringFromSQL(QStringLiteral("select flagged from aiprojects where uid=?"), {uid});
 }
 
 int ActionModel::getProjectStatusForProjectUID(const QString &uid) const
 {
-    if (isFixedViewUID(uid))
+    if (RecordQueries::isFixedView(uid))
         return -1;
     return toIntOrZero(
         lastStringFromSQL(QStringLiteral("select status from aiprojects where uid=?"), {uid}));
@@ -341,7 +275,7 @@ int ActionModel::getProjectStatusForProjectUID(const QString &uid) const
 
 int ActionModel::getProjectRunstatusForProjectUID(const QString &uid) const
 {
-    if (isFixedViewUID(uid))
+    if (RecordQueries::isFixedView(uid))
         return -1;
     return toIntOrZero(
         lastStringFromSQL(QStringLiteral("select runstatus from aiprojects where uid=?"), {uid}));
@@ -393,38 +327,12 @@ QString ActionModel::getProjectTypeForProjectUID(const QString &uid) const
 
 int ActionModel::getProjectMemberTypeForSharedProjectUID(const QString &uid) const
 {
-    if (startsWithReservedPrefix(uid))
-        return -1;
-    QSqlQuery query = execBound(
-        QStringLiteral("select informonprogress, publish_flag from aiprojects where uid=?"), {uid});
-    QString shareTag;
-    QString publishFlag;
-    while (query.next()) {
-        shareTag = query.value(0).toString();
-        publishFlag = query.value(1).toString();
-    }
-    return shareTag.isEmpty() ? -1 : toIntOrZero(publishFlag);
+    return RecordQueries(m_db).memberType(uid);
 }
 
 QString ActionModel::getProjectShareFlagForProjectUID(const QString &uid) const
 {
-    const QString accessType =
-        getValueFromSQL(QStringLiteral("select accesstype from aisyncmembers where accessuid=?"
-                                       " and (deleted_flag=0 or deleted_flag is null)"),
-                        {uid})
-            .toString();
-    if (accessType.isEmpty())
-        return {};
-    const QString shareTag =
-        getValueFromSQL(QStringLiteral("select informonprogress from aiprojects where uid=?"), {uid})
-            .toString();
-    // Own project shared with members, a joined project, or the member type
-    // carried at the end of a long access type.
-    if (shareTag.isEmpty())
-        return QStringLiteral("2");
-    if (accessType.length() < 8)
-        return QStringLiteral("1");
-    return accessType.right(1);
+    return RecordQueries(m_db).shareFlag(uid, false);
 }
 
 QStringList ActionModel::getProjectCrumbListForProjectUID(const QString &uid) const
@@ -436,8 +344,8 @@ QStringList ActionModel::getProjectCrumbListForProjectUID(const QString &uid) co
 QStringList ActionModel::crumbsForProjectUID(const QString &uid, QSet<QString> &visited) const
 {
     if (uid.startsWith(QLatin1String("GLOBAL"))) {
-        const ReservedName *entry = reservedName(uid);
-        return entry ? QStringList{translated(entry->longName)} : QStringList{};
+        const QString title = RecordQueries::reservedTitle(uid, RecordQueries::TitleStyle::Task);
+        return title.isNull() ? QStringList{} : QStringList{title};
     }
     if (visited.contains(uid))
         return {};
@@ -458,34 +366,9 @@ QStringList ActionModel::crumbsForProjectUID(const QString &uid, QSet<QString> &
 QStringList ActionModel::getSubprojectUIDListForProjectUID(const QString &uid,
                                                            bool directChildrenOnly) const
 {
-    // Missing positions first on every server, as a database file sorts them.
-    return subtreeUIDs(QStringLiteral("aiprojects"), uid,
-                       QStringLiteral("case when colorder is null then 0 else 1 end, colorder, name"),
-                       directChildrenOnly);
-}
-
-QStringList ActionModel::subtreeUIDs(const QString &table, const QString &uid,
-                                     const QString &orderBy, bool directChildrenOnly) const
-{
-    const QString sql = QStringLiteral("select uid from ") + table
-        + QStringLiteral(" where super_uid=? and ") + QLatin1String(kLiveRow)
-        + QStringLiteral(" order by ") + orderBy;
-    // Depth first, each level in its own order; a UID already listed (or the
-    // one asked for) is not entered again, so a stored cycle ends.
-    QSet<QString> seen{uid};
-    QStringList result;
-    std::function<void(const QString &)> walk = [&](const QString &parentUid) {
-        for (const QString &child : stringListFromSQL(sql, {parentUid})) {
-            if (seen.contains(child))
-                continue;
-            seen.insert(child);
-            result << child;
-            if (!directChildrenOnly)
-                walk(child);
-        }
-    };
-    walk(uid);
-    return result;
+    return ProjectTreeQueries::subtreeUIDs(m_db, ProjectTreeQueries::Tree::Projects, uid,
+                                           ProjectTreeQueries::Order::Shown, directChildrenOnly,
+                                           ProjectTreeQueries::EmptyRoot::EmptyParent);
 }
 
 // ---- Contexts ---------------------------------------------------------------
@@ -566,9 +449,9 @@ QString ActionModel::getContextTextFieldForContextUID(const QString &uid, const 
 QStringList ActionModel::getSubcontextUIDListForContextUID(const QString &uid,
                                                            bool directChildrenOnly) const
 {
-    return subtreeUIDs(QStringLiteral("aicontexts"), uid,
-                       QStringLiteral("case when subject is null then 0 else 1 end, subject"),
-                       directChildrenOnly);
+    return ProjectTreeQueries::subtreeUIDs(m_db, ProjectTreeQueries::Tree::Contexts, uid,
+                                           ProjectTreeQueries::Order::Shown, directChildrenOnly,
+                                           ProjectTreeQueries::EmptyRoot::EmptyParent);
 }
 
 namespace {
@@ -650,14 +533,7 @@ QString ActionModel::getContextsForUID(const QString &uid, const QString &contex
 {
     // Unlike the lists above this keeps contexts that are themselves in the
     // trash: it names what the task was linked to.
-    QVariantList values;
-    const QString sql =
-        QStringLiteral("select cs.subject from aicontexts cs, aiitemcontext ic"
-                       " where cs.uid = ic.contextuid"
-                       " and (ic.deleted_flag=0 or ic.deleted_flag is null) and ")
-        + linkTypeCondition(contextType, values)
-        + QStringLiteral(" and ic.itemuid=? order by cs.subject, cs.uid");
-    return stringListFromSQL(sql, values << uid).join(QStringLiteral(", "));
+    return RecordQueries(m_db).linkedContextSubjects(RecordQueries::LinkOwner::Task, uid, contextType);
 }
 
 // ---- Signed-in account ------------------------------------------------------

@@ -2,8 +2,11 @@
 
 #include "core/xadebug.h"
 #include "core/xaformats.h"
+#include "data/changelog.h"
+#include "data/dbhandler.h"
 #include "data/dbtransaction.h"
 #include "data/pushqueue.h"
+#include "data/sqlreader.h"
 #include "data/xadbhelper.h"
 #include "model/tasks/logging.h"
 
@@ -44,20 +47,12 @@ QSqlQuery ActionModel::execBound(const QString &sql, const QVariantList &values)
 
 QString ActionModel::lastStringFromSQL(const QString &sql, const QVariantList &values) const
 {
-    QSqlQuery query = execBound(sql, values);
-    QString result;
-    while (query.next())
-        result = query.value(0).isNull() ? QString() : query.value(0).toString();
-    return result;
+    return SqlReader::lastText(m_db, sql, values);
 }
 
 QStringList ActionModel::stringListFromSQL(const QString &sql, const QVariantList &values) const
 {
-    QSqlQuery query = execBound(sql, values);
-    QStringList result;
-    while (query.next())
-        result << (query.value(0).isNull() ? QString() : query.value(0).toString());
-    return result;
+    return SqlReader::firstColumn(m_db, sql, values);
 }
 
 bool ActionModel::runCommand(const QString &sql, const QVariantList &values)
@@ -68,21 +63,12 @@ bool ActionModel::runCommand(const QString &sql, const QVariantList &values)
 
 QVariant ActionModel::getValueFromSQL(const QString &sql, const QVariantList &values) const
 {
-    if (sql.isEmpty())
-        return {};
-    QSqlQuery query = execBound(sql, values);
-    if (!query.next())
-        return {};
-    // Some drivers hand a NULL number over as a null double, whose text is
-    // "0"; a NULL reads as the empty text and as 0 everywhere.
-    const QVariant value = query.value(0);
-    return value.isNull() ? QVariant(QVariant::String) : value;
+    return SqlReader::firstValue(m_db, sql, values);
 }
 
 QString ActionModel::escapeString(const QString &text)
 {
-    QString escaped = text;
-    return escaped.replace(QLatin1Char('\''), QLatin1String("''"));
+    return DBHandler::escapeString(text);
 }
 
 // ---- Change log ---------------------------------------------------------------
@@ -90,28 +76,13 @@ QString ActionModel::escapeString(const QString &text)
 bool ActionModel::addChangeOnTableForUID(const QString &changetype, const QString &table,
                                          const QString &UID)
 {
-    XADebug() << "ActionModel::addChangeOnTableForUID" << changetype << table << UID;
-    // Built-in lists and pseudo rows exist on every device; they are never
-    // synced as records.
-    if (UID.isEmpty() || XADBHelper::isReservedUID(UID))
-        return true;
-    // The log row and the push-queue row stand together, inside the
-    // writer's own unit of work when it has one.
-    DBTransaction transaction(m_db);
-    if (!transaction.isActive())
-        return false;
-    if (!XADBHelper::logChange(m_db, changetype, table, UID, XADBHelper::Push::LogOnly))
-        return false;
-    if (m_privateCloudSyncController)
-        m_privateCloudSyncController->dispatchSyncRequest(changetype, table, UID);
-    return transaction.commit();
+    return ChangeLog(m_db, m_privateCloudSyncController).record(changetype, table, UID);
 }
 
 bool ActionModel::writeWithLog(const QString &changetype, const QString &table,
                                const QString &sql, const QVariantList &values, const QString &uid)
 {
-    return XADBHelper::writeRowWithLog(m_db, sql, values,
-                                       [&] { return addChangeOnTableForUID(changetype, table, uid); });
+    return ChangeLog(m_db, m_privateCloudSyncController).writeRow(sql, values, changetype, table, uid);
 }
 
 bool ActionModel::setColumnForUID(const QString &table, const QString &column,

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QMutex>
 #include <QObject>
+#include <QSqlDatabase>
 #include <QString>
 
 // The cloud sync controller. For now it only keeps the local push queue:
@@ -29,14 +30,17 @@ public:
         }
     };
 
-    // The push queue lives in the database of the named connection, the
-    // main "MASTER" connection unless a caller says otherwise.
-    explicit XAPrivateCloudSyncController(QObject *parent = nullptr,
-                                          const QString &connectionName = QStringLiteral("MASTER"));
+    // The push queue of dispatchSyncRequest lives in the database of db; a
+    // writer that hands a change over through queueChange names its own.
+    explicit XAPrivateCloudSyncController(QObject *parent = nullptr, QSqlDatabase db = QSqlDatabase());
 
     // Queues one local change for the cloud. Failures stay inside: the
     // caller's write has happened and must not be undone by the queue.
     void dispatchSyncRequest(const QString &changetype, const QString &table, const QString &uid) override;
+    // The same on the writer's connection, inside its unit of work when one
+    // is open there: a failed queue row then fails the change it belongs to.
+    [[nodiscard]] bool queueChange(QSqlDatabase db, const QString &changetype, const QString &table,
+                                   const QString &uid) override;
 
     // True when a cloud account is connected; until the cloud login exists
     // there never is one, so nothing is pushed.
@@ -50,7 +54,7 @@ signals:
     void syncRequestDispatched(const QString &changetype, const QString &table, const QString &uid);
 
 private:
-    QString m_connectionName;
+    QSqlDatabase m_db;
     mutable QMutex m_mutex;
     QList<SyncRequest> m_requests;
 };

@@ -76,7 +76,8 @@ void LibraryCountsTest::rowsCountOpenTasksUpToTheUnlockedLevel()
     QFETCH(int, level);
     QFETCH(QString, project);
     QFETCH(QString, context);
-    TestDatabase database;
+    // The static count rules run on the main connection.
+    TestDatabase database(TestDatabase::Content::Schema, TestDatabase::mainConnectionName());
     QVERIFY2(database.isValid(), qPrintable(database.errorText()));
     QString error;
     QVERIFY2(insertCountFixture(database.db(), &error), qPrintable(error));

@@ -64,6 +64,7 @@ private slots:
 
     void removingThumbnailsLogsEachRow();
     void removingAMissingRowStillSyncsTheDeletion();
+    void aRemovalWhoseLogFailsRemovesNothing();
     void thumbnailFromALinkChangesNothing();
 
 private:
@@ -126,7 +127,7 @@ void ActionModelAttachmentsTest::cleanup()
 
 void ActionModelAttachmentsTest::pictureMemoStoresThePictureAndItsThumbnail()
 {
-    XAPrivateCloudSyncController controller(nullptr, m_database->db().connectionName());
+    XAPrivateCloudSyncController controller(nullptr, m_database->db());
     auto m = model();
     m->setPrivateCloudSyncController(&controller);
     const QByteArray picture = png(100, 50);
@@ -510,27 +511,45 @@ void ActionModelAttachmentsTest::removingThumbnailsLogsEachRow()
                 .type(QStringLiteral("Thumbnail")).insert());
 
     auto m = model();
-    m->removeThumbnailForTaskUID(QStringLiteral("T1"));
+    QVERIFY(m->removeThumbnailForTaskUID(QStringLiteral("T1")));
     QCOMPARE(column(QStringLiteral("select uid from aiattachments order by id"), {}),
              (QStringList{QStringLiteral("F1"), QStringLiteral("TH3")}));
     QCOMPARE(column(QStringLiteral("select uid from aisynclog where changetype='DELETE' order by id"), {}),
              (QStringList{QStringLiteral("TH1"), QStringLiteral("TH2")}));
     QVERIFY(!m->isThumbnailSetForTaskUID(QStringLiteral("T1")));
 
-    m->removeAttachment(QStringLiteral("F1"));
+    QVERIFY(m->removeAttachment(QStringLiteral("F1")));
     QCOMPARE(rows(QStringLiteral("itemuid='T1'")), 0);
     QCOMPARE(logRows(QStringLiteral("DELETE")), 3);
 }
 
 void ActionModelAttachmentsTest::removingAMissingRowStillSyncsTheDeletion()
 {
-    XAPrivateCloudSyncController controller(nullptr, m_database->db().connectionName());
+    XAPrivateCloudSyncController controller(nullptr, m_database->db());
     auto m = model();
     m->setPrivateCloudSyncController(&controller);
-    m->removeAttachment(QStringLiteral("gone"));
+    QVERIFY(m->removeAttachment(QStringLiteral("gone")));
     QCOMPARE(column(QStringLiteral("select uid from aisynclog where changetype='DELETE'"), {}),
              QStringList{QStringLiteral("gone")});
     QCOMPARE(controller.dispatchedRequests().size(), 1);
+}
+
+void ActionModelAttachmentsTest::aRemovalWhoseLogFailsRemovesNothing()
+{
+    QSqlDatabase db = m_database->db();
+    QVERIFY(AttachmentBuilder(db, QStringLiteral("F1")).task(QStringLiteral("T1"))
+                .type(QStringLiteral("FILE")).link(QStringLiteral("a.pdf")).insert());
+    XAPrivateCloudSyncController controller(nullptr, db);
+    auto m = model();
+    m->setPrivateCloudSyncController(&controller);
+    // The push queue is gone, so the deletion cannot be handed over.
+    QSqlQuery query(db);
+    QVERIFY(query.exec(QStringLiteral("drop table aisyncdispatch")));
+    query.finish();
+
+    QVERIFY(!m->removeAttachment(QStringLiteral("F1")));
+    QCOMPARE(rows(QStringLiteral("uid='F1'")), 1);
+    QCOMPARE(logRows(QStringLiteral("DELETE")), 0);
 }
 
 void ActionModelAttachmentsTest::thumbnailFromALinkChangesNothing()

@@ -35,6 +35,7 @@ private slots:
     void child_data();
     void child();
     void failedInsertsReturnNothing();
+    void aTaskWhoseLinksCannotBeStoredIsNotCreated();
 
     void duplicateCopiesLinksAndAttachments();
     void duplicateWithoutTargetAppends();
@@ -499,6 +500,28 @@ void ActionModelCreateTest::child()
         QCOMPARE(shown.row(), topLevelRow);
     }
     QCOMPARE(layout.size(), 1);
+}
+
+void ActionModelCreateTest::aTaskWhoseLinksCannotBeStoredIsNotCreated()
+{
+    // W hands its context link to every new task; without the link table
+    // the task, its links and its log rows form one unit that cannot stand.
+    WatchedModel m = shownTree(QStringLiteral("W"));
+    const QModelIndex w1 = m->indexForUID(QStringLiteral("W1"), QString());
+    const int tasks = RowBuilder::countRows(db(), QStringLiteral("aiitems"));
+    const int rows = m->rowCount();
+    QSqlQuery query(db());
+    QVERIFY(query.exec(QStringLiteral("alter table aiitemcontext rename to aiitemcontext_elsewhere")));
+    query.finish();
+
+    QCOMPARE(m->appendRowAsSibling(-1, w1, -1, QStringLiteral("x"), QString(), QString(), QString(), true),
+             QString());
+    QCOMPARE(m->appendRowToCollection(QStringLiteral("W"), QStringLiteral("y"), QString(), QString(),
+                                      QString(), QString(), QString(), QString()),
+             QString());
+    QCOMPARE(RowBuilder::countRows(db(), QStringLiteral("aiitems")), tasks);
+    QCOMPARE(changeLogRows(db()), 0);
+    QCOMPARE(m->rowCount(), rows);
 }
 
 void ActionModelCreateTest::failedInsertsReturnNothing()

@@ -169,7 +169,7 @@ void ActionModelLanesTest::laneFieldWritesAcceptOnlyNameAndColor()
 
 void ActionModelLanesTest::cardAddedToTheBacklogStoresNoLane()
 {
-    XAPrivateCloudSyncController controller(nullptr, m_database->db().connectionName());
+    XAPrivateCloudSyncController controller(nullptr, m_database->db());
     m_model->setPrivateCloudSyncController(&controller);
 
     const QString uid = m_model->addTaskInSwimLane(kBacklog, QStringLiteral("P"),

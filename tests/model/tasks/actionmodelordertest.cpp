@@ -116,7 +116,7 @@ void ActionModelOrderTest::droppedTaskTakesItsPlaceAndLosesItsOldRow()
     QVERIFY(row(QStringLiteral("Sother"), QStringLiteral("OTHER"), QString(), QStringLiteral("d"), 0));
     auto model = makeProjectModel(db, QStringLiteral("MO"), 5);
     QAbstractItemModelTester tester(model.get(), QAbstractItemModelTester::FailureReportingMode::QtTest);
-    XAPrivateCloudSyncController controller(nullptr, db.connectionName());
+    XAPrivateCloudSyncController controller(nullptr, db);
     model->setPrivateCloudSyncController(&controller);
 
     QVERIFY(model->removeManualSortingForTasksInProject(QStringLiteral("MO"), QString(), QStringLiteral("d")));
@@ -297,7 +297,7 @@ void ActionModelOrderTest::failedRenumberingLeavesNoRowsAndNoLog()
 {
     QSqlDatabase db = m_database->db();
     auto model = makeProjectModel(db, QStringLiteral("MO"), 5);
-    XAPrivateCloudSyncController controller(nullptr, db.connectionName());
+    XAPrivateCloudSyncController controller(nullptr, db);
     model->setPrivateCloudSyncController(&controller);
     QSqlQuery query(db);
     // No position can be stored: none may be announced to the cloud either.

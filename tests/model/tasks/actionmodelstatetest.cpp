@@ -73,8 +73,7 @@ void ActionModelStateTest::init()
     Clock::setFixed(QDateTime(QDate(2024, 3, 6), QTime(12, 0, 5), Qt::UTC));
     m_database = std::make_unique<TestDatabase>();
     QVERIFY2(m_database->isValid(), qPrintable(m_database->errorText()));
-    m_controller = std::make_unique<XAPrivateCloudSyncController>(
-        nullptr, m_database->db().connectionName());
+    m_controller = std::make_unique<XAPrivateCloudSyncController>(nullptr, m_database->db());
 }
 
 void ActionModelStateTest::cleanup()

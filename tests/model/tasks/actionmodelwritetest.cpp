@@ -139,7 +139,7 @@ void ActionModelWriteTest::changeLogRows()
     QFETCH(int, logged);
     QFETCH(int, queued);
 
-    XAPrivateCloudSyncController controller(nullptr, m_database->db().connectionName());
+    XAPrivateCloudSyncController controller(nullptr, m_database->db());
     auto m = model();
     if (withController)
         m->setPrivateCloudSyncController(&controller);
@@ -174,7 +174,7 @@ void ActionModelWriteTest::changeLogTimeIsUtc()
 void ActionModelWriteTest::changeLogJoinsAnOpenTransaction()
 {
     QSqlDatabase db = m_database->db();
-    XAPrivateCloudSyncController controller(nullptr, db.connectionName());
+    XAPrivateCloudSyncController controller(nullptr, db);
     auto m = model();
     m->setPrivateCloudSyncController(&controller);
 
@@ -334,7 +334,7 @@ void ActionModelWriteTest::settersWriteTheRowAndOneChange()
     QFETCH(QString, column);
     QFETCH(QString, stored);
 
-    XAPrivateCloudSyncController controller(nullptr, m_database->db().connectionName());
+    XAPrivateCloudSyncController controller(nullptr, m_database->db());
     auto m = model();
     m->setPrivateCloudSyncController(&controller);
     QVERIFY(write(*m));
@@ -372,7 +372,7 @@ void ActionModelWriteTest::projectSettersRefuseReservedAndMissingRows_data()
 void ActionModelWriteTest::projectSettersRefuseReservedAndMissingRows()
 {
     QFETCH(Write, write);
-    XAPrivateCloudSyncController controller(nullptr, m_database->db().connectionName());
+    XAPrivateCloudSyncController controller(nullptr, m_database->db());
     auto m = model();
     m->setPrivateCloudSyncController(&controller);
     QVERIFY(!write(*m));
@@ -400,7 +400,7 @@ void ActionModelWriteTest::projectDatesAreStoredAsUtcTextOrNull()
 
 void ActionModelWriteTest::projectHueIsNotSynced()
 {
-    XAPrivateCloudSyncController controller(nullptr, m_database->db().connectionName());
+    XAPrivateCloudSyncController controller(nullptr, m_database->db());
     auto m = model();
     m->setPrivateCloudSyncController(&controller);
     m->setProjectHueForProjectUID(QStringLiteral("P"), 5); // view settings 0x23
@@ -537,7 +537,7 @@ void ActionModelWriteTest::addContextKeepsOneLiveLinkPerContext()
 
 void ActionModelWriteTest::linksOfTheQuickAddTaskStayLocal()
 {
-    XAPrivateCloudSyncController controller(nullptr, m_database->db().connectionName());
+    XAPrivateCloudSyncController controller(nullptr, m_database->db());
     auto m = model();
     m->setPrivateCloudSyncController(&controller);
     QVERIFY(m->addContextToUID(QStringLiteral("Work"), QStringLiteral("QUICK ADD TEMP"), QString()));

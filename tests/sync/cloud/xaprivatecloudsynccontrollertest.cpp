@@ -13,7 +13,7 @@ private slots:
 void XAPrivateCloudSyncControllerTest::rememberedRequestsStayBounded()
 {
     // No open connection: only the list in memory is exercised.
-    XAPrivateCloudSyncController controller(nullptr, QStringLiteral("no such connection"));
+    XAPrivateCloudSyncController controller(nullptr, QSqlDatabase());
     const int handedOver = 2500;
     for (int i = 0; i < handedOver; ++i)
         controller.dispatchSyncRequest(QStringLiteral("UPDATE"), QStringLiteral("aiitems"), QString::number(i));
