@@ -614,7 +614,7 @@ void ProjectTemplateTest::rowsBelowTheTrashAreNoOrphans()
                           "insert into aiprojects (uid, name, super_uid) values ('tpl-p8', 'Below old', 'tpl-p7')",
                           "insert into aiitems (uid, name, aiprojects_uid) values ('tpl-t8', 'Old task', 'tpl-p8')"});
     QVERIFY(!path.isEmpty());
-    ProjectTemplateImporter importer;
+    ProjectTemplateImporter importer(database.db());
     QVERIFY2(importer.importProjectFromTemplateFile(QString(), path), qPrintable(importer.lastError()));
     QCOMPARE(counts(database), (QList<int>{2, 1, 5, 8, 8}));
 }
@@ -643,7 +643,7 @@ void ProjectTemplateTest::walTemplateInAReadOnlyFolderImports()
     QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup
                                               | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther));
     QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
-    ProjectTemplateImporter importer;
+    ProjectTemplateImporter importer(database.db());
     const bool imported = importer.importProjectFromTemplateFile(QString(), path);
     const QStringList after = QDir(folder).entryList(QDir::Files | QDir::Hidden);
     QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
