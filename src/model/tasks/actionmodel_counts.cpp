@@ -45,7 +45,7 @@ int ActionModel::getCountForModel(const QString &super_uid, const QString &selec
                                              searchstring, fromDate, tillDate, aidflag,
                                              completedflag, showTaskStructureFlag,
                                              scopebarProjectUID, scopebarContextUID,
-                                             m_authenticationLevel, durationMin, durationMax);
+                                             m_view.authenticationLevel, durationMin, durationMax);
     QSet<QString> counted;
     int count = 0;
     // In a project, inbox or context view a stored occurrence also counts
@@ -68,31 +68,34 @@ int ActionModel::getCountForModel(const QString &super_uid, const QString &selec
     }
 
     if (selectedProjectUID != kNextSteps || !fromDate.isValid() || !tillDate.isValid()
-        || !(m_reviewScope & 1))
+        || !(m_view.reviewScope & 1))
         return count;
 
     // The Next Actions window also holds the dates of repeating tasks that
     // no stored task stands for yet.
     const SqlStatement templates =
-        composeRepeatTemplateSQL(fromDate, tillDate, completedflag, m_authenticationLevel);
+        composeRepeatTemplateSQL(fromDate, tillDate, completedflag, m_view.authenticationLevel);
     // Read to the end first: a server connection reads a forward query row
     // by row and loses it when the instance query runs.
-    QList<QList<QVariant>> records;
+    QVector<QVector<QVariant>> records;
+    QStringList templateUids;
     {
         QSqlQuery query = execBound(templates.text(), templates.values());
-        while (query.next())
-            records.append(buildQListFromDBRecord(query, QString()));
+        while (query.next()) {
+            records.append(readTaskRow(query));
+            templateUids << records.last().at(UidColumn).toString();
+        }
     }
     QSet<QString> instances;
     bool instancesRead = false;
-    for (const QList<QVariant> &record : qAsConst(records)) {
+    for (const QVector<QVariant> &record : qAsConst(records)) {
         const QString uid = record.at(UidColumn).toString();
         if (counted.contains(uid))
             continue;
         bool countedByOccurrence = false;
         for (const QDateTime &occurrence : occurrencesInWindow(record, fromDate, tillDate)) {
             if (!instancesRead) {
-                instances = materialisedOccurrences();
+                instances = materialisedOccurrences(templateUids);
                 instancesRead = true;
             }
             if (instances.contains(occurrenceKey(uid, XAHelper::qDateTimeToSQLDate(occurrence))))
