@@ -10,6 +10,8 @@
 // runs (generating 200,000 tasks takes a while).
 
 #include "benchdatabase.h"
+#include "app/xahelper.h"
+#include "data/dbhandler.h"
 #include "model/library/projectitem.h"
 #include "model/library/projectlistmodel.h"
 #include "model/tasks/actionmodel.h"
@@ -73,8 +75,13 @@ QSqlDatabase openDatabase(int tasks)
         db.close();
         db.setDatabaseName(path);
     }
-    if (!db.isOpen())
+    if (!db.isOpen()) {
         db.open();
+        // As the program opens a file: the indexes it adds to older files.
+        DBHandler handler;
+        if (!handler.createExtraIndexesOnConnection(db))
+            std::fprintf(stderr, "adding the indexes failed: %s\n", qPrintable(handler.lastError()));
+    }
     return db;
 }
 
@@ -130,6 +137,9 @@ std::unique_ptr<ActionModel> taskModel(QSqlDatabase db, const QString &uid, int 
 const QString kLiveOpen = QStringLiteral(
     " (deleted_flag=0 or deleted_flag is null) and completed_dt is null"
     " and (protectionlevel <= 5 or protectionlevel is null or cast(protectionlevel as varchar(40))='')");
+const QString kLiveOpenTail = QStringLiteral(
+    " (deleted_flag=0 or deleted_flag is null)"
+    " and (protectionlevel <= 5 or protectionlevel is null or cast(protectionlevel as varchar(40))='')");
 const QString kDefaultOrder = QStringLiteral(
     " order by coalesce(completed_dt, 'ZZZZZZ') desc, flagged desc, priority desc, coalesce(review_dt, '') asc, ai.id");
 
@@ -168,6 +178,7 @@ struct Result
     int rawRows = 0;
 };
 QMap<QString, QMap<int, Result>> g_results;
+QMap<int, double> g_bareGroupedCount;
 QStringList g_loadOrder;
 
 double median(QVector<double> samples)
@@ -227,34 +238,64 @@ void BM_OverdueList(benchmark::State &state)
     auto overdue = taskModel(db, uid, 2);
     const SqlStatement statement = overdue->composeModelSQL(false, QString(), uid, 2, 0, QString(), {}, {}, 7, 1, 0,
                                                             QString(), QString(), 5, -1, -1);
+    const QString from = XAHelper::qDateTimeToSQLDate(ActionModel::getStartDateTime(uid));
+    const QString till = XAHelper::qDateTimeToSQLDate(ActionModel::getEndDateTime(uid));
+    const QString templates = QStringLiteral("select ") + ActionModel::taskSelectList(QString())
+        + QStringLiteral(" from aiitems where id in (select id from aiitems where repeat is not null and repeat <> '')"
+                         " and ((start_dt <= ? and (end_dt is null or end_dt = '' or end_dt >= ?)) or (review_dt >= ?"
+                         " and review_dt <= ?)) and completed_dt is null and")
+        + kLiveOpenTail + QStringLiteral(" order by id");
     compare(state, QStringLiteral("overdue review list"),
             [&] {
                 overdue->reloadItems();
                 return countRows(*overdue);
             },
             [&] {
+                // The list's own rows and the repeating tasks whose
+                // occurrences the model adds.
                 QVector<Row> rows;
-                return readRaw(db, statement.text(), statement.values(), &rows);
+                return readRaw(db, statement.text(), statement.values(), &rows)
+                    + readRaw(db, templates, {till, from, from, till}, &rows);
             });
 }
 
+// The sidebar's counts: the open tasks of each project from the grouped
+// statement, Completed and Trash from their own.
 void BM_SidebarCounts(benchmark::State &state)
 {
     QSqlDatabase db = openDatabase(int(state.range(0)));
     ProjectListModel sidebar(db, QString(), QString(), 0, 5, ProjectListModel::ProjectsModel);
     auto *root = static_cast<ProjectItem *>(sidebar.index(0, 0).internalPointer())->parent();
-    compare(state, QStringLiteral("open-task counts per project"),
+    const QString protection = QStringLiteral(
+        " and (ai.protectionlevel <= 5 or ai.protectionlevel is null or cast(ai.protectionlevel as varchar(20))='')");
+    const QString grouped = QStringLiteral("select ai.aiprojects_uid, count(distinct ai.uid) from aiitems ai where"
+                                           " (ai.deleted_flag=0 or ai.deleted_flag is null) and ai.completed_dt is null")
+        + protection + QStringLiteral(" group by ai.aiprojects_uid");
+    const QString completed = QStringLiteral("select count(distinct ai.uid) from aiitems ai where (ai.completed_dt is"
+                                             " not null and coalesce(ai.deleted_flag, 0)=0)")
+        + protection;
+    const QString trash = QStringLiteral("select count(distinct ai.uid) from aiitems ai where (ai.deleted_flag = 1 or"
+                                         " ai.super_uid='GLOBAL DELETED' or ai.aiprojects_uid='GLOBAL DELETED')")
+        + protection;
+    QVector<double> bare;
+    QElapsedTimer timer;
+    compare(state, QStringLiteral("sidebar counts (with archives)"),
             [&] {
                 sidebar.parseIndexAndRecountItems(root);
                 return countRows(sidebar);
             },
             [&] {
                 QVector<Row> rows;
-                return readRaw(db,
-                               QStringLiteral("select aiprojects_uid, count(*) from aiitems where") + kLiveOpen
-                                   + QStringLiteral(" group by aiprojects_uid"),
-                               {}, &rows);
+                timer.start();
+                int read = readRaw(db, grouped, {}, &rows);
+                bare.append(double(timer.nsecsElapsed()) / 1e6);
+                read += readRaw(db, completed, {}, &rows);
+                read += readRaw(db, trash, {}, &rows);
+                return read;
             });
+    const double bareMs = median(bare);
+    state.counters["bare_grouped_ms"] = bareMs;
+    g_bareGroupedCount[int(state.range(0))] = bareMs;
 }
 
 void BM_AllOpenTasks(benchmark::State &state)
@@ -345,15 +386,18 @@ BENCHMARK(BM_CompleteTask)->Apply(sizes);
 void printTable()
 {
     std::printf("\nmedians of %d, model / raw QtSql on the same rows and file\n", kSamples);
-    std::printf("%-30s %8s %7s %10s %10s %7s\n", "load", "tasks", "rows", "model ms", "raw ms", "ratio");
+    std::printf("%-30s %8s %7s %8s %10s %10s %7s\n", "load", "tasks", "rows", "raw rows", "model ms", "raw ms",
+                "ratio");
     for (const QString &load : g_loadOrder) {
         const QMap<int, Result> &bySize = g_results.value(load);
         for (auto it = bySize.cbegin(); it != bySize.cend(); ++it) {
             const Result &r = it.value();
-            std::printf("%-30s %8d %7d %10.3f %10.3f %6.2fx\n", qPrintable(load), it.key(), r.modelRows, r.modelMs,
-                        r.rawMs, r.rawMs > 0 ? r.modelMs / r.rawMs : 0.0);
+            std::printf("%-30s %8d %7d %8d %10.3f %10.3f %6.2fx\n", qPrintable(load), it.key(), r.modelRows,
+                        r.rawRows, r.modelMs, r.rawMs, r.rawMs > 0 ? r.modelMs / r.rawMs : 0.0);
         }
     }
+    for (auto it = g_bareGroupedCount.cbegin(); it != g_bareGroupedCount.cend(); ++it)
+        std::printf("bare grouped open-task count at %d tasks: %.3f ms\n", it.key(), it.value());
 }
 
 } // namespace

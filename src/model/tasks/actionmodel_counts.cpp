@@ -88,6 +88,8 @@ int ActionModel::getCountForModel(const QString &super_uid, const QString &selec
     }
     QSet<QString> instances;
     bool instancesRead = false;
+    const qint64 fromMs = fromDate.toMSecsSinceEpoch();
+    const qint64 tillMs = tillDate.toMSecsSinceEpoch();
     for (const QVector<QVariant> &record : qAsConst(records)) {
         const QString uid = record.at(UidColumn).toString();
         if (counted.contains(uid))
@@ -110,8 +112,9 @@ int ActionModel::getCountForModel(const QString &super_uid, const QString &selec
         const QString reviewText = record.at(ReviewDtColumn).toString();
         if (reviewText.isEmpty())
             continue;
-        const QDateTime review = XAHelper::sqlDateToQDateTime(reviewText);
-        if (review.isValid() && review >= fromDate && review <= tillDate) {
+        // Compared as instants: the stored text needs no local conversion.
+        const QDateTime review = XAHelper::sqlDateToUtcDateTime(reviewText);
+        if (review.isValid() && review.toMSecsSinceEpoch() >= fromMs && review.toMSecsSinceEpoch() <= tillMs) {
             counted.insert(uid);
             ++count;
         }

@@ -109,11 +109,30 @@ QVector<QVariant> ActionModel::readTaskRow(const QSqlQuery &query)
     // The query leads with uid, name, type; the record with name, type, uid.
     // Text columns are taken as they come; NULL and other types become text
     // as buildQListFromDBRecord makes them.
+    // The small numbers of the flag, priority and type columns share one
+    // text each instead of one per row.
+    static const QVector<QVariant> kSmallNumbers = [] {
+        QVector<QVariant> texts;
+        for (int n = 0; n < 128; ++n)
+            texts << QVariant(QString::number(n));
+        return texts;
+    }();
     QVector<QVariant> values(TaskColumnCount);
     auto text = [&query](int column) {
         QVariant value = query.value(column);
-        if (value.type() == QVariant::String)
+        switch (value.type()) {
+        case QVariant::String:
             return value;
+        case QVariant::LongLong:
+        case QVariant::Int: {
+            const qlonglong number = value.toLongLong();
+            if (number >= 0 && number < kSmallNumbers.size())
+                return kSmallNumbers.at(int(number));
+            break;
+        }
+        default:
+            break;
+        }
         return QVariant(value.isNull() ? QString() : value.toString());
     };
     values[NameColumn] = text(1);

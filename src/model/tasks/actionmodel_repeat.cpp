@@ -104,14 +104,17 @@ void ActionModel::runRepeatStep(ActionItem *parent, const QString &selectedProje
                              contextsOfTemplate[query.value(0).toString()].insert(query.value(1).toString());
                          });
 
-    // The rows of every UID in tree order, gathered once: a search of the
-    // whole tree per template costs seconds in a long list. A row counts
-    // while neither it nor a row above it has been taken out.
+    // The rows of the templates' UIDs in tree order, gathered once: a search
+    // of the whole tree per template costs seconds in a long list. A row
+    // counts while neither it nor a row above it has been taken out.
+    const QSet<QString> templateUidSet(templateUids.cbegin(), templateUids.cend());
     QHash<QString, QList<ActionItem *>> rowsByUid;
     std::function<void(ActionItem *)> gather = [&](ActionItem *node) {
         for (int row = 0; row < node->childCount(); ++row) {
             ActionItem *child = node->child(row);
-            rowsByUid[child->data(UidColumn).toString()].append(child);
+            const QString uid = child->data(UidColumn).toString();
+            if (templateUidSet.contains(uid))
+                rowsByUid[uid].append(child);
             gather(child);
         }
     };
@@ -131,12 +134,17 @@ void ActionModel::runRepeatStep(ActionItem *parent, const QString &selectedProje
         }
         return nullptr;
     };
-    // A row put on top is the first of its UID in tree order.
+    // A row put on top is the first of its UID in tree order. The rows go
+    // on top together at the end (the last one first), so that thousands of
+    // occurrences do not each shift the whole list.
+    QVector<ActionItem *> onTop;
     auto insertOnTop = [&](const QVector<QVariant> &values) {
         auto *row = new ActionItem(values, m_rootItem);
-        m_rootItem->insertChild(0, row);
+        onTop.append(row);
         rowsByUid[values.at(UidColumn).toString()].prepend(row);
     };
+    const qint64 windowStartMs = windowStart.toMSecsSinceEpoch();
+    const qint64 windowEndMs = windowEnd.toMSecsSinceEpoch();
     const bool templateSection = selectedProjectUID == QLatin1String("INTERNAL REVIEW NEXT STEPS")
         && m_view.showRepeatTemplates;
     ActionItem *section = nullptr;
@@ -151,7 +159,6 @@ void ActionModel::runRepeatStep(ActionItem *parent, const QString &selectedProje
             if (!existing)
                 return;
             removed.insert(existing);
-            detachItem(existing);
             existing = nullptr;
         };
 
@@ -196,8 +203,12 @@ void ActionModel::runRepeatStep(ActionItem *parent, const QString &selectedProje
         const QString reviewText = record.at(ReviewDtColumn).toString();
         if (reviewText.isEmpty())
             continue;
-        const QDateTime review = XAHelper::sqlDateToQDateTime(reviewText);
-        if (!review.isValid() || review < windowStart || review > windowEnd)
+        // Compared as instants: the stored text needs no local conversion.
+        const QDateTime review = XAHelper::sqlDateToUtcDateTime(reviewText);
+        if (!review.isValid())
+            continue;
+        const qint64 reviewMs = review.toMSecsSinceEpoch();
+        if (reviewMs < windowStartMs || reviewMs > windowEndMs)
             continue;
         removeExisting();
         insertOnTop(record);
@@ -209,6 +220,23 @@ void ActionModel::runRepeatStep(ActionItem *parent, const QString &selectedProje
                 parent->appendChild(copy);
         }
     }
+
+    // The rows taken out leave their parents together, one pass per parent;
+    // rows put on top and taken out again never entered the tree.
+    QHash<ActionItem *, QSet<ActionItem *>> removedByParent;
+    for (const ActionItem *item : qAsConst(removed))
+        removedByParent[item->parent()].insert(const_cast<ActionItem *>(item));
+    for (auto it = removedByParent.begin(); it != removedByParent.end(); ++it)
+        it.key()->removeChildren(it.value());
+    for (const ActionItem *item : qAsConst(removed))
+        m_detachedItems.append(const_cast<ActionItem *>(item));
+    QVector<ActionItem *> rows;
+    rows.reserve(onTop.size());
+    for (auto it = onTop.crbegin(); it != onTop.crend(); ++it) {
+        if (!removed.contains(*it))
+            rows.append(*it);
+    }
+    m_rootItem->insertChildren(0, rows);
 }
 
 void ActionModel::updateVisibleRepeatInstances(ActionItem *item, const QString &uid, int column,

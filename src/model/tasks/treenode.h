@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSet>
 #include <QVariant>
 #include <QVector>
 
@@ -36,6 +37,18 @@ public:
         m_children.insert(row, child);
         renumberFrom(row);
     }
+    // Several children at once, in their order, from the row on.
+    void insertChildren(int row, const QVector<Item *> &children)
+    {
+        if (children.isEmpty())
+            return;
+        row = qBound(0, row, int(m_children.size()));
+        QVector<Item *> merged;
+        merged.reserve(m_children.size() + children.size());
+        merged << m_children.mid(0, row) << children << m_children.mid(row);
+        m_children.swap(merged);
+        renumberFrom(row);
+    }
     // Takes the child out without destroying it and without telling it that
     // it lost its parent; false when it is not a child.
     bool removeChild(Item *child)
@@ -46,6 +59,20 @@ public:
         m_children.remove(row);
         renumberFrom(row);
         return true;
+    }
+    // Takes these children out without destroying them (others are ignored).
+    void removeChildren(const QSet<Item *> &children)
+    {
+        int kept = 0;
+        int firstRemoved = m_children.size();
+        for (int i = 0; i < m_children.size(); ++i) {
+            if (!children.contains(m_children.at(i)))
+                m_children[kept++] = m_children.at(i);
+            else
+                firstRemoved = qMin(firstRemoved, i);
+        }
+        m_children.resize(kept);
+        renumberFrom(firstRemoved);
     }
     // Takes every child out without destroying them; the caller owns them then.
     QVector<Item *> takeChildren()
