@@ -10,7 +10,7 @@
 // runs (generating 200,000 tasks takes a while).
 
 #include "benchdatabase.h"
-#include "app/xahelper.h"
+#include "core/xaformats.h"
 #include "data/dbhandler.h"
 #include "model/library/projectitem.h"
 #include "model/library/projectlistmodel.h"
@@ -238,8 +238,8 @@ void BM_OverdueList(benchmark::State &state)
     auto overdue = taskModel(db, uid, 2);
     const SqlStatement statement = overdue->composeModelSQL(false, QString(), uid, 2, 0, QString(), {}, {}, 7, 1, 0,
                                                             QString(), QString(), 5, -1, -1);
-    const QString from = XAHelper::qDateTimeToSQLDate(ActionModel::getStartDateTime(uid));
-    const QString till = XAHelper::qDateTimeToSQLDate(ActionModel::getEndDateTime(uid));
+    const QString from = XAFormats::qDateTimeToSQLDate(ActionModel::getStartDateTime(uid));
+    const QString till = XAFormats::qDateTimeToSQLDate(ActionModel::getEndDateTime(uid));
     const QString templates = QStringLiteral("select ") + ActionModel::taskSelectList(QString())
         + QStringLiteral(" from aiitems where id in (select id from aiitems where repeat is not null and repeat <> '')"
                          " and ((start_dt <= ? and (end_dt is null or end_dt = '' or end_dt >= ?)) or (review_dt >= ?"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/tasks/treenode.h"
+#include "core/treenode.h"
 
 #include <QList>
 #include <QVariant>

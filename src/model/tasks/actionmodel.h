@@ -20,7 +20,7 @@
 #include <memory>
 
 class QSqlQuery;
-class XAPrivateCloudSyncController;
+class PushQueue;
 namespace ActionModelPrivate {
 struct LoadState;
 }
@@ -106,8 +106,9 @@ public:
     void reloadIndex(const QModelIndex &index);
     ActionModel *duplicateCoreModel(bool showRecentlyCompleted) const;
 
-    void setPrivateCloudSyncController(XAPrivateCloudSyncController *controller);
-    XAPrivateCloudSyncController *privateCloudSyncController() const;
+    // The cloud's push queue that every logged change is handed to; optional.
+    void setPrivateCloudSyncController(PushQueue *controller);
+    PushQueue *privateCloudSyncController() const;
 
     QString currentModelUID() const;
     QString selectedProjectUID() const;
@@ -754,7 +755,7 @@ private:
 
     QSqlDatabase m_db;
     ActionItem *m_rootItem = nullptr;
-    XAPrivateCloudSyncController *m_privateCloudSyncController = nullptr;
+    PushQueue *m_privateCloudSyncController = nullptr; // not owned
 
     // The view of this model; none of it changes after construction.
     TaskViewParameters m_view;

@@ -1,6 +1,7 @@
 #include "model/tasks/actionmodel.h"
+#include "model/tasks/actionmodel_p.h"
 
-#include "app/xahelper.h"
+#include "core/xaformats.h"
 #include "data/xadbhelper.h"
 
 #include <QHash>
@@ -8,16 +9,17 @@
 
 #include <functional>
 
+using namespace ActionModelPrivate;
+
 namespace {
 
-const QString kNextSteps = QStringLiteral("INTERNAL REVIEW NEXT STEPS");
 
 // Minutes of a stored duration: whole minutes, or an older "d:h:m" text.
 int minutesOf(const ActionItem *item)
 {
     const QString text = item->data(ActionModel::DurationColumn).toString();
     if (text.contains(QLatin1Char(':')))
-        return XAHelper::durationStringToMinutes(text);
+        return XAFormats::durationStringToMinutes(text);
     // A server hands numeric columns over with their decimals ("60.00").
     bool ok = false;
     const double minutes = text.toDouble(&ok);
@@ -100,7 +102,7 @@ int ActionModel::getCountForModel(const QString &super_uid, const QString &selec
                 instances = materialisedOccurrences(templateUids);
                 instancesRead = true;
             }
-            if (instances.contains(occurrenceKey(uid, XAHelper::qDateTimeToSQLDate(occurrence))))
+            if (instances.contains(occurrenceKey(uid, XAFormats::qDateTimeToSQLDate(occurrence))))
                 continue;
             ++count;
             countedByOccurrence = true;
@@ -113,7 +115,7 @@ int ActionModel::getCountForModel(const QString &super_uid, const QString &selec
         if (reviewText.isEmpty())
             continue;
         // Compared as instants: the stored text needs no local conversion.
-        const QDateTime review = XAHelper::sqlDateToUtcDateTime(reviewText);
+        const QDateTime review = XAFormats::sqlDateToUtcDateTime(reviewText);
         if (review.isValid() && review.toMSecsSinceEpoch() >= fromMs && review.toMSecsSinceEpoch() <= tillMs) {
             counted.insert(uid);
             ++count;
@@ -144,8 +146,8 @@ int ActionModel::getItemCountForTimespan(const QString &refField, const QDateTim
                                           " and (deleted_flag=0 or deleted_flag is null) and (")
                                + refField + QStringLiteral(" >= ? and ") + refField
                                + QStringLiteral(" < ?)"),
-                           {XAHelper::qDateTimeToSQLDate(startSpan),
-                            XAHelper::qDateTimeToSQLDate(endSpan)})
+                           {XAFormats::qDateTimeToSQLDate(startSpan),
+                            XAFormats::qDateTimeToSQLDate(endSpan)})
         .toInt();
 }
 
@@ -207,10 +209,10 @@ QList<ActionModel::NotificationEvent> ActionModel::notificationListForModel(Acti
                 event.comment = child->data(CommentColumn).toString();
                 if (child->data(DelegatedToColumn).toString().toInt() != 0)
                     event.comment = XADBHelper::flattenHTML(event.comment, true);
-                event.reviewDT = XAHelper::sqlDateToQDateTime(child->data(ReviewDtColumn).toString());
-                event.startDT = XAHelper::sqlDateToQDateTime(child->data(StartDtColumn).toString());
-                event.dueDT = XAHelper::sqlDateToQDateTime(child->data(EndDtColumn).toString());
-                event.repeatDT = XAHelper::sqlDateToQDateTime(child->data(RepeatDtColumn).toString());
+                event.reviewDT = XAFormats::sqlDateToQDateTime(child->data(ReviewDtColumn).toString());
+                event.startDT = XAFormats::sqlDateToQDateTime(child->data(StartDtColumn).toString());
+                event.dueDT = XAFormats::sqlDateToQDateTime(child->data(EndDtColumn).toString());
+                event.repeatDT = XAFormats::sqlDateToQDateTime(child->data(RepeatDtColumn).toString());
                 events << event;
             }
             if (child->childCount() > 0)

@@ -1,13 +1,16 @@
 #include "model/tasks/actionmodel.h"
+#include "model/tasks/actionmodel_p.h"
 
-#include "app/xadebug.h"
-#include "app/xahelper.h"
+#include "core/xadebug.h"
+#include "core/xaformats.h"
 #include "data/dbtransaction.h"
 #include "data/xadbhelper.h"
 
 #include <QSqlQuery>
 
 #include <utility>
+
+using namespace ActionModelPrivate;
 
 namespace {
 
@@ -20,7 +23,6 @@ const QString kSelectRows = QStringLiteral("select id, uid from aiitemsorting");
 
 // Rows after this one are not numbered: the list of recently completed
 // tasks keeps its own order.
-const QString kRecentlyCompleted = QStringLiteral("INTERNAL RECENTLY COMPLETED");
 
 // A text stored as the empty text, never as NULL (a null QString binds as NULL).
 QString textNotNull(const QString &text)
@@ -69,7 +71,7 @@ bool ActionModel::deleteOrderRows(const QString &table, const QString &selection
 bool ActionModel::insertOrderRow(const QString &table, const QStringList &columns,
                                  const QVariantList &values)
 {
-    const QString uid = XAHelper::createNewUID(QString());
+    const QString uid = XAFormats::createNewUID(QString());
     QStringList marks;
     for (int i = 0; i <= columns.size(); ++i)
         marks << QStringLiteral("?");

@@ -16,9 +16,13 @@
 
 namespace ActionModelPrivate {
 
+// The reserved UIDs the family files test for.
 const QString kInternal = QStringLiteral("INTERNAL");
 const QString kNextSteps = QStringLiteral("INTERNAL REVIEW NEXT STEPS");
 const QString kDisplayNone = QStringLiteral("INTERNAL DISPLAY NONE");
+const QString kBacklog = QStringLiteral("INTERNAL SWIMLANE BACKLOG");
+const QString kSectionHeader = QStringLiteral("INTERNAL SECTION HEADER");
+const QString kRecentlyCompleted = QStringLiteral("INTERNAL RECENTLY COMPLETED");
 
 // Placeholders per statement when a list of UIDs is bound: well below the
 // smallest limit of the servers and older SQLite builds (999).

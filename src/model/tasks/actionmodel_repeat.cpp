@@ -1,7 +1,7 @@
 #include "model/tasks/actionmodel.h"
 #include "model/tasks/actionmodel_p.h"
 
-#include "app/xahelper.h"
+#include "core/xaformats.h"
 
 #include <QSqlQuery>
 
@@ -30,8 +30,8 @@ SqlStatement ActionModel::composeRepeatTemplateSQL(const QDateTime &from, const 
                                                    int completedflag,
                                                    int authenticationLevel) const
 {
-    const QString fromText = XAHelper::qDateTimeToSQLDate(from);
-    const QString tillText = XAHelper::qDateTimeToSQLDate(till);
+    const QString fromText = XAFormats::qDateTimeToSQLDate(from);
+    const QString tillText = XAFormats::qDateTimeToSQLDate(till);
     // The few repeating tasks are found through the index on repeat first;
     // left to itself the planner walks most of the table.
     SqlStatement sql(QStringLiteral("select ") + taskSelectList(QString())
@@ -74,9 +74,9 @@ QList<QDateTime> ActionModel::occurrencesInWindow(const QVector<QVariant> &recor
 {
     // Each further search starts at the previous occurrence and asks for a
     // later date, so a daily rule yields every day of the window.
-    return XAHelper::repeatOccurrencesInTimespan(
-        XAHelper::sqlDateToQDateTime(record.at(StartDtColumn).toString()),
-        XAHelper::sqlDateToQDateTime(record.at(EndDtColumn).toString()),
+    return XAFormats::repeatOccurrencesInTimespan(
+        XAFormats::sqlDateToQDateTime(record.at(StartDtColumn).toString()),
+        XAFormats::sqlDateToQDateTime(record.at(EndDtColumn).toString()),
         record.at(RepeatColumn).toString(), from, till);
 }
 
@@ -187,7 +187,7 @@ void ActionModel::runRepeatStep(ActionItem *parent, const QString &selectedProje
                 placedUnderSection = true;
             }
             for (const QDateTime &occurrence : occurrences) {
-                const QString text = XAHelper::qDateTimeToSQLDate(occurrence);
+                const QString text = XAFormats::qDateTimeToSQLDate(occurrence);
                 if (instances.contains(occurrenceKey(uid, text)))
                     continue;
                 removeExisting();
@@ -204,7 +204,7 @@ void ActionModel::runRepeatStep(ActionItem *parent, const QString &selectedProje
         if (reviewText.isEmpty())
             continue;
         // Compared as instants: the stored text needs no local conversion.
-        const QDateTime review = XAHelper::sqlDateToUtcDateTime(reviewText);
+        const QDateTime review = XAFormats::sqlDateToUtcDateTime(reviewText);
         if (!review.isValid())
             continue;
         const qint64 reviewMs = review.toMSecsSinceEpoch();

@@ -1,7 +1,8 @@
 #include "model/tasks/actionmodel.h"
+#include "model/tasks/actionmodel_p.h"
 
-#include "app/clock.h"
-#include "app/xahelper.h"
+#include "core/clock.h"
+#include "core/xaformats.h"
 
 // The view statements run unchanged on SQLite and PostgreSQL: every value is
 // bound, numeric columns are never compared with '' (a stored empty text is
@@ -9,13 +10,11 @@
 // the server's default, and equal keys fall back to the order of creation so
 // that both list the same rows in the same order.
 
+using namespace ActionModelPrivate;
+
 namespace {
 
-const QString kInternal = QStringLiteral("INTERNAL");
-const QString kNextSteps = QStringLiteral("INTERNAL REVIEW NEXT STEPS");
 const QString kDuration = QStringLiteral("INTERNAL REVIEW DURATION");
-const QString kBacklog = QStringLiteral("INTERNAL SWIMLANE BACKLOG");
-const QString kDisplayNone = QStringLiteral("INTERNAL DISPLAY NONE");
 
 // Sort orders 0 to 6 of the project form (unqualified) and of the other forms
 // (qualified with "ai.").
@@ -47,12 +46,12 @@ QString qualifier(const QString &prefix)
 
 QString sqlDate(const QDateTime &dateTime)
 {
-    return XAHelper::qDateTimeToSQLDate(dateTime);
+    return XAFormats::qDateTimeToSQLDate(dateTime);
 }
 
 QDateTime localAt(const QDate &date, int hour, int minute)
 {
-    return XAHelper::localDateTime(date, QTime(hour, minute));
+    return XAFormats::localDateTime(date, QTime(hour, minute));
 }
 
 bool isOpenEnd(const QDateTime &end)

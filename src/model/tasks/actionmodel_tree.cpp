@@ -1,16 +1,17 @@
 #include "model/tasks/actionmodel.h"
+#include "model/tasks/actionmodel_p.h"
 
-#include "app/xadebug.h"
+#include "core/xadebug.h"
 
 #include <QSqlQuery>
 
 #include <functional>
 
+using namespace ActionModelPrivate;
+
 namespace {
 
-const QString kSectionHeader = QStringLiteral("INTERNAL SECTION HEADER");
 const QString kRepeatingTasks = QStringLiteral("INTERNAL REPEATING TASKS");
-const QString kRecentlyCompleted = QStringLiteral("INTERNAL RECENTLY COMPLETED");
 
 bool isSectionUID(const QString &uid)
 {
