@@ -10,10 +10,7 @@
 
 namespace {
 
-constexpr int kTasks = 50000;
-constexpr int kProjects = 250;
-constexpr int kBiggest = 5000;
-constexpr int kInbox = 1500;
+constexpr int kTasksPerProject = 200;
 constexpr int kContexts = 120;
 constexpr int kMaxDepth = 4;
 
@@ -49,6 +46,37 @@ QString projectUID(int p)
     return p == 0 ? QStringLiteral("GLOBAL INBOX") : uidFor("project", p);
 }
 
+// Tasks per project: the biggest a tenth, the inbox 3 %, the rest between
+// 20 and 300 (more small ones than large ones) until the total.
+QVector<int> projectSizes(int tasks)
+{
+    const int projects = BenchDatabase::projectCount(tasks);
+    QVector<int> sizes(projects, 0);
+    sizes[1] = tasks / 10;
+    sizes[0] = tasks * 3 / 100;
+    int remaining = tasks - sizes[1] - sizes[0];
+    for (int p = 2; p < projects; ++p) {
+        const int left = projects - p;
+        const int share = remaining / left;
+        const int size = left == 1 ? remaining : qBound(20, share * (p % 7 == 0 ? 2 : 1) - (p % 5) * 10, 300);
+        sizes[p] = qMin(size, remaining);
+        remaining -= sizes[p];
+    }
+    return sizes;
+}
+
+// A fifth of the projects at the top, the next two fifths below them, the
+// rest (the leaves) below those.
+int topProjects(int projects)
+{
+    return projects / 5;
+}
+
+int middleProjects(int projects)
+{
+    return projects * 3 / 5;
+}
+
 QString sqlDate(const QDateTime &dateTime)
 {
     return XAHelper::qDateTimeToSQLDate(dateTime);
@@ -78,11 +106,28 @@ QString BenchDatabase::biggestProjectUID()
 
 int BenchDatabase::taskCount()
 {
-    return kTasks;
+    return kDefaultTasks;
 }
 
-bool BenchDatabase::generate(const QString &path)
+int BenchDatabase::projectCount(int tasks)
 {
+    return qMax(10, tasks / kTasksPerProject);
+}
+
+QString BenchDatabase::ordinaryProjectUID(int tasks)
+{
+    const QVector<int> sizes = projectSizes(tasks);
+    int best = middleProjects(sizes.size());
+    for (int p = best; p < sizes.size(); ++p) {
+        if (qAbs(sizes.at(p) - 150) < qAbs(sizes.at(best) - 150))
+            best = p;
+    }
+    return projectUID(best);
+}
+
+bool BenchDatabase::generate(const QString &path, int tasks)
+{
+    m_tasks = tasks;
     bool ok = false;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), kConnection);
@@ -110,14 +155,18 @@ bool BenchDatabase::insertProjects(QSqlDatabase db)
     if (!query.prepare(QStringLiteral("insert into aiprojects (uid, name, super_uid, colorder, type)"
                                       " values (?, ?, ?, ?, 'P')")))
         return fail(query.lastError().text());
-    // Projects 1 to 249 in a tree three deep: 1 to 49 at the top, each of
-    // them with up to four children, and those with grandchildren.
-    for (int p = 1; p < kProjects; ++p) {
+    // The projects in a tree three deep (1 to 249 of 250: 1 to 49 at the
+    // top, each of them with up to four children, and those with
+    // grandchildren).
+    const int projects = projectCount(m_tasks);
+    const int top = topProjects(projects);
+    const int middle = middleProjects(projects);
+    for (int p = 1; p < projects; ++p) {
         QString parent;
-        if (p >= 50 && p < 150)
-            parent = projectUID(1 + (p - 50) / 2 % 49);
-        else if (p >= 150)
-            parent = projectUID(50 + (p - 150));
+        if (p >= top && p < middle)
+            parent = projectUID(1 + (p - top) / 2 % (top - 1));
+        else if (p >= middle)
+            parent = projectUID(top + (p - middle) % (middle - top));
         query.addBindValue(projectUID(p));
         query.addBindValue(QStringLiteral("Project %1").arg(p));
         query.addBindValue(parent);
@@ -166,19 +215,7 @@ bool BenchDatabase::insertTasks(QSqlDatabase db)
         return sqlDate(now.addDays(random.below(2 * spread + 1) - spread).addSecs(60 * (minutes - 12 * 60)));
     };
 
-    // Sizes: the biggest project, the inbox, the rest between 20 and 300
-    // (more small ones than large ones) until 50,000.
-    QVector<int> sizes(kProjects, 0);
-    sizes[1] = kBiggest;
-    sizes[0] = kInbox;
-    int remaining = kTasks - kBiggest - kInbox;
-    for (int p = 2; p < kProjects; ++p) {
-        const int left = kProjects - p;
-        const int share = remaining / left;
-        const int size = left == 1 ? remaining : qBound(20, share * (p % 7 == 0 ? 2 : 1) - (p % 5) * 10, 300);
-        sizes[p] = qMin(size, remaining);
-        remaining -= sizes[p];
-    }
+    const QVector<int> sizes = projectSizes(m_tasks);
 
     QSqlQuery task(db);
     if (!task.prepare(QStringLiteral(
@@ -201,7 +238,7 @@ bool BenchDatabase::insertTasks(QSqlDatabase db)
     static const char *const kRaci[] = {"R", "A", "C", "I"};
     int n = 0;
     int links = 0;
-    for (int p = 0; p < kProjects; ++p) {
+    for (int p = 0; p < sizes.size(); ++p) {
         const QString project = projectUID(p);
         // Recent tasks of this project that may take children: (uid, depth).
         QVector<QPair<QString, int>> parents;

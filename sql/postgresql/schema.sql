@@ -375,6 +375,7 @@ create index aiconfig_ckey on aiconfig(ckey);
 create index aiitems_super_uid on aiitems(super_uid);
 create index aiitems_repeat_super_uid on aiitems(repeat_super_uid);
 create index aiitems_repeat on aiitems(repeat);
+create index aiitems_open_by_project on aiitems(completed_dt, aiprojects_uid, uid, deleted_flag, protectionlevel);
 create index aiitemsorting_aiprojects_uid on aiitemsorting(aiprojects_uid);
 
 insert into aiconfig (ckey, value) values ('database.tables.version', '8');

@@ -329,7 +329,14 @@ QVector<Table> buildExtraIndexes()
 {
     return {
         {QStringLiteral("aiitems"), {}, {on("aiitems", "super_uid"), on("aiitems", "repeat_super_uid"),
-                                         on("aiitems", "repeat")}},
+                                         on("aiitems", "repeat"),
+                                         // Covers the open-task counts per project: the open
+                                         // rows come grouped by project, each project's by
+                                         // UID, without a look into the table.
+                                         Index{QStringLiteral("aiitems_open_by_project"),
+                                               {QStringLiteral("completed_dt"), QStringLiteral("aiprojects_uid"),
+                                                QStringLiteral("uid"), QStringLiteral("deleted_flag"),
+                                                QStringLiteral("protectionlevel")}}}},
         {QStringLiteral("aiitemsorting"), {}, {on("aiitemsorting", "aiprojects_uid")}},
     };
 }

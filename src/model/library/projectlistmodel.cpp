@@ -256,7 +256,7 @@ void ProjectListModel::fullReloadFromDB()
     beginResetModel();
     // The old rows go after the reset has ended: views may still ask for
     // them until endResetModel.
-    const QList<ProjectItem *> oldRows = m_rootItem->takeChildren();
+    const QVector<ProjectItem *> oldRows = m_rootItem->takeChildren();
     m_buildCache = BuildCache();
     m_buildCache.active = true;
     setupModelDataFromDatabase(m_db, m_rootItem, QString(), m_selectedProjectUID, 0, m_searchstring,

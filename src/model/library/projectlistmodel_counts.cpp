@@ -18,9 +18,11 @@ const QString kDeleted = QStringLiteral("GLOBAL DELETED");
 const QString kProtection = QStringLiteral(
     " and (ai.protectionlevel <= ? or ai.protectionlevel is null or cast(ai.protectionlevel as varchar(20))='')");
 
+// Live written as one expression, so that the planner reads the completed
+// rows from the covering index instead of every live row from the table.
 const QString kCountCompleted = QStringLiteral(
     "select count(distinct ai.uid) from aiitems ai where (ai.completed_dt is not null "
-    "and (ai.deleted_flag=0 or ai.deleted_flag is null))");
+    "and coalesce(ai.deleted_flag, 0)=0)");
 const QString kCountDeleted = QStringLiteral(
     "select count(distinct ai.uid) from aiitems ai where (ai.deleted_flag = 1 or ai.super_uid='GLOBAL DELETED' "
     "or ai.aiprojects_uid='GLOBAL DELETED')");
@@ -198,36 +200,51 @@ void ProjectListModel::parseIndexAndRecountItems(ProjectItem *node)
 {
     if (!node)
         return;
+    // The outermost call reads the counts of every project and context in
+    // one grouped statement each; nested calls share them.
+    const bool outermost = !m_buildCache.active;
+    if (outermost) {
+        m_buildCache = BuildCache();
+        m_buildCache.active = true;
+    }
     for (int row = 0; row < node->childCount(); ++row) {
         ProjectItem *child = node->child(row);
         const QString uid = child->data(UidColumn).toString();
         const QString type = child->data(TypeColumn).toString();
         if (type == QLatin1String("C"))
-            child->setData(CountColumn, countItemsForContext(uid, m_authenticationLevel, m_db));
+            child->setData(CountColumn, contextCountForBuild(uid));
         else if (type == QLatin1String("P") || uid == kCompleted || uid == kDeleted)
-            child->setData(CountColumn, countItemsForProject(uid, m_authenticationLevel, m_db));
+            child->setData(CountColumn, projectCountForBuild(uid));
         if (child->childCount() > 0)
             parseIndexAndRecountItems(child);
     }
+    if (outermost)
+        m_buildCache = BuildCache();
 }
 
 void ProjectListModel::recountItemsForAllProjects()
 {
+    m_buildCache = BuildCache();
+    m_buildCache.active = true;
     for (int row = 0; row < m_rootItem->childCount(); ++row) {
         ProjectItem *child = m_rootItem->child(row);
         const QString uid = child->data(UidColumn).toString();
         if (uid == QLatin1String("GLOBAL INBOX") || child->data(TypeColumn).toString() == QLatin1String("P"))
-            child->setData(CountColumn, countItemsForProject(uid, m_authenticationLevel, m_db));
+            child->setData(CountColumn, projectCountForBuild(uid));
     }
+    m_buildCache = BuildCache();
 }
 
 void ProjectListModel::recountItemsForAllContexts()
 {
+    m_buildCache = BuildCache();
+    m_buildCache.active = true;
     for (int row = 0; row < m_rootItem->childCount(); ++row) {
         ProjectItem *child = m_rootItem->child(row);
         if (child->data(TypeColumn).toString() == QLatin1String("C"))
-            child->setData(CountColumn, countItemsForContext(child->data(UidColumn).toString(), m_authenticationLevel, m_db));
+            child->setData(CountColumn, contextCountForBuild(child->data(UidColumn).toString()));
     }
+    m_buildCache = BuildCache();
 }
 
 void ProjectListModel::recountItemsForAllArchives()

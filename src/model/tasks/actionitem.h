@@ -1,35 +1,17 @@
 #pragma once
 
+#include "core/treenode.h"
+
 #include <QList>
 #include <QVariant>
+#include <QVector>
 
 // One node of a task model's tree: a task record (or a header row, or the
 // root's header labels), its owned children and a non-owning parent pointer.
-class ActionItem
+class ActionItem : public TreeNode<ActionItem>
 {
 public:
     ActionItem(const QList<QVariant> &data, ActionItem *parent);
-    ~ActionItem();
-
-    ActionItem(const ActionItem &) = delete;
-    ActionItem &operator=(const ActionItem &) = delete;
-
-    void appendChild(ActionItem *child);
-    void insertChild(int row, ActionItem *child);
-    // Takes the pointer out of the children; the child is neither destroyed
-    // nor told that it lost its parent.
-    bool removeChild(ActionItem *child);
-
-    ActionItem *child(int row) const;
-    int childCount() const;
-    int columnCount() const;
-    QVariant data(int column) const;
-    bool setData(int column, const QVariant &value);
-    ActionItem *parent() const;
-    int row() const;
-
-private:
-    QList<QVariant> m_itemData;
-    QList<ActionItem *> m_childItems;
-    ActionItem *m_parentItem = nullptr;
+    // The loader's form: the values move in without a copy.
+    ActionItem(QVector<QVariant> data, ActionItem *parent);
 };

@@ -1,4 +1,5 @@
 #include "model/tasks/actionmodel.h"
+#include "model/tasks/actionmodel_p.h"
 
 #include "core/uiscale.h"
 #include "core/xadebug.h"
@@ -26,8 +27,44 @@ QString storedText(const QVariant &value)
 
 } // namespace
 
-QStringList ActionModel::s_treestack;
-QSet<QString> ActionModel::s_treestackSet;
+namespace {
+
+TaskViewParameters viewFromArguments(const QString &selectedProjectUID, int loadflag,
+                                     const QString &searchstring, const QDateTime &fromDate,
+                                     const QDateTime &tillDate, int aidflag, int completedflag,
+                                     int showTaskStructureFlag, const QString &scopebarProjectUID,
+                                     const QString &scopebarContextUID, int sortOrder,
+                                     int authenticationLevel, int inPlaceSubfoldersFilter,
+                                     int reviewScope, int durationMin, int durationMax,
+                                     int showRepeatTemplates, bool showRecentlyCompleted,
+                                     const QString &swimLaneUID, int rowLimit,
+                                     const QMap<QString, int> &searchFilters, int groupingStyle)
+{
+    TaskViewParameters view(selectedProjectUID, loadflag);
+    view.searchstring = searchstring;
+    view.fromDate = fromDate;
+    view.tillDate = tillDate;
+    view.aidflag = aidflag;
+    view.completedflag = completedflag;
+    view.showTaskStructureFlag = showTaskStructureFlag;
+    view.scopebarProjectUID = scopebarProjectUID;
+    view.scopebarContextUID = scopebarContextUID;
+    view.sortOrder = sortOrder;
+    view.authenticationLevel = authenticationLevel;
+    view.inPlaceSubfoldersFilter = inPlaceSubfoldersFilter;
+    view.reviewScope = reviewScope;
+    view.durationMin = durationMin;
+    view.durationMax = durationMax;
+    view.showRepeatTemplates = showRepeatTemplates;
+    view.showRecentlyCompleted = showRecentlyCompleted;
+    view.swimLaneUID = swimLaneUID;
+    view.rowLimit = rowLimit;
+    view.searchFilters = searchFilters;
+    view.groupingStyle = groupingStyle;
+    return view;
+}
+
+} // namespace
 
 ActionModel::ActionModel(QSqlDatabase db, QString selectedProjectUID, int loadflag,
                          QString searchstring, QDateTime fromDate, QDateTime tillDate, int aidflag,
@@ -37,42 +74,34 @@ ActionModel::ActionModel(QSqlDatabase db, QString selectedProjectUID, int loadfl
                          int durationMax, int showRepeatTemplates, bool showRecentlyCompleted,
                          QString swimLaneUID, int rowLimit, QMap<QString, int> searchFilters,
                          int groupingStyle)
+    : ActionModel(db, viewFromArguments(selectedProjectUID, loadflag, searchstring, fromDate,
+                                        tillDate, aidflag, completedflag, showTaskStructureFlag,
+                                        scopebarProjectUID, scopebarContextUID, sortOrder,
+                                        authenticationLevel, inPlaceSubfoldersFilter, reviewScope,
+                                        durationMin, durationMax, showRepeatTemplates,
+                                        showRecentlyCompleted, swimLaneUID, rowLimit,
+                                        searchFilters, groupingStyle))
+{
+}
+
+ActionModel::ActionModel(QSqlDatabase db, const TaskViewParameters &view)
     : QAbstractItemModel(nullptr)
     , m_db(db)
-    , m_selectedProjectUID(selectedProjectUID)
-    , m_loadflag(loadflag)
-    , m_searchstring(searchstring)
-    , m_fromDate(fromDate)
-    , m_tillDate(tillDate)
-    , m_aidflag(aidflag)
-    , m_completedflag(completedflag)
-    , m_showTaskStructureFlag(showTaskStructureFlag)
-    , m_scopebarProjectUID(scopebarProjectUID)
-    , m_scopebarContextUID(scopebarContextUID)
-    , m_sortOrder(sortOrder)
-    , m_authenticationLevel(authenticationLevel)
-    , m_inPlaceSubfoldersFilter(inPlaceSubfoldersFilter)
-    , m_reviewScope(reviewScope == 0 ? 7 : reviewScope)
-    , m_durationMin(durationMin)
-    , m_durationMax(durationMax)
-    , m_showRepeatTemplates(showRepeatTemplates)
-    , m_showRecentlyCompleted(showRecentlyCompleted)
-    , m_swimLaneUID(swimLaneUID)
-    , m_rowLimit(rowLimit)
-    , m_searchFilters(searchFilters)
-    , m_groupingStyle(groupingStyle)
+    , m_view(view)
 {
-    XADebug() << "ActionModel::ActionModel" << selectedProjectUID << loadflag;
+    XADebug() << "ActionModel::ActionModel" << m_view.selectedProjectUID << m_view.loadflag;
+    if (m_view.reviewScope == 0)
+        m_view.reviewScope = TaskViewParameters::ByAnyDate;
     // Panels, quadrants and searches show no Recently Completed section.
-    if (m_loadflag == 2 || (m_loadflag >= 5 && m_loadflag <= 8) || !m_searchstring.isEmpty())
-        m_showRecentlyCompleted = false;
+    if (m_view.loadflag == 2 || (m_view.loadflag >= 5 && m_view.loadflag <= 8) || !m_view.searchstring.isEmpty())
+        m_view.showRecentlyCompleted = false;
 
     QList<QVariant> labels;
     for (const QString &label : headerLabels())
         labels << label;
     m_rootItem = new ActionItem(labels, nullptr);
 
-    if (!m_selectedProjectUID.isEmpty())
+    if (!m_view.selectedProjectUID.isEmpty())
         reloadItems();
 }
 
@@ -155,13 +184,9 @@ void ActionModel::reloadIndex(const QModelIndex &index)
 
 ActionModel *ActionModel::duplicateCoreModel(bool showRecentlyCompleted) const
 {
-    auto *copy = new ActionModel(m_db, m_selectedProjectUID, m_loadflag, m_searchstring, m_fromDate,
-                           m_tillDate, m_aidflag, m_completedflag, m_showTaskStructureFlag,
-                           m_scopebarProjectUID, m_scopebarContextUID, m_sortOrder,
-                           m_authenticationLevel, m_inPlaceSubfoldersFilter, m_reviewScope,
-                           m_durationMin, m_durationMax, m_showRepeatTemplates,
-                           showRecentlyCompleted, m_swimLaneUID, m_rowLimit, m_searchFilters,
-                           m_groupingStyle);
+    TaskViewParameters view = m_view;
+    view.showRecentlyCompleted = showRecentlyCompleted;
+    auto *copy = new ActionModel(m_db, view);
     copy->setIconScale(m_iconScale);
     return copy;
 }
@@ -188,32 +213,32 @@ double ActionModel::iconScale() const
 
 QString ActionModel::currentModelUID() const
 {
-    return m_selectedProjectUID;
+    return m_view.selectedProjectUID;
 }
 
 QString ActionModel::selectedProjectUID() const
 {
-    return m_selectedProjectUID;
+    return m_view.selectedProjectUID;
 }
 
 int ActionModel::currentModelType() const
 {
-    return m_loadflag;
+    return m_view.loadflag;
 }
 
 QString ActionModel::searchString() const
 {
-    return m_searchstring;
+    return m_view.searchstring;
 }
 
 QString ActionModel::getScopeBarProjectFilterUID() const
 {
-    return m_scopebarProjectUID;
+    return m_view.scopebarProjectUID;
 }
 
 QString ActionModel::getScopeBarContextFilterUID() const
 {
-    return m_scopebarContextUID;
+    return m_view.scopebarContextUID;
 }
 
 bool ActionModel::isFlatModel() const

@@ -3,6 +3,7 @@
 #include "model/tasks/actionitem.h"
 #include "model/tasks/sqlstatement.h"
 #include "model/tasks/taskroles.h"
+#include "model/tasks/taskviewparameters.h"
 
 #include <QAbstractItemModel>
 #include <QDateTime>
@@ -15,10 +16,16 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <QVector>
+
+#include <memory>
 
 class DBTransaction;
 class QSqlQuery;
 class PushQueue;
+namespace ActionModelPrivate {
+struct LoadState;
+}
 
 // The task model: one instance per shown list (a project, a context, a
 // built-in list, a lane, a quadrant, a dashboard panel or a search), holding
@@ -76,6 +83,7 @@ public:
                 int reviewScope, int durationMin, int durationMax, int showRepeatTemplates,
                 bool showRecentlyCompleted, QString swimLaneUID, int rowLimit,
                 QMap<QString, int> searchFilters, int groupingStyle);
+    ActionModel(QSqlDatabase db, const TaskViewParameters &view);
     ~ActionModel() override;
 
     // ---- Record, tree and item-model surface (actionmodel.cpp) ----------
@@ -111,23 +119,24 @@ public:
     QSqlDatabase database() const;
 
     // The stored view parameters, for the loader and the view statements.
-    QDateTime fromDate() const { return m_fromDate; }
-    QDateTime tillDate() const { return m_tillDate; }
-    int aidFlag() const { return m_aidflag; }
-    int completedFlag() const { return m_completedflag; }
-    int showTaskStructureFlag() const { return m_showTaskStructureFlag; }
-    int sortOrder() const { return m_sortOrder; }
-    int authenticationLevel() const { return m_authenticationLevel; }
-    int inPlaceSubfoldersFilter() const { return m_inPlaceSubfoldersFilter; }
-    int reviewScope() const { return m_reviewScope; }
-    int durationMin() const { return m_durationMin; }
-    int durationMax() const { return m_durationMax; }
-    int showRepeatTemplates() const { return m_showRepeatTemplates; }
-    bool showRecentlyCompleted() const { return m_showRecentlyCompleted; }
-    QString swimLaneUID() const { return m_swimLaneUID; }
-    int rowLimit() const { return m_rowLimit; }
-    QMap<QString, int> searchFilters() const { return m_searchFilters; }
-    int groupingStyle() const { return m_groupingStyle; }
+    const TaskViewParameters &viewParameters() const { return m_view; }
+    QDateTime fromDate() const { return m_view.fromDate; }
+    QDateTime tillDate() const { return m_view.tillDate; }
+    int aidFlag() const { return m_view.aidflag; }
+    int completedFlag() const { return m_view.completedflag; }
+    int showTaskStructureFlag() const { return m_view.showTaskStructureFlag; }
+    int sortOrder() const { return m_view.sortOrder; }
+    int authenticationLevel() const { return m_view.authenticationLevel; }
+    int inPlaceSubfoldersFilter() const { return m_view.inPlaceSubfoldersFilter; }
+    int reviewScope() const { return m_view.reviewScope; }
+    int durationMin() const { return m_view.durationMin; }
+    int durationMax() const { return m_view.durationMax; }
+    int showRepeatTemplates() const { return m_view.showRepeatTemplates; }
+    bool showRecentlyCompleted() const { return m_view.showRecentlyCompleted; }
+    QString swimLaneUID() const { return m_view.swimLaneUID; }
+    int rowLimit() const { return m_view.rowLimit; }
+    QMap<QString, int> searchFilters() const { return m_view.searchFilters; }
+    int groupingStyle() const { return m_view.groupingStyle; }
 
     QModelIndex index(int row, int column, const QModelIndex &parent = QModelIndex()) const override;
     QModelIndex parent(const QModelIndex &index) const override;
@@ -631,15 +640,20 @@ private:
     // ---- Private helpers of the loading families -------------------------
     // The rows of a statement as task records, read to the end before the
     // caller goes on; one prepared query per distinct text during a load.
-    QList<QList<QVariant>> readTaskRecords(const SqlStatement &statement);
+    QVector<QVector<QVariant>> readTaskRecords(const SqlStatement &statement);
+    // The current result row as a task record (buildQListFromDBRecord's
+    // values, read by position once).
+    static QVector<QVariant> readTaskRow(const QSqlQuery &query);
     void beginLoad();
     void endLoad();
-    // Stored children of a task (completed and trashed ones included), from
-    // one grouped query per load.
+    // Stored children of the rows just read (completed and trashed ones
+    // included), for childCountForUID.
+    void readChildCounts(const QVector<QVector<QVariant>> &records);
     int childCountForUID(const QString &uid);
-    static QList<QVariant> headerRow(const QString &name, const QString &uid,
-                                     const QString &projectUid);
-    ActionItem *appendRow(ActionItem *parent, const QList<QVariant> &values);
+    QString groupName(const QString &projectUid);
+    static QVector<QVariant> headerRow(const QString &name, const QString &uid,
+                                       const QString &projectUid);
+    ActionItem *appendRow(ActionItem *parent, QVector<QVariant> values);
     // Takes a row out of the tree during a load; freed after the reset.
     void detachItem(ActionItem *item);
     QModelIndex indexForItem(ActionItem *item) const;
@@ -659,10 +673,11 @@ private:
     // lies in it.
     SqlStatement composeRepeatTemplateSQL(const QDateTime &from, const QDateTime &till,
                                           int completedflag, int authenticationLevel) const;
-    // "template UID" + separator + "repeat_dt" of every stored instance.
-    QSet<QString> materialisedOccurrences() const;
+    // "template UID" + separator + "repeat_dt" of the stored instances of
+    // these templates.
+    QSet<QString> materialisedOccurrences(const QStringList &templateUids) const;
     static QString occurrenceKey(const QString &templateUid, const QString &repeatDate);
-    static QList<QDateTime> occurrencesInWindow(const QList<QVariant> &record,
+    static QList<QDateTime> occurrencesInWindow(const QVector<QVariant> &record,
                                                 const QDateTime &from, const QDateTime &till);
     SqlStatement builtInListBody(const SqlStatement &columns, const QString &super_uid,
                                  const QString &selectedProjectUID, const QDateTime &fromDate,
@@ -675,12 +690,8 @@ private:
                                 const SqlStatement &scopeClause, int authenticationLevel,
                                 int durationMin, int durationMax) const;
 
-    QHash<QString, QSqlQuery> m_loadQueries;
-    QHash<QString, int> m_childCounts;
-    bool m_childCountsLoaded = false;
-    // Sub-folders being loaded as sections, so that a folder cycle ends.
-    QSet<QString> m_foldersOnPath;
-    int m_loadDepth = 0;
+    // The state of the load that is running; none between loads.
+    std::unique_ptr<ActionModelPrivate::LoadState> m_load;
 
 
     // ---- Private helpers of the editing family ---------------------------
@@ -749,28 +760,8 @@ private:
     PushQueue *m_privateCloudSyncController = nullptr; // not owned
     double m_iconScale = 0.0;
 
-    QString m_selectedProjectUID;
-    int m_loadflag = 0;
-    QString m_searchstring;
-    QDateTime m_fromDate;
-    QDateTime m_tillDate;
-    int m_aidflag = 7;
-    int m_completedflag = 1;
-    int m_showTaskStructureFlag = 0;
-    QString m_scopebarProjectUID;
-    QString m_scopebarContextUID;
-    int m_sortOrder = 0;
-    int m_authenticationLevel = 0;
-    int m_inPlaceSubfoldersFilter = 0;
-    int m_reviewScope = 7;
-    int m_durationMin = -1;
-    int m_durationMax = -1;
-    int m_showRepeatTemplates = 0;
-    bool m_showRecentlyCompleted = false;
-    QString m_swimLaneUID;
-    int m_rowLimit = -1;
-    QMap<QString, int> m_searchFilters;
-    int m_groupingStyle = 0;
+    // The view of this model; none of it changes after construction.
+    TaskViewParameters m_view;
 
     bool m_isFlatModel = true;
     QString m_lastErrorMessage;
@@ -779,8 +770,5 @@ private:
     // frees them, since views may still hold them until then.
     QList<ActionItem *> m_detachedItems;
 
-    // Task UIDs the loader has descended into since the last reload, shared
-    // by all task models; the set answers "seen already?" at once.
-    static QStringList s_treestack;
-    static QSet<QString> s_treestackSet;
+
 };

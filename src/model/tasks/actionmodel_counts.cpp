@@ -1,4 +1,5 @@
 #include "model/tasks/actionmodel.h"
+#include "model/tasks/actionmodel_p.h"
 
 #include "core/xaformats.h"
 #include "data/xadbhelper.h"
@@ -8,9 +9,10 @@
 
 #include <functional>
 
+using namespace ActionModelPrivate;
+
 namespace {
 
-const QString kNextSteps = QStringLiteral("INTERNAL REVIEW NEXT STEPS");
 
 // Minutes of a stored duration: whole minutes, or an older "d:h:m" text.
 int minutesOf(const ActionItem *item)
@@ -45,7 +47,7 @@ int ActionModel::getCountForModel(const QString &super_uid, const QString &selec
                                              searchstring, fromDate, tillDate, aidflag,
                                              completedflag, showTaskStructureFlag,
                                              scopebarProjectUID, scopebarContextUID,
-                                             m_authenticationLevel, durationMin, durationMax);
+                                             m_view.authenticationLevel, durationMin, durationMax);
     QSet<QString> counted;
     int count = 0;
     // In a project, inbox or context view a stored occurrence also counts
@@ -68,31 +70,36 @@ int ActionModel::getCountForModel(const QString &super_uid, const QString &selec
     }
 
     if (selectedProjectUID != kNextSteps || !fromDate.isValid() || !tillDate.isValid()
-        || !(m_reviewScope & 1))
+        || !(m_view.reviewScope & 1))
         return count;
 
     // The Next Actions window also holds the dates of repeating tasks that
     // no stored task stands for yet.
     const SqlStatement templates =
-        composeRepeatTemplateSQL(fromDate, tillDate, completedflag, m_authenticationLevel);
+        composeRepeatTemplateSQL(fromDate, tillDate, completedflag, m_view.authenticationLevel);
     // Read to the end first: a server connection reads a forward query row
     // by row and loses it when the instance query runs.
-    QList<QList<QVariant>> records;
+    QVector<QVector<QVariant>> records;
+    QStringList templateUids;
     {
         QSqlQuery query = execBound(templates.text(), templates.values());
-        while (query.next())
-            records.append(buildQListFromDBRecord(query, QString()));
+        while (query.next()) {
+            records.append(readTaskRow(query));
+            templateUids << records.last().at(UidColumn).toString();
+        }
     }
     QSet<QString> instances;
     bool instancesRead = false;
-    for (const QList<QVariant> &record : qAsConst(records)) {
+    const qint64 fromMs = fromDate.toMSecsSinceEpoch();
+    const qint64 tillMs = tillDate.toMSecsSinceEpoch();
+    for (const QVector<QVariant> &record : qAsConst(records)) {
         const QString uid = record.at(UidColumn).toString();
         if (counted.contains(uid))
             continue;
         bool countedByOccurrence = false;
         for (const QDateTime &occurrence : occurrencesInWindow(record, fromDate, tillDate)) {
             if (!instancesRead) {
-                instances = materialisedOccurrences();
+                instances = materialisedOccurrences(templateUids);
                 instancesRead = true;
             }
             if (instances.contains(occurrenceKey(uid, XAFormats::qDateTimeToSQLDate(occurrence))))
@@ -107,8 +114,9 @@ int ActionModel::getCountForModel(const QString &super_uid, const QString &selec
         const QString reviewText = record.at(ReviewDtColumn).toString();
         if (reviewText.isEmpty())
             continue;
-        const QDateTime review = XAFormats::sqlDateToQDateTime(reviewText);
-        if (review.isValid() && review >= fromDate && review <= tillDate) {
+        // Compared as instants: the stored text needs no local conversion.
+        const QDateTime review = XAFormats::sqlDateToUtcDateTime(reviewText);
+        if (review.isValid() && review.toMSecsSinceEpoch() >= fromMs && review.toMSecsSinceEpoch() <= tillMs) {
             counted.insert(uid);
             ++count;
         }

@@ -1,4 +1,5 @@
 #include "model/tasks/actionmodel.h"
+#include "model/tasks/actionmodel_p.h"
 
 #include "core/clock.h"
 #include "core/xaformats.h"
@@ -8,10 +9,11 @@
 
 #include <QSqlQuery>
 
+using namespace ActionModelPrivate;
+
 namespace {
 
 const QString kInbox = QStringLiteral("GLOBAL INBOX");
-const QString kSectionHeader = QStringLiteral("INTERNAL SECTION HEADER");
 
 QString nowText()
 {
@@ -22,14 +24,6 @@ QString nowText()
 QString textOrEmpty(const QString &text)
 {
     return text.isNull() ? QString(QLatin1String("")) : text;
-}
-
-QString placeholders(int count)
-{
-    QStringList marks;
-    for (int i = 0; i < count; ++i)
-        marks << QStringLiteral("?");
-    return marks.join(QStringLiteral(", "));
 }
 
 int toIntOrZero(const QVariant &value)
@@ -45,10 +39,10 @@ int toIntOrZero(const QVariant &value)
 
 QString ActionModel::viewDefaultProject() const
 {
-    const bool projectView = m_loadflag == 0 || m_loadflag == 3;
-    if (projectView && !m_selectedProjectUID.isEmpty()
-        && !m_selectedProjectUID.startsWith(QLatin1String("INTERNAL")))
-        return m_selectedProjectUID;
+    const bool projectView = m_view.loadflag == 0 || m_view.loadflag == 3;
+    if (projectView && !m_view.selectedProjectUID.isEmpty()
+        && !m_view.selectedProjectUID.startsWith(QLatin1String("INTERNAL")))
+        return m_view.selectedProjectUID;
     return kInbox;
 }
 
@@ -59,7 +53,7 @@ QString ActionModel::landingProject(const QString &project) const
     if (project.isEmpty() || project.startsWith(QLatin1String("INTERNAL"))
         || project == QLatin1String("NOPROJECTUID"))
         return kInbox;
-    if (m_loadflag == 1 && !projectExists(project))
+    if (m_view.loadflag == 1 && !projectExists(project))
         return kInbox;
     return project;
 }
@@ -195,10 +189,10 @@ QString ActionModel::appendRowAsSibling(int insertBeforeRow, const QModelIndex &
     if (uid.isEmpty())
         return {};
 
-    if (m_loadflag == 1) {
+    if (m_view.loadflag == 1) {
         // In a context view the task belongs to the context it was made in:
         // the sub-context of its section, or the shown one.
-        QString context = m_selectedProjectUID;
+        QString context = m_view.selectedProjectUID;
         const QModelIndex section = sectionHeaderForIndex(index);
         if (section.isValid() && itemForIndex(section)->data(UidColumn).toString() == kSectionHeader
             && !itemForIndex(section)->data(ProjectUidColumn).toString().isEmpty())
@@ -234,7 +228,7 @@ QString ActionModel::appendRowAsChild(int row, const QModelIndex &parent, int ai
                 || !isWritableTaskUID(parentUID);
         } else {
             parentNode = m_rootItem;
-            project = m_selectedProjectUID;
+            project = m_view.selectedProjectUID;
         }
     }
     if (!addToProject.isEmpty())
@@ -246,7 +240,7 @@ QString ActionModel::appendRowAsChild(int row, const QModelIndex &parent, int ai
     if (closedParent) {
         parentNode = m_rootItem;
         parentUID.clear();
-        project = m_selectedProjectUID;
+        project = m_view.selectedProjectUID;
         position = nextSectionStartsAtRow(index(0, 0), false);
     }
     project = landingProject(project);

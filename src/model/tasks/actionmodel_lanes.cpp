@@ -1,4 +1,5 @@
 #include "model/tasks/actionmodel.h"
+#include "model/tasks/actionmodel_p.h"
 
 #include "core/clock.h"
 #include "core/xaformats.h"
@@ -9,11 +10,12 @@
 #include <QCoreApplication>
 #include <QSqlQuery>
 
+using namespace ActionModelPrivate;
+
 namespace {
 
 const QString kLaneTable = QStringLiteral("aikanbanstreams");
 const QString kBoardOrderTable = QStringLiteral("aikanbanstreamsorting");
-const QString kBacklog = QStringLiteral("INTERNAL SWIMLANE BACKLOG");
 const QString kAddList = QStringLiteral("INTERNAL ADD LIST");
 
 const QString kLaneTasks =

@@ -81,7 +81,7 @@ SqlStatement ActionModel::builtInListBody(const SqlStatement &columns, const QSt
         if (start.isValid() || end.isValid()) {
             bool first = true;
             for (const auto &entry : kReviewColumns) {
-                if (!(m_reviewScope & entry.bit))
+                if (!(m_view.reviewScope & entry.bit))
                     continue;
                 body += first ? QStringLiteral(" and (") : QStringLiteral(" or ");
                 body += composeSQLDateFilter(QLatin1String(entry.column), start, end, completedflag);
@@ -91,7 +91,7 @@ SqlStatement ActionModel::builtInListBody(const SqlStatement &columns, const QSt
                 body += QStringLiteral(")");
         } else {
             for (const auto &entry : kReviewColumns) {
-                if (m_reviewScope & entry.bit)
+                if (m_view.reviewScope & entry.bit)
                     body += QStringLiteral(" and ") + QLatin1String(entry.column) + QStringLiteral(" is null ");
             }
             body += QLatin1Char(' ') + completionCondition(completedflag);

@@ -1,23 +1,25 @@
 #include "model/tasks/actionmodel.h"
+#include "model/tasks/actionmodel_p.h"
 
 #include "core/clock.h"
 #include "core/xadebug.h"
 #include "core/xaformats.h"
 #include "data/dbtransaction.h"
 #include "model/tasks/logging.h"
+#include "data/xadbhelper.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
 
+using namespace ActionModelPrivate;
+
 namespace {
 
-const QString kNextSteps = QStringLiteral("INTERNAL REVIEW NEXT STEPS");
-
-// Every stored child, completed and trashed ones included, counted once per
-// load instead of once per shown row.
+// The stored children of the rows just read, completed and trashed ones
+// included: one grouped statement per batch of shown rows instead of one
+// per row, and never a count of the whole table.
 const char *const kChildCounts =
-    "select super_uid, count(*) from aiitems where super_uid is not null and super_uid <> ''"
-    " group by super_uid";
+    "select super_uid, count(*) from aiitems where super_uid in (%1) group by super_uid";
 
 constexpr int kRecentlyCompletedRows = 14;
 
@@ -33,20 +35,51 @@ bool runsRepeatStepAsPanel(const QString &uid)
 
 } // namespace
 
+QString ActionModelPrivate::placeholders(int n)
+{
+    QString text;
+    text.reserve(3 * n);
+    for (int i = 0; i < n; ++i)
+        text += i == 0 ? QStringLiteral("?") : QStringLiteral(", ?");
+    return text;
+}
+
+bool ActionModelPrivate::forEachRowOfUIDs(const QSqlDatabase &db, const QString &text,
+                                          const QVariantList &leading, const QStringList &uids,
+                                          const std::function<void(const QSqlQuery &)> &row)
+{
+    QSqlDatabase connection = db;
+    bool ok = true;
+    for (int start = 0; start < uids.size(); start += kBindBatch) {
+        const int count = qMin(kBindBatch, int(uids.size()) - start);
+        QVariantList values = leading;
+        values.reserve(leading.size() + count);
+        for (int i = start; i < start + count; ++i)
+            values << uids.at(i);
+        QSqlQuery query(connection);
+        query.setForwardOnly(true);
+        if (!XADBHelper::exec(query, connection, text.arg(placeholders(count)), values)) {
+            ok = false;
+            continue;
+        }
+        while (query.next())
+            row(query);
+    }
+    return ok;
+}
+
 void ActionModel::reloadItems()
 {
-    XADebug() << "ActionModel::reloadItems" << m_selectedProjectUID;
+    XADebug() << "ActionModel::reloadItems" << m_view.selectedProjectUID;
     beginResetModel();
-    while (ActionItem *row = m_rootItem->child(0)) {
-        m_rootItem->removeChild(row);
+    const QVector<ActionItem *> rows = m_rootItem->takeChildren();
+    m_detachedItems.reserve(m_detachedItems.size() + rows.size());
+    for (ActionItem *row : rows)
         m_detachedItems.append(row);
-    }
-    s_treestack.clear();
-    s_treestackSet.clear();
-    setupModelDataFromDatabase(m_db, m_rootItem, QString(), m_selectedProjectUID, m_loadflag, 0,
-                               m_searchstring, m_fromDate, m_tillDate, m_aidflag, m_completedflag,
-                               m_showTaskStructureFlag, m_scopebarProjectUID, m_scopebarContextUID,
-                               m_authenticationLevel, m_durationMin, m_durationMax);
+    setupModelDataFromDatabase(m_db, m_rootItem, QString(), m_view.selectedProjectUID, m_view.loadflag, 0,
+                               m_view.searchstring, m_view.fromDate, m_view.tillDate, m_view.aidflag, m_view.completedflag,
+                               m_view.showTaskStructureFlag, m_view.scopebarProjectUID, m_view.scopebarContextUID,
+                               m_view.authenticationLevel, m_view.durationMin, m_view.durationMax);
     endResetModel();
     // Views let go of the old rows at the end of the reset; only now may
     // they be freed.
@@ -55,45 +88,83 @@ void ActionModel::reloadItems()
 
 void ActionModel::beginLoad()
 {
-    if (m_loadDepth++ > 0)
-        return;
-    m_childCounts.clear();
-    m_childCountsLoaded = false;
-    m_foldersOnPath.clear();
+    // The outermost call owns the load; nested levels share it.
+    if (!m_load)
+        m_load = std::make_unique<LoadState>();
+    ++m_load->depth;
 }
 
 void ActionModel::endLoad()
 {
-    if (--m_loadDepth > 0)
+    if (--m_load->depth > 0)
         return;
-    // Prepared statements and counts belong to one load: the next one sees
-    // the database as it is then.
-    for (QSqlQuery &query : m_loadQueries)
+    // Prepared statements, counts and the visited set belong to one load:
+    // the next one sees the database as it is then.
+    for (QSqlQuery &query : m_load->queries)
         query.finish();
-    m_loadQueries.clear();
-    m_childCounts.clear();
-    m_childCounts.squeeze();
-    m_childCountsLoaded = false;
+    m_load.reset();
 }
 
-QList<QList<QVariant>> ActionModel::readTaskRecords(const SqlStatement &statement)
+QVector<QVariant> ActionModel::readTaskRow(const QSqlQuery &query)
 {
-    QList<QList<QVariant>> records;
+    // The query leads with uid, name, type; the record with name, type, uid.
+    // Text columns are taken as they come; NULL and other types become text
+    // as buildQListFromDBRecord makes them.
+    // The small numbers of the flag, priority and type columns share one
+    // text each instead of one per row.
+    static const QVector<QVariant> kSmallNumbers = [] {
+        QVector<QVariant> texts;
+        for (int n = 0; n < 128; ++n)
+            texts << QVariant(QString::number(n));
+        return texts;
+    }();
+    QVector<QVariant> values(TaskColumnCount);
+    auto text = [&query](int column) {
+        QVariant value = query.value(column);
+        switch (value.type()) {
+        case QVariant::String:
+            return value;
+        case QVariant::LongLong:
+        case QVariant::Int: {
+            const qlonglong number = value.toLongLong();
+            if (number >= 0 && number < kSmallNumbers.size())
+                return kSmallNumbers.at(int(number));
+            break;
+        }
+        default:
+            break;
+        }
+        return QVariant(value.isNull() ? QString() : value.toString());
+    };
+    values[NameColumn] = text(1);
+    values[TypeColumn] = text(2);
+    values[UidColumn] = text(0);
+    for (int column = ProjectUidColumn; column < TaskColumnCount; ++column)
+        values[column] = text(column);
+    return values;
+}
+
+QVector<QVector<QVariant>> ActionModel::readTaskRecords(const SqlStatement &statement)
+{
+    QVector<QVector<QVariant>> records;
     if (statement.isEmpty() || !m_db.isOpen())
         return records;
-    // A nested level runs the same text with other values: prepare it once.
-    auto it = m_loadQueries.find(statement.text());
-    if (it == m_loadQueries.end()) {
+    // Outside a load (a count, a one-off read) the statement is prepared for
+    // this call only.
+    LoadState scratch;
+    LoadState &load = m_load ? *m_load : scratch;
+    auto it = load.queries.find(statement.text());
+    if (it == load.queries.end()) {
         QSqlQuery query(m_db);
         query.setForwardOnly(true);
         if (!query.prepare(statement.text())) {
             qCWarning(lcModelTasks) << "ActionModel: cannot prepare" << statement.text() << query.lastError().text();
             DBTransaction::noteFailure(m_db, query.lastError().text());
             // A failing text is not prepared again during this load.
-            m_loadQueries.insert(statement.text(), QSqlQuery());
+            load.queries.insert(statement.text(), QSqlQuery());
             return records;
         }
-        it = m_loadQueries.insert(statement.text(), query);
+        it = load.queries.insert(statement.text(), query);
     }
     QSqlQuery &query = it.value();
     if (query.lastQuery().isEmpty())
@@ -106,27 +177,37 @@ QList<QList<QVariant>> ActionModel::readTaskRecords(const SqlStatement &statemen
         return records;
     }
     while (query.next())
-        records.append(buildQListFromDBRecord(query, QString()));
+        records.append(readTaskRow(query));
     query.finish();
     return records;
 }
 
-int ActionModel::childCountForUID(const QString &uid)
+void ActionModel::readChildCounts(const QVector<QVector<QVariant>> &records)
 {
-    if (!m_childCountsLoaded) {
-        m_childCountsLoaded = true;
-        QSqlQuery query = execBound(QLatin1String(kChildCounts), {});
-        while (query.next())
-            m_childCounts.insert(query.value(0).toString(), query.value(1).toInt());
+    QStringList unknown;
+    unknown.reserve(records.size());
+    for (const QVector<QVariant> &record : records) {
+        const QString uid = record.at(UidColumn).toString();
+        if (!uid.isEmpty() && !m_load->childCounts.contains(uid)) {
+            m_load->childCounts.insert(uid, 0);
+            unknown << uid;
+        }
     }
-    return m_childCounts.value(uid, 0);
+    forEachRowOfUIDs(m_db, QLatin1String(kChildCounts), {}, unknown, [this](const QSqlQuery &query) {
+        m_load->childCounts.insert(query.value(0).toString(), query.value(1).toInt());
+    });
 }
 
-QList<QVariant> ActionModel::headerRow(const QString &name, const QString &uid,
-                                       const QString &projectUid)
+int ActionModel::childCountForUID(const QString &uid)
+{
+    return m_load ? m_load->childCounts.value(uid, 0) : 0;
+}
+
+QVector<QVariant> ActionModel::headerRow(const QString &name, const QString &uid,
+                                         const QString &projectUid)
 {
     // 27 values: no kanban_uid; the field names stand in columns 4 to 26.
-    QList<QVariant> values;
+    QVector<QVariant> values;
     values.reserve(KanbanUidColumn);
     values << name << QStringLiteral("I") << uid << projectUid;
     for (int column = PriorityColumn; column < KanbanUidColumn; ++column)
@@ -134,9 +215,9 @@ QList<QVariant> ActionModel::headerRow(const QString &name, const QString &uid,
     return values;
 }
 
-ActionItem *ActionModel::appendRow(ActionItem *parent, const QList<QVariant> &values)
+ActionItem *ActionModel::appendRow(ActionItem *parent, QVector<QVariant> values)
 {
-    auto *item = new ActionItem(values, parent);
+    auto *item = new ActionItem(std::move(values), parent);
     parent->appendChild(item);
     return item;
 }
@@ -147,6 +228,15 @@ void ActionModel::detachItem(ActionItem *item)
         return;
     item->parent()->removeChild(item);
     m_detachedItems.append(item);
+}
+
+QString ActionModel::groupName(const QString &projectUid)
+{
+    // One lookup per project of the list, not one per group row.
+    auto it = m_load->projectNames.find(projectUid);
+    if (it == m_load->projectNames.end())
+        it = m_load->projectNames.insert(projectUid, getProjectNameForProjectUID(projectUid, true));
+    return it.value();
 }
 
 void ActionModel::setupModelDataFromDatabase(QSqlDatabase db, ActionItem *parent, QString super_uid,
@@ -166,58 +256,108 @@ void ActionModel::setupModelDataFromDatabase(QSqlDatabase db, ActionItem *parent
 
     // 1. A scope-bar context lists the rows flat.
     const int effectiveFlat = scopebarContextUID.isEmpty() ? showTaskStructureFlag : 1;
+    const bool loadSubtasks = searchstring.isEmpty() && options == 0 && effectiveFlat == 0
+        && modelSupportsSubtasks(selectedProjectUID, loadflag);
+    // A project, the inbox or a shared project is read whole in one
+    // statement: its level statement without the parent condition returns
+    // the rows of every depth, each level in the order its own statement
+    // would give, and the tree is put together from the parent column. A
+    // row limit counts per level, so a limited view goes level by level.
+    const bool wholeTree = loadSubtasks && super_uid.isEmpty() && selectedProjectUID != kNextSteps
+        && m_view.rowLimit <= 0;
 
-    // 2. The rows of this level.
-    const QList<QList<QVariant>> records = readTaskRecords(
+    // 2. The rows of this level (of every level below it, read whole).
+    const QVector<QVector<QVariant>> records = readTaskRecords(
         composeModelSQL(false, super_uid, selectedProjectUID, loadflag, options, searchstring,
-                        fromDate, tillDate, aidflag, completedflag, effectiveFlat,
+                        fromDate, tillDate, aidflag, completedflag, wholeTree ? 1 : effectiveFlat,
                         scopebarProjectUID, scopebarContextUID, authenticationLevel, durationMin,
                         durationMax));
 
     // 3./4. Task rows, group rows and the subtasks of each row right below it.
-    const bool loadSubtasks = searchstring.isEmpty() && options == 0 && effectiveFlat == 0
-        && modelSupportsSubtasks(selectedProjectUID, loadflag);
-    const bool grouped = m_groupingStyle == 1 && parent == m_rootItem;
+    const bool grouped = m_view.groupingStyle == 1 && parent == m_rootItem;
     QString lastGroupProject;
-    for (const QList<QVariant> &record : records) {
+    auto appendGroupRow = [&](const QVector<QVariant> &record) {
+        if (!grouped)
+            return;
         const QString projectUid = record.at(ProjectUidColumn).toString();
-        if (grouped && projectUid != lastGroupProject) {
-            appendRow(parent, headerRow(getProjectNameForProjectUID(projectUid, true),
-                                        QStringLiteral("INTERNAL GROUPING HEADER"), projectUid));
-            lastGroupProject = projectUid;
+        if (projectUid == lastGroupProject)
+            return;
+        appendRow(parent, headerRow(groupName(projectUid),
+                                    QStringLiteral("INTERNAL GROUPING HEADER"), projectUid));
+        lastGroupProject = projectUid;
+    };
+
+    if (wholeTree) {
+        QVector<int> top;
+        QHash<QString, QVector<int>> children;
+        for (int i = 0; i < records.size(); ++i) {
+            const QString superUid = records.at(i).at(SuperUidColumn).toString();
+            if (superUid == super_uid)
+                top.append(i);
+            else
+                children[superUid].append(i);
         }
-        ActionItem *row = appendRow(parent, record);
-        if (!loadSubtasks)
-            continue;
-        const QString uid = record.at(UidColumn).toString();
-        if (childCountForUID(uid) < 1)
-            continue;
-        if (selectedProjectUID == kNextSteps) {
-            // Each task's subtasks as its own project holds them, without the
-            // window.
-            if (projectUid.startsWith(QLatin1String("INTERNAL")))
+        parent->reserveChildren(parent->childCount() + top.size());
+        std::function<void(ActionItem *, const QVector<int> &)> appendLevel =
+            [&](ActionItem *level, const QVector<int> &rows) {
+                for (int i : rows) {
+                    const QVector<QVariant> &record = records.at(i);
+                    if (level == parent)
+                        appendGroupRow(record);
+                    ActionItem *row = appendRow(level, record);
+                    const QString uid = record.at(UidColumn).toString();
+                    const auto below = children.constFind(uid);
+                    if (below == children.constEnd())
+                        continue;
+                    // A task is descended into once per load, so a row met a
+                    // second time keeps no children.
+                    if (m_load->descended.contains(uid))
+                        continue;
+                    m_load->descended.insert(uid);
+                    row->reserveChildren(below->size());
+                    appendLevel(row, below.value());
+                }
+            };
+        appendLevel(parent, top);
+    } else {
+        if (loadSubtasks)
+            readChildCounts(records);
+        parent->reserveChildren(parent->childCount() + records.size());
+        for (const QVector<QVariant> &record : records) {
+            appendGroupRow(record);
+            ActionItem *row = appendRow(parent, record);
+            if (!loadSubtasks)
                 continue;
-            setupModelDataFromDatabase(m_db, row, uid, projectUid, loadflag, options, searchstring,
-                                       QDateTime(), QDateTime(), aidflag, completedflag, 0,
-                                       scopebarProjectUID, scopebarContextUID, authenticationLevel,
-                                       -1, -1);
-            continue;
+            const QString uid = record.at(UidColumn).toString();
+            if (childCountForUID(uid) < 1)
+                continue;
+            const QString projectUid = record.at(ProjectUidColumn).toString();
+            if (selectedProjectUID == kNextSteps) {
+                // Each task's subtasks as its own project holds them, without
+                // the window.
+                if (projectUid.startsWith(kInternal))
+                    continue;
+                setupModelDataFromDatabase(m_db, row, uid, projectUid, loadflag, options, searchstring,
+                                           QDateTime(), QDateTime(), aidflag, completedflag, 0,
+                                           scopebarProjectUID, scopebarContextUID, authenticationLevel,
+                                           -1, -1);
+                continue;
+            }
+            // A task is descended into once per load, so a super_uid cycle
+            // ends at the first task met again.
+            if (m_load->descended.contains(uid))
+                continue;
+            m_load->descended.insert(uid);
+            setupModelDataFromDatabase(m_db, row, uid, selectedProjectUID, loadflag, options,
+                                       searchstring, fromDate, tillDate, aidflag, completedflag, 0,
+                                       scopebarProjectUID, scopebarContextUID, authenticationLevel, -1,
+                                       -1);
         }
-        // A task is descended into once per reload, so a super_uid cycle ends
-        // at the first task met again.
-        if (s_treestackSet.contains(uid))
-            continue;
-        s_treestack.append(uid);
-        s_treestackSet.insert(uid);
-        setupModelDataFromDatabase(m_db, row, uid, selectedProjectUID, loadflag, options,
-                                   searchstring, fromDate, tillDate, aidflag, completedflag, 0,
-                                   scopebarProjectUID, scopebarContextUID, authenticationLevel, -1,
-                                   -1);
     }
 
     // 5. Sub-folders as sections, or as rows of the list under a scope bar.
-    const bool subprojects = (m_inPlaceSubfoldersFilter & 1) && (loadflag == 0 || loadflag == 3);
-    const bool subcontexts = (m_inPlaceSubfoldersFilter & 2) && loadflag == 1;
+    const bool subprojects = (m_view.inPlaceSubfoldersFilter & 1) && (loadflag == 0 || loadflag == 3);
+    const bool subcontexts = (m_view.inPlaceSubfoldersFilter & 2) && loadflag == 1;
     if (super_uid.isEmpty() && searchstring.isEmpty() && (subprojects || subcontexts))
         appendSubfolderSections(parent, selectedProjectUID, loadflag, options, searchstring,
                                 fromDate, tillDate, aidflag, completedflag, effectiveFlat,
@@ -229,17 +369,18 @@ void ActionModel::setupModelDataFromDatabase(QSqlDatabase db, ActionItem *parent
                       getEndDateTime(selectedProjectUID), completedflag, authenticationLevel,
                       scopebarProjectUID, scopebarContextUID);
     } else if (selectedProjectUID == kNextSteps && fromDate.isValid() && tillDate.isValid()
-               && (m_reviewScope & 1)) {
+               && (m_view.reviewScope & 1)) {
         runRepeatStep(parent, selectedProjectUID, fromDate, tillDate, completedflag,
                       authenticationLevel, scopebarProjectUID, scopebarContextUID);
     }
 
     // 7. Recently Completed.
-    if (m_showRecentlyCompleted && super_uid.isEmpty())
+    if (m_view.showRecentlyCompleted && super_uid.isEmpty())
         appendRecentlyCompleted(parent, selectedProjectUID, fromDate, tillDate);
 
     // 8. The check at the end of the outermost call is the one that stands.
-    _isFlatModelCheck();
+    if (m_load->depth == 1)
+        _isFlatModelCheck();
     endLoad();
 }
 
@@ -257,9 +398,9 @@ void ActionModel::appendSubfolderSections(ActionItem *parent, const QString &sel
         : getSubcontextUIDListForContextUID(selectedProjectUID, true);
     // Folders can name each other as parent in synced data: a folder already
     // being loaded further up is not entered again.
-    m_foldersOnPath.insert(selectedProjectUID);
+    m_load->foldersOnPath.insert(selectedProjectUID);
     for (const QString &folder : folders) {
-        if (m_foldersOnPath.contains(folder))
+        if (m_load->foldersOnPath.contains(folder))
             continue;
         ActionItem *target = parent;
         if (scopebarProjectUID.isEmpty() && scopebarContextUID.isEmpty()) {
@@ -272,7 +413,7 @@ void ActionModel::appendSubfolderSections(ActionItem *parent, const QString &sel
                                    scopebarProjectUID, scopebarContextUID, authenticationLevel, -1,
                                    -1);
     }
-    m_foldersOnPath.remove(selectedProjectUID);
+    m_load->foldersOnPath.remove(selectedProjectUID);
 }
 
 void ActionModel::appendRecentlyCompleted(ActionItem *parent, const QString &selectedProjectUID,
@@ -297,12 +438,13 @@ void ActionModel::appendRecentlyCompleted(ActionItem *parent, const QString &sel
         sql.append(QStringLiteral(" and completed_dt <=?"), XAFormats::qDateTimeToSQLDate(tillDate));
     }
     sql.append(QStringLiteral(" order by completed_dt desc, ai.id desc limit ?"), kRecentlyCompletedRows);
-    const QList<QList<QVariant>> records = readTaskRecords(sql);
+    const QVector<QVector<QVariant>> records = readTaskRecords(sql);
     if (records.isEmpty())
         return;
     ActionItem *section = appendRow(
         parent, headerRow(tr("Recently Completed"),
                           QStringLiteral("INTERNAL RECENTLY COMPLETED"), selectedProjectUID));
-    for (const QList<QVariant> &record : records)
+    section->reserveChildren(records.size());
+    for (const QVector<QVariant> &record : records)
         appendRow(section, record);
 }

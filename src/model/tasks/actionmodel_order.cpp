@@ -1,4 +1,5 @@
 #include "model/tasks/actionmodel.h"
+#include "model/tasks/actionmodel_p.h"
 
 #include "core/xadebug.h"
 #include "core/xaformats.h"
@@ -8,6 +9,8 @@
 #include <QSqlQuery>
 
 #include <utility>
+
+using namespace ActionModelPrivate;
 
 namespace {
 
@@ -20,7 +23,6 @@ const QString kSelectRows = QStringLiteral("select id, uid from aiitemsorting");
 
 // Rows after this one are not numbered: the list of recently completed
 // tasks keeps its own order.
-const QString kRecentlyCompleted = QStringLiteral("INTERNAL RECENTLY COMPLETED");
 
 // A text stored as the empty text, never as NULL (a null QString binds as NULL).
 QString textNotNull(const QString &text)

@@ -1,4 +1,5 @@
 #include "model/tasks/actionmodel.h"
+#include "model/tasks/actionmodel_p.h"
 
 #include "core/xaformats.h"
 
@@ -6,9 +7,22 @@
 
 #include <functional>
 
+using namespace ActionModelPrivate;
+
 namespace {
 
-const QString kDisplayNone = QStringLiteral("INTERNAL DISPLAY NONE");
+// The stored instances of the templates of a load, deleted or completed
+// ones too.
+const char *const kInstancesOfTemplates =
+    "select repeat_super_uid, repeat_dt from aiitems where repeat_super_uid in (%1)"
+    " and repeat_dt is not null";
+
+// The live contexts linked to the templates of a load, as
+// getContextUIDListForActionUID(uid, "ALL") reads them one by one.
+const char *const kLiveContextsOfTasks =
+    "select ic.itemuid, cs.uid from aicontexts cs, aiitemcontext ic where cs.uid = ic.contextuid"
+    " and (cs.deleted_flag=0 or cs.deleted_flag is null)"
+    " and (ic.deleted_flag=0 or ic.deleted_flag is null) and ic.itemuid in (%1)";
 
 } // namespace
 
@@ -43,21 +57,19 @@ QString ActionModel::occurrenceKey(const QString &templateUid, const QString &re
     return templateUid + QChar(0x1f) + repeatDate;
 }
 
-QSet<QString> ActionModel::materialisedOccurrences() const
+QSet<QString> ActionModel::materialisedOccurrences(const QStringList &templateUids) const
 {
-    // Every stored instance, deleted or completed ones too: one query per
-    // load instead of one per shown occurrence.
+    // Only the instances of the templates at hand: the statement follows
+    // the rows shown, not the size of the table.
     QSet<QString> keys;
-    QSqlQuery query = execBound(QStringLiteral("select repeat_super_uid, repeat_dt from aiitems"
-                                               " where repeat_super_uid is not null and"
-                                               " repeat_super_uid <> '' and repeat_dt is not null"),
-                                {});
-    while (query.next())
-        keys.insert(occurrenceKey(query.value(0).toString(), query.value(1).toString()));
+    forEachRowOfUIDs(m_db, QLatin1String(kInstancesOfTemplates), {}, templateUids,
+                     [&keys](const QSqlQuery &query) {
+                         keys.insert(occurrenceKey(query.value(0).toString(), query.value(1).toString()));
+                     });
     return keys;
 }
 
-QList<QDateTime> ActionModel::occurrencesInWindow(const QList<QVariant> &record,
+QList<QDateTime> ActionModel::occurrencesInWindow(const QVector<QVariant> &record,
                                                   const QDateTime &from, const QDateTime &till)
 {
     // Each further search starts at the previous occurrence and asks for a
@@ -74,20 +86,35 @@ void ActionModel::runRepeatStep(ActionItem *parent, const QString &selectedProje
                                 const QString &scopebarProjectUID,
                                 const QString &scopebarContextUID)
 {
-    const QList<QList<QVariant>> templates = readTaskRecords(
+    const QVector<QVector<QVariant>> templates = readTaskRecords(
         composeRepeatTemplateSQL(windowStart, windowEnd, completedflag, authenticationLevel));
     if (templates.isEmpty())
         return;
-    const QSet<QString> instances = materialisedOccurrences();
+    QStringList templateUids;
+    templateUids.reserve(templates.size());
+    for (const QVector<QVariant> &record : templates)
+        templateUids << record.at(UidColumn).toString();
+    const QSet<QString> instances = materialisedOccurrences(templateUids);
+    // Under a scope-bar context: the live contexts of every template, read
+    // together.
+    QHash<QString, QSet<QString>> contextsOfTemplate;
+    if (!scopebarContextUID.isEmpty())
+        forEachRowOfUIDs(m_db, QLatin1String(kLiveContextsOfTasks), {}, templateUids,
+                         [&contextsOfTemplate](const QSqlQuery &query) {
+                             contextsOfTemplate[query.value(0).toString()].insert(query.value(1).toString());
+                         });
 
-    // The rows of every UID in tree order, gathered once: a search of the
-    // whole tree per template costs seconds in a long list. A row counts
-    // while neither it nor a row above it has been taken out.
+    // The rows of the templates' UIDs in tree order, gathered once: a search
+    // of the whole tree per template costs seconds in a long list. A row
+    // counts while neither it nor a row above it has been taken out.
+    const QSet<QString> templateUidSet(templateUids.cbegin(), templateUids.cend());
     QHash<QString, QList<ActionItem *>> rowsByUid;
     std::function<void(ActionItem *)> gather = [&](ActionItem *node) {
         for (int row = 0; row < node->childCount(); ++row) {
             ActionItem *child = node->child(row);
-            rowsByUid[child->data(UidColumn).toString()].append(child);
+            const QString uid = child->data(UidColumn).toString();
+            if (templateUidSet.contains(uid))
+                rowsByUid[uid].append(child);
             gather(child);
         }
     };
@@ -107,17 +134,22 @@ void ActionModel::runRepeatStep(ActionItem *parent, const QString &selectedProje
         }
         return nullptr;
     };
-    // A row put on top is the first of its UID in tree order.
-    auto insertOnTop = [&](const QList<QVariant> &values) {
+    // A row put on top is the first of its UID in tree order. The rows go
+    // on top together at the end (the last one first), so that thousands of
+    // occurrences do not each shift the whole list.
+    QVector<ActionItem *> onTop;
+    auto insertOnTop = [&](const QVector<QVariant> &values) {
         auto *row = new ActionItem(values, m_rootItem);
-        m_rootItem->insertChild(0, row);
+        onTop.append(row);
         rowsByUid[values.at(UidColumn).toString()].prepend(row);
     };
+    const qint64 windowStartMs = windowStart.toMSecsSinceEpoch();
+    const qint64 windowEndMs = windowEnd.toMSecsSinceEpoch();
     const bool templateSection = selectedProjectUID == QLatin1String("INTERNAL REVIEW NEXT STEPS")
-        && m_showRepeatTemplates;
+        && m_view.showRepeatTemplates;
     ActionItem *section = nullptr;
 
-    for (const QList<QVariant> &record : templates) {
+    for (const QVector<QVariant> &record : templates) {
         const QString uid = record.at(UidColumn).toString();
         // The template's own row, if the view shows it. It is taken out of
         // the tree silently: a reset is running, and views hear of the new
@@ -127,19 +159,19 @@ void ActionModel::runRepeatStep(ActionItem *parent, const QString &selectedProje
             if (!existing)
                 return;
             removed.insert(existing);
-            detachItem(existing);
             existing = nullptr;
         };
 
         if (scopebarContextUID == kDisplayNone) {
             // Only templates without a live context, as the view lists them.
-            if (!getContextUIDListForActionUID(uid, QStringLiteral("ALL")).isEmpty())
+            if (contextsOfTemplate.contains(uid))
                 continue;
         } else if (!scopebarContextUID.isEmpty()
-                   && !getContextUIDListForActionUID(uid, QStringLiteral("ALL")).contains(scopebarContextUID)) {
+                   && !contextsOfTemplate.value(uid).contains(scopebarContextUID)) {
             continue;
         }
-        if (!scopebarProjectUID.isEmpty() && getProjectUIDForActionUID(uid) != scopebarProjectUID)
+        // The template's project as just read with it.
+        if (!scopebarProjectUID.isEmpty() && record.at(ProjectUidColumn).toString() != scopebarProjectUID)
             continue;
 
         const QList<QDateTime> occurrences = occurrencesInWindow(record, windowStart, windowEnd);
@@ -159,7 +191,7 @@ void ActionModel::runRepeatStep(ActionItem *parent, const QString &selectedProje
                 if (instances.contains(occurrenceKey(uid, text)))
                     continue;
                 removeExisting();
-                QList<QVariant> values = record;
+                QVector<QVariant> values = record;
                 values[RepeatDtColumn] = text;
                 insertOnTop(values);
             }
@@ -171,12 +203,16 @@ void ActionModel::runRepeatStep(ActionItem *parent, const QString &selectedProje
         const QString reviewText = record.at(ReviewDtColumn).toString();
         if (reviewText.isEmpty())
             continue;
-        const QDateTime review = XAFormats::sqlDateToQDateTime(reviewText);
-        if (!review.isValid() || review < windowStart || review > windowEnd)
+        // Compared as instants: the stored text needs no local conversion.
+        const QDateTime review = XAFormats::sqlDateToUtcDateTime(reviewText);
+        if (!review.isValid())
+            continue;
+        const qint64 reviewMs = review.toMSecsSinceEpoch();
+        if (reviewMs < windowStartMs || reviewMs > windowEndMs)
             continue;
         removeExisting();
         insertOnTop(record);
-        if (m_showRepeatTemplates) {
+        if (m_view.showRepeatTemplates) {
             auto *copy = new ActionItem(record, parent);
             if (section)
                 parent->insertChild(section->row(), copy);
@@ -184,6 +220,23 @@ void ActionModel::runRepeatStep(ActionItem *parent, const QString &selectedProje
                 parent->appendChild(copy);
         }
     }
+
+    // The rows taken out leave their parents together, one pass per parent;
+    // rows put on top and taken out again never entered the tree.
+    QHash<ActionItem *, QSet<ActionItem *>> removedByParent;
+    for (const ActionItem *item : qAsConst(removed))
+        removedByParent[item->parent()].insert(const_cast<ActionItem *>(item));
+    for (auto it = removedByParent.begin(); it != removedByParent.end(); ++it)
+        it.key()->removeChildren(it.value());
+    for (const ActionItem *item : qAsConst(removed))
+        m_detachedItems.append(const_cast<ActionItem *>(item));
+    QVector<ActionItem *> rows;
+    rows.reserve(onTop.size());
+    for (auto it = onTop.crbegin(); it != onTop.crend(); ++it) {
+        if (!removed.contains(*it))
+            rows.append(*it);
+    }
+    m_rootItem->insertChildren(0, rows);
 }
 
 void ActionModel::updateVisibleRepeatInstances(ActionItem *item, const QString &uid, int column,

@@ -1,4 +1,5 @@
 #include "model/tasks/actionmodel.h"
+#include "model/tasks/actionmodel_p.h"
 
 #include "core/clock.h"
 #include "core/xaformats.h"
@@ -9,13 +10,11 @@
 // the server's default, and equal keys fall back to the order of creation so
 // that both list the same rows in the same order.
 
+using namespace ActionModelPrivate;
+
 namespace {
 
-const QString kInternal = QStringLiteral("INTERNAL");
-const QString kNextSteps = QStringLiteral("INTERNAL REVIEW NEXT STEPS");
 const QString kDuration = QStringLiteral("INTERNAL REVIEW DURATION");
-const QString kBacklog = QStringLiteral("INTERNAL SWIMLANE BACKLOG");
-const QString kDisplayNone = QStringLiteral("INTERNAL DISPLAY NONE");
 
 // Sort orders 0 to 6 of the project form (unqualified) and of the other forms
 // (qualified with "ai.").
@@ -177,33 +176,33 @@ SqlStatement ActionModel::composeSQLColumns(bool justCount, const QString &prefi
         return columns;
 
     // A stored file may hold a position twice; the smallest one counts.
-    if (m_loadflag == 4) {
+    if (m_view.loadflag == 4) {
         columns += QStringLiteral(", coalesce((select min(sorting) from aikanbanstreamsorting aso where"
                                   " aso.ASSOC_TYPE='K' and aso.ASSOC_TARGET=")
             + q + QStringLiteral("uid");
-        columns.append(QStringLiteral(" and aso.aikanbanstreams_uid=?"), m_swimLaneUID);
+        columns.append(QStringLiteral(" and aso.aikanbanstreams_uid=?"), m_view.swimLaneUID);
         columns += QStringLiteral("), 999999999) as manualOrder ");
         return columns;
     }
     columns += QStringLiteral(", coalesce((select min(sorting) from aiitemsorting aso where ");
-    if (!m_selectedProjectUID.startsWith(kInternal)) {
-        if (m_loadflag == 1)
-            columns.append(QStringLiteral(" aso.aitype='C' and aso.aiprojects_uid=?"), m_selectedProjectUID);
+    if (!m_view.selectedProjectUID.startsWith(kInternal)) {
+        if (m_view.loadflag == 1)
+            columns.append(QStringLiteral(" aso.aitype='C' and aso.aiprojects_uid=?"), m_view.selectedProjectUID);
         else
             columns += QStringLiteral(" aso.aitype='P' and aso.aiprojects_uid=") + q + QStringLiteral("aiprojects_uid");
     } else {
-        columns.append(QStringLiteral(" aso.aitype='I' and aso.aiprojects_uid=?"), m_selectedProjectUID);
+        columns.append(QStringLiteral(" aso.aitype='I' and aso.aiprojects_uid=?"), m_view.selectedProjectUID);
         // The window is written on the view's own clock, as the order was saved.
-        if (m_selectedProjectUID == kNextSteps) {
-            if (m_fromDate.isValid())
-                columns.append(QStringLiteral(" and aso.ai_from=?"), m_fromDate.toString(QStringLiteral("yyyyMMdd")));
-            if (m_tillDate.isValid())
-                columns.append(QStringLiteral(" and aso.ai_till=?"), m_tillDate.toString(QStringLiteral("yyyyMMdd")));
-        } else if (m_selectedProjectUID == kDuration) {
-            if (m_durationMin > 0)
-                columns.append(QStringLiteral(" and aso.ai_from=?"), QString::number(m_durationMin));
-            if (m_durationMax > 0)
-                columns.append(QStringLiteral(" and aso.ai_till=?"), QString::number(m_durationMax));
+        if (m_view.selectedProjectUID == kNextSteps) {
+            if (m_view.fromDate.isValid())
+                columns.append(QStringLiteral(" and aso.ai_from=?"), m_view.fromDate.toString(QStringLiteral("yyyyMMdd")));
+            if (m_view.tillDate.isValid())
+                columns.append(QStringLiteral(" and aso.ai_till=?"), m_view.tillDate.toString(QStringLiteral("yyyyMMdd")));
+        } else if (m_view.selectedProjectUID == kDuration) {
+            if (m_view.durationMin > 0)
+                columns.append(QStringLiteral(" and aso.ai_from=?"), QString::number(m_view.durationMin));
+            if (m_view.durationMax > 0)
+                columns.append(QStringLiteral(" and aso.ai_till=?"), QString::number(m_view.durationMax));
         }
     }
     columns += QStringLiteral(" and aso.itemuid=") + q + QStringLiteral("uid), 999999999) as manualOrder ");
@@ -386,7 +385,7 @@ SqlStatement ActionModel::composeModelSQL(bool justCount, const QString &super_u
         // the scope bar and the search filters.
         SqlStatement sql = SqlStatement(QStringLiteral("select ")) + composeSQLColumns(justCount, QStringLiteral("ai"), false);
         if (loadflag == 4) {
-            const bool backlog = m_swimLaneUID == kBacklog;
+            const bool backlog = m_view.swimLaneUID == kBacklog;
             sql += backlog ? QStringLiteral(" from aiitems ai where")
                            : QStringLiteral(" from aiitems ai, aikanbanstreams kanban where ");
             sql += composeSearchSQLClause(searchstring, QStringLiteral("ai"));
@@ -394,27 +393,27 @@ SqlStatement ActionModel::composeModelSQL(bool justCount, const QString &super_u
             if (backlog)
                 sql += QStringLiteral(" and (ai.kanban_uid='' or ai.kanban_uid is null)");
             else
-                sql.append(QStringLiteral(" and ai.kanban_uid=kanban.uid and kanban.uid=?"), m_swimLaneUID);
+                sql.append(QStringLiteral(" and ai.kanban_uid=kanban.uid and kanban.uid=?"), m_view.swimLaneUID);
             sql.append(QStringLiteral(" and ai.aiprojects_uid=? "), selectedProjectUID);
         } else {
             sql += QStringLiteral(" from aiitems ai where ");
             sql += composeSearchSQLClause(searchstring, QStringLiteral("ai"));
             sql += QStringLiteral(" and (ai.deleted_flag=0 or ai.deleted_flag is null) ");
         }
-        if (!m_searchFilters.isEmpty()) {
-            switch (m_searchFilters.value(QStringLiteral("searchFilterForCompleted"), -1)) {
+        if (!m_view.searchFilters.isEmpty()) {
+            switch (m_view.searchFilters.value(QStringLiteral("searchFilterForCompleted"), -1)) {
             case 1: sql += QStringLiteral("and ai.completed_dt is not null "); break;
             case 0: sql += QStringLiteral("and (ai.completed_dt = '' or ai.completed_dt is null) "); break;
             default: break;
             }
-            switch (m_searchFilters.value(QStringLiteral("searchFilterForEisenhower"), -1)) {
+            switch (m_view.searchFilters.value(QStringLiteral("searchFilterForEisenhower"), -1)) {
             case 0: sql += QStringLiteral("and (ai.flagged = 0 or ai.flagged is null) "); break;
             case 1: sql += QStringLiteral("and (ai.flagged = 1) "); break;
             case 2: sql += QStringLiteral("and (ai.flagged = 2) "); break;
             case 3: sql += QStringLiteral("and (ai.flagged = 3) "); break;
             default: break;
             }
-            switch (m_searchFilters.value(QStringLiteral("searchFilterForReviewDate"), -1)) {
+            switch (m_view.searchFilters.value(QStringLiteral("searchFilterForReviewDate"), -1)) {
             case 0: sql.append(QStringLiteral("and (ai.review_dt <=?) "), sqlDate(Clock::now())); break;
             case 1: sql += QStringLiteral("and (ai.review_dt <> '' and ai.review_dt is not null) "); break;
             case 2: sql += QStringLiteral("and (ai.review_dt = '' or ai.review_dt is null) "); break;
@@ -425,7 +424,7 @@ SqlStatement ActionModel::composeModelSQL(bool justCount, const QString &super_u
         sql += protectionClause(QStringLiteral("ai"), authenticationLevel);
         if (sortOrder() >= 0 && sortOrder() <= 4)
             sql += qualifiedOrder(sortOrder());
-        return sql + rowLimitClause(m_rowLimit);
+        return sql + rowLimitClause(m_view.rowLimit);
     }
 
     if (loadflag == 0 || loadflag == 2 || loadflag == 3)
@@ -433,12 +432,12 @@ SqlStatement ActionModel::composeModelSQL(bool justCount, const QString &super_u
                               tillDate, aidflag, completedflag, showTaskStructureFlag,
                               scopeBarClause(scopebarProjectUID, scopebarContextUID),
                               authenticationLevel, durationMin, durationMax)
-            + rowLimitClause(m_rowLimit);
+            + rowLimitClause(m_view.rowLimit);
 
     SqlStatement typeClause;
     if (typeFilter)
         typeClause = SqlStatement(QStringLiteral(" and ")) + composeSQLAIDFilter(aidflag, QStringLiteral("ai"));
-    const SqlStatement columns = composeSQLColumns(justCount, QStringLiteral("ai"), m_sortOrder == 5);
+    const SqlStatement columns = composeSQLColumns(justCount, QStringLiteral("ai"), m_view.sortOrder == 5);
     const SqlStatement scope = qualifiedScopeClause(scopebarProjectUID, scopebarContextUID);
     SqlStatement sql;
 
@@ -451,14 +450,14 @@ SqlStatement ActionModel::composeModelSQL(bool justCount, const QString &super_u
                                   " (ac.deleted_flag=0 or ac.deleted_flag is null) and ac.contextuid=?)"),
                    selectedProjectUID);
     } else if (loadflag == 4) {
-        const bool backlog = m_swimLaneUID == kBacklog;
+        const bool backlog = m_view.swimLaneUID == kBacklog;
         sql = SqlStatement(QStringLiteral("select ")) + columns
             + (backlog ? QStringLiteral(" from aiitems ai") : QStringLiteral(" from aiitems ai, aikanbanstreams kanban"))
             + QStringLiteral(" where (ai.deleted_flag=0 or ai.deleted_flag is null)");
         if (backlog)
             sql += QStringLiteral(" and (ai.kanban_uid='' or ai.kanban_uid is null)");
         else
-            sql.append(QStringLiteral(" and ai.kanban_uid=kanban.uid and kanban.uid=?"), m_swimLaneUID);
+            sql.append(QStringLiteral(" and ai.kanban_uid=kanban.uid and kanban.uid=?"), m_view.swimLaneUID);
         sql += completionPiece(completedflag, QStringLiteral("ai"));
         sql.append(QStringLiteral(" and ai.aiprojects_uid=?"), selectedProjectUID);
         sql += QStringLiteral(" and (ai.super_uid is null or ai.super_uid = '')");
@@ -473,10 +472,10 @@ SqlStatement ActionModel::composeModelSQL(bool justCount, const QString &super_u
         sql += QStringLiteral(" and (ai.super_uid is null or ai.super_uid = '')");
     } else {
         // No such view type: nothing to select.
-        return rowLimitClause(m_rowLimit);
+        return rowLimitClause(m_view.rowLimit);
     }
     return sql + scope + protectionClause(QStringLiteral("ai"), authenticationLevel) + typeClause
-        + qualifiedOrder(m_sortOrder) + rowLimitClause(m_rowLimit);
+        + qualifiedOrder(m_view.sortOrder) + rowLimitClause(m_view.rowLimit);
 }
 
 SqlStatement ActionModel::projectFormSQL(bool justCount, const QString &super_uid,
@@ -487,7 +486,7 @@ SqlStatement ActionModel::projectFormSQL(bool justCount, const QString &super_ui
                                          int authenticationLevel, int durationMin,
                                          int durationMax) const
 {
-    const SqlStatement columns = composeSQLColumns(justCount, QStringLiteral("ai"), m_sortOrder == 5);
+    const SqlStatement columns = composeSQLColumns(justCount, QStringLiteral("ai"), m_view.sortOrder == 5);
 
     QString order;
     if (selectedProjectUID == QLatin1String("GLOBAL COMPLETED")) {
@@ -497,10 +496,10 @@ SqlStatement ActionModel::projectFormSQL(bool justCount, const QString &super_ui
             ? QStringLiteral(" order by completed_dt desc")
             : QStringLiteral(" order by coalesce(completed_dt, '') asc, flagged desc, priority desc,"
                              " coalesce(end_dt, '') asc");
-    } else if (m_sortOrder >= 0 && m_sortOrder < kSortOrders) {
+    } else if (m_view.sortOrder >= 0 && m_view.sortOrder < kSortOrders) {
         order = QStringLiteral(" order by ")
-            + (m_groupingStyle == 1 ? QStringLiteral(" coalesce(ai.aiprojects_uid, '') asc, ") : QString())
-            + QLatin1String(kProjectOrders[m_sortOrder]);
+            + (m_view.groupingStyle == 1 ? QStringLiteral(" coalesce(ai.aiprojects_uid, '') asc, ") : QString())
+            + QLatin1String(kProjectOrders[m_view.sortOrder]);
     }
     if (!order.isEmpty())
         order += QLatin1String(kTieBreak);
@@ -525,7 +524,7 @@ SqlStatement ActionModel::projectFormSQL(bool justCount, const QString &super_ui
             body += QStringLiteral("and completed_dt is not null ");
         else if (completedflag == 1)
             body += QStringLiteral("and (completed_dt='' or completed_dt is null) ");
-        const QStringList subprojects = (loadflag == 2 && (m_inPlaceSubfoldersFilter & 1))
+        const QStringList subprojects = (loadflag == 2 && (m_view.inPlaceSubfoldersFilter & 1))
             ? getSubprojectUIDListForProjectUID(selectedProjectUID, false)
             : QStringList();
         if (subprojects.isEmpty()) {

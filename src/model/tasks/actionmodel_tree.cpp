@@ -1,4 +1,5 @@
 #include "model/tasks/actionmodel.h"
+#include "model/tasks/actionmodel_p.h"
 
 #include "core/xadebug.h"
 
@@ -6,11 +7,11 @@
 
 #include <functional>
 
+using namespace ActionModelPrivate;
+
 namespace {
 
-const QString kSectionHeader = QStringLiteral("INTERNAL SECTION HEADER");
 const QString kRepeatingTasks = QStringLiteral("INTERNAL REPEATING TASKS");
-const QString kRecentlyCompleted = QStringLiteral("INTERNAL RECENTLY COMPLETED");
 
 bool isSectionUID(const QString &uid)
 {

@@ -15,6 +15,8 @@ private slots:
     void removedChildOutlivesItsOldParent();
     void dataOutsideTheColumnsIsInvalid();
     void insertChildPlacesAtTheRow();
+    void rowsFollowBulkInsertAndRemoval();
+    void rowOfANodeListedUnderAnotherParentIsFound();
 };
 
 namespace {
@@ -95,6 +97,51 @@ void ActionItemTest::insertChildPlacesAtTheRow()
     root.insertChild(1, b);
     QCOMPARE(b->row(), 1);
     QCOMPARE(c->row(), 2);
+}
+
+void ActionItemTest::rowsFollowBulkInsertAndRemoval()
+{
+    ActionItem root(values(28), nullptr);
+    QVector<ActionItem *> nodes;
+    for (int i = 0; i < 6; ++i)
+        nodes << new ActionItem(values(28), &root);
+    root.appendChild(nodes[0]);
+    root.appendChild(nodes[1]);
+    root.insertChildren(1, {nodes[2], nodes[3]});
+    root.insertChildren(99, {nodes[4]});
+    root.insertChildren(0, {nodes[5]});
+    // 5, 0, 2, 3, 1, 4
+    const QVector<ActionItem *> order{nodes[5], nodes[0], nodes[2], nodes[3], nodes[1], nodes[4]};
+    for (int row = 0; row < order.size(); ++row) {
+        QCOMPARE(root.child(row), order[row]);
+        QCOMPARE(order[row]->row(), row);
+    }
+    root.removeChildren({nodes[0], nodes[3]});
+    const QVector<ActionItem *> left{nodes[5], nodes[2], nodes[1], nodes[4]};
+    QCOMPARE(root.childCount(), left.size());
+    for (int row = 0; row < left.size(); ++row)
+        QCOMPARE(left[row]->row(), row);
+    QCOMPARE(nodes[0]->row(), -1);
+    QCOMPARE(nodes[3]->row(), -1);
+    delete nodes[0];
+    delete nodes[3];
+}
+
+void ActionItemTest::rowOfANodeListedUnderAnotherParentIsFound()
+{
+    // A node made for one parent and listed under another answers for the
+    // parent it names.
+    ActionItem root(values(28), nullptr);
+    auto *first = new ActionItem(values(28), &root);
+    auto *other = new ActionItem(values(28), &root);
+    root.appendChild(first);
+    root.appendChild(other);
+    auto *child = new ActionItem(values(28), &root);
+    other->appendChild(child);
+    QCOMPARE(child->row(), -1);
+    root.insertChild(0, new ActionItem(values(28), &root));
+    QCOMPARE(first->row(), 1);
+    QCOMPARE(other->row(), 2);
 }
 
 KESTRUNE_TEST(ActionItemTest)

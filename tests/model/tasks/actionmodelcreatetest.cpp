@@ -8,7 +8,7 @@
 #include "support/testregistry.h"
 #include "taskfixture.h"
 #include "taskmodelharness.h"
-#include "viewparams.h"
+#include "taskviewtesting.h"
 
 #include <QSet>
 #include <QSignalSpy>
@@ -154,22 +154,22 @@ WatchedModel ActionModelCreateTest::shownTree(const QString &view)
         // Recently Completed {c (W3)}.
         add(ProjectBuilder(db(), QStringLiteral("WQ")).parent(QStringLiteral("W")));
         add(TaskBuilder(db(), QStringLiteral("WQ1")).project(QStringLiteral("WQ")));
-        ViewParams params(view);
-        params.subfolders = 1;
-        params.recentlyCompleted = true;
-        watched.model = params.build(db());
+        TaskViewParameters params = testView(view);
+        params.inPlaceSubfoldersFilter = 1;
+        params.showRecentlyCompleted = true;
+        watched.model = loadModel(db(), params);
     } else {
         // The occurrence of RTa, NA1, then Repeat Templates {RTa}.
         add(TaskBuilder(db(), QStringLiteral("RTa")).project(QStringLiteral("P"))
                 .start(QStringLiteral("2024-03-06 09:00:00 +0000")).repeat(QStringLiteral("d01")));
         add(TaskBuilder(db(), QStringLiteral("NA1")).project(QStringLiteral("P"))
                 .review(QStringLiteral("2024-03-06 15:00:00 +0000")));
-        ViewParams params(view);
-        params.window(QDateTime(QDate(2024, 3, 6), QTime(0, 0), Qt::UTC),
-                      QDateTime(QDate(2024, 3, 6), QTime(23, 59), Qt::UTC));
-        params.repeatTemplates = 1;
-        params.recentlyCompleted = true;
-        watched.model = params.build(db());
+        TaskViewParameters params = testView(view);
+        params.fromDate = QDateTime(QDate(2024, 3, 6), QTime(0, 0), Qt::UTC);
+        params.tillDate = QDateTime(QDate(2024, 3, 6), QTime(23, 59), Qt::UTC);
+        params.showRepeatTemplates = 1;
+        params.showRecentlyCompleted = true;
+        watched.model = loadModel(db(), params);
     }
     watch(watched);
     return watched;
@@ -472,9 +472,9 @@ void ActionModelCreateTest::child()
     QFETCH(QStringList, links);
     QFETCH(int, topLevelRow);
 
-    ViewParams params(view, loadflag);
-    params.recentlyCompleted = true;
-    WatchedModel m{params.build(db()), nullptr};
+    TaskViewParameters params = testView(view, loadflag);
+    params.showRecentlyCompleted = true;
+    WatchedModel m{loadModel(db(), params), nullptr};
     watch(m);
     const QModelIndex parentIndex = parent.isEmpty() ? QModelIndex() : m->indexForUID(parent, QString());
     QCOMPARE(parentIndex.isValid(), !parent.isEmpty());

@@ -7,7 +7,7 @@
 #include "support/testregistry.h"
 #include "taskfixture.h"
 #include "taskmodelharness.h"
-#include "viewparams.h"
+#include "taskviewtesting.h"
 
 #include <QSignalSpy>
 #include <QSqlQuery>
@@ -443,10 +443,10 @@ void ActionModelEditTest::refusedSettersWriteNothing()
 
 std::unique_ptr<ActionModel> ActionModelEditTest::projectViewOfP() const
 {
-    ViewParams params(QStringLiteral("P"));
+    TaskViewParameters params = testView(QStringLiteral("P"));
     params.completedflag = 3;
-    params.subfolders = 1;
-    return params.build(db());
+    params.inPlaceSubfoldersFilter = 1;
+    return loadModel(db(), params);
 }
 
 // ---- Re-parenting ---------------------------------------------------------------------

@@ -7,7 +7,7 @@
 #include "support/taskbuilder.h"
 #include "support/testdatabase.h"
 #include "support/testregistry.h"
-#include "viewparams.h"
+#include "taskviewtesting.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
@@ -64,12 +64,12 @@ QString day(int dayOfFebruary)
 const QDate kWednesday(2024, 3, 13);
 
 // Project P by name, its sub-projects as sections, Recently Completed.
-ViewParams projectView()
+TaskViewParameters projectView()
 {
-    ViewParams params(QStringLiteral("P"));
+    TaskViewParameters params = testView(QStringLiteral("P"));
     params.sortOrder = 4;
-    params.subfolders = 1;
-    params.recentlyCompleted = true;
+    params.inPlaceSubfoldersFilter = 1;
+    params.showRecentlyCompleted = true;
     return params;
 }
 
@@ -159,8 +159,8 @@ void ActionModelLoadTest::addInstanceOfD(const QString &uid, const QString &proj
 void ActionModelLoadTest::projectTreeWithSectionsAndRecentlyCompleted()
 {
     populateProjectFixture();
-    ViewParams params = projectView();
-    auto model = params.build(m_database->db());
+    TaskViewParameters params = projectView();
+    auto model = loadModel(m_database->db(), params);
     QAbstractItemModelTester tester(model.get(), QAbstractItemModelTester::FailureReportingMode::QtTest);
 
     QStringList expected{"T1", "  T1a", "  T1b", "    T1b1", "T2",
@@ -182,9 +182,9 @@ void ActionModelLoadTest::projectTreeWithSectionsAndRecentlyCompleted()
     QVERIFY(!section->data(ActionModel::KanbanUidColumn).isValid());
 
     // Flat: every task of the project at the top, sections still there.
-    params.flat = 1;
-    params.recentlyCompleted = false;
-    auto flat = params.build(m_database->db());
+    params.showTaskStructureFlag = 1;
+    params.showRecentlyCompleted = false;
+    auto flat = loadModel(m_database->db(), params);
     QCOMPARE(dumpTree(*flat),
              (QStringList{"T1", "T1a", "T1b", "T1b1", "T2", "CA", "CB",
                           "[INTERNAL SECTION HEADER Q] Quarter", "  Q1",
@@ -195,9 +195,9 @@ void ActionModelLoadTest::projectTreeWithSectionsAndRecentlyCompleted()
 void ActionModelLoadTest::scopeBarListsSubfoldersInline()
 {
     populateProjectFixture();
-    ViewParams params = projectView();
-    params.scopeProject = QStringLiteral("Q");
-    auto model = params.build(m_database->db());
+    TaskViewParameters params = projectView();
+    params.scopebarProjectUID = QStringLiteral("Q");
+    auto model = loadModel(m_database->db(), params);
     // No section rows: the sub-project's rows join the list, each folder
     // with its own Recently Completed section; the project filter leaves
     // only Q's open rows.
@@ -222,9 +222,9 @@ void ActionModelLoadTest::groupRowsFollowTheProjectRuns()
     add(TaskBuilder(db, QStringLiteral("o2")).project(QStringLiteral("A")));
     QVERIFY2(m_error.isEmpty(), qPrintable(m_error));
 
-    ViewParams params(QStringLiteral("GLOBAL COMPLETED"));
-    params.grouping = 1;
-    auto completed = params.build(db);
+    TaskViewParameters params = testView(QStringLiteral("GLOBAL COMPLETED"));
+    params.groupingStyle = 1;
+    auto completed = loadModel(db, params);
     QAbstractItemModelTester tester(completed.get(), QAbstractItemModelTester::FailureReportingMode::QtTest);
     QCOMPARE(dumpTree(*completed),
              (QStringList{"[INTERNAL GROUPING HEADER A] Apples", "a1", "a2",
@@ -232,11 +232,11 @@ void ActionModelLoadTest::groupRowsFollowTheProjectRuns()
                           "[INTERNAL GROUPING HEADER A] Apples", "a3"}));
 
     // Any other grouped list comes sorted by project first.
-    ViewParams everything(QStringLiteral("INTERNAL REVIEW EVERYTHING"));
-    everything.grouping = 1;
+    TaskViewParameters everything = testView(QStringLiteral("INTERNAL REVIEW EVERYTHING"));
+    everything.groupingStyle = 1;
     everything.completedflag = 3;
     everything.sortOrder = 2;
-    QCOMPARE(dumpTree(*everything.build(db)),
+    QCOMPARE(dumpTree(*loadModel(db, everything)),
              (QStringList{"[INTERNAL GROUPING HEADER A] Apples", "o2", "a1", "a2", "a3",
                           "[INTERNAL GROUPING HEADER B] Bees", "o1", "b1"}));
 }
@@ -244,11 +244,11 @@ void ActionModelLoadTest::groupRowsFollowTheProjectRuns()
 void ActionModelLoadTest::subtaskCycleEndsInNextActions()
 {
     populateProjectFixture();
-    ViewParams params(QStringLiteral("INTERNAL REVIEW NEXT STEPS"));
-    params.from = XAHelper::localDateTime(kWednesday, QTime(0, 0));
-    params.till = XAHelper::localDateTime(kWednesday, QTime(23, 59));
-    params.recentlyCompleted = true;
-    auto model = params.build(m_database->db());
+    TaskViewParameters params = testView(QStringLiteral("INTERNAL REVIEW NEXT STEPS"));
+    params.fromDate = XAHelper::localDateTime(kWednesday, QTime(0, 0));
+    params.tillDate = XAHelper::localDateTime(kWednesday, QTime(23, 59));
+    params.showRecentlyCompleted = true;
+    auto model = loadModel(m_database->db(), params);
     // CA lists its subtask CB, CB lists CA again, and that CA's CB is met a
     // second time: no further descent.
     QCOMPARE(dumpTree(*model), (QStringList{"CA", "  CB", "    CA", "      CB"}));
@@ -266,13 +266,13 @@ void ActionModelLoadTest::subfolderCycleEnds()
     add(ContextLinkBuilder::forTask(db, QStringLiteral("L1"), QStringLiteral("x2"), QStringLiteral("K2")));
     QVERIFY2(m_error.isEmpty(), qPrintable(m_error));
 
-    ViewParams projects(QStringLiteral("X1"));
-    projects.subfolders = 1;
-    QCOMPARE(dumpTree(*projects.build(db)),
+    TaskViewParameters projects = testView(QStringLiteral("X1"));
+    projects.inPlaceSubfoldersFilter = 1;
+    QCOMPARE(dumpTree(*loadModel(db, projects)),
              (QStringList{"x1", "[INTERNAL SECTION HEADER X2] X2", "  x2"}));
-    ViewParams contexts(QStringLiteral("K1"), 1);
-    contexts.subfolders = 2;
-    QCOMPARE(dumpTree(*contexts.build(db)),
+    TaskViewParameters contexts = testView(QStringLiteral("K1"), 1);
+    contexts.inPlaceSubfoldersFilter = 2;
+    QCOMPARE(dumpTree(*loadModel(db, contexts)),
              (QStringList{"[INTERNAL SECTION HEADER K2] K2", "  x2"}));
 }
 
@@ -285,8 +285,8 @@ void ActionModelLoadTest::repeatOccurrencesOfThisWeek()
     addInstanceOfD(QStringLiteral("DI"), QStringLiteral("GLOBAL INBOX"), sunday.addDays(2));
     QVERIFY2(m_error.isEmpty(), qPrintable(m_error));
 
-    ViewParams params(QStringLiteral("INTERNAL REVIEW THIS WEEK"), 2);
-    auto model = params.build(db);
+    TaskViewParameters params = testView(QStringLiteral("INTERNAL REVIEW THIS WEEK"), 2);
+    auto model = loadModel(db, params);
     QAbstractItemModelTester tester(model.get(), QAbstractItemModelTester::FailureReportingMode::QtTest);
     QStringList expected;
     // Later templates above earlier ones, each latest date first.
@@ -298,8 +298,8 @@ void ActionModelLoadTest::repeatOccurrencesOfThisWeek()
     QCOMPARE(dumpTree(*model), expected);
 
     // The same list as a project view shows no occurrences.
-    ViewParams asProject(QStringLiteral("INTERNAL REVIEW THIS WEEK"), 0);
-    QCOMPARE(dumpTree(*asProject.build(db)), (QStringList{"D", "DI"}));
+    TaskViewParameters asProject = testView(QStringLiteral("INTERNAL REVIEW THIS WEEK"), 0);
+    QCOMPARE(dumpTree(*loadModel(db, asProject)), (QStringList{"D", "DI"}));
 }
 
 void ActionModelLoadTest::repeatTemplatesSectionInNextActions()
@@ -313,11 +313,11 @@ void ActionModelLoadTest::repeatTemplatesSectionInNextActions()
             .repeat(QStringLiteral("m01:0:00")));
     QVERIFY2(m_error.isEmpty(), qPrintable(m_error));
 
-    ViewParams params(QStringLiteral("INTERNAL REVIEW NEXT STEPS"));
-    params.from = XAHelper::localDateTime(kWednesday, QTime(0, 0));
-    params.till = XAHelper::localDateTime(kWednesday, QTime(23, 59));
-    params.repeatTemplates = 1;
-    auto model = params.build(db);
+    TaskViewParameters params = testView(QStringLiteral("INTERNAL REVIEW NEXT STEPS"));
+    params.fromDate = XAHelper::localDateTime(kWednesday, QTime(0, 0));
+    params.tillDate = XAHelper::localDateTime(kWednesday, QTime(23, 59));
+    params.showRepeatTemplates = 1;
+    auto model = loadModel(db, params);
     QAbstractItemModelTester tester(model.get(), QAbstractItemModelTester::FailureReportingMode::QtTest);
     QCOMPARE(dumpTree(*model),
              (QStringList{"M", QStringLiteral("D @ ") + localSql(kWednesday, 9), "M",
@@ -331,7 +331,7 @@ void ActionModelLoadTest::countsMatchTheShownOccurrences()
     add(TaskBuilder(db, QStringLiteral("T")).project(QStringLiteral("P")).review(localSql(kWednesday, 10)));
     QVERIFY2(m_error.isEmpty(), qPrintable(m_error));
 
-    auto model = ViewParams().build(db);
+    auto model = loadModel(db, testView());
     const QString nextSteps = QStringLiteral("INTERNAL REVIEW NEXT STEPS");
     const QDateTime from = XAHelper::localDateTime(kWednesday, QTime(0, 0));
     const QDateTime till = XAHelper::localDateTime(kWednesday, QTime(23, 59));
@@ -356,9 +356,10 @@ void ActionModelLoadTest::countsMatchTheShownOccurrences()
              2);
 
     // The count of Next Actions today equals the rows its tree shows.
-    ViewParams params(nextSteps);
-    params.window(from, till);
-    auto shown = params.build(db);
+    TaskViewParameters params = testView(nextSteps);
+    params.fromDate = from;
+    params.tillDate = till;
+    auto shown = loadModel(db, params);
     QCOMPARE(shown->rowCount(), countToday());
 
     QCOMPARE(model->getItemCountForTimespan(QStringLiteral("review_dt"), from, till), 1);
@@ -371,8 +372,8 @@ void ActionModelLoadTest::countsMatchTheShownOccurrences()
 void ActionModelLoadTest::treeSearchesAndSections()
 {
     populateProjectFixture();
-    ViewParams params = projectView();
-    auto model = params.build(m_database->db());
+    TaskViewParameters params = projectView();
+    auto model = loadModel(m_database->db(), params);
 
     const QModelIndex t1b1 = model->indexForUID(QStringLiteral("T1b1"), QStringLiteral("ignored"));
     QCOMPARE(t1b1.data(ActionModel::UidRole).toString(), QStringLiteral("T1b1"));
@@ -401,7 +402,9 @@ void ActionModelLoadTest::treeSearchesAndSections()
 void ActionModelLoadTest::partialReloadKeepsThePlace()
 {
     populateProjectFixture();
-    auto model = ViewParams(QStringLiteral("P")).sort(4).build(m_database->db());
+    TaskViewParameters byName = testView(QStringLiteral("P"));
+    byName.sortOrder = TaskViewParameters::ByName;
+    auto model = loadModel(m_database->db(), byName);
     QSignalSpy changed(model.get(), &QAbstractItemModel::dataChanged);
     QSignalSpy reset(model.get(), &QAbstractItemModel::modelReset);
     QVERIFY(model->runCommand(QStringLiteral("update aiitems set name='Zulu' where uid='T1'")));
@@ -430,11 +433,11 @@ void ActionModelLoadTest::contextsOfTheShownTasks()
     add(ContextLinkBuilder::forTask(db, QStringLiteral("L3"), QStringLiteral("T2"), QStringLiteral("Gone")));
     add(ContextLinkBuilder::forTask(db, QStringLiteral("L4"), QStringLiteral("R1"), QStringLiteral("Home")));
     QVERIFY2(m_error.isEmpty(), qPrintable(m_error));
-    auto model = ViewParams(QStringLiteral("P")).build(db);
+    auto model = loadModel(db, testView(QStringLiteral("P")));
     QCOMPARE(model->getContextsUIDListForModel(false), QStringList{"Home"});
     QCOMPARE(model->getContextsUIDListForModel(true), (QStringList{"Boss", "Home"}));
-    QVERIFY(ViewParams(QStringLiteral("R")).build(db)->getContextsUIDListForModel(false).size() == 1);
-    QVERIFY(ViewParams(QStringLiteral("none")).build(db)->getContextsUIDListForModel(true).isEmpty());
+    QVERIFY(loadModel(db, testView(QStringLiteral("R")))->getContextsUIDListForModel(false).size() == 1);
+    QVERIFY(loadModel(db, testView(QStringLiteral("none")))->getContextsUIDListForModel(true).isEmpty());
 }
 
 void ActionModelLoadTest::aggregatesOverTheTree()
@@ -446,12 +449,14 @@ void ActionModelLoadTest::aggregatesOverTheTree()
     add(TaskBuilder(db, QStringLiteral("C")).project(QStringLiteral("P")).duration(90));
     add(TaskBuilder(db, QStringLiteral("N")).project(QStringLiteral("P")));
     QVERIFY2(m_error.isEmpty(), qPrintable(m_error));
-    auto model = ViewParams(QStringLiteral("P")).completed(3).build(db);
+    TaskViewParameters withCompleted = testView(QStringLiteral("P"));
+    withCompleted.completedflag = TaskViewParameters::OpenAndCompletedTasks;
+    auto model = loadModel(db, withCompleted);
     QCOMPARE(model->rowCount(), 4);
     QCOMPARE(model->totalDuration(QModelIndex()), 210);
     // (60 × 100 + 60 × 50 + 90 × 0) / 210 minutes.
     QCOMPARE(model->totalProgressPercent(QModelIndex()), 42);
-    auto withoutDurations = ViewParams(QStringLiteral("none")).build(db);
+    auto withoutDurations = loadModel(db, testView(QStringLiteral("none")));
     QCOMPARE(withoutDurations->totalProgressPercent(QModelIndex()), 0);
     QCOMPARE(model->getItemCountForDuration(0, 60), 1); // open tasks only: B
     QCOMPARE(model->getItemCountForDuration(60, 120), 1); // C; 60 belongs to the lower bucket
@@ -466,11 +471,11 @@ void ActionModelLoadTest::reminderCandidatesInPreOrder()
     add(TaskBuilder(db, QStringLiteral("N")).project(QStringLiteral("P")).comment(QStringLiteral("one\ntwo"))
             .review(localSql(kWednesday, 17)));
     QVERIFY2(m_error.isEmpty(), qPrintable(m_error));
-    ViewParams params(QStringLiteral("INTERNAL REVIEW NEXT STEPS"));
-    params.window(XAHelper::localDateTime(kWednesday, QTime(0, 0)),
-                  XAHelper::localDateTime(kWednesday, QTime(23, 59)));
+    TaskViewParameters params = testView(QStringLiteral("INTERNAL REVIEW NEXT STEPS"));
+    params.fromDate = XAHelper::localDateTime(kWednesday, QTime(0, 0));
+    params.tillDate = XAHelper::localDateTime(kWednesday, QTime(23, 59));
     params.sortOrder = 0;
-    auto model = params.build(db);
+    auto model = loadModel(db, params);
     const QList<ActionModel::NotificationEvent> events = model->getNotificationListForModel();
     QStringList uids;
     for (const auto &event : events)
@@ -487,13 +492,15 @@ void ActionModelLoadTest::reminderCandidatesInPreOrder()
                                     [](const ActionModel::NotificationEvent &e) { return e.uid == QLatin1String("N"); });
     QCOMPARE(plain->comment, QStringLiteral("one\ntwo"));
     QCOMPARE(plain->projectName, QStringLiteral("Plan"));
-    QVERIFY(ViewParams().build(db)->getNotificationListForModel().isEmpty());
+    QVERIFY(loadModel(db, testView())->getNotificationListForModel().isEmpty());
 }
 
 void ActionModelLoadTest::reloadsFreeTheOldTree()
 {
     populateProjectFixture();
-    auto model = ViewParams(QStringLiteral("P")).sort(4).build(m_database->db());
+    TaskViewParameters byName = testView(QStringLiteral("P"));
+    byName.sortOrder = TaskViewParameters::ByName;
+    auto model = loadModel(m_database->db(), byName);
     QAbstractItemModelTester tester(model.get(), QAbstractItemModelTester::FailureReportingMode::QtTest);
     const QStringList before = dumpTree(*model);
     const QPersistentModelIndex held = model->index(0, 0);

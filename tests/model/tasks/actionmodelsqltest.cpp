@@ -7,7 +7,7 @@
 #include "support/testdatabase.h"
 #include "support/testregistry.h"
 #include "taskfixture.h"
-#include "viewparams.h"
+#include "taskviewtesting.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -93,7 +93,7 @@ QStringList ActionModelSqlTest::uidsOf(const SqlStatement &statement) const
 
 void ActionModelSqlTest::selectListForms()
 {
-    auto model = ViewParams{}.build(m_database->db());
+    auto model = loadModel(m_database->db(), testView());
     const SqlStatement full = model->composeSQLColumns(false, QString(), false);
     QCOMPARE(full.text(), ActionModel::taskSelectList(QString()));
     QVERIFY(full.text().startsWith(QLatin1String("uid, name, type, aiprojects_uid, ")));
@@ -145,12 +145,12 @@ void ActionModelSqlTest::manualOrderColumnFollowsTheView()
     QFETCH(QStringList, pieces);
     QFETCH(QVariantList, values);
 
-    ViewParams params{uid};
+    TaskViewParameters params = testView(uid);
     params.loadflag = loadflag;
-    params.lane = lane;
+    params.swimLaneUID = lane;
     params.durationMin = durationMin;
     params.durationMax = durationMax;
-    auto model = params.build(m_database->db());
+    auto model = loadModel(m_database->db(), params);
     const SqlStatement column = model->composeSQLColumns(false, QStringLiteral("ai"), true);
     for (const QString &piece : pieces)
         QVERIFY2(column.text().contains(piece), qPrintable(column.text()));
@@ -294,9 +294,9 @@ void ActionModelSqlTest::searchTextIsBoundAndMatchedLiterally()
     TaskBuilder axb(db, QStringLiteral("S7"));
     QVERIFY(axb.name(QStringLiteral("axb")).insert());
 
-    ViewParams params{QStringLiteral("P")};
-    params.search = search;
-    auto model = params.build(db);
+    TaskViewParameters params = testView(QStringLiteral("P"));
+    params.searchstring = search;
+    auto model = loadModel(db, params);
     QCOMPARE(uidsOf(model->composeModelSQL(false, QString(), QStringLiteral("P"), 0, 0, search, {}, {},
                                            7, 1, 0, {}, {}, 5, -1, -1)),
              expected);
@@ -311,7 +311,7 @@ void ActionModelSqlTest::trashKeepsLockedTasksOut()
     TaskBuilder open(db, QStringLiteral("OPEN"));
     QVERIFY(open.parent(QStringLiteral("GLOBAL DELETED")).project(QStringLiteral("Q")).insert());
 
-    auto trash = ViewParams{QStringLiteral("GLOBAL DELETED")}.build(db);
+    auto trash = loadModel(db, testView(QStringLiteral("GLOBAL DELETED")));
     QCOMPARE(uidsOf(trash->composeModelSQL(false, {}, QStringLiteral("GLOBAL DELETED"), 0, 0, {}, {}, {}, 7, 1,
                                            0, {}, {}, 3, -1, -1)),
              (QStringList{"OPEN", "T3a"}));
@@ -380,10 +380,10 @@ void ActionModelSqlTest::builtInListsSelectTheirRows()
     TaskBuilder w4(db, QStringLiteral("W4"));
     QVERIFY(w4.insert());
 
-    ViewParams params{uid};
+    TaskViewParameters params = testView(uid);
     params.durationMin = durationMin;
     params.durationMax = durationMax;
-    auto model = params.build(db);
+    auto model = loadModel(db, params);
     QCOMPARE(uidsOf(model->composeModelSQL(false, {}, uid, 0, 0, {}, {}, {}, 7, completedflag, 0, {},
                                            scopeContext, 5, durationMin, durationMax)),
              expected);
@@ -467,20 +467,20 @@ void ActionModelSqlTest::everyComposedStatementRuns()
         const bool duration = form.uid == QLatin1String("INTERNAL REVIEW DURATION");
         for (int sortOrder = 0; sortOrder <= 6; ++sortOrder) {
             for (int grouping = 0; grouping <= 1; ++grouping) {
-                ViewParams params(form.uid, form.loadflag);
-                params.lane = form.lane;
+                TaskViewParameters params = testView(form.uid, form.loadflag);
+                params.swimLaneUID = form.lane;
                 params.sortOrder = sortOrder;
-                params.grouping = grouping;
-                params.subfolders = 1;
+                params.groupingStyle = grouping;
+                params.inPlaceSubfoldersFilter = 1;
                 params.rowLimit = grouping == 1 ? 50 : -1;
                 params.searchFilters = grouping == 1 ? allFilters : QMap<QString, int>();
-                params.from = nextSteps ? from : QDateTime();
-                params.till = nextSteps ? till : QDateTime();
+                params.fromDate = nextSteps ? from : QDateTime();
+                params.tillDate = nextSteps ? till : QDateTime();
                 // Only the manual-order column reads the view's own UID; the
                 // other orders are composed on a model that loads nothing.
                 if (sortOrder != 5)
-                    params.uid.clear();
-                auto model = params.build(db);
+                    params.selectedProjectUID.clear();
+                auto model = loadModel(db, params);
                 auto compose = [&](bool justCount, const QString &super, const QDateTime &start,
                                    const QDateTime &end, int aidflag, int completedflag,
                                    const QPair<QString, QString> &scope, int durationMin,

@@ -1,15 +1,17 @@
-#include "viewparams.h"
+#include "taskviewtesting.h"
 
 #include <functional>
 
-std::unique_ptr<ActionModel> ViewParams::build(QSqlDatabase db) const
+TaskViewParameters testView(const QString &uid, int loadflag)
 {
-    return std::make_unique<ActionModel>(db, uid, loadflag, search, from, till, aidflag,
-                                         completedflag, flat, scopeProject, scopeContext,
-                                         sortOrder, authenticationLevel, subfolders, reviewScope,
-                                         durationMin, durationMax, repeatTemplates,
-                                         recentlyCompleted, lane, rowLimit, searchFilters,
-                                         grouping);
+    TaskViewParameters view(uid, loadflag);
+    view.authenticationLevel = 5;
+    return view;
+}
+
+std::unique_ptr<ActionModel> loadModel(QSqlDatabase db, const TaskViewParameters &view)
+{
+    return std::make_unique<ActionModel>(db, view);
 }
 
 QStringList dumpTree(const ActionModel &model)

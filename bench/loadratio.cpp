@@ -1,0 +1,418 @@
+// Each load of the task model next to the raw QtSql read of the same rows
+// and columns, on the same generated file, in one process: an ordinary
+// project, the overdue review list, the sidebar's open-task counts per
+// project, all open tasks, the biggest project as a tree with its sections,
+// and completing one task with its change-log row. Every load runs at
+// 10,000, 50,000 and 200,000 tasks; the table at the end gives the medians
+// and the ratio model / raw.
+//
+// KESTRUNE_BENCH_DIR names a folder that keeps the generated files between
+// runs (generating 200,000 tasks takes a while).
+
+#include "benchdatabase.h"
+#include "core/xaformats.h"
+#include "data/dbhandler.h"
+#include "model/library/projectitem.h"
+#include "model/library/projectlistmodel.h"
+#include "model/tasks/actionmodel.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QMap>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTemporaryDir>
+#include <QVector>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <memory>
+
+namespace {
+
+constexpr int kSamples = 15;
+const int kSizes[] = {10000, 50000, 200000};
+// The model looks the counts' connection up by this name.
+const QString kConnection = QStringLiteral("MASTER");
+
+QString databaseFolder()
+{
+    static QTemporaryDir temporary;
+    const QString kept = qEnvironmentVariable("KESTRUNE_BENCH_DIR");
+    if (!kept.isEmpty()) {
+        QDir().mkpath(kept);
+        return kept;
+    }
+    return temporary.path();
+}
+
+// The connection on the file of the given size, generated on first use.
+QSqlDatabase openDatabase(int tasks)
+{
+    const QString path = databaseFolder() + QStringLiteral("/loadratio-%1.odb").arg(tasks);
+    if (!QFile::exists(path)) {
+        QElapsedTimer timer;
+        timer.start();
+        BenchDatabase generator;
+        if (!generator.generate(path, tasks)) {
+            std::fprintf(stderr, "generating %d tasks failed: %s\n", tasks, qPrintable(generator.errorText()));
+            QFile::remove(path);
+        } else {
+            std::fprintf(stderr, "generated %d tasks in %lld ms\n", tasks, timer.elapsed());
+        }
+    }
+    QSqlDatabase db = QSqlDatabase::database(kConnection, false);
+    if (!db.isValid())
+        db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), kConnection);
+    if (db.databaseName() != path) {
+        db.close();
+        db.setDatabaseName(path);
+    }
+    if (!db.isOpen()) {
+        db.open();
+        // As the program opens a file: the indexes it adds to older files.
+        DBHandler handler;
+        if (!handler.createExtraIndexesOnConnection(db))
+            std::fprintf(stderr, "adding the indexes failed: %s\n", qPrintable(handler.lastError()));
+    }
+    return db;
+}
+
+using Row = QVector<QVariant>;
+
+// The raw loop: every column of every row as QtSql hands it over.
+int readRaw(QSqlDatabase db, const QString &sql, const QVariantList &values, QVector<Row> *rows)
+{
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    if (!query.prepare(sql)) {
+        std::fprintf(stderr, "raw statement: %s\n", qPrintable(query.lastError().text()));
+        return 0;
+    }
+    for (int i = 0; i < values.size(); ++i)
+        query.bindValue(i, values.at(i));
+    if (!query.exec()) {
+        std::fprintf(stderr, "raw statement: %s\n", qPrintable(query.lastError().text()));
+        return 0;
+    }
+    const int columns = query.record().count();
+    int read = 0;
+    while (query.next()) {
+        Row row;
+        row.reserve(columns);
+        for (int column = 0; column < columns; ++column)
+            row.append(query.value(column));
+        rows->append(row);
+        ++read;
+    }
+    return read;
+}
+
+int countRows(const QAbstractItemModel &model, const QModelIndex &parent = {})
+{
+    int rows = model.rowCount(parent);
+    for (int row = 0, top = model.rowCount(parent); row < top; ++row)
+        rows += countRows(model, model.index(row, 0, parent));
+    return rows;
+}
+
+std::unique_ptr<ActionModel> taskModel(QSqlDatabase db, const QString &uid, int loadflag)
+{
+    // As the task list builds them: nested, open tasks, sub-projects as
+    // sections, Recently Completed where the view has one.
+    TaskViewParameters view(uid, loadflag);
+    view.inPlaceSubfoldersFilter = TaskViewParameters::SubProjects;
+    view.showRecentlyCompleted = true;
+    view.showRepeatTemplates = 1;
+    return std::make_unique<ActionModel>(db, view);
+}
+
+const QString kLiveOpen = QStringLiteral(
+    " (deleted_flag=0 or deleted_flag is null) and completed_dt is null"
+    " and (protectionlevel <= 5 or protectionlevel is null or cast(protectionlevel as varchar(40))='')");
+const QString kLiveOpenTail = QStringLiteral(
+    " (deleted_flag=0 or deleted_flag is null)"
+    " and (protectionlevel <= 5 or protectionlevel is null or cast(protectionlevel as varchar(40))='')");
+const QString kDefaultOrder = QStringLiteral(
+    " order by coalesce(completed_dt, 'ZZZZZZ') desc, flagged desc, priority desc, coalesce(review_dt, '') asc, ai.id");
+
+// The rows of a project view: the open tasks of the folders at every depth,
+// then the newest 14 completions of each folder.
+int rawProjectRows(QSqlDatabase db, const QStringList &folders)
+{
+    QVector<Row> rows;
+    QString placeholders;
+    QVariantList values;
+    for (const QString &folder : folders) {
+        placeholders += placeholders.isEmpty() ? QStringLiteral("?") : QStringLiteral(", ?");
+        values << folder;
+    }
+    int read = readRaw(db,
+                       QStringLiteral("select ") + ActionModel::taskSelectList(QString())
+                           + QStringLiteral(" from aiitems ai where aiprojects_uid in (") + placeholders
+                           + QStringLiteral(") and") + kLiveOpen + kDefaultOrder,
+                       values, &rows);
+    for (const QString &folder : folders)
+        read += readRaw(db,
+                        QStringLiteral("select ") + ActionModel::taskSelectList(QString())
+                            + QStringLiteral(" from aiitems ai where completed_dt is not null and (deleted_flag=0 or"
+                                             " deleted_flag is null) and aiprojects_uid=?"
+                                             " order by completed_dt desc, ai.id desc limit 14"),
+                        {folder}, &rows);
+    benchmark::DoNotOptimize(rows.data());
+    return read;
+}
+
+struct Result
+{
+    double modelMs = 0;
+    double rawMs = 0;
+    int modelRows = 0;
+    int rawRows = 0;
+};
+QMap<QString, QMap<int, Result>> g_results;
+QMap<int, double> g_bareGroupedCount;
+QStringList g_loadOrder;
+
+double median(QVector<double> samples)
+{
+    if (samples.isEmpty())
+        return 0;
+    std::sort(samples.begin(), samples.end());
+    return samples.at(samples.size() / 2);
+}
+
+// Runs the model side and the raw side alternately, kSamples times each.
+void compare(benchmark::State &state, const QString &load, const std::function<int()> &modelSide,
+             const std::function<int()> &rawSide)
+{
+    const int tasks = int(state.range(0));
+    QVector<double> modelTimes;
+    QVector<double> rawTimes;
+    Result result;
+    QElapsedTimer timer;
+    for (auto _ : state) {
+        timer.start();
+        result.modelRows = modelSide();
+        modelTimes.append(double(timer.nsecsElapsed()) / 1e6);
+        timer.start();
+        result.rawRows = rawSide();
+        rawTimes.append(double(timer.nsecsElapsed()) / 1e6);
+    }
+    result.modelMs = median(modelTimes);
+    result.rawMs = median(rawTimes);
+    if (!g_loadOrder.contains(load))
+        g_loadOrder.append(load);
+    g_results[load][tasks] = result;
+    state.counters["model_ms"] = result.modelMs;
+    state.counters["raw_ms"] = result.rawMs;
+    state.counters["ratio"] = result.rawMs > 0 ? result.modelMs / result.rawMs : 0;
+    state.counters["rows"] = result.modelRows;
+}
+
+void BM_OrdinaryProject(benchmark::State &state)
+{
+    QSqlDatabase db = openDatabase(int(state.range(0)));
+    const QString uid = BenchDatabase::ordinaryProjectUID(int(state.range(0)));
+    auto project = taskModel(db, uid, 0);
+    const QStringList folders = QStringList{uid} + project->getSubprojectUIDListForProjectUID(uid, false);
+    compare(state, QStringLiteral("an ordinary project"),
+            [&] {
+                project->reloadItems();
+                return countRows(*project);
+            },
+            [&] { return rawProjectRows(db, folders); });
+}
+
+void BM_OverdueList(benchmark::State &state)
+{
+    QSqlDatabase db = openDatabase(int(state.range(0)));
+    const QString uid = QStringLiteral("INTERNAL REVIEW OVERDUE");
+    auto overdue = taskModel(db, uid, 2);
+    const SqlStatement statement = overdue->composeModelSQL(false, QString(), uid, 2, 0, QString(), {}, {}, 7, 1, 0,
+                                                            QString(), QString(), 5, -1, -1);
+    const QString from = XAFormats::qDateTimeToSQLDate(ActionModel::getStartDateTime(uid));
+    const QString till = XAFormats::qDateTimeToSQLDate(ActionModel::getEndDateTime(uid));
+    const QString templates = QStringLiteral("select ") + ActionModel::taskSelectList(QString())
+        + QStringLiteral(" from aiitems where id in (select id from aiitems where repeat is not null and repeat <> '')"
+                         " and ((start_dt <= ? and (end_dt is null or end_dt = '' or end_dt >= ?)) or (review_dt >= ?"
+                         " and review_dt <= ?)) and completed_dt is null and")
+        + kLiveOpenTail + QStringLiteral(" order by id");
+    compare(state, QStringLiteral("overdue review list"),
+            [&] {
+                overdue->reloadItems();
+                return countRows(*overdue);
+            },
+            [&] {
+                // The list's own rows and the repeating tasks whose
+                // occurrences the model adds.
+                QVector<Row> rows;
+                return readRaw(db, statement.text(), statement.values(), &rows)
+                    + readRaw(db, templates, {till, from, from, till}, &rows);
+            });
+}
+
+// The sidebar's counts: the open tasks of each project from the grouped
+// statement, Completed and Trash from their own.
+void BM_SidebarCounts(benchmark::State &state)
+{
+    QSqlDatabase db = openDatabase(int(state.range(0)));
+    ProjectListModel sidebar(db, QString(), QString(), 0, 5, ProjectListModel::ProjectsModel);
+    auto *root = static_cast<ProjectItem *>(sidebar.index(0, 0).internalPointer())->parent();
+    const QString protection = QStringLiteral(
+        " and (ai.protectionlevel <= 5 or ai.protectionlevel is null or cast(ai.protectionlevel as varchar(20))='')");
+    const QString grouped = QStringLiteral("select ai.aiprojects_uid, count(distinct ai.uid) from aiitems ai where"
+                                           " (ai.deleted_flag=0 or ai.deleted_flag is null) and ai.completed_dt is null")
+        + protection + QStringLiteral(" group by ai.aiprojects_uid");
+    const QString completed = QStringLiteral("select count(distinct ai.uid) from aiitems ai where (ai.completed_dt is"
+                                             " not null and coalesce(ai.deleted_flag, 0)=0)")
+        + protection;
+    const QString trash = QStringLiteral("select count(distinct ai.uid) from aiitems ai where (ai.deleted_flag = 1 or"
+                                         " ai.super_uid='GLOBAL DELETED' or ai.aiprojects_uid='GLOBAL DELETED')")
+        + protection;
+    QVector<double> bare;
+    QElapsedTimer timer;
+    compare(state, QStringLiteral("sidebar counts (with archives)"),
+            [&] {
+                sidebar.parseIndexAndRecountItems(root);
+                return countRows(sidebar);
+            },
+            [&] {
+                QVector<Row> rows;
+                timer.start();
+                int read = readRaw(db, grouped, {}, &rows);
+                bare.append(double(timer.nsecsElapsed()) / 1e6);
+                read += readRaw(db, completed, {}, &rows);
+                read += readRaw(db, trash, {}, &rows);
+                return read;
+            });
+    const double bareMs = median(bare);
+    state.counters["bare_grouped_ms"] = bareMs;
+    g_bareGroupedCount[int(state.range(0))] = bareMs;
+}
+
+void BM_AllOpenTasks(benchmark::State &state)
+{
+    QSqlDatabase db = openDatabase(int(state.range(0)));
+    const QString uid = QStringLiteral("INTERNAL REVIEW EVERYTHING");
+    auto everything = taskModel(db, uid, 0);
+    const SqlStatement statement = everything->composeModelSQL(false, QString(), uid, 0, 0, QString(), {}, {}, 7, 1,
+                                                               0, QString(), QString(), 5, -1, -1);
+    compare(state, QStringLiteral("all open tasks"),
+            [&] {
+                everything->reloadItems();
+                return countRows(*everything);
+            },
+            [&] {
+                QVector<Row> rows;
+                return readRaw(db, statement.text(), statement.values(), &rows);
+            });
+}
+
+void BM_BiggestProjectTree(benchmark::State &state)
+{
+    QSqlDatabase db = openDatabase(int(state.range(0)));
+    const QString uid = BenchDatabase::biggestProjectUID();
+    auto project = taskModel(db, uid, 0);
+    const QStringList folders = QStringList{uid} + project->getSubprojectUIDListForProjectUID(uid, false);
+    compare(state, QStringLiteral("biggest project as a tree"),
+            [&] {
+                project->reloadItems();
+                return countRows(*project);
+            },
+            [&] { return rawProjectRows(db, folders); });
+}
+
+void BM_CompleteTask(benchmark::State &state)
+{
+    QSqlDatabase db = openDatabase(int(state.range(0)));
+    const QString uid = BenchDatabase::ordinaryProjectUID(int(state.range(0)));
+    ActionModel writer(db, TaskViewParameters());
+    // An open task of the ordinary project, completed and reopened again.
+    QSqlQuery find(db);
+    find.prepare(QStringLiteral("select uid from aiitems where aiprojects_uid=? and completed_dt is null and"
+                                " (deleted_flag=0 or deleted_flag is null) order by id limit 1"));
+    find.addBindValue(uid);
+    find.exec();
+    const QString task = find.next() ? find.value(0).toString() : QString();
+    find.finish();
+    const QString date = QStringLiteral("2024-03-13 09:00:00 +0000");
+    compare(state, QStringLiteral("completing one task"),
+            [&] {
+                writer.completeItem(task, date);
+                return 1;
+            },
+            [&] {
+                db.transaction();
+                QSqlQuery update(db);
+                update.prepare(QStringLiteral("update aiitems set completed_dt=? where uid=?"));
+                update.addBindValue(date);
+                update.addBindValue(task);
+                update.exec();
+                QSqlQuery log(db);
+                log.prepare(QStringLiteral("insert into aisynclog (changetype, tablename, uid, dts) values (?, ?, ?, ?)"));
+                log.addBindValue(QStringLiteral("UPDATE"));
+                log.addBindValue(QStringLiteral("aiitems"));
+                log.addBindValue(task);
+                log.addBindValue(date);
+                log.exec();
+                db.commit();
+                return 1;
+            });
+    writer.uncompleteItem(task);
+}
+
+void sizes(benchmark::internal::Benchmark *benchmark)
+{
+    for (int tasks : kSizes)
+        benchmark->Arg(tasks);
+    benchmark->Iterations(kSamples)->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK(BM_OrdinaryProject)->Apply(sizes);
+BENCHMARK(BM_OverdueList)->Apply(sizes);
+BENCHMARK(BM_SidebarCounts)->Apply(sizes);
+BENCHMARK(BM_AllOpenTasks)->Apply(sizes);
+BENCHMARK(BM_BiggestProjectTree)->Apply(sizes);
+BENCHMARK(BM_CompleteTask)->Apply(sizes);
+
+void printTable()
+{
+    std::printf("\nmedians of %d, model / raw QtSql on the same rows and file\n", kSamples);
+    std::printf("%-30s %8s %7s %8s %10s %10s %7s\n", "load", "tasks", "rows", "raw rows", "model ms", "raw ms",
+                "ratio");
+    for (const QString &load : g_loadOrder) {
+        const QMap<int, Result> &bySize = g_results.value(load);
+        for (auto it = bySize.cbegin(); it != bySize.cend(); ++it) {
+            const Result &r = it.value();
+            std::printf("%-30s %8d %7d %8d %10.3f %10.3f %6.2fx\n", qPrintable(load), it.key(), r.modelRows,
+                        r.rawRows, r.modelMs, r.rawMs, r.rawMs > 0 ? r.modelMs / r.rawMs : 0.0);
+        }
+    }
+    for (auto it = g_bareGroupedCount.cbegin(); it != g_bareGroupedCount.cend(); ++it)
+        std::printf("bare grouped open-task count at %d tasks: %.3f ms\n", it.key(), it.value());
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    // A settings store of its own: the sidebar reads its collapse state.
+    QCoreApplication::setOrganizationName(QStringLiteral("tallyforge-bench"));
+    QCoreApplication::setApplicationName(QStringLiteral("KestruneMe-loadratio"));
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    printTable();
+    QSqlDatabase::database(kConnection, false).close();
+    QSqlDatabase::removeDatabase(kConnection);
+    return 0;
+}

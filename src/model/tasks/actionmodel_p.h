@@ -1,0 +1,55 @@
+#pragma once
+
+// Shared by the family files of ActionModel; not part of its interface.
+
+#include "model/tasks/actionitem.h"
+
+#include <QHash>
+#include <QSet>
+#include <QSqlQuery>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVector>
+
+#include <functional>
+
+namespace ActionModelPrivate {
+
+// The reserved UIDs the family files test for.
+const QString kInternal = QStringLiteral("INTERNAL");
+const QString kNextSteps = QStringLiteral("INTERNAL REVIEW NEXT STEPS");
+const QString kDisplayNone = QStringLiteral("INTERNAL DISPLAY NONE");
+const QString kBacklog = QStringLiteral("INTERNAL SWIMLANE BACKLOG");
+const QString kSectionHeader = QStringLiteral("INTERNAL SECTION HEADER");
+const QString kRecentlyCompleted = QStringLiteral("INTERNAL RECENTLY COMPLETED");
+
+// Placeholders per statement when a list of UIDs is bound: well below the
+// smallest limit of the servers and older SQLite builds (999).
+constexpr int kBindBatch = 400;
+
+// "?, ?, ?" for n values.
+QString placeholders(int n);
+
+// Runs the statement once per batch of UIDs, the batch bound in place of
+// the single "%1" of the text after the leading values; calls row for each
+// result row. False when a batch failed (the rows read so far stay read).
+bool forEachRowOfUIDs(const QSqlDatabase &db, const QString &text, const QVariantList &leading,
+                      const QStringList &uids, const std::function<void(const QSqlQuery &)> &row);
+
+// What one load of the tree keeps until its end: the prepared statements
+// (a nested level runs the same text with other values), the children
+// counts of the rows read so far, the tasks descended into (so that a
+// super_uid cycle ends at the first task met again) and the sub-folders
+// being loaded as sections (so that a folder cycle ends).
+struct LoadState
+{
+    QHash<QString, QSqlQuery> queries;
+    QHash<QString, int> childCounts;
+    QSet<QString> descended;
+    QSet<QString> foldersOnPath;
+    QHash<QString, QString> projectNames;
+    int depth = 0;
+};
+
+} // namespace ActionModelPrivate
