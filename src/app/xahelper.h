@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+class ActionModel;
+
 // Static helpers shared by every subsystem. Never instantiated; its name is
 // the translation context of its texts. Each family lives in its own .cpp
 // file (xahelper_<family>.cpp).
@@ -142,6 +144,13 @@ public:
     static int appFeatureSet();
     static QString appBaseFontFamily();
 
+    // ---- Read-only shared projects (ui/tasklist/xahelper_readonly.cpp) ---
+    // True when uid is a shared project the user joined with read access
+    // only; reserved lists and unknown UIDs are writable. With the flag set
+    // a read-only answer first tells the user why, in a modal dialog.
+    static bool isProjectReadOnly(ActionModel *model, bool displayWarningDialog,
+                                  const QString &uid);
+    static bool _isProjectReadOnlyProcessMemberType(int memberType, bool displayWarningDialog);
 
     // ---- End of families ------------------------------------------------
 };
