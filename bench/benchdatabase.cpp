@@ -1,7 +1,7 @@
 #include "benchdatabase.h"
 
-#include "app/clock.h"
 #include "app/xahelper.h"
+#include "core/clock.h"
 #include "data/dbhandler.h"
 
 #include <QSqlError>

@@ -3,8 +3,8 @@
 // Completed), the THIS WEEK panel with its repeat occurrences, today's
 // Next Actions count, and the memory that 100 reloads leave behind.
 
-#include "app/clock.h"
 #include "benchdatabase.h"
+#include "core/clock.h"
 #include "model/tasks/actionmodel.h"
 
 #include <benchmark/benchmark.h>

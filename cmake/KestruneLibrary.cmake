@@ -18,6 +18,20 @@ endfunction()
 # itself so that adding a class means adding its two files.
 #
 #   kestrune_add_library(<target> LIBS <libs...>)
+#
+# Includes spell the folder ("core/clock.h", "model/tasks/actionmodel.h"),
+# but a library publishes only its own folder: its include root in the build
+# tree holds one link, at the folder's path, to the folder. A file can thus
+# include only the folders of the libraries its library links, and an include
+# across the layers fails to compile instead of slipping through.
+function(kestrune_include_root target folder source_dir)
+  set(_root ${PROJECT_BINARY_DIR}/include/${target})
+  get_filename_component(_parent ${_root}/${folder} DIRECTORY)
+  file(MAKE_DIRECTORY ${_parent})
+  file(CREATE_LINK ${source_dir} ${_root}/${folder} SYMBOLIC)
+  set(${target}_INCLUDE_ROOT ${_root} PARENT_SCOPE)
+endfunction()
+
 function(kestrune_add_library target)
   cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
   file(GLOB _sources CONFIGURE_DEPENDS
@@ -26,11 +40,34 @@ function(kestrune_add_library target)
     ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
   add_library(${target} STATIC ${_sources})
   kestrune_autogen_on_sources(${target} ${_sources})
-  target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  file(RELATIVE_PATH _folder ${PROJECT_SOURCE_DIR}/src ${CMAKE_CURRENT_SOURCE_DIR})
+  kestrune_include_root(${target} ${_folder} ${CMAKE_CURRENT_SOURCE_DIR})
+  target_include_directories(${target} PUBLIC ${${target}_INCLUDE_ROOT})
   target_link_libraries(${target} PUBLIC ${ARG_LIBS})
-  # The shell and its neighbours call each other (the shell opens the database,
-  # the database asks the user through the shell); static libraries may.
-  set_target_properties(${target} PROPERTIES LINK_INTERFACE_MULTIPLICITY 3)
+  # The layer check (tests/layers) reads this folder back.
+  set_target_properties(${target} PROPERTIES KESTRUNE_FOLDER ${_folder})
+  set_property(GLOBAL APPEND PROPERTY KESTRUNE_LIBRARIES ${target})
+endfunction()
+
+# Writes the graph of the libraries as their CMake targets state it, one line
+# per library: "target|folder|linked kestrune targets...". The layer check
+# (tests/layers) reads it; `cmake --graphviz=<file.dot> <build>` draws the
+# same graph for people.
+function(kestrune_write_library_graph file)
+  get_property(_libraries GLOBAL PROPERTY KESTRUNE_LIBRARIES)
+  set(_text "")
+  foreach(_library IN LISTS _libraries)
+    get_target_property(_folder ${_library} KESTRUNE_FOLDER)
+    get_target_property(_links ${_library} LINK_LIBRARIES)
+    set(_line "${_library}|${_folder}")
+    foreach(_link IN LISTS _links)
+      if(_link MATCHES "^kestrune_")
+        string(APPEND _line "|${_link}")
+      endif()
+    endforeach()
+    string(APPEND _text "${_line}\n")
+  endforeach()
+  file(WRITE ${file} "${_text}")
 endfunction()
 
 # Tests: one executable per test folder holding every *test.cpp of it; each

@@ -1,13 +1,15 @@
+#include "app/dbprompt.h"
 #include "app/preferenceshandler.h"
 #include "app/startupbookkeeping.h"
-#include "app/xadebug.h"
 #include "app/xaglobals.h"
 #include "app/xaglobalshandler.h"
 #include "app/xaqmlhelper.h"
 #include "app/xatheme.h"
+#include "core/xadebug.h"
 #include "data/dbhandler.h"
-#include "data/dbprompt.h"
 #include "data/xadbhelper.h"
+#include "platform/desktopurlopener.h"
+#include "platform/qtfilechooser.h"
 #include "platform/shutdownsignals.h"
 #include "platform/xaosxsupport.h"
 #include "ui/mainwindow/mainwindowqmlintegrated.h"
@@ -103,6 +105,14 @@ int main(int argc, char *argv[])
     QCoreApplication::setOrganizationName(QStringLiteral("tallyforge"));
     QCoreApplication::setOrganizationDomain(QStringLiteral("tallyforge.com"));
     QCoreApplication::setApplicationName(QStringLiteral("KestruneMe"));
+
+    // The seams below the shell get the desktop's own services.
+    DBPrompt prompt;
+    UserPrompt::install(&prompt);
+    QtFileChooser fileChooser;
+    FileChooser::setPlatformChooser(&fileChooser);
+    DesktopUrlOpener urlOpener;
+    UrlOpener::setDesktopOpener(&urlOpener);
 
     appBaseDirPath = QCoreApplication::applicationDirPath();
     QCoreApplication::addLibraryPath(appBaseDirPath + QStringLiteral("/../PlugIns"));

@@ -1,9 +1,9 @@
 #include "app/aiaboutdialog.h"
 
-#include "app/xadebug.h"
 #include "app/xaglobals.h"
 #include "app/xaglobalshandler.h"
 #include "app/xaqmlhelper.h"
+#include "core/xadebug.h"
 
 #include <QQmlContext>
 #include <QQmlEngine>

@@ -2,7 +2,7 @@
 
 #include "app/xahelper.h"
 
-#include "app/clock.h"
+#include "core/clock.h"
 
 #include <QtDebug>
 

@@ -1,11 +1,11 @@
 #include "app/preferenceshandler.h"
 
-#include "app/xadebug.h"
 #include "app/xahelper.h"
 #include "app/xaqmlhelper.h"
+#include "core/urlopener.h"
+#include "core/xadebug.h"
 #include "data/xadbhelper.h"
 #include "platform/calendarobject.h"
-#include "platform/urlopener.h"
 #include "platform/xaosxhelper.h"
 
 #include <QFileInfo>

@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QPointer>
-#include <QSettings>
 #include <QStringList>
 
 QString appBaseDirPath;
@@ -20,6 +19,7 @@ XAOSXSupport *_osxSupport = nullptr;
 namespace {
 // Guarded: a test scene may be destroyed while the pointer is still set.
 QPointer<QObject> s_qmlRootItem;
+MyDayWindow *s_myDayWindow = nullptr;
 }
 
 QString applicationDirPath() { return appBaseDirPath; }
@@ -40,6 +40,16 @@ QObject *qmlRootItem()
     return s_qmlRootItem.data();
 }
 
+void setMyDayWindow(MyDayWindow *window)
+{
+    s_myDayWindow = window;
+}
+
+MyDayWindow *myDayWindow()
+{
+    return s_myDayWindow;
+}
+
 bool globalSettingsViewIsVisible()
 {
     return false;
@@ -52,18 +62,4 @@ QString globalShortVersionString()
     if (parts.size() > 1)
         text += QLatin1Char('.') + parts.at(1);
     return text;
-}
-
-double uiScaleFactor()
-{
-    QSettings settings;
-    if (settings.value(QStringLiteral("appUIScaleFactorSource"), 0).toInt() != 1)
-        return 1.0;
-    switch (settings.value(QStringLiteral("appUIScaleFactor"), 0).toInt()) {
-    case 1: return 1.5;
-    case 2: return 2.0;
-    case 3: return 3.0;
-    case 4: return 4.0;
-    default: return 1.0;
-    }
 }

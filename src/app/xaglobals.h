@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/uiscale.h"
+
 #include <QString>
 
 class QObject;
@@ -11,6 +13,7 @@ class XAMyDayHandler;
 class PreferencesHandler;
 class MainWindowQMLIntegrated;
 class XAOSXSupport;
+class MyDayWindow;
 
 // Process-wide singletons and start-up values. main() fills them once; every
 // other unit reaches them through these accessors instead of having them
@@ -40,6 +43,9 @@ PreferencesHandler *preferencesHandler();
 void setQMLRootItem(QObject *root);
 QObject *qmlRootItem();
 
+// The My Day window, once the panels have made it; null before. Not owned.
+void setMyDayWindow(MyDayWindow *window);
+MyDayWindow *myDayWindow();
+
 bool globalSettingsViewIsVisible();
 QString globalShortVersionString();
-double uiScaleFactor();

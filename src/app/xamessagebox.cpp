@@ -1,6 +1,6 @@
 #include "app/xamessagebox.h"
 
-#include "app/xadialogscript.h"
+#include "core/xadialogscript.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,8 +1,8 @@
 #include "app/xaqmlhelper.h"
 
-#include "app/xadebug.h"
+#include "app/mydaywindow.h"
 #include "app/xaglobals.h"
-#include "ui/panels/mydayviewhost.h"
+#include "core/xadebug.h"
 
 #include <QDir>
 #include <QEventLoop>
@@ -306,20 +306,24 @@ void XAQMLHelper::ratingInputConfirmButtonClicked() { answer(Kind::Rating, 1); }
 
 void XAQMLHelper::toggleMyDayView() const
 {
-    globalToggleMyDayView(QString());
+    if (MyDayWindow *window = myDayWindow())
+        window->toggleMyDayView(QString());
 }
 
 void XAQMLHelper::showMyDayView() const
 {
-    globalShowMyDayView(QString());
+    if (MyDayWindow *window = myDayWindow())
+        window->showMyDayView(QString());
 }
 
 void XAQMLHelper::hideMyDayView() const
 {
-    globalHideMyDayView();
+    if (MyDayWindow *window = myDayWindow())
+        window->hideMyDayView();
 }
 
 bool XAQMLHelper::myDayViewIsVisible() const
 {
-    return globalMyDayViewIsVisible();
+    const MyDayWindow *window = myDayWindow();
+    return window && window->myDayViewIsVisible();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/xadialogscript.h"
+#include "core/xadialogscript.h"
 
 #include <QObject>
 #include <QString>

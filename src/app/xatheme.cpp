@@ -2,6 +2,7 @@
 
 #include "app/xaglobals.h"
 #include "app/xahelper.h"
+#include "data/xadbhelper.h"
 
 #include <QGuiApplication>
 #include <QLocale>
@@ -70,7 +71,7 @@ bool XATheme::coreFeatureQuickAccessInLibrary(const QString &unused) const
 qint64 XATheme::maxAttachmentSizeAllowed(const QString &unused) const
 {
     Q_UNUSED(unused)
-    return 0xF00000;
+    return XADBHelper::maxAttachmentSize;
 }
 
 int XATheme::wideLayoutThreshold() const { return scaled(460); }

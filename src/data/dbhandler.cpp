@@ -1,6 +1,6 @@
 #include "data/dbhandler.h"
 
-#include "app/xadebug.h"
+#include "core/xadebug.h"
 #include "data/dbschema.h"
 #include "data/xadbhelper.h"
 

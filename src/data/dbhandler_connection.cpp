@@ -1,7 +1,7 @@
 #include "data/dbhandler.h"
 
-#include "app/xadebug.h"
-#include "data/dbprompt.h"
+#include "core/userprompt.h"
+#include "core/xadebug.h"
 #include "data/xadbhelper.h"
 
 #include <QDebug>
@@ -80,7 +80,7 @@ bool DBHandler::openMasterDBConnection()
         QSettings settings;
         const QString stored = settings.value(QStringLiteral("prefDBDatabaseName")).toString();
         if (!stored.isEmpty() && stored != db.databaseName()) {
-            DBPrompt::notify(tr("Database File Not Found"),
+            UserPrompt::current()->notify(tr("Database File Not Found"),
                              tr("Your database file %1 cannot be found or cannot be written. The default database "
                                 "file %2 has been opened instead.<br><br>When you have moved the file, select it "
                                 "again in the Storage preferences.")
@@ -113,8 +113,8 @@ bool DBHandler::createAndOpenMasterDBConnection()
             return true;
         qDebug().noquote() << "DB open error:" << m_lastError;
 
-        DBPrompt::Question question;
-        question.kind = DBPrompt::Kind::SceneDialog;
+        UserPrompt::Question question;
+        question.kind = UserPrompt::Kind::SceneDialog;
         question.windowTitle = tr("Database Not Accessible");
         question.text = tr("Database Not Accessible");
         question.informativeText =
@@ -127,7 +127,7 @@ bool DBHandler::createAndOpenMasterDBConnection()
         question.cancelButton = tr("Quit");
         question.okButton = tr("Select...");
         const QString reason = m_lastError;
-        switch (DBPrompt::ask(question)) {
+        switch (UserPrompt::current()->ask(question)) {
         case 2:
             (void)XADBHelper::createDatabaseFile(nullptr);
             break;

@@ -1,7 +1,7 @@
 #include "data/dbhandler.h"
 
-#include "app/xadebug.h"
-#include "data/dbprompt.h"
+#include "core/userprompt.h"
+#include "core/xadebug.h"
 #include "data/dbtransaction.h"
 #include "data/xadbhelper.h"
 
@@ -186,8 +186,8 @@ bool DBHandler::resetSyncWithPartner(QSqlDatabase db, const QString &syncPartner
 {
     QSqlQuery query(db);
     const bool ok = XADBHelper::exec(query, db, kDeletePartner, {syncPartnerUID});
-    DBPrompt::Question question;
-    question.kind = DBPrompt::Kind::SceneDialog;
+    UserPrompt::Question question;
+    question.kind = UserPrompt::Kind::SceneDialog;
     if (ok) {
         question.windowTitle = tr("Application Sync Reset Completed");
         question.informativeText =
@@ -200,7 +200,7 @@ bool DBHandler::resetSyncWithPartner(QSqlDatabase db, const QString &syncPartner
     }
     question.text = question.windowTitle;
     question.okButton = tr("Close");
-    (void)DBPrompt::ask(question);
+    (void)UserPrompt::current()->ask(question);
     return ok;
 }
 

@@ -1,6 +1,6 @@
 #include "data/dbtransaction.h"
 
-#include "app/xadebug.h"
+#include "core/xadebug.h"
 
 #include <QHash>
 #include <QSqlError>

@@ -1,6 +1,6 @@
 #include "data/preferencesdbhandlerlocal.h"
 
-#include "app/xadebug.h"
+#include "core/xadebug.h"
 #include "data/dbhandler.h"
 
 #include <QSqlError>

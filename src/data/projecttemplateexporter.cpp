@@ -1,6 +1,6 @@
 #include "data/projecttemplateexporter.h"
 
-#include "app/xadebug.h"
+#include "core/xadebug.h"
 #include "data/dbhandler.h"
 #include "data/dbtransaction.h"
 #include "data/projecttemplatefile.h"

@@ -1,8 +1,8 @@
 #include "data/projecttemplateimporter.h"
 
-#include "app/clock.h"
-#include "app/xadebug.h"
-#include "app/xahelper.h"
+#include "core/clock.h"
+#include "core/xadebug.h"
+#include "core/xaformats.h"
 #include "data/dbhandler.h"
 #include "data/dbschema.h"
 #include "data/dbtransaction.h"
@@ -120,11 +120,11 @@ QVariant convert(const ColumnRule &rule, const QString &text)
         // Durations of old releases: "days:hours:minutes" or "hours:minutes".
         static const QRegularExpression oldDuration(QStringLiteral("^\\d+(:\\d+){1,2}$"));
         if (oldDuration.match(text).hasMatch())
-            return QVariant(double(XAHelper::durationStringToMinutes(text)));
+            return QVariant(double(XAFormats::durationStringToMinutes(text)));
         return QVariant();
     }
     case ColumnRule::Kind::Date:
-        return XAHelper::sqlDateToUtcDateTime(text).isValid() ? QVariant(text) : QVariant();
+        return XAFormats::sqlDateToUtcDateTime(text).isValid() ? QVariant(text) : QVariant();
     case ColumnRule::Kind::Text:
         break;
     }
@@ -282,7 +282,7 @@ bool Reader::read()
                          left)
         || (m_hasLanes && !prepareTable(LanesTable, kLanes, ProjectTemplateFile::laneColumns(), {uid})))
         return false;
-    m_now = XAHelper::qDateTimeToSQLDate(Clock::nowUtc());
+    m_now = XAFormats::qDateTimeToSQLDate(Clock::nowUtc());
 
     QString error;
     const QStringList projects = ProjectTreeQueries::subprojectUIDs(m_db, QString(), &error);
@@ -296,14 +296,14 @@ bool Reader::read()
     QVector<QStringList> lanesOf(projects.size());
     QVector<QStringList> tasksOf(projects.size());
     for (int i = 0; i < projects.size(); ++i) {
-        m_projectMap.insert(projects.at(i), XAHelper::createNewUID(QString::number(i) + QLatin1Char('/')));
+        m_projectMap.insert(projects.at(i), XAFormats::createNewUID(QString::number(i) + QLatin1Char('/')));
         if (m_hasLanes) {
             const QStringList lanes = ProjectTreeQueries::swimLaneUIDs(m_db, projects.at(i), &error);
             for (int k = 0; error.isEmpty() && k < lanes.size(); ++k) {
                 // The backlog is no lane of its own: its tasks keep an empty lane.
                 if (lanes.at(k) == ProjectTreeQueries::backlogLaneUID() || m_laneMap.contains(lanes.at(k)))
                     continue;
-                m_laneMap.insert(lanes.at(k), XAHelper::createNewUID(QString::number(k) + QLatin1Char('/')));
+                m_laneMap.insert(lanes.at(k), XAFormats::createNewUID(QString::number(k) + QLatin1Char('/')));
                 lanesOf[i].append(lanes.at(k));
             }
         }
@@ -313,7 +313,7 @@ bool Reader::read()
             // A task that an odd file lists under two projects comes once.
             if (m_taskMap.contains(tasks.at(k)))
                 continue;
-            m_taskMap.insert(tasks.at(k), XAHelper::createNewUID(QString::number(k) + QLatin1Char('/')));
+            m_taskMap.insert(tasks.at(k), XAFormats::createNewUID(QString::number(k) + QLatin1Char('/')));
             tasksOf[i].append(tasks.at(k));
         }
         if (!error.isEmpty())

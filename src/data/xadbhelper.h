@@ -29,6 +29,10 @@ public:
     // Whether a change also goes to the cloud push queue.
     enum class Push { LogOnly, LogAndQueue };
 
+    // The largest file stored as an attachment (15 MiB): attachments live
+    // inside the database and travel with every sync.
+    static constexpr qint64 maxAttachmentSize = 0xF00000;
+
     static QString masterConnectionName(); // "MASTER"
     static QSqlDatabase masterDatabase();
 

@@ -1,7 +1,7 @@
 #include "data/xadbhelper.h"
 
-#include "app/clock.h"
-#include "app/xadebug.h"
+#include "core/clock.h"
+#include "core/xadebug.h"
 
 #include <QDebug>
 #include <QDir>

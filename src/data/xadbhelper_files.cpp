@@ -1,12 +1,12 @@
 #include "data/xadbhelper.h"
 
-#include "app/filechooser.h"
-#include "app/xadebug.h"
-#include "data/dbprompt.h"
+#include "core/filechooser.h"
+#include "core/userprompt.h"
+#include "core/xadebug.h"
 #include "data/preferencesdbhandlerlocal.h"
 
 #include <QDebug>
-#include "platform/urlopener.h"
+#include "core/urlopener.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -63,15 +63,15 @@ void storeChosenFile(const QString &path)
 
 void showCreateFailure(const QString &path, const QString &reason)
 {
-    DBPrompt::Question question;
-    question.kind = DBPrompt::Kind::MessageBox;
+    UserPrompt::Question question;
+    question.kind = UserPrompt::Kind::MessageBox;
     question.windowTitle = XADBHelper::tr("Database Not Created");
     question.text = question.windowTitle;
     question.informativeText = XADBHelper::tr("The database file %1 could not be set up. Your settings are "
                                               "unchanged.<br><br>Reason: %2")
                                    .arg(path.toHtmlEscaped(), reason.toHtmlEscaped());
     question.okButton = XADBHelper::tr("Close");
-    (void)DBPrompt::ask(question);
+    (void)UserPrompt::current()->ask(question);
 }
 
 } // namespace
@@ -209,8 +209,8 @@ bool XADBHelper::isPathInsideSandbox(const QString &path, bool showMessage)
     if (!folder.isEmpty() && cleaned.startsWith(folder))
         return true;
     if (showMessage) {
-        DBPrompt::Question question;
-        question.kind = DBPrompt::Kind::MessageBox;
+        UserPrompt::Question question;
+        question.kind = UserPrompt::Kind::MessageBox;
         question.windowTitle = tr("Path outside Sandbox");
         question.text = question.windowTitle;
         question.informativeText =
@@ -220,7 +220,7 @@ bool XADBHelper::isPathInsideSandbox(const QString &path, bool showMessage)
                 .arg(folder);
         question.helpButton = tr("Reveal Sandbox");
         question.okButton = tr("Close");
-        if (DBPrompt::ask(question) != 1)
+        if (UserPrompt::current()->ask(question) != 1)
             (void)UrlOpener::instance()->openFolder(folder);
     }
     return false;

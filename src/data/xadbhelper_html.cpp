@@ -2,7 +2,7 @@
 
 #include "data/xadbhelper.h"
 
-#include "app/xaqmlhelper.h"
+#include "core/userprompt.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -19,10 +19,15 @@ QString templateFolder(const char *kind)
     return QStringLiteral(":/QMLUI/Templates/") + XADBHelper::currentLocale() + QLatin1String(kind);
 }
 
+// The reader's failure goes to the user through the program's prompt.
 void reportUnreadable(const QString &informativeText)
 {
-    XAQMLHelper().quickInfoDialog(QCoreApplication::translate("XADBHelper", "Error"), informativeText,
-                       QCoreApplication::translate("XADBHelper", "Close"));
+    UserPrompt::Question question;
+    question.windowTitle = QCoreApplication::translate("XADBHelper", "Error");
+    question.text = question.windowTitle;
+    question.informativeText = informativeText;
+    question.okButton = QCoreApplication::translate("XADBHelper", "Close");
+    (void)UserPrompt::current()->ask(question);
 }
 
 // Reads the whole file; a byte-order mark chooses the encoding and is not

@@ -1,6 +1,6 @@
 #include "data/xadbhelper.h"
 
-#include "app/xadebug.h"
+#include "core/xadebug.h"
 #include "data/dbtransaction.h"
 
 #include <QSqlError>

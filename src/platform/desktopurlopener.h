@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/urlopener.h"
+#include "core/urlopener.h"
 
 // The Linux desktop's opener: the desktop services, which ask xdg-open.
 class DesktopUrlOpener : public UrlOpener

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/calendarstore.h"
+#include "core/calendarstore.h"
 
 // The calendar store of the Linux desktop. Reading the user's calendar files
 // belongs to the calendar bridge; until it exists the store is empty, so the

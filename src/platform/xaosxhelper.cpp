@@ -1,7 +1,7 @@
 #include "platform/xaosxhelper.h"
 
+#include "core/calendarstore.h"
 #include "platform/calendarobject.h"
-#include "platform/calendarstore.h"
 
 QList<CalendarObject *> XAOSXHelper::calendarList(const CalendarStore *store)
 {
@@ -14,7 +14,7 @@ QList<CalendarObject *> XAOSXHelper::calendarList(const CalendarStore *store)
         auto *object = new CalendarObject();
         object->setTitle(calendar.title);
         object->setCalendarIdentifier(calendar.identifier);
-        object->setCalendarColor(calendar.color);
+        object->setCalendarColor(calendar.color.value<QColor>());
         result.append(object);
     }
     return result;

@@ -1,6 +1,6 @@
 #include "platform/xaosxsupport.h"
 
-#include "app/xadebug.h"
+#include "core/xadebug.h"
 #include "platform/linuxcalendarstore.h"
 
 XAOSXSupport::XAOSXSupport(QWindow *window, int mode, bool registerHandlers, QObject *parent)

@@ -1,7 +1,7 @@
-#include "app/xadebug.h"
 #include "app/xaglobals.h"
 #include "app/xaglobalshandler.h"
 #include "app/xaqmlhelper.h"
+#include "core/xadebug.h"
 #include "support/testregistry.h"
 
 #include <QCoreApplication>

@@ -1,5 +1,5 @@
-#include "app/clock.h"
 #include "app/localehelper.h"
+#include "core/clock.h"
 #include "support/testregistry.h"
 
 #include <QCoreApplication>

@@ -1,4 +1,4 @@
-#include "app/clock.h"
+#include "core/clock.h"
 #include "data/dbhandler.h"
 #include "data/dbtransaction.h"
 #include "data/xadbhelper.h"

@@ -1,5 +1,5 @@
+#include "app/dbprompt.h"
 #include "data/dbhandler.h"
-#include "data/dbprompt.h"
 #include "data/preferencesdbhandlerlocal.h"
 #include "data/xadbhelper.h"
 #include "support/fakefilechooser.h"

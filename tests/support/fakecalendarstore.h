@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/calendarstore.h"
+#include "core/calendarstore.h"
 
 // A calendar store holding the calendars a test gives it; counts the reads.
 class FakeCalendarStore : public CalendarStore

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/filechooser.h"
+#include "core/filechooser.h"
 
 #include <QStringList>
 

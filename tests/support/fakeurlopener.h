@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/urlopener.h"
+#include "core/urlopener.h"
 
 #include <QList>
 

@@ -4,6 +4,10 @@
 
 #include "support/testregistry.h"
 
+#include "app/dbprompt.h"
+#include "platform/desktopurlopener.h"
+#include "platform/qtfilechooser.h"
+
 #include <QApplication>
 #include <QFile>
 #include <QDir>
@@ -57,6 +61,17 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationName(QStringLiteral("KestruneMe"));
     QCoreApplication::setApplicationVersion(QStringLiteral("4.9.71.0"));
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+
+    // The seams are wired as the program wires them: storage reaches the
+    // user through the program's own prompt (whose questions then meet the
+    // tests' dialog script), and the desktop's opener and file dialogs stand
+    // behind the fakes a test installs.
+    DBPrompt prompt;
+    UserPrompt::install(&prompt);
+    DesktopUrlOpener urlOpener;
+    UrlOpener::setDesktopOpener(&urlOpener);
+    QtFileChooser fileChooser;
+    FileChooser::setPlatformChooser(&fileChooser);
 
     auto &tests = kestrune::test::registry();
     QStringList args = app.arguments();

@@ -1,7 +1,7 @@
 #include "model/library/contextmodel.h"
 
-#include "app/xadebug.h"
-#include "app/xahelper.h"
+#include "core/xadebug.h"
+#include "core/xaformats.h"
 #include "data/dbtransaction.h"
 #include "data/xadbhelper.h"
 #include "model/library/contextitem.h"
@@ -211,7 +211,7 @@ void ContextModel::switchSelectionOnItem(int numIndex)
                 + QStringLiteral(" set deleted_flag = 1 where uid=?");
         stored = writeWithLog(sql, {linkUID}, QStringLiteral("UPDATE"), linkTable(), linkUID, !pseudo);
     } else {
-        newLink = XAHelper::createNewUID();
+        newLink = XAFormats::createNewUID();
         const QString sql = QStringLiteral("insert into ") + linkTable() + QStringLiteral(" (") + linkOwnerColumn()
             + QStringLiteral(", contextuid, uid, type) values (?, ?, ?, ?)");
         stored = writeWithLog(sql, {m_selectedItemUID, contextUID, newLink, storedLinkType()}, QStringLiteral("INSERT"),
@@ -229,7 +229,7 @@ bool ContextModel::assignContextToSelectedTask(const QString &contextuid)
     const bool pseudo = isQuickAddTemp();
     if (contextuid.isEmpty() || m_selectedItemUID.isEmpty() || (pseudo && m_options != TaskContexts))
         return false;
-    const QString link = XAHelper::createNewUID();
+    const QString link = XAFormats::createNewUID();
     const QString sql = QStringLiteral("insert into ") + linkTable() + QStringLiteral(" (") + linkOwnerColumn()
         + QStringLiteral(", contextuid, uid, type) values (?, ?, ?, ?)");
     return writeWithLog(sql, {m_selectedItemUID, contextuid, link, storedLinkType()}, QStringLiteral("INSERT"),
@@ -246,7 +246,7 @@ bool ContextModel::removeQuickAddTemps()
 
 QString ContextModel::appendContext(const QString &tag, const QString &super_uid)
 {
-    const QString uid = XAHelper::createNewUID();
+    const QString uid = XAFormats::createNewUID();
     const QString name = tag.isEmpty() ? tr("untitled") : tag;
     const QVariant parent = super_uid.isEmpty() ? QVariant(QVariant::String) : QVariant(super_uid);
     return writeWithLog(kInsertContext, {uid, name, parent}, QStringLiteral("INSERT"), kContexts, uid, true) ? uid

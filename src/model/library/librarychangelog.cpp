@@ -1,10 +1,10 @@
 #include "model/library/librarychangelog.h"
 
 #include "data/dbtransaction.h"
+#include "data/pushqueue.h"
 #include "data/xadbhelper.h"
-#include "sync/cloud/xaprivatecloudsynccontroller.h"
 
-bool LibraryChangeLog::record(QSqlDatabase db, XAPrivateCloudSyncController *controller, const QString &changetype,
+bool LibraryChangeLog::record(QSqlDatabase db, PushQueue *controller, const QString &changetype,
                               const QString &table, const QString &uid)
 {
     if (uid.isEmpty() || XADBHelper::isReservedUID(uid))

@@ -3,7 +3,7 @@
 #include <QSqlDatabase>
 #include <QString>
 
-class XAPrivateCloudSyncController;
+class PushQueue;
 
 // The change-log writer of the library and picker models: the change-log
 // row on their connection, inside the caller's unit of work when one is
@@ -15,6 +15,6 @@ public:
 
     // An empty or reserved UID writes nothing and counts as success; false
     // when the change-log row failed (nothing is pushed then).
-    [[nodiscard]] static bool record(QSqlDatabase db, XAPrivateCloudSyncController *controller,
+    [[nodiscard]] static bool record(QSqlDatabase db, PushQueue *controller,
                                      const QString &changetype, const QString &table, const QString &uid);
 };

@@ -75,9 +75,10 @@ void PickerListModel::setLightBackgroundTheme(bool light)
     m_lightBackground = light;
 }
 
-void PickerListModel::setPrivateCloudSyncController(XAPrivateCloudSyncController *controller)
+void PickerListModel::setPrivateCloudSyncController(PushQueue *controller)
 {
     m_privateCloudSyncController = controller;
+    m_privateCloudSyncObject = dynamic_cast<QObject *>(controller);
 }
 
 QString PickerListModel::escapeString(const QString &text)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sync/cloud/xaprivatecloudsynccontroller.h"
+#include "data/pushqueue.h"
 
 #include <QAbstractItemModel>
 #include <QPointer>
@@ -29,8 +29,11 @@ public:
     // True picks the dark check boxes drawn for a light background.
     void setLightBackgroundTheme(bool light);
     bool lightBackgroundTheme() const { return m_lightBackground; }
-    void setPrivateCloudSyncController(XAPrivateCloudSyncController *controller);
-    XAPrivateCloudSyncController *privateCloudSyncController() const { return m_privateCloudSyncController; }
+    void setPrivateCloudSyncController(PushQueue *controller);
+    PushQueue *privateCloudSyncController() const
+    {
+        return m_privateCloudSyncObject ? m_privateCloudSyncController : nullptr;
+    }
 
     static QString escapeString(const QString &text);
 
@@ -51,5 +54,7 @@ protected:
 private:
     PickerItem *m_rootItem = nullptr;
     bool m_lightBackground = false;
-    QPointer<XAPrivateCloudSyncController> m_privateCloudSyncController; // not owned
+    // Not owned; the guard notices when the queue's object is destroyed.
+    PushQueue *m_privateCloudSyncController = nullptr;
+    QPointer<QObject> m_privateCloudSyncObject;
 };

@@ -1,7 +1,7 @@
 #include "model/library/projectlistmodel.h"
 
-#include "app/xadebug.h"
-#include "app/xahelper.h"
+#include "core/xadebug.h"
+#include "core/xaformats.h"
 #include "data/projecttreequeries.h"
 #include "model/library/projectitem.h"
 
@@ -155,7 +155,7 @@ QVariant ProjectListModel::data(const QModelIndex &index, int role) const
         return item->data(CountColumn);
     case IconPathRole:
     case IconPathSelectedRole:
-        return XAHelper::projectIconPath(item->data(UidColumn).toString(), item->data(TypeColumn).toString(),
+        return XAFormats::projectIconPath(item->data(UidColumn).toString(), item->data(TypeColumn).toString(),
                                          item->data(CategoryColumn).toString(), item->data(FlaggedColumn).toString(),
                                          0, role == IconPathSelectedRole || m_iconsWhite);
     case StatusRole:
@@ -329,14 +329,15 @@ void ProjectListModel::setIconColorIsWhite(bool white)
     emit layoutChanged();
 }
 
-void ProjectListModel::setPrivateCloudSyncController(XAPrivateCloudSyncController *controller)
+void ProjectListModel::setPrivateCloudSyncController(PushQueue *controller)
 {
     m_privateCloudSyncController = controller;
+    m_privateCloudSyncObject = dynamic_cast<QObject *>(controller);
 }
 
-XAPrivateCloudSyncController *ProjectListModel::privateCloudSyncController() const
+PushQueue *ProjectListModel::privateCloudSyncController() const
 {
-    return m_privateCloudSyncController;
+    return m_privateCloudSyncObject ? m_privateCloudSyncController : nullptr;
 }
 
 // ---- UID lists of one project ----------------------------------------------

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sync/cloud/xaprivatecloudsynccontroller.h"
+#include "data/pushqueue.h"
 
 #include <QAbstractItemModel>
 #include <QDateTime>
@@ -106,8 +106,8 @@ public:
     void setFontSizeByIndex(int index);
     void setIconStyleByIndex(int index);
     void setIconColorIsWhite(bool white);
-    void setPrivateCloudSyncController(XAPrivateCloudSyncController *controller);
-    XAPrivateCloudSyncController *privateCloudSyncController() const;
+    void setPrivateCloudSyncController(PushQueue *controller);
+    PushQueue *privateCloudSyncController() const;
 
     int modelType() const { return m_modelType; }
     int authenticationLevel() const { return m_authenticationLevel; }
@@ -368,6 +368,8 @@ private:
     bool m_iconsWhite = true;
     ProjectItem *m_rootItem = nullptr;
     QString m_selectedProjectUID;
-    QPointer<XAPrivateCloudSyncController> m_privateCloudSyncController; // not owned
+    // Not owned; the guard notices when the queue's object is destroyed.
+    PushQueue *m_privateCloudSyncController = nullptr;
+    QPointer<QObject> m_privateCloudSyncObject;
     BuildCache m_buildCache;
 };

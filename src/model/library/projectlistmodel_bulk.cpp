@@ -1,8 +1,8 @@
 #include "model/library/projectlistmodel.h"
 
-#include "app/clock.h"
-#include "app/xadebug.h"
-#include "app/xahelper.h"
+#include "core/clock.h"
+#include "core/xadebug.h"
+#include "core/xaformats.h"
 #include "data/dbcompaction.h"
 #include "data/dbtransaction.h"
 #include "data/xadbhelper.h"
@@ -65,7 +65,7 @@ QStringList uidList(QSqlDatabase db, const QString &sql, const QVariantList &val
 // Local midnight today, by the zone's rules for today's date, as stored text.
 QString overdueCutoff()
 {
-    return XAHelper::qDateTimeToSQLDate(XAHelper::localDateTime(Clock::today(), QTime(0, 0)));
+    return XAFormats::qDateTimeToSQLDate(XAFormats::localDateTime(Clock::today(), QTime(0, 0)));
 }
 
 } // namespace
@@ -150,7 +150,7 @@ bool ProjectListModel::moveAllOverdueToToday()
     bool listed = false;
     const QStringList uids = uidList(m_db, kOverdue, {overdueCutoff()}, &listed);
     // One moment for the whole run: every moved task shows the same time.
-    return listed && updateEachWithLog(kReview, uids, {XAHelper::qDateTimeToSQLDate(Clock::nowUtc())}, kItems);
+    return listed && updateEachWithLog(kReview, uids, {XAFormats::qDateTimeToSQLDate(Clock::nowUtc())}, kItems);
 }
 
 // ---- Deletion of a project's tasks and a context's links ------------------------
@@ -160,7 +160,7 @@ bool ProjectListModel::checkAndMarkItemAsDeleted(const QString &uid)
     if (uid.isEmpty())
         return false;
     // A task already in the trash keeps its deletion time and logs nothing.
-    return writeWithLog(kSoftDelete, {XAHelper::qDateTimeToSQLDate(Clock::nowUtc()), uid}, QStringLiteral("UPDATE"),
+    return writeWithLog(kSoftDelete, {XAFormats::qDateTimeToSQLDate(Clock::nowUtc()), uid}, QStringLiteral("UPDATE"),
                         kItems, uid);
 }
 

@@ -1,6 +1,6 @@
 #include "model/library/projectlistmodel.h"
 
-#include "app/xadebug.h"
+#include "core/xadebug.h"
 #include "data/xadbhelper.h"
 #include "model/library/projectitem.h"
 

@@ -1,12 +1,11 @@
 #include "model/library/projectlistmodel.h"
 
-#include "app/xadebug.h"
-#include "app/xahelper.h"
+#include "core/xadebug.h"
+#include "core/xaformats.h"
 #include "data/dbtransaction.h"
 #include "data/xadbhelper.h"
 #include "model/library/librarychangelog.h"
 #include "model/library/projectitem.h"
-#include "sync/cloud/xaprivatecloudsynccontroller.h"
 
 #include <QSqlQuery>
 
@@ -98,7 +97,7 @@ bool ProjectListModel::addChangeOnTableForUID(const QString &changetype, const Q
                                               const QString &uid)
 {
     XADebug() << "ProjectListModel::addChangeOnTableForUID" << changetype << tablename << uid;
-    return LibraryChangeLog::record(m_db, m_privateCloudSyncController, changetype, tablename, uid);
+    return LibraryChangeLog::record(m_db, privateCloudSyncController(), changetype, tablename, uid);
 }
 
 bool ProjectListModel::writeWithLog(const QString &sql, const QVariantList &values, const QString &changetype,
@@ -184,7 +183,7 @@ QString ProjectListModel::createRowAndNode(const QModelIndex &at, bool asSibling
         }
     }
 
-    const QString uid = XAHelper::createNewUID();
+    const QString uid = XAFormats::createNewUID();
     QString stored;
     if (recordType == QLatin1String("P")) {
         stored = insertRecord(kProjects, kInsertProjectWithCategory, {uid, name, parentValue(parentUID), category},
@@ -248,19 +247,19 @@ bool ProjectListModel::appendRowAsSibling(int position, const QModelIndex &index
 
 QString ProjectListModel::appendProject(const QString &tag, const QString &super_uid)
 {
-    const QString uid = XAHelper::createNewUID();
+    const QString uid = XAFormats::createNewUID();
     return insertRecord(kProjects, kInsertProject, {uid, tag, parentValue(super_uid)}, uid);
 }
 
 QString ProjectListModel::appendContext(const QString &tag, const QString &super_uid)
 {
-    const QString uid = XAHelper::createNewUID();
+    const QString uid = XAFormats::createNewUID();
     return insertRecord(kContexts, kInsertContext, {uid, tag, parentValue(super_uid)}, uid);
 }
 
 QString ProjectListModel::appendSwimlane(const QString &tag, const QString &super_uid, const QString &project_uid)
 {
-    const QString uid = XAHelper::createNewUID();
+    const QString uid = XAFormats::createNewUID();
     return insertRecord(kLanes, kInsertLane, {uid, tag, parentValue(super_uid), project_uid}, uid);
 }
 

@@ -1,7 +1,7 @@
 #include "model/library/projectlistmodel.h"
 
-#include "app/clock.h"
-#include "app/xadebug.h"
+#include "core/clock.h"
+#include "core/xadebug.h"
 #include "data/xadbhelper.h"
 #include "model/library/libraryhierarchy.h"
 #include "model/library/projectitem.h"

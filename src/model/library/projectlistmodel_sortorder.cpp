@@ -1,6 +1,6 @@
 #include "model/library/projectlistmodel.h"
 
-#include "app/xahelper.h"
+#include "core/xaformats.h"
 #include "data/dbtransaction.h"
 #include "data/xadbhelper.h"
 
@@ -48,7 +48,7 @@ void ProjectListModel::removeSortOrder(const QString &prefix)
 
 void ProjectListModel::saveSortOrder(const QString &prefix, const QString &uid, int sorting)
 {
-    const QString rowUID = XAHelper::createNewUID();
+    const QString rowUID = XAFormats::createNewUID();
     static_cast<void>(insertRecord(kTable,
                                    QStringLiteral("insert into aiitemsorting (uid, aiprojects_uid, sorting) "
                                                   "values (?, ?, ?)"),

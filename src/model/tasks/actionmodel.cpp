@@ -1,7 +1,7 @@
 #include "model/tasks/actionmodel.h"
 
-#include "app/xadebug.h"
-#include "app/xahelper.h"
+#include "core/xadebug.h"
+#include "core/xaformats.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -163,12 +163,12 @@ ActionModel *ActionModel::duplicateCoreModel(bool showRecentlyCompleted) const
                            m_groupingStyle);
 }
 
-void ActionModel::setPrivateCloudSyncController(XAPrivateCloudSyncController *controller)
+void ActionModel::setPrivateCloudSyncController(PushQueue *controller)
 {
     m_privateCloudSyncController = controller;
 }
 
-XAPrivateCloudSyncController *ActionModel::privateCloudSyncController() const
+PushQueue *ActionModel::privateCloudSyncController() const
 {
     return m_privateCloudSyncController;
 }
@@ -288,7 +288,7 @@ QVariant ActionModel::data(const QModelIndex &index, int role) const
         const QString text = item->data(ReviewDtColumn).toString();
         if (text.isEmpty())
             return {};
-        return XAHelper::sqlDateToQDateTime(text);
+        return XAFormats::sqlDateToQDateTime(text);
     }
     default:
         return {};

@@ -16,7 +16,7 @@
 #include <QVariant>
 
 class QSqlQuery;
-class XAPrivateCloudSyncController;
+class PushQueue;
 
 // The task model: one instance per shown list (a project, a context, a
 // built-in list, a lane, a quadrant, a dashboard panel or a search), holding
@@ -98,8 +98,9 @@ public:
     void reloadIndex(const QModelIndex &index);
     ActionModel *duplicateCoreModel(bool showRecentlyCompleted) const;
 
-    void setPrivateCloudSyncController(XAPrivateCloudSyncController *controller);
-    XAPrivateCloudSyncController *privateCloudSyncController() const;
+    // The cloud's push queue that every logged change is handed to; optional.
+    void setPrivateCloudSyncController(PushQueue *controller);
+    PushQueue *privateCloudSyncController() const;
 
     QString currentModelUID() const;
     QString selectedProjectUID() const;
@@ -743,7 +744,7 @@ private:
 
     QSqlDatabase m_db;
     ActionItem *m_rootItem = nullptr;
-    XAPrivateCloudSyncController *m_privateCloudSyncController = nullptr;
+    PushQueue *m_privateCloudSyncController = nullptr; // not owned
 
     QString m_selectedProjectUID;
     int m_loadflag = 0;

@@ -1,9 +1,7 @@
 #include "model/tasks/actionmodel.h"
 
-#include "app/xadebug.h"
-#include "app/xaglobals.h"
-#include "app/xahelper.h"
-#include "app/xatheme.h"
+#include "core/xadebug.h"
+#include "core/xaformats.h"
 #include "data/dbtransaction.h"
 #include "data/xadbhelper.h"
 
@@ -20,9 +18,7 @@ constexpr int kLastRetry = 5;
 
 qint64 attachmentSizeLimit()
 {
-    if (const XATheme *theme = xaTheme())
-        return theme->maxAttachmentSizeAllowed(QString());
-    return XATheme().maxAttachmentSizeAllowed(QString());
+    return XADBHelper::maxAttachmentSize;
 }
 
 bool isPictureName(const QString &fileName)

@@ -1,10 +1,10 @@
 #include "model/tasks/actionmodel.h"
 
-#include "app/clock.h"
-#include "app/xadebug.h"
-#include "app/xaglobals.h"
-#include "app/xahelper.h"
-#include "app/xatheme.h"
+#include "core/clock.h"
+#include "core/uiscale.h"
+#include "core/xadebug.h"
+#include "core/xaformats.h"
+#include "data/xadbhelper.h"
 #include "model/tasks/dataobject.h"
 
 #include <QBuffer>
@@ -50,7 +50,7 @@ QString translated(const char *text)
 
 qint64 attachmentSizeLimit()
 {
-    return XATheme().maxAttachmentSizeAllowed();
+    return XADBHelper::maxAttachmentSize;
 }
 
 QString sizeLimitMessage()
@@ -261,7 +261,7 @@ bool createUniqueFile(QFile &file, const QString &folder, const ExportName &name
 bool ActionModel::insertAttachment(const QString &itemUID, const QString &link,
                                    const QString &attType, const QVariant &contents)
 {
-    const QString uid = XAHelper::createNewUID();
+    const QString uid = XAFormats::createNewUID();
     return writeWithLog(QStringLiteral("INSERT"), QLatin1String(kTableName),
                         QLatin1String(kInsertAttachment),
                         {uid, itemUID, link, attType, contents}, uid);

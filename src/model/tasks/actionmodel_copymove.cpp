@@ -1,8 +1,8 @@
 #include "model/tasks/actionmodel.h"
 
-#include "app/clock.h"
-#include "app/xadebug.h"
-#include "app/xahelper.h"
+#include "core/clock.h"
+#include "core/xadebug.h"
+#include "core/xaformats.h"
 #include "data/dbtransaction.h"
 
 #include <QSqlQuery>
@@ -25,7 +25,7 @@ enum CopyColumn {
 
 QString nowText()
 {
-    return XAHelper::qDateTimeToSQLDate(Clock::nowUtc());
+    return XAFormats::qDateTimeToSQLDate(Clock::nowUtc());
 }
 
 } // namespace
@@ -108,7 +108,7 @@ QString ActionModel::copyAIItemToAIProject(const QString &uid, const QString &pr
     if (values.isEmpty())
         return {};
     const QString project = landingProject(projectuid);
-    const QString newUID = XAHelper::createNewUID(QString());
+    const QString newUID = XAFormats::createNewUID(QString());
     values[CopyUid] = newUID;
     values[CopyProject] = project;
     if (reopen) {
@@ -151,7 +151,7 @@ bool ActionModel::createRepeatPatternInstance(const QModelIndex &index)
     const QString occurrence = item->data(RepeatDtColumn).isNull()
         ? QString(QLatin1String(""))
         : item->data(RepeatDtColumn).toString();
-    const QString newUID = XAHelper::createNewUID(QString());
+    const QString newUID = XAFormats::createNewUID(QString());
     values[CopyUid] = newUID;
     values[CopyRepeat] = textOrNull(QString());
     values[CopyReview] = textOrNull(occurrence);

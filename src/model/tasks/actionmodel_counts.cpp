@@ -1,6 +1,6 @@
 #include "model/tasks/actionmodel.h"
 
-#include "app/xahelper.h"
+#include "core/xaformats.h"
 #include "data/xadbhelper.h"
 
 #include <QHash>
@@ -17,7 +17,7 @@ int minutesOf(const ActionItem *item)
 {
     const QString text = item->data(ActionModel::DurationColumn).toString();
     if (text.contains(QLatin1Char(':')))
-        return XAHelper::durationStringToMinutes(text);
+        return XAFormats::durationStringToMinutes(text);
     // A server hands numeric columns over with their decimals ("60.00").
     bool ok = false;
     const double minutes = text.toDouble(&ok);
@@ -95,7 +95,7 @@ int ActionModel::getCountForModel(const QString &super_uid, const QString &selec
                 instances = materialisedOccurrences();
                 instancesRead = true;
             }
-            if (instances.contains(occurrenceKey(uid, XAHelper::qDateTimeToSQLDate(occurrence))))
+            if (instances.contains(occurrenceKey(uid, XAFormats::qDateTimeToSQLDate(occurrence))))
                 continue;
             ++count;
             countedByOccurrence = true;
@@ -107,7 +107,7 @@ int ActionModel::getCountForModel(const QString &super_uid, const QString &selec
         const QString reviewText = record.at(ReviewDtColumn).toString();
         if (reviewText.isEmpty())
             continue;
-        const QDateTime review = XAHelper::sqlDateToQDateTime(reviewText);
+        const QDateTime review = XAFormats::sqlDateToQDateTime(reviewText);
         if (review.isValid() && review >= fromDate && review <= tillDate) {
             counted.insert(uid);
             ++count;
@@ -138,8 +138,8 @@ int ActionModel::getItemCountForTimespan(const QString &refField, const QDateTim
                                           " and (deleted_flag=0 or deleted_flag is null) and (")
                                + refField + QStringLiteral(" >= ? and ") + refField
                                + QStringLiteral(" < ?)"),
-                           {XAHelper::qDateTimeToSQLDate(startSpan),
-                            XAHelper::qDateTimeToSQLDate(endSpan)})
+                           {XAFormats::qDateTimeToSQLDate(startSpan),
+                            XAFormats::qDateTimeToSQLDate(endSpan)})
         .toInt();
 }
 
@@ -201,10 +201,10 @@ QList<ActionModel::NotificationEvent> ActionModel::notificationListForModel(Acti
                 event.comment = child->data(CommentColumn).toString();
                 if (child->data(DelegatedToColumn).toString().toInt() != 0)
                     event.comment = XADBHelper::flattenHTML(event.comment, true);
-                event.reviewDT = XAHelper::sqlDateToQDateTime(child->data(ReviewDtColumn).toString());
-                event.startDT = XAHelper::sqlDateToQDateTime(child->data(StartDtColumn).toString());
-                event.dueDT = XAHelper::sqlDateToQDateTime(child->data(EndDtColumn).toString());
-                event.repeatDT = XAHelper::sqlDateToQDateTime(child->data(RepeatDtColumn).toString());
+                event.reviewDT = XAFormats::sqlDateToQDateTime(child->data(ReviewDtColumn).toString());
+                event.startDT = XAFormats::sqlDateToQDateTime(child->data(StartDtColumn).toString());
+                event.dueDT = XAFormats::sqlDateToQDateTime(child->data(EndDtColumn).toString());
+                event.repeatDT = XAFormats::sqlDateToQDateTime(child->data(RepeatDtColumn).toString());
                 events << event;
             }
             if (child->childCount() > 0)

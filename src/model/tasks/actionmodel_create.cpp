@@ -1,8 +1,8 @@
 #include "model/tasks/actionmodel.h"
 
-#include "app/clock.h"
-#include "app/xadebug.h"
-#include "app/xahelper.h"
+#include "core/clock.h"
+#include "core/xadebug.h"
+#include "core/xaformats.h"
 #include "data/dbtransaction.h"
 #include "data/xadbhelper.h"
 
@@ -15,7 +15,7 @@ const QString kSectionHeader = QStringLiteral("INTERNAL SECTION HEADER");
 
 QString nowText()
 {
-    return XAHelper::qDateTimeToSQLDate(Clock::nowUtc());
+    return XAFormats::qDateTimeToSQLDate(Clock::nowUtc());
 }
 
 // A text column written as the empty text where the caller gave none.
@@ -97,7 +97,7 @@ QString ActionModel::createTask(ActionItem *parentNode, int position, const QStr
                                 const QString &flagged, const QString &tag, const QString &url,
                                 const QString &nextReview, bool addToCurrentView)
 {
-    const QString uid = XAHelper::createNewUID(QString());
+    const QString uid = XAFormats::createNewUID(QString());
     QStringList columns{QStringLiteral("uid"),      QStringLiteral("aiprojects_uid"),
                         QStringLiteral("name"),     QStringLiteral("super_uid"),
                         QStringLiteral("task_type"), QStringLiteral("flagged"),
@@ -303,7 +303,7 @@ QString ActionModel::appendRowAsSiblingUsingTemplate(int row, const QModelIndex 
         position = qMin(target->row() + 1, parentNode->childCount());
     }
 
-    const QString uid = XAHelper::createNewUID(QString());
+    const QString uid = XAFormats::createNewUID(QString());
     record[UidColumn] = uid;
     QStringList columns;
     QVariantList values;
@@ -357,7 +357,7 @@ void ActionModel::transferTemplateAttachmentsToItemUID(const QString &templateUI
     if (!transaction.isActive())
         return;
     for (const QVariantList &row : qAsConst(rows)) {
-        const QString uid = XAHelper::createNewUID(QString());
+        const QString uid = XAFormats::createNewUID(QString());
         writeWithLog(QStringLiteral("INSERT"), QStringLiteral("aiattachments"),
                      QStringLiteral("insert into aiattachments (uid, itemuid, link, rating, comment,"
                                     " att_type, attachment) values (?, ?, ?, ?, ?, ?, ?)"),
@@ -372,7 +372,7 @@ QString ActionModel::appendRowToCollection(QString collectionUID, QString tag, Q
                                            QString comment, QString superuid)
 {
     const QString project = landingProject(collectionUID);
-    const QString uid = XAHelper::createNewUID(QString());
+    const QString uid = XAFormats::createNewUID(QString());
     QStringList columns{QStringLiteral("uid"),       QStringLiteral("aiprojects_uid"),
                         QStringLiteral("name"),      QStringLiteral("url"),
                         QStringLiteral("task_type"), QStringLiteral("priority"),

@@ -1,7 +1,7 @@
 #include "model/tasks/actionmodel.h"
 
-#include "app/xadebug.h"
-#include "app/xahelper.h"
+#include "core/xadebug.h"
+#include "core/xaformats.h"
 #include "data/dbtransaction.h"
 #include "data/xadbhelper.h"
 
@@ -115,7 +115,7 @@ bool ActionModel::setData(const QModelIndex &index, const QVariant &value, int r
         bound = QVariant(QVariant::String);
         stored = QString();
     } else if (value.type() == QVariant::DateTime) {
-        const QString text = XAHelper::qDateTimeToSQLDate(value.toDateTime());
+        const QString text = XAFormats::qDateTimeToSQLDate(value.toDateTime());
         bound = textOrNull(text);
         stored = text;
     } else {
@@ -171,7 +171,7 @@ bool ActionModel::setReviewDateForUID(const QString &sqldts, const QString &uid)
 
 bool ActionModel::setReviewDateForUID(const QDateTime &nextreview, const QString &uid)
 {
-    return setReviewDateForUID(XAHelper::qDateTimeToSQLDate(nextreview), uid);
+    return setReviewDateForUID(XAFormats::qDateTimeToSQLDate(nextreview), uid);
 }
 
 bool ActionModel::setReviewDateForUIDList(const QString &sqldts, const QStringList &uids)
@@ -181,7 +181,7 @@ bool ActionModel::setReviewDateForUIDList(const QString &sqldts, const QStringLi
 
 bool ActionModel::setReviewDateForUIDList(const QDateTime &nextreview, const QStringList &uids)
 {
-    return setReviewDateForUIDList(XAHelper::qDateTimeToSQLDate(nextreview), uids);
+    return setReviewDateForUIDList(XAFormats::qDateTimeToSQLDate(nextreview), uids);
 }
 
 bool ActionModel::setStartDateForUID(const QString &sqldts, const QString &uid)
@@ -191,7 +191,7 @@ bool ActionModel::setStartDateForUID(const QString &sqldts, const QString &uid)
 
 bool ActionModel::setStartDateForUID(const QDateTime &date, const QString &uid)
 {
-    return setStartDateForUID(XAHelper::qDateTimeToSQLDate(date), uid);
+    return setStartDateForUID(XAFormats::qDateTimeToSQLDate(date), uid);
 }
 
 bool ActionModel::setEndDateForUID(const QString &sqldts, const QString &uid)
@@ -201,7 +201,7 @@ bool ActionModel::setEndDateForUID(const QString &sqldts, const QString &uid)
 
 bool ActionModel::setEndDateForUID(const QDateTime &date, const QString &uid)
 {
-    return setEndDateForUID(XAHelper::qDateTimeToSQLDate(date), uid);
+    return setEndDateForUID(XAFormats::qDateTimeToSQLDate(date), uid);
 }
 
 bool ActionModel::setDurationForUID(const QString &duration, const QString &uid)
@@ -244,7 +244,7 @@ bool ActionModel::setValueForUID(const QString &uid, const QString &field, const
     }
     QVariant bound = QVariant(QVariant::String);
     if (value.type() == QVariant::DateTime)
-        bound = textOrNull(XAHelper::qDateTimeToSQLDate(value.toDateTime()));
+        bound = textOrNull(XAFormats::qDateTimeToSQLDate(value.toDateTime()));
     else if (!value.isNull())
         bound = value.toString();
     if (!setColumnForUID(QStringLiteral("aiitems"), field, bound, uid))

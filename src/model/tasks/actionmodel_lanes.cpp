@@ -1,8 +1,8 @@
 #include "model/tasks/actionmodel.h"
 
-#include "app/clock.h"
-#include "app/xadebug.h"
-#include "app/xahelper.h"
+#include "core/clock.h"
+#include "core/xadebug.h"
+#include "core/xaformats.h"
 #include "data/xadbhelper.h"
 
 #include <QCoreApplication>
@@ -110,7 +110,7 @@ QString ActionModel::getSwimLaneNameForSwimLaneUID(const QString &uid, bool shor
 QString ActionModel::addNewSwimLaneForProject(const QString &swimLaneTitle,
                                               const QString &projectUID)
 {
-    const QString uid = XAHelper::createNewUID(QString());
+    const QString uid = XAFormats::createNewUID(QString());
     if (!writeWithLog(QStringLiteral("INSERT"), kLaneTable, kInsertLane,
                       {uid, textNotNull(swimLaneTitle), projectUID}, uid))
         return {};
@@ -139,7 +139,7 @@ bool ActionModel::removeSwimLaneForSwimLaneUID(const QString &swimLaneUID)
     if (swimLaneUID.isEmpty() || XADBHelper::isReservedUID(swimLaneUID))
         return false;
     return writeWithLog(QStringLiteral("UPDATE"), kLaneTable, kRemoveLane,
-                        {XAHelper::qDateTimeToSQLDate(Clock::nowUtc()), swimLaneUID}, swimLaneUID);
+                        {XAFormats::qDateTimeToSQLDate(Clock::nowUtc()), swimLaneUID}, swimLaneUID);
 }
 
 // ---- Tasks in lanes -------------------------------------------------------------------
@@ -163,11 +163,11 @@ QString ActionModel::addTaskInSwimLane(const QString &swimLaneUID, const QString
     }
     const QString lane = swimLaneUID == kBacklog ? QString() : swimLaneUID;
 
-    const QString uid = XAHelper::createNewUID(QString());
+    const QString uid = XAFormats::createNewUID(QString());
     if (!writeWithLog(QStringLiteral("INSERT"), QStringLiteral("aiitems"), kInsertTask,
                       {uid, project, textOrNull(parent), textNotNull(title), textOrNull(lane),
                        taskType.toInt(), 0, priority.toInt(), protection.toInt(),
-                       XAHelper::qDateTimeToSQLDate(Clock::nowUtc())},
+                       XAFormats::qDateTimeToSQLDate(Clock::nowUtc())},
                       uid))
         return {};
     return uid;

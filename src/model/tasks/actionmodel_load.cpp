@@ -1,8 +1,8 @@
 #include "model/tasks/actionmodel.h"
 
-#include "app/clock.h"
-#include "app/xadebug.h"
-#include "app/xahelper.h"
+#include "core/clock.h"
+#include "core/xadebug.h"
+#include "core/xaformats.h"
 #include "data/dbtransaction.h"
 
 #include <QSqlError>
@@ -281,8 +281,8 @@ void ActionModel::appendRecentlyCompleted(ActionItem *parent, const QString &sel
     if (nextSteps) {
         // The views that already list completions by themselves (from
         // 1901, or tomorrow's fortnight) get no section.
-        const QDateTime midnight1901 = XAHelper::localDateTime(QDate(1901, 1, 1), QTime(0, 0));
-        const QDateTime tomorrow = XAHelper::localDateTime(Clock::today().addDays(1), QTime(0, 0));
+        const QDateTime midnight1901 = XAFormats::localDateTime(QDate(1901, 1, 1), QTime(0, 0));
+        const QDateTime tomorrow = XAFormats::localDateTime(Clock::today().addDays(1), QTime(0, 0));
         if (fromDate == midnight1901
             || (fromDate == tomorrow && tillDate == Clock::now().addDays(14)))
             return;
@@ -292,8 +292,8 @@ void ActionModel::appendRecentlyCompleted(ActionItem *parent, const QString &sel
     if (!nextSteps) {
         sql.append(QStringLiteral(" and aiprojects_uid=?"), selectedProjectUID);
     } else if (fromDate.isValid() && tillDate.isValid()) {
-        sql.append(QStringLiteral(" and completed_dt >=?"), XAHelper::qDateTimeToSQLDate(fromDate));
-        sql.append(QStringLiteral(" and completed_dt <=?"), XAHelper::qDateTimeToSQLDate(tillDate));
+        sql.append(QStringLiteral(" and completed_dt >=?"), XAFormats::qDateTimeToSQLDate(fromDate));
+        sql.append(QStringLiteral(" and completed_dt <=?"), XAFormats::qDateTimeToSQLDate(tillDate));
     }
     sql.append(QStringLiteral(" order by completed_dt desc, ai.id desc limit ?"), kRecentlyCompletedRows);
     const QList<QList<QVariant>> records = readTaskRecords(sql);

@@ -1,7 +1,7 @@
 #include "model/tasks/actionmodel.h"
 
-#include "app/xadebug.h"
-#include "app/xahelper.h"
+#include "core/xadebug.h"
+#include "core/xaformats.h"
 #include "data/xadbhelper.h"
 
 #include <QCoreApplication>
@@ -355,7 +355,7 @@ int ActionModel::getProjectViewSettingsForProjectUID(const QString &uid) const
 
 int ActionModel::getProjectHueForProjectUID(const QString &uid) const
 {
-    return XAHelper::hueFromViewSettings(getProjectViewSettingsForProjectUID(uid));
+    return XAFormats::hueFromViewSettings(getProjectViewSettingsForProjectUID(uid));
 }
 
 int ActionModel::getProjectDefaultsBehaviourForProjectUID(const QString &uid) const

@@ -1,7 +1,7 @@
 #include "model/tasks/actionmodel.h"
 
-#include "app/xadebug.h"
-#include "app/xahelper.h"
+#include "core/xadebug.h"
+#include "core/xaformats.h"
 #include "data/dbtransaction.h"
 #include "data/xadbhelper.h"
 
@@ -69,7 +69,7 @@ bool ActionModel::deleteOrderRows(const QString &table, const QString &selection
 bool ActionModel::insertOrderRow(const QString &table, const QStringList &columns,
                                  const QVariantList &values)
 {
-    const QString uid = XAHelper::createNewUID(QString());
+    const QString uid = XAFormats::createNewUID(QString());
     QStringList marks;
     for (int i = 0; i <= columns.size(); ++i)
         marks << QStringLiteral("?");

@@ -1,6 +1,6 @@
 #include "model/tasks/actionmodel.h"
 
-#include "app/xahelper.h"
+#include "core/xaformats.h"
 
 #include <QSqlQuery>
 
@@ -16,8 +16,8 @@ SqlStatement ActionModel::composeRepeatTemplateSQL(const QDateTime &from, const 
                                                    int completedflag,
                                                    int authenticationLevel) const
 {
-    const QString fromText = XAHelper::qDateTimeToSQLDate(from);
-    const QString tillText = XAHelper::qDateTimeToSQLDate(till);
+    const QString fromText = XAFormats::qDateTimeToSQLDate(from);
+    const QString tillText = XAFormats::qDateTimeToSQLDate(till);
     // The few repeating tasks are found through the index on repeat first;
     // left to itself the planner walks most of the table.
     SqlStatement sql(QStringLiteral("select ") + taskSelectList(QString())
@@ -62,9 +62,9 @@ QList<QDateTime> ActionModel::occurrencesInWindow(const QList<QVariant> &record,
 {
     // Each further search starts at the previous occurrence and asks for a
     // later date, so a daily rule yields every day of the window.
-    return XAHelper::repeatOccurrencesInTimespan(
-        XAHelper::sqlDateToQDateTime(record.at(StartDtColumn).toString()),
-        XAHelper::sqlDateToQDateTime(record.at(EndDtColumn).toString()),
+    return XAFormats::repeatOccurrencesInTimespan(
+        XAFormats::sqlDateToQDateTime(record.at(StartDtColumn).toString()),
+        XAFormats::sqlDateToQDateTime(record.at(EndDtColumn).toString()),
         record.at(RepeatColumn).toString(), from, till);
 }
 
@@ -155,7 +155,7 @@ void ActionModel::runRepeatStep(ActionItem *parent, const QString &selectedProje
                 placedUnderSection = true;
             }
             for (const QDateTime &occurrence : occurrences) {
-                const QString text = XAHelper::qDateTimeToSQLDate(occurrence);
+                const QString text = XAFormats::qDateTimeToSQLDate(occurrence);
                 if (instances.contains(occurrenceKey(uid, text)))
                     continue;
                 removeExisting();
@@ -171,7 +171,7 @@ void ActionModel::runRepeatStep(ActionItem *parent, const QString &selectedProje
         const QString reviewText = record.at(ReviewDtColumn).toString();
         if (reviewText.isEmpty())
             continue;
-        const QDateTime review = XAHelper::sqlDateToQDateTime(reviewText);
+        const QDateTime review = XAFormats::sqlDateToQDateTime(reviewText);
         if (!review.isValid() || review < windowStart || review > windowEnd)
             continue;
         removeExisting();

@@ -1,7 +1,7 @@
 #include "model/tasks/actionmodel.h"
 
-#include "app/clock.h"
-#include "app/xahelper.h"
+#include "core/clock.h"
+#include "core/xaformats.h"
 
 // The view statements run unchanged on SQLite and PostgreSQL: every value is
 // bound, numeric columns are never compared with '' (a stored empty text is
@@ -47,12 +47,12 @@ QString qualifier(const QString &prefix)
 
 QString sqlDate(const QDateTime &dateTime)
 {
-    return XAHelper::qDateTimeToSQLDate(dateTime);
+    return XAFormats::qDateTimeToSQLDate(dateTime);
 }
 
 QDateTime localAt(const QDate &date, int hour, int minute)
 {
-    return XAHelper::localDateTime(date, QTime(hour, minute));
+    return XAFormats::localDateTime(date, QTime(hour, minute));
 }
 
 bool isOpenEnd(const QDateTime &end)

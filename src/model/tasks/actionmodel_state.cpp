@@ -1,8 +1,8 @@
 #include "model/tasks/actionmodel.h"
 
-#include "app/clock.h"
-#include "app/xadebug.h"
-#include "app/xahelper.h"
+#include "core/clock.h"
+#include "core/xadebug.h"
+#include "core/xaformats.h"
 #include "data/dbtransaction.h"
 #include "data/xadbhelper.h"
 
@@ -54,7 +54,7 @@ const QString kDetachChildren = QStringLiteral("update aiitems set super_uid=nul
 
 QString nowAsSQLDate()
 {
-    return XAHelper::qDateTimeToSQLDate(Clock::nowUtc());
+    return XAFormats::qDateTimeToSQLDate(Clock::nowUtc());
 }
 
 // Rows of reserved UIDs are never written; an empty UID names no task.
@@ -124,7 +124,7 @@ bool ActionModel::addProgressForUID(const QString &uid, const QString &processed
 {
     if (!isTaskUID(uid))
         return false;
-    const QString entryUID = XAHelper::createNewUID(QString());
+    const QString entryUID = XAFormats::createNewUID(QString());
     if (!writeWithLog(QStringLiteral("INSERT"), QStringLiteral("aiitemprogress"), kInsertProgress,
                       {entryUID, uid, processedby, results, nextsteps, progress, nowAsSQLDate()},
                       entryUID))

@@ -1,6 +1,6 @@
 #include "model/tasks/actionmodel.h"
 
-#include "app/xadebug.h"
+#include "core/xadebug.h"
 
 #include <QSqlQuery>
 

@@ -1,10 +1,10 @@
 #include "model/tasks/actionmodel.h"
 
-#include "app/xadebug.h"
-#include "app/xahelper.h"
+#include "core/xadebug.h"
+#include "core/xaformats.h"
 #include "data/dbtransaction.h"
+#include "data/pushqueue.h"
 #include "data/xadbhelper.h"
-#include "sync/cloud/xaprivatecloudsynccontroller.h"
 
 #include <QSqlQuery>
 
@@ -226,7 +226,7 @@ void ActionModel::setProjectHueForProjectUID(const QString &uid, int hue)
     // The hue is a local display choice: it is not synced.
     const int viewsettings = getProjectViewSettingsForProjectUID(uid);
     runCommand(QStringLiteral("update aiprojects set viewsettings=? where uid=?"),
-               {QString::number(XAHelper::maskHueForViewSettings(hue, viewsettings)), uid});
+               {QString::number(XAFormats::maskHueForViewSettings(hue, viewsettings)), uid});
 }
 
 bool ActionModel::setProjectCommentForProjectUID(const QString &uid, const QString &comment)
@@ -236,7 +236,7 @@ bool ActionModel::setProjectCommentForProjectUID(const QString &uid, const QStri
 
 QString ActionModel::createNewProject(const QString &name)
 {
-    const QString uid = XAHelper::createNewUID(QString());
+    const QString uid = XAFormats::createNewUID(QString());
     if (!writeWithLog(QStringLiteral("INSERT"), QStringLiteral("aiprojects"),
                       QStringLiteral("insert into aiprojects (uid, name) values (?, ?)"),
                       {uid, name}, uid))
@@ -347,7 +347,7 @@ bool ActionModel::addContextToUID(const QString &contextUID, const QString &item
     if (existing.isValid())
         return true;
 
-    const QString linkUID = XAHelper::createNewUID(QString());
+    const QString linkUID = XAFormats::createNewUID(QString());
     // A plain link is stored as the empty text, not NULL.
     const QString storedType = type.isNull() ? QStringLiteral("") : type;
     const QString insert = QStringLiteral(

@@ -1,6 +1,6 @@
 #include "sync/cloud/xaprivatecloudsynccontroller.h"
 
-#include "app/xadebug.h"
+#include "core/xadebug.h"
 #include "data/xadbhelper.h"
 
 #include <QMutexLocker>

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/pushqueue.h"
+
 #include <QList>
 #include <QMutex>
 #include <QObject>
@@ -9,7 +11,7 @@
 // every change handed to it lands in "aisyncdispatch", and the calls are
 // remembered so that the code handing them over can be checked. The push
 // chain to the server joins it with the cloud sync itself.
-class XAPrivateCloudSyncController : public QObject
+class XAPrivateCloudSyncController : public QObject, public PushQueue
 {
     Q_OBJECT
 public:
@@ -34,7 +36,7 @@ public:
 
     // Queues one local change for the cloud. Failures stay inside: the
     // caller's write has happened and must not be undone by the queue.
-    void dispatchSyncRequest(const QString &changetype, const QString &table, const QString &uid);
+    void dispatchSyncRequest(const QString &changetype, const QString &table, const QString &uid) override;
 
     // True when a cloud account is connected; until the cloud login exists
     // there never is one, so nothing is pushed.

@@ -1,8 +1,8 @@
 #include "ui/mainwindow/mainwindowqmlintegrated.h"
 
 #include "app/preferenceshandler.h"
-#include "app/xadebug.h"
 #include "app/xaglobals.h"
+#include "core/xadebug.h"
 #include "ui/panels/mydayviewhost.h"
 #include "ui/panels/xamydayhandler.h"
 

@@ -1,6 +1,6 @@
 #include "ui/panels/calendarbarlist.h"
 
-#include "app/clock.h"
+#include "core/clock.h"
 #include "app/xahelper.h"
 #include "ui/panels/calendarbarobject.h"
 

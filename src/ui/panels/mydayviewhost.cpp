@@ -1,10 +1,11 @@
 #include "ui/panels/mydayviewhost.h"
 
+#include "app/mydaywindow.h"
 #include "app/preferenceshandler.h"
-#include "app/xadebug.h"
 #include "app/xaglobals.h"
 #include "app/xaglobalshandler.h"
 #include "app/xaqmlhelper.h"
+#include "core/xadebug.h"
 #include "platform/xaosxsupport.h"
 #include "ui/panels/xamydayhandler.h"
 
@@ -21,6 +22,16 @@
 namespace {
 
 const QString kRestoreKey = QStringLiteral("restoreStateMyDayViewOnStartup");
+
+// What the shell's commands reach: the free functions below.
+class HostedMyDayWindow : public MyDayWindow
+{
+public:
+    void showMyDayView(const QString &preloadTaskList) override { globalShowMyDayView(preloadTaskList); }
+    void hideMyDayView() override { globalHideMyDayView(); }
+    void toggleMyDayView(const QString &preloadTaskList) override { globalToggleMyDayView(preloadTaskList); }
+    bool myDayViewIsVisible() const override { return globalMyDayViewIsVisible(); }
+};
 
 void writeSynced(const QString &key, const QVariant &value)
 {
@@ -84,6 +95,8 @@ void initMyDayView(QObject *mainWindowController)
 
     auto *view = new QQuickView();
     _mydayView = view;
+    static HostedMyDayWindow hosted;
+    setMyDayWindow(&hosted);
     view->setClearBeforeRendering(true);
     view->setColor(Qt::transparent);
     QSurfaceFormat format = view->format();

@@ -1,7 +1,7 @@
 #include "ui/panels/xamydayhandler.h"
 
-#include "app/xadebug.h"
 #include "app/xaglobals.h"
+#include "core/xadebug.h"
 #include "platform/xaosxsupport.h"
 #include "ui/panels/mydayviewhost.h"
 

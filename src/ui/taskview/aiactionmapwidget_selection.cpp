@@ -1,6 +1,6 @@
 #include "ui/taskview/aiactionmapwidget.h"
 
-#include "app/clock.h"
+#include "core/clock.h"
 #include "app/xahelper.h"
 #include "app/xaqmlhelper.h"
 #include "model/tasks/actionitem.h"

@@ -6,7 +6,8 @@
 //
 //   dbwriterchild open|burst [file size limit in bytes]
 
-#include "app/xadialogscript.h"
+#include "app/dbprompt.h"
+#include "core/xadialogscript.h"
 #include "data/dbhandler.h"
 #include "data/xadbhelper.h"
 
@@ -52,6 +53,8 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("tallyforge"));
     QCoreApplication::setApplicationName(QStringLiteral("KestruneMe"));
+    DBPrompt prompt;
+    UserPrompt::install(&prompt);
     XADialogScript::install([](const XADialogScript::Question &question) {
         say(QStringLiteral("QUESTION %1 | %2").arg(question.windowTitle, question.informativeText));
         return XADialogScript::Answer();

@@ -4,6 +4,7 @@
 #include "support/taskbuilder.h"
 #include "support/testdatabase.h"
 #include "support/testregistry.h"
+#include "sync/cloud/xaprivatecloudsynccontroller.h"
 
 #include <QAbstractItemModelTester>
 #include <QSettings>

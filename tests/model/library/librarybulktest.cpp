@@ -1,4 +1,4 @@
-#include "app/clock.h"
+#include "core/clock.h"
 #include "model/library/projectlistmodel.h"
 #include "support/attachmentbuilder.h"
 #include "support/contextbuilder.h"
@@ -7,6 +7,7 @@
 #include "support/taskbuilder.h"
 #include "support/testdatabase.h"
 #include "support/testregistry.h"
+#include "sync/cloud/xaprivatecloudsynccontroller.h"
 
 #include <QSettings>
 #include <QSqlQuery>

@@ -5,6 +5,7 @@
 #include "support/projectbuilder.h"
 #include "support/taskbuilder.h"
 #include "support/testregistry.h"
+#include "sync/cloud/xaprivatecloudsynccontroller.h"
 
 #include <QAbstractItemModelTester>
 #include <QSettings>

@@ -1,4 +1,4 @@
-#include "app/clock.h"
+#include "core/clock.h"
 #include "model/tasks/actionmodel.h"
 #include "model/tasks/dataobject.h"
 #include "support/attachmentbuilder.h"
@@ -6,8 +6,8 @@
 #include "support/taskbuilder.h"
 #include "support/testdatabase.h"
 #include "support/testregistry.h"
-#include "taskfixture.h"
 #include "sync/cloud/xaprivatecloudsynccontroller.h"
+#include "taskfixture.h"
 
 #include <QBuffer>
 #include <QImage>

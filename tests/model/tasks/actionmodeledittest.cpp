@@ -1,4 +1,4 @@
-#include "app/clock.h"
+#include "core/clock.h"
 #include "model/tasks/actionmodel.h"
 #include "support/projectbuilder.h"
 #include "support/rowbuilder.h"

@@ -1,4 +1,4 @@
-#include "app/clock.h"
+#include "core/clock.h"
 #include "model/tasks/actionmodel.h"
 #include "support/lanebuilder.h"
 #include "support/projectbuilder.h"

@@ -1,4 +1,4 @@
-#include "app/clock.h"
+#include "core/clock.h"
 #include "model/tasks/actionmodel.h"
 #include "support/orderrowbuilder.h"
 #include "support/projectbuilder.h"

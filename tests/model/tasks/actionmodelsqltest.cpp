@@ -1,5 +1,5 @@
-#include "app/clock.h"
 #include "app/xahelper.h"
+#include "core/clock.h"
 #include "model/tasks/actionmodel.h"
 #include "support/contextlinkbuilder.h"
 #include "support/rowbuilder.h"

@@ -1,6 +1,6 @@
 #include "tasklistfixture.h"
 
-#include "app/clock.h"
+#include "core/clock.h"
 #include "app/xahelper.h"
 #include "support/contextbuilder.h"
 #include "support/contextlinkbuilder.h"

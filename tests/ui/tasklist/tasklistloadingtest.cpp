@@ -1,4 +1,4 @@
-#include "app/clock.h"
+#include "core/clock.h"
 #include "app/xahelper.h"
 #include "model/tasks/actionmodel.h"
 #include "support/testdatabase.h"

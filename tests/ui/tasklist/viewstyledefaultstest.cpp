@@ -1,4 +1,4 @@
-#include "app/clock.h"
+#include "core/clock.h"
 #include "app/xahelper.h"
 #include "support/testdatabase.h"
 #include "support/testregistry.h"

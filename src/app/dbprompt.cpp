@@ -1,4 +1,4 @@
-#include "data/dbprompt.h"
+#include "app/dbprompt.h"
 
 #include "app/xaglobals.h"
 #include "app/xamessagebox.h"
@@ -23,7 +23,7 @@ void showNotice(const QString &text, const QString &informativeText)
     question.text = text;
     question.informativeText = informativeText;
     question.okButton = QCoreApplication::translate("DBHandler", "OK");
-    (void)DBPrompt::ask(question);
+    (void)DBPrompt().ask(question);
 }
 
 } // namespace

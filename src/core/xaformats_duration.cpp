@@ -1,4 +1,4 @@
-#include "app/xahelper.h"
+#include "core/xaformats.h"
 
 #include <QCoreApplication>
 
@@ -37,14 +37,14 @@ bool allDigits(const QString &text)
 
 } // namespace
 
-QString XAHelper::minutesToDurationString(int minutes)
+QString XAFormats::minutesToDurationString(int minutes)
 {
     const int days = minutes / kMinutesPerDay;
     const int rest = minutes % kMinutesPerDay;
     return QStringLiteral("%1:%2:%3").arg(days).arg(rest / kMinutesPerHour).arg(rest % kMinutesPerHour);
 }
 
-int XAHelper::durationStringToMinutes(const QString &text)
+int XAFormats::durationStringToMinutes(const QString &text)
 {
     // Old texts may hold any numbers; the total is kept within int.
     const qint64 total = qint64(daysFromDurationString(text)) * kMinutesPerDay
@@ -53,13 +53,13 @@ int XAHelper::durationStringToMinutes(const QString &text)
     return int(qBound<qint64>(std::numeric_limits<int>::min(), total, std::numeric_limits<int>::max()));
 }
 
-int XAHelper::daysFromDurationString(const QString &text)
+int XAFormats::daysFromDurationString(const QString &text)
 {
     const QStringList parts = text.split(QLatin1Char(':'), Qt::KeepEmptyParts);
     return parts.size() == 3 ? number(parts.at(0)) : 0;
 }
 
-int XAHelper::hoursFromDurationString(const QString &text)
+int XAFormats::hoursFromDurationString(const QString &text)
 {
     const QStringList parts = text.split(QLatin1Char(':'), Qt::KeepEmptyParts);
     if (parts.size() == 2)
@@ -72,7 +72,7 @@ int XAHelper::hoursFromDurationString(const QString &text)
     return number(text.left(text.indexOf(separator)));
 }
 
-int XAHelper::minutesFromDurationString(const QString &text)
+int XAFormats::minutesFromDurationString(const QString &text)
 {
     const QStringList parts = text.split(QLatin1Char(':'), Qt::KeepEmptyParts);
     if (parts.size() == 2)
@@ -90,7 +90,7 @@ int XAHelper::minutesFromDurationString(const QString &text)
     return qRound(fraction * kMinutesPerHour);
 }
 
-QString XAHelper::readableStringFromDurationString(const QString &text, bool shortForm)
+QString XAFormats::readableStringFromDurationString(const QString &text, bool shortForm)
 {
     const QString duration = text.contains(QLatin1Char(':'))
                                  ? text

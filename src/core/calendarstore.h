@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QColor>
 #include <QList>
 #include <QString>
+#include <QVariant>
 
 // The user's system calendars. The desktop's calendar bridge provides the
 // real store; until then the Linux store lists none, and tests use a fake.
@@ -13,7 +13,7 @@ public:
     {
         QString title;
         QString identifier;
-        QColor color;
+        QVariant color; // a QColor: the store sits below the GUI libraries
     };
 
     virtual ~CalendarStore();

@@ -1,6 +1,6 @@
-#include "app/xahelper.h"
+#include "core/xaformats.h"
 
-#include "app/clock.h"
+#include "core/clock.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -85,7 +85,7 @@ QString translated(const char *text)
 
 // Every stored date of every loaded task passes through here, so the text is
 // read by position instead of through the generic date-time parser.
-QDateTime XAHelper::sqlDateToUtcDateTime(const QString &text)
+QDateTime XAFormats::sqlDateToUtcDateTime(const QString &text)
 {
     const int length = text.size();
     if (length != 19 && length != 25)
@@ -111,13 +111,13 @@ QDateTime XAHelper::sqlDateToUtcDateTime(const QString &text)
     return QDateTime::fromMSecsSinceEpoch(secs * 1000, Qt::UTC);
 }
 
-QDateTime XAHelper::sqlDateToQDateTime(const QString &text)
+QDateTime XAFormats::sqlDateToQDateTime(const QString &text)
 {
     const QDateTime utc = sqlDateToUtcDateTime(text);
     return utc.isValid() ? utc.toLocalTime() : QDateTime();
 }
 
-QString XAHelper::qDateTimeToSQLDate(const QDateTime &dateTime)
+QString XAFormats::qDateTimeToSQLDate(const QDateTime &dateTime)
 {
     if (!dateTime.isValid())
         return {};
@@ -139,7 +139,7 @@ QString XAHelper::qDateTimeToSQLDate(const QDateTime &dateTime)
     return QString::fromLatin1(buffer, 25);
 }
 
-QDateTime XAHelper::localDateTime(const QDate &date, const QTime &time)
+QDateTime XAFormats::localDateTime(const QDate &date, const QTime &time)
 {
     if (!date.isValid() || !time.isValid())
         return {};
@@ -154,7 +154,7 @@ QDateTime XAHelper::localDateTime(const QDate &date, const QTime &time)
     return QDateTime(date, time, Qt::OffsetFromUTC, offsetBefore).toLocalTime();
 }
 
-QString XAHelper::sqlDateToLocaleDate(const QString &text, bool timeOnly, bool dateOnly)
+QString XAFormats::sqlDateToLocaleDate(const QString &text, bool timeOnly, bool dateOnly)
 {
     if (text.isEmpty())
         return {};
@@ -170,12 +170,12 @@ QString XAHelper::sqlDateToLocaleDate(const QString &text, bool timeOnly, bool d
            + locale.toString(local.time(), QLocale::ShortFormat);
 }
 
-QString XAHelper::sqlDateToLocaleDateOnly(const QString &text)
+QString XAFormats::sqlDateToLocaleDateOnly(const QString &text)
 {
     return QLocale().toString(sqlDateToQDateTime(text).date(), QLocale::ShortFormat);
 }
 
-QString XAHelper::sqlDateToLocaleAdjustedDate(const QString &text)
+QString XAFormats::sqlDateToLocaleAdjustedDate(const QString &text)
 {
     const QDateTime local = sqlDateToQDateTime(text);
     if (!local.isValid())
@@ -183,7 +183,7 @@ QString XAHelper::sqlDateToLocaleAdjustedDate(const QString &text)
     return local.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
 }
 
-int XAHelper::isSQLDateOverdue(const QString &text, const QString &comparison)
+int XAFormats::isSQLDateOverdue(const QString &text, const QString &comparison)
 {
     const QDateTime date = sqlDateToUtcDateTime(text);
     if (comparison.isEmpty())
@@ -194,7 +194,7 @@ int XAHelper::isSQLDateOverdue(const QString &text, const QString &comparison)
     return (other.isValid() && date < other) ? 3 : 2;
 }
 
-QString XAHelper::localeDateToSQLDate(const QString &text)
+QString XAFormats::localeDateToSQLDate(const QString &text)
 {
     if (text.isEmpty())
         return {};
@@ -224,7 +224,7 @@ QString XAHelper::localeDateToSQLDate(const QString &text)
     return qDateTimeToSQLDate(local);
 }
 
-QString XAHelper::convertLocaleDateToSQLNotation(const QString &text)
+QString XAFormats::convertLocaleDateToSQLNotation(const QString &text)
 {
     if (text.contains(QLatin1Char('-'))) {
         const QStringList parts = text.split(QLatin1Char('-'), Qt::KeepEmptyParts);
@@ -255,7 +255,7 @@ QString XAHelper::convertLocaleDateToSQLNotation(const QString &text)
     return date.toString(QStringLiteral("yyyy-MM-dd"));
 }
 
-QString XAHelper::convertLocaleTimeToSQLNotation(const QString &text)
+QString XAFormats::convertLocaleTimeToSQLNotation(const QString &text)
 {
     // Any "a"/"A" counts as a morning marker and any "p"/"P" as an afternoon
     // one ("AM", "a.m.", "pm", ...).
@@ -289,24 +289,24 @@ QString XAHelper::convertLocaleTimeToSQLNotation(const QString &text)
         .arg(second, 2, 10, QLatin1Char('0'));
 }
 
-QString XAHelper::getLocaleTimeZoneOffset()
+QString XAFormats::getLocaleTimeZoneOffset()
 {
     const int hours = Clock::now().offsetFromUtc() / 3600;
     return (hours < 0 ? QLatin1String("-") : QLatin1String("+"))
            + QStringLiteral("%1").arg(qAbs(hours), 2, 10, QLatin1Char('0')) + QLatin1String("00");
 }
 
-QString XAHelper::getWeekdayAsString(const QDate &date)
+QString XAFormats::getWeekdayAsString(const QDate &date)
 {
     return date.isValid() ? translated(kWeekdays[date.dayOfWeek() - 1]) : QString();
 }
 
-QString XAHelper::getWeekdayAsShortString(const QDate &date)
+QString XAFormats::getWeekdayAsShortString(const QDate &date)
 {
     return date.isValid() ? translated(kShortWeekdays[date.dayOfWeek() - 1]) : QString();
 }
 
-QString XAHelper::getMonthAsString(const QDate &date)
+QString XAFormats::getMonthAsString(const QDate &date)
 {
     return date.isValid() ? translated(kMonths[date.month() - 1]) : QString();
 }

@@ -17,8 +17,11 @@ public:
     virtual QString saveFileName(QWidget *parent, const QString &caption, const QString &folder,
                                  const QString &filter) = 0;
 
-    // The installed chooser, else the platform's.
+    // The installed chooser, else the platform's (handed over at start-up),
+    // else one that answers as if the user cancelled.
     static FileChooser *current();
     // Not owned; nullptr goes back to the platform's dialogs.
     static void install(FileChooser *chooser);
+    // The platform's dialogs, set once by the program at start-up. Not owned.
+    static void setPlatformChooser(FileChooser *chooser);
 };

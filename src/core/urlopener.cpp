@@ -1,12 +1,21 @@
-#include "platform/urlopener.h"
-
-#include "platform/desktopurlopener.h"
+#include "core/urlopener.h"
 
 #include <QFileInfo>
 
 namespace {
+
 UrlOpener *s_instance = nullptr;
-}
+UrlOpener *s_desktop = nullptr;
+
+// Stands in while no desktop opener is known (a library used on its own):
+// nothing leaves the process.
+class ClosedUrlOpener : public UrlOpener
+{
+public:
+    bool openUrl(const QUrl &) override { return false; }
+};
+
+} // namespace
 
 UrlOpener::~UrlOpener() = default;
 
@@ -28,11 +37,18 @@ UrlOpener *UrlOpener::instance()
 {
     if (s_instance)
         return s_instance;
-    static DesktopUrlOpener desktop;
-    return &desktop;
+    if (s_desktop)
+        return s_desktop;
+    static ClosedUrlOpener closed;
+    return &closed;
 }
 
 void UrlOpener::setInstance(UrlOpener *opener)
 {
     s_instance = opener;
+}
+
+void UrlOpener::setDesktopOpener(UrlOpener *opener)
+{
+    s_desktop = opener;
 }

@@ -1,6 +1,6 @@
-#include "app/xahelper.h"
+#include "core/xaformats.h"
 
-#include "app/clock.h"
+#include "core/clock.h"
 
 #include <QCoreApplication>
 
@@ -185,7 +185,7 @@ struct RuleSearch
 
 } // namespace
 
-bool XAHelper::repeatsInTimespan(const QDateTime &start, const QDateTime &end, const QString &rule,
+bool XAFormats::repeatsInTimespan(const QDateTime &start, const QDateTime &end, const QString &rule,
                                  const QDateTime &from, const QDateTime &till,
                                  QDateTime *occurrence, bool strict)
 {
@@ -228,7 +228,7 @@ bool XAHelper::repeatsInTimespan(const QDateTime &start, const QDateTime &end, c
     return true;
 }
 
-QList<QDateTime> XAHelper::repeatOccurrencesInTimespan(const QDateTime &start, const QDateTime &end,
+QList<QDateTime> XAFormats::repeatOccurrencesInTimespan(const QDateTime &start, const QDateTime &end,
                                                        const QString &rule, const QDateTime &from,
                                                        const QDateTime &till, int maxCount)
 {
@@ -247,7 +247,7 @@ QList<QDateTime> XAHelper::repeatOccurrencesInTimespan(const QDateTime &start, c
     return occurrences;
 }
 
-QString XAHelper::readableStringFromRepeatString(const QString &rule)
+QString XAFormats::readableStringFromRepeatString(const QString &rule)
 {
     if (rule.size() < 3)
         return {};
@@ -315,7 +315,7 @@ QString XAHelper::readableStringFromRepeatString(const QString &rule)
     return sentence;
 }
 
-QString XAHelper::repeatDayString(int dayIndex)
+QString XAFormats::repeatDayString(int dayIndex)
 {
     switch (dayIndex) {
     case 0:
@@ -330,14 +330,14 @@ QString XAHelper::repeatDayString(int dayIndex)
     }
 }
 
-QString XAHelper::repeatWeekdayString(int weekday)
+QString XAFormats::repeatWeekdayString(int weekday)
 {
     // 1 January 2017 was a Sunday.
     return (weekday >= 0 && weekday <= 6) ? getWeekdayAsString(QDate(2017, 1, 1).addDays(weekday))
                                           : QString();
 }
 
-QString XAHelper::repeatMonthString(int monthIndex)
+QString XAFormats::repeatMonthString(int monthIndex)
 {
     return (monthIndex >= 0 && monthIndex <= 11) ? getMonthAsString(QDate(2017, monthIndex + 1, 1))
                                                  : QString();

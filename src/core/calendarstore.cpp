@@ -1,3 +1,3 @@
-#include "platform/calendarstore.h"
+#include "core/calendarstore.h"
 
 CalendarStore::~CalendarStore() = default;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/filechooser.h"
+#include "core/filechooser.h"
 
 // The platform's open and save dialogs.
 class QtFileChooser : public FileChooser

@@ -1,4 +1,4 @@
-#include "app/qtfilechooser.h"
+#include "platform/qtfilechooser.h"
 
 #include <QFileDialog>
 

@@ -1,4 +1,4 @@
-#include "app/xadialogscript.h"
+#include "core/xadialogscript.h"
 
 namespace {
 XADialogScript::Answerer &installed()

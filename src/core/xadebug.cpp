@@ -1,4 +1,4 @@
-#include "app/xadebug.h"
+#include "core/xadebug.h"
 
 #include <QMessageLogContext>
 

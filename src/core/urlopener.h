@@ -19,8 +19,11 @@ public:
     // Shows the folder that holds a file, as after saving it.
     [[nodiscard]] bool openContainingFolder(const QString &filePath);
 
-    // The desktop's opener unless a test has set another.
+    // The opener a test has set, else the desktop's (handed over at
+    // start-up), else one that opens nothing and answers false.
     static UrlOpener *instance();
     // Not owned; nullptr puts the desktop's opener back.
     static void setInstance(UrlOpener *opener);
+    // The desktop's own opener, set once by the program at start-up. Not owned.
+    static void setDesktopOpener(UrlOpener *opener);
 };

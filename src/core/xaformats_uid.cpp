@@ -1,6 +1,6 @@
-#include "app/xahelper.h"
+#include "core/xaformats.h"
 
-#include "app/clock.h"
+#include "core/clock.h"
 
 #include <QMutex>
 #include <QMutexLocker>
@@ -26,7 +26,7 @@ qint64 nextUidMsecs()
 
 } // namespace
 
-QString XAHelper::createNewUID(const QString &tag)
+QString XAFormats::createNewUID(const QString &tag)
 {
     const qint64 msecs = nextUidMsecs();
     const QDateTime stamp = QDateTime::fromMSecsSinceEpoch(msecs, Qt::UTC);
@@ -37,13 +37,13 @@ QString XAHelper::createNewUID(const QString &tag)
            + QSysInfo::machineHostName();
 }
 
-QString XAHelper::dbescapeString(const QString &text)
+QString XAFormats::dbescapeString(const QString &text)
 {
     QString escaped = text;
     return escaped.replace(QLatin1Char('\''), QLatin1String("''"));
 }
 
-QString XAHelper::htmlescapeString(const QString &text)
+QString XAFormats::htmlescapeString(const QString &text)
 {
     QString escaped = text;
     // "&" goes first so that the entities written afterwards stay intact.
@@ -58,7 +58,7 @@ QString XAHelper::htmlescapeString(const QString &text)
     return escaped;
 }
 
-QString XAHelper::firstNLines(const QString &text, int count)
+QString XAFormats::firstNLines(const QString &text, int count)
 {
     const QStringList lines = text.split(QLatin1Char('\n'), Qt::KeepEmptyParts);
     return lines.mid(0, qMax(1, count)).join(QLatin1Char('\n'));

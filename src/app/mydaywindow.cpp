@@ -1,0 +1,3 @@
+#include "app/mydaywindow.h"
+
+MyDayWindow::~MyDayWindow() = default;

@@ -1,0 +1,37 @@
+#include "core/filechooser.h"
+
+namespace {
+
+FileChooser *s_installed = nullptr;
+FileChooser *s_platform = nullptr;
+
+// Stands in while no platform dialogs are known: every question is
+// answered as cancelled.
+class CancellingChooser : public FileChooser
+{
+public:
+    QString openFileName(QWidget *, const QString &, const QString &, const QString &) override { return {}; }
+    QString saveFileName(QWidget *, const QString &, const QString &, const QString &) override { return {}; }
+};
+
+} // namespace
+
+FileChooser *FileChooser::current()
+{
+    if (s_installed)
+        return s_installed;
+    if (s_platform)
+        return s_platform;
+    static CancellingChooser cancelling;
+    return &cancelling;
+}
+
+void FileChooser::install(FileChooser *chooser)
+{
+    s_installed = chooser;
+}
+
+void FileChooser::setPlatformChooser(FileChooser *chooser)
+{
+    s_platform = chooser;
+}

@@ -1,0 +1,3 @@
+#include "data/pushqueue.h"
+
+PushQueue::~PushQueue() = default;
