@@ -75,12 +75,13 @@ endfunction()
 #
 #   kestrune_add_test_folder(<folder> LIBS <libs...>
 #                            [ZONED <basenames...>]   run once per zone too
-#                            [ENV <VAR=value...>])
+#                            [ENV <VAR=value...>]
+#                            [SCREEN <basenames...>]) on a virtual X screen, label "screen"
 set(KESTRUNE_TEST_ZONES "Europe/Berlin;Asia/Kolkata" CACHE STRING
     "Time zones that date-sensitive tests run under besides UTC")
 
 function(kestrune_add_test_folder folder)
-  cmake_parse_arguments(ARG "" "" "LIBS;ZONED;ENV;BACKENDS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "LIBS;ZONED;ENV;BACKENDS;SCREEN" ${ARGN})
   string(REPLACE "/" "_" _id "${folder}")
   set(_exe tests_${_id})
   file(GLOB _sources CONFIGURE_DEPENDS
@@ -92,7 +93,13 @@ function(kestrune_add_test_folder folder)
   file(GLOB _tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*test.cpp)
   foreach(_file ${_tests})
     get_filename_component(_name ${_file} NAME_WE)
-    add_test(NAME ${folder}/${_name} COMMAND ${_exe} ${_name})
+    if(_name IN_LIST ARG_SCREEN)
+      add_test(NAME ${folder}/${_name}
+        COMMAND ${PROJECT_SOURCE_DIR}/tests/support/run-on-screen $<TARGET_FILE:${_exe}> ${_name})
+      set_tests_properties(${folder}/${_name} PROPERTIES LABELS screen)
+    else()
+      add_test(NAME ${folder}/${_name} COMMAND ${_exe} ${_name})
+    endif()
     set_tests_properties(${folder}/${_name} PROPERTIES
       ENVIRONMENT "TZ=UTC;${ARG_ENV}" TIMEOUT 600)
     if(_name IN_LIST ARG_ZONED)

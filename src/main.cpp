@@ -16,6 +16,7 @@
 #include "ui/mainwindow/qmltyperegistry.h"
 #include "ui/panels/mydayviewhost.h"
 #include "ui/panels/xamydayhandler.h"
+#include "ui/theme/themeimageprovider.h"
 
 #include <QApplication>
 #include <QDir>
@@ -168,6 +169,7 @@ int main(int argc, char *argv[])
     _splashView = new QQuickView();
     _splashView->rootContext()->setContextProperty(QStringLiteral("xaGlobalsHandler"), _xaGlobalsHandler);
     qmlHelper.setAppImportPath(_splashView->engine());
+    ThemeImageProvider::install(_splashView->engine());
     XADebug() << "splashView->engine()->pluginPathList(): " << _splashView->engine()->pluginPathList();
     XADebug() << "splashView->engine()->importPathList(): " << _splashView->engine()->importPathList();
     QObject::connect(_splashView, &QQuickView::statusChanged, _mainController, &MainWindowQMLIntegrated::splashQMLStatusChanged);
@@ -226,6 +228,7 @@ int main(int argc, char *argv[])
     auto *engine = new QQmlApplicationEngine();
     _mainController->setEngine(engine);
     qmlHelper.setAppImportPath(engine);
+    ThemeImageProvider::install(engine);
     XADebug() << "mainController->engine()->pluginPathList(): " << engine->pluginPathList();
     XADebug() << "mainController->engine()->importPathList(): " << engine->importPathList();
     QObject::connect(engine, &QQmlApplicationEngine::objectCreated, _mainController, &MainWindowQMLIntegrated::mainQMLObjectCreated);

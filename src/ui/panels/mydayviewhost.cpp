@@ -8,6 +8,7 @@
 #include "core/xadebug.h"
 #include "platform/xaosxsupport.h"
 #include "ui/panels/xamydayhandler.h"
+#include "ui/theme/themeimageprovider.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -107,6 +108,7 @@ void initMyDayView(QObject *mainWindowController)
     view->rootContext()->setContextProperty(QStringLiteral("xaGlobalsHandler"), _xaGlobalsHandler);
     view->rootContext()->setContextProperty(QStringLiteral("QtMyDayHandler"), _mydayHandler);
     XAQMLHelper().setAppImportPath(view->engine());
+    ThemeImageProvider::install(view->engine());
     view->setSource(QUrl(QStringLiteral("qrc:///myday/QMLUI/MyDay/XAMyDayOverlay.qml")));
     for (const QQmlError &error : view->errors())
         XADebug() << "My Day scene:" << error.toString();
