@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+class ActionModel;
+
 // Static helpers of the shell. Never instantiated; its name is the
 // translation context of its texts. The value formats (dates, repeat rules,
 // durations, UIDs, colour labels) come from XAFormats, so every XAHelper::
@@ -56,6 +58,14 @@ public:
     static int appFeatureSet();
     static QString appBaseFontFamily();
 
+
+    // ---- Read-only shared projects (ui/tasklist/xahelper_readonly.cpp) ---
+    // True when uid is a shared project the user joined with read access
+    // only; reserved lists and unknown UIDs are writable. With the flag set
+    // a read-only answer first tells the user why, in a modal dialog.
+    static bool isProjectReadOnly(ActionModel *model, bool displayWarningDialog,
+                                  const QString &uid);
+    static bool _isProjectReadOnlyProcessMemberType(int memberType, bool displayWarningDialog);
 
     // ---- End of families ------------------------------------------------
 };

@@ -122,4 +122,120 @@
         <translation>Die Datei ist beschädigt: %1</translation>
     </message>
 </context>
+<context>
+    <name>CalendarBarList</name>
+    <message>
+        <source>Month</source>
+        <translation>Monat</translation>
+    </message>
+    <message>
+        <source>Week</source>
+        <translation>Woche</translation>
+    </message>
+    <message>
+        <source>Overdue</source>
+        <translation>Überfällig</translation>
+    </message>
+    <message>
+        <source>Upcoming</source>
+        <translation>Anstehend</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Offen</translation>
+    </message>
+    <message>
+        <source>Mins</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>Stunde</translation>
+    </message>
+    <message>
+        <source>Hours</source>
+        <translation>Stunden</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <source>Days</source>
+        <translation>Tage</translation>
+    </message>
+    <message>
+        <source>Longer</source>
+        <translation>Länger</translation>
+    </message>
+</context>
+<context>
+    <name>XAHelper</name>
+    <message>
+        <source>Read Only Access</source>
+        <translation>Nur-Lese-Zugriff</translation>
+    </message>
+    <message>
+        <source>This is a Shared Project. The Project Owner has allowed you to read, but not update tasks directly. For task updates contact the Project Owner.</source>
+        <translation>Dies ist ein geteiltes Projekt. Der Projektinhaber erlaubt Ihnen, Aufgaben zu lesen, aber nicht direkt zu ändern. Für Änderungen an Aufgaben wenden Sie sich an den Projektinhaber.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>AIActionMapWidget</name>
+    <message>
+        <source>Import MindMap (.mm)...</source>
+        <translation>MindMap importieren (.mm)...</translation>
+    </message>
+    <message>
+        <source>Import MindMap (.mmap)...</source>
+        <translation>MindMap importieren (.mmap)...</translation>
+    </message>
+    <message>
+        <source>Import from CSV File (.csv)...</source>
+        <translation>Aus CSV-Datei importieren (.csv)...</translation>
+    </message>
+    <message>
+        <source>You are completing a template</source>
+        <translation>Sie erledigen eine Vorlage</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Complete</source>
+        <translation>Erledigen</translation>
+    </message>
+</context>
+<context>
+    <name>AIActionDockWidget</name>
+    <message>
+        <source>Empty Trash</source>
+        <translation>Papierkorb leeren</translation>
+    </message>
+    <message>
+        <source>Do you really want to permanently delete all items from the Trash? This action cannot be undone.</source>
+        <translation>Möchten Sie wirklich alle Elemente endgültig aus dem Papierkorb löschen? Dies kann nicht rückgängig gemacht werden.</translation>
+    </message>
+    <message>
+        <source>Move all Completed items to Trash</source>
+        <translation>Alle erledigten Elemente in den Papierkorb verschieben</translation>
+    </message>
+    <message>
+        <source>Do you really want to move all Completed items to the Trash? This action cannot be undone.</source>
+        <translation>Möchten Sie wirklich alle erledigten Elemente in den Papierkorb verschieben? Dies kann nicht rückgängig gemacht werden.</translation>
+    </message>
+    <message>
+        <source>Move to Trash</source>
+        <translation>In den Papierkorb</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
 </TS>

@@ -122,4 +122,120 @@
         <translation>Le fichier est endommagé : %1</translation>
     </message>
 </context>
+<context>
+    <name>CalendarBarList</name>
+    <message>
+        <source>Month</source>
+        <translation>Mois</translation>
+    </message>
+    <message>
+        <source>Week</source>
+        <translation>Semaine</translation>
+    </message>
+    <message>
+        <source>Overdue</source>
+        <translation>Retardaire</translation>
+    </message>
+    <message>
+        <source>Upcoming</source>
+        <translation>Prochain</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Ouvert</translation>
+    </message>
+    <message>
+        <source>Mins</source>
+        <translation>Mins</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>Hours</source>
+        <translation>Heures</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Jour</translation>
+    </message>
+    <message>
+        <source>Days</source>
+        <translation>Jours</translation>
+    </message>
+    <message>
+        <source>Longer</source>
+        <translation>Plus long</translation>
+    </message>
+</context>
+<context>
+    <name>XAHelper</name>
+    <message>
+        <source>Read Only Access</source>
+        <translation>Accès en lecture seule</translation>
+    </message>
+    <message>
+        <source>This is a Shared Project. The Project Owner has allowed you to read, but not update tasks directly. For task updates contact the Project Owner.</source>
+        <translation>Ceci est un projet partagé. Le propriétaire du projet vous permet de lire les tâches, mais pas de les modifier directement. Pour modifier des tâches, contactez le propriétaire du projet.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>AIActionMapWidget</name>
+    <message>
+        <source>Import MindMap (.mm)...</source>
+        <translation>Importer une carte mentale (.mm)...</translation>
+    </message>
+    <message>
+        <source>Import MindMap (.mmap)...</source>
+        <translation>Importer une carte mentale (.mmap)...</translation>
+    </message>
+    <message>
+        <source>Import from CSV File (.csv)...</source>
+        <translation>Importer depuis un fichier CSV (.csv)...</translation>
+    </message>
+    <message>
+        <source>You are completing a template</source>
+        <translation>Vous terminez un modèle</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Complete</source>
+        <translation>Terminer</translation>
+    </message>
+</context>
+<context>
+    <name>AIActionDockWidget</name>
+    <message>
+        <source>Empty Trash</source>
+        <translation>Vider la corbeille</translation>
+    </message>
+    <message>
+        <source>Do you really want to permanently delete all items from the Trash? This action cannot be undone.</source>
+        <translation>Voulez-vous vraiment supprimer définitivement tous les éléments de la corbeille ? Cette action est irréversible.</translation>
+    </message>
+    <message>
+        <source>Move all Completed items to Trash</source>
+        <translation>Déplacer tous les éléments terminés vers la corbeille</translation>
+    </message>
+    <message>
+        <source>Do you really want to move all Completed items to the Trash? This action cannot be undone.</source>
+        <translation>Voulez-vous vraiment déplacer tous les éléments terminés vers la corbeille ? Cette action est irréversible.</translation>
+    </message>
+    <message>
+        <source>Move to Trash</source>
+        <translation>Mettre à la corbeille</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
 </TS>

@@ -53,6 +53,18 @@ public:
 signals:
     void syncRequestDispatched(const QString &changetype, const QString &table, const QString &uid);
 
+    // The state of the sync cycle, for the views that show it. Nothing
+    // emits them until the controller talks to the cloud service.
+    void cloudSyncStarted();
+    void cloudSyncCompleted();
+    void cloudSyncConnectionStatusChanged();
+    void cloudSyncStatusUpdate(int done, int total);
+    void cloudSyncUpdateCheckStarted();
+    void cloudSyncUpdateCheckCompleted();
+    void cloudSyncUpdateListStarted();
+    void cloudSyncUpdateListCompleted();
+    void cloudSyncUpdateBaseTokenValid(bool valid);
+
 private:
     QSqlDatabase m_db;
     mutable QMutex m_mutex;

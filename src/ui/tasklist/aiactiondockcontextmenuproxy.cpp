@@ -1,0 +1,6 @@
+#include "ui/tasklist/aiactiondockcontextmenuproxy.h"
+
+AIActionDockContextMenuProxy::AIActionDockContextMenuProxy(QObject *parent)
+    : QObject(parent)
+{
+}

@@ -1,0 +1,258 @@
+#pragma once
+
+#include "ui/taskview/aiactionmapwidget.h"
+
+#include <QDateTime>
+#include <QDropEvent>
+#include <QList>
+#include <QModelIndex>
+#include <QObject>
+#include <QPointer>
+#include <QSet>
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+
+class ActionModel;
+class AIActionDockContextMenuProxy;
+class AIProjectDockContextMenuProxy;
+class HistoryObject;
+class QUrl;
+class UndoRedoObject;
+class XAPrivateCloudSyncController;
+
+// The task list controller: a plain QObject (no widget, whatever its name
+// says) that owns the task model of the shown list, drives the task view
+// and turns the view's requests into list loads. Every rebuild of the shown
+// list makes a new model, announced with actionModelChanged(); the one it
+// replaces is freed once every holder has moved on.
+//
+// Its members come in families, one section and one .cpp each:
+//   aiactiondockwidget.cpp           construction, wiring and accessors
+//   aiactiondockwidget_loading.cpp   loading a selection, the bars, midnight
+//   aiactiondockwidget_history.cpp   back and forward history
+//   aiactiondockwidget_viewstyles.cpp view style and grouping defaults
+//   aiactiondockwidget_filters.cpp   filter menus, trash by UID, selection edits
+//   aiactiondockwidget_intake.cpp    adding tasks
+class AIActionDockWidget : public QObject
+{
+    Q_OBJECT
+public:
+    // The bar a layout is meant for.
+    enum AIDockDisplayPicker { NoPicker = 0, DayPicker = 1, DurationPicker = 2 };
+    Q_ENUM(AIDockDisplayPicker)
+
+    // ---- Construction, wiring and accessors (aiactiondockwidget.cpp) -----
+
+    AIActionDockWidget(QSqlDatabase database, QObject *parent);
+    ~AIActionDockWidget() override;
+
+    void setPrivateCloudSyncController(XAPrivateCloudSyncController *controller);
+    XAPrivateCloudSyncController *privateCloudSyncController() const;
+
+    AIActionMapWidget *actionMapWidget() const;
+    AIActionDockContextMenuProxy *contextMenuProxy() const;
+    AIProjectDockContextMenuProxy *libraryContextMenuProxy() const;
+
+    QModelIndex currentIndex() const;
+    QModelIndexList selectedRows() const;
+    QStringList getUIDListForSelection() const;
+    QString currentSelectionUID() const;
+    ActionModel *model() const;
+    void setLibraryVisible(bool visible);
+    void setRescheduleDisplayBarType(int type);
+    int rescheduleDisplayBarType() const;
+    void updateSegFilterDateCounter();
+
+    int loadFlag() const;
+    int memberType() const;
+    QDateTime dateWindowStart() const;
+    QDateTime dateWindowEnd() const;
+    int durationLowerBound() const;
+    int durationUpperBound() const;
+
+    // Calls made on the members that have no body yet, oldest first.
+    QStringList recordedCalls() const;
+    void clearRecordedCalls();
+
+public slots:
+    void edit();
+    void editCurrentSelection();
+    void deselectAll();
+    void closeAllPicker();
+    void closeInputPicker();
+
+private slots:
+    void defaultResetAllTablesRequested();
+    void defaultReloadPrivateSyncConnectionRequested(int mergeType);
+    void defaultShowPrivateSyncSettingsRequested();
+
+    // ---- Loading a selection (aiactiondockwidget_loading.cpp) ------------
+public:
+    void reloadItemsBySelection(const QString &uid, bool recordHistory, int loadflag,
+                                int aidfilterPreset, int order, const QString &filter,
+                                int grouping);
+    void composeAndSetLayout(AIDockDisplayPicker filterBy);
+    // The wait between a bar choice and the rebuild it asks for (100 ms).
+    void setBarReloadDelay(int milliseconds);
+    // True while a bar choice waits for its rebuild.
+    bool barReloadPending() const;
+
+public slots:
+    void reloadWithFilterApplied(bool rebuildDynamicFilter, bool savePosition);
+    void reloadWithFilterApplied();
+    void updateDateSegment(int newseg);
+    void updateDateSegment();
+    void updateDurationSegment(int newseg);
+    void updateDurationSegment();
+    void dayBreakUpdate(bool reloadListIfDisplayed);
+
+    // ---- Navigation history (aiactiondockwidget_history.cpp) -------------
+public slots:
+    void addToHistory(const QString &selectionUID, int loadflag, int aidfilterPreset, int order,
+                      const QDateTime &start, const QDateTime &end, int durationstart,
+                      int durationend);
+    void updateHistoryStatus();
+    void reloadPrevFromHistory();
+    void reloadNextFromHistory();
+    void loadFromHistoryObject(HistoryObject *entry);
+
+    // ---- View style and grouping defaults (aiactiondockwidget_viewstyles.cpp)
+public:
+    void loadDefaultViewStyle(const QString &selectionUID);
+    void loadDefaultGroupingStyle(const QString &selectionUID);
+    static AIActionMapWidget::XA_MapStyles taskViewDefaultStyleSettingsToMapStyle(int settingsValue);
+    bool displaysAsList() const;
+    bool displaysAsListWithPreview() const;
+    bool displaysAsMap() const;
+    bool displaysAsMapWithPreview() const;
+    bool displaysAsWBS() const;
+    bool displaysAsWBSWithPreview() const;
+
+public slots:
+    AIActionMapWidget::XA_MapStyles defaultViewStyleForProject(const QString &projectUID) const;
+    AIActionMapWidget::XA_GroupingStyles defaultGroupingStyleForProject(const QString &projectUID) const;
+    int defaultPreviewLinesForProject(const QString &projectUID,
+                                      AIActionMapWidget::XA_MapStyles style) const;
+    void viewAsViewStyle(AIActionMapWidget::XA_MapStyles viewStyle, int previewLines);
+    void viewAsMap(AIActionMapWidget::XA_MapStyles style);
+    void viewAsMapWithPreview(AIActionMapWidget::XA_MapStyles style);
+    void viewAsList();
+    void viewAsListWithPreview();
+
+    // ---- Filter menus, trash by UID, selection edits (aiactiondockwidget_filters.cpp)
+public:
+    bool showCompleted() const;
+    bool showTaskStructure() const;
+    bool showCompletedMenuEnabled() const;
+    bool showTaskStructureMenuEnabled() const;
+    bool showInPlaceSubfoldersMenuEnabled() const;
+    bool shareMenuEnabled() const;
+    bool shareOnCloudMenuEnabled() const;
+    int dashboardScope() const;
+    int authenticationLevel() const;
+    int inPlaceSubfolders() const;
+
+public slots:
+    void resetSearch(bool reload);
+    void resetSearch();
+    void updateCompletedByMenuSelection(bool showCompleted);
+    void updateTaskStructureByMenuSelection(bool showStructure);
+    void updateInPlaceSubfoldersByMenuSelection(bool showSubprojects, bool showSubcontexts);
+    void updateDashboardScopeByMenuSelection(int scope);
+    void updateTopView();
+    void toggleViewCompleted();
+    void toggleViewTaskStructure();
+    void deleteItemWithUID(const QString &uid);
+    void undoDeleteItemWithUID(const QString &uid);
+    void delSelectedItem();
+    void setReviewDateForSelection(const QDateTime &reviewDate);
+    void updateDurationForSelection(const QString &duration);
+    void updateProgressForSelection(int progress);
+    void eventForwarderQuickAddTriggered();
+    void setAuthenticationLevel(int level, bool reload);
+    void setAuthenticationLevel(int level);
+    void reloadAndRebuildFilter();
+    void reloadWithFilterAppliedSavePosition();
+    void emptyTrash();
+    void moveAllCompletedToTrash();
+
+    // ---- Adding tasks (aiactiondockwidget_intake.cpp) --------------------
+public slots:
+    QString addNewItem(int aidType, int addAtLevel, bool autoEdit, const QString &title,
+                       bool autoUpdate);
+    QString addNewItem(const QUrl &url, const QString &title);
+    QString addNewQuickTask(const QString &projectuid, const QString &title,
+                            const QString &comment, const QString &review_dts,
+                            const QString &start_dts, const QString &end_dts);
+    void addNewQuickList(const QString &projectuid, const QString &text);
+    void updateAndSelect(const QModelIndex &index, bool enableEdit);
+    void update(const QModelIndex &index);
+    void addNewDropItem(QDropEvent *event, bool asSubtask, const QString &targetUID,
+                        const QDateTime &reviewDate, const QString &duration);
+    void addAndEdit();
+    void addPlain();
+    void addTopLevelAndEdit();
+
+signals:
+    void actionModelChanged(ActionModel *model);
+    void actionListDisplayTypeChanged();
+    void filterCompletedMenuStatusChanged();
+    void filterTaskStructureMenuStatusChanged();
+    void filterInPlaceSubfoldersMenuStatusChanged();
+    void filterShareMenuStatusChanged();
+    void rescheduleDisplayBarTypeChanged();
+    void resetAllTablesRequested();
+    void reloadPrivateSyncConnectionRequested(int mergeType);
+    void showPrivateSyncSettingsRequested();
+    void closeInputPickerRequested();
+    void undoableActionTriggered(UndoRedoObject *record);
+    void toggleCompletedTriggered();
+    void toggleTaskStructureTriggered();
+    void itemDateChanged();
+    void previewQuickAdd();
+
+private:
+    // Notes a call of a member that has no body yet; logs its first call.
+    void standIn(const QString &call);
+    void connectCloudToView(XAPrivateCloudSyncController *controller);
+    void applyStyleAndRebuild(AIActionMapWidget::XA_MapStyles style, int previewLines);
+    // The rows and counters a trash or restore by UID touched.
+    void refreshAfterTrashChange(const QString &uid, const QString &projectUID,
+                                 const QStringList &contextUIDs);
+    void queueBarReload();
+
+    // Fields in the order the task list keeps them.
+    QList<HistoryObject *> m_backHistory;
+    QList<HistoryObject *> m_forwardHistory;
+    QPointer<XAPrivateCloudSyncController> m_privateCloudSyncController;
+    QList<QMetaObject::Connection> m_cloudConnections;
+    int m_completedFilter = 1;
+    int m_hideStructure = 0;
+    int m_inPlaceSubfolders = 3;
+    int m_loadFlag = 0;
+    int m_authenticationLevel = 0;
+    int m_dashboardScope = 0;
+    int m_memberType = -1;
+    QDateTime m_windowStart;
+    QDateTime m_windowEnd;
+    int m_durationLower = -1;
+    int m_durationUpper = -1;
+    AIActionMapWidget *m_view = nullptr;
+    QPointer<ActionModel> m_model;
+    QString m_selectionUID;
+    AIActionDockContextMenuProxy *m_contextMenuProxy = nullptr;
+    AIProjectDockContextMenuProxy *m_libraryContextMenuProxy = nullptr;
+    bool m_showCompletedMenuEnabled = false;
+    bool m_showTaskStructureMenuEnabled = false;
+    bool m_inPlaceSubfoldersMenuEnabled = false;
+    bool m_shareMenuEnabled = false;
+    bool m_shareOnCloudMenuEnabled = false;
+    int m_rescheduleDisplayBarType = 0;
+
+    // One pending rebuild for the bar choices: a second choice restarts it.
+    QTimer m_barReloadTimer;
+    QStringList m_recordedCalls;
+    QSet<QString> m_loggedStandIns;
+};

@@ -1,0 +1,6 @@
+#include "ui/tasklist/aiprojectdockcontextmenuproxy.h"
+
+AIProjectDockContextMenuProxy::AIProjectDockContextMenuProxy(QObject *parent)
+    : QObject(parent)
+{
+}
