@@ -1,6 +1,7 @@
 #include "ui/tasklist/aiactiondockwidget.h"
 
 #include "app/xahelper.h"
+#include "data/xadbhelper.h"
 #include "model/tasks/actionmodel.h"
 #include "sync/cloud/xaprivatecloudsynccontroller.h"
 
@@ -169,7 +170,7 @@ void AIActionDockWidget::reloadWithFilterApplied(bool rebuildDynamicFilter, bool
     const int rowLimit = searchText.isEmpty() ? -1 : m_view->searchFilterLimit();
     const int grouping = m_view->groupingStyle();
 
-    auto *model = new ActionModel(QSqlDatabase::database(QStringLiteral("MASTER")), modelUID,
+    auto *model = new ActionModel(XADBHelper::masterDatabase(), modelUID,
                                   m_loadFlag, searchText, m_windowStart, m_windowEnd, aidflag,
                                   m_completedFilter, hideStructure, scopeProjectUID,
                                   scopeContextUID, m_view->itemSorting(), m_authenticationLevel,

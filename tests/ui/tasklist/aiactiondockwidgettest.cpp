@@ -58,7 +58,7 @@ void AIActionDockWidgetTest::init()
 {
     QSettings().clear();
     pinClock();
-    m_database = std::make_unique<TestDatabase>();
+    m_database = std::make_unique<TestDatabase>(TestDatabase::Content::Schema, TestDatabase::mainConnectionName());
     QVERIFY2(m_database->isValid(), qPrintable(m_database->errorText()));
     const QString error = populate(*m_database);
     QVERIFY2(error.isEmpty(), qPrintable(error));
