@@ -78,6 +78,9 @@ private slots:
     void midnightRebuildsTheBarsOnly_data();
     void midnightRebuildsTheBarsOnly();
     void twoQuickBarChoicesBuildOneModel();
+    void damagedBarPreSelectionsReadAsTheDefaults_data();
+    void damagedBarPreSelectionsReadAsTheDefaults();
+    void onlyRealListsAreOfferedToTheHistory();
 
 private:
     std::unique_ptr<AIActionDockWidget> makeController();
@@ -374,3 +377,48 @@ void TaskListLoadingTest::twoQuickBarChoicesBuildOneModel()
 
 KESTRUNE_TEST(TaskListLoadingTest)
 #include "tasklistloadingtest.moc"
+
+void TaskListLoadingTest::damagedBarPreSelectionsReadAsTheDefaults_data()
+{
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QVariant>("stored");
+    QTest::addColumn<int>("entry");
+
+    const QString duration = QStringLiteral("INTERNAL REVIEW DURATION");
+    QTest::newRow("day bar, text") << kNextSteps << "reviewPreSelection" << QVariant("tomorrow") << 5;
+    QTest::newRow("day bar, past the last entry") << kNextSteps << "reviewPreSelection" << QVariant(19) << 5;
+    QTest::newRow("day bar, negative") << kNextSteps << "reviewPreSelection" << QVariant(-1) << 5;
+    QTest::newRow("day bar, a real entry") << kNextSteps << "reviewPreSelection" << QVariant(3) << 3;
+    QTest::newRow("duration bar, text") << duration << "reviewByDurationPreSelection" << QVariant("short") << 2;
+    QTest::newRow("duration bar, past the last entry")
+        << duration << "reviewByDurationPreSelection" << QVariant(9) << 2;
+    QTest::newRow("duration bar, a real entry") << duration << "reviewByDurationPreSelection" << QVariant(4) << 4;
+}
+
+void TaskListLoadingTest::damagedBarPreSelectionsReadAsTheDefaults()
+{
+    QFETCH(QString, list);
+    QFETCH(QString, key);
+    QFETCH(QVariant, stored);
+    QFETCH(int, entry);
+
+    QSettings().setValue(key, stored);
+    auto controller = makeController();
+    controller->reloadItemsBySelection(list, true, 0, 0, 0, QString(), 0);
+    QCOMPARE(controller->actionMapWidget()->pickerbarSelection(), entry);
+}
+
+void TaskListLoadingTest::onlyRealListsAreOfferedToTheHistory()
+{
+    auto controller = makeController();
+    const auto offered = [&controller](const QString &uid) {
+        controller->clearRecordedCalls();
+        controller->reloadItemsBySelection(uid, true, 0, 0, 0, QString(), 0);
+        return controller->recordedCalls().contains(QStringLiteral("addToHistory:") + uid);
+    };
+    QVERIFY(!offered(QString()));
+    QVERIFY(!offered(QStringLiteral("INTERNAL CONTEXTS")));
+    QVERIFY(offered(TaskListFixture::kPlan));
+    QVERIFY(offered(TaskListFixture::kInbox));
+}
