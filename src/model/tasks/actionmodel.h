@@ -319,7 +319,7 @@ public:
     [[nodiscard]] bool setProjectStatusForProjectUID(const QString &uid, int status);
     [[nodiscard]] bool setProjectRunStatusForProjectUID(const QString &uid, int runstatus);
     [[nodiscard]] bool setProjectViewSettingsForProjectUID(const QString &uid, int viewsettings);
-    void setProjectHueForProjectUID(const QString &uid, int hue);
+    [[nodiscard]] bool setProjectHueForProjectUID(const QString &uid, int hue);
     [[nodiscard]] bool setProjectCommentForProjectUID(const QString &uid, const QString &comment);
     QString createNewProject(const QString &name);
 
@@ -333,14 +333,14 @@ public:
     [[nodiscard]] bool setContextCommentForContextUID(const QString &uid, const QString &comment);
     [[nodiscard]] bool setContextTextFieldForContextUID(const QString &uid, const QString &field,
                                                         const QString &value);
-    void removeContextFromUID(const QString &contextUID, const QString &itemUID, const QString &type);
-    void removeContextFromProjectUID(const QString &contextUID, const QString &projectUID,
+    [[nodiscard]] bool removeContextFromUID(const QString &contextUID, const QString &itemUID, const QString &type);
+    [[nodiscard]] bool removeContextFromProjectUID(const QString &contextUID, const QString &projectUID,
                                      const QString &type);
 
     bool addContextToUID(const QString &contextUID, const QString &itemUID, const QString &type);
-    void transferDefaultContextsToItemUID(const QString &projectUID, const QString &itemUID);
-    void transferInheritedContextsToItemUID(const QString &templatetaskuid, const QString &itemuid);
-    void transferTemplateContextsToItemUID(const QString &templateUID, const QString &newUID,
+    [[nodiscard]] bool transferDefaultContextsToItemUID(const QString &projectUID, const QString &itemUID);
+    [[nodiscard]] bool transferInheritedContextsToItemUID(const QString &templatetaskuid, const QString &itemuid);
+    [[nodiscard]] bool transferTemplateContextsToItemUID(const QString &templateUID, const QString &newUID,
                                            const QString &type);
 
     // ---- View queries and tree loading: see the two sections above ------
@@ -630,10 +630,10 @@ private:
     QStringList crumbsForProjectUID(const QString &uid, QSet<QString> &visited) const;
     QList<QStringList> raciList(const QString &linkTable, const QString &ownerColumn,
                                 const QString &uid, const QString &contextType) const;
-    void removeContextLink(const QString &linkTable, const QString &ownerColumn,
+    [[nodiscard]] bool removeContextLink(const QString &linkTable, const QString &ownerColumn,
                            const QString &contextUID, const QString &ownerUID, const QString &type,
                            bool logChange);
-    void copyLiveLinks(const QString &linkTable, const QString &ownerColumn,
+    [[nodiscard]] bool copyLiveLinks(const QString &linkTable, const QString &ownerColumn,
                        const QString &sourceUID, const QString &itemUID);
     void freeDetachedItems();
 
@@ -721,7 +721,7 @@ private:
     static QStringList copyColumns();
     QVariantList readCopyValues(const QString &uid) const;
     // The template's plain links, then its R, A, C and I links.
-    void transferAllTemplateContexts(const QString &templateUID, const QString &newUID);
+    [[nodiscard]] bool transferAllTemplateContexts(const QString &templateUID, const QString &newUID);
     bool setTaskDateColumn(const QString &column, const QString &sqldts, const QString &uid);
     bool setTaskColumnForUIDList(const QString &column, const QVariant &value,
                                  const QStringList &uids);

@@ -118,11 +118,14 @@ QString ActionModel::copyAIItemToAIProject(const QString &uid, const QString &pr
     return newUID;
 }
 
-void ActionModel::transferAllTemplateContexts(const QString &templateUID, const QString &newUID)
+bool ActionModel::transferAllTemplateContexts(const QString &templateUID, const QString &newUID)
 {
     for (const QString &type : {QString(), QStringLiteral("R"), QStringLiteral("A"),
-                                QStringLiteral("C"), QStringLiteral("I")})
-        transferTemplateContextsToItemUID(templateUID, newUID, type);
+                                QStringLiteral("C"), QStringLiteral("I")}) {
+        if (!transferTemplateContextsToItemUID(templateUID, newUID, type))
+            return false;
+    }
+    return true;
 }
 
 bool ActionModel::createRepeatPatternInstance(const QModelIndex &index)
@@ -160,7 +163,9 @@ bool ActionModel::createRepeatPatternInstance(const QModelIndex &index)
                                             << QStringLiteral("created_dt"),
                               values, newUID))
             return false;
-        transferAllTemplateContexts(templateUID, newUID);
+        // A link that cannot be stored fails the whole instance.
+        if (!transferAllTemplateContexts(templateUID, newUID))
+            transaction.rollback();
         if (!transaction.commit()) {
             qCWarning(lcModelTasks) << "ActionModel: instance of" << templateUID << "failed:"
                       << transaction.errorText();

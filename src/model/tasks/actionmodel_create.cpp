@@ -199,7 +199,9 @@ QString ActionModel::appendRowAsSibling(int insertBeforeRow, const QModelIndex &
             context = itemForIndex(section)->data(ProjectUidColumn).toString();
         addContextToUID(context, uid, QString());
     }
-    transferDefaultContextsToItemUID(project, uid);
+    // A link that cannot be stored fails the whole unit, and with it the task.
+    if (!transferDefaultContextsToItemUID(project, uid))
+        transaction.rollback();
     if (!finishCreation(transaction, uid, url))
         return {};
     if (addToCurrentView)
@@ -273,10 +275,14 @@ QString ActionModel::appendRowAsChild(int row, const QModelIndex &parent, int ai
     if (uid.isEmpty())
         return {};
 
+    bool linked = true;
     if (behaviour == 2)
-        transferDefaultContextsToItemUID(project, uid);
+        linked = transferDefaultContextsToItemUID(project, uid);
     else if (behaviour == 1 && !parentUID.isEmpty())
-        transferInheritedContextsToItemUID(parentUID, uid);
+        linked = transferInheritedContextsToItemUID(parentUID, uid);
+    // A link that cannot be stored fails the whole unit, and with it the task.
+    if (!linked)
+        transaction.rollback();
     if (!finishCreation(transaction, uid, url))
         return {};
     if (addToCurrentView)
@@ -328,7 +334,9 @@ QString ActionModel::appendRowAsSiblingUsingTemplate(int row, const QModelIndex 
         DBTransaction transaction(m_db);
         if (!transaction.isActive() || !insertTaskRow(columns, values, uid))
             return {};
-        transferAllTemplateContexts(templateUID, uid);
+        // A link that cannot be stored fails the whole copy.
+        if (!transferAllTemplateContexts(templateUID, uid))
+            transaction.rollback();
         transferTemplateAttachmentsToItemUID(templateUID, uid);
         if (!transaction.commit()) {
             qCWarning(lcModelTasks) << "ActionModel: copy of" << templateUID << "failed:" << transaction.errorText();
@@ -411,7 +419,8 @@ QString ActionModel::appendRowToCollection(QString collectionUID, QString tag, Q
         return {};
     if (!url.isEmpty() && !addAttachmentToUID(url, uid, 0))
         qCWarning(lcModelTasks) << "ActionModel: attachment of" << uid << "not added:" << m_lastErrorMessage;
-    transferDefaultContextsToItemUID(project, uid);
+    if (!transferDefaultContextsToItemUID(project, uid))
+        transaction.rollback();
     return finishCreation(transaction, uid, QString()) ? uid : QString();
 }
 

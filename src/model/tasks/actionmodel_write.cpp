@@ -193,12 +193,14 @@ bool ActionModel::setProjectViewSettingsForProjectUID(const QString &uid, int vi
                            QString::number(viewsettings), uid);
 }
 
-void ActionModel::setProjectHueForProjectUID(const QString &uid, int hue)
+bool ActionModel::setProjectHueForProjectUID(const QString &uid, int hue)
 {
     // The hue is a local display choice: it is not synced.
     const int viewsettings = getProjectViewSettingsForProjectUID(uid);
-    runCommand(QStringLiteral("update aiprojects set viewsettings=? where uid=?"),
-               {QString::number(XAFormats::maskHueForViewSettings(hue, viewsettings)), uid});
+    // A project that is not stored has no hue to set.
+    const QSqlQuery query = execBound(QStringLiteral("update aiprojects set viewsettings=? where uid=?"),
+                                      {QString::number(XAFormats::maskHueForViewSettings(hue, viewsettings)), uid});
+    return query.isActive() && query.numRowsAffected() > 0;
 }
 
 bool ActionModel::setProjectCommentForProjectUID(const QString &uid, const QString &comment)
@@ -266,21 +268,21 @@ bool ActionModel::setContextTextFieldForContextUID(const QString &uid, const QSt
 
 // ---- Context links ------------------------------------------------------------
 
-void ActionModel::removeContextFromUID(const QString &contextUID, const QString &itemUID,
+bool ActionModel::removeContextFromUID(const QString &contextUID, const QString &itemUID,
                                        const QString &type)
 {
-    removeContextLink(QStringLiteral("aiitemcontext"), QStringLiteral("itemuid"), contextUID,
+    return removeContextLink(QStringLiteral("aiitemcontext"), QStringLiteral("itemuid"), contextUID,
                       itemUID, type, !XADBHelper::isReservedUID(itemUID));
 }
 
-void ActionModel::removeContextFromProjectUID(const QString &contextUID, const QString &projectUID,
+bool ActionModel::removeContextFromProjectUID(const QString &contextUID, const QString &projectUID,
                                               const QString &type)
 {
-    removeContextLink(QStringLiteral("aiprojectcontext"), QStringLiteral("projectuid"), contextUID,
+    return removeContextLink(QStringLiteral("aiprojectcontext"), QStringLiteral("projectuid"), contextUID,
                       projectUID, type, true);
 }
 
-void ActionModel::removeContextLink(const QString &linkTable, const QString &ownerColumn,
+bool ActionModel::removeContextLink(const QString &linkTable, const QString &ownerColumn,
                                     const QString &contextUID, const QString &ownerUID,
                                     const QString &type, bool logChange)
 {
@@ -298,14 +300,14 @@ void ActionModel::removeContextLink(const QString &linkTable, const QString &own
     sql += QStringLiteral(" order by case when (deleted_flag=0 or deleted_flag is null)"
                           " then 1 else 0 end");
     const QString linkUID = lastStringFromSQL(sql, values);
+    // No such link: nothing was removed.
     if (linkUID.isEmpty())
-        return;
+        return false;
     const QString update =
         QStringLiteral("update ") + linkTable + QStringLiteral(" set deleted_flag=1 where uid=?");
     if (logChange)
-        writeWithLog(QStringLiteral("UPDATE"), linkTable, update, {linkUID}, linkUID);
-    else
-        runCommand(update, {linkUID});
+        return writeWithLog(QStringLiteral("UPDATE"), linkTable, update, {linkUID}, linkUID);
+    return runCommand(update, {linkUID});
 }
 
 bool ActionModel::addContextToUID(const QString &contextUID, const QString &itemUID,
@@ -332,7 +334,7 @@ bool ActionModel::addContextToUID(const QString &contextUID, const QString &item
                         linkUID);
 }
 
-void ActionModel::copyLiveLinks(const QString &linkTable, const QString &ownerColumn,
+bool ActionModel::copyLiveLinks(const QString &linkTable, const QString &ownerColumn,
                                 const QString &sourceUID, const QString &itemUID)
 {
     // Read every link first: the inserts go to the table being read.
@@ -340,6 +342,8 @@ void ActionModel::copyLiveLinks(const QString &linkTable, const QString &ownerCo
                                     + QStringLiteral(" where ") + ownerColumn
                                     + QStringLiteral("=? and (deleted_flag=0 or deleted_flag is null)"),
                                 {sourceUID});
+    if (!query.isActive())
+        return false;
     QList<QPair<QString, QString>> links;
     while (query.next())
         links.append({query.value(0).toString(), query.value(1).toString().trimmed()});
@@ -347,35 +351,43 @@ void ActionModel::copyLiveLinks(const QString &linkTable, const QString &ownerCo
     // One unit of work: the new task gets all its links or none.
     DBTransaction transaction(m_db);
     if (!transaction.isActive())
-        return;
-    for (const auto &link : qAsConst(links))
-        addContextToUID(link.first, itemUID, link.second);
-    if (!transaction.commit())
-        qCWarning(lcModelTasks) << "ActionModel: links of" << itemUID << "not copied:" << transaction.errorText();
+        return false;
+    for (const auto &link : qAsConst(links)) {
+        if (!addContextToUID(link.first, itemUID, link.second))
+            return false;
+    }
+    if (transaction.commit())
+        return true;
+    qCWarning(lcModelTasks) << "ActionModel: links of" << itemUID << "not copied:" << transaction.errorText();
+    return false;
 }
 
-void ActionModel::transferDefaultContextsToItemUID(const QString &projectUID, const QString &itemUID)
+bool ActionModel::transferDefaultContextsToItemUID(const QString &projectUID, const QString &itemUID)
 {
-    copyLiveLinks(QStringLiteral("aiprojectcontext"), QStringLiteral("projectuid"), projectUID,
+    return copyLiveLinks(QStringLiteral("aiprojectcontext"), QStringLiteral("projectuid"), projectUID,
                   itemUID);
 }
 
-void ActionModel::transferInheritedContextsToItemUID(const QString &templatetaskuid,
+bool ActionModel::transferInheritedContextsToItemUID(const QString &templatetaskuid,
                                                      const QString &itemuid)
 {
-    copyLiveLinks(QStringLiteral("aiitemcontext"), QStringLiteral("itemuid"), templatetaskuid,
+    return copyLiveLinks(QStringLiteral("aiitemcontext"), QStringLiteral("itemuid"), templatetaskuid,
                   itemuid);
 }
 
-void ActionModel::transferTemplateContextsToItemUID(const QString &templateUID,
+bool ActionModel::transferTemplateContextsToItemUID(const QString &templateUID,
                                                     const QString &newUID, const QString &type)
 {
     const QStringList contexts = getContextUIDListForActionUID(templateUID, type);
     DBTransaction transaction(m_db);
     if (!transaction.isActive())
-        return;
-    for (const QString &contextUID : contexts)
-        addContextToUID(contextUID, newUID, type);
-    if (!transaction.commit())
-        qCWarning(lcModelTasks) << "ActionModel: links of" << newUID << "not copied:" << transaction.errorText();
+        return false;
+    for (const QString &contextUID : contexts) {
+        if (!addContextToUID(contextUID, newUID, type))
+            return false;
+    }
+    if (transaction.commit())
+        return true;
+    qCWarning(lcModelTasks) << "ActionModel: links of" << newUID << "not copied:" << transaction.errorText();
+    return false;
 }

@@ -403,10 +403,10 @@ void ActionModelWriteTest::projectHueIsNotSynced()
     XAPrivateCloudSyncController controller(nullptr, m_database->db());
     auto m = model();
     m->setPrivateCloudSyncController(&controller);
-    m->setProjectHueForProjectUID(QStringLiteral("P"), 5); // view settings 0x23
+    QVERIFY(m->setProjectHueForProjectUID(QStringLiteral("P"), 5)); // view settings 0x23
     QCOMPARE(m->getProjectViewSettingsForProjectUID(QStringLiteral("P")), 0x53);
     QCOMPARE(m->getProjectHueForProjectUID(QStringLiteral("P")), 5);
-    m->setProjectHueForProjectUID(QStringLiteral("nope"), 5);
+    QVERIFY(!m->setProjectHueForProjectUID(QStringLiteral("nope"), 5));
     QCOMPARE(logRows(), 0);
     QCOMPARE(queueRows(), 0);
 }
@@ -463,7 +463,7 @@ void ActionModelWriteTest::removingALinkMarksTheLiveOne()
     QVERIFY(ContextLinkBuilder::forTask(db, QStringLiteral("TWIN"), QStringLiteral("T3"), QStringLiteral("Bob"))
                 .type(QStringLiteral("R")).deleted().insert());
     auto m = model();
-    m->removeContextFromUID(QStringLiteral("Bob"), QStringLiteral("T3"), QStringLiteral("R"));
+    QVERIFY(m->removeContextFromUID(QStringLiteral("Bob"), QStringLiteral("T3"), QStringLiteral("R")));
     QCOMPARE(value(QStringLiteral("select deleted_flag from aiitemcontext where uid=?"), QStringLiteral("LIVE")),
              QStringLiteral("1"));
     QCOMPARE(logRows(QStringLiteral("UPDATE"), QStringLiteral("aiitemcontext"), QStringLiteral("LIVE")), 1);
@@ -471,14 +471,14 @@ void ActionModelWriteTest::removingALinkMarksTheLiveOne()
     QVERIFY(m->getContextUIDListForActionUID(QStringLiteral("T3"), QStringLiteral("ALL")).isEmpty());
 
     // Only the link of the type asked for goes.
-    m->removeContextFromUID(QStringLiteral("Bob"), QStringLiteral("T1"), QStringLiteral("R"));
+    QVERIFY(m->removeContextFromUID(QStringLiteral("Bob"), QStringLiteral("T1"), QStringLiteral("R")));
     QCOMPARE(m->getContextUIDListForActionUID(QStringLiteral("T1"), QStringLiteral("R")),
              QStringList{QStringLiteral("Alice")});
     // A link that is already removed is marked again.
-    m->removeContextFromUID(QStringLiteral("Home"), QStringLiteral("T1"), QStringLiteral("R"));
+    QVERIFY(m->removeContextFromUID(QStringLiteral("Home"), QStringLiteral("T1"), QStringLiteral("R")));
     QCOMPARE(logRows(QStringLiteral("UPDATE"), QStringLiteral("aiitemcontext"), QStringLiteral("L7")), 1);
 
-    m->removeContextFromProjectUID(QStringLiteral("Anna"), QStringLiteral("P"), QStringLiteral("A"));
+    QVERIFY(m->removeContextFromProjectUID(QStringLiteral("Anna"), QStringLiteral("P"), QStringLiteral("A")));
     QCOMPARE(m->getContextRACIUIDListForProjectUID(QStringLiteral("P"), QStringLiteral("ALL")).size(), 1);
     QCOMPARE(logRows(QStringLiteral("UPDATE"), QStringLiteral("aiprojectcontext"), QStringLiteral("PL2")), 1);
 }
@@ -486,8 +486,8 @@ void ActionModelWriteTest::removingALinkMarksTheLiveOne()
 void ActionModelWriteTest::removingPlainLinksMatchesEmptyAndNull()
 {
     auto m = model();
-    m->removeContextFromUID(QStringLiteral("Home"), QStringLiteral("T2"), QString()); // stored NULL
-    m->removeContextFromUID(QStringLiteral("Work"), QStringLiteral("T2"), QString()); // stored ''
+    QVERIFY(m->removeContextFromUID(QStringLiteral("Home"), QStringLiteral("T2"), QString())); // stored NULL
+    QVERIFY(m->removeContextFromUID(QStringLiteral("Work"), QStringLiteral("T2"), QString())); // stored ''
     QVERIFY(m->getContextUIDListForActionUID(QStringLiteral("T2"), QStringLiteral("ALL")).isEmpty());
     QCOMPARE(logRows(QStringLiteral("UPDATE"), QStringLiteral("aiitemcontext"), QStringLiteral("L8")), 1);
     QCOMPARE(logRows(QStringLiteral("UPDATE"), QStringLiteral("aiitemcontext"), QStringLiteral("L9")), 1);
@@ -496,9 +496,9 @@ void ActionModelWriteTest::removingPlainLinksMatchesEmptyAndNull()
 void ActionModelWriteTest::removingNothingWritesNothing()
 {
     auto m = model();
-    m->removeContextFromUID(QStringLiteral("Bob"), QStringLiteral("T1"), QString()); // Bob is R
-    m->removeContextFromUID(QStringLiteral("nope"), QStringLiteral("T1"), QStringLiteral("R"));
-    m->removeContextFromUID(QStringLiteral("Bob"), QStringLiteral("x' or '1'='1"), QStringLiteral("R"));
+    QVERIFY(!m->removeContextFromUID(QStringLiteral("Bob"), QStringLiteral("T1"), QString())); // Bob is R
+    QVERIFY(!m->removeContextFromUID(QStringLiteral("nope"), QStringLiteral("T1"), QStringLiteral("R")));
+    QVERIFY(!m->removeContextFromUID(QStringLiteral("Bob"), QStringLiteral("x' or '1'='1"), QStringLiteral("R")));
     QCOMPARE(logRows(), 0);
     QCOMPARE(m->getContextUIDListForActionUID(QStringLiteral("T1"), QStringLiteral("ALL")).size(), 5);
 }
@@ -513,7 +513,7 @@ void ActionModelWriteTest::addContextKeepsOneLiveLinkPerContext()
     QCOMPARE(RowBuilder::countRows(m_database->db(), QStringLiteral("aiitemcontext")), links);
     QCOMPARE(logRows(), 0);
 
-    m->removeContextFromUID(QStringLiteral("Carl"), QStringLiteral("T1"), QString());
+    QVERIFY(m->removeContextFromUID(QStringLiteral("Carl"), QStringLiteral("T1"), QString()));
     QVERIFY(m->addContextToUID(QStringLiteral("Carl"), QStringLiteral("T1"), QStringLiteral("R")));
     QCOMPARE(m->getContextUIDListForActionUID(QStringLiteral("T1"), QStringLiteral("R")),
              (QStringList{QStringLiteral("Alice"), QStringLiteral("Bob"), QStringLiteral("Carl")}));
@@ -543,7 +543,7 @@ void ActionModelWriteTest::linksOfTheQuickAddTaskStayLocal()
     QVERIFY(m->addContextToUID(QStringLiteral("Work"), QStringLiteral("QUICK ADD TEMP"), QString()));
     QCOMPARE(m->getContextUIDListForActionUID(QStringLiteral("QUICK ADD TEMP"), QString()),
              QStringList{QStringLiteral("Work")});
-    m->removeContextFromUID(QStringLiteral("Work"), QStringLiteral("QUICK ADD TEMP"), QString());
+    QVERIFY(m->removeContextFromUID(QStringLiteral("Work"), QStringLiteral("QUICK ADD TEMP"), QString()));
     QVERIFY(m->getContextUIDListForActionUID(QStringLiteral("QUICK ADD TEMP"), QString()).isEmpty());
     QCOMPARE(logRows(), 0);
     QCOMPARE(queueRows(), 0);
@@ -557,7 +557,7 @@ void ActionModelWriteTest::newTasksTakeProjectDefaults()
                 .insert());
     QVERIFY(TaskBuilder(db, QStringLiteral("NEW")).project(QStringLiteral("P")).insert());
     auto m = model();
-    m->transferDefaultContextsToItemUID(QStringLiteral("P"), QStringLiteral("NEW"));
+    QVERIFY(m->transferDefaultContextsToItemUID(QStringLiteral("P"), QStringLiteral("NEW")));
 
     QSqlQuery query(db);
     QVERIFY(query.exec(QStringLiteral("select contextuid, type from aiitemcontext"
@@ -578,7 +578,7 @@ void ActionModelWriteTest::newTasksInheritTheParentsLinks()
     QVERIFY(TaskBuilder(db, QStringLiteral("CHILD")).project(QStringLiteral("P"))
                 .parent(QStringLiteral("T1")).insert());
     auto m = model();
-    m->transferInheritedContextsToItemUID(QStringLiteral("T1"), QStringLiteral("CHILD"));
+    QVERIFY(m->transferInheritedContextsToItemUID(QStringLiteral("T1"), QStringLiteral("CHILD")));
     // Every live link, its own type kept, the context in the trash too.
     QCOMPARE(m->getContextRACIUIDListForActionUID(QStringLiteral("CHILD"), QStringLiteral("ALL")),
              m->getContextRACIUIDListForActionUID(QStringLiteral("T1"), QStringLiteral("ALL")));
@@ -601,14 +601,14 @@ void ActionModelWriteTest::templateCopiesOneLinkPerContext()
     auto m = model();
     for (const QString &type : {QString(), QStringLiteral("R"), QStringLiteral("A"),
                                 QStringLiteral("C"), QStringLiteral("I")})
-        m->transferTemplateContextsToItemUID(QStringLiteral("TPL"), QStringLiteral("COPY"), type);
+        QVERIFY(m->transferTemplateContextsToItemUID(QStringLiteral("TPL"), QStringLiteral("COPY"), type));
     // The plain link comes first; the role link to the same context is
     // refused, and the context in the trash is skipped.
     QCOMPARE(m->getContextRACIUIDListForActionUID(QStringLiteral("COPY"), QStringLiteral("ALL")),
              QList<QStringList>{(QStringList{QStringLiteral("Work"), QString(), QStringLiteral("Work")})});
     QCOMPARE(logRows(), 1);
 
-    m->transferTemplateContextsToItemUID(QStringLiteral("TPL"), QStringLiteral("COPY2"), QStringLiteral("C"));
+    QVERIFY(m->transferTemplateContextsToItemUID(QStringLiteral("TPL"), QStringLiteral("COPY2"), QStringLiteral("C")));
     QVERIFY(m->getContextUIDListForActionUID(QStringLiteral("COPY2"), QStringLiteral("ALL")).isEmpty());
 }
 
