@@ -4,9 +4,13 @@
 #include "core/clock.h"
 #include "data/dbhandler.h"
 
+#include <QFile>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 #include <QVariant>
+
+#include <cstdio>
 
 namespace {
 
@@ -331,4 +335,26 @@ bool BenchDatabase::insertTasks(QSqlDatabase db)
         }
     }
     return true;
+}
+
+QSqlDatabase BenchDatabase::openSharedMainDatabase()
+{
+    static QTemporaryDir dir;
+    static bool generated = false;
+    const QString kept = qEnvironmentVariable("KESTRUNE_BENCH_DATABASE");
+    const QString path = kept.isEmpty() ? dir.filePath(QStringLiteral("bench.odb")) : kept;
+    if (!generated && (kept.isEmpty() || !QFile::exists(kept))) {
+        generated = true;
+        BenchDatabase generator;
+        if (!generator.generate(path))
+            std::fprintf(stderr, "generating the database failed: %s\n", qPrintable(generator.errorText()));
+    }
+    QSqlDatabase db = QSqlDatabase::database(QStringLiteral("MASTER"), false);
+    if (!db.isValid()) {
+        db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("MASTER"));
+        db.setDatabaseName(path);
+    }
+    if (!db.isOpen())
+        db.open();
+    return db;
 }

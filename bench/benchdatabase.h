@@ -22,6 +22,11 @@ public:
     [[nodiscard]] bool generate(const QString &path, int tasks = kDefaultTasks);
     QString errorText() const { return m_error; }
 
+    // The default-size file, generated once per process (or kept between
+    // runs at the path in KESTRUNE_BENCH_DATABASE), open as the main
+    // connection "MASTER", as the program has it.
+    static QSqlDatabase openSharedMainDatabase();
+
     // The UID of the project with the most tasks.
     static QString biggestProjectUID();
     // A project without sub-projects of about 150 tasks.

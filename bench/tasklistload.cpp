@@ -25,26 +25,7 @@ namespace {
 
 QSqlDatabase openDatabase()
 {
-    // KESTRUNE_BENCH_DATABASE names a file to keep (and reuse) between runs.
-    static QTemporaryDir dir;
-    static bool generated = false;
-    const QString kept = qEnvironmentVariable("KESTRUNE_BENCH_DATABASE");
-    const QString path = kept.isEmpty() ? dir.filePath(QStringLiteral("bench.odb")) : kept;
-    if (!generated && (kept.isEmpty() || !QFile::exists(kept))) {
-        generated = true;
-        BenchDatabase generator;
-        if (!generator.generate(path))
-            std::fprintf(stderr, "generating the database failed: %s\n",
-                         qPrintable(generator.errorText()));
-    }
-    QSqlDatabase db = QSqlDatabase::database(QStringLiteral("MASTER"), false);
-    if (!db.isValid()) {
-        db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("MASTER"));
-        db.setDatabaseName(path);
-    }
-    if (!db.isOpen())
-        db.open();
-    return db;
+    return BenchDatabase::openSharedMainDatabase();
 }
 
 long residentKiB()

@@ -48,45 +48,27 @@ private slots:
     void shownModelPassesTheModelTester();
 
 private:
-    std::unique_ptr<AIActionDockWidget> makeController();
 
-    std::unique_ptr<TestDatabase> m_database;
-    std::unique_ptr<QObject> m_owner;
+    Library m_library;
 };
 
 void AIActionDockWidgetTest::init()
 {
-    QSettings().clear();
-    pinClock();
-    m_database = std::make_unique<TestDatabase>(TestDatabase::Content::Schema, TestDatabase::mainConnectionName());
-    QVERIFY2(m_database->isValid(), qPrintable(m_database->errorText()));
-    const QString error = populate(*m_database);
+    const QString error = m_library.open();
     QVERIFY2(error.isEmpty(), qPrintable(error));
-    m_owner = std::make_unique<QObject>();
 }
 
 void AIActionDockWidgetTest::cleanup()
 {
-    m_owner.reset();
-    // Replaced models go at the next turn of the event loop, with their
-    // handle on the database.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    m_database.reset();
-    QSettings().clear();
-    Clock::reset();
-}
-
-std::unique_ptr<AIActionDockWidget> AIActionDockWidgetTest::makeController()
-{
-    return std::make_unique<AIActionDockWidget>(m_database->db(), m_owner.get());
+    m_library.close();
 }
 
 void AIActionDockWidgetTest::startsWithAnEmptyListInListStyle()
 {
-    auto controller = makeController();
+    auto controller = m_library.makeController();
     AIActionMapWidget *view = controller->actionMapWidget();
     QVERIFY(view);
-    QCOMPARE(view->parent(), m_owner.get());
+    QCOMPARE(view->parent(), m_library.owner());
     QCOMPARE(view->model(), controller->model());
     QVERIFY(controller->model());
     QCOMPARE(controller->model()->currentModelUID(), QString());
@@ -108,7 +90,7 @@ void AIActionDockWidgetTest::startsWithAnEmptyListInListStyle()
 
 void AIActionDockWidgetTest::selectionUIDsFollowTheSelectionOrder()
 {
-    auto controller = makeController();
+    auto controller = m_library.makeController();
     controller->reloadItemsBySelection(kInbox, true, 0, 0, 0, QString(), 0);
     ActionModel *model = controller->model();
     QVERIFY(model);
@@ -125,7 +107,7 @@ void AIActionDockWidgetTest::selectionUIDsFollowTheSelectionOrder()
 
 void AIActionDockWidgetTest::cloudSignalsReachTheViewFromTheCurrentControllerOnly()
 {
-    auto controller = makeController();
+    auto controller = m_library.makeController();
     AIActionMapWidget *view = controller->actionMapWidget();
     XAPrivateCloudSyncController a;
     XAPrivateCloudSyncController b;
@@ -194,7 +176,7 @@ void AIActionDockWidgetTest::editRefusesReadOnlySharedLists()
     QFETCH(QString, uid);
     QFETCH(int, loadflag);
     QFETCH(bool, refused);
-    auto controller = makeController();
+    auto controller = m_library.makeController();
     controller->reloadItemsBySelection(uid, true, loadflag, 0, 0, QString(), 0);
     AIActionMapWidget *view = controller->actionMapWidget();
     for (const auto &entry : {std::function<void()>([&] { controller->edit(); }),
@@ -233,7 +215,7 @@ void AIActionDockWidgetTest::typeFilterHidesStructure()
     QFETCH(int, aidflag);
     QFETCH(bool, structureOn);
     QFETCH(int, hideStructure);
-    auto controller = makeController();
+    auto controller = m_library.makeController();
     controller->reloadItemsBySelection(kPlan, true, 0, aidflag, 0, QString(), 0);
     controller->updateTaskStructureByMenuSelection(structureOn);
     QCOMPARE(controller->showTaskStructure(), structureOn);
@@ -257,7 +239,7 @@ void AIActionDockWidgetTest::rowLimitOnlyWithSearchText()
     QFETCH(QString, search);
     QFETCH(int, limit);
     QFETCH(int, rowLimit);
-    auto controller = makeController();
+    auto controller = m_library.makeController();
     AIActionMapWidget *view = controller->actionMapWidget();
     const QMap<QString, int> filters{{QStringLiteral("searchFilterForCompleted"), 1},
                                      {QStringLiteral("searchFilterForEisenhower"), 0},
@@ -305,7 +287,7 @@ void AIActionDockWidgetTest::reviewScopeFromSettings()
     for (const auto &value : values)
         if (value.second.isValid())
             settings.setValue(value.first, value.second);
-    auto controller = makeController();
+    auto controller = m_library.makeController();
     controller->reloadItemsBySelection(QStringLiteral("INTERNAL REVIEW FLAGGED"), true, 0, 0, 0,
                                        QString(), 0);
     QCOMPARE(controller->model()->reviewScope(), scope);
@@ -331,7 +313,7 @@ void AIActionDockWidgetTest::scopeBarChoice()
     QFETCH(int, index);
     QFETCH(QString, projectScope);
     QFETCH(QString, contextScope);
-    auto controller = makeController();
+    auto controller = m_library.makeController();
     AIActionMapWidget *view = controller->actionMapWidget();
     view->setScopeBarUIDLists({QString(), kPlan, kPhase}, {QString(), kOffice, kHome});
     view->setScopeBarChoice(selector, index);
@@ -343,7 +325,7 @@ void AIActionDockWidgetTest::scopeBarChoice()
 
 void AIActionDockWidgetTest::replacedModelsAreFreed()
 {
-    auto controller = makeController();
+    auto controller = m_library.makeController();
     QList<QPointer<ActionModel>> models{controller->model()};
     connect(controller.get(), &AIActionDockWidget::actionModelChanged, this,
             [&models](ActionModel *model) { models.append(model); });
@@ -369,7 +351,7 @@ void AIActionDockWidgetTest::replacedModelsAreFreed()
 
 void AIActionDockWidgetTest::shownModelPassesTheModelTester()
 {
-    auto controller = makeController();
+    auto controller = m_library.makeController();
     controller->updateCompletedByMenuSelection(false);
     controller->reloadItemsBySelection(kPlan, true, 0, 0, 0, QString(), 0);
     ActionModel *model = controller->model();

@@ -7,6 +7,11 @@
 #include "support/projectbuilder.h"
 #include "support/taskbuilder.h"
 #include "support/testzone.h"
+#include "ui/tasklist/aiactiondockwidget.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QSettings>
 
 namespace TaskListFixture {
 
@@ -56,6 +61,34 @@ QString populate(const TestDatabase &database)
         if (!row.insert())
             return row.lastError();
     return {};
+}
+
+QString Library::open()
+{
+    QSettings().clear();
+    pinClock();
+    // The controller builds its models on the main connection.
+    m_database = std::make_unique<TestDatabase>(TestDatabase::Content::Schema, TestDatabase::mainConnectionName());
+    if (!m_database->isValid())
+        return m_database->errorText();
+    m_owner = std::make_unique<QObject>();
+    return populate(*m_database);
+}
+
+void Library::close()
+{
+    m_owner.reset();
+    // Replaced models go at the next turn of the event loop, with their
+    // handle on the database.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    m_database.reset();
+    QSettings().clear();
+    Clock::reset();
+}
+
+std::unique_ptr<AIActionDockWidget> Library::makeController() const
+{
+    return std::make_unique<AIActionDockWidget>(m_database->db(), m_owner.get());
 }
 
 } // namespace TaskListFixture

@@ -83,10 +83,8 @@ private slots:
     void onlyRealListsAreOfferedToTheHistory();
 
 private:
-    std::unique_ptr<AIActionDockWidget> makeController();
 
-    std::unique_ptr<TestDatabase> m_database;
-    std::unique_ptr<QObject> m_owner;
+    Library m_library;
 };
 
 void TaskListLoadingTest::initTestCase()
@@ -96,29 +94,13 @@ void TaskListLoadingTest::initTestCase()
 
 void TaskListLoadingTest::init()
 {
-    QSettings().clear();
-    pinClock();
-    m_database = std::make_unique<TestDatabase>(TestDatabase::Content::Schema, TestDatabase::mainConnectionName());
-    QVERIFY2(m_database->isValid(), qPrintable(m_database->errorText()));
-    const QString error = populate(*m_database);
+    const QString error = m_library.open();
     QVERIFY2(error.isEmpty(), qPrintable(error));
-    m_owner = std::make_unique<QObject>();
 }
 
 void TaskListLoadingTest::cleanup()
 {
-    m_owner.reset();
-    // Replaced models go at the next turn of the event loop, with their
-    // handle on the database.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    m_database.reset();
-    QSettings().clear();
-    Clock::reset();
-}
-
-std::unique_ptr<AIActionDockWidget> TaskListLoadingTest::makeController()
-{
-    return std::make_unique<AIActionDockWidget>(m_database->db(), m_owner.get());
+    m_library.close();
 }
 
 void TaskListLoadingTest::loadsEachKindOfList_data()
@@ -212,7 +194,7 @@ void TaskListLoadingTest::loadsEachKindOfList()
     settings.setValue(QStringLiteral("DefaultViewStyleEnabledForProject-") + kOffice, 1);
     settings.setValue(QStringLiteral("DefaultViewStyleForProject-") + kOffice, 4);
 
-    auto controller = makeController();
+    auto controller = m_library.makeController();
     AIActionMapWidget *view = controller->actionMapWidget();
     // Shown as a board before, so that every list's own style shows.
     controller->viewAsMap(AIActionMapWidget::KanbanStyle);
@@ -276,7 +258,7 @@ void TaskListLoadingTest::loadsEachKindOfList()
 
 void TaskListLoadingTest::nextStepsWithoutABarEntryShowsSomeday()
 {
-    auto controller = makeController();
+    auto controller = m_library.makeController();
     AIActionMapWidget *view = controller->actionMapWidget();
     QSignalSpy models(controller.get(), &AIActionDockWidget::actionModelChanged);
     controller->reloadItemsBySelection(kNextSteps, true, 0, 0, 0, QString(), 0);
@@ -293,7 +275,7 @@ void TaskListLoadingTest::nextStepsWithoutABarEntryShowsSomeday()
 
 void TaskListLoadingTest::nextStepsFilterThatIsNoDateKeepsTheBarWindow()
 {
-    auto controller = makeController();
+    auto controller = m_library.makeController();
     AIActionMapWidget *view = controller->actionMapWidget();
     QSignalSpy models(controller.get(), &AIActionDockWidget::actionModelChanged);
     controller->reloadItemsBySelection(QStringLiteral("INTERNAL REVIEW TOMORROW"), true, 0, 0, 0,
@@ -325,7 +307,7 @@ void TaskListLoadingTest::midnightRebuildsTheBarsOnly()
 {
     QFETCH(QString, uid);
     QFETCH(int, entryAfterMidnight);
-    auto controller = makeController();
+    auto controller = m_library.makeController();
     AIActionMapWidget *view = controller->actionMapWidget();
     QSignalSpy models(controller.get(), &AIActionDockWidget::actionModelChanged);
     controller->reloadItemsBySelection(uid, true, 0, 0, 0, QString(), 0);
@@ -353,7 +335,7 @@ void TaskListLoadingTest::midnightRebuildsTheBarsOnly()
 
 void TaskListLoadingTest::twoQuickBarChoicesBuildOneModel()
 {
-    auto controller = makeController();
+    auto controller = m_library.makeController();
     AIActionMapWidget *view = controller->actionMapWidget();
     QSignalSpy models(controller.get(), &AIActionDockWidget::actionModelChanged);
     controller->reloadItemsBySelection(kNextSteps, true, 0, 0, 0, QString(), 0);
@@ -404,14 +386,14 @@ void TaskListLoadingTest::damagedBarPreSelectionsReadAsTheDefaults()
     QFETCH(int, entry);
 
     QSettings().setValue(key, stored);
-    auto controller = makeController();
+    auto controller = m_library.makeController();
     controller->reloadItemsBySelection(list, true, 0, 0, 0, QString(), 0);
     QCOMPARE(controller->actionMapWidget()->pickerbarSelection(), entry);
 }
 
 void TaskListLoadingTest::onlyRealListsAreOfferedToTheHistory()
 {
-    auto controller = makeController();
+    auto controller = m_library.makeController();
     const auto offered = [&controller](const QString &uid) {
         controller->clearRecordedCalls();
         controller->reloadItemsBySelection(uid, true, 0, 0, 0, QString(), 0);

@@ -36,33 +36,21 @@ private slots:
     void styleSwitchesRebuildAndAnnounce();
 
 private:
-    std::unique_ptr<TestDatabase> m_database;
-    std::unique_ptr<QObject> m_owner;
+    Library m_library;
     std::unique_ptr<AIActionDockWidget> m_controller;
 };
 
 void ViewStyleDefaultsTest::init()
 {
-    QSettings().clear();
-    pinClock();
-    m_database = std::make_unique<TestDatabase>(TestDatabase::Content::Schema, TestDatabase::mainConnectionName());
-    QVERIFY2(m_database->isValid(), qPrintable(m_database->errorText()));
-    const QString error = populate(*m_database);
+    const QString error = m_library.open();
     QVERIFY2(error.isEmpty(), qPrintable(error));
-    m_owner = std::make_unique<QObject>();
-    m_controller = std::make_unique<AIActionDockWidget>(m_database->db(), m_owner.get());
+    m_controller = m_library.makeController();
 }
 
 void ViewStyleDefaultsTest::cleanup()
 {
     m_controller.reset();
-    m_owner.reset();
-    // Replaced models go at the next turn of the event loop, with their
-    // handle on the database.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    m_database.reset();
-    QSettings().clear();
-    Clock::reset();
+    m_library.close();
 }
 
 void ViewStyleDefaultsTest::defaultStyleOfEachList_data()
