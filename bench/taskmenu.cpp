@@ -78,6 +78,13 @@ private:
     bool m_ok = false;
 };
 
+// Replaced task models go at the next turn of the event loop, with their
+// handle on the database: before the database file goes.
+void releaseReplacedModels()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 void selectRows(AIActionDockWidget &controller, int count)
 {
     ActionModel *model = controller.model();
@@ -106,6 +113,7 @@ void BM_TaskMenuFor5000Selected(benchmark::State &state)
         benchmark::DoNotOptimize(menu->actions().size());
     }
     state.counters["selected"] = selection->selectedRows().size();
+    releaseReplacedModels();
 }
 BENCHMARK(BM_TaskMenuFor5000Selected)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
@@ -139,6 +147,7 @@ void BM_SetNextReviewOn1000Selected(benchmark::State &state)
     }
     state.counters["records"] = records;
     state.counters["rebuilds"] = controller.actionMapWidget()->sceneBuildCount();
+    releaseReplacedModels();
 }
 BENCHMARK(BM_SetNextReviewOn1000Selected)->Unit(benchmark::kMillisecond)->Iterations(5);
 

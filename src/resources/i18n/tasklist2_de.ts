@@ -454,4 +454,15 @@
         <translation>Die gewählte Vorlagendatei kann nicht verwendet werden. Bitte prüfen Sie die Datei.</translation>
     </message>
 </context>
+<context>
+    <name>AIActionDockWidget</name>
+    <message>
+        <source>Delete Repeating Task</source>
+        <translation>Wiederkehrende Aufgabe löschen</translation>
+    </message>
+    <message>
+        <source>%1 repeats. Deleting one of its dates moves the whole series to the Trash.</source>
+        <translation>%1 wiederholt sich. Wenn Sie einen Termin löschen, wandert die ganze Serie in den Papierkorb.</translation>
+    </message>
+</context>
 </TS>

@@ -454,4 +454,15 @@
         <translation>Le fichier de modèle choisi ne peut pas être utilisé. Veuillez vérifier ce fichier.</translation>
     </message>
 </context>
+<context>
+    <name>AIActionDockWidget</name>
+    <message>
+        <source>Delete Repeating Task</source>
+        <translation>Supprimer la tâche récurrente</translation>
+    </message>
+    <message>
+        <source>%1 repeats. Deleting one of its dates moves the whole series to the Trash.</source>
+        <translation>%1 se répète. Supprimer une de ses dates met toute la série à la corbeille.</translation>
+    </message>
+</context>
 </TS>

@@ -228,6 +228,7 @@ private:
     // question is open is answered "cancel" by the busy bridge.
     XAQMLHelper *m_emptyTrashDialogs = nullptr;
     XAQMLHelper *m_moveCompletedDialogs = nullptr;
+    XAQMLHelper *m_deleteSeriesDialogs = nullptr;
 
     // ---- Adding tasks (aiactiondockwidget_intake.cpp) --------------------
 public slots:

@@ -5,6 +5,7 @@
 #include "model/library/projectlistmodel.h"
 #include "model/tasks/actionmodel.h"
 
+#include <QLocale>
 #include <QTimer>
 
 #include <memory>
@@ -19,7 +20,36 @@ constexpr int kDialogDelayMs = 1;
 
 void AIActionDockWidget::delSelectedItem()
 {
-    m_view->delSelectedItem();
+    // A shown date of a repeating task stands for the whole task: deleting
+    // it puts the series into the trash, so the user is asked first.
+    QStringList series;
+    for (const QModelIndex &row : selectedRows()) {
+        const auto at = [&row](int column) {
+            return row.sibling(row.row(), column).data().toString();
+        };
+        if (!at(ActionModel::RepeatDtColumn).isEmpty() && !at(ActionModel::RepeatColumn).isEmpty()
+            && at(ActionModel::RepeatSuperUidColumn).isEmpty()) {
+            const QString name = at(ActionModel::NameColumn);
+            if (!series.contains(name))
+                series.append(name);
+        }
+    }
+    if (series.isEmpty()) {
+        m_view->delSelectedItem();
+        return;
+    }
+    QTimer::singleShot(kDialogDelayMs, this, [this, series]() {
+        if (!m_deleteSeriesDialogs)
+            m_deleteSeriesDialogs = new XAQMLHelper(this);
+        const QString names = QLocale().createSeparatedList(series);
+        const int answer = m_deleteSeriesDialogs->execDialogForApplication(
+            tr("Delete Repeating Task"), tr("Delete Repeating Task"),
+            tr("%1 repeats. Deleting one of its dates moves the whole series to the Trash.")
+                .arg(names),
+            QString(), QString(), tr("Cancel"), tr("Move to Trash"));
+        if (answer == 1)
+            m_view->delSelectedItem();
+    });
 }
 
 void AIActionDockWidget::deleteItemWithUID(const QString &uid)

@@ -77,6 +77,8 @@ private slots:
     void moveCompletedToTrash();
     void deleteOfAnotherProjectKeepsTheList();
     void undoAndRedoOfADelete();
+    void deletingARepeatDateAsksForTheSeries_data();
+    void deletingARepeatDateAsksForTheSeries();
 
     void reviewDateOnThreeRows();
     void reviewDateWithoutSelection();
@@ -480,6 +482,54 @@ void TaskListCommandsTest::undoAndRedoOfADelete()
                               Pair(QStringLiteral("P1"), QString()),
                               Pair(QString(), QStringLiteral("GLOBAL DELETED"))}));
     }
+}
+
+void TaskListCommandsTest::deletingARepeatDateAsksForTheSeries_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::newRow("cancel") << 0;
+    QTest::newRow("info") << 2;
+    QTest::newRow("confirm") << 1;
+}
+
+void TaskListCommandsTest::deletingARepeatDateAsksForTheSeries()
+{
+    QFETCH(int, answer);
+    const QSqlDatabase db = m_library.database().db();
+    QVERIFY(TaskBuilder(db, QStringLiteral("R1")).name(QStringLiteral("Stretch")).project(kInbox)
+                .repeat(QStringLiteral("d01"))
+                .start(RowBuilder::sqlDate(XAHelper::localDateTime(pinnedDay().addDays(-5), QTime(9, 0))))
+                .insert());
+    m_controller->reloadItemsBySelection(QStringLiteral("INTERNAL REVIEW NEXT STEPS"), true, 2, 0, 0,
+                                         QString(), 0);
+    QTRY_VERIFY(!m_controller->barReloadPending());
+    const QModelIndex shown = m_controller->model()->indexForUID(QStringLiteral("R1"), QString());
+    QVERIFY(shown.isValid());
+    QVERIFY(!shown.sibling(shown.row(), ActionModel::RepeatDtColumn).data().toString().isEmpty());
+    m_controller->actionMapWidget()->selectionModel()->select(
+        shown, QItemSelectionModel::Select | QItemSelectionModel::Rows);
+
+    ScriptedDialogs dialogs({answer});
+    m_controller->delSelectedItem();
+    QCOMPARE(dialogs.questions().size(), 0);
+    QTRY_COMPARE(dialogs.questions().size(), 1);
+    QCOMPARE(dialogs.questions().first().windowTitle, QStringLiteral("Delete Repeating Task"));
+    QCOMPARE(dialogs.questions().first().informativeText,
+             QStringLiteral("Stretch repeats. Deleting one of its dates moves the whole series to "
+                            "the Trash."));
+    QCOMPARE(dialogs.questions().first().okButton, QStringLiteral("Move to Trash"));
+    if (answer == 1) {
+        QTRY_COMPARE(cell(db, QStringLiteral("R1"), QStringLiteral("deleted_flag")), QStringLiteral("1"));
+    } else {
+        QTest::qWait(20);
+        QCOMPARE(cell(db, QStringLiteral("R1"), QStringLiteral("deleted_flag")).toInt(), 0);
+    }
+    // A plain task goes without a question.
+    load(kInbox);
+    select({QStringLiteral("I3")});
+    m_controller->delSelectedItem();
+    QTRY_COMPARE(cell(db, QStringLiteral("I3"), QStringLiteral("deleted_flag")), QStringLiteral("1"));
+    QCOMPARE(dialogs.questions().size(), 1);
 }
 
 // ---- Bulk edits ----------------------------------------------------------------

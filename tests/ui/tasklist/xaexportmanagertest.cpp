@@ -17,6 +17,7 @@
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QTest>
 
 #include <unistd.h>
@@ -100,6 +101,8 @@ private slots:
     void uncreatableReportFolder();
     void shippedIndexes_data();
     void shippedIndexes();
+    void textsShipInGermanAndFrench_data();
+    void textsShipInGermanAndFrench();
 
 private:
     XAExportManager *openDialog();
@@ -482,6 +485,35 @@ void XAExportManagerTest::shippedIndexes()
     QCOMPARE(requests.count(), 1);
     QCOMPARE(requests.first().first().toString(),
              XADBHelper::getFileFromExportTemplateFolder(files.first()));
+}
+
+void XAExportManagerTest::textsShipInGermanAndFrench_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("context");
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("de dialog") << "de" << "XAExportManager" << "Report Manager" << "Berichte";
+    QTest::newRow("fr dialog") << "fr" << "XAExportManager" << "Create Report" << "Créer un rapport";
+    QTest::newRow("de task menu") << "de" << "AIActionDockContextMenuProxy" << "Set Next Review"
+                                  << "Nächste Überprüfung";
+    QTest::newRow("fr task menu") << "fr" << "AIActionDockContextMenuProxy" << "1,5 hours"
+                                  << "1,5 heure";
+    QTest::newRow("de library menu") << "de" << "AIProjectDockContextMenuProxy" << "&Empty Trash"
+                                     << "Papierkorb &leeren";
+    QTest::newRow("fr series question") << "fr" << "AIActionDockWidget" << "Delete Repeating Task"
+                                        << "Supprimer la tâche récurrente";
+}
+
+void XAExportManagerTest::textsShipInGermanAndFrench()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, context);
+    QFETCH(QString, source);
+    QFETCH(QString, expected);
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral("tallyforge_") + language, QStringLiteral(":/i18n/i18n/")));
+    QCOMPARE(translator.translate(context.toUtf8().constData(), source.toUtf8().constData()), expected);
 }
 
 KESTRUNE_TEST(XAExportManagerTest)
