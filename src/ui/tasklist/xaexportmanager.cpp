@@ -23,6 +23,7 @@
 namespace {
 
 constexpr int kListStyle = 1;
+constexpr int kTitleLine = 28;
 const char *const kIndexFile = "Templates.plist";
 
 QFont itemFont(int style)
@@ -273,7 +274,9 @@ void XAExportManager::loadTemplatesWithStyle(int style)
     if (style < 0)
         style = m_style;
     const QFont font = itemFont(style);
-    const QSize sizeHint = style == kListStyle ? QSize(28, 32) : QSize(147, 168);
+    // In the icon grid the title stands below the preview, which fills the
+    // icon box: the item is one line taller than the icon.
+    const QSize sizeHint = style == kListStyle ? QSize(28, 32) : QSize(147, 168 + kTitleLine);
 
     m_list->clear();
     const QList<TemplateEntry> entries =

@@ -9,8 +9,13 @@
 #include "ui/tasklist/aiactiondockcontextmenuproxy.h"
 #include "ui/tasklist/aiactiondockwidget.h"
 #include "ui/tasklist/aiprojectdockcontextmenuproxy.h"
+#include "ui/tasklist/xaexportmanager.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QListWidget>
+#include <QTemporaryDir>
 #include <QGuiApplication>
 #include <QItemSelectionModel>
 #include <QMenu>
@@ -80,6 +85,8 @@ private slots:
     void cleanup();
     void priorityChosenWithThePointer();
     void colourMarkerChosenWithThePointer();
+    void reportManagerShowsItsTemplates_data();
+    void reportManagerShowsItsTemplates();
 
 private:
     Library m_library;
@@ -148,6 +155,71 @@ void TaskMenuScreenTest::colourMarkerChosenWithThePointer()
     QVERIFY(QTest::qWaitForWindowExposed(colors->menu()));
     QVERIFY(clickEntry(colors->menu(), entry(colors->menu(), QStringLiteral("Red"))));
     QTRY_COMPARE(stored(db, QStringLiteral("aiprojects"), kKitchen, QStringLiteral("viewsettings")).toInt(), 2);
+}
+
+void TaskMenuScreenTest::reportManagerShowsItsTemplates_data()
+{
+    QTest::addColumn<int>("style");
+    QTest::newRow("icons") << 0;
+    QTest::newRow("list") << 1;
+}
+
+void TaskMenuScreenTest::reportManagerShowsItsTemplates()
+{
+    QFETCH(int, style);
+    QTemporaryDir folder;
+    const QDir dir(folder.path());
+    QFile index(dir.filePath(QStringLiteral("Templates.plist")));
+    QVERIFY(index.open(QIODevice::WriteOnly));
+    index.write("<plist version=\"1.0\"><array>");
+    const QStringList names{QStringLiteral("Action List"), QStringLiteral("Action List w RACI"),
+                            QStringLiteral("Action Table w RACI"), QStringLiteral("Action Table (full)")};
+    for (int n = 0; n < names.size(); ++n) {
+        const QString base = QStringLiteral("t%1").arg(n);
+        index.write(QStringLiteral("<dict><key>title</key><string>%1</string><key>image</key>"
+                                   "<string>%2.png</string><key>template</key><string>%2.html</string>"
+                                   "</dict>")
+                        .arg(names.at(n), base)
+                        .toUtf8());
+        QImage preview(120, 140, QImage::Format_ARGB32);
+        preview.fill(QColor::fromHsv(60 * n, 160, 220));
+        QVERIFY(preview.save(dir.filePath(base + QStringLiteral(".png"))));
+    }
+    index.write("</array></plist>");
+    index.close();
+
+    XAExportManager dialog;
+    dialog.setAttribute(Qt::WA_DeleteOnClose, false);
+    dialog.setTemplateFolder(folder.path());
+    dialog.move(40, 40);
+    dialog.show();
+    dialog.setStyle(style);
+    dialog.loadTemplatesWithStyle(-1);
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QTest::qWait(100);
+    const QImage shot = dialog.grab().toImage();
+    shot.save(kestrune::test::screenshotPath(QStringLiteral("report-manager-%1.png").arg(style)));
+    QListWidget *list = dialog.templateList();
+    QCOMPARE(list->count(), 4);
+    for (int row = 0; row < list->count(); ++row) {
+        const QRect rect = list->visualItemRect(list->item(row))
+                               .translated(list->viewport()->mapTo(&dialog, QPoint(0, 0)));
+        QVERIFY2(dialog.rect().contains(rect), qPrintable(names.at(row)));
+        QVERIFY2(kestrune::test::inkShare(shot, rect) >= kestrune::test::kMinimumInk,
+                 qPrintable(names.at(row)));
+        // The title: in the icon grid the line below the preview.
+        const QRect title = style == 0 ? QRect(rect.left(), rect.bottom() - 26, rect.width(), 26) : rect;
+        QVERIFY2(kestrune::test::inkShare(shot, title) >= kestrune::test::kMinimumInk,
+                 qPrintable(names.at(row)));
+    }
+    // The selected first template carries the orange frame.
+    const QRect first = list->visualItemRect(list->item(0))
+                            .translated(list->viewport()->mapTo(&dialog, QPoint(0, 0)));
+    bool orange = false;
+    for (int x = first.left(); x <= first.right() && !orange; ++x)
+        for (int y = first.top(); y <= first.bottom() && !orange; ++y)
+            orange = kestrune::test::sameColor(shot.pixelColor(x, y), QColor(0xf8, 0x93, 0x20), 12);
+    QVERIFY(orange);
 }
 
 KESTRUNE_TEST(TaskMenuScreenTest)

@@ -155,7 +155,7 @@ void XAExportManagerTest::opensWithTheTemplatesInIconStyle()
     QVERIFY(!list->item(0)->icon().isNull());
     QCOMPARE(list->item(0)->data(Qt::UserRole).toString(), QStringLiteral("ActionListHTMLMail2.html"));
     QCOMPARE(list->item(0)->foreground().color(), QColor(Qt::white));
-    QCOMPARE(list->item(0)->sizeHint(), QSize(147, 168));
+    QCOMPARE(list->item(0)->sizeHint(), QSize(147, 168 + 28));
     QCOMPARE(dialog->exportPath(),
              QDir::toNativeSeparators(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)));
     for (const char *name : {"viewModeLabel1", "viewModeLabel2"})
