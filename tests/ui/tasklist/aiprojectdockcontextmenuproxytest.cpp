@@ -167,6 +167,7 @@ void AIProjectDockContextMenuProxyTest::entriesPerRow_data()
                                                   QStringLiteral("Status>"), QStringLiteral("Color Marker>"),
                                                   QStringLiteral("-"), QStringLiteral("&Delete Project")}
                                     + properties;
+    QTest::newRow("joined project") << 0 << kShared << kAdds + properties;
     QTest::newRow("unknown row") << 1 << QStringLiteral("P NOWHERE") << kAdds + properties;
     QTest::newRow("no tab") << -1 << kPlan << kAdds + properties;
 }
@@ -180,6 +181,8 @@ void AIProjectDockContextMenuProxyTest::entriesPerRow()
     m_menu.reset(m_proxy.createContextMenuForUID(uid));
     QCOMPARE(m_proxy.currentUID(), uid);
     QCOMPARE(entries(m_menu.get()), expected);
+    if (uid == kShared)
+        QCOMPARE(m_proxy.currentRowValue(1).toString(), QStringLiteral("S"));
     for (QAction *action : m_menu->findChildren<QAction *>()) {
         QVERIFY(action->shortcut().isEmpty());
         QVERIFY(action->isEnabled());

@@ -88,6 +88,7 @@ private slots:
     void styleSwitchRebuildsTheList();
     void revealOpensTheFolder();
     void revealOfAMissingFolderOpensNothing();
+    void revealOfTheDefaultFolder();
     void selectTakesTheChosenFolder();
     void badUserTemplates_data();
     void badUserTemplates();
@@ -240,6 +241,15 @@ void XAExportManagerTest::revealOfAMissingFolderOpensNothing()
                             "will be automatically created when you create a report."));
     QCOMPARE(dialogs.questions().first().okButton, QStringLiteral("Close"));
     QVERIFY(dialog->isVisible());
+}
+
+void XAExportManagerTest::revealOfTheDefaultFolder()
+{
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QVERIFY(QDir().mkpath(data));
+    FakeUrlOpener opener;
+    openDialog()->revealExportPath();
+    QCOMPARE(opener.openedUrls(), QList<QUrl>{QUrl::fromLocalFile(data)});
 }
 
 void XAExportManagerTest::selectTakesTheChosenFolder()
