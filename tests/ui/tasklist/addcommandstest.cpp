@@ -622,7 +622,7 @@ void AddCommandsTest::updateAndSelectEditsTheTaskByUIDLater()
     view->clearRecordedCalls();
     controller->updateAndSelect(QStringLiteral("I2"), true);
     controller->reloadItemsBySelection(kPlan, true, 0, 0, 0, QString(), 0);
-    QTest::qWait(0);
+    // The zero-delay edit runs at the next turn of the event loop.
     QCoreApplication::processEvents();
     QVERIFY(!view->recordedCalls().contains(QStringLiteral("edit")));
 }
