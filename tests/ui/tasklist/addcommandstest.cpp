@@ -16,6 +16,7 @@
 #include <QSignalSpy>
 #include <QSqlQuery>
 #include <QTest>
+#include <QTranslator>
 
 #include <memory>
 
@@ -181,6 +182,8 @@ private slots:
     void subitemWithoutCurrentRowStandsAboveTheSections();
     void updateAndSelectEditsTheTaskByUIDLater();
     void viewButtonsReachTheAddCommands();
+    void messagesComeInGermanAndFrench_data();
+    void messagesComeInGermanAndFrench();
 
 private:
     std::unique_ptr<AIActionDockWidget> load(const QString &uid, int loadflag,
@@ -194,6 +197,8 @@ private:
 
 void AddCommandsTest::init()
 {
+    // The spies on actionModelChanged read its argument.
+    qRegisterMetaType<ActionModel *>();
     QString error = m_library.open();
     QVERIFY2(error.isEmpty(), qPrintable(error));
     error = addLibrary(db());
@@ -641,6 +646,45 @@ void AddCommandsTest::viewButtonsReachTheAddCommands()
     emit view->addAndEditButtonPressed();
     emit view->addTopLevelButtonPressed();
     QCOMPARE(RowBuilder::countRows(db(), QStringLiteral("aiitems")), tasks + 3);
+}
+
+void AddCommandsTest::messagesComeInGermanAndFrench_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("de") << QStringLiteral("de") << QString::fromUtf8("Aufgabe nicht hinzugefügt")
+                        << QStringLiteral("Ein Aufgabentitel fasst höchstens 255 Zeichen; dieser hat 300.");
+    QTest::newRow("fr") << QStringLiteral("fr") << QString::fromUtf8("Tâche non ajoutée")
+                        << QString::fromUtf8("Un titre de tâche contient au plus 255 caractères ;"
+                                             " celui-ci en a 300.");
+}
+
+void AddCommandsTest::messagesComeInGermanAndFrench()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, title);
+    QFETCH(QString, reason);
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral("tallyforge_") + language, QStringLiteral(":/i18n/i18n/")));
+    QCoreApplication::installTranslator(&translator);
+    auto controller = load(kTrip, 0);
+    ScriptedDialogs dialogs;
+    (void)controller->addNewItem(-1, 0, false, QString(300, QLatin1Char('x')), true);
+    (void)controller->addNewQuickTask(kTrip, QString(300, QLatin1Char('x')));
+    QCoreApplication::removeTranslator(&translator);
+    QCOMPARE(dialogs.questions().size(), 2);
+    for (const auto &question : dialogs.questions()) {
+        QCOMPARE(question.windowTitle, title);
+        QCOMPARE(question.informativeText, reason);
+        QVERIFY(question.okButton != QLatin1String("Close"));
+    }
+    // Every other text of the add commands is in the catalogue too.
+    for (const char *text : {"The database could not begin the change.",
+                             "The task could not be stored.", "The task could not be stored: %1",
+                             "The list could not be stored; no task was added.",
+                             "The list could not be stored; no task was added: %1"})
+        QVERIFY2(!translator.translate("AIActionDockWidget", text).isEmpty(), text);
 }
 
 KESTRUNE_TEST(AddCommandsTest)

@@ -11,6 +11,7 @@
 #include "ui/taskview/aiactionmapwidget.h"
 #include "ui/tasklist/aiactiondockwidget.h"
 
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -117,6 +118,8 @@ private:
 
 void QuickAddTest::init()
 {
+    // The spies on actionModelChanged read its argument.
+    qRegisterMetaType<ActionModel *>();
     const QString error = m_library.open();
     QVERIFY2(error.isEmpty(), qPrintable(error));
     ProjectBuilder trashed(db(), kTrashed);
@@ -220,6 +223,14 @@ void QuickAddTest::quickTask()
     signalLog(controller.get(), &log);
     ScriptedDialogs dialogs;
 
+    // A given date that is not stored is logged with its text.
+    const QList<QPair<QString, QString>> dates{
+        {review, storedReview}, {start, storedStart}, {due, storedDue}};
+    for (const auto &date : dates)
+        if (!date.first.isEmpty() && date.second == kNull)
+            QTest::ignoreMessage(QtWarningMsg,
+                                 QRegularExpression(QRegularExpression::escape(date.first)
+                                                    + QStringLiteral(".*not written")));
     const QString uid = controller->addNewQuickTask(target, QStringLiteral("Quick"), note, review,
                                                     start, due);
 
