@@ -12,6 +12,7 @@
 #include "ui/taskview/aiactionmapwidget.h"
 #include "ui/tasklist/aiactiondockwidget.h"
 
+#include <QAbstractItemModelTester>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSqlQuery>
@@ -360,6 +361,8 @@ void AddCommandsTest::addNewItem()
     const int tasks = RowBuilder::countRows(db(), QStringLiteral("aiitems"));
     SignalLog log(controller.get(), view);
     ScriptedDialogs dialogs;
+    // The rows the add inserts into the shown model keep it sound.
+    QAbstractItemModelTester tester(model, QAbstractItemModelTester::FailureReportingMode::QtTest);
 
     const QString uid = controller->addNewItem(-1, level, true, QStringLiteral("New task"), true);
 
