@@ -234,6 +234,9 @@ public:
     bool hasClosedSupertasks(const QString &uid) const;
     bool isUIDSuperOfUID(const QString &dropUID, const QString &dropTargetUID) const;
     bool projectExists(const QString &uid) const;
+    // A stored project that is not in the trash; reserved UIDs are no such
+    // project.
+    bool isLiveProject(const QString &uid) const;
     QStringList superUIDList() const;
 
     // ---- Project lookups by UID (actionmodel_lookups.cpp) ---------------

@@ -238,7 +238,9 @@ QString ActionModel::appendRowAsChild(int row, const QModelIndex &parent, int ai
     else if (project.isEmpty())
         project = viewDefaultProject();
 
-    int position = -1;
+    // A new top-level task stands above the first section, group or
+    // Recently Completed row, where the next load puts it.
+    int position = parentRow ? -1 : nextSectionStartsAtRow(index(0, 0), false);
     if (closedParent) {
         parentNode = m_rootItem;
         parentUID.clear();

@@ -194,6 +194,16 @@ bool ActionModel::projectExists(const QString &uid) const
         .isValid();
 }
 
+bool ActionModel::isLiveProject(const QString &uid) const
+{
+    if (uid.isEmpty() || startsWithReservedPrefix(uid))
+        return false;
+    return getValueFromSQL(QStringLiteral("select uid from aiprojects where uid=?"
+                                          " and (deleted_flag=0 or deleted_flag is null)"),
+                           {uid})
+        .isValid();
+}
+
 QStringList ActionModel::superUIDList() const
 {
     return stringListFromSQL(QStringLiteral("select distinct super_uid from aiitems"

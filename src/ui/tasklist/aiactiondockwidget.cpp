@@ -78,7 +78,8 @@ AIActionDockWidget::AIActionDockWidget(QSqlDatabase database, QObject *parent)
             qOverload<>(&AIActionDockWidget::updateDurationSegment));
     connect(m_view, &AIActionMapWidget::addAndEditButtonPressed, this,
             &AIActionDockWidget::addAndEdit);
-    connect(m_view, &AIActionMapWidget::addPlainButtonPressed, this, &AIActionDockWidget::addPlain);
+    connect(m_view, &AIActionMapWidget::addPlainButtonPressed, this,
+            qOverload<>(&AIActionDockWidget::addPlain));
     connect(m_view, &AIActionMapWidget::addTopLevelButtonPressed, this,
             &AIActionDockWidget::addTopLevelAndEdit);
     connect(m_view, &AIActionMapWidget::quickAddButtonPressed, this,

@@ -19,6 +19,7 @@ class ActionModel;
 class AIActionDockContextMenuProxy;
 class AIProjectDockContextMenuProxy;
 class HistoryObject;
+class QMenu;
 class QUrl;
 class UndoRedoObject;
 class XAPrivateCloudSyncController;
@@ -38,7 +39,9 @@ class XAQMLHelper;
 //   aiactiondockwidget_filters.cpp   list filters, search and view toggles
 //   aiactiondockwidget_trash.cpp     deleting and the trash
 //   aiactiondockwidget_bulkedits.cpp review dates, durations and progress of the selection
-//   aiactiondockwidget_intake.cpp    adding tasks
+//   aiactiondockwidget_intake.cpp    links and drops
+//   aiactiondockwidget_add.cpp       the add commands of the shown list
+//   aiactiondockwidget_quickadd.cpp  quick add and quick lists
 class AIActionDockWidget : public QObject
 {
     Q_OBJECT
@@ -232,20 +235,57 @@ private:
 
     // ---- Adding tasks (aiactiondockwidget_intake.cpp) --------------------
 public slots:
-    QString addNewItem(int aidType, int addAtLevel, bool autoEdit, const QString &title,
-                       bool autoUpdate);
     QString addNewItem(const QUrl &url, const QString &title);
-    QString addNewQuickTask(const QString &projectuid, const QString &title,
-                            const QString &comment, const QString &review_dts,
-                            const QString &start_dts, const QString &end_dts);
-    void addNewQuickList(const QString &projectuid, const QString &text);
-    void updateAndSelect(const QModelIndex &index, bool enableEdit);
-    void update(const QModelIndex &index);
     void addNewDropItem(QDropEvent *event, bool asSubtask, const QString &targetUID,
                         const QDateTime &reviewDate, const QString &duration);
+
+    // ---- Add commands of the shown list (aiactiondockwidget_add.cpp) -----
+public:
+    // The longest task title the name column holds, in characters.
+    static constexpr int kMaximumTitleLength = 255;
+    // The wait between selecting a new task and editing its title (100 ms).
+    void setEditDelay(int milliseconds);
+    QDateTime dropDateForCurrentView() const;
+    QString dropDurationForCurrentView() const;
+
+public slots:
+    QString addNewItem(int aidType = -1, int addAtLevel = -1, bool autoEdit = true,
+                       const QString &title = QString(), bool autoUpdate = true);
     void addAndEdit();
     void addPlain();
+    void addPlain(bool autoEditInInspector);
     void addTopLevelAndEdit();
+    void addNewSubitem();
+    void update(const QModelIndex &index);
+    void updateAndSelect(const QString &selectionUID, bool enableEdit);
+    void updateAndSelect(const QModelIndex &index, bool enableEdit);
+    QMenu *createContextMenuForIndex(const QModelIndex &contextMenuTarget);
+
+signals:
+    void itemCountForContextUIDChanged(const QString &contextUID);
+    void deactivateFirstRun();
+
+private:
+    // False, after telling the user, when the title does not fit the name
+    // column.
+    bool acceptTitle(const QString &title);
+    // Tells the user why a task was not added.
+    void tellTaskNotAdded(const QString &reason);
+
+    int m_editDelay = 100;
+
+    // ---- Quick add and quick lists (aiactiondockwidget_quickadd.cpp) -----
+public slots:
+    QString addNewQuickTask(const QString &projectuid, const QString &title,
+                            const QString &comment = QString(),
+                            const QString &review_dts = QString(),
+                            const QString &start_dts = QString(),
+                            const QString &end_dts = QString());
+    void addNewQuickList(const QString &projectuid, const QString &text);
+
+private:
+    // The project a quick task or list line is filed in.
+    QString quickAddTarget(const QString &projectuid) const;
 
 signals:
     void actionModelChanged(ActionModel *model);

@@ -21,6 +21,7 @@ class AIProjectDockContextMenuProxy;
 class CalendarBarList;
 class ProjectListModel;
 class QQmlApplicationEngine;
+class QMenu;
 class QQuickItem;
 class UndoRedoObject;
 class XAPrivateCloudSyncController;
@@ -310,6 +311,18 @@ public slots:
     void privateCloudSyncUpdateListStarted();
     void privateCloudSyncUpdateListCompleted();
     void privateCloudSyncUpdateBaseTokenValid(bool valid);
+
+    // ---- Stand-ins the task list's add commands call (_intakestandins.cpp)
+    // Until the scene exists these rebuild, select and read the bars as the
+    // add commands need; the view's own families replace them.
+public:
+    QDateTime getDateTimeForDayPickerSelection() const;
+    QString getDurationForDurationPickerSelection() const;
+    QMenu *createContextMenuForIndex(const QModelIndex &contextMenuTarget);
+
+public slots:
+    void reloadTaskmap(bool restore, const QString &selectUIDAfterReload, bool autoEdit);
+    void update(const QModelIndex &index);
 
 signals:
     // Core and scene.

@@ -439,10 +439,10 @@ void ActionModelCreateTest::child_data()
                                                << QStringLiteral("VP") << QStringLiteral("V")
                                                << QStringLiteral("2 3 1 3")
                                                << QStringList{QStringLiteral("Bob:R"), QStringLiteral("Carl:")} << -1;
-    // Appended as the root's last child, below V's Recently Completed section.
+    // Above V's Recently Completed section, where the next load puts it.
     QTest::newRow("inherit without a parent row") << QStringLiteral("V") << 0 << QString() << 1 << null
                                                   << QStringLiteral("V") << QStringLiteral("0 0 0 0")
-                                                  << QStringList() << 2;
+                                                  << QStringList() << 1;
     QTest::newRow("no defaults") << QStringLiteral("N") << 0 << QStringLiteral("N1") << 1
                                  << QStringLiteral("N1") << QStringLiteral("N") << QStringLiteral("0 0 0 0")
                                  << QStringList() << -1;

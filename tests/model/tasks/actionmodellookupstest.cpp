@@ -265,6 +265,14 @@ void ActionModelLookupsTest::projectExistence()
     QVERIFY(m->projectExists(QStringLiteral("D"))); // deleted projects count
     QVERIFY(!m->projectExists(QStringLiteral("nope")));
     QVERIFY(!m->projectExists(QStringLiteral("global inbox")));
+
+    // Only a stored project outside the trash takes new tasks.
+    QVERIFY(m->isLiveProject(QStringLiteral("P")));
+    QVERIFY(!m->isLiveProject(QStringLiteral("D")));
+    QVERIFY(!m->isLiveProject(QStringLiteral("nope")));
+    QVERIFY(!m->isLiveProject(QStringLiteral("GLOBAL INBOX")));
+    QVERIFY(!m->isLiveProject(QStringLiteral("INTERNAL REVIEW TODAY")));
+    QVERIFY(!m->isLiveProject(QString()));
 }
 
 // ---- Projects -----------------------------------------------------------------

@@ -1,0 +1,297 @@
+#include "ui/tasklist/aiactiondockwidget.h"
+
+#include "app/xahelper.h"
+#include "app/xaqmlhelper.h"
+#include "data/dbtransaction.h"
+#include "model/tasks/actionmodel.h"
+
+#include <QLoggingCategory>
+#include <QScopeGuard>
+#include <QSettings>
+#include <QTimer>
+
+Q_DECLARE_LOGGING_CATEGORY(lcTaskList)
+
+namespace {
+
+const QString kInbox = QStringLiteral("GLOBAL INBOX");
+const QString kNextSteps = QStringLiteral("INTERNAL REVIEW NEXT STEPS");
+const QString kDurationList = QStringLiteral("INTERNAL REVIEW DURATION");
+
+// The value a review list gives a task added while it is shown.
+struct ListDefault
+{
+    const char *field = nullptr;
+    QVariant value;
+};
+
+ListDefault reviewListDefault(const QString &listUID, const QString &duration)
+{
+    if (listUID == QLatin1String("INTERNAL REVIEW FLAGGED")
+        || listUID == QLatin1String("INTERNAL REVIEW IMPORTANT"))
+        return {"flagged", 1};
+    if (listUID == QLatin1String("INTERNAL REVIEW URGENT"))
+        return {"flagged", 2};
+    if (listUID == QLatin1String("INTERNAL REVIEW URGENT AND IMPORTANT"))
+        return {"flagged", 3};
+    if (listUID == QLatin1String("INTERNAL REVIEW PRIORITY"))
+        return {"priority", 3};
+    if (listUID == kDurationList && !duration.isEmpty())
+        return {"duration", duration};
+    return {};
+}
+
+bool isProjectView(int loadflag)
+{
+    return loadflag == 0 || loadflag == 3;
+}
+
+// The completed and trash lists show no task that is added to them.
+bool showsNoNewTasks(const QString &listUID)
+{
+    return listUID == QLatin1String("GLOBAL COMPLETED")
+           || listUID == QLatin1String("GLOBAL DELETED");
+}
+
+QString uidAt(const QModelIndex &index)
+{
+    return index.sibling(index.row(), ActionModel::UidColumn).data().toString();
+}
+
+} // namespace
+
+void AIActionDockWidget::setEditDelay(int milliseconds)
+{
+    m_editDelay = milliseconds;
+}
+
+QDateTime AIActionDockWidget::dropDateForCurrentView() const
+{
+    if (m_selectionUID != kNextSteps)
+        return {};
+    return m_view->getDateTimeForDayPickerSelection();
+}
+
+QString AIActionDockWidget::dropDurationForCurrentView() const
+{
+    if (m_selectionUID != kDurationList)
+        return {};
+    return m_view->getDurationForDurationPickerSelection();
+}
+
+bool AIActionDockWidget::acceptTitle(const QString &title)
+{
+    const int length = title.toUcs4().size();
+    if (length <= kMaximumTitleLength)
+        return true;
+    tellTaskNotAdded(tr("A task title holds at most %1 characters; this one has %2.")
+                         .arg(kMaximumTitleLength)
+                         .arg(length));
+    return false;
+}
+
+void AIActionDockWidget::tellTaskNotAdded(const QString &reason)
+{
+    qCWarning(lcTaskList) << "task not added:" << reason;
+    XAQMLHelper dialogs;
+    const QString title = tr("Task not added");
+    (void)dialogs.execDialogForApplication(title, title, reason, QString(), QString(), QString(),
+                                           tr("Close"));
+}
+
+QString AIActionDockWidget::addNewItem(int aidType, int addAtLevel, bool autoEdit,
+                                       const QString &title, bool autoUpdate)
+{
+    // The model's change signals during the add must not rebuild nodes; the
+    // view follows the model again on every way out.
+    QPointer<AIActionMapWidget> view = m_view;
+    view->disableAutoReload();
+    const auto autoReloadBack = qScopeGuard([view]() {
+        if (view)
+            view->enableAutoReload();
+    });
+
+    ActionModel *model = m_model;
+    if (!model || !acceptTitle(title))
+        return {};
+
+    const QModelIndex current = currentIndex();
+    const bool nextSteps = m_selectionUID == kNextSteps;
+    // The new task and what the shown list adds to it stand together or
+    // not at all.
+    DBTransaction unit(model->database());
+    if (!unit.isActive()) {
+        tellTaskNotAdded(tr("The database could not begin the change."));
+        return {};
+    }
+
+    QString uid;
+    if (nextSteps) {
+        // Filed in the inbox with the picked day as its review date in the
+        // insert itself, whatever row the list shows first.
+        const QString review =
+            XAHelper::qDateTimeToSQLDate(m_view->getDateTimeForDayPickerSelection());
+        uid = model->appendRowAsSibling(-1, QModelIndex(), aidType, title, QString(), review,
+                                        kInbox, true);
+    } else if (m_view->mapStyle() == AIActionMapWidget::KanbanStyle) {
+        if (XAHelper::isProjectReadOnly(model, false, m_selectionUID))
+            return {};
+        const QString card = m_view->currentUID();
+        const QString lane = card.isEmpty() ? QString() : model->getSwimLaneUIDForTaskUID(card);
+        uid = model->appendRowAsSibling(-1, current, aidType, title, QString(), QString(),
+                                        QString(), true);
+        if (!uid.isEmpty() && !lane.isEmpty() && !model->setSwimLaneForTaskUID(lane, uid))
+            unit.rollback();
+    } else if (current.isValid() && isProjectView(m_loadFlag) && m_selectionUID.size() > 8
+               && !m_selectionUID.startsWith(QLatin1String("INTERNAL"))
+               && !showsNoNewTasks(m_selectionUID)) {
+        if (XAHelper::isProjectReadOnly(model, false, m_selectionUID))
+            return {};
+        int level = addAtLevel;
+        if (level < 0) {
+            bool ok = false;
+            level = QSettings().value(QStringLiteral("displayTaskListAddTaskBehaviour"), 0)
+                        .toInt(&ok);
+            if (!ok)
+                level = 0;
+        }
+        if (level == 0)
+            uid = model->appendRowAsChild(1, current, aidType, title, QString(), QString(),
+                                          QString(), true);
+        else if (level == 1)
+            uid = model->appendRowAsSibling(-1, current, aidType, title, QString(), QString(),
+                                            QString(), true);
+        else if (level == 2)
+            uid = model->appendRowAsSibling(-1, model->sectionHeaderForIndex(current), aidType,
+                                            title, QString(), QString(), QString(), true);
+        else
+            return {};
+    } else {
+        if (isProjectView(m_loadFlag) && XAHelper::isProjectReadOnly(model, false, m_selectionUID))
+            return {};
+        const QModelIndex reference =
+            m_loadFlag == 1 ? model->sectionHeaderForIndex(current) : QModelIndex();
+        uid = model->appendRowAsSibling(-1, reference, aidType, title, QString(), QString(),
+                                        showsNoNewTasks(m_selectionUID) ? kInbox : QString(),
+                                        true);
+        const ListDefault defaults = reviewListDefault(m_selectionUID, dropDurationForCurrentView());
+        if (!uid.isEmpty() && defaults.field) {
+            const QString field = QLatin1String(defaults.field);
+            const QModelIndex row = model->indexForUID(uid, QString());
+            const bool stored =
+                row.isValid()
+                    ? model->setData(row.sibling(row.row(), ActionModel::getColumnFromFieldName(field)),
+                                     defaults.value, Qt::EditRole)
+                    : model->setValueForUID(uid, field, defaults.value);
+            if (!stored)
+                unit.rollback();
+        }
+    }
+
+    const QString failure = DBTransaction::failureText(model->database());
+    if (uid.isEmpty() || !unit.commit()) {
+        unit.rollback();
+        const QString why = failure.isEmpty() ? unit.errorText() : failure;
+        // A row shown at once may stand for a task that was not stored.
+        reloadWithFilterApplied(false, true);
+        tellTaskNotAdded(why.isEmpty() ? tr("The task could not be stored.")
+                                       : tr("The task could not be stored: %1").arg(why));
+        return {};
+    }
+
+    if (nextSteps) {
+        if (autoUpdate)
+            m_view->reloadTaskmap(true, uid, autoEdit);
+        emit itemCountInListChanged(uid, QString());
+        emit deactivateFirstRun();
+        return uid;
+    }
+    emit itemCountInListChanged(uid, model->getProjectUIDForActionUID(uid));
+    emit deactivateFirstRun();
+    for (const QString &context : model->getContextUIDListForActionUID(uid, QStringLiteral("ALL")))
+        emit itemCountForContextUIDChanged(context);
+    if (autoUpdate)
+        m_view->reloadTaskmap(true, uid, autoEdit);
+    return uid;
+}
+
+void AIActionDockWidget::addAndEdit()
+{
+    addNewItem(-1, -1, true, QString(), true);
+}
+
+void AIActionDockWidget::addPlain()
+{
+    addPlain(true);
+}
+
+void AIActionDockWidget::addPlain(bool autoEditInInspector)
+{
+    const QString uid = addNewItem(-1, -1, false, QString(), true);
+    if (!uid.isEmpty() && autoEditInInspector)
+        m_view->editInspectorTitle();
+}
+
+void AIActionDockWidget::addTopLevelAndEdit()
+{
+    addNewItem(-1, 2, true, QString(), true);
+}
+
+void AIActionDockWidget::addNewSubitem()
+{
+    ActionModel *model = m_model;
+    if (!model)
+        return;
+    const QModelIndex current = currentIndex();
+    const QString uid = model->appendRowAsChild(1, current.isValid() ? current : QModelIndex(), 0,
+                                                QString(), QString(), QString(), QString(), true);
+    if (uid.isEmpty()) {
+        tellTaskNotAdded(tr("The task could not be stored."));
+        return;
+    }
+    emit itemCountInListChanged(QString(), QString());
+}
+
+void AIActionDockWidget::update(const QModelIndex &index)
+{
+    if (!index.isValid() || index.row() < 0 || index.column() < 0 || !index.model())
+        return;
+    m_view->update(index);
+}
+
+void AIActionDockWidget::updateAndSelect(const QString &selectionUID, bool enableEdit)
+{
+    if (QItemSelectionModel *selection = m_view->selectionModel())
+        selection->clear();
+    m_view->hideContextMenu();
+    m_view->reloadTask(selectionUID);
+    m_view->selectItemByUID(selectionUID, false);
+    if (!enableEdit)
+        return;
+    // The list may be rebuilt before the edit starts: the task is looked up
+    // again by its UID then.
+    QPointer<AIActionMapWidget> view = m_view;
+    QTimer::singleShot(m_editDelay, this, [view, selectionUID]() {
+        if (!view || !view->model())
+            return;
+        if (!view->model()->indexForUID(selectionUID, QString()).isValid())
+            return;
+        if (view->currentUID() != selectionUID)
+            view->selectItemByUID(selectionUID, false);
+        view->edit();
+    });
+}
+
+void AIActionDockWidget::updateAndSelect(const QModelIndex &index, bool enableEdit)
+{
+    if (!index.isValid()) {
+        deselectAll();
+        return;
+    }
+    updateAndSelect(uidAt(index), enableEdit);
+}
+
+QMenu *AIActionDockWidget::createContextMenuForIndex(const QModelIndex &contextMenuTarget)
+{
+    return m_view->createContextMenuForIndex(contextMenuTarget);
+}
