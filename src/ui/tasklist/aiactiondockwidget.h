@@ -35,6 +35,9 @@ class XAPrivateCloudSyncController;
 //   aiactiondockwidget_viewstyles.cpp view style and grouping defaults
 //   aiactiondockwidget_filters.cpp   filter menus, trash by UID, selection edits
 //   aiactiondockwidget_intake.cpp    adding tasks
+//   aiactiondockwidget_mail.cpp      mailing the current task and the shown list
+//   aiactiondockwidget_reports.cpp   HTML reports from templates
+//   aiactiondockwidget_export.cpp    CSV and picture export of the shown list
 class AIActionDockWidget : public QObject
 {
     Q_OBJECT
@@ -195,6 +198,49 @@ public slots:
     void addPlain();
     void addTopLevelAndEdit();
 
+    // ---- Mail (aiactiondockwidget_mail.cpp) ------------------------------
+public:
+    // The HTML body of the mail of one task: dates, note and progress in
+    // coloured blocks, then the closing lines.
+    QString composeTaskMailBody(const QString &uid) const;
+    // The subject of the mail of the shown list.
+    QString listMailSubject() const;
+
+public slots:
+    void sendCurrentTaskByEmail();
+    void sendCurrentListByEmail();
+
+    // ---- HTML reports from templates (aiactiondockwidget_reports.cpp) ----
+public:
+    QString composeHTMLWithTemplate(const QString &sectiontemplate, const QString &itemtemplate,
+                                    const QModelIndex &index, int level, bool removeCommentFormatting);
+    // The link that adds a task to Kestrune: "kestrune:///add?name=…".
+    QString composeHREF(const QString &name, const QString &note, bool noteIsHTML) const;
+    // The empty text for a usable report template, else what is wrong with
+    // it (an empty template, or the first missing or misplaced marker).
+    static QString templateProblem(const QString &html);
+    // Where a report of the shown list goes in the folder: the local time,
+    // "_export_" and the title made safe as a file name, ending ".html".
+    QString reportFilePath(const QString &exportdest) const;
+
+public slots:
+    QString composeHTMLFromTemplate(const QString &html, bool removeCommentFormatting);
+    QString composeHTMLFromTemplate(const QString &html);
+    void exportWithManager();
+    void exportWithTemplateRequested(const QString &html, const QString &exportdest);
+
+    // ---- CSV and picture export (aiactiondockwidget_export.cpp) ----------
+public slots:
+    void exportCurrentListAsImage(int style);
+    void exportCurrentListAsImage();
+    void exportCurrentListAsCSV(int style);
+    void exportCurrentListAsCSV();
+    void exportCurrentListAs(const QString &fileType, int style);
+    bool grabCSVToFile(const QString &fileName, QString *errorString = nullptr);
+    QList<QStringList> composeCSVList();
+    QList<QStringList> _composeCSVParseTree(const QModelIndex &index, const QString &prefix);
+    QStringList _composeCSVForItem(const QModelIndex &index, const QString &prefix);
+
 signals:
     void actionModelChanged(ActionModel *model);
     void actionListDisplayTypeChanged();
@@ -222,6 +268,8 @@ private:
     void refreshAfterTrashChange(const QString &uid, const QString &projectUID,
                                  const QStringList &contextUIDs);
     void queueBarReload();
+    // Tells the user that an export wrote nothing, and why.
+    void reportExportFailure(const QString &text, const QString &reason);
 
     // Fields in the order the task list keeps them.
     QList<HistoryObject *> m_backHistory;
