@@ -65,7 +65,16 @@ QString XAOSXHelper::plainMailText(const QString &html)
         closeLink();
         line.replace(QChar::Nbsp, QLatin1Char(' '));
         line.replace(QChar::LineSeparator, QLatin1Char('\n'));
-        lines << line;
+        // Template white space leaves blanks at line ends and empty lines.
+        for (const QString &part : line.split(QLatin1Char('\n'))) {
+            int end = part.size();
+            while (end > 0 && part.at(end - 1).isSpace())
+                --end;
+            const QString trimmed = part.left(end);
+            if (trimmed.isEmpty() && (lines.isEmpty() || lines.constLast().isEmpty()))
+                continue;
+            lines << trimmed;
+        }
     }
     return lines.join(QLatin1Char('\n')).trimmed();
 }
