@@ -14,6 +14,7 @@
 #include <QDateTime>
 #include <QSqlQuery>
 #include <QTest>
+#include <QTranslator>
 
 using namespace ExportFixture;
 
@@ -66,6 +67,8 @@ private slots:
     void listMailSubject();
     void listMailCarriesPlainBodyAndTheFilledTemplate();
     void withoutXdgEmailTheListMailOpensAMailtoURL();
+    void texts_data();
+    void texts();
 
 private:
     Library m_library;
@@ -223,6 +226,34 @@ void TaskListMailTest::withoutXdgEmailTheListMailOpensAMailtoURL()
     MailComposer::install(nullptr);
     QCOMPARE(opener.openedUrls().size(), 1);
     QVERIFY(opener.openedUrls().constFirst().toEncoded().startsWith("mailto:?subject=Your%20Inbox%20tasks&body="));
+}
+
+void TaskListMailTest::texts_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("inbox");
+    QTest::addColumn<QString>("priority");
+    QTest::newRow("de") << "de" << QString::fromUtf8("Ihre Aufgaben im Eingang") << "Hoch";
+    QTest::newRow("fr") << "fr" << QString::fromUtf8("Vos t\xc3\xa2" "ches de la bo\xc3\xae" "te de r\xc3\xa9" "ception")
+                        << "Haute";
+}
+
+void TaskListMailTest::texts()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, inbox);
+    QFETCH(QString, priority);
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral(":/i18n/i18n/tallyforge_") + language + QStringLiteral(".qm")));
+    QCoreApplication::installTranslator(&translator);
+    auto inboxList = m_library.showing(QStringLiteral("GLOBAL INBOX"));
+    const QString subject = inboxList->listMailSubject();
+    auto plan = m_library.showing(kPlan);
+    const QString report = plan->composeHTMLFromTemplate(QStringLiteral(
+        "##SECTIONTITLE-START####SECTIONTITLE-END####REPEAT-START##[##ACTIONPRIORITY##]##REPEAT-END##"));
+    QCoreApplication::removeTranslator(&translator);
+    QCOMPARE(subject, inbox);
+    QVERIFY2(report.startsWith(QLatin1Char('[') + priority + QLatin1Char(']')), qPrintable(report));
 }
 
 KESTRUNE_TEST(TaskListMailTest)
