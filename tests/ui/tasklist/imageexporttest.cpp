@@ -51,6 +51,7 @@ private slots:
     void cleanup();
     void writesWhatTheWindowShowsAndOpensIt();
     void unwritablePathIsToldAndNothingOpens();
+    void withoutAWindowNothingIsWritten();
 
 private:
     Library m_library;
@@ -130,6 +131,22 @@ void ImageExportTest::unwritablePathIsToldAndNothingOpens()
     controller->exportCurrentListAsImage(1);
     QCOMPARE(prompt.notices().size(), 1);
     QCOMPARE(prompt.notices().constFirst().first, QStringLiteral("The picture could not be written."));
+    QVERIFY(opener.openedUrls().isEmpty());
+}
+
+void ImageExportTest::withoutAWindowNothingIsWritten()
+{
+    setQMLRootItem(nullptr);
+    FakeFileChooser chooser;
+    FakeUrlOpener opener;
+    FakeUserPrompt prompt;
+    QTemporaryDir dir;
+    chooser.addAnswer(dir.filePath(QStringLiteral("shot.png")));
+    auto controller = m_library.showing(kPlan);
+    controller->exportCurrentListAsImage();
+    QCOMPARE(prompt.notices().size(), 1);
+    QVERIFY(prompt.notices().constFirst().second.contains(QStringLiteral("no window")));
+    QVERIFY(QDir(dir.path()).entryList(QDir::Files).isEmpty());
     QVERIFY(opener.openedUrls().isEmpty());
 }
 
