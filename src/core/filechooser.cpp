@@ -16,6 +16,11 @@ public:
 
 } // namespace
 
+QString FileChooser::existingDirectory(QWidget *, const QString &, const QString &)
+{
+    return {};
+}
+
 FileChooser *FileChooser::current()
 {
     if (s_installed)

@@ -16,6 +16,10 @@ public:
                                  const QString &filter) = 0;
     virtual QString saveFileName(QWidget *parent, const QString &caption, const QString &folder,
                                  const QString &filter) = 0;
+    // The chosen folder (folders only, symbolic links not resolved), or the
+    // empty text when the user cancelled. Choosers without one cancel.
+    virtual QString existingDirectory(QWidget *parent, const QString &caption,
+                                      const QString &folder);
 
     // The installed chooser, else the platform's (handed over at start-up),
     // else one that answers as if the user cancelled.

@@ -10,4 +10,6 @@ public:
                          const QString &filter) override;
     QString saveFileName(QWidget *parent, const QString &caption, const QString &folder,
                          const QString &filter) override;
+    QString existingDirectory(QWidget *parent, const QString &caption,
+                              const QString &folder) override;
 };

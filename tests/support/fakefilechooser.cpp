@@ -22,6 +22,13 @@ QString FakeFileChooser::saveFileName(QWidget *, const QString &caption, const Q
     return next(true, caption, folder, filter);
 }
 
+QString FakeFileChooser::existingDirectory(QWidget *, const QString &caption,
+                                           const QString &folder)
+{
+    m_requests.append({false, caption, folder, QString(), true});
+    return m_answers.isEmpty() ? QString() : m_answers.takeFirst();
+}
+
 QString FakeFileChooser::next(bool save, const QString &caption, const QString &folder, const QString &filter)
 {
     m_requests.append({save, caption, folder, filter});

@@ -15,6 +15,7 @@ public:
         QString caption;
         QString folder;
         QString filter;
+        bool directory = false;
     };
 
     FakeFileChooser();
@@ -27,6 +28,8 @@ public:
                          const QString &filter) override;
     QString saveFileName(QWidget *parent, const QString &caption, const QString &folder,
                          const QString &filter) override;
+    QString existingDirectory(QWidget *parent, const QString &caption,
+                              const QString &folder) override;
 
 private:
     QString next(bool save, const QString &caption, const QString &folder, const QString &filter);

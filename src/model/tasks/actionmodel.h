@@ -589,6 +589,9 @@ public:
     int getAttachmentCountForUID(const QString &uid, bool includeThumbnails) const;
     QString getAttachmentNamesForUID(const QString &uid) const;
     QStringList getAttachmentListForUID(const QString &uid, bool filesOnly) const;
+    // The first of these tasks (in the given order) that has an attachment of
+    // any kind, the empty text when none has: one statement per 500 tasks.
+    QString firstUIDWithAttachments(const QStringList &uids) const;
     // One DataObject per attachment, in link order, owned by parent (or by
     // the caller when none is given).
     QList<QObject *> getAttachmentNameListForUID(const QString &uid, bool includeThumbnails,

@@ -424,6 +424,31 @@ QStringList ActionModel::getAttachmentListForUID(const QString &uid, bool filesO
     return stringListFromSQL(sql + QStringLiteral(" order by id"), {uid});
 }
 
+QString ActionModel::firstUIDWithAttachments(const QStringList &uids) const
+{
+    // Bound placeholders stay well below what either backend accepts.
+    constexpr int kChunk = 500;
+    for (int start = 0; start < uids.size(); start += kChunk) {
+        const QStringList chunk = uids.mid(start, kChunk);
+        QStringList marks;
+        QVariantList values;
+        for (const QString &uid : chunk) {
+            marks.append(QStringLiteral("?"));
+            values.append(uid);
+        }
+        const QStringList found = stringListFromSQL(
+            QStringLiteral("select distinct itemuid from aiattachments where itemuid in (")
+                + marks.join(QLatin1Char(',')) + QLatin1Char(')'),
+            values);
+        if (found.isEmpty())
+            continue;
+        for (const QString &uid : chunk)
+            if (found.contains(uid))
+                return uid;
+    }
+    return QString();
+}
+
 QList<QObject *> ActionModel::getAttachmentNameListForUID(const QString &uid,
                                                           bool includeThumbnails,
                                                           QObject *parent) const

@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QDropEvent>
+#include <QItemSelection>
 #include <QList>
 #include <QModelIndex>
 #include <QObject>
@@ -21,6 +22,7 @@ class HistoryObject;
 class QUrl;
 class UndoRedoObject;
 class XAPrivateCloudSyncController;
+class XAQMLHelper;
 
 // The task list controller: a plain QObject (no widget, whatever its name
 // says) that owns the task model of the shown list, drives the task view
@@ -33,7 +35,9 @@ class XAPrivateCloudSyncController;
 //   aiactiondockwidget_loading.cpp   loading a selection, the bars, midnight
 //   aiactiondockwidget_history.cpp   back and forward history
 //   aiactiondockwidget_viewstyles.cpp view style and grouping defaults
-//   aiactiondockwidget_filters.cpp   filter menus, trash by UID, selection edits
+//   aiactiondockwidget_filters.cpp   list filters, search and view toggles
+//   aiactiondockwidget_trash.cpp     deleting and the trash
+//   aiactiondockwidget_bulkedits.cpp review dates, durations and progress of the selection
 //   aiactiondockwidget_intake.cpp    adding tasks
 //   aiactiondockwidget_mail.cpp      mailing the current task and the shown list
 //   aiactiondockwidget_reports.cpp   HTML reports from templates
@@ -144,13 +148,17 @@ public slots:
     void viewAsList();
     void viewAsListWithPreview();
 
-    // ---- Filter menus, trash by UID, selection edits (aiactiondockwidget_filters.cpp)
+    // ---- List filters, search and view toggles (aiactiondockwidget_filters.cpp)
 public:
     bool showCompleted() const;
     bool showTaskStructure() const;
+    bool showInPlaceSubprojects() const;
+    bool showInPlaceSubcontexts() const;
     bool showCompletedMenuEnabled() const;
     bool showTaskStructureMenuEnabled() const;
     bool showInPlaceSubfoldersMenuEnabled() const;
+    bool showInPlaceSubprojectsMenuEnabled() const;
+    bool showInPlaceSubcontextsMenuEnabled() const;
     bool shareMenuEnabled() const;
     bool shareOnCloudMenuEnabled() const;
     int dashboardScope() const;
@@ -158,28 +166,72 @@ public:
     int inPlaceSubfolders() const;
 
 public slots:
+    void startSearch();
     void resetSearch(bool reload);
     void resetSearch();
+    void updateAIDByMenuSelection(bool showAction, bool showInformation, bool showDecision,
+                                  bool showIntelligentAction);
     void updateCompletedByMenuSelection(bool showCompleted);
     void updateTaskStructureByMenuSelection(bool showStructure);
     void updateInPlaceSubfoldersByMenuSelection(bool showSubprojects, bool showSubcontexts);
     void updateDashboardScopeByMenuSelection(int scope);
+    void scopebarSelectionChanged();
+    void scopebarFilterChanged();
     void updateTopView();
     void toggleViewCompleted();
     void toggleViewTaskStructure();
-    void deleteItemWithUID(const QString &uid);
-    void undoDeleteItemWithUID(const QString &uid);
-    void delSelectedItem();
-    void setReviewDateForSelection(const QDateTime &reviewDate);
-    void updateDurationForSelection(const QString &duration);
-    void updateProgressForSelection(int progress);
     void eventForwarderQuickAddTriggered();
     void setAuthenticationLevel(int level, bool reload);
     void setAuthenticationLevel(int level);
     void reloadAndRebuildFilter();
     void reloadWithFilterAppliedSavePosition();
+
+private slots:
+    void eventForwarderSelectionChanged(const QItemSelection &selected,
+                                        const QItemSelection &deselected);
+    void eventForwarderShareTriggered();
+
+signals:
+    void itemSelectionChanged(const QModelIndex &index, bool singleSelection, bool startEdit);
+    void shareTriggered();
+
+    // ---- Deleting and trash flows (aiactiondockwidget_trash.cpp) ---------
+public slots:
+    void deleteItemWithUID(const QString &uid);
+    void undoDeleteItemWithUID(const QString &uid);
+    void delSelectedItem();
     void emptyTrash();
     void moveAllCompletedToTrash();
+
+private slots:
+    void _emptyTrash();
+    void _moveAllCompletedToTrash();
+
+signals:
+    void itemCountInListChanged(const QString &changedActionItemUID,
+                                const QString &sourceProjectUID);
+
+    // ---- Bulk edits of the selection (aiactiondockwidget_bulkedits.cpp) --
+public slots:
+    void setReviewDateForSelection(const QDateTime &reviewDate);
+    void updateReviewDate(const QModelIndex &index, const QDateTime &newReviewDT,
+                          bool createUndoObject);
+    void updateDurationForSelection(const QString &duration);
+    void updateProgressForSelection(int progress);
+
+private:
+    // The rows a bulk edit acts on: the selection the task menu was built on
+    // (a panel's in the matrix and on the dashboard), else the view's.
+    QModelIndexList bulkEditRows() const;
+    // Empties the trash or moves the completed tasks into it, with the
+    // recounts and the rebuild of a shown trash or archive.
+    void applyLibraryTrashCommand(bool moveCompleted);
+
+    // One dialog bridge per confirmation flow: a second request while its
+    // question is open is answered "cancel" by the busy bridge.
+    XAQMLHelper *m_emptyTrashDialogs = nullptr;
+    XAQMLHelper *m_moveCompletedDialogs = nullptr;
+    XAQMLHelper *m_deleteSeriesDialogs = nullptr;
 
     // ---- Adding tasks (aiactiondockwidget_intake.cpp) --------------------
 public slots:

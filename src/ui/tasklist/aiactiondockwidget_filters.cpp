@@ -1,16 +1,7 @@
 #include "ui/tasklist/aiactiondockwidget.h"
 
-#include "app/xaqmlhelper.h"
-#include "model/library/projectlistmodel.h"
-#include "model/tasks/actionmodel.h"
-#include "model/tasks/undoredoobject.h"
-
-#include <QTimer>
-
 namespace {
 
-const QString kNextSteps = QStringLiteral("INTERNAL REVIEW NEXT STEPS");
-const QString kDuration = QStringLiteral("INTERNAL REVIEW DURATION");
 const QString kDashboard = QStringLiteral("INTERNAL PROJECT DASHBOARD");
 
 } // namespace
@@ -25,6 +16,16 @@ bool AIActionDockWidget::showTaskStructure() const
     return m_hideStructure == 0;
 }
 
+bool AIActionDockWidget::showInPlaceSubprojects() const
+{
+    return m_inPlaceSubfolders & 1;
+}
+
+bool AIActionDockWidget::showInPlaceSubcontexts() const
+{
+    return m_inPlaceSubfolders & 2;
+}
+
 bool AIActionDockWidget::showCompletedMenuEnabled() const
 {
     return m_showCompletedMenuEnabled;
@@ -36,6 +37,16 @@ bool AIActionDockWidget::showTaskStructureMenuEnabled() const
 }
 
 bool AIActionDockWidget::showInPlaceSubfoldersMenuEnabled() const
+{
+    return m_inPlaceSubfoldersMenuEnabled;
+}
+
+bool AIActionDockWidget::showInPlaceSubprojectsMenuEnabled() const
+{
+    return m_inPlaceSubfoldersMenuEnabled;
+}
+
+bool AIActionDockWidget::showInPlaceSubcontextsMenuEnabled() const
 {
     return m_inPlaceSubfoldersMenuEnabled;
 }
@@ -65,6 +76,11 @@ int AIActionDockWidget::inPlaceSubfolders() const
     return m_inPlaceSubfolders;
 }
 
+void AIActionDockWidget::startSearch()
+{
+    reloadWithFilterApplied(false, false);
+}
+
 void AIActionDockWidget::resetSearch(bool reload)
 {
     m_view->setSearchText(QString());
@@ -78,22 +94,47 @@ void AIActionDockWidget::resetSearch()
     resetSearch(true);
 }
 
+// The setters below rebuild the list only for a value that differs from the
+// one in force: the main window hands the same value back after it has set
+// its menu check mark, and that must not cost a second rebuild.
+
+void AIActionDockWidget::updateAIDByMenuSelection(bool showAction, bool showInformation,
+                                                  bool showDecision, bool showIntelligentAction)
+{
+    const int aidflag = (showAction ? 1 : 0) + (showInformation ? 2 : 0) + (showDecision ? 4 : 0)
+                        + (showIntelligentAction ? 8 : 0);
+    if (aidflag == m_view->aidflag())
+        return;
+    m_view->setAidflag(aidflag);
+    m_view->updateRibbonAIDFilterIcon();
+    reloadWithFilterApplied(false, false);
+}
+
 void AIActionDockWidget::updateCompletedByMenuSelection(bool showCompleted)
 {
-    m_completedFilter = showCompleted ? 3 : 1;
+    const int filter = showCompleted ? 3 : 1;
+    if (filter == m_completedFilter)
+        return;
+    m_completedFilter = filter;
     reloadWithFilterApplied(false, false);
 }
 
 void AIActionDockWidget::updateTaskStructureByMenuSelection(bool showStructure)
 {
-    m_hideStructure = showStructure ? 0 : 1;
+    const int hide = showStructure ? 0 : 1;
+    if (hide == m_hideStructure)
+        return;
+    m_hideStructure = hide;
     reloadWithFilterApplied(false, false);
 }
 
 void AIActionDockWidget::updateInPlaceSubfoldersByMenuSelection(bool showSubprojects,
                                                                 bool showSubcontexts)
 {
-    m_inPlaceSubfolders = (showSubprojects ? 1 : 0) + (showSubcontexts ? 2 : 0);
+    const int bits = (showSubprojects ? 1 : 0) + (showSubcontexts ? 2 : 0);
+    if (bits == m_inPlaceSubfolders)
+        return;
+    m_inPlaceSubfolders = bits;
     reloadWithFilterApplied(false, false);
 }
 
@@ -102,9 +143,32 @@ void AIActionDockWidget::updateDashboardScopeByMenuSelection(int scope)
     m_dashboardScope = scope;
 }
 
+void AIActionDockWidget::scopebarSelectionChanged()
+{
+    reloadWithFilterApplied(false, false);
+}
+
+void AIActionDockWidget::scopebarFilterChanged()
+{
+    reloadWithFilterApplied(false, false);
+}
+
 void AIActionDockWidget::updateTopView()
 {
-    standIn(QStringLiteral("updateTopView"));
+    // The top bar itself is drawn by the task view; until its members are
+    // there, the modes it would be given are noted (recordedCalls()).
+    standIn(QStringLiteral("initTopBar"));
+    const bool shared = m_loadFlag == 3;
+    const bool readOnly = shared && m_memberType == 0;
+    const bool manager = shared && m_memberType == 1;
+    const auto mode = [this](const char *member, bool on) {
+        standIn(QLatin1String(member) + QLatin1Char(':')
+                + (on ? QLatin1String("true") : QLatin1String("false")));
+    };
+    mode("setReadOnlyMode", readOnly);
+    mode("setTeamMemberMode", readOnly);
+    mode("setProjectManagerMode", manager);
+    standIn(QStringLiteral("updateTopViewTotals"));
 }
 
 void AIActionDockWidget::toggleViewCompleted()
@@ -117,84 +181,22 @@ void AIActionDockWidget::toggleViewTaskStructure()
     emit toggleTaskStructureTriggered();
 }
 
-void AIActionDockWidget::deleteItemWithUID(const QString &uid)
-{
-    if (!m_model || uid.isEmpty())
-        return;
-    const QString projectUID = m_model->getProjectUIDForActionUID(uid);
-    const QStringList contexts = m_model->getContextUIDListForActionUID(uid, QStringLiteral("ALL"));
-    m_model->checkAndMarkAsDeleted(uid);
-    refreshAfterTrashChange(uid, projectUID, contexts);
-}
-
-void AIActionDockWidget::undoDeleteItemWithUID(const QString &uid)
-{
-    if (!m_model || uid.isEmpty())
-        return;
-    const QString projectUID = m_model->getProjectUIDForActionUID(uid);
-    const QStringList contexts = m_model->getContextUIDListForActionUID(uid, QStringLiteral("ALL"));
-    m_model->undeleteItem(uid);
-    refreshAfterTrashChange(uid, projectUID, contexts);
-}
-
-void AIActionDockWidget::refreshAfterTrashChange(const QString &uid, const QString &projectUID,
-                                                 const QStringList &contextUIDs)
-{
-    const bool shown = projectUID == m_selectionUID
-                       || (m_model && m_model->indexForUID(uid, QString()).isValid());
-    if (shown)
-        reloadWithFilterApplied(false, false);
-    m_view->updateProjectCounterForUID(projectUID.isEmpty() ? QStringLiteral("GLOBAL INBOX")
-                                                            : projectUID);
-    m_view->updateProjectCounterForUID(QStringLiteral("GLOBAL DELETED"));
-    for (const QString &context : contextUIDs)
-        m_view->updateContextCounterForUID(context);
-}
-
-void AIActionDockWidget::delSelectedItem()
-{
-    m_view->delSelectedItem();
-}
-
-void AIActionDockWidget::setReviewDateForSelection(const QDateTime &reviewDate)
-{
-    if (!m_model)
-        return;
-    const QStringList uids = getUIDListForSelection();
-    for (const QString &uid : uids) {
-        const QString before = m_model->getReviewDateForItemUID(uid);
-        if (m_model->setReviewDateForUID(reviewDate, uid))
-            emit undoableActionTriggered(new UndoRedoObject(
-                UndoRedoObject::Reschedule, uid, QStringLiteral("review_dt"), before,
-                m_model->getReviewDateForItemUID(uid), nullptr, QVariant()));
-    }
-    QTimer::singleShot(10, this, qOverload<>(&AIActionDockWidget::reloadWithFilterApplied));
-    emit itemDateChanged();
-}
-
-void AIActionDockWidget::updateDurationForSelection(const QString &duration)
-{
-    Q_UNUSED(duration)
-    if (m_selectionUID == kDuration) {
-        reloadWithFilterApplied(false, false);
-        return;
-    }
-    for (const QString &uid : getUIDListForSelection())
-        m_view->reloadTask(uid);
-    m_view->currentListNeedsRecount();
-}
-
-void AIActionDockWidget::updateProgressForSelection(int progress)
-{
-    Q_UNUSED(progress)
-    for (const QString &uid : getUIDListForSelection())
-        m_view->reloadTask(uid);
-    m_view->currentListNeedsRecount();
-}
-
 void AIActionDockWidget::eventForwarderQuickAddTriggered()
 {
     emit previewQuickAdd();
+}
+
+void AIActionDockWidget::eventForwarderSelectionChanged(const QItemSelection &selected,
+                                                        const QItemSelection &deselected)
+{
+    Q_UNUSED(selected)
+    Q_UNUSED(deselected)
+    emit itemSelectionChanged(QModelIndex(), false, false);
+}
+
+void AIActionDockWidget::eventForwarderShareTriggered()
+{
+    emit shareTriggered();
 }
 
 void AIActionDockWidget::setAuthenticationLevel(int level)
@@ -205,10 +207,13 @@ void AIActionDockWidget::setAuthenticationLevel(int level)
 void AIActionDockWidget::setAuthenticationLevel(int level, bool reload)
 {
     m_authenticationLevel = level;
-    if (reload
-        && (m_selectionUID == kDashboard || m_selectionUID == kNextSteps
-            || m_selectionUID == kDuration))
-        reloadWithFilterApplied(false, false);
+    if (!reload)
+        return;
+    // The dashboard keeps its content, and the library is not told.
+    if (m_selectionUID == kDashboard)
+        return;
+    standIn(QStringLiteral("setLibraryAuthenticationLevel:") + QString::number(level));
+    reloadWithFilterApplied(false, false);
 }
 
 void AIActionDockWidget::reloadAndRebuildFilter()
@@ -219,34 +224,4 @@ void AIActionDockWidget::reloadAndRebuildFilter()
 void AIActionDockWidget::reloadWithFilterAppliedSavePosition()
 {
     reloadWithFilterApplied(false, true);
-}
-
-void AIActionDockWidget::emptyTrash()
-{
-    QTimer::singleShot(1, this, [this]() {
-        XAQMLHelper dialogs;
-        const int answer = dialogs.execDialogForApplication(
-            tr("Empty Trash"), tr("Empty Trash"),
-            tr("Do you really want to permanently delete all items from the Trash? This action "
-               "cannot be undone."),
-            QString(), QString(), tr("Cancel"), tr("Empty Trash"));
-        ProjectListModel *library = m_view->projectModel();
-        if (answer == 1 && library && library->emptyTrash())
-            reloadWithFilterApplied(false, false);
-    });
-}
-
-void AIActionDockWidget::moveAllCompletedToTrash()
-{
-    QTimer::singleShot(1, this, [this]() {
-        XAQMLHelper dialogs;
-        const int answer = dialogs.execDialogForApplication(
-            tr("Move all Completed items to Trash"), tr("Move all Completed items to Trash"),
-            tr("Do you really want to move all Completed items to the Trash? This action cannot "
-               "be undone."),
-            QString(), QString(), tr("Cancel"), tr("Move to Trash"));
-        ProjectListModel *library = m_view->projectModel();
-        if (answer == 1 && library && library->moveAllCompletedToTrash())
-            reloadWithFilterApplied(false, false);
-    });
 }

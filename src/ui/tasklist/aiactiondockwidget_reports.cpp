@@ -10,6 +10,7 @@
 #include "data/htmlsanitizer.h"
 #include "data/xadbhelper.h"
 #include "model/tasks/actionmodel.h"
+#include "ui/tasklist/xaexportmanager.h"
 
 #include <QDir>
 #include <QSaveFile>
@@ -238,10 +239,12 @@ QString AIActionDockWidget::reportFilePath(const QString &exportdest) const
 
 void AIActionDockWidget::exportWithManager()
 {
-    // The Report Manager dialog comes with the dialogs of the task list;
-    // its exportWithTemplateRequested(QString, QString) lands in the slot
-    // below.
-    standIn(QStringLiteral("exportWithManager"));
+    // One dialog per request; it deletes itself when it closes.
+    auto *manager = new XAExportManager(nullptr);
+    manager->show();
+    manager->loadTemplatesWithStyle(-1);
+    connect(manager, &XAExportManager::exportWithTemplateRequested, this,
+            &AIActionDockWidget::exportWithTemplateRequested);
 }
 
 void AIActionDockWidget::exportWithTemplateRequested(const QString &html, const QString &exportdest)

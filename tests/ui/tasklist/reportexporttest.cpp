@@ -5,6 +5,11 @@
 #include "support/fakeuserprompt.h"
 #include "support/testregistry.h"
 #include "ui/tasklist/aiactiondockwidget.h"
+#include "ui/tasklist/xaexportmanager.h"
+
+#include <QApplication>
+#include <QListWidget>
+#include <QPointer>
 
 #include <QDir>
 #include <QFile>
@@ -74,6 +79,7 @@ private slots:
     void unwritableDestinationIsToldAndNothingOpens();
     void refusesTemplatesWithoutTheirMarkers_data();
     void refusesTemplatesWithoutTheirMarkers();
+    void reportManagerRequestsLandInTheReportWriter();
     void shippedTemplatesFillCompletely_data();
     void shippedTemplatesFillCompletely();
 
@@ -284,6 +290,30 @@ void ReportExportTest::refusesTemplatesWithoutTheirMarkers()
     QVERIFY(prompt.notices().constFirst().second.contains(marker));
     QVERIFY(QDir(dir.path()).entryList(QDir::Files).isEmpty());
     QVERIFY(opener.openedUrls().isEmpty());
+}
+
+void ReportExportTest::reportManagerRequestsLandInTheReportWriter()
+{
+    FakeUrlOpener opener;
+    QTemporaryDir dir;
+    auto controller = m_library.showing(kPlan);
+    controller->exportWithManager();
+    XAExportManager *manager = nullptr;
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        if (auto *found = qobject_cast<XAExportManager *>(widget))
+            manager = found;
+    QVERIFY(manager);
+    QVERIFY(manager->isVisible());
+    QCOMPARE(manager->templateList()->count(), 4);
+    emit manager->exportWithTemplateRequested(kAllPlaceholders, dir.path());
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files),
+             QStringList{QStringLiteral("2024-03-13_10-00-00_export_Plan v1.2.html")});
+    QCOMPARE(opener.openedUrls().size(), 1);
+    // The dialog goes when it closes.
+    QPointer<XAExportManager> watched(manager);
+    manager->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(watched.isNull());
 }
 
 void ReportExportTest::shippedTemplatesFillCompletely_data()
