@@ -14,6 +14,7 @@
 #include "platform/desktopurlopener.h"
 #include "platform/qtfilechooser.h"
 #include "platform/shutdownsignals.h"
+#include "platform/xdgmailcomposer.h"
 #include "platform/xaosxsupport.h"
 #include "ui/mainwindow/mainwindowqmlintegrated.h"
 #include "ui/mainwindow/qmltyperegistry.h"
@@ -103,6 +104,8 @@ int main(int argc, char *argv[])
     FileChooser::setPlatformChooser(&fileChooser);
     DesktopUrlOpener urlOpener;
     UrlOpener::setDesktopOpener(&urlOpener);
+    XdgMailComposer mailComposer;
+    MailComposer::setPlatformComposer(&mailComposer);
 
     // The composition root: what start-up works out and creates is handed
     // to the shell's context, and from there to the objects that need it.

@@ -52,6 +52,8 @@ QString XADBHelper::flattenHTML(const QString &html, bool removeLineBreaks)
     QTextDocument document;
     document.setHtml(html);
     QString text = document.toPlainText();
+    // Images and other objects have no text of their own.
+    text.remove(QChar::ObjectReplacementCharacter);
     if (removeLineBreaks) {
         text.replace(QLatin1Char('\n'), QLatin1Char(' '));
         text.remove(QLatin1Char('\r'));

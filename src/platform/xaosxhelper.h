@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QString>
 
 class CalendarObject;
 class CalendarStore;
@@ -14,4 +15,22 @@ public:
     // One new, parentless CalendarObject per calendar of the store (the
     // caller owns them); none for a null store.
     [[nodiscard]] static QList<CalendarObject *> calendarList(const CalendarStore *store);
+
+    // ---- HTML mail ------------------------------------------------------
+
+    // Hands an HTML mail to the mail program (MailComposer): the subject,
+    // the HTML as plain text for the body (cut with a closing line past
+    // mailBodyLimit characters) and the HTML itself as an attached file named
+    // after the subject, written to a private temporary folder of the
+    // process. True when the mail program took it over.
+    static bool sendHTMLEmail(const QString &subject, const QString &html);
+    // The plain text of an HTML mail: paragraphs on lines of their own,
+    // links kept as "text <URL>".
+    static QString plainMailText(const QString &html);
+    // The body as the mail program gets it.
+    static QString mailBody(const QString &html);
+    // A file name for the subject: no folder separators, quotes or line
+    // breaks, never empty, ending ".html".
+    static QString attachmentFileName(const QString &subject);
+    static constexpr int mailBodyLimit = 100000;
 };

@@ -73,6 +73,7 @@ void XADBHelperHtmlTest::flattenHTML_data()
     QTest::newRow("document with head") << "<html><head><title>T</title><style>p{}</style></head><body>B</body></html>"
                                         << false << "B";
     QTest::newRow("plain text passes") << "just text" << true << "just text";
+    QTest::newRow("images leave no placeholder") << "a<img src=\"file:///x.png\">b" << false << "ab";
     QTest::newRow("empty") << "" << true << "";
 }
 

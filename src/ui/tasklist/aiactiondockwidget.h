@@ -42,6 +42,9 @@ class XAQMLHelper;
 //   aiactiondockwidget_intake.cpp    links and drops
 //   aiactiondockwidget_add.cpp       the add commands of the shown list
 //   aiactiondockwidget_quickadd.cpp  quick add and quick lists
+//   aiactiondockwidget_mail.cpp      mailing the current task and the shown list
+//   aiactiondockwidget_reports.cpp   HTML reports from templates
+//   aiactiondockwidget_export.cpp    CSV and picture export of the shown list
 class AIActionDockWidget : public QObject
 {
     Q_OBJECT
@@ -287,6 +290,49 @@ private:
     // The project a quick task or list line is filed in.
     QString quickAddTarget(const QString &projectuid) const;
 
+    // ---- Mail (aiactiondockwidget_mail.cpp) ------------------------------
+public:
+    // The HTML body of the mail of one task: dates, note and progress in
+    // coloured blocks, then the closing lines.
+    QString composeTaskMailBody(const QString &uid) const;
+    // The subject of the mail of the shown list.
+    QString listMailSubject() const;
+
+public slots:
+    void sendCurrentTaskByEmail();
+    void sendCurrentListByEmail();
+
+    // ---- HTML reports from templates (aiactiondockwidget_reports.cpp) ----
+public:
+    QString composeHTMLWithTemplate(const QString &sectiontemplate, const QString &itemtemplate,
+                                    const QModelIndex &index, int level, bool removeCommentFormatting);
+    // The link that adds a task to Kestrune: "kestrune:///add?name=…".
+    QString composeHREF(const QString &name, const QString &note, bool noteIsHTML) const;
+    // The empty text for a usable report template, else what is wrong with
+    // it (an empty template, or the first missing or misplaced marker).
+    static QString templateProblem(const QString &html);
+    // Where a report of the shown list goes in the folder: the local time,
+    // "_export_" and the title made safe as a file name, ending ".html".
+    QString reportFilePath(const QString &exportdest) const;
+
+public slots:
+    QString composeHTMLFromTemplate(const QString &html, bool removeCommentFormatting);
+    QString composeHTMLFromTemplate(const QString &html);
+    void exportWithManager();
+    void exportWithTemplateRequested(const QString &html, const QString &exportdest);
+
+    // ---- CSV and picture export (aiactiondockwidget_export.cpp) ----------
+public slots:
+    void exportCurrentListAsImage(int style);
+    void exportCurrentListAsImage();
+    void exportCurrentListAsCSV(int style);
+    void exportCurrentListAsCSV();
+    void exportCurrentListAs(const QString &fileType, int style);
+    bool grabCSVToFile(const QString &fileName, QString *errorString = nullptr);
+    QList<QStringList> composeCSVList();
+    QList<QStringList> _composeCSVParseTree(const QModelIndex &index, const QString &prefix);
+    QStringList _composeCSVForItem(const QModelIndex &index, const QString &prefix);
+
 signals:
     void actionModelChanged(ActionModel *model);
     void actionListDisplayTypeChanged();
@@ -314,6 +360,8 @@ private:
     void refreshAfterTrashChange(const QString &uid, const QString &projectUID,
                                  const QStringList &contextUIDs);
     void queueBarReload();
+    // Tells the user that an export wrote nothing, and why.
+    void reportExportFailure(const QString &text, const QString &reason);
 
     // Fields in the order the task list keeps them.
     QList<HistoryObject *> m_backHistory;

@@ -113,7 +113,9 @@ public:
     XAPrivateCloudSyncController *privateCloudSyncController() const;
     void initSceneView(QQmlApplicationEngine *engine, QObject *root);
     void changeDB(QSqlDatabase db);
-    void grabWindowToFile(const QString &path);
+    // Writes a PNG picture of the window that holds the task view and opens
+    // it; false (with the reason) when there is no window or no file.
+    bool grabWindowToFile(const QString &path, QString *errorString = nullptr);
 
     // Calls made on the stand-in members since construction or the last
     // clearRecordedCalls(), by member name, oldest first.

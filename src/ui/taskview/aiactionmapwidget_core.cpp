@@ -1,11 +1,18 @@
 #include "ui/taskview/aiactionmapwidget.h"
 
+#include "app/xaglobals.h"
+#include "core/urlopener.h"
 #include "model/library/projectlistmodel.h"
 #include "model/tasks/actionmodel.h"
 #include "sync/cloud/xaprivatecloudsynccontroller.h"
 #include "ui/panels/calendarbarlist.h"
 
+#include <QImage>
 #include <QLoggingCategory>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSaveFile>
+#include <QUrl>
 #include <QSettings>
 
 Q_LOGGING_CATEGORY(lcTaskView, "kestrune.ui.taskview")
@@ -263,20 +270,33 @@ QQuickItem *AIActionMapWidget::nodeForUID(const QString &uid) const
 
 QString AIActionMapWidget::currentTitle() const
 {
+    // Until the top bar is drawn: the name the list's UID stands for.
     standIn("currentTitle");
-    return {};
+    if (!m_model)
+        return {};
+    const QString uid = currentModelUID();
+    if (currentProjectLoadFlag() == 1) {
+        const QString context = m_model->getContextNameForContextUID(uid);
+        if (!context.isEmpty())
+            return context;
+    }
+    return m_model->getProjectNameForProjectUID(uid, false);
 }
 
 QString AIActionMapWidget::hrtextForDayPickerSelection() const
 {
-    standIn("hrtextForDayPickerSelection");
-    return {};
+    const QDateTime start = getStartDateTimeForDayPickerSelection();
+    const QDateTime end = getEndDateTimeForDayPickerSelection();
+    if (!start.isValid())
+        return {};
+    const QString from = start.toLocalTime().date().toString(Qt::TextDate);
+    const QString till = end.isValid() ? end.toLocalTime().date().toString(Qt::TextDate) : from;
+    return till == from ? from : from + QStringLiteral(" - ") + till;
 }
 
 QString AIActionMapWidget::hrtextForDurationPickerSelection() const
 {
-    standIn("hrtextForDurationPickerSelection");
-    return {};
+    return QString::number(qMax(0, getEndDurationForDurationPickerSelection())) + QStringLiteral(" Mins");
 }
 
 void AIActionMapWidget::setPrivateCloudSyncController(XAPrivateCloudSyncController *controller)
@@ -321,10 +341,33 @@ void AIActionMapWidget::changeDB(QSqlDatabase db)
     }
 }
 
-void AIActionMapWidget::grabWindowToFile(const QString &path)
+bool AIActionMapWidget::grabWindowToFile(const QString &path, QString *errorString)
 {
-    Q_UNUSED(path)
-    standIn("grabWindowToFile");
+    auto fail = [&](const QString &reason) {
+        qCWarning(lcTaskView) << "Window picture not written:" << path << reason;
+        if (errorString)
+            *errorString = reason;
+        return false;
+    };
+    // The main QML root is the window itself; an item would name its window.
+    QObject *root = qmlRootItem();
+    auto *window = qobject_cast<QQuickWindow *>(root);
+    if (!window)
+        if (auto *item = qobject_cast<QQuickItem *>(root))
+            window = item->window();
+    if (!window)
+        return fail(tr("There is no window to take a picture of."));
+    const QImage picture = window->grabWindow();
+    if (picture.isNull())
+        return fail(tr("The window could not be captured."));
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return fail(file.errorString());
+    if (!picture.save(&file, "PNG") || !file.commit())
+        return fail(file.errorString().isEmpty() ? tr("The picture could not be written.") : file.errorString());
+    if (!UrlOpener::instance()->openUrl(QUrl::fromLocalFile(path)))
+        qCWarning(lcTaskView) << "No application opened" << path;
+    return true;
 }
 
 void AIActionMapWidget::startupFinised()
