@@ -61,6 +61,28 @@ struct XAThemeColors
     Q_PROPERTY(QColor scopeSelectedOnDark MEMBER scopeSelectedOnDark)
     Q_PROPERTY(QColor scopeHover MEMBER scopeHover)
     Q_PROPERTY(QColor scopeText MEMBER scopeText)
+    Q_PROPERTY(QColor pickerSegmentSelected MEMBER pickerSegmentSelected)
+    Q_PROPERTY(QColor pickerSegmentDeselected MEMBER pickerSegmentDeselected)
+    Q_PROPERTY(QColor pickerSegmentInactive MEMBER pickerSegmentInactive)
+    Q_PROPERTY(QColor pickerSegmentLabelInactive MEMBER pickerSegmentLabelInactive)
+    Q_PROPERTY(QColor popoverStroke MEMBER popoverStroke)
+    Q_PROPERTY(QColor popoverFill MEMBER popoverFill)
+    Q_PROPERTY(QColor popoverTitle MEMBER popoverTitle)
+    Q_PROPERTY(QColor popoverAction MEMBER popoverAction)
+    Q_PROPERTY(QColor popoverDivider MEMBER popoverDivider)
+    Q_PROPERTY(QColor pickerStyleLine MEMBER pickerStyleLine)
+    Q_PROPERTY(QColor pickerStyleLineOnDark MEMBER pickerStyleLineOnDark)
+    Q_PROPERTY(QColor pickerFieldFrame MEMBER pickerFieldFrame)
+    Q_PROPERTY(QColor pickerFieldFrameOnDark MEMBER pickerFieldFrameOnDark)
+    Q_PROPERTY(QColor pickerPlaceholder MEMBER pickerPlaceholder)
+    Q_PROPERTY(QColor pickerPlaceholderOnDark MEMBER pickerPlaceholderOnDark)
+    Q_PROPERTY(QColor pickerTextSelection MEMBER pickerTextSelection)
+    Q_PROPERTY(QColor pickerMarker MEMBER pickerMarker)
+    Q_PROPERTY(QColor pickerEmptyText MEMBER pickerEmptyText)
+    Q_PROPERTY(QColor pickerIntervalButton MEMBER pickerIntervalButton)
+    Q_PROPERTY(QColor pickerSecondaryText MEMBER pickerSecondaryText)
+    Q_PROPERTY(QColor pickerSignature MEMBER pickerSignature)
+    Q_PROPERTY(QColor pickerRowLabel MEMBER pickerRowLabel)
     Q_PROPERTY(QColor paper MEMBER paper)
     Q_PROPERTY(QColor ink MEMBER ink)
 public:
@@ -127,6 +149,29 @@ public:
     QColor scopeSelectedOnDark;
     QColor scopeHover;
     QColor scopeText;
+    // Pickers and their popover frame: fixed by the picker design, the same in both looks
+    QColor pickerSegmentSelected;
+    QColor pickerSegmentDeselected;
+    QColor pickerSegmentInactive;
+    QColor pickerSegmentLabelInactive;
+    QColor popoverStroke;
+    QColor popoverFill;
+    QColor popoverTitle;
+    QColor popoverAction;
+    QColor popoverDivider;
+    QColor pickerStyleLine;
+    QColor pickerStyleLineOnDark;
+    QColor pickerFieldFrame;
+    QColor pickerFieldFrameOnDark;
+    QColor pickerPlaceholder;
+    QColor pickerPlaceholderOnDark;
+    QColor pickerTextSelection;
+    QColor pickerMarker;
+    QColor pickerEmptyText;
+    QColor pickerIntervalButton;
+    QColor pickerSecondaryText;
+    QColor pickerSignature;
+    QColor pickerRowLabel;
     // Fixed inks: the same in every preset
     QColor paper;
     QColor ink;

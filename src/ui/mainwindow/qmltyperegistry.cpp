@@ -3,6 +3,7 @@
 #include "app/localehelper.h"
 #include "app/xatheme.h"
 #include "app/xapopoveritem.h"
+#include "app/xapickerlogic.h"
 #include "model/tasks/dataobject.h"
 #include "ui/panels/calendarbarlist.h"
 #include "ui/panels/calendarbarobject.h"
@@ -55,6 +56,8 @@ void registerKestruneQmlTypes(XATheme *instance)
     qRegisterMetaType<XAThemeColors>();
     qRegisterMetaType<XAThemeFonts>();
     qmlRegisterSingletonType<XATheme>("com.tallyforge.XATheme", 1, 0, "XATheme", provideTheme);
+    qmlRegisterSingletonType<XAPickerLogic>("com.tallyforge.XAPickerLogic", 1, 0, "XAPickerLogic",
+                                            [](QQmlEngine *, QJSEngine *) -> QObject * { return new XAPickerLogic(); });
     registerType<XATextEditorHandler>("XATextEditorHandler");
     registerType<LocaleHelper>("LocaleHelper");
     registerType<XAGraphicsLineItem>("XAGraphicsLineItem");

@@ -1,0 +1,94 @@
+#include "recordingqthandler.h"
+
+#include "model/library/projectlistmodel.h"
+#include "support/screen/qmlscene.h"
+
+#include <QQuickItem>
+
+RecordingQtHandler::RecordingQtHandler(QObject *parent)
+    : QObject(parent)
+{
+}
+
+RecordingQtHandler::~RecordingQtHandler() = default;
+
+QStringList RecordingQtHandler::dayPickerModel() const
+{
+    QStringList days;
+    for (int i = 0; i < 2 * dayPickerMaxDelta(); ++i)
+        days.append(i == dayPickerMaxDelta() ? QStringLiteral("Today") : QStringLiteral("day %1").arg(i));
+    return days;
+}
+
+void RecordingQtHandler::selectedItemDurationChanged(int minutes)
+{
+    calls.append(QStringLiteral("selectedItemDurationChanged %1").arg(minutes));
+}
+
+void RecordingQtHandler::reviewDatePickerTumblerSetDate(int dateIndex, int hourIndex, int minuteIndex)
+{
+    calls.append(QStringLiteral("reviewDatePickerTumblerSetDate %1 %2 %3").arg(dateIndex).arg(hourIndex).arg(minuteIndex));
+}
+
+void RecordingQtHandler::reviewDatePickerClearDate()
+{
+    calls.append(QStringLiteral("reviewDatePickerClearDate"));
+}
+
+void RecordingQtHandler::selectedItemProtectionLevelChanged(int level)
+{
+    calls.append(QStringLiteral("selectedItemProtectionLevelChanged %1").arg(level));
+}
+
+void RecordingQtHandler::repeatStringChanged(const QString &repeatString)
+{
+    calls.append(QStringLiteral("repeatStringChanged ") + repeatString);
+}
+
+void RecordingQtHandler::pickerbarCalendarSelectionChanged(const QString &dts)
+{
+    calls.append(QStringLiteral("pickerbarCalendarSelectionChanged ") + dts);
+}
+
+void RecordingQtHandler::setRunStatusForProject(const QString &projectuid, int status)
+{
+    calls.append(QStringLiteral("setRunStatusForProject %1 %2").arg(projectuid).arg(status));
+}
+
+void RecordingQtHandler::resetProjectModelForSelector(const QString &selector, const QString &filter,
+                                                      bool includeInbox, bool includeTopLevel)
+{
+    calls.append(QStringLiteral("resetProjectModelForSelector %1 '%2' %3 %4")
+                     .arg(selector, filter)
+                     .arg(includeInbox)
+                     .arg(includeTopLevel));
+    if (!db.isValid() || !sceneRoot)
+        return;
+    QQuickItem *picker = sceneRoot->objectName() == selector ? sceneRoot.data()
+                                                               : kestrune::test::findItem(sceneRoot, selector);
+    if (!picker)
+        return;
+    auto *model = new ProjectListModel(db, QString(), filter, 0, 0, ProjectListModel::ProjectPickerModel, QString(),
+                                       includeInbox, includeTopLevel, this);
+    picker->setProperty("projectModel", QVariant::fromValue<QObject *>(model));
+    if (m_projectModel)
+        m_projectModel->deleteLater();
+    m_projectModel = model;
+}
+
+void RecordingQtHandler::setProjectModelInvalidated(const QString &projectuid)
+{
+    calls.append(QStringLiteral("setProjectModelInvalidated ") + projectuid);
+}
+
+void RecordingQtHandler::moveAIItemToAIProject(const QString &rowuid, const QString &projectuid,
+                                               const QString &oldprojectuid, bool disableReload)
+{
+    Q_UNUSED(disableReload)
+    calls.append(QStringLiteral("moveAIItemToAIProject %1 %2 %3").arg(rowuid, projectuid, oldprojectuid));
+}
+
+void RecordingQtHandler::moveAIProjectToAIProject(const QString &parentProjectUID, const QString &projectUID)
+{
+    calls.append(QStringLiteral("moveAIProjectToAIProject %1 %2").arg(parentProjectUID, projectUID));
+}
