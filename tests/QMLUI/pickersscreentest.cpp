@@ -1,0 +1,144 @@
+#include "pickerscene.h"
+
+#include "app/xapickerlogic.h"
+#include "support/screen/qmlscene.h"
+#include "support/screen/screencheck.h"
+#include "support/testregistry.h"
+
+#include <QQuickItem>
+#include <QTest>
+
+// The pickers on a real screen, driven with the real pointer: the repeat
+// popover as the user clicks through it, the duration tumbler turned with
+// the wheel, and what the popover frame paints.
+class PickersScreenTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void repeatPopoverStoresEachClick();
+    void durationTumblerTurnedWithWheel();
+    void popoverPaintsBalloonAndPointer();
+    void segmentedPickersShowTheirButtons();
+
+private:
+    static bool clickItem(PickerScene &scene, const QString &name);
+};
+
+bool PickersScreenTest::clickItem(PickerScene &scene, const QString &name)
+{
+    QQuickItem *target = scene.item(name);
+    if (!target || !target->isVisible()) {
+        qWarning() << "not shown:" << name;
+        return false;
+    }
+    const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
+    return kestrune::test::clickWithPointer(scene.window(), centre.toPoint());
+}
+
+void PickersScreenTest::repeatPopoverStoresEachClick()
+{
+    PickerScene scene;
+    QVERIFY(scene.load("import Map 1.0", "PickerRepeat { objectName: \"popover\"; x: 20; y: 20; width: 380;"
+                                         " height: 400; manualPositioning: true; direction: 2; pointToY: 200 }",
+                       440, 440));
+    QVERIFY(QMetaObject::invokeMethod(scene.item("popover"), "initFromPattern"));
+    const QList<QPair<QString, QString>> steps{{"cell_Weekly", "w01:1000000"},
+                                               {"weekdayList_Monday", "w01:1100000"},
+                                               {"weekdayList_Friday", "w01:1100010"},
+                                               {"intervalUp", "w02:1100010"},
+                                               {"weekdayList_Sunday", "w02:0100010"}};
+    QStringList expected;
+    for (const auto &step : steps) {
+        QVERIFY(clickItem(scene, step.first));
+        expected.append(QStringLiteral("repeatStringChanged ") + step.second);
+        QCOMPARE(scene.handler().calls, expected);
+        QCOMPARE(scene.item("repeatFooterText")->property("text").toString(),
+                 XAPickerLogic::readableRepeatText(step.second));
+    }
+    const QImage frame = kestrune::test::grabFrame(scene.window(), QStringLiteral("pickers-repeat-popover.png"));
+    for (const char *name : {"repeatFooterText", "repeatRemoveLink", "intervalField", "kindBar"}) {
+        const QString problem = kestrune::test::shownProblem(scene.window(), frame, scene.item(QLatin1String(name)));
+        QVERIFY2(problem.isEmpty(), qPrintable(QLatin1String(name) + QStringLiteral(": ") + problem));
+    }
+    QCOMPARE(scene.item("intervalField")->property("text").toString(), QStringLiteral("2"));
+}
+
+void PickersScreenTest::durationTumblerTurnedWithWheel()
+{
+    PickerScene scene;
+    QVERIFY(scene.load("import Map 1.0", "PickerDurationTumbler { objectName: \"picker\"; x: 10; y: 10 }", 360, 260));
+    QVERIFY(QMetaObject::invokeMethod(scene.item("picker"), "loadDuration", Q_ARG(QVariant, 30)));
+    QQuickItem *hours = scene.item("hoursColumn");
+    QCOMPARE(hours->property("currentIndex").toInt(), 0);
+    const QPoint centre = hours->mapToScene(QPointF(hours->width() / 2, hours->height() / 2)).toPoint();
+    // Three notches down the wheel: three hours on, one at a time.
+    for (int notch = 1; notch <= 3; ++notch) {
+        QCOMPARE(kestrune::test::xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"),
+                                          QStringLiteral("--window"), QString::number(scene.window()->winId()),
+                                          QString::number(centre.x()), QString::number(centre.y()),
+                                          QStringLiteral("click"), QStringLiteral("5")}),
+                 0);
+        QTRY_COMPARE(hours->property("currentIndex").toInt(), notch);
+    }
+    QVERIFY(clickItem(scene, QStringLiteral("setButton")));
+    QCOMPARE(scene.handler().calls, QStringList{QStringLiteral("selectedItemDurationChanged 210")});
+    const QImage frame = kestrune::test::grabFrame(scene.window(), QStringLiteral("pickers-duration.png"));
+    QVERIFY(kestrune::test::findItemWithText(hours, QStringLiteral("3 hours")));
+    QVERIFY(kestrune::test::inkShare(frame, QRect(hours->mapToScene(QPointF(0, 0)).toPoint(), hours->size().toSize()))
+            > kestrune::test::kMinimumInk);
+}
+
+void PickersScreenTest::popoverPaintsBalloonAndPointer()
+{
+    PickerScene scene;
+    QVERIFY(scene.load("import Map 1.0",
+                       "Rectangle { anchors.fill: parent; color: \"transparent\" }\n"
+                       "PopOver4Picker { objectName: \"popover\"; y: 60; width: 200; height: 120; direction: 0;"
+                       " pointToX: 230; pointToY: 60 }",
+                       320, 240));
+    QQuickItem *popover = scene.item("popover");
+    QCOMPARE(int(popover->x()), 320 - 200 - 4);
+    QImage frame;
+    // The canvas paints on a later frame.
+    QTRY_VERIFY((frame = kestrune::test::grabFrame(scene.window())).pixelColor(116 + 100, 60 + 60).red() > 200);
+    frame = kestrune::test::grabFrame(scene.window(), QStringLiteral("pickers-popover.png"));
+    const QColor fill(QStringLiteral("#f5f5f5"));
+    // The body, inset by the pointer on top.
+    QVERIFY2(kestrune::test::sameColor(frame.pixelColor(116 + 100, 60 + 60), fill, 6),
+             qPrintable(kestrune::test::colorText(frame.pixelColor(216, 120))));
+    // The pointer's tip area under the point, and the corner outside the rounded body.
+    QVERIFY2(kestrune::test::sameColor(frame.pixelColor(230, 60 + 7), fill, 6),
+             qPrintable(kestrune::test::colorText(frame.pixelColor(230, 67))));
+    const QColor background = frame.pixelColor(5, 5);
+    QVERIFY(kestrune::test::sameColor(frame.pixelColor(116 + 1, 60 + 11), background, 6));
+    QVERIFY(kestrune::test::sameColor(frame.pixelColor(116 + 20, 60 + 3), background, 6));
+}
+
+void PickersScreenTest::segmentedPickersShowTheirButtons()
+{
+    PickerScene scene;
+    QVERIFY(scene.load("import Map 1.0",
+                       "Column { x: 10; y: 10; spacing: 10\n"
+                       " MapExtInspectorInlinePicker3Elements { objectName: \"traffic\"; width: 300; segmentSelected: 2;"
+                       " segment0Title: \"Green\"; segment1Title: \"Yellow\"; segment2Title: \"Red\" }\n"
+                       " MapExtInspectorInlinePicker6Elements { objectName: \"six\"; width: 300; segment2Title: \"\" } }",
+                       320, 200));
+    const QImage frame = kestrune::test::grabFrame(scene.window(), QStringLiteral("pickers-segmented.png"));
+    QQuickItem *red = scene.item("traffic");
+    for (const QString &text : {QStringLiteral("Green"), QStringLiteral("Yellow"), QStringLiteral("Red")}) {
+        QQuickItem *label = kestrune::test::findItemWithText(red, text);
+        const QString problem = kestrune::test::shownProblem(scene.window(), frame, label);
+        QVERIFY2(problem.isEmpty(), qPrintable(text + QStringLiteral(": ") + problem));
+    }
+    // The selected button's fill and a deselected one's, beside the label.
+    QQuickItem *selected = kestrune::test::findItem(scene.item("segment2"), QStringLiteral("face"));
+    const QPoint probe = selected->mapToScene(QPointF(3, selected->height() / 2)).toPoint();
+    QVERIFY2(kestrune::test::sameColor(frame.pixelColor(probe), QColor(QStringLiteral("#4d9adf")), 4),
+             qPrintable(kestrune::test::colorText(frame.pixelColor(probe))));
+    QQuickItem *other = kestrune::test::findItem(scene.item("segment0"), QStringLiteral("face"));
+    const QPoint otherProbe = other->mapToScene(QPointF(3, other->height() / 2)).toPoint();
+    QVERIFY(kestrune::test::sameColor(frame.pixelColor(otherProbe), QColor(QStringLiteral("#9dc3ed")), 4));
+}
+
+KESTRUNE_TEST(PickersScreenTest)
+#include "pickersscreentest.moc"
