@@ -1,5 +1,6 @@
 #include "pickerscene.h"
 
+#include "core/clock.h"
 #include "support/screen/qmlscene.h"
 #include "support/testregistry.h"
 
@@ -25,6 +26,8 @@ private slots:
     void contextPickerAsksItsHost();
     void popoverPlacement_data();
     void popoverPlacement();
+    void popoverCentredInTarget();
+    void reviewDateNowFollowsClock();
     void popoverContentMargins_data();
     void popoverContentMargins();
     void popoverSwallowsInput();
@@ -247,6 +250,30 @@ void PickersTest::popoverPlacement()
                                              + QByteArray::number(direction) + "; width: " + QByteArray::number(width)
                                              + "; pointToX: " + QByteArray::number(pointToX) + "; pointToY: 50 }"));
     QCOMPARE(int(scene.item("popover")->x()), x);
+}
+
+void PickersTest::popoverCentredInTarget()
+{
+    PickerScene scene;
+    QVERIFY(scene.load("import Map 1.0", "Item { id: target; x: 0; y: 0; width: 401; height: 300\n"
+                                         " PopOver4Picker { objectName: \"popover\"; width: 200; height: 101;"
+                                         " showHandle: false; positioningTarget: target } }"));
+    QQuickItem *popover = scene.item("popover");
+    QCOMPARE(int(popover->x()), 101);
+    QCOMPARE(int(popover->y()), 100);
+}
+
+void PickersTest::reviewDateNowFollowsClock()
+{
+    Clock::setFixed(QDateTime(QDate(2024, 5, 6), QTime(13, 47), Qt::LocalTime));
+    PickerScene scene;
+    QVERIFY(scene.load("import Map 1.0", "PickerReviewDateTumbler { id: picker; objectName: \"picker\"\n"
+                                         " Component.onCompleted: picker.goToTomorrow(9, 0) }"));
+    QVERIFY(scene.click(scene.item("nowStrip")));
+    Clock::reset();
+    QCOMPARE(scene.item("dateColumn")->property("currentIndex").toInt(), 700);
+    QCOMPARE(scene.item("hourColumn")->property("currentIndex").toInt(), 13);
+    QCOMPARE(scene.item("minuteColumn")->property("currentIndex").toInt(), 47);
 }
 
 void PickersTest::popoverContentMargins_data()

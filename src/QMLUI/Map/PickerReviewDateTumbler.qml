@@ -50,8 +50,8 @@ Rectangle {
 
     function goToNow() {
         console.debug("PickerReviewDateTumbler goToNow()")
-        const now = new Date()
-        goToToday(now.getHours(), now.getMinutes())
+        const now = XAPickerLogic.clockNow()
+        goToToday(now.hour, now.minute)
     }
     function goToToday(hour, minutesValue) {
         console.debug("PickerReviewDateTumbler goToToday()")
