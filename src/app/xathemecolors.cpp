@@ -68,6 +68,7 @@ XAThemeColors XAThemeColors::light()
     colors.scopeHover = c("#0064dc");
     colors.scopeText = c("#404040");
     colors.pickerSegmentSelected = c("#4d9adf");
+    colors.starShape = c("#008000");
     colors.pickerSegmentDeselected = c("#9dc3ed");
     colors.pickerSegmentInactive = c("#e2e1e6");
     colors.pickerSegmentLabelInactive = c("#666666");
@@ -148,6 +149,7 @@ XAThemeColors XAThemeColors::dark()
     colors.scopeHover = c("#0064dc");
     colors.scopeText = c("#d0d2d6");
     colors.pickerSegmentSelected = c("#4d9adf");
+    colors.starShape = c("#008000");
     colors.pickerSegmentDeselected = c("#9dc3ed");
     colors.pickerSegmentInactive = c("#e2e1e6");
     colors.pickerSegmentLabelInactive = c("#666666");

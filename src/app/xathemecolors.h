@@ -61,6 +61,7 @@ struct XAThemeColors
     Q_PROPERTY(QColor scopeSelectedOnDark MEMBER scopeSelectedOnDark)
     Q_PROPERTY(QColor scopeHover MEMBER scopeHover)
     Q_PROPERTY(QColor scopeText MEMBER scopeText)
+    Q_PROPERTY(QColor starShape MEMBER starShape)
     Q_PROPERTY(QColor pickerSegmentSelected MEMBER pickerSegmentSelected)
     Q_PROPERTY(QColor pickerSegmentDeselected MEMBER pickerSegmentDeselected)
     Q_PROPERTY(QColor pickerSegmentInactive MEMBER pickerSegmentInactive)
@@ -151,6 +152,8 @@ public:
     QColor scopeText;
     // Pickers and their popover frame: fixed by the picker design, the same in both looks
     QColor pickerSegmentSelected;
+    // The star shape before its host colours it
+    QColor starShape;
     QColor pickerSegmentDeselected;
     QColor pickerSegmentInactive;
     QColor pickerSegmentLabelInactive;

@@ -334,4 +334,11 @@
         <translation>Dezember</translation>
     </message>
 </context>
+<context>
+    <name>AttachmentPreviewOverlay</name>
+    <message>
+        <source>Preview</source>
+        <translation>Vorschau</translation>
+    </message>
+</context>
 </TS>

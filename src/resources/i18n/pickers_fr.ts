@@ -334,4 +334,11 @@
         <translation>décembre</translation>
     </message>
 </context>
+<context>
+    <name>AttachmentPreviewOverlay</name>
+    <message>
+        <source>Preview</source>
+        <translation>Aperçu</translation>
+    </message>
+</context>
 </TS>
