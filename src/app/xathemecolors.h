@@ -84,6 +84,20 @@ struct XAThemeColors
     Q_PROPERTY(QColor pickerSecondaryText MEMBER pickerSecondaryText)
     Q_PROPERTY(QColor pickerSignature MEMBER pickerSignature)
     Q_PROPERTY(QColor pickerRowLabel MEMBER pickerRowLabel)
+    Q_PROPERTY(QColor chartDue MEMBER chartDue)
+    Q_PROPERTY(QColor chartDueFill MEMBER chartDueFill)
+    Q_PROPERTY(QColor chartCompleted MEMBER chartCompleted)
+    Q_PROPERTY(QColor chartCompletedFill MEMBER chartCompletedFill)
+    Q_PROPERTY(QColor chartScaleLine MEMBER chartScaleLine)
+    Q_PROPERTY(QColor chartTotalsPanel MEMBER chartTotalsPanel)
+    Q_PROPERTY(QColor settingsInactiveText MEMBER settingsInactiveText)
+    Q_PROPERTY(QColor settingsInactiveTextOnDark MEMBER settingsInactiveTextOnDark)
+    Q_PROPERTY(QColor settingsSubtitle MEMBER settingsSubtitle)
+    Q_PROPERTY(QColor settingsSubtitleOnDark MEMBER settingsSubtitleOnDark)
+    Q_PROPERTY(QColor settingsDivider MEMBER settingsDivider)
+    Q_PROPERTY(QColor settingsDividerOnDark MEMBER settingsDividerOnDark)
+    Q_PROPERTY(QColor settingsRow MEMBER settingsRow)
+    Q_PROPERTY(QColor settingsRowOnDark MEMBER settingsRowOnDark)
     Q_PROPERTY(QColor paper MEMBER paper)
     Q_PROPERTY(QColor ink MEMBER ink)
 public:
@@ -175,6 +189,21 @@ public:
     QColor pickerSecondaryText;
     QColor pickerSignature;
     QColor pickerRowLabel;
+    // Dashboard charts and their settings panel
+    QColor chartDue;
+    QColor chartDueFill;
+    QColor chartCompleted;
+    QColor chartCompletedFill;
+    QColor chartScaleLine;
+    QColor chartTotalsPanel;
+    QColor settingsInactiveText;
+    QColor settingsInactiveTextOnDark;
+    QColor settingsSubtitle;
+    QColor settingsSubtitleOnDark;
+    QColor settingsDivider;
+    QColor settingsDividerOnDark;
+    QColor settingsRow;
+    QColor settingsRowOnDark;
     // Fixed inks: the same in every preset
     QColor paper;
     QColor ink;

@@ -19,6 +19,7 @@ private slots:
     void durationTumblerTurnedWithWheel();
     void popoverPaintsBalloonAndPointer();
     void segmentedPickersShowTheirButtons();
+    void weeklyTileDrawsLinesLabelsAndTotals();
 
 private:
     static bool clickItem(PickerScene &scene, const QString &name);
@@ -138,6 +139,50 @@ void PickersScreenTest::segmentedPickersShowTheirButtons()
     QQuickItem *other = kestrune::test::findItem(scene.item("segment0"), QStringLiteral("face"));
     const QPoint otherProbe = other->mapToScene(QPointF(3, other->height() / 2)).toPoint();
     QVERIFY(kestrune::test::sameColor(frame.pixelColor(otherProbe), QColor(QStringLiteral("#9dc3ed")), 4));
+}
+
+// A weekly statistics tile 600 wide, filled as the dashboard fills it.
+void PickersScreenTest::weeklyTileDrawsLinesLabelsAndTotals()
+{
+    PickerScene scene;
+    QVERIFY(scene.load("import Map 1.0",
+                       "Item { width: 600; height: 240\n"
+                       " DashboardGraphCompletion { id: tile; objectName: \"tile\"\n"
+                       "  Component.onCompleted: { label = \"Weekly\"; targetTimespanOpenTasks = 6;"
+                       " targetTimespanCompletedTasks = 9; targetTimespanDeletedTasks = 1; xValueCount = 7;"
+                       " xLabel = [\"Mo\", \"Tu\", \"We\", \"Th\", \"Fr\", \"Sa\", \"Su\"];"
+                       " xDueTasks = [2, 5, 3, 8, 4, 1, 6]; xCompletedTasks = [1, 2, 4, 3, 6, 2, 1];"
+                       " reloadBarChart(); reanchor() } } }",
+                       600, 240));
+    QQuickItem *chart = scene.item("completionChartMonthBar_");
+    QTRY_COMPARE_WITH_TIMEOUT(chart->property("chartAnimationProgress").toInt(), 100, 10000);
+    QCOMPARE(scene.item("tile")->property("activeLabel").toStringList(),
+             (QStringList{"Mo", "Tu", "We", "Th", "Fr", "Sa", "Su"}));
+    QImage frame;
+    const auto count = [&frame](const QColor &colour, const QRect &area) {
+        int found = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                found += kestrune::test::sameColor(frame.pixelColor(x, y), colour, 12);
+        return found;
+    };
+    // The canvas draws on a later frame.
+    const auto drawn = [&]() {
+        frame = kestrune::test::grabFrame(scene.window());
+        return count(QColor(QStringLiteral("#4286f4")), QRect(0, 0, 600, 240)) > 0;
+    };
+    QTRY_VERIFY(drawn());
+    frame = kestrune::test::grabFrame(scene.window(), QStringLiteral("dashboard-weekly-tile.png"));
+    // Both lines: the completed line's blue and the due line's grey.
+    QVERIFY(count(QColor(QStringLiteral("#4286f4")), QRect(0, 0, 600, 240)) > 100);
+    QVERIFY(count(QColor(QStringLiteral("#dcdcdc")), QRect(0, 0, 600, 240)) > 100);
+    // The period labels along the bottom strip.
+    QVERIFY(kestrune::test::inkShare(frame, QRect(40, 240 - 18, 550, 16)) > kestrune::test::kMinimumInk);
+    for (const char *name : {"completedTotal", "openTotal"}) {
+        const QString problem = kestrune::test::shownProblem(scene.window(), frame, scene.item(QLatin1String(name)));
+        QVERIFY2(problem.isEmpty(), qPrintable(QLatin1String(name) + QStringLiteral(": ") + problem));
+    }
+    QCOMPARE(scene.item("completedTotal")->property("text").toString(), QStringLiteral("Completed: 10"));
 }
 
 KESTRUNE_TEST(PickersScreenTest)

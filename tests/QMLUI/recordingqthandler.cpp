@@ -92,3 +92,28 @@ void RecordingQtHandler::moveAIProjectToAIProject(const QString &parentProjectUI
 {
     calls.append(QStringLiteral("moveAIProjectToAIProject %1 %2").arg(parentProjectUID, projectUID));
 }
+
+void RecordingQtHandler::endEdit(bool success)
+{
+    calls.append(QStringLiteral("endEdit %1").arg(success));
+}
+
+void RecordingQtHandler::closeAllPickers()
+{
+    calls.append(QStringLiteral("closeAllPickers"));
+}
+
+void RecordingQtHandler::saveCachedUpdate()
+{
+    calls.append(QStringLiteral("saveCachedUpdate"));
+}
+
+void RecordingQtHandler::toggleProjectDashboard(int order)
+{
+    calls.append(QStringLiteral("toggleProjectDashboard %1").arg(order));
+}
+
+void RecordingQtHandler::setDashboardPreviewItems(int items)
+{
+    calls.append(QStringLiteral("setDashboardPreviewItems %1").arg(items));
+}

@@ -49,6 +49,11 @@ public:
     Q_INVOKABLE void moveAIItemToAIProject(const QString &rowuid, const QString &projectuid,
                                            const QString &oldprojectuid, bool disableReload = false);
     Q_INVOKABLE void moveAIProjectToAIProject(const QString &parentProjectUID, const QString &projectUID);
+    Q_INVOKABLE void endEdit(bool success);
+    Q_INVOKABLE void closeAllPickers();
+    Q_INVOKABLE void saveCachedUpdate();
+    Q_INVOKABLE void toggleProjectDashboard(int order);
+    Q_INVOKABLE void setDashboardPreviewItems(int items);
 
 private:
     QPointer<ProjectListModel> m_projectModel;

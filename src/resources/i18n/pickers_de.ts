@@ -341,4 +341,114 @@
         <translation>Vorschau</translation>
     </message>
 </context>
+<context>
+    <name>DashboardGraphCompletion</name>
+    <message>
+        <source>Completed: </source>
+        <translation>Erledigt: </translation>
+    </message>
+    <message>
+        <source>Open: </source>
+        <translation>Offen: </translation>
+    </message>
+</context>
+<context>
+    <name>MapExtDashboardSettingsInspector</name>
+    <message>
+        <source>Weekly Statistics</source>
+        <translation>Wochenstatistik</translation>
+    </message>
+    <message>
+        <source>Daily Statistics</source>
+        <translation>Tagesstatistik</translation>
+    </message>
+    <message>
+        <source>Last Year</source>
+        <translation>Letztes Jahr</translation>
+    </message>
+    <message>
+        <source>Current Year</source>
+        <translation>Aktuelles Jahr</translation>
+    </message>
+    <message>
+        <source>Current Quarter</source>
+        <translation>Aktuelles Quartal</translation>
+    </message>
+    <message>
+        <source>Current Month</source>
+        <translation>Aktueller Monat</translation>
+    </message>
+    <message>
+        <source>Current Week</source>
+        <translation>Aktuelle Woche</translation>
+    </message>
+    <message>
+        <source>Inbox</source>
+        <translation>Eingang</translation>
+    </message>
+    <message>
+        <source>Overdue</source>
+        <translation>Überfällig</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Heute</translation>
+    </message>
+    <message>
+        <source>This Week</source>
+        <translation>Diese Woche</translation>
+    </message>
+    <message>
+        <source>Urgent and Important</source>
+        <translation>Dringend und wichtig</translation>
+    </message>
+    <message>
+        <source>Urgent</source>
+        <translation>Dringend</translation>
+    </message>
+    <message>
+        <source>Important</source>
+        <translation>Wichtig</translation>
+    </message>
+    <message>
+        <source>Someday</source>
+        <translation>Irgendwann</translation>
+    </message>
+    <message>
+        <source>Everything</source>
+        <translation>Alles</translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation>Priorität</translation>
+    </message>
+    <message>
+        <source>Show statistics panels</source>
+        <translation>Statistikfelder anzeigen</translation>
+    </message>
+    <message>
+        <source>Panel Settings</source>
+        <translation>Feldeinstellungen</translation>
+    </message>
+    <message>
+        <source>Items</source>
+        <translation>Einträge</translation>
+    </message>
+    <message>
+        <source>4 Items</source>
+        <translation>4 Einträge</translation>
+    </message>
+    <message>
+        <source>6 Items</source>
+        <translation>6 Einträge</translation>
+    </message>
+    <message>
+        <source>8 Items</source>
+        <translation>8 Einträge</translation>
+    </message>
+    <message>
+        <source>Show default panels</source>
+        <translation>Standardfelder anzeigen</translation>
+    </message>
+</context>
 </TS>

@@ -341,4 +341,114 @@
         <translation>Aperçu</translation>
     </message>
 </context>
+<context>
+    <name>DashboardGraphCompletion</name>
+    <message>
+        <source>Completed: </source>
+        <translation>Terminées : </translation>
+    </message>
+    <message>
+        <source>Open: </source>
+        <translation>Ouvertes : </translation>
+    </message>
+</context>
+<context>
+    <name>MapExtDashboardSettingsInspector</name>
+    <message>
+        <source>Weekly Statistics</source>
+        <translation>Statistiques hebdomadaires</translation>
+    </message>
+    <message>
+        <source>Daily Statistics</source>
+        <translation>Statistiques quotidiennes</translation>
+    </message>
+    <message>
+        <source>Last Year</source>
+        <translation>Année dernière</translation>
+    </message>
+    <message>
+        <source>Current Year</source>
+        <translation>Année en cours</translation>
+    </message>
+    <message>
+        <source>Current Quarter</source>
+        <translation>Trimestre en cours</translation>
+    </message>
+    <message>
+        <source>Current Month</source>
+        <translation>Mois en cours</translation>
+    </message>
+    <message>
+        <source>Current Week</source>
+        <translation>Semaine en cours</translation>
+    </message>
+    <message>
+        <source>Inbox</source>
+        <translation>Boîte de réception</translation>
+    </message>
+    <message>
+        <source>Overdue</source>
+        <translation>En retard</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Aujourd'hui</translation>
+    </message>
+    <message>
+        <source>This Week</source>
+        <translation>Cette semaine</translation>
+    </message>
+    <message>
+        <source>Urgent and Important</source>
+        <translation>Urgent et important</translation>
+    </message>
+    <message>
+        <source>Urgent</source>
+        <translation>Urgent</translation>
+    </message>
+    <message>
+        <source>Important</source>
+        <translation>Important</translation>
+    </message>
+    <message>
+        <source>Someday</source>
+        <translation>Un jour</translation>
+    </message>
+    <message>
+        <source>Everything</source>
+        <translation>Tout</translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation>Priorité</translation>
+    </message>
+    <message>
+        <source>Show statistics panels</source>
+        <translation>Afficher les panneaux de statistiques</translation>
+    </message>
+    <message>
+        <source>Panel Settings</source>
+        <translation>Réglages des panneaux</translation>
+    </message>
+    <message>
+        <source>Items</source>
+        <translation>Éléments</translation>
+    </message>
+    <message>
+        <source>4 Items</source>
+        <translation>4 éléments</translation>
+    </message>
+    <message>
+        <source>6 Items</source>
+        <translation>6 éléments</translation>
+    </message>
+    <message>
+        <source>8 Items</source>
+        <translation>8 éléments</translation>
+    </message>
+    <message>
+        <source>Show default panels</source>
+        <translation>Afficher les panneaux par défaut</translation>
+    </message>
+</context>
 </TS>

@@ -4,6 +4,7 @@
 #include "app/xatheme.h"
 #include "app/xapopoveritem.h"
 #include "app/xapickerlogic.h"
+#include "app/xachartlogic.h"
 #include "model/tasks/dataobject.h"
 #include "ui/panels/calendarbarlist.h"
 #include "ui/panels/calendarbarobject.h"
@@ -58,6 +59,8 @@ void registerKestruneQmlTypes(XATheme *instance)
     qmlRegisterSingletonType<XATheme>("com.tallyforge.XATheme", 1, 0, "XATheme", provideTheme);
     qmlRegisterSingletonType<XAPickerLogic>("com.tallyforge.XAPickerLogic", 1, 0, "XAPickerLogic",
                                             [](QQmlEngine *, QJSEngine *) -> QObject * { return new XAPickerLogic(); });
+    qmlRegisterSingletonType<XAChartLogic>("com.tallyforge.XAChartLogic", 1, 0, "XAChartLogic",
+                                           [](QQmlEngine *, QJSEngine *) -> QObject * { return new XAChartLogic(); });
     registerType<XATextEditorHandler>("XATextEditorHandler");
     registerType<LocaleHelper>("LocaleHelper");
     registerType<XAGraphicsLineItem>("XAGraphicsLineItem");
