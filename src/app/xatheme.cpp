@@ -106,6 +106,7 @@ XAThemeFonts XATheme::buildFonts() const
     fonts.popoverAction = lightFont(scaled(14));
     fonts.pickerRowCurrent = lightFont(scaled(17));
     fonts.pickerRow = lightFont(scaled(15));
+    fonts.nodeTitle = baseFont(scaled(14));
     return fonts;
 }
 

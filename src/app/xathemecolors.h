@@ -84,6 +84,19 @@ struct XAThemeColors
     Q_PROPERTY(QColor pickerSecondaryText MEMBER pickerSecondaryText)
     Q_PROPERTY(QColor pickerSignature MEMBER pickerSignature)
     Q_PROPERTY(QColor pickerRowLabel MEMBER pickerRowLabel)
+    Q_PROPERTY(QColor datePillNormal MEMBER datePillNormal)
+    Q_PROPERTY(QColor datePillHover MEMBER datePillHover)
+    Q_PROPERTY(QColor datePillOverdue MEMBER datePillOverdue)
+    Q_PROPERTY(QColor datePillOverdueHover MEMBER datePillOverdueHover)
+    Q_PROPERTY(QColor datePillPassedStart MEMBER datePillPassedStart)
+    Q_PROPERTY(QColor datePillPassedStartHover MEMBER datePillPassedStartHover)
+    Q_PROPERTY(QColor kanbanDragCover MEMBER kanbanDragCover)
+    Q_PROPERTY(QColor kanbanDropMarker MEMBER kanbanDropMarker)
+    Q_PROPERTY(QColor kanbanMarkerFill MEMBER kanbanMarkerFill)
+    Q_PROPERTY(QColor kanbanMarkerFrame MEMBER kanbanMarkerFrame)
+    Q_PROPERTY(QColor kanbanBottomLine MEMBER kanbanBottomLine)
+    Q_PROPERTY(QColor kanbanSubtasksBackground MEMBER kanbanSubtasksBackground)
+    Q_PROPERTY(QColor kanbanCompletedText MEMBER kanbanCompletedText)
     Q_PROPERTY(QColor chartDue MEMBER chartDue)
     Q_PROPERTY(QColor chartDueFill MEMBER chartDueFill)
     Q_PROPERTY(QColor chartCompleted MEMBER chartCompleted)
@@ -189,6 +202,20 @@ public:
     QColor pickerSecondaryText;
     QColor pickerSignature;
     QColor pickerRowLabel;
+    // Kanban cards
+    QColor datePillNormal;
+    QColor datePillHover;
+    QColor datePillOverdue;
+    QColor datePillOverdueHover;
+    QColor datePillPassedStart;
+    QColor datePillPassedStartHover;
+    QColor kanbanDragCover;
+    QColor kanbanDropMarker;
+    QColor kanbanMarkerFill;
+    QColor kanbanMarkerFrame;
+    QColor kanbanBottomLine;
+    QColor kanbanSubtasksBackground;
+    QColor kanbanCompletedText;
     // Dashboard charts and their settings panel
     QColor chartDue;
     QColor chartDueFill;

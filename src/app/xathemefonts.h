@@ -39,6 +39,7 @@ struct XAThemeFonts
     Q_PROPERTY(QFont popoverAction MEMBER popoverAction)
     Q_PROPERTY(QFont pickerRowCurrent MEMBER pickerRowCurrent)
     Q_PROPERTY(QFont pickerRow MEMBER pickerRow)
+    Q_PROPERTY(QFont nodeTitle MEMBER nodeTitle)
 public:
     bool operator==(const XAThemeFonts &other) const;
     bool operator!=(const XAThemeFonts &other) const { return !(*this == other); }
@@ -71,6 +72,7 @@ public:
     QFont popoverAction; // the action label of a popover navigation bar
     QFont pickerRowCurrent; // the current row of a vertical list picker
     QFont pickerRow; // the other rows of a vertical list picker
+    QFont nodeTitle; // the title of a kanban card
 };
 
 Q_DECLARE_METATYPE(XAThemeFonts)

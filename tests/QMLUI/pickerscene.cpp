@@ -41,7 +41,7 @@ QQuickWindow *PickerScene::load(const QByteArray &imports, const QByteArray &bod
     m_window = qobject_cast<QQuickWindow *>(m_root.get());
     if (!m_window || !QTest::qWaitForWindowExposed(m_window))
         return nullptr;
-    m_handler->sceneRoot = m_window->contentItem();
+    m_handler->scene = m_window->contentItem();
     return m_window;
 }
 

@@ -62,10 +62,9 @@ void RecordingQtHandler::resetProjectModelForSelector(const QString &selector, c
                      .arg(selector, filter)
                      .arg(includeInbox)
                      .arg(includeTopLevel));
-    if (!db.isValid() || !sceneRoot)
+    if (!db.isValid() || !scene)
         return;
-    QQuickItem *picker = sceneRoot->objectName() == selector ? sceneRoot.data()
-                                                               : kestrune::test::findItem(sceneRoot, selector);
+    QQuickItem *picker = scene->objectName() == selector ? scene.data() : kestrune::test::findItem(scene, selector);
     if (!picker)
         return;
     auto *model = new ProjectListModel(db, QString(), filter, 0, 0, ProjectListModel::ProjectPickerModel, QString(),
@@ -116,4 +115,61 @@ void RecordingQtHandler::toggleProjectDashboard(int order)
 void RecordingQtHandler::setDashboardPreviewItems(int items)
 {
     calls.append(QStringLiteral("setDashboardPreviewItems %1").arg(items));
+}
+
+void RecordingQtHandler::changeSelectionByIndex(const QString &type, const QVariant &index, int modifiers)
+{
+    Q_UNUSED(index)
+    calls.append(QStringLiteral("changeSelectionByIndex '%1' %2").arg(type).arg(modifiers));
+}
+
+void RecordingQtHandler::showTaskInspector()
+{
+    calls.append(QStringLiteral("showTaskInspector"));
+}
+
+void RecordingQtHandler::hideTaskInspector()
+{
+    calls.append(QStringLiteral("hideTaskInspector"));
+}
+
+void RecordingQtHandler::dataChangedByIndex(const QVariant &index, const QString &type, const QString &field,
+                                            const QString &value)
+{
+    Q_UNUSED(index)
+    calls.append(QStringLiteral("dataChangedByIndex '%1' %2 %3").arg(type, field, value));
+}
+
+void RecordingQtHandler::layoutKanbanSwimLaneForNode(QObject *card, bool inDragOperation, int dragX, int dragY)
+{
+    calls.append(inDragOperation ? QStringLiteral("layoutKanbanSwimLaneForNode %1 drag %2 %3")
+                                       .arg(card ? card->objectName() : QString())
+                                       .arg(dragX)
+                                       .arg(dragY)
+                                 : QStringLiteral("layoutKanbanSwimLaneForNode %1").arg(card ? card->objectName() : QString()));
+}
+
+void RecordingQtHandler::dragStartForKanbanNode(const QString &uid)
+{
+    calls.append(QStringLiteral("dragStartForKanbanNode ") + uid);
+}
+
+void RecordingQtHandler::dragStopForKanbanNode()
+{
+    calls.append(QStringLiteral("dragStopForKanbanNode"));
+}
+
+void RecordingQtHandler::unlockScrollInList()
+{
+    calls.append(QStringLiteral("unlockScrollInList"));
+}
+
+QObject *RecordingQtHandler::sceneRoot() const
+{
+    return scene.data();
+}
+
+void RecordingQtHandler::goToReviewNextStepsForDate(const QString &sqlDate)
+{
+    calls.append(QStringLiteral("goToReviewNextStepsForDate ") + sqlDate);
 }

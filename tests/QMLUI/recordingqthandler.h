@@ -24,7 +24,7 @@ public:
     int windowHeight = 600;
     // Where resetProjectModelForSelector finds its picker, and the
     // database of the project lists it gives it.
-    QPointer<QQuickItem> sceneRoot;
+    QPointer<QQuickItem> scene;
     QSqlDatabase db;
 
     Q_INVOKABLE int pickerButtonRadius() const { return 1; }
@@ -54,6 +54,24 @@ public:
     Q_INVOKABLE void saveCachedUpdate();
     Q_INVOKABLE void toggleProjectDashboard(int order);
     Q_INVOKABLE void setDashboardPreviewItems(int items);
+
+    // The kanban card's operations.
+    int doubleClickBehaviour = 1;
+    bool autoshowInspector = false;
+    Q_INVOKABLE void changeSelectionByIndex(const QString &type, const QVariant &index, int modifiers);
+    Q_INVOKABLE bool autoshowTaskInspector() const { return autoshowInspector; }
+    Q_INVOKABLE void showTaskInspector();
+    Q_INVOKABLE void hideTaskInspector();
+    Q_INVOKABLE int itemDoubleClickDefaultBehaviour() const { return doubleClickBehaviour; }
+    Q_INVOKABLE void dataChangedByIndex(const QVariant &index, const QString &type, const QString &field,
+                                        const QString &value);
+    Q_INVOKABLE void layoutKanbanSwimLaneForNode(QObject *card, bool inDragOperation = false, int dragX = 0,
+                                                 int dragY = 0);
+    Q_INVOKABLE void dragStartForKanbanNode(const QString &uid);
+    Q_INVOKABLE void dragStopForKanbanNode();
+    Q_INVOKABLE void unlockScrollInList();
+    Q_INVOKABLE QObject *sceneRoot() const;
+    Q_INVOKABLE void goToReviewNextStepsForDate(const QString &sqlDate);
 
 private:
     QPointer<ProjectListModel> m_projectModel;

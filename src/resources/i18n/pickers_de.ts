@@ -451,4 +451,19 @@
         <translation>Standardfelder anzeigen</translation>
     </message>
 </context>
+<context>
+    <name>ItemViewKanban</name>
+    <message>
+        <source>Start </source>
+        <translation>Beginn </translation>
+    </message>
+    <message>
+        <source>Due </source>
+        <translation>Fällig </translation>
+    </message>
+    <message>
+        <source>Drag to rearrange</source>
+        <translation>Zum Umsortieren ziehen</translation>
+    </message>
+</context>
 </TS>

@@ -451,4 +451,19 @@
         <translation>Afficher les panneaux par défaut</translation>
     </message>
 </context>
+<context>
+    <name>ItemViewKanban</name>
+    <message>
+        <source>Start </source>
+        <translation>Début </translation>
+    </message>
+    <message>
+        <source>Due </source>
+        <translation>Échéance </translation>
+    </message>
+    <message>
+        <source>Drag to rearrange</source>
+        <translation>Glisser pour réorganiser</translation>
+    </message>
+</context>
 </TS>
