@@ -20,6 +20,8 @@ private slots:
     void popoverPaintsBalloonAndPointer();
     void segmentedPickersShowTheirButtons();
     void weeklyTileDrawsLinesLabelsAndTotals();
+    void kanbanCardDragAndDrop();
+    void kanbanEscapeCancelsDrag();
 
 private:
     static bool clickItem(PickerScene &scene, const QString &name);
@@ -183,6 +185,86 @@ void PickersScreenTest::weeklyTileDrawsLinesLabelsAndTotals()
         QVERIFY2(problem.isEmpty(), qPrintable(QLatin1String(name) + QStringLiteral(": ") + problem));
     }
     QCOMPARE(scene.item("completedTotal")->property("text").toString(), QStringLiteral("Completed: 10"));
+}
+
+static QByteArray threeCards()
+{
+    return "Column { objectName: \"lane\"; x: 20; y: 20; spacing: 8\n"
+           " ItemViewKanban { objectName: \"card0\"; itemUID: \"t0\"; itemTitle: \"Book electrician\" }\n"
+           " ItemViewKanban { objectName: \"card1\"; itemUID: \"t1\"; itemTitle: \"Choose tiles\";"
+           " itemReviewDTS: \"Mon 9:00\"; itemReviewDTSIsOverdue: 1 }\n"
+           " ItemViewKanban { objectName: \"card2\"; itemUID: \"t2\"; itemTitle: \"Order cabinets\" } }";
+}
+
+static int moveAndPress(QQuickWindow *window, const QPoint &at, const char *action)
+{
+    return kestrune::test::xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QStringLiteral("--window"),
+                                    QString::number(window->winId()), QString::number(at.x()), QString::number(at.y()),
+                                    QLatin1String(action), QStringLiteral("1")});
+}
+
+static int moveTo(QQuickWindow *window, const QPoint &at)
+{
+    return kestrune::test::xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QStringLiteral("--window"),
+                                    QString::number(window->winId()), QString::number(at.x()), QString::number(at.y())});
+}
+
+// A long press and a move on the middle card start the drag; every move
+// reports the pointer in scene coordinates; a release outside any lane
+// puts the card back.
+void PickersScreenTest::kanbanCardDragAndDrop()
+{
+    PickerScene scene;
+    QVERIFY(scene.load("import Map 1.0", threeCards(), 360, 420));
+    QQuickWindow *window = scene.window();
+    QQuickItem *card = scene.item("card1");
+    const QPoint start = card->mapToScene(QPointF(150, 30)).toPoint();
+    QCOMPARE(moveAndPress(window, start, "mousedown"), 0);
+    QTRY_VERIFY(card->property("inLongPressOperation").toBool());
+    QCOMPARE(moveTo(window, start + QPoint(10, 15)), 0);
+    QTRY_VERIFY(card->property("inDragOperation").toBool());
+    QCOMPARE(moveTo(window, start + QPoint(20, 40)), 0);
+    const QString moved = QStringLiteral("layoutKanbanSwimLaneForNode card1 drag %1 %2")
+                              .arg(start.x() + 20)
+                              .arg(start.y() + 40);
+    QTRY_VERIFY2(scene.handler().calls.contains(moved), qPrintable(scene.handler().calls.join('|')));
+    QVERIFY(scene.handler().calls.contains(QStringLiteral("hideTaskInspector")));
+    QVERIFY(scene.handler().calls.contains(QStringLiteral("dragStartForKanbanNode t1")));
+    // The marker travels in the scene root, above the lane.
+    QQuickItem *marker = card->property("dragMarker").value<QQuickItem *>();
+    QCOMPARE(marker->parentItem(), window->contentItem());
+    QVERIFY(marker->isVisible());
+    const QImage frame = kestrune::test::grabFrame(window, QStringLiteral("kanban-drag.png"));
+    QVERIFY(kestrune::test::inkShare(frame, QRect(marker->position().toPoint(), marker->size().toSize()))
+            > kestrune::test::kMinimumInk);
+    QCOMPARE(kestrune::test::xdotool({QStringLiteral("mouseup"), QStringLiteral("1")}), 0);
+    QTRY_VERIFY(scene.handler().calls.contains(QStringLiteral("dragStopForKanbanNode")));
+    // No lane took it: the card is back in its place.
+    QVERIFY(!card->property("inDragOperation").toBool());
+    QCOMPARE(marker->parentItem(), card);
+    QCOMPARE(card->opacity(), 1.0);
+}
+
+void PickersScreenTest::kanbanEscapeCancelsDrag()
+{
+    PickerScene scene;
+    QVERIFY(scene.load("import Map 1.0", threeCards(), 360, 420));
+    QQuickWindow *window = scene.window();
+    QVERIFY(kestrune::test::focusWindow(window));
+    QQuickItem *card = scene.item("card2");
+    const QPoint start = card->mapToScene(QPointF(150, 30)).toPoint();
+    QCOMPARE(moveAndPress(window, start, "mousedown"), 0);
+    QTRY_VERIFY(card->property("inLongPressOperation").toBool());
+    QCOMPARE(moveTo(window, start + QPoint(5, -30)), 0);
+    QTRY_VERIFY(card->property("inDragOperation").toBool());
+    scene.handler().calls.clear();
+    QVERIFY(kestrune::test::pressKeys(window, {QStringLiteral("Escape")}));
+    QTRY_VERIFY(!card->property("inDragOperation").toBool());
+    QVERIFY2(scene.handler().calls.contains(QStringLiteral("layoutKanbanSwimLaneForNode card2")),
+             qPrintable(scene.handler().calls.join('|')));
+    QCOMPARE(card->property("dragMarker").value<QQuickItem *>()->parentItem(), card);
+    QCOMPARE(card->opacity(), 1.0);
+    QCOMPARE(kestrune::test::xdotool({QStringLiteral("mouseup"), QStringLiteral("1")}), 0);
 }
 
 KESTRUNE_TEST(PickersScreenTest)
