@@ -27,6 +27,8 @@ private slots:
     void endEditWritesChangedTitleOnce();
     void textCommandsReachEditor();
     void dragKeysAndData();
+    void pillsLeadToProjectAndDate_data();
+    void pillsLeadToProjectAndDate();
     void badInputStaysInsideCard();
 
 private:
@@ -242,6 +244,30 @@ void KanbanCardTest::dragKeysAndData()
     QCOMPARE(map.value("quillstack/drag/source/aiprojects_uid").toString(), QStringLiteral("P"));
     QCOMPARE(map.value("quillstack/drag/source/kanban").toString(), QStringLiteral("K"));
     QCOMPARE(map.value("quillstack/drag/source/type").toString(), QStringLiteral("P"));
+}
+
+void KanbanCardTest::pillsLeadToProjectAndDate_data()
+{
+    QTest::addColumn<QByteArray>("shownList");
+    QTest::addColumn<QStringList>("calls");
+    QTest::newRow("another list") << QByteArray("INBOX")
+                                  << QStringList{"goToProject P", "goToReviewNextStepsForDate 2024-03-05 09:00:00 +0000"};
+    QTest::newRow("the project's own list") << QByteArray("P")
+                                            << QStringList{"goToReviewNextStepsForDate 2024-03-05 09:00:00 +0000"};
+}
+
+void KanbanCardTest::pillsLeadToProjectAndDate()
+{
+    QFETCH(QByteArray, shownList);
+    QFETCH(QStringList, calls);
+    PickerScene scene;
+    QVERIFY(loadCard(scene, "itemProjectName: \"Kitchen\"; itemCurrentListUID: \"" + shownList
+                                + "\"; itemReviewDTS: \"Tue 9:00\"; itemReviewSQLDTS: \"2024-03-05 09:00:00 +0000\""));
+    QTRY_VERIFY(scene.item("projectPill")->width() > 12);
+    scene.handler().calls.clear();
+    QVERIFY(scene.click(scene.item("projectPill")));
+    QVERIFY(scene.click(scene.item("reviewPill")));
+    QCOMPARE(scene.handler().calls.filter(QRegularExpression(QStringLiteral("^goTo"))), calls);
 }
 
 // An empty title, a 2,000-character title and a thumbnail that does not decode.

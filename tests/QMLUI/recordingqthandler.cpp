@@ -173,3 +173,8 @@ void RecordingQtHandler::goToReviewNextStepsForDate(const QString &sqlDate)
 {
     calls.append(QStringLiteral("goToReviewNextStepsForDate ") + sqlDate);
 }
+
+void RecordingQtHandler::goToProject(const QString &uid)
+{
+    calls.append(QStringLiteral("goToProject ") + uid);
+}

@@ -72,6 +72,7 @@ public:
     Q_INVOKABLE void unlockScrollInList();
     Q_INVOKABLE QObject *sceneRoot() const;
     Q_INVOKABLE void goToReviewNextStepsForDate(const QString &sqlDate);
+    Q_INVOKABLE void goToProject(const QString &uid);
 
 private:
     QPointer<ProjectListModel> m_projectModel;

@@ -402,6 +402,37 @@ Rectangle {
             width: parent.width - 24 * root.s
             height: 24 * root.s
             spacing: 4 * root.s
+            Rectangle {
+                id: projectPill
+                objectName: "projectPill"
+                visible: root.itemProjectName.length > 0
+                anchors.verticalCenter: parent.verticalCenter
+                width: Math.min(projectText.implicitWidth + 12 * root.s, 120 * root.s)
+                height: 18 * root.s
+                radius: 3 * root.s
+                color: projectMouse.containsMouse && projectMouse.enabled ? XATheme.colors.datePillHover
+                                                                          : XATheme.colors.datePillNormal
+                Text {
+                    id: projectText
+                    textFormat: Text.PlainText
+                    anchors.fill: parent
+                    anchors.leftMargin: 6 * root.s
+                    anchors.rightMargin: 6 * root.s
+                    verticalAlignment: Text.AlignVCenter
+                    elide: Text.ElideRight
+                    text: root.itemProjectName
+                    font: XATheme.fonts.pickerWeekNumber
+                    color: XATheme.colors.ink
+                }
+                MouseArea {
+                    id: projectMouse
+                    anchors.fill: parent
+                    hoverEnabled: true
+                    // The shown list's own project leads nowhere.
+                    enabled: root.itemProjectUID !== root.itemCurrentListUID
+                    onClicked: root.handlerCall("goToProject", [root.itemProjectUID])
+                }
+            }
             Repeater {
                 // Review, start and due date: [kind, text, stored date, overdue].
                 model: [[0, root.itemReviewDTS, root.itemReviewSQLDTS, root.itemReviewDTSIsOverdue > 0],
