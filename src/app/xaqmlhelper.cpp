@@ -99,6 +99,8 @@ void XAQMLHelper::setAppImportPath(QQmlEngine *engine) const
     // The program's own QML modules (XAControls, Map, FileBrowser, ...), each
     // a folder with a qmldir in the resources.
     engine->addImportPath(QStringLiteral("qrc:/QMLUI"));
+    // Versioned component sets ("XAComponents 2.0" lives in XAComponents.2).
+    engine->addImportPath(QStringLiteral("qrc:/QMLUI/imports"));
     const QStringList plugins = {
         base + QStringLiteral("/../PlugIns/"),
         base + QStringLiteral("/../PlugIns/quick/"),

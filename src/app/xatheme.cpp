@@ -101,6 +101,12 @@ XAThemeFonts XATheme::buildFonts() const
     fonts.splashCompany = lightFont(scaled(18));
     fonts.splashInfo = lightFont(scaled(14));
     fonts.navigationGlyph = baseFont(scaled(20));
+    fonts.pickerLabel = lightFont(scaled(13));
+    fonts.pickerSignature = lightFont(scaled(15));
+    fonts.popoverAction = lightFont(scaled(14));
+    fonts.pickerRowCurrent = lightFont(scaled(17));
+    fonts.pickerRow = lightFont(scaled(15));
+    fonts.nodeTitle = baseFont(scaled(14));
     return fonts;
 }
 

@@ -61,6 +61,56 @@ struct XAThemeColors
     Q_PROPERTY(QColor scopeSelectedOnDark MEMBER scopeSelectedOnDark)
     Q_PROPERTY(QColor scopeHover MEMBER scopeHover)
     Q_PROPERTY(QColor scopeText MEMBER scopeText)
+    Q_PROPERTY(QColor starShape MEMBER starShape)
+    Q_PROPERTY(QColor pickerSegmentSelected MEMBER pickerSegmentSelected)
+    Q_PROPERTY(QColor pickerSegmentDeselected MEMBER pickerSegmentDeselected)
+    Q_PROPERTY(QColor pickerSegmentInactive MEMBER pickerSegmentInactive)
+    Q_PROPERTY(QColor pickerSegmentLabelInactive MEMBER pickerSegmentLabelInactive)
+    Q_PROPERTY(QColor popoverStroke MEMBER popoverStroke)
+    Q_PROPERTY(QColor popoverFill MEMBER popoverFill)
+    Q_PROPERTY(QColor popoverTitle MEMBER popoverTitle)
+    Q_PROPERTY(QColor popoverAction MEMBER popoverAction)
+    Q_PROPERTY(QColor popoverDivider MEMBER popoverDivider)
+    Q_PROPERTY(QColor pickerStyleLine MEMBER pickerStyleLine)
+    Q_PROPERTY(QColor pickerStyleLineOnDark MEMBER pickerStyleLineOnDark)
+    Q_PROPERTY(QColor pickerFieldFrame MEMBER pickerFieldFrame)
+    Q_PROPERTY(QColor pickerFieldFrameOnDark MEMBER pickerFieldFrameOnDark)
+    Q_PROPERTY(QColor pickerPlaceholder MEMBER pickerPlaceholder)
+    Q_PROPERTY(QColor pickerPlaceholderOnDark MEMBER pickerPlaceholderOnDark)
+    Q_PROPERTY(QColor pickerTextSelection MEMBER pickerTextSelection)
+    Q_PROPERTY(QColor pickerMarker MEMBER pickerMarker)
+    Q_PROPERTY(QColor pickerEmptyText MEMBER pickerEmptyText)
+    Q_PROPERTY(QColor pickerIntervalButton MEMBER pickerIntervalButton)
+    Q_PROPERTY(QColor pickerSecondaryText MEMBER pickerSecondaryText)
+    Q_PROPERTY(QColor pickerSignature MEMBER pickerSignature)
+    Q_PROPERTY(QColor pickerRowLabel MEMBER pickerRowLabel)
+    Q_PROPERTY(QColor datePillNormal MEMBER datePillNormal)
+    Q_PROPERTY(QColor datePillHover MEMBER datePillHover)
+    Q_PROPERTY(QColor datePillOverdue MEMBER datePillOverdue)
+    Q_PROPERTY(QColor datePillOverdueHover MEMBER datePillOverdueHover)
+    Q_PROPERTY(QColor datePillPassedStart MEMBER datePillPassedStart)
+    Q_PROPERTY(QColor datePillPassedStartHover MEMBER datePillPassedStartHover)
+    Q_PROPERTY(QColor kanbanDragCover MEMBER kanbanDragCover)
+    Q_PROPERTY(QColor kanbanDropMarker MEMBER kanbanDropMarker)
+    Q_PROPERTY(QColor kanbanMarkerFill MEMBER kanbanMarkerFill)
+    Q_PROPERTY(QColor kanbanMarkerFrame MEMBER kanbanMarkerFrame)
+    Q_PROPERTY(QColor kanbanBottomLine MEMBER kanbanBottomLine)
+    Q_PROPERTY(QColor kanbanSubtasksBackground MEMBER kanbanSubtasksBackground)
+    Q_PROPERTY(QColor kanbanCompletedText MEMBER kanbanCompletedText)
+    Q_PROPERTY(QColor chartDue MEMBER chartDue)
+    Q_PROPERTY(QColor chartDueFill MEMBER chartDueFill)
+    Q_PROPERTY(QColor chartCompleted MEMBER chartCompleted)
+    Q_PROPERTY(QColor chartCompletedFill MEMBER chartCompletedFill)
+    Q_PROPERTY(QColor chartScaleLine MEMBER chartScaleLine)
+    Q_PROPERTY(QColor chartTotalsPanel MEMBER chartTotalsPanel)
+    Q_PROPERTY(QColor settingsInactiveText MEMBER settingsInactiveText)
+    Q_PROPERTY(QColor settingsInactiveTextOnDark MEMBER settingsInactiveTextOnDark)
+    Q_PROPERTY(QColor settingsSubtitle MEMBER settingsSubtitle)
+    Q_PROPERTY(QColor settingsSubtitleOnDark MEMBER settingsSubtitleOnDark)
+    Q_PROPERTY(QColor settingsDivider MEMBER settingsDivider)
+    Q_PROPERTY(QColor settingsDividerOnDark MEMBER settingsDividerOnDark)
+    Q_PROPERTY(QColor settingsRow MEMBER settingsRow)
+    Q_PROPERTY(QColor settingsRowOnDark MEMBER settingsRowOnDark)
     Q_PROPERTY(QColor paper MEMBER paper)
     Q_PROPERTY(QColor ink MEMBER ink)
 public:
@@ -127,6 +177,60 @@ public:
     QColor scopeSelectedOnDark;
     QColor scopeHover;
     QColor scopeText;
+    // Pickers and their popover frame: fixed by the picker design, the same in both looks
+    QColor pickerSegmentSelected;
+    // The star shape before its host colours it
+    QColor starShape;
+    QColor pickerSegmentDeselected;
+    QColor pickerSegmentInactive;
+    QColor pickerSegmentLabelInactive;
+    QColor popoverStroke;
+    QColor popoverFill;
+    QColor popoverTitle;
+    QColor popoverAction;
+    QColor popoverDivider;
+    QColor pickerStyleLine;
+    QColor pickerStyleLineOnDark;
+    QColor pickerFieldFrame;
+    QColor pickerFieldFrameOnDark;
+    QColor pickerPlaceholder;
+    QColor pickerPlaceholderOnDark;
+    QColor pickerTextSelection;
+    QColor pickerMarker;
+    QColor pickerEmptyText;
+    QColor pickerIntervalButton;
+    QColor pickerSecondaryText;
+    QColor pickerSignature;
+    QColor pickerRowLabel;
+    // Kanban cards
+    QColor datePillNormal;
+    QColor datePillHover;
+    QColor datePillOverdue;
+    QColor datePillOverdueHover;
+    QColor datePillPassedStart;
+    QColor datePillPassedStartHover;
+    QColor kanbanDragCover;
+    QColor kanbanDropMarker;
+    QColor kanbanMarkerFill;
+    QColor kanbanMarkerFrame;
+    QColor kanbanBottomLine;
+    QColor kanbanSubtasksBackground;
+    QColor kanbanCompletedText;
+    // Dashboard charts and their settings panel
+    QColor chartDue;
+    QColor chartDueFill;
+    QColor chartCompleted;
+    QColor chartCompletedFill;
+    QColor chartScaleLine;
+    QColor chartTotalsPanel;
+    QColor settingsInactiveText;
+    QColor settingsInactiveTextOnDark;
+    QColor settingsSubtitle;
+    QColor settingsSubtitleOnDark;
+    QColor settingsDivider;
+    QColor settingsDividerOnDark;
+    QColor settingsRow;
+    QColor settingsRowOnDark;
     // Fixed inks: the same in every preset
     QColor paper;
     QColor ink;

@@ -34,6 +34,12 @@ struct XAThemeFonts
     Q_PROPERTY(QFont splashCompany MEMBER splashCompany)
     Q_PROPERTY(QFont splashInfo MEMBER splashInfo)
     Q_PROPERTY(QFont navigationGlyph MEMBER navigationGlyph)
+    Q_PROPERTY(QFont pickerLabel MEMBER pickerLabel)
+    Q_PROPERTY(QFont pickerSignature MEMBER pickerSignature)
+    Q_PROPERTY(QFont popoverAction MEMBER popoverAction)
+    Q_PROPERTY(QFont pickerRowCurrent MEMBER pickerRowCurrent)
+    Q_PROPERTY(QFont pickerRow MEMBER pickerRow)
+    Q_PROPERTY(QFont nodeTitle MEMBER nodeTitle)
 public:
     bool operator==(const XAThemeFonts &other) const;
     bool operator!=(const XAThemeFonts &other) const { return !(*this == other); }
@@ -61,6 +67,12 @@ public:
     QFont splashCompany; // the maker's name on the splash screen
     QFont splashInfo; // the progress line on the splash screen
     QFont navigationGlyph; // the arrow glyphs of the date picker and the backstage
+    QFont pickerLabel; // the labels of tumbler and list pickers
+    QFont pickerSignature; // the title of a picker popover
+    QFont popoverAction; // the action label of a popover navigation bar
+    QFont pickerRowCurrent; // the current row of a vertical list picker
+    QFont pickerRow; // the other rows of a vertical list picker
+    QFont nodeTitle; // the title of a kanban card
 };
 
 Q_DECLARE_METATYPE(XAThemeFonts)

@@ -142,6 +142,8 @@ int expectedEdge(const QString &path)
         return 19 * scale;
     if (name.contains(QLatin1String("-file-type-")))
         return 24 * scale; // attachment browser rows
+    if (name == QLatin1String("project") || name == QLatin1String("projectWhite"))
+        return 24 * scale; // section headings of the dashboard settings
     return 0;
 }
 

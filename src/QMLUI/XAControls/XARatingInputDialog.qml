@@ -1,6 +1,7 @@
 import QtQuick 2.12
 import QtQuick.Controls 2.12
 import com.tallyforge.XATheme 1.0
+import XAComponents 2.0
 
 // The rating dialog: five stars, a review text and an e-mail address for a reply.
 Dialog {
@@ -104,9 +105,9 @@ Dialog {
                     width: 36 * XATheme.scale
                     height: width
                     XAStar {
+                        objectName: "star"
                         anchors.centerIn: parent
-                        width: 18 * XATheme.scale
-                        height: width
+                        height: 9 * XATheme.scale
                         color: {
                             if (root.hoveredStar >= 0)
                                 return index <= root.hoveredStar ? root.starHoverColor : root.starColor

@@ -3,6 +3,8 @@
 #include "app/localehelper.h"
 #include "app/xatheme.h"
 #include "app/xapopoveritem.h"
+#include "app/xapickerlogic.h"
+#include "app/xachartlogic.h"
 #include "model/tasks/dataobject.h"
 #include "ui/panels/calendarbarlist.h"
 #include "ui/panels/calendarbarobject.h"
@@ -55,6 +57,10 @@ void registerKestruneQmlTypes(XATheme *instance)
     qRegisterMetaType<XAThemeColors>();
     qRegisterMetaType<XAThemeFonts>();
     qmlRegisterSingletonType<XATheme>("com.tallyforge.XATheme", 1, 0, "XATheme", provideTheme);
+    qmlRegisterSingletonType<XAPickerLogic>("com.tallyforge.XAPickerLogic", 1, 0, "XAPickerLogic",
+                                            [](QQmlEngine *, QJSEngine *) -> QObject * { return new XAPickerLogic(); });
+    qmlRegisterSingletonType<XAChartLogic>("com.tallyforge.XAChartLogic", 1, 0, "XAChartLogic",
+                                           [](QQmlEngine *, QJSEngine *) -> QObject * { return new XAChartLogic(); });
     registerType<XATextEditorHandler>("XATextEditorHandler");
     registerType<LocaleHelper>("LocaleHelper");
     registerType<XAGraphicsLineItem>("XAGraphicsLineItem");

@@ -1,0 +1,250 @@
+import QtQuick 2.12
+import com.tallyforge.XATheme 1.0
+import Map 1.0
+import Map.Widgets 1.0
+
+// A month calendar with a reminder-time grid, for a task's review date. Its
+// logic lives in the calendar script (XACalJS); the cells are PickerDateButtons.
+Item {
+    id: root
+
+    readonly property real s: XATheme.scale
+    property string hidpi: XATheme.imageHidpiTag(s)
+    property string sqlDTS: ""
+    property int pickerType_: 0
+    property int targetType: 0
+    property int theYear: 2010
+    property int theMonth: 7
+    property int theDay: 3
+    property string theTime: "00:00:00"
+    property int displayYear: 2010
+    property int displayMonth: 7
+    property string currentMonth: "initM"
+    property string currentYear: "initY"
+    property bool darkBackgroundUIStyle: false
+    property string footerText: ""
+    property font labelFont: XATheme.fonts.pickerLabel
+    property color labelColor: XATheme.colors.pickerSecondaryText
+    property font signatureFont: XATheme.fonts.pickerSignature
+    property color weekdayLabelColor: XATheme.colors.pickerSecondaryText
+    property var headerCells: []
+    property var dayCells: []
+    property var amCells: []
+    property var pmCells: []
+    property var minuteCells: []
+    readonly property real cellHeight: Math.floor(calendarBox.height / 7 - 2 * s * 6 / 7) + 1 * s
+
+    function initFromSQLDTS() {
+        console.debug("PickerReviewDateInline initFromSQLDTS: " + root.sqlDTS)
+        XACalJS.setDatePickerFromString(root, root.sqlDTS)
+        XACalJS.updateFooter(root)
+    }
+    function dateDeselected() {
+        XACalJS.dateDeselected(root)
+    }
+    function doOp(opcode, operation) {
+        XACalJS.doOp(root, opcode, operation)
+    }
+    function pickerbarCalendarSelectionChanged(dts) {
+        if (typeof QtHandler !== "undefined" && QtHandler
+                && typeof QtHandler.pickerbarCalendarSelectionChanged === "function")
+            QtHandler.pickerbarCalendarSelectionChanged(dts)
+    }
+    function collect(repeater) {
+        const cells = []
+        for (let i = 0; i < repeater.count; ++i)
+            cells.push(repeater.itemAt(i))
+        return cells
+    }
+    function stepMonth(delta) {
+        let month = root.displayMonth + delta
+        let year = root.displayYear
+        if (month < 1) {
+            month = 12
+            --year
+        } else if (month > 12) {
+            month = 1
+            ++year
+        }
+        root.displayMonth = month
+        root.displayYear = year
+        XACalJS.loadMonth(root, month, year)
+    }
+
+    width: 196 * s
+    height: calendarBox.height + (pickerType_ === 0 ? timePart.height : 0)
+
+    Component.onCompleted: {
+        root.headerCells = collect(headerRepeater)
+        root.dayCells = collect(dayRepeater)
+        root.amCells = collect(amRepeater)
+        root.pmCells = collect(pmRepeater)
+        root.minuteCells = collect(minuteRepeater)
+        console.debug("PickerReviewDateInline Component.onCompleted")
+        XACalJS.buildClock(root)
+        XACalJS.loadNow(root)
+        XACalJS.updateFooter(root)
+    }
+
+    Item {
+        id: calendarBox
+        width: 196 * root.s
+        height: 24 * root.s + 7 * 22 * root.s
+
+        Item {
+            id: navigation
+            width: parent.width
+            height: 24 * root.s
+
+            Image {
+                objectName: "calendarBack"
+                x: 0
+                y: 4 * root.s
+                width: 12 * root.s
+                height: 12 * root.s
+                source: "qrc:/Elements/png/CalendarBackButton12px" + root.hidpi + ".png"
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: root.stepMonth(-1)
+                }
+            }
+            Image {
+                objectName: "calendarToday"
+                x: 14 * root.s
+                y: 4 * root.s
+                width: 12 * root.s
+                height: 12 * root.s
+                source: "qrc:/Elements/png/CalendarTodayButton12px" + root.hidpi + ".png"
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: XACalJS.loadNow(root)
+                }
+            }
+            Image {
+                objectName: "calendarNext"
+                x: 28 * root.s
+                y: 4 * root.s
+                width: 12 * root.s
+                height: 12 * root.s
+                source: "qrc:/Elements/png/CalendarNextButton12px" + root.hidpi + ".png"
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: root.stepMonth(1)
+                }
+            }
+            Text {
+                objectName: "monthLabel"
+                textFormat: Text.PlainText
+                anchors.right: parent.right
+                y: 4 * root.s
+                text: root.currentMonth + " " + root.currentYear
+                font: root.labelFont
+                color: root.labelColor
+            }
+        }
+        Grid {
+            y: navigation.height
+            columns: 7
+            spacing: 0
+
+            Repeater {
+                id: headerRepeater
+                model: 7
+                PickerDateButton {
+                    width: calendarBox.width / 7
+                    height: root.cellHeight
+                    header: true
+                    buttonMode: false
+                    enabled: false
+                    labelColor: root.weekdayLabelColor
+                    labelFont: root.labelFont
+                }
+            }
+            Repeater {
+                id: dayRepeater
+                model: 42
+                PickerDateButton {
+                    required property int index
+                    objectName: "day" + index
+                    width: calendarBox.width / 7
+                    height: root.cellHeight
+                    calendar: root
+                    labelFont: root.labelFont
+                }
+            }
+        }
+    }
+    Column {
+        id: timePart
+        visible: root.pickerType_ === 0
+        y: calendarBox.height
+        width: calendarBox.width
+
+        Text {
+            textFormat: Text.PlainText
+            width: parent.width
+            height: 20 * root.s
+            horizontalAlignment: Text.AlignRight
+            text: qsTr("Reminder Time")
+            font: root.labelFont
+            color: root.labelColor
+        }
+        Text {
+            textFormat: Text.PlainText
+            text: qsTr("AM")
+            font: root.labelFont
+            color: root.labelColor
+        }
+        Grid {
+            columns: 6
+            Repeater {
+                id: amRepeater
+                model: 12
+                PickerDateButton {
+                    width: calendarBox.width / 6
+                    height: root.cellHeight - 1 * root.s
+                    calendar: root
+                    labelFont: root.labelFont
+                }
+            }
+        }
+        Text {
+            textFormat: Text.PlainText
+            text: qsTr("PM")
+            font: root.labelFont
+            color: root.labelColor
+        }
+        Grid {
+            columns: 6
+            Repeater {
+                id: pmRepeater
+                model: 12
+                PickerDateButton {
+                    width: calendarBox.width / 6
+                    height: root.cellHeight - 1 * root.s
+                    calendar: root
+                    labelFont: root.labelFont
+                }
+            }
+        }
+        Text {
+            textFormat: Text.PlainText
+            text: qsTr("Min")
+            font: root.labelFont
+            color: root.labelColor
+        }
+        Grid {
+            columns: 6
+            Repeater {
+                id: minuteRepeater
+                model: 12
+                PickerDateButton {
+                    width: calendarBox.width / 6
+                    height: root.cellHeight - 1 * root.s
+                    calendar: root
+                    labelFont: root.labelFont
+                }
+            }
+        }
+    }
+}
