@@ -69,6 +69,7 @@ XAThemeColors XAThemeColors::light()
     colors.scopeText = c("#404040");
     colors.paper = c("#ffffff");
     colors.ink = c("#000000");
+    colors.connectorLine = c("#444444");
     return colors;
 }
 
@@ -127,6 +128,7 @@ XAThemeColors XAThemeColors::dark()
     colors.scopeText = c("#d0d2d6");
     colors.paper = c("#ffffff");
     colors.ink = c("#000000");
+    colors.connectorLine = c("#444444");
     return colors;
 }
 
