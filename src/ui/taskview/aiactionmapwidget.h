@@ -312,6 +312,51 @@ public:
                                     XAGraphicsLineItem::XA_LineStyles lineStyle);
     QList<QQuickItem *> connections() const;
 
+    // ---- Node factory and node values (_nodes.cpp) -------------------------
+public:
+    // One node for a row of a task model (the root index of a model for a
+    // list's root node), created synchronously in a context of its own and
+    // placed at x, y in the map container; null when none could be made.
+    QQuickItem *createMapNode(const QModelIndex &index, const QString &itemuid,
+                              const QString &projectuid, const QString &nodetype,
+                              const QString &title, int x, int y);
+    void loadValuesInNode(QQuickItem *node, const QString &nodetype, const QModelIndex &index,
+                          bool reload);
+    void loadThumbnailForTaskUIDInNode(QQuickItem *node, const QString &uid);
+    // The scene's nodes in creation order, the root node first.
+    QList<QQuickItem *> nodes() const;
+
+    // ---- Tree walk and placement (_treewalk.cpp) ---------------------------
+public:
+    // The placement state a build seeds and the walk advances.
+    struct LayoutState
+    {
+        int cursorX = 0;
+        int cursorY = 0;
+        int firstRowY = 0;
+        int maxX = 0;
+        int maxY = 0;
+        int panelMaxItemHeight = 0;
+    };
+    LayoutState layoutState() const;
+    void setLayoutState(const LayoutState &state);
+    QStringList collapsedKeys() const;
+    void setCollapsedKeys(const QStringList &keys);
+    // Creates and places the nodes of the rows below parentIndex, depth
+    // first, under parentNode, by the current view style.
+    void parseTree(const QModelIndex &parentIndex, QQuickItem *parentNode, int level,
+                   const QPoint &dockingPoint, const QString &panelUID, int loadflag);
+
+    // ---- Map size and node widths (_mapsize.cpp) ---------------------------
+public slots:
+    void setMapSizeByMax(int maxX, int maxY, bool forceXAdjust, bool forceYAdjust);
+    void setMapSizeByMax(int maxX, int maxY, bool forceXAdjust);
+    void setMapSizeByMax(int maxX, int maxY);
+    void adjustNodemapToWidth(int width = -1);
+    void adjustNodeToWidth(QQuickItem *nod, int width = -1);
+    void adjustNodemapByImplicitHeight();
+    void hideAccessoryButtons();
+
     // ---- Selection, editing and task state (_selection.cpp) ---------------
 public:
     QString currentUID() const;
@@ -384,6 +429,10 @@ public:
     QList<QObject *> focusActionPickerList() const;
     QList<QObject *> projectsActionPickerList() const;
     QList<QObject *> contextsActionPickerList() const;
+    // Rebuilds a node's context pills; the number of pills made.
+    Q_INVOKABLE int reloadContextsForNode(QQuickItem *node, const QString &uid,
+                                          const QString &pillRowName, const QString &filter,
+                                          bool displayForItemUID, bool pillActionEdit);
 
     // What the ribbon's scope bar and search filters hold; the QML writes
     // them once the ribbon exists.
@@ -457,6 +506,8 @@ public:
     int getStartDurationForDurationPickerSelection() const;
     int getEndDurationForDurationPickerSelection() const;
     QQuickItem *currentPanel() const;
+    void adjustDashboardPanelSize(int lineHeight);
+    void adjustMatrixPanelSize(int width, int height);
 
 public slots:
     void selectLibraryTab(int tab);

@@ -92,3 +92,16 @@ QQuickItem *AIActionMapWidget::currentPanel() const
     }
     return nullptr;
 }
+
+void AIActionMapWidget::adjustDashboardPanelSize(int lineHeight)
+{
+    Q_UNUSED(lineHeight)
+    standIn("adjustDashboardPanelSize");
+}
+
+void AIActionMapWidget::adjustMatrixPanelSize(int width, int height)
+{
+    Q_UNUSED(width)
+    Q_UNUSED(height)
+    standIn("adjustMatrixPanelSize");
+}

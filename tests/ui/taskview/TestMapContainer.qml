@@ -14,7 +14,9 @@ Window {
     Item {
         id: layout
         objectName: "mapLayoutItem"
-        anchors.fill: parent
+        // Sized, not anchored: the tests size the map before the window shows.
+        width: 800
+        height: 600
 
         property bool ribbonBarVisible: true
         property bool inspectorDarkUIStyle: false
@@ -22,6 +24,7 @@ Window {
         property bool sideBarRightVisible: false
         property int initSideBarRightCalls: 0
         property int hideAllPickerCalls: 0
+        property int actionBarHeight: 0
 
         function initSideBarRight(visible) {
             layout.sideBarRightVisible = visible
@@ -94,10 +97,15 @@ Window {
         Flickable {
             id: scrollView
             objectName: "mapScrollView"
-            anchors.fill: parent
+            width: layout.width
+            height: layout.height
             contentWidth: container.width
             contentHeight: container.height
             property int unlockFlickableCalls: 0
+            property int viewportWidth: width
+            property int viewportHeight: height
+            property int viewportBottomInset: 0
+            property bool __readjustingSize: false
             signal scrollViewMoved()
             function unlockFlickable() {
                 unlockFlickableCalls += 1
