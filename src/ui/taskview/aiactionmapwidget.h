@@ -320,9 +320,15 @@ public:
     QQuickItem *createMapNode(const QModelIndex &index, const QString &itemuid,
                               const QString &projectuid, const QString &nodetype,
                               const QString &title, int x, int y);
+    // Copies a row's values into a node, or with loadInspector into the
+    // task inspector.
     void loadValuesInNode(QQuickItem *node, const QString &nodetype, const QModelIndex &index,
-                          bool reload);
+                          bool loadInspector);
     void loadThumbnailForTaskUIDInNode(QQuickItem *node, const QString &uid);
+    // What a node keeps of its row: a persistent index, which outlives
+    // reloads of the model's rows; for the root (row -1) the root index,
+    // which points at no row and carries the model.
+    static QVariant nodeIndex(const QModelIndex &index);
     // The scene's nodes in creation order, the root node first.
     QList<QQuickItem *> nodes() const;
 
@@ -666,6 +672,9 @@ signals:
     void scrollDragViewUpdated();
 
 private:
+    // The values of a header row and of a task row for a node.
+    void loadHeaderValues(QQuickItem *node, const QModelIndex &index);
+    void loadTaskValues(QQuickItem *node, const QModelIndex &index, bool loadInspector);
     // Notes a call of a member that has no body yet; logs its first call.
     void standIn(const char *member) const;
     void replaceBars();

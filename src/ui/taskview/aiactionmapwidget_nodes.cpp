@@ -83,7 +83,7 @@ QQuickItem *AIActionMapWidget::createMapNode(const QModelIndex &index, const QSt
     node->setObjectName(itemuid);
     node->setProperty("itemUID", itemuid);
     // A persistent index: the node outlives reloads of its model's rows.
-    node->setProperty("itemModelIndex", QVariant::fromValue(QPersistentModelIndex(index)));
+    node->setProperty("itemModelIndex", nodeIndex(index));
     node->setProperty("isFlatModel", model ? model->isFlatModel() : true);
     if (QQuickItem *container = sceneItem("mapContainer")) {
         node->setParent(container);
@@ -128,21 +128,11 @@ QQuickItem *AIActionMapWidget::createMapNode(const QModelIndex &index, const QSt
     return node;
 }
 
-void AIActionMapWidget::loadValuesInNode(QQuickItem *node, const QString &nodetype,
-                                         const QModelIndex &index, bool reload)
+QVariant AIActionMapWidget::nodeIndex(const QModelIndex &index)
 {
-    Q_UNUSED(node)
-    Q_UNUSED(nodetype)
-    Q_UNUSED(index)
-    Q_UNUSED(reload)
-    standIn("loadValuesInNode");
-}
-
-void AIActionMapWidget::loadThumbnailForTaskUIDInNode(QQuickItem *node, const QString &uid)
-{
-    Q_UNUSED(node)
-    Q_UNUSED(uid)
-    standIn("loadThumbnailForTaskUIDInNode");
+    if (index.isValid())
+        return QVariant::fromValue(QPersistentModelIndex(index));
+    return QVariant::fromValue(index);
 }
 
 QList<QQuickItem *> AIActionMapWidget::nodes() const
