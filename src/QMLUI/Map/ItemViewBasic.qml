@@ -31,6 +31,8 @@ Item {
     property bool isPartOfDashboard: false
     property string panelUID
     property int loadflag: 0
+    property bool editEnabled: true
+    property bool dragEnabled: true
 
     function updateNodeLayout() {
     }
@@ -46,6 +48,12 @@ Item {
     function startEdit() {
     }
     function endEdit(success) {
+    }
+    function disableEditMode() {
+        root.editEnabled = false
+    }
+    function disableDragMode() {
+        root.dragEnabled = false
     }
     function remove() {
         root.destroy()

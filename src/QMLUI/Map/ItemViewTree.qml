@@ -31,6 +31,9 @@ Item {
     property bool isPartOfDashboard: false
     property string panelUID
     property int loadflag: 0
+    property bool editEnabled: true
+    property bool dragEnabled: true
+    property bool dropEnabled: true
 
     function updateNodeLayout() {
     }
@@ -46,6 +49,18 @@ Item {
     function startEdit() {
     }
     function endEdit(success) {
+    }
+    function enableEditMode() {
+        root.editEnabled = true
+    }
+    function disableEditMode() {
+        root.editEnabled = false
+    }
+    function disableDragMode() {
+        root.dragEnabled = false
+    }
+    function disableDropMode() {
+        root.dropEnabled = false
     }
     function hideAccessoryButtons() {
         root.accessoryButtonVisible = false

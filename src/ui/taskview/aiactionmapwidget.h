@@ -672,6 +672,8 @@ signals:
     void scrollDragViewUpdated();
 
 private:
+    // A shared project the user joined as a read-only member.
+    static bool isReadOnlySharedProject(const ActionModel *model, const QString &projectUID);
     // The values of a header row and of a task row for a node.
     void loadHeaderValues(QQuickItem *node, const QModelIndex &index);
     void loadTaskValues(QQuickItem *node, const QModelIndex &index, bool loadInspector);

@@ -121,6 +121,7 @@ QQuickItem *AIActionMapWidget::createMapNode(const QModelIndex &index, const QSt
         call("disableDropMode");
     }
 
+    node->setProperty("itemIsReadOnly", isReadOnlySharedProject(m_model, projectuid));
     node->setX(x);
     node->setY(y);
     _itemHeight = int(node->height());

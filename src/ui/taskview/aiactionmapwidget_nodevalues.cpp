@@ -54,14 +54,6 @@ int overdue(const QString &stored)
     return localDate(stored).isValid() ? (XAHelper::isSQLDateOverdue(stored, QString()) & 1) : 0;
 }
 
-// A shared project the user joined as a read-only member.
-bool readOnlySharedProject(const ActionModel *model, const QString &projectUID)
-{
-    if (!model || projectUID.startsWith(QLatin1String("INTERNAL")) || projectUID.startsWith(QLatin1String("GLOBAL")))
-        return false;
-    return model->getProjectMemberTypeForSharedProjectUID(projectUID) == 0;
-}
-
 } // namespace
 
 void AIActionMapWidget::loadValuesInNode(QQuickItem *node, const QString &nodetype, const QModelIndex &index,
@@ -158,7 +150,7 @@ void AIActionMapWidget::loadTaskValues(QQuickItem *node, const QModelIndex &inde
 
     const ActionModel *readOnlyModel =
         _mapStyle == DashboardStyle || _mapStyle == EisenhowerStyle ? modelForCurrentPanel() : m_model.data();
-    node->setProperty("itemIsReadOnly", readOnlySharedProject(readOnlyModel, projectUID));
+    node->setProperty("itemIsReadOnly", isReadOnlySharedProject(readOnlyModel, projectUID));
     node->setProperty("itemUID", uid);
     node->setProperty("itemCurrentListUID", m_currentProjectUID);
     node->setProperty("itemTitle", text(index, ActionModel::NameColumn));
@@ -283,4 +275,11 @@ void AIActionMapWidget::loadThumbnailForTaskUIDInNode(QQuickItem *node, const QS
     thumbnail.save(&buffer, "PNG");
     node->setProperty("thumbnailImageSource",
                       QString(QLatin1String("data:image/png;base64,") + QString::fromLatin1(png.toBase64())));
+}
+
+bool AIActionMapWidget::isReadOnlySharedProject(const ActionModel *model, const QString &projectUID)
+{
+    if (!model || projectUID.startsWith(QLatin1String("INTERNAL")) || projectUID.startsWith(QLatin1String("GLOBAL")))
+        return false;
+    return model->getProjectMemberTypeForSharedProjectUID(projectUID) == 0;
 }

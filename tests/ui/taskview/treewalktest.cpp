@@ -41,6 +41,8 @@ private slots:
     void panelsAndLanesShowOneColumn();
     void deepChainKeepsDepthFirstOrder();
     void factoryHandsOverTheNodeSize();
+    void editingLocks_data();
+    void editingLocks();
     void mapSizeByStyle_data();
     void mapSizeByStyle();
     void listNodesEndAtOneEdge();
@@ -79,6 +81,12 @@ void TreeWalkTest::initTestCase()
                 .parent(QStringLiteral("T1")).insert());
     QVERIFY(TaskBuilder(db, QStringLiteral("T1b")).name(QStringLiteral("Buy laser meter")).project(p)
                 .parent(QStringLiteral("T1a")).insert());
+    // A shared project the user joined as a read-only member.
+    QVERIFY(ProjectBuilder(db, QStringLiteral("S"))
+                .name(QStringLiteral("Team board"))
+                .shareTag(QStringLiteral("TEAM"))
+                .with(QStringLiteral("publish_flag"), QStringLiteral("0"))
+                .insert());
     QVERIFY(TaskBuilder(db, QStringLiteral("T4")).name(QStringLiteral("Remove old sink")).project(p)
                 .completed(QStringLiteral("2024-03-12 09:00:00 +0000")).insert());
 }
@@ -339,6 +347,50 @@ void TreeWalkTest::factoryHandsOverTheNodeSize()
     QVERIFY(context);
     QCOMPARE(context->contextProperty(QStringLiteral("QtHandler")).value<QObject *>(), m_view.get());
     QCOMPARE(context->parent(), last);
+}
+
+void TreeWalkTest::editingLocks_data()
+{
+    QTest::addColumn<bool>("readOnly");
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QString>("nodetype");
+    QTest::addColumn<QString>("project");
+    QTest::addColumn<QList<bool>>("enabled"); // edit, drag, drop
+    QTest::addColumn<bool>("itemReadOnly");
+
+    using B = QList<bool>;
+    QTest::newRow("read-only view, task") << true << "P" << "" << "P" << B{false, false, false} << false;
+    QTest::newRow("read-only view, project header") << true << "P" << "I" << "P" << B{false, false, false} << false;
+    QTest::newRow("inbox header") << false << "GLOBAL INBOX" << "I" << "GLOBAL INBOX" << B{false, true, true} << false;
+    QTest::newRow("review list header") << false << "INTERNAL REVIEW TODAY" << "I" << "INTERNAL REVIEW TODAY"
+                                        << B{false, true, true} << false;
+    QTest::newRow("project header") << false << "P" << "I" << "P" << B{true, true, true} << false;
+    QTest::newRow("task in the completed list") << false << "GLOBAL COMPLETED" << "" << "P" << B{true, true, false}
+                                                << false;
+    QTest::newRow("task in the trash") << false << "GLOBAL DELETED" << "" << "P" << B{true, true, false} << false;
+    QTest::newRow("task in the inbox") << false << "GLOBAL INBOX" << "" << "GLOBAL INBOX" << B{true, true, true}
+                                       << false;
+    QTest::newRow("task of a read-only shared project") << false << "S" << "" << "S" << B{true, true, true} << true;
+}
+
+void TreeWalkTest::editingLocks()
+{
+    QFETCH(bool, readOnly);
+    QFETCH(QString, list);
+    QFETCH(QString, nodetype);
+    QFETCH(QString, project);
+    QFETCH(QList<bool>, enabled);
+    QFETCH(bool, itemReadOnly);
+    build(AIActionMapWidget::TaskListStyle);
+    m_view->setReadOnlyMode(readOnly);
+    m_view->setCurrentProjectUID(list, 0);
+    QQuickItem *node = m_view->createMapNode(m_model->index(0, 0), QStringLiteral("T3"), project, nodetype,
+                                             QStringLiteral("Book electrician"), 0, 0);
+    QVERIFY(node);
+    QCOMPARE((QList<bool>{node->property("editEnabled").toBool(), node->property("dragEnabled").toBool(),
+                          node->property("dropEnabled").toBool()}),
+             enabled);
+    QCOMPARE(node->property("itemIsReadOnly").toBool(), itemReadOnly);
 }
 
 void TreeWalkTest::mapSizeByStyle_data()
