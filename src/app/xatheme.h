@@ -26,6 +26,10 @@ class XATheme : public QObject
     Q_PROPERTY(qreal scale READ scale NOTIFY scaleChanged)
     Q_PROPERTY(bool darkLook READ darkLook NOTIFY colorsChanged)
     Q_PROPERTY(QString calendarLocaleName READ calendarLocaleName NOTIFY languageChanged)
+    // The platform name the QML tables choose their values by: the program
+    // runs as the desktop build the tables were laid out for, never as
+    // Qt.platform.os ("linux"), which would take every table's last branch.
+    Q_PROPERTY(QString platform READ platform CONSTANT)
 public:
     explicit XATheme(QObject *parent = nullptr);
 
@@ -36,6 +40,7 @@ public:
     // The locale of date pickers: the interface language's ("de_DE",
     // "fr_FR"), English ("en_US") while the interface is English.
     QString calendarLocaleName() const;
+    QString platform() const;
 
     // The window style value of the dark preset.
     static constexpr int kDarkWindowStyle = 5;

@@ -3,6 +3,8 @@
 #include "model/tasks/actionmodel.h"
 #include "model/tasks/taskviewparameters.h"
 #include "support/projectbuilder.h"
+#include "app/xatheme.h"
+#include "support/screen/qmlscene.h"
 #include "support/taskbuilder.h"
 #include "support/testdatabase.h"
 #include "support/testregistry.h"
@@ -224,6 +226,8 @@ void ViewCoreTest::insetsComeFromTheScene()
 void ViewCoreTest::constantsForTheQml()
 {
     QCOMPARE(m_view->platform(), QStringLiteral("osx"));
+    // The QML asks the theme, which answers the same.
+    QCOMPARE(kestrune::test::theme()->property("platform").toString(), QStringLiteral("osx"));
     QCOMPARE(m_view->getFullAppName(), QStringLiteral("Kestrune:Me 4"));
     QCOMPARE(m_view->getAppSignatureColorCode(), QStringLiteral("#3e84d4"));
     QCOMPARE(m_view->getFullVersionString(), QStringLiteral("KestruneMe 4.9.71.0"));
