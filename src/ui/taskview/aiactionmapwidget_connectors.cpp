@@ -1,10 +1,14 @@
 #include "ui/taskview/aiactionmapwidget.h"
 
+#include "app/qmlnames.h"
+
 #include "ui/taskview/logging.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
+
+namespace names = QmlNames::TaskView;
 
 QQuickItem *AIActionMapWidget::createMapConnection(const QLine &connection,
                                                    XAGraphicsLineItem::XA_LineStyles lineStyle)
@@ -23,7 +27,7 @@ QQuickItem *AIActionMapWidget::createMapConnection(const QLine &connection,
 
     // The QML may free it (its remove()); its parent keeps the collector off.
     QQmlEngine::setObjectOwnership(connector, QQmlEngine::JavaScriptOwnership);
-    if (QQuickItem *container = sceneItem("mapContainer")) {
+    if (QQuickItem *container = sceneItem(names::container)) {
         connector->setParent(container);
         connector->setParentItem(container);
     } else {

@@ -1,5 +1,7 @@
 #include "ui/taskview/aiactionmapwidget.h"
 
+#include "app/qmlnames.h"
+
 #include "app/xaglobals.h"
 #include "app/xaglobalshandler.h"
 #include "app/xaqmlhelper.h"
@@ -20,6 +22,8 @@
 #include <QQuickWindow>
 #include <QSettings>
 #include <QToolTip>
+
+namespace names = QmlNames::TaskView;
 
 Q_LOGGING_CATEGORY(lcTaskView, "kestrune.ui.taskview")
 
@@ -568,8 +572,8 @@ void AIActionMapWidget::endEdit(bool success)
     if (!node)
         return;
     QMetaObject::invokeMethod(node, "endEdit", Q_ARG(QVariant, success));
-    if (QQuickItem *inspector = sceneItem("mapExtInspector"))
-        QMetaObject::invokeMethod(inspector, "deactivateEdit");
+    if (QQuickItem *inspector = sceneItem(names::inspector))
+        QMetaObject::invokeMethod(inspector, names::deactivateEdit);
 }
 
 void AIActionMapWidget::saveCachedUpdate()
@@ -674,7 +678,7 @@ QQuickItem *AIActionMapWidget::sceneItem(const char *objectName) const
 
 int AIActionMapWidget::topMapInset() const
 {
-    QQuickItem *ribbon = sceneItem("mapExtRibbonBar");
+    QQuickItem *ribbon = sceneItem(names::ribbonBar);
     if (ribbon && ribbon->property("visible").toBool())
         return ribbon->property("height").toInt();
     return 0;
@@ -682,13 +686,13 @@ int AIActionMapWidget::topMapInset() const
 
 int AIActionMapWidget::leftMapInset() const
 {
-    QQuickItem *background = sceneItem("mapBackground");
+    QQuickItem *background = sceneItem(names::background);
     return background ? background->property("x").toInt() : 0;
 }
 
 int AIActionMapWidget::mapWidth() const
 {
-    QQuickItem *background = sceneItem("mapBackground");
+    QQuickItem *background = sceneItem(names::background);
     return background ? background->property("width").toInt() : 0;
 }
 
@@ -788,7 +792,7 @@ void AIActionMapWidget::initSceneView(QQmlApplicationEngine *engine, QObject *ro
     _sceneEngine = engine;
     _applicationRoot = root;
     _runsOnTinyScreen = runsOnTinyScreen();
-    _sceneRoot = root ? root->findChild<QQuickItem *>(QStringLiteral("mapLayoutItem")) : nullptr;
+    _sceneRoot = root ? root->findChild<QQuickItem *>(QLatin1String(names::layoutItem)) : nullptr;
     // The metrics so far were computed for a tiny screen; now the real
     // screen is known, and the current style's scale applies to it.
     setMapStyle(_mapStyle, false);

@@ -1,33 +1,37 @@
 #include "ui/taskview/aiactionmapwidget.h"
 
+#include "app/qmlnames.h"
+
 #include <QQuickItem>
 
 #include <algorithm>
 #include <cmath>
 
+namespace names = QmlNames::TaskView;
+
 void AIActionMapWidget::setMapSizeByMax(int maxX, int maxY, bool forceXAdjust, bool forceYAdjust)
 {
     if (_startupPrepIsRunning)
         return;
-    QQuickItem *container = sceneItem("mapContainer");
-    QQuickItem *scrollView = sceneItem("mapScrollView");
+    QQuickItem *container = sceneItem(names::container);
+    QQuickItem *scrollView = sceneItem(names::scrollView);
     if (!container || !scrollView)
         return;
     const double u = _uiScale;
-    const int vw = scrollView->property("viewportWidth").toInt();
-    const int vh = scrollView->property("viewportHeight").toInt();
+    const int vw = scrollView->property(names::viewportWidth).toInt();
+    const int vh = scrollView->property(names::viewportHeight).toInt();
 
     switch (_mapStyle) {
     case TaskListStyle: {
         if (maxY < 0)
             return;
         // The scroll view does not answer its own size changes meanwhile.
-        scrollView->setProperty("__readjustingSize", true);
+        scrollView->setProperty(names::readjustingSize, true);
         if (forceYAdjust)
             container->setHeight(maxY);
         if (forceXAdjust)
             container->setWidth(maxX);
-        const int target = vh >= maxY ? vh - (_sceneRoot ? _sceneRoot->property("actionBarHeight").toInt() : 0)
+        const int target = vh >= maxY ? vh - (_sceneRoot ? _sceneRoot->property(names::actionBarHeight).toInt() : 0)
                                       : maxY;
         if (target != vh)
             container->setHeight(target);
@@ -37,21 +41,21 @@ void AIActionMapWidget::setMapSizeByMax(int maxX, int maxY, bool forceXAdjust, b
             _maxX = listWidth;
             adjustNodemapToWidth(listWidth);
         }
-        scrollView->setProperty("__readjustingSize", false);
+        scrollView->setProperty(names::readjustingSize, false);
         break;
     }
     case DashboardStyle:
-        scrollView->setProperty("__readjustingSize", true);
+        scrollView->setProperty(names::readjustingSize, true);
         if (forceYAdjust)
             container->setHeight(maxY);
         adjustDashboardPanelSize(_panelMaxItemHeight);
         container->setWidth(maxX);
         container->setHeight(maxY);
-        scrollView->setProperty("__readjustingSize", false);
+        scrollView->setProperty(names::readjustingSize, false);
         break;
     case KanbanStyle: {
         const int margin = int(std::trunc(32 * u));
-        const int bottomMargin = margin + scrollView->property("viewportBottomInset").toInt();
+        const int bottomMargin = margin + scrollView->property(names::viewportBottomInset).toInt();
         const int width = vw > maxX ? vw - margin : maxX;
         const int height = vh + bottomMargin > maxY ? vh - bottomMargin : maxY;
         const int scrollHeight = int(scrollView->height());
@@ -115,7 +119,7 @@ void fitNodeToWidth(QQuickItem *node, int listWidth, qreal containerWidth)
 void AIActionMapWidget::adjustNodemapToWidth(int width)
 {
     const int listWidth = width == -1 ? _maxX : width;
-    QQuickItem *scrollView = sceneItem("mapScrollView");
+    QQuickItem *scrollView = sceneItem(names::scrollView);
     const qreal containerWidth = scrollView ? scrollView->width() : _maxX + 22;
     if (_calendarPreview)
         _calendarPreview->setWidth(containerWidth);
@@ -129,7 +133,7 @@ void AIActionMapWidget::adjustNodeToWidth(QQuickItem *nod, int width)
     // Map and board nodes keep their own width.
     if (!nod || _mapStyle == MindMapStyle || _mapStyle == WorkBreakdownStyle || _mapStyle == KanbanStyle)
         return;
-    QQuickItem *scrollView = sceneItem("mapScrollView");
+    QQuickItem *scrollView = sceneItem(names::scrollView);
     fitNodeToWidth(nod, width == -1 ? _maxX : width, scrollView ? scrollView->width() : _maxX + 22);
 }
 

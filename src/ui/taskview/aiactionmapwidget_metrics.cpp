@@ -1,5 +1,7 @@
 #include "ui/taskview/aiactionmapwidget.h"
 
+#include "app/qmlnames.h"
+
 #include "core/uiscale.h"
 #include "model/tasks/actionmodel.h"
 #include "ui/taskview/logging.h"
@@ -12,6 +14,8 @@
 
 #include <algorithm>
 #include <cmath>
+
+namespace names = QmlNames::TaskView;
 
 namespace {
 
@@ -233,11 +237,11 @@ void AIActionMapWidget::setNumberOfPreviewLines(int number)
 
 void AIActionMapWidget::updateRibbonTaskStyleIcon()
 {
-    QQuickItem *ribbon = sceneItem("ribbonLayoutItem");
+    QQuickItem *ribbon = sceneItem(names::ribbonLayoutItem);
     if (!ribbon)
         return;
     const int icon = m_numberOfPreviewLines < 0 ? 0 : (m_numberOfPreviewLines == 0 ? 1 : 2);
-    ribbon->setProperty("taskStyleSelectionIconId", icon);
+    ribbon->setProperty(names::taskStyleSelectionIconId, icon);
 }
 
 int AIActionMapWidget::defaultNumberOfPreviewLinesForMapStyle(XA_MapStyles style) const
@@ -346,55 +350,55 @@ bool AIActionMapWidget::isReadOnly() const
 void AIActionMapWidget::setPrevHistoryCount(int count)
 {
     m_prevHistoryCount = count;
-    if (QQuickItem *topBar = sceneItem("mapExtTopBar"))
-        topBar->setProperty("historyCount", count);
+    if (QQuickItem *topBar = sceneItem(names::topBar))
+        topBar->setProperty(names::historyCount, count);
 }
 
 void AIActionMapWidget::setNextHistoryCount(int count)
 {
     m_nextHistoryCount = count;
-    if (QQuickItem *topBar = sceneItem("mapExtTopBar"))
-        topBar->setProperty("forwardHistoryCount", count);
+    if (QQuickItem *topBar = sceneItem(names::topBar))
+        topBar->setProperty(names::forwardHistoryCount, count);
 }
 
 void AIActionMapWidget::setDuration(const QString &duration)
 {
     _topBarDuration = duration;
-    if (QQuickItem *topBar = sceneItem("mapExtTopBar"))
-        topBar->setProperty("projectDuration", duration.isEmpty() ? QString(QLatin1String("")) : duration);
+    if (QQuickItem *topBar = sceneItem(names::topBar))
+        topBar->setProperty(names::projectDuration, duration.isEmpty() ? QString(QLatin1String("")) : duration);
 }
 
 void AIActionMapWidget::setProgress(int progresspercent)
 {
     _topBarProgress = progresspercent;
-    QQuickItem *topBar = sceneItem("mapExtTopBar");
+    QQuickItem *topBar = sceneItem(names::topBar);
     if (!topBar)
         return;
-    topBar->setProperty("projectProgress", progresspercent > 0
+    topBar->setProperty(names::projectProgress, progresspercent > 0
                                                ? QString::number(progresspercent) + QLatin1Char('%')
                                                : QString(QLatin1String("")));
-    topBar->setProperty("projectProgressValue", progresspercent);
+    topBar->setProperty(names::projectProgressValue, progresspercent);
 }
 
 void AIActionMapWidget::setReadOnlyMode(bool readonly)
 {
     _readOnly = readonly;
-    if (QQuickItem *container = sceneItem("mapContainer"))
+    if (QQuickItem *container = sceneItem(names::container))
         QMetaObject::invokeMethod(container, readonly ? "disableDropMode" : "enableDropMode");
-    if (QQuickItem *topBar = sceneItem("mapExtTopBar"))
-        topBar->setProperty("projectIsReadOnly", readonly);
+    if (QQuickItem *topBar = sceneItem(names::topBar))
+        topBar->setProperty(names::projectIsReadOnly, readonly);
 }
 
 void AIActionMapWidget::setProjectManagerMode(bool projectmanager)
 {
-    if (QQuickItem *topBar = sceneItem("mapExtTopBar"))
-        topBar->setProperty("joinedProjectAsManager", projectmanager);
+    if (QQuickItem *topBar = sceneItem(names::topBar))
+        topBar->setProperty(names::joinedProjectAsManager, projectmanager);
 }
 
 void AIActionMapWidget::setTeamMemberMode(bool teammember)
 {
-    if (QQuickItem *topBar = sceneItem("mapExtTopBar"))
-        topBar->setProperty("joinedProjectAsTeamMember", teammember);
+    if (QQuickItem *topBar = sceneItem(names::topBar))
+        topBar->setProperty(names::joinedProjectAsTeamMember, teammember);
 }
 
 // ---- Backgrounds ------------------------------------------------------------
@@ -403,9 +407,9 @@ void AIActionMapWidget::setBackgroundColor(const QColor &color)
 {
     _backgroundKind = 0;
     _backgroundColor = color;
-    if (QQuickItem *background = sceneItem("mapBackground"))
-        background->setProperty("backgroundStyle", 0);
-    if (QQuickItem *area = sceneItem("contentAreaBackgroundColor"))
+    if (QQuickItem *background = sceneItem(names::background))
+        background->setProperty(names::backgroundStyle, 0);
+    if (QQuickItem *area = sceneItem(names::contentAreaBackground))
         area->setProperty("color", color);
 }
 
@@ -414,9 +418,9 @@ void AIActionMapWidget::setBackgroundGradient(const QColor &start, const QColor 
     _backgroundKind = 1;
     _backgroundGradientStart = start;
     _backgroundGradientEnd = end;
-    if (QQuickItem *background = sceneItem("mapBackground"))
-        background->setProperty("backgroundStyle", 1);
-    if (QQuickItem *area = sceneItem("contentAreaBackgroundColor"))
+    if (QQuickItem *background = sceneItem(names::background))
+        background->setProperty(names::backgroundStyle, 1);
+    if (QQuickItem *area = sceneItem(names::contentAreaBackground))
         area->setProperty("color", start);
 }
 
@@ -425,10 +429,10 @@ void AIActionMapWidget::setBackgroundImage(const QString &imagePath, bool repeat
     _backgroundKind = imagePath.isEmpty() ? 0 : 2;
     _backgroundImage = imagePath;
     _backgroundImageRepeats = repeats;
-    if (QQuickItem *background = sceneItem("mapBackground")) {
-        background->setProperty("backgroundStyle", _backgroundKind);
-        background->setProperty("backgroundImage", imagePath);
-        background->setProperty("backgroundRepeat", repeats);
+    if (QQuickItem *background = sceneItem(names::background)) {
+        background->setProperty(names::backgroundStyle, _backgroundKind);
+        background->setProperty(names::backgroundImage, imagePath);
+        background->setProperty(names::backgroundRepeat, repeats);
     }
 }
 
@@ -517,15 +521,15 @@ bool AIActionMapWidget::isTaskInspectorVisible()
     if (!_sceneRoot)
         return false;
     QVariant visible;
-    if (!QMetaObject::invokeMethod(_sceneRoot, "isSideBarRightVisible", Q_RETURN_ARG(QVariant, visible)))
+    if (!QMetaObject::invokeMethod(_sceneRoot, names::isSideBarRightVisible, Q_RETURN_ARG(QVariant, visible)))
         return false;
     return visible.toBool();
 }
 
 void AIActionMapWidget::setTaskInspectorSelectionCount(int count, bool readOnly)
 {
-    if (QQuickItem *sideBar = sceneItem("mapSideBarRight"))
-        QMetaObject::invokeMethod(sideBar, "setSelectionCount", Q_ARG(QVariant, count),
+    if (QQuickItem *sideBar = sceneItem(names::sideBarRight))
+        QMetaObject::invokeMethod(sideBar, names::setSelectionCount, Q_ARG(QVariant, count),
                                   Q_ARG(QVariant, readOnly));
 }
 

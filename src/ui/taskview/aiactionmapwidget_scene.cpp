@@ -1,5 +1,7 @@
 #include "ui/taskview/aiactionmapwidget.h"
 
+#include "app/qmlnames.h"
+
 #include "app/xaglobalshandler.h"
 #include "data/xadbhelper.h"
 #include "model/library/projectlistmodel.h"
@@ -12,6 +14,8 @@
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QSettings>
+
+namespace names = QmlNames::TaskView;
 
 namespace {
 
@@ -128,7 +132,7 @@ void AIActionMapWidget::reapplyBackground()
 
 void AIActionMapWidget::connectScrollView()
 {
-    QQuickItem *scrollView = sceneItem("mapScrollView");
+    QQuickItem *scrollView = sceneItem(names::scrollView);
     if (!scrollView)
         return;
     // The QML signal is connected by signature: it has no C++ type to name.
@@ -186,18 +190,18 @@ QQuickItem *AIActionMapWidget::sceneRoot() const
 void AIActionMapWidget::initRibbonUIFromSettings()
 {
     QQuickItem *layout =
-        _applicationRoot ? _applicationRoot->findChild<QQuickItem *>(QStringLiteral("mapLayoutItem")) : nullptr;
+        _applicationRoot ? _applicationRoot->findChild<QQuickItem *>(QLatin1String(names::layoutItem)) : nullptr;
     if (!layout)
         return;
     switch (intSetting(QStringLiteral("displayRibbonUIShowOnStartup"), 1)) {
     case 0:
-        layout->setProperty("ribbonBarVisible", false);
+        layout->setProperty(names::ribbonBarVisible, false);
         break;
     case 1:
-        layout->setProperty("ribbonBarVisible", true);
+        layout->setProperty(names::ribbonBarVisible, true);
         break;
     case 2:
-        layout->setProperty("ribbonBarVisible",
+        layout->setProperty(names::ribbonBarVisible,
                             QSettings().value(QStringLiteral("ribbonBarVisible"), true).toBool());
         break;
     default:
@@ -226,7 +230,7 @@ void AIActionMapWidget::initInspector()
     loadInspectorUIStyle();
     if (_sceneRoot) {
         const bool visible = QSettings().value(QStringLiteral("SideBarInspectorVisible"), false).toBool();
-        QMetaObject::invokeMethod(_sceneRoot, "initSideBarRight", Q_ARG(QVariant, visible));
+        QMetaObject::invokeMethod(_sceneRoot, names::initSideBarRight, Q_ARG(QVariant, visible));
     }
 }
 
@@ -237,10 +241,10 @@ void AIActionMapWidget::loadInspectorUIStyle()
     const int style = intSetting(QStringLiteral("itemInspectorUIStyle"), 0);
     const bool dark = style == 5 || (style == 2 && !_runsOnTinyScreen);
     if (_sceneRoot)
-        _sceneRoot->setProperty("inspectorDarkUIStyle", dark);
-    if (QQuickItem *inspector = sceneItem("mapExtInspector")) {
-        inspector->setProperty("inspectorDarkUIStyle", dark);
-        QMetaObject::invokeMethod(inspector, "initUIFromValues");
+        _sceneRoot->setProperty(names::inspectorDarkUIStyle, dark);
+    if (QQuickItem *inspector = sceneItem(names::inspector)) {
+        inspector->setProperty(names::inspectorDarkUIStyle, dark);
+        QMetaObject::invokeMethod(inspector, names::initUIFromValues);
     }
 }
 
@@ -264,7 +268,7 @@ void AIActionMapWidget::loadInspectorUIBackgroundStyle()
         background = 1;
     _inspectorBackgroundStyle = background;
     if (_sceneRoot)
-        _sceneRoot->setProperty("inspectorSolidBackgroundColor_", background);
+        _sceneRoot->setProperty(names::inspectorSolidBackgroundColor, background);
 }
 
 void AIActionMapWidget::loadNodeUIStyle(AIActionMapWidget::XA_MapStyles style)
@@ -301,8 +305,8 @@ int AIActionMapWidget::cloudStatus() const
 
 void AIActionMapWidget::unlockScrollInList()
 {
-    if (QQuickItem *scrollView = sceneItem("mapScrollView"))
-        QMetaObject::invokeMethod(scrollView, "unlockFlickable");
+    if (QQuickItem *scrollView = sceneItem(names::scrollView))
+        QMetaObject::invokeMethod(scrollView, names::unlockFlickable);
 }
 
 int AIActionMapWidget::pickerButtonRadius() const

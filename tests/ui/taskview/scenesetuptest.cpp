@@ -3,6 +3,7 @@
 #include "model/library/projectlistmodel.h"
 #include "support/testdatabase.h"
 #include "support/testregistry.h"
+#include "app/qmlnames.h"
 #include "app/xaglobalshandler.h"
 #include "sync/cloud/aicloudlogininspectorhandler.h"
 #include "sync/cloud/xaprivatecloudsynccontroller.h"
@@ -10,6 +11,7 @@
 #include "ui/taskview/aiactionmapwidget.h"
 
 #include <QAbstractItemModelTester>
+#include <QMetaMethod>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -41,6 +43,7 @@ private slots:
     void nodeLooksByStyle_data();
     void nodeLooksByStyle();
     void setUpWithoutContainerObjects();
+    void containerOffersEveryName();
 
 private:
     void setUp(const Settings &settings = {});
@@ -301,6 +304,33 @@ void SceneSetUpTest::setUpWithoutContainerObjects()
     m_view->loadInspectorUIStyle();
     m_view->unlockScrollInList();
     QCOMPARE(m_view->topMapInset(), 0);
+}
+
+void SceneSetUpTest::containerOffersEveryName()
+{
+    // The names the view reaches the container by, against a container that
+    // has them; the program's container is checked against the same list.
+    using namespace QmlNames::TaskView;
+    QStringList missing;
+    const auto object = [this](const char *name) -> QObject * {
+        if (QLatin1String(name) == QLatin1String(layoutItem))
+            return TaskViewScene::find(m_window, layoutItem);
+        return TaskViewScene::find(m_window, name);
+    };
+    for (const Offer &offer : functions) {
+        QObject *item = object(offer.object);
+        bool found = false;
+        for (int i = 0; item && i < item->metaObject()->methodCount(); ++i)
+            found = found || item->metaObject()->method(i).name() == offer.name;
+        if (!found)
+            missing << QLatin1String(offer.object) + QLatin1Char('.') + QLatin1String(offer.name) + QStringLiteral("()");
+    }
+    for (const Offer &offer : properties) {
+        QObject *item = object(offer.object);
+        if (!item || item->metaObject()->indexOfProperty(offer.name) < 0)
+            missing << QLatin1String(offer.object) + QLatin1Char('.') + QLatin1String(offer.name);
+    }
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QStringLiteral(", "))));
 }
 
 KESTRUNE_TEST(SceneSetUpTest)
