@@ -142,6 +142,8 @@ int expectedEdge(const QString &path)
         return 19 * scale;
     if (name.contains(QLatin1String("-file-type-")))
         return 24 * scale; // attachment browser rows
+    if (path.contains(QLatin1String("/Wallpapers/")))
+        return 256 * scale; // the task view's backgrounds, tiled or stretched
     return 0;
 }
 
