@@ -52,6 +52,76 @@ inline constexpr const char *rootProperties[] = {messageDialogHandler, messageIn
                                                  messageRatingInputHandler};
 } // namespace MainWindow
 
+// The task view's container (Map/MapExtContainer.qml) below "mapLayoutItem",
+// as the task view controller reaches it.
+namespace TaskView {
+// Objects, found by name below the layout item.
+inline constexpr char layoutItem[] = "mapLayoutItem";
+inline constexpr char scrollView[] = "mapScrollView";
+inline constexpr char container[] = "mapContainer";
+inline constexpr char background[] = "mapBackground";
+inline constexpr char contentAreaBackground[] = "contentAreaBackgroundColor";
+inline constexpr char inspector[] = "mapExtInspector";
+inline constexpr char sideBarRight[] = "mapSideBarRight";
+inline constexpr char topBar[] = "mapExtTopBar";
+inline constexpr char ribbonBar[] = "mapExtRibbonBar";
+inline constexpr char ribbonLayoutItem[] = "ribbonLayoutItem";
+// Functions and signals.
+inline constexpr char initSideBarRight[] = "initSideBarRight";
+inline constexpr char isSideBarRightVisible[] = "isSideBarRightVisible";
+inline constexpr char initUIFromValues[] = "initUIFromValues";
+inline constexpr char deactivateEdit[] = "deactivateEdit";
+inline constexpr char unlockFlickable[] = "unlockFlickable";
+inline constexpr char setSelectionCount[] = "setSelectionCount";
+inline constexpr char enableDropMode[] = "enableDropMode";
+inline constexpr char disableDropMode[] = "disableDropMode";
+inline constexpr char scrollViewMoved[] = "scrollViewMoved";
+// Properties.
+inline constexpr char ribbonBarVisible[] = "ribbonBarVisible";
+inline constexpr char inspectorDarkUIStyle[] = "inspectorDarkUIStyle";
+inline constexpr char inspectorSolidBackgroundColor[] = "inspectorSolidBackgroundColor_";
+inline constexpr char actionBarHeight[] = "actionBarHeight";
+inline constexpr char taskStyleSelectionIconId[] = "taskStyleSelectionIconId";
+inline constexpr char historyCount[] = "historyCount";
+inline constexpr char forwardHistoryCount[] = "forwardHistoryCount";
+inline constexpr char projectDuration[] = "projectDuration";
+inline constexpr char projectProgress[] = "projectProgress";
+inline constexpr char projectProgressValue[] = "projectProgressValue";
+inline constexpr char projectIsReadOnly[] = "projectIsReadOnly";
+inline constexpr char joinedProjectAsManager[] = "joinedProjectAsManager";
+inline constexpr char joinedProjectAsTeamMember[] = "joinedProjectAsTeamMember";
+inline constexpr char backgroundStyle[] = "backgroundStyle";
+inline constexpr char backgroundImage[] = "backgroundImage";
+inline constexpr char backgroundRepeat[] = "backgroundRepeat";
+inline constexpr char viewportWidth[] = "viewportWidth";
+inline constexpr char viewportHeight[] = "viewportHeight";
+inline constexpr char viewportBottomInset[] = "viewportBottomInset";
+inline constexpr char readjustingSize[] = "__readjustingSize";
+
+// What each object must offer, for the scene checks.
+struct Offer
+{
+    const char *object;
+    const char *name;
+};
+inline constexpr Offer functions[] = {
+    {layoutItem, initSideBarRight}, {layoutItem, isSideBarRightVisible}, {inspector, initUIFromValues},
+    {inspector, deactivateEdit},    {scrollView, unlockFlickable},       {scrollView, scrollViewMoved},
+    {sideBarRight, setSelectionCount}, {container, enableDropMode},      {container, disableDropMode}};
+inline constexpr Offer properties[] = {
+    {layoutItem, ribbonBarVisible},     {layoutItem, inspectorDarkUIStyle},
+    {layoutItem, inspectorSolidBackgroundColor}, {layoutItem, actionBarHeight},
+    {inspector, inspectorDarkUIStyle},  {ribbonLayoutItem, taskStyleSelectionIconId},
+    {topBar, historyCount},             {topBar, forwardHistoryCount},
+    {topBar, projectDuration},          {topBar, projectProgress},
+    {topBar, projectProgressValue},     {topBar, projectIsReadOnly},
+    {topBar, joinedProjectAsManager},   {topBar, joinedProjectAsTeamMember},
+    {background, backgroundStyle},      {background, backgroundImage},
+    {background, backgroundRepeat},     {scrollView, viewportWidth},
+    {scrollView, viewportHeight},       {scrollView, viewportBottomInset},
+    {scrollView, readjustingSize}};
+} // namespace TaskView
+
 // The splash screen (QMLUI/Welcome/Splash.qml).
 namespace Splash {
 inline constexpr char displayMessage[] = "displayMessage";

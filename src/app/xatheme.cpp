@@ -123,6 +123,8 @@ QFont XATheme::weightFont(const QString &family, const QString &style, int n, in
 }
 
 int XATheme::uiFeatureRenderStyle() const { return 1; }
+
+QString XATheme::platform() const { return QStringLiteral("osx"); }
 bool XATheme::uiExternalLinksAllowed() const { return true; }
 bool XATheme::uiFeatureMouseHoverSupported() const { return true; }
 

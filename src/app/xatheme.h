@@ -26,7 +26,11 @@ class XATheme : public QObject
     Q_PROPERTY(qreal scale READ scale NOTIFY scaleChanged)
     Q_PROPERTY(bool darkLook READ darkLook NOTIFY colorsChanged)
     Q_PROPERTY(QString calendarLocaleName READ calendarLocaleName NOTIFY languageChanged)
-    Q_PROPERTY(QString platformName READ platformName CONSTANT)
+    Q_PROPERTY(QString platformName READ platform CONSTANT)
+    // The platform name the QML tables choose their values by: the program
+    // runs as the desktop build the tables were laid out for, never as
+    // Qt.platform.os ("linux"), which would take every table's last branch.
+    Q_PROPERTY(QString platform READ platform CONSTANT)
 public:
     explicit XATheme(QObject *parent = nullptr);
 
@@ -37,10 +41,7 @@ public:
     // The locale of date pickers: the interface language's ("de_DE",
     // "fr_FR"), English ("en_US") while the interface is English.
     QString calendarLocaleName() const;
-    // The platform name QML branches on for sizes, radii, colours and fonts:
-    // this build answers as the desktop platform the interface was drawn for,
-    // never with the name of the system it runs on.
-    QString platformName() const { return QStringLiteral("osx"); }
+    QString platform() const;
 
     // The window style value of the dark preset.
     static constexpr int kDarkWindowStyle = 5;

@@ -119,6 +119,7 @@ XAThemeColors XAThemeColors::light()
     colors.settingsRowOnDark = c("#a2000000");
     colors.paper = c("#ffffff");
     colors.ink = c("#000000");
+    colors.connectorLine = c("#444444");
     return colors;
 }
 
@@ -227,6 +228,7 @@ XAThemeColors XAThemeColors::dark()
     colors.settingsRowOnDark = c("#a2000000");
     colors.paper = c("#ffffff");
     colors.ink = c("#000000");
+    colors.connectorLine = c("#444444");
     return colors;
 }
 

@@ -113,6 +113,7 @@ struct XAThemeColors
     Q_PROPERTY(QColor settingsRowOnDark MEMBER settingsRowOnDark)
     Q_PROPERTY(QColor paper MEMBER paper)
     Q_PROPERTY(QColor ink MEMBER ink)
+    Q_PROPERTY(QColor connectorLine MEMBER connectorLine)
 public:
     // The light look (every preset but the dark one) and the dark look.
     static XAThemeColors light();
@@ -234,6 +235,8 @@ public:
     // Fixed inks: the same in every preset
     QColor paper;
     QColor ink;
+    // The lines that join task nodes in the maps.
+    QColor connectorLine;
 };
 
 Q_DECLARE_METATYPE(XAThemeColors)

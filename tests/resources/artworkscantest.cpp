@@ -144,6 +144,8 @@ int expectedEdge(const QString &path)
         return 24 * scale; // attachment browser rows
     if (name == QLatin1String("project") || name == QLatin1String("projectWhite"))
         return 24 * scale; // section headings of the dashboard settings
+    if (path.contains(QLatin1String("/Wallpapers/")))
+        return 256 * scale; // the task view's backgrounds, tiled or stretched
     return 0;
 }
 

@@ -273,6 +273,10 @@ ActionItem *ActionModel::itemForIndex(const QModelIndex &index) const
 
 QModelIndex ActionModel::index(int row, int column, const QModelIndex &parent) const
 {
+    // Row -1 names the root: not valid by the item-model rules, but it
+    // carries this model, so a walk over the tree can start from it.
+    if (row == -1)
+        return createIndex(-1, 0, nullptr);
     if (row < 0 || !hasIndex(row, column, parent))
         return {};
     ActionItem *child = itemForIndex(parent)->child(row);

@@ -1,45 +1,63 @@
 #pragma once
 
+#include "sync/cloud/membermodel.h"
+#include "ui/taskview/xagraphicslineitem.h"
+
 #include <QColor>
 #include <QDateTime>
 #include <QDropEvent>
+#include <QFontDatabase>
 #include <QHash>
 #include <QItemSelectionModel>
+#include <QLine>
+#include <QList>
 #include <QMap>
 #include <QModelIndex>
 #include <QObject>
+#include <QPersistentModelIndex>
+#include <QPoint>
 #include <QPointer>
 #include <QSet>
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
+#include <QVariantMap>
 
 class ActionModel;
+class AICloudLoginInspectorHandler;
 class AIActionDockContextMenuProxy;
 class AIProjectDockContextMenuProxy;
 class CalendarBarList;
 class ProjectListModel;
-class QQmlApplicationEngine;
 class QMenu;
+class QQmlApplicationEngine;
+class QQmlComponent;
+class QQmlContext;
+class QQmlEngine;
 class QQuickItem;
+class QTimer;
 class UndoRedoObject;
+class XAGlobalsHandler;
 class XAPrivateCloudSyncController;
 
 // The controller behind the central task view, published to the QML as
 // "QtHandler". The QML asks it for everything the view shows and does, so
 // its members come in families, each in its own section below and its own
 // .cpp:
-//   aiactionmapwidget_core.cpp       construction, model, styles, scene requests
-//   aiactionmapwidget_selection.cpp  selection, editing and task state
-//   aiactionmapwidget_commands.cpp   command surfaces, pickers, filter bar, library
-//   aiactionmapwidget_dragdrop.cpp   drag and drop, kanban and dashboard
-//   aiactionmapwidget_cloud.cpp      cloud sync state
+//   aiactionmapwidget_core.cpp        construction, view styles, pickers, pending edits, insets
+//   aiactionmapwidget_metrics.cpp     scale and metrics, node looks, backgrounds, top-bar state
+//   aiactionmapwidget_scene.cpp       scene set-up and the start-up UI settings
+//   aiactionmapwidget_connectors.cpp  connector lines between nodes
+//   aiactionmapwidget_selection.cpp   selection, editing and task state
+//   aiactionmapwidget_commands.cpp    command surfaces, pickers, filter bar, library
+//   aiactionmapwidget_dragdrop.cpp    drag and drop, kanban and dashboard
+//   aiactionmapwidget_cloud.cpp       cloud sync state
 //
-// The scene itself (nodes, ribbon, inspector) is not drawn yet. Until it is,
-// members that keep a value the task list reads back hold that value, members
-// that are a plain call of a model make it, and the rest note that they were
-// called (recordedCalls()) and change nothing.
+// Families that later work fills keep their stand-ins: members that keep a
+// value the task list reads back hold that value, members that are a plain
+// call of a model make it, and the rest note that they were called
+// (recordedCalls()) and change nothing.
 class AIActionMapWidget : public QObject
 {
     Q_OBJECT
@@ -55,6 +73,19 @@ public:
     };
     Q_ENUM(XA_MapStyles)
 
+    // The node border.
+    enum XA_NodeStyle { RoundedNodeStyle = 0, TransparentNodeStyle = 1, SquareNodeStyle = 2 };
+    Q_ENUM(XA_NodeStyle)
+
+    // How a node shows its colour marker.
+    enum XA_ColorMarkerStyle { ColorMarkerAsBackground = 0, ColorMarkerAsLine = 1 };
+    Q_ENUM(XA_ColorMarkerStyle)
+
+    // The node text colour; the settings hold it as an integer and every node
+    // receives it as it is.
+    enum XA_TextColorStyle { PlainTextColorStyle = 0, DefaultTextColorStyle = 1 };
+    Q_ENUM(XA_TextColorStyle)
+
     enum XA_GroupingStyles { Ungrouped = 0, GroupedByProject = 1 };
     Q_ENUM(XA_GroupingStyles)
 
@@ -68,25 +99,24 @@ public:
     };
     Q_ENUM(AIActionBarButton)
 
-    // ---- Core: construction, model, styles, scene requests (_core.cpp) ----
+    // ---- Core: construction, view styles, pickers, pending edits (_core.cpp)
 
     explicit AIActionMapWidget(QObject *parent = nullptr);
     ~AIActionMapWidget() override;
 
+    // The platform name the QML tables choose their values by: the view runs
+    // as the desktop build it was laid out for.
+    Q_INVOKABLE QString platform() const;
+
     ActionModel *model() const;
     QItemSelectionModel *selectionModel() const;
     QModelIndex currentIndex() const;
-    QString currentModelUID() const;
 
     void setModel(ActionModel *model, bool restore);
     void setMapStyle(XA_MapStyles style, bool autoLoadPreviewSettings);
     XA_MapStyles mapStyle() const;
-    int defaultNumberOfPreviewLinesForMapStyle(XA_MapStyles style) const;
-    int numberOfPreviewLines() const;
-    void setGroupingStyle(XA_GroupingStyles style);
-    XA_GroupingStyles groupingStyle() const;
-    void setMemberType(int memberType);
-    int memberType() const;
+    // The scale a style starts with: the last one it was shown at.
+    double rememberedScaleForMapStyle(XA_MapStyles style) const;
     void setPrevHistoryCount(int count);
     void setNextHistoryCount(int count);
     int prevHistoryCount() const;
@@ -96,7 +126,10 @@ public:
     CalendarBarList *calendarBarList() const;
     CalendarBarList *durationBarList() const;
     ProjectListModel *projectModel() const;
-    int leftMapInset() const;
+    ProjectListModel *focusModel() const;
+    ProjectListModel *contextModel() const;
+    XAGlobalsHandler *globalsHandler() const;
+    AICloudLoginInspectorHandler *cloudLoginHandler() const;
     bool isEditing() const;
     int selectionCount() const;
     QString rootNodeUID() const;
@@ -117,24 +150,51 @@ public:
     // it; false (with the reason) when there is no window or no file.
     bool grabWindowToFile(const QString &path, QString *errorString = nullptr);
 
-    // Calls made on the stand-in members since construction or the last
+    // Whether a rebuild of the scene runs; edits from the QML and cached
+    // saves wait meanwhile. The builders set and clear it.
+    bool mapReloadIsRunning() const;
+    void setMapReloadIsRunning(bool running);
+    // Whether a note edit of a task or of the shown list waits to be saved.
+    bool hasPendingTaskComment() const;
+    bool hasPendingListComment() const;
+
+    // The insets and size of the map inside the container.
+    Q_INVOKABLE int topMapInset() const;
+    Q_INVOKABLE int leftMapInset() const;
+    Q_INVOKABLE int mapWidth() const;
+    Q_INVOKABLE QPoint mapToGlobal(const QPoint &point) const;
+    Q_INVOKABLE QPoint mapFromGlobal(const QPoint &point) const;
+
+    // Constants the QML reads.
+    Q_INVOKABLE QString getFullVersionString() const;
+    Q_INVOKABLE QString getFullAppName() const;
+    Q_INVOKABLE QString getAppSignatureColorCode() const;
+    Q_INVOKABLE int focusActionPickerListSize() const;
+    Q_INVOKABLE int projectsActionPickerListSize() const;
+    Q_INVOKABLE int contextsActionPickerListSize() const;
+
+    // Calls made on the stand-in members (and on reloadCloudSyncStatus, the
+    // receiver of the cloud's status signal) since construction or the last
     // clearRecordedCalls(), by member name, oldest first.
     QStringList recordedCalls() const;
     void clearRecordedCalls();
 
 public slots:
-    void startupFinised();
     void initInspector();
     void closingWindow();
-    void closeAllPickers(void *except, bool animated);
+    // Closes every QML picker; with `except` set the running edit ends
+    // first, with includeContextMenu the task context menu goes too.
+    void closeAllPickers(void *except, bool includeContextMenu);
     // The QML's form: moving the window closes every picker.
     Q_INVOKABLE void closeAllPickers();
+    Q_INVOKABLE bool isAnyPickerVisible(void *except = nullptr) const;
+    void endEdit(bool success);
     void importProjectFromTemplateFileRequested(const QString &fileName);
     void importProjectFromIncludedTemplateRequested(const QString &templateName);
     void saveCachedUpdate();
     void hideContextMenu();
+    void scrollBarMoved(int value = 0);
     void deselectAll(const QString &except);
-    void setNumberOfPreviewLines(int number);
     void viewStyleChanged();
     void reloadRootNode();
     void loadInspectorValues();
@@ -146,20 +206,164 @@ public slots:
     void focusItem(QQuickItem *node);
     void editInspectorTitle();
     void hideMyDayPanel();
-    void reload(bool restore);
     void reloadCalendarBarCounters();
-    void setBackgroundColor(const QColor &color);
-    void setBackgroundFromIntegratedImage(const QString &title);
-    void loadInspectorUIBackgroundStyle();
-    void loadInspectorUIStyle();
     void loadFilterBarUIBackgroundStyle();
     void loadFilterBarUIStyle();
     void loadTopBarUIBackgroundStyle();
     void loadTopBarUIStyle();
     void loadActionBarUIBackgroundStyle();
     void loadActionBarUIStyle();
-    void applyGroupingStyle(int grouping);
     void currentListNeedsRecount();
+
+    // ---- Display settings, backgrounds and scale (_metrics.cpp) ----------
+public:
+    // The layout metrics in pixels, by member name ("_itemWidth", ...).
+    QHash<QString, int> layoutMetrics() const;
+    // The UI scale this view draws at: read from the settings when the
+    // view sets its scale or builds its scene, not once per node.
+    double uiScale() const;
+    // The width of connector lines, read on this thread for the scene
+    // graph's render thread.
+    double connectorLineWidth() const;
+
+    double scaleFactor() const;
+    Q_INVOKABLE int treeItemSpacingX() const;
+    Q_INVOKABLE int itemSpacingX() const;
+    Q_INVOKABLE int itemSpacingY() const;
+
+    int numberOfPreviewLines() const;
+    int defaultNumberOfPreviewLinesForMapStyle(XA_MapStyles style) const;
+    void loadNodeStyleOptionsForMapStyle(XA_MapStyles style);
+    void setNodeStyle(XA_NodeStyle style);
+    XA_NodeStyle nodeStyle() const;
+    void setColorMarkerStyle(XA_ColorMarkerStyle style);
+    XA_ColorMarkerStyle colorMarkerStyle() const;
+    void setTextColorStyle(XA_TextColorStyle style);
+    XA_TextColorStyle textColorStyle() const;
+    void setGroupingStyle(XA_GroupingStyles style);
+    XA_GroupingStyles groupingStyle() const;
+    QString currentModelUID() const;
+    void setColumnStyle(int style);
+    int columnStyle() const;
+    Q_INVOKABLE int columnsForColumnStyle(int style = -1) const;
+    Q_INVOKABLE double scaleFactorForColumnStyle(int style) const;
+    void setMemberType(int memberType);
+    int memberType() const;
+    bool isReadOnly() const;
+
+    // The background remembered for the scene: 0 colour, 1 gradient,
+    // 2 image; -1 before one was set.
+    int backgroundKind() const;
+    QString backgroundImage() const;
+    bool backgroundImageRepeats() const;
+    // A built-in wallpaper's resource URL and whether it is tiled; an empty
+    // URL for a title that names none.
+    static QPair<QString, bool> integratedWallpaper(const QString &title);
+
+    // A new component of the QML file at `path`, compiled with the view's
+    // engine; null before the scene exists. The caller owns it.
+    QQmlComponent *prepareQMLComponent(const QString &path);
+
+public slots:
+    void setScaleFactor(double factor, bool setNeedsReload);
+    void setScaleFactor(double factor);
+    void applyColumnStyleWithScaling(int style, bool setNeedsReload);
+    void setNumberOfPreviewLines(int number);
+    void updateRibbonTaskStyleIcon();
+    void applyGroupingStyle(int grouping);
+    void setDuration(const QString &duration);
+    void setProgress(int progresspercent);
+    void setReadOnlyMode(bool readonly);
+    void setProjectManagerMode(bool projectmanager);
+    void setTeamMemberMode(bool teammember);
+    void setBackgroundColor(const QColor &color);
+    void setBackgroundGradient(const QColor &start, const QColor &end);
+    void setBackgroundImage(const QString &imagePath, bool repeats);
+    void setBackgroundFromIntegratedImage(const QString &title);
+    bool isTaskInspectorVisible();
+    void setTaskInspectorSelectionCount(int count, bool readOnly);
+    void startupFinised();
+    void reload(bool restore);
+    void reload();
+
+    // ---- Scene set-up and start-up UI settings (_scene.cpp) --------------
+public:
+    // The node and panel components in the order they are prepared.
+    QList<QQmlComponent *> sceneComponents() const;
+    // The context properties the scene set-up published, in its order.
+    QStringList publishedContextProperties() const;
+    QQuickItem *sceneRoot() const;
+    int cloudStatus() const;
+    Q_INVOKABLE int pickerButtonRadius() const;
+    Q_INVOKABLE int uiFeatureRenderStyle() const;
+    int onStartupShowTaskInspectorStyle() const;
+
+public slots:
+    void initRibbonUIFromSettings();
+    void loadInspectorUIStyle();
+    void loadInspectorUIBackgroundStyle();
+    void loadNodeUIStyle(AIActionMapWidget::XA_MapStyles style);
+    void reloadCloudSyncStatus();
+    void unlockScrollInList();
+
+    // ---- Connector lines (_connectors.cpp) --------------------------------
+public:
+    // A connector from the line's start to its end point in map-container
+    // pixels, drawn in `lineStyle`; null when none could be made.
+    QQuickItem *createMapConnection(const QLine &connection,
+                                    XAGraphicsLineItem::XA_LineStyles lineStyle);
+    QList<QQuickItem *> connections() const;
+
+    // ---- Node factory and node values (_nodes.cpp) -------------------------
+public:
+    // One node for a row of a task model (the root index of a model for a
+    // list's root node), created synchronously in a context of its own and
+    // placed at x, y in the map container; null when none could be made.
+    QQuickItem *createMapNode(const QModelIndex &index, const QString &itemuid,
+                              const QString &projectuid, const QString &nodetype,
+                              const QString &title, int x, int y);
+    // Copies a row's values into a node, or with loadInspector into the
+    // task inspector.
+    void loadValuesInNode(QQuickItem *node, const QString &nodetype, const QModelIndex &index,
+                          bool loadInspector);
+    void loadThumbnailForTaskUIDInNode(QQuickItem *node, const QString &uid);
+    // What a node keeps of its row: a persistent index, which outlives
+    // reloads of the model's rows; for the root (row -1) the root index,
+    // which points at no row and carries the model.
+    static QVariant nodeIndex(const QModelIndex &index);
+    // The scene's nodes in creation order, the root node first.
+    QList<QQuickItem *> nodes() const;
+
+    // ---- Tree walk and placement (_treewalk.cpp) ---------------------------
+public:
+    // The placement state a build seeds and the walk advances.
+    struct LayoutState
+    {
+        int cursorX = 0;
+        int cursorY = 0;
+        int firstRowY = 0;
+        int maxX = 0;
+        int maxY = 0;
+        int panelMaxItemHeight = 0;
+    };
+    LayoutState layoutState() const;
+    void setLayoutState(const LayoutState &state);
+    QStringList collapsedKeys() const;
+    void setCollapsedKeys(const QStringList &keys);
+    // Creates and places the nodes of the rows below parentIndex, depth
+    // first, under parentNode, by the current view style.
+    void parseTree(const QModelIndex &parentIndex, QQuickItem *parentNode, int level,
+                   const QPoint &dockingPoint, const QString &panelUID, int loadflag);
+
+    // ---- Map size and node widths (_mapsize.cpp) ---------------------------
+public slots:
+    void setMapSizeByMax(int maxX, int maxY, bool forceXAdjust, bool forceYAdjust);
+    void setMapSizeByMax(int maxX, int maxY, bool forceXAdjust);
+    void setMapSizeByMax(int maxX, int maxY);
+    void adjustNodemapToWidth(int width = -1);
+    void adjustNodeToWidth(QQuickItem *nod, int width = -1);
+    void adjustNodemapByImplicitHeight();
+    void hideAccessoryButtons();
 
     // ---- Selection, editing and task state (_selection.cpp) ---------------
 public:
@@ -170,6 +374,9 @@ public:
     bool isUndoTextAvailable() const;
     bool isRedoTextAvailable() const;
     bool hasSelectedText() const;
+    ActionModel *modelForCurrentPanel() const;
+    QItemSelectionModel *selectionModelForCurrentPanel() const;
+    QQuickItem *currentItem() const;
 
 public slots:
     void setCurrentProjectUID(const QString &uid, int loadflag);
@@ -195,6 +402,11 @@ public slots:
     void showTaskInspector();
     void hideTaskInspector();
     void selectIndex(const QModelIndex &index);
+    void endMenuGridEdit(bool success);
+    // The inspector's note edits, cached until saveCachedUpdate() writes them.
+    void cachedCommentChangedByIndex(const QModelIndex &index, const QString &comment);
+    void cachedProjectCommentChanged(const QString &uid, const QString &comment);
+    void cachedContextCommentChanged(const QString &uid, const QString &comment);
 
     // ---- Command surfaces, pickers, filter bar, library (_commands.cpp) ---
 public:
@@ -222,6 +434,13 @@ public:
     bool isChecked(AIActionBarButton button) const;
     AIActionDockContextMenuProxy *contextMenuProxy() const;
     AIProjectDockContextMenuProxy *libraryContextMenuProxy() const;
+    QList<QObject *> focusActionPickerList() const;
+    QList<QObject *> projectsActionPickerList() const;
+    QList<QObject *> contextsActionPickerList() const;
+    // Rebuilds a node's context pills; the number of pills made.
+    Q_INVOKABLE int reloadContextsForNode(QQuickItem *node, const QString &uid,
+                                          const QString &pillRowName, const QString &filter,
+                                          bool displayForItemUID, bool pillActionEdit);
 
     // What the ribbon's scope bar and search filters hold; the QML writes
     // them once the ribbon exists.
@@ -294,6 +513,9 @@ public:
     QDateTime getEndDateTimeForDayPickerSelection() const;
     int getStartDurationForDurationPickerSelection() const;
     int getEndDurationForDurationPickerSelection() const;
+    QQuickItem *currentPanel() const;
+    void adjustDashboardPanelSize(int lineHeight);
+    void adjustMatrixPanelSize(int width, int height);
 
 public slots:
     void selectLibraryTab(int tab);
@@ -303,7 +525,6 @@ public slots:
 
     // ---- Cloud sync state (_cloud.cpp) -----------------------------------
 public slots:
-    void reloadCloudSyncStatus();
     void showShareOnCloudPicker();
     void privateCloudSyncStarted();
     void privateCloudSyncCompleted();
@@ -313,6 +534,17 @@ public slots:
     void privateCloudSyncUpdateListStarted();
     void privateCloudSyncUpdateListCompleted();
     void privateCloudSyncUpdateBaseTokenValid(bool valid);
+    // Relays of the cloud login handler's requests, and its picker updates.
+    void defaultResetAllTablesRequested();
+    void defaultReloadPrivateSyncConnectionRequested(int mergeType);
+    void defaultShowPrivateSyncSettingsRequested();
+    void cloudLoginPickerShowPage(const QString &page);
+    void cloudPickerResetLogin();
+    void cloudPickerResetLoginWithEmail(const QString &email, bool emailEnabled,
+                                        const QString &password, bool passwordEnabled);
+    void cloudSharePickerShowPage(const QString &page);
+    void cloudShareStatusChanged(const QString &uid, MemberModel::MemberOptions options);
+    void cloudLoginReloadUptimeHeader();
 
     // ---- Stand-ins the task list's add commands call (_intakestandins.cpp)
     // Until the scene exists these rebuild, select and read the bars as the
@@ -381,59 +613,313 @@ signals:
     void goToReviewNextStepsForDateRequested(const QString &dts);
     void toggleProjectDashboardRequested(int order);
 
+    // Task and list changes.
+    void itemDateChanged();
+    void itemTitleChanged();
+    void itemCountInListChanged(const QString &changedActionItemUID, const QString &sourceProjectUID);
+    void itemCountInListChanged(const QString &changedActionItemUID);
+    void itemCountForContextUIDChanged(const QString &contextUID);
+    void projectInvalidated(const QString &projectUID);
+    void contextInvalidated(const QString &contextUID);
+    void reloadAfterImportRequested();
+
+    // Selection and inspectors.
+    void showTaskInspectorRequested();
+    void showLibraryInspectorRequested();
+    void showCommentInspectorRequested(const QString &uid);
+    void showCommentInspectorForProjectRequested(const QString &uid);
+    void showCommentInspectorForContextRequested(const QString &uid);
+    void closeActionBarPickerRequested();
+    void escapePressed();
+
+    // Navigation and list settings.
+    void projectSelectionChanged(const QString &typeIdentifier, const QString &loadByUID);
+    void toggleViewLibrary();
+    void projectDockResized();
+    void projectSortOrderChanged(int sortorder);
+    void contextSortOrderChanged(int sortorder);
+    void taskSortOrderChanged(int sortorder);
+    void aidFilterChanged(int filter);
+    void showActionsSingleLine();
+    void showActionsCompact();
+    void showActionsExpanded();
+    void taskListSettingsChanged();
+
+    // Preferences.
+    void requestShowPreferences(const QString &section);
+    void requestShowCalendarPreferences();
+
+    // Action bar and ribbon buttons.
+    void printButtonPressed();
+    void exitButtonPressed();
+    void shareButtonPressed();
+    void exportAsImageButtonPressed();
+    void exportAsCSVButtonPressed();
+    void exportAsXMLButtonPressed();
+    void exportAsJSONButtonPressed();
+    void importFromIOSReminderButtonPressed();
+    void importFromOutlookButtonPressed();
+    void importTaskListJSONButtonPressed();
+    void importTaskListXMLButtonPressed();
+    void showOnlineManualButtonPressed();
+    void showOnlineSupportButtonPressed();
+    void checkForUpdatesButtonPressed();
+
+    // Automation and attachments.
+    void automateMoveAllCompletedToTrash();
+    void automateEmptyTrash();
+    void openAttachmentRequested(const QString &uid);
+    void shareAttachmentRequested(const QString &uid);
+    void addAttachmentToItemRequested(const QString &uid);
+
+    // Nothing in the program listens to these.
+    void saveAllAttachmentsRequested();
+    void scaleFactorChanged(double scaleFactor);
+    void deactivateFirstRun();
+    void scopeBarNeedsReloadForContexts();
+    void toggleQuicklook();
+    void goToAttachmentForItemRequested(const QString &uid);
+    void authorizeButtonPressed();
+    void uistyleChanged(int newstyle);
+    void projectDashboardSettingsChanged();
+    void actionListDisplayTypeChanged();
+    void scrollDragViewUpdated();
+
 private:
+    // A shared project the user joined as a read-only member.
+    static bool isReadOnlySharedProject(const ActionModel *model, const QString &projectUID);
+    // The values of a header row and of a task row for a node.
+    void loadHeaderValues(QQuickItem *node, const QModelIndex &index);
+    void loadTaskValues(QQuickItem *node, const QModelIndex &index, bool loadInspector);
     // Notes a call of a member that has no body yet; logs its first call.
     void standIn(const char *member) const;
     void replaceBars();
     void rebuildScene();
 
-    // Core.
-    QPointer<ActionModel> m_model;
-    QPointer<QItemSelectionModel> m_selectionModel;
-    QPointer<XAPrivateCloudSyncController> m_privateCloudSyncController;
-    XA_MapStyles m_mapStyle = WorkBreakdownStyle;
-    int m_numberOfPreviewLines = 0;
-    XA_GroupingStyles m_groupingStyle = Ungrouped;
+    // Scene set-up steps (_scene.cpp).
+    void publishSceneContextProperties(QQmlContext *context);
+    void createLibraryModels();
+    void reapplyBackground();
+    void connectScrollView();
+    void prepareSceneComponents();
+    // The QML object of that name below the scene root; null without one.
+    QQuickItem *sceneItem(const char *objectName) const;
+    // The remembered scale of the current style, to read or to set.
+    double *rememberedScaleSlot(XA_MapStyles style);
+    // Reads the UI scale from the settings and derives what depends on it.
+    void refreshUIScale();
+
+    // Members, in the order of the view's member table.
+
+    // Multi-selection drag (drag and drop).
+    int _dragSupportedActions = 0;
+    int _dragPreferredAction = 0;
+    QVariantMap _dragData;
+    QStringList _dragKeys;
+    // The main QML window's root object (a window, kept as a QObject).
+    QPointer<QObject> _applicationRoot;
+    // "mapLayoutItem" below the application root.
+    QPointer<QQuickItem> _sceneRoot;
+    QPointer<QQmlEngine> _sceneEngine;
+    AICloudLoginInspectorHandler *_cloudLoginHandler = nullptr;
+    QPointer<CalendarBarList> m_calendarBar;
+    QPointer<CalendarBarList> m_durationBar;
+    QString _pickerbarCalendarDTS;
+    int _pickerbarDateIndex = 5;
+    int _pickerbarDurationIndex = 2;
+    int m_itemSorting = 0;
+    int m_aidflag = 7;
     int m_memberType = -1;
+    bool _runsOnTinyScreen = true;
+    bool _startupPrepIsRunning = true;
+    XAGlobalsHandler *_globalsHandler = nullptr;
+    QPointer<XAPrivateCloudSyncController> m_privateCloudSyncController;
+    bool m_autoReload = true;
+    QFontDatabase _fontDatabase;
+    QPointer<QItemSelectionModel> _selectionModel;
+    // The selected card on the kanban board; persistent, as it outlives reloads.
+    QPersistentModelIndex _kanbanCurrentIndex;
+    QString _kanbanLastSelectionSwimLaneUID;
+    QString _kanbanLastSelectionUID;
+    QString _draggedLaneUID;
+    QString _draggedCardUID;
+    bool _laneLayoutFlag = false;
+    // The task list's menu builders live as long as the process.
+    AIActionDockContextMenuProxy *m_contextMenuProxy = nullptr;
+    AIProjectDockContextMenuProxy *m_libraryContextMenuProxy = nullptr;
+    int _menuX = 0;
+    int _menuY = 0;
+    QPointer<QMenu> _openMenu;
+    int _backgroundKind = -1;
+    bool _topBarDark = true;
+    QString _topBarDuration;
+    int _topBarProgress = 0;
+    bool _joinedProjectRole = true;
+    QColor _backgroundColor;
+    QColor _backgroundGradientStart;
+    QColor _backgroundGradientEnd;
+    QString _backgroundImage;
+    bool _backgroundImageRepeats = false;
+    int m_numberOfPreviewLines = 0;
+    XA_MapStyles _mapStyle = WorkBreakdownStyle;
+    XA_NodeStyle _nodeStyle = RoundedNodeStyle;
+    XA_ColorMarkerStyle _colorMarkerStyle = ColorMarkerAsBackground;
+    XA_TextColorStyle _textColorStyle = DefaultTextColorStyle;
+    XA_GroupingStyles m_groupingStyle = Ungrouped;
+    int _columnStyle = 0;
+    QString m_currentProjectUID;
+    int m_currentProjectLoadFlag = 0;
+    bool _mapReloadIsRunning = false;
+    int _itemWidth = 0;
+    int _itemHeight = 0;
+    int _itemSpacingX = 0;
+    int _itemSpacingY = 0;
+    int _treeItemSpacingX = 0;
+    int _nodePadding = 0;
+    int _wbsItemSpacingX = 0;
+    int _wbsItemSpacingY = 0;
+    int _kanbanSwimLaneWidth = 0;
+    int _kanbanSwimLaneSpacing = 0;
+    int _kanbanItemSpacingY = 0;
+    int _kanbanItemInsetX = 0;
+    QStringList _laneUIDs;
+    int _dashboardPanelWidth = 460;
+    QStringList _dashboardProjects;
+    QString _goToProjectUID;
+    QString _goToContextUID;
+    QString _goToDate;
+    int _layoutCursorX = 0;
+    int _layoutCursorY = 0;
+    int _maxX = 0;
+    int _maxY = 0;
+    int _layoutFirstRowY = 0;
+    bool _readOnly = true;
+    double _scaleFactor = 1.0;
+    int _style = 0;
+    int _inspectorStyle = 0;
+    int _inspectorBackgroundStyle = 0;
+    int _filterBarStyle = 0;
+    int _filterBarBackground = 0;
+    int _topBarStyle = 0;
+    int _topBarBackground = 0;
+    int _actionBarStyle = 0;
+    int _actionBarBackground = 0;
+    int _cloudStatus = -2;
+    QTimer *_cloudStatusTimer = nullptr;
+    int _cloudAnimationPhase = 0;
+    bool _inDisplaySyncAction = false;
+    bool _syncRequestedAgain = false;
+    bool _forceInspectorAutoshow = false;
+    QPointer<QQuickItem> _calendarPreview;
+    QList<QQuickItem *> _nodemap;
+    QList<QQuickItem *> _connectionmap;
+    QList<QQuickItem *> _dashboardframemap;
+    QList<QQuickItem *> _dashboardgraphmap;
+    QList<QQuickItem *> _kanbanswimlanemap;
+    QStringList _collapsedKeys;
+    QPointer<ProjectListModel> m_focusModel;
+    QPointer<ProjectListModel> m_projectModel;
+    QPointer<ProjectListModel> m_contextModel;
+    QPointer<ActionModel> m_model;
+    // The node and panel components, prepared once by the scene set-up.
+    QPointer<QQmlComponent> _mindMapNodeComponent;
+    QPointer<QQmlComponent> _wbsNodeComponent;
+    QPointer<QQmlComponent> _kanbanNodeComponent;
+    QPointer<QQmlComponent> _dashboardNodeComponent;
+    QPointer<QQmlComponent> _matrixNodeComponent;
+    QPointer<QQmlComponent> _listNodeComponent;
+    QPointer<QQmlComponent> _contextPillComponent;
+    QPointer<QQmlComponent> _kanbanSwimLaneComponent;
+    QPointer<QQmlComponent> _dashboardFrameComponent;
+    QPointer<QQmlComponent> _dashboardGraphComponent;
+    QPointer<QQmlComponent> _matrixFrameComponent;
+    QPointer<QQmlComponent> _calendarPreviewComponent;
+    QPointer<QQmlComponent> _connectionComponent;
+    int _panelColumn = 0;
+    int _panelRow = 0;
+    int _panelMaxItemHeight = 0;
+    QString _selectionAnchor;
+    QDropEvent *_pendingDropEvent = nullptr;
+    QString _pendingDropText;
+    QDateTime _pendingDropDate;
+    int _pendingDropFlags = 0;
+    bool _pendingDropAsSubtask = false;
+    QPointer<QQuickItem> _dropTargetNode;
+    QPointer<QQuickItem> _dragSourceNode;
+    int _dropMarkerX = 0;
+    int _dropMarkerY = 0;
+    // A task note the inspector caches while the user types. The task is
+    // kept by a persistent index and its UID, with the model it belongs to:
+    // after a reload the note is saved by UID or dropped.
+    bool _taskCommentPending = false;
+    QPersistentModelIndex _pendingCommentIndex;
+    QString _pendingCommentUID;
+    QPointer<ActionModel> _pendingCommentModel;
+    QString _pendingComment;
+    bool _listCommentPending = false;
+    QString _pendingListUID;
+    QString _pendingListComment;
+    int m_presetContextSortOrder = 1;
+    int m_presetProjectSortOrder = 1;
+    bool m_presetShowPaused = true;
+    bool m_presetShowCanceled = true;
+    bool m_presetShowCompleted = true;
+    // Arguments public slots keep for their deferred twins.
+    QString _deferredCommentInspectorUID;
+    QString _deferredClearCommentUID;
+    QString _deferredRemoveThumbnailUID;
+    QString _deferredRemoveAttachmentUID;
+    QString _deferredThumbnailUID;
+    QString _deferredToggleCompletedUID;
+    QString _deferredDeleteUID;
+    QString _deferredUndeleteUID;
+    QString _deferredLaneRemovalUID;
+    QString _deferredLaneLabelUID;
+    QString _deferredLaneLabel;
+    QString _deferredLaneCompletionUID;
+    QString _deferredLaneOptionsUID;
+    QString _deferredPanelOptionsUID;
+    QString _deferredLibraryDeleteUID;
+    QString _deferredLibraryDeleteType;
+    QString _deferredWebLink;
+    QPersistentModelIndex _deferredIndex;
+    int _libraryAuthenticationLevel = 0;
+    int _currentLibraryUIStyle = 0;
+    int _libraryWidth = 0;
+    int _libraryHeight = 0;
+    int m_scopeFilterSelector = 0;
+    int m_scopeFilterIndex = 0;
+    QStringList _projectFilterNames;
+    QStringList m_projectFilterUIDs;
+    QStringList _contextFilterNames;
+    QStringList m_contextFilterUIDs;
+    int _ratingState = 0;
+    QPointer<QObject> _ratingPrompt;
+    double _minimumScale = 0.25;
+    double _listScale = 1.0;
+    double _mindMapScale = 0.8;
+    double _wbsScale = 0.8;
+    double _kanbanScale = 1.0;
+    double _matrixScale = 1.0;
+    double _ganttScale = 1.0;
+
+    // Beside the table: the UI scale and line width read on this thread.
+    double _uiScale = 1.0;
+    double _connectorLineWidth = 1.0;
+    QStringList _publishedContextProperties;
+
+    // Stand-in bookkeeping and state of the families still to come.
     int m_prevHistoryCount = 0;
     int m_nextHistoryCount = 0;
     int m_sceneBuildCount = 0;
-    bool m_autoReload = true;
-    bool m_startupRunning = true;
     mutable QStringList m_recordedCalls;
     mutable QSet<QByteArray> m_loggedStandIns;
-
-    // Selection.
-    QString m_currentProjectUID;
-    int m_currentProjectLoadFlag = 0;
-
-    // Command surfaces and filter bar.
-    int m_aidflag = 7;
-    int m_itemSorting = 0;
     int m_ribbonAIDFilterIconId = 0;
     QString m_searchText;
     bool m_searchActive = false;
     QMap<QString, int> m_searchFilters;
     int m_searchFilterLimit = -1;
-    int m_scopeFilterSelector = 0;
-    int m_scopeFilterIndex = 0;
-    QStringList m_projectFilterUIDs;
-    QStringList m_contextFilterUIDs;
-    QPointer<CalendarBarList> m_calendarBar;
-    QPointer<CalendarBarList> m_durationBar;
     int m_pickerbarSelection = -1;
-    QString m_pickerbarCalendarSelection;
     QHash<int, bool> m_buttonEnabled;
     QHash<int, bool> m_buttonChecked;
-    // The task list's menu builders live as long as the process.
-    AIActionDockContextMenuProxy *m_contextMenuProxy = nullptr;
-    AIProjectDockContextMenuProxy *m_libraryContextMenuProxy = nullptr;
-    QPointer<ProjectListModel> m_focusModel;
-    QPointer<ProjectListModel> m_projectModel;
-    QPointer<ProjectListModel> m_contextModel;
-    bool m_presetShowPaused = true;
-    bool m_presetShowCanceled = true;
-    bool m_presetShowCompleted = true;
-    int m_presetProjectSortOrder = 1;
-    int m_presetContextSortOrder = 1;
 };

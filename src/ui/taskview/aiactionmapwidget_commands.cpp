@@ -125,7 +125,7 @@ int AIActionMapWidget::pickerbarSelection() const
 
 QString AIActionMapWidget::pickerbarCalendarSelection() const
 {
-    return m_pickerbarCalendarSelection;
+    return _pickerbarCalendarDTS;
 }
 
 bool AIActionMapWidget::isSearchActive() const
@@ -487,7 +487,9 @@ void AIActionMapWidget::reloadDurationBar()
 void AIActionMapWidget::setPickerbarSelection(int index)
 {
     m_pickerbarSelection = index;
-    m_pickerbarCalendarSelection.clear();
+    _pickerbarDateIndex = index;
+    _pickerbarDurationIndex = index;
+    _pickerbarCalendarDTS.clear();
 }
 
 void AIActionMapWidget::setPickerBarSelectionByDate(const QDateTime &start, const QDateTime &end)
@@ -522,7 +524,7 @@ void AIActionMapWidget::setPickerBarSelectionByDuration(int lower, int upper)
 
 void AIActionMapWidget::pickerbarCalendarSelectionChanged(const QString &dts)
 {
-    m_pickerbarCalendarSelection = dts;
+    _pickerbarCalendarDTS = dts;
     emit reloadByDateBarSelection();
 }
 
@@ -544,4 +546,36 @@ void AIActionMapWidget::setDefaultViewStyleEnabledForProject(const QString &uid,
 void AIActionMapWidget::setDefaultViewStyleForProject(const QString &uid, int style)
 {
     QSettings().setValue(QStringLiteral("DefaultViewStyleForProject-") + uid, style);
+}
+
+QList<QObject *> AIActionMapWidget::focusActionPickerList() const
+{
+    standIn("focusActionPickerList");
+    return {};
+}
+
+QList<QObject *> AIActionMapWidget::projectsActionPickerList() const
+{
+    standIn("projectsActionPickerList");
+    return {};
+}
+
+QList<QObject *> AIActionMapWidget::contextsActionPickerList() const
+{
+    standIn("contextsActionPickerList");
+    return {};
+}
+
+int AIActionMapWidget::reloadContextsForNode(QQuickItem *node, const QString &uid,
+                                             const QString &pillRowName, const QString &filter,
+                                             bool displayForItemUID, bool pillActionEdit)
+{
+    Q_UNUSED(node)
+    Q_UNUSED(uid)
+    Q_UNUSED(pillRowName)
+    Q_UNUSED(filter)
+    Q_UNUSED(displayForItemUID)
+    Q_UNUSED(pillActionEdit)
+    standIn("reloadContextsForNode");
+    return 0;
 }

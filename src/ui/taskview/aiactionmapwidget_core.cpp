@@ -1,30 +1,134 @@
 #include "ui/taskview/aiactionmapwidget.h"
 
+#include "app/qmlnames.h"
 #include "app/xaglobals.h"
+#include "app/xaglobalshandler.h"
+#include "app/xaqmlhelper.h"
+#include "app/xatheme.h"
 #include "core/urlopener.h"
 #include "model/library/projectlistmodel.h"
 #include "model/tasks/actionmodel.h"
+#include "sync/cloud/aicloudlogininspectorhandler.h"
 #include "sync/cloud/xaprivatecloudsynccontroller.h"
 #include "ui/panels/calendarbarlist.h"
+#include "ui/taskview/logging.h"
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QLoggingCategory>
+#include <QMenu>
+#include <QPalette>
+#include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSaveFile>
-#include <QUrl>
 #include <QSettings>
+#include <QToolTip>
+#include <QUrl>
+
+namespace names = QmlNames::TaskView;
 
 Q_LOGGING_CATEGORY(lcTaskView, "kestrune.ui.taskview")
+
+namespace {
+
+// An int setting; text where a number belongs reads as the default.
+int intSetting(const QString &key, int defaultValue)
+{
+    bool ok = false;
+    const int value = QSettings().value(key, defaultValue).toInt(&ok);
+    return ok ? value : defaultValue;
+}
+
+bool runsOnTinyScreen()
+{
+    const XATheme *theme = xaTheme();
+    return theme && theme->runsOnTinyScreen();
+}
+
+} // namespace
 
 AIActionMapWidget::AIActionMapWidget(QObject *parent)
     : QObject(parent)
 {
     setObjectName(QStringLiteral("ActionMapWidget"));
+
+    // Each style starts at the scale it was last shown at; these are the
+    // first ones.
+    _listScale = 1.0;
+    _kanbanScale = 1.0;
+    _ganttScale = 1.0;
+    if (runsOnTinyScreen()) {
+        _mindMapScale = 0.5;
+        _wbsScale = 0.5;
+        _matrixScale = 0.8;
+    } else {
+        _mindMapScale = 0.8;
+        _wbsScale = 0.8;
+        _matrixScale = 1.0;
+    }
+    _minimumScale = 0.25;
+
+    setMapStyle(WorkBreakdownStyle, false);
+
+    _readOnly = true;
+    _openMenu = nullptr;
+    _globalsHandler = new XAGlobalsHandler(this);
+
+    _pickerbarDateIndex = intSetting(QStringLiteral("reviewPreSelection"), 5);
+    _pickerbarDurationIndex = intSetting(QStringLiteral("reviewByDurationPreSelection"), 2);
     initPickerBarList();
+
+    QPalette tooltips = QToolTip::palette();
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        tooltips.setColor(group, QPalette::ToolTipBase, QColor(200, 200, 200, 5));
+        tooltips.setColor(group, QPalette::ToolTipText, QColor(84, 92, 101, 255));
+    }
+    QToolTip::setPalette(tooltips);
+
+    _sceneRoot = nullptr;
+    _scaleFactor = 1.0;
+    _calendarPreview = nullptr;
+    _style = 0;
+    _filterBarStyle = 0;
+    m_groupingStyle = Ungrouped;
+    _columnStyle = 0;
+    _cloudStatus = -2;
+
+    _cloudLoginHandler = new AICloudLoginInspectorHandler(this);
+    connect(_cloudLoginHandler, &AICloudLoginInspectorHandler::resetAllTablesRequested, this,
+            &AIActionMapWidget::defaultResetAllTablesRequested);
+    connect(_cloudLoginHandler, &AICloudLoginInspectorHandler::reloadPrivateSyncConnectionRequested,
+            this, &AIActionMapWidget::defaultReloadPrivateSyncConnectionRequested);
+    connect(_cloudLoginHandler, &AICloudLoginInspectorHandler::showPrivateSyncSettingsRequested, this,
+            &AIActionMapWidget::defaultShowPrivateSyncSettingsRequested);
+    connect(_cloudLoginHandler, &AICloudLoginInspectorHandler::pickerShowPage, this,
+            &AIActionMapWidget::cloudLoginPickerShowPage);
+    connect(_cloudLoginHandler, &AICloudLoginInspectorHandler::pickerResetLogin, this,
+            &AIActionMapWidget::cloudPickerResetLogin);
+    connect(_cloudLoginHandler, &AICloudLoginInspectorHandler::pickerResetLoginWithEmail, this,
+            &AIActionMapWidget::cloudPickerResetLoginWithEmail);
+    connect(_cloudLoginHandler, &AICloudLoginInspectorHandler::sharePickerShowPage, this,
+            &AIActionMapWidget::cloudSharePickerShowPage);
+    connect(_cloudLoginHandler, &AICloudLoginInspectorHandler::shareStatusChanged, this,
+            &AIActionMapWidget::cloudShareStatusChanged);
+    connect(_cloudLoginHandler, &AICloudLoginInspectorHandler::uptimeModelChanged, this,
+            &AIActionMapWidget::cloudLoginReloadUptimeHeader);
+
+    // A new UI scale applies to the metrics at once.
+    if (XATheme *theme = xaTheme())
+        connect(theme, &XATheme::scaleChanged, this, [this]() { setMapStyle(_mapStyle, false); });
 }
 
-AIActionMapWidget::~AIActionMapWidget() = default;
+AIActionMapWidget::~AIActionMapWidget()
+{
+    hideContextMenu();
+}
+
+QString AIActionMapWidget::platform() const
+{
+    return QStringLiteral("osx");
+}
 
 void AIActionMapWidget::standIn(const char *member) const
 {
@@ -52,18 +156,10 @@ ActionModel *AIActionMapWidget::model() const
 
 QItemSelectionModel *AIActionMapWidget::selectionModel() const
 {
-    return m_selectionModel;
+    return _selectionModel;
 }
 
-QModelIndex AIActionMapWidget::currentIndex() const
-{
-    return m_selectionModel ? m_selectionModel->currentIndex() : QModelIndex();
-}
 
-QString AIActionMapWidget::currentModelUID() const
-{
-    return m_model ? m_model->currentModelUID() : QString();
-}
 
 void AIActionMapWidget::setModel(ActionModel *model, bool restore)
 {
@@ -78,8 +174,8 @@ void AIActionMapWidget::setModel(ActionModel *model, bool restore)
     }
     m_model = model;
     // The old selection model points into the old model; it goes with it.
-    QItemSelectionModel *previous = m_selectionModel;
-    m_selectionModel = new QItemSelectionModel(model, this);
+    QItemSelectionModel *previous = _selectionModel;
+    _selectionModel = new QItemSelectionModel(model, this);
     if (previous)
         previous->deleteLater();
     rebuildScene();
@@ -95,99 +191,21 @@ int AIActionMapWidget::sceneBuildCount() const
     return m_sceneBuildCount;
 }
 
-void AIActionMapWidget::setMapStyle(XA_MapStyles style, bool autoLoadPreviewSettings)
-{
-    if (autoLoadPreviewSettings)
-        setNumberOfPreviewLines(defaultNumberOfPreviewLinesForMapStyle(style));
-    if (m_mapStyle == style)
-        return;
-    m_mapStyle = style;
-    emit mapStyleChanged();
-}
 
 AIActionMapWidget::XA_MapStyles AIActionMapWidget::mapStyle() const
 {
-    return m_mapStyle;
+    return _mapStyle;
 }
 
-int AIActionMapWidget::defaultNumberOfPreviewLinesForMapStyle(XA_MapStyles style) const
-{
-    const char *key = nullptr;
-    switch (style) {
-    case MindMapStyle:
-        key = "lrDiagramViewNodeStyle";
-        break;
-    case WorkBreakdownStyle:
-        key = "wbsViewNodeStyle";
-        break;
-    case TaskListStyle:
-        key = "taskViewNodeStyle";
-        break;
-    case KanbanStyle:
-        key = "kanbanViewNodeStyle";
-        break;
-    default:
-        return 0;
-    }
-    bool ok = false;
-    const int lines = QSettings().value(QLatin1String(key), 0).toInt(&ok);
-    if (!ok || lines == -2)
-        return 0;
-    return lines;
-}
 
-int AIActionMapWidget::numberOfPreviewLines() const
-{
-    return m_numberOfPreviewLines;
-}
 
-void AIActionMapWidget::setNumberOfPreviewLines(int number)
-{
-    if (m_numberOfPreviewLines == number)
-        return;
-    m_numberOfPreviewLines = number;
-    emit numberOfPreviewLinesChanged();
-}
 
-void AIActionMapWidget::setGroupingStyle(XA_GroupingStyles style)
-{
-    m_groupingStyle = style;
-}
 
-AIActionMapWidget::XA_GroupingStyles AIActionMapWidget::groupingStyle() const
-{
-    return m_groupingStyle;
-}
 
-void AIActionMapWidget::applyGroupingStyle(int grouping)
-{
-    const XA_GroupingStyles style = grouping == 1 ? GroupedByProject : Ungrouped;
-    setGroupingStyle(style);
-    const QString uid = currentModelUID();
-    if (uid.startsWith(QLatin1String("INTERNAL REVIEW")))
-        QSettings().setValue(QStringLiteral("defaultGroupingStyleFor") + uid, int(style));
-    emit requestReload();
-}
 
-void AIActionMapWidget::setMemberType(int memberType)
-{
-    m_memberType = memberType;
-}
 
-int AIActionMapWidget::memberType() const
-{
-    return m_memberType;
-}
 
-void AIActionMapWidget::setPrevHistoryCount(int count)
-{
-    m_prevHistoryCount = count;
-}
 
-void AIActionMapWidget::setNextHistoryCount(int count)
-{
-    m_nextHistoryCount = count;
-}
 
 int AIActionMapWidget::prevHistoryCount() const
 {
@@ -238,11 +256,6 @@ ProjectListModel *AIActionMapWidget::projectModel() const
     return m_projectModel;
 }
 
-int AIActionMapWidget::leftMapInset() const
-{
-    standIn("leftMapInset");
-    return 0;
-}
 
 bool AIActionMapWidget::isEditing() const
 {
@@ -252,7 +265,7 @@ bool AIActionMapWidget::isEditing() const
 
 int AIActionMapWidget::selectionCount() const
 {
-    return m_selectionModel ? m_selectionModel->selectedRows().size() : 0;
+    return _selectionModel ? _selectionModel->selectedRows().size() : 0;
 }
 
 QString AIActionMapWidget::rootNodeUID() const
@@ -312,12 +325,6 @@ XAPrivateCloudSyncController *AIActionMapWidget::privateCloudSyncController() co
     return m_privateCloudSyncController;
 }
 
-void AIActionMapWidget::initSceneView(QQmlApplicationEngine *engine, QObject *root)
-{
-    Q_UNUSED(engine)
-    Q_UNUSED(root)
-    standIn("initSceneView");
-}
 
 void AIActionMapWidget::changeDB(QSqlDatabase db)
 {
@@ -370,27 +377,13 @@ bool AIActionMapWidget::grabWindowToFile(const QString &path, QString *errorStri
     return true;
 }
 
-void AIActionMapWidget::startupFinised()
-{
-    m_startupRunning = false;
-}
 
-void AIActionMapWidget::initInspector()
-{
-    standIn("initInspector");
-}
 
 void AIActionMapWidget::closingWindow()
 {
     emit appWindowClosing();
 }
 
-void AIActionMapWidget::closeAllPickers(void *except, bool animated)
-{
-    Q_UNUSED(except)
-    Q_UNUSED(animated)
-    standIn("closeAllPickers");
-}
 
 void AIActionMapWidget::closeAllPickers()
 {
@@ -409,21 +402,13 @@ void AIActionMapWidget::importProjectFromIncludedTemplateRequested(const QString
     standIn("importProjectFromIncludedTemplateRequested");
 }
 
-void AIActionMapWidget::saveCachedUpdate()
-{
-    standIn("saveCachedUpdate");
-}
 
-void AIActionMapWidget::hideContextMenu()
-{
-    standIn("hideContextMenu");
-}
 
 void AIActionMapWidget::deselectAll(const QString &except)
 {
     Q_UNUSED(except)
-    if (m_selectionModel)
-        m_selectionModel->clear();
+    if (_selectionModel)
+        _selectionModel->clear();
     emit selectionChanged(QModelIndex());
 }
 
@@ -461,8 +446,8 @@ void AIActionMapWidget::enableAutoReload()
 
 void AIActionMapWidget::clearSelection()
 {
-    if (m_selectionModel)
-        m_selectionModel->clear();
+    if (_selectionModel)
+        _selectionModel->clear();
 }
 
 void AIActionMapWidget::reloadAndFocusDocument()
@@ -486,38 +471,15 @@ void AIActionMapWidget::hideMyDayPanel()
     standIn("hideMyDayPanel");
 }
 
-void AIActionMapWidget::reload(bool restore)
-{
-    Q_UNUSED(restore)
-    rebuildScene();
-}
 
 void AIActionMapWidget::reloadCalendarBarCounters()
 {
     standIn("reloadCalendarBarCounters");
 }
 
-void AIActionMapWidget::setBackgroundColor(const QColor &color)
-{
-    Q_UNUSED(color)
-    standIn("setBackgroundColor");
-}
 
-void AIActionMapWidget::setBackgroundFromIntegratedImage(const QString &title)
-{
-    Q_UNUSED(title)
-    standIn("setBackgroundFromIntegratedImage");
-}
 
-void AIActionMapWidget::loadInspectorUIBackgroundStyle()
-{
-    standIn("loadInspectorUIBackgroundStyle");
-}
 
-void AIActionMapWidget::loadInspectorUIStyle()
-{
-    standIn("loadInspectorUIStyle");
-}
 
 void AIActionMapWidget::loadFilterBarUIBackgroundStyle()
 {
@@ -549,7 +511,335 @@ void AIActionMapWidget::loadActionBarUIStyle()
     standIn("loadActionBarUIStyle");
 }
 
+
+// ---- View styles --------------------------------------------------------
+
+void AIActionMapWidget::setMapStyle(XA_MapStyles style, bool autoLoadPreviewSettings)
+{
+    if (style != _mapStyle) {
+        if (_selectionModel) {
+            _selectionModel->clearCurrentIndex();
+            _selectionModel->clearSelection();
+            _selectionModel->clear();
+        }
+        _selectionAnchor.clear();
+        _kanbanLastSelectionSwimLaneUID.clear();
+        _kanbanLastSelectionUID.clear();
+        if (!_startupPrepIsRunning && isTaskInspectorVisible())
+            setTaskInspectorSelectionCount(0, _readOnly);
+        _mapStyle = style;
+        emit mapStyleChanged();
+    }
+
+    double scale = 1.0;
+    switch (style) {
+    case DashboardStyle:
+        switch (_columnStyle) {
+        case 2:
+        case 5:
+            scale = 0.5;
+            break;
+        case 3:
+        case 6:
+            scale = 0.8;
+            break;
+        default:
+            scale = 1.0;
+            break;
+        }
+        break;
+    default:
+        scale = *rememberedScaleSlot(style);
+        break;
+    }
+    setScaleFactor(scale, false);
+
+    if (autoLoadPreviewSettings)
+        loadNodeStyleOptionsForMapStyle(style);
+}
+
+double *AIActionMapWidget::rememberedScaleSlot(XA_MapStyles style)
+{
+    switch (style) {
+    case MindMapStyle:
+        return &_mindMapScale;
+    case WorkBreakdownStyle:
+        return &_wbsScale;
+    case KanbanStyle:
+        return &_kanbanScale;
+    case EisenhowerStyle:
+        return &_matrixScale;
+    case GanttStyle:
+        // The Gantt style keeps its own slot, but starts from the list's
+        // scale, as the list's layout is what it draws.
+        return &_listScale;
+    case TaskListStyle:
+    case DashboardStyle:
+    default:
+        return &_listScale;
+    }
+}
+
+double AIActionMapWidget::rememberedScaleForMapStyle(XA_MapStyles style) const
+{
+    return *const_cast<AIActionMapWidget *>(this)->rememberedScaleSlot(style);
+}
+
+// ---- Pickers, edits and the context menu --------------------------------
+
+void AIActionMapWidget::closeAllPickers(void *except, bool includeContextMenu)
+{
+    if (except)
+        endEdit(true);
+    if (_taskCommentPending || _listCommentPending)
+        saveCachedUpdate();
+    XAQMLHelper().hideAllPicker();
+    if (includeContextMenu)
+        hideContextMenu();
+}
+
+bool AIActionMapWidget::isAnyPickerVisible(void *except) const
+{
+    Q_UNUSED(except)
+    return false;
+}
+
+void AIActionMapWidget::endEdit(bool success)
+{
+    endMenuGridEdit(success);
+    QQuickItem *node = currentItem();
+    if (!node)
+        return;
+    QMetaObject::invokeMethod(node, "endEdit", Q_ARG(QVariant, success));
+    if (QQuickItem *inspector = sceneItem(names::inspector))
+        QMetaObject::invokeMethod(inspector, names::deactivateEdit);
+}
+
+void AIActionMapWidget::saveCachedUpdate()
+{
+    if ((!_taskCommentPending && !_listCommentPending) || _mapReloadIsRunning)
+        return;
+
+    if (_taskCommentPending) {
+        // The note is written once, through the model its task belongs to.
+        // After that model reloaded its rows, the task is found again by its
+        // UID; a task that is gone takes its note with it.
+        ActionModel *target = _pendingCommentModel ? _pendingCommentModel.data() : m_model.data();
+        if (!target) {
+            qCDebug(lcTaskView) << "saveCachedUpdate: no list to save the note in";
+            return;
+        }
+        QModelIndex index = _pendingCommentModel ? QModelIndex(_pendingCommentIndex) : QModelIndex();
+        if (!index.isValid() && !_pendingCommentUID.isEmpty())
+            index = target->indexForUID(_pendingCommentUID, QString());
+        if (!index.isValid() || index.model() != target) {
+            qCDebug(lcTaskView) << "saveCachedUpdate: the task of the note is no longer shown";
+            _taskCommentPending = false;
+            _pendingCommentIndex = QPersistentModelIndex();
+        } else {
+            const int commentColumn = ActionModel::getColumnFromFieldName(QStringLiteral("comment"));
+            const int htmlColumn = ActionModel::getColumnFromFieldName(QStringLiteral("delegatedto"));
+            const QModelIndex comment = index.sibling(index.row(), commentColumn);
+            if (comment.data(Qt::EditRole).toString() != _pendingComment) {
+                target->setData(comment, _pendingComment, Qt::EditRole);
+                // "1" marks the note as HTML.
+                target->setData(index.sibling(index.row(), htmlColumn), QStringLiteral("1"),
+                                Qt::EditRole);
+                _taskCommentPending = false;
+                _pendingCommentIndex = QPersistentModelIndex();
+            }
+        }
+    }
+
+    if (_listCommentPending && m_model) {
+        if (m_currentProjectLoadFlag == 1) {
+            if (!m_model->setContextCommentForContextUID(_pendingListUID, _pendingListComment))
+                qCWarning(lcUiTaskview) << "could not store the note of context" << _pendingListUID;
+        } else if (!m_model->setProjectCommentForProjectUID(_pendingListUID, _pendingListComment)) {
+            qCWarning(lcUiTaskview) << "could not store the note of project" << _pendingListUID;
+        }
+        _listCommentPending = false;
+    }
+}
+
+void AIActionMapWidget::hideContextMenu()
+{
+    if (!_openMenu)
+        return;
+    _openMenu->hide();
+    _openMenu->deleteLater();
+    _openMenu = nullptr;
+}
+
+void AIActionMapWidget::scrollBarMoved(int value)
+{
+    Q_UNUSED(value)
+    closeAllPickers(nullptr, false);
+    hideContextMenu();
+}
+
+// ---- The current task ---------------------------------------------------
+
+QModelIndex AIActionMapWidget::currentIndex() const
+{
+    if (_mapStyle == KanbanStyle)
+        return _kanbanCurrentIndex;
+    QItemSelectionModel *selection = selectionModelForCurrentPanel();
+    if (selection && selection->hasSelection()) {
+        const QModelIndex current = selection->currentIndex();
+        if (current.isValid())
+            return current;
+        if (selectionCount() > 0) {
+            const QModelIndexList rows = selection->selectedRows(0);
+            if (!rows.isEmpty())
+                return rows.first();
+        }
+    }
+    return {};
+}
+
 void AIActionMapWidget::currentListNeedsRecount()
 {
-    standIn("currentListNeedsRecount");
+    const QModelIndex index = currentIndex();
+    const QString uid =
+        index.sibling(index.row(), ActionModel::UidColumn).data(Qt::DisplayRole).toString();
+    emit itemCountInListChanged(uid, QString());
+}
+
+// ---- Insets and geometry ------------------------------------------------
+
+QQuickItem *AIActionMapWidget::sceneItem(const char *objectName) const
+{
+    if (!_sceneRoot)
+        return nullptr;
+    return _sceneRoot->findChild<QQuickItem *>(QLatin1String(objectName));
+}
+
+int AIActionMapWidget::topMapInset() const
+{
+    QQuickItem *ribbon = sceneItem(names::ribbonBar);
+    if (ribbon && ribbon->property("visible").toBool())
+        return ribbon->property("height").toInt();
+    return 0;
+}
+
+int AIActionMapWidget::leftMapInset() const
+{
+    QQuickItem *background = sceneItem(names::background);
+    return background ? background->property("x").toInt() : 0;
+}
+
+int AIActionMapWidget::mapWidth() const
+{
+    QQuickItem *background = sceneItem(names::background);
+    return background ? background->property("width").toInt() : 0;
+}
+
+QPoint AIActionMapWidget::mapToGlobal(const QPoint &point) const
+{
+    const QQuickWindow *window = _sceneRoot ? _sceneRoot->window() : nullptr;
+    return window ? window->mapToGlobal(point) : point;
+}
+
+QPoint AIActionMapWidget::mapFromGlobal(const QPoint &point) const
+{
+    const QQuickWindow *window = _sceneRoot ? _sceneRoot->window() : nullptr;
+    return window ? window->mapFromGlobal(point) : point;
+}
+
+// ---- Constants for the QML ----------------------------------------------
+
+QString AIActionMapWidget::getFullVersionString() const
+{
+    return QCoreApplication::applicationName() + QLatin1Char(' ')
+           + QCoreApplication::applicationVersion();
+}
+
+QString AIActionMapWidget::getFullAppName() const
+{
+    return QStringLiteral("Kestrune:Me") + QLatin1Char(' ') + QStringLiteral("4");
+}
+
+QString AIActionMapWidget::getAppSignatureColorCode() const
+{
+    return QStringLiteral("#3e84d4");
+}
+
+int AIActionMapWidget::focusActionPickerListSize() const
+{
+    return focusActionPickerList().size();
+}
+
+int AIActionMapWidget::projectsActionPickerListSize() const
+{
+    return projectsActionPickerList().size();
+}
+
+int AIActionMapWidget::contextsActionPickerListSize() const
+{
+    return contextsActionPickerList().size();
+}
+
+bool AIActionMapWidget::mapReloadIsRunning() const
+{
+    return _mapReloadIsRunning;
+}
+
+void AIActionMapWidget::setMapReloadIsRunning(bool running)
+{
+    _mapReloadIsRunning = running;
+}
+
+bool AIActionMapWidget::hasPendingTaskComment() const
+{
+    return _taskCommentPending;
+}
+
+bool AIActionMapWidget::hasPendingListComment() const
+{
+    return _listCommentPending;
+}
+
+ProjectListModel *AIActionMapWidget::focusModel() const
+{
+    return m_focusModel;
+}
+
+ProjectListModel *AIActionMapWidget::contextModel() const
+{
+    return m_contextModel;
+}
+
+XAGlobalsHandler *AIActionMapWidget::globalsHandler() const
+{
+    return _globalsHandler;
+}
+
+AICloudLoginInspectorHandler *AIActionMapWidget::cloudLoginHandler() const
+{
+    return _cloudLoginHandler;
+}
+
+// ---- Scene start ----------------------------------------------------------
+
+void AIActionMapWidget::initSceneView(QQmlApplicationEngine *engine, QObject *root)
+{
+    // The order matters: the QML finds every context property before the
+    // node components compile against it.
+    _nodemap.clear();
+    _connectionmap.clear();
+    _sceneEngine = engine;
+    _applicationRoot = root;
+    _runsOnTinyScreen = runsOnTinyScreen();
+    _sceneRoot = root ? root->findChild<QQuickItem *>(QLatin1String(names::layoutItem)) : nullptr;
+    // The metrics so far were computed for a tiny screen; now the real
+    // screen is known, and the current style's scale applies to it.
+    setMapStyle(_mapStyle, false);
+
+    if (engine)
+        publishSceneContextProperties(engine->rootContext());
+    reapplyBackground();
+    connectScrollView();
+    reloadCloudSyncStatus();
+    prepareSceneComponents();
 }

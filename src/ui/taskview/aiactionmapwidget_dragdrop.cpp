@@ -4,6 +4,8 @@
 #include "ui/panels/calendarbarlist.h"
 #include "ui/panels/calendarbarobject.h"
 
+#include <QQuickItem>
+
 namespace {
 
 // The day the filter bar's calendar names, for the two lists that take a
@@ -25,7 +27,7 @@ bool takesCalendarDay(const QString &modelUID)
 // A calendar text that is no date leaves the bar's own entry in charge.
 QDateTime AIActionMapWidget::getStartDateTimeForDayPickerSelection() const
 {
-    const QDate day = chosenCalendarDay(m_pickerbarCalendarSelection);
+    const QDate day = chosenCalendarDay(_pickerbarCalendarDTS);
     if (takesCalendarDay(currentModelUID()) && day.isValid())
         return XAHelper::localDateTime(day, QTime(0, 0));
     const CalendarBarObject *bucket = m_calendarBar ? m_calendarBar->at(m_pickerbarSelection)
@@ -35,7 +37,7 @@ QDateTime AIActionMapWidget::getStartDateTimeForDayPickerSelection() const
 
 QDateTime AIActionMapWidget::getEndDateTimeForDayPickerSelection() const
 {
-    const QDate day = chosenCalendarDay(m_pickerbarCalendarSelection);
+    const QDate day = chosenCalendarDay(_pickerbarCalendarDTS);
     if (takesCalendarDay(currentModelUID()) && day.isValid())
         return XAHelper::localDateTime(day, QTime(23, 59));
     const CalendarBarObject *bucket = m_calendarBar ? m_calendarBar->at(m_pickerbarSelection)
@@ -80,4 +82,26 @@ void AIActionMapWidget::dropURLOnMap(int x, int y, const QString &uri, const QSt
     Q_UNUSED(modelType)
     Q_UNUSED(comment)
     standIn("dropURLOnMap");
+}
+
+QQuickItem *AIActionMapWidget::currentPanel() const
+{
+    for (QQuickItem *panel : _dashboardframemap) {
+        if (panel && panel->property("isSelected").toBool())
+            return panel;
+    }
+    return nullptr;
+}
+
+void AIActionMapWidget::adjustDashboardPanelSize(int lineHeight)
+{
+    Q_UNUSED(lineHeight)
+    standIn("adjustDashboardPanelSize");
+}
+
+void AIActionMapWidget::adjustMatrixPanelSize(int width, int height)
+{
+    Q_UNUSED(width)
+    Q_UNUSED(height)
+    standIn("adjustMatrixPanelSize");
 }

@@ -8,6 +8,7 @@
 #include "model/tasks/undoredoobject.h"
 
 #include <QPersistentModelIndex>
+#include <QQuickItem>
 #include <QTimer>
 
 namespace {
@@ -133,19 +134,19 @@ void AIActionMapWidget::selectAllText()
 
 void AIActionMapWidget::selectAll()
 {
-    if (!m_model || !m_selectionModel)
+    if (!m_model || !_selectionModel)
         return;
     const QModelIndexList rows = m_model->flatListOfAllIndexes(QModelIndex());
     for (const QModelIndex &row : rows)
-        m_selectionModel->select(row, QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        _selectionModel->select(row, QItemSelectionModel::Select | QItemSelectionModel::Rows);
 }
 
 void AIActionMapWidget::delSelectedItem()
 {
-    if (!m_selectionModel)
+    if (!_selectionModel)
         return;
     QStringList uids;
-    for (const QModelIndex &row : m_selectionModel->selectedRows())
+    for (const QModelIndex &row : _selectionModel->selectedRows())
         uids.append(uidAt(row));
     // The deletion runs after the event that asked for it, on the model that
     // is shown then.
@@ -224,9 +225,76 @@ void AIActionMapWidget::hideTaskInspector()
 
 void AIActionMapWidget::selectIndex(const QModelIndex &index)
 {
-    if (!m_selectionModel)
+    if (!_selectionModel)
         return;
-    m_selectionModel->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect
+    _selectionModel->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect
                                                  | QItemSelectionModel::Rows);
     emit selectionChanged(index);
+}
+
+ActionModel *AIActionMapWidget::modelForCurrentPanel() const
+{
+    if (_mapStyle == DashboardStyle || _mapStyle == EisenhowerStyle) {
+        if (QQuickItem *panel = currentPanel()) {
+            if (auto *model = qobject_cast<ActionModel *>(panel->property("model").value<QObject *>()))
+                return model;
+        }
+    }
+    return m_model;
+}
+
+QItemSelectionModel *AIActionMapWidget::selectionModelForCurrentPanel() const
+{
+    if (_mapStyle == DashboardStyle || _mapStyle == EisenhowerStyle) {
+        if (QQuickItem *panel = currentPanel()) {
+            if (auto *selection = qobject_cast<QItemSelectionModel *>(
+                    panel->property("selectionModel").value<QObject *>()))
+                return selection;
+        }
+    }
+    return _selectionModel;
+}
+
+QQuickItem *AIActionMapWidget::currentItem() const
+{
+    const QString uid = currentUID();
+    if (uid.isEmpty())
+        return nullptr;
+    for (QQuickItem *node : _nodemap) {
+        if (node && node->property("itemUID").toString() == uid)
+            return node;
+    }
+    return nullptr;
+}
+
+void AIActionMapWidget::endMenuGridEdit(bool success)
+{
+    Q_UNUSED(success)
+    standIn("endMenuGridEdit");
+}
+
+void AIActionMapWidget::cachedCommentChangedByIndex(const QModelIndex &index, const QString &comment)
+{
+    if (_mapReloadIsRunning || !index.isValid())
+        return;
+    _pendingCommentModel =
+        qobject_cast<ActionModel *>(const_cast<QAbstractItemModel *>(index.model()));
+    _pendingCommentIndex = QPersistentModelIndex(index);
+    _pendingCommentUID = uidAt(index);
+    _pendingComment = comment;
+    _taskCommentPending = true;
+}
+
+void AIActionMapWidget::cachedProjectCommentChanged(const QString &uid, const QString &comment)
+{
+    if (_mapReloadIsRunning)
+        return;
+    _pendingListUID = uid;
+    _pendingListComment = comment;
+    _listCommentPending = true;
+}
+
+void AIActionMapWidget::cachedContextCommentChanged(const QString &uid, const QString &comment)
+{
+    cachedProjectCommentChanged(uid, comment);
 }

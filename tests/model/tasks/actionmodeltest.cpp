@@ -225,7 +225,18 @@ void ActionModelTest::rolesAnswerByNameNotByColumn()
 void ActionModelTest::indexesParentsAndFlags()
 {
     auto model = projectModel(QStringLiteral("P"));
-    QVERIFY(!model->index(-1, 0).isValid());
+    // Row -1 is the root: not valid, but it carries the model and names
+    // the top level as a parent.
+    const QModelIndex root = model->index(-1, 0);
+    QVERIFY(!root.isValid());
+    QCOMPARE(root.model(), model.get());
+    QCOMPARE(root.row(), -1);
+    QCOMPARE(root.internalPointer(), nullptr);
+    QVERIFY(!root.data().isValid());
+    QCOMPARE(model->rowCount(root), model->rowCount());
+    QCOMPARE(model->index(1, 0, root), model->index(1, 0));
+    QVERIFY(!model->parent(root).isValid());
+    QVERIFY(!model->index(-2, 0).isValid());
     QVERIFY(!model->index(model->rowCount(), 0).isValid());
     QVERIFY(!model->index(0, 28).isValid());
     const QModelIndex t1 = model->index(1, 0);

@@ -1,0 +1,14 @@
+import QtQuick 2.12
+import com.tallyforge.XAGraphicsLineItem 1.0
+import com.tallyforge.XATheme 1.0
+
+// One connector between two task nodes; the task view sets its box and
+// line style and frees it when the scene is reset.
+XAGraphicsLineItem {
+    id: root
+    color: XATheme.colors.connectorLine
+
+    function remove() {
+        root.destroy()
+    }
+}

@@ -1,0 +1,14 @@
+#include "sync/cloud/aicloudlogininspectorhandler.h"
+
+#include "sync/cloud/logging.h"
+
+AICloudLoginInspectorHandler::AICloudLoginInspectorHandler(QObject *parent)
+    : QObject(parent)
+{
+}
+
+void AICloudLoginInspectorHandler::setModel(ActionModel *model)
+{
+    qCDebug(lcSyncCloud) << "AICloudLoginInspectorHandler::setModel" << model;
+    m_model = model;
+}

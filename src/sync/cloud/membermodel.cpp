@@ -1,0 +1,6 @@
+#include "sync/cloud/membermodel.h"
+
+MemberModel::MemberModel(QObject *parent)
+    : QObject(parent)
+{
+}

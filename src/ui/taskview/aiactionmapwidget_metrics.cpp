@@ -1,0 +1,553 @@
+#include "ui/taskview/aiactionmapwidget.h"
+
+#include "app/qmlnames.h"
+
+#include "core/uiscale.h"
+#include "model/tasks/actionmodel.h"
+#include "ui/taskview/logging.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QSettings>
+#include <QUrl>
+
+#include <algorithm>
+#include <cmath>
+
+namespace names = QmlNames::TaskView;
+
+namespace {
+
+// An int setting; text where a number belongs reads as the default.
+int intSetting(const QString &key, int defaultValue)
+{
+    bool ok = false;
+    const int value = QSettings().value(key, defaultValue).toInt(&ok);
+    return ok ? value : defaultValue;
+}
+
+// floor(base × e), and at least `least` when that is greater.
+int metric(double base, double e, int least = 0)
+{
+    const int value = int(std::floor(base * e));
+    return std::max(value, least);
+}
+
+// The setting that holds the preview lines of a style; null for the styles
+// that have none.
+const char *previewLinesKey(AIActionMapWidget::XA_MapStyles style)
+{
+    switch (style) {
+    case AIActionMapWidget::MindMapStyle:
+        return "lrDiagramViewNodeStyle";
+    case AIActionMapWidget::WorkBreakdownStyle:
+        return "wbsViewNodeStyle";
+    case AIActionMapWidget::TaskListStyle:
+        return "taskViewNodeStyle";
+    case AIActionMapWidget::KanbanStyle:
+        return "kanbanViewNodeStyle";
+    default:
+        return nullptr;
+    }
+}
+
+// A value of the settings that keeps the current preview lines.
+constexpr int kKeepPreviewLines = -2;
+
+} // namespace
+
+// ---- Scale and metrics --------------------------------------------------
+
+void AIActionMapWidget::refreshUIScale()
+{
+    _uiScale = uiScaleFactor();
+    // Connectors draw on the scene graph's render thread; it gets the width
+    // from here and never reads the settings itself.
+    _connectorLineWidth = _uiScale;
+    for (QQuickItem *connector : qAsConst(_connectionmap))
+        if (connector)
+            connector->setProperty("lineWidth", _connectorLineWidth);
+}
+
+double AIActionMapWidget::uiScale() const
+{
+    return _uiScale;
+}
+
+double AIActionMapWidget::connectorLineWidth() const
+{
+    return _connectorLineWidth;
+}
+
+void AIActionMapWidget::setScaleFactor(double factor, bool setNeedsReload)
+{
+    _scaleFactor = factor;
+    refreshUIScale();
+    const double u = _uiScale;
+    const double e = factor * u;
+    const int least = int(4.0 * u);
+
+    _itemWidth = metric(300, e);
+    _itemHeight = metric(40, e);
+    _itemSpacingX = metric(40, e, least);
+    _itemSpacingY = metric(20, e, least);
+    _treeItemSpacingX = metric(_runsOnTinyScreen ? 16 : 18, e);
+    _nodePadding = _nodeStyle == TransparentNodeStyle ? 0 : metric(4, e);
+    _wbsItemSpacingX = metric(32, e, least);
+    _wbsItemSpacingY = metric(20, e, least);
+    _kanbanSwimLaneWidth = metric(280, u);
+    _kanbanSwimLaneSpacing = metric(12, u);
+    _kanbanItemSpacingY = metric(6, u);
+    _kanbanItemInsetX = metric(8, u);
+
+    // The dashboard takes its scale from its column style and keeps none.
+    if (_mapStyle != DashboardStyle) {
+        switch (_mapStyle) {
+        case MindMapStyle:
+            _mindMapScale = factor;
+            break;
+        case WorkBreakdownStyle:
+            _wbsScale = factor;
+            break;
+        case KanbanStyle:
+            _kanbanScale = factor;
+            break;
+        case EisenhowerStyle:
+            _matrixScale = factor;
+            break;
+        case GanttStyle:
+            _ganttScale = factor;
+            break;
+        default:
+            _listScale = factor;
+            break;
+        }
+    }
+
+    if (setNeedsReload)
+        reload(true);
+    emit scaleFactorChanged(factor);
+}
+
+void AIActionMapWidget::setScaleFactor(double factor)
+{
+    setScaleFactor(factor, false);
+}
+
+double AIActionMapWidget::scaleFactor() const
+{
+    return _scaleFactor;
+}
+
+QHash<QString, int> AIActionMapWidget::layoutMetrics() const
+{
+    return {{QStringLiteral("_itemWidth"), _itemWidth},
+            {QStringLiteral("_itemHeight"), _itemHeight},
+            {QStringLiteral("_itemSpacingX"), _itemSpacingX},
+            {QStringLiteral("_itemSpacingY"), _itemSpacingY},
+            {QStringLiteral("_treeItemSpacingX"), _treeItemSpacingX},
+            {QStringLiteral("_nodePadding"), _nodePadding},
+            {QStringLiteral("_wbsItemSpacingX"), _wbsItemSpacingX},
+            {QStringLiteral("_wbsItemSpacingY"), _wbsItemSpacingY},
+            {QStringLiteral("_kanbanSwimLaneWidth"), _kanbanSwimLaneWidth},
+            {QStringLiteral("_kanbanSwimLaneSpacing"), _kanbanSwimLaneSpacing},
+            {QStringLiteral("_kanbanItemSpacingY"), _kanbanItemSpacingY},
+            {QStringLiteral("_kanbanItemInsetX"), _kanbanItemInsetX}};
+}
+
+int AIActionMapWidget::treeItemSpacingX() const
+{
+    return int(_treeItemSpacingX / _uiScale);
+}
+
+int AIActionMapWidget::itemSpacingX() const
+{
+    return int(_itemSpacingX / _uiScale);
+}
+
+int AIActionMapWidget::itemSpacingY() const
+{
+    return int(_itemSpacingY / _uiScale);
+}
+
+// ---- Dashboard columns --------------------------------------------------
+
+void AIActionMapWidget::setColumnStyle(int style)
+{
+    _columnStyle = style;
+}
+
+int AIActionMapWidget::columnStyle() const
+{
+    return _columnStyle;
+}
+
+int AIActionMapWidget::columnsForColumnStyle(int style) const
+{
+    switch (style == -1 ? _columnStyle : style) {
+    case 2:
+    case 3:
+    case 4:
+        return 2;
+    case 5:
+    case 6:
+    case 7:
+        return 3;
+    default:
+        return 1;
+    }
+}
+
+double AIActionMapWidget::scaleFactorForColumnStyle(int style) const
+{
+    switch (style) {
+    case 2:
+    case 5:
+        return 0.5;
+    case 3:
+    case 6:
+        return 0.8;
+    default:
+        return 1.0;
+    }
+}
+
+void AIActionMapWidget::applyColumnStyleWithScaling(int style, bool setNeedsReload)
+{
+    setColumnStyle(style);
+    setScaleFactor(scaleFactorForColumnStyle(style), setNeedsReload);
+}
+
+// ---- Preview lines and node looks ----------------------------------------
+
+int AIActionMapWidget::numberOfPreviewLines() const
+{
+    return m_numberOfPreviewLines;
+}
+
+void AIActionMapWidget::setNumberOfPreviewLines(int number)
+{
+    if (m_numberOfPreviewLines == number)
+        return;
+    m_numberOfPreviewLines = number;
+    updateRibbonTaskStyleIcon();
+    emit numberOfPreviewLinesChanged();
+}
+
+void AIActionMapWidget::updateRibbonTaskStyleIcon()
+{
+    QQuickItem *ribbon = sceneItem(names::ribbonLayoutItem);
+    if (!ribbon)
+        return;
+    const int icon = m_numberOfPreviewLines < 0 ? 0 : (m_numberOfPreviewLines == 0 ? 1 : 2);
+    ribbon->setProperty(names::taskStyleSelectionIconId, icon);
+}
+
+int AIActionMapWidget::defaultNumberOfPreviewLinesForMapStyle(XA_MapStyles style) const
+{
+    const char *key = previewLinesKey(style);
+    if (!key)
+        return 0;
+    const int lines = intSetting(QLatin1String(key), 0);
+    return lines == kKeepPreviewLines ? 0 : lines;
+}
+
+void AIActionMapWidget::loadNodeStyleOptionsForMapStyle(XA_MapStyles style)
+{
+    const char *key = previewLinesKey(style);
+    if (!key) {
+        setNumberOfPreviewLines(0);
+        updateRibbonTaskStyleIcon();
+        return;
+    }
+    // The maps and the board show one line of the note unless told otherwise.
+    const int defaultLines = style == WorkBreakdownStyle || style == KanbanStyle ? 1 : 0;
+    const int lines = intSetting(QLatin1String(key), defaultLines);
+    if (lines == kKeepPreviewLines)
+        return;
+    setNumberOfPreviewLines(lines);
+    updateRibbonTaskStyleIcon();
+}
+
+void AIActionMapWidget::setNodeStyle(XA_NodeStyle style)
+{
+    _nodeStyle = style;
+    // The UI scale is not applied here; the next setScaleFactor applies it.
+    _nodePadding = style == TransparentNodeStyle ? 0 : int(4.0 * _scaleFactor);
+}
+
+AIActionMapWidget::XA_NodeStyle AIActionMapWidget::nodeStyle() const
+{
+    return _nodeStyle;
+}
+
+void AIActionMapWidget::setColorMarkerStyle(XA_ColorMarkerStyle style)
+{
+    _colorMarkerStyle = style;
+}
+
+AIActionMapWidget::XA_ColorMarkerStyle AIActionMapWidget::colorMarkerStyle() const
+{
+    return _colorMarkerStyle;
+}
+
+void AIActionMapWidget::setTextColorStyle(XA_TextColorStyle style)
+{
+    _textColorStyle = style;
+}
+
+AIActionMapWidget::XA_TextColorStyle AIActionMapWidget::textColorStyle() const
+{
+    return _textColorStyle;
+}
+
+// ---- Grouping -------------------------------------------------------------
+
+void AIActionMapWidget::setGroupingStyle(XA_GroupingStyles style)
+{
+    m_groupingStyle = style;
+}
+
+AIActionMapWidget::XA_GroupingStyles AIActionMapWidget::groupingStyle() const
+{
+    return m_groupingStyle;
+}
+
+void AIActionMapWidget::applyGroupingStyle(int grouping)
+{
+    const XA_GroupingStyles style = grouping == 1 ? GroupedByProject : Ungrouped;
+    const QString uid = currentModelUID();
+    // A review list remembers its grouping; projects and contexts do not.
+    if (uid.left(15) == QLatin1String("INTERNAL REVIEW"))
+        QSettings().setValue(QStringLiteral("defaultGroupingStyleFor") + uid, int(style));
+    setGroupingStyle(style);
+    emit taskListSettingsChanged();
+}
+
+QString AIActionMapWidget::currentModelUID() const
+{
+    return m_model ? m_model->currentModelUID() : QString();
+}
+
+void AIActionMapWidget::setMemberType(int memberType)
+{
+    m_memberType = memberType;
+}
+
+int AIActionMapWidget::memberType() const
+{
+    return m_memberType;
+}
+
+bool AIActionMapWidget::isReadOnly() const
+{
+    return _readOnly;
+}
+
+// ---- The top bar's project state ------------------------------------------
+
+void AIActionMapWidget::setPrevHistoryCount(int count)
+{
+    m_prevHistoryCount = count;
+    if (QQuickItem *topBar = sceneItem(names::topBar))
+        topBar->setProperty(names::historyCount, count);
+}
+
+void AIActionMapWidget::setNextHistoryCount(int count)
+{
+    m_nextHistoryCount = count;
+    if (QQuickItem *topBar = sceneItem(names::topBar))
+        topBar->setProperty(names::forwardHistoryCount, count);
+}
+
+void AIActionMapWidget::setDuration(const QString &duration)
+{
+    _topBarDuration = duration;
+    if (QQuickItem *topBar = sceneItem(names::topBar))
+        topBar->setProperty(names::projectDuration, duration.isEmpty() ? QString(QLatin1String("")) : duration);
+}
+
+void AIActionMapWidget::setProgress(int progresspercent)
+{
+    _topBarProgress = progresspercent;
+    QQuickItem *topBar = sceneItem(names::topBar);
+    if (!topBar)
+        return;
+    topBar->setProperty(names::projectProgress, progresspercent > 0
+                                               ? QString::number(progresspercent) + QLatin1Char('%')
+                                               : QString(QLatin1String("")));
+    topBar->setProperty(names::projectProgressValue, progresspercent);
+}
+
+void AIActionMapWidget::setReadOnlyMode(bool readonly)
+{
+    _readOnly = readonly;
+    if (QQuickItem *container = sceneItem(names::container))
+        QMetaObject::invokeMethod(container, readonly ? "disableDropMode" : "enableDropMode");
+    if (QQuickItem *topBar = sceneItem(names::topBar))
+        topBar->setProperty(names::projectIsReadOnly, readonly);
+}
+
+void AIActionMapWidget::setProjectManagerMode(bool projectmanager)
+{
+    if (QQuickItem *topBar = sceneItem(names::topBar))
+        topBar->setProperty(names::joinedProjectAsManager, projectmanager);
+}
+
+void AIActionMapWidget::setTeamMemberMode(bool teammember)
+{
+    if (QQuickItem *topBar = sceneItem(names::topBar))
+        topBar->setProperty(names::joinedProjectAsTeamMember, teammember);
+}
+
+// ---- Backgrounds ------------------------------------------------------------
+
+void AIActionMapWidget::setBackgroundColor(const QColor &color)
+{
+    _backgroundKind = 0;
+    _backgroundColor = color;
+    if (QQuickItem *background = sceneItem(names::background))
+        background->setProperty(names::backgroundStyle, 0);
+    if (QQuickItem *area = sceneItem(names::contentAreaBackground))
+        area->setProperty("color", color);
+}
+
+void AIActionMapWidget::setBackgroundGradient(const QColor &start, const QColor &end)
+{
+    _backgroundKind = 1;
+    _backgroundGradientStart = start;
+    _backgroundGradientEnd = end;
+    if (QQuickItem *background = sceneItem(names::background))
+        background->setProperty(names::backgroundStyle, 1);
+    if (QQuickItem *area = sceneItem(names::contentAreaBackground))
+        area->setProperty("color", start);
+}
+
+void AIActionMapWidget::setBackgroundImage(const QString &imagePath, bool repeats)
+{
+    _backgroundKind = imagePath.isEmpty() ? 0 : 2;
+    _backgroundImage = imagePath;
+    _backgroundImageRepeats = repeats;
+    if (QQuickItem *background = sceneItem(names::background)) {
+        background->setProperty(names::backgroundStyle, _backgroundKind);
+        background->setProperty(names::backgroundImage, imagePath);
+        background->setProperty(names::backgroundRepeat, repeats);
+    }
+}
+
+QPair<QString, bool> AIActionMapWidget::integratedWallpaper(const QString &title)
+{
+    struct Wallpaper
+    {
+        const char *title;
+        const char *url;
+        bool tiled;
+    };
+    static const Wallpaper wallpapers[] = {
+        {"Paper", "qrc:/wallpapers/QMLUI/Wallpapers/Classic/white_paper_texture_background_seamless_pattern.jpg", true},
+        {"Notepad", "qrc:/wallpapers/QMLUI/Wallpapers/Classic/notebook_texture_pattern.jpg", true},
+        {"Vintage Steelblue", "qrc:/wallpapers/QMLUI/Wallpapers/Classic/vintage_steelblue_xs_pattern.jpeg", true},
+        {"Dark Wood", "qrc:/wallpapers/QMLUI/Wallpapers/Classic/wood2.jpg", true},
+        {"London", "qrc:wallpapers/QMLUI/Wallpapers/Depositphotos/london01@2x.jpg", false},
+        {"Cherry Trees", "qrc:wallpapers2015Q4/QMLUI/Wallpapers/Depositphotos2015/cherryblossom01@2x.jpg", false},
+        {"Desert", "qrc:wallpapers2015Q3/QMLUI/Wallpapers/Depositphotos2015/desert01@2x.jpg", false},
+        {"Desk 1", "qrc:wallpapers2015Q3/QMLUI/Wallpapers/Depositphotos2015/desk01@2x.jpg", false},
+        {"Gold 1", "qrc:wallpapers2015Q3/QMLUI/Wallpapers/Depositphotos2015/gold01@2x.jpg", false},
+        {"Gold 2", "qrc:wallpapers2015Q3/QMLUI/Wallpapers/Depositphotos2015/gold02@2x.jpg", false},
+        {"Hong Kong", "qrc:wallpapers2015Q3/QMLUI/Wallpapers/Depositphotos2015/hongkong01@2x.jpg", false},
+        {"Lavender", "qrc:wallpapers2015Q3/QMLUI/Wallpapers/Depositphotos2015/lavender01@2x.jpg", false},
+        {"Manhattan", "qrc:wallpapers2015Q3/QMLUI/Wallpapers/Depositphotos2015/manhattan01@2x.jpg", false},
+        {"Mountain", "qrc:wallpapers2015Q3/QMLUI/Wallpapers/Depositphotos2015/mountain01@2x.jpg", false},
+        {"Office", "qrc:wallpapers2015Q3/QMLUI/Wallpapers/Depositphotos2015/office01@2x.jpg", false},
+        {"Paris", "qrc:wallpapers2015Q4/QMLUI/Wallpapers/Depositphotos2015/paris01@2x.jpg", false},
+        {"Raindrops 1", "qrc:wallpapers2015Q4/QMLUI/Wallpapers/Depositphotos2015/raindrops01@2x.jpg", false},
+        {"Raindrops 2", "qrc:wallpapers2015Q4/QMLUI/Wallpapers/Depositphotos2015/raindrops02@2x.jpg", false},
+        {"Sea 1", "qrc:wallpapers2015Q4/QMLUI/Wallpapers/Depositphotos2015/sea01@2x.jpg", false},
+        {"Sea 2", "qrc:wallpapers2015Q4/QMLUI/Wallpapers/Depositphotos2015/sea02@2x.jpg", false},
+        {"Seoul", "qrc:wallpapers2015Q4/QMLUI/Wallpapers/Depositphotos2015/seoul01@2x.jpg", false},
+        {"Snow", "qrc:wallpapers2015Q4/QMLUI/Wallpapers/Depositphotos2015/snow01@2x.jpg", false},
+        {"Day Sky 1", "qrc:wallpapers2017q3/QMLUI/Wallpapers/Depositphotos2017/daysky001@2x.jpg", false},
+        {"Day Sky 2", "qrc:wallpapers2017q3/QMLUI/Wallpapers/Depositphotos2017/daysky002@2x.jpg", false},
+        {"Day Sky 3", "qrc:wallpapers2017q3/QMLUI/Wallpapers/Depositphotos2017/daysky003@2x.jpg", false},
+        {"Night Sky 1", "qrc:wallpapers2017q3/QMLUI/Wallpapers/Depositphotos2017/nightsky001@2x.jpg", false},
+        {"Night Sky 2", "qrc:wallpapers2017q3/QMLUI/Wallpapers/Depositphotos2017/nightsky002@2x.jpg", false},
+        {"Night Sky 3", "qrc:wallpapers2017q3/QMLUI/Wallpapers/Depositphotos2017/nightsky003@2x.jpg", false},
+        {"Night Sky 4", "qrc:wallpapers2017q3/QMLUI/Wallpapers/Depositphotos2017/nightsky004@2x.jpg", false},
+    };
+    for (const Wallpaper &wallpaper : wallpapers) {
+        if (title == QLatin1String(wallpaper.title))
+            return {QString::fromLatin1(wallpaper.url), wallpaper.tiled};
+    }
+    return {QString(), false};
+}
+
+void AIActionMapWidget::setBackgroundFromIntegratedImage(const QString &title)
+{
+    const QPair<QString, bool> wallpaper = integratedWallpaper(title);
+    setBackgroundImage(wallpaper.first, wallpaper.second);
+}
+
+int AIActionMapWidget::backgroundKind() const
+{
+    return _backgroundKind;
+}
+
+QString AIActionMapWidget::backgroundImage() const
+{
+    return _backgroundImage;
+}
+
+bool AIActionMapWidget::backgroundImageRepeats() const
+{
+    return _backgroundImageRepeats;
+}
+
+// ---- Components and the inspector side bar --------------------------------
+
+QQmlComponent *AIActionMapWidget::prepareQMLComponent(const QString &path)
+{
+    if (!_sceneEngine)
+        return nullptr;
+    // Compiled at once: nodes are created synchronously during a build.
+    auto *component = new QQmlComponent(_sceneEngine, QUrl(path), QQmlComponent::PreferSynchronous);
+    if (component->isError())
+        qCWarning(lcUiTaskview) << "the view component" << path << "has errors:" << component->errorString();
+    return component;
+}
+
+bool AIActionMapWidget::isTaskInspectorVisible()
+{
+    if (!_sceneRoot)
+        return false;
+    QVariant visible;
+    if (!QMetaObject::invokeMethod(_sceneRoot, names::isSideBarRightVisible, Q_RETURN_ARG(QVariant, visible)))
+        return false;
+    return visible.toBool();
+}
+
+void AIActionMapWidget::setTaskInspectorSelectionCount(int count, bool readOnly)
+{
+    if (QQuickItem *sideBar = sceneItem(names::sideBarRight))
+        QMetaObject::invokeMethod(sideBar, names::setSelectionCount, Q_ARG(QVariant, count),
+                                  Q_ARG(QVariant, readOnly));
+}
+
+// ---- Life cycle -----------------------------------------------------------------
+
+void AIActionMapWidget::startupFinised()
+{
+    _startupPrepIsRunning = false;
+}
+
+void AIActionMapWidget::reload(bool restore)
+{
+    Q_UNUSED(restore)
+    hideContextMenu();
+    rebuildScene();
+}
+
+void AIActionMapWidget::reload()
+{
+    reload(true);
+}

@@ -1,0 +1,142 @@
+#include "ui/taskview/aiactionmapwidget.h"
+
+#include "model/tasks/actionmodel.h"
+#include "ui/taskview/logging.h"
+
+#include <QMetaMethod>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+
+namespace {
+
+// Calls a QML function of a node; a node without it ignores the call.
+void callNode(QQuickItem *node, const char *function, const QVariantList &arguments = {})
+{
+    const QMetaObject *meta = node->metaObject();
+    for (int i = meta->methodOffset(); i < meta->methodCount(); ++i) {
+        const QMetaMethod method = meta->method(i);
+        if (method.name() != function || method.parameterCount() != arguments.size())
+            continue;
+        switch (arguments.size()) {
+        case 0:
+            method.invoke(node);
+            break;
+        case 1:
+            method.invoke(node, Q_ARG(QVariant, arguments.at(0)));
+            break;
+        default:
+            break;
+        }
+        return;
+    }
+}
+
+} // namespace
+
+QQuickItem *AIActionMapWidget::createMapNode(const QModelIndex &index, const QString &itemuid,
+                                             const QString &projectuid, const QString &nodetype,
+                                             const QString &title, int x, int y)
+{
+    QQmlComponent *component = nullptr;
+    switch (_mapStyle) {
+    case MindMapStyle:
+        component = _mindMapNodeComponent;
+        break;
+    case WorkBreakdownStyle:
+        component = _wbsNodeComponent;
+        break;
+    case KanbanStyle:
+        component = _kanbanNodeComponent;
+        break;
+    case DashboardStyle:
+        component = _dashboardNodeComponent;
+        break;
+    case EisenhowerStyle:
+        component = _matrixNodeComponent;
+        break;
+    default:
+        component = _listNodeComponent;
+        break;
+    }
+    if (!component || !_sceneEngine)
+        return nullptr;
+
+    // Each node has a context of its own, in which the view is "QtHandler";
+    // the node owns it. Created synchronously: a build never waits in an
+    // event loop, where input and timers could change the scene under it.
+    auto *context = new QQmlContext(_sceneEngine->rootContext());
+    context->setContextProperty(QStringLiteral("QtHandler"), this);
+    QObject *object = component->create(context);
+    auto *node = qobject_cast<QQuickItem *>(object);
+    if (!node) {
+        delete object;
+        delete context;
+        qCWarning(lcUiTaskview).noquote() << "ERROR CREATING MAP NODE: " + component->errorString();
+        return nullptr;
+    }
+    context->setParent(node);
+    QQmlEngine::setObjectOwnership(node, QQmlEngine::JavaScriptOwnership);
+
+    const auto *model = qobject_cast<const ActionModel *>(index.model());
+    node->setObjectName(itemuid);
+    node->setProperty("itemUID", itemuid);
+    // A persistent index: the node outlives reloads of its model's rows.
+    node->setProperty("itemModelIndex", nodeIndex(index));
+    node->setProperty("isFlatModel", model ? model->isFlatModel() : true);
+    if (QQuickItem *container = sceneItem("mapContainer")) {
+        node->setParent(container);
+        node->setParentItem(container);
+    } else {
+        node->setParent(this);
+    }
+    node->setProperty("pixelScaleFactor", _uiScale * _scaleFactor);
+    node->setProperty("numberOfPreviewLines", m_numberOfPreviewLines);
+
+    loadValuesInNode(node, nodetype, index, false);
+
+    node->setProperty("currentProjectType", model ? model->currentModelType() : 0);
+    node->setProperty("mapStyle", int(_mapStyle));
+    node->setProperty("nodeStyle", int(_nodeStyle));
+    node->setProperty("colorMarkerStyle", int(_colorMarkerStyle));
+    node->setProperty("textColorStyle", int(_textColorStyle));
+    callNode(node, "updateNodeLayout");
+    if (_mapStyle == MindMapStyle || _mapStyle == WorkBreakdownStyle)
+        callNode(node, "setCollapsedIndicatorStyle", {1});
+    callNode(node, "setTitle", {title});
+
+    // Editing locks of the view, of reserved lists and of the finished lists.
+    const auto call = [node](const char *function) { callNode(node, function); };
+    if (_readOnly) {
+        call("disableEditMode");
+        call("disableDragMode");
+        call("disableDropMode");
+    } else if (!nodetype.isEmpty()
+               && (projectuid.startsWith(QLatin1String("GLOBAL"))
+                   || projectuid.startsWith(QLatin1String("INTERNAL")))) {
+        call("disableEditMode");
+    } else if (nodetype.isEmpty() && m_currentProjectUID.startsWith(QLatin1String("GLOBAL"))
+               && m_currentProjectUID != QLatin1String("GLOBAL INBOX")) {
+        call("disableDropMode");
+    }
+
+    node->setProperty("itemIsReadOnly", isReadOnlySharedProject(m_model, projectuid));
+    node->setX(x);
+    node->setY(y);
+    _itemHeight = int(node->height());
+    _itemWidth = int(node->width());
+    return node;
+}
+
+QVariant AIActionMapWidget::nodeIndex(const QModelIndex &index)
+{
+    if (index.isValid())
+        return QVariant::fromValue(QPersistentModelIndex(index));
+    return QVariant::fromValue(index);
+}
+
+QList<QQuickItem *> AIActionMapWidget::nodes() const
+{
+    return _nodemap;
+}

@@ -1,0 +1,285 @@
+#include "ui/taskview/aiactionmapwidget.h"
+
+#include "app/xahelper.h"
+#include "core/clock.h"
+#include "data/xadbhelper.h"
+#include "model/tasks/actionmodel.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QMetaMethod>
+#include <QQuickItem>
+
+namespace {
+
+// A column of the index's row as the model shows it; empty for an index
+// that names no row.
+QString text(const QModelIndex &index, int column)
+{
+    if (!index.isValid())
+        return {};
+    return index.sibling(index.row(), column).data(Qt::DisplayRole).toString();
+}
+
+int number(const QModelIndex &index, int column)
+{
+    bool ok = false;
+    const int value = text(index, column).toInt(&ok);
+    return ok ? value : 0;
+}
+
+void callItem(QQuickItem *item, const char *function, const QVariantList &arguments = {})
+{
+    const QMetaObject *meta = item->metaObject();
+    for (int i = meta->methodOffset(); i < meta->methodCount(); ++i) {
+        const QMetaMethod method = meta->method(i);
+        if (method.name() != function || method.parameterCount() != arguments.size())
+            continue;
+        if (arguments.isEmpty())
+            method.invoke(item);
+        else
+            method.invoke(item, Q_ARG(QVariant, arguments.at(0)));
+        return;
+    }
+}
+
+// The stored date as local time; invalid for an empty or unreadable text.
+QDateTime localDate(const QString &stored)
+{
+    return stored.isEmpty() ? QDateTime() : XAHelper::sqlDateToQDateTime(stored);
+}
+
+int overdue(const QString &stored)
+{
+    return localDate(stored).isValid() ? (XAHelper::isSQLDateOverdue(stored, QString()) & 1) : 0;
+}
+
+} // namespace
+
+void AIActionMapWidget::loadValuesInNode(QQuickItem *node, const QString &nodetype, const QModelIndex &index,
+                                         bool loadInspector)
+{
+    if (!node)
+        return;
+    if (loadInspector)
+        node->setProperty("itemIsLoading", true);
+    node->setProperty("itemModelIndex", nodeIndex(index));
+
+    if (nodetype == QLatin1String("I"))
+        loadHeaderValues(node, index);
+    else if (nodetype.isEmpty())
+        loadTaskValues(node, index, loadInspector);
+
+    if (loadInspector) {
+        callItem(node, "initUIFromValues");
+        node->setProperty("itemIsLoading", false);
+    }
+}
+
+void AIActionMapWidget::loadHeaderValues(QQuickItem *node, const QModelIndex &index)
+{
+    const QString uid = text(index, ActionModel::UidColumn);
+    QString projectUID = text(index, ActionModel::ProjectUidColumn);
+    if (!index.isValid() && m_model)
+        projectUID = m_model->currentModelUID();
+    node->setProperty("itemProjectUID", projectUID);
+
+    QString kind;
+    QString name;
+    int status = 0;
+    int runstatus = 0;
+    QString category;
+    QString flagged;
+    QString note;
+    QString start;
+    QString end;
+    QString share;
+    const bool recentlyCompleted = uid == QLatin1String("INTERNAL RECENTLY COMPLETED");
+    if (recentlyCompleted) {
+        kind = QStringLiteral("I");
+        name = text(index, ActionModel::NameColumn);
+    } else {
+        const int viewType = m_model ? m_model->currentModelType() : -1;
+        if (viewType == 0 || viewType == 3)
+            kind = QStringLiteral("P");
+        else if (viewType == 1)
+            kind = QStringLiteral("C");
+        if (kind == QLatin1String("C")) {
+            name = m_model->getContextNameForContextUID(projectUID);
+            category = QString::number(m_model->getContextTypeForContextUID(projectUID));
+        } else if (m_model) {
+            name = m_model->getProjectNameForProjectUID(projectUID, true);
+            status = m_model->getProjectStatusForProjectUID(projectUID);
+            runstatus = m_model->getProjectRunstatusForProjectUID(projectUID);
+            category = m_model->getProjectCategoryForProjectUID(projectUID);
+            flagged = m_model->getProjectFlaggedForProjectUID(projectUID);
+            note = m_model->getProjectCommentForProjectUID(projectUID);
+            start = m_model->getProjectStartDTSForProjectUID(projectUID);
+            end = m_model->getProjectEndDTSForProjectUID(projectUID);
+            share = m_model->getProjectShareFlagForProjectUID(projectUID);
+        }
+    }
+    node->setProperty("itemType", kind);
+    node->setProperty("itemIconPathSelected",
+                      recentlyCompleted ? QString()
+                                        : XAHelper::projectIconPath(projectUID, kind, category, flagged, 0,
+                                                                    _nodeStyle != TransparentNodeStyle));
+    node->setProperty("itemNotePreview", XADBHelper::flattenHTML(note, true));
+    node->setProperty("itemStartDTS", XAHelper::sqlDateToLocaleAdjustedDate(start));
+    node->setProperty("itemEndDTS", XAHelper::sqlDateToLocaleAdjustedDate(end));
+    node->setProperty("itemInformOnProgress", share);
+    callItem(node, "setTitle", {name});
+    callItem(node, "setStatus", {status});
+    callItem(node, "setRunstatus", {runstatus});
+}
+
+void AIActionMapWidget::loadTaskValues(QQuickItem *node, const QModelIndex &index, bool loadInspector)
+{
+    const auto *model = qobject_cast<const ActionModel *>(index.model());
+    const ActionModel *lookups = model ? model : m_model.data();
+    const QString uid = text(index, ActionModel::UidColumn);
+    const QString projectUID = text(index, ActionModel::ProjectUidColumn);
+    const QString kanbanUID = text(index, ActionModel::KanbanUidColumn);
+    const QString comment = text(index, ActionModel::CommentColumn);
+    const QString duration = text(index, ActionModel::DurationColumn);
+    const QString review = text(index, ActionModel::ReviewDtColumn);
+    const QString startDate = text(index, ActionModel::StartDtColumn);
+    const QString endDate = text(index, ActionModel::EndDtColumn);
+    const QString completed = text(index, ActionModel::CompletedDtColumn);
+    const QString repeat = text(index, ActionModel::RepeatColumn);
+
+    const ActionModel *readOnlyModel =
+        _mapStyle == DashboardStyle || _mapStyle == EisenhowerStyle ? modelForCurrentPanel() : m_model.data();
+    node->setProperty("itemIsReadOnly", isReadOnlySharedProject(readOnlyModel, projectUID));
+    node->setProperty("itemUID", uid);
+    node->setProperty("itemCurrentListUID", m_currentProjectUID);
+    node->setProperty("itemTitle", text(index, ActionModel::NameColumn));
+    node->setProperty("itemCompleted", !completed.isEmpty());
+    node->setProperty("itemDeleted", number(index, ActionModel::DeletedFlagColumn) == 1);
+    node->setProperty("itemSuperUID", text(index, ActionModel::SuperUidColumn));
+    node->setProperty("itemProjectUID", projectUID);
+    node->setProperty("itemProjectName", lookups ? lookups->getProjectNameForProjectUID(projectUID, true) : QString());
+    node->setProperty("itemType", text(index, ActionModel::TypeColumn));
+    node->setProperty("itemKanbanUID", kanbanUID);
+    node->setProperty("itemKanbanName", lookups ? lookups->getSwimLaneNameForSwimLaneUID(kanbanUID, true) : QString());
+    node->setProperty("itemFlag", number(index, ActionModel::FlaggedColumn));
+    node->setProperty("itemPriority", number(index, ActionModel::PriorityColumn));
+    node->setProperty("itemAIDType", number(index, ActionModel::TaskTypeColumn));
+    node->setProperty("itemAttachmentCount", lookups ? lookups->getAttachmentCountForUID(uid, false) : 0);
+    node->setProperty("itemHasNote", !comment.isEmpty());
+    node->setProperty("itemNotePreview", XADBHelper::flattenHTML(comment, true));
+    node->setProperty("itemNote", comment);
+    node->setProperty("itemBackgroundColor", number(index, ActionModel::ConsultedColumn));
+    node->setProperty("itemProgress", number(index, ActionModel::ProgressPercentColumn));
+    node->setProperty("itemDuration", XAHelper::readableStringFromDurationString(duration, true));
+    bool wholeMinutes = false;
+    const int minutes = duration.toInt(&wholeMinutes);
+    node->setProperty("itemDurationInMinutes", wholeMinutes ? minutes : 0);
+    node->setProperty("itemInformOnProgress", text(index, ActionModel::InformOnProgressColumn));
+    node->setProperty("itemHasChildren", lookups && lookups->hasOpenSubtasks(uid));
+    node->setProperty("itemProjectType", lookups ? lookups->getProjectCategoryForProjectUID(projectUID) : QString());
+
+    // Review parts: the tumbler's day index counts from 700 for today.
+    const QDateTime reviewAt = localDate(review);
+    node->setProperty("itemReviewDTS", reviewAt.isValid() ? XAHelper::sqlDateToLocaleDate(review, false, false)
+                                                          : QString());
+    node->setProperty("itemReviewSQLDTS", XAHelper::sqlDateToLocaleAdjustedDate(review));
+    if (reviewAt.isValid()) {
+        node->setProperty("itemReviewDayIndex", int(Clock::today().daysTo(reviewAt.date())) + 700);
+        node->setProperty("itemReviewHourIndex", reviewAt.time().hour());
+        node->setProperty("itemReviewMinuteIndex", reviewAt.time().minute());
+    } else {
+        node->setProperty("itemReviewDayIndex", 700);
+        node->setProperty("itemReviewHourIndex", 14);
+        node->setProperty("itemReviewMinuteIndex", 7);
+    }
+    node->setProperty("itemReviewDTSIsOverdue", overdue(review));
+    node->setProperty("itemReviewYear", reviewAt.isValid() ? reviewAt.date().year() : 2016);
+    node->setProperty("itemReviewMonth", reviewAt.isValid() ? reviewAt.date().month() : 1);
+    node->setProperty("itemReviewDay", reviewAt.isValid() ? reviewAt.date().day() : 1);
+    node->setProperty("itemReviewHour", reviewAt.isValid() ? reviewAt.time().hour() : 9);
+    node->setProperty("itemReviewMinutes", reviewAt.isValid() ? reviewAt.time().minute() : 0);
+
+    // Start and end parts: months count from 0 here.
+    const QDateTime startAt = localDate(startDate);
+    node->setProperty("itemStartDTS", startAt.isValid() ? XAHelper::sqlDateToLocaleDate(startDate, false, true)
+                                                        : QString());
+    node->setProperty("itemStartSQLDTS", startDate);
+    node->setProperty("itemStartYear", startAt.isValid() ? startAt.date().year() : 0);
+    node->setProperty("itemStartMonth", startAt.isValid() ? startAt.date().month() - 1 : 0);
+    node->setProperty("itemStartDay", startAt.isValid() ? startAt.date().day() : 0);
+    node->setProperty("itemStartDTSIsOverdue", overdue(startDate));
+    const QDateTime endAt = localDate(endDate);
+    node->setProperty("itemEndDTS", endAt.isValid() ? XAHelper::sqlDateToLocaleDate(endDate, false, true) : QString());
+    node->setProperty("itemEndSQLDTS", endDate);
+    node->setProperty("itemEndYear", endAt.isValid() ? endAt.date().year() : 0);
+    node->setProperty("itemEndMonth", endAt.isValid() ? endAt.date().month() - 1 : 0);
+    node->setProperty("itemEndDay", endAt.isValid() ? endAt.date().day() : 0);
+    node->setProperty("itemEndDTSIsOverdue", overdue(endDate));
+
+    // Repeat state: the first case that fits.
+    node->setProperty("itemRepeatPattern", repeat);
+    QString repeatText;
+    int repeatIcon = 0;
+    if (!repeat.isEmpty()) {
+        repeatText = XAHelper::readableStringFromRepeatString(repeat);
+        repeatIcon = text(index, ActionModel::RepeatDtColumn).isEmpty() ? 2 : 3;
+    } else if (!text(index, ActionModel::RepeatSuperUidColumn).isEmpty()) {
+        repeatText = reviewAt.isValid() ? XAHelper::sqlDateToLocaleDate(review, false, false) : QString();
+        repeatIcon = 1;
+    }
+    node->setProperty("itemRepeatReviewDTS", repeatText);
+    node->setProperty("itemRepeatReviewIcon", repeatIcon);
+    node->setProperty("itemCompletedDTS", localDate(completed).isValid()
+                                              ? XAHelper::sqlDateToLocaleDate(completed, false, false)
+                                              : QString());
+    const QString created = lookups ? lookups->getCreationDateForItemUID(uid) : QString();
+    node->setProperty("itemCreatedDTS",
+                      localDate(created).isValid() ? XAHelper::sqlDateToLocaleDate(created, false, false) : QString());
+
+    if (loadInspector) {
+        const int level = number(index, ActionModel::ProtectionLevelColumn);
+        node->setProperty("protectionLevel", level);
+        node->setProperty("protectionLevelHR",
+                          QStringLiteral("L%1: %2").arg(level).arg(XAHelper::descriptionForSecurityLevel(level)));
+        node->setProperty("contextPillCount", reloadContextsForNode(node, uid, QStringLiteral("extInspectorContextPillRect"),
+                                                                    QString(), true, true));
+        const char *roles[] = {"R", "A", "C", "I"};
+        for (const char *role : roles) {
+            const QString letter = QLatin1String(role);
+            node->setProperty(QStringLiteral("raci_%1_PillCount").arg(letter).toLatin1().constData(),
+                              reloadContextsForNode(node, uid, QStringLiteral("extInspectorRACI_%1_PillRect").arg(letter),
+                                                    letter, true, true));
+        }
+        loadThumbnailForTaskUIDInNode(node, uid);
+    } else {
+        node->setProperty("contextPillCount", reloadContextsForNode(node, uid, QStringLiteral("contextPillRect"),
+                                                                    QStringLiteral("ALL"), true, false));
+        if (_mapStyle == KanbanStyle)
+            loadThumbnailForTaskUIDInNode(node, uid);
+    }
+}
+
+void AIActionMapWidget::loadThumbnailForTaskUIDInNode(QQuickItem *node, const QString &uid)
+{
+    if (!node)
+        return;
+    const QImage thumbnail = m_model ? m_model->getThumbnailForTaskUID(uid) : QImage();
+    if (thumbnail.isNull() || thumbnail.width() == 0) {
+        node->setProperty("thumbnailImageSource", QString());
+        return;
+    }
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    thumbnail.save(&buffer, "PNG");
+    node->setProperty("thumbnailImageSource",
+                      QString(QLatin1String("data:image/png;base64,") + QString::fromLatin1(png.toBase64())));
+}
+
+bool AIActionMapWidget::isReadOnlySharedProject(const ActionModel *model, const QString &projectUID)
+{
+    if (!model || projectUID.startsWith(QLatin1String("INTERNAL")) || projectUID.startsWith(QLatin1String("GLOBAL")))
+        return false;
+    return model->getProjectMemberTypeForSharedProjectUID(projectUID) == 0;
+}
