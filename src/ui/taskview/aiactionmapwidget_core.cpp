@@ -682,7 +682,9 @@ void AIActionMapWidget::scrollBarMoved(int value)
 
 QModelIndex AIActionMapWidget::currentIndex() const
 {
-    if (_mapStyle == KanbanStyle)
+    // Until a card has been chosen on the board, the board's current task is
+    // the one the selection names (a new card, a card selected by UID).
+    if (_mapStyle == KanbanStyle && _kanbanCurrentIndex.isValid())
         return _kanbanCurrentIndex;
     QItemSelectionModel *selection = selectionModelForCurrentPanel();
     if (selection && selection->hasSelection()) {

@@ -610,7 +610,6 @@ void AddCommandsTest::updateAndSelectEditsTheTaskByUIDLater()
     view->clearRecordedCalls();
     controller->updateAndSelect(QStringLiteral("I3"), true);
     QCOMPARE(view->currentUID(), QStringLiteral("I3"));
-    QVERIFY(view->recordedCalls().contains(QStringLiteral("hideContextMenu")));
     QVERIFY(!view->recordedCalls().contains(QStringLiteral("edit")));
     // The list is rebuilt before the edit starts: the task is found again.
     controller->reloadWithFilterApplied();

@@ -283,7 +283,9 @@ void TreeWalkTest::panelsAndLanesShowOneColumn()
     m_view->parseTree(m_model->index(-1, 0), &content, 0, QPoint(0, 0), QStringLiteral("PANEL"), 2);
     // Subtasks are not shown; each next node starts 1 below the one before.
     QCOMPARE(walkedUIDs(), (QStringList{QStringLiteral("T3"), QStringLiteral("T2"), QStringLiteral("T1")}));
-    QCOMPARE(walkedPlaces(), (Placement{{1, 1}, {1, 42}, {1, 83}}));
+    QVERIFY(!m_view->nodes().isEmpty());
+    const int step = int(m_view->nodes().first()->height()) + 1;
+    QCOMPARE(walkedPlaces(), (Placement{{1, 1}, {1, 1 + step}, {1, 1 + 2 * step}}));
     const bool panel = style != AIActionMapWidget::KanbanStyle;
     for (QQuickItem *node : m_view->nodes()) {
         QCOMPARE(node->parentItem(), &content);
