@@ -12,6 +12,7 @@
 #include "benchdatabase.h"
 #include "core/xaformats.h"
 #include "data/dbhandler.h"
+#include "data/dbschema.h"
 #include "model/library/projectitem.h"
 #include "model/library/projectlistmodel.h"
 #include "model/tasks/actionmodel.h"
@@ -271,12 +272,10 @@ void BM_SidebarCounts(benchmark::State &state)
     const QString grouped = QStringLiteral("select ai.aiprojects_uid, count(distinct ai.uid) from aiitems ai where"
                                            " (ai.deleted_flag=0 or ai.deleted_flag is null) and ai.completed_dt is null")
         + protection + QStringLiteral(" group by ai.aiprojects_uid");
-    const QString completed = QStringLiteral("select count(distinct ai.uid) from aiitems ai where (ai.completed_dt is"
-                                             " not null and coalesce(ai.deleted_flag, 0)=0)")
-        + protection;
-    const QString trash = QStringLiteral("select count(distinct ai.uid) from aiitems ai where (ai.deleted_flag = 1 or"
-                                         " ai.super_uid='GLOBAL DELETED' or ai.aiprojects_uid='GLOBAL DELETED')")
-        + protection;
+    const QString completed = QStringLiteral("select count(distinct ai.uid) from aiitems ai where (")
+        + DBSchema::completedLiveCondition() + QStringLiteral(")") + protection;
+    const QString trash = QStringLiteral("select count(distinct ai.uid) from aiitems ai where (")
+        + DBSchema::inTrashCondition() + QStringLiteral(")") + protection;
     QVector<double> bare;
     QElapsedTimer timer;
     compare(state, QStringLiteral("sidebar counts (with archives)"),
@@ -396,8 +395,12 @@ void printTable()
                         r.rawRows, r.modelMs, r.rawMs, r.rawMs > 0 ? r.modelMs / r.rawMs : 0.0);
         }
     }
-    for (auto it = g_bareGroupedCount.cbegin(); it != g_bareGroupedCount.cend(); ++it)
-        std::printf("bare grouped open-task count at %d tasks: %.3f ms\n", it.key(), it.value());
+    const QMap<int, Result> sidebar = g_results.value(QStringLiteral("sidebar counts (with archives)"));
+    for (auto it = g_bareGroupedCount.cbegin(); it != g_bareGroupedCount.cend(); ++it) {
+        const double counts = sidebar.value(it.key()).modelMs;
+        std::printf("bare grouped open-task count at %d tasks: %.3f ms; the sidebar's counts %.3f ms, %.2fx\n",
+                    it.key(), it.value(), counts, it.value() > 0 ? counts / it.value() : 0.0);
+    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "model/library/projectlistmodel.h"
 
 #include "core/xadebug.h"
+#include "data/dbschema.h"
 #include "data/recordqueries.h"
 #include "data/sqlreader.h"
 #include "data/xadbhelper.h"
@@ -18,14 +19,13 @@ const QString kDeleted = QStringLiteral("GLOBAL DELETED");
 const QString kProtection = QStringLiteral(
     " and (ai.protectionlevel <= ? or ai.protectionlevel is null or cast(ai.protectionlevel as varchar(20))='')");
 
-// Live written as one expression, so that the planner reads the completed
-// rows from the covering index instead of every live row from the table.
-const QString kCountCompleted = QStringLiteral(
-    "select count(distinct ai.uid) from aiitems ai where (ai.completed_dt is not null "
-    "and coalesce(ai.deleted_flag, 0)=0)");
-const QString kCountDeleted = QStringLiteral(
-    "select count(distinct ai.uid) from aiitems ai where (ai.deleted_flag = 1 or ai.super_uid='GLOBAL DELETED' "
-    "or ai.aiprojects_uid='GLOBAL DELETED')");
+// Completed and Trash read only their own rows from indexes that hold just
+// those rows in UID order (see DBSchema): the conditions are the indexes'
+// own, and each UID is counted once without a sort.
+const QString kCountCompleted = QStringLiteral("select count(distinct ai.uid) from aiitems ai where (")
+    + DBSchema::completedLiveCondition() + QStringLiteral(")");
+const QString kCountDeleted = QStringLiteral("select count(distinct ai.uid) from aiitems ai where (")
+    + DBSchema::inTrashCondition() + QStringLiteral(")");
 const QString kOpenLive = QStringLiteral("(ai.deleted_flag=0 or ai.deleted_flag is null) and ai.completed_dt is null");
 const QString kCountProject = QStringLiteral("select count(distinct ai.uid) from aiitems ai where ai.aiprojects_uid=? and ")
     + kOpenLive;
