@@ -180,6 +180,7 @@ struct Result
 };
 QMap<QString, QMap<int, Result>> g_results;
 QMap<int, double> g_bareGroupedCount;
+QMap<int, QPair<double, double>> g_perTaskNextActions;
 QStringList g_loadOrder;
 
 double median(QVector<double> samples)
@@ -329,6 +330,72 @@ void BM_BiggestProjectTree(benchmark::State &state)
             [&] { return rawProjectRows(db, folders); });
 }
 
+// Next Actions for the coming week, each task with its subtasks as its own
+// project holds them. The raw side reads the list and then, level by level,
+// the open rows below the rows just read; the occurrences of repeating tasks
+// that the model adds have no raw counterpart. The per-task figure is the same
+// list read the older way, one statement per task with subtasks (a row
+// limit makes every task read its own).
+void BM_NextActions(benchmark::State &state)
+{
+    QSqlDatabase db = openDatabase(int(state.range(0)));
+    const QString uid = QStringLiteral("INTERNAL REVIEW NEXT STEPS");
+    TaskViewParameters view(uid, 0);
+    view.fromDate = QDateTime(QDate::currentDate(), QTime(0, 0));
+    view.tillDate = view.fromDate.addDays(7);
+    view.authenticationLevel = 5;
+    ActionModel together(db, view);
+    view.rowLimit = 1000000;
+    ActionModel perTask(db, view);
+    const SqlStatement statement = together.composeModelSQL(false, QString(), uid, 0, 0, QString(), view.fromDate,
+                                                            view.tillDate, 7, 1, 0, QString(), QString(), 5, -1, -1);
+    // Written so that only the parent condition can pick an index.
+    const QString below = QStringLiteral("select ") + ActionModel::taskSelectList(QString())
+        + QStringLiteral(" from aiitems ai where super_uid in (%1) and coalesce(deleted_flag, 0)=0 and"
+                         " coalesce(completed_dt, '')='' and (protectionlevel <= 5 or protectionlevel is null or"
+                         " cast(protectionlevel as varchar(40))='')")
+        + kDefaultOrder;
+    compare(state, QStringLiteral("next actions, coming week"),
+            [&] {
+                together.reloadItems();
+                return countRows(together);
+            },
+            [&] {
+                QVector<Row> rows;
+                int read = readRaw(db, statement.text(), statement.values(), &rows);
+                QVector<Row> level = rows;
+                while (!level.isEmpty()) {
+                    QVector<Row> next;
+                    for (int start = 0; start < level.size(); start += 400) {
+                        QVariantList parents;
+                        QString marks;
+                        for (int i = start; i < qMin(start + 400, int(level.size())); ++i) {
+                            marks += marks.isEmpty() ? QStringLiteral("?") : QStringLiteral(", ?");
+                            parents << level.at(i).at(0);
+                        }
+                        read += readRaw(db, below.arg(marks), parents, &next);
+                    }
+                    level = next;
+                }
+                return read;
+            });
+    // Both ways in turn, apart from the raw side, on the same warm cache.
+    QVector<double> perTaskTimes;
+    QVector<double> togetherTimes;
+    QElapsedTimer timer;
+    for (int sample = 0; sample < kSamples; ++sample) {
+        timer.start();
+        perTask.reloadItems();
+        perTaskTimes.append(double(timer.nsecsElapsed()) / 1e6);
+        timer.start();
+        together.reloadItems();
+        togetherTimes.append(double(timer.nsecsElapsed()) / 1e6);
+    }
+    state.counters["per_task_ms"] = median(perTaskTimes);
+    state.counters["together_ms"] = median(togetherTimes);
+    g_perTaskNextActions[int(state.range(0))] = {median(perTaskTimes), median(togetherTimes)};
+}
+
 void BM_CompleteTask(benchmark::State &state)
 {
     QSqlDatabase db = openDatabase(int(state.range(0)));
@@ -380,6 +447,7 @@ BENCHMARK(BM_OverdueList)->Apply(sizes);
 BENCHMARK(BM_SidebarCounts)->Apply(sizes);
 BENCHMARK(BM_AllOpenTasks)->Apply(sizes);
 BENCHMARK(BM_BiggestProjectTree)->Apply(sizes);
+BENCHMARK(BM_NextActions)->Apply(sizes);
 BENCHMARK(BM_CompleteTask)->Apply(sizes);
 
 void printTable()
@@ -395,6 +463,10 @@ void printTable()
                         r.rawRows, r.modelMs, r.rawMs, r.rawMs > 0 ? r.modelMs / r.rawMs : 0.0);
         }
     }
+    for (auto it = g_perTaskNextActions.cbegin(); it != g_perTaskNextActions.cend(); ++it)
+        std::printf("next actions at %d tasks, one statement per task with subtasks: %.3f ms; read together:"
+                    " %.3f ms\n",
+                    it.key(), it.value().first, it.value().second);
     const QMap<int, Result> sidebar = g_results.value(QStringLiteral("sidebar counts (with archives)"));
     for (auto it = g_bareGroupedCount.cbegin(); it != g_bareGroupedCount.cend(); ++it) {
         const double counts = sidebar.value(it.key()).modelMs;
