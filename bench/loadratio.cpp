@@ -298,6 +298,31 @@ void BM_SidebarCounts(benchmark::State &state)
     g_bareGroupedCount[int(state.range(0))] = bareMs;
 }
 
+// The dashboard's counters for the current week: the model's one pass next
+// to the five single statements the counters were read with before.
+void BM_DashboardCounters(benchmark::State &state)
+{
+    QSqlDatabase db = openDatabase(int(state.range(0)));
+    ProjectListModel sidebar(db, QString(), QString(), 0, 5, ProjectListModel::ProjectsModel);
+    const QDateTime start(QDate::currentDate().addDays(1 - QDate::currentDate().dayOfWeek()), QTime(0, 0));
+    const QDateTime end = start.addDays(7);
+    compare(state, QStringLiteral("dashboard counters (raw: 5)"),
+            [&] {
+                const ProjectListModel::DashboardCounters counters = sidebar.dashboardCounters(start, end);
+                benchmark::DoNotOptimize(counters);
+                return 5;
+            },
+            [&] {
+                int sum = sidebar.countOpenTasks(QDateTime(), QDateTime());
+                sum += sidebar.countCompletedTasks(QDateTime(), QDateTime(), false);
+                sum += sidebar.countDeletedTasks();
+                sum += sidebar.countDueTasks(start, end, false, true);
+                sum += sidebar.countCompletedTasks(start, end, true);
+                benchmark::DoNotOptimize(sum);
+                return 5;
+            });
+}
+
 void BM_AllOpenTasks(benchmark::State &state)
 {
     QSqlDatabase db = openDatabase(int(state.range(0)));
@@ -445,6 +470,7 @@ void sizes(benchmark::internal::Benchmark *benchmark)
 BENCHMARK(BM_OrdinaryProject)->Apply(sizes);
 BENCHMARK(BM_OverdueList)->Apply(sizes);
 BENCHMARK(BM_SidebarCounts)->Apply(sizes);
+BENCHMARK(BM_DashboardCounters)->Apply(sizes);
 BENCHMARK(BM_AllOpenTasks)->Apply(sizes);
 BENCHMARK(BM_BiggestProjectTree)->Apply(sizes);
 BENCHMARK(BM_NextActions)->Apply(sizes);

@@ -350,7 +350,15 @@ QVector<Table> buildExtraIndexes()
                                                {QStringLiteral("uid"), QStringLiteral("protectionlevel"),
                                                 QStringLiteral("deleted_flag"), QStringLiteral("super_uid"),
                                                 QStringLiteral("aiprojects_uid")},
-                                               DBSchema::inTrashCondition()}}},
+                                               DBSchema::inTrashCondition()},
+                                         // Covers the dashboard's counters, which read these
+                                         // columns of every row in one pass. Led by a column
+                                         // no list narrows by alone, so that the lists keep
+                                         // their own indexes.
+                                         Index{QStringLiteral("aiitems_dashboard"),
+                                               {QStringLiteral("task_type"), QStringLiteral("deleted_flag"),
+                                                QStringLiteral("completed_dt"), QStringLiteral("review_dt"),
+                                                QStringLiteral("end_dt")}}}},
         {QStringLiteral("aiitemsorting"), {}, {on("aiitemsorting", "aiprojects_uid")}},
     };
 }

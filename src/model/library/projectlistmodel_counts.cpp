@@ -325,3 +325,42 @@ int ProjectListModel::countDeletedTasks() const
 {
     return getValueFromSQL(QStringLiteral("select count(*) from aiitems where deleted_flag=1")).toInt();
 }
+
+ProjectListModel::DashboardCounters ProjectListModel::dashboardCounters(const QDateTime &periodStart,
+                                                                        const QDateTime &periodEnd) const
+{
+    // The conditions of the single counters, each summed over one pass of
+    // the dashboard index, which covers every column they read.
+    const QString live = QStringLiteral("(deleted_flag=0 or deleted_flag is null)");
+    const QString open = QStringLiteral(" and (completed_dt = '' or completed_dt is null)");
+    const QString completed = QStringLiteral(" and (completed_dt is not null)");
+    QVariantList values;
+    QString due = live + open;
+    QString completedInPeriod = live + completed;
+    if (windowTexts(periodStart, periodEnd, &values, 2)) {
+        due += QStringLiteral(" and ((review_dt >= ? and review_dt <= ?) or (end_dt >= ? and end_dt <= ?))");
+        // The period once more, for the completion date.
+        values << values.at(0) << values.at(1);
+        completedInPeriod += QStringLiteral(" and (completed_dt >= ? and completed_dt <= ?)");
+    }
+    due += kActionsOnly;
+    completedInPeriod += kActionsOnly;
+    auto sum = [](const QString &condition) {
+        return QStringLiteral("coalesce(sum(case when ") + condition + QStringLiteral(" then 1 else 0 end), 0)");
+    };
+    const QString sql = QStringLiteral("select ") + sum(live + open) + QStringLiteral(", ") + sum(live + completed)
+        + QStringLiteral(", ") + sum(QStringLiteral("deleted_flag=1")) + QStringLiteral(", ") + sum(due)
+        + QStringLiteral(", ") + sum(completedInPeriod) + QStringLiteral(" from aiitems");
+    DashboardCounters counters;
+    QSqlDatabase connection = m_db;
+    QSqlQuery query(connection);
+    query.setForwardOnly(true);
+    if (!XADBHelper::exec(query, connection, sql, values) || !query.next())
+        return counters;
+    counters.openTasks = query.value(0).toInt();
+    counters.completedTasks = query.value(1).toInt();
+    counters.deletedTasks = query.value(2).toInt();
+    counters.dueActions = query.value(3).toInt();
+    counters.completedActions = query.value(4).toInt();
+    return counters;
+}
