@@ -714,7 +714,8 @@ private:
                                QHash<QString, QVector<QVector<QVariant>>> *below);
     static QString subtaskKey(const QString &parentUid, const QString &projectUid);
     // Whether the subtasks of a Next Actions row in this project are read
-    // together (not the archive projects, whose lists have their own form).
+    // together (not without a project, nor in the archive projects, whose
+    // lists have their own form).
     static bool readsSubtasksTogether(const QString &projectUid);
 
     // The state of the load that is running; none between loads.

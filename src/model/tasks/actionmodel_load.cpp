@@ -210,8 +210,10 @@ QString ActionModel::subtaskKey(const QString &parentUid, const QString &project
 
 bool ActionModel::readsSubtasksTogether(const QString &projectUid)
 {
-    return !projectUid.startsWith(kInternal) && projectUid != QLatin1String("GLOBAL COMPLETED")
-        && projectUid != QLatin1String("GLOBAL DELETED");
+    // A task without a project keeps a statement of its own: bound together
+    // with others, no project and an empty one would read alike.
+    return !projectUid.isEmpty() && !projectUid.startsWith(kInternal)
+        && projectUid != QLatin1String("GLOBAL COMPLETED") && projectUid != QLatin1String("GLOBAL DELETED");
 }
 
 bool ActionModel::readNextStepsSubtasks(const QVector<QVector<QVariant>> &records, int loadflag, int aidflag,

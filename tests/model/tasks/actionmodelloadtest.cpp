@@ -306,6 +306,12 @@ void ActionModelLoadTest::nextActionsSubtasksAsTheirProjectsHoldThem()
             .review(localSql(kWednesday, 13)));
     add(TaskBuilder(db, QStringLiteral("N4a")).project(QStringLiteral("INTERNAL REVIEW TODAY"))
             .parent(QStringLiteral("N4")));
+    // No project and an empty one are not the same project: N5's subtask
+    // does not show.
+    add(TaskBuilder(db, QStringLiteral("N5")).review(localSql(kWednesday, 14)));
+    add(TaskBuilder(db, QStringLiteral("N5a")).project(QStringLiteral("")).parent(QStringLiteral("N5")));
+    add(TaskBuilder(db, QStringLiteral("N6")).project(QStringLiteral("")).review(localSql(kWednesday, 15)));
+    add(TaskBuilder(db, QStringLiteral("N6a")).project(QStringLiteral("")).parent(QStringLiteral("N6")));
     QVERIFY2(m_error.isEmpty(), qPrintable(m_error));
 
     TaskViewParameters params = testView(QStringLiteral("INTERNAL REVIEW NEXT STEPS"));
@@ -320,7 +326,7 @@ void ActionModelLoadTest::nextActionsSubtasksAsTheirProjectsHoldThem()
     QCOMPARE(dumpTree(*together), oneByOne);
     if (sortOrder == 0 && groupingStyle == 0)
         QCOMPARE(oneByOne, (QStringList{"N1", "  N1b", "  N1a", "    N1a1", "N1a", "  N1a1", "N2", "  N2b", "  N2a",
-                                        "    N2a1", "N3", "  N3a", "N4"}));
+                                        "    N2a1", "N3", "  N3a", "N4", "N5", "N6", "  N6a"}));
 }
 
 // More tasks with subtasks than one statement binds.
