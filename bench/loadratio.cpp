@@ -12,6 +12,7 @@
 #include "benchdatabase.h"
 #include "core/xaformats.h"
 #include "data/dbhandler.h"
+#include "data/dbschema.h"
 #include "model/library/projectitem.h"
 #include "model/library/projectlistmodel.h"
 #include "model/tasks/actionmodel.h"
@@ -179,6 +180,7 @@ struct Result
 };
 QMap<QString, QMap<int, Result>> g_results;
 QMap<int, double> g_bareGroupedCount;
+QMap<int, QPair<double, double>> g_perTaskNextActions;
 QStringList g_loadOrder;
 
 double median(QVector<double> samples)
@@ -271,12 +273,10 @@ void BM_SidebarCounts(benchmark::State &state)
     const QString grouped = QStringLiteral("select ai.aiprojects_uid, count(distinct ai.uid) from aiitems ai where"
                                            " (ai.deleted_flag=0 or ai.deleted_flag is null) and ai.completed_dt is null")
         + protection + QStringLiteral(" group by ai.aiprojects_uid");
-    const QString completed = QStringLiteral("select count(distinct ai.uid) from aiitems ai where (ai.completed_dt is"
-                                             " not null and coalesce(ai.deleted_flag, 0)=0)")
-        + protection;
-    const QString trash = QStringLiteral("select count(distinct ai.uid) from aiitems ai where (ai.deleted_flag = 1 or"
-                                         " ai.super_uid='GLOBAL DELETED' or ai.aiprojects_uid='GLOBAL DELETED')")
-        + protection;
+    const QString completed = QStringLiteral("select count(distinct ai.uid) from aiitems ai where (")
+        + DBSchema::completedLiveCondition() + QStringLiteral(")") + protection;
+    const QString trash = QStringLiteral("select count(distinct ai.uid) from aiitems ai where (")
+        + DBSchema::inTrashCondition() + QStringLiteral(")") + protection;
     QVector<double> bare;
     QElapsedTimer timer;
     compare(state, QStringLiteral("sidebar counts (with archives)"),
@@ -296,6 +296,31 @@ void BM_SidebarCounts(benchmark::State &state)
     const double bareMs = median(bare);
     state.counters["bare_grouped_ms"] = bareMs;
     g_bareGroupedCount[int(state.range(0))] = bareMs;
+}
+
+// The dashboard's counters for the current week: the model's one pass next
+// to the five single statements the counters were read with before.
+void BM_DashboardCounters(benchmark::State &state)
+{
+    QSqlDatabase db = openDatabase(int(state.range(0)));
+    ProjectListModel sidebar(db, QString(), QString(), 0, 5, ProjectListModel::ProjectsModel);
+    const QDateTime start(QDate::currentDate().addDays(1 - QDate::currentDate().dayOfWeek()), QTime(0, 0));
+    const QDateTime end = start.addDays(7);
+    compare(state, QStringLiteral("dashboard counters (raw: 5)"),
+            [&] {
+                const ProjectListModel::DashboardCounters counters = sidebar.dashboardCounters(start, end);
+                benchmark::DoNotOptimize(counters);
+                return 5;
+            },
+            [&] {
+                int sum = sidebar.countOpenTasks(QDateTime(), QDateTime());
+                sum += sidebar.countCompletedTasks(QDateTime(), QDateTime(), false);
+                sum += sidebar.countDeletedTasks();
+                sum += sidebar.countDueTasks(start, end, false, true);
+                sum += sidebar.countCompletedTasks(start, end, true);
+                benchmark::DoNotOptimize(sum);
+                return 5;
+            });
 }
 
 void BM_AllOpenTasks(benchmark::State &state)
@@ -328,6 +353,72 @@ void BM_BiggestProjectTree(benchmark::State &state)
                 return countRows(*project);
             },
             [&] { return rawProjectRows(db, folders); });
+}
+
+// Next Actions for the coming week, each task with its subtasks as its own
+// project holds them. The raw side reads the list and then, level by level,
+// the open rows below the rows just read; the occurrences of repeating tasks
+// that the model adds have no raw counterpart. The per-task figure is the same
+// list read the older way, one statement per task with subtasks (a row
+// limit makes every task read its own).
+void BM_NextActions(benchmark::State &state)
+{
+    QSqlDatabase db = openDatabase(int(state.range(0)));
+    const QString uid = QStringLiteral("INTERNAL REVIEW NEXT STEPS");
+    TaskViewParameters view(uid, 0);
+    view.fromDate = QDateTime(QDate::currentDate(), QTime(0, 0));
+    view.tillDate = view.fromDate.addDays(7);
+    view.authenticationLevel = 5;
+    ActionModel together(db, view);
+    view.rowLimit = 1000000;
+    ActionModel perTask(db, view);
+    const SqlStatement statement = together.composeModelSQL(false, QString(), uid, 0, 0, QString(), view.fromDate,
+                                                            view.tillDate, 7, 1, 0, QString(), QString(), 5, -1, -1);
+    // Written so that only the parent condition can pick an index.
+    const QString below = QStringLiteral("select ") + ActionModel::taskSelectList(QString())
+        + QStringLiteral(" from aiitems ai where super_uid in (%1) and coalesce(deleted_flag, 0)=0 and"
+                         " coalesce(completed_dt, '')='' and (protectionlevel <= 5 or protectionlevel is null or"
+                         " cast(protectionlevel as varchar(40))='')")
+        + kDefaultOrder;
+    compare(state, QStringLiteral("next actions, coming week"),
+            [&] {
+                together.reloadItems();
+                return countRows(together);
+            },
+            [&] {
+                QVector<Row> rows;
+                int read = readRaw(db, statement.text(), statement.values(), &rows);
+                QVector<Row> level = rows;
+                while (!level.isEmpty()) {
+                    QVector<Row> next;
+                    for (int start = 0; start < level.size(); start += 400) {
+                        QVariantList parents;
+                        QString marks;
+                        for (int i = start; i < qMin(start + 400, int(level.size())); ++i) {
+                            marks += marks.isEmpty() ? QStringLiteral("?") : QStringLiteral(", ?");
+                            parents << level.at(i).at(0);
+                        }
+                        read += readRaw(db, below.arg(marks), parents, &next);
+                    }
+                    level = next;
+                }
+                return read;
+            });
+    // Both ways in turn, apart from the raw side, on the same warm cache.
+    QVector<double> perTaskTimes;
+    QVector<double> togetherTimes;
+    QElapsedTimer timer;
+    for (int sample = 0; sample < kSamples; ++sample) {
+        timer.start();
+        perTask.reloadItems();
+        perTaskTimes.append(double(timer.nsecsElapsed()) / 1e6);
+        timer.start();
+        together.reloadItems();
+        togetherTimes.append(double(timer.nsecsElapsed()) / 1e6);
+    }
+    state.counters["per_task_ms"] = median(perTaskTimes);
+    state.counters["together_ms"] = median(togetherTimes);
+    g_perTaskNextActions[int(state.range(0))] = {median(perTaskTimes), median(togetherTimes)};
 }
 
 void BM_CompleteTask(benchmark::State &state)
@@ -379,8 +470,10 @@ void sizes(benchmark::internal::Benchmark *benchmark)
 BENCHMARK(BM_OrdinaryProject)->Apply(sizes);
 BENCHMARK(BM_OverdueList)->Apply(sizes);
 BENCHMARK(BM_SidebarCounts)->Apply(sizes);
+BENCHMARK(BM_DashboardCounters)->Apply(sizes);
 BENCHMARK(BM_AllOpenTasks)->Apply(sizes);
 BENCHMARK(BM_BiggestProjectTree)->Apply(sizes);
+BENCHMARK(BM_NextActions)->Apply(sizes);
 BENCHMARK(BM_CompleteTask)->Apply(sizes);
 
 void printTable()
@@ -396,8 +489,16 @@ void printTable()
                         r.rawRows, r.modelMs, r.rawMs, r.rawMs > 0 ? r.modelMs / r.rawMs : 0.0);
         }
     }
-    for (auto it = g_bareGroupedCount.cbegin(); it != g_bareGroupedCount.cend(); ++it)
-        std::printf("bare grouped open-task count at %d tasks: %.3f ms\n", it.key(), it.value());
+    for (auto it = g_perTaskNextActions.cbegin(); it != g_perTaskNextActions.cend(); ++it)
+        std::printf("next actions at %d tasks, one statement per task with subtasks: %.3f ms; read together:"
+                    " %.3f ms\n",
+                    it.key(), it.value().first, it.value().second);
+    const QMap<int, Result> sidebar = g_results.value(QStringLiteral("sidebar counts (with archives)"));
+    for (auto it = g_bareGroupedCount.cbegin(); it != g_bareGroupedCount.cend(); ++it) {
+        const double counts = sidebar.value(it.key()).modelMs;
+        std::printf("bare grouped open-task count at %d tasks: %.3f ms; the sidebar's counts %.3f ms, %.2fx\n",
+                    it.key(), it.value(), counts, it.value() > 0 ? counts / it.value() : 0.0);
+    }
 }
 
 } // namespace

@@ -336,7 +336,29 @@ QVector<Table> buildExtraIndexes()
                                          Index{QStringLiteral("aiitems_open_by_project"),
                                                {QStringLiteral("completed_dt"), QStringLiteral("aiprojects_uid"),
                                                 QStringLiteral("uid"), QStringLiteral("deleted_flag"),
-                                                QStringLiteral("protectionlevel")}}}},
+                                                QStringLiteral("protectionlevel")}},
+                                         // The Completed and Trash counts of the library: only
+                                         // the rows they count, in UID order, so that counting
+                                         // each UID once needs no sort. The conditions are the
+                                         // counts' own, word for word, or the planner passes
+                                         // the index by.
+                                         Index{QStringLiteral("aiitems_completed_live"),
+                                               {QStringLiteral("uid"), QStringLiteral("protectionlevel"),
+                                                QStringLiteral("completed_dt"), QStringLiteral("deleted_flag")},
+                                               DBSchema::completedLiveCondition()},
+                                         Index{QStringLiteral("aiitems_in_trash"),
+                                               {QStringLiteral("uid"), QStringLiteral("protectionlevel"),
+                                                QStringLiteral("deleted_flag"), QStringLiteral("super_uid"),
+                                                QStringLiteral("aiprojects_uid")},
+                                               DBSchema::inTrashCondition()},
+                                         // Covers the dashboard's counters, which read these
+                                         // columns of every row in one pass. Led by a column
+                                         // no list narrows by alone, so that the lists keep
+                                         // their own indexes.
+                                         Index{QStringLiteral("aiitems_dashboard"),
+                                               {QStringLiteral("task_type"), QStringLiteral("deleted_flag"),
+                                                QStringLiteral("completed_dt"), QStringLiteral("review_dt"),
+                                                QStringLiteral("end_dt")}}}},
         {QStringLiteral("aiitemsorting"), {}, {on("aiitemsorting", "aiprojects_uid")}},
     };
 }
@@ -346,6 +368,19 @@ QVector<Table> buildExtraIndexes()
 QString DBSchema::versionKey()
 {
     return QStringLiteral("database.tables.version");
+}
+
+QString DBSchema::completedLiveCondition()
+{
+    // "not (... is null)" rather than "is not null": the latter reads as a
+    // range of the completion-date indexes, which the planner then prefers
+    // although they hold the rows out of UID order.
+    return QStringLiteral("coalesce(deleted_flag, 0)=0 and not (completed_dt is null)");
+}
+
+QString DBSchema::inTrashCondition()
+{
+    return QStringLiteral("coalesce(deleted_flag, 0)=1 or super_uid='GLOBAL DELETED' or aiprojects_uid='GLOBAL DELETED'");
 }
 
 const QVector<DBSchema::Table> &DBSchema::tables()
@@ -395,6 +430,9 @@ QString DBSchema::createTableStatement(const Table &table)
 
 QString DBSchema::createIndexStatement(const QString &table, const Index &index)
 {
-    return QStringLiteral("create index if not exists %1 on %2(%3)")
-        .arg(index.name, table, index.columns.join(QStringLiteral(", ")));
+    QString statement = QStringLiteral("create index if not exists %1 on %2(%3)")
+                            .arg(index.name, table, index.columns.join(QStringLiteral(", ")));
+    if (!index.where.isEmpty())
+        statement += QStringLiteral(" where ") + index.where;
+    return statement;
 }

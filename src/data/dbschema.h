@@ -19,6 +19,8 @@ public:
     {
         QString name;
         QStringList columns;
+        // The rows the index holds; empty for every row.
+        QString where = QString();
     };
     struct Table
     {
@@ -32,6 +34,11 @@ public:
     static constexpr int currentVersion = 8;
     static QString versionKey(); // "database.tables.version"
 
+    // The rows of the library's Completed and Trash counts, without the
+    // protection level, written as the indexes of those rows are defined.
+    static QString completedLiveCondition();
+    static QString inTrashCondition();
+
     static const QVector<Table> &tables();
     // Indexes the program adds to every file it opens for its frequent
     // lookups; files stay readable by releases that do not know them.
@@ -44,6 +51,7 @@ public:
 
     // "create table if not exists t (c type, ...)" for one table.
     static QString createTableStatement(const Table &table);
-    // "create index if not exists i on t(c, ...)".
+    // "create index if not exists i on t(c, ...)", followed by " where ..."
+    // for an index of some rows.
     static QString createIndexStatement(const QString &table, const Index &index);
 };

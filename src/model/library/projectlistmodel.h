@@ -218,6 +218,22 @@ public:
     int countOpenTasks(const QDateTime &startdts, const QDateTime &enddts) const;
     int countCompletedTasks(const QDateTime &startdts, const QDateTime &enddts, bool onlyCountActions) const;
     int countDeletedTasks() const;
+    // The counters of the dashboard's statistics panel from one statement:
+    // the totals (open, completed of every kind, trashed) and, for the
+    // period, the open actions due and the actions completed. Each equals
+    // its single counter above (countOpenTasks and countCompletedTasks
+    // without a window, countDeletedTasks, countDueTasks without completed
+    // tasks and countCompletedTasks of actions, over the period); all 0 when
+    // the statement fails.
+    struct DashboardCounters
+    {
+        int openTasks = 0;
+        int completedTasks = 0;
+        int deletedTasks = 0;
+        int dueActions = 0;
+        int completedActions = 0;
+    };
+    DashboardCounters dashboardCounters(const QDateTime &periodStart, const QDateTime &periodEnd) const;
 
     // ---- Reloads and index lookups (_reloads) ------------------------------
     // indexForUID of every non-empty UID, an invalid index where it is missing.

@@ -1,6 +1,7 @@
 #include "model/library/projectlistmodel.h"
 
 #include "core/xadebug.h"
+#include "data/dbschema.h"
 #include "data/recordqueries.h"
 #include "data/sqlreader.h"
 #include "data/xadbhelper.h"
@@ -18,14 +19,13 @@ const QString kDeleted = QStringLiteral("GLOBAL DELETED");
 const QString kProtection = QStringLiteral(
     " and (ai.protectionlevel <= ? or ai.protectionlevel is null or cast(ai.protectionlevel as varchar(20))='')");
 
-// Live written as one expression, so that the planner reads the completed
-// rows from the covering index instead of every live row from the table.
-const QString kCountCompleted = QStringLiteral(
-    "select count(distinct ai.uid) from aiitems ai where (ai.completed_dt is not null "
-    "and coalesce(ai.deleted_flag, 0)=0)");
-const QString kCountDeleted = QStringLiteral(
-    "select count(distinct ai.uid) from aiitems ai where (ai.deleted_flag = 1 or ai.super_uid='GLOBAL DELETED' "
-    "or ai.aiprojects_uid='GLOBAL DELETED')");
+// Completed and Trash read only their own rows from indexes that hold just
+// those rows in UID order (see DBSchema): the conditions are the indexes'
+// own, and each UID is counted once without a sort.
+const QString kCountCompleted = QStringLiteral("select count(distinct ai.uid) from aiitems ai where (")
+    + DBSchema::completedLiveCondition() + QStringLiteral(")");
+const QString kCountDeleted = QStringLiteral("select count(distinct ai.uid) from aiitems ai where (")
+    + DBSchema::inTrashCondition() + QStringLiteral(")");
 const QString kOpenLive = QStringLiteral("(ai.deleted_flag=0 or ai.deleted_flag is null) and ai.completed_dt is null");
 const QString kCountProject = QStringLiteral("select count(distinct ai.uid) from aiitems ai where ai.aiprojects_uid=? and ")
     + kOpenLive;
@@ -324,4 +324,43 @@ int ProjectListModel::countCompletedTasks(const QDateTime &startdts, const QDate
 int ProjectListModel::countDeletedTasks() const
 {
     return getValueFromSQL(QStringLiteral("select count(*) from aiitems where deleted_flag=1")).toInt();
+}
+
+ProjectListModel::DashboardCounters ProjectListModel::dashboardCounters(const QDateTime &periodStart,
+                                                                        const QDateTime &periodEnd) const
+{
+    // The conditions of the single counters, each summed over one pass of
+    // the dashboard index, which covers every column they read.
+    const QString live = QStringLiteral("(deleted_flag=0 or deleted_flag is null)");
+    const QString open = QStringLiteral(" and (completed_dt = '' or completed_dt is null)");
+    const QString completed = QStringLiteral(" and (completed_dt is not null)");
+    QVariantList values;
+    QString due = live + open;
+    QString completedInPeriod = live + completed;
+    if (windowTexts(periodStart, periodEnd, &values, 2)) {
+        due += QStringLiteral(" and ((review_dt >= ? and review_dt <= ?) or (end_dt >= ? and end_dt <= ?))");
+        // The period once more, for the completion date.
+        values << values.at(0) << values.at(1);
+        completedInPeriod += QStringLiteral(" and (completed_dt >= ? and completed_dt <= ?)");
+    }
+    due += kActionsOnly;
+    completedInPeriod += kActionsOnly;
+    auto sum = [](const QString &condition) {
+        return QStringLiteral("coalesce(sum(case when ") + condition + QStringLiteral(" then 1 else 0 end), 0)");
+    };
+    const QString sql = QStringLiteral("select ") + sum(live + open) + QStringLiteral(", ") + sum(live + completed)
+        + QStringLiteral(", ") + sum(QStringLiteral("deleted_flag=1")) + QStringLiteral(", ") + sum(due)
+        + QStringLiteral(", ") + sum(completedInPeriod) + QStringLiteral(" from aiitems");
+    DashboardCounters counters;
+    QSqlDatabase connection = m_db;
+    QSqlQuery query(connection);
+    query.setForwardOnly(true);
+    if (!XADBHelper::exec(query, connection, sql, values) || !query.next())
+        return counters;
+    counters.openTasks = query.value(0).toInt();
+    counters.completedTasks = query.value(1).toInt();
+    counters.deletedTasks = query.value(2).toInt();
+    counters.dueActions = query.value(3).toInt();
+    counters.completedActions = query.value(4).toInt();
+    return counters;
 }

@@ -7,6 +7,7 @@
 
 #include <QAbstractItemModel>
 #include <QDateTime>
+#include <QHash>
 #include <QImage>
 #include <QList>
 #include <QMap>
@@ -695,6 +696,33 @@ private:
                                 int completedflag, int showTaskStructureFlag,
                                 const SqlStatement &scopeClause, int authenticationLevel,
                                 int durationMin, int durationMax) const;
+    // The project form's order, and the protection, type and order that
+    // follow every body of it.
+    QString projectFormOrder(const QString &selectedProjectUID, int loadflag, int completedflag) const;
+    SqlStatement projectFormTail(const QString &selectedProjectUID, int loadflag, int aidflag,
+                                 int completedflag, int authenticationLevel) const;
+    // The subtasks of several tasks in one statement, each task's rows as
+    // its own statement (parent condition and the task's project, no date
+    // window) gives them and in the same order: the rows below any of
+    // parents in any of projects; the caller keeps those whose parent and
+    // project belong together. Empty when one statement cannot stand in
+    // (a row limit, or no order).
+    SqlStatement subtasksOfTasksSQL(const QStringList &parents, const QStringList &projects, int loadflag,
+                                    int aidflag, int completedflag, const QString &scopebarProjectUID,
+                                    const QString &scopebarContextUID, int authenticationLevel) const;
+    // Next Actions: the subtasks of the rows just read, level by level for
+    // all rows at once, keyed by parent UID and project (subtaskKey). False
+    // when the view's statements cannot be shared; then each task reads its
+    // own.
+    bool readNextStepsSubtasks(const QVector<QVector<QVariant>> &records, int loadflag, int aidflag,
+                               int completedflag, const QString &scopebarProjectUID,
+                               const QString &scopebarContextUID, int authenticationLevel,
+                               QHash<QString, QVector<QVector<QVariant>>> *below);
+    static QString subtaskKey(const QString &parentUid, const QString &projectUid);
+    // Whether the subtasks of a Next Actions row in this project are read
+    // together (not without a project, nor in the archive projects, whose
+    // lists have their own form).
+    static bool readsSubtasksTogether(const QString &projectUid);
 
     // The state of the load that is running; none between loads.
     std::unique_ptr<ActionModelPrivate::LoadState> m_load;

@@ -203,6 +203,93 @@ int ActionModel::childCountForUID(const QString &uid)
     return m_load ? m_load->childCounts.value(uid, 0) : 0;
 }
 
+QString ActionModel::subtaskKey(const QString &parentUid, const QString &projectUid)
+{
+    return parentUid + QChar(0x1f) + projectUid;
+}
+
+bool ActionModel::readsSubtasksTogether(const QString &projectUid)
+{
+    // A task without a project keeps a statement of its own: bound together
+    // with others, no project and an empty one would read alike.
+    return !projectUid.isEmpty() && !projectUid.startsWith(kInternal)
+        && projectUid != QLatin1String("GLOBAL COMPLETED") && projectUid != QLatin1String("GLOBAL DELETED");
+}
+
+bool ActionModel::readNextStepsSubtasks(const QVector<QVector<QVariant>> &records, int loadflag, int aidflag,
+                                        int completedflag, const QString &scopebarProjectUID,
+                                        const QString &scopebarContextUID, int authenticationLevel,
+                                        QHash<QString, QVector<QVector<QVariant>>> *below)
+{
+    // (parent, project) pairs still to read, and every pair asked for.
+    QVector<QPair<QString, QString>> pending;
+    QSet<QString> asked;
+    auto ask = [&](const QString &uid, const QString &projectUid) {
+        const QString key = subtaskKey(uid, projectUid);
+        if (asked.contains(key))
+            return;
+        asked.insert(key);
+        pending.append({uid, projectUid});
+    };
+    for (const QVector<QVariant> &record : records) {
+        const QString uid = record.at(UidColumn).toString();
+        const QString projectUid = record.at(ProjectUidColumn).toString();
+        if (childCountForUID(uid) >= 1 && readsSubtasksTogether(projectUid))
+            ask(uid, projectUid);
+    }
+    // A level's parents and their projects are bound together, so half a
+    // batch each.
+    const int batch = kBindBatch / 2;
+    while (!pending.isEmpty()) {
+        const QVector<QPair<QString, QString>> level = std::move(pending);
+        pending.clear();
+        QVector<QVector<QVariant>> levelRows;
+        for (int start = 0; start < level.size(); start += batch) {
+            const int end = qMin(start + batch, int(level.size()));
+            QStringList parents;
+            QStringList projects;
+            QSet<QString> keys;
+            for (int i = start; i < end; ++i) {
+                const QPair<QString, QString> &pair = level.at(i);
+                if (!parents.contains(pair.first))
+                    parents << pair.first;
+                if (!projects.contains(pair.second))
+                    projects << pair.second;
+                keys.insert(subtaskKey(pair.first, pair.second));
+            }
+            const SqlStatement statement = subtasksOfTasksSQL(parents, projects, loadflag, aidflag, completedflag,
+                                                              scopebarProjectUID, scopebarContextUID,
+                                                              authenticationLevel);
+            if (statement.isEmpty()) {
+                below->clear();
+                return false;
+            }
+            for (const QVector<QVariant> &record : readTaskRecords(statement)) {
+                const QString key = subtaskKey(record.at(SuperUidColumn).toString(),
+                                               record.at(ProjectUidColumn).toString());
+                if (!keys.contains(key))
+                    continue;
+                (*below)[key].append(record);
+                levelRows.append(record);
+            }
+        }
+        // The next level: the rows that have children of their own, where
+        // their project's list shows subtasks.
+        QVector<QVector<QVariant>> deeper;
+        for (const QVector<QVariant> &record : levelRows) {
+            if (modelSupportsSubtasks(record.at(ProjectUidColumn).toString(), loadflag))
+                deeper.append(record);
+        }
+        readChildCounts(deeper);
+        for (const QVector<QVariant> &record : deeper) {
+            const QString uid = record.at(UidColumn).toString();
+            if (childCountForUID(uid) >= 1)
+                ask(uid, record.at(ProjectUidColumn).toString());
+        }
+    }
+    return true;
+}
+
 QVector<QVariant> ActionModel::headerRow(const QString &name, const QString &uid,
                                          const QString &projectUid)
 {
@@ -322,6 +409,33 @@ void ActionModel::setupModelDataFromDatabase(QSqlDatabase db, ActionItem *parent
     } else {
         if (loadSubtasks)
             readChildCounts(records);
+        // Next Actions: the rows below every shown task, read for all of
+        // them at once instead of one statement per task.
+        const bool nextSteps = loadSubtasks && selectedProjectUID == kNextSteps;
+        QHash<QString, QVector<QVector<QVariant>>> below;
+        const bool together = nextSteps
+            && readNextStepsSubtasks(records, loadflag, aidflag, completedflag, scopebarProjectUID,
+                                     scopebarContextUID, authenticationLevel, &below);
+        // The rows below a task of a project, and theirs below them, as the
+        // nested loads of that project would build them.
+        std::function<void(ActionItem *, const QString &, const QString &)> appendBelow =
+            [&](ActionItem *item, const QString &uid, const QString &projectUid) {
+                const auto rows = below.constFind(subtaskKey(uid, projectUid));
+                if (rows == below.constEnd())
+                    return;
+                const bool deeper = modelSupportsSubtasks(projectUid, loadflag);
+                item->reserveChildren(rows->size());
+                for (const QVector<QVariant> &record : rows.value()) {
+                    ActionItem *row = appendRow(item, record);
+                    if (!deeper)
+                        continue;
+                    const QString childUid = record.at(UidColumn).toString();
+                    if (childCountForUID(childUid) < 1 || m_load->descended.contains(childUid))
+                        continue;
+                    m_load->descended.insert(childUid);
+                    appendBelow(row, childUid, projectUid);
+                }
+            };
         parent->reserveChildren(parent->childCount() + records.size());
         for (const QVector<QVariant> &record : records) {
             appendGroupRow(record);
@@ -332,11 +446,15 @@ void ActionModel::setupModelDataFromDatabase(QSqlDatabase db, ActionItem *parent
             if (childCountForUID(uid) < 1)
                 continue;
             const QString projectUid = record.at(ProjectUidColumn).toString();
-            if (selectedProjectUID == kNextSteps) {
+            if (nextSteps) {
                 // Each task's subtasks as its own project holds them, without
                 // the window.
                 if (projectUid.startsWith(kInternal))
                     continue;
+                if (together && readsSubtasksTogether(projectUid)) {
+                    appendBelow(row, uid, projectUid);
+                    continue;
+                }
                 setupModelDataFromDatabase(m_db, row, uid, projectUid, loadflag, options, searchstring,
                                            QDateTime(), QDateTime(), aidflag, completedflag, 0,
                                            scopebarProjectUID, scopebarContextUID, authenticationLevel,

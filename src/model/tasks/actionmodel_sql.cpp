@@ -74,6 +74,15 @@ SqlStatement protectionClause(const QString &prefix, int authenticationLevel)
                         {authenticationLevel});
 }
 
+// "?, ?, ?" with the values bound in order.
+SqlStatement boundList(int count, const QStringList &values)
+{
+    SqlStatement list;
+    for (int i = 0; i < count; ++i)
+        list.append(i == 0 ? QStringLiteral("?") : QStringLiteral(", ?"), values.at(i));
+    return list;
+}
+
 SqlStatement rowLimitClause(int rowLimit)
 {
     if (rowLimit <= 0)
@@ -488,6 +497,42 @@ SqlStatement ActionModel::projectFormSQL(bool justCount, const QString &super_ui
 {
     const SqlStatement columns = composeSQLColumns(justCount, QStringLiteral("ai"), m_view.sortOrder == 5);
 
+    SqlStatement body = builtInListBody(columns, super_uid, selectedProjectUID, fromDate, tillDate,
+                                        completedflag, durationMin, durationMax, scopeClause);
+    if (body.isEmpty()) {
+        // An ordinary project, the inbox or a shared project.
+        SqlStatement parentCondition;
+        if (showTaskStructureFlag == 0) {
+            if (super_uid.isEmpty())
+                parentCondition = SqlStatement(QStringLiteral(" (super_uid='' or super_uid is null) and"));
+            else
+                parentCondition.append(QStringLiteral(" (super_uid=?) and"), super_uid);
+        }
+        const QStringList subprojects = (loadflag == 2 && (m_view.inPlaceSubfoldersFilter & 1))
+            ? getSubprojectUIDListForProjectUID(selectedProjectUID, false)
+            : QStringList();
+        SqlStatement projectCondition;
+        if (subprojects.isEmpty()) {
+            projectCondition.append(QStringLiteral(" and aiprojects_uid=?"), selectedProjectUID);
+        } else {
+            projectCondition.append(QStringLiteral(" and aiprojects_uid in (?"), selectedProjectUID);
+            for (const QString &uid : subprojects)
+                projectCondition.append(QStringLiteral(", ?"), uid);
+            projectCondition += QStringLiteral(") ");
+        }
+        body = SqlStatement(QStringLiteral("select ")) + columns + QStringLiteral("from aiitems ai where")
+            + parentCondition + QStringLiteral(" (deleted_flag=0 or deleted_flag is null) ");
+        if (completedflag == 2)
+            body += QStringLiteral("and completed_dt is not null ");
+        else if (completedflag == 1)
+            body += QStringLiteral("and (completed_dt='' or completed_dt is null) ");
+        body += projectCondition + scopeClause;
+    }
+    return body + projectFormTail(selectedProjectUID, loadflag, aidflag, completedflag, authenticationLevel);
+}
+
+QString ActionModel::projectFormOrder(const QString &selectedProjectUID, int loadflag, int completedflag) const
+{
     QString order;
     if (selectedProjectUID == QLatin1String("GLOBAL COMPLETED")) {
         order = QStringLiteral(" order by completed_dt desc");
@@ -503,39 +548,46 @@ SqlStatement ActionModel::projectFormSQL(bool justCount, const QString &super_ui
     }
     if (!order.isEmpty())
         order += QLatin1String(kTieBreak);
+    return order;
+}
 
+SqlStatement ActionModel::projectFormTail(const QString &selectedProjectUID, int loadflag, int aidflag,
+                                          int completedflag, int authenticationLevel) const
+{
     SqlStatement typeClause;
     if (aidflag != 0 && aidflag != 7)
         typeClause = SqlStatement(QStringLiteral(" and ")) + composeSQLAIDFilter(aidflag, QString());
+    return protectionClause(QString(), authenticationLevel) + typeClause
+        + projectFormOrder(selectedProjectUID, loadflag, completedflag);
+}
 
-    SqlStatement body = builtInListBody(columns, super_uid, selectedProjectUID, fromDate, tillDate,
-                                        completedflag, durationMin, durationMax, scopeClause);
-    if (body.isEmpty()) {
-        // An ordinary project, the inbox or a shared project.
-        body = SqlStatement(QStringLiteral("select ")) + columns + QStringLiteral("from aiitems ai where");
-        if (showTaskStructureFlag == 0) {
-            if (super_uid.isEmpty())
-                body += QStringLiteral(" (super_uid='' or super_uid is null) and");
-            else
-                body.append(QStringLiteral(" (super_uid=?) and"), super_uid);
-        }
-        body += QStringLiteral(" (deleted_flag=0 or deleted_flag is null) ");
-        if (completedflag == 2)
-            body += QStringLiteral("and completed_dt is not null ");
-        else if (completedflag == 1)
-            body += QStringLiteral("and (completed_dt='' or completed_dt is null) ");
-        const QStringList subprojects = (loadflag == 2 && (m_view.inPlaceSubfoldersFilter & 1))
-            ? getSubprojectUIDListForProjectUID(selectedProjectUID, false)
-            : QStringList();
-        if (subprojects.isEmpty()) {
-            body.append(QStringLiteral(" and aiprojects_uid=?"), selectedProjectUID);
-        } else {
-            body.append(QStringLiteral(" and aiprojects_uid in (?"), selectedProjectUID);
-            for (const QString &uid : subprojects)
-                body.append(QStringLiteral(", ?"), uid);
-            body += QStringLiteral(") ");
-        }
-        body += scopeClause;
-    }
-    return body + protectionClause(QString(), authenticationLevel) + typeClause + order;
+SqlStatement ActionModel::subtasksOfTasksSQL(const QStringList &parents, const QStringList &projects,
+                                             int loadflag, int aidflag, int completedflag,
+                                             const QString &scopebarProjectUID,
+                                             const QString &scopebarContextUID,
+                                             int authenticationLevel) const
+{
+    // Each parent's own statement is this one with one parent and its
+    // project; the rows of one parent keep their order because the order
+    // ends in the row id. A row limit counts per parent and so cannot be
+    // shared, and without an order the rows of one statement have none to
+    // keep.
+    if (parents.isEmpty() || projects.isEmpty() || m_view.rowLimit > 0
+        || projectFormOrder(projects.first(), loadflag, completedflag).isEmpty())
+        return {};
+    // The conditions of the project form, written so that only the parent
+    // condition can pick an index: the planner would otherwise read every
+    // live, open or project row through the index of that column.
+    SqlStatement body = SqlStatement(QStringLiteral("select "))
+        + composeSQLColumns(false, QStringLiteral("ai"), m_view.sortOrder == 5)
+        + QStringLiteral("from aiitems ai where super_uid in (") + boundList(parents.size(), parents)
+        + QStringLiteral(") and coalesce(deleted_flag, 0)=0 ");
+    if (completedflag == 2)
+        body += QStringLiteral("and not (completed_dt is null) ");
+    else if (completedflag == 1)
+        body += QStringLiteral("and coalesce(completed_dt, '')='' ");
+    body += QStringLiteral("and (case when aiprojects_uid in (") + boundList(projects.size(), projects)
+        + QStringLiteral(") then 1 else 0 end)=1 ");
+    return body + scopeBarClause(scopebarProjectUID, scopebarContextUID)
+        + projectFormTail(projects.first(), loadflag, aidflag, completedflag, authenticationLevel);
 }

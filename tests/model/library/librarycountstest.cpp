@@ -20,6 +20,8 @@ private slots:
     void rowsCountOpenTasksUpToTheUnlockedLevel();
     void aSingleRecountSignalsItsRow();
     void archivesCountCompletedAndTrashedTasks();
+    void dashboardCountersMatchTheSingleCounters_data();
+    void dashboardCountersMatchTheSingleCounters();
 };
 
 namespace {
@@ -139,6 +141,66 @@ void LibraryCountsTest::archivesCountCompletedAndTrashedTasks()
     QCOMPARE(model.countCompletedTasks(march1, march1.addDays(1), false), 1);
     QCOMPARE(model.countCompletedTasks(march1.addDays(1), march1.addDays(2), false), 0);
     QCOMPARE(model.countOpenTasks(QDateTime(), QDateTime()), 4);
+}
+
+void LibraryCountsTest::dashboardCountersMatchTheSingleCounters_data()
+{
+    QTest::addColumn<QDateTime>("start");
+    QTest::addColumn<QDateTime>("end");
+    QTest::addColumn<int>("dueActions");
+    QTest::addColumn<int>("completedActions");
+    const QDateTime march1(QDate(2024, 3, 1), QTime(0, 0), Qt::UTC);
+    // Due: an action by its review date and one by its due date; not a
+    // project-type task, a completed or a trashed action. Completed: an
+    // action, not a project-type task.
+    QTest::newRow("first week of March") << march1 << march1.addDays(7) << 2 << 1;
+    QTest::newRow("the day of the due date only") << march1.addDays(4) << march1.addDays(5) << 1 << 0;
+    QTest::newRow("a quiet week") << march1.addDays(20) << march1.addDays(27) << 0 << 0;
+    // Without a period the counters count as the single ones do without a
+    // window: every open action, every completed action.
+    QTest::newRow("no period") << QDateTime() << QDateTime() << 2 << 2;
+}
+
+void LibraryCountsTest::dashboardCountersMatchTheSingleCounters()
+{
+    QFETCH(QDateTime, start);
+    QFETCH(QDateTime, end);
+    QFETCH(int, dueActions);
+    QFETCH(int, completedActions);
+    TestDatabase database;
+    QVERIFY2(database.isValid(), qPrintable(database.errorText()));
+    QString error;
+    QVERIFY2(insertCountFixture(database.db(), &error), qPrintable(error));
+    const QSqlDatabase db = database.db();
+    const QString p = QStringLiteral("P");
+    QList<RowBuilder> rows{
+        TaskBuilder(db, QStringLiteral("review")).project(p).taskType(0)
+            .review(QStringLiteral("2024-03-02 09:00:00 +0000")),
+        TaskBuilder(db, QStringLiteral("due")).project(p).taskType(0).due(QStringLiteral("2024-03-05 12:00:00 +0000")),
+        TaskBuilder(db, QStringLiteral("folder")).project(p).taskType(1)
+            .review(QStringLiteral("2024-03-03 09:00:00 +0000")),
+        TaskBuilder(db, QStringLiteral("closed")).project(p).taskType(0)
+            .review(QStringLiteral("2024-03-03 09:00:00 +0000")).completed(QStringLiteral("2024-02-01 09:00:00 +0000")),
+        TaskBuilder(db, QStringLiteral("finished")).project(p).taskType(0)
+            .completed(QStringLiteral("2024-03-04 09:00:00 +0000")),
+        TaskBuilder(db, QStringLiteral("finished folder")).project(p).taskType(1)
+            .completed(QStringLiteral("2024-03-04 09:00:00 +0000")),
+        TaskBuilder(db, QStringLiteral("trashed due")).project(p).taskType(0).deleted()
+            .due(QStringLiteral("2024-03-05 12:00:00 +0000"))};
+    for (RowBuilder &row : rows)
+        QVERIFY2(row.insert(), qPrintable(row.lastError()));
+    ProjectListModel model(db, QString(), QString(), 0, 5, ProjectListModel::ProjectsModel);
+    const ProjectListModel::DashboardCounters counters = model.dashboardCounters(start, end);
+    QCOMPARE(counters.dueActions, dueActions);
+    QCOMPARE(counters.completedActions, completedActions);
+    QCOMPARE(counters.dueActions, model.countDueTasks(start, end, false, true));
+    QCOMPARE(counters.completedActions, model.countCompletedTasks(start, end, true));
+    QCOMPARE(counters.openTasks, model.countOpenTasks(QDateTime(), QDateTime()));
+    QCOMPARE(counters.completedTasks, model.countCompletedTasks(QDateTime(), QDateTime(), false));
+    QCOMPARE(counters.deletedTasks, model.countDeletedTasks());
+    QCOMPARE(counters.openTasks, 7);
+    QCOMPARE(counters.completedTasks, 4);
+    QCOMPARE(counters.deletedTasks, 2);
 }
 
 KESTRUNE_TEST(LibraryCountsTest)

@@ -29,6 +29,9 @@ private slots:
     void scopeBarListsSubfoldersInline();
     void groupRowsFollowTheProjectRuns();
     void subtaskCycleEndsInNextActions();
+    void nextActionsSubtasksAsTheirProjectsHoldThem_data();
+    void nextActionsSubtasksAsTheirProjectsHoldThem();
+    void nextActionsSubtasksOfManyTasks();
     void subfolderCycleEnds();
     void repeatOccurrencesOfThisWeek();
     void repeatTemplatesSectionInNextActions();
@@ -252,6 +255,103 @@ void ActionModelLoadTest::subtaskCycleEndsInNextActions()
     // CA lists its subtask CB, CB lists CA again, and that CA's CB is met a
     // second time: no further descent.
     QCOMPARE(dumpTree(*model), (QStringList{"CA", "  CB", "    CA", "      CB"}));
+}
+
+// A row limit makes every task of Next Actions read its subtasks by a
+// statement of its own; without one they are read together. Both give the
+// same tree.
+void ActionModelLoadTest::nextActionsSubtasksAsTheirProjectsHoldThem_data()
+{
+    QTest::addColumn<int>("sortOrder");
+    QTest::addColumn<int>("groupingStyle");
+    QTest::newRow("by flag and priority") << 0 << 0;
+    QTest::newRow("by name") << 4 << 0;
+    QTest::newRow("manual order") << 5 << 0;
+    QTest::newRow("grouped by project") << 0 << 1;
+}
+
+void ActionModelLoadTest::nextActionsSubtasksAsTheirProjectsHoldThem()
+{
+    QFETCH(int, sortOrder);
+    QFETCH(int, groupingStyle);
+    const QSqlDatabase db = m_database->db();
+    const QString plan = QStringLiteral("P");
+    const QString side = QStringLiteral("S");
+    const QString inbox = QStringLiteral("GLOBAL INBOX");
+    add(ProjectBuilder(db, plan).name(QStringLiteral("Plan")));
+    add(ProjectBuilder(db, side).name(QStringLiteral("Side")));
+    add(TaskBuilder(db, QStringLiteral("N1")).name(QStringLiteral("d")).project(plan).priority(2)
+            .review(localSql(kWednesday, 9)));
+    // N1a is in the list itself as well as below N1.
+    add(TaskBuilder(db, QStringLiteral("N1a")).name(QStringLiteral("c")).project(plan).parent(QStringLiteral("N1"))
+            .review(localSql(kWednesday, 10)));
+    add(TaskBuilder(db, QStringLiteral("N1a1")).name(QStringLiteral("z")).project(plan).parent(QStringLiteral("N1a")));
+    add(TaskBuilder(db, QStringLiteral("N1b")).name(QStringLiteral("y")).project(plan).parent(QStringLiteral("N1")));
+    // Not below N1 in this list: completed, in another project, locked,
+    // trashed.
+    add(TaskBuilder(db, QStringLiteral("N1c")).project(plan).parent(QStringLiteral("N1")).completed(day(3)));
+    add(TaskBuilder(db, QStringLiteral("N1s")).project(side).parent(QStringLiteral("N1")));
+    add(TaskBuilder(db, QStringLiteral("N1p")).project(plan).parent(QStringLiteral("N1")).protection(9));
+    add(TaskBuilder(db, QStringLiteral("N1d")).project(plan).parent(QStringLiteral("N1")).deleted());
+    add(TaskBuilder(db, QStringLiteral("N2")).name(QStringLiteral("b")).project(side).review(localSql(kWednesday, 11)));
+    add(TaskBuilder(db, QStringLiteral("N2a")).name(QStringLiteral("x")).project(side).parent(QStringLiteral("N2")));
+    add(TaskBuilder(db, QStringLiteral("N2a1")).project(side).parent(QStringLiteral("N2a")));
+    add(TaskBuilder(db, QStringLiteral("N2b")).name(QStringLiteral("w")).project(side).parent(QStringLiteral("N2"))
+            .priority(3));
+    // A task of the inbox, and one of the list's own whose subtask stays
+    // hidden.
+    add(TaskBuilder(db, QStringLiteral("N3")).name(QStringLiteral("a")).project(inbox).review(localSql(kWednesday, 12)));
+    add(TaskBuilder(db, QStringLiteral("N3a")).project(inbox).parent(QStringLiteral("N3")));
+    add(TaskBuilder(db, QStringLiteral("N4")).project(QStringLiteral("INTERNAL REVIEW TODAY"))
+            .review(localSql(kWednesday, 13)));
+    add(TaskBuilder(db, QStringLiteral("N4a")).project(QStringLiteral("INTERNAL REVIEW TODAY"))
+            .parent(QStringLiteral("N4")));
+    // No project and an empty one are not the same project: N5's subtask
+    // does not show.
+    add(TaskBuilder(db, QStringLiteral("N5")).review(localSql(kWednesday, 14)));
+    add(TaskBuilder(db, QStringLiteral("N5a")).project(QStringLiteral("")).parent(QStringLiteral("N5")));
+    add(TaskBuilder(db, QStringLiteral("N6")).project(QStringLiteral("")).review(localSql(kWednesday, 15)));
+    add(TaskBuilder(db, QStringLiteral("N6a")).project(QStringLiteral("")).parent(QStringLiteral("N6")));
+    QVERIFY2(m_error.isEmpty(), qPrintable(m_error));
+
+    TaskViewParameters params = testView(QStringLiteral("INTERNAL REVIEW NEXT STEPS"));
+    params.fromDate = XAHelper::localDateTime(kWednesday, QTime(0, 0));
+    params.tillDate = XAHelper::localDateTime(kWednesday, QTime(23, 59));
+    params.sortOrder = sortOrder;
+    params.groupingStyle = groupingStyle;
+    auto together = loadModel(db, params);
+    QAbstractItemModelTester tester(together.get(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+    params.rowLimit = 1000;
+    const QStringList oneByOne = dumpTree(*loadModel(db, params));
+    QCOMPARE(dumpTree(*together), oneByOne);
+    if (sortOrder == 0 && groupingStyle == 0)
+        QCOMPARE(oneByOne, (QStringList{"N1", "  N1b", "  N1a", "    N1a1", "N1a", "  N1a1", "N2", "  N2b", "  N2a",
+                                        "    N2a1", "N3", "  N3a", "N4", "N5", "N6", "  N6a"}));
+}
+
+// More tasks with subtasks than one statement binds.
+void ActionModelLoadTest::nextActionsSubtasksOfManyTasks()
+{
+    const QSqlDatabase db = m_database->db();
+    const QString plan = QStringLiteral("P");
+    add(ProjectBuilder(db, plan).name(QStringLiteral("Plan")));
+    const int tasks = 450;
+    for (int n = 0; n < tasks && m_error.isEmpty(); ++n) {
+        const QString uid = QStringLiteral("T%1").arg(n, 3, 10, QLatin1Char('0'));
+        add(TaskBuilder(db, uid).project(n % 2 ? plan : QStringLiteral("GLOBAL INBOX"))
+                .review(localSql(kWednesday, 8 + n % 10)));
+        add(TaskBuilder(db, uid + QStringLiteral("a")).project(n % 2 ? plan : QStringLiteral("GLOBAL INBOX"))
+                .parent(uid));
+    }
+    QVERIFY2(m_error.isEmpty(), qPrintable(m_error));
+    TaskViewParameters params = testView(QStringLiteral("INTERNAL REVIEW NEXT STEPS"));
+    params.fromDate = XAHelper::localDateTime(kWednesday, QTime(0, 0));
+    params.tillDate = XAHelper::localDateTime(kWednesday, QTime(23, 59));
+    auto together = loadModel(db, params);
+    params.rowLimit = 1000;
+    const QStringList oneByOne = dumpTree(*loadModel(db, params));
+    QCOMPARE(oneByOne.size(), 2 * tasks);
+    QCOMPARE(dumpTree(*together), oneByOne);
 }
 
 void ActionModelLoadTest::subfolderCycleEnds()
