@@ -101,6 +101,10 @@ XAThemeFonts XATheme::buildFonts() const
     fonts.splashCompany = lightFont(scaled(18));
     fonts.splashInfo = lightFont(scaled(14));
     fonts.navigationGlyph = baseFont(scaled(20));
+    fonts.settingsHeader = sectionHeaderFontForDialog();
+    fonts.settingsLabel = lightFont(scaled(17));
+    fonts.settingsListRow = lightFont(scaled(15));
+    fonts.settingsNote = lightFont(scaled(12));
     return fonts;
 }
 

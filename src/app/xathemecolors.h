@@ -61,6 +61,15 @@ struct XAThemeColors
     Q_PROPERTY(QColor scopeSelectedOnDark MEMBER scopeSelectedOnDark)
     Q_PROPERTY(QColor scopeHover MEMBER scopeHover)
     Q_PROPERTY(QColor scopeText MEMBER scopeText)
+    Q_PROPERTY(QColor preferencesBackground MEMBER preferencesBackground)
+    Q_PROPERTY(QColor settingsRow MEMBER settingsRow)
+    Q_PROPERTY(QColor settingsNarrowBackground MEMBER settingsNarrowBackground)
+    Q_PROPERTY(QColor settingsText MEMBER settingsText)
+    Q_PROPERTY(QColor settingsTextMuted MEMBER settingsTextMuted)
+    Q_PROPERTY(QColor settingsAccent MEMBER settingsAccent)
+    Q_PROPERTY(QColor settingsSwitchOn MEMBER settingsSwitchOn)
+    Q_PROPERTY(QColor settingsSwitchOff MEMBER settingsSwitchOff)
+    Q_PROPERTY(QColor settingsNote MEMBER settingsNote)
     Q_PROPERTY(QColor paper MEMBER paper)
     Q_PROPERTY(QColor ink MEMBER ink)
 public:
@@ -127,6 +136,16 @@ public:
     QColor scopeSelectedOnDark;
     QColor scopeHover;
     QColor scopeText;
+    // The preferences window and its panels
+    QColor preferencesBackground;
+    QColor settingsRow;
+    QColor settingsNarrowBackground;
+    QColor settingsText;
+    QColor settingsTextMuted;
+    QColor settingsAccent;
+    QColor settingsSwitchOn;
+    QColor settingsSwitchOff;
+    QColor settingsNote;
     // Fixed inks: the same in every preset
     QColor paper;
     QColor ink;

@@ -34,6 +34,10 @@ struct XAThemeFonts
     Q_PROPERTY(QFont splashCompany MEMBER splashCompany)
     Q_PROPERTY(QFont splashInfo MEMBER splashInfo)
     Q_PROPERTY(QFont navigationGlyph MEMBER navigationGlyph)
+    Q_PROPERTY(QFont settingsHeader MEMBER settingsHeader)
+    Q_PROPERTY(QFont settingsLabel MEMBER settingsLabel)
+    Q_PROPERTY(QFont settingsListRow MEMBER settingsListRow)
+    Q_PROPERTY(QFont settingsNote MEMBER settingsNote)
 public:
     bool operator==(const XAThemeFonts &other) const;
     bool operator!=(const XAThemeFonts &other) const { return !(*this == other); }
@@ -61,6 +65,10 @@ public:
     QFont splashCompany; // the maker's name on the splash screen
     QFont splashInfo; // the progress line on the splash screen
     QFont navigationGlyph; // the arrow glyphs of the date picker and the backstage
+    QFont settingsHeader; // section headers of the preference panels
+    QFont settingsLabel; // row labels and notes of the preference panels
+    QFont settingsListRow; // the calendar lines of the preference panels
+    QFont settingsNote; // the short notes under a preference field
 };
 
 Q_DECLARE_METATYPE(XAThemeFonts)

@@ -195,6 +195,8 @@ public slots:
 
     // ---- Command surfaces, pickers, filter bar, library (_commands.cpp) ---
 public:
+    // The corner radius of the pickers' switches, in pixels.
+    Q_INVOKABLE int pickerButtonRadius() const;
     int aidflag() const;
     void setAidflag(int aidflag);
     int itemSorting() const;

@@ -545,3 +545,8 @@ void AIActionMapWidget::setDefaultViewStyleForProject(const QString &uid, int st
 {
     QSettings().setValue(QStringLiteral("DefaultViewStyleForProject-") + uid, style);
 }
+
+int AIActionMapWidget::pickerButtonRadius() const
+{
+    return 1;
+}
