@@ -11,6 +11,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 
 #include <memory>
 
@@ -32,6 +33,8 @@ private slots:
     void sizeFollowsUiScale();
     void hidingKeepsThePanel();
     void brokenSceneLeavesAnEmptyWindow();
+    void speaksTheInterfaceLanguage_data();
+    void speaksTheInterfaceLanguage();
 
 private:
     void open();
@@ -223,6 +226,33 @@ void ModernSettingsDialogTest::brokenSceneLeavesAnEmptyWindow()
     m_dialog->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_dialog.get()));
     QCOMPARE(m_dialog->title(), QStringLiteral("Preferences"));
+}
+
+void ModernSettingsDialogTest::speaksTheInterfaceLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("general");
+    QTest::addColumn<QString>("showOnStartup");
+    QTest::newRow("de") << "de" << "Einstellungen" << "Allgemein" << "Anzeigen";
+    QTest::newRow("fr") << "fr" << "Pr\u00e9f\u00e9rences" << "G\u00e9n\u00e9ral" << "Afficher";
+}
+
+void ModernSettingsDialogTest::speaksTheInterfaceLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, title);
+    QFETCH(QString, general);
+    QFETCH(QString, showOnStartup);
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral("tallyforge_") + language, QStringLiteral(":/i18n/i18n/")));
+    QCoreApplication::installTranslator(&translator);
+    open();
+    QCoreApplication::removeTranslator(&translator);
+    QCOMPARE(m_dialog->title(), title);
+    QVERIFY(kestrune::test::findItemWithText(m_dialog->contentItem(), general));
+    QQuickItem *picker = item(QStringLiteral("displayRibbonUIShowOnStartupPicker"));
+    QCOMPARE(picker->property("segment1Title").toString(), showOnStartup);
 }
 
 KESTRUNE_TEST(ModernSettingsDialogTest)
