@@ -31,6 +31,8 @@ public:
 SecretStore::SecretStore(QObject *parent)
     : QObject(parent)
 {
+    // Queued connections and signal spies carry the result by this name.
+    qRegisterMetaType<SecretStore::Result>("SecretStore::Result");
 }
 
 SecretStore::~SecretStore() = default;
