@@ -94,7 +94,7 @@
         </message>
         <message>
             <source>App Icon Badge</source>
-            <translation>Kennzeichen am App-Symbol</translation>
+            <translation>Symbolzähler</translation>
         </message>
         <message>
             <source>None</source>

@@ -105,8 +105,8 @@ SettingsPanel {
             onTriggered: root.save()
         }
     }
-    SettingsOptionRow {
-        label: root.statusText
-        objectName: "passwordStatusRow"
+    SettingsSectionLabel {
+        objectName: "passwordStatus"
+        text: root.statusText
     }
 }
