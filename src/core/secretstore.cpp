@@ -1,5 +1,6 @@
 #include "core/secretstore.h"
 
+#include <QEventLoop>
 #include <QTimer>
 
 namespace {
@@ -55,4 +56,42 @@ void SecretStore::setInstance(SecretStore *store)
 void SecretStore::setDesktopStore(SecretStore *store)
 {
     s_desktop = store;
+}
+
+SecretStore::Result SecretStore::writeSecretAndWait(const QString &name, const QString &secret, int timeoutMs)
+{
+    Result result = Unavailable;
+    QEventLoop loop;
+    const auto connection = connect(this, &SecretStore::secretWritten, &loop,
+                                    [&](const QString &written, SecretStore::Result answer) {
+                                        if (written != name)
+                                            return;
+                                        result = answer;
+                                        loop.quit();
+                                    });
+    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+    writeSecret(name, secret);
+    loop.exec();
+    disconnect(connection);
+    return result;
+}
+
+SecretStore::Result SecretStore::readSecretAndWait(const QString &name, QString *secret, int timeoutMs)
+{
+    Result result = Unavailable;
+    QEventLoop loop;
+    const auto connection = connect(this, &SecretStore::secretRead, &loop,
+                                    [&](const QString &read, const QString &value, SecretStore::Result answer) {
+                                        if (read != name)
+                                            return;
+                                        result = answer;
+                                        if (secret)
+                                            *secret = value;
+                                        loop.quit();
+                                    });
+    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+    readSecret(name);
+    loop.exec();
+    disconnect(connection);
+    return result;
 }

@@ -26,6 +26,12 @@ public:
     virtual void readSecret(const QString &name) = 0;
     virtual void removeSecret(const QString &name) = 0;
 
+    // Waits for the answer, running the event loop for at most `timeoutMs`,
+    // for callers that cannot go on without it (opening the database at
+    // start-up). Unavailable when no answer came in time.
+    [[nodiscard]] Result writeSecretAndWait(const QString &name, const QString &secret, int timeoutMs = 10000);
+    [[nodiscard]] Result readSecretAndWait(const QString &name, QString *secret, int timeoutMs = 10000);
+
     // The store a test has set, else the desktop's (handed over at start-up),
     // else one that answers Unavailable to everything.
     static SecretStore *instance();
