@@ -75,6 +75,9 @@ private slots:
     void generalPanelOnEmptyStore();
     void manualLanguageShowsUiLanguageAndNote();
     void proxyRowsFollowManualAndLogin();
+    void proxyTextRowsCheckAndStore();
+    void proxyPasswordRowUsesTheKeyring_data();
+    void proxyPasswordRowUsesTheKeyring();
     void reviewDefaults();
     void backupNowUpdatesLastBackup();
     void failedBackupSaysSo();
@@ -358,6 +361,80 @@ void PreferencePanelsTest::proxyRowsFollowManualAndLogin()
     QCOMPARE(QSettings().value(QStringLiteral("networkManualProxyConnectionNeedsAuthentication")).toInt(), 1);
     emitTrigger(item(QStringLiteral("networkUseSystemProxyPicker")), 2);
     QVERIFY(allShown(loginRows, true));
+}
+
+void PreferencePanelsTest::proxyTextRowsCheckAndStore()
+{
+    QSettings().setValue(QStringLiteral("networkUseSystemProxy"), 2);
+    QVERIFY(load(QStringLiteral("SettingsPanelNetwork { anchors.fill: parent }")));
+    QQuickItem *port = item(QStringLiteral("networkManualProxyConnectionPortField"));
+    QQuickItem *portNote = item(QStringLiteral("networkManualProxyConnectionPortNote"));
+    QVERIFY(!shown(portNote));
+    m_log.clear();
+    QVERIFY(QMetaObject::invokeMethod(port, "titleUpdated", Q_ARG(QString, QStringLiteral("99999"))));
+    QVERIFY(shown(portNote));
+    QCOMPARE(portNote->property("text").toString(), QStringLiteral("The port is a number from 1 to 65535."));
+    QVERIFY(!QSettings().contains(QStringLiteral("networkManualProxyConnectionPort")));
+    QVERIFY(m_log.isEmpty());
+    QVERIFY(QMetaObject::invokeMethod(port, "titleUpdated", Q_ARG(QString, QStringLiteral("8080"))));
+    QVERIFY(!shown(portNote));
+    QCOMPARE(QSettings().value(QStringLiteral("networkManualProxyConnectionPort")).toString(), QStringLiteral("8080"));
+    QCOMPARE(m_log, QStringList{QStringLiteral("network")});
+
+    QQuickItem *address = item(QStringLiteral("networkManualProxyConnectionAddressField"));
+    QVERIFY(QMetaObject::invokeMethod(address, "titleUpdated", Q_ARG(QString, QStringLiteral("https://proxy"))));
+    QVERIFY(shown(item(QStringLiteral("networkManualProxyConnectionAddressNote"))));
+    QVERIFY(!QSettings().contains(QStringLiteral("networkManualProxyConnectionAddress")));
+    QVERIFY(QMetaObject::invokeMethod(address, "titleUpdated", Q_ARG(QString, QStringLiteral(" proxy.local "))));
+    QCOMPARE(QSettings().value(QStringLiteral("networkManualProxyConnectionAddress")).toString(), QStringLiteral("proxy.local"));
+
+    // A hand-written value shows as stored when the row is shown again.
+    QSettings().setValue(QStringLiteral("networkManualProxyConnectionUser"), QStringLiteral("someone"));
+    QSettings().setValue(QStringLiteral("networkManualProxyConnectionNeedsAuthentication"), 1);
+    emitTrigger(item(QStringLiteral("networkUseSystemProxyPicker")), 1);
+    emitTrigger(item(QStringLiteral("networkUseSystemProxyPicker")), 2);
+    QCOMPARE(item(QStringLiteral("networkManualProxyConnectionUserField"))->property("currentText").toString(),
+             QStringLiteral("someone"));
+}
+
+void PreferencePanelsTest::proxyPasswordRowUsesTheKeyring_data()
+{
+    QTest::addColumn<bool>("keyring");
+    QTest::newRow("keyring") << true;
+    QTest::newRow("no keyring") << false;
+}
+
+void PreferencePanelsTest::proxyPasswordRowUsesTheKeyring()
+{
+    QFETCH(bool, keyring);
+    m_secrets->setAvailable(keyring);
+    QSettings().setValue(QStringLiteral("networkUseSystemProxy"), 2);
+    QSettings().setValue(QStringLiteral("networkManualProxyConnectionNeedsAuthentication"), 1);
+    QVERIFY(load(QStringLiteral("SettingsPanelNetwork { anchors.fill: parent }")));
+    QQuickItem *field = item(QStringLiteral("networkManualProxyConnectionPasswordField"));
+    QVERIFY(shown(field));
+    QCOMPARE(field->property("echoMode").toInt(), 2);
+    QSignalSpy stored(m_handler.get(), &PreferencesHandler::proxyPasswordStored);
+    QVERIFY(QMetaObject::invokeMethod(field, "titleUpdated", Q_ARG(QString, QStringLiteral("hidden pass"))));
+    QVERIFY(stored.wait());
+    QQuickItem *note = item(QStringLiteral("networkManualProxyConnectionPasswordNote"));
+    QCOMPARE(shown(note), !keyring);
+    QCOMPARE(m_secrets->secrets().contains(QStringLiteral("networkManualProxyConnectionPassword")), keyring);
+    QVERIFY(!QSettings().contains(QStringLiteral("networkManualProxyConnectionPassword")));
+    QSettings settings;
+    settings.sync();
+    QFile file(settings.fileName());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(!file.readAll().contains("hidden pass"));
+
+    // Shown again (another panel, as after reopening), the row reads it back.
+    QVERIFY(load(QStringLiteral("SettingsPanelNetwork { anchors.fill: parent }")));
+    field = item(QStringLiteral("networkManualProxyConnectionPasswordField"));
+    QTRY_COMPARE(field->property("currentText").toString(), QStringLiteral("hidden pass"));
+    QCOMPARE(shown(item(QStringLiteral("networkManualProxyConnectionPasswordNote"))), !keyring);
+    // The session's copy is dropped again for the next test.
+    m_handler->setProxyPassword(QString());
+    QVERIFY(stored.wait());
 }
 
 void PreferencePanelsTest::reviewDefaults()
