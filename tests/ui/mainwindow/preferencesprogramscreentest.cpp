@@ -158,12 +158,23 @@ void PreferencesProgramScreenTest::controlCommaOpensGeneral()
     QCOMPARE(frame.size(), QSize(640, 480));
 
     const QString shot = kestrune::test::screenshotPath(QStringLiteral("preferences-program-%1.png").arg(QTest::currentDataTag()));
-    QProcess grab;
-    grab.start(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), shot});
-    QVERIFY(grab.waitForFinished(30000));
-    QCOMPARE(grab.exitCode(), 0);
-    const QImage screen(shot);
-    QVERIFY(!screen.isNull());
+    // The X server may show the window a little after the program drew it.
+    QImage screen;
+    const auto everyTextInked = [&]() {
+        QProcess grab;
+        grab.start(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), shot});
+        if (!grab.waitForFinished(30000) || grab.exitCode() != 0)
+            return false;
+        screen = QImage(shot);
+        for (const QString &text : sections + shown) {
+            const QJsonObject entry = itemWithText(preferences, text);
+            if (entry.isEmpty() || screen.isNull()
+                || kestrune::test::inkShare(screen, rectOf(entry).translated(frame.topLeft())) < kestrune::test::kMinimumInk)
+                return false;
+        }
+        return true;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(everyTextInked(), 30000);
     const QRect inWindow(QPoint(0, 0), frame.size());
     int lastX = -1;
     for (const QString &text : sections + shown) {
