@@ -87,6 +87,8 @@ private slots:
     void optionRowLayout();
     void panelMargins();
     void narrowPanelCollapsesThenAsksToHide();
+    void sectionHeaderCollapses_data();
+    void sectionHeaderCollapses();
     void securityFlows_data();
     void securityFlows();
 
@@ -594,6 +596,35 @@ void PreferencePanelsTest::narrowPanelCollapsesThenAsksToHide()
     QVERIFY(panel->property("slideMargin").toDouble() < 200);
     QTRY_COMPARE(hide.count(), 1);
     QCOMPARE(panel->property("slideMargin").toInt(), 200);
+}
+
+void PreferencePanelsTest::sectionHeaderCollapses_data()
+{
+    QTest::addColumn<bool>("collapseMode");
+    QTest::addColumn<bool>("startCollapsed");
+    QTest::addColumn<QList<bool>>("afterClicks");
+    QTest::newRow("collapsible, open") << true << false << QList<bool>{true, false};
+    QTest::newRow("collapsible, closed at first") << true << true << QList<bool>{false, true};
+    QTest::newRow("plain header") << false << false << QList<bool>{false, false};
+}
+
+void PreferencePanelsTest::sectionHeaderCollapses()
+{
+    QFETCH(bool, collapseMode);
+    QFETCH(bool, startCollapsed);
+    QFETCH(QList<bool>, afterClicks);
+    QVERIFY(load(QStringLiteral("Column { width: 320; SettingsOptionSectionHeader { objectName: \"header\"; label: \"Mind Map\";"
+                                " enableCollapseMode: %1; isCollapsed: %2 } }")
+                     .arg(collapseMode ? QStringLiteral("true") : QStringLiteral("false"),
+                          startCollapsed ? QStringLiteral("true") : QStringLiteral("false")),
+                 320, 200));
+    QQuickItem *header = item(QStringLiteral("header"));
+    QVERIFY(itemWithText(QStringLiteral("Mind Map")));
+    QCOMPARE(shown(item(QStringLiteral("sectionHeaderCaret"))), collapseMode);
+    for (bool collapsed : afterClicks) {
+        clickItem(header);
+        QCOMPARE(header->property("isCollapsed").toBool(), collapsed);
+    }
 }
 
 void PreferencePanelsTest::securityFlows_data()

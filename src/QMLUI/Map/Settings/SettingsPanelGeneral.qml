@@ -8,7 +8,7 @@ SettingsPanel {
     // The ribbon rows hide on small screens only on touch devices.
     readonly property bool touchDevice: XATheme.uiFeatureTouchOptimized()
 
-    SettingsSectionHeader { text: qsTr("Ribbon UI") }
+    SettingsOptionSectionHeader { label: qsTr("Ribbon UI") }
     SettingsPickerRow {
         label: qsTr("Show on Startup")
         settingsKey: "displayRibbonUIShowOnStartup"
@@ -23,7 +23,7 @@ SettingsPanel {
         titles: [qsTr("Auto-Hide"), qsTr("Remember"), qsTr("Show")]
     }
     SettingsSectionSpacer {}
-    SettingsSectionHeader { text: qsTr("App Icon") }
+    SettingsOptionSectionHeader { label: qsTr("App Icon") }
     SettingsPickerRow {
         label: qsTr("App Icon Badge")
         settingsKey: "appIconBadge"
@@ -32,7 +32,7 @@ SettingsPanel {
         changeSlot: "defaultIconSettingsChanged"
     }
     SettingsSectionSpacer {}
-    SettingsSectionHeader { text: qsTr("UI Scaling") }
+    SettingsOptionSectionHeader { label: qsTr("UI Scaling") }
     SettingsPickerRow {
         id: scalingRow
         label: qsTr("UI Scaling")
@@ -54,7 +54,7 @@ SettingsPanel {
         text: qsTr("Restart for scaling changes to take effect.")
     }
     SettingsSectionSpacer {}
-    SettingsSectionHeader { text: qsTr("Language") }
+    SettingsOptionSectionHeader { label: qsTr("Language") }
     SettingsPickerRow {
         id: languageRow
         label: qsTr("Language Selection")

@@ -12,7 +12,7 @@ SettingsPanel {
         filterRow.reload()
     }
 
-    SettingsSectionHeader { text: qsTr("Calendar Preview Options") }
+    SettingsOptionSectionHeader { label: qsTr("Calendar Preview Options") }
     SettingsPickerRow {
         id: calendarAccessRow
         label: qsTr("Desktop Calendars")
@@ -33,7 +33,7 @@ SettingsPanel {
         changeSlot: "defaultCalSidebarSettingsChanged"
     }
     SettingsSectionSpacer {}
-    SettingsSectionHeader { text: qsTr("Calendar Sidebar Behaviour") }
+    SettingsOptionSectionHeader { label: qsTr("Calendar Sidebar Behaviour") }
     SettingsPickerRow {
         label: qsTr("Show on Startup")
         settingsKey: "displayCalSidebarUIShowOnStartup"
@@ -42,7 +42,7 @@ SettingsPanel {
         changeSlot: "defaultDisplaySettingsChanged"
     }
     SettingsSectionSpacer {}
-    SettingsSectionHeader { text: qsTr("Calendar Selection") }
+    SettingsOptionSectionHeader { label: qsTr("Calendar Selection") }
     SettingsPickerRow {
         id: filterRow
         objectName: "calendarFilterRow"

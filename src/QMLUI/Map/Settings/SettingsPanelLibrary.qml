@@ -4,7 +4,7 @@ import QtQuick 2.12
 SettingsPanel {
     id: root
 
-    SettingsSectionHeader { text: qsTr("Display Theme Options") }
+    SettingsOptionSectionHeader { label: qsTr("Display Theme Options") }
     SettingsPickerRow {
         label: qsTr("Library Tab Size")
         settingsKey: "displayLibraryUITabSize5Selection"
@@ -20,7 +20,7 @@ SettingsPanel {
         changeSlot: "defaultDisplaySettingsChanged"
     }
     SettingsSectionSpacer {}
-    SettingsSectionHeader { text: qsTr("Library Sidebar Behaviour") }
+    SettingsOptionSectionHeader { label: qsTr("Library Sidebar Behaviour") }
     SettingsPickerRow {
         label: qsTr("Show on Startup")
         settingsKey: "displayLibraryUIShowOnStartup"

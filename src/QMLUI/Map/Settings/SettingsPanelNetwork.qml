@@ -4,7 +4,7 @@ import QtQuick 2.12
 SettingsPanel {
     id: root
 
-    SettingsSectionHeader { text: qsTr("Proxy Settings") }
+    SettingsOptionSectionHeader { label: qsTr("Proxy Settings") }
     SettingsPickerRow {
         id: proxyRow
         label: qsTr("Proxy Server")
@@ -14,10 +14,10 @@ SettingsPanel {
         changeSlot: "defaultNetworkSettingsChanged"
     }
     SettingsSectionSpacer { visible: proxyRow.shownSegment === 2 }
-    SettingsSectionHeader {
+    SettingsOptionSectionHeader {
         objectName: "manualProxyHeader"
         visible: proxyRow.shownSegment === 2
-        text: qsTr("Manual Proxy Configuration")
+        label: qsTr("Manual Proxy Configuration")
     }
     SettingsPickerRow {
         visible: proxyRow.shownSegment === 2

@@ -6,7 +6,7 @@ SettingsPanel {
 
     readonly property var onOff: [qsTr("Disabled"), qsTr("Enabled")]
 
-    SettingsSectionHeader { text: qsTr("Next Actions") }
+    SettingsOptionSectionHeader { label: qsTr("Next Actions") }
     SettingsPickerRow {
         label: qsTr("Preselection")
         settingsKey: "reviewPreSelection"
@@ -15,7 +15,7 @@ SettingsPanel {
                  qsTr("Today"), qsTr("Tomorrow"), qsTr("+2 Days")]
         changeSlot: "defaultReviewSettingsChanged"
     }
-    SettingsSectionHeader { text: qsTr("Include Tasks by Timeline") }
+    SettingsOptionSectionHeader { label: qsTr("Include Tasks by Timeline") }
     SettingsPickerRow {
         label: qsTr("Start Date")
         settingsKey: "reviewScopeOnStartDate"
@@ -31,7 +31,7 @@ SettingsPanel {
         changeSlot: "defaultReviewSettingsChanged"
     }
     SettingsSectionSpacer {}
-    SettingsSectionHeader { text: qsTr("By Duration") }
+    SettingsOptionSectionHeader { label: qsTr("By Duration") }
     SettingsPickerRow {
         label: qsTr("Preselection")
         settingsKey: "reviewByDurationPreSelection"

@@ -45,7 +45,7 @@ SettingsPanel {
         statusText = qsTr("Password updated.")
     }
 
-    SettingsSectionHeader { text: qsTr("Password") }
+    SettingsOptionSectionHeader { label: qsTr("Password") }
     SettingsOptionRow {
         label: qsTr("Universal Password")
         onVisibleChanged: if (visible) root.refreshButton()

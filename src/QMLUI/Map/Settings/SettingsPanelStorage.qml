@@ -15,7 +15,7 @@ SettingsPanel {
         lastBackup.text = qsTr("Last Backup: ") + QtPreferencesHandler.getStringFromSettings("lastBackup", qsTr("Never"))
     }
 
-    SettingsSectionHeader { text: qsTr("Database") }
+    SettingsOptionSectionHeader { label: qsTr("Database") }
     SettingsButtonRow {
         label: qsTr("Database")
         titles: [qsTr("Create..."), qsTr("Reveal"), qsTr("Select...")]
@@ -39,7 +39,7 @@ SettingsPanel {
             color: XATheme.colors.settingsTextMuted
         }
     }
-    SettingsSectionHeader { text: qsTr("Backup and Reorg") }
+    SettingsOptionSectionHeader { label: qsTr("Backup and Reorg") }
     SettingsButtonRow {
         label: qsTr("Clean Up")
         titles: [qsTr("Clean Up Now")]
@@ -67,7 +67,7 @@ SettingsPanel {
             color: XATheme.colors.settingsTextMuted
         }
     }
-    SettingsSectionHeader { text: qsTr("Reset Database") }
+    SettingsOptionSectionHeader { label: qsTr("Reset Database") }
     SettingsButtonRow {
         label: qsTr("Reset Database")
         titles: [qsTr("Reset Now")]

@@ -7,7 +7,7 @@ SettingsPanel {
     readonly property var uiStyles: [qsTr("Automatic"), qsTr("Light Glass"), qsTr("Dark Glass"),
                                       qsTr("Transparent"), qsTr("Light"), qsTr("Dark")]
 
-    SettingsSectionHeader { text: qsTr("Task Edit Options") }
+    SettingsOptionSectionHeader { label: qsTr("Task Edit Options") }
     SettingsPickerRow {
         label: qsTr("Default Editor")
         settingsKey: "itemDefaultEditor"
@@ -16,7 +16,7 @@ SettingsPanel {
         changeSlot: "defaultDisplaySettingsChanged"
     }
     SettingsSectionSpacer {}
-    SettingsSectionHeader { text: qsTr("UI Style") }
+    SettingsOptionSectionHeader { label: qsTr("UI Style") }
     SettingsPickerRow {
         label: qsTr("Task Inspector")
         settingsKey: "itemInspectorUIStyle"
@@ -36,7 +36,7 @@ SettingsPanel {
         changeSlot: "defaultInspectorSettingsChanged"
     }
     SettingsSectionSpacer {}
-    SettingsSectionHeader { text: qsTr("Task Inspector Behaviour") }
+    SettingsOptionSectionHeader { label: qsTr("Task Inspector Behaviour") }
     SettingsPickerRow {
         label: qsTr("Show on Startup")
         settingsKey: "itemUIShowInspectorOnStartup"
@@ -57,7 +57,7 @@ SettingsPanel {
         changeSlot: "defaultDisplaySettingsChanged"
     }
     SettingsSectionSpacer {}
-    SettingsSectionHeader { text: qsTr("Value Selection UI Style") }
+    SettingsOptionSectionHeader { label: qsTr("Value Selection UI Style") }
     SettingsPickerRow {
         label: qsTr("Value Selection")
         settingsKey: "itemValueSelectionUIStyle"
