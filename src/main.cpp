@@ -12,6 +12,7 @@
 #include "data/dbhandler.h"
 #include "data/xadbhelper.h"
 #include "platform/desktopurlopener.h"
+#include "platform/keyringsecretstore.h"
 #include "platform/qtfilechooser.h"
 #include "platform/shutdownsignals.h"
 #include "platform/xdgmailcomposer.h"
@@ -106,6 +107,8 @@ int main(int argc, char *argv[])
     UrlOpener::setDesktopOpener(&urlOpener);
     XdgMailComposer mailComposer;
     MailComposer::setPlatformComposer(&mailComposer);
+    KeyringSecretStore keyring;
+    SecretStore::setDesktopStore(&keyring);
 
     // The composition root: what start-up works out and creates is handed
     // to the shell's context, and from there to the objects that need it.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <functional>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -38,6 +39,35 @@ public:
 
     // Theme presets.
     Q_INVOKABLE QString defaultThemeForEdition(const QString &editionID) const;
+
+    // Access-level passwords ("PWLevel" + level), kept as a salted slow hash:
+    // whoever reads the settings file cannot get the password back. An empty
+    // password removes the level's password.
+    Q_INVOKABLE void setPasswordForLevel(const QString &password, int level);
+    // True only when the level holds a hash made by setPasswordForLevel and
+    // `password` matches it (in constant time).
+    Q_INVOKABLE bool authenticatePasswordForLevel(const QString &password, int level) const;
+    // True when the level holds a password that a check can match; a value
+    // of any other form counts as none.
+    Q_INVOKABLE bool hasPasswordForLevel(int level) const;
+    static QString passwordKeyForLevel(int level);
+
+    // The proxy's login password lives in the user's keyring, never in the
+    // settings file; without a keyring it lasts until the program quits.
+    // Both answer through proxyPasswordLoaded / proxyPasswordStored.
+    Q_INVOKABLE void reloadProxyPassword();
+    Q_INVOKABLE void setProxyPassword(const QString &password);
+    // Store the proxy's address and port when they are usable; otherwise
+    // store nothing and answer why, for the row to show.
+    Q_INVOKABLE QString storeProxyAddress(const QString &text);
+    Q_INVOKABLE QString storeProxyPort(const QString &text);
+    // What the address and port rows accept: blanks around an address are
+    // dropped; an empty result means the text is refused (see the reason).
+    static QString normalizedProxyAddress(const QString &text, QString *reason = nullptr);
+    static int proxyPort(const QString &text, QString *reason = nullptr);
+    // The password for the proxy: the keyring's entry, or what this process
+    // kept when no keyring answered. Answers through `receiver`.
+    static void readProxyPassword(QObject *context, std::function<void(const QString &password, bool inKeyring)> receiver);
 
 public slots:
     void applyTheme(const QString &theme, bool applyNow = true);
@@ -84,6 +114,11 @@ signals:
     void runTourRequested();
     void hidePreferencesRequested();
     void printCurrentList(int printLayout, int fontSize, int noteSize, bool noteBlack);
+
+    // The proxy password as read back (`inKeyring` false when no keyring
+    // answered: it is then kept for this session only).
+    void proxyPasswordLoaded(const QString &password, bool inKeyring);
+    void proxyPasswordStored(bool inKeyring);
 
     // Declared for the receivers the main window connects; nothing in the
     // preferences emits them yet.

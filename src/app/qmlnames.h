@@ -153,6 +153,21 @@ inline constexpr char handler[] = "QtHandler";
 // Set on the QML object that asks the preferences for the calendar list.
 namespace Preferences {
 inline constexpr char calFilterModelItems[] = "calFilterModelItems";
+// The preferences window (QMLUI/AIModernSettingsDialog.qml): the root's
+// functions, its signal for a click on a section button, the panel shown and
+// the marked button.
+inline constexpr char preselectSection[] = "preselectSection";
+inline constexpr char markToolbarItem[] = "markToolbarItem";
+inline constexpr char toolbarItemTriggered[] = "toolbarItemTriggered(QString)";
+inline constexpr char selectedButton[] = "selectedButton";
+inline constexpr char markedItem[] = "markedItem";
+// Context properties of the preferences window's scene.
+inline constexpr char globalsHandler[] = "xaGlobalsHandler";
+inline constexpr char handler[] = "QtHandler";
+inline constexpr char preferencesHandler[] = "QtPreferencesHandler";
+inline constexpr char pixelScaleFactor[] = "qtPixelScaleFactor";
+inline constexpr const char *rootFunctions[] = {preselectSection, markToolbarItem};
+inline constexpr const char *rootProperties[] = {selectedButton, markedItem};
 } // namespace Preferences
 
 } // namespace QmlNames

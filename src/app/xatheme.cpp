@@ -107,6 +107,10 @@ XAThemeFonts XATheme::buildFonts() const
     fonts.pickerRowCurrent = lightFont(scaled(17));
     fonts.pickerRow = lightFont(scaled(15));
     fonts.nodeTitle = baseFont(scaled(14));
+    fonts.settingsHeader = sectionHeaderFontForDialog();
+    fonts.settingsLabel = lightFont(scaled(17));
+    fonts.settingsListRow = lightFont(scaled(15));
+    fonts.settingsNote = lightFont(scaled(12));
     return fonts;
 }
 

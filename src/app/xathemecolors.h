@@ -109,8 +109,17 @@ struct XAThemeColors
     Q_PROPERTY(QColor settingsSubtitleOnDark MEMBER settingsSubtitleOnDark)
     Q_PROPERTY(QColor settingsDivider MEMBER settingsDivider)
     Q_PROPERTY(QColor settingsDividerOnDark MEMBER settingsDividerOnDark)
+    Q_PROPERTY(QColor dashboardSettingsRow MEMBER dashboardSettingsRow)
+    Q_PROPERTY(QColor dashboardSettingsRowOnDark MEMBER dashboardSettingsRowOnDark)
+    Q_PROPERTY(QColor preferencesBackground MEMBER preferencesBackground)
     Q_PROPERTY(QColor settingsRow MEMBER settingsRow)
-    Q_PROPERTY(QColor settingsRowOnDark MEMBER settingsRowOnDark)
+    Q_PROPERTY(QColor settingsNarrowBackground MEMBER settingsNarrowBackground)
+    Q_PROPERTY(QColor settingsText MEMBER settingsText)
+    Q_PROPERTY(QColor settingsTextMuted MEMBER settingsTextMuted)
+    Q_PROPERTY(QColor settingsAccent MEMBER settingsAccent)
+    Q_PROPERTY(QColor settingsSwitchOn MEMBER settingsSwitchOn)
+    Q_PROPERTY(QColor settingsSwitchOff MEMBER settingsSwitchOff)
+    Q_PROPERTY(QColor settingsNote MEMBER settingsNote)
     Q_PROPERTY(QColor paper MEMBER paper)
     Q_PROPERTY(QColor ink MEMBER ink)
     Q_PROPERTY(QColor connectorLine MEMBER connectorLine)
@@ -230,8 +239,18 @@ public:
     QColor settingsSubtitleOnDark;
     QColor settingsDivider;
     QColor settingsDividerOnDark;
+    QColor dashboardSettingsRow;
+    QColor dashboardSettingsRowOnDark;
+    // The preferences window and its panels
+    QColor preferencesBackground;
     QColor settingsRow;
-    QColor settingsRowOnDark;
+    QColor settingsNarrowBackground;
+    QColor settingsText;
+    QColor settingsTextMuted;
+    QColor settingsAccent;
+    QColor settingsSwitchOn;
+    QColor settingsSwitchOff;
+    QColor settingsNote;
     // Fixed inks: the same in every preset
     QColor paper;
     QColor ink;

@@ -40,6 +40,10 @@ struct XAThemeFonts
     Q_PROPERTY(QFont pickerRowCurrent MEMBER pickerRowCurrent)
     Q_PROPERTY(QFont pickerRow MEMBER pickerRow)
     Q_PROPERTY(QFont nodeTitle MEMBER nodeTitle)
+    Q_PROPERTY(QFont settingsHeader MEMBER settingsHeader)
+    Q_PROPERTY(QFont settingsLabel MEMBER settingsLabel)
+    Q_PROPERTY(QFont settingsListRow MEMBER settingsListRow)
+    Q_PROPERTY(QFont settingsNote MEMBER settingsNote)
 public:
     bool operator==(const XAThemeFonts &other) const;
     bool operator!=(const XAThemeFonts &other) const { return !(*this == other); }
@@ -73,6 +77,10 @@ public:
     QFont pickerRowCurrent; // the current row of a vertical list picker
     QFont pickerRow; // the other rows of a vertical list picker
     QFont nodeTitle; // the title of a kanban card
+    QFont settingsHeader; // section headers of the preference panels
+    QFont settingsLabel; // row labels and notes of the preference panels
+    QFont settingsListRow; // the calendar lines of the preference panels
+    QFont settingsNote; // the short notes under a preference field
 };
 
 Q_DECLARE_METATYPE(XAThemeFonts)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <QObject>
 #include <QSqlDatabase>
 #include <QString>
@@ -123,7 +125,17 @@ public:
     // text when the user cancelled or the file was refused.
     static QString selectDatabaseFile(QWidget *parent);
     static QString createDatabaseFile(QWidget *parent);
+    // Whether a chosen file may be used: anywhere the user can write, except
+    // inside a sandboxed package (Flatpak), where it must lie in the data
+    // folder; there a refused path gets the message when `showMessage`.
     static bool isPathInsideSandbox(const QString &path, bool showMessage);
+    // True inside a sandboxed package, as seen at the first call; a test
+    // may set the answer (and reset it with std::nullopt).
+    static bool runsInSandbox();
+    // The database server's login password: from the keyring, or, once, from
+    // an older settings file, which then loses it to the keyring.
+    static QString serverPassword();
+    static void setRunsInSandboxForTesting(std::optional<bool> sandboxed);
 
     // ---- Backup (xadbhelper_backup.cpp) ----------------------------------
 

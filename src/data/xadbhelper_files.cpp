@@ -1,6 +1,7 @@
 #include "data/xadbhelper.h"
 
 #include "core/filechooser.h"
+#include "core/secretstore.h"
 #include "core/userprompt.h"
 #include "data/logging.h"
 #include "data/preferencesdbhandlerlocal.h"
@@ -162,17 +163,16 @@ QSqlDatabase XADBHelper::newDefaultDBConnection()
     QSettings settings;
     const int type = getDefaultConnectionDBType();
     const QString user = settings.value(kUserKey, kDefaultUser).toString();
-    const QString password = settings.value(kPasswordKey).toString();
     if (type == 0) {
         const QString path = pathForActiveDatabaseFile(true);
         qCDebug(lcData).noquote() << "OPENING " << path << path << user;
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), masterConnectionName());
         db.setDatabaseName(path);
         db.setUserName(user);
-        db.setPassword(password);
         return db;
     }
     if (type == 1) {
+        const QString password = serverPassword();
         // The server address is a host name, an address or a socket folder,
         // optionally followed by ":" and the port.
         QString host = settings.value(kServerKey).toString();
@@ -201,12 +201,75 @@ QSqlDatabase XADBHelper::newDefaultDBConnection()
     return QSqlDatabase();
 }
 
+namespace {
+
+std::optional<bool> s_sandboxOverride;
+
+// The real folder a path lies in: links and ".." resolved, for a file that
+// does not exist yet through its nearest existing folder.
+QString canonicalFolderOf(const QString &path, bool isFolder)
+{
+    QString folder = QDir::cleanPath(isFolder ? path : QFileInfo(path).absolutePath());
+    QString rest;
+    while (!folder.isEmpty() && !QFileInfo(folder).exists()) {
+        rest.prepend(QLatin1Char('/') + QFileInfo(folder).fileName());
+        const QString parent = QFileInfo(folder).absolutePath();
+        if (parent == folder)
+            break;
+        folder = parent;
+    }
+    const QString canonical = QFileInfo(folder).canonicalFilePath();
+    return (canonical.isEmpty() ? folder : canonical) + rest;
+}
+
+} // namespace
+
+QString XADBHelper::serverPassword()
+{
+    SecretStore *store = SecretStore::instance();
+    QSettings settings;
+    const QString stored = settings.value(kPasswordKey).toString();
+    if (!stored.isEmpty()) {
+        // A password an older settings file holds in plain text moves into
+        // the keyring and leaves the file once the keyring has it.
+        if (store->writeSecretAndWait(kPasswordKey, stored) == SecretStore::Done) {
+            settings.setValue(kPasswordKey, QString());
+            settings.sync();
+        } else {
+            qCWarning(lcData) << "The database password stays in the settings file: no keyring answered.";
+        }
+        return stored;
+    }
+    QString secret;
+    if (store->readSecretAndWait(kPasswordKey, &secret) == SecretStore::Unavailable)
+        qCDebug(lcData) << "No keyring answered; the database server is asked without a password.";
+    return secret;
+}
+
+bool XADBHelper::runsInSandbox()
+{
+    if (s_sandboxOverride)
+        return *s_sandboxOverride;
+    static const bool sandboxed =
+        !qEnvironmentVariableIsEmpty("FLATPAK_ID") || QFileInfo::exists(QStringLiteral("/.flatpak-info"));
+    return sandboxed;
+}
+
+void XADBHelper::setRunsInSandboxForTesting(std::optional<bool> sandboxed)
+{
+    s_sandboxOverride = sandboxed;
+}
+
 bool XADBHelper::isPathInsideSandbox(const QString &path, bool showMessage)
 {
+    // Outside a sandboxed package a file may lie anywhere the user can write.
+    if (!runsInSandbox())
+        return true;
     const QString folder = defaultPathForStorageFolder();
-    // ".." would otherwise lead out of a path that starts like the folder.
-    const QString cleaned = QDir::cleanPath(path);
-    if (!folder.isEmpty() && cleaned.startsWith(folder))
+    const QString storage = canonicalFolderOf(folder, true);
+    const QString chosen = canonicalFolderOf(path, false);
+    // Whole folders are compared: a sibling with the same leading text is outside.
+    if (!folder.isEmpty() && (chosen == storage || chosen.startsWith(storage + QLatin1Char('/'))))
         return true;
     if (showMessage) {
         UserPrompt::Question question;

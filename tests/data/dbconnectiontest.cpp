@@ -74,6 +74,8 @@ private slots:
     void migrateToSandbox();
     void sandboxCheck_data();
     void sandboxCheck();
+    void anyFolderOutsideASandbox_data();
+    void anyFolderOutsideASandbox();
 };
 
 void DBConnectionTest::init()
@@ -410,10 +412,30 @@ void DBConnectionTest::sandboxCheck_data()
     QTest::addColumn<int>("answer");
     QTest::addColumn<bool>("revealed");
     QTest::newRow("inside") << storageFolder() + QStringLiteral("/a.odb") << true << 0 << false;
-    QTest::newRow("same leading text") << storageFolder() + QStringLiteral("Extra/a.odb") << true << 0 << false;
+    QTest::newRow("same leading text") << storageFolder() + QStringLiteral("Extra/a.odb") << false << 1 << false;
+    QTest::newRow("new subfolder") << storageFolder() + QStringLiteral("/New/a.odb") << true << 0 << false;
     QTest::newRow("outside, close") << QStringLiteral("/srv/a.odb") << false << 1 << false;
     QTest::newRow("outside, reveal") << QStringLiteral("/srv/a.odb") << false << 2 << true;
     QTest::newRow("dot-dot") << storageFolder() + QStringLiteral("/../../a.odb") << false << 0 << true;
+}
+
+void DBConnectionTest::anyFolderOutsideASandbox_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::newRow("elsewhere") << QStringLiteral("/srv/a.odb");
+    QTest::newRow("documents") << QDir::homePath() + QStringLiteral("/Documents/tasks.odb");
+    QTest::newRow("same leading text") << storageFolder() + QStringLiteral("Extra/a.odb");
+}
+
+void DBConnectionTest::anyFolderOutsideASandbox()
+{
+    QFETCH(QString, path);
+    ScriptedDialogs dialogs;
+    XADBHelper::setRunsInSandboxForTesting(false);
+    const bool allowed = XADBHelper::isPathInsideSandbox(path, true);
+    XADBHelper::setRunsInSandboxForTesting(std::nullopt);
+    QVERIFY(allowed);
+    QVERIFY(dialogs.questions().isEmpty());
 }
 
 void DBConnectionTest::sandboxCheck()
@@ -425,7 +447,11 @@ void DBConnectionTest::sandboxCheck()
     ScriptedDialogs dialogs;
     dialogs.answer(answer);
     UrlRecorder recorder;
-    QCOMPARE(XADBHelper::isPathInsideSandbox(path, true), inside);
+    // The rule holds inside a sandboxed package only.
+    XADBHelper::setRunsInSandboxForTesting(true);
+    const bool allowed = XADBHelper::isPathInsideSandbox(path, true);
+    XADBHelper::setRunsInSandboxForTesting(std::nullopt);
+    QCOMPARE(allowed, inside);
     QCOMPARE(dialogs.questions().size(), inside ? 0 : 1);
     if (!inside) {
         QCOMPARE(dialogs.questions().first().text, QStringLiteral("Path outside Sandbox"));

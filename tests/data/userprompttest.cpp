@@ -34,7 +34,10 @@ void UserPromptTest::storageAsksThroughTheInstalledPrompt()
     QFETCH(int, opened);
     FakeUserPrompt prompt({answer});
     FakeUrlOpener opener;
-    QVERIFY(!XADBHelper::isPathInsideSandbox(QStringLiteral("/srv/elsewhere/a.odb"), true));
+    XADBHelper::setRunsInSandboxForTesting(true);
+    const bool allowed = XADBHelper::isPathInsideSandbox(QStringLiteral("/srv/elsewhere/a.odb"), true);
+    XADBHelper::setRunsInSandboxForTesting(std::nullopt);
+    QVERIFY(!allowed);
     QCOMPARE(prompt.questions().size(), 1);
     const UserPrompt::Question &question = prompt.questions().first();
     QCOMPARE(question.kind, UserPrompt::Kind::MessageBox);

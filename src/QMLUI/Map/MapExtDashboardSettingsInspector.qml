@@ -41,8 +41,8 @@ Rectangle {
                                                                : XATheme.colors.settingsSubtitle
     property color divisionLineColor: inspectorDarkUIStyle ? XATheme.colors.settingsDividerOnDark
                                                            : XATheme.colors.settingsDivider
-    property color rowBackgroundColor: inspectorDarkUIStyle ? XATheme.colors.settingsRowOnDark
-                                                            : XATheme.colors.settingsRow
+    property color rowBackgroundColor: inspectorDarkUIStyle ? XATheme.colors.dashboardSettingsRowOnDark
+                                                            : XATheme.colors.dashboardSettingsRow
     property color markerColor: XATheme.colors.pickerMarker
     property int rowHeight: (XATheme.platformName === "ios" || XATheme.platformName === "android" ? 48
                              : (XATheme.platformName === "winrt" ? 38 : 32)) * s

@@ -18,7 +18,17 @@ Item {
     property color deactivatedColor: XATheme.colors.panelBackground
     property color deactivatedBorderColor: isEditable ? XATheme.colors.fieldBorderSoft : "transparent"
 
+    // What the field shows now, edited or not.
+    readonly property alias currentText: input.text
+
     signal titleUpdated(string title)
+
+    // Shows `value` as the unedited text, dropping any edit in progress.
+    function resetText(value) {
+        isModified = false
+        text = value
+        input.text = value
+    }
 
     function startEdit() {
         if (!isEditable)

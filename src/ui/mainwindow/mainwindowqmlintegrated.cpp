@@ -24,6 +24,7 @@ MainWindowQMLIntegrated::MainWindowQMLIntegrated(QObject *parent)
     if (PreferencesHandler *preferences = preferencesHandler())
         connect(preferences, &PreferencesHandler::calSidebarSettingsChanged, this,
                 &MainWindowQMLIntegrated::calSidebarSettingsChanged);
+    connectPreferencesRequests();
 }
 
 void MainWindowQMLIntegrated::initMyDayViewController(XAMyDayHandler *handler)
@@ -122,7 +123,7 @@ void MainWindowQMLIntegrated::goToProject(const QString &uid)
 
 void MainWindowQMLIntegrated::showCalendarPreferences()
 {
-    XADebug() << "MainWindowQMLIntegrated::showCalendarPreferences";
+    showPreferences(QStringLiteral("INTEGRATION"));
 }
 
 void MainWindowQMLIntegrated::calSidebarSettingsChanged()

@@ -6,6 +6,7 @@
 #include <QRect>
 #include <QUrl>
 
+class ModernSettingsDialog;
 class QQmlApplicationEngine;
 class PushQueue;
 class XAMyDayHandler;
@@ -42,13 +43,22 @@ public slots:
     // Switches calendar access again after the calendar settings changed.
     void calSidebarSettingsChanged();
 
+    // The preferences window, created on the first request; a named section
+    // is selected.
+    void showPreferences(const QString &section = QString());
+    void hidePreferences();
+    void hidePreferencesRequested();
+
 signals:
     void propagateChangesToTask(const QString &uid);
     void propagateChangesToAllProjects();
 
 private:
+    void connectPreferencesRequests();
+
     QQmlApplicationEngine *m_engine = nullptr;
     QPointer<QQuickView> m_splashView;
     QObject *m_rootObject = nullptr;
     PushQueue *m_cloudSyncController = nullptr; // the cloud's push queue, once sync exists
+    ModernSettingsDialog *m_preferencesDialog = nullptr; // lives until the process ends
 };

@@ -1,0 +1,71 @@
+// The preferences window and the receivers of the preferences' requests.
+
+#include "ui/mainwindow/mainwindowqmlintegrated.h"
+
+#include "app/modernsettingsdialog.h"
+#include "app/networkproxy.h"
+#include "app/preferenceshandler.h"
+#include "app/qmlnames.h"
+#include "app/xaglobals.h"
+#include "data/maindatabaseactions.h"
+#include "ui/mainwindow/logging.h"
+#include "ui/mainwindow/preferencesshortcut.h"
+#include "ui/panels/mydayviewhost.h"
+
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+
+void MainWindowQMLIntegrated::connectPreferencesRequests()
+{
+    auto *shortcut = new PreferencesShortcut(this);
+    connect(shortcut, &PreferencesShortcut::activated, this, [this] { showPreferences(); });
+
+    PreferencesHandler *preferences = preferencesHandler();
+    if (!preferences)
+        return;
+    connect(preferences, &PreferencesHandler::hidePreferencesRequested, this,
+            &MainWindowQMLIntegrated::hidePreferencesRequested);
+    // Until the lists and counters exist, each request ends in the data
+    // layer's own operation.
+    connect(preferences, &PreferencesHandler::cleanUpDatabaseRequested, this,
+            [] { (void)MainDatabaseActions::cleanUp(); });
+    connect(preferences, &PreferencesHandler::resetAllTablesRequested, this,
+            [] { (void)MainDatabaseActions::resetAllTables(); });
+    connect(preferences, &PreferencesHandler::databasePreferencesChanged, this,
+            [] { (void)MainDatabaseActions::reopen(); });
+    connect(preferences, &PreferencesHandler::networkSettingsChanged, this, [] { NetworkProxy::applyFromSettings(); });
+}
+
+void MainWindowQMLIntegrated::showPreferences(const QString &section)
+{
+    if (PreferencesHandler *preferences = preferencesHandler())
+        preferences->setEventStore(globalEventStore());
+    if (!m_preferencesDialog) {
+        m_preferencesDialog = new ModernSettingsDialog();
+        // The task view controller, once the main scene has published it.
+        QObject *taskView = m_engine ? m_engine->rootContext()
+                                           ->contextProperty(QLatin1String(QmlNames::MainWindow::handler))
+                                           .value<QObject *>()
+                                     : nullptr;
+        m_preferencesDialog->setHandler(taskView);
+        m_preferencesDialog->initPropertiesForQML();
+        m_preferencesDialog->setPreferencesHandler(preferencesHandler());
+        m_preferencesDialog->initPropertiesForQML();
+        m_preferencesDialog->createPropertiesView();
+    }
+    m_preferencesDialog->show();
+    m_preferencesDialog->raise();
+    if (!section.isEmpty())
+        m_preferencesDialog->selectSection(section);
+}
+
+void MainWindowQMLIntegrated::hidePreferences()
+{
+    if (m_preferencesDialog)
+        m_preferencesDialog->hide();
+}
+
+void MainWindowQMLIntegrated::hidePreferencesRequested()
+{
+    hidePreferences();
+}
