@@ -178,6 +178,14 @@ public slots:
     void emptyTrash();
     void moveAllCompletedToTrash();
 
+    // ---- Mail, reports and exports (aiactiondockwidget_sharing.cpp) ------
+public slots:
+    void sendCurrentListByEmail();
+    void sendCurrentTaskByEmail();
+    void exportWithManager();
+    void exportCurrentListAsImage();
+    void exportCurrentListAsCSV();
+
     // ---- Adding tasks (aiactiondockwidget_intake.cpp) --------------------
 public slots:
     QString addNewItem(int aidType, int addAtLevel, bool autoEdit, const QString &title,
@@ -212,6 +220,11 @@ signals:
     void toggleTaskStructureTriggered();
     void itemDateChanged();
     void previewQuickAdd();
+    void itemSelectionChanged(const QModelIndex &index, bool singleSelection, bool startEdit);
+    void itemCountInListChanged(const QString &changedActionItemUID, const QString &sourceProjectUID);
+    void itemCountForContextUIDChanged(const QString &contextUID);
+    void shareTriggered();
+    void actionModelInvalidated();
 
 private:
     // Notes a call of a member that has no body yet; logs its first call.
