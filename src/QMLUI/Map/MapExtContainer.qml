@@ -14,6 +14,9 @@ Item {
     readonly property string nextStepsUID: "INTERNAL REVIEW NEXT STEPS"
     readonly property string shownUID: typeof qtShownListUID === "undefined" ? "" : qtShownListUID
     readonly property int pickerSelection: typeof qtPickerbarSelection === "undefined" ? -1 : qtPickerbarSelection
+    // The day bar's entries; the integer 0 until the task view publishes them.
+    readonly property var calendarBar: typeof sideBarFilterCalendarButtonModel === "undefined"
+                                       || !sideBarFilterCalendarButtonModel ? null : sideBarFilterCalendarButtonModel
     // Bumped when the library models reload, so that titles are read again.
     property int libraryRevision: 0
 
@@ -216,11 +219,10 @@ Item {
             anchors.top: topBar.bottom
             height: visible ? 30 * XATheme.scale : 0
             spacing: 4 * XATheme.scale
-            visible: root.shownUID === root.nextStepsUID && typeof sideBarFilterCalendarButtonModel === "object"
-                     && sideBarFilterCalendarButtonModel !== null
+            visible: root.shownUID === root.nextStepsUID && root.calendarBar !== null
 
             Repeater {
-                model: dayBar.visible ? sideBarFilterCalendarButtonModel.list : []
+                model: dayBar.visible ? root.calendarBar.list : []
 
                 Rectangle {
                     id: dayEntry

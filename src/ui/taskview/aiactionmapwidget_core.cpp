@@ -82,6 +82,11 @@ void AIActionMapWidget::setModel(ActionModel *model, bool restore)
     if (m_sceneContext) {
         m_sceneContext->setContextProperty(QStringLiteral("qtShownListUID"), m_currentProjectUID);
         m_sceneContext->setContextProperty(QStringLiteral("qtPickerbarSelection"), m_pickerbarSelection);
+        // The bars are made anew each day.
+        m_sceneContext->setContextProperty(QStringLiteral("sideBarFilterCalendarButtonModel"),
+                                           QVariant::fromValue<QObject *>(m_calendarBar));
+        m_sceneContext->setContextProperty(QStringLiteral("sideBarFilterDurationButtonModel"),
+                                           QVariant::fromValue<QObject *>(m_durationBar));
         m_sceneContext->setContextProperty(QStringLiteral("qtShownTaskModel"), QVariant::fromValue<QObject *>(m_model));
     }
     rebuildScene();
