@@ -40,6 +40,7 @@ private slots:
     void cleanup();
     void firstRunShowsInboxAndOpensLists();
     void laterRunWithoutSavedSize();
+    void unreadableDatabaseAsksAndQuits();
 
 private:
     QString writeLibrary();
@@ -203,9 +204,11 @@ QRect MainWindowListsScreenTest::xwininfoRect()
 void MainWindowListsScreenTest::click(const QJsonObject &window, const QJsonObject &entry)
 {
     const QPoint point = windowRect(window).topLeft() + rectOf(entry).center();
-    QCOMPARE(kestrune::test::xdotool({QStringLiteral("mousemove"), QString::number(point.x()), QString::number(point.y()),
-                                      QStringLiteral("click"), QStringLiteral("1")}),
+    // The pointer is where the click is meant before the button goes down.
+    QCOMPARE(kestrune::test::xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(point.x()),
+                                      QString::number(point.y())}),
              0);
+    QCOMPARE(kestrune::test::xdotool({QStringLiteral("click"), QStringLiteral("1")}), 0);
 }
 
 void MainWindowListsScreenTest::verifyInk(const QString &shotName, const QJsonObject &window,
@@ -332,6 +335,55 @@ void MainWindowListsScreenTest::laterRunWithoutSavedSize()
     QSettings none(m_home->filePath(QStringLiteral("none.ini")), QSettings::IniFormat);
     QCOMPARE(xwininfoRect(), MainWindowQMLIntegrated::windowRectFor(none, QGuiApplication::primaryScreen()->size(), 1.0,
                                                                     Qt::NoModifier));
+}
+
+void MainWindowListsScreenTest::unreadableDatabaseAsksAndQuits()
+{
+    QFile file(m_home->path() + QStringLiteral("/.local/share/tallyforge/KestruneMe/kestruneme.odb"));
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QVERIFY(file.write(QByteArray("This file is no database, only text that looks nothing like one.\n").repeated(64)) > 0);
+    file.close();
+    startProgram();
+    const QString title = QStringLiteral("Database Not Accessible");
+    QByteArray id;
+    QVERIFY(QTest::qWaitFor(
+        [&]() {
+            QByteArray output;
+            kestrune::test::xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                                     QLatin1Char('^') + title + QLatin1Char('$')},
+                                    &output);
+            id = output.trimmed().split('\n').value(0);
+            return !id.isEmpty();
+        },
+        60000));
+    // The question shows on the screen with its three buttons' worth of ink.
+    QProcess info;
+    info.start(QStringLiteral("xwininfo"), {QStringLiteral("-id"), QString::fromLatin1(id)});
+    QVERIFY(info.waitForFinished(30000));
+    const QString text = QString::fromLocal8Bit(info.readAllStandardOutput());
+    const auto number = [&text](const char *label) {
+        return QRegularExpression(QString::fromLatin1(label) + QStringLiteral(":\\s+(-?\\d+)")).match(text).captured(1).toInt();
+    };
+    const QRect box(number("Absolute upper-left X"), number("Absolute upper-left Y"), number("Width"), number("Height"));
+    QVERIFY(box.width() > 200 && box.height() > 100);
+    const QString shot = kestrune::test::screenshotPath(QStringLiteral("database-not-accessible.png"));
+    QVERIFY(QTest::qWaitFor(
+        [&]() {
+            if (QProcess::execute(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), shot}) != 0)
+                return false;
+            const QImage screen(shot);
+            // The button row along the bottom edge.
+            const QRect buttons(box.left(), box.bottom() - 40, box.width(), 40);
+            return kestrune::test::inkShare(screen, box) >= kestrune::test::kMinimumInk
+                && kestrune::test::inkShare(screen, buttons) >= kestrune::test::kMinimumInk;
+        },
+        15000));
+    // Quit: the program ends at once with -1.
+    QCOMPARE(kestrune::test::xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), QString::fromLatin1(id)}), 0);
+    QCOMPARE(kestrune::test::xdotool({QStringLiteral("key"), QStringLiteral("Escape")}), 0);
+    QVERIFY(m_program->waitForFinished(30000));
+    QCOMPARE(m_program->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(m_program->exitCode(), 255);
 }
 
 KESTRUNE_TEST(MainWindowListsScreenTest)
