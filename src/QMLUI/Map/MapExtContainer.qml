@@ -88,7 +88,7 @@ Item {
             objectName: "menu_content_"
             anchors.fill: parent
 
-            Row {
+            Item {
                 id: tabBar
                 anchors.top: parent.top
                 anchors.left: parent.left
@@ -105,6 +105,7 @@ Item {
                         required property int index
 
                         objectName: ["libraryTabFocus", "libraryTabProject", "libraryTabContext"][index]
+                        x: index * width
                         width: tabBar.width / 3
                         height: tabBar.height
                         color: menuContent.currentTab === index ? XATheme.colors.sidebarSelection : "transparent"

@@ -53,6 +53,10 @@ private:
     static QRect windowRect(const QJsonObject &window);
     QRect xwininfoRect();
     void click(const QJsonObject &window, const QJsonObject &entry);
+    // Clicks the entry where the latest dump has it and waits until the dump
+    // shows `ready`: the window then, else an empty object.
+    QJsonObject clickUntil(const QJsonObject &window, const QJsonObject &entry,
+                           const std::function<bool(const QJsonObject &)> &ready);
     void verifyInk(const QString &shotName, const QJsonObject &window, const QList<QJsonObject> &entries);
 
     std::unique_ptr<QTemporaryDir> m_home;
@@ -203,12 +207,63 @@ QRect MainWindowListsScreenTest::xwininfoRect()
 
 void MainWindowListsScreenTest::click(const QJsonObject &window, const QJsonObject &entry)
 {
-    const QPoint point = windowRect(window).topLeft() + rectOf(entry).center();
+    const QPoint point = rectOf(entry).center();
     // The pointer is where the click is meant before the button goes down.
-    QCOMPARE(kestrune::test::xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(point.x()),
+    QCOMPARE(kestrune::test::xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QStringLiteral("--window"),
+                                      window.value(QStringLiteral("windowId")).toString(), QString::number(point.x()),
                                       QString::number(point.y())}),
              0);
     QCOMPARE(kestrune::test::xdotool({QStringLiteral("click"), QStringLiteral("1")}), 0);
+}
+
+QJsonObject MainWindowListsScreenTest::clickUntil(const QJsonObject &window, const QJsonObject &entry,
+                                                 const std::function<bool(const QJsonObject &)> &ready)
+{
+    Q_UNUSED(window)
+    const QString name = entry.value(QStringLiteral("objectName")).toString();
+    const QString text = entry.value(QStringLiteral("text")).toString();
+    {
+        // Where the entry is now: the dump of an earlier frame may hold
+        // rows that were not yet laid out.
+        const QJsonObject current = mainWindowWhen([&](const QJsonObject &shown) {
+            for (const QJsonObject &candidate : items(shown, name)) {
+                if (candidate.value(QStringLiteral("text")).toString() == text)
+                    return true;
+            }
+            return false;
+        });
+        QJsonObject target;
+        for (const QJsonObject &candidate : items(current, name)) {
+            if (candidate.value(QStringLiteral("text")).toString() == text)
+                target = candidate;
+        }
+        if (target.isEmpty())
+            return {};
+        click(current, target);
+        if (QTest::currentTestFailed())
+            return {};
+        QJsonObject shown;
+        const bool done = QTest::qWaitFor(
+            [&]() {
+                QFile file(m_dumpPath);
+                if (!file.open(QIODevice::ReadOnly))
+                    return false;
+                for (const QJsonValue &value :
+                     QJsonDocument::fromJson(file.readAll()).object().value(QStringLiteral("windows")).toArray()) {
+                    const QJsonObject candidate = value.toObject();
+                    if (candidate.value(QStringLiteral("objectName")).toString() == QLatin1String("mainWindow")
+                        && ready(candidate)) {
+                        shown = candidate;
+                        return true;
+                    }
+                }
+                return false;
+            },
+            30000);
+        if (done)
+            return shown;
+    }
+    return {};
 }
 
 void MainWindowListsScreenTest::verifyInk(const QString &shotName, const QJsonObject &window,
@@ -278,14 +333,12 @@ void MainWindowListsScreenTest::firstRunShowsInboxAndOpensLists()
         return;
 
     // The projects tab, then the project.
-    click(window, items(window, QStringLiteral("libraryTabProjectText")).value(0));
-    window = mainWindowWhen([](const QJsonObject &shown) {
+    window = clickUntil(window, items(window, QStringLiteral("libraryTabProjectText")).value(0), [](const QJsonObject &shown) {
         return !itemWithText(shown, QStringLiteral("TRASH")).isEmpty()
             && itemWithText(shown, QStringLiteral("Next Actions")).isEmpty();
     });
     QVERIFY2(!window.isEmpty(), "the projects tab never showed the project");
-    click(window, itemWithText(window, QStringLiteral("Plan")));
-    window = mainWindowWhen(titled(QStringLiteral("Plan"), 4));
+    window = clickUntil(window, itemWithText(window, QStringLiteral("Plan")), titled(QStringLiteral("Plan"), 4));
     QVERIFY2(!window.isEmpty(), "the project never showed its four tasks");
     QCOMPARE(rowTexts(window, QStringLiteral("taskRowText")),
              (QStringList{QStringLiteral("Draft outline"), QStringLiteral("Ask for budget"), QStringLiteral("Book the room"),
@@ -296,14 +349,12 @@ void MainWindowListsScreenTest::firstRunShowsInboxAndOpensLists()
         return;
 
     // Next Actions in the focus tab opens Next Steps on today.
-    click(window, items(window, QStringLiteral("libraryTabFocusText")).value(0));
-    window = mainWindowWhen([](const QJsonObject &shown) {
+    window = clickUntil(window, items(window, QStringLiteral("libraryTabFocusText")).value(0), [](const QJsonObject &shown) {
         return !itemWithText(shown, QStringLiteral("Next Actions")).isEmpty()
             && itemWithText(shown, QStringLiteral("TRASH")).isEmpty();
     });
     QVERIFY(!window.isEmpty());
-    click(window, itemWithText(window, QStringLiteral("Next Actions")));
-    window = mainWindowWhen([](const QJsonObject &shown) {
+    window = clickUntil(window, itemWithText(window, QStringLiteral("Next Actions")), [](const QJsonObject &shown) {
         const QList<QJsonObject> titles = items(shown, QStringLiteral("listTitle"));
         return !titles.isEmpty() && titles.first().value(QStringLiteral("text")).toString() == QLatin1String("Next Actions")
             && !items(shown, QStringLiteral("dayBarSelected")).isEmpty();
