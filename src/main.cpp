@@ -60,6 +60,7 @@ void setSplashMessage(QQuickView *splashView, const char *text)
 
 int main(int argc, char *argv[])
 {
+    MainWindowQMLIntegrated::markStartupPhase("process");
     std::fprintf(stderr, "starting tallyforge main...\n");
     std::fflush(stderr);
     std::fprintf(stderr, "APP: %s\n", argc > 0 ? argv[0] : "");
@@ -161,6 +162,7 @@ int main(int argc, char *argv[])
     theme->followPreferences(context.preferencesHandler());
     VisibleItemDump::startIfRequested(&app);
 
+    MainWindowQMLIntegrated::markStartupPhase("application");
     auto *mainController = new MainWindowQMLIntegrated();
 
     const double s = uiScaleFactor();
@@ -198,6 +200,7 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "The database could not be opened: %s\n", dbHandler->lastError().toUtf8().constData());
         return -1;
     }
+    MainWindowQMLIntegrated::markStartupPhase("database-open");
     std::fprintf(stderr, "INSTANTIATE DATABASE AND OPEN CONNECTION.\n");
     std::fflush(stderr);
 

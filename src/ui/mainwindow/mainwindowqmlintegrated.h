@@ -78,6 +78,9 @@ public:
     static QRect firstRunRectFor(const QRect &screen, double scale);
 
     bool startupPrepIsRunning() const;
+    // Notes on the terminal when a start-up phase is reached, when the
+    // environment asks for it (KESTRUNE_STARTUP_TIMES).
+    static void markStartupPhase(const char *phase);
     bool firstRunActive() const;
     QObject *qmlRoot() const;
     // The waits before the two preloading steps (200 ms and 3,000 ms).

@@ -33,7 +33,19 @@
 #include <QSqlDatabase>
 #include <QTimer>
 
+#include <QDateTime>
+
 #include <cmath>
+#include <cstdio>
+
+void MainWindowQMLIntegrated::markStartupPhase(const char *phase)
+{
+    // Asked for by the start-up benchmark: when each phase was reached, in
+    // milliseconds of the wall clock, on the terminal.
+    static const bool wanted = qEnvironmentVariableIsSet("KESTRUNE_STARTUP_TIMES");
+    if (wanted)
+        std::fprintf(stderr, "STARTUP %s %lld\n", phase, static_cast<long long>(QDateTime::currentMSecsSinceEpoch()));
+}
 
 void MainWindowQMLIntegrated::initMyDayViewController(XAMyDayHandler *handler)
 {
@@ -80,6 +92,7 @@ void MainWindowQMLIntegrated::mainQMLObjectCreated(QObject *qmlObject, const QUr
     if (!qmlObject || !m_engine)
         return;
 
+    markStartupPhase("root-object");
     m_startupPrepIsRunning = true;
     m_rootObject = qmlObject;
     setQMLRootItem(qmlObject);
@@ -217,6 +230,7 @@ void MainWindowQMLIntegrated::mainQMLObjectCreated(QObject *qmlObject, const QUr
 
     qmlObject->setProperty("applicationHandler", QVariant::fromValue<QObject *>(this));
     loadAppFrontend();
+    markStartupPhase("root-object-done");
 }
 
 void MainWindowQMLIntegrated::finalizeStartup()
@@ -229,6 +243,7 @@ void MainWindowQMLIntegrated::_finalizeStartup()
     AIActionMapWidget *view = taskView();
     if (!view || !m_rootObject)
         return;
+    markStartupPhase("finalize");
     view->startupFinised();
     view->initSceneView(m_engine, m_rootObject);
     view->initInspector();
@@ -240,6 +255,7 @@ void MainWindowQMLIntegrated::_finalizeStartup()
     setItemSorting(-1);
     loadTaskListSettings();
     goToInbox();
+    markStartupPhase("inbox-loaded");
 
     if (auto *loader = m_rootObject->findChild<QQuickItem *>(QStringLiteral("applicationWindowLoader_")))
         loader->setProperty("visible", true);
@@ -266,6 +282,7 @@ void MainWindowQMLIntegrated::_finalizeStartup()
 
     globalEndLoadAnimation();
     m_startupPrepIsRunning = false;
+    markStartupPhase("finalize-done");
 }
 
 QObject *MainWindowQMLIntegrated::findMapLayoutItem() const
