@@ -52,6 +52,7 @@ void StartupPromptTest::sceneQuestionBeforeTheSceneUsesTheMessageBox()
     QCOMPARE(DBPrompt().ask(question), answer);
     QCOMPARE(asked.size(), 1);
     QCOMPARE(asked.first().kind, XADialogScript::Kind::MessageBox);
+    QCOMPARE(asked.first().windowTitle, question.windowTitle);
     QCOMPARE(asked.first().text, question.text);
     QCOMPARE(asked.first().helpButton, question.helpButton);
     QCOMPARE(asked.first().cancelButton, question.cancelButton);
