@@ -36,6 +36,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QSettings>
+#include <QSqlDatabase>
 #include <QTranslator>
 #include <QtWebEngine/qtwebengineglobal.h>
 
@@ -61,6 +62,7 @@ void setSplashMessage(QQuickView *splashView, const char *text)
 
 int main(int argc, char *argv[])
 {
+    MainWindowQMLIntegrated::markStartupPhase("process");
     std::fprintf(stderr, "starting tallyforge main...\n");
     std::fflush(stderr);
     std::fprintf(stderr, "APP: %s\n", argc > 0 ? argv[0] : "");
@@ -166,6 +168,7 @@ int main(int argc, char *argv[])
     theme->followPreferences(context.preferencesHandler());
     VisibleItemDump::startIfRequested(&app);
 
+    MainWindowQMLIntegrated::markStartupPhase("application");
     auto *mainController = new MainWindowQMLIntegrated();
 
     const double s = uiScaleFactor();
@@ -203,6 +206,7 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "The database could not be opened: %s\n", dbHandler->lastError().toUtf8().constData());
         return -1;
     }
+    MainWindowQMLIntegrated::markStartupPhase("database-open");
     std::fprintf(stderr, "INSTANTIATE DATABASE AND OPEN CONNECTION.\n");
     std::fflush(stderr);
 
@@ -235,9 +239,9 @@ int main(int argc, char *argv[])
 
     const QRect windowRect = MainWindowQMLIntegrated::getWindowRectFromSettings();
     QQmlContext *rootContext = engine->rootContext();
-    rootContext->setContextProperty(QLatin1String(QmlNames::MainWindow::showOnStartup), MainWindowQMLIntegrated::windowShowFrameOnStartup());
-    rootContext->setContextProperty(QLatin1String(QmlNames::MainWindow::showAsVibrancy), MainWindowQMLIntegrated::windowEnableVibrancy());
-    rootContext->setContextProperty(QLatin1String(QmlNames::MainWindow::windowTopInset), MainWindowQMLIntegrated::windowTopInset());
+    rootContext->setContextProperty(QLatin1String(QmlNames::MainWindow::showOnStartup), mainController->windowShowFrameOnStartup());
+    rootContext->setContextProperty(QLatin1String(QmlNames::MainWindow::showAsVibrancy), mainController->windowEnableVibrancy());
+    rootContext->setContextProperty(QLatin1String(QmlNames::MainWindow::windowTopInset), mainController->windowTopInset());
     rootContext->setContextProperty(QLatin1String(QmlNames::MainWindow::windowX), windowRect.x());
     rootContext->setContextProperty(QLatin1String(QmlNames::MainWindow::windowY), windowRect.y());
     rootContext->setContextProperty(QLatin1String(QmlNames::MainWindow::windowWidth), windowRect.width());
@@ -268,6 +272,10 @@ int main(int argc, char *argv[])
             if (!XADBHelper::backupDatabase(&error))
                 std::fprintf(stderr, "Backup at shutdown failed: %s\n", error.toUtf8().constData());
         }
+        // The models of the shown lists live until the process ends and keep
+        // the connection referenced: closing it here lets the database file
+        // fold its write-ahead log back in.
+        QSqlDatabase::database(QStringLiteral("MASTER"), false).close();
     });
     return app.exec();
 }

@@ -143,6 +143,7 @@ int XAMessageBox::exec()
 {
     XADialogScript::Question question;
     question.kind = XADialogScript::Kind::MessageBox;
+    question.windowTitle = windowTitle();
     question.text = text();
     question.informativeText = informativeText();
     question.okButton = m_confirmButton->isHidden() ? QString() : m_confirmButton->text();

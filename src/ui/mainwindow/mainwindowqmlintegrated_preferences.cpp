@@ -59,6 +59,16 @@ void MainWindowQMLIntegrated::showPreferences(const QString &section)
         m_preferencesDialog->selectSection(section);
 }
 
+void MainWindowQMLIntegrated::showPreferences()
+{
+    showPreferences(QString());
+}
+
+void MainWindowQMLIntegrated::showCalendarPreferences()
+{
+    showPreferences(QStringLiteral("INTEGRATION"));
+}
+
 void MainWindowQMLIntegrated::hidePreferences()
 {
     if (m_preferencesDialog)

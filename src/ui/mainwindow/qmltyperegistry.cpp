@@ -12,6 +12,7 @@
 #include "ui/panels/xaquickitemviewdrag.h"
 #include "ui/panels/xatexteditorhandler.h"
 #include "ui/taskview/xagraphicslineitem.h"
+#include "ui/taskview/xatreerowsmodel.h"
 
 #include <QQmlEngine>
 
@@ -70,4 +71,5 @@ void registerKestruneQmlTypes(XATheme *instance)
     registerType<XAQuickItemViewDrag>("XAQuickItemViewDrag");
     registerType<XAQuickItemSwipeHandler>("XAQuickItemSwipeHandler");
     registerType<DataObject>("DataObject");
+    registerType<XATreeRowsModel>("XATreeRowsModel");
 }

@@ -510,6 +510,8 @@ public slots:
     // ---- Drag and drop, kanban and dashboard (_dragdrop.cpp) -------------
 public:
     QDateTime getStartDateTimeForDayPickerSelection() const;
+    // The sidebar tab last selected: 0 focus, 1 projects, 2 contexts.
+    int libraryTab() const;
     QDateTime getEndDateTimeForDayPickerSelection() const;
     int getStartDurationForDurationPickerSelection() const;
     int getEndDurationForDurationPickerSelection() const;
@@ -922,4 +924,7 @@ private:
     int m_pickerbarSelection = -1;
     QHash<int, bool> m_buttonEnabled;
     QHash<int, bool> m_buttonChecked;
+    int m_libraryTab = 0;
+    QPointer<QObject> m_sceneRoot;
+    QPointer<QQmlContext> m_sceneContext;
 };

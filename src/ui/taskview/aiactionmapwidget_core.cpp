@@ -19,6 +19,7 @@
 #include <QMenu>
 #include <QPalette>
 #include <QQmlApplicationEngine>
+#include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSaveFile>
@@ -73,7 +74,9 @@ AIActionMapWidget::AIActionMapWidget(QObject *parent)
 
     _readOnly = true;
     _openMenu = nullptr;
-    _globalsHandler = new XAGlobalsHandler(this);
+    // The program's one handler where start-up made it; a view on its own
+    // (tests, tools) keeps one of its own.
+    _globalsHandler = xaGlobalsHandler() ? xaGlobalsHandler() : new XAGlobalsHandler(this);
 
     _pickerbarDateIndex = intSetting(QStringLiteral("reviewPreSelection"), 5);
     _pickerbarDurationIndex = intSetting(QStringLiteral("reviewByDurationPreSelection"), 2);
@@ -178,6 +181,18 @@ void AIActionMapWidget::setModel(ActionModel *model, bool restore)
     _selectionModel = new QItemSelectionModel(model, this);
     if (previous)
         previous->deleteLater();
+    // The provisional scene lists the shown model as it is, under the list
+    // and bar entry it was loaded for.
+    if (m_sceneContext) {
+        m_sceneContext->setContextProperty(QStringLiteral("qtShownListUID"), m_currentProjectUID);
+        m_sceneContext->setContextProperty(QStringLiteral("qtPickerbarSelection"), m_pickerbarSelection);
+        // The bars are made anew each day.
+        m_sceneContext->setContextProperty(QStringLiteral("sideBarFilterCalendarButtonModel"),
+                                           QVariant::fromValue<QObject *>(m_calendarBar));
+        m_sceneContext->setContextProperty(QStringLiteral("sideBarFilterDurationButtonModel"),
+                                           QVariant::fromValue<QObject *>(m_durationBar));
+        m_sceneContext->setContextProperty(QStringLiteral("qtShownTaskModel"), QVariant::fromValue<QObject *>(m_model));
+    }
     rebuildScene();
 }
 
@@ -838,8 +853,23 @@ void AIActionMapWidget::initSceneView(QQmlApplicationEngine *engine, QObject *ro
     // screen is known, and the current style's scale applies to it.
     setMapStyle(_mapStyle, false);
 
-    if (engine)
+    if (engine) {
         publishSceneContextProperties(engine->rootContext());
+        // The main window's controller hands itself to the scene through the
+        // root; the view publishes it for the QML that calls it.
+        const QVariant applicationHandler = root ? root->property("applicationHandler") : QVariant();
+        if (applicationHandler.value<QObject *>())
+            engine->rootContext()->setContextProperty(QStringLiteral("QtApplicationHandler"), applicationHandler);
+        // The list the sidebar's container shows, and the bar entry it was
+        // loaded for; setModel republishes them with each list.
+        m_sceneRoot = root;
+        m_sceneContext = engine->rootContext();
+        m_sceneContext->setContextProperty(QStringLiteral("qtShownListUID"), m_currentProjectUID);
+        m_sceneContext->setContextProperty(QStringLiteral("qtPickerbarSelection"), m_pickerbarSelection);
+        m_sceneContext->setContextProperty(QStringLiteral("qtShownTaskModel"), QVariant::fromValue<QObject *>(m_model));
+    }
+    if (root)
+        selectLibraryTab(m_libraryTab);
     reapplyBackground();
     connectScrollView();
     reloadCloudSyncStatus();
