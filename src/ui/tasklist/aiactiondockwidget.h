@@ -233,6 +233,14 @@ private:
     XAQMLHelper *m_moveCompletedDialogs = nullptr;
     XAQMLHelper *m_deleteSeriesDialogs = nullptr;
 
+    // ---- Mail, reports and exports (aiactiondockwidget_sharing.cpp) ------
+public slots:
+    void sendCurrentListByEmail();
+    void sendCurrentTaskByEmail();
+    void exportWithManager();
+    void exportCurrentListAsImage();
+    void exportCurrentListAsCSV();
+
     // ---- Adding tasks (aiactiondockwidget_intake.cpp) --------------------
 public slots:
     QString addNewItem(const QUrl &url, const QString &title);
@@ -304,6 +312,7 @@ signals:
     void toggleTaskStructureTriggered();
     void itemDateChanged();
     void previewQuickAdd();
+    void actionModelInvalidated();
 
 private:
     // Notes a call of a member that has no body yet; logs its first call.

@@ -1,0 +1,6 @@
+#pragma once
+
+#include <QLoggingCategory>
+
+// The messages of this library, "kestrune.io".
+Q_DECLARE_LOGGING_CATEGORY(lcIo)
