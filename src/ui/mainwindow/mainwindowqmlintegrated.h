@@ -152,10 +152,28 @@ public slots:
     void _reloadCurrentProjectSelection();
 
     // ---- Undo and redo (mainwindowqmlintegrated_undo.cpp)
+public:
+    // The two stacks, bottom first; a record whose maker is gone reads null.
+    QList<UndoRedoObject *> undoStack() const;
+    QList<UndoRedoObject *> redoStack() const;
+
 public slots:
     void gotNewUndoObject(UndoRedoObject *undo);
     void undo();
     void redo();
+
+private:
+    // Undo and redo share every step but the stacks and the direction.
+    void replayTop(bool undoing);
+    // Writes one side of a record; true when the list is to be reloaded.
+    bool replay(const UndoRedoObject *record, bool undoing);
+    // Puts a task under a parent, keeping both in one project.
+    void replayParent(const QString &uid, const QString &parentUID, const QString &projectUID,
+                      bool reload);
+
+    // Records stay owned by their makers; only their places move.
+    QList<QPointer<UndoRedoObject>> m_undoStack;
+    QList<QPointer<UndoRedoObject>> m_redoStack;
 
     // ---- Menu bar: commands and shortcuts (mainwindowqmlintegrated_menus.cpp)
 public:
