@@ -17,6 +17,7 @@
 class ActionModel;
 class AIActionDockWidget;
 class AIActionMapWidget;
+class AICommentInspector;
 class AICommentInspectorHandler;
 class AIQuickAddInspector;
 class QMenuBar;
@@ -232,6 +233,20 @@ public slots:
     void reloadAfterSync();
 
     // ---- Change propagation between lists (mainwindowqmlintegrated_propagation.cpp)
+public:
+    // The floating note windows that follow the shown list's model; the
+    // side windows add each window they open. A window keeps the model of a
+    // list that no longer shows its task, and that model lives on until the
+    // last such window closes or follows a newer model.
+    void addCommentInspector(AICommentInspector *window);
+    QList<AICommentInspector *> commentInspectors() const;
+
+private:
+    void releaseKeptModels();
+
+    QList<QPointer<AICommentInspector>> m_commentInspectors;
+    QList<QPointer<ActionModel>> m_keptModels;
+
 public slots:
     void changeModel(ActionModel *newModel);
     void changePropagatorForTasks(const QString &modifiedTaskUID);
