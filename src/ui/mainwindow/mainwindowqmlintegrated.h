@@ -17,6 +17,7 @@
 class ActionModel;
 class AIActionDockWidget;
 class AIActionMapWidget;
+class AICommentInspector;
 class AICommentInspectorHandler;
 class AIQuickAddInspector;
 class ModernSettingsDialog;
@@ -156,10 +157,28 @@ public slots:
     void _reloadCurrentProjectSelection();
 
     // ---- Undo and redo (mainwindowqmlintegrated_undo.cpp)
+public:
+    // The two stacks, bottom first; a record whose maker is gone reads null.
+    QList<UndoRedoObject *> undoStack() const;
+    QList<UndoRedoObject *> redoStack() const;
+
 public slots:
     void gotNewUndoObject(UndoRedoObject *undo);
     void undo();
     void redo();
+
+private:
+    // Undo and redo share every step but the stacks and the direction.
+    void replayTop(bool undoing);
+    // Writes one side of a record; true when the list is to be reloaded.
+    bool replay(const UndoRedoObject *record, bool undoing);
+    // Puts a task under a parent, keeping both in one project.
+    void replayParent(const QString &uid, const QString &parentUID, const QString &projectUID,
+                      bool reload);
+
+    // Records stay owned by their makers; only their places move.
+    QList<QPointer<UndoRedoObject>> m_undoStack;
+    QList<QPointer<UndoRedoObject>> m_redoStack;
 
     // ---- Menu bar: commands and shortcuts (mainwindowqmlintegrated_menus.cpp)
 public:
@@ -218,6 +237,20 @@ public slots:
     void reloadAfterSync();
 
     // ---- Change propagation between lists (mainwindowqmlintegrated_propagation.cpp)
+public:
+    // The floating note windows that follow the shown list's model; the
+    // side windows add each window they open. A window keeps the model of a
+    // list that no longer shows its task, and that model lives on until the
+    // last such window closes or follows a newer model.
+    void addCommentInspector(AICommentInspector *window);
+    QList<AICommentInspector *> commentInspectors() const;
+
+private:
+    void releaseKeptModels();
+
+    QList<QPointer<AICommentInspector>> m_commentInspectors;
+    QList<QPointer<ActionModel>> m_keptModels;
+
 public slots:
     void changeModel(ActionModel *newModel);
     void changePropagatorForTasks(const QString &modifiedTaskUID);

@@ -1,47 +1,141 @@
 #include "ui/mainwindow/mainwindowqmlintegrated.h"
 
-// Not built yet: each member notes its call and changes nothing.
+#include "model/tasks/actionmodel.h"
+#include "sync/cloud/xaprivatecloudsynccontroller.h"
+#include "ui/panels/aicommentinspector.h"
+#include "ui/panels/aiquickaddinspector.h"
+#include "ui/tasklist/aiactiondockwidget.h"
+#include "ui/taskview/aiactionmapwidget.h"
+
+namespace {
+const QString kTrash = QStringLiteral("GLOBAL DELETED");
+const QString kCompleted = QStringLiteral("GLOBAL COMPLETED");
+} // namespace
+
+void MainWindowQMLIntegrated::addCommentInspector(AICommentInspector *window)
+{
+    if (!window || m_commentInspectors.contains(window))
+        return;
+    m_commentInspectors.append(window);
+    // A closed window may have been the last one on a kept model.
+    connect(window, &QObject::destroyed, this, &MainWindowQMLIntegrated::releaseKeptModels);
+}
+
+QList<AICommentInspector *> MainWindowQMLIntegrated::commentInspectors() const
+{
+    QList<AICommentInspector *> windows;
+    for (const QPointer<AICommentInspector> &window : m_commentInspectors)
+        if (window)
+            windows.append(window);
+    return windows;
+}
+
+void MainWindowQMLIntegrated::releaseKeptModels()
+{
+    m_commentInspectors.removeAll(QPointer<AICommentInspector>());
+    for (int i = m_keptModels.size() - 1; i >= 0; --i) {
+        ActionModel *model = m_keptModels.at(i);
+        bool used = false;
+        for (const QPointer<AICommentInspector> &window : qAsConst(m_commentInspectors))
+            used = used || window->model() == model;
+        if (used)
+            continue;
+        m_keptModels.removeAt(i);
+        if (model && m_taskList && model != m_taskList->model())
+            model->deleteLater();
+    }
+}
 
 void MainWindowQMLIntegrated::changeModel(ActionModel *newModel)
 {
-    Q_UNUSED(newModel)
-    standIn("changeModel");
+    if (!newModel)
+        return;
+    newModel->setPrivateCloudSyncController(m_cloudSyncController);
+    if (m_quickAddWindow)
+        m_quickAddWindow->setModel(newModel);
+    // The popover adds through the same list as the window.
+    if (m_quickAddPopover)
+        m_quickAddPopover->setModel(newModel);
+
+    m_commentInspectors.removeAll(QPointer<AICommentInspector>());
+    for (const QPointer<AICommentInspector> &window : qAsConst(m_commentInspectors)) {
+        const QString uid = window->taskUID();
+        if (!uid.isEmpty() && newModel->indexForUID(uid, QString()).isValid()) {
+            window->setModel(newModel);
+            continue;
+        }
+        // The window stays on its model, which the task list would free
+        // now: taking it into care here keeps it alive.
+        ActionModel *kept = window->model();
+        if (kept && kept != newModel && !m_keptModels.contains(kept)) {
+            kept->setParent(this);
+            m_keptModels.append(kept);
+        }
+    }
+    releaseKeptModels();
 }
 
 void MainWindowQMLIntegrated::changePropagatorForTasks(const QString &modifiedTaskUID)
 {
-    Q_UNUSED(modifiedTaskUID)
-    standIn("changePropagatorForTasks");
+    emit propagateChangesToTask(modifiedTaskUID);
 }
 
 void MainWindowQMLIntegrated::changePropagatorForProjects()
 {
-    standIn("changePropagatorForProjects");
+    changePropagatorForProjects(QString());
 }
 
 void MainWindowQMLIntegrated::changePropagatorForProjects(const QString &modifiedProjectUID)
 {
-    Q_UNUSED(modifiedProjectUID)
-    standIn("changePropagatorForProjects");
+    if (modifiedProjectUID.isEmpty())
+        emit propagateChangesToAllProjects();
+    else
+        emit propagateChangesToProject(modifiedProjectUID);
 }
 
 void MainWindowQMLIntegrated::itemCountInCurrentListChanged(const QString &updatedActionItemUID, const QString &sourceProjectUID)
 {
-    Q_UNUSED(updatedActionItemUID)
-    Q_UNUSED(sourceProjectUID)
-    standIn("itemCountInCurrentListChanged");
+    AIActionMapWidget *view = m_taskList ? m_taskList->actionMapWidget() : nullptr;
+    if (!view)
+        return;
+    const QString selected = view->selectedLibraryUID();
+    if (view->selectedLibraryTypeIdentifier() == QLatin1String("C"))
+        view->updateContextCounterForUID(selected);
+    else
+        view->updateProjectCounterForUID(selected);
+
+    ActionModel *model = m_taskList->model();
+    if (model && !updatedActionItemUID.isEmpty()) {
+        const QString project = model->getProjectUIDForActionUID(updatedActionItemUID);
+        if (!project.isEmpty() && project != selected)
+            view->updateProjectCounterForUID(project);
+        // Contexts that the projects or focus tree also lists.
+        for (const QString &context : model->getContextUIDListForActionUID(updatedActionItemUID, QString()))
+            view->updateProjectCounterForUID(context);
+    }
+
+    if (!sourceProjectUID.isEmpty() && sourceProjectUID != selected) {
+        view->updateProjectCounterForUID(sourceProjectUID);
+        // Trashing can take a completed task out of the archive.
+        if (sourceProjectUID == kTrash)
+            view->updateProjectCounterForUID(kCompleted);
+    }
+    updateAppBadge();
 }
 
 void MainWindowQMLIntegrated::itemCountInCurrentListChanged(const QString &updatedActionItemUID)
 {
-    Q_UNUSED(updatedActionItemUID)
-    standIn("itemCountInCurrentListChanged");
+    itemCountInCurrentListChanged(updatedActionItemUID, QString());
 }
 
 void MainWindowQMLIntegrated::itemCountForContextUIDChanged(const QString &contextUID)
 {
-    Q_UNUSED(contextUID)
-    standIn("itemCountForContextUIDChanged");
+    AIActionMapWidget *view = m_taskList ? m_taskList->actionMapWidget() : nullptr;
+    if (!view)
+        return;
+    view->updateContextCounterForUID(contextUID);
+    view->repaint();
+    view->reloadScopeBarAfterChanges(false, true);
 }
 
 void MainWindowQMLIntegrated::itemSelectionChanged(const QModelIndex &qmi, bool singleSelection, bool startEdit)
@@ -49,66 +143,76 @@ void MainWindowQMLIntegrated::itemSelectionChanged(const QModelIndex &qmi, bool 
     Q_UNUSED(qmi)
     Q_UNUSED(singleSelection)
     Q_UNUSED(startEdit)
-    standIn("itemSelectionChanged");
+    updateMenuEdit();
 }
 
 void MainWindowQMLIntegrated::itemSelectionChanged(const QModelIndex &qmi, bool singleSelection)
 {
-    Q_UNUSED(qmi)
-    Q_UNUSED(singleSelection)
-    standIn("itemSelectionChanged");
+    itemSelectionChanged(qmi, singleSelection, false);
 }
 
 void MainWindowQMLIntegrated::itemSelectionChanged(const QModelIndex &qmi)
 {
-    Q_UNUSED(qmi)
-    standIn("itemSelectionChanged");
+    itemSelectionChanged(qmi, true, false);
 }
 
 void MainWindowQMLIntegrated::taskWithUIDInvalidated(const QString &taskUID, bool fullReloadIfNotFound)
 {
-    Q_UNUSED(taskUID)
-    Q_UNUSED(fullReloadIfNotFound)
-    standIn("taskWithUIDInvalidated");
+    if (m_taskList && m_taskList->model() && !taskUID.isEmpty())
+        m_taskList->model()->reloadItemWithUID(taskUID, fullReloadIfNotFound);
 }
 
 void MainWindowQMLIntegrated::taskWithUIDInvalidated(const QString &taskUID)
 {
-    Q_UNUSED(taskUID)
-    standIn("taskWithUIDInvalidated");
+    taskWithUIDInvalidated(taskUID, false);
 }
 
 void MainWindowQMLIntegrated::projectWithUIDInvalidated(const QString &projectUID)
 {
-    Q_UNUSED(projectUID)
-    standIn("projectWithUIDInvalidated");
+    if (m_taskList)
+        m_taskList->actionMapWidget()->reloadProject(projectUID);
+    updateAppBadge();
 }
 
 void MainWindowQMLIntegrated::contextWithUIDInvalidated(const QString &contextuid)
 {
-    Q_UNUSED(contextuid)
-    standIn("contextWithUIDInvalidated");
+    if (m_taskList)
+        m_taskList->actionMapWidget()->reloadContext(contextuid);
 }
 
 void MainWindowQMLIntegrated::reloadContexts()
 {
-    standIn("reloadContexts");
+    if (m_taskList)
+        m_taskList->actionMapWidget()->reloadContext(QString());
 }
 
 void MainWindowQMLIntegrated::projectDataChanged(const QString &uid)
 {
-    Q_UNUSED(uid)
-    standIn("projectDataChanged");
+    if (!m_taskList)
+        return;
+    AIActionMapWidget *view = m_taskList->actionMapWidget();
+    const QString root = view->rootNodeUID();
+    if (!root.isEmpty() && root == uid)
+        view->reloadRootNode();
+    m_taskList->updateTopView();
+    view->reloadValuesForCurrentSettingsInspector();
 }
 
 void MainWindowQMLIntegrated::contextDataChanged(const QString &uid)
 {
     Q_UNUSED(uid)
-    standIn("contextDataChanged");
+    if (!m_taskList)
+        return;
+    m_taskList->updateTopView();
+    m_taskList->actionMapWidget()->reloadValuesForCurrentSettingsInspector();
 }
 
 void MainWindowQMLIntegrated::taskDataChanged(const QString &uid)
 {
-    Q_UNUSED(uid)
-    standIn("taskDataChanged");
+    if (!m_taskList)
+        return;
+    AIActionMapWidget *view = m_taskList->actionMapWidget();
+    m_taskList->updateTopView();
+    view->reloadTask(uid);
+    view->loadInspectorValues();
 }

@@ -119,6 +119,14 @@ public slots:
     void dayBreakUpdate(bool reloadListIfDisplayed);
 
     // ---- Navigation history (aiactiondockwidget_history.cpp) -------------
+public:
+    // The selection UIDs of the back history (oldest first, the list on
+    // screen last) and of the forward history (the next target last).
+    QStringList backHistoryUIDs() const;
+    QStringList forwardHistoryUIDs() const;
+    // Every entry the history holds, back entries first.
+    QList<HistoryObject *> historyEntries() const;
+
 public slots:
     void addToHistory(const QString &selectionUID, int loadflag, int aidfilterPreset, int order,
                       const QDateTime &start, const QDateTime &end, int durationstart,

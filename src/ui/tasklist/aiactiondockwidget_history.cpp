@@ -2,33 +2,55 @@
 
 #include "model/tasks/historyobject.h"
 
+namespace {
+// Each direction keeps the last lists shown, the one on screen included.
+constexpr int kHistoryDepth = 11;
+} // namespace
+
 void AIActionDockWidget::addToHistory(const QString &selectionUID, int loadflag,
                                       int aidfilterPreset, int order, const QDateTime &start,
                                       const QDateTime &end, int durationstart, int durationend)
 {
-    Q_UNUSED(loadflag)
-    Q_UNUSED(aidfilterPreset)
-    Q_UNUSED(order)
-    Q_UNUSED(start)
-    Q_UNUSED(end)
-    Q_UNUSED(durationstart)
-    Q_UNUSED(durationend)
-    standIn(QStringLiteral("addToHistory:") + selectionUID);
+    if (selectionUID.isEmpty() || selectionUID == QLatin1String("INTERNAL CONTEXTS"))
+        return;
+    // Another filter, sort or window on the list on screen is the same place.
+    if (!m_backHistory.isEmpty() && m_backHistory.last()->selectionUID() == selectionUID)
+        return;
+    // The forward entries stay: a new list does not close the way forward.
+    m_backHistory.append(new HistoryObject(selectionUID, loadflag, aidfilterPreset, order, start,
+                                           end, durationstart, durationend, nullptr));
 }
 
 void AIActionDockWidget::updateHistoryStatus()
 {
-    standIn(QStringLiteral("updateHistoryStatus"));
+    // Entries trimmed here are in neither list any more, so nothing else
+    // refers to them.
+    while (m_backHistory.size() > kHistoryDepth)
+        delete m_backHistory.takeFirst();
+    while (m_forwardHistory.size() > kHistoryDepth)
+        delete m_forwardHistory.takeFirst();
+    m_view->setPrevHistoryCount(m_backHistory.size());
+    m_view->setNextHistoryCount(m_forwardHistory.size());
 }
 
 void AIActionDockWidget::reloadPrevFromHistory()
 {
-    standIn(QStringLiteral("reloadPrevFromHistory"));
+    if (m_backHistory.size() < 2)
+        return;
+    m_forwardHistory.append(m_backHistory.takeLast());
+    // The reload offers the entry's list again, which is already last.
+    loadFromHistoryObject(m_backHistory.last());
 }
 
 void AIActionDockWidget::reloadNextFromHistory()
 {
-    standIn(QStringLiteral("reloadNextFromHistory"));
+    if (m_forwardHistory.isEmpty())
+        return;
+    // The reload records the list anew at the end of the back history, so
+    // the entry taken off here is referred to by nothing afterwards.
+    HistoryObject *entry = m_forwardHistory.takeLast();
+    loadFromHistoryObject(entry);
+    delete entry;
 }
 
 void AIActionDockWidget::loadFromHistoryObject(HistoryObject *entry)
@@ -37,4 +59,25 @@ void AIActionDockWidget::loadFromHistoryObject(HistoryObject *entry)
         return;
     reloadItemsBySelection(entry->selectionUID(), false, entry->loadflag(),
                            entry->aidfilterPreset(), entry->order(), QString(), 0);
+}
+
+QStringList AIActionDockWidget::backHistoryUIDs() const
+{
+    QStringList uids;
+    for (const HistoryObject *entry : m_backHistory)
+        uids.append(entry->selectionUID());
+    return uids;
+}
+
+QStringList AIActionDockWidget::forwardHistoryUIDs() const
+{
+    QStringList uids;
+    for (const HistoryObject *entry : m_forwardHistory)
+        uids.append(entry->selectionUID());
+    return uids;
+}
+
+QList<HistoryObject *> AIActionDockWidget::historyEntries() const
+{
+    return m_backHistory + m_forwardHistory;
 }

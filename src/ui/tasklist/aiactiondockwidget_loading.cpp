@@ -196,8 +196,9 @@ void AIActionDockWidget::reloadWithFilterApplied(bool rebuildDynamicFilter, bool
     m_view->setEnabled(AIActionMapWidget::ShowCompletedToggleButton, m_showCompletedMenuEnabled);
     emit actionModelChanged(model);
     // Every holder has been pointed at the new model; the old one goes once
-    // the calls that are running now have returned.
-    if (previous && previous != model)
+    // the calls that are running now have returned, unless a holder that
+    // stays on it (a note window of a task this list lacks) took it over.
+    if (previous && previous != model && !static_cast<QObject *>(previous.data())->parent())
         previous->deleteLater();
     updateTopView();
 }

@@ -2,6 +2,7 @@
 
 #include "app/preferenceshandler.h"
 #include "app/xaglobals.h"
+#include "model/tasks/undoredoobject.h"
 #include "support/testregistry.h"
 #include "sync/cloud/xaprivatecloudsynccontroller.h"
 #include "ui/mainwindow/mainwindowqmlintegrated.h"
@@ -282,12 +283,15 @@ void ControllerWiringTest::syncReloadsBeforePropagating()
 {
     QFETCH(QString, sender);
     MainWindowQMLIntegrated *controller = m_harness->controller();
+    // What had run when the propagation went out to all lists.
+    QList<QStringList> runBeforePropagating;
+    connect(controller, &MainWindowQMLIntegrated::propagateChangesToAllProjects, this,
+            [&] { runBeforePropagating.append(controller->recordedCalls()); });
     if (sender == QLatin1String("cloud"))
         emit controller->cloudSyncController()->reloadAfterSyncCompleted();
     else
         emit controller->taskView()->reloadAfterImportRequested();
-    QCOMPARE(controller->recordedCalls(),
-             (QStringList{QStringLiteral("reloadAfterSync"), QStringLiteral("changePropagatorForProjects")}));
+    QCOMPARE(runBeforePropagating, QList<QStringList>{QStringList{QStringLiteral("reloadAfterSync")}});
 }
 
 void ControllerWiringTest::saveAttachmentsReachesTheTaskView()
@@ -309,10 +313,13 @@ void ControllerWiringTest::saveAttachmentsReachesTheTaskView()
 void ControllerWiringTest::undoRecordsReachOneSlot()
 {
     MainWindowQMLIntegrated *controller = m_harness->controller();
-    emit controller->taskListController()->undoableActionTriggered(nullptr);
-    emit controller->taskView()->undoableActionTriggered(nullptr);
-    QCOMPARE(controller->recordedCalls(),
-             (QStringList{QStringLiteral("gotNewUndoObject"), QStringLiteral("gotNewUndoObject")}));
+    auto *fromList = new UndoRedoObject(5, QStringLiteral("I1"), QStringLiteral("completed_dt"), QVariant(),
+                                        QVariant(), controller->taskListController(), QVariant());
+    auto *fromView = new UndoRedoObject(5, QStringLiteral("I2"), QStringLiteral("completed_dt"), QVariant(),
+                                        QVariant(), controller->taskView(), QVariant());
+    emit controller->taskListController()->undoableActionTriggered(fromList);
+    emit controller->taskView()->undoableActionTriggered(fromView);
+    QCOMPARE(controller->undoStack(), (QList<UndoRedoObject *>{fromList, fromView}));
 }
 
 KESTRUNE_TEST(ControllerWiringTest)

@@ -253,7 +253,7 @@ void TaskListLoadingTest::loadsEachKindOfList()
     QCOMPARE(view->memberType(), controller->memberType());
     QCOMPARE(controller->loadFlag(), loadflag);
     // Each load is offered to the history once, under the shown selection.
-    QCOMPARE(controller->recordedCalls().count(QStringLiteral("addToHistory:") + selection), 1);
+    QCOMPARE(controller->backHistoryUIDs(), QStringList{selection});
 }
 
 void TaskListLoadingTest::nextStepsWithoutABarEntryShowsSomeday()
@@ -395,9 +395,9 @@ void TaskListLoadingTest::onlyRealListsAreOfferedToTheHistory()
 {
     auto controller = m_library.makeController();
     const auto offered = [&controller](const QString &uid) {
-        controller->clearRecordedCalls();
+        const QStringList before = controller->backHistoryUIDs();
         controller->reloadItemsBySelection(uid, true, 0, 0, 0, QString(), 0);
-        return controller->recordedCalls().contains(QStringLiteral("addToHistory:") + uid);
+        return controller->backHistoryUIDs() == before + QStringList{uid};
     };
     QVERIFY(!offered(QString()));
     QVERIFY(!offered(QStringLiteral("INTERNAL CONTEXTS")));

@@ -1,0 +1,283 @@
+#include "mainwindowharness.h"
+
+#include "core/clock.h"
+#include "core/xaformats.h"
+#include "model/tasks/undoredoobject.h"
+#include "support/projectbuilder.h"
+#include "support/rowbuilder.h"
+#include "support/taskbuilder.h"
+#include "support/testregistry.h"
+#include "ui/mainwindow/mainwindowqmlintegrated.h"
+#include "ui/tasklist/aiactiondockwidget.h"
+
+#include <QSignalSpy>
+#include <QSqlQuery>
+#include <QTest>
+
+namespace {
+const QString kP = QStringLiteral("P UNDO P");
+const QString kQ = QStringLiteral("P UNDO Q");
+
+// A task row as the probes name it: "T1.deleted_flag".
+struct Probe
+{
+    QString uid;
+    QString column;
+};
+
+Probe probeFor(const QString &text)
+{
+    const int dot = text.indexOf(QLatin1Char('.'));
+    return {text.left(dot), text.mid(dot + 1)};
+}
+
+// One column of a task as stored, "NULL" for NULL.
+QString stored(QSqlDatabase db, const QString &probe)
+{
+    const Probe p = probeFor(probe);
+    QSqlQuery query(db);
+    query.prepare(QStringLiteral("select ") + p.column + QStringLiteral(" from aiitems where uid=?"));
+    query.addBindValue(p.uid);
+    if (!query.exec() || !query.next())
+        return QStringLiteral("no row");
+    const QVariant value = query.value(0);
+    return value.isNull() ? QStringLiteral("NULL") : value.toString();
+}
+
+QStringList storedAll(QSqlDatabase db, const QStringList &probes)
+{
+    QStringList values;
+    for (const QString &probe : probes)
+        values << stored(db, probe);
+    return values;
+}
+
+// The pinned "now" of the redo, a day after the fixture's clock.
+const char *kRedoTime = "2024-03-14 09:30:00 +0000";
+} // namespace
+
+// Undo and redo against the task database: every kind of record written
+// back both ways, the change log, the two stacks and the reload of the
+// shown list.
+class UndoRedoTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void replaysEachRecord_data();
+    void replaysEachRecord();
+    void emptyStackOnlyRefreshesTheMenu();
+    void newRecordKeepsTheRedoStack();
+
+private:
+    QSqlDatabase db() const { return m_harness->library().database().db(); }
+    int logRows() const { return RowBuilder::countRows(db(), QStringLiteral("aisynclog")); }
+
+    std::unique_ptr<MainWindowHarness> m_harness;
+    MainWindowQMLIntegrated *m_controller = nullptr;
+    AIActionDockWidget *m_taskList = nullptr;
+};
+
+void UndoRedoTest::init()
+{
+    m_harness = std::make_unique<MainWindowHarness>();
+    QVERIFY(m_harness->openLibrary().isEmpty());
+    const QSqlDatabase database = db();
+    QVERIFY(ProjectBuilder(database, kP).name(QStringLiteral("P")).insert());
+    QVERIFY(ProjectBuilder(database, kQ).name(QStringLiteral("Q")).insert());
+    QVERIFY(TaskBuilder(database, QStringLiteral("T1")).project(kP).insert());
+    QVERIFY(TaskBuilder(database, QStringLiteral("T2")).project(kP).insert());
+    QVERIFY(TaskBuilder(database, QStringLiteral("T2A")).project(kP).parent(QStringLiteral("T2")).insert());
+    QVERIFY(TaskBuilder(database, QStringLiteral("T3")).project(kQ).insert());
+    for (const char *uid : {"T4", "T5", "T6"})
+        QVERIFY(TaskBuilder(database, QLatin1String(uid)).project(kP).insert());
+    QVERIFY(m_harness->start().isEmpty());
+    m_controller = m_harness->controller();
+    m_taskList = m_controller->taskListController();
+    // The shown list holds none of the replayed tasks, so that only the
+    // replay itself reloads it.
+    m_taskList->reloadItemsBySelection(QStringLiteral("GLOBAL COMPLETED"), true, 0, 0, 0, QString(), 0);
+    QCoreApplication::processEvents();
+}
+
+void UndoRedoTest::cleanup()
+{
+    m_harness.reset();
+    Clock::setFixed(QDateTime());
+}
+
+void UndoRedoTest::replaysEachRecord_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("uid");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QVariant>("oldValue");
+    QTest::addColumn<QVariant>("newValue");
+    QTest::addColumn<QVariant>("extra");
+    // Columns set before the replay, as the recorded change left them.
+    QTest::addColumn<QStringList>("setUp");
+    QTest::addColumn<QStringList>("probes");
+    QTest::addColumn<QStringList>("undone");
+    QTest::addColumn<QStringList>("redone");
+    // Change-log rows each direction writes, and reloads of the shown list.
+    QTest::addColumn<int>("logs");
+    QTest::addColumn<int>("reloads");
+
+    const QString redoTime = QLatin1String(kRedoTime);
+    const QVariant none;
+    const QStringList nothing;
+
+    QTest::newRow("3 trash") << 3 << "T1" << "deleted_flag" << QVariant("0") << QVariant("1") << none
+                             << QStringList{"T1.deleted_flag=1"} << QStringList{"T1.deleted_flag"}
+                             << QStringList{"NULL"} << QStringList{"1"} << 1 << 1;
+    QTest::newRow("3 restore") << 3 << "T1" << "deleted_flag" << QVariant("1") << QVariant("") << none
+                               << nothing << QStringList{"T1.deleted_flag"} << QStringList{"1"}
+                               << QStringList{"NULL"} << 1 << 1;
+    QTest::newRow("5 complete")
+        << 5 << "T1" << "completed_dt" << QVariant("") << QVariant("2024-03-01 10:00:00 +0000")
+        << none << QStringList{"T1.completed_dt=2024-03-01 10:00:00 +0000"}
+        << QStringList{"T1.completed_dt"} << QStringList{"NULL"} << QStringList{redoTime} << 1 << 1;
+    QTest::newRow("7 review date, a date-time")
+        << 7 << "T1" << "review_dt"
+        << QVariant(QDateTime(QDate(2024, 3, 1), QTime(8, 0), Qt::UTC))
+        << QVariant("2024-03-20 00:00:00 +0000") << none
+        << QStringList{"T1.review_dt=2024-03-20 00:00:00 +0000", "T1.duration=30"}
+        << QStringList{"T1.review_dt", "T1.duration"}
+        << QStringList{"2024-03-01 08:00:00 +0000", "30"}
+        << QStringList{"2024-03-20 00:00:00 +0000", "30"} << 1 << 1;
+    QTest::newRow("7 review date, none before")
+        << 7 << "T1" << "review_dt" << none << QVariant("2024-03-20 00:00:00 +0000") << none
+        << QStringList{"T1.review_dt=2024-03-20 00:00:00 +0000"} << QStringList{"T1.review_dt"}
+        << QStringList{"NULL"} << QStringList{"2024-03-20 00:00:00 +0000"} << 1 << 1;
+    QTest::newRow("7 duration") << 7 << "T1" << "duration" << QVariant("15") << QVariant("60") << none
+                                << QStringList{"T1.duration=60", "T1.review_dt=2024-03-02 00:00:00 +0000"}
+                                << QStringList{"T1.duration", "T1.review_dt"}
+                                << QStringList{"15", "2024-03-02 00:00:00 +0000"}
+                                << QStringList{"60", "2024-03-02 00:00:00 +0000"} << 1 << 1;
+    QTest::newRow("8 one task") << 8 << "T1" << "super_uid" << QVariant("") << QVariant("T2") << none
+                                << QStringList{"T1.super_uid=T2"}
+                                << QStringList{"T1.super_uid", "T1.aiprojects_uid"}
+                                << QStringList{"NULL", kP} << QStringList{"T2", kP} << 1 << 1;
+    QTest::newRow("9 three tasks dropped")
+        << 9 << "T2" << "super_uid" << QVariant(QStringList{"", "T1", "T2A"})
+        << QVariant(QStringList{"T4", "T5", "T6"}) << QVariant(QStringList{"T2", "T2", "T2"})
+        << QStringList{"T4.super_uid=T2", "T5.super_uid=T2", "T6.super_uid=T2"}
+        << QStringList{"T4.super_uid", "T5.super_uid", "T6.super_uid"}
+        << QStringList{"NULL", "T1", "T2A"} << QStringList{"T2", "T2", "T2"} << 3 << 1;
+    // A move from P to the top level of Q, recorded with both projects:
+    // the subtask travels along both ways.
+    QTest::newRow("8 between projects, recorded")
+        << 8 << "T2" << "super_uid" << QVariant("") << QVariant("")
+        << QVariant(QStringList{kP, kQ})
+        << QStringList{"T2.aiprojects_uid=" + kQ, "T2A.aiprojects_uid=" + kQ}
+        << QStringList{"T2.aiprojects_uid", "T2A.aiprojects_uid", "T2.super_uid", "T2A.super_uid"}
+        << QStringList{kP, kP, "NULL", "T2"} << QStringList{kQ, kQ, "NULL", "T2"} << 2 << 1;
+    // Without the projects the old parent in Q takes the task there; the
+    // top level then leaves it in Q.
+    QTest::newRow("8 between projects, parent decides")
+        << 8 << "T2" << "super_uid" << QVariant("T3") << QVariant("") << QVariant(42)
+        << nothing
+        << QStringList{"T2.aiprojects_uid", "T2A.aiprojects_uid", "T2.super_uid"}
+        << QStringList{kQ, kQ, "T3"} << QStringList{kQ, kQ, "NULL"} << -1 << 1;
+    // The old parent now lies below the task: the model refuses it.
+    QTest::newRow("8 parent inside the own subtree")
+        << 8 << "T2" << "super_uid" << QVariant("T2A") << QVariant("") << none << nothing
+        << QStringList{"T2.super_uid", "T2A.super_uid"} << QStringList{"NULL", "T2"}
+        << QStringList{"NULL", "T2"} << -1 << 1;
+    QTest::newRow("a task that is gone")
+        << 5 << "T GONE" << "completed_dt" << QVariant("") << QVariant("2024-03-01 10:00:00 +0000")
+        << none << nothing << QStringList{"T GONE.completed_dt"} << QStringList{"no row"}
+        << QStringList{"no row"} << 0 << 1;
+    QTest::newRow("unknown type") << 42 << "T1" << "name" << QVariant("a") << QVariant("b") << none
+                                  << nothing << QStringList{"T1.name"} << QStringList{"T1"}
+                                  << QStringList{"T1"} << 0 << 0;
+}
+
+void UndoRedoTest::replaysEachRecord()
+{
+    QFETCH(int, type);
+    QFETCH(QString, uid);
+    QFETCH(QString, field);
+    QFETCH(QVariant, oldValue);
+    QFETCH(QVariant, newValue);
+    QFETCH(QVariant, extra);
+    QFETCH(QStringList, setUp);
+    QFETCH(QStringList, probes);
+    QFETCH(QStringList, undone);
+    QFETCH(QStringList, redone);
+    QFETCH(int, logs);
+    QFETCH(int, reloads);
+
+    for (const QString &assignment : setUp) {
+        const int equals = assignment.indexOf(QLatin1Char('='));
+        const Probe p = probeFor(assignment.left(equals));
+        QSqlQuery query(db());
+        query.prepare(QStringLiteral("update aiitems set ") + p.column + QStringLiteral("=? where uid=?"));
+        query.addBindValue(assignment.mid(equals + 1));
+        query.addBindValue(p.uid);
+        QVERIFY(query.exec());
+    }
+
+    auto *record = new UndoRedoObject(type, uid, field, oldValue, newValue, m_taskList, extra);
+    m_controller->gotNewUndoObject(record);
+    QCOMPARE(m_controller->undoStack(), QList<UndoRedoObject *>{record});
+
+    // Rows with a log count of -1 are checked by their stored columns alone.
+    QSignalSpy models(m_taskList, &AIActionDockWidget::actionModelChanged);
+    int before = logRows();
+    m_controller->undo();
+    QCOMPARE(storedAll(db(), probes), undone);
+    if (logs >= 0)
+        QCOMPARE(logRows() - before, logs);
+    QCOMPARE(models.count(), reloads);
+    QVERIFY(m_controller->undoStack().isEmpty());
+    QCOMPARE(m_controller->redoStack(), QList<UndoRedoObject *>{record});
+
+    models.clear();
+    QDateTime redoTime = QDateTime::fromString(QLatin1String(kRedoTime).left(19),
+                                               QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    redoTime.setTimeSpec(Qt::UTC);
+    Clock::setFixed(redoTime);
+    before = logRows();
+    m_controller->redo();
+    QCOMPARE(storedAll(db(), probes), redone);
+    if (logs >= 0)
+        QCOMPARE(logRows() - before, logs);
+    QCOMPARE(models.count(), reloads);
+    QCOMPARE(m_controller->undoStack(), QList<UndoRedoObject *>{record});
+    QVERIFY(m_controller->redoStack().isEmpty());
+}
+
+void UndoRedoTest::emptyStackOnlyRefreshesTheMenu()
+{
+    QSignalSpy models(m_taskList, &AIActionDockWidget::actionModelChanged);
+    const int before = logRows();
+    m_controller->clearRecordedCalls();
+    m_controller->undo();
+    m_controller->redo();
+    QCOMPARE(logRows(), before);
+    QCOMPARE(models.count(), 0);
+    QCOMPARE(m_controller->recordedCalls().count(QStringLiteral("updateMenuEdit")), 2);
+}
+
+void UndoRedoTest::newRecordKeepsTheRedoStack()
+{
+    auto *older = new UndoRedoObject(7, QStringLiteral("T1"), QStringLiteral("duration"),
+                                     QVariant("15"), QVariant("60"), m_taskList, QVariant());
+    auto *newer = new UndoRedoObject(7, QStringLiteral("T3"), QStringLiteral("duration"),
+                                     QVariant("5"), QVariant("10"), m_taskList, QVariant());
+    m_controller->gotNewUndoObject(older);
+    m_controller->undo();
+    QCOMPARE(stored(db(), QStringLiteral("T1.duration")), QStringLiteral("15"));
+    m_controller->gotNewUndoObject(newer);
+    QCOMPARE(m_controller->redoStack(), QList<UndoRedoObject *>{older});
+    m_controller->redo();
+    QCOMPARE(stored(db(), QStringLiteral("T1.duration")), QStringLiteral("60"));
+    QCOMPARE(m_controller->undoStack(), (QList<UndoRedoObject *>{newer, older}));
+    // The records stay with their maker.
+    QCOMPARE(older->parent(), m_taskList);
+}
+
+KESTRUNE_TEST(UndoRedoTest)
+#include "undoredotest.moc"
