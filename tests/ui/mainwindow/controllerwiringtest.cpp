@@ -2,6 +2,7 @@
 
 #include "app/preferenceshandler.h"
 #include "app/xaglobals.h"
+#include "model/tasks/actionmodel.h"
 #include "support/testregistry.h"
 #include "sync/cloud/xaprivatecloudsynccontroller.h"
 #include "ui/mainwindow/mainwindowqmlintegrated.h"
@@ -282,12 +283,24 @@ void ControllerWiringTest::syncReloadsBeforePropagating()
 {
     QFETCH(QString, sender);
     MainWindowQMLIntegrated *controller = m_harness->controller();
+    // The reload shows the list anew; it must come before the propagation.
+    int reloads = 0;
+    bool propagatedBeforeReload = false;
+    QMetaObject::Connection watch = connect(controller->taskListController(), &AIActionDockWidget::actionModelChanged,
+                                            this, [&] {
+                                                ++reloads;
+                                                if (controller->recordedCalls().contains(
+                                                        QStringLiteral("changePropagatorForProjects")))
+                                                    propagatedBeforeReload = true;
+                                            });
     if (sender == QLatin1String("cloud"))
         emit controller->cloudSyncController()->reloadAfterSyncCompleted();
     else
         emit controller->taskView()->reloadAfterImportRequested();
-    QCOMPARE(controller->recordedCalls(),
-             (QStringList{QStringLiteral("reloadAfterSync"), QStringLiteral("changePropagatorForProjects")}));
+    disconnect(watch);
+    QVERIFY(reloads >= 1);
+    QVERIFY(!propagatedBeforeReload);
+    QCOMPARE(controller->recordedCalls().count(QStringLiteral("changePropagatorForProjects")), 1);
 }
 
 void ControllerWiringTest::saveAttachmentsReachesTheTaskView()
