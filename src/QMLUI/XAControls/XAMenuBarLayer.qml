@@ -36,6 +36,11 @@ MenuBar {
             else
                 menu.addItem(itemComponent.createObject(root, { command: e.action, shortcutText: e.shortcut }))
         }
+        // A menu is as wide as its widest entry with its key.
+        var width = 0
+        for (var j = 0; j < menu.count; ++j)
+            width = Math.max(width, menu.itemAt(j).implicitWidth)
+        menu.width = width
         return menu
     }
 
@@ -70,7 +75,8 @@ MenuBar {
             enabled: command ? command.enabled : false
             checkable: command ? command.checkable : false
             checked: command ? command.checked : false
-            implicitWidth: Math.max(implicitContentWidth + shortcutLabel.implicitWidth + 80 * XATheme.scale,
+            implicitWidth: Math.max(implicitContentWidth + leftPadding + rightPadding + shortcutLabel.implicitWidth
+                                    + 48 * XATheme.scale,
                                     260 * XATheme.scale)
             onTriggered: {
                 if (item.command)

@@ -863,5 +863,69 @@
         <source>Enter Full Screen</source>
         <translation>Vollbild</translation>
     </message>
+    <message>
+        <source>PASTED: </source>
+        <translation>EINGEFÜGT: </translation>
+    </message>
+    <message>
+        <source>No Task Selected</source>
+        <translation>Keine Aufgabe ausgewählt</translation>
+    </message>
+    <message>
+        <source>Select a task before pressing duplicate to create a copy.</source>
+        <translation>Wählen Sie eine Aufgabe, bevor Sie sie duplizieren.</translation>
+    </message>
+    <message>
+        <source>Select a task before pressing delete to remove it.</source>
+        <translation>Wählen Sie eine Aufgabe, bevor Sie sie löschen.</translation>
+    </message>
+    <message>
+        <source>Convert to Project</source>
+        <translation>In Projekt umwandeln</translation>
+    </message>
+    <message>
+        <source>Convert Tasks to Project</source>
+        <translation>Aufgaben in Projekt umwandeln</translation>
+    </message>
+    <message>
+        <source>You need to select the top level task that has to be converted to a project.&lt;br/&gt;&lt;br/&gt;All subtasks will be moved to the new project automatically.</source>
+        <translation>Wählen Sie die Aufgabe der obersten Ebene, die in ein Projekt umgewandelt werden soll.&lt;br/&gt;&lt;br/&gt;Alle Unteraufgaben werden automatisch in das neue Projekt verschoben.</translation>
+    </message>
+    <message>
+        <source>Convert Task with Subtasks to Project</source>
+        <translation>Aufgabe mit Unteraufgaben in Projekt umwandeln</translation>
+    </message>
+    <message>
+        <source>This action will convert the selected task into a new project and move all subtasks (including completed and deleted) to the new Project. This action cannot be undone.</source>
+        <translation>Die gewählte Aufgabe wird in ein neues Projekt umgewandelt, und alle Unteraufgaben (auch erledigte und gelöschte) werden dorthin verschoben. Dies kann nicht rückgängig gemacht werden.</translation>
+    </message>
+    <message>
+        <source>Convert Task to Project</source>
+        <translation>Aufgabe in Projekt umwandeln</translation>
+    </message>
+    <message>
+        <source>This action will convert the selected task into a new project. This action cannot be undone.</source>
+        <translation>Die gewählte Aufgabe wird in ein neues Projekt umgewandelt. Dies kann nicht rückgängig gemacht werden.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <translation>Umwandeln</translation>
+    </message>
+    <message>
+        <source>Move all Overdue items to Today</source>
+        <translation>Alle überfälligen Einträge auf heute verschieben</translation>
+    </message>
+    <message>
+        <source>Do you really want to reschedule the next review of all overdue items for today? This action cannot be undone.</source>
+        <translation>Möchten Sie die nächste Prüfung aller überfälligen Einträge wirklich auf heute legen? Dies kann nicht rückgängig gemacht werden.</translation>
+    </message>
+    <message>
+        <source>Move to Today</source>
+        <translation>Auf heute verschieben</translation>
+    </message>
 </context>
 </TS>

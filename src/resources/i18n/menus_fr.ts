@@ -863,5 +863,69 @@
         <source>Enter Full Screen</source>
         <translation>Plein écran</translation>
     </message>
+    <message>
+        <source>PASTED: </source>
+        <translation>COLLÉ : </translation>
+    </message>
+    <message>
+        <source>No Task Selected</source>
+        <translation>Aucune tâche sélectionnée</translation>
+    </message>
+    <message>
+        <source>Select a task before pressing duplicate to create a copy.</source>
+        <translation>Sélectionnez une tâche avant de la dupliquer.</translation>
+    </message>
+    <message>
+        <source>Select a task before pressing delete to remove it.</source>
+        <translation>Sélectionnez une tâche avant de la supprimer.</translation>
+    </message>
+    <message>
+        <source>Convert to Project</source>
+        <translation>Convertir en projet</translation>
+    </message>
+    <message>
+        <source>Convert Tasks to Project</source>
+        <translation>Convertir des tâches en projet</translation>
+    </message>
+    <message>
+        <source>You need to select the top level task that has to be converted to a project.&lt;br/&gt;&lt;br/&gt;All subtasks will be moved to the new project automatically.</source>
+        <translation>Sélectionnez la tâche de premier niveau à convertir en projet.&lt;br/&gt;&lt;br/&gt;Toutes les sous-tâches seront déplacées automatiquement dans le nouveau projet.</translation>
+    </message>
+    <message>
+        <source>Convert Task with Subtasks to Project</source>
+        <translation>Convertir la tâche et ses sous-tâches en projet</translation>
+    </message>
+    <message>
+        <source>This action will convert the selected task into a new project and move all subtasks (including completed and deleted) to the new Project. This action cannot be undone.</source>
+        <translation>La tâche choisie devient un nouveau projet et toutes ses sous-tâches (y compris terminées et supprimées) y sont déplacées. Cette action est irréversible.</translation>
+    </message>
+    <message>
+        <source>Convert Task to Project</source>
+        <translation>Convertir la tâche en projet</translation>
+    </message>
+    <message>
+        <source>This action will convert the selected task into a new project. This action cannot be undone.</source>
+        <translation>La tâche choisie devient un nouveau projet. Cette action est irréversible.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <translation>Convertir</translation>
+    </message>
+    <message>
+        <source>Move all Overdue items to Today</source>
+        <translation>Reporter toutes les tâches en retard à aujourd'hui</translation>
+    </message>
+    <message>
+        <source>Do you really want to reschedule the next review of all overdue items for today? This action cannot be undone.</source>
+        <translation>Voulez-vous vraiment fixer à aujourd'hui la prochaine révision de toutes les tâches en retard ? Cette action est irréversible.</translation>
+    </message>
+    <message>
+        <source>Move to Today</source>
+        <translation>Reporter à aujourd'hui</translation>
+    </message>
 </context>
 </TS>

@@ -45,9 +45,11 @@ MainWindowQMLIntegrated::PastedTask MainWindowQMLIntegrated::pastedTaskFrom(cons
             pasted.title = text;
         } else {
             pasted.title = text.left(feed);
-            // The note is stored as HTML: the text is escaped before it is marked up.
-            QString note = XAFormats::htmlescapeString(text);
-            note.replace(QLatin1Char('\n'), QStringLiteral("<br>"));
+            // The note is stored as HTML: each line is escaped before it is marked up.
+            QStringList lines = text.split(QLatin1Char('\n'));
+            for (QString &line : lines)
+                line = XAFormats::htmlescapeString(line);
+            QString note = lines.join(QStringLiteral("<br>"));
             note.replace(QLatin1Char(' '), QStringLiteral("&nbsp;"));
             pasted.note = note;
         }
