@@ -45,11 +45,10 @@ MainWindowQMLIntegrated::PastedTask MainWindowQMLIntegrated::pastedTaskFrom(cons
             pasted.title = text;
         } else {
             pasted.title = text.left(feed);
-            // The note is stored as HTML: each line is escaped before it is marked up.
-            QStringList lines = text.split(QLatin1Char('\n'));
-            for (QString &line : lines)
-                line = XAFormats::htmlescapeString(line);
-            QString note = lines.join(QStringLiteral("<br>"));
+            // The note is stored as HTML: the text is escaped before it is
+            // marked up; its line breaks are written as "<br>".
+            QString note = XAFormats::htmlescapeString(text);
+            note.replace(QStringLiteral("<br/>"), QStringLiteral("<br>"));
             note.replace(QLatin1Char(' '), QStringLiteral("&nbsp;"));
             pasted.note = note;
         }
