@@ -8,7 +8,6 @@
 #include "ui/taskview/aiactionmapwidget.h"
 
 #include <QAction>
-#include <QIcon>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
@@ -23,6 +22,7 @@ enum class Kind { Action, Separator, Submenu, FullScreenSeparator };
 // One row of the command table: in which menu, what it shows, which keys
 // reach it and which slot it triggers. The slot's name is also the action's
 // key for menuAction().
+// The menus never draw icons, so the actions carry none.
 struct Entry
 {
     const char *menu;
@@ -36,8 +36,6 @@ struct Entry
     bool checkable = false;
     bool checked = false;
     QAction::MenuRole role = QAction::TextHeuristicRole;
-    const char *icon = nullptr;
-    bool retinaIcon = false;
 };
 
 constexpr char kFile[] = QT_TRANSLATE_NOOP("MainWindowQMLIntegrated", "&File");
@@ -66,7 +64,6 @@ bool isFreeStanding(const char *title)
 constexpr const char *kTopLevel[] = {kFile, kEdit, kView, kActions, kShare, kWindow, kHelp};
 
 #define TR(text) QT_TRANSLATE_NOOP("MainWindowQMLIntegrated", text)
-const QString kSmall = QStringLiteral(":/IconSetScreenDark/Small/png/");
 
 Entry action(const char *menu, const char *text, const char *shortcut, const char *slot, const char *tip,
              Receiver receiver = Receiver::Controller)
@@ -99,13 +96,6 @@ Entry withRole(Entry e, QAction::MenuRole role)
     return e;
 }
 
-Entry withIcon(Entry e, const char *icon, bool retina)
-{
-    e.icon = icon;
-    e.retinaIcon = retina;
-    return e;
-}
-
 Entry separator(const char *menu)
 {
     return Entry{menu, Kind::Separator, nullptr};
@@ -135,9 +125,8 @@ const QList<Entry> &commandTable()
           << action(kFile, TR("&Add Action"), nullptr, "addNewItemAsAction",
                     TR("Adds a new Action Item to the currently selected Collection"))
           << separator(kFile)
-          << withIcon(action(kFile, TR("Add &Project"), TR("Ctrl+Shift+M"), "addProject", TR("Create a new Project"),
-                             Receiver::TaskView),
-                      "ToolbarAddProjectOptionsButton32px.png", true)
+          << action(kFile, TR("Add &Project"), TR("Ctrl+Shift+M"), "addProject", TR("Create a new Project"),
+                             Receiver::TaskView)
           << action(kFile, TR("Add Project from &Template..."), TR("Ctrl+Shift+T"), "addProjectFromTemplate",
                     TR("Create a new Project"), Receiver::TaskView)
           << action(kFile, TR("Add &Context"), TR("Ctrl+Shift+J"), "addContext", TR("Create a new Context"),
@@ -183,8 +172,7 @@ const QList<Entry> &commandTable()
           << separator(kEdit)
           << standard(kEdit, TR("&Find"), QKeySequence::Find, "findItem", TR("Activate the Search Field to find entries"));
         // View
-        t << withIcon(action(kView, TR("&Inbox"), TR("Ctrl+1"), "goToInbox", TR("Show Inbox in Kestrune window")),
-                      "isbInbox.png", false)
+        t << action(kView, TR("&Inbox"), TR("Ctrl+1"), "goToInbox", TR("Show Inbox in Kestrune window"))
           << action(kView, TR("&Review Next Steps"), TR("Ctrl+2"), "goToReviewNextSteps",
                     TR("Show Review Next Steps in Kestrune window"))
           << action(kView, TR("&Review Next Steps for Today"), TR("Ctrl+T"), "goToReviewNextStepsToday",
@@ -202,15 +190,12 @@ const QList<Entry> &commandTable()
           << action(kView, TR("&Trash"), TR("Ctrl+8"), "goToTrash", TR("Show Trash in Kestrune window"))
           << separator(kView)
           << submenu(kView, kProjectLibrary)
-          << withIcon(checkable(action(kProjectLibrary, TR("Show On Hold"), nullptr, "toggleToggleShowPausedProjects",
-                                       TR("Show/Hide paused Projects in the Library")), false),
-                      ":/Elements/png/RunStatusPause10px.png", false)
-          << withIcon(checkable(action(kProjectLibrary, TR("Show Cancelled"), nullptr, "toggleToggleShowCanceledProjects",
-                                       TR("Show/Hide canceled Projects in the Library")), false),
-                      ":/Elements/png/RunStatusStop10px.png", false)
-          << withIcon(checkable(action(kProjectLibrary, TR("Show Completed"), nullptr, "toggleToggleShowCompletedProjects",
-                                       TR("Show/Hide completed Projects in the Library")), false),
-                      ":/Elements/png/RunStatusCompleted10px.png", false)
+          << checkable(action(kProjectLibrary, TR("Show On Hold"), nullptr, "toggleToggleShowPausedProjects",
+                                       TR("Show/Hide paused Projects in the Library")), false)
+          << checkable(action(kProjectLibrary, TR("Show Cancelled"), nullptr, "toggleToggleShowCanceledProjects",
+                                       TR("Show/Hide canceled Projects in the Library")), false)
+          << checkable(action(kProjectLibrary, TR("Show Completed"), nullptr, "toggleToggleShowCompletedProjects",
+                                       TR("Show/Hide completed Projects in the Library")), false)
           << separator(kProjectLibrary)
           << action(kProjectLibrary, TR("Expand &All Projects"), nullptr, "projectTreeExpandAll",
                     TR("Show all Projects and Subprojects in the Library"))
@@ -237,9 +222,8 @@ const QList<Entry> &commandTable()
                               TR("Order by Alphabet ascending (A-Z)")), false)
           << checkable(action(kAutoSort, TR("&Manual"), nullptr, "viewChangeSortToManually", TR("Order manually")), false)
           << separator(kView)
-          << withIcon(action(kView, TR("&Reload and Sort"), TR("Ctrl+R"), "viewShowRefreshAllTriggered",
-                             TR("Reloads and all projects, contexts and items in current list and re-applies sorting")),
-                      ":/DialogAndEditorIcons/png/01-refresh.png", false)
+          << action(kView, TR("&Reload and Sort"), TR("Ctrl+R"), "viewShowRefreshAllTriggered",
+                             TR("Reloads and all projects, contexts and items in current list and re-applies sorting"))
           << checkable(action(kView, TR("&Show Completed"), TR("Ctrl+Shift+C"), "viewToggleCompletedTriggered",
                               TR("Shows completed items in current list")), false)
           << checkable(action(kView, TR("&Show Structure"), TR("Ctrl+Shift+T"), "viewToggleTaskStructureTriggered",
@@ -338,19 +322,6 @@ QString trMenu(const char *text)
     return QCoreApplication::translate("MainWindowQMLIntegrated", text);
 }
 
-QIcon iconFor(const Entry &e)
-{
-    QString file = QString::fromLatin1(e.icon);
-    if (!file.startsWith(QLatin1Char(':')))
-        file.prepend(kSmall);
-    QIcon icon(file);
-    if (e.retinaIcon) {
-        const int dot = file.lastIndexOf(QLatin1Char('.'));
-        icon.addFile(file.left(dot) + QStringLiteral("@2x") + file.mid(dot));
-    }
-    return icon;
-}
-
 // The platform's keys for a standard command. Redo leads with Ctrl+Shift+Z
 // on every desktop, so the entry shows the same key everywhere.
 QList<QKeySequence> standardKeys(QKeySequence::StandardKey key)
@@ -384,8 +355,6 @@ void MainWindowQMLIntegrated::createMenuActions()
             a->setChecked(e.checked);
         }
         a->setMenuRole(e.role);
-        if (e.icon)
-            a->setIcon(iconFor(e));
         m_menuActions.insert(QString::fromLatin1(e.slot), a);
     }
     // Nothing can be mailed before a task is current.
