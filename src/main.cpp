@@ -19,6 +19,7 @@
 #include "platform/xaosxsupport.h"
 #include "ui/mainwindow/mainwindowqmlintegrated.h"
 #include "ui/mainwindow/qmltyperegistry.h"
+#include "ui/mainwindow/xamenubarmodel.h"
 #include "ui/panels/mydayviewhost.h"
 #include "ui/panels/xamydayhandler.h"
 #include "ui/theme/themeimageprovider.h"
@@ -247,6 +248,8 @@ int main(int argc, char *argv[])
     rootContext->setContextProperty(QLatin1String(QmlNames::MainWindow::windowWidth), windowRect.width());
     rootContext->setContextProperty(QLatin1String(QmlNames::MainWindow::windowHeight), windowRect.height());
     rootContext->setContextProperty(QLatin1String(QmlNames::MainWindow::globalsHandler), globalsHandler);
+    rootContext->setContextProperty(QLatin1String(QmlNames::MainWindow::menuBarModel),
+                                    QVariant::fromValue<QObject *>(mainController->menuBarModel()));
 
     engine->load(QUrl(QStringLiteral("qrc:///QMLUI/mainOSX.qml")));
 

@@ -126,6 +126,11 @@ ApplicationWindow {
     onXChanged: if (visible && QtHandler) QtHandler.closeAllPickers()
     onYChanged: if (visible && QtHandler) QtHandler.closeAllPickers()
 
+    // The menus and their keys come from the controller's menu tree.
+    menuBar: XAMenuBarLayer {
+        menuModel: typeof QtMenuBarModel !== "undefined" ? QtMenuBarModel : null
+    }
+
     Loader {
         id: applicationWindowLoader
         objectName: "applicationWindowLoader_"

@@ -37,6 +37,8 @@ inline constexpr char windowY[] = "__y";
 inline constexpr char windowWidth[] = "__width";
 inline constexpr char windowHeight[] = "__height";
 inline constexpr char globalsHandler[] = "__xaGlobalsHandler";
+// The menu tree and its keys, shown as the window's menu bar.
+inline constexpr char menuBarModel[] = "QtMenuBarModel";
 inline constexpr char preferencesHandler[] = "QtPreferencesHandler";
 inline constexpr char handler[] = "QtHandler";
 inline constexpr char focusSelectionModel[] = "focusSelectionModel";

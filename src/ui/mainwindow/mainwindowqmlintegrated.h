@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QClipboard>
+#include <QHash>
 #include <QList>
 #include <QModelIndex>
 #include <QObject>
@@ -21,13 +22,17 @@ class AICommentInspector;
 class AICommentInspectorHandler;
 class AIQuickAddInspector;
 class ModernSettingsDialog;
+class QAction;
+class QMenu;
 class QMenuBar;
+class QMimeData;
 class QQmlApplicationEngine;
 class QSettings;
 class SyncServer;
 class UndoRedoObject;
 class XAAppBadge;
 class XAImportManager;
+class XAMenuBarModel;
 class XALoadRemindersFromDatabase;
 class XAMyDayHandler;
 class XAOSXSupport;
@@ -185,12 +190,34 @@ public:
     void createMenuActions();
     void createMenus();
     void createMenuConnections();
+    // The action of a command, by the name of the slot it triggers
+    // ("goToInbox"); null before the actions exist or for an unknown name.
+    QAction *menuAction(const QString &slot) const;
+    // A menu by its untranslated title ("&Edit", "Auto &Sort"); null when none.
+    QMenu *menu(const QString &title) const;
+    // What the window shows as its menu bar: the menu tree and its keys.
+    XAMenuBarModel *menuBarModel();
+    // The menu tree as text, one line per entry, for checks and support.
+    QString menuTreeDump() const;
+    // The connections the menus made: each action's triggered() and the
+    // aboutToShow() of the menus that prepare themselves.
+    QList<Connection> menuConnections() const;
+private:
+    QList<Connection> m_menuConnections;
+    void connectMenu(const QString &senderRole, const QObject *sender, const char *signal,
+                     const QString &receiverRole, const QObject *receiver, const char *slot);
+    QHash<QString, QAction *> m_menuActions;
+    QHash<QString, QMenu *> m_menus;
+    XAMenuBarModel *m_menuBarModel = nullptr;
 
     // ---- Menu state (mainwindowqmlintegrated_menustate.cpp)
 public slots:
     void updateMenuEdit();
     void clipboardContentChanged(QClipboard::Mode clipboardMode);
     void updateMenuView();
+private:
+    // Whether the undo (or redo) history holds no record.
+    bool undoHistoryEmpty(bool redo) const;
 
     // ---- Library and list view options (mainwindowqmlintegrated_viewoptions.cpp)
 public slots:
@@ -306,6 +333,20 @@ public slots:
     void addNewItemAsInformation();
     void addNewItemAsDecision(int addAtLevel);
     void addNewItemAsDecision();
+public:
+    // What Paste as Task makes of clipboard data: a plain title and the
+    // note as stored (HTML).
+    struct PastedTask
+    {
+        QString title;
+        QString note;
+    };
+    static PastedTask pastedTaskFrom(const QMimeData *data);
+private:
+    // Exactly one row is selected and its text is being edited.
+    bool isSingleRowTextEdit() const;
+    bool m_duplicateAutoEdit = true;
+    bool m_duplicateAutoEditInInspector = false;
 
     // ---- URL scheme and My Day URL drops (mainwindowqmlintegrated_urls.cpp)
 public slots:

@@ -1,218 +1,415 @@
 #include "ui/mainwindow/mainwindowqmlintegrated.h"
 
-// Not built yet: each member notes its call and changes nothing.
+#include "ui/tasklist/aiactiondockwidget.h"
+#include "ui/taskview/aiactionmapwidget.h"
+
+#include <QAction>
+#include <QSettings>
+
+namespace {
+
+const QString kDashboard = QStringLiteral("INTERNAL PROJECT DASHBOARD");
+
+// The six sort actions, one per order 0 to 5.
+constexpr const char *kSortActions[] = {"viewChangeSortToFlagged",    "viewChangeSortToPrioritized",
+                                        "viewChangeSortToMostRecent", "viewChangeSortToDueNext",
+                                        "viewChangeSortToAlphabetically", "viewChangeSortToManually"};
+
+// A stored number that is not a number reads as the default.
+int storedInt(const QSettings &settings, const QString &key, int fallback)
+{
+    bool ok = false;
+    const int value = settings.value(key, fallback).toInt(&ok);
+    return ok ? value : fallback;
+}
+
+QString tileForCode(int code)
+{
+    switch (code) {
+    case 0: return QStringLiteral("GLOBAL INBOX");
+    case 1: return QStringLiteral("INTERNAL REVIEW OVERDUE");
+    case 2: return QStringLiteral("INTERNAL REVIEW TODAY");
+    case 3: return QStringLiteral("INTERNAL REVIEW THIS WEEK");
+    case 4: return QStringLiteral("INTERNAL REVIEW FLAGGED");
+    case 5: return QStringLiteral("INTERNAL REVIEW SOMEDAY");
+    case 6: return QStringLiteral("INTERNAL REVIEW EVERYTHING");
+    case 7: return QStringLiteral("INTERNAL REVIEW PRIORITY");
+    case 8: return QStringLiteral("INTERNAL REVIEW IMPORTANT");
+    case 9: return QStringLiteral("INTERNAL REVIEW URGENT");
+    case 10: return QStringLiteral("INTERNAL REVIEW URGENT AND IMPORTANT");
+    case 100: return QStringLiteral("INTERNAL REVIEW COMPSTATS WEEKLY");
+    case 101: return QStringLiteral("INTERNAL REVIEW COMPSTATS DAILY");
+    case 102: return QStringLiteral("INTERNAL REVIEW COMPSTATS LAST YEAR");
+    case 103: return QStringLiteral("INTERNAL REVIEW COMPSTATS CURRENT YEAR");
+    case 104: return QStringLiteral("INTERNAL REVIEW COMPSTATS CURRENT QUARTER");
+    case 105: return QStringLiteral("INTERNAL REVIEW COMPSTATS CURRENT MONTH");
+    case 106: return QStringLiteral("INTERNAL REVIEW COMPSTATS CURRENT WEEK");
+    default: return QString();
+    }
+}
+
+} // namespace
 
 void MainWindowQMLIntegrated::readSidebarSettings()
 {
-    standIn("readSidebarSettings");
+    AIActionMapWidget *view = taskView();
+    if (!view || !m_taskList)
+        return;
+    view->loadProjectDockWidth(view->getProjectDockWidthFromSettings());
+    QSettings settings;
+    if (settings.contains(QStringLiteral("MainWindow/projectDock")))
+        m_taskList->setLibraryVisible(settings.value(QStringLiteral("MainWindow/projectDock")).toBool());
+    projectDockResized();
 }
 
 void MainWindowQMLIntegrated::loadLibrarySettings()
 {
-    standIn("loadLibrarySettings");
+    QSettings settings;
+    const struct
+    {
+        const char *key;
+        const char *slot;
+    } options[] = {{"libraryShowPausedProjects", "toggleToggleShowPausedProjects"},
+                   {"libraryShowCanceledProjects", "toggleToggleShowCanceledProjects"},
+                   {"libraryShowCompletedProjects", "toggleToggleShowCompletedProjects"}};
+    for (const auto &option : options) {
+        if (QAction *a = menuAction(QString::fromLatin1(option.slot)))
+            a->setChecked(storedInt(settings, QString::fromLatin1(option.key), 0) > 0);
+    }
+    reloadLibraryWithViewOptions(true, true);
 }
 
 void MainWindowQMLIntegrated::loadTaskListSettings()
 {
-    standIn("loadTaskListSettings");
+    if (!m_taskList)
+        return;
+    QSettings settings;
+    const bool completed = storedInt(settings, QStringLiteral("itemListInPlaceCompleted"), 0) == 1;
+    int subfolders = storedInt(settings, QStringLiteral("itemListInPlaceSubfolders"), 3);
+    if (subfolders < 0 || subfolders > 3)
+        subfolders = 3;
+    const bool subprojects = subfolders == 1 || subfolders == 3;
+    const bool subcontexts = subfolders == 2 || subfolders == 3;
+    if (QAction *a = menuAction(QStringLiteral("viewToggleCompletedTriggered")))
+        a->setChecked(completed);
+    if (QAction *a = menuAction(QStringLiteral("viewToggleInPlaceSubprojectsTriggered")))
+        a->setChecked(subprojects);
+    if (QAction *a = menuAction(QStringLiteral("viewToggleInPlaceSubcontextsTriggered")))
+        a->setChecked(subcontexts);
+    m_taskList->updateCompletedByMenuSelection(completed);
+    m_taskList->updateInPlaceSubfoldersByMenuSelection(subprojects, subcontexts);
+    m_taskList->updateDashboardScopeByMenuSelection(storedInt(settings, QStringLiteral("dashboardScopeSelection"), 0));
 }
 
 void MainWindowQMLIntegrated::reloadLibraryWithViewOptions(bool reloadProjects, bool reloadContexts)
 {
-    Q_UNUSED(reloadProjects)
-    Q_UNUSED(reloadContexts)
-    standIn("reloadLibraryWithViewOptions");
+    AIActionMapWidget *view = taskView();
+    if (!view)
+        return;
+    QSettings settings;
+    if (reloadProjects) {
+        view->presetProjectLoadOptions(storedInt(settings, QStringLiteral("libraryShowPausedProjects"), 0) > 0,
+                                       storedInt(settings, QStringLiteral("libraryShowCanceledProjects"), 0) > 0,
+                                       storedInt(settings, QStringLiteral("libraryShowCompletedProjects"), 0) > 0);
+        view->presetProjectSortOrder(storedInt(settings, QStringLiteral("libraryProjectsSortOrder"), 1));
+        view->reloadProject(QString());
+    }
+    if (reloadContexts) {
+        view->presetContextSortOrder(storedInt(settings, QStringLiteral("libraryContextsSortOrder"), 6));
+        view->reloadContext(QString());
+    }
 }
 
 void MainWindowQMLIntegrated::reloadLibraryWithViewOptions(bool reloadProjects)
 {
-    Q_UNUSED(reloadProjects)
-    standIn("reloadLibraryWithViewOptions");
+    reloadLibraryWithViewOptions(reloadProjects, false);
 }
 
 void MainWindowQMLIntegrated::reloadLibraryWithViewOptions()
 {
-    standIn("reloadLibraryWithViewOptions");
+    reloadLibraryWithViewOptions(true, false);
 }
 
 void MainWindowQMLIntegrated::toggleToggleShowPausedProjects()
 {
-    standIn("toggleToggleShowPausedProjects");
+    QAction *a = menuAction(QStringLiteral("toggleToggleShowPausedProjects"));
+    QSettings().setValue(QStringLiteral("libraryShowPausedProjects"), a && a->isChecked() ? 1 : 0);
+    reloadLibraryWithViewOptions(true, false);
 }
 
 void MainWindowQMLIntegrated::toggleToggleShowCanceledProjects()
 {
-    standIn("toggleToggleShowCanceledProjects");
+    QAction *a = menuAction(QStringLiteral("toggleToggleShowCanceledProjects"));
+    QSettings().setValue(QStringLiteral("libraryShowCanceledProjects"), a && a->isChecked() ? 1 : 0);
+    reloadLibraryWithViewOptions(true, false);
 }
 
 void MainWindowQMLIntegrated::toggleToggleShowCompletedProjects()
 {
-    standIn("toggleToggleShowCompletedProjects");
+    QAction *a = menuAction(QStringLiteral("toggleToggleShowCompletedProjects"));
+    QSettings().setValue(QStringLiteral("libraryShowCompletedProjects"), a && a->isChecked() ? 1 : 0);
+    reloadLibraryWithViewOptions(true, false);
 }
 
 void MainWindowQMLIntegrated::setProjectsSortOrder(int sortorder)
 {
-    Q_UNUSED(sortorder)
-    standIn("setProjectsSortOrder");
+    QSettings settings;
+    settings.setValue(QStringLiteral("libraryProjectsSortOrder"), sortorder);
+    settings.sync();
+    reloadLibraryWithViewOptions(true, false);
 }
 
 void MainWindowQMLIntegrated::setContextsSortOrder(int sortorder)
 {
-    Q_UNUSED(sortorder)
-    standIn("setContextsSortOrder");
+    QSettings settings;
+    settings.setValue(QStringLiteral("libraryContextsSortOrder"), sortorder);
+    settings.sync();
+    reloadLibraryWithViewOptions(false, true);
 }
 
 void MainWindowQMLIntegrated::toggleProjectDock()
 {
-    standIn("toggleProjectDock");
+    if (m_taskList && taskView())
+        m_taskList->setLibraryVisible(!taskView()->projectDockIsVisible());
 }
 
 void MainWindowQMLIntegrated::projectTreeExpandAll()
 {
-    standIn("projectTreeExpandAll");
+    if (taskView())
+        taskView()->projectTreeExpandAll();
 }
 
 void MainWindowQMLIntegrated::projectTreeExpandActive()
 {
-    standIn("projectTreeExpandActive");
+    if (taskView())
+        taskView()->projectTreeExpandActive();
 }
 
 void MainWindowQMLIntegrated::projectTreeCollapseAll()
 {
-    standIn("projectTreeCollapseAll");
+    if (taskView())
+        taskView()->projectTreeCollapseAll();
 }
 
 void MainWindowQMLIntegrated::contextTreeExpandAll()
 {
-    standIn("contextTreeExpandAll");
+    if (taskView())
+        taskView()->contextTreeExpandAll();
 }
 
 void MainWindowQMLIntegrated::contextTreeCollapseAll()
 {
-    standIn("contextTreeCollapseAll");
+    if (taskView())
+        taskView()->contextTreeCollapseAll();
 }
 
 void MainWindowQMLIntegrated::setItemSorting(int order)
 {
-    Q_UNUSED(order)
-    standIn("setItemSorting");
+    AIActionMapWidget *view = taskView();
+    if (!view || !m_taskList)
+        return;
+    const int before = view->itemSorting();
+    if (order == -1) {
+        order = storedInt(QSettings(), QStringLiteral("itemSortOrder2"), 5);
+        if (order < 0 || order > 6)
+            order = 5;
+    }
+    for (int i = 0; i < 6; ++i) {
+        if (QAction *a = menuAction(QString::fromLatin1(kSortActions[i])))
+            a->setChecked(i == order);
+    }
+    view->setItemSorting(order);
+    if (order != before)
+        m_taskList->reloadWithFilterApplied(true, false);
 }
 
 void MainWindowQMLIntegrated::viewChangeSortToFlagged()
 {
-    standIn("viewChangeSortToFlagged");
+    setItemSorting(0);
 }
 
 void MainWindowQMLIntegrated::viewChangeSortToPrioritized()
 {
-    standIn("viewChangeSortToPrioritized");
+    setItemSorting(1);
 }
 
 void MainWindowQMLIntegrated::viewChangeSortToMostRecent()
 {
-    standIn("viewChangeSortToMostRecent");
+    setItemSorting(2);
 }
 
 void MainWindowQMLIntegrated::viewChangeSortToDueNext()
 {
-    standIn("viewChangeSortToDueNext");
+    setItemSorting(3);
 }
 
 void MainWindowQMLIntegrated::viewChangeSortToAlphabetically()
 {
-    standIn("viewChangeSortToAlphabetically");
+    setItemSorting(4);
 }
 
 void MainWindowQMLIntegrated::viewChangeSortToManually()
 {
-    standIn("viewChangeSortToManually");
+    setItemSorting(5);
 }
 
 void MainWindowQMLIntegrated::setAIDFilter(int filter, bool reload)
 {
-    Q_UNUSED(filter)
-    Q_UNUSED(reload)
-    standIn("setAIDFilter");
+    if (!taskView() || !m_taskList)
+        return;
+    taskView()->setAidflag(filter);
+    taskView()->updateRibbonAIDFilterIcon();
+    if (reload)
+        m_taskList->reloadWithFilterApplied(true, false);
 }
 
 void MainWindowQMLIntegrated::setAIDFilter(int filter)
 {
-    Q_UNUSED(filter)
-    standIn("setAIDFilter");
+    setAIDFilter(filter, true);
 }
 
 void MainWindowQMLIntegrated::toggleShowActionsSingleLine()
 {
-    standIn("toggleShowActionsSingleLine");
+    if (!taskView())
+        return;
+    taskView()->setNumberOfPreviewLines(-1);
+    taskView()->viewStyleChanged();
 }
 
 void MainWindowQMLIntegrated::toggleShowActionsCompact()
 {
-    standIn("toggleShowActionsCompact");
+    if (!taskView())
+        return;
+    taskView()->setNumberOfPreviewLines(0);
+    taskView()->viewStyleChanged();
 }
 
 void MainWindowQMLIntegrated::toggleShowActionsExpanded()
 {
-    standIn("toggleShowActionsExpanded");
+    if (!taskView())
+        return;
+    taskView()->setNumberOfPreviewLines(2);
+    taskView()->viewStyleChanged();
 }
 
 void MainWindowQMLIntegrated::viewToggleCompletedTriggered()
 {
-    standIn("viewToggleCompletedTriggered");
+    QAction *a = menuAction(QStringLiteral("viewToggleCompletedTriggered"));
+    if (m_taskList && a)
+        m_taskList->updateCompletedByMenuSelection(a->isChecked());
 }
 
 void MainWindowQMLIntegrated::viewToggleCompletedButtonTriggered()
 {
-    standIn("viewToggleCompletedButtonTriggered");
+    QAction *a = menuAction(QStringLiteral("viewToggleCompletedTriggered"));
+    if (!m_taskList || !a)
+        return;
+    m_taskList->updateCompletedByMenuSelection(!m_taskList->showCompleted());
+    a->setChecked(m_taskList->showCompleted());
+    viewToggleCompletedTriggered();
 }
 
 void MainWindowQMLIntegrated::viewToggleTaskStructureTriggered()
 {
-    standIn("viewToggleTaskStructureTriggered");
+    QAction *a = menuAction(QStringLiteral("viewToggleTaskStructureTriggered"));
+    if (m_taskList && a)
+        m_taskList->updateTaskStructureByMenuSelection(a->isChecked());
 }
 
 void MainWindowQMLIntegrated::viewToggleTaskStructureButtonTriggered()
 {
-    standIn("viewToggleTaskStructureButtonTriggered");
+    QAction *a = menuAction(QStringLiteral("viewToggleTaskStructureTriggered"));
+    if (!m_taskList || !a)
+        return;
+    m_taskList->updateTaskStructureByMenuSelection(!m_taskList->showTaskStructure());
+    a->setChecked(m_taskList->showTaskStructure());
+    viewToggleTaskStructureTriggered();
 }
 
 void MainWindowQMLIntegrated::viewToggleInPlaceSubprojectsTriggered()
 {
-    standIn("viewToggleInPlaceSubprojectsTriggered");
+    QAction *projects = menuAction(QStringLiteral("viewToggleInPlaceSubprojectsTriggered"));
+    QAction *contexts = menuAction(QStringLiteral("viewToggleInPlaceSubcontextsTriggered"));
+    if (m_taskList && projects && contexts)
+        m_taskList->updateInPlaceSubfoldersByMenuSelection(projects->isChecked(), contexts->isChecked());
 }
 
 void MainWindowQMLIntegrated::viewToggleInPlaceSubcontextsTriggered()
 {
-    standIn("viewToggleInPlaceSubcontextsTriggered");
+    viewToggleInPlaceSubprojectsTriggered();
 }
 
 void MainWindowQMLIntegrated::filterCompletedRefresh()
 {
-    standIn("filterCompletedRefresh");
+    if (QAction *a = menuAction(QStringLiteral("viewToggleCompletedTriggered")); a && m_taskList)
+        a->setEnabled(m_taskList->showCompletedMenuEnabled());
 }
 
 void MainWindowQMLIntegrated::filterTaskStructureRefresh()
 {
-    standIn("filterTaskStructureRefresh");
+    if (QAction *a = menuAction(QStringLiteral("viewToggleTaskStructureTriggered")); a && m_taskList)
+        a->setEnabled(m_taskList->showTaskStructureMenuEnabled());
 }
 
 void MainWindowQMLIntegrated::filterShareRefresh()
 {
-    standIn("filterShareRefresh");
+    if (!m_taskList)
+        return;
+    if (QAction *a = menuAction(QStringLiteral("shareCurrentListOnCloud")))
+        a->setEnabled(m_taskList->shareOnCloudMenuEnabled());
+    const bool share = m_taskList->shareMenuEnabled();
+    for (const char *slot : {"sendCurrentListByEmail", "exportWithManager", "exportCurrentListAsImage"}) {
+        if (QAction *a = menuAction(QString::fromLatin1(slot)))
+            a->setEnabled(share);
+    }
 }
 
 void MainWindowQMLIntegrated::toggleProjectDashboard(int order)
 {
-    Q_UNUSED(order)
-    standIn("toggleProjectDashboard");
+    const QString tile = tileForCode(order);
+    // An unknown code would store an empty tile: it changes nothing.
+    if (tile.isEmpty())
+        return;
+    QSettings settings;
+    QStringList tiles;
+    if (settings.contains(QStringLiteral("projectDashboardTileCount"))) {
+        const int size = settings.beginReadArray(QStringLiteral("projectDashboardTiles"));
+        for (int i = 0; i < size; ++i) {
+            settings.setArrayIndex(i);
+            tiles << settings.value(QStringLiteral("dashboardTile")).toString();
+        }
+        settings.endArray();
+    } else {
+        tiles = QStringList{QStringLiteral("INTERNAL REVIEW COMPSTATS DAILY"), QStringLiteral("INTERNAL REVIEW COMPSTATS WEEKLY"),
+                            QStringLiteral("INTERNAL REVIEW URGENT AND IMPORTANT"), QStringLiteral("INTERNAL REVIEW OVERDUE"),
+                            QStringLiteral("INTERNAL REVIEW TODAY"), QStringLiteral("INTERNAL REVIEW THIS WEEK")};
+    }
+    if (tiles.contains(tile))
+        tiles.removeAll(tile);
+    else
+        tiles << tile;
+    settings.remove(QStringLiteral("projectDashboardTiles"));
+    settings.beginWriteArray(QStringLiteral("projectDashboardTiles"), tiles.size());
+    for (int i = 0; i < tiles.size(); ++i) {
+        settings.setArrayIndex(i);
+        settings.setValue(QStringLiteral("dashboardTile"), tiles.at(i));
+    }
+    settings.endArray();
+    settings.setValue(QStringLiteral("projectDashboardTileCount"), tiles.size());
+    if (m_taskList && taskView() && taskView()->selectedLibraryUID() == kDashboard)
+        m_taskList->reloadItemsBySelection(kDashboard, false, 0, 0, 0, QString(), 0);
 }
 
 void MainWindowQMLIntegrated::viewShowRefreshAllTriggered()
 {
-    standIn("viewShowRefreshAllTriggered");
+    reloadAfterSync();
 }
 
 void MainWindowQMLIntegrated::reloadAfterSync()
 {
-    standIn("reloadAfterSync");
+    if (m_startupPrepIsRunning || !m_taskList || !taskView())
+        return;
+    taskView()->reloadLibrary();
+    m_taskList->reloadWithFilterApplied(true, true);
+    // The My Day window refreshes itself once it can tell whether it is shown.
 }

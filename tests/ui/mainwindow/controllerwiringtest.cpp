@@ -3,6 +3,7 @@
 #include "app/preferenceshandler.h"
 #include "app/xaglobals.h"
 #include "model/tasks/undoredoobject.h"
+#include "model/tasks/actionmodel.h"
 #include "support/testregistry.h"
 #include "sync/cloud/xaprivatecloudsynccontroller.h"
 #include "ui/mainwindow/mainwindowqmlintegrated.h"
@@ -283,15 +284,21 @@ void ControllerWiringTest::syncReloadsBeforePropagating()
 {
     QFETCH(QString, sender);
     MainWindowQMLIntegrated *controller = m_harness->controller();
-    // What had run when the propagation went out to all lists.
-    QList<QStringList> runBeforePropagating;
-    connect(controller, &MainWindowQMLIntegrated::propagateChangesToAllProjects, this,
-            [&] { runBeforePropagating.append(controller->recordedCalls()); });
+    // The reload shows the list anew; it must come before the propagation.
+    int reloads = 0;
+    int reloadsWhenPropagating = -1;
+    QMetaObject::Connection watch = connect(controller->taskListController(), &AIActionDockWidget::actionModelChanged,
+                                            this, [&] { ++reloads; });
+    QMetaObject::Connection propagation = connect(controller, &MainWindowQMLIntegrated::propagateChangesToAllProjects,
+                                                  this, [&] { reloadsWhenPropagating = reloads; });
     if (sender == QLatin1String("cloud"))
         emit controller->cloudSyncController()->reloadAfterSyncCompleted();
     else
         emit controller->taskView()->reloadAfterImportRequested();
-    QCOMPARE(runBeforePropagating, QList<QStringList>{QStringList{QStringLiteral("reloadAfterSync")}});
+    disconnect(watch);
+    disconnect(propagation);
+    QVERIFY(reloads >= 1);
+    QVERIFY(reloadsWhenPropagating >= 1);
 }
 
 void ControllerWiringTest::saveAttachmentsReachesTheTaskView()

@@ -1,0 +1,112 @@
+import QtQuick 2.12
+import QtQuick.Controls 2.12
+import com.tallyforge.XATheme 1.0
+
+// The window's menu bar. The controller's menu tree is the one source: this
+// bar shows its menus and entries, an entry triggers its action, opening a
+// menu runs that menu's own preparation, and every key of the tree is an
+// application-wide shortcut enabled with its action, so it also works while
+// another window of the program has the focus.
+MenuBar {
+    id: root
+    objectName: "applicationMenuBar_"
+
+    // The menu tree (maps of menus, separators and actions) and its keys.
+    property var menuModel: null
+
+    function rebuild() {
+        while (root.count > 0)
+            root.takeMenu(0).destroy()
+        if (!root.menuModel)
+            return
+        var menus = root.menuModel.menus
+        for (var i = 0; i < menus.length; ++i)
+            root.addMenu(createMenu(root, menus[i]))
+    }
+
+    function createMenu(parentObject, entry) {
+        var menu = menuComponent.createObject(root, { title: entry.title, source: entry.menu })
+        var entries = entry.entries
+        for (var i = 0; i < entries.length; ++i) {
+            var e = entries[i]
+            if (e.kind === "separator")
+                menu.addItem(separatorComponent.createObject(root))
+            else if (e.kind === "menu")
+                menu.addMenu(createMenu(menu, e))
+            else
+                menu.addItem(itemComponent.createObject(root, { command: e.action, shortcutText: e.shortcut }))
+        }
+        // A menu is as wide as its widest entry with its key.
+        var width = 0
+        for (var j = 0; j < menu.count; ++j)
+            width = Math.max(width, menu.itemAt(j).implicitWidth)
+        menu.width = width
+        return menu
+    }
+
+    onMenuModelChanged: rebuild()
+    Connections {
+        target: root.menuModel
+        function onMenusChanged() { root.rebuild() }
+    }
+
+    Component {
+        id: menuComponent
+        Menu {
+            id: menu
+            property var source: null
+            onAboutToShow: if (root.menuModel) root.menuModel.menuAboutToShow(menu.source)
+            onAboutToHide: if (root.menuModel) root.menuModel.menuAboutToHide(menu.source)
+        }
+    }
+
+    Component {
+        id: separatorComponent
+        MenuSeparator {}
+    }
+
+    Component {
+        id: itemComponent
+        MenuItem {
+            id: item
+            property var command: null
+            property string shortcutText: ""
+            text: command ? command.text : ""
+            enabled: command ? command.enabled : false
+            checkable: command ? command.checkable : false
+            checked: command ? command.checked : false
+            implicitWidth: Math.max(implicitContentWidth + leftPadding + rightPadding + shortcutLabel.implicitWidth
+                                    + 48 * XATheme.scale,
+                                    260 * XATheme.scale)
+            onTriggered: {
+                if (item.command)
+                    item.command.trigger()
+                // The action owns the check mark; a click must not keep its own.
+                item.checked = Qt.binding(function() { return item.command ? item.command.checked : false })
+            }
+
+            Text {
+                id: shortcutLabel
+                anchors.right: parent.right
+                anchors.rightMargin: 12 * XATheme.scale
+                anchors.verticalCenter: parent.verticalCenter
+                textFormat: Text.PlainText
+                text: item.shortcutText
+                color: XATheme.colors.secondaryText
+                opacity: item.enabled ? 1.0 : 0.5
+            }
+        }
+    }
+
+    // Application-wide keys, each tied to the one action it reaches.
+    Instantiator {
+        model: root.menuModel ? root.menuModel.shortcuts : []
+        delegate: Shortcut {
+            required property var modelData
+            sequences: modelData.sequences
+            context: Qt.ApplicationShortcut
+            enabled: modelData.action ? modelData.action.enabled : false
+            onActivated: modelData.action.trigger()
+        }
+    }
+}
