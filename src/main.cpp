@@ -35,6 +35,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QSettings>
+#include <QSqlDatabase>
 #include <QTranslator>
 #include <QtWebEngine/qtwebengineglobal.h>
 
@@ -232,9 +233,9 @@ int main(int argc, char *argv[])
 
     const QRect windowRect = MainWindowQMLIntegrated::getWindowRectFromSettings();
     QQmlContext *rootContext = engine->rootContext();
-    rootContext->setContextProperty(QLatin1String(QmlNames::MainWindow::showOnStartup), MainWindowQMLIntegrated::windowShowFrameOnStartup());
-    rootContext->setContextProperty(QLatin1String(QmlNames::MainWindow::showAsVibrancy), MainWindowQMLIntegrated::windowEnableVibrancy());
-    rootContext->setContextProperty(QLatin1String(QmlNames::MainWindow::windowTopInset), MainWindowQMLIntegrated::windowTopInset());
+    rootContext->setContextProperty(QLatin1String(QmlNames::MainWindow::showOnStartup), mainController->windowShowFrameOnStartup());
+    rootContext->setContextProperty(QLatin1String(QmlNames::MainWindow::showAsVibrancy), mainController->windowEnableVibrancy());
+    rootContext->setContextProperty(QLatin1String(QmlNames::MainWindow::windowTopInset), mainController->windowTopInset());
     rootContext->setContextProperty(QLatin1String(QmlNames::MainWindow::windowX), windowRect.x());
     rootContext->setContextProperty(QLatin1String(QmlNames::MainWindow::windowY), windowRect.y());
     rootContext->setContextProperty(QLatin1String(QmlNames::MainWindow::windowWidth), windowRect.width());
@@ -265,6 +266,10 @@ int main(int argc, char *argv[])
             if (!XADBHelper::backupDatabase(&error))
                 std::fprintf(stderr, "Backup at shutdown failed: %s\n", error.toUtf8().constData());
         }
+        // The models of the shown lists live until the process ends and keep
+        // the connection referenced: closing it here lets the database file
+        // fold its write-ahead log back in.
+        QSqlDatabase::database(QStringLiteral("MASTER"), false).close();
     });
     return app.exec();
 }

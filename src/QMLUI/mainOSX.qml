@@ -1,22 +1,51 @@
 import QtQuick 2.12
-import com.tallyforge.XATheme 1.0
 import QtQuick.Controls 2.12
-import QtQuick.Layouts 1.12
 import QtQuick.Window 2.12
 import com.tallyforge.XATheme 1.0
 import XAControls 1.0
 
+// The main window. The controller fills it in phases: it stays hidden
+// while the task view container loads in the background, and shows once
+// the container has come up and the inbox is loaded.
 ApplicationWindow {
     id: root
 
-    property string shownListTitle: qsTr("Inbox")
-    property int _globalFontRenderType: Text.NativeRendering
-    readonly property bool wideDialogs: width > 460 * XATheme.scale
+    // Set by the controller. The scale the controller also sets on the
+    // window is read here through the theme, as everywhere in the scene.
+    property var applicationHandler: 0
+    property bool showAsVibrancy: __showAsVibrancy
+    property int windowTopInset: __windowTopInset
+    property var xaGlobalsHandler: __xaGlobalsHandler
+    // The library style of the task view; the window follows it.
+    property int uiStyle: 0
 
     // The helper object answering each kind of question; 0 while none waits.
     property var messageDialogHandler: 0
     property var messageInputHandler: 0
     property var messageRatingInputHandler: 0
+
+    // Internal to the scene.
+    property bool hidpi: Screen.devicePixelRatio > 1
+    property bool runsOnTinyScreen: Screen.width < 1280
+    property bool inputMethodVisible: Qt.inputMethod.visible
+    property int fontRenderType: Text.NativeRendering
+    property int _globalFontRenderType: fontRenderType
+    readonly property bool wideDisplaySize: width > 460 * XATheme.scale
+
+    function loadMapExtContainer() {
+        applicationWindowLoader.source = "Map/MapExtContainer.qml"
+    }
+    function loadCommentInspector() {
+        applicationCommentInspector.active = true
+    }
+    function unloadCommentInspector() {
+        applicationCommentInspector.active = false
+    }
+    function loadTemplatePicker() {
+        applicationTemplatePicker.active = true
+        if (applicationTemplatePicker.item)
+            applicationTemplatePicker.item.show()
+    }
 
     function prepMessageDialog(windowTitle, text, informativeText, detailedText) {
         messageDialog.title = windowTitle
@@ -82,95 +111,87 @@ ApplicationWindow {
     }
 
     objectName: "mainWindow"
-    title: "KestruneMe"
+    title: root.applicationHandler ? root.applicationHandler.windowTitle() : ""
     x: __x
     y: __y
     width: __width
     height: __height
-    minimumWidth: 400
-    minimumHeight: 300
-    visible: true
-    color: XATheme.colors.windowBackground
+    visible: __showOnStartup
+    color: XATheme.colors.mainWindowGround
 
-    RowLayout {
+    onClosing: {
+        if (QtHandler)
+            QtHandler.closingWindow()
+    }
+    onXChanged: if (visible && QtHandler) QtHandler.closeAllPickers()
+    onYChanged: if (visible && QtHandler) QtHandler.closeAllPickers()
+
+    Loader {
+        id: applicationWindowLoader
+        objectName: "applicationWindowLoader_"
         anchors.fill: parent
-        spacing: 0
-
-        Rectangle {
-            id: sidebar
-            objectName: "librarySidebar"
-            Layout.fillHeight: true
-            Layout.preferredWidth: 240 * XATheme.scale
-            color: XATheme.colors.sidebarBackground
-
-            Column {
-                anchors.fill: parent
-                anchors.topMargin: 12 * XATheme.scale
-
-                Rectangle {
-                    width: parent.width
-                    height: 32 * XATheme.scale
-                    color: XATheme.colors.sidebarSelection
-
-                    Text {
-                        objectName: "sidebarInboxLabel"
-                        textFormat: Text.PlainText
-                        anchors.verticalCenter: parent.verticalCenter
-                        anchors.left: parent.left
-                        anchors.leftMargin: 16 * XATheme.scale
-                        text: qsTr("Inbox")
-                        color: XATheme.colors.sidebarText
-                        font: XATheme.fonts.sidebarRow
-                    }
-                }
-            }
+        anchors.topMargin: root.windowTopInset
+        asynchronous: true
+        visible: false
+        onLoaded: {
+            if (root.applicationHandler)
+                root.applicationHandler.finalizeStartup()
         }
+    }
 
-        Rectangle {
-            objectName: "taskViewContainer"
-            Layout.fillWidth: true
-            Layout.fillHeight: true
-            color: XATheme.colors.contentBackground
+    Loader {
+        id: applicationCommentInspector
+        objectName: "applicationCommentInspector_"
+        anchors.top: parent.top
+        anchors.horizontalCenter: parent.horizontalCenter
+        active: false
+    }
 
-            // The task view's layout item as C++ reaches it; the task view
-            // fills it with its pickers.
-            Item {
-                objectName: "mapLayoutItem"
-                anchors.fill: parent
+    Loader {
+        id: applicationTemplatePicker
+        objectName: "applicationTemplatePicker_"
+        anchors.fill: parent
+        active: false
+        sourceComponent: Item {
+            id: templatePicker
 
-                function hideAllPicker() {
-                }
+            signal createFromIncludedTemplate(string name)
+            signal createFromUDFTemplate(string file)
+            signal cancel()
+
+            function show() {
+                visible = true
+            }
+            function hide() {
+                visible = false
             }
 
-            Text {
-                id: listTitle
-                objectName: "listTitle"
-                anchors.left: parent.left
-                anchors.top: parent.top
-                anchors.margins: 20 * XATheme.scale
-                // The title of a list or project: stored data.
-                text: root.shownListTitle
-                textFormat: Text.PlainText
-                font: XATheme.fonts.viewTitle
-                color: XATheme.colors.titleText
-            }
-            Text {
-                textFormat: Text.PlainText
-                anchors.left: listTitle.left
-                anchors.top: listTitle.bottom
-                objectName: "emptyListNote"
-                anchors.topMargin: 12 * XATheme.scale
-                text: qsTr("No tasks in this list.")
-                font: XATheme.fonts.viewNote
-                color: XATheme.colors.secondaryText
-            }
+            visible: false
+            onCreateFromIncludedTemplate: if (QtHandler) QtHandler.importProjectFromIncludedTemplateRequested(name)
+            onCreateFromUDFTemplate: if (QtHandler) QtHandler.importProjectFromTemplateFileRequested(file)
+            onCancel: hide()
+        }
+    }
+
+    Rectangle {
+        id: inactiveUIOverlay
+        objectName: "inactiveUIOverlay_"
+        anchors.fill: parent
+        color: XATheme.colors.overlayShade
+        visible: false
+
+        MouseArea {
+            anchors.fill: parent
+            hoverEnabled: true
+            acceptedButtons: Qt.AllButtons
+            onWheel: wheel.accepted = true
         }
     }
 
     XADialog {
         id: messageDialog
         objectName: "messageDialog_"
-        wideDisplaySize: root.wideDialogs
+        wideDisplaySize: root.wideDisplaySize
         _globalFontRenderType: root._globalFontRenderType
         onAccepted: if (root.messageDialogHandler) root.messageDialogHandler.dialogConfirmButtonClicked()
         onRejected: if (root.messageDialogHandler) root.messageDialogHandler.dialogCancelButtonClicked()
@@ -183,7 +204,7 @@ ApplicationWindow {
     XATextInputDialog {
         id: textInputDialog
         objectName: "textInputDialog_"
-        wideDisplaySize: root.wideDialogs
+        wideDisplaySize: root.wideDisplaySize
         _globalFontRenderType: root._globalFontRenderType
         onConfirmButtonClicked: if (root.messageInputHandler) root.messageInputHandler.inputConfirmButtonClicked()
         onCancelButtonClicked: if (root.messageInputHandler) root.messageInputHandler.inputCancelButtonClicked()
@@ -196,7 +217,7 @@ ApplicationWindow {
     XARatingInputDialog {
         id: ratingInputDialog
         objectName: "ratingInputDialog_"
-        wideDisplaySize: root.wideDialogs
+        wideDisplaySize: root.wideDisplaySize
         _globalFontRenderType: root._globalFontRenderType
         onConfirmButtonClicked: if (root.messageRatingInputHandler) root.messageRatingInputHandler.ratingInputConfirmButtonClicked()
         onCancelButtonClicked: if (root.messageRatingInputHandler) root.messageRatingInputHandler.ratingInputCancelButtonClicked()

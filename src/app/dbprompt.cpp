@@ -3,8 +3,10 @@
 #include "app/xaglobals.h"
 #include "app/xamessagebox.h"
 #include "app/xaqmlhelper.h"
+#include "core/xadialogscript.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QPair>
 #include <QVector>
 
@@ -30,6 +32,15 @@ void showNotice(const QString &text, const QString &informativeText)
 
 int DBPrompt::ask(const Question &question)
 {
+    // Before the main scene exists a scene dialog has nowhere to show: the
+    // message box asks instead, unless there is no display to show it on.
+    if (question.kind == Kind::SceneDialog && !qmlRootItem()) {
+        if (QGuiApplication::platformName() == QLatin1String("offscreen") && !XADialogScript::isInstalled())
+            return 0;
+        Question boxQuestion = question;
+        boxQuestion.kind = Kind::MessageBox;
+        return ask(boxQuestion);
+    }
     if (question.kind == Kind::SceneDialog) {
         return XAQMLHelper().execDialogForApplication(question.windowTitle, question.text, question.informativeText,
                                                       QString(), question.helpButton, question.cancelButton,

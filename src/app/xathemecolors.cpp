@@ -18,6 +18,7 @@ XAThemeColors XAThemeColors::light()
 {
     XAThemeColors colors;
     colors.windowBackground = c("#f4f5f7");
+    colors.mainWindowGround = c("#a0a0a0");
     colors.sidebarBackground = c("#2b2f36");
     colors.sidebarSelection = c("#3e84d4");
     colors.sidebarText = c("#ffffff");
@@ -76,6 +77,7 @@ XAThemeColors XAThemeColors::dark()
 {
     XAThemeColors colors;
     colors.windowBackground = c("#1b1c1f");
+    colors.mainWindowGround = c("#a0a0a0");
     colors.sidebarBackground = c("#101113");
     colors.sidebarSelection = c("#2d5f9e");
     colors.sidebarText = c("#e8e8ea");

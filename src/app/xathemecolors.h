@@ -12,6 +12,8 @@ struct XAThemeColors
 {
     Q_GADGET
     Q_PROPERTY(QColor windowBackground MEMBER windowBackground)
+    // The main window behind its content, before the task view covers it.
+    Q_PROPERTY(QColor mainWindowGround MEMBER mainWindowGround)
     Q_PROPERTY(QColor sidebarBackground MEMBER sidebarBackground)
     Q_PROPERTY(QColor sidebarSelection MEMBER sidebarSelection)
     Q_PROPERTY(QColor sidebarText MEMBER sidebarText)
@@ -75,6 +77,7 @@ public:
 
     // The main window
     QColor windowBackground;
+    QColor mainWindowGround;
     QColor sidebarBackground;
     QColor sidebarSelection;
     QColor sidebarText;

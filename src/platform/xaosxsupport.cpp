@@ -3,8 +3,10 @@
 #include "core/xadebug.h"
 #include "platform/linuxcalendarstore.h"
 
+#include <QWindow>
+
 XAOSXSupport::XAOSXSupport(QWindow *window, int mode, bool registerHandlers, QObject *parent)
-    : QObject(parent)
+    : QObject(parent ? parent : static_cast<QObject *>(window))
     , m_window(window)
 {
     Q_UNUSED(mode)
@@ -37,4 +39,100 @@ CalendarStore *XAOSXSupport::globalEventStore() const
 void XAOSXSupport::setVibrancyForWindow(QWindow *window, int vibrancyStyle, bool showTitle)
 {
     XADebug() << "XAOSXSupport::setVibrancyForWindow" << window << vibrancyStyle << showTitle;
+}
+
+QString XAOSXSupport::getFirstURLSchemeFromMainBundle()
+{
+    return QStringLiteral("kestrune");
+}
+
+bool XAOSXSupport::isMacOSX10Plus()
+{
+    return false;
+}
+
+bool XAOSXSupport::isMacOSX13Plus()
+{
+    return false;
+}
+
+bool XAOSXSupport::hasFullScreenSupport()
+{
+    return true;
+}
+
+QObject *XAOSXSupport::validationObject() const
+{
+    return m_validationObject;
+}
+
+void XAOSXSupport::setValidationObject(QObject *object)
+{
+    m_validationObject = object;
+}
+
+void XAOSXSupport::enableFullScreenSupport(QWindow *window)
+{
+    m_fullScreenWindow = window;
+}
+
+void XAOSXSupport::enableVisibleOnAllSpacesSupport(QObject *window)
+{
+    // One desktop at a time here: nothing follows the active Space.
+    Q_UNUSED(window)
+}
+
+void XAOSXSupport::registerURLHandler(const QString &scheme)
+{
+    // URLs of the scheme arrive through the single running instance.
+    m_urlScheme = scheme;
+}
+
+QString XAOSXSupport::registeredURLScheme() const
+{
+    return m_urlScheme;
+}
+
+void XAOSXSupport::initStatusBarItemPopover()
+{
+    m_statusItemCreated = true;
+}
+
+void XAOSXSupport::startActivityWithUID(const QString &uid, const QString &viewtype)
+{
+    updateActivityWithUID(uid, viewtype);
+}
+
+void XAOSXSupport::updateActivityWithUID(const QString &uid, const QString &viewtype)
+{
+    m_activityUID = uid;
+    m_activityViewType = viewtype;
+}
+
+QString XAOSXSupport::activityUID() const
+{
+    return m_activityUID;
+}
+
+QString XAOSXSupport::activityViewType() const
+{
+    return m_activityViewType;
+}
+
+void XAOSXSupport::setMainWindowFullSizeStyle()
+{
+    // The window manager draws the title bar; the title stays visible.
+}
+
+bool XAOSXSupport::appInFullScreenMode() const
+{
+    QWindow *window = m_fullScreenWindow ? m_fullScreenWindow.data() : m_window.data();
+    return window && window->windowState() == Qt::WindowFullScreen;
+}
+
+void XAOSXSupport::escapeFullScreenMode()
+{
+    QWindow *window = m_fullScreenWindow ? m_fullScreenWindow.data() : m_window.data();
+    if (window && window->windowState() == Qt::WindowFullScreen)
+        window->showNormal();
 }

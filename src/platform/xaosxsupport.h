@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QUrl>
 
 #include <memory>
 
@@ -9,12 +12,43 @@ class QWindow;
 
 // The desktop-integration object. It owns the system calendar store while
 // calendar access is switched on.
+//
+// The window's own support object is made for the main window with the main
+// window controller as its validation object; its QObject parent is then the
+// window. What the desktop lacks (Spaces, hidden title text, activity
+// hand-over between devices) is kept in process: the published activity is
+// remembered so that the lists shown can be checked.
 class XAOSXSupport : public QObject
 {
     Q_OBJECT
 public:
     XAOSXSupport(QWindow *window, int mode, bool registerHandlers, QObject *parent = nullptr);
     ~XAOSXSupport() override;
+
+    // The scheme the program answers to; there is no bundle to read it from.
+    static QString getFirstURLSchemeFromMainBundle();
+    // Translucent title bars and Spaces are macOS 10.10+ features: never here.
+    static bool isMacOSX10Plus();
+    static bool isMacOSX13Plus();
+    // The window manager offers full screen for every window.
+    static bool hasFullScreenSupport();
+
+    QObject *validationObject() const;
+    void setValidationObject(QObject *object);
+    void enableFullScreenSupport(QWindow *window);
+    void enableVisibleOnAllSpacesSupport(QObject *window);
+    void registerURLHandler(const QString &scheme);
+    QString registeredURLScheme() const;
+    void initStatusBarItemPopover();
+    void startActivityWithUID(const QString &uid, const QString &viewtype);
+    void updateActivityWithUID(const QString &uid, const QString &viewtype);
+    QString activityUID() const;
+    QString activityViewType() const;
+    void setMainWindowFullSizeStyle();
+    bool appInFullScreenMode() const;
+
+public slots:
+    void escapeFullScreenMode();
 
     void registerAppDelegates();
     void enableGlobalEventStore(bool on);
@@ -27,9 +61,20 @@ public:
 
 signals:
     void eventStoreDidChange();
+    void goToProjectRequested(const QString &uid);
+    void goToContextRequested(const QString &uid);
+    void spaceDidChange();
+    void customURLSchemeTriggered(const QUrl &url);
+    void menuActionTogglePanel(int x, int y);
 
 private:
-    QWindow *m_window = nullptr;
+    QPointer<QWindow> m_window;
+    QPointer<QWindow> m_fullScreenWindow;
+    QObject *m_validationObject = nullptr;
+    QString m_urlScheme;
+    QString m_activityUID;
+    QString m_activityViewType;
+    bool m_statusItemCreated = false;
     bool m_delegatesRegistered = false;
     bool m_eventStoreEnabled = false;
     std::unique_ptr<CalendarStore> m_eventStore;

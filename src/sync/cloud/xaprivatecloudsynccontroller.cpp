@@ -61,3 +61,36 @@ void XAPrivateCloudSyncController::clearDispatchedRequests()
     QMutexLocker locker(&m_mutex);
     m_requests.clear();
 }
+
+void XAPrivateCloudSyncController::setDatabase(QSqlDatabase db)
+{
+    QMutexLocker locker(&m_mutex);
+    m_db = db;
+}
+
+QSqlDatabase XAPrivateCloudSyncController::database() const
+{
+    QMutexLocker locker(&m_mutex);
+    return m_db;
+}
+
+void XAPrivateCloudSyncController::enableAutoUpdate(int interval)
+{
+    m_autoUpdateInterval = interval;
+    m_autoUpdateEnabled = verifySyncConnection(false);
+}
+
+void XAPrivateCloudSyncController::disableAutoUpdate()
+{
+    m_autoUpdateEnabled = false;
+}
+
+int XAPrivateCloudSyncController::autoUpdateInterval() const
+{
+    return m_autoUpdateInterval;
+}
+
+bool XAPrivateCloudSyncController::autoUpdateEnabled() const
+{
+    return m_autoUpdateEnabled;
+}

@@ -46,6 +46,16 @@ public:
     // there never is one, so nothing is pushed.
     bool verifySyncConnection(bool interactive) const;
 
+    // The connection the sync reads and writes from now on.
+    void setDatabase(QSqlDatabase db);
+    QSqlDatabase database() const;
+    // Polling runs only with a usable cloud connection, which does not exist
+    // until the cloud login does: the interval is kept, no timer starts.
+    void enableAutoUpdate(int interval);
+    void disableAutoUpdate();
+    int autoUpdateInterval() const;
+    bool autoUpdateEnabled() const;
+
     // The latest requests handed over, oldest first (at most a thousand).
     QList<SyncRequest> dispatchedRequests() const;
     void clearDispatchedRequests();
@@ -57,6 +67,9 @@ signals:
     // emits them until the controller talks to the cloud service.
     void cloudSyncStarted();
     void cloudSyncCompleted();
+    void cloudSyncFailed(int errorCode);
+    // A pull-and-apply cycle changed local data.
+    void reloadAfterSyncCompleted();
     void cloudSyncConnectionStatusChanged();
     void cloudSyncStatusUpdate(int done, int total);
     void cloudSyncUpdateCheckStarted();
@@ -67,6 +80,8 @@ signals:
 
 private:
     QSqlDatabase m_db;
+    int m_autoUpdateInterval = 0;
+    bool m_autoUpdateEnabled = false;
     mutable QMutex m_mutex;
     QList<SyncRequest> m_requests;
 };

@@ -1,131 +1,61 @@
 #include "ui/mainwindow/mainwindowqmlintegrated.h"
 
 #include "app/preferenceshandler.h"
-#include "app/qmlnames.h"
 #include "app/xaglobals.h"
-#include "core/xadebug.h"
-#include "ui/panels/mydayviewhost.h"
-#include "ui/panels/xamydayhandler.h"
+#include "sync/cloud/xaprivatecloudsynccontroller.h"
+#include "ui/mainwindow/logging.h"
+#include "ui/panels/aicommentinspectorhandler.h"
 
-#include <QGuiApplication>
-#include <QQmlApplicationEngine>
-#include <QQmlContext>
-#include <QScreen>
 #include <QSettings>
-
-namespace {
-constexpr int kDefaultWidth = 1200;
-constexpr int kDefaultHeight = 800;
-}
+#include <QSqlDatabase>
 
 MainWindowQMLIntegrated::MainWindowQMLIntegrated(QObject *parent)
     : QObject(parent)
 {
-    if (PreferencesHandler *preferences = preferencesHandler())
-        connect(preferences, &PreferencesHandler::calSidebarSettingsChanged, this,
-                &MainWindowQMLIntegrated::calSidebarSettingsChanged);
-}
+    m_startupPrepIsRunning = false;
+    m_commentHandler = new AICommentInspectorHandler(nullptr);
+    connectPreferencesHandler();
 
-void MainWindowQMLIntegrated::initMyDayViewController(XAMyDayHandler *handler)
-{
-    if (!handler)
-        return;
-    handler->setPrivateCloudSyncController(m_cloudSyncController);
-}
+    m_cloudSyncController = new XAPrivateCloudSyncController(this);
+    m_cloudSyncController->setDatabase(QSqlDatabase::database(QStringLiteral("MASTER"), true));
+    connectCloudSyncController();
 
-void MainWindowQMLIntegrated::setEngine(QQmlApplicationEngine *engine)
-{
-    m_engine = engine;
-    if (!m_engine)
-        return;
-    QQmlContext *context = m_engine->rootContext();
-    for (const char *name : {QmlNames::MainWindow::handler, QmlNames::MainWindow::focusSelectionModel,
-                             QmlNames::MainWindow::projectSelectionModel, QmlNames::MainWindow::contextSelectionModel})
-        context->setContextProperty(QString::fromLatin1(name), QVariant::fromValue<QObject *>(nullptr));
-}
-
-QQmlApplicationEngine *MainWindowQMLIntegrated::engine() const
-{
-    return m_engine;
-}
-
-void MainWindowQMLIntegrated::setSplashView(QQuickView *view)
-{
-    m_splashView = view;
-}
-
-bool MainWindowQMLIntegrated::windowShowFrameOnStartup()
-{
-    return false;
-}
-
-bool MainWindowQMLIntegrated::windowEnableVibrancy()
-{
-    // No translucent window backgrounds on this desktop; QML draws opaque.
-    return false;
-}
-
-int MainWindowQMLIntegrated::windowTopInset()
-{
-    return 0;
-}
-
-QRect MainWindowQMLIntegrated::getWindowRectFromSettings()
-{
     QSettings settings;
-    QRect available(0, 0, 1440, 900);
-    if (QScreen *screen = QGuiApplication::primaryScreen())
-        available = screen->availableGeometry();
-    const int width = qBound(400, settings.value(QStringLiteral("MainWindow/width"), kDefaultWidth).toInt(), qMax(400, available.width()));
-    const int height = qBound(300, settings.value(QStringLiteral("MainWindow/height"), kDefaultHeight).toInt(), qMax(300, available.height()));
-    return QRect(available.x() + (available.width() - width) / 2,
-                 available.y() + (available.height() - height) / 2, width, height);
+    m_firstRunActive = !settings.contains(QStringLiteral("firstRunDialog5Disabled"));
+    if (settings.value(QStringLiteral("displayTaskStyleSet"), -1).toInt() == -1)
+        settings.setValue(QStringLiteral("displayTaskStyleSet"), 1);
+    for (const QString &key : {QStringLiteral("libraryShowPausedProjects"), QStringLiteral("libraryShowCanceledProjects"),
+                               QStringLiteral("libraryShowCompletedProjects")}) {
+        if (!settings.contains(key))
+            settings.setValue(key, 1);
+    }
+
+    m_reloadTimer.setSingleShot(true);
+    m_reloadTimer.setInterval(10);
+    connect(&m_reloadTimer, &QTimer::timeout, this, &MainWindowQMLIntegrated::_reloadCurrentProjectSelection);
 }
 
-void MainWindowQMLIntegrated::mainQMLObjectCreated(QObject *object, const QUrl &url)
+void MainWindowQMLIntegrated::standIn(const char *member)
 {
-    XADebug() << "MainWindowQMLIntegrated::mainQMLObjectCreated" << url;
-    if (!object)
-        return;
-    m_rootObject = object;
-    setQMLRootItem(object);
-    if (m_engine)
-        m_engine->rootContext()->setContextProperty(QLatin1String(QmlNames::MainWindow::preferencesHandler), preferencesHandler());
+    const QString name = QString::fromLatin1(member);
+    m_recordedCalls.append(name);
+    if (!m_loggedStandIns.contains(name)) {
+        m_loggedStandIns.append(name);
+        qCDebug(lcUiMainwindow) << "the main window does not do this yet:" << member;
+    }
 }
 
-void MainWindowQMLIntegrated::splashQMLStatusChanged(QQuickView::Status status)
+QStringList MainWindowQMLIntegrated::recordedCalls() const
 {
-    XADebug() << "MainWindowQMLIntegrated::splashQMLStatusChanged" << int(status);
+    return m_recordedCalls;
 }
 
-void MainWindowQMLIntegrated::projectWithUIDInvalidated(const QString &uid)
+void MainWindowQMLIntegrated::clearRecordedCalls()
 {
-    XADebug() << "MainWindowQMLIntegrated::projectWithUIDInvalidated" << uid;
+    m_recordedCalls.clear();
 }
 
-void MainWindowQMLIntegrated::taskWithUIDInvalidated(const QString &uid, bool flag)
+QList<MainWindowQMLIntegrated::Connection> MainWindowQMLIntegrated::connections() const
 {
-    XADebug() << "MainWindowQMLIntegrated::taskWithUIDInvalidated" << uid << flag;
-}
-
-void MainWindowQMLIntegrated::dropURLOnMap(int x, int y, const QString &uri, const QString &urlname,
-                                           const QString &projectUID, int modelType, const QString &comment)
-{
-    XADebug() << "MainWindowQMLIntegrated::dropURLOnMap" << x << y << uri << urlname << projectUID << modelType
-              << comment;
-}
-
-void MainWindowQMLIntegrated::goToProject(const QString &uid)
-{
-    XADebug() << "MainWindowQMLIntegrated::goToProject" << uid;
-}
-
-void MainWindowQMLIntegrated::showCalendarPreferences()
-{
-    XADebug() << "MainWindowQMLIntegrated::showCalendarPreferences";
-}
-
-void MainWindowQMLIntegrated::calSidebarSettingsChanged()
-{
-    initCalendarAccess();
+    return m_connections;
 }

@@ -1,54 +1,468 @@
 #pragma once
 
+#include <QClipboard>
+#include <QList>
+#include <QModelIndex>
 #include <QObject>
 #include <QPointer>
 #include <QQuickView>
 #include <QRect>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
 #include <QUrl>
+#include <QVariant>
 
+class ActionModel;
+class AIActionDockWidget;
+class AIActionMapWidget;
+class AICommentInspectorHandler;
+class AIQuickAddInspector;
+class QMenuBar;
 class QQmlApplicationEngine;
-class PushQueue;
+class QSettings;
+class SyncServer;
+class UndoRedoObject;
+class XAAppBadge;
+class XAImportManager;
+class XALoadRemindersFromDatabase;
 class XAMyDayHandler;
+class XAOSXSupport;
+class XAPrintManager;
+class XAPrivateCloudSyncController;
+class XATutorialManager;
+class XAUpdateManager;
 
-// The controller behind the main QML window.
+// The one controller behind the QML main window. It starts the interface in
+// three phases, owns the other controllers and windows, wires their signals
+// and navigates between lists. Its members come in families, one section
+// below and one .cpp each:
+//   mainwindowqmlintegrated.cpp             construction, shared helpers
+//   mainwindowqmlintegrated_startup.cpp     start-up phases, context properties, geometry
+//   mainwindowqmlintegrated_wiring.cpp      the connections it makes
+//   mainwindowqmlintegrated_navigation.cpp  navigation between lists
+//   and one file for each later family (undo, menus, ..., help).
+// A member whose family is not built yet notes its call (recordedCalls())
+// and changes nothing.
 class MainWindowQMLIntegrated : public QObject
 {
     Q_OBJECT
 public:
+    // One connection made by the controller, by the roles of its ends.
+    struct Connection
+    {
+        QString senderRole;
+        QString signal;
+        QString receiverRole;
+        QString slot;
+        bool connected = false;
+    };
+
+    // ---- Start-up phases and context properties (mainwindowqmlintegrated_startup.cpp)
     explicit MainWindowQMLIntegrated(QObject *parent = nullptr);
 
     void initMyDayViewController(XAMyDayHandler *handler);
     void setEngine(QQmlApplicationEngine *engine);
     QQmlApplicationEngine *engine() const;
     void setSplashView(QQuickView *view);
-
-    static bool windowShowFrameOnStartup();
-    static bool windowEnableVibrancy();
-    static int windowTopInset();
+    void readWindowSettings();
     static QRect getWindowRectFromSettings();
+    bool hasFullScreenSupport() const;
+    Q_INVOKABLE int onStartupShowLibraryStyle();
+
+    // The rectangles of a saved or first-run window, for a given screen,
+    // scale factor and keyboard state; the settings give the saved size.
+    static QRect windowRectFor(const QSettings &settings, const QSize &screen, double scale,
+                               Qt::KeyboardModifiers modifiers);
+    static QRect firstRunRectFor(const QRect &screen, double scale);
+
+    bool startupPrepIsRunning() const;
+    bool firstRunActive() const;
+    QObject *qmlRoot() const;
+    // The waits before the two preloading steps (200 ms and 3,000 ms).
+    void setPreloadDelays(int first, int second);
+
+    // The objects start-up creates.
+    AIActionDockWidget *taskListController() const;
+    AIActionMapWidget *taskView() const;
+    XAPrivateCloudSyncController *cloudSyncController() const;
+    AICommentInspectorHandler *commentHandler() const;
+    AIQuickAddInspector *quickAddWindow() const;
+    AIQuickAddInspector *quickAddPopover() const;
+    XAOSXSupport *osxSupport() const;
+    XAAppBadge *appBadge() const;
+    QMenuBar *menuBar() const;
+
+    // Every connection made so far, in the order made.
+    QList<Connection> connections() const;
+    // Calls of members that are not built yet, oldest first.
+    QStringList recordedCalls() const;
+    void clearRecordedCalls();
 
 public slots:
-    void mainQMLObjectCreated(QObject *object, const QUrl &url);
     void splashQMLStatusChanged(QQuickView::Status status);
+    void mainQMLObjectCreated(QObject *qmlObject, const QUrl &qmlUrl);
+    void finalizeStartup();
+    void _finalizeStartup();
+    void delayedStartupOptions();
+    void delayedStartupOptionsPhase2();
+    void loadAppFrontend();
+    bool windowShowFrameOnStartup();
+    bool windowEnableVibrancy();
+    int windowTopInset();
+    QString windowTitle();
+    void spaceDidChangeInfo();
+    void eventStoreDidChangeInfo();
 
-    // Requests of the My Day window.
-    void projectWithUIDInvalidated(const QString &uid);
-    void taskWithUIDInvalidated(const QString &uid, bool flag);
-    void dropURLOnMap(int x, int y, const QString &uri, const QString &urlname, const QString &projectUID,
-                      int modelType, const QString &comment);
+    // ---- Controller wiring (mainwindowqmlintegrated_wiring.cpp)
+public:
+    void createUIConnections();
+
+    // ---- Navigation between lists (mainwindowqmlintegrated_navigation.cpp)
+public slots:
+    void goToInbox();
+    void goToReviewNextSteps();
+    void goToReviewForTask(const QString &uid);
+    void goToReviewNextStepsToday();
+    void goToReviewOverdue();
+    void goToReviewEverything();
+    void goToReviewFlagged();
+    void goToReviewImportant();
+    void goToReviewUrgent();
+    void goToReviewUrgentAndImportant();
+    void goToReviewPriority();
+    void goToReviewRepeating();
+    void goToReviewDuration();
+    void goToProjectDashboard();
+    void goToProjects();
+    void goToCompleted();
+    void goToTrash();
+    void goToContexts();
+    void goToUID(const QString &projectUID, const QString &selectionOptions, bool selectFirstChild);
+    void goToUID(const QString &projectUID, const QString &selectionOptions);
+    void goToUID(const QString &projectUID);
     void goToProject(const QString &uid);
-    void showCalendarPreferences();
+    void goToContext(const QString &uid);
+    void goToReviewNextStepsForDate(const QString &sqlDate);
+    void projectSelectionChanged(const QString &typeIdentifier, const QString &loadByUID,
+                                 const QString &loadFilter);
+    void projectSelectionChanged(const QString &typeIdentifier, const QString &loadByUID);
+    void reloadCurrentProjectSelection();
+    void _reloadCurrentProjectSelection();
 
+    // ---- Undo and redo (mainwindowqmlintegrated_undo.cpp)
+public slots:
+    void gotNewUndoObject(UndoRedoObject *undo);
+    void undo();
+    void redo();
+
+    // ---- Menu bar: commands and shortcuts (mainwindowqmlintegrated_menus.cpp)
+public:
+    void createMenuActions();
+    void createMenus();
+    void createMenuConnections();
+
+    // ---- Menu state (mainwindowqmlintegrated_menustate.cpp)
+public slots:
+    void updateMenuEdit();
+    void clipboardContentChanged(QClipboard::Mode clipboardMode);
+    void updateMenuView();
+
+    // ---- Library and list view options (mainwindowqmlintegrated_viewoptions.cpp)
+public slots:
+    void readSidebarSettings();
+    void loadLibrarySettings();
+    void loadTaskListSettings();
+    void reloadLibraryWithViewOptions(bool reloadProjects, bool reloadContexts);
+    void reloadLibraryWithViewOptions(bool reloadProjects);
+    void reloadLibraryWithViewOptions();
+    void toggleToggleShowPausedProjects();
+    void toggleToggleShowCanceledProjects();
+    void toggleToggleShowCompletedProjects();
+    void setProjectsSortOrder(int sortorder);
+    void setContextsSortOrder(int sortorder);
+    void toggleProjectDock();
+    void projectTreeExpandAll();
+    void projectTreeExpandActive();
+    void projectTreeCollapseAll();
+    void contextTreeExpandAll();
+    void contextTreeCollapseAll();
+    void setItemSorting(int order);
+    void viewChangeSortToFlagged();
+    void viewChangeSortToPrioritized();
+    void viewChangeSortToMostRecent();
+    void viewChangeSortToDueNext();
+    void viewChangeSortToAlphabetically();
+    void viewChangeSortToManually();
+    void setAIDFilter(int filter, bool reload);
+    void setAIDFilter(int filter);
+    void toggleShowActionsSingleLine();
+    void toggleShowActionsCompact();
+    void toggleShowActionsExpanded();
+    void viewToggleCompletedTriggered();
+    void viewToggleCompletedButtonTriggered();
+    void viewToggleTaskStructureTriggered();
+    void viewToggleTaskStructureButtonTriggered();
+    void viewToggleInPlaceSubprojectsTriggered();
+    void viewToggleInPlaceSubcontextsTriggered();
+    void filterCompletedRefresh();
+    void filterTaskStructureRefresh();
+    void filterShareRefresh();
+    void toggleProjectDashboard(int order);
+    void viewShowRefreshAllTriggered();
+    void reloadAfterSync();
+
+    // ---- Change propagation between lists (mainwindowqmlintegrated_propagation.cpp)
+public slots:
+    void changeModel(ActionModel *newModel);
+    void changePropagatorForTasks(const QString &modifiedTaskUID);
+    void changePropagatorForProjects();
+    void changePropagatorForProjects(const QString &modifiedProjectUID);
+    void itemCountInCurrentListChanged(const QString &updatedActionItemUID, const QString &sourceProjectUID);
+    void itemCountInCurrentListChanged(const QString &updatedActionItemUID);
+    void itemCountForContextUIDChanged(const QString &contextUID);
+    void itemSelectionChanged(const QModelIndex &qmi, bool singleSelection, bool startEdit);
+    void itemSelectionChanged(const QModelIndex &qmi, bool singleSelection);
+    void itemSelectionChanged(const QModelIndex &qmi);
+    void taskWithUIDInvalidated(const QString &taskUID, bool fullReloadIfNotFound);
+    void taskWithUIDInvalidated(const QString &taskUID);
+    void projectWithUIDInvalidated(const QString &projectUID);
+    void contextWithUIDInvalidated(const QString &contextuid);
+    void reloadContexts();
+    void projectDataChanged(const QString &uid);
+    void contextDataChanged(const QString &uid);
+    void taskDataChanged(const QString &uid);
+
+    // ---- Edit commands (mainwindowqmlintegrated_edit.cpp)
+public slots:
+    void cut();
+    void copy();
+    void paste();
+    void pasteAsTask();
+    bool duplicate(bool autoEdit, bool autoEditInInspector);
+    bool duplicate(bool autoEdit);
+    bool duplicate();
+    void _duplicate();
+    void duplicatePlain(bool autoEditInInspector);
+    void duplicatePlain();
+    void deleteItem();
+    void _deleteItem();
+    void delSelectedItem();
+    void selectAll();
+    void deselectItem();
+    void findItem();
+    void convertItemToProject(const QString &uid);
+    void convertItemToProject();
+    void _prepConvertItemToProject();
+    void _convertItemToProject(const QString &uid);
+    void moveAllOverdueToToday();
+    void _moveAllOverdueToToday();
+    void addNewItemAsDefault(int addAtLevel);
+    void addNewItemAsDefault();
+    void addNewItemAtSublevelAsDefault();
+    void addNewItemAtCurrentLevelAsDefault();
+    void addNewItemAtTopLevelAsDefault();
+    void addNewItemAsAction(int addAtLevel);
+    void addNewItemAsAction();
+    void addNewItemAsInformation(int addAtLevel);
+    void addNewItemAsInformation();
+    void addNewItemAsDecision(int addAtLevel);
+    void addNewItemAsDecision();
+
+    // ---- URL scheme and My Day URL drops (mainwindowqmlintegrated_urls.cpp)
+public slots:
+    void urlHandlerForCustomScheme(const QUrl &url);
+    void dropURLOnMap(int x, int y, const QString &uri, const QString &urlname, const QString &projectUID, int modelType, const QString &comment);
+
+    // ---- Timers, badge, hot key and settings reactions (mainwindowqmlintegrated_timers.cpp)
+public slots:
+    void setNextDaybreakTimer();
+    void dayBreakUpdate();
+    void updateAppBadge();
+    void reloadReminders();
+    void setGlobalHotkey();
+    void reloadNetworkSettings();
+    void displaySettingsChanged();
+    void inspectorSettingsChanged();
+    void reviewSettingsChanged();
+    void taskListSettingsChanged();
+    void privateCloudSyncConnectionChanged();
+    void privatecloudSyncStarted();
+    void privatecloudSyncCompleted(int errorCode);
+    void privatecloudSyncCompleted();
     // Switches calendar access again after the calendar settings changed.
     void calSidebarSettingsChanged();
 
+    // ---- Shutdown and window management (mainwindowqmlintegrated_shutdown.cpp)
+public slots:
+    void closingAppWindow();
+    void closeActiveWindow();
+    void close();
+public:
+    void writeSettings();
+public slots:
+    void minimizeWindow();
+    void raise();
+    void bringToFront();
+    void viewShowFullScreenTriggered();
+    void windowStateChanged(Qt::WindowState windowState);
+    void maximizeToggle();
+private slots:
+    void quit();
+    void projectDockResized();
+
+    // ---- Side windows: note editor, details, quick add, preferences (mainwindowqmlintegrated_sidewindows.cpp)
+public slots:
+    void showCommentInspector(const QString &uid, int itemType);
+    void showCommentInspector(const QString &uid);
+    void showCommentInspectorForProject(const QString &uid);
+    void showCommentInspectorForContext(const QString &uid);
+    void loadAppCommentInspector(const QString &uid, int itemType);
+    void loadAppCommentInspector(const QString &uid);
+    void hideCommentInspector();
+    void unloadAppCommentInspector();
+    void closeCommentInspector(const QString &uid);
+    void _closeCommentInspector();
+    void closeAllCommentInspectors();
+    void toggleActionDetailsWindow();
+    void showActionDetailsWindow(bool startEdit);
+    void showActionDetailsWindow();
+    void showCollectionDetailsEditor();
+    void toggleQuickAddWindow();
+    void showQuickAddWindow();
+    void toggleQuickAddPopover(int x, int y);
+    void _toggleQuickAddPopover();
+    void showPreferences(const QString &section);
+    void showPreferences();
+    void showCloudSyncPreferences();
+    void showCalendarPreferences();
+    void hidePreferences();
+    void hidePreferencesRequested();
+    void about();
+    void closeInputPicker();
+    // The task view's action bar asks to close the quick-add pickers.
+    void mapRequestsClosePicker();
+
+    // ---- Attachment commands (mainwindowqmlintegrated_attachments.cpp)
+public slots:
+    void openViewerForAttachment(const QString &uid);
+    void viewAttachment(const QString &uid);
+    void saveAttachment(const QString &uid);
+    void shareAttachment(const QString &uid);
+    void openAttachment(const QString &uid);
+    void addAttachmentToItem(const QString &uid);
+
+    // ---- Import commands and the system-reminders import (mainwindowqmlintegrated_imports.cpp)
+public slots:
+    void importFromOSXReminders();
+    void importFromIOSReminders();
+    void importFromOutlookTasks();
+    void importFromGoogleTasks();
+    void importMindMap();
+    void importMindManagerMap();
+    void importTaskListCSV();
+    void importTaskListJSON();
+    void importTaskListXML();
+    void exportCurrentListAsJSON();
+    void exportCurrentListAsXML();
+
+    // ---- Local network sync control (mainwindowqmlintegrated_lansync.cpp)
+public slots:
+    void reloadWiFiSettings();
+public:
+    void registerBonjourService();
+    void deregisterBonjourService();
+    void enableBonjourBrowser();
+    void disableBonjourBrowser();
+public slots:
+    void resetSyncWithPartnerRequested(const QString &syncPartnerUID);
+    void reloadPrivateSyncConnectionRequested(int mergeType);
+private slots:
+    void newSyncConnection();
+    void closeSyncConnection();
+
+    // ---- Database maintenance commands (mainwindowqmlintegrated_maintenance.cpp)
+public slots:
+    void databasePreferencesChanged();
+    void cleanUpDatabaseRequested();
+    void resetAllTablesRequested();
+
+    // ---- Guided tour (mainwindowqmlintegrated_tour.cpp)
+public slots:
+    void createTutorial();
+    void showTutorial();
+    void runTourRequested();
+public:
+    void waitForProcessing(int cycles);
+    void saveScreenshot(const QString &filename, const QString &path);
+
+    // ---- Help, printing, sharing and outside links (mainwindowqmlintegrated_help.cpp)
+public slots:
+    void openCloud();
+    void openInfoKestruneForWeb();
+    void openInfoKestruneForMac();
+    void openInfoKestruneForWindows();
+    void openInfoKestruneForIOS();
+    void showOnlineManual();
+    void showOnlineSupportSystem();
+    void openEmailToContactUs();
+    void openEmailToRecommendUs();
+    void printPageSetup();
+    void print();
+    void printCurrentList(int printLayout, int fontSize, int noteSize, bool noteBlack);
+    void shareCurrentListOnCloud();
+    void _shareCurrentListOnCloud();
+    void sendCurrentItemByEmail();
+    void checkForUpdate();
+    void showKeyboardShortcuts();
+
 signals:
-    void propagateChangesToTask(const QString &uid);
+    void requestUpdateAppBadgeOnUIThread();
+    void propagateChangesToTask(const QString &modifiedTaskUID);
     void propagateChangesToAllProjects();
+    void propagateChangesToProject(const QString &modifiedProjectUID);
 
 private:
+    // Notes a call of a member that is not built yet; logs its first call.
+    void standIn(const char *member);
+    // Connects by signature and records the connection under the two roles.
+    bool wire(const QString &senderRole, const QObject *sender, const char *signal,
+              const QString &receiverRole, const QObject *receiver, const char *slot);
+    void connectPreferencesHandler();
+    void connectCloudSyncController();
+    void applyFirstRunGeometry();
+    void publish(const char *name, const QVariant &value);
+    QObject *findMapLayoutItem() const;
+
+    // Fields in the order start-up sets them.
+    AIActionDockWidget *m_taskList = nullptr;
+    bool m_startupPrepIsRunning = false;
     QQmlApplicationEngine *m_engine = nullptr;
+    QPointer<QObject> m_rootObject;
     QPointer<QQuickView> m_splashView;
-    QObject *m_rootObject = nullptr;
-    PushQueue *m_cloudSyncController = nullptr; // the cloud's push queue, once sync exists
+    QMenuBar *m_menuBar = nullptr;
+    bool m_firstRunActive = false;
+    QObject *m_bonjourRegistrar = nullptr;
+    QObject *m_bonjourBrowser = nullptr;
+    SyncServer *m_syncServer = nullptr;
+    XAPrivateCloudSyncController *m_cloudSyncController = nullptr;
+    XALoadRemindersFromDatabase *m_reminders = nullptr;
+    XAUpdateManager *m_updateManager = nullptr;
+    XAAppBadge *m_appBadge = nullptr;
+    XAOSXSupport *m_osxSupport = nullptr;
+    AIQuickAddInspector *m_quickAddWindow = nullptr;
+    AIQuickAddInspector *m_quickAddPopover = nullptr;
+    XAImportManager *m_importManager = nullptr;
+    XATutorialManager *m_tutorialManager = nullptr;
+    XAPrintManager *m_printManager = nullptr;
+    AICommentInspectorHandler *m_commentHandler = nullptr;
+
+    int m_firstPreloadDelay = 200;
+    int m_secondPreloadDelay = 3000;
+    // Reload requests within 10 ms merge into one reload.
+    QTimer m_reloadTimer;
+    QList<Connection> m_connections;
+    QStringList m_recordedCalls;
+    QStringList m_loggedStandIns;
 };

@@ -10,6 +10,7 @@
 #include "ui/panels/xaquickitemviewdrag.h"
 #include "ui/panels/xatexteditorhandler.h"
 #include "ui/taskview/xagraphicslineitem.h"
+#include "ui/taskview/xatreerowsmodel.h"
 
 #include <QQmlEngine>
 
@@ -64,4 +65,5 @@ void registerKestruneQmlTypes(XATheme *instance)
     registerType<XAQuickItemViewDrag>("XAQuickItemViewDrag");
     registerType<XAQuickItemSwipeHandler>("XAQuickItemSwipeHandler");
     registerType<DataObject>("DataObject");
+    registerType<XATreeRowsModel>("XATreeRowsModel");
 }

@@ -78,7 +78,8 @@ public:
     {
         QObject::connect(handler, &XAMyDayHandler::invalidateProject, controller,
                          &Controller::projectWithUIDInvalidated);
-        QObject::connect(handler, &XAMyDayHandler::invalidateTask, controller, &Controller::taskWithUIDInvalidated);
+        QObject::connect(handler, &XAMyDayHandler::invalidateTask, controller,
+                         qOverload<const QString &, bool>(&Controller::taskWithUIDInvalidated));
         QObject::connect(controller, &Controller::propagateChangesToTask, handler,
                          qOverload<const QString &>(&XAMyDayHandler::reloadModelRequested));
         QObject::connect(controller, &Controller::propagateChangesToAllProjects, handler,

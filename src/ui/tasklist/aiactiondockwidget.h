@@ -350,6 +350,7 @@ signals:
     void toggleTaskStructureTriggered();
     void itemDateChanged();
     void previewQuickAdd();
+    void actionModelInvalidated();
 
 private:
     // Notes a call of a member that has no body yet; logs its first call.

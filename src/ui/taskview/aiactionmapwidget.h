@@ -22,6 +22,7 @@ class CalendarBarList;
 class ProjectListModel;
 class QQmlApplicationEngine;
 class QMenu;
+class QQmlContext;
 class QQuickItem;
 class UndoRedoObject;
 class XAPrivateCloudSyncController;
@@ -291,6 +292,8 @@ public slots:
     // ---- Drag and drop, kanban and dashboard (_dragdrop.cpp) -------------
 public:
     QDateTime getStartDateTimeForDayPickerSelection() const;
+    // The sidebar tab last selected: 0 focus, 1 projects, 2 contexts.
+    int libraryTab() const;
     QDateTime getEndDateTimeForDayPickerSelection() const;
     int getStartDurationForDurationPickerSelection() const;
     int getEndDurationForDurationPickerSelection() const;
@@ -381,6 +384,47 @@ signals:
     void goToReviewNextStepsForDateRequested(const QString &dts);
     void toggleProjectDashboardRequested(int order);
 
+    // Requests the main window answers; the sidebar, ribbon and inspectors
+    // emit them once they exist.
+    void itemCountInListChanged(const QString &changedActionItemUID, const QString &sourceProjectUID);
+    void projectInvalidated(const QString &projectUID);
+    void contextInvalidated(const QString &contextUID);
+    void showCommentInspectorRequested(const QString &uid);
+    void showCommentInspectorForProjectRequested(const QString &uid);
+    void showCommentInspectorForContextRequested(const QString &uid);
+    void itemDateChanged();
+    void itemTitleChanged();
+    void itemCountForContextUIDChanged(const QString &contextUID);
+    void projectSelectionChanged(const QString &typeIdentifier, const QString &loadByUID);
+    void toggleViewLibrary();
+    void reloadAfterImportRequested();
+    void projectSortOrderChanged(int sortorder);
+    void contextSortOrderChanged(int sortorder);
+    void taskSortOrderChanged(int sortorder);
+    void aidFilterChanged(int filter);
+    void showActionsSingleLine();
+    void showActionsCompact();
+    void showActionsExpanded();
+    void requestShowPreferences(const QString &section);
+    void requestShowCalendarPreferences();
+    void exitButtonPressed();
+    void printButtonPressed();
+    void shareButtonPressed();
+    void exportAsImageButtonPressed();
+    void exportAsCSVButtonPressed();
+    void showOnlineManualButtonPressed();
+    void showOnlineSupportButtonPressed();
+    void checkForUpdatesButtonPressed();
+    void automateMoveAllCompletedToTrash();
+    void automateEmptyTrash();
+    void taskListSettingsChanged();
+    void showTaskInspectorRequested();
+    void showLibraryInspectorRequested();
+    void shareAttachmentRequested(const QString &uid);
+    void closeActionBarPickerRequested();
+    void escapePressed();
+    void projectDockResized();
+
 private:
     // Notes a call of a member that has no body yet; logs its first call.
     void standIn(const char *member) const;
@@ -436,4 +480,8 @@ private:
     bool m_presetShowCompleted = true;
     int m_presetProjectSortOrder = 1;
     int m_presetContextSortOrder = 1;
+    int m_libraryTab = 0;
+    // The scene's root window and context, once initSceneView has run.
+    QPointer<QObject> m_sceneRoot;
+    QPointer<QQmlContext> m_sceneContext;
 };

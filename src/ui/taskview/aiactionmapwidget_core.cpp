@@ -13,6 +13,8 @@
 #include <QQuickWindow>
 #include <QSaveFile>
 #include <QUrl>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
 #include <QSettings>
 
 Q_LOGGING_CATEGORY(lcTaskView, "kestrune.ui.taskview")
@@ -82,6 +84,18 @@ void AIActionMapWidget::setModel(ActionModel *model, bool restore)
     m_selectionModel = new QItemSelectionModel(model, this);
     if (previous)
         previous->deleteLater();
+    // The provisional scene lists the shown model as it is, under the list
+    // and bar entry it was loaded for.
+    if (m_sceneContext) {
+        m_sceneContext->setContextProperty(QStringLiteral("qtShownListUID"), m_currentProjectUID);
+        m_sceneContext->setContextProperty(QStringLiteral("qtPickerbarSelection"), m_pickerbarSelection);
+        // The bars are made anew each day.
+        m_sceneContext->setContextProperty(QStringLiteral("sideBarFilterCalendarButtonModel"),
+                                           QVariant::fromValue<QObject *>(m_calendarBar));
+        m_sceneContext->setContextProperty(QStringLiteral("sideBarFilterDurationButtonModel"),
+                                           QVariant::fromValue<QObject *>(m_durationBar));
+        m_sceneContext->setContextProperty(QStringLiteral("qtShownTaskModel"), QVariant::fromValue<QObject *>(m_model));
+    }
     rebuildScene();
 }
 
@@ -314,9 +328,29 @@ XAPrivateCloudSyncController *AIActionMapWidget::privateCloudSyncController() co
 
 void AIActionMapWidget::initSceneView(QQmlApplicationEngine *engine, QObject *root)
 {
-    Q_UNUSED(engine)
-    Q_UNUSED(root)
     standIn("initSceneView");
+    if (!engine || !root)
+        return;
+    if (!m_focusModel || !m_projectModel || !m_contextModel)
+        changeDB(QSqlDatabase::database(QStringLiteral("MASTER"), true));
+    m_sceneRoot = root;
+    m_sceneContext = engine->rootContext();
+    const QVariant applicationHandler = root->property("applicationHandler");
+    const QList<QPair<QString, QVariant>> properties{
+        {QStringLiteral("focusSelectionModel"), QVariant::fromValue<QObject *>(m_focusModel)},
+        {QStringLiteral("projectSelectionModel"), QVariant::fromValue<QObject *>(m_projectModel)},
+        {QStringLiteral("contextSelectionModel"), QVariant::fromValue<QObject *>(m_contextModel)},
+        {QStringLiteral("sideBarFilterCalendarButtonModel"), QVariant::fromValue<QObject *>(m_calendarBar)},
+        {QStringLiteral("sideBarFilterDurationButtonModel"), QVariant::fromValue<QObject *>(m_durationBar)},
+        {QStringLiteral("QtHandler"), QVariant::fromValue<QObject *>(this)},
+        {QStringLiteral("QtApplicationHandler"), applicationHandler},
+        {QStringLiteral("qtShownListUID"), m_currentProjectUID},
+        {QStringLiteral("qtPickerbarSelection"), m_pickerbarSelection},
+        {QStringLiteral("qtShownTaskModel"), QVariant::fromValue<QObject *>(m_model)},
+    };
+    for (const auto &property : properties)
+        m_sceneContext->setContextProperty(property.first, property.second);
+    selectLibraryTab(m_libraryTab);
 }
 
 void AIActionMapWidget::changeDB(QSqlDatabase db)

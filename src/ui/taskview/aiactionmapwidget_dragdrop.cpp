@@ -59,8 +59,17 @@ int AIActionMapWidget::getEndDurationForDurationPickerSelection() const
 
 void AIActionMapWidget::selectLibraryTab(int tab)
 {
-    Q_UNUSED(tab)
     standIn("selectLibraryTab");
+    m_libraryTab = tab;
+    if (!m_sceneRoot)
+        return;
+    if (QObject *sidebar = m_sceneRoot->findChild<QObject *>(QStringLiteral("menu_content_")))
+        QMetaObject::invokeMethod(sidebar, "changeTabBarSelection", Q_ARG(QVariant, tab));
+}
+
+int AIActionMapWidget::libraryTab() const
+{
+    return m_libraryTab;
 }
 
 void AIActionMapWidget::toggleProjectDashboard(int order)

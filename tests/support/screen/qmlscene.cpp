@@ -47,6 +47,14 @@ QQuickWindow *loadMainScene(QQmlApplicationEngine &engine)
     context->setContextProperty(QLatin1String(QmlNames::MainWindow::windowY), QVariant(0));
     context->setContextProperty(QLatin1String(QmlNames::MainWindow::windowWidth), 800);
     context->setContextProperty(QLatin1String(QmlNames::MainWindow::windowHeight), 600);
+    // Shown at once: no controller is there to show it after start-up.
+    context->setContextProperty(QLatin1String(QmlNames::MainWindow::showOnStartup), true);
+    context->setContextProperty(QLatin1String(QmlNames::MainWindow::showAsVibrancy), false);
+    context->setContextProperty(QLatin1String(QmlNames::MainWindow::windowTopInset), 0);
+    context->setContextProperty(QLatin1String(QmlNames::MainWindow::globalsHandler), QVariant::fromValue<QObject *>(nullptr));
+    for (const char *name : {QmlNames::MainWindow::handler, QmlNames::MainWindow::focusSelectionModel,
+                             QmlNames::MainWindow::projectSelectionModel, QmlNames::MainWindow::contextSelectionModel})
+        context->setContextProperty(QLatin1String(name), QVariant::fromValue<QObject *>(nullptr));
     engine.load(QUrl(QStringLiteral("qrc:///QMLUI/mainOSX.qml")));
     if (engine.rootObjects().isEmpty())
         return nullptr;
@@ -54,6 +62,12 @@ QQuickWindow *loadMainScene(QQmlApplicationEngine &engine)
     if (!window)
         return nullptr;
     setQMLRootItem(window);
+    // The task view container, as the controller has it loaded.
+    QMetaObject::invokeMethod(window, "loadMapExtContainer");
+    auto *loader = window->findChild<QQuickItem *>(QStringLiteral("applicationWindowLoader_"));
+    if (!loader || !QTest::qWaitFor([loader] { return loader->property("item").value<QObject *>() != nullptr; }, 10000))
+        return nullptr;
+    loader->setVisible(true);
     window->requestActivate();
     if (!QTest::qWaitForWindowActive(window))
         return nullptr;

@@ -111,7 +111,7 @@ void MainWindowScreenTest::showsInboxAndClosesThroughWindowManager()
 {
     const QJsonObject window = mainWindowShowing(QStringLiteral("listTitle"));
     QVERIFY2(!window.isEmpty(), "the main window never showed its list title");
-    QCOMPARE(window.value(QStringLiteral("title")).toString(), QStringLiteral("KestruneMe"));
+    QCOMPARE(window.value(QStringLiteral("title")).toString(), QStringLiteral("Kestrune:Me 4"));
     const QRect frame(window.value(QStringLiteral("x")).toInt(), window.value(QStringLiteral("y")).toInt(),
                       window.value(QStringLiteral("width")).toInt(), window.value(QStringLiteral("height")).toInt());
     QVERIFY(frame.width() >= 400 && frame.height() >= 300);
@@ -153,12 +153,12 @@ void MainWindowScreenTest::showsInboxAndClosesThroughWindowManager()
     // The window manager knows the window; the keyboard focus can go to it.
     const QByteArray id = window.value(QStringLiteral("windowId")).toString().toLatin1();
     QVERIFY(!id.isEmpty());
-    QVERIFY(run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--name"), QStringLiteral("^KestruneMe$")})
+    QVERIFY(run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--name"), QStringLiteral("^Kestrune:Me 4$")})
                 .split('\n')
                 .contains(id));
     QCOMPARE(kestrune::test::xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), QString::fromLatin1(id)}), 0);
     QCOMPARE(run(QStringLiteral("xdotool"), {QStringLiteral("getwindowfocus")}).trimmed(), id);
-    QVERIFY(run(QStringLiteral("wmctrl"), {QStringLiteral("-l")}).contains(" KestruneMe\n"));
+    QVERIFY(run(QStringLiteral("wmctrl"), {QStringLiteral("-l")}).contains(" Kestrune:Me 4\n"));
 
     // Minimised, the manager marks it hidden.
     QCOMPARE(kestrune::test::xdotool({QStringLiteral("windowminimize"), QStringLiteral("--sync"), QString::fromLatin1(id)}), 0);
@@ -170,7 +170,7 @@ void MainWindowScreenTest::showsInboxAndClosesThroughWindowManager()
                      .contains("_NET_WM_STATE_HIDDEN"));
 
     // Closed by the window manager, the program ends cleanly.
-    run(QStringLiteral("wmctrl"), {QStringLiteral("-c"), QStringLiteral("KestruneMe")}, &exitCode);
+    run(QStringLiteral("wmctrl"), {QStringLiteral("-c"), QStringLiteral("Kestrune:Me 4")}, &exitCode);
     QCOMPARE(exitCode, 0);
     QVERIFY(m_program->waitForFinished(60000));
     QCOMPARE(m_program->exitStatus(), QProcess::NormalExit);

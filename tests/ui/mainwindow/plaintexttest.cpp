@@ -50,7 +50,9 @@ void PlainTextTest::markupShowsLiterally()
 {
     QFETCH(QString, text);
     // The shown list's title and a question's title and body.
-    m_window->setProperty("shownListTitle", text);
+    QQuickItem *topBar = kestrune::test::findItem(m_window->contentItem(), QStringLiteral("mapExtTopBar"));
+    QVERIFY(topBar);
+    topBar->setProperty("projectTitle", text);
     QVERIFY(QMetaObject::invokeMethod(m_window, QmlNames::MainWindow::prepMessageDialog, Q_ARG(QVariant, text),
                                       Q_ARG(QVariant, text), Q_ARG(QVariant, text), Q_ARG(QVariant, QString())));
     QObject *dialog = m_window->findChild<QObject *>(QStringLiteral("messageDialog_"));

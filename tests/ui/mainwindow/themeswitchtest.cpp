@@ -62,6 +62,9 @@ QQuickWindow *ThemeSwitchTest::loadScene()
 {
     m_engine = std::make_unique<QQmlApplicationEngine>();
     m_window = kestrune::test::loadMainScene(*m_engine);
+    // The title of a shown list, as the task view gives it.
+    if (QQuickItem *topBar = m_window ? kestrune::test::findItem(m_window->contentItem(), QStringLiteral("mapExtTopBar")) : nullptr)
+        topBar->setProperty("projectTitle", QStringLiteral("Inbox"));
     return m_window;
 }
 
@@ -91,14 +94,14 @@ void ThemeSwitchTest::presetSwitchRecoloursWindowAndDialog()
     QVERIFY(!theme->darkLook());
     QVERIFY(loadScene());
     QQuickItem *content = m_window->contentItem();
-    const QRect sidebar = itemRect(kestrune::test::findItem(content, QStringLiteral("librarySidebar")));
+    const QRect sidebar = itemRect(kestrune::test::findItem(content, QStringLiteral("projectDock_")));
     const QRect taskView = itemRect(kestrune::test::findItem(content, QStringLiteral("taskViewContainer")));
     // Probes on empty ground, away from every text.
     const QPoint sidebarProbe(sidebar.center().x(), sidebar.bottom() - 10);
     const QPoint taskViewProbe(taskView.right() - 10, taskView.bottom() - 10);
 
     QImage frame = kestrune::test::grabFrame(m_window, QStringLiteral("theme-light-window.png"));
-    verifyShown(frame, {QStringLiteral("sidebarInboxLabel"), QStringLiteral("listTitle"), QStringLiteral("emptyListNote")},
+    verifyShown(frame, {QStringLiteral("libraryTabFocusText"), QStringLiteral("listTitle"), QStringLiteral("emptyListNote")},
                 content);
     QVERIFY2(sameColor(frame.pixelColor(sidebarProbe), light.sidebarBackground),
              qPrintable(colorText(frame.pixelColor(sidebarProbe))));
@@ -151,7 +154,7 @@ void ThemeSwitchTest::presetSwitchRecoloursWindowAndDialog()
              qPrintable(colorText(frame.pixelColor(sidebarProbe))));
     QVERIFY2(sameColor(frame.pixelColor(taskViewProbe), dark.contentBackground),
              qPrintable(colorText(frame.pixelColor(taskViewProbe))));
-    verifyShown(frame, {QStringLiteral("sidebarInboxLabel"), QStringLiteral("listTitle"), QStringLiteral("emptyListNote")},
+    verifyShown(frame, {QStringLiteral("libraryTabFocusText"), QStringLiteral("listTitle"), QStringLiteral("emptyListNote")},
                 content);
 
     // And back: the light preset restores the light colours.
@@ -165,7 +168,7 @@ void ThemeSwitchTest::zoomResizesBoundItems()
 {
     QVERIFY(loadScene());
     QQuickItem *content = m_window->contentItem();
-    QQuickItem *sidebar = kestrune::test::findItem(content, QStringLiteral("librarySidebar"));
+    QQuickItem *sidebar = kestrune::test::findItem(content, QStringLiteral("projectDock_"));
     QQuickItem *title = kestrune::test::findItem(content, QStringLiteral("listTitle"));
     QCOMPARE(sidebar->width(), 240.0);
     const int titlePixels = title->property("font").value<QFont>().pixelSize();
@@ -179,7 +182,7 @@ void ThemeSwitchTest::zoomResizesBoundItems()
     QTRY_COMPARE(sidebar->width(), 360.0);
     QCOMPARE(title->property("font").value<QFont>().pixelSize(), int(titlePixels * 1.5));
     const QImage frame = kestrune::test::grabFrame(m_window, QStringLiteral("theme-zoom-window.png"));
-    verifyShown(frame, {QStringLiteral("sidebarInboxLabel"), QStringLiteral("listTitle")}, content);
+    verifyShown(frame, {QStringLiteral("libraryTabFocusText"), QStringLiteral("listTitle")}, content);
 }
 
 KESTRUNE_TEST(ThemeSwitchTest)

@@ -1,0 +1,6 @@
+#include "io/xaimportmanager.h"
+
+XAImportManager::XAImportManager(QObject *parent)
+    : QObject(parent)
+{
+}

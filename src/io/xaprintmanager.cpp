@@ -1,0 +1,6 @@
+#include "io/xaprintmanager.h"
+
+XAPrintManager::XAPrintManager(QObject *parent)
+    : QObject(parent)
+{
+}

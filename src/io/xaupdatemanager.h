@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QObject>
+
+// The release check. Until it talks to the maker's server it counts the
+// checks it was asked for.
+class XAUpdateManager : public QObject
+{
+    Q_OBJECT
+public:
+    explicit XAUpdateManager(QObject *parent = nullptr);
+
+    int checkCount() const;
+
+public slots:
+    void autocheckForUpdates();
+    void checkForUpdate(bool overrideShowDialog);
+
+private:
+    int m_checkCount = 0;
+};

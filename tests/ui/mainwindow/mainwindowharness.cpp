@@ -1,0 +1,162 @@
+#include "mainwindowharness.h"
+
+#include "app/appcontext.h"
+#include "app/preferenceshandler.h"
+#include "app/xaglobals.h"
+#include "support/screen/qmlscene.h"
+#include "ui/mainwindow/mainwindowqmlintegrated.h"
+
+#include <QFile>
+#include <QQmlContext>
+#include <QTest>
+
+namespace {
+
+const char kRoot[] = R"(import QtQuick 2.12
+import QtQuick.Window 2.12
+
+Window {
+    id: root
+    property var applicationHandler: 0
+    property var calls: []
+    property var times: []
+    property double started: Date.now()
+    function note(name) {
+        var list = calls; list.push(name); calls = list
+        var when = times; when.push(Date.now() - started); times = when
+    }
+    function loadMapExtContainer() {
+        note("loadMapExtContainer")
+        loader.source = "Container.qml"
+    }
+    objectName: "mainWindow"
+    x: __x; y: __y; width: __width; height: __height
+    visible: __showOnStartup
+    onVisibleChanged: if (visible) note("visible")
+    Loader {
+        id: loader
+        objectName: "applicationWindowLoader_"
+        asynchronous: true
+        visible: false
+        onLoaded: {
+            root.note("finalizeStartup")
+            root.applicationHandler.finalizeStartup()
+        }
+    }
+}
+)";
+
+const char kContainer[] = R"(import QtQuick 2.12
+import QtQuick.Window 2.12
+
+Item {
+    objectName: "mapLayoutItem"
+    property bool topBarExtendsWindowTitle: true
+    function preloadInspector() { mainRoot.note("preloadInspector") }
+    function preloadProjectInspector() { mainRoot.note("preloadProjectInspector") }
+    function preloadContextInspector() { mainRoot.note("preloadContextInspector") }
+    function preloadDashboardInspector() { mainRoot.note("preloadDashboardInspector") }
+    property var mainRoot: Window.window
+}
+)";
+
+bool writeFile(const QString &path, const char *text)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(text) > 0;
+}
+
+} // namespace
+
+MainWindowHarness::MainWindowHarness() = default;
+
+MainWindowHarness::~MainWindowHarness()
+{
+    m_engine.reset();
+    m_controller.reset();
+    setQMLRootItem(nullptr);
+    m_library.close();
+}
+
+QString MainWindowHarness::openLibrary()
+{
+    if (m_libraryOpen)
+        return {};
+    const QString problem = m_library.open();
+    if (!problem.isEmpty())
+        return problem;
+    m_libraryOpen = true;
+    // The process-wide preferences, as start-up makes them.
+    if (!AppContext::instance().preferencesHandler())
+        AppContext::instance().setPreferencesHandler(new PreferencesHandler());
+    return {};
+}
+
+QString MainWindowHarness::open()
+{
+    const QString problem = openLibrary();
+    if (!problem.isEmpty())
+        return problem;
+    if (!writeFile(m_qmlDir.filePath(QStringLiteral("main.qml")), kRoot)
+        || !writeFile(m_qmlDir.filePath(QStringLiteral("Container.qml")), kContainer))
+        return QStringLiteral("cannot write the test scene");
+    m_controller = std::make_unique<MainWindowQMLIntegrated>();
+    return {};
+}
+
+bool MainWindowHarness::loadRoot()
+{
+    kestrune::test::registerTheme();
+    m_engine = std::make_unique<QQmlApplicationEngine>();
+    m_controller->setEngine(m_engine.get());
+    QObject::connect(m_engine.get(), &QQmlApplicationEngine::objectCreated, m_controller.get(),
+                     &MainWindowQMLIntegrated::mainQMLObjectCreated);
+    const QRect rect = MainWindowQMLIntegrated::getWindowRectFromSettings();
+    QQmlContext *context = m_engine->rootContext();
+    context->setContextProperty(QStringLiteral("__showOnStartup"), m_controller->windowShowFrameOnStartup());
+    context->setContextProperty(QStringLiteral("__x"), rect.x());
+    context->setContextProperty(QStringLiteral("__y"), rect.y());
+    context->setContextProperty(QStringLiteral("__width"), rect.width());
+    context->setContextProperty(QStringLiteral("__height"), rect.height());
+    m_engine->load(QUrl::fromLocalFile(m_qmlDir.filePath(QStringLiteral("main.qml"))));
+    return root() != nullptr;
+}
+
+bool MainWindowHarness::waitForFinalize()
+{
+    return QTest::qWaitFor([this] { return root() && root()->property("visible").toBool()
+                                           && !m_controller->startupPrepIsRunning(); },
+                           20000);
+}
+
+QString MainWindowHarness::start()
+{
+    const QString problem = open();
+    if (!problem.isEmpty())
+        return problem;
+    if (!loadRoot())
+        return QStringLiteral("the root did not load");
+    if (!waitForFinalize())
+        return QStringLiteral("start-up did not finish");
+    return {};
+}
+
+QObject *MainWindowHarness::root() const
+{
+    return m_engine && !m_engine->rootObjects().isEmpty() ? m_engine->rootObjects().constFirst() : nullptr;
+}
+
+QStringList MainWindowHarness::calls() const
+{
+    return root() ? root()->property("calls").toStringList() : QStringList();
+}
+
+QList<double> MainWindowHarness::callTimes() const
+{
+    QList<double> times;
+    if (root()) {
+        for (const QVariant &value : root()->property("times").toList())
+            times.append(value.toDouble());
+    }
+    return times;
+}

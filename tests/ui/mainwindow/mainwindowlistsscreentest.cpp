@@ -1,0 +1,441 @@
+#include "support/contextbuilder.h"
+#include "support/projectbuilder.h"
+#include "support/screen/screencheck.h"
+#include "support/taskbuilder.h"
+#include "support/testdatabase.h"
+#include "support/testregistry.h"
+#include "ui/mainwindow/mainwindowqmlintegrated.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QSettings>
+#include <QSqlDatabase>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+
+namespace {
+const QString kTitle = QStringLiteral("Kestrune:Me 4");
+}
+
+// The real program on a home folder that holds nothing but a small library,
+// watched from outside: where its window comes up, what the sidebar and the
+// list show, and what clicks on the sidebar open. Runs in the rendering lane
+// without a window manager, so the window lies where the program puts it.
+class MainWindowListsScreenTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void firstRunShowsInboxAndOpensLists();
+    void laterRunWithoutSavedSize();
+    void unreadableDatabaseAsksAndQuits();
+
+private:
+    QString writeLibrary();
+    void startProgram();
+    // The main window's entry in the dump once `ready` holds for it.
+    QJsonObject mainWindowWhen(const std::function<bool(const QJsonObject &)> &ready);
+    static QList<QJsonObject> items(const QJsonObject &window, const QString &objectName);
+    static QJsonObject itemWithText(const QJsonObject &window, const QString &text);
+    static QRect rectOf(const QJsonObject &entry);
+    static QRect windowRect(const QJsonObject &window);
+    QRect xwininfoRect();
+    void click(const QJsonObject &window, const QJsonObject &entry);
+    // Clicks the entry where the latest dump has it and waits until the dump
+    // shows `ready`: the window then, else an empty object.
+    QJsonObject clickUntil(const QJsonObject &window, const QJsonObject &entry,
+                           const std::function<bool(const QJsonObject &)> &ready);
+    void verifyInk(const QString &shotName, const QJsonObject &window, const QList<QJsonObject> &entries);
+
+    std::unique_ptr<QTemporaryDir> m_home;
+    std::unique_ptr<QProcess> m_program;
+    QString m_dumpPath;
+};
+
+void MainWindowListsScreenTest::init()
+{
+    m_home = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_home->isValid());
+    m_dumpPath = m_home->filePath(QStringLiteral("items.json"));
+    const QString problem = writeLibrary();
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+}
+
+void MainWindowListsScreenTest::cleanup()
+{
+    if (m_program && m_program->state() != QProcess::NotRunning) {
+        m_program->kill();
+        m_program->waitForFinished(30000);
+    }
+    m_program.reset();
+    m_home.reset();
+}
+
+QString MainWindowListsScreenTest::writeLibrary()
+{
+    const QString folder = m_home->path() + QStringLiteral("/.local/share/tallyforge/KestruneMe");
+    if (!QDir().mkpath(folder))
+        return QStringLiteral("no data folder");
+    QString problem;
+    {
+        TestDatabase database(TestDatabase::Content::Schema, QStringLiteral("screenlibrary"));
+        if (!database.isValid())
+            return database.errorText();
+        const QSqlDatabase db = database.db();
+        const QString inbox = QStringLiteral("GLOBAL INBOX");
+        const QString plan = QStringLiteral("P PLAN");
+        QList<RowBuilder> rows{
+            TaskBuilder(db, QStringLiteral("I1")).name(QStringLiteral("Buy milk")).project(inbox),
+            TaskBuilder(db, QStringLiteral("I2")).name(QStringLiteral("Call Anna")).project(inbox),
+            TaskBuilder(db, QStringLiteral("I2A")).name(QStringLiteral("Find number")).project(inbox).parent(QStringLiteral("I2")),
+            TaskBuilder(db, QStringLiteral("I3")).name(QStringLiteral("Water plants")).project(inbox),
+            ProjectBuilder(db, plan).name(QStringLiteral("Plan")),
+            TaskBuilder(db, QStringLiteral("P1")).name(QStringLiteral("Draft outline")).project(plan),
+            TaskBuilder(db, QStringLiteral("P2")).name(QStringLiteral("Ask for budget")).project(plan),
+            TaskBuilder(db, QStringLiteral("P3")).name(QStringLiteral("Book the room")).project(plan),
+            TaskBuilder(db, QStringLiteral("P4")).name(QStringLiteral("Send invitations")).project(plan),
+            ContextBuilder(db, QStringLiteral("C OFFICE")).subject(QStringLiteral("Office")),
+            ContextBuilder(db, QStringLiteral("C HOME")).subject(QStringLiteral("Home")),
+        };
+        for (RowBuilder &row : rows) {
+            if (!row.insert())
+                return row.lastError();
+        }
+        QSqlDatabase::database(database.connectionName(), false).close();
+        if (!QFile::copy(database.filePath(), folder + QStringLiteral("/kestruneme.odb")))
+            problem = QStringLiteral("cannot copy the library");
+    }
+    return problem;
+}
+
+void MainWindowListsScreenTest::startProgram()
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    const QString home = m_home->path();
+    env.insert(QStringLiteral("HOME"), home);
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/.config"));
+    env.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/.local/share"));
+    env.insert(QStringLiteral("XDG_CACHE_HOME"), home + QStringLiteral("/.cache"));
+    env.insert(QStringLiteral("KESTRUNE_ITEM_DUMP"), m_dumpPath);
+    m_program = std::make_unique<QProcess>();
+    m_program->setProcessEnvironment(env);
+    m_program->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    m_program->start(QStringLiteral(KESTRUNE_PROGRAM), QStringList());
+    QVERIFY(m_program->waitForStarted(30000));
+}
+
+QJsonObject MainWindowListsScreenTest::mainWindowWhen(const std::function<bool(const QJsonObject &)> &ready)
+{
+    QJsonObject found;
+    (void)QTest::qWaitFor(
+        [&]() {
+            QFile file(m_dumpPath);
+            if (!file.open(QIODevice::ReadOnly))
+                return false;
+            const auto windows = QJsonDocument::fromJson(file.readAll()).object().value(QStringLiteral("windows")).toArray();
+            for (const QJsonValue &value : windows) {
+                const QJsonObject window = value.toObject();
+                if (window.value(QStringLiteral("objectName")).toString() == QLatin1String("mainWindow") && ready(window)) {
+                    found = window;
+                    return true;
+                }
+            }
+            return m_program->state() == QProcess::NotRunning;
+        },
+        60000);
+    return found;
+}
+
+QList<QJsonObject> MainWindowListsScreenTest::items(const QJsonObject &window, const QString &objectName)
+{
+    QList<QJsonObject> found;
+    for (const QJsonValue &value : window.value(QStringLiteral("items")).toArray()) {
+        const QJsonObject entry = value.toObject();
+        if (entry.value(QStringLiteral("objectName")).toString() == objectName
+            && entry.value(QStringLiteral("visible")).toBool())
+            found.append(entry);
+    }
+    return found;
+}
+
+QJsonObject MainWindowListsScreenTest::itemWithText(const QJsonObject &window, const QString &text)
+{
+    for (const QJsonValue &value : window.value(QStringLiteral("items")).toArray()) {
+        const QJsonObject entry = value.toObject();
+        if (entry.value(QStringLiteral("text")).toString() == text && entry.value(QStringLiteral("visible")).toBool())
+            return entry;
+    }
+    return {};
+}
+
+QRect MainWindowListsScreenTest::rectOf(const QJsonObject &entry)
+{
+    return QRectF(entry.value(QStringLiteral("x")).toDouble(), entry.value(QStringLiteral("y")).toDouble(),
+                  entry.value(QStringLiteral("width")).toDouble(), entry.value(QStringLiteral("height")).toDouble())
+        .toAlignedRect();
+}
+
+QRect MainWindowListsScreenTest::windowRect(const QJsonObject &window)
+{
+    return rectOf(window);
+}
+
+QRect MainWindowListsScreenTest::xwininfoRect()
+{
+    QProcess process;
+    process.start(QStringLiteral("xwininfo"), {QStringLiteral("-name"), kTitle});
+    process.waitForFinished(30000);
+    const QString text = QString::fromLocal8Bit(process.readAllStandardOutput());
+    const auto number = [&text](const char *label) {
+        const QRegularExpression pattern(QString::fromLatin1(label) + QStringLiteral(":\\s+(-?\\d+)"));
+        return pattern.match(text).captured(1).toInt();
+    };
+    return QRect(number("Absolute upper-left X"), number("Absolute upper-left Y"), number("Width"), number("Height"));
+}
+
+void MainWindowListsScreenTest::click(const QJsonObject &window, const QJsonObject &entry)
+{
+    const QPoint point = rectOf(entry).center();
+    // The pointer is where the click is meant before the button goes down.
+    QCOMPARE(kestrune::test::xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QStringLiteral("--window"),
+                                      window.value(QStringLiteral("windowId")).toString(), QString::number(point.x()),
+                                      QString::number(point.y())}),
+             0);
+    QCOMPARE(kestrune::test::xdotool({QStringLiteral("click"), QStringLiteral("1")}), 0);
+}
+
+QJsonObject MainWindowListsScreenTest::clickUntil(const QJsonObject &window, const QJsonObject &entry,
+                                                 const std::function<bool(const QJsonObject &)> &ready)
+{
+    Q_UNUSED(window)
+    const QString name = entry.value(QStringLiteral("objectName")).toString();
+    const QString text = entry.value(QStringLiteral("text")).toString();
+    {
+        // Where the entry is now: the dump of an earlier frame may hold
+        // rows that were not yet laid out.
+        const QJsonObject current = mainWindowWhen([&](const QJsonObject &shown) {
+            for (const QJsonObject &candidate : items(shown, name)) {
+                if (candidate.value(QStringLiteral("text")).toString() == text)
+                    return true;
+            }
+            return false;
+        });
+        QJsonObject target;
+        for (const QJsonObject &candidate : items(current, name)) {
+            if (candidate.value(QStringLiteral("text")).toString() == text)
+                target = candidate;
+        }
+        if (target.isEmpty())
+            return {};
+        click(current, target);
+        if (QTest::currentTestFailed())
+            return {};
+        QJsonObject shown;
+        const bool done = QTest::qWaitFor(
+            [&]() {
+                QFile file(m_dumpPath);
+                if (!file.open(QIODevice::ReadOnly))
+                    return false;
+                for (const QJsonValue &value :
+                     QJsonDocument::fromJson(file.readAll()).object().value(QStringLiteral("windows")).toArray()) {
+                    const QJsonObject candidate = value.toObject();
+                    if (candidate.value(QStringLiteral("objectName")).toString() == QLatin1String("mainWindow")
+                        && ready(candidate)) {
+                        shown = candidate;
+                        return true;
+                    }
+                }
+                return false;
+            },
+            30000);
+        if (done)
+            return shown;
+    }
+    return {};
+}
+
+void MainWindowListsScreenTest::verifyInk(const QString &shotName, const QJsonObject &window,
+                                          const QList<QJsonObject> &entries)
+{
+    const QString shot = kestrune::test::screenshotPath(shotName);
+    const QRect frame = windowRect(window);
+    for (const QJsonObject &entry : entries)
+        QVERIFY2(QRect(QPoint(0, 0), frame.size()).contains(rectOf(entry)),
+                 qPrintable(entry.value(QStringLiteral("text")).toString()));
+    // The dump follows a frame; the X server may show it a moment later.
+    QString problem;
+    const bool inked = QTest::qWaitFor(
+        [&]() {
+            problem.clear();
+            if (QProcess::execute(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), shot}) != 0) {
+                problem = QStringLiteral("no picture");
+                return false;
+            }
+            const QImage screen(shot);
+            for (const QJsonObject &entry : entries) {
+                const double ink = kestrune::test::inkShare(screen, rectOf(entry).translated(frame.topLeft()));
+                if (ink < kestrune::test::kMinimumInk)
+                    problem += entry.value(QStringLiteral("text")).toString() + QLatin1Char(' ') + QString::number(ink);
+            }
+            return problem.isEmpty();
+        },
+        15000);
+    QVERIFY2(inked, qPrintable(problem));
+}
+
+void MainWindowListsScreenTest::firstRunShowsInboxAndOpensLists()
+{
+    startProgram();
+    const auto rowTexts = [](const QJsonObject &window, const QString &name) {
+        QStringList texts;
+        for (const QJsonObject &entry : items(window, name))
+            texts.append(entry.value(QStringLiteral("text")).toString());
+        return texts;
+    };
+    const auto titled = [&](const QString &title, int rows) {
+        return [&, title, rows](const QJsonObject &window) {
+            const QList<QJsonObject> titles = items(window, QStringLiteral("listTitle"));
+            return !titles.isEmpty() && titles.first().value(QStringLiteral("text")).toString() == title
+                && items(window, QStringLiteral("taskRowText")).size() == rows;
+        };
+    };
+
+    // The inbox: three tasks, the subtask below its parent and indented.
+    QJsonObject window = mainWindowWhen(titled(QStringLiteral("Inbox"), 4));
+    QVERIFY2(!window.isEmpty(), "the inbox never showed its four rows");
+    QCOMPARE(window.value(QStringLiteral("title")).toString(), kTitle);
+    const QRect screen(QPoint(0, 0), QGuiApplication::primaryScreen()->size());
+    QCOMPARE(xwininfoRect(), MainWindowQMLIntegrated::firstRunRectFor(screen, 1.0));
+    QCOMPARE(rowTexts(window, QStringLiteral("taskRowText")),
+             (QStringList{QStringLiteral("Buy milk"), QStringLiteral("Call Anna"), QStringLiteral("Find number"),
+                          QStringLiteral("Water plants")}));
+    const QList<QJsonObject> inboxRows = items(window, QStringLiteral("taskRowText"));
+    QVERIFY(rectOf(inboxRows.at(2)).left() > rectOf(inboxRows.at(1)).left());
+    QCOMPARE(rectOf(inboxRows.at(3)).left(), rectOf(inboxRows.at(1)).left());
+    const QJsonObject focusTab = items(window, QStringLiteral("libraryTabFocusText")).value(0);
+    const QJsonObject inboxLabel = items(window, QStringLiteral("sidebarInboxLabel")).value(0);
+    QCOMPARE(inboxLabel.value(QStringLiteral("text")).toString(), QStringLiteral("Inbox"));
+    verifyInk(QStringLiteral("lists-inbox.png"), window,
+              {focusTab, inboxLabel, items(window, QStringLiteral("listTitle")).first(), inboxRows.at(0), inboxRows.at(2)});
+    if (QTest::currentTestFailed())
+        return;
+
+    // The projects tab, then the project.
+    window = clickUntil(window, items(window, QStringLiteral("libraryTabProjectText")).value(0), [](const QJsonObject &shown) {
+        return !itemWithText(shown, QStringLiteral("TRASH")).isEmpty()
+            && itemWithText(shown, QStringLiteral("Next Actions")).isEmpty();
+    });
+    QVERIFY2(!window.isEmpty(), "the projects tab never showed the project");
+    window = clickUntil(window, itemWithText(window, QStringLiteral("Plan")), titled(QStringLiteral("Plan"), 4));
+    QVERIFY2(!window.isEmpty(), "the project never showed its four tasks");
+    QCOMPARE(rowTexts(window, QStringLiteral("taskRowText")),
+             (QStringList{QStringLiteral("Draft outline"), QStringLiteral("Ask for budget"), QStringLiteral("Book the room"),
+                          QStringLiteral("Send invitations")}));
+    verifyInk(QStringLiteral("lists-plan.png"), window,
+              {items(window, QStringLiteral("listTitle")).first(), items(window, QStringLiteral("taskRowText")).first()});
+    if (QTest::currentTestFailed())
+        return;
+
+    // Next Actions in the focus tab opens Next Steps on today.
+    window = clickUntil(window, items(window, QStringLiteral("libraryTabFocusText")).value(0), [](const QJsonObject &shown) {
+        return !itemWithText(shown, QStringLiteral("Next Actions")).isEmpty()
+            && itemWithText(shown, QStringLiteral("TRASH")).isEmpty();
+    });
+    QVERIFY(!window.isEmpty());
+    window = clickUntil(window, itemWithText(window, QStringLiteral("Next Actions")), [](const QJsonObject &shown) {
+        const QList<QJsonObject> titles = items(shown, QStringLiteral("listTitle"));
+        return !titles.isEmpty() && titles.first().value(QStringLiteral("text")).toString() == QLatin1String("Next Actions")
+            && !items(shown, QStringLiteral("dayBarSelected")).isEmpty();
+    });
+    QVERIFY2(!window.isEmpty(), "Next Steps never showed with a day selected");
+    // Month, Week, Overdue, Upcoming and yesterday come before today.
+    const QList<QJsonObject> entries = items(window, QStringLiteral("dayBarEntry"));
+    const QJsonObject selected = items(window, QStringLiteral("dayBarSelected")).first();
+    int before = 0;
+    for (const QJsonObject &entry : entries)
+        before += rectOf(entry).left() < rectOf(selected).left() ? 1 : 0;
+    QCOMPARE(before, 5);
+    verifyInk(QStringLiteral("lists-next-steps.png"), window, {items(window, QStringLiteral("listTitle")).first(), selected});
+    if (QTest::currentTestFailed())
+        return;
+}
+
+void MainWindowListsScreenTest::laterRunWithoutSavedSize()
+{
+    QDir().mkpath(m_home->path() + QStringLiteral("/.config/tallyforge"));
+    {
+        QSettings settings(m_home->path() + QStringLiteral("/.config/tallyforge/KestruneMe.conf"), QSettings::IniFormat);
+        settings.setValue(QStringLiteral("firstRunDialog5Disabled"), 1);
+    }
+    startProgram();
+    const QJsonObject window = mainWindowWhen(
+        [](const QJsonObject &shown) { return !items(shown, QStringLiteral("listTitle")).isEmpty(); });
+    QVERIFY(!window.isEmpty());
+    QSettings none(m_home->filePath(QStringLiteral("none.ini")), QSettings::IniFormat);
+    QCOMPARE(xwininfoRect(), MainWindowQMLIntegrated::windowRectFor(none, QGuiApplication::primaryScreen()->size(), 1.0,
+                                                                    Qt::NoModifier));
+}
+
+void MainWindowListsScreenTest::unreadableDatabaseAsksAndQuits()
+{
+    QFile file(m_home->path() + QStringLiteral("/.local/share/tallyforge/KestruneMe/kestruneme.odb"));
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QVERIFY(file.write(QByteArray("This file is no database, only text that looks nothing like one.\n").repeated(64)) > 0);
+    file.close();
+    startProgram();
+    const QString title = QStringLiteral("Database Not Accessible");
+    QByteArray id;
+    QVERIFY(QTest::qWaitFor(
+        [&]() {
+            QByteArray output;
+            kestrune::test::xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                                     QLatin1Char('^') + title + QLatin1Char('$')},
+                                    &output);
+            id = output.trimmed().split('\n').value(0);
+            return !id.isEmpty();
+        },
+        60000));
+    // The question shows on the screen with its three buttons' worth of ink.
+    QProcess info;
+    info.start(QStringLiteral("xwininfo"), {QStringLiteral("-id"), QString::fromLatin1(id)});
+    QVERIFY(info.waitForFinished(30000));
+    const QString text = QString::fromLocal8Bit(info.readAllStandardOutput());
+    const auto number = [&text](const char *label) {
+        return QRegularExpression(QString::fromLatin1(label) + QStringLiteral(":\\s+(-?\\d+)")).match(text).captured(1).toInt();
+    };
+    const QRect box(number("Absolute upper-left X"), number("Absolute upper-left Y"), number("Width"), number("Height"));
+    QVERIFY(box.width() > 200 && box.height() > 100);
+    const QString shot = kestrune::test::screenshotPath(QStringLiteral("database-not-accessible.png"));
+    QVERIFY(QTest::qWaitFor(
+        [&]() {
+            if (QProcess::execute(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), shot}) != 0)
+                return false;
+            const QImage screen(shot);
+            // The button row along the bottom edge.
+            const QRect buttons(box.left(), box.bottom() - 40, box.width(), 40);
+            return kestrune::test::inkShare(screen, box) >= kestrune::test::kMinimumInk
+                && kestrune::test::inkShare(screen, buttons) >= kestrune::test::kMinimumInk;
+        },
+        15000));
+    // Quit: the program ends at once with -1.
+    QCOMPARE(kestrune::test::xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), QString::fromLatin1(id)}), 0);
+    QCOMPARE(kestrune::test::xdotool({QStringLiteral("key"), QStringLiteral("Escape")}), 0);
+    QVERIFY(m_program->waitForFinished(30000));
+    QCOMPARE(m_program->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(m_program->exitCode(), 255);
+}
+
+KESTRUNE_TEST(MainWindowListsScreenTest)
+#include "mainwindowlistsscreentest.moc"
