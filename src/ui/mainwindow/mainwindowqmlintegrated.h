@@ -387,6 +387,10 @@ public slots:
     void databasePreferencesChanged();
     void cleanUpDatabaseRequested();
     void resetAllTablesRequested();
+private:
+    // The inbox after a repair or reset, its library reloaded 50 ms later
+    // and the three fixed projects recounted.
+    void showInboxAfterMaintenance();
 
     // ---- Guided tour (mainwindowqmlintegrated_tour.cpp)
 public slots:
