@@ -352,6 +352,14 @@ public slots:
     void shareAttachment(const QString &uid);
     void openAttachment(const QString &uid);
     void addAttachmentToItem(const QString &uid);
+public:
+    // The temporary copies written to open attachments, oldest first; a
+    // path stands once for each opening. Deleted at shutdown.
+    QStringList temporaryFilePaths() const;
+    // The save dialog's filters for an attachment's link, the default first.
+    static QString attachmentSaveFilter(const QString &link);
+private:
+    QStringList m_temporaryFilePaths;
 
     // ---- Import commands and the system-reminders import (mainwindowqmlintegrated_imports.cpp)
 public slots:
