@@ -17,6 +17,9 @@
 class ActionModel;
 class AIActionDockWidget;
 class AIActionMapWidget;
+class AIBonjourBrowser;
+class AIBonjourRegistrar;
+struct AIBonjourRecord;
 class AICommentInspectorHandler;
 class AIQuickAddInspector;
 class QMenuBar;
@@ -386,9 +389,15 @@ public:
 public slots:
     void resetSyncWithPartnerRequested(const QString &syncPartnerUID);
     void reloadPrivateSyncConnectionRequested(int mergeType);
+public:
+    SyncServer *syncServer() const;
+    // The announcement and the browser exist only while the server is on.
+    AIBonjourRegistrar *bonjourRegistrar() const;
+    AIBonjourBrowser *bonjourBrowser() const;
 private slots:
     void newSyncConnection();
     void closeSyncConnection();
+    void updateBonjourBrowserRecords(const QList<AIBonjourRecord> &records);
 
     // ---- Database maintenance commands (mainwindowqmlintegrated_maintenance.cpp)
 public slots:
