@@ -377,6 +377,12 @@ public slots:
     void importTaskListXML();
     void exportCurrentListAsJSON();
     void exportCurrentListAsXML();
+private:
+    // The library reloaded on its projects tab and the imported project
+    // shown; an empty UID shows the inbox, or nothing when told to stop.
+    void showImportedProject(const QString &projectUID, bool stopWhenEmpty);
+public:
+    XAImportManager *importManager() const { return m_importManager; }
 
     // ---- Local network sync control (mainwindowqmlintegrated_lansync.cpp)
 public slots:
