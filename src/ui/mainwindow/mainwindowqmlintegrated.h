@@ -443,6 +443,14 @@ public slots:
     void sendCurrentItemByEmail();
     void checkForUpdate();
     void showKeyboardShortcuts();
+public:
+    // A page of the maker: on its cloud service (https) or its web site
+    // (http), at the configured host.
+    static QUrl makerPageUrl(bool cloud, const QString &path);
+    XAPrintManager *printManager() const { return m_printManager; }
+    XAUpdateManager *updateManager() const { return m_updateManager; }
+private:
+    void openMakerPage(bool cloud, const QString &path);
 
 signals:
     void requestUpdateAppBadgeOnUIThread();
