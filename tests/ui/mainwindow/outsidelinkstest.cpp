@@ -30,6 +30,8 @@ private slots:
     void printHandsOverACopy();
     void printCurrentListPassesOptions();
     void releaseCheckAlwaysReports();
+    void shareOpensPickerAfterEachRequest();
+    void keyboardShortcutsShowOverlay();
 
 private:
     std::unique_ptr<MainWindowHarness> m_harness;
@@ -149,6 +151,30 @@ void OutsideLinksTest::releaseCheckAlwaysReports()
 {
     m_controller->checkForUpdate();
     QCOMPARE(m_controller->updateManager()->userChecks(), QList<bool>{true});
+}
+
+void OutsideLinksTest::shareOpensPickerAfterEachRequest()
+{
+    AIActionMapWidget *view = m_controller->taskView();
+    const QString picker = QStringLiteral("showShareOnCloudPicker");
+    QElapsedTimer clock;
+    clock.start();
+    m_controller->shareCurrentListOnCloud();
+    QTRY_VERIFY_WITH_TIMEOUT(clock.elapsed() >= 30, 1000);
+    if (clock.elapsed() < 100)
+        QCOMPARE(view->recordedCalls().count(picker), 0);
+    m_controller->shareCurrentListOnCloud();
+    QTRY_COMPARE_WITH_TIMEOUT(view->recordedCalls().count(picker), 1, 2000);
+    // The first one's 100 ms, not the second's.
+    QVERIFY2(clock.elapsed() >= 100, qPrintable(QString::number(clock.elapsed())));
+    QTRY_COMPARE_WITH_TIMEOUT(view->recordedCalls().count(picker), 2, 2000);
+    QVERIFY2(clock.elapsed() >= 130, qPrintable(QString::number(clock.elapsed())));
+}
+
+void OutsideLinksTest::keyboardShortcutsShowOverlay()
+{
+    m_controller->showKeyboardShortcuts();
+    QCOMPARE(m_controller->taskView()->recordedCalls().count(QStringLiteral("showHelpOverlay")), 1);
 }
 
 KESTRUNE_TEST(OutsideLinksTest)
