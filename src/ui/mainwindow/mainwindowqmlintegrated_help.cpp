@@ -9,6 +9,9 @@
 #include "ui/tasklist/aiactiondockwidget.h"
 #include "ui/taskview/aiactionmapwidget.h"
 
+#include <QApplication>
+#include <QPageSetupDialog>
+#include <QPrinter>
 #include <QSettings>
 
 // The members not built yet note their call and change nothing.
@@ -89,7 +92,14 @@ void MainWindowQMLIntegrated::openEmailToRecommendUs()
 
 void MainWindowQMLIntegrated::printPageSetup()
 {
-    standIn("printPageSetup");
+    // Shown without waiting; its choices stay with its own printer.
+    if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
+        return;
+    auto *printer = new QPrinter;
+    auto *dialog = new QPageSetupDialog(printer, nullptr);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QObject::destroyed, dialog, [printer]() { delete printer; });
+    dialog->open();
 }
 
 void MainWindowQMLIntegrated::print()

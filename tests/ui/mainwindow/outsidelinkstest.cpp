@@ -10,7 +10,10 @@
 #include "ui/tasklist/aiactiondockwidget.h"
 #include "ui/taskview/aiactionmapwidget.h"
 
+#include <QApplication>
 #include <QElapsedTimer>
+#include <QPointer>
+#include <QWidget>
 #include <QSettings>
 #include <QTest>
 #include <QUrlQuery>
@@ -32,6 +35,7 @@ private slots:
     void releaseCheckAlwaysReports();
     void shareOpensPickerAfterEachRequest();
     void keyboardShortcutsShowOverlay();
+    void pageSetupShowsWithoutWaiting();
 
 private:
     std::unique_ptr<MainWindowHarness> m_harness;
@@ -175,6 +179,21 @@ void OutsideLinksTest::keyboardShortcutsShowOverlay()
 {
     m_controller->showKeyboardShortcuts();
     QCOMPARE(m_controller->taskView()->recordedCalls().count(QStringLiteral("showHelpOverlay")), 1);
+}
+
+void OutsideLinksTest::pageSetupShowsWithoutWaiting()
+{
+    m_controller->printPageSetup(); // returns at once: the dialog is not waited for
+    QWidget *dialog = nullptr;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (widget->inherits("QPageSetupDialog"))
+            dialog = widget;
+    }
+    QVERIFY(dialog);
+    QVERIFY(dialog->isVisible());
+    QPointer<QWidget> guarded(dialog);
+    dialog->close();
+    QTRY_VERIFY(!guarded);
 }
 
 KESTRUNE_TEST(OutsideLinksTest)
