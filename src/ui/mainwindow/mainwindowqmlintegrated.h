@@ -423,6 +423,10 @@ public slots:
 public:
     void waitForProcessing(int cycles);
     void saveScreenshot(const QString &filename, const QString &path);
+    // The length of one wait cycle of the tour (a second unless set).
+    void setTourCycleMilliseconds(int milliseconds);
+private:
+    int m_tourCycleMilliseconds = 1000;
 
     // ---- Help, printing, sharing and outside links (mainwindowqmlintegrated_help.cpp)
 public slots:
