@@ -21,5 +21,6 @@ void XAUpdateManager::autocheckForUpdates()
 void XAUpdateManager::checkForUpdate(bool overrideShowDialog)
 {
     ++m_checkCount;
+    m_userChecks.append(overrideShowDialog);
     qCDebug(lcIo) << "no release check yet" << overrideShowDialog;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
 
 // The release check. Until it talks to the maker's server it counts the
@@ -11,6 +12,8 @@ public:
     explicit XAUpdateManager(QObject *parent = nullptr);
 
     int checkCount() const;
+    // The flags of the checks asked for by the user, oldest first.
+    QList<bool> userChecks() const { return m_userChecks; }
 
 public slots:
     void autocheckForUpdates();
@@ -18,4 +21,5 @@ public slots:
 
 private:
     int m_checkCount = 0;
+    QList<bool> m_userChecks;
 };

@@ -76,12 +76,14 @@ QSqlDatabase XAPrivateCloudSyncController::database() const
 
 void XAPrivateCloudSyncController::enableAutoUpdate(int interval)
 {
+    m_connectionCalls.append(QStringLiteral("enableAutoUpdate(%1)").arg(interval));
     m_autoUpdateInterval = interval;
     m_autoUpdateEnabled = verifySyncConnection(false);
 }
 
 void XAPrivateCloudSyncController::disableAutoUpdate()
 {
+    m_connectionCalls.append(QStringLiteral("disableAutoUpdate"));
     m_autoUpdateEnabled = false;
 }
 

@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 
 // The cloud sync controller. For now it only keeps the local push queue:
 // every change handed to it lands in "aisyncdispatch", and the calls are
@@ -56,6 +57,20 @@ public:
     int autoUpdateInterval() const;
     bool autoUpdateEnabled() const;
 
+    // The connection commands of the login and logout. Until the cloud sync
+    // exists they are noted in connectionCalls() (with the poll's switches)
+    // and change nothing; reloadSyncConnection answers as set.
+    bool reloadSyncConnection();
+    void processCloudMergeList();
+    void checkCloudForUpdates();
+    void clearSyncBacklog();
+    void resetSyncMember();
+    void removeSharedProjects();
+    void resetLoginDetails();
+    void setReloadSyncConnectionAnswer(bool usable);
+    QStringList connectionCalls() const;
+    void clearConnectionCalls();
+
     // The latest requests handed over, oldest first (at most a thousand).
     QList<SyncRequest> dispatchedRequests() const;
     void clearDispatchedRequests();
@@ -82,6 +97,8 @@ private:
     QSqlDatabase m_db;
     int m_autoUpdateInterval = 0;
     bool m_autoUpdateEnabled = false;
+    bool m_reloadAnswer = false;
+    QStringList m_connectionCalls;
     mutable QMutex m_mutex;
     QList<SyncRequest> m_requests;
 };

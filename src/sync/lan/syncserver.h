@@ -4,7 +4,7 @@
 #include <QTcpServer>
 
 // The local sync server for the mobile companion. It does not listen until
-// the user switches it on; until the exchange exists it accepts nothing.
+// the user switches it on; until the exchange exists it closes each client.
 class SyncServer : public QTcpServer
 {
     Q_OBJECT
@@ -12,6 +12,7 @@ public:
     explicit SyncServer(QObject *parent = nullptr);
 
     void setDatabase(QSqlDatabase db);
+    QSqlDatabase database() const;
 
 signals:
     void closeConnection();

@@ -19,6 +19,9 @@ class ActionModel;
 class AIActionDockWidget;
 class AIActionMapWidget;
 class AICommentInspector;
+class AIBonjourBrowser;
+class AIBonjourRegistrar;
+struct AIBonjourRecord;
 class AICommentInspectorHandler;
 class AIQuickAddInspector;
 class ModernSettingsDialog;
@@ -430,6 +433,14 @@ public slots:
     void shareAttachment(const QString &uid);
     void openAttachment(const QString &uid);
     void addAttachmentToItem(const QString &uid);
+public:
+    // The temporary copies written to open attachments, oldest first; a
+    // path stands once for each opening. Deleted at shutdown.
+    QStringList temporaryFilePaths() const;
+    // The save dialog's filters for an attachment's link, the default first.
+    static QString attachmentSaveFilter(const QString &link);
+private:
+    QStringList m_temporaryFilePaths;
 
     // ---- Import commands and the system-reminders import (mainwindowqmlintegrated_imports.cpp)
 public slots:
@@ -444,6 +455,12 @@ public slots:
     void importTaskListXML();
     void exportCurrentListAsJSON();
     void exportCurrentListAsXML();
+private:
+    // The library reloaded on its projects tab and the imported project
+    // shown; an empty UID shows the inbox, or nothing when told to stop.
+    void showImportedProject(const QString &projectUID, bool stopWhenEmpty);
+public:
+    XAImportManager *importManager() const { return m_importManager; }
 
     // ---- Local network sync control (mainwindowqmlintegrated_lansync.cpp)
 public slots:
@@ -456,15 +473,25 @@ public:
 public slots:
     void resetSyncWithPartnerRequested(const QString &syncPartnerUID);
     void reloadPrivateSyncConnectionRequested(int mergeType);
+public:
+    SyncServer *syncServer() const;
+    // The announcement and the browser exist only while the server is on.
+    AIBonjourRegistrar *bonjourRegistrar() const;
+    AIBonjourBrowser *bonjourBrowser() const;
 private slots:
     void newSyncConnection();
     void closeSyncConnection();
+    void updateBonjourBrowserRecords(const QList<AIBonjourRecord> &records);
 
     // ---- Database maintenance commands (mainwindowqmlintegrated_maintenance.cpp)
 public slots:
     void databasePreferencesChanged();
     void cleanUpDatabaseRequested();
     void resetAllTablesRequested();
+private:
+    // The inbox after a repair or reset, its library reloaded 50 ms later
+    // and the three fixed projects recounted.
+    void showInboxAfterMaintenance();
 
     // ---- Guided tour (mainwindowqmlintegrated_tour.cpp)
 public slots:
@@ -474,6 +501,10 @@ public slots:
 public:
     void waitForProcessing(int cycles);
     void saveScreenshot(const QString &filename, const QString &path);
+    // The length of one wait cycle of the tour (a second unless set).
+    void setTourCycleMilliseconds(int milliseconds);
+private:
+    int m_tourCycleMilliseconds = 1000;
 
     // ---- Help, printing, sharing and outside links (mainwindowqmlintegrated_help.cpp)
 public slots:
@@ -494,6 +525,14 @@ public slots:
     void sendCurrentItemByEmail();
     void checkForUpdate();
     void showKeyboardShortcuts();
+public:
+    // A page of the maker: on its cloud service (https) or its web site
+    // (http), at the configured host.
+    static QUrl makerPageUrl(bool cloud, const QString &path);
+    XAPrintManager *printManager() const { return m_printManager; }
+    XAUpdateManager *updateManager() const { return m_updateManager; }
+private:
+    void openMakerPage(bool cloud, const QString &path);
 
 signals:
     void requestUpdateAppBadgeOnUIThread();

@@ -1,79 +1,135 @@
 #include "ui/mainwindow/mainwindowqmlintegrated.h"
 
-// Not built yet: each member notes its call and changes nothing.
+#include "io/xaprintmanager.h"
+#include "io/xaupdatemanager.h"
+#include "model/tasks/actionmodel.h"
+#include "platform/xasendmessage.h"
+#include "core/urlopener.h"
+#include "ui/mainwindow/logging.h"
+#include "ui/tasklist/aiactiondockwidget.h"
+#include "ui/taskview/aiactionmapwidget.h"
+
+#include <QApplication>
+#include <QPageSetupDialog>
+#include <QPrinter>
+#include <QSettings>
+
+// The members not built yet note their call and change nothing.
+
+QUrl MainWindowQMLIntegrated::makerPageUrl(bool cloud, const QString &path)
+{
+    // The hosts are configuration, so that tests and other installations
+    // can point them elsewhere; the schemes and paths are fixed.
+    QSettings settings;
+    const QString host = cloud ? settings.value(QStringLiteral("makerCloudHost"), QStringLiteral("cloud.tallyforge.com")).toString()
+                               : settings.value(QStringLiteral("makerWebHost"), QStringLiteral("www.tallyforge.com")).toString();
+    QUrl url(QStringLiteral("%1://%2").arg(cloud ? QStringLiteral("https") : QStringLiteral("http"), host));
+    url.setPath(path);
+    return url;
+}
+
+void MainWindowQMLIntegrated::openMakerPage(bool cloud, const QString &path)
+{
+    if (!UrlOpener::instance()->openUrl(makerPageUrl(cloud, path)))
+        qCDebug(lcUiMainwindow).noquote() << "the browser did not open" << path;
+}
 
 void MainWindowQMLIntegrated::openCloud()
 {
-    standIn("openCloud");
+    openMakerPage(true, QStringLiteral("/kestrune/"));
 }
 
 void MainWindowQMLIntegrated::openInfoKestruneForWeb()
 {
-    standIn("openInfoKestruneForWeb");
+    openMakerPage(true, QStringLiteral("/kestrune/"));
 }
 
 void MainWindowQMLIntegrated::openInfoKestruneForMac()
 {
-    standIn("openInfoKestruneForMac");
+    openMakerPage(false, QStringLiteral("/kestrunemac.php"));
 }
 
 void MainWindowQMLIntegrated::openInfoKestruneForWindows()
 {
-    standIn("openInfoKestruneForWindows");
+    openMakerPage(false, QStringLiteral("/kestrunewin.php"));
 }
 
 void MainWindowQMLIntegrated::openInfoKestruneForIOS()
 {
-    standIn("openInfoKestruneForIOS");
+    openMakerPage(false, QStringLiteral("/kestruneios.php"));
 }
 
 void MainWindowQMLIntegrated::showOnlineManual()
 {
-    standIn("showOnlineManual");
+    // A translation may name a page in its own language.
+    openMakerPage(false, tr("/support.php"));
 }
 
 void MainWindowQMLIntegrated::showOnlineSupportSystem()
 {
-    standIn("showOnlineSupportSystem");
+    openMakerPage(false, tr("/support.php"));
 }
 
 void MainWindowQMLIntegrated::openEmailToContactUs()
 {
-    standIn("openEmailToContactUs");
+    XASendMessage mail;
+    mail.addRecipient(QSettings().value(QStringLiteral("makerContactAddress"), tr("support@tallyforge.com")).toString());
+    mail.addSubject(tr("Kestrune for Mac Support Request"));
+    mail.addTextBody(tr("Hi Kestrune Support Team,\n\nI have some questions/comments about Kestrune:\n\n"));
+    (void)mail.sendMessage();
 }
 
 void MainWindowQMLIntegrated::openEmailToRecommendUs()
 {
-    standIn("openEmailToRecommendUs");
+    XASendMessage mail;
+    mail.addSubject(tr("Try Tallyforge to manage your tasks!"));
+    mail.addTextBody(tr("\nI'm managing my tasks with Tallyforge now. Try it - Tallyforge is easy to use and really helps "
+                        "you to manage your stuff! \n\nAnd it's available for iPhone, iPad, Windows and Mac!\n\n\nGet "
+                        "it from ")
+                     + makerPageUrl(false, QStringLiteral("/")).toString());
+    (void)mail.sendMessage();
 }
 
 void MainWindowQMLIntegrated::printPageSetup()
 {
-    standIn("printPageSetup");
+    // Shown without waiting; its choices stay with its own printer.
+    if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
+        return;
+    auto *printer = new QPrinter;
+    auto *dialog = new QPageSetupDialog(printer, nullptr);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QObject::destroyed, dialog, [printer]() { delete printer; });
+    dialog->open();
 }
 
 void MainWindowQMLIntegrated::print()
 {
-    standIn("print");
+    ActionModel *model = m_taskList ? m_taskList->model() : nullptr;
+    if (!m_printManager || !model)
+        return;
+    // A copy: what changes in the list afterwards is not in the preview.
+    m_printManager->setModel(model->duplicateCoreModel(false));
+    m_printManager->showPrintPreview();
 }
 
 void MainWindowQMLIntegrated::printCurrentList(int printLayout, int fontSize, int noteSize, bool noteBlack)
 {
-    Q_UNUSED(printLayout)
-    Q_UNUSED(fontSize)
-    Q_UNUSED(noteSize)
-    Q_UNUSED(noteBlack)
-    standIn("printCurrentList");
+    ActionModel *model = m_taskList ? m_taskList->model() : nullptr;
+    if (!m_printManager || !model)
+        return;
+    m_printManager->setModel(model->duplicateCoreModel(false));
+    m_printManager->printCurrentList(printLayout, fontSize, noteSize, noteBlack);
 }
 
 void MainWindowQMLIntegrated::shareCurrentListOnCloud()
 {
-    standIn("shareCurrentListOnCloud");
+    QTimer::singleShot(100, this, &MainWindowQMLIntegrated::_shareCurrentListOnCloud);
 }
 
 void MainWindowQMLIntegrated::_shareCurrentListOnCloud()
 {
-    standIn("_shareCurrentListOnCloud");
+    if (AIActionMapWidget *view = taskView())
+        view->showShareOnCloudPicker();
 }
 
 void MainWindowQMLIntegrated::sendCurrentItemByEmail()
@@ -83,10 +139,12 @@ void MainWindowQMLIntegrated::sendCurrentItemByEmail()
 
 void MainWindowQMLIntegrated::checkForUpdate()
 {
-    standIn("checkForUpdate");
+    if (m_updateManager)
+        m_updateManager->checkForUpdate(true);
 }
 
 void MainWindowQMLIntegrated::showKeyboardShortcuts()
 {
-    standIn("showKeyboardShortcuts");
+    if (AIActionMapWidget *view = taskView())
+        view->showHelpOverlay();
 }

@@ -1,6 +1,23 @@
 #include "ui/mainwindow/mainwindowqmlintegrated.h"
 
-// Not built yet: each member notes its call and changes nothing.
+#include "io/xaimportmanager.h"
+#include "ui/taskview/aiactionmapwidget.h"
+
+// The members not built yet note their call and change nothing.
+
+void MainWindowQMLIntegrated::showImportedProject(const QString &projectUID, bool stopWhenEmpty)
+{
+    if (projectUID.isEmpty() && stopWhenEmpty)
+        return;
+    if (AIActionMapWidget *view = taskView()) {
+        view->reloadProject(QString());
+        view->selectLibraryTab(1);
+        view->updateProjectCounterForUID(projectUID);
+    }
+    // A project that does not exist, as after a cancelled import, shows
+    // the inbox.
+    projectSelectionChanged(QStringLiteral("P"), projectUID, QString());
+}
 
 void MainWindowQMLIntegrated::importFromOSXReminders()
 {
@@ -24,17 +41,20 @@ void MainWindowQMLIntegrated::importFromGoogleTasks()
 
 void MainWindowQMLIntegrated::importMindMap()
 {
-    standIn("importMindMap");
+    if (m_importManager)
+        showImportedProject(m_importManager->startMindMapImport(), false);
 }
 
 void MainWindowQMLIntegrated::importMindManagerMap()
 {
-    standIn("importMindManagerMap");
+    if (m_importManager)
+        showImportedProject(m_importManager->startMindManagerMapImport(), false);
 }
 
 void MainWindowQMLIntegrated::importTaskListCSV()
 {
-    standIn("importTaskListCSV");
+    if (m_importManager)
+        showImportedProject(m_importManager->startCSVImport(), true);
 }
 
 void MainWindowQMLIntegrated::importTaskListJSON()

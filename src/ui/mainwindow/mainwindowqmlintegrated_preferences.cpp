@@ -7,7 +7,6 @@
 #include "app/preferenceshandler.h"
 #include "app/qmlnames.h"
 #include "app/xaglobals.h"
-#include "data/maindatabaseactions.h"
 #include "ui/mainwindow/logging.h"
 #include "ui/mainwindow/preferencesshortcut.h"
 #include "ui/panels/mydayviewhost.h"
@@ -23,16 +22,6 @@ void MainWindowQMLIntegrated::connectPreferencesRequests()
     PreferencesHandler *preferences = preferencesHandler();
     if (!preferences)
         return;
-    connect(preferences, &PreferencesHandler::hidePreferencesRequested, this,
-            &MainWindowQMLIntegrated::hidePreferencesRequested);
-    // Until the lists and counters exist, each request ends in the data
-    // layer's own operation.
-    connect(preferences, &PreferencesHandler::cleanUpDatabaseRequested, this,
-            [] { (void)MainDatabaseActions::cleanUp(); });
-    connect(preferences, &PreferencesHandler::resetAllTablesRequested, this,
-            [] { (void)MainDatabaseActions::resetAllTables(); });
-    connect(preferences, &PreferencesHandler::databasePreferencesChanged, this,
-            [] { (void)MainDatabaseActions::reopen(); });
     connect(preferences, &PreferencesHandler::networkSettingsChanged, this, [] { NetworkProxy::applyFromSettings(); });
 }
 

@@ -1,6 +1,13 @@
 #include "ui/mainwindow/mainwindowqmlintegrated.h"
 
-// Not built yet: each member notes its call and changes nothing.
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QQuickWindow>
+
+// The members not built yet note their call and change nothing.
 
 void MainWindowQMLIntegrated::createTutorial()
 {
@@ -17,15 +24,34 @@ void MainWindowQMLIntegrated::runTourRequested()
     standIn("runTourRequested");
 }
 
+void MainWindowQMLIntegrated::setTourCycleMilliseconds(int milliseconds)
+{
+    m_tourCycleMilliseconds = qMax(0, milliseconds);
+}
+
 void MainWindowQMLIntegrated::waitForProcessing(int cycles)
 {
-    Q_UNUSED(cycles)
-    standIn("waitForProcessing");
+    QCoreApplication::processEvents();
+    for (int cycle = 0; cycle < cycles; ++cycle) {
+        // The event loop keeps running while the tour waits, so the window
+        // can finish drawing what the last step changed.
+        QEventLoop loop;
+        QTimer::singleShot(m_tourCycleMilliseconds, &loop, &QEventLoop::quit);
+        loop.exec();
+        QCoreApplication::processEvents();
+    }
 }
 
 void MainWindowQMLIntegrated::saveScreenshot(const QString &filename, const QString &path)
 {
-    Q_UNUSED(filename)
-    Q_UNUSED(path)
-    standIn("saveScreenshot");
+    waitForProcessing(3);
+    auto *window = qobject_cast<QQuickWindow *>(qmlRoot());
+    if (!window)
+        return;
+    const QImage picture = window->grabWindow();
+    QFile file(path + QLatin1Char('/') + filename + QStringLiteral(".png"));
+    // A folder that does not exist gets nothing, and no file is made there.
+    if (!QFileInfo(path).isDir() || !file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return;
+    picture.save(&file, "PNG");
 }
