@@ -24,7 +24,7 @@ const QStringList &otherKeys()
 {
     static const QStringList keys{
         "access_token", "actionBarUIStyle", "appOpenCounter", "contextsCollapsedCount",
-        "currentVersionOpenCounter", "dashboardPreviewItems", "dashboardScopeSelection",
+        "currentVersionOpenCounter", "dashboardPreviewItems", "dashboardTile", "dashboardScopeSelection",
         "defaultThemeAppliedForVersion", "displayCommentEditorInplace", "displayKanbanShowPreviewLastSelection",
         "displayKanbanShowPreviewOnLoad", "displayLibraryUIWindowsStyleV5Selection",
         "displayLRDiagramShowPreviewLastSelection", "displayLRDiagramShowPreviewOnLoad",
@@ -46,7 +46,7 @@ const QStringList &otherKeys()
         "globalHotkeyQuickAddMeta", "globalHotkeyQuickAddShift", "itemListDisplayDate",
         "itemListInPlaceCompleted", "itemListInPlaceSubfolders", "itemSortOrder2", "kanbanNodeBorderStyle",
         "kanbanTextColorStyle", "kanbanViewNodeColorMarkerStyle", "kanbanViewNodeStyle", "lastOpenedVersion",
-        "lastQOTDIndex", "lastRatedVersion", "lastUpdateCheck", "lastUpdateCheckDate",
+        "lastQOTDIndex", "lastRatedVersion", "makerCloudHost", "makerContactAddress", "makerWebHost", "lastUpdateCheck", "lastUpdateCheckDate",
         "libraryContextsSortOrder", "libraryProjectsSortOrder", "libraryShowCanceledProjects",
         "libraryShowCompletedProjects", "libraryShowPausedProjects", "lrDiagramNodeBorderStyle",
         "lrDiagramTextColorStyle", "lrDiagramViewNodeColorMarkerStyle", "lrDiagramViewNodeStyle",

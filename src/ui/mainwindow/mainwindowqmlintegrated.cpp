@@ -46,6 +46,11 @@ void MainWindowQMLIntegrated::standIn(const char *member)
     }
 }
 
+void MainWindowQMLIntegrated::noteCall(const char *member)
+{
+    m_recordedCalls.append(QString::fromLatin1(member));
+}
+
 QStringList MainWindowQMLIntegrated::recordedCalls() const
 {
     return m_recordedCalls;

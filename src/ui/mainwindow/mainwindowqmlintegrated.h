@@ -543,6 +543,8 @@ signals:
 private:
     // Notes a call of a member that is not built yet; logs its first call.
     void standIn(const char *member);
+    // Notes a call of a member with a body, for the tests that watch the order.
+    void noteCall(const char *member);
     // Connects by signature and records the connection under the two roles.
     bool wire(const QString &senderRole, const QObject *sender, const char *signal,
               const QString &receiverRole, const QObject *receiver, const char *slot);

@@ -22,6 +22,7 @@ bool isValid(const QModelIndex &index)
 
 void MainWindowQMLIntegrated::updateMenuEdit()
 {
+    noteCall("updateMenuEdit");
     if (m_menuActions.isEmpty() || !m_taskList)
         return;
     AIActionMapWidget *view = taskView();

@@ -407,6 +407,7 @@ void MainWindowQMLIntegrated::viewShowRefreshAllTriggered()
 
 void MainWindowQMLIntegrated::reloadAfterSync()
 {
+    noteCall("reloadAfterSync");
     if (m_startupPrepIsRunning || !m_taskList || !taskView())
         return;
     taskView()->reloadLibrary();
