@@ -26,7 +26,6 @@ class XATheme : public QObject
     Q_PROPERTY(qreal scale READ scale NOTIFY scaleChanged)
     Q_PROPERTY(bool darkLook READ darkLook NOTIFY colorsChanged)
     Q_PROPERTY(QString calendarLocaleName READ calendarLocaleName NOTIFY languageChanged)
-    Q_PROPERTY(QString platformName READ platform CONSTANT)
     // The platform name the QML tables choose their values by: the program
     // runs as the desktop build the tables were laid out for, never as
     // Qt.platform.os ("linux"), which would take every table's last branch.

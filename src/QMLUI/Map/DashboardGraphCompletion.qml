@@ -28,8 +28,8 @@ Rectangle {
     property int scaleMinValue_: 0
     property int scaleStepWidth_: 0
     property int scaleSteps_: 5
-    property string scaleFontFamily_: XATheme.platformName === "winrt" ? "'Segoe UI'"
-                                      : (XATheme.platformName === "android" ? "'Roboto'" : "'Arial'")
+    property string scaleFontFamily_: XATheme.platform === "winrt" ? "'Segoe UI'"
+                                      : (XATheme.platform === "android" ? "'Roboto'" : "'Arial'")
     readonly property var dueValues: XAChartLogic.seriesValues(xDueTasks, xValueCount)
     readonly property var completedValues: XAChartLogic.seriesValues(xCompletedTasks, xValueCount)
     property var chartLineData: ({
@@ -77,8 +77,8 @@ Rectangle {
         anchors.fill: parent
         chartType: ChartJS.ChartType.LINE
         chartData: dashboardGraphCompletionFrame_.chartLineData
-        chartAnimated: XATheme.platformName === "osx" || XATheme.platformName === "windows"
-                       || XATheme.platformName === "winrt"
+        chartAnimated: XATheme.platform === "osx" || XATheme.platform === "windows"
+                       || XATheme.platform === "winrt"
         chartAnimationEasing: Easing.OutBounce
         chartAnimationDuration: 2000
         chartOptions: ({

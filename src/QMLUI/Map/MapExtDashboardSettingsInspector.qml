@@ -44,9 +44,9 @@ Rectangle {
     property color rowBackgroundColor: inspectorDarkUIStyle ? XATheme.colors.dashboardSettingsRowOnDark
                                                             : XATheme.colors.dashboardSettingsRow
     property color markerColor: XATheme.colors.pickerMarker
-    property int rowHeight: (XATheme.platformName === "ios" || XATheme.platformName === "android" ? 48
-                             : (XATheme.platformName === "winrt" ? 38 : 32)) * s
-    property int sectionSpacerHeight: (XATheme.platformName === "osx" || XATheme.platformName === "windows" ? 24 : 32) * s
+    property int rowHeight: (XATheme.platform === "ios" || XATheme.platform === "android" ? 48
+                             : (XATheme.platform === "winrt" ? 38 : 32)) * s
+    property int sectionSpacerHeight: (XATheme.platform === "osx" || XATheme.platform === "windows" ? 24 : 32) * s
     property font labelFont: XATheme.fonts.pickerLabel
     readonly property int previewItemsSegment: displayPreviewItems <= 4 ? 0 : (displayPreviewItems <= 6 ? 1 : 2)
 

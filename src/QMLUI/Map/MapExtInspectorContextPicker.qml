@@ -43,7 +43,7 @@ Rectangle {
         id: label
         textFormat: Text.PlainText
         anchors.centerIn: parent
-        anchors.verticalCenterOffset: XATheme.platformName === "ios" ? 0 : -1 * XATheme.scale
+        anchors.verticalCenterOffset: XATheme.platform === "ios" ? 0 : -1 * XATheme.scale
         text: root.contextType.length === 0 ? "@" : root.contextType
         color: XATheme.colors.textOnAccent
         font: XATheme.fonts.tabLabel

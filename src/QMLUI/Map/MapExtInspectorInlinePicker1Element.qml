@@ -43,8 +43,8 @@ Item {
     signal tooltipMousePositionChanged(real x, real y)
     signal tooltipMouseExited()
 
-    height: (XATheme.platformName === "ios" || XATheme.platformName === "android"
-             || XATheme.platformName === "winrt" ? 32 : 24) * s
+    height: (XATheme.platform === "ios" || XATheme.platform === "android"
+             || XATheme.platform === "winrt" ? 32 : 24) * s
 
     SegmentedPickerButton {
         objectName: "segment0"

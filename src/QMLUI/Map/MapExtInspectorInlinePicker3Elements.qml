@@ -48,8 +48,8 @@ Item {
     signal tooltipMousePositionChanged(real x, real y)
     signal tooltipMouseExited()
 
-    height: (XATheme.platformName === "ios" || XATheme.platformName === "android"
-             || XATheme.platformName === "winrt" ? 32 : 24) * root.s
+    height: (XATheme.platform === "ios" || XATheme.platform === "android"
+             || XATheme.platform === "winrt" ? 32 : 24) * root.s
 
     Repeater {
         model: 1

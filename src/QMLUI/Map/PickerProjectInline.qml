@@ -29,8 +29,8 @@ Item {
     property color labelColor: darkBackgroundUIStyle ? XATheme.colors.paper : XATheme.colors.ink
     property color styleColor: darkBackgroundUIStyle ? XATheme.colors.popoverDivider : XATheme.colors.ink
     property color markerActiveColor: XATheme.colors.pickerMarker
-    property bool desktopStyle: XATheme.platformName === "osx" || XATheme.platformName === "windows"
-    property bool showPressIndicator: XATheme.platformName === "osx" || XATheme.platformName === "windows"
+    property bool desktopStyle: XATheme.platform === "osx" || XATheme.platform === "windows"
+    property bool showPressIndicator: XATheme.platform === "osx" || XATheme.platform === "windows"
     property alias projectModel: projectList.model
     property alias text: searchField.text
     readonly property alias list: projectList
@@ -125,7 +125,7 @@ Item {
         y: 2 * root.s
         width: root.width - 6 * root.s
         height: (root.desktopStyle ? 22 : 32) * root.s
-        radius: XATheme.platformName === "osx" || XATheme.platformName === "ios" ? 2 * root.s : 0
+        radius: XATheme.platform === "osx" || XATheme.platform === "ios" ? 2 * root.s : 0
         color: root.filterBarFrameColor
 
         MouseArea {
@@ -233,14 +233,14 @@ Item {
                 anchors.fill: parent
                 anchors.leftMargin: 3 * root.s
                 anchors.rightMargin: 3 * root.s
-                radius: XATheme.platformName === "osx" || XATheme.platformName === "ios" ? 2 * root.s : 0
+                radius: XATheme.platform === "osx" || XATheme.platform === "ios" ? 2 * root.s : 0
                 color: row.uid === root.projectUID ? root.markerActiveColor : "transparent"
             }
             Rectangle {
                 anchors.fill: parent
                 anchors.leftMargin: 3 * root.s
                 anchors.rightMargin: 3 * root.s
-                radius: XATheme.platformName === "osx" || XATheme.platformName === "ios" ? 2 * root.s : 0
+                radius: XATheme.platform === "osx" || XATheme.platform === "ios" ? 2 * root.s : 0
                 color: root.markerActiveColor
                 opacity: 0.42
                 visible: root.showPressIndicator && rowMouse.pressed

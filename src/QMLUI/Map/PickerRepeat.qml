@@ -9,7 +9,7 @@ PopOver4Picker {
     id: root
 
     property string title: ""
-    property bool displayTitle: XATheme.platformName === "android" && title.length > 0
+    property bool displayTitle: XATheme.platform === "android" && title.length > 0
     property string dtsrepeat: ""
     property string dtsrepeathr: ""
     property int titleHeight: 28 * s

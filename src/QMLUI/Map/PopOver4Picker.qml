@@ -9,7 +9,7 @@ Canvas {
     id: root
 
     readonly property real s: XATheme.scale
-    readonly property string platform: XATheme.platformName
+    readonly property string platform: XATheme.platform
     property string hidpi: XATheme.imageHidpiTag(s)
     property bool runsOnTinyScreen: XATheme.runsOnTinyScreen()
     property bool showAsPopUpOnTinyScreen: true
