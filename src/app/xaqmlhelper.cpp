@@ -294,7 +294,7 @@ QString XAQMLHelper::ratingInputGetLastReplyValue() const
 bool XAQMLHelper::ratingInputGetLastRateOnAppStoreValue() const
 {
     if (m_scripted)
-        return false;
+        return m_scriptedAnswer.rateOnStore;
     return lastValue(QmlNames::MainWindow::ratingInputGetLastRateOnAppStoreValue).toBool();
 }
 

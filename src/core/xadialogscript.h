@@ -35,6 +35,7 @@ public:
         int rating = 0;
         QString review;
         QString reply;
+        bool rateOnStore = false; // the rating dialog's choice to rate elsewhere
     };
 
     using Answerer = std::function<Answer(const Question &)>;

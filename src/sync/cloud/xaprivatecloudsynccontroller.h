@@ -43,6 +43,15 @@ public:
     [[nodiscard]] bool queueChange(QSqlDatabase db, const QString &changetype, const QString &table,
                                    const QString &uid) override;
 
+    // The host of the cloud service the program talks to: the configured
+    // server when a cloud connection is configured (token, server and
+    // access UID stored), otherwise the service's default host, which is a
+    // setting so that other installations and tests can point it elsewhere.
+    QString server() const;
+    // Whether a configured connection asked for TLS; false without one.
+    bool useSSL() const;
+    bool hasConfiguredConnection() const;
+
     // True when a cloud account is connected; until the cloud login exists
     // there never is one, so nothing is pushed.
     bool verifySyncConnection(bool interactive) const;

@@ -1,5 +1,7 @@
 #include "sync/cloud/xaprivatecloudsynccontroller.h"
 
+#include <QSettings>
+
 // The connection commands wait for the cloud sync itself: each call is
 // noted so that the commands of the login and logout can be followed.
 
@@ -52,4 +54,25 @@ QStringList XAPrivateCloudSyncController::connectionCalls() const
 void XAPrivateCloudSyncController::clearConnectionCalls()
 {
     m_connectionCalls.clear();
+}
+
+bool XAPrivateCloudSyncController::hasConfiguredConnection() const
+{
+    const QSettings settings;
+    return !settings.value(QStringLiteral("prefPrivateCloudToken")).toString().isEmpty()
+        && !settings.value(QStringLiteral("prefPrivateCloudServer")).toString().isEmpty()
+        && !settings.value(QStringLiteral("prefPrivateCloudAccessUID")).toString().isEmpty();
+}
+
+QString XAPrivateCloudSyncController::server() const
+{
+    const QSettings settings;
+    if (hasConfiguredConnection())
+        return settings.value(QStringLiteral("prefPrivateCloudServer")).toString();
+    return settings.value(QStringLiteral("makerCloudHost"), QStringLiteral("cloud.tallyforge.com")).toString();
+}
+
+bool XAPrivateCloudSyncController::useSSL() const
+{
+    return hasConfiguredConnection() && QSettings().value(QStringLiteral("prefPrivateCloudUseSSL"), false).toBool();
 }

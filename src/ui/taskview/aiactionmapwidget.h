@@ -21,6 +21,7 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 #include <QVariantList>
 #include <QVariantMap>
 
@@ -31,6 +32,9 @@ class AIProjectDockContextMenuProxy;
 class CalendarBarList;
 class ProjectListModel;
 class QMenu;
+class QNetworkAccessManager;
+class QNetworkReply;
+class QSslError;
 class QQmlApplicationEngine;
 class QQmlComponent;
 class QQmlContext;
@@ -548,6 +552,53 @@ public slots:
     void cloudShareStatusChanged(const QString &uid, MemberModel::MemberOptions options);
     void cloudLoginReloadUptimeHeader();
 
+    // ---- Rating prompt (_rating.cpp) --------------------------------------
+public:
+    // Whether the library shows the rating panel: from the third start of a
+    // version on, until this version was rated or the panel closed.
+    Q_INVOKABLE bool featureCheckForRateMe();
+    Q_INVOKABLE void disableRateMeForCurrentVersion();
+    Q_INVOKABLE QString getShortVersionString();
+    Q_INVOKABLE void rateCurrentVersion(int rating);
+    // There is no vendor store to fork a rating to.
+    Q_INVOKABLE bool processRatingForkOnAppStore(int rating);
+    Q_INVOKABLE bool processRatingLinkAppStore();
+    Q_INVOKABLE void clearRatingData();
+    // The address a rating is sent to, with its query.
+    QUrl ratingRequestUrl(int rating, const QString &review, const QString &reply) const;
+    // The program's rating page on its web site.
+    static QUrl ratingPageUrl();
+    // The largest rating reply read, and how long a rating request may take.
+    static constexpr qint64 kRatingReplyCap = 64 * 1024;
+    static constexpr int kRatingRequestTimeoutMs = 30000;
+
+public slots:
+    void _updateRatingData();
+
+signals:
+    // A rating request ended (for its log): the decoded reply's fields, or
+    // the network error text, and how many reply bytes were read.
+    void ratingRequestFinished(const QVariantMap &reply, const QString &errorText, qint64 bytesRead);
+
+private slots:
+    void _rateCurrentVersion();
+    void _rateMeOnAppStore();
+    void _replyRatingRequestFinished(QNetworkReply *reply);
+    void sslErrors(QNetworkReply *reply, const QList<QSslError> &errors);
+
+    // ---- Manual order reset and view switches (_ordering.cpp) -------------
+public:
+    // Value pickers open inside the task inspector only with "In Place".
+    Q_INVOKABLE bool featureCheckInPlacePickerEnabled();
+    Q_INVOKABLE void clearSortingForAll();
+    Q_INVOKABLE void clearSortingForCurrentProject();
+    Q_INVOKABLE void reloadAfterDrag();
+    // Debugging aids stay hidden from users.
+    Q_INVOKABLE bool featureCheckDebugMode();
+
+public slots:
+    void _reloadAfterDrag();
+
     // ---- Stand-ins the task list's add commands call (_intakestandins.cpp)
     // Until the scene exists these rebuild, select and read the bars as the
     // add commands need; the view's own families replace them.
@@ -736,6 +787,11 @@ private:
     bool _startupPrepIsRunning = true;
     XAGlobalsHandler *_globalsHandler = nullptr;
     QPointer<XAPrivateCloudSyncController> m_privateCloudSyncController;
+    // The pending star rating handed to the deferred rating, and the
+    // network manager of rating requests with the reply bytes read so far.
+    int m_pendingRating = 0;
+    QNetworkAccessManager *m_ratingNetwork = nullptr;
+    QHash<QNetworkReply *, QByteArray> m_ratingReplies;
     bool m_autoReload = true;
     QFontDatabase _fontDatabase;
     QPointer<QItemSelectionModel> _selectionModel;

@@ -1,0 +1,52 @@
+#include "ui/taskview/aiactionmapwidget.h"
+
+#include "model/tasks/actionmodel.h"
+#include "ui/taskview/logging.h"
+
+#include <QSettings>
+#include <QTimer>
+
+bool AIActionMapWidget::featureCheckInPlacePickerEnabled()
+{
+    return QSettings().value(QStringLiteral("itemValueSelectionUIStyle"), 0).toInt() == 1;
+}
+
+bool AIActionMapWidget::featureCheckDebugMode()
+{
+    return false;
+}
+
+void AIActionMapWidget::clearSortingForAll()
+{
+    if (!m_model)
+        return;
+    // Every project's order and every board's lane order, with their log
+    // rows, go in one unit: a failure leaves all of them as they were.
+    if (!m_model->removeManualSortingForAll())
+        qCWarning(lcUiTaskview) << "the manual order was not reset";
+    QTimer::singleShot(50, this, &AIActionMapWidget::_reloadAfterDrag);
+}
+
+void AIActionMapWidget::clearSortingForCurrentProject()
+{
+    if (!m_model)
+        return;
+    if (!m_model->removeManualSortingForProject(currentProjectUID()))
+        qCWarning(lcUiTaskview) << "the manual order of" << currentProjectUID() << "was not reset";
+    QTimer::singleShot(50, this, &AIActionMapWidget::_reloadAfterDrag);
+}
+
+void AIActionMapWidget::reloadAfterDrag()
+{
+    // Later, so that the drop's own handling finishes first.
+    QTimer::singleShot(50, this, &AIActionMapWidget::_reloadAfterDrag);
+}
+
+void AIActionMapWidget::_reloadAfterDrag()
+{
+    ActionModel *model = _mapStyle == DashboardStyle ? modelForCurrentPanel() : m_model.data();
+    if (model)
+        model->reloadItems();
+    _dragSourceNode = nullptr;
+    QTimer::singleShot(50, this, [this] { reloadTaskmap(true, QString(), false); });
+}

@@ -1,0 +1,225 @@
+#include "ui/taskview/aiactionmapwidget.h"
+
+#include "app/xaglobals.h"
+#include "app/xaqmlhelper.h"
+#include "core/json.h"
+#include "core/urlopener.h"
+#include "sync/cloud/xaprivatecloudsynccontroller.h"
+#include "ui/taskview/logging.h"
+
+#include <QCoreApplication>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QQuickItem>
+#include <QSettings>
+#include <QSslError>
+#include <QSysInfo>
+#include <QTimer>
+#include <QUrlQuery>
+
+namespace {
+
+const QString kRateMeDisabled = QStringLiteral("rateMeDisabled");
+const QString kLastRatedVersion = QStringLiteral("lastRatedVersion");
+
+// The prompt stays away for the version that was rated or whose panel was
+// closed; a later minor version asks again.
+void disableForThisVersion()
+{
+    QSettings settings;
+    settings.setValue(kRateMeDisabled, true);
+    settings.setValue(kLastRatedVersion, globalShortVersionString());
+}
+
+} // namespace
+
+bool AIActionMapWidget::featureCheckForRateMe()
+{
+    const QSettings settings;
+    if (settings.value(kRateMeDisabled, false).toBool()
+        && settings.value(kLastRatedVersion).toString() == globalShortVersionString())
+        return false;
+    return settings.value(QStringLiteral("currentVersionOpenCounter"), 0).toInt() > 2;
+}
+
+void AIActionMapWidget::disableRateMeForCurrentVersion()
+{
+    disableForThisVersion();
+    QTimer::singleShot(1, this, &AIActionMapWidget::_updateRatingData);
+}
+
+QString AIActionMapWidget::getShortVersionString()
+{
+    return globalShortVersionString();
+}
+
+void AIActionMapWidget::rateCurrentVersion(int rating)
+{
+    m_pendingRating = rating;
+    QTimer::singleShot(1, this, &AIActionMapWidget::_rateCurrentVersion);
+}
+
+bool AIActionMapWidget::processRatingForkOnAppStore(int rating)
+{
+    Q_UNUSED(rating)
+    return false;
+}
+
+bool AIActionMapWidget::processRatingLinkAppStore()
+{
+    return false;
+}
+
+void AIActionMapWidget::clearRatingData()
+{
+    QSettings settings;
+    settings.remove(kRateMeDisabled);
+    settings.remove(kLastRatedVersion);
+    settings.remove(QStringLiteral("currentVersionOpenCounter"));
+    settings.remove(QStringLiteral("lastOpenedVersion"));
+    QTimer::singleShot(1, this, &AIActionMapWidget::_updateRatingData);
+}
+
+void AIActionMapWidget::_updateRatingData()
+{
+    if (!_applicationRoot)
+        return;
+    if (QObject *library = _applicationRoot->findChild<QObject *>(QStringLiteral("menu_content_")))
+        QMetaObject::invokeMethod(library, "reloadRating");
+}
+
+QUrl AIActionMapWidget::ratingPageUrl()
+{
+    const QString host = QSettings().value(QStringLiteral("makerWebHost"), QStringLiteral("www.tallyforge.com")).toString();
+    QUrl url(QStringLiteral("https://") + host);
+    url.setPath(QStringLiteral("/kestrune/rate/"));
+    return url;
+}
+
+QUrl AIActionMapWidget::ratingRequestUrl(int rating, const QString &review, const QString &reply) const
+{
+    // A review and a reply address are personal: they go over TLS to the
+    // service's own host. Only a server the user configured without TLS is
+    // spoken to in plain HTTP, as the user chose.
+    const XAPrivateCloudSyncController fallback;
+    const XAPrivateCloudSyncController *cloud = m_privateCloudSyncController ? m_privateCloudSyncController.data() : &fallback;
+    const bool plain = cloud->hasConfiguredConnection() && !cloud->useSSL();
+    QUrl url((plain ? QStringLiteral("http://") : QStringLiteral("https://")) + cloud->server());
+    url.setPath(QStringLiteral("/api/sync5/review/process.php"));
+    QUrlQuery query;
+    query.addQueryItem(QStringLiteral("ACTION"), QStringLiteral("RATING"));
+    query.addQueryItem(QStringLiteral("PRODUCT"), QCoreApplication::applicationName());
+    query.addQueryItem(QStringLiteral("VERSION"), QCoreApplication::applicationVersion());
+    query.addQueryItem(QStringLiteral("ARCH"), QSysInfo::currentCpuArchitecture());
+    query.addQueryItem(QStringLiteral("PLATFORM"), QSysInfo::productType());
+    query.addQueryItem(QStringLiteral("PLATFORMVERSION"), QSysInfo::productVersion());
+    query.addQueryItem(QStringLiteral("UUID"), QSettings().value(QStringLiteral("UUID")).toString());
+    query.addQueryItem(QStringLiteral("RATING"), QString::number(rating));
+    query.addQueryItem(QStringLiteral("REPLYTO"), reply);
+    query.addQueryItem(QStringLiteral("REVIEW"), review);
+    // Every reserved character percent-encoded, so a review holding "&",
+    // "=" or "+" stays one value.
+    url.setQuery(query.toString(QUrl::FullyEncoded).replace(QLatin1Char('+'), QStringLiteral("%2B")), QUrl::StrictMode);
+    return url;
+}
+
+void AIActionMapWidget::_rateCurrentVersion()
+{
+    const QString title = tr("Rate ") + globalShortVersionString();
+    const QString support = QSettings().value(QStringLiteral("makerContactAddress"), tr("support@tallyforge.com")).toString();
+    const QString informative =
+        tr("Ratings are very important for us and - unfortunately - reset with each new version. Please support this "
+           "product by rating it on its web site!<br><br>For bug reports or feature requests contact us at ")
+        + support;
+    XAQMLHelper dialogs;
+    const int result = dialogs.execRatingInputForApplication(title, title, tr("Review (Optional)"), QString(),
+                                                             tr("Email for Reply (Optional)"), QString(), QString(),
+                                                             tr("Cancel"), tr("Send Rating"), informative,
+                                                             m_pendingRating);
+    if (result == 2) {
+        _rateMeOnAppStore();
+        return;
+    }
+    if (result != 1)
+        return;
+    if (dialogs.ratingInputGetLastRateOnAppStoreValue()) {
+        _rateMeOnAppStore();
+    } else {
+        const int rating = dialogs.ratingInputGetLastRatingValue().toInt();
+        const QUrl url = ratingRequestUrl(rating, dialogs.ratingInputGetLastReviewValue(),
+                                          dialogs.ratingInputGetLastReplyValue());
+        if (!m_ratingNetwork) {
+            m_ratingNetwork = new QNetworkAccessManager(this);
+            connect(m_ratingNetwork, &QNetworkAccessManager::sslErrors, this, &AIActionMapWidget::sslErrors);
+            connect(m_ratingNetwork, &QNetworkAccessManager::finished, this,
+                    &AIActionMapWidget::_replyRatingRequestFinished);
+        }
+        QNetworkRequest request(url);
+        request.setTransferTimeout(kRatingRequestTimeoutMs);
+        QNetworkReply *reply = m_ratingNetwork->get(request);
+        m_ratingReplies.insert(reply, QByteArray());
+        // The reply is read as it comes so that no more than the cap is ever
+        // held; a larger one is cut there.
+        connect(reply, &QNetworkReply::readyRead, this, [this, reply] {
+            auto it = m_ratingReplies.find(reply);
+            if (it == m_ratingReplies.end())
+                return;
+            it->append(reply->read(kRatingReplyCap - it->size()));
+            if (it->size() >= kRatingReplyCap) {
+                qCWarning(lcUiTaskview) << "rating reply larger than" << kRatingReplyCap << "bytes; cut there";
+                reply->abort();
+            }
+        });
+    }
+    disableForThisVersion();
+    QTimer::singleShot(1, this, &AIActionMapWidget::_updateRatingData);
+}
+
+void AIActionMapWidget::_rateMeOnAppStore()
+{
+    if (!UrlOpener::instance()->openUrl(ratingPageUrl()))
+        qCWarning(lcUiTaskview) << "the rating page did not open";
+}
+
+void AIActionMapWidget::_replyRatingRequestFinished(QNetworkReply *reply)
+{
+    QByteArray body = m_ratingReplies.take(reply);
+    if (body.size() < kRatingReplyCap)
+        body.append(reply->read(kRatingReplyCap - body.size()));
+    reply->deleteLater();
+    QVariantMap fields;
+    QString errorText;
+    const qint64 bytesRead = body.size();
+    const bool cut = bytesRead >= kRatingReplyCap;
+    if (reply->error() != QNetworkReply::NoError && !(cut && reply->error() == QNetworkReply::OperationCanceledError)) {
+        errorText = reply->errorString();
+        qCWarning(lcUiTaskview) << "rating request failed:" << errorText;
+    } else {
+        const int zero = body.indexOf('\0');
+        if (zero >= 0)
+            body.truncate(zero);
+        if (body.size() >= 9) {
+            const QMap<QString, QVariant> decoded = Json().rawdecode(body);
+            for (const char *key : {"error", "success", "token", "message"}) {
+                const QString name = QLatin1String(key);
+                if (decoded.contains(name))
+                    fields.insert(name, decoded.value(name));
+            }
+        }
+        if (fields.isEmpty())
+            qCWarning(lcUiTaskview) << "rating reply unreadable," << body.size() << "bytes";
+        else
+            qCDebug(lcUiTaskview) << "rating reply" << fields;
+    }
+    emit ratingRequestFinished(fields, errorText, bytesRead);
+}
+
+void AIActionMapWidget::sslErrors(QNetworkReply *reply, const QList<QSslError> &errors)
+{
+    // A certificate that does not check out ends the request: a review and
+    // a reply address are not sent to whoever answers in between.
+    Q_UNUSED(reply)
+    for (const QSslError &error : errors)
+        qCWarning(lcUiTaskview) << "rating request refused a certificate:" << error.errorString();
+}
