@@ -1,0 +1,1 @@
+kestrune_add_benchmark(manualorderreset LIBS kestrune_ui_taskview kestrune_model_tasks kestrune_sync_cloud kestrune_benchdatabase Qt5::Sql Qt5::Widgets)
