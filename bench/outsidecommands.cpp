@@ -5,6 +5,8 @@
 
 #include "app/appcontext.h"
 #include "app/preferenceshandler.h"
+#include "app/xaqmlhelper.h"
+#include "app/xatheme.h"
 #include "benchdatabase.h"
 #include "core/calendarstore.h"
 #include "core/xadialogscript.h"
@@ -12,6 +14,7 @@
 #include "model/tasks/actionmodel.h"
 #include "platform/xaosxsupport.h"
 #include "ui/mainwindow/mainwindowqmlintegrated.h"
+#include "ui/mainwindow/qmltyperegistry.h"
 #include "ui/tasklist/aiactiondockwidget.h"
 
 #include <benchmark/benchmark.h>
@@ -125,8 +128,15 @@ struct MainWindow
 
     bool start()
     {
-        if (!AppContext::instance().preferencesHandler())
-            AppContext::instance().setPreferencesHandler(new PreferencesHandler());
+        AppContext &context = AppContext::instance();
+        if (!context.preferencesHandler())
+            context.setPreferencesHandler(new PreferencesHandler());
+        // The program's types and theme, so that the task view builds its
+        // nodes as in the program.
+        if (!context.theme())
+            context.setTheme(new XATheme());
+        registerKestruneQmlTypes(context.theme());
+        XAQMLHelper().setAppImportPath(&engine);
         const QString folder = files().dir.path();
         QFile root(folder + QStringLiteral("/main.qml"));
         QFile container(folder + QStringLiteral("/Container.qml"));
@@ -232,6 +242,10 @@ int main(int argc, char *argv[])
     qputenv("XDG_CONFIG_HOME", home.path().toLocal8Bit());
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The window is shown at the end of start-up; without a display it draws
+    // in software.
+    if (qEnvironmentVariable("QT_QPA_PLATFORM") == QLatin1String("offscreen"))
+        qputenv("QT_QUICK_BACKEND", "software");
     QApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("tallyforge-bench"));
     QCoreApplication::setApplicationName(QStringLiteral("KestruneMe-bench"));
