@@ -9,6 +9,7 @@
 #include "app/xatheme.h"
 #include "benchdatabase.h"
 #include "core/calendarstore.h"
+#include "core/clock.h"
 #include "core/xadialogscript.h"
 #include "data/dbhandler.h"
 #include "model/tasks/actionmodel.h"
@@ -237,6 +238,8 @@ BENCHMARK(BM_SwitchToBigDatabaseAndShowInbox)->Unit(benchmark::kMillisecond)->It
 
 int main(int argc, char *argv[])
 {
+    // As the program starts: local times converted with cached zone rules.
+    Clock::cacheLocalZoneRules();
     // The settings and the windows stay the benchmark's own.
     QTemporaryDir home;
     qputenv("XDG_CONFIG_HOME", home.path().toLocal8Bit());
