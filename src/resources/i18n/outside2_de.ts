@@ -59,4 +59,19 @@
         <translation>/support.php</translation>
     </message>
 </context>
+<context>
+    <name>AIActionMapWidget</name>
+    <message>
+        <source>Add Project from included Template failed</source>
+        <translation>Projekt aus mitgelieferter Vorlage fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>There was an issue opening the template. Please check your installation or select a different template.</source>
+        <translation>Die Vorlage konnte nicht geöffnet werden. Bitte prüfen Sie Ihre Installation oder wählen Sie eine andere Vorlage.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
 </TS>

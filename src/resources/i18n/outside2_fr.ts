@@ -59,4 +59,19 @@
         <translation>/support.php</translation>
     </message>
 </context>
+<context>
+    <name>AIActionMapWidget</name>
+    <message>
+        <source>Add Project from included Template failed</source>
+        <translation>Échec de la création du projet à partir du modèle fourni</translation>
+    </message>
+    <message>
+        <source>There was an issue opening the template. Please check your installation or select a different template.</source>
+        <translation>Le modèle n'a pas pu être ouvert. Vérifiez votre installation ou choisissez un autre modèle.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
 </TS>

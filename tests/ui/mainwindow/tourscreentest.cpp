@@ -10,6 +10,7 @@
 #include "ui/mainwindow/mainwindowqmlintegrated.h"
 #include "ui/panels/templatemodel.h"
 #include "ui/panels/xatutorialmanager.h"
+#include "ui/taskview/aiactionmapwidget.h"
 
 #include <QAbstractItemModelTester>
 #include <QDir>
@@ -42,6 +43,7 @@ private slots:
     void folderName();
     void templateList();
     void tutorialCommands();
+    void unknownTemplateSaysSoAndAddsNothing();
     void tourWritesPicturesAndSamples_data();
     void tourWritesPicturesAndSamples();
 
@@ -127,6 +129,21 @@ void TourScreenTest::tutorialCommands()
     QCOMPARE(tutorial->requests(), QStringList{QStringLiteral("createDatabaseEntries")});
 }
 
+void TourScreenTest::unknownTemplateSaysSoAndAddsNothing()
+{
+    QSqlQuery query(m_harness->library().database().db());
+    const auto projects = [&query]() {
+        return query.exec(QStringLiteral("select count(*) from aiprojects")) && query.next() ? query.value(0).toInt()
+                                                                                              : -1;
+    };
+    const int before = projects();
+    ScriptedDialogs dialogs;
+    m_controller->taskView()->importProjectFromIncludedTemplateRequested(QStringLiteral("../missing.otb"));
+    QCOMPARE(dialogs.questions().size(), 1);
+    QCOMPARE(dialogs.questions().at(0).text, QStringLiteral("Add Project from included Template failed"));
+    QCOMPARE(projects(), before);
+}
+
 void TourScreenTest::tourWritesPicturesAndSamples_data()
 {
     QTest::addColumn<QString>("locale");
@@ -196,6 +213,12 @@ void TourScreenTest::tourWritesPicturesAndSamples()
     QVERIFY(!completedOf(meeting).startsWith(QLatin1Char('<')));
     QCOMPARE(completedOf(QStringLiteral("Prepare Tax Review")), QString());
     QCOMPARE(QSettings().value(QStringLiteral("defaultThemeAppliedForVersion")).toInt(), 5);
+    // After the reset only the fixed projects were left; the first built-in
+    // template added its project tree.
+    QSqlQuery projects(m_harness->library().database().db());
+    QVERIFY(projects.exec(QStringLiteral("select count(*) from aiprojects where uid not like 'GLOBAL%'")));
+    QVERIFY(projects.next());
+    QVERIFY2(projects.value(0).toInt() > 0, "no project from the template");
 }
 
 KESTRUNE_TEST(TourScreenTest)
