@@ -9,6 +9,7 @@
 #include <QStringList>
 
 class ActionModel;
+class QModelIndex;
 
 // Static helpers of the shell. Never instantiated; its name is the
 // translation context of its texts. The value formats (dates, repeat rules,
@@ -66,6 +67,14 @@ public:
     static bool isProjectReadOnly(ActionModel *model, bool displayWarningDialog,
                                   const QString &uid);
     static bool _isProjectReadOnlyProcessMemberType(int memberType, bool displayWarningDialog);
+
+    // ---- Mail (xahelper_mail.cpp) ----------------------------------------
+    // Opens a new mail about the task of the index's row (any column) in the
+    // user's mail program: its name as subject, its note as stored followed
+    // by the signature as body, no recipient. An invalid index does nothing.
+    static void sendItemByEmail(const QModelIndex &item);
+    // The body of such a mail.
+    static QString itemMailBody(const QString &note);
 
     // ---- End of families ------------------------------------------------
 };

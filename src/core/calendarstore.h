@@ -1,11 +1,13 @@
 #pragma once
 
+#include <QDateTime>
 #include <QList>
 #include <QString>
 #include <QVariant>
 
-// The user's system calendars. The desktop's calendar bridge provides the
-// real store; until then the Linux store lists none, and tests use a fake.
+// The user's system calendars and the reminder lists among them. The
+// desktop's calendar bridge provides the real store; until then the Linux
+// store lists none, and tests use a fake.
 class CalendarStore
 {
 public:
@@ -16,8 +18,38 @@ public:
         QVariant color; // a QColor: the store sits below the GUI libraries
     };
 
+    // A calendar that holds to-do items.
+    struct ReminderList
+    {
+        QString title;
+        QString identifier;
+    };
+
+    // One to-do item of a reminder list.
+    struct Reminder
+    {
+        QString title;
+        QString listTitle;
+        QString identifier;
+        QString externalIdentifier;
+        QString notes;
+        QString location;
+        QString url;
+        bool completed = false;
+        QDateTime completionDate; // invalid when not known
+        QDateTime dueDate;        // invalid when the item has none
+        bool hasAlarms = false;
+        QString timeZone;
+        QVariant color; // the list's colour, a QColor
+    };
+
     virtual ~CalendarStore();
 
     // Every event calendar, in the store's own order.
     [[nodiscard]] virtual QList<Calendar> calendars() const = 0;
+    // Every reminder list, in the store's own order; none by default.
+    [[nodiscard]] virtual QList<ReminderList> reminderLists() const;
+    // The reminders of one list, in the store's own order; none for a list
+    // the store does not know.
+    [[nodiscard]] virtual QList<Reminder> reminders(const QString &listIdentifier) const;
 };

@@ -4,3 +4,8 @@ QList<CalendarStore::Calendar> LinuxCalendarStore::calendars() const
 {
     return {};
 }
+
+QList<CalendarStore::ReminderList> LinuxCalendarStore::reminderLists() const
+{
+    return {};
+}

@@ -4,9 +4,11 @@
 
 // The calendar store of the Linux desktop. Reading the user's calendar files
 // belongs to the calendar bridge; until it exists the store is empty, so the
-// program behaves as with calendar access granted but no calendars.
+// program behaves as with calendar access granted but no calendars and no
+// reminder lists.
 class LinuxCalendarStore : public CalendarStore
 {
 public:
     [[nodiscard]] QList<Calendar> calendars() const override;
+    [[nodiscard]] QList<ReminderList> reminderLists() const override;
 };

@@ -2,6 +2,7 @@
 
 #include "core/calendarstore.h"
 #include "core/mailcomposer.h"
+#include "core/xaformats.h"
 #include "platform/calendarobject.h"
 #include "platform/logging.h"
 
@@ -25,6 +26,42 @@ QList<CalendarObject *> XAOSXHelper::calendarList(const CalendarStore *store)
         object->setCalendarIdentifier(calendar.identifier);
         object->setCalendarColor(calendar.color.value<QColor>());
         result.append(object);
+    }
+    return result;
+}
+
+QList<QStringList> XAOSXHelper::remindersStoreList(const CalendarStore *store)
+{
+    QList<QStringList> result;
+    if (!store)
+        return result;
+    const QList<CalendarStore::ReminderList> lists = store->reminderLists();
+    for (const CalendarStore::ReminderList &list : lists)
+        result.append({list.title, list.identifier});
+    return result;
+}
+
+QList<CalendarItem> XAOSXHelper::remindersEventList(const CalendarStore *store, const QString &calendarIdent)
+{
+    QList<CalendarItem> result;
+    if (!store)
+        return result;
+    const auto flag = [](bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); };
+    const auto utcText = [](const QDateTime &dateTime) {
+        return dateTime.isValid() ? XAFormats::qDateTimeToSQLDate(dateTime) : QString();
+    };
+    const QList<CalendarStore::Reminder> reminders = store->reminders(calendarIdent);
+    result.reserve(reminders.size());
+    for (const CalendarStore::Reminder &reminder : reminders) {
+        // Calendars hand out placeholder dates in the distant past for items
+        // without one; those count as no due date.
+        const bool dueUsable = reminder.dueDate.isValid() && reminder.dueDate.toUTC().date().year() >= 1981;
+        result.append(CalendarItem({reminder.title, reminder.listTitle, reminder.identifier,
+                                    reminder.externalIdentifier, reminder.notes, reminder.location, reminder.url,
+                                    flag(reminder.completed),
+                                    reminder.completed ? utcText(reminder.completionDate) : QString(),
+                                    dueUsable ? utcText(reminder.dueDate) : QString(), flag(reminder.hasAlarms),
+                                    reminder.timeZone, reminder.color}));
     }
     return result;
 }

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "platform/calendaritem.h"
+
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 class CalendarObject;
 class CalendarStore;
@@ -15,6 +18,17 @@ public:
     // One new, parentless CalendarObject per calendar of the store (the
     // caller owns them); none for a null store.
     [[nodiscard]] static QList<CalendarObject *> calendarList(const CalendarStore *store);
+
+    // ---- Reminders -------------------------------------------------------
+
+    // One entry per reminder list of the store, in the store's order: the
+    // list's title (item 0) and its identifier (item 1). None for a null
+    // store.
+    [[nodiscard]] static QList<QStringList> remindersStoreList(const CalendarStore *store);
+    // The reminders of one list as thirteen-column calendar items (see
+    // CalendarItem); a due date before 1981 counts as none.
+    [[nodiscard]] static QList<CalendarItem> remindersEventList(const CalendarStore *store,
+                                                                const QString &calendarIdent);
 
     // ---- HTML mail ------------------------------------------------------
 

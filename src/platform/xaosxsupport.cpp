@@ -5,6 +5,19 @@
 
 #include <QWindow>
 
+namespace {
+XAOSXSupport::EventStoreMaker &eventStoreMaker()
+{
+    static XAOSXSupport::EventStoreMaker maker;
+    return maker;
+}
+} // namespace
+
+void XAOSXSupport::setEventStoreMaker(EventStoreMaker maker)
+{
+    eventStoreMaker() = std::move(maker);
+}
+
 XAOSXSupport::XAOSXSupport(QWindow *window, int mode, bool registerHandlers, QObject *parent)
     : QObject(parent ? parent : static_cast<QObject *>(window))
     , m_window(window)
@@ -26,8 +39,10 @@ void XAOSXSupport::enableGlobalEventStore(bool on)
     XADebug() << "XAOSXSupport::enableGlobalEventStore" << on;
     // The store is kept once made: a holder that has not yet been told that
     // access is off must not be left with a dangling pointer.
-    if (on && !m_eventStore)
-        m_eventStore = std::make_unique<LinuxCalendarStore>();
+    if (on && !m_eventStore) {
+        const EventStoreMaker &maker = eventStoreMaker();
+        m_eventStore = maker ? maker() : std::make_unique<LinuxCalendarStore>();
+    }
     m_eventStoreEnabled = on;
 }
 

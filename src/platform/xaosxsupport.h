@@ -5,6 +5,7 @@
 #include <QString>
 #include <QUrl>
 
+#include <functional>
 #include <memory>
 
 class CalendarStore;
@@ -52,8 +53,18 @@ public slots:
 
     void registerAppDelegates();
     void enableGlobalEventStore(bool on);
-    // Null while calendar access is switched off.
+    // Null while calendar access is switched off, or when the store could
+    // not be opened.
     CalendarStore *globalEventStore() const;
+
+public:
+    // What opens the calendar store when access is switched on: the desktop's
+    // store unless set. A maker that returns null stands for a store that
+    // cannot be opened. An empty function goes back to the desktop's store;
+    // a store opened before keeps its maker.
+    using EventStoreMaker = std::function<std::unique_ptr<CalendarStore>()>;
+    static void setEventStoreMaker(EventStoreMaker maker);
+public slots:
 
     // Translucent window backgrounds do not exist on this desktop: windows
     // keep the transparent background their scene draws.

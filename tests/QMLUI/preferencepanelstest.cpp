@@ -81,6 +81,7 @@ private slots:
     void reviewDefaults();
     void backupNowUpdatesLastBackup();
     void failedBackupSaysSo();
+    void resetAndTourRunsTheTour();
     void calendarFilterListsAndToggles();
     void hiddenPanelShowsNewValueWhenShown();
     void optionRowLayout_data();
@@ -484,6 +485,23 @@ void PreferencePanelsTest::failedBackupSaysSo()
     const XADialogScript::Question question = dialogs.questions().constFirst();
     QVERIFY(question.windowTitle == QLatin1String("Backup failed") || question.text == QLatin1String("Backup failed"));
     QCOMPARE(item(QStringLiteral("lastBackupText"))->property("text").toString(), QStringLiteral("Last Backup: Never"));
+}
+
+void PreferencePanelsTest::resetAndTourRunsTheTour()
+{
+    ScriptedDialogs dialogs({1});
+    QSignalSpy hide(m_handler.get(), &PreferencesHandler::hidePreferencesRequested);
+    QSignalSpy reset(m_handler.get(), &PreferencesHandler::resetAllTablesRequested);
+    QSignalSpy tour(m_handler.get(), &PreferencesHandler::runTourRequested);
+    QVERIFY(load(QStringLiteral("SettingsPanelStorage { anchors.fill: parent }")));
+    QQuickItem *button = item(QStringLiteral("defaultResetAllTablesAndCreateTourRequested"));
+    QVERIFY(button);
+    QVERIFY(shown(button));
+    clickItem(button);
+    QTRY_COMPARE(tour.count(), 1);
+    QCOMPARE(hide.count(), 1);
+    QCOMPARE(reset.count(), 1);
+    QCOMPARE(dialogs.questions().size(), 1);
 }
 
 void PreferencePanelsTest::calendarFilterListsAndToggles()

@@ -2,16 +2,31 @@
 
 #include "core/calendarstore.h"
 
-// A calendar store holding the calendars a test gives it; counts the reads.
+#include <QHash>
+#include <QStringList>
+
+// A calendar store holding the calendars and reminder lists a test gives it;
+// counts the reads.
 class FakeCalendarStore : public CalendarStore
 {
 public:
     explicit FakeCalendarStore(QList<Calendar> calendars = {});
 
     [[nodiscard]] QList<Calendar> calendars() const override;
+    [[nodiscard]] QList<ReminderList> reminderLists() const override;
+    [[nodiscard]] QList<Reminder> reminders(const QString &listIdentifier) const override;
+
+    // Adds a reminder list with its reminders, after the lists added before.
+    void addReminderList(const ReminderList &list, const QList<Reminder> &reminders = {});
+
     int reads() const { return m_reads; }
+    // The lists whose reminders were read, in the order read.
+    QStringList readLists() const { return m_readLists; }
 
 private:
     QList<Calendar> m_calendars;
+    QList<ReminderList> m_lists;
+    QHash<QString, QList<Reminder>> m_reminders;
     mutable int m_reads = 0;
+    mutable QStringList m_readLists;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QClipboard>
+#include <QDateTime>
 #include <QHash>
 #include <QList>
 #include <QModelIndex>
@@ -34,6 +35,7 @@ class QSettings;
 class SyncServer;
 class UndoRedoObject;
 class XAAppBadge;
+class XAGoogleTasksImportManager;
 class XAImportManager;
 class XAMenuBarModel;
 class XALoadRemindersFromDatabase;
@@ -461,6 +463,10 @@ private:
     void showImportedProject(const QString &projectUID, bool stopWhenEmpty);
 public:
     XAImportManager *importManager() const { return m_importManager; }
+    // Made on the first Google Tasks import; null before.
+    XAGoogleTasksImportManager *googleTasksImportManager() const { return m_googleTasksImportManager; }
+private:
+    XAGoogleTasksImportManager *m_googleTasksImportManager = nullptr;
 
     // ---- Local network sync control (mainwindowqmlintegrated_lansync.cpp)
 public slots:
@@ -503,6 +509,10 @@ public:
     void saveScreenshot(const QString &filename, const QString &path);
     // The length of one wait cycle of the tour (a second unless set).
     void setTourCycleMilliseconds(int milliseconds);
+    // The name of the tour's picture folder for a start time and an
+    // interface language ("en" when none is set).
+    static QString tourFolderName(const QDateTime &start, const QString &locale);
+    XATutorialManager *tutorialManager() const { return m_tutorialManager; }
 private:
     int m_tourCycleMilliseconds = 1000;
 

@@ -1,5 +1,6 @@
 #include "ui/mainwindow/mainwindowqmlintegrated.h"
 
+#include "app/xahelper.h"
 #include "io/xaprintmanager.h"
 #include "io/xaupdatemanager.h"
 #include "model/tasks/actionmodel.h"
@@ -134,7 +135,9 @@ void MainWindowQMLIntegrated::_shareCurrentListOnCloud()
 
 void MainWindowQMLIntegrated::sendCurrentItemByEmail()
 {
-    standIn("sendCurrentItemByEmail");
+    noteCall("sendCurrentItemByEmail");
+    if (m_taskList)
+        XAHelper::sendItemByEmail(m_taskList->currentIndex());
 }
 
 void MainWindowQMLIntegrated::checkForUpdate()

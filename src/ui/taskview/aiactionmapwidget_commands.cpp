@@ -1,9 +1,11 @@
 #include "ui/taskview/aiactionmapwidget.h"
 
+#include "core/urlopener.h"
 #include "model/library/projectlistmodel.h"
 #include "model/tasks/actionmodel.h"
 #include "ui/panels/calendarbarlist.h"
 #include "ui/panels/calendarbarobject.h"
+#include "ui/taskview/logging.h"
 
 #include <QSettings>
 #include <QVariantMap>
@@ -70,10 +72,16 @@ QVariantList AIActionMapWidget::importPickerList() const
 
 QString AIActionMapWidget::addSubprojectForProject(const QString &uid, const QString &title)
 {
-    Q_UNUSED(uid)
-    Q_UNUSED(title)
-    standIn("addSubprojectForProject");
-    return {};
+    if (!m_projectModel)
+        return {};
+    const QString parentUID = uid.isEmpty() ? selectedLibraryUID() : uid;
+    const QModelIndex parent = parentUID.isEmpty() ? QModelIndex() : m_projectModel->indexForUID(parentUID);
+    const QString newUID = m_projectModel->appendRowAsChildReturningUID(1, parent, title, QString(),
+                                                                        QStringLiteral("P"), 0);
+    m_projectModel->reloadProjects();
+    if (!newUID.isEmpty() && m_model && !m_model->setProjectHueForProjectUID(newUID, 165))
+        qCDebug(lcUiTaskview) << "no colour for the new project" << newUID;
+    return newUID;
 }
 
 QString AIActionMapWidget::projectCounterForUID(const QString &uid) const
@@ -455,8 +463,10 @@ void AIActionMapWidget::selectItemByUID(const QString &uid, bool edit)
 
 void AIActionMapWidget::revealFolder(const QString &path)
 {
-    Q_UNUSED(path)
-    standIn("revealFolder");
+    // A file URL built from the path: "#" or "?" in a folder name stay part
+    // of the name.
+    if (!UrlOpener::instance()->openUrl(QUrl::fromLocalFile(path)))
+        qCDebug(lcUiTaskview) << "the file manager did not open" << path;
 }
 
 void AIActionMapWidget::showHelpOverlay()

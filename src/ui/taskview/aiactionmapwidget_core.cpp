@@ -6,6 +6,7 @@
 #include "app/xaqmlhelper.h"
 #include "app/xatheme.h"
 #include "core/urlopener.h"
+#include "data/projecttemplateimporter.h"
 #include "model/library/projectlistmodel.h"
 #include "model/tasks/actionmodel.h"
 #include "sync/cloud/aicloudlogininspectorhandler.h"
@@ -18,12 +19,14 @@
 #include <QLoggingCategory>
 #include <QMenu>
 #include <QPalette>
+#include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSaveFile>
 #include <QSettings>
+#include <QTimer>
 #include <QToolTip>
 #include <QUrl>
 
@@ -413,8 +416,32 @@ void AIActionMapWidget::importProjectFromTemplateFileRequested(const QString &fi
 
 void AIActionMapWidget::importProjectFromIncludedTemplateRequested(const QString &templateName)
 {
-    Q_UNUSED(templateName)
-    standIn("importProjectFromIncludedTemplateRequested");
+    if (templateName.isEmpty() || !m_projectModel)
+        return;
+    QString parent;
+    if (libraryTab() == 1)
+        parent = selectedLibraryUID();
+    else
+        selectLibraryTab(1);
+    ProjectTemplateImporter importer(m_projectModel->database());
+    if (!importer.importProjectFromIncludedTemplateFile(parent, templateName)) {
+        qCWarning(lcTaskView) << "no project from the built-in template" << templateName << importer.lastError();
+        const QString title = tr("Add Project from included Template failed");
+        XAQMLHelper().execDialogForApplication(title, title,
+                                               tr("There was an issue opening the template. Please check your "
+                                                  "installation or select a different template."),
+                                               QString(), QString(), QString(), tr("Close"));
+        return;
+    }
+    // The library and the list show the new project once the import is done.
+    QPointer<AIActionMapWidget> guarded(this);
+    QTimer::singleShot(50, this, [guarded]() {
+        if (!guarded)
+            return;
+        guarded->closeAllPickers(nullptr, false);
+        guarded->reloadLibrary();
+        emit guarded->requestReload();
+    });
 }
 
 

@@ -5,9 +5,6 @@ import com.tallyforge.XATheme 1.0
 SettingsPanel {
     id: root
 
-    // The guided tour does not exist yet; its reset row waits for it.
-    property bool tourAvailable: false
-
     function reloadDatabasePath() {
         databasePath.text = QtPreferencesHandler.pathForActiveDatabaseFile()
     }
@@ -74,7 +71,6 @@ SettingsPanel {
         actions: ["defaultResetAllTablesRequested"]
     }
     SettingsButtonRow {
-        visible: root.tourAvailable
         label: qsTr("Reset and create Tour")
         titles: [qsTr("Reset & Tour")]
         actions: ["defaultResetAllTablesAndCreateTourRequested"]
