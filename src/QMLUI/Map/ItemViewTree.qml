@@ -240,6 +240,8 @@ Item {
         anchors.bottom: parent.bottom
         acceptedButtons: Qt.LeftButton | Qt.RightButton
         hoverEnabled: true
+        // Keys reach the task area through the node that was pressed.
+        onPressed: root.forceActiveFocus()
         onClicked: {
             if (mouse.button === Qt.RightButton) {
                 root.changeSelectionToMe(0)

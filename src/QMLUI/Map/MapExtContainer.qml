@@ -101,18 +101,14 @@ Item {
     // ---- Settings overlays -------------------------------------------------
     // The overlays in order: project, context, dashboard settings.
     function settingsOverlay(which) {
-        return settingsOverlays.itemAt(which)
+        return [projectSettingsOverlay, contextSettingsOverlay, dashboardSettingsOverlay][which]
     }
     function hideSettingsOverlays() {
-        for (var i = 0; i < settingsOverlays.count; ++i)
-            settingsOverlays.itemAt(i).visible = false
+        for (var i = 0; i < 3; ++i)
+            root.settingsOverlay(i).visible = false
     }
     function isSettingsOverlayVisible() {
-        for (var i = 0; i < settingsOverlays.count; ++i) {
-            if (settingsOverlays.itemAt(i).visible)
-                return true
-        }
-        return false
+        return projectSettingsOverlay.visible || contextSettingsOverlay.visible || dashboardSettingsOverlay.visible
     }
     function setTitleOptionsMenuEnabled(enabled) {
         root.titleOptionsMenuEnabled = enabled
@@ -156,10 +152,9 @@ Item {
 
     // ---- Pickers -----------------------------------------------------------
     function pickerNamed(name) {
-        for (var i = 0; i < pickers.count; ++i) {
-            var picker = pickers.itemAt(i)
-            if (picker && picker.objectName === name)
-                return picker
+        for (var i = 0; i < root.optionPickers.length; ++i) {
+            if (root.optionPickers[i].objectName === name)
+                return root.optionPickers[i]
         }
         return null
     }
@@ -175,11 +170,8 @@ Item {
         return picker
     }
     function hideAllPicker() {
-        for (var i = 0; i < pickers.count; ++i) {
-            var picker = pickers.itemAt(i)
-            if (picker)
-                picker.visible = false
-        }
+        for (var i = 0; i < root.optionPickers.length; ++i)
+            root.optionPickers[i].visible = false
         cloudLoginPicker.visible = false
         cloudSharePicker.visible = false
         root.openPicker = null
@@ -1075,48 +1067,58 @@ Item {
     }
 
     // The settings overlays of the shown project, context and dashboard.
-    Repeater {
-        id: settingsOverlays
-        model: [
-            { "name": "mapExtPSInspector", "details": "mapExtPSInspectorDetails", "title": qsTr("Project Settings"),
-              "closed": "projectSettingsInpectorDidHide" },
-            { "name": "mapExtCSInspector", "details": "mapExtCSInspectorDetails", "title": qsTr("Context Settings"),
-              "closed": "contextSettingsInpectorDidHide" },
-            { "name": "mapExtDashboardInspector", "details": "mapExtDashboardInspectorDetails",
-              "title": qsTr("Dashboard Settings"), "closed": "dashboardSettingsInpectorDidHide" }
-        ]
+    component SettingsOverlay: MapExtContainerOverlayBackground {
+        id: overlay
 
-        MapExtContainerOverlayBackground {
-            id: overlay
+        property string title
+        property string detailsName
+        // The controller's slot told when the overlay closes.
+        property string closedCall
 
-            required property var modelData
+        x: (root.width - width) / 2
+        y: 60 * XATheme.scale
+        width: Math.min(560 * XATheme.scale, root.width - 40 * XATheme.scale)
+        height: root.height - y
+        visible: false
+        _stroke: true
+        _topLeftRadius: 12 * XATheme.scale
+        _topRightRadius: 12 * XATheme.scale
+        onVisibleChanged: if (!visible) root.callHandler(overlay.closedCall, [])
 
-            objectName: overlay.modelData.name
-            x: (root.width - width) / 2
-            y: 60 * XATheme.scale
-            width: Math.min(560 * XATheme.scale, root.width - 40 * XATheme.scale)
-            height: root.height - y
-            visible: false
-            _stroke: true
-            _topLeftRadius: 12 * XATheme.scale
-            _topRightRadius: 12 * XATheme.scale
-            onVisibleChanged: if (!visible) root.callHandler(overlay.modelData.closed, [])
-
-            Text {
-                objectName: overlay.modelData.name + "Title"
-                anchors.horizontalCenter: parent.horizontalCenter
-                y: 14 * XATheme.scale
-                text: overlay.modelData.title
-                textFormat: Text.PlainText
-                font: XATheme.fonts.overlayTitle
-                color: XATheme.colors.dialogTitleText
-            }
-            Item {
-                objectName: overlay.modelData.details
-                anchors.fill: parent
-                anchors.topMargin: 48 * XATheme.scale
-            }
+        Text {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 14 * XATheme.scale
+            text: overlay.title
+            textFormat: Text.PlainText
+            font: XATheme.fonts.overlayTitle
+            color: XATheme.colors.dialogTitleText
         }
+        Item {
+            objectName: overlay.detailsName
+            anchors.fill: parent
+            anchors.topMargin: 48 * XATheme.scale
+        }
+    }
+    SettingsOverlay {
+        id: projectSettingsOverlay
+        objectName: "mapExtPSInspector"
+        detailsName: "mapExtPSInspectorDetails"
+        title: qsTr("Project Settings")
+        closedCall: "projectSettingsInpectorDidHide"
+    }
+    SettingsOverlay {
+        id: contextSettingsOverlay
+        objectName: "mapExtCSInspector"
+        detailsName: "mapExtCSInspectorDetails"
+        title: qsTr("Context Settings")
+        closedCall: "contextSettingsInpectorDidHide"
+    }
+    SettingsOverlay {
+        id: dashboardSettingsOverlay
+        objectName: "mapExtDashboardInspector"
+        detailsName: "mapExtDashboardInspectorDetails"
+        title: qsTr("Dashboard Settings")
+        closedCall: "dashboardSettingsInpectorDidHide"
     }
 
     // The backstage of the ribbon, loaded while it is shown.
@@ -1144,56 +1146,198 @@ Item {
     }
 
     // The option pickers; the lists come from the controller.
-    Repeater {
-        id: pickers
-        model: [
-            ["ribbonFullMenuPicker", qsTr("Menu")], ["ribbonTaskStylePicker", qsTr("Task Style")],
-            ["ribbonSortPicker", qsTr("Auto Sort")], ["ribbonTaskFilterPicker", qsTr("Filter")],
-            ["ribbonAutomatePicker", qsTr("Automate")], ["ribbonImportPicker", qsTr("Import")],
-            ["scopeBarPicker", ""], ["detailsTaskAutomatePicker", ""],
-            ["detailsProjectAutomatePicker", qsTr("Project")], ["detailsContextAutomatePicker", qsTr("Context")],
-            ["manageCloudPicker", qsTr("Manage Cloud")], ["sortProjectsPicker", qsTr("Sort Projects")],
-            ["sortContextsPicker", qsTr("Sort Contexts")], ["focusActionPicker", qsTr("Focus Actions")],
-            ["projectsActionPicker", qsTr("Project Actions")], ["contextsActionPicker", qsTr("Context Actions")],
-            ["actionBarActionPicker", qsTr("Actions")], ["actionBarViewStylePicker", qsTr("View Style")],
-            ["actionBarGroupStylePicker", qsTr("Group Style")], ["actionBarColumnStylePicker", qsTr("Column Style")],
-            ["actionBarViewFilterPicker", qsTr("Sort by")], ["actionBarViewScalePicker", qsTr("Zoom Scale")],
-            ["dashboardPanelActionPicker", qsTr("Dashboard Actions")],
-            ["swimlaneActionPicker", qsTr("Swimlane Actions")], ["uiStylePicker", ""], ["authorizePicker", ""],
-            ["taskReviewPicker", ""], ["taskRepeatPicker", qsTr("Repeat Reminder")], ["taskContextPicker", ""],
-            ["taskDurationPicker", qsTr("Set Duration")], ["taskProtectionPicker", qsTr("Set Protection Level")],
-            ["taskProjectPicker", qsTr("Set Project")], ["taskKanbanPicker", qsTr("Set Kanban Swim Lane")],
-            ["taskSubtasksPicker", qsTr("Subtasks")]
-        ]
+    component OptionPicker: MapExtContainerOverlayBackground {
+        id: picker
 
-        MapExtContainerOverlayBackground {
-            id: picker
+        property string title
+        property string targetUID: ""
 
-            required property var modelData
-            property string title: picker.modelData[1]
-            property string targetUID: ""
+        function showPage(page) {
+        }
 
-            function showPage(page) {
-            }
+        width: 280 * XATheme.scale
+        height: 320 * XATheme.scale
+        visible: false
+        _stroke: true
+        _topLeftRadius: 8 * XATheme.scale
+        _topRightRadius: 8 * XATheme.scale
 
-            objectName: picker.modelData[0]
-            width: 280 * XATheme.scale
-            height: 320 * XATheme.scale
-            visible: false
-            _stroke: true
-            _topLeftRadius: 8 * XATheme.scale
-            _topRightRadius: 8 * XATheme.scale
-
-            Text {
-                anchors.horizontalCenter: parent.horizontalCenter
-                y: 10 * XATheme.scale
-                text: picker.title
-                textFormat: Text.PlainText
-                font: XATheme.fonts.pickerTitle
-                color: XATheme.colors.popoverTitle
-            }
+        Text {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 10 * XATheme.scale
+            text: picker.title
+            textFormat: Text.PlainText
+            font: XATheme.fonts.pickerTitle
+            color: XATheme.colors.popoverTitle
         }
     }
+    OptionPicker {
+        id: ribbonFullMenuPicker
+        objectName: "ribbonFullMenuPicker"
+        title: qsTr("Menu")
+    }
+    OptionPicker {
+        id: ribbonTaskStylePicker
+        objectName: "ribbonTaskStylePicker"
+        title: qsTr("Task Style")
+    }
+    OptionPicker {
+        id: ribbonSortPicker
+        objectName: "ribbonSortPicker"
+        title: qsTr("Auto Sort")
+    }
+    OptionPicker {
+        id: ribbonTaskFilterPicker
+        objectName: "ribbonTaskFilterPicker"
+        title: qsTr("Filter")
+    }
+    OptionPicker {
+        id: ribbonAutomatePicker
+        objectName: "ribbonAutomatePicker"
+        title: qsTr("Automate")
+    }
+    OptionPicker {
+        id: ribbonImportPicker
+        objectName: "ribbonImportPicker"
+        title: qsTr("Import")
+    }
+    OptionPicker {
+        id: scopeBarPicker
+        objectName: "scopeBarPicker"
+    }
+    OptionPicker {
+        id: detailsTaskAutomatePicker
+        objectName: "detailsTaskAutomatePicker"
+    }
+    OptionPicker {
+        id: detailsProjectAutomatePicker
+        objectName: "detailsProjectAutomatePicker"
+        title: qsTr("Project")
+    }
+    OptionPicker {
+        id: detailsContextAutomatePicker
+        objectName: "detailsContextAutomatePicker"
+        title: qsTr("Context")
+    }
+    OptionPicker {
+        id: manageCloudPicker
+        objectName: "manageCloudPicker"
+        title: qsTr("Manage Cloud")
+    }
+    OptionPicker {
+        id: sortProjectsPicker
+        objectName: "sortProjectsPicker"
+        title: qsTr("Sort Projects")
+    }
+    OptionPicker {
+        id: sortContextsPicker
+        objectName: "sortContextsPicker"
+        title: qsTr("Sort Contexts")
+    }
+    OptionPicker {
+        id: focusActionPicker
+        objectName: "focusActionPicker"
+        title: qsTr("Focus Actions")
+    }
+    OptionPicker {
+        id: projectsActionPicker
+        objectName: "projectsActionPicker"
+        title: qsTr("Project Actions")
+    }
+    OptionPicker {
+        id: contextsActionPicker
+        objectName: "contextsActionPicker"
+        title: qsTr("Context Actions")
+    }
+    OptionPicker {
+        id: actionBarActionPicker
+        objectName: "actionBarActionPicker"
+        title: qsTr("Actions")
+    }
+    OptionPicker {
+        id: actionBarViewStylePicker
+        objectName: "actionBarViewStylePicker"
+        title: qsTr("View Style")
+    }
+    OptionPicker {
+        id: actionBarGroupStylePicker
+        objectName: "actionBarGroupStylePicker"
+        title: qsTr("Group Style")
+    }
+    OptionPicker {
+        id: actionBarColumnStylePicker
+        objectName: "actionBarColumnStylePicker"
+        title: qsTr("Column Style")
+    }
+    OptionPicker {
+        id: actionBarViewFilterPicker
+        objectName: "actionBarViewFilterPicker"
+        title: qsTr("Sort by")
+    }
+    OptionPicker {
+        id: actionBarViewScalePicker
+        objectName: "actionBarViewScalePicker"
+        title: qsTr("Zoom Scale")
+    }
+    OptionPicker {
+        id: dashboardPanelActionPicker
+        objectName: "dashboardPanelActionPicker"
+        title: qsTr("Dashboard Actions")
+    }
+    OptionPicker {
+        id: swimlaneActionPicker
+        objectName: "swimlaneActionPicker"
+        title: qsTr("Swimlane Actions")
+    }
+    OptionPicker {
+        id: uiStylePicker
+        objectName: "uiStylePicker"
+    }
+    OptionPicker {
+        id: authorizePicker
+        objectName: "authorizePicker"
+    }
+    OptionPicker {
+        id: taskReviewPicker
+        objectName: "taskReviewPicker"
+    }
+    OptionPicker {
+        id: taskRepeatPicker
+        objectName: "taskRepeatPicker"
+        title: qsTr("Repeat Reminder")
+    }
+    OptionPicker {
+        id: taskContextPicker
+        objectName: "taskContextPicker"
+    }
+    OptionPicker {
+        id: taskDurationPicker
+        objectName: "taskDurationPicker"
+        title: qsTr("Set Duration")
+    }
+    OptionPicker {
+        id: taskProtectionPicker
+        objectName: "taskProtectionPicker"
+        title: qsTr("Set Protection Level")
+    }
+    OptionPicker {
+        id: taskProjectPicker
+        objectName: "taskProjectPicker"
+        title: qsTr("Set Project")
+    }
+    OptionPicker {
+        id: taskKanbanPicker
+        objectName: "taskKanbanPicker"
+        title: qsTr("Set Kanban Swim Lane")
+    }
+    OptionPicker {
+        id: taskSubtasksPicker
+        objectName: "taskSubtasksPicker"
+        title: qsTr("Subtasks")
+    }
+    readonly property var optionPickers: [
+        ribbonFullMenuPicker, ribbonTaskStylePicker, ribbonSortPicker, ribbonTaskFilterPicker, ribbonAutomatePicker, ribbonImportPicker, scopeBarPicker, detailsTaskAutomatePicker, detailsProjectAutomatePicker, detailsContextAutomatePicker, manageCloudPicker, sortProjectsPicker, sortContextsPicker, focusActionPicker, projectsActionPicker, contextsActionPicker, actionBarActionPicker, actionBarViewStylePicker, actionBarGroupStylePicker, actionBarColumnStylePicker, actionBarViewFilterPicker, actionBarViewScalePicker, dashboardPanelActionPicker, swimlaneActionPicker, uiStylePicker, authorizePicker, taskReviewPicker, taskRepeatPicker, taskContextPicker, taskDurationPicker, taskProtectionPicker, taskProjectPicker, taskKanbanPicker, taskSubtasksPicker
+    ]
 
     // The cloud login and sharing pickers.
     MapExtContainerOverlayBackground {
