@@ -9,6 +9,8 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <QSqlError>
+#include <QSqlQuery>
 
 namespace KitchenFixture {
 
@@ -60,6 +62,34 @@ QString populate(QSqlDatabase db, const QDateTime &now)
     for (RowBuilder &row : rows)
         if (!row.insert())
             return row.lastError();
+    return {};
+}
+
+QString extendForSelection(QSqlDatabase db, const QDateTime &now)
+{
+    const auto stored = [](const QDateTime &local) { return XAFormats::qDateTimeToSQLDate(local); };
+    QList<RowBuilder> rows{
+        TaskBuilder(db, kQuotes)
+            .name(QStringLiteral("Get quotes"))
+            .project(kProject)
+            .parent(kCabinets)
+            .completed(stored(now.addDays(-1))),
+        TaskBuilder(db, kPlants)
+            .name(QStringLiteral("Water plants"))
+            .project(kProject)
+            .repeat(QStringLiteral("w01:0000010"))
+            .start(stored(XAFormats::localDateTime(now.date(), QTime(8, 0)))),
+        ProjectBuilder(db, kGarden).name(QStringLiteral("Garden")),
+    };
+    for (RowBuilder &row : rows)
+        if (!row.insert())
+            return row.lastError();
+    QSqlQuery review(db);
+    review.prepare(QStringLiteral("update aiitems set review_dt = :review where uid = :uid"));
+    review.bindValue(QStringLiteral(":review"), stored(XAFormats::localDateTime(now.date(), QTime(9, 0))));
+    review.bindValue(QStringLiteral(":uid"), kPlumber);
+    if (!review.exec())
+        return review.lastError().text();
     return {};
 }
 

@@ -26,9 +26,19 @@ inline const QString kPlumber = QStringLiteral("T PLUMBER");
 inline const QString kDeposit = QStringLiteral("T DEPOSIT");
 inline const QString kAlice = QStringLiteral("C ALICE");
 inline const QString kStore = QStringLiteral("C STORE");
+inline const QString kQuotes = QStringLiteral("T QUOTES");
+inline const QString kPlants = QStringLiteral("T PLANTS");
+inline const QString kGarden = QStringLiteral("P GARDEN");
 
 // Fills the database, dating the rows relative to `now` (local time); the
 // empty text, or what went wrong.
 QString populate(QSqlDatabase db, const QDateTime &now);
+
+// The selection and editing tests' additions, made after populate(): the
+// completed subtask "Get quotes" under "Order cabinets", the weekly repeat
+// template "Water plants" in the kitchen project, "Call plumber" reviewed
+// today at 09:00 local time, and the empty project "Garden". The empty
+// text, or what went wrong.
+QString extendForSelection(QSqlDatabase db, const QDateTime &now);
 
 } // namespace KitchenFixture

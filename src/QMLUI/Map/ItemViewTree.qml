@@ -1,25 +1,60 @@
 import QtQuick 2.12
 import com.tallyforge.XATheme 1.0
 
-// A task row of the list, the dashboard, the matrix and the Gantt view.
-// Until it is drawn it takes the values the task view hands every node
-// and answers its calls, so that scenes build without errors.
+// A task row of the list, the dashboard, the matrix and the Gantt view: the
+// completion circle, the expand/collapse triangle, the title and the date
+// pills, with a marker for a selected row. The node shows what the task view
+// puts into it and reports clicks, swipes and edits back to it through
+// QtHandler; it never changes the task itself.
 Item {
     id: root
-    width: 300 * XATheme.scale
-    height: 40 * XATheme.scale
 
-    property string itemUID
-    property string itemType
-    property string title
-    property bool itemIsSelected: false
+    // What the task view puts into the node.
     property var itemModelIndex
+    property string itemUID
+    property string itemProjectUID
+    property string itemType
+    property string itemCurrentListUID
+    property string itemTitle
+    property string title
+    property bool itemCompleted: false
+    property bool itemDeleted: false
+    property string itemSuperUID
+    property string itemProjectName
+    property string itemKanbanUID
+    property string itemKanbanName
+    property int itemFlag: 0
+    property int itemPriority: 0
+    property int itemAIDType: 0
+    property int itemAttachmentCount: 0
+    property bool itemHasNote: false
+    property string itemNotePreview
+    property string itemNote
+    property int itemBackgroundColor: 0
+    property int itemProgress: 0
+    property string itemDuration
+    property string itemInformOnProgress
+    property bool itemHasChildren: false
+    property int itemProjectType: 0
+    property string itemReviewDTS
+    property string itemReviewSQLDTS
+    property int itemReviewDTSIsOverdue: 0
+    property string itemStartDTS
+    property string itemStartSQLDTS
+    property int itemStartDTSIsOverdue: 0
+    property string itemEndDTS
+    property string itemEndSQLDTS
+    property int itemEndDTSIsOverdue: 0
+    property string itemRepeatReviewDTS
+    property int itemRepeatReviewIcon: 0
+    property string itemCompletedDTS
+    property string itemIconPathSelected
+    property int contextPillCount: 0
+    property bool itemIsReadOnly: false
+    property bool itemIsCollapsed: false
     property bool isFlatModel: false
     property bool _itemIsSectionHeader: false
     property int _itemLevel: 0
-    property bool itemHasChildren: false
-    property bool itemIsCollapsed: false
-    property bool itemIsReadOnly: false
     property int numberOfPreviewLines: 0
     property int currentProjectType: 0
     property int mapStyle: 0
@@ -27,28 +62,69 @@ Item {
     property int colorMarkerStyle: 0
     property int textColorStyle: 1
     property real _itemContainerWidth: 0
-    property bool accessoryButtonVisible: false
     property bool isPartOfDashboard: false
     property string panelUID
     property int loadflag: 0
+    property var panelItem: null
+    property int status: 0
+    property int runstatus: 0
+    property int collapsedIndicatorStyle: 0
+
+    // The node's own state.
+    property bool isSelected: false
+    property bool isMultiSelected: false
+    property bool showDragOverMarker: false
+    property bool inDragOperation: false
+    property bool accessoryButtonVisible: false
     property bool editEnabled: true
     property bool dragEnabled: true
     property bool dropEnabled: true
+    property bool editing: false
+    // Kept for earlier readers of the selection state.
+    readonly property bool itemIsSelected: isSelected
+
+    readonly property real s: XATheme.scale
+    readonly property bool isHeader: itemType !== "" || _itemIsSectionHeader
+    readonly property string shownTitle: title !== "" ? title : itemTitle
+
+    // Calls a controller slot that may not exist in every build of the view.
+    function callHandler(name, args) {
+        if (typeof QtHandler === "undefined" || !QtHandler || typeof QtHandler[name] !== "function")
+            return undefined
+        return QtHandler[name].apply(QtHandler, args || [])
+    }
 
     function updateNodeLayout() {
+        var free = root._itemContainerWidth > 0 ? root._itemContainerWidth - root.x - 8 * s : 0
+        if (free > 200 * s)
+            root.width = free
     }
     function setTitle(title) {
         root.title = title
     }
-    function select(startEdit) {
-        root.itemIsSelected = true
+    function setStatus(status) {
+        root.status = status
+    }
+    function setRunstatus(runstatus) {
+        root.runstatus = runstatus
+    }
+    function setCollapsedIndicatorStyle(style) {
+        root.collapsedIndicatorStyle = style
+    }
+    function select(multi) {
+        root.isSelected = true
+        root.isMultiSelected = multi === true
     }
     function deselect() {
-        root.itemIsSelected = false
+        root.isSelected = false
+        root.isMultiSelected = false
     }
     function startEdit() {
+        if (root.editEnabled && !root.isHeader)
+            root.editing = true
     }
     function endEdit(success) {
+        root.editing = false
     }
     function enableEditMode() {
         root.editEnabled = true
@@ -65,7 +141,231 @@ Item {
     function hideAccessoryButtons() {
         root.accessoryButtonVisible = false
     }
+    function cancelDrag() {
+        root.inDragOperation = false
+        root.showDragOverMarker = false
+    }
+    function composeDragKeys() {
+        return ["application/x-kestrune-task"]
+    }
+    function composeDragMimeData() {
+        return {"application/x-kestrune-task": root.itemUID}
+    }
     function remove() {
         root.destroy()
+    }
+    function changeSelectionToMe(modifiers) {
+        if (root.isPartOfDashboard)
+            root.callHandler("changeSelectionByIndex",
+                             ["", root.itemModelIndex, modifiers, root.panelUID,
+                              root.panelItem !== null ? root.panelItem : root.parent])
+        else
+            root.callHandler("changeSelectionByIndex", ["", root.itemModelIndex, modifiers])
+    }
+
+    width: 300 * s
+    height: 40 * s
+
+    Rectangle {
+        id: marker
+        objectName: "itemViewTreeSelectionMarker"
+        anchors.fill: parent
+        radius: 4 * root.s
+        visible: root.isSelected || root.showDragOverMarker
+        color: root.isMultiSelected ? XATheme.colors.accentLight : XATheme.colors.textSelection
+        border.width: root.isMultiSelected ? 2 * root.s : 0
+        border.color: XATheme.colors.accent
+    }
+    Rectangle {
+        objectName: "itemViewTreeMultiSelectionBar"
+        anchors.left: parent.left
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        width: 4 * root.s
+        visible: root.isSelected && root.isMultiSelected
+        color: XATheme.colors.accent
+    }
+
+    Image {
+        id: collapseIndicator
+        objectName: "itemViewTreeCollapseIndicator"
+        x: 4 * root.s
+        anchors.verticalCenter: parent.verticalCenter
+        width: 12 * root.s
+        height: 12 * root.s
+        sourceSize.width: width * 2
+        sourceSize.height: height * 2
+        visible: root.itemHasChildren
+        source: root.itemIsCollapsed ? "qrc:/QMLUI/Map/pics/treeCollapsed.svg" : "qrc:/QMLUI/Map/pics/treeExpanded.svg"
+
+        MouseArea {
+            anchors.fill: parent
+            anchors.margins: -4 * root.s
+            onClicked: {
+                if (root.itemIsCollapsed)
+                    root.callHandler("expandItem", [root.itemUID, root.itemProjectUID])
+                else
+                    root.callHandler("collapseItem", [root.itemUID, root.itemProjectUID])
+            }
+        }
+    }
+
+    Image {
+        id: checkBox
+        objectName: "itemViewTreeCheckBox"
+        x: 22 * root.s
+        anchors.verticalCenter: parent.verticalCenter
+        width: 18 * root.s
+        height: 18 * root.s
+        sourceSize.width: width * 2
+        sourceSize.height: height * 2
+        visible: !root.isHeader
+        source: root.itemCompleted ? "qrc:/QMLUI/Map/pics/treeCheckboxChecked.svg" : "qrc:/QMLUI/Map/pics/treeCheckbox.svg"
+
+        MouseArea {
+            anchors.fill: parent
+            anchors.margins: -4 * root.s
+            enabled: !root.itemIsReadOnly
+            onClicked: root.callHandler("toggleCompletedForIndex", [root.itemModelIndex])
+        }
+    }
+
+    MouseArea {
+        id: rowArea
+        objectName: "itemViewTreeMouseArea"
+        anchors.left: checkBox.right
+        anchors.leftMargin: 4 * root.s
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        acceptedButtons: Qt.LeftButton | Qt.RightButton
+        hoverEnabled: true
+        // Keys reach the task area through the node that was pressed.
+        onPressed: root.forceActiveFocus()
+        onClicked: {
+            if (mouse.button === Qt.RightButton) {
+                root.changeSelectionToMe(0)
+                root.callHandler("showContextMenu", [root.itemModelIndex, mouse.x, mouse.y])
+                return
+            }
+            root.changeSelectionToMe(mouse.modifiers)
+        }
+        onDoubleClicked: {
+            if (mouse.button !== Qt.LeftButton || root.isHeader)
+                return
+            root.callHandler("itemDoubleClickDefaultBehaviour", [root.itemModelIndex])
+        }
+    }
+
+    Text {
+        id: titleText
+        objectName: "itemViewTreeTitle"
+        anchors.left: checkBox.visible ? checkBox.right : collapseIndicator.right
+        anchors.leftMargin: 8 * root.s
+        anchors.right: pills.left
+        anchors.rightMargin: 8 * root.s
+        anchors.verticalCenter: parent.verticalCenter
+        text: root.shownTitle
+        textFormat: Text.PlainText
+        elide: Text.ElideRight
+        font: root.isHeader ? XATheme.fonts.panelTitle : XATheme.fonts.nodeTitle
+        color: root.isHeader ? XATheme.colors.secondaryText : XATheme.colors.titleText
+        opacity: root.itemCompleted ? 0.55 : 1
+    }
+
+    Row {
+        id: pills
+        objectName: "itemViewTreeDatePills"
+        anchors.right: dragHandle.left
+        anchors.rightMargin: 8 * root.s
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 4 * root.s
+
+        Repeater {
+            model: [
+                { "prefix": qsTr("Start "), "text": root.itemStartDTS, "overdue": root.itemStartDTSIsOverdue },
+                { "prefix": qsTr("Due "), "text": root.itemEndDTS, "overdue": root.itemEndDTSIsOverdue }
+            ]
+
+            Rectangle {
+                id: pill
+
+                required property var modelData
+
+                visible: !root.isHeader && pill.modelData.text !== ""
+                width: pillText.implicitWidth + 10 * root.s
+                height: 18 * root.s
+                radius: 9 * root.s
+                color: pill.modelData.overdue > 0 ? XATheme.colors.datePillOverdue : XATheme.colors.datePillNormal
+
+                Text {
+                    id: pillText
+                    anchors.centerIn: parent
+                    text: pill.modelData.prefix + pill.modelData.text
+                    textFormat: Text.PlainText
+                    font: XATheme.fonts.smallButton
+                    color: XATheme.colors.textOnAccent
+                }
+            }
+        }
+    }
+
+    Image {
+        id: dragHandle
+        objectName: "itemViewTreeDragHandle"
+        anchors.right: parent.right
+        anchors.rightMargin: 6 * root.s
+        anchors.verticalCenter: parent.verticalCenter
+        width: 12 * root.s
+        height: 18 * root.s
+        sourceSize.width: width * 2
+        sourceSize.height: height * 2
+        visible: root.dragEnabled && !root.isHeader && rowArea.containsMouse
+        source: "qrc:/QMLUI/Map/pics/treeDragHandle.svg"
+        property string hint: qsTr("Drag to rearrange")
+    }
+
+    // The swipe buttons, shown after a sideways swipe.
+    Row {
+        objectName: "itemViewTreeAccessoryButtons"
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        visible: root.accessoryButtonVisible
+
+        Repeater {
+            model: [
+                { "label": root.itemCompleted ? qsTr("Undo") : qsTr("DONE"), "call": "toggleCompletedForIndex" },
+                { "label": root.itemDeleted ? qsTr("Undelete") : qsTr("Delete"),
+                  "call": root.itemDeleted ? "undeleteItem" : "deleteItem" }
+            ]
+
+            Rectangle {
+                id: swipeButton
+
+                required property var modelData
+                required property int index
+
+                width: 72 * root.s
+                height: parent.height
+                color: swipeButton.index === 0 ? XATheme.colors.accent : XATheme.colors.datePillOverdue
+
+                Text {
+                    anchors.centerIn: parent
+                    text: swipeButton.modelData.label
+                    textFormat: Text.PlainText
+                    font: XATheme.fonts.smallButton
+                    color: XATheme.colors.textOnAccent
+                }
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: {
+                        root.callHandler(swipeButton.modelData.call, [root.itemModelIndex])
+                        root.hideAccessoryButtons()
+                        root.callHandler("hideAccessoryButtons", [])
+                    }
+                }
+            }
+        }
     }
 }

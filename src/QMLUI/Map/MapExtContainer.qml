@@ -3,14 +3,53 @@ import QtQuick.Controls 2.12
 import com.tallyforge.XATheme 1.0
 import com.tallyforge.XATreeRowsModel 1.0
 
-// The task view container as far as it is drawn yet: the library sidebar
-// with its three tabs, a top bar with the shown list's title, the day bar of
-// the review lists and the shown list as indented rows. The full container
-// (ribbon, inspectors, node scene) replaces it and keeps its object names.
+// The root of the task view: the library dock at the left, the ribbon, scope
+// bar, top bar and filter bar above the scrollable task area, the task
+// inspector at the right, and the overlays, pickers, help and backstage the
+// commands open. The task view controller finds each region by its object
+// name below "mapLayoutItem"; regions that other parts of the program fill
+// stand here as named items with the functions the controller calls.
 Item {
     id: root
 
+    // Read and written by the task view controller.
+    property bool projectDockVisible: typeof qtProjectDockVisible === "undefined" ? true : qtProjectDockVisible
+    property bool ribbonBarVisible: true
+    property bool ribbonBarShowExpanded: false
+    property int uiStyle: 0
+    property bool libraryDarkUIStyle: false
+    property bool inspectorDarkUIStyle: false
+    property bool filterBarDarkUIStyle: false
+    property bool topBarDarkUIStyle: false
+    property bool actionBarDarkUIStyle: false
+    property int librarySolidBackgroundColor_: -1
+    property int inspectorSolidBackgroundColor_: -1
+    property int filterBarSolidBackgroundColor_: -1
+    property int topBarSolidBackgroundColor_: -1
+    property int actionBarSolidBackgroundColor_: -1
+    property int statusBarTopInset: 0
+    property int navigationBarHeaderHeight: 32 * XATheme.scale
+    property int navigationBarBottomInset: 0
+    property bool isValidDropTarget: false
+    property bool inDragOperation: false
+    property int actionBarHeight: 0
     property bool topBarExtendsWindowTitle: false
+
+    // The task inspector at the right and what it is told of the selection.
+    property bool sideBarRightVisible: false
+    property int inspectorSelectionCount: 0
+    property bool inspectorReadOnly: false
+    property bool titleOptionsMenuEnabled: true
+    property bool projectSettingsOverlayEnabled: true
+    property bool contextSettingsOverlayEnabled: true
+    property bool dashboardSettingsOverlayEnabled: true
+    property string backstageSettingsSection: ""
+    property string attachmentPreviewImage: ""
+    // The picker shown last; the shade behind it closes it.
+    property var openPicker: null
+
+    // The provisional list: what the shown model holds, until the view
+    // build places the nodes of the task area.
     readonly property string nextStepsUID: "INTERNAL REVIEW NEXT STEPS"
     readonly property string shownUID: typeof qtShownListUID === "undefined" ? "" : qtShownListUID
     readonly property int pickerSelection: typeof qtPickerbarSelection === "undefined" ? -1 : qtPickerbarSelection
@@ -20,7 +59,89 @@ Item {
     // Bumped when the library models reload, so that titles are read again.
     property int libraryRevision: 0
 
+    signal updateWindowTitleBarRequested()
+    signal adjustMapWidth()
+    signal adjustMapHeight()
+
+    // Calls a controller slot when the controller offers it; the container
+    // also loads without a controller (previews, tests of the layout).
+    function callHandler(name, args) {
+        if (typeof QtHandler === "undefined" || !QtHandler || typeof QtHandler[name] !== "function")
+            return undefined
+        return QtHandler[name].apply(QtHandler, args || [])
+    }
+    function callApplication(name, args) {
+        if (typeof QtApplicationHandler === "undefined" || !QtApplicationHandler
+                || typeof QtApplicationHandler[name] !== "function")
+            return false
+        QtApplicationHandler[name].apply(QtApplicationHandler, args || [])
+        return true
+    }
+
+    // ---- The task inspector ------------------------------------------------
+    function initSideBarRight(visible) {
+        root.sideBarRightVisible = visible === true
+    }
+    function showSideBarRight() {
+        root.sideBarRightVisible = true
+    }
+    function hideSideBarRight() {
+        root.sideBarRightVisible = false
+    }
+    function toggleSideBarRight() {
+        root.sideBarRightVisible = !root.sideBarRightVisible
+    }
+    function isSideBarRightVisible() {
+        return root.sideBarRightVisible
+    }
     function preloadInspector() {
+        inspectorLoader.active = true
+    }
+
+    // ---- Settings overlays -------------------------------------------------
+    // The overlays in order: project, context, dashboard settings.
+    function settingsOverlay(which) {
+        return [projectSettingsOverlay, contextSettingsOverlay, dashboardSettingsOverlay][which]
+    }
+    function hideSettingsOverlays() {
+        for (var i = 0; i < 3; ++i)
+            root.settingsOverlay(i).visible = false
+    }
+    function isSettingsOverlayVisible() {
+        return projectSettingsOverlay.visible || contextSettingsOverlay.visible || dashboardSettingsOverlay.visible
+    }
+    function setTitleOptionsMenuEnabled(enabled) {
+        root.titleOptionsMenuEnabled = enabled
+    }
+    function setProjectSettingsOverlayEnabled(enabled) {
+        root.projectSettingsOverlayEnabled = enabled
+    }
+    function setContextSettingsOverlayEnabled(enabled) {
+        root.contextSettingsOverlayEnabled = enabled
+    }
+    function setDashboardSettingsOverlayEnabled(enabled) {
+        root.dashboardSettingsOverlayEnabled = enabled
+    }
+    function showProjectSettingsOverlay() {
+        if (!root.projectSettingsOverlayEnabled)
+            return
+        root.hideSettingsOverlays()
+        root.settingsOverlay(0).visible = true
+        root.callHandler("reloadValuesForProjectSettingsInspector", [])
+    }
+    function showContextSettingsOverlay() {
+        if (!root.contextSettingsOverlayEnabled)
+            return
+        root.hideSettingsOverlays()
+        root.settingsOverlay(1).visible = true
+        root.callHandler("reloadValuesForContextSettingsInspector", [])
+    }
+    function showDashboardSettingsOverlay() {
+        if (!root.dashboardSettingsOverlayEnabled)
+            return
+        root.hideSettingsOverlays()
+        root.settingsOverlay(2).visible = true
+        root.callHandler("loadProjectDashboardMenuFromSettings", [])
     }
     function preloadProjectInspector() {
     }
@@ -28,8 +149,143 @@ Item {
     }
     function preloadDashboardInspector() {
     }
-    function hideAllPicker() {
+
+    // ---- Pickers -----------------------------------------------------------
+    function pickerNamed(name) {
+        for (var i = 0; i < root.optionPickers.length; ++i) {
+            if (root.optionPickers[i].objectName === name)
+                return root.optionPickers[i]
+        }
+        return null
     }
+    function showPicker(name, x, y) {
+        root.hideAllPicker()
+        var picker = root.pickerNamed(name)
+        if (!picker)
+            return null
+        picker.x = Math.max(0, Math.min(x, root.width - picker.width))
+        picker.y = Math.max(0, Math.min(y, root.height - picker.height))
+        picker.visible = true
+        root.openPicker = picker
+        return picker
+    }
+    function hideAllPicker() {
+        for (var i = 0; i < root.optionPickers.length; ++i)
+            root.optionPickers[i].visible = false
+        cloudLoginPicker.visible = false
+        cloudSharePicker.visible = false
+        root.openPicker = null
+    }
+    function showDashboardPickerForPanelUIDAt(uid, x, y) {
+        var picker = root.showPicker("dashboardPanelActionPicker", x, y)
+        if (picker)
+            picker.targetUID = uid
+    }
+    function showSwimlanePickerForSwimlaneUIDAt(uid, x, y) {
+        var picker = root.showPicker("swimlaneActionPicker", x, y)
+        if (picker)
+            picker.targetUID = uid
+    }
+    function showCloudLoginPicker() {
+        root.hideAllPicker()
+        cloudLoginPicker.visible = true
+        root.openPicker = cloudLoginPicker
+    }
+    function showShareOnCloudPicker() {
+        root.hideAllPicker()
+        cloudSharePicker.visible = true
+        root.openPicker = cloudSharePicker
+    }
+
+    // ---- Help, backstage, library edits, pictures --------------------------
+    function loadHelpOverlay() {
+        helpOverlayLoader.active = true
+    }
+    function unloadHelpOverlay() {
+        helpOverlayLoader.active = false
+    }
+    function showRibbonBackstage() {
+        root.backstageSettingsSection = ""
+        backstageLoader.active = true
+    }
+    function showRibbonBackstageSettings(settingsSection) {
+        root.backstageSettingsSection = settingsSection
+        backstageLoader.active = true
+    }
+    function hideRibbonBackstage() {
+        backstageLoader.active = false
+    }
+    function endMenuGridEdit() {
+        menuContent.endEdit(true)
+    }
+    function saveScreenshot(filename) {
+        return root.grabToImage(function(result) {
+            result.saveToFile(filename)
+        })
+    }
+    function showAttachmentPreviewBase64Image(base64PreviewImage) {
+        attachmentPreview.showInContainer("data:image/png;base64," + base64PreviewImage, root)
+    }
+
+    // ---- Keys --------------------------------------------------------------
+    // The commands of the main window that the task area's keys reach, by
+    // key with the primary modifier (Ctrl; Command on the desktop the keys
+    // were laid out for).
+    readonly property var applicationKeyCommands: ({
+        "1": "goToInbox", "2": "goToProjectDashboard", "3": "goToReviewNextSteps",
+        "4": "goToReviewNextStepsToday", "5": "goToReviewDuration", "6": "goToProjects",
+        "7": "goToContexts", "8": "goToCompleted", "9": "goToTrash",
+        "N": "addNewItemAsDefault", "D": "duplicate", "F": "findItem", "Z": "undo",
+        "P": "print", "K": "viewToggleCompletedButtonTriggered",
+        "T": "viewToggleTaskStructureButtonTriggered", "R": "viewShowRefreshAllTriggered"
+    })
+
+    // Handles a key of the task area; true when it was used.
+    function handleKey(key, modifiers, text) {
+        var shift = (modifiers & Qt.ShiftModifier) !== 0
+        var alt = (modifiers & Qt.AltModifier) !== 0
+        var primary = (modifiers & Qt.ControlModifier) !== 0
+        switch (key) {
+        case Qt.Key_Up:
+            root.callHandler("keysUpPressed", [shift, alt])
+            return true
+        case Qt.Key_Down:
+            root.callHandler("keysDownPressed", [shift, alt])
+            return true
+        case Qt.Key_Return:
+        case Qt.Key_Enter:
+            root.callHandler("keysEditPressed", [])
+            return true
+        case Qt.Key_Delete:
+        case Qt.Key_Backspace:
+            root.callHandler("keysDeletePressed", [])
+            return true
+        case Qt.Key_Escape:
+            root.callHandler("keysEscapePressed", [])
+            return true
+        }
+        if (primary) {
+            if (key === Qt.Key_A) {
+                root.callHandler("keysSelectAll", [])
+                return true
+            }
+            if (key === Qt.Key_Z && shift)
+                return root.callApplication("redo", [])
+            if (key === Qt.Key_Period || (key === Qt.Key_D && shift))
+                return root.callApplication("deselectItem", [])
+            var name = String.fromCharCode(key)
+            var command = root.applicationKeyCommands[name]
+            if (command !== undefined)
+                return root.callApplication(command, [])
+            return false
+        }
+        if (text !== "" && text.charCodeAt(0) >= 32) {
+            root.callHandler("regularKeyPressed", [text])
+            return true
+        }
+        return false
+    }
+
     function titleForUID(uid) {
         var revision = libraryRevision
         var title = focusRows.titleForUID(uid)
@@ -64,14 +320,22 @@ Item {
     }
 
     Rectangle {
+        objectName: "contentAreaBackgroundColor"
+        anchors.fill: parent
+        color: XATheme.colors.contentBackground
+    }
+
+    Rectangle {
         id: projectDock
         objectName: "projectDock_"
         anchors.left: parent.left
         anchors.top: parent.top
         anchors.bottom: parent.bottom
-        width: visible ? 240 * XATheme.scale : 0
-        visible: typeof qtProjectDockVisible === "undefined" ? true : qtProjectDockVisible
+        property real dockWidth: 240 * XATheme.scale
+        width: visible ? dockWidth : 0
+        visible: root.projectDockVisible
         color: XATheme.colors.sidebarBackground
+        clip: true
 
         Item {
             id: menuContent
@@ -80,9 +344,27 @@ Item {
             property string selectedUID: root.shownUID
             readonly property var tabModels: [focusRows, projectRows, contextRows]
 
+            property bool isInSourceDragOperation: false
+            readonly property int selectedTab: currentTab
+
+            // The library list answers with tab names, as the library's
+            // commands name them.
             function changeTabBarSelection(tab) {
-                if (tab >= 0 && tab <= 2)
+                if (tab === "FOCUS")
+                    currentTab = 0
+                else if (tab === "PROJECT")
+                    currentTab = 1
+                else if (tab === "CONTEXT")
+                    currentTab = 2
+                else if (tab >= 0 && tab <= 2)
                     currentTab = tab
+            }
+            function startEdit() {
+            }
+            function endEdit(success) {
+            }
+            function cancelSourceDrag() {
+                isInSourceDragOperation = false
             }
 
             objectName: "menu_content_"
@@ -170,33 +452,135 @@ Item {
                                 letter = "C"
                             else if (menuContent.currentTab === 1 && letter !== "S")
                                 letter = "P"
-                            if (QtHandler)
-                                QtHandler.projectSelectionChanged(letter, libraryRow.uid)
+                            root.callHandler("projectSelectionChanged", [letter, libraryRow.uid])
                         }
                     }
                 }
             }
         }
+    
+        Rectangle {
+            objectName: "projectDockOverlayShade_"
+            anchors.fill: parent
+            visible: false
+            color: XATheme.colors.overlayShade
+        }
+        MouseArea {
+            id: dockResizer
+            objectName: "projectDock_Resizer_"
+            anchors.right: parent.right
+            anchors.top: parent.top
+            anchors.bottom: parent.bottom
+            width: 6 * XATheme.scale
+            cursorShape: Qt.SplitHCursor
+            property real pressX: 0
+            onPressed: pressX = mouse.x
+            onPositionChanged: {
+                if (!pressed)
+                    return
+                var width = Math.max(160 * XATheme.scale, projectDock.width + mouse.x - pressX)
+                projectDock.dockWidth = width
+                root.callHandler("updateLayoutForProjectDockWidth", [width])
+            }
+            onReleased: root.callHandler("saveProjectDockWidth", [projectDock.dockWidth])
+        }
     }
 
-    Rectangle {
-        id: content
-        objectName: "taskViewContainer"
-        anchors.left: projectDock.right
-        anchors.right: parent.right
-        anchors.top: parent.top
-        anchors.bottom: parent.bottom
-        color: XATheme.colors.contentBackground
+    // The task area with the bars above it, right of the library dock.
+    Item {
+        id: mapBackground
+
+        property int backgroundStyle: -1
+        property string backgroundImage: ""
+        property bool backgroundRepeat: false
+
+        objectName: "mapBackground"
+        x: projectDock.width
+        y: 0
+        width: sideBarRight.x - x
+        height: root.height
+
+        // The ground of the task area, for readers of its place.
+        Item {
+            objectName: "taskViewContainer"
+            anchors.fill: parent
+        }
+
+        Item {
+            id: ribbon
+
+            property string perspective: "HOME"
+
+            function currentPerspective() {
+                return ribbon.perspective
+            }
+            function activateSearch() {
+                searchField.forceActiveFocus()
+            }
+            function deactivateSearch() {
+                searchField.text = ""
+                mapContainer.setFocus()
+            }
+
+            objectName: "mapExtRibbonBar"
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.top: parent.top
+            height: 0
+            visible: root.ribbonBarVisible
+
+            Item {
+                objectName: "ribbonLayoutItem"
+                anchors.fill: parent
+                property int taskStyleSelectionIconId: 0
+            }
+            TextInput {
+                id: searchField
+                objectName: "searchFieldInputDesktop"
+                width: 0
+                height: 0
+                visible: false
+            }
+        }
+
+        Item {
+            id: scopeBarFrame
+            objectName: "mapExtScopeBarFrame_"
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.top: ribbon.bottom
+            height: 0
+
+            Item {
+                objectName: "mapExtScopeBar"
+                anchors.fill: parent
+                property bool permanent: false
+                function showTemporary() {
+                    permanent = false
+                }
+                function showPermanently() {
+                    permanent = true
+                }
+            }
+        }
 
         Rectangle {
             id: topBar
 
             property string projectTitle: root.titleForUID(root.shownUID)
+            property int historyCount: 0
+            property int forwardHistoryCount: 0
+            property string projectDuration: ""
+            property string projectProgress: ""
+            property int projectProgressValue: 0
+            property bool projectIsReadOnly: false
+            property bool joinedProjectAsManager: false
+            property bool joinedProjectAsTeamMember: false
 
             objectName: "mapExtTopBar"
             anchors.left: parent.left
             anchors.right: parent.right
-            anchors.top: parent.top
+            anchors.top: scopeBarFrame.bottom
             height: 56 * XATheme.scale
             color: "transparent"
 
@@ -212,90 +596,816 @@ Item {
             }
         }
 
-        Row {
-            id: dayBar
-            objectName: "mapExtDayBar"
+        Item {
+            id: filterBar
+
+            property int sideBarButtonType: 0
+            property int selection: -1
+            property bool expanded: false
+            property bool expandable: false
+
+            function showFilterBar(preselection, expandable) {
+                filterBar.selection = preselection
+                filterBar.expandable = expandable
+                filterBar.visible = true
+            }
+            function hideFilterBar() {
+                filterBar.visible = false
+            }
+            function expandFilterBar(animate, dts) {
+                filterBar.expanded = true
+            }
+            function collapseFilterBar(animate, dts) {
+                filterBar.expanded = false
+            }
+            function toggleFilterBarExpandedState() {
+                filterBar.expanded = !filterBar.expanded
+            }
+            function setFilterBarPickerSelection(selection) {
+                filterBar.selection = selection
+            }
+            function filterBarPickerSelection() {
+                return filterBar.selection
+            }
+
+            objectName: "mapFilterBar"
             anchors.left: parent.left
-            anchors.leftMargin: 20 * XATheme.scale
+            anchors.right: parent.right
             anchors.top: topBar.bottom
-            height: visible ? 30 * XATheme.scale : 0
-            spacing: 4 * XATheme.scale
-            visible: root.shownUID === root.nextStepsUID && root.calendarBar !== null
+            height: dayBar.height
 
-            Repeater {
-                model: dayBar.visible ? root.calendarBar.list : []
+            Item {
+                objectName: "mapExtButtonFilterBar"
+                anchors.fill: parent
+            }
 
-                Rectangle {
-                    id: dayEntry
+            Row {
+                id: dayBar
+                objectName: "mapExtDayBar"
+                anchors.left: parent.left
+                anchors.leftMargin: 20 * XATheme.scale
+                anchors.top: parent.top
+                height: visible ? 30 * XATheme.scale : 0
+                spacing: 4 * XATheme.scale
+                visible: root.shownUID === root.nextStepsUID && root.calendarBar !== null
 
-                    required property var modelData
-                    required property int index
+                Repeater {
+                    model: dayBar.visible ? root.calendarBar.list : []
 
-                    objectName: index === root.pickerSelection ? "dayBarSelected" : "dayBarEntry"
-                    width: dayEntryText.implicitWidth + 12 * XATheme.scale
-                    height: dayBar.height
-                    radius: 4 * XATheme.scale
-                    color: index === root.pickerSelection ? XATheme.colors.accent : "transparent"
+                    Rectangle {
+                        id: dayEntry
 
-                    Text {
-                        id: dayEntryText
-                        anchors.centerIn: parent
-                        text: dayEntry.modelData.title
-                        textFormat: Text.PlainText
-                        font: XATheme.fonts.smallButton
-                        color: dayEntry.index === root.pickerSelection ? XATheme.colors.textOnAccent
-                                                                      : XATheme.colors.secondaryText
+                        required property var modelData
+                        required property int index
+
+                        objectName: index === root.pickerSelection ? "dayBarSelected" : "dayBarEntry"
+                        width: dayEntryText.implicitWidth + 12 * XATheme.scale
+                        height: dayBar.height
+                        radius: 4 * XATheme.scale
+                        color: index === root.pickerSelection ? XATheme.colors.accent : "transparent"
+
+                        Text {
+                            id: dayEntryText
+                            anchors.centerIn: parent
+                            text: dayEntry.modelData.title
+                            textFormat: Text.PlainText
+                            font: XATheme.fonts.smallButton
+                            color: dayEntry.index === root.pickerSelection ? XATheme.colors.textOnAccent
+                                                                          : XATheme.colors.secondaryText
+                        }
                     }
                 }
             }
         }
 
-        ListView {
-            id: taskList
-            objectName: "mapExtTaskList"
+        // The scrollable, zoomable task area that holds the nodes.
+        Item {
+            id: scrollView
+
+            property int viewportWidth: width
+            property int viewportHeight: height
+            property int viewportBottomInset: 0
+            property bool __readjustingSize: false
+            property bool locked: false
+
+            signal scrollViewMoved()
+
+            function mapX() {
+                return flickable.contentX
+            }
+            function mapY() {
+                return flickable.contentY
+            }
+            function mapSetX(offsetX) {
+                flickable.contentX = offsetX
+            }
+            function mapSetY(offsetY) {
+                flickable.contentY = offsetY
+            }
+            function mapItemX(itemx) {
+                return itemx - flickable.contentX + mapBackground.x + scrollView.x
+            }
+            function mapItemY(itemy) {
+                return itemy - flickable.contentY + mapBackground.y + scrollView.y
+            }
+            function mapWidth() {
+                return mapContainer.width * mapContainer.scale
+            }
+            function mapHeight() {
+                return mapContainer.height * mapContainer.scale
+            }
+            function mapGoToTopCorner() {
+                flickable.contentX = 0
+                flickable.contentY = 0
+            }
+            function setupFlickable(direction) {
+                flickable.flickableDirection = direction
+                scrollView.mapGoToTopCorner()
+            }
+            function setupFlickableForList() {
+                scrollView.setupFlickable(Flickable.VerticalFlick)
+            }
+            function setupFlickableForMap() {
+                scrollView.setupFlickable(Flickable.HorizontalAndVerticalFlick)
+            }
+            function setupFlickableForDashboard() {
+                scrollView.setupFlickable(Flickable.HorizontalAndVerticalFlick)
+            }
+            function setupFlickableForKanbanBoard() {
+                scrollView.setupFlickable(Flickable.HorizontalFlick)
+            }
+            function setupFlickableForMatrix() {
+                scrollView.setupFlickable(Flickable.HorizontalAndVerticalFlick)
+            }
+            function lockFlickable() {
+                scrollView.locked = true
+            }
+            function unlockFlickable() {
+                scrollView.locked = false
+            }
+
+            objectName: "mapScrollView"
             anchors.left: parent.left
             anchors.right: parent.right
-            anchors.top: dayBar.bottom
+            anchors.top: filterBar.bottom
             anchors.topMargin: 8 * XATheme.scale
             anchors.bottom: parent.bottom
-            clip: true
-            model: taskRows
 
-            delegate: Item {
-                id: taskRow
+            Flickable {
+                id: flickable
+                objectName: "flickableItem"
+                anchors.fill: parent
+                clip: true
+                interactive: !scrollView.locked
+                boundsBehavior: Flickable.StopAtBounds
+                contentWidth: mapContainer.width * mapContainer.scale
+                contentHeight: mapContainer.height * mapContainer.scale
+                onContentXChanged: if (!scrollView.__readjustingSize) scrollView.scrollViewMoved()
+                onContentYChanged: if (!scrollView.__readjustingSize) scrollView.scrollViewMoved()
 
-                required property string title
-                required property int depth
-                required property bool isSection
+                PinchArea {
+                    objectName: "mapPinchArea"
+                    width: Math.max(flickable.width, flickable.contentWidth)
+                    height: Math.max(flickable.height, flickable.contentHeight)
+                    pinch.target: mapContainer
+                    pinch.minimumScale: 0.25
+                    pinch.maximumScale: 2
+                    onPinchFinished: root.callHandler("setScaleFactor", [mapContainer.scale])
 
-                objectName: isSection ? "taskSectionRow" : "taskRow"
-                width: ListView.view.width
-                height: (isSection ? 28 : 32) * XATheme.scale
+                    Item {
+                        id: mapContainer
 
-                Text {
-                    objectName: taskRow.isSection ? "taskSectionText" : "taskRowText"
-                    anchors.verticalCenter: parent.verticalCenter
-                    anchors.left: parent.left
-                    anchors.leftMargin: (24 + 24 * taskRow.depth) * XATheme.scale
-                    text: taskRow.title
-                    textFormat: Text.PlainText
-                    font: taskRow.isSection ? XATheme.fonts.panelTitle : XATheme.fonts.sidebarRow
-                    color: taskRow.isSection ? XATheme.colors.secondaryText : XATheme.colors.titleText
+                        property bool acceptDrop: true
+                        // The nodes the view build placed here.
+                        readonly property bool hasNodes: mapContainer.children.length > 2
+
+                        function setFocus() {
+                            mapContainer.forceActiveFocus()
+                        }
+                        function enableDropMode() {
+                            mapContainer.acceptDrop = true
+                        }
+                        function disableDropMode() {
+                            mapContainer.acceptDrop = false
+                        }
+
+                        objectName: "mapContainer"
+                        transformOrigin: Item.TopLeft
+                        width: scrollView.width
+                        height: scrollView.height
+                        focus: true
+
+                        Keys.onPressed: event.accepted = root.handleKey(event.key, event.modifiers, event.text)
+
+                        MouseArea {
+                            id: mapMouseArea
+                            objectName: "mapMouseArea"
+                            anchors.fill: parent
+                            acceptedButtons: Qt.LeftButton | Qt.RightButton
+                            onPressed: mapContainer.setFocus()
+                            onClicked: {
+                                root.callHandler("closeAllPickers", [])
+                                root.callHandler("deselectAll", [""])
+                            }
+                        }
+                        DropArea {
+                            id: mapDropArea
+                            objectName: "mapDropArea"
+                            anchors.fill: parent
+                            enabled: mapContainer.acceptDrop
+                            onEntered: root.isValidDropTarget = true
+                            onExited: {
+                                root.isValidDropTarget = false
+                                root.callHandler("removeDropTargetMarker", [])
+                            }
+                            onDropped: {
+                                root.isValidDropTarget = false
+                                if (drop.hasUrls && drop.urls.length > 0)
+                                    root.callHandler("dropURLOnMap", [drop.x, drop.y, drop.urls[0].toString(),
+                                                                      "", "", 0, ""])
+                            }
+                        }
+                    }
                 }
+            }
+
+            // The shown list as rows, until the view build places its nodes.
+            ListView {
+                id: taskList
+                objectName: "mapExtTaskList"
+                anchors.fill: parent
+                clip: true
+                visible: !mapContainer.hasNodes
+                model: taskRows
+
+                delegate: Item {
+                    id: taskRow
+
+                    required property string title
+                    required property int depth
+                    required property bool isSection
+
+                    objectName: isSection ? "taskSectionRow" : "taskRow"
+                    width: ListView.view.width
+                    height: (isSection ? 28 : 32) * XATheme.scale
+
+                    Text {
+                        objectName: taskRow.isSection ? "taskSectionText" : "taskRowText"
+                        anchors.verticalCenter: parent.verticalCenter
+                        anchors.left: parent.left
+                        anchors.leftMargin: (24 + 24 * taskRow.depth) * XATheme.scale
+                        text: taskRow.title
+                        textFormat: Text.PlainText
+                        font: taskRow.isSection ? XATheme.fonts.panelTitle : XATheme.fonts.sidebarRow
+                        color: taskRow.isSection ? XATheme.colors.secondaryText : XATheme.colors.titleText
+                    }
+                }
+            }
+
+            Text {
+                objectName: "emptyListNote"
+                anchors.left: parent.left
+                anchors.leftMargin: 24 * XATheme.scale
+                anchors.top: parent.top
+                anchors.topMargin: 4 * XATheme.scale
+                visible: taskRows.count === 0 && !mapContainer.hasNodes
+                text: qsTr("No tasks in this list.")
+                textFormat: Text.PlainText
+                font: XATheme.fonts.viewNote
+                color: XATheme.colors.secondaryText
             }
         }
 
-        Text {
-            objectName: "emptyListNote"
-            anchors.left: parent.left
-            anchors.leftMargin: 24 * XATheme.scale
-            anchors.top: dayBar.bottom
-            anchors.topMargin: 12 * XATheme.scale
-            visible: taskRows.count === 0
-            text: qsTr("No tasks in this list.")
-            textFormat: Text.PlainText
-            font: XATheme.fonts.viewNote
-            color: XATheme.colors.secondaryText
+        // Adds a task; a double click adds one at the top level.
+        Image {
+            id: floatingActionButton
+            objectName: "floatingActionButton"
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            anchors.margins: 20 * XATheme.scale
+            width: 44 * XATheme.scale
+            height: 44 * XATheme.scale
+            sourceSize.width: width * 2
+            sourceSize.height: height * 2
+            source: "qrc:/QMLUI/Map/pics/containerAddButton.svg"
+
+            Timer {
+                id: singleClickTimer
+                objectName: "singleClickTimer_"
+                interval: Qt.styleHints.mouseDoubleClickInterval
+                onTriggered: root.callHandler("qmlAddButtonPressed", [])
+            }
+            MouseArea {
+                anchors.fill: parent
+                onClicked: singleClickTimer.restart()
+                onDoubleClicked: {
+                    singleClickTimer.stop()
+                    root.callHandler("qmlAddTopLevelButtonPressed", [])
+                }
+            }
         }
+    }
+
+    // The task inspector at the right: a narrow handle while hidden, the
+    // inspector of the selected task, or a note for no, several or
+    // read-only selections.
+    Item {
+        id: sideBarRight
+
+        function setSelectionCount(count, readOnly) {
+            root.inspectorSelectionCount = count
+            root.inspectorReadOnly = readOnly
+        }
+
+        objectName: "mapSideBarRight"
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        width: root.sideBarRightVisible ? 320 * XATheme.scale : 30 * XATheme.scale
+        x: root.width - width
+
+        // Collapsed: the handle that opens the inspector.
+        Rectangle {
+            objectName: "mapSideBarRightHandle"
+            anchors.fill: parent
+            visible: !root.sideBarRightVisible
+            color: "transparent"
+
+            Image {
+                objectName: "mapSideBarRightHandleIcon"
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 16 * XATheme.scale
+                width: 20 * XATheme.scale
+                height: 20 * XATheme.scale
+                sourceSize.width: width * 2
+                sourceSize.height: height * 2
+                source: "qrc:/QMLUI/Map/pics/containerInspectorHandle.svg"
+            }
+            Text {
+                objectName: "mapSideBarRightCollapsedLabel"
+                anchors.centerIn: parent
+                rotation: 90
+                text: qsTr("Task Details Inspector")
+                textFormat: Text.PlainText
+                font: XATheme.fonts.smallButton
+                color: XATheme.colors.secondaryText
+            }
+            MouseArea {
+                anchors.fill: parent
+                onClicked: root.callHandler("showTaskInspector", [])
+            }
+        }
+
+        // Expanded: the inspector's frame.
+        MapExtContainerOverlayBackground {
+            objectName: "mapSideBarRightFrame"
+            anchors.fill: parent
+            visible: root.sideBarRightVisible
+            color: XATheme.colors.panelBackground
+            borderColor: XATheme.colors.dialogBorder
+            _stroke: true
+            _topLeftRadius: 10 * XATheme.scale
+        }
+
+        Item {
+            anchors.fill: parent
+            visible: root.sideBarRightVisible
+
+            Text {
+                id: inspectorHeader
+                objectName: "mapSideBarRightTitle"
+                anchors.left: parent.left
+                anchors.leftMargin: 16 * XATheme.scale
+                y: 16 * XATheme.scale
+                text: qsTr("Task Details")
+                textFormat: Text.PlainText
+                font: XATheme.fonts.panelTitle
+                color: XATheme.colors.titleText
+            }
+            Text {
+                objectName: "mapSideBarRightDoneButton"
+                anchors.right: parent.right
+                anchors.rightMargin: 16 * XATheme.scale
+                anchors.verticalCenter: inspectorHeader.verticalCenter
+                text: qsTr("Done")
+                textFormat: Text.PlainText
+                font: XATheme.fonts.popoverAction
+                color: XATheme.colors.popoverAction
+
+                MouseArea {
+                    anchors.fill: parent
+                    anchors.margins: -6 * XATheme.scale
+                    onClicked: root.callHandler("hideTaskInspector", [])
+                }
+            }
+
+            Loader {
+                id: inspectorLoader
+                objectName: "sbrInspectorLoader_"
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.top: inspectorHeader.bottom
+                anchors.topMargin: 12 * XATheme.scale
+                anchors.bottom: parent.bottom
+                active: true
+                visible: root.inspectorSelectionCount === 1 && !root.inspectorReadOnly
+                sourceComponent: Item {
+                    property bool inspectorDarkUIStyle: root.inspectorDarkUIStyle
+
+                    function initUIFromValues() {
+                    }
+                    function deactivateEdit() {
+                    }
+                    function reviewAllDataForChanges() {
+                    }
+
+                    objectName: "mapExtInspector"
+                }
+            }
+
+            // What the inspector shows when there is no one task to edit.
+            Column {
+                objectName: "mapSideBarRightNote"
+                anchors.centerIn: parent
+                width: parent.width - 32 * XATheme.scale
+                spacing: 6 * XATheme.scale
+                visible: root.inspectorSelectionCount !== 1 || root.inspectorReadOnly
+
+                Text {
+                    objectName: "mapSideBarRightNoteText"
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.WordWrap
+                    text: root.inspectorReadOnly && root.inspectorSelectionCount === 1 ? qsTr("Project is read-only.")
+                                                 : root.inspectorSelectionCount > 1 ? qsTr("Multiple items selected.")
+                                                                                    : qsTr("No item selected.")
+                    textFormat: Text.PlainText
+                    font: XATheme.fonts.viewNote
+                    color: XATheme.colors.secondaryText
+                }
+                Text {
+                    objectName: "mapSideBarRightNoteHint"
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                    text: XATheme.platform === "ios" || XATheme.platform === "android" ? qsTr("Tap to hide.")
+                                                                                     : qsTr("Click to hide.")
+                    textFormat: Text.PlainText
+                    font: XATheme.fonts.smallButton
+                    color: XATheme.colors.secondaryText
+                }
+                MouseArea {
+                    width: parent.width
+                    height: 1
+                }
+            }
+            MouseArea {
+                anchors.fill: parent
+                z: -1
+                enabled: root.inspectorSelectionCount !== 1 || root.inspectorReadOnly
+                onClicked: root.callHandler("hideTaskInspector", [])
+            }
+        }
+    }
+
+    // The settings overlays of the shown project, context and dashboard.
+    component SettingsOverlay: MapExtContainerOverlayBackground {
+        id: overlay
+
+        property string title
+        property string detailsName
+        // The controller's slot told when the overlay closes.
+        property string closedCall
+
+        x: (root.width - width) / 2
+        y: 60 * XATheme.scale
+        width: Math.min(560 * XATheme.scale, root.width - 40 * XATheme.scale)
+        height: root.height - y
+        visible: false
+        _stroke: true
+        _topLeftRadius: 12 * XATheme.scale
+        _topRightRadius: 12 * XATheme.scale
+        onVisibleChanged: if (!visible) root.callHandler(overlay.closedCall, [])
+
+        Text {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 14 * XATheme.scale
+            text: overlay.title
+            textFormat: Text.PlainText
+            font: XATheme.fonts.overlayTitle
+            color: XATheme.colors.dialogTitleText
+        }
+        Item {
+            objectName: overlay.detailsName
+            anchors.fill: parent
+            anchors.topMargin: 48 * XATheme.scale
+        }
+    }
+    SettingsOverlay {
+        id: projectSettingsOverlay
+        objectName: "mapExtPSInspector"
+        detailsName: "mapExtPSInspectorDetails"
+        title: qsTr("Project Settings")
+        closedCall: "projectSettingsInpectorDidHide"
+    }
+    SettingsOverlay {
+        id: contextSettingsOverlay
+        objectName: "mapExtCSInspector"
+        detailsName: "mapExtCSInspectorDetails"
+        title: qsTr("Context Settings")
+        closedCall: "contextSettingsInpectorDidHide"
+    }
+    SettingsOverlay {
+        id: dashboardSettingsOverlay
+        objectName: "mapExtDashboardInspector"
+        detailsName: "mapExtDashboardInspectorDetails"
+        title: qsTr("Dashboard Settings")
+        closedCall: "dashboardSettingsInpectorDidHide"
+    }
+
+    // The backstage of the ribbon, loaded while it is shown.
+    Loader {
+        id: backstageLoader
+        objectName: "mapExtRibbonBackstageLoader_"
+        anchors.fill: parent
+        active: false
+        sourceComponent: Rectangle {
+            objectName: "mapExtRibbonBackstage"
+            color: XATheme.colors.panelBackground
+            property string settingsSection: root.backstageSettingsSection
+        }
+    }
+
+    // The shade behind an open picker: a press outside closes it.
+    MouseArea {
+        objectName: "pickerBackgroundOverlay"
+        anchors.fill: parent
+        visible: root.openPicker !== null
+        onPressed: {
+            root.hideAllPicker()
+            root.callHandler("closeAllPickers", [])
+        }
+    }
+
+    // The option pickers; the lists come from the controller.
+    component OptionPicker: MapExtContainerOverlayBackground {
+        id: picker
+
+        property string title
+        property string targetUID: ""
+
+        function showPage(page) {
+        }
+
+        width: 280 * XATheme.scale
+        height: 320 * XATheme.scale
+        visible: false
+        _stroke: true
+        _topLeftRadius: 8 * XATheme.scale
+        _topRightRadius: 8 * XATheme.scale
+
+        Text {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 10 * XATheme.scale
+            text: picker.title
+            textFormat: Text.PlainText
+            font: XATheme.fonts.pickerTitle
+            color: XATheme.colors.popoverTitle
+        }
+    }
+    OptionPicker {
+        id: ribbonFullMenuPicker
+        objectName: "ribbonFullMenuPicker"
+        title: qsTr("Menu")
+    }
+    OptionPicker {
+        id: ribbonTaskStylePicker
+        objectName: "ribbonTaskStylePicker"
+        title: qsTr("Task Style")
+    }
+    OptionPicker {
+        id: ribbonSortPicker
+        objectName: "ribbonSortPicker"
+        title: qsTr("Auto Sort")
+    }
+    OptionPicker {
+        id: ribbonTaskFilterPicker
+        objectName: "ribbonTaskFilterPicker"
+        title: qsTr("Filter")
+    }
+    OptionPicker {
+        id: ribbonAutomatePicker
+        objectName: "ribbonAutomatePicker"
+        title: qsTr("Automate")
+    }
+    OptionPicker {
+        id: ribbonImportPicker
+        objectName: "ribbonImportPicker"
+        title: qsTr("Import")
+    }
+    OptionPicker {
+        id: scopeBarPicker
+        objectName: "scopeBarPicker"
+    }
+    OptionPicker {
+        id: detailsTaskAutomatePicker
+        objectName: "detailsTaskAutomatePicker"
+    }
+    OptionPicker {
+        id: detailsProjectAutomatePicker
+        objectName: "detailsProjectAutomatePicker"
+        title: qsTr("Project")
+    }
+    OptionPicker {
+        id: detailsContextAutomatePicker
+        objectName: "detailsContextAutomatePicker"
+        title: qsTr("Context")
+    }
+    OptionPicker {
+        id: manageCloudPicker
+        objectName: "manageCloudPicker"
+        title: qsTr("Manage Cloud")
+    }
+    OptionPicker {
+        id: sortProjectsPicker
+        objectName: "sortProjectsPicker"
+        title: qsTr("Sort Projects")
+    }
+    OptionPicker {
+        id: sortContextsPicker
+        objectName: "sortContextsPicker"
+        title: qsTr("Sort Contexts")
+    }
+    OptionPicker {
+        id: focusActionPicker
+        objectName: "focusActionPicker"
+        title: qsTr("Focus Actions")
+    }
+    OptionPicker {
+        id: projectsActionPicker
+        objectName: "projectsActionPicker"
+        title: qsTr("Project Actions")
+    }
+    OptionPicker {
+        id: contextsActionPicker
+        objectName: "contextsActionPicker"
+        title: qsTr("Context Actions")
+    }
+    OptionPicker {
+        id: actionBarActionPicker
+        objectName: "actionBarActionPicker"
+        title: qsTr("Actions")
+    }
+    OptionPicker {
+        id: actionBarViewStylePicker
+        objectName: "actionBarViewStylePicker"
+        title: qsTr("View Style")
+    }
+    OptionPicker {
+        id: actionBarGroupStylePicker
+        objectName: "actionBarGroupStylePicker"
+        title: qsTr("Group Style")
+    }
+    OptionPicker {
+        id: actionBarColumnStylePicker
+        objectName: "actionBarColumnStylePicker"
+        title: qsTr("Column Style")
+    }
+    OptionPicker {
+        id: actionBarViewFilterPicker
+        objectName: "actionBarViewFilterPicker"
+        title: qsTr("Sort by")
+    }
+    OptionPicker {
+        id: actionBarViewScalePicker
+        objectName: "actionBarViewScalePicker"
+        title: qsTr("Zoom Scale")
+    }
+    OptionPicker {
+        id: dashboardPanelActionPicker
+        objectName: "dashboardPanelActionPicker"
+        title: qsTr("Dashboard Actions")
+    }
+    OptionPicker {
+        id: swimlaneActionPicker
+        objectName: "swimlaneActionPicker"
+        title: qsTr("Swimlane Actions")
+    }
+    OptionPicker {
+        id: uiStylePicker
+        objectName: "uiStylePicker"
+    }
+    OptionPicker {
+        id: authorizePicker
+        objectName: "authorizePicker"
+    }
+    OptionPicker {
+        id: taskReviewPicker
+        objectName: "taskReviewPicker"
+    }
+    OptionPicker {
+        id: taskRepeatPicker
+        objectName: "taskRepeatPicker"
+        title: qsTr("Repeat Reminder")
+    }
+    OptionPicker {
+        id: taskContextPicker
+        objectName: "taskContextPicker"
+    }
+    OptionPicker {
+        id: taskDurationPicker
+        objectName: "taskDurationPicker"
+        title: qsTr("Set Duration")
+    }
+    OptionPicker {
+        id: taskProtectionPicker
+        objectName: "taskProtectionPicker"
+        title: qsTr("Set Protection Level")
+    }
+    OptionPicker {
+        id: taskProjectPicker
+        objectName: "taskProjectPicker"
+        title: qsTr("Set Project")
+    }
+    OptionPicker {
+        id: taskKanbanPicker
+        objectName: "taskKanbanPicker"
+        title: qsTr("Set Kanban Swim Lane")
+    }
+    OptionPicker {
+        id: taskSubtasksPicker
+        objectName: "taskSubtasksPicker"
+        title: qsTr("Subtasks")
+    }
+    readonly property var optionPickers: [
+        ribbonFullMenuPicker, ribbonTaskStylePicker, ribbonSortPicker, ribbonTaskFilterPicker, ribbonAutomatePicker, ribbonImportPicker, scopeBarPicker, detailsTaskAutomatePicker, detailsProjectAutomatePicker, detailsContextAutomatePicker, manageCloudPicker, sortProjectsPicker, sortContextsPicker, focusActionPicker, projectsActionPicker, contextsActionPicker, actionBarActionPicker, actionBarViewStylePicker, actionBarGroupStylePicker, actionBarColumnStylePicker, actionBarViewFilterPicker, actionBarViewScalePicker, dashboardPanelActionPicker, swimlaneActionPicker, uiStylePicker, authorizePicker, taskReviewPicker, taskRepeatPicker, taskContextPicker, taskDurationPicker, taskProtectionPicker, taskProjectPicker, taskKanbanPicker, taskSubtasksPicker
+    ]
+
+    // The cloud login and sharing pickers.
+    MapExtContainerOverlayBackground {
+        id: cloudLoginPicker
+
+        property bool baseTokenValid: false
+        property string page: ""
+
+        function showPage(page) {
+            cloudLoginPicker.page = page
+        }
+
+        objectName: "cloudLoginPicker"
+        width: 320 * XATheme.scale
+        height: 360 * XATheme.scale
+        x: (root.width - width) / 2
+        y: 60 * XATheme.scale
+        visible: false
+        _stroke: true
+    }
+    MapExtContainerOverlayBackground {
+        id: cloudSharePicker
+
+        property string page: ""
+
+        function showPage(page) {
+            cloudSharePicker.page = page
+        }
+
+        objectName: "cloudSharePicker"
+        width: 320 * XATheme.scale
+        height: 360 * XATheme.scale
+        x: (root.width - width) / 2
+        y: 60 * XATheme.scale
+        visible: false
+        _stroke: true
+    }
+
+    // The keyboard shortcut help, loaded while it is shown.
+    Loader {
+        id: helpOverlayLoader
+        objectName: "helpOverlayLoader_"
+        anchors.fill: parent
+        active: false
+        sourceComponent: Rectangle {
+            objectName: "helpOverlay_"
+            color: XATheme.colors.overlayShade
+
+            Text {
+                objectName: "helpOverlayText_"
+                anchors.centerIn: parent
+                width: parent.width * 0.7
+                wrapMode: Text.WordWrap
+                text: root.callHandler("shortCutHelpText", []) || ""
+                textFormat: Text.PlainText
+                font: XATheme.fonts.viewNote
+                color: XATheme.colors.textOnAccent
+            }
+            MouseArea {
+                anchors.fill: parent
+                onClicked: root.unloadHelpOverlay()
+            }
+        }
+    }
+
+    AttachmentPreviewOverlay {
+        id: attachmentPreview
+        objectName: "attachmentPreviewOverlay"
+        visible: false
     }
 }

@@ -381,6 +381,19 @@ public:
     ActionModel *modelForCurrentPanel() const;
     QItemSelectionModel *selectionModelForCurrentPanel() const;
     QQuickItem *currentItem() const;
+    // The node that shows `index` (in a dashboard or matrix panel, the
+    // node of that panel), or null.
+    QQuickItem *nodeForIndex(const QModelIndex &index, const QString &panelUID, int loadflag) const;
+    // The UID of the task last selected by click or key; empty after a clear.
+    QString lastSelectedUID() const;
+    // The display synchronisations that ran since construction.
+    int displaySyncPassCount() const;
+    // The node, panel and lane lists the selection walks, as a build leaves
+    // them (the nodes in tree-walk order, the root first).
+    void adoptNodeLists(const QList<QQuickItem *> &nodes, const QList<QQuickItem *> &panels,
+                        const QList<QQuickItem *> &lanes);
+    Q_INVOKABLE bool autoshowTaskInspector() const;
+    Q_INVOKABLE bool autohideTaskInspector() const;
 
 public slots:
     void setCurrentProjectUID(const QString &uid, int loadflag);
@@ -407,6 +420,35 @@ public slots:
     void hideTaskInspector();
     void selectIndex(const QModelIndex &index);
     void endMenuGridEdit(bool success);
+    // A click on a node: selects, toggles (Ctrl or Alt) or extends (Shift)
+    // by the view style's rules; modifiers -1 reads the keys held now.
+    void changeSelectionByIndex(const QString &type, const QModelIndex &index, int modifiers,
+                                const QString &panelUID = QString(), QQuickItem *panelItem = nullptr);
+    void selectItem(QQuickItem *node);
+    void selectionWillChange();
+    void syncDisplayWithSelectionModel();
+    void _syncDisplayWithSelectionModel();
+    void keysSelectAll();
+    void lockScrollInList();
+
+    // ---- Keyboard navigation and node visibility (_keys.cpp) --------------
+    void keysUpPressed(bool shiftModifier = false, bool altModifier = false);
+    void keysDownPressed(bool shiftModifier = false, bool altModifier = false);
+    void keysEditPressed();
+    void keysDeletePressed();
+    void keysToggleCompletedPressed();
+    void keysEscapePressed();
+    void toggleCompletedForIndex(const QModelIndex &itemindex);
+    void regularKeyPressed(const QString &text);
+    void collapseItem(const QString &uid, const QString &projectuid);
+    void expandItem(const QString &uid, const QString &projectuid);
+    void removeMapDropTargetMarker();
+    void ensureVisible(QQuickItem *node);
+    int indexOfPrevTaskInNodemap(int index, int breakIndex);
+    int indexOfNextTaskInNodemap(int index, int breakIndex);
+    void _delSelectedItem();
+    void _toggleCompletedForIndex();
+    void _startEditCurrentItem();
     // The inspector's note edits, cached until saveCachedUpdate() writes them.
     void cachedCommentChangedByIndex(const QModelIndex &index, const QString &comment);
     void cachedProjectCommentChanged(const QString &uid, const QString &comment);
@@ -520,10 +562,16 @@ public:
     int getStartDurationForDurationPickerSelection() const;
     int getEndDurationForDurationPickerSelection() const;
     QQuickItem *currentPanel() const;
+    QString currentPanelUID() const;
+    QQuickItem *nodeInSwimLaneForUID(const QString &swimLaneUID, const QString &nodeUID) const;
+    QStringList getUIDListForSelection() const;
     void adjustDashboardPanelSize(int lineHeight);
     void adjustMatrixPanelSize(int width, int height);
 
 public slots:
+    void selectPanel(const QString &panelUID, int loadflag);
+    // The node a drag inside the view starts from.
+    void initMapDragSource(QQuickItem *node);
     void selectLibraryTab(int tab);
     void toggleProjectDashboard(int order);
     void dropURLOnMap(int x, int y, const QString &uri, const QString &urlname,
@@ -748,6 +796,10 @@ private:
     void standIn(const char *member) const;
     void replaceBars();
     void rebuildScene();
+    // Brings the node look-up hash in line with the node list.
+    void refreshNodeIndexHash() const;
+    // Whether the row of a key command is a pseudo row or reserved list.
+    static bool isReservedUID(const QString &uid);
 
     // Scene set-up steps (_scene.cpp).
     void publishSceneContextProperties(QQmlContext *context);
@@ -868,6 +920,16 @@ private:
     bool _inDisplaySyncAction = false;
     bool _syncRequestedAgain = false;
     bool _forceInspectorAutoshow = false;
+    // Nodes by their row (internal pointer and row of the index), rebuilt
+    // when the node list is no longer the one it was made from: a shared
+    // copy of the list, so any change of the list detaches from it.
+    mutable QMultiHash<QPair<quintptr, int>, QQuickItem *> _nodeIndexHash;
+    mutable QList<QQuickItem *> _nodeIndexHashSource;
+    mutable bool _nodeIndexHashValid = false;
+    QTimer *_displaySyncTimer = nullptr;
+    int _displaySyncPassCount = 0;
+    // The index the pending completion toggle works on.
+    QPersistentModelIndex _pendingToggleIndex;
     QPointer<QQuickItem> _calendarPreview;
     QList<QQuickItem *> _nodemap;
     QList<QQuickItem *> _connectionmap;

@@ -449,9 +449,12 @@ void AIActionMapWidget::importProjectFromIncludedTemplateRequested(const QString
 void AIActionMapWidget::deselectAll(const QString &except)
 {
     Q_UNUSED(except)
-    if (_selectionModel)
-        _selectionModel->clear();
+    endEdit(true);
+    if (_mapStyle == DashboardStyle || _mapStyle == EisenhowerStyle)
+        selectPanel(QString(), -1);
+    clearSelection();
     emit selectionChanged(QModelIndex());
+    syncDisplayWithSelectionModel();
 }
 
 void AIActionMapWidget::viewStyleChanged()
@@ -490,6 +493,10 @@ void AIActionMapWidget::clearSelection()
 {
     if (_selectionModel)
         _selectionModel->clear();
+    _kanbanLastSelectionUID.clear();
+    _kanbanLastSelectionSwimLaneUID.clear();
+    _kanbanCurrentIndex = QPersistentModelIndex();
+    _selectionAnchor.clear();
 }
 
 void AIActionMapWidget::reloadAndFocusDocument()

@@ -1,6 +1,7 @@
 #include "ui/taskview/aiactionmapwidget.h"
 
 #include "app/xahelper.h"
+#include "model/tasks/actionmodel.h"
 #include "ui/panels/calendarbarlist.h"
 #include "ui/panels/calendarbarobject.h"
 
@@ -113,4 +114,55 @@ void AIActionMapWidget::adjustMatrixPanelSize(int width, int height)
     Q_UNUSED(width)
     Q_UNUSED(height)
     standIn("adjustMatrixPanelSize");
+}
+
+QString AIActionMapWidget::currentPanelUID() const
+{
+    if (_mapStyle != DashboardStyle && _mapStyle != EisenhowerStyle)
+        return {};
+    QQuickItem *panel = currentPanel();
+    return panel ? panel->property("uid").toString() : QString();
+}
+
+void AIActionMapWidget::selectPanel(const QString &panelUID, int loadflag)
+{
+    // A panel is the pair of its UID and its view type.
+    for (QQuickItem *panel : qAsConst(_dashboardframemap)) {
+        if (!panel)
+            continue;
+        panel->setProperty("isSelected", panel->property("uid").toString() == panelUID
+                                             && panel->property("loadflag").toInt() == loadflag);
+    }
+}
+
+QQuickItem *AIActionMapWidget::nodeInSwimLaneForUID(const QString &swimLaneUID, const QString &nodeUID) const
+{
+    for (QQuickItem *lane : _kanbanswimlanemap) {
+        if (!lane || lane->property("uid").toString() != swimLaneUID)
+            continue;
+        QQuickItem *content = lane->findChild<QQuickItem *>(QStringLiteral("swimLaneContent_"));
+        if (!content)
+            return nullptr;
+        for (QQuickItem *card : content->childItems()) {
+            if (card->property("itemUID").toString() == nodeUID)
+                return card;
+        }
+        return nullptr;
+    }
+    return nullptr;
+}
+
+QStringList AIActionMapWidget::getUIDListForSelection() const
+{
+    QStringList uids;
+    if (QItemSelectionModel *selection = selectionModelForCurrentPanel()) {
+        for (const QModelIndex &row : selection->selectedRows(ActionModel::UidColumn))
+            uids.append(row.data().toString());
+    }
+    return uids;
+}
+
+void AIActionMapWidget::initMapDragSource(QQuickItem *node)
+{
+    _dragSourceNode = node;
 }

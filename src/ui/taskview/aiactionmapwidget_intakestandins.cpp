@@ -34,6 +34,11 @@ void AIActionMapWidget::reloadTaskmap(bool restore, const QString &selectUIDAfte
 {
     standIn("reloadTaskmap");
     reload(restore);
+    // A reload that restores the selection keeps the inspector shown.
+    if (restore) {
+        _forceInspectorAutoshow = true;
+        syncDisplayWithSelectionModel();
+    }
     if (selectUIDAfterReload.isEmpty())
         return;
     selectItemByUID(selectUIDAfterReload, false);

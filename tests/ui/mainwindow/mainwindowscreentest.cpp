@@ -144,7 +144,10 @@ void MainWindowScreenTest::showsInboxAndClosesThroughWindowManager()
     }
     const XAThemeColors colors = XAThemeColors::light();
     const QPoint sidebarProbe = frame.topLeft() + QPoint(120, frame.height() - 10);
-    const QPoint taskViewProbe = frame.topLeft() + QPoint(frame.width() - 10, frame.height() - 10);
+    // The task area's own ground, left of the task inspector.
+    const QRect taskArea = rectOf(item(window, QStringLiteral("taskViewContainer")));
+    QVERIFY(!taskArea.isEmpty());
+    const QPoint taskViewProbe = frame.topLeft() + taskArea.bottomRight() - QPoint(10, 10);
     QVERIFY2(kestrune::test::sameColor(screen.pixelColor(sidebarProbe), colors.sidebarBackground),
              qPrintable(kestrune::test::colorText(screen.pixelColor(sidebarProbe))));
     QVERIFY2(kestrune::test::sameColor(screen.pixelColor(taskViewProbe), colors.contentBackground),

@@ -1,0 +1,499 @@
+#include "ui/taskview/aiactionmapwidget.h"
+
+#include "app/qmlnames.h"
+#include "app/xaqmlhelper.h"
+#include "model/tasks/actionmodel.h"
+#include "model/tasks/undoredoobject.h"
+
+#include <QQuickItem>
+#include <QTimer>
+
+#include <algorithm>
+
+// Keyboard navigation: moving and extending the selection through the
+// nodes, the typed keys, collapsing and expanding, Escape, and keeping the
+// chosen node in sight.
+
+namespace {
+
+namespace names = QmlNames::TaskView;
+
+QModelIndex nodeIndexOf(const QQuickItem *node)
+{
+    if (!node)
+        return {};
+    const QVariant value = node->property("itemModelIndex");
+    if (value.userType() == qMetaTypeId<QPersistentModelIndex>())
+        return value.value<QPersistentModelIndex>();
+    return value.value<QModelIndex>();
+}
+
+bool isPseudoRow(const QQuickItem *node)
+{
+    return node && node->property("itemUID").toString().startsWith(QLatin1String("INTERNAL"));
+}
+
+QVariant callQml(QObject *object, const char *function)
+{
+    QVariant result;
+    if (object)
+        QMetaObject::invokeMethod(object, function, Q_RETURN_ARG(QVariant, result));
+    return result;
+}
+
+} // namespace
+
+// The searches walk the list at most once: with only pseudo rows after the
+// root they end where they began instead of going round for ever.
+int AIActionMapWidget::indexOfPrevTaskInNodemap(int index, int breakIndex)
+{
+    const int count = int(_nodemap.size());
+    const bool panels = _mapStyle == DashboardStyle || _mapStyle == EisenhowerStyle;
+    QQuickItem *start = index >= 0 && index < count ? _nodemap.at(index) : nullptr;
+    const bool limited = panels && start;
+    const QString panelUID = limited ? start->property("panelUID").toString() : QString();
+    const int loadflag = limited ? start->property("loadflag").toInt() : 0;
+    const int lowest = panels ? 0 : 1;
+
+    int position = index;
+    for (int steps = 0; steps <= count; ++steps) {
+        if (position <= lowest) {
+            position = count;
+            breakIndex = 0;
+        }
+        if (count == 0)
+            return index;
+        const int p = position - 1;
+        QQuickItem *node = p >= 0 && p < count ? _nodemap.at(p) : nullptr;
+        if (!node)
+            return p;
+        if (limited
+            && (node->property("panelUID").toString() != panelUID || node->property("loadflag").toInt() != loadflag))
+            return index;
+        if (!isPseudoRow(node))
+            return p;
+        if (breakIndex != -1 && breakIndex == p)
+            return p;
+        position = p;
+    }
+    return index;
+}
+
+int AIActionMapWidget::indexOfNextTaskInNodemap(int index, int breakIndex)
+{
+    const int count = int(_nodemap.size());
+    const bool panels = _mapStyle == DashboardStyle || _mapStyle == EisenhowerStyle;
+    QQuickItem *start = index >= 0 && index < count ? _nodemap.at(index) : nullptr;
+    const bool limited = panels && start;
+    const QString panelUID = limited ? start->property("panelUID").toString() : QString();
+    const int loadflag = limited ? start->property("loadflag").toInt() : 0;
+
+    int position = index;
+    for (int steps = 0; steps <= count; ++steps) {
+        int p = position + 1;
+        if (position >= count - 1) {
+            p = 1;
+            breakIndex = 1;
+        }
+        QQuickItem *node = p >= 0 && p < count ? _nodemap.at(p) : nullptr;
+        if (!node)
+            return p;
+        if (limited
+            && (node->property("panelUID").toString() != panelUID || node->property("loadflag").toInt() != loadflag))
+            return index;
+        if (!isPseudoRow(node))
+            return p;
+        if (breakIndex != -1 && breakIndex == p)
+            return p;
+        position = p;
+    }
+    return index;
+}
+
+void AIActionMapWidget::keysUpPressed(bool shiftModifier, bool altModifier)
+{
+    if (_nodemap.isEmpty() || !selectionModelForCurrentPanel())
+        return;
+    ActionModel *model = modelForCurrentPanel();
+    selectionWillChange();
+
+    if (_mapStyle == KanbanStyle) {
+        if (_kanbanLastSelectionSwimLaneUID.isEmpty())
+            return;
+        for (QQuickItem *lane : qAsConst(_kanbanswimlanemap)) {
+            if (!lane || lane->property("uid").toString() != _kanbanLastSelectionSwimLaneUID)
+                continue;
+            QQuickItem *content = lane->findChild<QQuickItem *>(QStringLiteral("swimLaneContent_"));
+            const QList<QQuickItem *> cards = content ? content->childItems() : QList<QQuickItem *>();
+            int j = -1;
+            for (int i = 0; i < cards.size(); ++i) {
+                if (cards.at(i)->property("itemUID").toString() == _kanbanLastSelectionUID) {
+                    j = i;
+                    break;
+                }
+            }
+            if (j < 0 || cards.isEmpty())
+                return;
+            QQuickItem *card = cards.at(j == 0 ? cards.size() - 1 : j - 1);
+            _kanbanCurrentIndex = QPersistentModelIndex(nodeIndexOf(card));
+            _kanbanLastSelectionUID = card->property("itemUID").toString();
+            syncDisplayWithSelectionModel();
+            emit selectionChanged(nodeIndexOf(card));
+            return;
+        }
+        return;
+    }
+
+    QQuickItem *current = currentItem();
+    if (!current) {
+        const int p = indexOfPrevTaskInNodemap(int(_nodemap.size()), -1);
+        QQuickItem *target = _nodemap.value(p);
+        if (!target || isPseudoRow(target))
+            return;
+        selectionModelForCurrentPanel()->clear();
+        selectItem(target);
+        ensureVisible(target);
+        return;
+    }
+    const int c = int(_nodemap.indexOf(current));
+    QQuickItem *target = _nodemap.value(indexOfPrevTaskInNodemap(c, -1));
+    if (!target)
+        return;
+    QItemSelectionModel *selection = selectionModelForCurrentPanel();
+    if (shiftModifier || altModifier) {
+        const QModelIndex index = model ? model->indexForUID(target->property("itemUID").toString(),
+                                                             target->property("itemProjectUID").toString())
+                                        : QModelIndex();
+        selection->select(index, QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        selection->setCurrentIndex(index, QItemSelectionModel::Select | QItemSelectionModel::Current
+                                              | QItemSelectionModel::Rows);
+        _selectionAnchor = target->property("itemUID").toString();
+        syncDisplayWithSelectionModel();
+        emit selectionChanged(QModelIndex());
+        return;
+    }
+    selection->clear();
+    selectItem(target);
+    ensureVisible(target);
+}
+
+void AIActionMapWidget::keysDownPressed(bool shiftModifier, bool altModifier)
+{
+    if (_nodemap.isEmpty() || !selectionModelForCurrentPanel())
+        return;
+    ActionModel *model = modelForCurrentPanel();
+    selectionWillChange();
+
+    if (_mapStyle == KanbanStyle) {
+        if (_kanbanLastSelectionSwimLaneUID.isEmpty())
+            return;
+        for (QQuickItem *lane : qAsConst(_kanbanswimlanemap)) {
+            if (!lane || lane->property("uid").toString() != _kanbanLastSelectionSwimLaneUID)
+                continue;
+            QQuickItem *content = lane->findChild<QQuickItem *>(QStringLiteral("swimLaneContent_"));
+            const QList<QQuickItem *> cards = content ? content->childItems() : QList<QQuickItem *>();
+            int j = -1;
+            for (int i = 0; i < cards.size(); ++i) {
+                if (cards.at(i)->property("itemUID").toString() == _kanbanLastSelectionUID) {
+                    j = i;
+                    break;
+                }
+            }
+            if (j < 0 || cards.isEmpty())
+                return;
+            QQuickItem *card = cards.at(j == cards.size() - 1 ? 0 : j + 1);
+            _kanbanCurrentIndex = QPersistentModelIndex(nodeIndexOf(card));
+            _kanbanLastSelectionUID = card->property("itemUID").toString();
+            syncDisplayWithSelectionModel();
+            emit selectionChanged(nodeIndexOf(card));
+            return;
+        }
+        return;
+    }
+
+    QQuickItem *current = currentItem();
+    if (!current) {
+        QQuickItem *target = _nodemap.value(indexOfNextTaskInNodemap(0, -1));
+        if (!target || isPseudoRow(target))
+            return;
+        selectionModelForCurrentPanel()->clear();
+        selectItem(target);
+        ensureVisible(target);
+        return;
+    }
+    const int c = int(_nodemap.indexOf(current));
+    QQuickItem *target = _nodemap.value(indexOfNextTaskInNodemap(c, -1));
+    if (!target)
+        return;
+    QItemSelectionModel *selection = selectionModelForCurrentPanel();
+    if (shiftModifier || altModifier) {
+        const QModelIndex index = model ? model->indexForUID(target->property("itemUID").toString(),
+                                                             target->property("itemProjectUID").toString())
+                                        : QModelIndex();
+        selection->select(index, QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        selection->setCurrentIndex(index, QItemSelectionModel::Select | QItemSelectionModel::Current
+                                              | QItemSelectionModel::Rows);
+        _selectionAnchor = target->property("itemUID").toString();
+        syncDisplayWithSelectionModel();
+        emit selectionChanged(QModelIndex());
+        return;
+    }
+    selection->clear();
+    selectItem(target);
+    ensureVisible(target);
+}
+
+void AIActionMapWidget::ensureVisible(QQuickItem *node)
+{
+    if (!node)
+        return;
+    double x = node->x();
+    double y = node->y();
+    const double w = node->width();
+    const double h = node->height();
+
+    if (_mapStyle == KanbanStyle) {
+        if (QQuickItem *lane = node->parentItem()) {
+            const double cy = lane->property("kanbanSwimLaneContentY").toDouble();
+            const double lh = lane->property("kanbanSwimLaneContentVisibleHeight").toDouble();
+            if (y + h > cy + lh)
+                lane->setProperty("kanbanSwimLaneContentY", y + h + 100 - lh);
+            x = lane->property("kanbanSwimLaneX").toDouble();
+            y = 0;
+        }
+    }
+
+    QQuickItem *scrollView = sceneItem(names::scrollView);
+    if (!scrollView)
+        return;
+    const double mx = callQml(scrollView, "mapX").toDouble();
+    const double my = callQml(scrollView, "mapY").toDouble();
+    const double mw = callQml(scrollView, "mapWidth").toDouble();
+    const double mh = callQml(scrollView, "mapHeight").toDouble();
+    const double vw = scrollView->property(names::viewportWidth).toDouble();
+    const double vh = scrollView->property(names::viewportHeight).toDouble();
+
+    const bool horizontallyVisible = mx < x && x + w < mx + vw;
+    const bool verticallyVisible = my < y && y + h < my + vh;
+    if (!horizontallyVisible && _mapStyle != TaskListStyle) {
+        double nx = x < mx ? x - 10 : x + w + 20 - vw;
+        if (nx + vw > mw + 10)
+            nx = mw - vw;
+        nx = std::max(nx, 0.0);
+        QMetaObject::invokeMethod(scrollView, "mapSetX", Q_ARG(QVariant, nx));
+    }
+    if (!verticallyVisible) {
+        double ny = y < my ? y - 10 : y + h + 20 - vh;
+        if (ny + vh > mh + 10)
+            ny = mh - vh;
+        ny = std::max(ny, 0.0);
+        QMetaObject::invokeMethod(scrollView, "mapSetY", Q_ARG(QVariant, ny));
+    }
+}
+
+void AIActionMapWidget::edit()
+{
+    standIn("edit");
+    if (_readOnly)
+        return;
+    saveCachedUpdate();
+    QQuickItem *node = currentItem();
+    if (!node || isReservedUID(node->property("itemUID").toString()))
+        return;
+    ensureVisible(node);
+    QMetaObject::invokeMethod(node, "select", Q_ARG(QVariant, false));
+    QTimer::singleShot(10, this, &AIActionMapWidget::_startEditCurrentItem);
+}
+
+void AIActionMapWidget::_startEditCurrentItem()
+{
+    standIn("_startEditCurrentItem");
+}
+
+void AIActionMapWidget::keysEditPressed()
+{
+    edit();
+}
+
+void AIActionMapWidget::keysDeletePressed()
+{
+    QTimer::singleShot(1, this, &AIActionMapWidget::_delSelectedItem);
+}
+
+void AIActionMapWidget::delSelectedItem()
+{
+    QTimer::singleShot(1, this, &AIActionMapWidget::_delSelectedItem);
+}
+
+void AIActionMapWidget::_delSelectedItem()
+{
+    // The deletion reads the selection when it runs, on the list shown then.
+    QItemSelectionModel *selection = selectionModelForCurrentPanel();
+    if (!m_model || !selection)
+        return;
+    QStringList uids;
+    for (const QModelIndex &row : selection->selectedRows(ActionModel::UidColumn)) {
+        const QString uid = row.data().toString();
+        // Section headers and reserved lists are drawn selected at times,
+        // but they are no records to delete.
+        if (!uid.isEmpty() && !isReservedUID(uid) && !uids.contains(uid))
+            uids.append(uid);
+    }
+    if (uids.isEmpty())
+        return;
+    for (const QString &uid : qAsConst(uids)) {
+        if (!m_model)
+            return;
+        m_model->checkAndMarkAsDeleted(uid);
+        emit undoableActionTriggered(new UndoRedoObject(UndoRedoObject::DeleteOrRestore, uid,
+                                                        QStringLiteral("deleted_flag"), QStringLiteral("0"),
+                                                        QStringLiteral("1"), nullptr, QVariant()));
+    }
+    emit itemListNeedsReload();
+}
+
+void AIActionMapWidget::toggleCompletedForIndex(const QModelIndex &itemindex)
+{
+    _pendingToggleIndex = QPersistentModelIndex(itemindex);
+    QTimer::singleShot(1, this, &AIActionMapWidget::_toggleCompletedForIndex);
+}
+
+void AIActionMapWidget::keysToggleCompletedPressed()
+{
+    toggleCompletedForIndex(currentIndex());
+}
+
+void AIActionMapWidget::_toggleCompletedForIndex()
+{
+    const QModelIndex index = _pendingToggleIndex;
+    const QString uid = index.isValid() ? index.sibling(index.row(), ActionModel::UidColumn).data().toString()
+                                        : QString();
+    // A header row is never completed.
+    if (uid.isEmpty() || isReservedUID(uid))
+        return;
+    standIn("_toggleCompletedForIndex");
+}
+
+void AIActionMapWidget::regularKeyPressed(const QString &text)
+{
+    if (text == QLatin1String("-") || text == QLatin1String("+")) {
+        QQuickItem *node = currentItem();
+        if (!node)
+            return;
+        const QString uid = node->property("itemUID").toString();
+        if (isReservedUID(uid))
+            return;
+        const QString projectUID = node->property("itemProjectUID").toString();
+        if (text == QLatin1String("-"))
+            collapseItem(uid, projectUID);
+        else
+            expandItem(uid, projectUID);
+    } else if (text.compare(QLatin1String("x"), Qt::CaseInsensitive) == 0) {
+        const QString uid = currentUID();
+        if (!uid.isEmpty() && !isReservedUID(uid))
+            keysToggleCompletedPressed();
+    } else if (text == QLatin1String(" ")) {
+        emit toggleQuicklook();
+    }
+}
+
+void AIActionMapWidget::collapseItem(const QString &uid, const QString &projectuid)
+{
+    const QString key = uid + QLatin1Char(';') + projectuid;
+    if (_collapsedKeys.contains(key))
+        return;
+    _collapsedKeys.append(key);
+    if (_mapStyle != TaskListStyle || uid == QLatin1String("INTERNAL SECTION HEADER")
+        || uid == QLatin1String("INTERNAL RECENTLY COMPLETED")) {
+        QTimer::singleShot(50, this, &AIActionMapWidget::reloadAndFocusDocument);
+        return;
+    }
+
+    // In place: the nodes of every descendant go, and the rows below close
+    // the gap, as the next rebuild would draw them.
+    QQuickItem *own = nullptr;
+    for (QQuickItem *node : qAsConst(_nodemap)) {
+        if (node && node->property("itemUID").toString() == uid) {
+            own = node;
+            break;
+        }
+    }
+    QSet<QString> descendants;
+    if (m_model) {
+        QStringList pending{uid};
+        // A visited set: synced trees can hold cycles.
+        QSet<QString> visited{uid};
+        while (!pending.isEmpty()) {
+            const QString parent = pending.takeFirst();
+            for (const QString &child : m_model->getSubtasksUIDListForTaskUID(parent, projectuid)) {
+                if (child.isEmpty() || visited.contains(child))
+                    continue;
+                visited.insert(child);
+                descendants.insert(child);
+                pending.append(child);
+            }
+        }
+    }
+    if (!own) {
+        QTimer::singleShot(100, this, &AIActionMapWidget::reloadAndFocusDocument);
+        return;
+    }
+    int removed = 0;
+    QList<QQuickItem *> kept;
+    kept.reserve(_nodemap.size());
+    for (QQuickItem *node : qAsConst(_nodemap)) {
+        if (node && descendants.contains(node->property("itemUID").toString())) {
+            removed += int(node->height()) + _nodePadding;
+            node->setVisible(false);
+            node->setParentItem(nullptr);
+            // Not while its QML may be on the stack: the collapse can come
+            // from the node's own indicator.
+            node->deleteLater();
+            continue;
+        }
+        kept.append(node);
+    }
+    _nodemap = kept;
+    own->setProperty("itemIsCollapsed", true);
+    const int at = int(_nodemap.indexOf(own));
+    for (int i = at + 1; i < _nodemap.size(); ++i) {
+        if (QQuickItem *node = _nodemap.at(i))
+            node->setY(node->y() - removed);
+    }
+}
+
+void AIActionMapWidget::expandItem(const QString &uid, const QString &projectuid)
+{
+    const QString key = uid + QLatin1Char(';') + projectuid;
+    const int at = int(_collapsedKeys.indexOf(key));
+    if (at < 0)
+        return;
+    _collapsedKeys.removeAt(at);
+    QTimer::singleShot(50, this, &AIActionMapWidget::reloadAndFocusDocument);
+}
+
+void AIActionMapWidget::keysEscapePressed()
+{
+    closeAllPickers(nullptr, false);
+    XAQMLHelper().hideAllPicker();
+    QQuickItem *library = sceneItem("menu_content_");
+    if (library && library->property("isInSourceDragOperation").toBool()) {
+        QMetaObject::invokeMethod(library, "cancelSourceDrag");
+        return;
+    }
+    if (_dragSourceNode && _dragSourceNode->property("inDragOperation").toBool()) {
+        QMetaObject::invokeMethod(_dragSourceNode, "cancelDrag");
+        removeMapDropTargetMarker();
+        return;
+    }
+    emit escapePressed();
+}
+
+void AIActionMapWidget::removeMapDropTargetMarker()
+{
+    if (_dropTargetNode)
+        _dropTargetNode->setProperty("showDragOverMarker", false);
+    _dropTargetNode = nullptr;
+    _dropMarkerX = 0;
+    _dropMarkerY = 0;
+}

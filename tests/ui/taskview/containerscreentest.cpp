@@ -1,0 +1,352 @@
+#include "core/clock.h"
+#include "model/tasks/actionmodel.h"
+#include "model/tasks/taskviewparameters.h"
+#include "support/kitchenfixture.h"
+#include "support/screen/qmlscene.h"
+#include "support/screen/screencheck.h"
+#include "support/testdatabase.h"
+#include "support/testregistry.h"
+#include "ui/taskview/aiactionmapwidget.h"
+
+#include <QMetaMethod>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSettings>
+#include <QTest>
+
+#include <memory>
+
+using namespace KitchenFixture;
+
+// The task view container as the program loads it, on a real screen: every
+// region the controllers look up by name is there, and a user's clicks and
+// keys on the kitchen list select what they should, with each node's marker
+// and the inspector's side bar following.
+class ContainerScreenTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void everyRegionIsFound_data();
+    void everyRegionIsFound();
+    void rootOffersEveryFunction();
+    void pickersCarryTheirTitles_data();
+    void pickersCarryTheirTitles();
+    void overlayBackgroundDrawsItsShape();
+    void clicksAndKeysSelectOnScreen();
+
+private:
+    void load();
+    void buildList();
+    QQuickItem *node(const QString &uid) const;
+    bool clickNode(const QString &uid, const QString &modifier = QString());
+    QStringList markers(bool multi) const;
+
+    std::unique_ptr<TestDatabase> m_database;
+    std::unique_ptr<QQmlApplicationEngine> m_engine;
+    QQuickWindow *m_window = nullptr;
+    QQuickItem *m_layout = nullptr;
+    std::unique_ptr<ActionModel> m_model;
+    std::unique_ptr<AIActionMapWidget> m_view;
+};
+
+void ContainerScreenTest::initTestCase()
+{
+    m_database = std::make_unique<TestDatabase>(TestDatabase::Content::Schema, TestDatabase::mainConnectionName());
+    QVERIFY2(m_database->isValid(), qPrintable(m_database->errorText()));
+    const QDateTime now = Clock::now();
+    QString problem = populate(m_database->db(), now);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    problem = extendForSelection(m_database->db(), now);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+}
+
+void ContainerScreenTest::cleanupTestCase()
+{
+    m_database.reset();
+}
+
+void ContainerScreenTest::init()
+{
+    QSettings().clear();
+}
+
+void ContainerScreenTest::cleanup()
+{
+    m_view.reset();
+    m_model.reset();
+    m_engine.reset();
+    QSettings().clear();
+}
+
+void ContainerScreenTest::load()
+{
+    m_engine = std::make_unique<QQmlApplicationEngine>();
+    m_window = kestrune::test::loadMainScene(*m_engine);
+    QVERIFY(m_window);
+    m_layout = m_window->findChild<QQuickItem *>(QStringLiteral("mapLayoutItem"));
+    QVERIFY(m_layout);
+}
+
+void ContainerScreenTest::everyRegionIsFound_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("loadedBy"); // a root function that loads it on demand
+
+    const char *const always[] = {
+        "mapBackground", "mapScrollView", "flickableItem", "mapContainer", "mapDropArea", "mapMouseArea",
+        "mapExtRibbonBar", "searchFieldInputDesktop", "mapExtScopeBarFrame_", "mapExtScopeBar", "mapExtTopBar",
+        "mapFilterBar", "mapExtButtonFilterBar", "projectDock_", "menu_content_", "projectDockOverlayShade_",
+        "projectDock_Resizer_", "mapSideBarRight", "sbrInspectorLoader_", "mapExtInspector", "mapExtPSInspector",
+        "mapExtPSInspectorDetails", "mapExtCSInspector", "mapExtCSInspectorDetails", "mapExtDashboardInspector",
+        "mapExtDashboardInspectorDetails", "mapExtRibbonBackstageLoader_", "cloudLoginPicker", "cloudSharePicker",
+        "helpOverlayLoader_", "attachmentPreviewOverlay", "pickerBackgroundOverlay", "floatingActionButton",
+        "singleClickTimer_", "ribbonLayoutItem", "contentAreaBackgroundColor"};
+    for (const char *name : always)
+        QTest::newRow(name) << QString::fromLatin1(name) << QString();
+    QTest::newRow("mapExtRibbonBackstage") << "mapExtRibbonBackstage" << "showRibbonBackstage";
+    QTest::newRow("helpOverlay_") << "helpOverlay_" << "loadHelpOverlay";
+    QTest::newRow("helpOverlayText_") << "helpOverlayText_" << "loadHelpOverlay";
+}
+
+void ContainerScreenTest::everyRegionIsFound()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, loadedBy);
+    load();
+    if (!loadedBy.isEmpty()) {
+        QVERIFY(!m_layout->findChild<QObject *>(name));
+        QVERIFY(QMetaObject::invokeMethod(m_layout, loadedBy.toLatin1().constData()));
+    }
+    QTRY_VERIFY2(m_layout->findChild<QObject *>(name), qPrintable(name));
+}
+
+void ContainerScreenTest::rootOffersEveryFunction()
+{
+    load();
+    const char *const functions[] = {
+        "initSideBarRight", "showSideBarRight", "hideSideBarRight", "toggleSideBarRight", "isSideBarRightVisible",
+        "hideSettingsOverlays", "isSettingsOverlayVisible", "setTitleOptionsMenuEnabled",
+        "setProjectSettingsOverlayEnabled", "setContextSettingsOverlayEnabled", "setDashboardSettingsOverlayEnabled",
+        "showProjectSettingsOverlay", "showContextSettingsOverlay", "showDashboardSettingsOverlay",
+        "showDashboardPickerForPanelUIDAt", "showSwimlanePickerForSwimlaneUIDAt", "showCloudLoginPicker",
+        "showShareOnCloudPicker", "loadHelpOverlay", "unloadHelpOverlay", "showRibbonBackstage",
+        "showRibbonBackstageSettings", "hideRibbonBackstage", "endMenuGridEdit", "saveScreenshot",
+        "showAttachmentPreviewBase64Image", "preloadInspector", "preloadProjectInspector",
+        "preloadContextInspector", "preloadDashboardInspector", "hideAllPicker", "updateWindowTitleBarRequested",
+        "adjustMapWidth", "adjustMapHeight"};
+    QStringList missing;
+    const QMetaObject *meta = m_layout->metaObject();
+    for (const char *function : functions) {
+        bool found = false;
+        for (int i = 0; i < meta->methodCount() && !found; ++i)
+            found = meta->method(i).name() == function;
+        if (!found)
+            missing << QLatin1String(function);
+    }
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QStringLiteral(", "))));
+    const char *const properties[] = {
+        "projectDockVisible", "ribbonBarVisible", "ribbonBarShowExpanded", "uiStyle", "libraryDarkUIStyle",
+        "inspectorDarkUIStyle", "filterBarDarkUIStyle", "topBarDarkUIStyle", "actionBarDarkUIStyle",
+        "librarySolidBackgroundColor_", "inspectorSolidBackgroundColor_", "filterBarSolidBackgroundColor_",
+        "topBarSolidBackgroundColor_", "actionBarSolidBackgroundColor_", "statusBarTopInset",
+        "navigationBarHeaderHeight", "navigationBarBottomInset", "isValidDropTarget", "inDragOperation"};
+    for (const char *property : properties)
+        QVERIFY2(meta->indexOfProperty(property) >= 0, property);
+    // The settings overlays open one at a time and report it.
+    QVERIFY(QMetaObject::invokeMethod(m_layout, "showContextSettingsOverlay"));
+    QVERIFY(m_layout->findChild<QQuickItem *>(QStringLiteral("mapExtCSInspector"))->isVisible());
+    QVariant open;
+    QVERIFY(QMetaObject::invokeMethod(m_layout, "isSettingsOverlayVisible", Q_RETURN_ARG(QVariant, open)));
+    QVERIFY(open.toBool());
+    QVERIFY(QMetaObject::invokeMethod(m_layout, "showProjectSettingsOverlay"));
+    QVERIFY(!m_layout->findChild<QQuickItem *>(QStringLiteral("mapExtCSInspector"))->isVisible());
+    QVERIFY(QMetaObject::invokeMethod(m_layout, "hideSettingsOverlays"));
+    QVERIFY(QMetaObject::invokeMethod(m_layout, "isSettingsOverlayVisible", Q_RETURN_ARG(QVariant, open)));
+    QVERIFY(!open.toBool());
+}
+
+void ContainerScreenTest::pickersCarryTheirTitles_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("title");
+    const QList<QPair<const char *, const char *>> pickers{
+        {"ribbonFullMenuPicker", "Menu"}, {"ribbonTaskStylePicker", "Task Style"}, {"ribbonSortPicker", "Auto Sort"},
+        {"ribbonTaskFilterPicker", "Filter"}, {"ribbonAutomatePicker", "Automate"}, {"ribbonImportPicker", "Import"},
+        {"scopeBarPicker", ""}, {"detailsTaskAutomatePicker", ""}, {"detailsProjectAutomatePicker", "Project"},
+        {"detailsContextAutomatePicker", "Context"}, {"manageCloudPicker", "Manage Cloud"},
+        {"sortProjectsPicker", "Sort Projects"}, {"sortContextsPicker", "Sort Contexts"},
+        {"focusActionPicker", "Focus Actions"}, {"projectsActionPicker", "Project Actions"},
+        {"contextsActionPicker", "Context Actions"}, {"actionBarActionPicker", "Actions"},
+        {"actionBarViewStylePicker", "View Style"}, {"actionBarGroupStylePicker", "Group Style"},
+        {"actionBarColumnStylePicker", "Column Style"}, {"actionBarViewFilterPicker", "Sort by"},
+        {"actionBarViewScalePicker", "Zoom Scale"}, {"dashboardPanelActionPicker", "Dashboard Actions"},
+        {"swimlaneActionPicker", "Swimlane Actions"}, {"uiStylePicker", ""}, {"authorizePicker", ""},
+        {"taskReviewPicker", ""}, {"taskRepeatPicker", "Repeat Reminder"}, {"taskContextPicker", ""},
+        {"taskDurationPicker", "Set Duration"}, {"taskProtectionPicker", "Set Protection Level"},
+        {"taskProjectPicker", "Set Project"}, {"taskKanbanPicker", "Set Kanban Swim Lane"},
+        {"taskSubtasksPicker", "Subtasks"}};
+    for (const auto &picker : pickers)
+        QTest::newRow(picker.first) << QString::fromLatin1(picker.first) << QString::fromLatin1(picker.second);
+}
+
+void ContainerScreenTest::pickersCarryTheirTitles()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, title);
+    load();
+    QQuickItem *picker = m_layout->findChild<QQuickItem *>(name);
+    QVERIFY(picker);
+    QCOMPARE(picker->property("title").toString(), title);
+    QVERIFY(!picker->isVisible());
+}
+
+void ContainerScreenTest::overlayBackgroundDrawsItsShape()
+{
+    load();
+    m_window->resize(1280, 800);
+    QVERIFY(QMetaObject::invokeMethod(m_layout, "showProjectSettingsOverlay"));
+    QQuickItem *overlay = m_layout->findChild<QQuickItem *>(QStringLiteral("mapExtPSInspector"));
+    QVERIFY(overlay && overlay->isVisible());
+    QImage frame;
+    const QPoint corner = overlay->mapToScene(QPointF(1, 1)).toPoint();
+    const QPoint inside = overlay->mapToScene(QPointF(overlay->width() / 2, 30)).toPoint();
+    // The rounded top corners leave the ground showing; the middle is filled.
+    QTRY_VERIFY(!kestrune::test::sameColor((frame = kestrune::test::grabFrame(m_window)).pixelColor(inside),
+                                           frame.pixelColor(corner), 10));
+    kestrune::test::grabFrame(m_window, QStringLiteral("container-project-settings-overlay.png"));
+    QQuickItem *title = kestrune::test::findItemWithText(overlay, QStringLiteral("Project Settings"));
+    QVERIFY(title);
+    QCOMPARE(kestrune::test::shownProblem(m_window, frame, title), QString());
+}
+
+void ContainerScreenTest::buildList()
+{
+    load();
+    m_window->resize(1280, 800);
+    TaskViewParameters parameters(kProject);
+    parameters.sortOrder = TaskViewParameters::ByName;
+    m_model = std::make_unique<ActionModel>(m_database->db(), parameters);
+    m_view = std::make_unique<AIActionMapWidget>();
+    m_view->startupFinised();
+    m_view->initSceneView(m_engine.get(), m_window);
+    m_view->setReadOnlyMode(false);
+    m_view->setModel(m_model.get(), false);
+    m_view->setMapStyle(AIActionMapWidget::TaskListStyle, false);
+    m_view->setScaleFactor(1.0);
+    QQuickItem *root = m_view->createMapNode(m_model->index(-1, 0), QStringLiteral("INTERNAL SECTION HEADER"),
+                                             kProject, QStringLiteral("I"), QStringLiteral("Kitchen renovation"), 0, 8);
+    QVERIFY(root);
+    // The rows start below the list's title row.
+    AIActionMapWidget::LayoutState state;
+    state.cursorY = 56;
+    m_view->setLayoutState(state);
+    m_view->parseTree(m_model->index(-1, 0), root, 0, QPoint(0, 50), QString(), 0);
+    m_view->adoptNodeLists(QList<QQuickItem *>{root} + m_view->nodes(), {}, {});
+    QMetaObject::invokeMethod(m_layout, "showSideBarRight");
+    QVERIFY(kestrune::test::focusWindow(m_window));
+}
+
+QQuickItem *ContainerScreenTest::node(const QString &uid) const
+{
+    for (QQuickItem *each : m_view->nodes())
+        if (each && each->property("itemUID").toString() == uid)
+            return each;
+    return nullptr;
+}
+
+bool ContainerScreenTest::clickNode(const QString &uid, const QString &modifier)
+{
+    QQuickItem *target = node(uid);
+    if (!target)
+        return false;
+    // On the title, clear of the check box and the triangle.
+    const QPoint point = target->mapToScene(QPointF(80, target->height() / 2)).toPoint();
+    if (!modifier.isEmpty() && kestrune::test::xdotool({QStringLiteral("keydown"), modifier}) != 0)
+        return false;
+    const bool clicked = kestrune::test::clickWithPointer(m_window, point);
+    if (!modifier.isEmpty())
+        kestrune::test::xdotool({QStringLiteral("keyup"), modifier});
+    return clicked;
+}
+
+QStringList ContainerScreenTest::markers(bool multi) const
+{
+    QStringList uids;
+    for (QQuickItem *each : m_view->nodes())
+        if (each->property("isSelected").toBool() && each->property("isMultiSelected").toBool() == multi)
+            uids << each->property("itemUID").toString();
+    uids.sort();
+    return uids;
+}
+
+void ContainerScreenTest::clicksAndKeysSelectOnScreen()
+{
+    buildList();
+    QQuickItem *note = m_layout->findChild<QQuickItem *>(QStringLiteral("mapSideBarRightNoteText"));
+    QVERIFY(note);
+    const auto selected = [this]() {
+        QStringList uids = m_view->getUIDListForSelection();
+        uids.sort();
+        return uids;
+    };
+
+    QVERIFY(clickNode(kCabinets));
+    QCOMPARE(selected(), QStringList{kCabinets});
+    QTRY_COMPARE(markers(false), QStringList{kCabinets});
+
+    QVERIFY(clickNode(kTiles, QStringLiteral("ctrl")));
+    QStringList two{kCabinets, kTiles};
+    two.sort();
+    QCOMPARE(selected(), two);
+    QCOMPARE(m_view->currentUID(), kCabinets);
+    QTRY_COMPARE(markers(true), two);
+    QCOMPARE(note->property("text").toString(), QStringLiteral("Multiple items selected."));
+
+    // The picture: both rows with the multi-selection marker, the side bar
+    // with its note.
+    const QImage frame = kestrune::test::grabFrame(m_window, QStringLiteral("container-multi-selection.png"));
+    for (QQuickItem *shown : {note, node(kCabinets), node(kTiles)})
+        QCOMPARE(kestrune::test::shownProblem(m_window, frame, shown), QString());
+    for (const QString &uid : two) {
+        QQuickItem *marker = node(uid)->findChild<QQuickItem *>(QStringLiteral("itemViewTreeMultiSelectionBar"));
+        QVERIFY(marker && marker->isVisible());
+        const QPoint probe = marker->mapToScene(QPointF(marker->width() / 2, marker->height() / 2)).toPoint();
+        QVERIFY2(kestrune::test::sameColor(frame.pixelColor(probe), marker->property("color").value<QColor>(), 8),
+                 qPrintable(kestrune::test::colorText(frame.pixelColor(probe))));
+    }
+    QQuickItem *other = node(kElectrician);
+    const QPoint ground = other->mapToScene(QPointF(2, other->height() / 2)).toPoint();
+    QVERIFY(!kestrune::test::sameColor(frame.pixelColor(ground), node(kCabinets)
+                                                                      ->findChild<QQuickItem *>(QStringLiteral(
+                                                                          "itemViewTreeMultiSelectionBar"))
+                                                                      ->property("color")
+                                                                      .value<QColor>(),
+                                       8));
+
+    // Shift-click above: the run from the current task up to the click.
+    QVERIFY(clickNode(kElectrician, QStringLiteral("shift")));
+    QStringList three{kCabinets, kElectrician, kTiles};
+    three.sort();
+    QCOMPARE(selected(), three);
+    QCOMPARE(m_view->currentUID(), kCabinets);
+    QTRY_COMPARE(markers(true), three);
+
+    // Down replaces the selection with the task after the current one.
+    QVERIFY(kestrune::test::pressKeys(m_window, {QStringLiteral("Down")}));
+    QCOMPARE(selected(), QStringList{kMeasure});
+    QCOMPARE(m_view->currentUID(), kMeasure);
+    QTRY_COMPARE(markers(false), QStringList{kMeasure});
+    QVERIFY(markers(true).isEmpty());
+    QCOMPARE(m_layout->property("inspectorSelectionCount").toInt(), 1);
+    QTRY_VERIFY(!note->isVisible());
+    kestrune::test::grabFrame(m_window, QStringLiteral("container-one-selected.png"));
+}
+
+KESTRUNE_TEST(ContainerScreenTest)
+#include "containerscreentest.moc"
