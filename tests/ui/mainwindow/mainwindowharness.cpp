@@ -57,6 +57,13 @@ Item {
     function preloadContextInspector() { mainRoot.note("preloadContextInspector") }
     function preloadDashboardInspector() { mainRoot.note("preloadDashboardInspector") }
     property var mainRoot: Window.window
+    // The library sidebar as the task view reads it: the selected entry and tab.
+    Item {
+        objectName: "menu_content_"
+        property string selectedUID: ""
+        property int currentTab: 0
+        function changeTabBarSelection(tab) { currentTab = tab }
+    }
 }
 )";
 
@@ -159,4 +166,13 @@ QList<double> MainWindowHarness::callTimes() const
             times.append(value.toDouble());
     }
     return times;
+}
+
+bool MainWindowHarness::selectLibraryEntry(const QString &uid, int tab)
+{
+    QObject *sidebar = root() ? root()->findChild<QObject *>(QStringLiteral("menu_content_")) : nullptr;
+    if (!sidebar)
+        return false;
+    sidebar->setProperty("currentTab", tab);
+    return sidebar->setProperty("selectedUID", uid);
 }

@@ -42,6 +42,9 @@ public:
     // of the log was noted.
     QList<double> callTimes() const;
     TaskListFixture::Library &library() { return m_library; }
+    // Selects an entry in the library sidebar the task view reads; false
+    // before the container loaded.
+    bool selectLibraryEntry(const QString &uid, int tab = 1);
 
 private:
     TaskListFixture::Library m_library;
