@@ -138,7 +138,7 @@ void EditCommandsTest::pasteHugeSingleLine()
     });
     m_controller->pasteAsTask();
     QTRY_VERIFY_WITH_TIMEOUT(fired, 30000);
-    QEXPECT_FAIL("", "storing and showing a 10 MB note still takes the task list seconds", Continue);
+    QEXPECT_FAIL("", "the task list's reload and its row reload each read the 10 MB note back", Continue);
     QVERIFY2(firedAfter < 500, qPrintable(QString::number(firedAfter)));
     const QList<QStringList> rows = pastedRows();
     QCOMPARE(rows.size(), 1);
