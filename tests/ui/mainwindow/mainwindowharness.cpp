@@ -99,6 +99,13 @@ QString MainWindowHarness::openLibrary()
     return {};
 }
 
+void MainWindowHarness::useOpenDatabase()
+{
+    m_libraryOpen = true;
+    if (!AppContext::instance().preferencesHandler())
+        AppContext::instance().setPreferencesHandler(new PreferencesHandler());
+}
+
 QString MainWindowHarness::open()
 {
     const QString problem = openLibrary();

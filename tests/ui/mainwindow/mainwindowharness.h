@@ -22,6 +22,9 @@ public:
 
     // Opens the library (once) and makes the process-wide preferences.
     QString openLibrary();
+    // Runs on the main connection that is open already instead of the
+    // library.
+    void useOpenDatabase();
     // Opens the library and creates the controller (construction only).
     // The empty text, or what went wrong.
     QString open();
