@@ -3,6 +3,7 @@
 // a quick task with the reload of the list, and a quick list of 1,000
 // lines with its one reload.
 
+#include "core/clock.h"
 #include "benchdatabase.h"
 #include "model/tasks/actionmodel.h"
 #include "ui/tasklist/aiactiondockwidget.h"
@@ -120,6 +121,8 @@ BENCHMARK(BM_QuickListOfAThousandLines)->Unit(benchmark::kMillisecond)->Iteratio
 
 int main(int argc, char *argv[])
 {
+    // As the program starts: local times converted with cached zone rules.
+    Clock::cacheLocalZoneRules();
     QTemporaryDir home;
     qputenv("XDG_CONFIG_HOME", home.path().toLocal8Bit());
     // The adds write: a kept database is used through a copy of its own.

@@ -5,6 +5,7 @@
 // list setter. The file runs in the journal and sync modes the program gives
 // its own database.
 
+#include "core/clock.h"
 #include "data/dbhandler.h"
 #include "data/dbtransaction.h"
 #include "model/tasks/actionmodel.h"
@@ -148,6 +149,8 @@ BENCHMARK(BM_BulkReviewDateListSetter)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char *argv[])
 {
+    // As the program starts: local times converted with cached zone rules.
+    Clock::cacheLocalZoneRules();
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

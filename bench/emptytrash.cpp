@@ -7,6 +7,7 @@
 //   emptying compacts the file;
 // - Vacuum: rewriting the usual file alone, for comparison.
 
+#include "core/clock.h"
 #include "data/dbhandler.h"
 #include "model/library/projectlistmodel.h"
 
@@ -113,6 +114,8 @@ BENCHMARK(BM_VacuumAlone)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char *argv[])
 {
+    // As the program starts: local times converted with cached zone rules.
+    Clock::cacheLocalZoneRules();
     QCoreApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("tallyforge-bench"));
     QCoreApplication::setApplicationName(QStringLiteral("KestruneMe-emptytrash"));

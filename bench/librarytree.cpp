@@ -3,6 +3,7 @@
 // up to four levels deep, 50,000 tasks and 50,000 manual-order rows (one
 // position per project, the rest task positions), in the manual order.
 
+#include "core/clock.h"
 #include "data/dbhandler.h"
 #include "model/library/projectlistmodel.h"
 
@@ -117,6 +118,8 @@ BENCHMARK(BM_RebuildProjectsTree)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char *argv[])
 {
+    // As the program starts: local times converted with cached zone rules.
+    Clock::cacheLocalZoneRules();
     QCoreApplication app(argc, argv);
     // A settings store of its own: the collapse state is read at construction.
     QCoreApplication::setOrganizationName(QStringLiteral("tallyforge-bench"));

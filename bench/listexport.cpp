@@ -3,6 +3,7 @@
 // to a file, the CSV file, and the list mail's body (the filled list-mail
 // template and its plain text).
 
+#include "core/clock.h"
 #include "benchdatabase.h"
 #include "data/xadbhelper.h"
 #include "platform/xaosxhelper.h"
@@ -83,6 +84,8 @@ BENCHMARK(BM_ListMailBodyOfBiggestProject)->Unit(benchmark::kMillisecond)->Itera
 
 int main(int argc, char *argv[])
 {
+    // As the program starts: local times converted with cached zone rules.
+    Clock::cacheLocalZoneRules();
     QTemporaryDir home;
     qputenv("XDG_CONFIG_HOME", home.path().toLocal8Bit());
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))

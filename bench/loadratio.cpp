@@ -10,6 +10,7 @@
 // runs (generating 200,000 tasks takes a while).
 
 #include "benchdatabase.h"
+#include "core/clock.h"
 #include "core/xaformats.h"
 #include "data/dbhandler.h"
 #include "data/dbschema.h"
@@ -505,6 +506,8 @@ void printTable()
 
 int main(int argc, char *argv[])
 {
+    // As the program starts: local times converted with cached zone rules.
+    Clock::cacheLocalZoneRules();
     QCoreApplication app(argc, argv);
     // A settings store of its own: the sidebar reads its collapse state.
     QCoreApplication::setOrganizationName(QStringLiteral("tallyforge-bench"));

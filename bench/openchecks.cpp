@@ -3,6 +3,7 @@
 // the rolled-back write probe, each on a connection opened for the round as
 // a start of the program opens it.
 
+#include "core/clock.h"
 #include "benchdatabase.h"
 #include "data/dbhandler.h"
 
@@ -76,6 +77,8 @@ BENCHMARK(BM_WriteProbeAtOpening)->Unit(benchmark::kMillisecond)->Iterations(10)
 
 int main(int argc, char **argv)
 {
+    // As the program starts: local times converted with cached zone rules.
+    Clock::cacheLocalZoneRules();
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -2,6 +2,7 @@
 // authorisation may check up to seven levels in a row), and the opening of
 // the preferences window with its eight panels.
 
+#include "core/clock.h"
 #include "app/appcontext.h"
 #include "app/modernsettingsdialog.h"
 #include "app/preferenceshandler.h"
@@ -57,6 +58,8 @@ BENCHMARK(BM_PreferencesWindowOpening)->Unit(benchmark::kMillisecond)->Iteration
 
 int main(int argc, char **argv)
 {
+    // As the program starts: local times converted with cached zone rules.
+    Clock::cacheLocalZoneRules();
     // Settings of its own, never the user's.
     QTemporaryDir home;
     qputenv("XDG_CONFIG_HOME", home.path().toLocal8Bit());

@@ -4,6 +4,7 @@
 // Timed from the keystroke to that frame. Run it on a real screen
 // (QT_QPA_PLATFORM=xcb under Xvfb) for the figure the picker promises.
 
+#include "core/clock.h"
 #include "app/appcontext.h"
 #include "app/xaqmlhelper.h"
 #include "app/xatheme.h"
@@ -179,6 +180,8 @@ BENCHMARK(BM_ProjectPickerKeystroke)->UseManualTime()->Unit(benchmark::kMillisec
 
 int main(int argc, char *argv[])
 {
+    // As the program starts: local times converted with cached zone rules.
+    Clock::cacheLocalZoneRules();
     QGuiApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("tallyforge-bench"));
     QCoreApplication::setApplicationName(QStringLiteral("KestruneMe-projectpicker"));

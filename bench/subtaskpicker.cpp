@@ -2,6 +2,7 @@
 // database of 50,000 tasks in 200 projects (the rest in trees of their own),
 // opened as the picker opens it: a new model for every load.
 
+#include "core/clock.h"
 #include "data/dbhandler.h"
 #include "model/library/subtasksmodel.h"
 
@@ -112,6 +113,8 @@ BENCHMARK(BM_SubtaskPicker)->Arg(1)->Arg(0)->ArgName("includeCompleted")->Unit(b
 
 int main(int argc, char *argv[])
 {
+    // As the program starts: local times converted with cached zone rules.
+    Clock::cacheLocalZoneRules();
     QCoreApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("tallyforge-bench"));
     QCoreApplication::setApplicationName(QStringLiteral("KestruneMe-subtaskpicker"));

@@ -3,6 +3,7 @@
 // same view parameters (the difference is the controller's own work), and
 // the memory that 200 reloads leave behind.
 
+#include "core/clock.h"
 #include "benchdatabase.h"
 #include "model/tasks/actionmodel.h"
 #include "ui/tasklist/aiactiondockwidget.h"
@@ -156,6 +157,8 @@ BENCHMARK(BM_TwoHundredReloadsMemory)->Unit(benchmark::kMillisecond)->Iterations
 
 int main(int argc, char *argv[])
 {
+    // As the program starts: local times converted with cached zone rules.
+    Clock::cacheLocalZoneRules();
     // The controller reads the settings store: give it one of its own.
     QTemporaryDir home;
     qputenv("XDG_CONFIG_HOME", home.path().toLocal8Bit());

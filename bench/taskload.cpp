@@ -107,6 +107,8 @@ BENCHMARK(BM_HundredReloadsMemory)->Unit(benchmark::kMillisecond)->Iterations(1)
 
 int main(int argc, char *argv[])
 {
+    // As the program starts: local times converted with cached zone rules.
+    Clock::cacheLocalZoneRules();
     QCoreApplication app(argc, argv);
     QElapsedTimer timer;
     timer.start();

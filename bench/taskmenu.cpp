@@ -3,6 +3,7 @@
 // 1,000 selected tasks (the dates, their change-log rows and the undo
 // records, then one rebuild of the view).
 
+#include "core/clock.h"
 #include "data/dbhandler.h"
 #include "model/tasks/actionmodel.h"
 #include "model/tasks/undoredoobject.h"
@@ -155,6 +156,8 @@ BENCHMARK(BM_SetNextReviewOn1000Selected)->Unit(benchmark::kMillisecond)->Iterat
 
 int main(int argc, char **argv)
 {
+    // As the program starts: local times converted with cached zone rules.
+    Clock::cacheLocalZoneRules();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);

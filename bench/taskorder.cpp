@@ -8,6 +8,7 @@
 // with positions, lanes and a change log of their own) plus two lists made
 // here: 1,000 siblings, and 19,499 tasks around the converted one.
 
+#include "core/clock.h"
 #include "benchdatabase.h"
 #include "model/tasks/actionmodel.h"
 #include "sync/cloud/xaprivatecloudsynccontroller.h"
@@ -190,6 +191,8 @@ BENCHMARK(BM_ConvertTaskWith500Descendants)->Unit(benchmark::kMillisecond)->Iter
 
 int main(int argc, char *argv[])
 {
+    // As the program starts: local times converted with cached zone rules.
+    Clock::cacheLocalZoneRules();
     QCoreApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("tallyforge-bench"));
     QCoreApplication::setApplicationName(QStringLiteral("KestruneMe-taskorder"));

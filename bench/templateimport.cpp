@@ -3,6 +3,7 @@
 // database: 2,014 inserts, each with its change-log and push-queue row, in
 // one transaction.
 
+#include "core/clock.h"
 #include "data/dbhandler.h"
 #include "data/projecttemplateimporter.h"
 
@@ -125,6 +126,8 @@ BENCHMARK(BM_ImportTemplateOf2000Tasks)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char *argv[])
 {
+    // As the program starts: local times converted with cached zone rules.
+    Clock::cacheLocalZoneRules();
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

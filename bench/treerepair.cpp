@@ -4,6 +4,7 @@
 // cycles, so the repair reads every link, walks every chain and writes 540
 // repairs with their change-log rows.
 
+#include "core/clock.h"
 #include "data/dbhandler.h"
 #include "generatedfile.h"
 
@@ -109,6 +110,8 @@ BENCHMARK(BM_CleanUpDatabase)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 int main(int argc, char **argv)
 {
+    // As the program starts: local times converted with cached zone rules.
+    Clock::cacheLocalZoneRules();
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -2,6 +2,7 @@
 // 50,000-task database, and the counter refresh after a move between two
 // projects, through the main window controller as the program runs it.
 
+#include "core/clock.h"
 #include "app/appcontext.h"
 #include "app/preferenceshandler.h"
 #include "benchdatabase.h"
@@ -158,6 +159,8 @@ BENCHMARK(BM_CountersAfterMoveBetweenProjects)->Unit(benchmark::kMillisecond)->I
 
 int main(int argc, char *argv[])
 {
+    // As the program starts: local times converted with cached zone rules.
+    Clock::cacheLocalZoneRules();
     QTemporaryDir home;
     qputenv("XDG_CONFIG_HOME", home.path().toLocal8Bit());
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))

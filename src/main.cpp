@@ -8,6 +8,7 @@
 #include "app/xaglobalshandler.h"
 #include "app/xaqmlhelper.h"
 #include "app/xatheme.h"
+#include "core/clock.h"
 #include "core/xadebug.h"
 #include "data/dbhandler.h"
 #include "data/xadbhelper.h"
@@ -75,11 +76,7 @@ int main(int argc, char *argv[])
         std::fflush(stderr);
     }
 
-    // Without TZ the C library looks at the zone file again for every local
-    // time conversion; naming the file once lets it cache the rules, which
-    // makes loading thousands of dates several times faster.
-    if (qEnvironmentVariableIsEmpty("TZ") && QFileInfo::exists(QStringLiteral("/etc/localtime")))
-        qputenv("TZ", ":/etc/localtime");
+    Clock::cacheLocalZoneRules();
 
     // These must be set before the application object exists to take effect;
     // the embedded web engine needs the shared OpenGL context.

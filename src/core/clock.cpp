@@ -1,5 +1,7 @@
 #include "core/clock.h"
 
+#include <QFileInfo>
+
 namespace {
 QDateTime s_fixed;
 }
@@ -36,4 +38,10 @@ void Clock::reset()
 bool Clock::isFixed()
 {
     return s_fixed.isValid();
+}
+
+void Clock::cacheLocalZoneRules()
+{
+    if (qEnvironmentVariableIsEmpty("TZ") && QFileInfo::exists(QStringLiteral("/etc/localtime")))
+        qputenv("TZ", ":/etc/localtime");
 }

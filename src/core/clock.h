@@ -16,4 +16,10 @@ public:
     static void setFixed(const QDateTime &instant);
     static void reset();
     static bool isFixed();
+
+    // Call before anything converts local times: without TZ the C library
+    // looks at the zone file again for every conversion; naming the file
+    // once lets it keep the rules, which makes loading thousands of dates
+    // several times faster. A zone the user names in TZ is left alone.
+    static void cacheLocalZoneRules();
 };
