@@ -45,16 +45,52 @@ QString XAFormats::dbescapeString(const QString &text)
 
 QString XAFormats::htmlescapeString(const QString &text)
 {
-    QString escaped = text;
-    // "&" goes first so that the entities written afterwards stay intact.
-    escaped.replace(QLatin1Char('&'), QLatin1String("&amp;"))
-        .replace(QLatin1Char('<'), QLatin1String("&lt;"))
-        .replace(QLatin1Char('>'), QLatin1String("&gt;"))
-        .replace(QLatin1Char('"'), QLatin1String("&quot;"))
-        .replace(QLatin1Char('\''), QLatin1String("&apos;"))
-        .replace(QLatin1Char('\n'), QLatin1String("<br/>"));
-    if (escaped.isEmpty() || escaped == QLatin1String(" "))
+    if (text.isEmpty() || text == QLatin1String(" "))
         return QStringLiteral("&nbsp;");
+    // One pass: a pasted note can be megabytes long. Text without a
+    // character to escape is handed back as it is, without a copy.
+    const QChar *begin = text.constData();
+    const QChar *end = begin + text.size();
+    const QChar *scan = begin;
+    auto special = [](QChar c) {
+        const ushort u = c.unicode();
+        return u == '&' || u == '<' || u == '>' || u == '"' || u == '\'' || u == '\n';
+    };
+    while (scan != end && !special(*scan))
+        ++scan;
+    if (scan == end)
+        return text;
+    QString escaped;
+    escaped.reserve(text.size() + text.size() / 8 + 16);
+    escaped.append(begin, int(scan - begin));
+    const QChar *run = scan;
+    for (; scan != end; ++scan) {
+        if (!special(*scan))
+            continue;
+        escaped.append(run, int(scan - run));
+        run = scan + 1;
+        switch (scan->unicode()) {
+        case '&':
+            escaped.append(QLatin1String("&amp;"));
+            break;
+        case '<':
+            escaped.append(QLatin1String("&lt;"));
+            break;
+        case '>':
+            escaped.append(QLatin1String("&gt;"));
+            break;
+        case '"':
+            escaped.append(QLatin1String("&quot;"));
+            break;
+        case '\'':
+            escaped.append(QLatin1String("&apos;"));
+            break;
+        default:
+            escaped.append(QLatin1String("<br/>"));
+            break;
+        }
+    }
+    escaped.append(run, int(end - run));
     return escaped;
 }
 

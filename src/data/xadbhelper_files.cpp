@@ -226,13 +226,16 @@ QString canonicalFolderOf(const QString &path, bool isFolder)
 
 QString XADBHelper::serverPassword()
 {
+    // The program is starting and shows nothing yet: a keyring that does not
+    // answer (locked, its service hung) holds it up for at most this long.
+    constexpr int kKeyringWaitMs = 5000;
     SecretStore *store = SecretStore::instance();
     QSettings settings;
     const QString stored = settings.value(kPasswordKey).toString();
     if (!stored.isEmpty()) {
         // A password an older settings file holds in plain text moves into
         // the keyring and leaves the file once the keyring has it.
-        if (store->writeSecretAndWait(kPasswordKey, stored) == SecretStore::Done) {
+        if (store->writeSecretAndWait(kPasswordKey, stored, kKeyringWaitMs) == SecretStore::Done) {
             settings.setValue(kPasswordKey, QString());
             settings.sync();
         } else {
@@ -241,7 +244,7 @@ QString XADBHelper::serverPassword()
         return stored;
     }
     QString secret;
-    if (store->readSecretAndWait(kPasswordKey, &secret) == SecretStore::Unavailable)
+    if (store->readSecretAndWait(kPasswordKey, &secret, kKeyringWaitMs) == SecretStore::Unavailable)
         qCDebug(lcData) << "No keyring answered; the database server is asked without a password.";
     return secret;
 }

@@ -2,6 +2,7 @@
 #include "support/fakesecretstore.h"
 #include "support/testregistry.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QSettings>
 #include <QTest>
@@ -17,6 +18,8 @@ private slots:
     void plainPasswordMovesIntoTheKeyring();
     void withoutKeyringThePasswordStaysUsable();
     void emptyKeyringGivesNoPassword();
+    void slowKeyringIsWaitedForAtMostFiveSeconds_data();
+    void slowKeyringIsWaitedForAtMostFiveSeconds();
 
 private:
     FakeSecretStore *m_store = nullptr;
@@ -64,6 +67,36 @@ void ServerPasswordTest::emptyKeyringGivesNoPassword()
 {
     QCOMPARE(XADBHelper::serverPassword(), QString());
     QCOMPARE(m_store->writes(), 0);
+}
+
+void ServerPasswordTest::slowKeyringIsWaitedForAtMostFiveSeconds_data()
+{
+    QTest::addColumn<int>("delay"); // milliseconds; -1 never answers
+    QTest::addColumn<QString>("password");
+    QTest::newRow("answers late") << 1500 << QStringLiteral("late");
+    QTest::newRow("never answers") << -1 << QString();
+}
+
+// Start-up waits for the keyring, but not for ever: without an answer the
+// server is asked without a password after five seconds.
+void ServerPasswordTest::slowKeyringIsWaitedForAtMostFiveSeconds()
+{
+    QFETCH(int, delay);
+    QFETCH(QString, password);
+    QCOMPARE(m_store->writeSecretAndWait(QStringLiteral("prefDBLoginPassword"), QStringLiteral("late")),
+             SecretStore::Done);
+    m_store->setAnswerDelay(delay);
+    QElapsedTimer waited;
+    waited.start();
+    QCOMPARE(XADBHelper::serverPassword(), password);
+    const qint64 ms = waited.elapsed();
+    if (delay >= 0) {
+        QVERIFY2(ms >= delay, qPrintable(QString::number(ms)));
+    } else {
+        QVERIFY2(ms >= 5000, qPrintable(QString::number(ms)));
+        // The wait ends with its bound, not with the generic ten seconds.
+        QVERIFY2(ms < 9000, qPrintable(QString::number(ms)));
+    }
 }
 
 KESTRUNE_TEST(ServerPasswordTest)

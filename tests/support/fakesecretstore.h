@@ -17,6 +17,8 @@ public:
     void removeSecret(const QString &name) override;
 
     void setAvailable(bool available) { m_available = available; }
+    // Answers this many milliseconds later; a negative delay never answers.
+    void setAnswerDelay(int ms) { m_delay = ms; }
     QMap<QString, QString> secrets() const { return m_secrets; }
     int writes() const { return m_writes; }
 
@@ -24,4 +26,5 @@ private:
     QMap<QString, QString> m_secrets;
     bool m_available = true;
     int m_writes = 0;
+    int m_delay = 0;
 };

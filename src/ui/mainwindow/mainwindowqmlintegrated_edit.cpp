@@ -93,14 +93,15 @@ void MainWindowQMLIntegrated::pasteAsTask()
     if (!m_taskList)
         return;
     const PastedTask pasted = pastedTaskFrom(QApplication::clipboard()->mimeData(QClipboard::Clipboard));
-    QString title = tr("PASTED: ") + pasted.title;
+    const QString prefix = tr("PASTED: ");
     QString note = pasted.note;
-    if (title.size() > kMaxTitleLength) {
-        // The title is cut; the note keeps the whole text.
-        if (note.isEmpty())
-            note = XAFormats::htmlescapeString(pasted.title);
-        title.truncate(kMaxTitleLength);
-    }
+    // The title is cut; the note keeps the whole text. Only the head of a
+    // long text is copied into the title: a pasted text can be megabytes.
+    const bool cut = prefix.size() + pasted.title.size() > kMaxTitleLength;
+    const QString title = cut ? prefix + pasted.title.left(qMax(0, kMaxTitleLength - prefix.size()))
+                              : prefix + pasted.title;
+    if (cut && note.isEmpty())
+        note = XAFormats::htmlescapeString(pasted.title);
     const QString uid = m_taskList->addNewQuickTask(m_taskList->currentSelectionUID(), title, note);
     if (uid.isEmpty())
         return;

@@ -417,15 +417,17 @@ void MainWindowQMLIntegrated::createMenuConnections()
         const QString slotName = QString::fromLatin1(e.slot);
         if (!a)
             continue;
-        if (e.receiver == Receiver::MyDay) {
-            // The My Day handler cannot bring its first run back yet.
-            connect(a, &QAction::triggered, this, [this] { standIn("reenableFirstRun"); });
-            m_menuConnections.append({QStringLiteral("menu action reenableFirstRun"), QStringLiteral("triggered()"),
-                                      QStringLiteral("My Day handler"), QStringLiteral("reenableFirstRun()"), false});
-            continue;
-        }
         QObject *receiver = this;
         QString role = QStringLiteral("this controller");
+        if (e.receiver == Receiver::MyDay) {
+            // Without a My Day handler the connection is recorded as failed.
+            receiver = mydayHandler();
+            role = QStringLiteral("My Day handler");
+            const QByteArray slot = QByteArray::number(QSLOT_CODE) + e.slot + "()";
+            connectMenu(QStringLiteral("menu action ") + slotName, a, SIGNAL(triggered()), role, receiver,
+                        slot.constData());
+            continue;
+        }
         if (e.receiver == Receiver::TaskList) {
             receiver = m_taskList;
             role = QStringLiteral("task list controller");

@@ -1,5 +1,7 @@
 #include "ui/mainwindow/mainwindowqmlintegrated.h"
 
+#include "ui/panels/mydayviewhost.h"
+#include "ui/panels/xamydayhandler.h"
 #include "ui/tasklist/aiactiondockwidget.h"
 #include "ui/taskview/aiactionmapwidget.h"
 
@@ -412,5 +414,7 @@ void MainWindowQMLIntegrated::reloadAfterSync()
         return;
     taskView()->reloadLibrary();
     m_taskList->reloadWithFilterApplied(true, true);
-    // The My Day window refreshes itself once it can tell whether it is shown.
+    XAMyDayHandler *myDay = mydayHandler();
+    if (myDay && myDay->isVisible())
+        myDay->reloadModelRequested(QString());
 }

@@ -6,6 +6,7 @@
 #include "platform/xaosxsupport.h"
 #include "ui/panels/mydayviewhost.h"
 
+#include <QQuickWindow>
 #include <QSettings>
 #include <QtGlobal>
 
@@ -69,6 +70,19 @@ void XAMyDayHandler::showCalendarSidebar()
 void XAMyDayHandler::hideCalendarSidebar()
 {
     setCalendarDockExpanded(false);
+}
+
+bool XAMyDayHandler::isVisible() const
+{
+    // The scene's root stays visible while its window is hidden.
+    return m_root && m_root->isVisible() && m_root->window() && m_root->window()->isVisible();
+}
+
+void XAMyDayHandler::reenableFirstRun()
+{
+    QSettings settings;
+    if (settings.contains(QStringLiteral("firstRunDialog5Disabled")))
+        settings.remove(QStringLiteral("firstRunDialog5Disabled"));
 }
 
 void XAMyDayHandler::setCalendarDockExpanded(bool expanded)

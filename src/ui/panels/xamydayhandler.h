@@ -34,6 +34,8 @@ public:
 
     void showCalendarSidebar();
     void hideCalendarSidebar();
+    // Whether the My Day window is shown; false without a window.
+    bool isVisible() const;
 
 public slots:
     void eventStoreDidChangeInfo();
@@ -44,6 +46,8 @@ public slots:
     void reloadModelRequested();
     void iosCalendarRequestAccessGranted();
     void iosCalendarRequestAccessFailed();
+    // The first-run introduction shows again from the next start.
+    void reenableFirstRun();
 
 signals:
     void invalidateProject(const QString &uid);

@@ -378,6 +378,10 @@ public:
     bool isUndoTextAvailable() const;
     bool isRedoTextAvailable() const;
     bool hasSelectedText() const;
+    // Until the node and inspector editors report their text edit, a test
+    // states what the view answers: editing, undo text, redo text, selected
+    // text.
+    void setTextEditStandIn(bool editing, bool undoText, bool redoText, bool selectedText);
     ActionModel *modelForCurrentPanel() const;
     QItemSelectionModel *selectionModelForCurrentPanel() const;
     QQuickItem *currentItem() const;
@@ -1043,6 +1047,14 @@ private:
     QHash<int, bool> m_buttonEnabled;
     QHash<int, bool> m_buttonChecked;
     int m_libraryTab = 0;
+    // What the text-edit stand-ins answer (setTextEditStandIn).
+    struct TextEditStandIn
+    {
+        bool editing = false;
+        bool undoText = false;
+        bool redoText = false;
+        bool selectedText = false;
+    } m_textEditStandIn;
     QPointer<QObject> m_sceneRoot;
     QPointer<QQmlContext> m_sceneContext;
 };

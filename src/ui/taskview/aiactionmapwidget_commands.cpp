@@ -32,14 +32,16 @@ int AIActionMapWidget::ribbonAIDFilterIconId() const
 
 QString AIActionMapWidget::selectedLibraryUID() const
 {
-    standIn("selectedLibraryUID");
-    return {};
+    const QObject *sidebar = m_sceneRoot ? m_sceneRoot->findChild<QObject *>(QStringLiteral("menu_content_")) : nullptr;
+    return sidebar ? sidebar->property("selectedUID").toString() : QString();
 }
 
 QString AIActionMapWidget::selectedLibraryTypeIdentifier() const
 {
-    standIn("selectedLibraryTypeIdentifier");
-    return {};
+    const QObject *sidebar = m_sceneRoot ? m_sceneRoot->findChild<QObject *>(QStringLiteral("menu_content_")) : nullptr;
+    if (!sidebar)
+        return {};
+    return sidebar->property("currentTab").toInt() == 2 ? QStringLiteral("C") : QStringLiteral("P");
 }
 
 bool AIActionMapWidget::projectDockIsVisible() const

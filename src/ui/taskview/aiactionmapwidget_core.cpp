@@ -278,7 +278,7 @@ ProjectListModel *AIActionMapWidget::projectModel() const
 bool AIActionMapWidget::isEditing() const
 {
     standIn("isEditing");
-    return false;
+    return m_textEditStandIn.editing;
 }
 
 int AIActionMapWidget::selectionCount() const

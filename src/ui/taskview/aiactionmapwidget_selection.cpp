@@ -117,19 +117,24 @@ ActionModel *AIActionMapWidget::activeModel() const
 bool AIActionMapWidget::isUndoTextAvailable() const
 {
     standIn("isUndoTextAvailable");
-    return false;
+    return m_textEditStandIn.undoText;
 }
 
 bool AIActionMapWidget::isRedoTextAvailable() const
 {
     standIn("isRedoTextAvailable");
-    return false;
+    return m_textEditStandIn.redoText;
 }
 
 bool AIActionMapWidget::hasSelectedText() const
 {
     standIn("hasSelectedText");
-    return false;
+    return m_textEditStandIn.selectedText;
+}
+
+void AIActionMapWidget::setTextEditStandIn(bool editing, bool undoText, bool redoText, bool selectedText)
+{
+    m_textEditStandIn = {editing, undoText, redoText, selectedText};
 }
 
 void AIActionMapWidget::setCurrentProjectUID(const QString &uid, int loadflag)

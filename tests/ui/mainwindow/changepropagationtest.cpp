@@ -67,33 +67,56 @@ void ChangePropagationTest::recountsTheTouchedLists_data()
 {
     QTest::addColumn<QString>("task");
     QTest::addColumn<QString>("source");
-    QTest::addColumn<QStringList>("recounted");
+    QTest::addColumn<QString>("selected"); // the library sidebar's entry
+    QTest::addColumn<int>("tab");          // and its tab: 1 projects, 2 contexts
+    QTest::addColumn<QStringList>("recounted"); // context rows as "C:" + UID
 
     // P1 moved from Plan into Phase while Plan is shown.
-    QTest::newRow("move between projects") << "P1" << kPlan << QStringList{kPhase, kPlan};
-    QTest::newRow("trash") << "" << "GLOBAL DELETED"
+    QTest::newRow("move between projects") << "P1" << kPlan << "" << 1 << QStringList{kPhase, kPlan};
+    QTest::newRow("move, source selected") << "P1" << kPlan << kPlan << 1 << QStringList{kPhase, kPlan};
+    QTest::newRow("move, target selected") << "P1" << kPlan << kPhase << 1 << QStringList{kPhase, kPlan};
+    QTest::newRow("trash") << "" << "GLOBAL DELETED" << "" << 1
                            << QStringList{"GLOBAL COMPLETED", "GLOBAL DELETED"};
-    QTest::newRow("no task, no source") << "" << "" << QStringList{};
+    QTest::newRow("trash, trash selected") << "" << "GLOBAL DELETED" << "GLOBAL DELETED" << 1
+                                           << QStringList{"GLOBAL DELETED"};
+    QTest::newRow("trash, a project selected") << "" << "GLOBAL DELETED" << kPlan << 1
+                                               << QStringList{"GLOBAL COMPLETED", "GLOBAL DELETED", kPlan};
+    QTest::newRow("context selected in its tab") << "" << "" << kOffice << 2 << QStringList{"C:" + kOffice};
+    QTest::newRow("context selected, task moved") << "P1" << kPlan << kOffice << 2
+                                                  << QStringList{"C:" + kOffice, kPhase, kPlan};
+    QTest::newRow("no task, no source") << "" << "" << "" << 1 << QStringList{};
 }
 
 void ChangePropagationTest::recountsTheTouchedLists()
 {
     QFETCH(QString, task);
     QFETCH(QString, source);
+    QFETCH(QString, selected);
+    QFETCH(int, tab);
     QFETCH(QStringList, recounted);
 
     show(kPlan);
     QSqlQuery move(db());
     QVERIFY(move.exec(QStringLiteral("update aiitems set aiprojects_uid='P PHASE' where uid='P1'")));
+    QVERIFY(m_harness->selectLibraryEntry(selected, tab));
+    AIActionMapWidget *view = m_taskList->actionMapWidget();
+    QCOMPARE(view->selectedLibraryUID(), selected);
+    QCOMPARE(view->selectedLibraryTypeIdentifier(), tab == 2 ? QStringLiteral("C") : QStringLiteral("P"));
 
-    ProjectListModel *library = m_taskList->actionMapWidget()->projectModel();
-    QVERIFY(library);
+    ProjectListModel *library = view->projectModel();
+    ProjectListModel *contexts = view->contextModel();
+    QVERIFY(library && contexts);
     QSignalSpy changes(library, &QAbstractItemModel::dataChanged);
+    QSignalSpy contextChanges(contexts, &QAbstractItemModel::dataChanged);
     m_controller->itemCountInCurrentListChanged(task, source);
     QStringList rows;
     for (const QList<QVariant> &change : qAsConst(changes)) {
         const QModelIndex index = change.first().toModelIndex();
         rows << index.siblingAtColumn(ProjectListModel::UidColumn).data().toString();
+    }
+    for (const QList<QVariant> &change : qAsConst(contextChanges)) {
+        const QModelIndex index = change.first().toModelIndex();
+        rows << QStringLiteral("C:") + index.siblingAtColumn(ProjectListModel::UidColumn).data().toString();
     }
     std::sort(rows.begin(), rows.end());
     // Each list once, nothing else.

@@ -57,6 +57,13 @@ Item {
     function preloadContextInspector() { mainRoot.note("preloadContextInspector") }
     function preloadDashboardInspector() { mainRoot.note("preloadDashboardInspector") }
     property var mainRoot: Window.window
+    // The library sidebar as the task view reads it: the selected entry and tab.
+    Item {
+        objectName: "menu_content_"
+        property string selectedUID: ""
+        property int currentTab: 0
+        function changeTabBarSelection(tab) { currentTab = tab }
+    }
 }
 )";
 
@@ -90,6 +97,13 @@ QString MainWindowHarness::openLibrary()
     if (!AppContext::instance().preferencesHandler())
         AppContext::instance().setPreferencesHandler(new PreferencesHandler());
     return {};
+}
+
+void MainWindowHarness::useOpenDatabase()
+{
+    m_libraryOpen = true;
+    if (!AppContext::instance().preferencesHandler())
+        AppContext::instance().setPreferencesHandler(new PreferencesHandler());
 }
 
 QString MainWindowHarness::open()
@@ -159,4 +173,13 @@ QList<double> MainWindowHarness::callTimes() const
             times.append(value.toDouble());
     }
     return times;
+}
+
+bool MainWindowHarness::selectLibraryEntry(const QString &uid, int tab)
+{
+    QObject *sidebar = root() ? root()->findChild<QObject *>(QStringLiteral("menu_content_")) : nullptr;
+    if (!sidebar)
+        return false;
+    sidebar->setProperty("currentTab", tab);
+    return sidebar->setProperty("selectedUID", uid);
 }

@@ -22,6 +22,9 @@ public:
 
     // Opens the library (once) and makes the process-wide preferences.
     QString openLibrary();
+    // Runs on the main connection that is open already instead of the
+    // library.
+    void useOpenDatabase();
     // Opens the library and creates the controller (construction only).
     // The empty text, or what went wrong.
     QString open();
@@ -42,6 +45,9 @@ public:
     // of the log was noted.
     QList<double> callTimes() const;
     TaskListFixture::Library &library() { return m_library; }
+    // Selects an entry in the library sidebar the task view reads; false
+    // before the container loaded.
+    bool selectLibraryEntry(const QString &uid, int tab = 1);
 
 private:
     TaskListFixture::Library m_library;

@@ -4,6 +4,8 @@
 #include "platform/xaosxsupport.h"
 #include "ui/mainwindow/mainwindowqmlintegrated.h"
 #include "ui/mainwindow/xamenubarmodel.h"
+#include "ui/panels/mydayviewhost.h"
+#include "ui/panels/xamydayhandler.h"
 #include "ui/tasklist/aiactiondockwidget.h"
 #include "ui/taskview/aiactionmapwidget.h"
 
@@ -14,6 +16,7 @@
 #include <QItemSelectionModel>
 #include <QMenu>
 #include <QMimeData>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTranslator>
@@ -132,26 +135,32 @@ void MenuBarTest::keysAreUnambiguous()
 
 void MenuBarTest::everyEntryIsConnected()
 {
+    // The My Day handler receives "&Re-Enable First Run".
+    MyDayViewHost host;
+    XAMyDayHandler handler;
+    host.setHandler(&handler);
     start();
     int menuConnections = 0;
     for (const MainWindowQMLIntegrated::Connection &c : m_controller->menuConnections()) {
         ++menuConnections;
-        // The My Day handler cannot bring its first run back yet: noted instead.
-        if (c.slot == QLatin1String("reenableFirstRun()"))
-            continue;
         QVERIFY2(c.connected, qPrintable(c.senderRole + QLatin1Char(' ') + c.slot));
     }
     // The 85 entries, the share action that is in no menu, and the three
     // menus that prepare themselves.
     QCOMPARE(menuConnections, 85 + 1 + 3);
+    QSettings().setValue(QStringLiteral("firstRunDialog5Disabled"), 1);
     m_controller->menuAction(QStringLiteral("reenableFirstRun"))->trigger();
-    QVERIFY(m_controller->recordedCalls().contains(QStringLiteral("reenableFirstRun")));
+    QVERIFY(!QSettings().contains(QStringLiteral("firstRunDialog5Disabled")));
+    // Without the key it stays absent.
+    m_controller->menuAction(QStringLiteral("reenableFirstRun"))->trigger();
+    QVERIFY(!QSettings().contains(QStringLiteral("firstRunDialog5Disabled")));
 
     // An entry reaches its slot: the inbox is shown again from Next Steps.
     m_controller->goToReviewNextSteps();
     QCOMPARE(m_controller->osxSupport()->activityUID(), QStringLiteral("INTERNAL REVIEW NEXT STEPS"));
     m_controller->menuAction(QStringLiteral("goToInbox"))->trigger();
     QCOMPARE(m_controller->osxSupport()->activityUID(), QStringLiteral("GLOBAL INBOX"));
+    m_harness.reset();
 }
 
 // Opening the Edit menu (as the window's bar does) brings the mail entry up
@@ -173,40 +182,107 @@ void MenuBarTest::editMenuOpensAndUpdates()
 void MenuBarTest::editStates_data()
 {
     QTest::addColumn<int>("selected"); // rows selected: -1 current only
+    QTest::addColumn<QString>("editing"); // "e" editing, "u" undo text, "r" redo text, "s" selected text
     QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<QString>("library"); // the library sidebar's entry
     QTest::addColumn<QStringList>("enabled");
     QTest::addColumn<QStringList>("disabled");
-    const QStringList adds{QStringLiteral("addNewItemAsDefault"), QStringLiteral("addNewItemAtTopLevelAsDefault")};
+    const QStringList adds{QStringLiteral("addNewItemAsDefault"), QStringLiteral("addNewItemAtSublevelAsDefault"),
+                           QStringLiteral("addNewItemAtTopLevelAsDefault"),
+                           QStringLiteral("addNewItemAtCurrentLevelAsDefault"), QStringLiteral("addNewItemAsAction")};
+    const QString dashboard = QStringLiteral("INTERNAL PROJECT DASHBOARD");
+    const QString readOnly = TaskListFixture::kShared;
     QTest::newRow("A, empty clipboard")
-        << 0 << QString() << (QStringList{QStringLiteral("selectAll")} + adds)
+        << 0 << QString() << QString() << QString() << (QStringList{QStringLiteral("selectAll")} + adds)
         << QStringList{QStringLiteral("deleteItem"), QStringLiteral("deselectItem"), QStringLiteral("duplicate"),
                        QStringLiteral("cut"), QStringLiteral("copy"), QStringLiteral("paste"),
                        QStringLiteral("pasteAsTask"), QStringLiteral("addAttachmentToSelection"),
-                       QStringLiteral("convertItemToProject"), QStringLiteral("undo"), QStringLiteral("redo")};
-    QTest::newRow("A, text") << 0 << QStringLiteral("text") << QStringList{QStringLiteral("pasteAsTask")}
-                             << QStringList{QStringLiteral("paste")};
-    QTest::newRow("A, html") << 0 << QStringLiteral("html") << QStringList{QStringLiteral("pasteAsTask")}
-                             << QStringList{QStringLiteral("paste")};
-    QTest::newRow("A, url") << 0 << QStringLiteral("url")
+                       QStringLiteral("convertItemToProject"), QStringLiteral("undo"), QStringLiteral("redo"),
+                       QStringLiteral("sendCurrentItemByEmail")};
+    QTest::newRow("A, text") << 0 << QString() << QStringLiteral("text") << QString()
+                             << QStringList{QStringLiteral("pasteAsTask")} << QStringList{QStringLiteral("paste")};
+    QTest::newRow("A, html") << 0 << QString() << QStringLiteral("html") << QString()
+                             << QStringList{QStringLiteral("pasteAsTask")} << QStringList{QStringLiteral("paste")};
+    QTest::newRow("A, url") << 0 << QString() << QStringLiteral("url") << QString()
                             << QStringList{QStringLiteral("paste"), QStringLiteral("pasteAsTask")} << QStringList{};
+    QTest::newRow("A, editing does not count without a row")
+        << 0 << QStringLiteral("eurs") << QStringLiteral("text") << QString() << QStringList{}
+        << QStringList{QStringLiteral("paste"), QStringLiteral("cut"), QStringLiteral("undo"), QStringLiteral("redo")};
+    QTest::newRow("B, current without a selected row")
+        << -1 << QString() << QString() << QString()
+        << QStringList{QStringLiteral("deleteItem"), QStringLiteral("deselectItem"), QStringLiteral("duplicate"),
+                       QStringLiteral("selectAll"), QStringLiteral("sendCurrentItemByEmail")}
+        << QStringList{QStringLiteral("addAttachmentToSelection"), QStringLiteral("cut")};
     QTest::newRow("B, two rows")
-        << 2 << QString()
+        << 2 << QString() << QString() << QString()
         << QStringList{QStringLiteral("deleteItem"), QStringLiteral("deselectItem"), QStringLiteral("duplicate"),
                        QStringLiteral("selectAll"), QStringLiteral("sendCurrentItemByEmail")}
         << QStringList{QStringLiteral("addAttachmentToSelection"), QStringLiteral("convertItemToProject"),
                        QStringLiteral("cut"), QStringLiteral("copy")};
+    QTest::newRow("B, two rows while editing")
+        << 2 << QStringLiteral("eurs") << QStringLiteral("text") << QString()
+        << QStringList{QStringLiteral("deleteItem"), QStringLiteral("duplicate")}
+        << QStringList{QStringLiteral("cut"), QStringLiteral("copy"), QStringLiteral("paste"), QStringLiteral("undo"),
+                       QStringLiteral("redo")};
     QTest::newRow("C, one row, text")
-        << 1 << QStringLiteral("text")
+        << 1 << QString() << QStringLiteral("text") << QString()
         << QStringList{QStringLiteral("deleteItem"), QStringLiteral("duplicate"),
                        QStringLiteral("addAttachmentToSelection"), QStringLiteral("convertItemToProject"),
                        QStringLiteral("pasteAsTask"), QStringLiteral("sendCurrentItemByEmail")}
         << QStringList{QStringLiteral("paste"), QStringLiteral("cut"), QStringLiteral("copy")};
+    QTest::newRow("D, selected text, text clipboard")
+        << 1 << QStringLiteral("eus") << QStringLiteral("text") << QString()
+        << QStringList{QStringLiteral("paste"), QStringLiteral("pasteAsTask"), QStringLiteral("cut"),
+                       QStringLiteral("copy"), QStringLiteral("deleteItem"), QStringLiteral("deselectItem"),
+                       QStringLiteral("undo"), QStringLiteral("duplicate"), QStringLiteral("selectAll")}
+        << QStringList{QStringLiteral("redo")};
+    QTest::newRow("D, nothing selected in the editor, html clipboard")
+        << 1 << QStringLiteral("er") << QStringLiteral("html") << QString()
+        << QStringList{QStringLiteral("paste"), QStringLiteral("redo"), QStringLiteral("duplicate"),
+                       QStringLiteral("addAttachmentToSelection")}
+        << QStringList{QStringLiteral("cut"), QStringLiteral("copy"), QStringLiteral("deleteItem"),
+                       QStringLiteral("deselectItem"), QStringLiteral("undo")};
+    QTest::newRow("D, empty clipboard")
+        << 1 << QStringLiteral("e") << QString() << QString() << QStringList{QStringLiteral("duplicate")}
+        << QStringList{QStringLiteral("paste"), QStringLiteral("pasteAsTask")};
+    QTest::newRow("dashboard, nothing selected")
+        << 0 << QString() << QStringLiteral("url") << dashboard
+        << QStringList{QStringLiteral("addAttachmentToSelection"), QStringLiteral("convertItemToProject"),
+                       QStringLiteral("pasteAsTask")}
+        << QStringList{QStringLiteral("paste"), QStringLiteral("duplicate")};
+    // The mail entry keeps the state it had: disabled since its creation.
+    QTest::newRow("dashboard, one row")
+        << 1 << QString() << QString() << dashboard
+        << QStringList{QStringLiteral("addAttachmentToSelection"), QStringLiteral("deleteItem")}
+        << QStringList{QStringLiteral("duplicate"), QStringLiteral("sendCurrentItemByEmail")};
+    QTest::newRow("dashboard, one row edited")
+        << 1 << QStringLiteral("es") << QStringLiteral("text") << dashboard
+        << QStringList{QStringLiteral("cut"), QStringLiteral("pasteAsTask")}
+        << QStringList{QStringLiteral("paste"), QStringLiteral("duplicate")};
+    QTest::newRow("read-only, one row edited")
+        << 1 << QStringLiteral("eurs") << QStringLiteral("url") << readOnly
+        << QStringList{QStringLiteral("undo"), QStringLiteral("redo"), QStringLiteral("cut"), QStringLiteral("copy"),
+                       QStringLiteral("selectAll"), QStringLiteral("sendCurrentItemByEmail")}
+        << (QStringList{QStringLiteral("paste"), QStringLiteral("pasteAsTask"), QStringLiteral("duplicate"),
+                        QStringLiteral("deleteItem"), QStringLiteral("deselectItem"),
+                        QStringLiteral("addAttachmentToSelection"), QStringLiteral("convertItemToProject")}
+            + adds);
+    QTest::newRow("read-only, nothing selected")
+        << 0 << QString() << QStringLiteral("text") << readOnly << QStringList{QStringLiteral("selectAll")}
+        << (QStringList{QStringLiteral("pasteAsTask"), QStringLiteral("addAttachmentToSelection")} + adds);
+    QTest::newRow("plain project is not read-only")
+        << 1 << QString() << QStringLiteral("text") << TaskListFixture::kPlan
+        << (QStringList{QStringLiteral("pasteAsTask"), QStringLiteral("duplicate"), QStringLiteral("deleteItem")}
+            + adds)
+        << QStringList{};
 }
 
 void MenuBarTest::editStates()
 {
     QFETCH(int, selected);
+    QFETCH(QString, editing);
     QFETCH(QString, clipboard);
+    QFETCH(QString, library);
     QFETCH(QStringList, enabled);
     QFETCH(QStringList, disabled);
     start();
@@ -219,15 +295,23 @@ void MenuBarTest::editStates()
         data->setUrls({QUrl(QStringLiteral("https://example.org/"))});
     QApplication::clipboard()->setMimeData(data);
 
-    QItemSelectionModel *selection = m_controller->taskView()->selectionModel();
+    AIActionMapWidget *view = m_controller->taskView();
+    QVERIFY(m_harness->selectLibraryEntry(library));
+    QCOMPARE(view->selectedLibraryUID(), library);
+    QItemSelectionModel *selection = view->selectionModel();
     QVERIFY(selection && selection->model());
     selection->clear();
+    // One cell, not the row: a current task without a selected row.
+    if (selected < 0)
+        selection->setCurrentIndex(selection->model()->index(0, 0), QItemSelectionModel::Select);
     for (int row = 0; row < selected; ++row) {
         QVERIFY(selection->model()->rowCount() > row);
         const QModelIndex index = selection->model()->index(row, 0);
         selection->setCurrentIndex(index, QItemSelectionModel::Select | QItemSelectionModel::Rows);
     }
-    QCOMPARE(m_controller->taskListController()->selectedRows().count(), selected);
+    QCOMPARE(m_controller->taskListController()->selectedRows().count(), qMax(selected, 0));
+    view->setTextEditStandIn(editing.contains(QLatin1Char('e')), editing.contains(QLatin1Char('u')),
+                             editing.contains(QLatin1Char('r')), editing.contains(QLatin1Char('s')));
     m_controller->updateMenuEdit();
     for (const QString &slot : enabled)
         QVERIFY2(m_controller->menuAction(slot)->isEnabled(), qPrintable(slot));

@@ -9,8 +9,11 @@
 #include "support/testregistry.h"
 #include "ui/mainwindow/mainwindowqmlintegrated.h"
 #include "ui/tasklist/aiactiondockwidget.h"
+#include "ui/taskview/aiactionmapwidget.h"
 
+#include <QItemSelectionModel>
 #include <QSignalSpy>
+#include <QTimer>
 #include <QSqlQuery>
 #include <QTest>
 
@@ -69,8 +72,14 @@ private slots:
     void replaysEachRecord();
     void emptyStackOnlyRefreshesTheMenu();
     void newRecordKeepsTheRedoStack();
+    void typingIsUndoneAsText_data();
+    void typingIsUndoneAsText();
+    void dashboardIsLaidOutAgainLater_data();
+    void dashboardIsLaidOutAgainLater();
 
 private:
+    // Lets a timer of this many milliseconds, started before, fire.
+    void letTimersOf(int ms);
     QSqlDatabase db() const { return m_harness->library().database().db(); }
     int logRows() const { return RowBuilder::countRows(db(), QStringLiteral("aisynclog")); }
 
@@ -277,6 +286,94 @@ void UndoRedoTest::newRecordKeepsTheRedoStack()
     QCOMPARE(m_controller->undoStack(), (QList<UndoRedoObject *>{newer, older}));
     // The records stay with their maker.
     QCOMPARE(older->parent(), m_taskList);
+}
+
+void UndoRedoTest::letTimersOf(int ms)
+{
+    bool fired = false;
+    QTimer::singleShot(ms + 1, this, [&fired] { fired = true; });
+    QTRY_VERIFY(fired);
+}
+
+void UndoRedoTest::typingIsUndoneAsText_data()
+{
+    QTest::addColumn<int>("selected");
+    QTest::addColumn<bool>("editing");
+    QTest::addColumn<bool>("asText");
+    QTest::newRow("one row, editing") << 1 << true << true;
+    QTest::newRow("one row, not editing") << 1 << false << false;
+    QTest::newRow("two rows, editing") << 2 << true << false;
+    QTest::newRow("no row, editing") << 0 << true << false;
+}
+
+// While one task's title is typed in, Undo and Redo belong to the text:
+// the stacks and the stored task stay as they are, and the Edit menu is not
+// touched. Otherwise the top record is replayed.
+void UndoRedoTest::typingIsUndoneAsText()
+{
+    QFETCH(int, selected);
+    QFETCH(bool, editing);
+    QFETCH(bool, asText);
+    m_taskList->reloadItemsBySelection(kP, true, 0, 0, 0, QString(), 0);
+    AIActionMapWidget *view = m_controller->taskView();
+    QItemSelectionModel *selection = view->selectionModel();
+    QVERIFY(selection && selection->model() && selection->model()->rowCount() >= selected);
+    selection->clear();
+    for (int row = 0; row < selected; ++row)
+        selection->setCurrentIndex(selection->model()->index(row, 0),
+                                   QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    QCOMPARE(m_taskList->selectedRows().count(), selected);
+    view->setTextEditStandIn(editing, true, true, false);
+
+    auto *record = new UndoRedoObject(7, QStringLiteral("T3"), QStringLiteral("duration"), QVariant("5"),
+                                      QVariant("10"), m_taskList, QVariant());
+    m_controller->gotNewUndoObject(record);
+    const QString before = stored(db(), QStringLiteral("T3.duration"));
+    view->clearRecordedCalls();
+    m_controller->clearRecordedCalls();
+    m_controller->undo();
+    QCOMPARE(view->recordedCalls().contains(QStringLiteral("undoText")), asText);
+    if (asText) {
+        QCOMPARE(stored(db(), QStringLiteral("T3.duration")), before);
+        QCOMPARE(m_controller->undoStack(), QList<UndoRedoObject *>{record});
+        QVERIFY(m_controller->redoStack().isEmpty());
+        QCOMPARE(m_controller->recordedCalls().count(QStringLiteral("updateMenuEdit")), 0);
+        m_controller->redo();
+        QVERIFY(view->recordedCalls().contains(QStringLiteral("redoText")));
+        QCOMPARE(m_controller->undoStack(), QList<UndoRedoObject *>{record});
+        QCOMPARE(stored(db(), QStringLiteral("T3.duration")), before);
+    } else {
+        QCOMPARE(stored(db(), QStringLiteral("T3.duration")), QStringLiteral("5"));
+        QCOMPARE(m_controller->redoStack(), QList<UndoRedoObject *>{record});
+        QVERIFY(m_controller->recordedCalls().contains(QStringLiteral("updateMenuEdit")));
+    }
+}
+
+void UndoRedoTest::dashboardIsLaidOutAgainLater_data()
+{
+    QTest::addColumn<QString>("library");
+    QTest::addColumn<int>("reloads");
+    QTest::newRow("dashboard") << QStringLiteral("INTERNAL PROJECT DASHBOARD") << 2;
+    QTest::newRow("a project") << kP << 1;
+}
+
+// With the dashboard in the library, the shown list is loaded once more
+// 10 ms after the replay, so that the tiles follow.
+void UndoRedoTest::dashboardIsLaidOutAgainLater()
+{
+    QFETCH(QString, library);
+    QFETCH(int, reloads);
+    QVERIFY(m_harness->selectLibraryEntry(library));
+    auto *record = new UndoRedoObject(7, QStringLiteral("T1"), QStringLiteral("duration"), QVariant("15"),
+                                      QVariant("60"), m_taskList, QVariant());
+    m_controller->gotNewUndoObject(record);
+    QSignalSpy models(m_taskList, &AIActionDockWidget::actionModelChanged);
+    m_controller->undo();
+    QCOMPARE(models.count(), 1);
+    letTimersOf(10);
+    QCOMPARE(models.count() >= 2, reloads >= 2);
+    if (reloads == 1)
+        QCOMPARE(models.count(), 1);
 }
 
 KESTRUNE_TEST(UndoRedoTest)
