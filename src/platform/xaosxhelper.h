@@ -3,6 +3,7 @@
 #include <QList>
 #include <QString>
 
+class ActionModel;
 class CalendarObject;
 class CalendarStore;
 
@@ -15,6 +16,15 @@ public:
     // One new, parentless CalendarObject per calendar of the store (the
     // caller owns them); none for a null store.
     [[nodiscard]] static QList<CalendarObject *> calendarList(const CalendarStore *store);
+
+    // ---- Widget data -----------------------------------------------------
+
+    // Writes the model's top-level tasks and the call-back scheme as the
+    // widget's data. Until the writer exists it counts the writes and keeps
+    // the scheme; it never keeps the model.
+    static void writeWidgetActionsToSharedDefaults(ActionModel *model, const QString &scheme);
+    static int widgetWriteCount();
+    static QString widgetScheme();
 
     // ---- HTML mail ------------------------------------------------------
 

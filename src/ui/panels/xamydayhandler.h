@@ -42,6 +42,8 @@ public slots:
     void closing(QQuickCloseEvent *event);
     void reloadModelRequested(const QString &uid);
     void reloadModelRequested();
+    // Rebuilds the list of the selected tab (Today, Inbox, Overdue).
+    void updateModelForMyDay();
     void iosCalendarRequestAccessGranted();
     void iosCalendarRequestAccessFailed();
 
