@@ -16,10 +16,17 @@ namespace {
 
 const QString kEntryName = QStringLiteral("kestruneme.desktop");
 
-// An argument of an Exec line: quoted, with the characters that stay
-// special inside quotes escaped.
+// An argument of an Exec line: as it is when nothing in it is reserved
+// (simple launchers, xdg-open among them, do not unquote), else quoted with
+// the characters that stay special inside quotes escaped.
 QString quotedArgument(const QString &argument)
 {
+    static const QString reserved = QStringLiteral(" \t\n\"'\\><~|&;$*?#()`=%");
+    bool plain = !argument.isEmpty();
+    for (const QChar c : argument)
+        plain = plain && !reserved.contains(c);
+    if (plain)
+        return argument;
     QString quoted;
     for (const QChar c : argument) {
         if (c == QLatin1Char('"') || c == QLatin1Char('`') || c == QLatin1Char('$') || c == QLatin1Char('\\'))
