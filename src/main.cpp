@@ -11,11 +11,12 @@
 #include "core/clock.h"
 #include "core/xadebug.h"
 #include "data/dbhandler.h"
-#include "data/xadbhelper.h"
 #include "platform/desktopurlopener.h"
 #include "platform/keyringsecretstore.h"
 #include "platform/qtfilechooser.h"
+#include "platform/desktopentry.h"
 #include "platform/shutdownsignals.h"
+#include "platform/singleinstance.h"
 #include "platform/xdgmailcomposer.h"
 #include "platform/xaosxsupport.h"
 #include "ui/mainwindow/mainwindowqmlintegrated.h"
@@ -97,6 +98,22 @@ int main(int argc, char *argv[])
     QCoreApplication::setOrganizationName(QStringLiteral("tallyforge"));
     QCoreApplication::setOrganizationDomain(QStringLiteral("tallyforge.com"));
     QCoreApplication::setApplicationName(QStringLiteral("KestruneMe"));
+
+    // One program per user: a later start hands its links (or a request to
+    // come to the front) to the running one and ends before it touches the
+    // database or builds a window.
+    const QString urlScheme = XAOSXSupport::getFirstURLSchemeFromMainBundle();
+    const QStringList startUrls = SingleInstance::schemeUrls(app.arguments().mid(1), urlScheme);
+    SingleInstance singleInstance;
+    if (singleInstance.handOver(startUrls)) {
+        std::fprintf(stderr, "Handed over to the running program.\n");
+        std::fflush(stderr);
+        // Nothing of this start needs tearing down: end without the library
+        // clean-up, which takes longer than the hand-over itself.
+        ::_exit(0);
+    }
+    (void)singleInstance.listen();
+    DesktopEntry::ensureSchemeHandler(QCoreApplication::applicationFilePath(), urlScheme);
 
     // The seams below the shell get the desktop's own services.
     DBPrompt prompt;
@@ -264,14 +281,18 @@ int main(int argc, char *argv[])
     // one) wait for the main window.
     QTimer::singleShot(0, &app, &DBPrompt::showPendingNotices);
 
+    // Links the program was started with wait until the window is ready;
+    // a later start's request to come to the front raises it.
+    QObject::connect(mainController, &MainWindowQMLIntegrated::startupFinished, &singleInstance,
+                     [&singleInstance, startUrls] { singleInstance.announce(startUrls); }, Qt::QueuedConnection);
+    QObject::connect(&singleInstance, &SingleInstance::raiseRequested, mainController,
+                     &MainWindowQMLIntegrated::bringToFront);
+
+    // A logout or Ctrl+C shuts down in the same order as Quit.
     ShutdownSignals shutdownSignals;
-    QObject::connect(&shutdownSignals, &ShutdownSignals::shutdownRequested, &app, &QCoreApplication::quit);
+    QObject::connect(&shutdownSignals, &ShutdownSignals::shutdownRequested, mainController,
+                     &MainWindowQMLIntegrated::closingAppWindow);
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &app, [] {
-        if (QSettings().value(QStringLiteral("prefBackupFrequencySelection"), 0).toInt() == 1) {
-            QString error;
-            if (!XADBHelper::backupDatabase(&error))
-                std::fprintf(stderr, "Backup at shutdown failed: %s\n", error.toUtf8().constData());
-        }
         // The models of the shown lists live until the process ends and keep
         // the connection referenced: closing it here lets the database file
         // fold its write-ahead log back in.

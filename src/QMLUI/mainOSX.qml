@@ -150,6 +150,7 @@ ApplicationWindow {
         anchors.top: parent.top
         anchors.horizontalCenter: parent.horizontalCenter
         active: false
+        source: "AICommentInspector.qml"
     }
 
     Loader {

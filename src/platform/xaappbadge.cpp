@@ -1,5 +1,7 @@
 #include "platform/xaappbadge.h"
 
+#include <QDebug>
+
 XAAppBadge::XAAppBadge(QObject *parent)
     : QObject(parent)
 {
@@ -33,8 +35,17 @@ void XAAppBadge::setBadgeNumber(int number)
 
 bool XAAppBadge::setShortcut(const QKeySequence &sequence)
 {
+    if (sequence.isEmpty() || (sequence[0] & ~Qt::KeyboardModifierMask) == Qt::Key_unknown) {
+        qWarning().noquote() << "XAAppBadge Global Shortcut failed to register:" << sequence.toString();
+        return false;
+    }
     m_shortcut = sequence;
     return true;
+}
+
+bool XAAppBadge::isEnabled() const
+{
+    return m_enabled;
 }
 
 void XAAppBadge::setEnabled(bool enabled)

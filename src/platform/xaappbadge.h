@@ -4,7 +4,8 @@
 #include <QObject>
 
 // The launcher badge and the global hot key. Until they are registered with
-// the desktop it keeps the number and the key it was given.
+// the desktop it keeps the number and the key it was given, and refuses a
+// sequence without a key as the desktop would.
 class XAAppBadge : public QObject
 {
     Q_OBJECT
@@ -14,6 +15,7 @@ public:
     int badgeNumber() const;
     bool badgeShown() const;
     QKeySequence shortcut() const;
+    bool isEnabled() const;
 
 public slots:
     void hideBadge();

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 // The reminder scheduler. Until it reads the review list it registers
 // nothing; it still announces a reminder the user activates.
@@ -11,6 +12,9 @@ class XALoadRemindersFromDatabase : public QObject
 public:
     explicit XALoadRemindersFromDatabase(QObject *parent = nullptr);
 
+    // The calls received so far, oldest first (until reminders exist).
+    QStringList calls() const { return m_calls; }
+
 public slots:
     void clearAllRegisteredNotifications();
     void registerNotifications();
@@ -18,4 +22,7 @@ public slots:
 
 signals:
     void reminderPopupActivated(const QString &uid);
+
+private:
+    QStringList m_calls;
 };

@@ -166,3 +166,26 @@ bool XAOSXHelper::sendHTMLEmail(const QString &subject, const QString &html)
     }
     return MailComposer::current()->compose(subject, mailBody(html), attachments);
 }
+
+namespace {
+int g_widgetWrites = 0;
+QString g_widgetScheme;
+} // namespace
+
+void XAOSXHelper::writeWidgetActionsToSharedDefaults(ActionModel *model, const QString &scheme)
+{
+    if (!model)
+        return;
+    ++g_widgetWrites;
+    g_widgetScheme = scheme;
+}
+
+int XAOSXHelper::widgetWriteCount()
+{
+    return g_widgetWrites;
+}
+
+QString XAOSXHelper::widgetScheme()
+{
+    return g_widgetScheme;
+}

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+class ActionModel;
 class CalendarObject;
 class CalendarStore;
 
@@ -29,6 +30,15 @@ public:
     // CalendarItem); a due date before 1981 counts as none.
     [[nodiscard]] static QList<CalendarItem> remindersEventList(const CalendarStore *store,
                                                                 const QString &calendarIdent);
+
+    // ---- Widget data -----------------------------------------------------
+
+    // Writes the model's top-level tasks and the call-back scheme as the
+    // widget's data. Until the writer exists it counts the writes and keeps
+    // the scheme; it never keeps the model.
+    static void writeWidgetActionsToSharedDefaults(ActionModel *model, const QString &scheme);
+    static int widgetWriteCount();
+    static QString widgetScheme();
 
     // ---- HTML mail ------------------------------------------------------
 

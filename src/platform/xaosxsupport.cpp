@@ -2,6 +2,7 @@
 
 #include "core/xadebug.h"
 #include "platform/linuxcalendarstore.h"
+#include "platform/singleinstance.h"
 
 #include <QWindow>
 
@@ -99,8 +100,18 @@ void XAOSXSupport::enableVisibleOnAllSpacesSupport(QObject *window)
 
 void XAOSXSupport::registerURLHandler(const QString &scheme)
 {
-    // URLs of the scheme arrive through the single running instance.
+    // Links of the scheme arrive through the single running instance: the
+    // desktop starts the program with them, and a later start hands them
+    // over.
     m_urlScheme = scheme;
+    SingleInstance *instance = SingleInstance::instance();
+    if (!instance || m_urlHandlerConnected)
+        return;
+    m_urlHandlerConnected = true;
+    connect(instance, &SingleInstance::urlReceived, this, [this](const QUrl &url) {
+        if (url.scheme().compare(m_urlScheme, Qt::CaseInsensitive) == 0)
+            emit customURLSchemeTriggered(url);
+    });
 }
 
 QString XAOSXSupport::registeredURLScheme() const
@@ -150,4 +161,14 @@ void XAOSXSupport::escapeFullScreenMode()
     QWindow *window = m_fullScreenWindow ? m_fullScreenWindow.data() : m_window.data();
     if (window && window->windowState() == Qt::WindowFullScreen)
         window->showNormal();
+}
+
+void XAOSXSupport::setToolbarSpacerWidth(int width)
+{
+    m_toolbarSpacerWidth = width;
+}
+
+int XAOSXSupport::toolbarSpacerWidth() const
+{
+    return m_toolbarSpacerWidth;
 }

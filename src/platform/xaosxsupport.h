@@ -47,6 +47,10 @@ public:
     QString activityViewType() const;
     void setMainWindowFullSizeStyle();
     bool appInFullScreenMode() const;
+    // The width of the tool bar's spacer that lines up with the library
+    // sidebar; kept until the window's own tool bar reads it.
+    void setToolbarSpacerWidth(int width);
+    int toolbarSpacerWidth() const;
 
 public slots:
     void escapeFullScreenMode();
@@ -86,6 +90,8 @@ private:
     QString m_activityUID;
     QString m_activityViewType;
     bool m_statusItemCreated = false;
+    bool m_urlHandlerConnected = false;
+    int m_toolbarSpacerWidth = 0;
     bool m_delegatesRegistered = false;
     bool m_eventStoreEnabled = false;
     std::unique_ptr<CalendarStore> m_eventStore;

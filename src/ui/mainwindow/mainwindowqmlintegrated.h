@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QHash>
 #include <QList>
+#include <QMap>
 #include <QModelIndex>
 #include <QObject>
 #include <QPointer>
@@ -19,6 +20,7 @@
 class ActionModel;
 class AIActionDockWidget;
 class AIActionMapWidget;
+class AIAboutDialog;
 class AICommentInspector;
 class AIBonjourBrowser;
 class AIBonjourRegistrar;
@@ -376,6 +378,22 @@ public slots:
     void privatecloudSyncCompleted();
     // Switches calendar access again after the calendar settings changed.
     void calSidebarSettingsChanged();
+public:
+    // The daybreak timer (null before it is first armed).
+    QTimer *daybreakTimer() const;
+    XALoadRemindersFromDatabase *reminderScheduler() const { return m_reminders; }
+    // The milliseconds from a local time to the next local midnight.
+    static qint64 millisecondsToNextDaybreak(const QDateTime &now);
+    // The hot key text the quick-add settings describe ("Ctrl+Shift+A").
+    static QString globalHotkeyText(const QSettings &settings);
+private:
+    // Badge updates asked for within one pass of the event loop run once.
+    void runAppBadgeUpdate();
+    void applyNetworkProxy(const QString &password);
+    QTimer *m_daybreakTimer = nullptr;
+    // The local date whose midnight the daybreak timer waits for.
+    QDate m_daybreakDate;
+    QTimer m_badgeTimer;
 
     // ---- Shutdown and window management (mainwindowqmlintegrated_shutdown.cpp)
 public slots:
@@ -394,6 +412,12 @@ public slots:
 private slots:
     void quit();
     void projectDockResized();
+private:
+    // The ordered shutdown runs once, whatever asks for it.
+    bool m_shutdownRan = false;
+public:
+    // The tool bar spacer that lines up with a library sidebar this wide.
+    static int toolbarSpacerWidthFor(int sidebarWidth);
 
     // ---- Side windows: note editor, details, quick add, preferences (mainwindowqmlintegrated_sidewindows.cpp)
 public slots:
@@ -426,6 +450,28 @@ public slots:
     void closeInputPicker();
     // The task view's action bar asks to close the quick-add pickers.
     void mapRequestsClosePicker();
+public:
+    // The floating note windows by item UID, and those closed but not yet
+    // deleted.
+    QMap<QString, QPointer<AICommentInspector>> openCommentInspectors() const { return m_openCommentWindows; }
+    QMap<QString, QPointer<AICommentInspector>> closingCommentInspectors() const { return m_closingCommentWindows; }
+    AIAboutDialog *aboutDialog() const { return m_aboutDialog; }
+    ModernSettingsDialog *preferencesDialog() const { return m_preferencesDialog; }
+    // The item the in-window note editor edits (empty when none).
+    QString inWindowCommentUID() const { return m_inWindowCommentUID; }
+private:
+    QObject *inWindowCommentEditor() const;
+    // Writes the in-window editor's note when it changed; true when written.
+    bool saveInWindowComment();
+    QMap<QString, QPointer<AICommentInspector>> m_openCommentWindows;
+    QMap<QString, QPointer<AICommentInspector>> m_closingCommentWindows;
+    // The in-window editor keeps its item by UID: the shown model may be
+    // replaced while it is open.
+    QString m_inWindowCommentUID;
+    int m_inWindowCommentType = 0;
+    int m_popoverX = 0;
+    int m_popoverY = 0;
+    AIAboutDialog *m_aboutDialog = nullptr;
 
     // ---- Attachment commands (mainwindowqmlintegrated_attachments.cpp)
 public slots:
@@ -545,6 +591,8 @@ private:
     void openMakerPage(bool cloud, const QString &path);
 
 signals:
+    // Start-up has finished: links may be handled from now on.
+    void startupFinished();
     void requestUpdateAppBadgeOnUIThread();
     void propagateChangesToTask(const QString &modifiedTaskUID);
     void propagateChangesToAllProjects();

@@ -3,7 +3,6 @@
 #include "ui/mainwindow/mainwindowqmlintegrated.h"
 
 #include "app/modernsettingsdialog.h"
-#include "app/networkproxy.h"
 #include "app/preferenceshandler.h"
 #include "app/qmlnames.h"
 #include "app/xaglobals.h"
@@ -18,11 +17,6 @@ void MainWindowQMLIntegrated::connectPreferencesRequests()
 {
     auto *shortcut = new PreferencesShortcut(this);
     connect(shortcut, &PreferencesShortcut::activated, this, [this] { showPreferences(); });
-
-    PreferencesHandler *preferences = preferencesHandler();
-    if (!preferences)
-        return;
-    connect(preferences, &PreferencesHandler::networkSettingsChanged, this, [] { NetworkProxy::applyFromSettings(); });
 }
 
 void MainWindowQMLIntegrated::showPreferences(const QString &section)

@@ -1,129 +1,343 @@
+// The note editors (inside the main window or floating, one per item), the
+// task and library detail panels, the quick-add window and its popover, and
+// the About window.
+
 #include "ui/mainwindow/mainwindowqmlintegrated.h"
 
+#include "app/aiaboutdialog.h"
+#include "app/xahelper.h"
+#include "model/tasks/actionmodel.h"
+#include "ui/mainwindow/logging.h"
+#include "ui/panels/aicommentinspector.h"
+#include "ui/panels/aicommentinspectorhandler.h"
 #include "ui/panels/aiquickaddinspector.h"
+#include "ui/tasklist/aiactiondockwidget.h"
+#include "ui/taskview/aiactionmapwidget.h"
 
-// Not built yet: each member notes its call and changes nothing.
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QSettings>
+#include <QTimer>
+
+namespace {
+
+const QString kInbox = QStringLiteral("GLOBAL INBOX");
+
+bool commentEditorInplace()
+{
+    return QSettings().value(QStringLiteral("displayCommentEditorInplace"), false).toBool();
+}
+
+} // namespace
 
 void MainWindowQMLIntegrated::showCommentInspector(const QString &uid, int itemType)
 {
-    Q_UNUSED(uid)
-    Q_UNUSED(itemType)
-    standIn("showCommentInspector");
+    noteCall("showCommentInspector");
+    if (commentEditorInplace()) {
+        loadAppCommentInspector(uid, itemType);
+        return;
+    }
+    if (AICommentInspector *open = m_openCommentWindows.value(uid)) {
+        open->show();
+        open->raise();
+        return;
+    }
+    AIActionMapWidget *view = taskView();
+    ActionModel *model = view ? view->activeModel() : nullptr;
+    if (!model)
+        return;
+    if (itemType < 0 || itemType > 2)
+        return;
+
+    auto *window = new AICommentInspector();
+    connect(window, &AICommentInspector::closeRequested, this, &MainWindowQMLIntegrated::closeCommentInspector);
+    connect(window, &AICommentInspector::taskCommentUpdated, this, &MainWindowQMLIntegrated::taskDataChanged);
+    connect(window, &AICommentInspector::projectCommentUpdated, this, &MainWindowQMLIntegrated::projectDataChanged);
+    connect(window, &AICommentInspector::contextCommentUpdated, this, &MainWindowQMLIntegrated::contextDataChanged);
+    window->setModel(model);
+    // A note of a project shared with read access only is shown, not edited.
+    if (itemType == 0)
+        window->setReadOnly(XAHelper::isProjectReadOnly(model, false, model->getProjectUIDForActionUID(uid)));
+    else if (itemType == 1)
+        window->setReadOnly(XAHelper::isProjectReadOnly(model, false, uid));
+    if (itemType == 2)
+        window->showForContext(uid, true);
+    else if (itemType == 1)
+        window->showForProject(uid, true);
+    else
+        window->showForTask(uid, true);
+    m_openCommentWindows.insert(uid, window);
+    // The window follows the shown list's model from now on.
+    addCommentInspector(window);
 }
 
 void MainWindowQMLIntegrated::showCommentInspector(const QString &uid)
 {
-    Q_UNUSED(uid)
-    standIn("showCommentInspector");
+    showCommentInspector(uid, 0);
 }
 
 void MainWindowQMLIntegrated::showCommentInspectorForProject(const QString &uid)
 {
-    Q_UNUSED(uid)
-    standIn("showCommentInspectorForProject");
+    showCommentInspector(uid, 1);
 }
 
 void MainWindowQMLIntegrated::showCommentInspectorForContext(const QString &uid)
 {
-    Q_UNUSED(uid)
-    standIn("showCommentInspectorForContext");
+    showCommentInspector(uid, 2);
+}
+
+QObject *MainWindowQMLIntegrated::inWindowCommentEditor() const
+{
+    if (!m_rootObject)
+        return nullptr;
+    QObject *loader = m_rootObject->findChild<QObject *>(QStringLiteral("applicationCommentInspector_"));
+    return loader ? loader->property("item").value<QObject *>() : nullptr;
 }
 
 void MainWindowQMLIntegrated::loadAppCommentInspector(const QString &uid, int itemType)
 {
-    Q_UNUSED(uid)
-    Q_UNUSED(itemType)
-    standIn("loadAppCommentInspector");
+    noteCall("loadAppCommentInspector");
+    m_inWindowCommentUID = uid;
+    m_inWindowCommentType = itemType;
+    if (m_rootObject)
+        QMetaObject::invokeMethod(m_rootObject, "loadCommentInspector");
+
+    ActionModel *model = m_taskList ? m_taskList->model() : nullptr;
+    QString note;
+    if (model) {
+        if (itemType == 0)
+            note = model->getItemHTMLCommentForItemUID(uid);
+        else if (itemType == 1)
+            note = model->getProjectCommentForProjectUID(uid);
+        else if (itemType == 2)
+            note = model->getContextCommentForContextUID(uid);
+    }
+
+    QObject *editor = inWindowCommentEditor();
+    if (!editor)
+        return;
+    m_commentHandler->setEditorItem(editor);
+    m_commentHandler->loadComment(note, uid, itemType);
+
+    bool readOnly = false;
+    if (model && (itemType == 0 || itemType == 1)) {
+        const QString project = itemType == 0 ? model->getProjectUIDForActionUID(uid) : uid;
+        readOnly = XAHelper::isProjectReadOnly(model, true, project);
+    }
+    editor->setProperty("itemIsReadOnly", readOnly);
+    QMetaObject::invokeMethod(editor, "activateInputFocus");
+    if (note.isEmpty())
+        QMetaObject::invokeMethod(editor, "setupInputForEmptyComment");
 }
 
 void MainWindowQMLIntegrated::loadAppCommentInspector(const QString &uid)
 {
-    Q_UNUSED(uid)
-    standIn("loadAppCommentInspector");
+    loadAppCommentInspector(uid, 0);
+}
+
+bool MainWindowQMLIntegrated::saveInWindowComment()
+{
+    QObject *editor = inWindowCommentEditor();
+    ActionModel *model = m_taskList ? m_taskList->model() : nullptr;
+    if (!editor || !model)
+        return false;
+    const int itemType = editor->property("itemType").toInt();
+    const QString uid = editor->property("itemUID").toString();
+    const QString text = editor->property("itemComment").toString();
+    if (uid.isEmpty() || editor->property("itemIsReadOnly").toBool())
+        return false;
+    AIActionMapWidget *view = taskView();
+    if (itemType == 2) {
+        if (text == model->getContextCommentForContextUID(uid) || !model->setContextCommentForContextUID(uid, text))
+            return false;
+        if (view)
+            view->reloadValuesForContextSettingsInspector();
+        return true;
+    }
+    if (itemType == 1) {
+        if (text == model->getProjectCommentForProjectUID(uid) || !model->setProjectCommentForProjectUID(uid, text))
+            return false;
+        if (view)
+            view->reloadValuesForProjectSettingsInspector();
+        return true;
+    }
+    if (itemType != 0 || text == model->getItemHTMLCommentForItemUID(uid))
+        return false;
+    // The task is looked up by its UID in the model shown now: the list may
+    // have been reloaded since the editor opened.
+    const QModelIndex row = model->indexForUID(uid, QString());
+    if (row.isValid()) {
+        const QModelIndex comment = row.sibling(row.row(), ActionModel::getColumnFromFieldName(QStringLiteral("comment")));
+        const QModelIndex html = row.sibling(row.row(), ActionModel::getColumnFromFieldName(QStringLiteral("delegatedto")));
+        return model->setData(comment, text, Qt::EditRole) && model->setData(html, QStringLiteral("1"), Qt::EditRole);
+    }
+    // Not in the shown list any more: written by UID all the same.
+    return model->setValueForUID(uid, QStringLiteral("comment"), text)
+           && model->setValueForUID(uid, QStringLiteral("delegatedto"), QStringLiteral("1"));
 }
 
 void MainWindowQMLIntegrated::hideCommentInspector()
 {
-    standIn("hideCommentInspector");
+    noteCall("hideCommentInspector");
+    saveInWindowComment();
+    QTimer::singleShot(1, this, &MainWindowQMLIntegrated::unloadAppCommentInspector);
 }
 
 void MainWindowQMLIntegrated::unloadAppCommentInspector()
 {
-    standIn("unloadAppCommentInspector");
+    noteCall("unloadAppCommentInspector");
+    m_inWindowCommentUID.clear();
+    if (m_rootObject)
+        QMetaObject::invokeMethod(m_rootObject, "unloadCommentInspector");
 }
 
 void MainWindowQMLIntegrated::closeCommentInspector(const QString &uid)
 {
-    Q_UNUSED(uid)
-    standIn("closeCommentInspector");
+    noteCall("closeCommentInspector");
+    // Switching the setting while editors are open must not lose a note:
+    // the in-window text is written first, and the floating windows are
+    // closed and saved whatever the setting says now.
+    if (commentEditorInplace() && inWindowCommentEditor()) {
+        saveInWindowComment();
+        unloadAppCommentInspector();
+    }
+    QPointer<AICommentInspector> window = m_openCommentWindows.take(uid);
+    if (!window)
+        return;
+    window->saveCachedUpdate();
+    disconnect(window, &AICommentInspector::closeRequested, this, &MainWindowQMLIntegrated::closeCommentInspector);
+    disconnect(window, &AICommentInspector::projectCommentUpdated, this, &MainWindowQMLIntegrated::projectDataChanged);
+    disconnect(window, &AICommentInspector::contextCommentUpdated, this, &MainWindowQMLIntegrated::contextDataChanged);
+    m_closingCommentWindows.insert(uid, window);
+    QTimer::singleShot(100, this, &MainWindowQMLIntegrated::_closeCommentInspector);
 }
 
 void MainWindowQMLIntegrated::_closeCommentInspector()
 {
-    standIn("_closeCommentInspector");
+    const QMap<QString, QPointer<AICommentInspector>> closing = m_closingCommentWindows;
+    m_closingCommentWindows.clear();
+    for (const QPointer<AICommentInspector> &window : closing)
+        delete window.data();
 }
 
 void MainWindowQMLIntegrated::closeAllCommentInspectors()
 {
-    standIn("closeAllCommentInspectors");
+    noteCall("closeAllCommentInspectors");
+    const QMap<QString, QPointer<AICommentInspector>> open = m_openCommentWindows;
+    for (auto it = open.cbegin(); it != open.cend(); ++it) {
+        AICommentInspector *window = it.value();
+        if (!window)
+            continue;
+        window->hide();
+        disconnect(window, &AICommentInspector::closeRequested, this, &MainWindowQMLIntegrated::closeCommentInspector);
+        disconnect(window, &AICommentInspector::projectCommentUpdated, this, &MainWindowQMLIntegrated::projectDataChanged);
+        disconnect(window, &AICommentInspector::contextCommentUpdated, this, &MainWindowQMLIntegrated::contextDataChanged);
+        m_closingCommentWindows.insert(it.key(), window);
+    }
+    m_openCommentWindows.clear();
+    _closeCommentInspector();
 }
 
 void MainWindowQMLIntegrated::toggleActionDetailsWindow()
 {
-    standIn("toggleActionDetailsWindow");
+    if (AIActionMapWidget *view = taskView())
+        view->toggleTaskInspector();
 }
 
 void MainWindowQMLIntegrated::showActionDetailsWindow(bool startEdit)
 {
     Q_UNUSED(startEdit)
-    standIn("showActionDetailsWindow");
+    if (AIActionMapWidget *view = taskView())
+        view->showTaskInspector();
 }
 
 void MainWindowQMLIntegrated::showActionDetailsWindow()
 {
-    standIn("showActionDetailsWindow");
+    showActionDetailsWindow(false);
 }
 
 void MainWindowQMLIntegrated::showCollectionDetailsEditor()
 {
-    standIn("showCollectionDetailsEditor");
+    if (AIActionMapWidget *view = taskView())
+        view->showLibraryInspector();
 }
 
 void MainWindowQMLIntegrated::toggleQuickAddWindow()
 {
-    standIn("toggleQuickAddWindow");
+    if (m_quickAddWindow && m_quickAddWindow->isVisible())
+        m_quickAddWindow->hide();
+    else
+        showQuickAddWindow();
 }
 
 void MainWindowQMLIntegrated::showQuickAddWindow()
 {
-    standIn("showQuickAddWindow");
+    noteCall("showQuickAddWindow");
+    if (!m_quickAddWindow)
+        return;
+    QString target = kInbox;
+    AIActionMapWidget *view = taskView();
+    if (view) {
+        const QString type = view->selectedLibraryTypeIdentifier();
+        const QString selected = view->selectedLibraryUID();
+        ActionModel *model = m_taskList ? m_taskList->model() : nullptr;
+        if ((type == QLatin1String("P") || type == QLatin1String("S")) && !selected.isEmpty()
+            && !XAHelper::isProjectReadOnly(model, false, selected))
+            target = selected;
+    }
+    m_quickAddWindow->showForProject(target, true, 0, 0, false);
 }
 
 void MainWindowQMLIntegrated::toggleQuickAddPopover(int x, int y)
 {
-    Q_UNUSED(x)
-    Q_UNUSED(y)
-    standIn("toggleQuickAddPopover");
+    m_popoverX = x;
+    m_popoverY = y;
+    QTimer::singleShot(10, this, &MainWindowQMLIntegrated::_toggleQuickAddPopover);
 }
 
 void MainWindowQMLIntegrated::_toggleQuickAddPopover()
 {
-    standIn("_toggleQuickAddPopover");
+    if (!m_quickAddPopover) {
+        m_quickAddPopover = new AIQuickAddInspector(1, nullptr);
+        m_quickAddPopover->setObjectName(QStringLiteral("quickAddPopover"));
+        if (m_taskList) {
+            connect(m_quickAddPopover, &AIQuickAddInspector::quickAddTask, m_taskList, &AIActionDockWidget::addNewQuickTask);
+            // List input typed into the popover reaches the list as well.
+            connect(m_quickAddPopover, &AIQuickAddInspector::quickAddList, m_taskList, &AIActionDockWidget::addNewQuickList);
+        }
+    }
+    if (m_quickAddPopover->isVisible()) {
+        m_quickAddPopover->hide();
+        return;
+    }
+    m_quickAddPopover->setModel(m_taskList ? m_taskList->model() : nullptr);
+    m_quickAddPopover->showForProject(kInbox, true, m_popoverX, m_popoverY, true);
 }
 
 void MainWindowQMLIntegrated::showCloudSyncPreferences()
 {
-    standIn("showCloudSyncPreferences");
+    showPreferences(QStringLiteral("NETWORK"));
 }
 
 void MainWindowQMLIntegrated::about()
 {
-    standIn("about");
+    if (!m_aboutDialog) {
+        m_aboutDialog = new AIAboutDialog();
+        m_aboutDialog->setHandlerObject(taskView());
+        m_aboutDialog->initPropertiesForQML();
+        m_aboutDialog->createPropertiesView();
+    }
+    m_aboutDialog->show();
 }
 
 void MainWindowQMLIntegrated::closeInputPicker()
 {
-    standIn("closeInputPicker");
+    if (m_quickAddWindow)
+        m_quickAddWindow->closeAllPicker();
+    if (m_taskList)
+        m_taskList->closeAllPicker();
+    if (AIActionMapWidget *view = taskView())
+        view->hideContextMenu();
 }
 
 void MainWindowQMLIntegrated::mapRequestsClosePicker()

@@ -283,6 +283,7 @@ void MainWindowQMLIntegrated::_finalizeStartup()
     globalEndLoadAnimation();
     m_startupPrepIsRunning = false;
     markStartupPhase("finalize-done");
+    emit startupFinished();
 }
 
 QObject *MainWindowQMLIntegrated::findMapLayoutItem() const

@@ -1,12 +1,23 @@
 #include "ui/panels/aicommentinspector.h"
 
+#include "app/xaglobals.h"
+#include "app/xaqmlhelper.h"
 #include "model/tasks/actionmodel.h"
+#include "ui/panels/aicommentinspectorhandler.h"
 #include "ui/panels/logging.h"
 
-AICommentInspector::AICommentInspector(QObject *parent)
-    : QObject(parent)
+#include <QEvent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+
+AICommentInspector::AICommentInspector(QWindow *parent)
+    : QQuickView(parent)
 {
+    setTitle(tr("Note"));
 }
+
+AICommentInspector::~AICommentInspector() = default;
 
 QString AICommentInspector::taskUID() const
 {
@@ -33,58 +44,177 @@ void AICommentInspector::setModel(ActionModel *model)
     m_model = model;
 }
 
+void AICommentInspector::setReadOnly(bool readOnly)
+{
+    m_readOnly = readOnly;
+}
+
+bool AICommentInspector::isReadOnly() const
+{
+    return m_readOnly;
+}
+
 void AICommentInspector::setCachedComment(const QString &comment)
 {
     m_cachedComment = comment;
     m_hasCachedComment = true;
 }
 
+QString AICommentInspector::shownComment() const
+{
+    if (QQuickItem *view = rootObject())
+        return view->property("itemComment").toString();
+    return m_hasCachedComment ? m_cachedComment : m_storedComment;
+}
+
 void AICommentInspector::showForTask(const QString &uid, bool show)
 {
-    Q_UNUSED(show)
-    showFor(uid, 0);
+    showFor(uid, 0, show);
 }
 
 void AICommentInspector::showForProject(const QString &uid, bool show)
 {
-    Q_UNUSED(show)
-    showFor(uid, 1);
+    showFor(uid, 1, show);
 }
 
 void AICommentInspector::showForContext(const QString &uid, bool show)
 {
-    Q_UNUSED(show)
-    showFor(uid, 2);
+    showFor(uid, 2, show);
 }
 
-void AICommentInspector::showFor(const QString &uid, int itemType)
+void AICommentInspector::loadView()
+{
+    if (m_viewLoaded)
+        return;
+    m_viewLoaded = true;
+    m_handler = new AICommentInspectorHandler(this);
+    XAQMLHelper helper;
+    helper.setAppImportPath(engine());
+    rootContext()->setContextProperty(QStringLiteral("QtCommentHandler"), m_handler);
+    rootContext()->setContextProperty(QStringLiteral("QtWindowHandler"), QVariant::fromValue<QObject *>(nullptr));
+    setResizeMode(QQuickView::SizeRootObjectToView);
+    setSource(QUrl(helper.getPathFromQMLFolder(QStringLiteral("AICommentInspector.qml"))));
+    if (!errors().isEmpty())
+        qCWarning(lcUiPanels) << "the note window did not load:" << errors();
+    if (QQuickItem *view = rootObject()) {
+        view->setProperty("inWindow", false);
+        m_handler->setEditorItem(view);
+    }
+}
+
+void AICommentInspector::showFor(const QString &uid, int itemType, bool show)
 {
     m_itemUID = uid;
     m_itemType = itemType;
     m_cachedComment.clear();
     m_hasCachedComment = false;
+    QString title;
+    m_storedComment.clear();
+    if (m_model) {
+        switch (itemType) {
+        case 0:
+            m_storedComment = m_model->getItemHTMLCommentForItemUID(uid);
+            title = m_model->getItemNameForItemUID(uid);
+            break;
+        case 1:
+            m_storedComment = m_model->getProjectCommentForProjectUID(uid);
+            title = m_model->getProjectNameForProjectUID(uid, false);
+            break;
+        case 2:
+            m_storedComment = m_model->getContextCommentForContextUID(uid);
+            title = m_model->getContextNameForContextUID(uid);
+            break;
+        default:
+            break;
+        }
+    }
+    if (!show)
+        return;
+    loadView();
+    if (QQuickItem *view = rootObject()) {
+        view->setProperty("itemTitle", title);
+        view->setProperty("itemIsReadOnly", m_readOnly);
+        m_handler->loadComment(m_storedComment, uid, itemType);
+    }
+    setTitle(title.isEmpty() ? tr("Note") : title);
+    this->show();
+    raise();
+    requestActivate();
+    if (QQuickItem *view = rootObject())
+        QMetaObject::invokeMethod(view, "activateInputFocus");
+}
+
+void AICommentInspector::show()
+{
+    loadView();
+    const double s = uiScaleFactor();
+    resize(int(500 * s), int(620 * s));
+    QQuickView::show();
+    raise();
+}
+
+void AICommentInspector::takeEditFromView()
+{
+    QQuickItem *view = rootObject();
+    if (!view || m_readOnly)
+        return;
+    const QString shown = view->property("itemComment").toString();
+    if (shown != m_storedComment)
+        setCachedComment(shown);
 }
 
 void AICommentInspector::saveCachedUpdate()
 {
-    if (!m_hasCachedComment || m_itemUID.isEmpty())
+    takeEditFromView();
+    if (!m_hasCachedComment || m_itemUID.isEmpty() || !m_model)
         return;
     m_hasCachedComment = false;
-    if (m_itemType != 0) {
-        // Project and context notes are written once the window exists.
-        qCDebug(lcUiPanels) << "the note window does not write project or context notes yet";
-        return;
+    const QString note = m_cachedComment;
+    bool written = false;
+    switch (m_itemType) {
+    case 0:
+        // By UID: the task need not be a row of the model any more.
+        written = m_model->setValueForUID(m_itemUID, QStringLiteral("comment"), note)
+                  && m_model->setValueForUID(m_itemUID, QStringLiteral("delegatedto"), QStringLiteral("1"));
+        if (written)
+            emit taskCommentUpdated(m_itemUID);
+        break;
+    case 1:
+        written = m_model->setProjectCommentForProjectUID(m_itemUID, note);
+        if (written)
+            emit projectCommentUpdated(m_itemUID);
+        break;
+    case 2:
+        written = m_model->setContextCommentForContextUID(m_itemUID, note);
+        if (written)
+            emit contextCommentUpdated(m_itemUID);
+        break;
+    default:
+        break;
     }
-    if (!m_model)
-        return;
-    // By UID: the task need not be a row of the model any more.
-    if (m_model->setValueForUID(m_itemUID, QStringLiteral("comment"), m_cachedComment)
-        && m_model->setValueForUID(m_itemUID, QStringLiteral("delegatedto"), QStringLiteral("1")))
-        emit taskCommentUpdated(m_itemUID);
+    if (written)
+        m_storedComment = note;
+    else
+        qCWarning(lcUiPanels) << "the note of" << m_itemUID << "was not written";
 }
 
 void AICommentInspector::hide()
 {
     saveCachedUpdate();
+    QQuickView::hide();
     emit closeRequested(m_itemUID);
+}
+
+bool AICommentInspector::event(QEvent *event)
+{
+    if (event->type() == QEvent::Close) {
+        // The window's own close button: write the note first, and leave the
+        // window to the owner, which deletes it a little later.
+        saveCachedUpdate();
+        QQuickView::hide();
+        emit closeRequested(m_itemUID);
+        event->ignore();
+        return true;
+    }
+    return QQuickView::event(event);
 }

@@ -1,5 +1,7 @@
 #include "ui/panels/aicommentinspectorhandler.h"
 
+#include "data/htmlsanitizer.h"
+
 #include <QMetaObject>
 #include <QVariant>
 
@@ -25,4 +27,9 @@ void AICommentInspectorHandler::loadComment(const QString &comment, const QStrin
     QMetaObject::invokeMethod(m_editorItem, "setComment", Q_ARG(QVariant, comment));
     m_editorItem->setProperty("itemUID", itemUID);
     m_editorItem->setProperty("itemType", itemType);
+}
+
+QString AICommentInspectorHandler::safeHtml(const QString &note) const
+{
+    return HtmlSanitizer::sanitize(note);
 }

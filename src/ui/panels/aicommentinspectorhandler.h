@@ -15,6 +15,9 @@ public:
     QObject *editorItem() const;
     void setEditorItem(QObject *item);
 
+    // The note as the editor may show it: formatting and safe links only.
+    Q_INVOKABLE QString safeHtml(const QString &note) const;
+
 public slots:
     // Puts the note into the editor item and names the item it belongs to.
     void loadComment(const QString &comment, const QString &itemUID, int itemType);

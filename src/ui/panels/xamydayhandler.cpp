@@ -129,6 +129,11 @@ void XAMyDayHandler::reloadModelRequested()
     XADebug() << "XAMyDayHandler::reloadModelRequested";
 }
 
+void XAMyDayHandler::updateModelForMyDay()
+{
+    XADebug() << "XAMyDayHandler::updateModelForMyDay";
+}
+
 void XAMyDayHandler::iosCalendarRequestAccessGranted()
 {
     globalIOSCalendarRequestAccessGranted();

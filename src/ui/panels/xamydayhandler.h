@@ -44,6 +44,8 @@ public slots:
     void closing(QQuickCloseEvent *event);
     void reloadModelRequested(const QString &uid);
     void reloadModelRequested();
+    // Rebuilds the list of the selected tab (Today, Inbox, Overdue).
+    void updateModelForMyDay();
     void iosCalendarRequestAccessGranted();
     void iosCalendarRequestAccessFailed();
     // The first-run introduction shows again from the next start.

@@ -29,10 +29,24 @@ Window {
         note("loadMapExtContainer")
         loader.source = "Container.qml"
     }
+    function loadCommentInspector() {
+        note("loadCommentInspector")
+        commentLoader.active = true
+    }
+    function unloadCommentInspector() {
+        note("unloadCommentInspector")
+        commentLoader.active = false
+    }
     objectName: "mainWindow"
     x: __x; y: __y; width: __width; height: __height
     visible: __showOnStartup
     onVisibleChanged: if (visible) note("visible")
+    Loader {
+        id: commentLoader
+        objectName: "applicationCommentInspector_"
+        active: false
+        source: "qrc:/QMLUI/AICommentInspector.qml"
+    }
     Loader {
         id: loader
         objectName: "applicationWindowLoader_"

@@ -1,0 +1,421 @@
+#include "mainwindowharness.h"
+
+#include "core/clock.h"
+#include "app/xahelper.h"
+#include "platform/xaappbadge.h"
+#include "platform/xaloadremindersfromdatabase.h"
+#include "platform/xaosxhelper.h"
+#include "support/fakesecretstore.h"
+#include "support/rowbuilder.h"
+#include "support/taskbuilder.h"
+#include "support/testregistry.h"
+#include "ui/mainwindow/mainwindowqmlintegrated.h"
+#include "ui/tasklist/aiactiondockwidget.h"
+#include "ui/taskview/aiactionmapwidget.h"
+
+#include <QColor>
+#include <QRegularExpression>
+#include <QNetworkAccessManager>
+#include <QNetworkProxy>
+#include <QNetworkProxyFactory>
+#include <QNetworkReply>
+#include <QSettings>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTest>
+#include <QTimeZone>
+
+namespace {
+const QString kInbox = QStringLiteral("GLOBAL INBOX");
+const QString kPlan = QStringLiteral("P PLAN");
+} // namespace
+
+// What runs by the clock and by the preferences: the daybreak timer, the
+// launcher badge, the hot key, the network proxy and the settings reactions.
+class TimersTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void daybreakInterval_data();
+    void daybreakInterval();
+    void daybreakLeavesOneTimer();
+    void earlyDaybreakRefreshesNothing();
+    void badgeCounts_data();
+    void badgeCounts();
+    void badgeBurstRunsOnce();
+    void hotkeyText_data();
+    void hotkeyText();
+    void hotkeyOffKeepsTheKey();
+    void hotkeyRefusedKeepsTheKey();
+    void proxyModes_data();
+    void proxyModes();
+    void proxyPasswordComesFromTheKeyring();
+    void manualProxyCarriesRequests();
+    void displayColour_data();
+    void displayColour();
+    void inspectorAndDisplayCallsInOrder();
+
+private:
+    QSqlDatabase db() const { return m_harness->library().database().db(); }
+    QStringList viewCalls(const QStringList &names) const
+    {
+        QStringList calls;
+        for (const QString &call : m_controller->taskView()->recordedCalls())
+            if (names.contains(call))
+                calls << call;
+        return calls;
+    }
+
+    std::unique_ptr<MainWindowHarness> m_harness;
+    MainWindowQMLIntegrated *m_controller = nullptr;
+};
+
+void TimersTest::init()
+{
+    m_harness = std::make_unique<MainWindowHarness>();
+    QVERIFY(m_harness->openLibrary().isEmpty());
+    const QDate today = Clock::today();
+    QVERIFY(TaskBuilder(db(), QStringLiteral("T1")).name(QStringLiteral("Today")).project(kPlan)
+                .review(RowBuilder::sqlDate(XAHelper::localDateTime(today, QTime(9, 0)))).insert());
+    QVERIFY(TaskBuilder(db(), QStringLiteral("T2")).name(QStringLiteral("Late")).project(kPlan)
+                .review(RowBuilder::sqlDate(XAHelper::localDateTime(today.addDays(-3), QTime(9, 0)))).insert());
+    QVERIFY(m_harness->start().isEmpty());
+    m_controller = m_harness->controller();
+}
+
+void TimersTest::cleanup()
+{
+    SecretStore::setInstance(nullptr);
+    QNetworkProxy::setApplicationProxy(QNetworkProxy(QNetworkProxy::NoProxy));
+    QNetworkProxyFactory::setUseSystemConfiguration(false);
+    m_harness.reset();
+}
+
+void TimersTest::daybreakInterval_data()
+{
+    QTest::addColumn<QDateTime>("now");
+    QTest::addColumn<qint64>("interval");
+    const QTimeZone utc = QTimeZone::utc();
+    const QTimeZone berlin("Europe/Berlin");
+    QTest::newRow("half a second before") << QDateTime(QDate(2024, 3, 13), QTime(23, 59, 59, 500), utc) << qint64(500);
+    QTest::newRow("at midnight") << QDateTime(QDate(2024, 3, 13), QTime(0, 0), utc) << qint64(86400000);
+    QTest::newRow("spring change day") << QDateTime(QDate(2024, 3, 31), QTime(0, 0), berlin) << qint64(23 * 3600000);
+    QTest::newRow("autumn change day") << QDateTime(QDate(2024, 10, 27), QTime(0, 0), berlin) << qint64(25 * 3600000);
+}
+
+void TimersTest::daybreakInterval()
+{
+    QFETCH(QDateTime, now);
+    QFETCH(qint64, interval);
+    QCOMPARE(MainWindowQMLIntegrated::millisecondsToNextDaybreak(now), interval);
+}
+
+void TimersTest::daybreakLeavesOneTimer()
+{
+    QTimer *timer = m_controller->daybreakTimer();
+    QVERIFY(timer);
+    QCOMPARE(timer->timerType(), Qt::PreciseTimer);
+    Clock::setFixed(XAHelper::localDateTime(Clock::today().addDays(1), QTime(0, 0, 0, 200)));
+    m_controller->clearRecordedCalls();
+
+    m_controller->dayBreakUpdate();
+
+    QVERIFY(m_controller->recordedCalls().contains(QStringLiteral("dayBreakUpdate")));
+    QCOMPARE(m_controller->daybreakTimer(), timer);
+    QVERIFY(timer->isActive());
+    QCOMPARE(timer->interval(), 86400000 - 200);
+    int running = 0;
+    for (QTimer *t : m_controller->findChildren<QTimer *>())
+        if (t->isActive() && t->timerType() == Qt::PreciseTimer && t->interval() > 3600000)
+            ++running;
+    QCOMPARE(running, 1);
+}
+
+void TimersTest::earlyDaybreakRefreshesNothing()
+{
+    Clock::setFixed(XAHelper::localDateTime(Clock::today(), QTime(23, 59, 59)));
+    m_controller->setNextDaybreakTimer();
+    m_controller->clearRecordedCalls();
+
+    // The timer fires a second early.
+    m_controller->dayBreakUpdate();
+
+    QVERIFY(!m_controller->recordedCalls().contains(QStringLiteral("dayBreakUpdate")));
+    QVERIFY(!m_controller->recordedCalls().contains(QStringLiteral("reloadReminders")));
+    QVERIFY(m_controller->daybreakTimer()->isActive());
+    QCOMPARE(m_controller->daybreakTimer()->interval(), 1000);
+}
+
+void TimersTest::badgeCounts_data()
+{
+    QTest::addColumn<QVariant>("setting");
+    QTest::addColumn<bool>("shown");
+    QTest::addColumn<int>("number");
+    QTest::newRow("none") << QVariant(0) << false << -1;
+    QTest::newRow("today") << QVariant(1) << true << 1;
+    QTest::newRow("default is today") << QVariant() << true << 1;
+    QTest::newRow("overdue") << QVariant(2) << true << 1;
+    QTest::newRow("inbox") << QVariant(3) << true << -3;
+    QTest::newRow("unknown") << QVariant(7) << true << 0;
+}
+
+void TimersTest::badgeCounts()
+{
+    QFETCH(QVariant, setting);
+    QFETCH(bool, shown);
+    QFETCH(int, number);
+    if (setting.isValid())
+        QSettings().setValue(QStringLiteral("appIconBadge"), setting);
+    XAAppBadge *badge = m_controller->appBadge();
+    badge->setBadgeNumber(99);
+    const int writes = XAOSXHelper::widgetWriteCount();
+
+    m_controller->updateAppBadge();
+
+    QTRY_VERIFY(XAOSXHelper::widgetWriteCount() > writes);
+    QCOMPARE(badge->badgeShown(), shown);
+    if (number == -3)
+        number = m_controller->taskView()->projectCounterForUID(kInbox).toInt();
+    if (shown)
+        QCOMPARE(badge->badgeNumber(), number);
+    QCOMPARE(XAOSXHelper::widgetScheme(), QStringLiteral("kestrune"));
+    const QStringList reminders = m_controller->reminderScheduler()->calls().mid(
+        m_controller->reminderScheduler()->calls().size() - 3);
+    QCOMPARE(reminders, (QStringList{QStringLiteral("clearAllRegisteredNotifications"),
+                                     QStringLiteral("registerNotifications"),
+                                     QStringLiteral("registerDailyBriefing")}));
+}
+
+void TimersTest::badgeBurstRunsOnce()
+{
+    m_controller->goToReviewNextSteps();
+    QTRY_COMPARE(m_controller->taskView()->currentModelUID(), QStringLiteral("INTERNAL REVIEW NEXT STEPS"));
+    QTest::qWait(0);
+    m_controller->clearRecordedCalls();
+    const int recounts = m_controller->taskView()->recordedCalls().count(QStringLiteral("reloadCalendarBarCounters"));
+
+    for (int i = 0; i < 100; ++i)
+        emit m_controller->taskView()->itemTitleChanged();
+    emit m_controller->taskView()->itemDateChanged();
+
+    QTRY_COMPARE(m_controller->recordedCalls().count(QStringLiteral("updateAppBadge")), 1);
+    QCoreApplication::processEvents();
+    QCOMPARE(m_controller->recordedCalls().count(QStringLiteral("updateAppBadge")), 1);
+    // Next Steps is shown: its bar counters are counted again.
+    QCOMPARE(m_controller->taskView()->recordedCalls().count(QStringLiteral("reloadCalendarBarCounters")),
+             recounts + 1);
+}
+
+void TimersTest::hotkeyText_data()
+{
+    QTest::addColumn<QVariantList>("modifiers"); // Meta, Alt, Ctrl, Shift; invalid: default
+    QTest::addColumn<QVariant>("letter");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("registered"); // a key the desktop refuses keeps the earlier one
+    const QVariant none;
+    QTest::newRow("defaults") << QVariantList{none, none, none, none} << none << "Ctrl+Shift+A" << "Ctrl+Shift+A";
+    QTest::newRow("no modifiers") << QVariantList{0, 0, 0, 0} << QVariant("B") << "B" << "B";
+    QTest::newRow("meta only, no letter") << QVariantList{1, 0, 0, 0} << QVariant("") << "Meta" << "Ctrl+Shift+A";
+    QTest::newRow("blank letter") << QVariantList{0, 0, 1, 1} << QVariant(" ") << "Ctrl+Shift+Space"
+                                  << "Ctrl+Shift+Space";
+    QTest::newRow("all") << QVariantList{2, 1, 1, 1} << QVariant("K") << "Meta+Alt+Ctrl+Shift+K"
+                         << "Meta+Alt+Ctrl+Shift+K";
+}
+
+void TimersTest::hotkeyText()
+{
+    QFETCH(QVariantList, modifiers);
+    QFETCH(QVariant, letter);
+    QFETCH(QString, text);
+    QFETCH(QString, registered);
+    QSettings settings;
+    const char *keys[] = {"globalHotkeyQuickAddMeta", "globalHotkeyQuickAddAlt", "globalHotkeyQuickAddCtrl",
+                          "globalHotkeyQuickAddShift"};
+    for (int i = 0; i < 4; ++i)
+        if (modifiers.at(i).isValid())
+            settings.setValue(QLatin1String(keys[i]), modifiers.at(i));
+    if (letter.isValid())
+        settings.setValue(QStringLiteral("globalHotkeyQuickAddLetter"), letter);
+    QCOMPARE(MainWindowQMLIntegrated::globalHotkeyText(settings), text);
+
+    if (registered != text)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^XAAppBadge Global Shortcut failed")));
+    m_controller->setGlobalHotkey();
+    QCOMPARE(m_controller->appBadge()->shortcut(), QKeySequence::fromString(registered));
+    QVERIFY(m_controller->appBadge()->isEnabled());
+}
+
+void TimersTest::hotkeyOffKeepsTheKey()
+{
+    XAAppBadge *badge = m_controller->appBadge();
+    QCOMPARE(badge->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+A")));
+    QSettings().setValue(QStringLiteral("globalHotkeyQuickAdd"), 0);
+    QSettings().setValue(QStringLiteral("globalHotkeyQuickAddLetter"), QStringLiteral("Q"));
+
+    m_controller->setGlobalHotkey();
+
+    QVERIFY(!badge->isEnabled());
+    QCOMPARE(badge->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+A")));
+}
+
+void TimersTest::hotkeyRefusedKeepsTheKey()
+{
+    XAAppBadge *badge = m_controller->appBadge();
+    QSettings().setValue(QStringLiteral("globalHotkeyQuickAddLetter"), QStringLiteral("NoSuchKey"));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^XAAppBadge Global Shortcut failed to register:")));
+
+    m_controller->setGlobalHotkey();
+
+    QCOMPARE(badge->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+A")));
+}
+
+void TimersTest::proxyModes_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("port");
+    QTest::addColumn<int>("authentication");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("expectedPort");
+    QTest::addColumn<bool>("system");
+    QTest::addColumn<QString>("user");
+    QTest::newRow("off") << 0 << "8080" << 0 << int(QNetworkProxy::NoProxy) << 0 << false << "";
+    QTest::newRow("system") << 1 << "8080" << 0 << int(QNetworkProxy::NoProxy) << 0 << true << "";
+    QTest::newRow("manual http") << 2 << "8080" << 0 << int(QNetworkProxy::HttpProxy) << 8080 << false << "";
+    QTest::newRow("manual port text") << 2 << "abc" << 0 << int(QNetworkProxy::HttpProxy) << 0 << false << "";
+    QTest::newRow("manual login") << 2 << "3128" << 1 << int(QNetworkProxy::HttpProxy) << 3128 << false << "ann";
+    QTest::newRow("unknown mode") << 3 << "8080" << 0 << int(QNetworkProxy::Socks5Proxy) << 1080 << false << "";
+}
+
+void TimersTest::proxyModes()
+{
+    QFETCH(int, mode);
+    QFETCH(QString, port);
+    QFETCH(int, authentication);
+    QFETCH(int, type);
+    QFETCH(int, expectedPort);
+    QFETCH(bool, system);
+    QFETCH(QString, user);
+    FakeSecretStore store;
+    SecretStore::setInstance(&store);
+    // What an unknown mode must leave alone.
+    QNetworkProxy::setApplicationProxy(QNetworkProxy(QNetworkProxy::Socks5Proxy, QStringLiteral("before"), 1080));
+    QNetworkProxyFactory::setUseSystemConfiguration(false);
+    QSettings settings;
+    settings.setValue(QStringLiteral("networkUseSystemProxy"), mode);
+    settings.setValue(QStringLiteral("networkManualProxyConnectionAddress"), QStringLiteral("proxy.example"));
+    settings.setValue(QStringLiteral("networkManualProxyConnectionPort"), port);
+    settings.setValue(QStringLiteral("networkManualProxyConnectionNeedsAuthentication"), authentication);
+    settings.setValue(QStringLiteral("networkManualProxyConnectionUser"), QStringLiteral("ann"));
+
+    m_controller->reloadNetworkSettings();
+
+    const QNetworkProxy proxy = QNetworkProxy::applicationProxy();
+    QCOMPARE(int(proxy.type()), type);
+    QCOMPARE(int(proxy.port()), expectedPort);
+    QCOMPARE(proxy.user(), user);
+    QCOMPARE(QNetworkProxyFactory::usesSystemConfiguration(), system);
+}
+
+void TimersTest::proxyPasswordComesFromTheKeyring()
+{
+    FakeSecretStore store;
+    SecretStore::setInstance(&store);
+    store.writeSecret(QStringLiteral("networkManualProxyConnectionPassword"), QStringLiteral("s3cret"));
+    QSettings settings;
+    settings.setValue(QStringLiteral("networkUseSystemProxy"), 2);
+    settings.setValue(QStringLiteral("networkManualProxyConnectionAddress"), QStringLiteral("proxy.example"));
+    settings.setValue(QStringLiteral("networkManualProxyConnectionPort"), QStringLiteral("3128"));
+    settings.setValue(QStringLiteral("networkManualProxyConnectionNeedsAuthentication"), 1);
+    settings.setValue(QStringLiteral("networkManualProxyConnectionUser"), QStringLiteral("ann"));
+
+    m_controller->reloadNetworkSettings();
+
+    // At once without the password, and again once the keyring answers.
+    QCOMPARE(QNetworkProxy::applicationProxy().user(), QStringLiteral("ann"));
+    QTRY_COMPARE(QNetworkProxy::applicationProxy().password(), QStringLiteral("s3cret"));
+    QCOMPARE(QNetworkProxy::applicationProxy().port(), quint16(3128));
+}
+
+void TimersTest::manualProxyCarriesRequests()
+{
+    QTcpServer proxyServer;
+    QVERIFY(proxyServer.listen(QHostAddress::LocalHost));
+    QByteArray request;
+    connect(&proxyServer, &QTcpServer::newConnection, this, [&] {
+        QTcpSocket *socket = proxyServer.nextPendingConnection();
+        connect(socket, &QTcpSocket::readyRead, this, [&request, socket] {
+            request += socket->readAll();
+            if (request.contains("\r\n\r\n"))
+                socket->write("HTTP/1.1 204 No Content\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+        });
+    });
+    QSettings settings;
+    settings.setValue(QStringLiteral("networkUseSystemProxy"), 2);
+    settings.setValue(QStringLiteral("networkManualProxyConnectionType"), 0);
+    settings.setValue(QStringLiteral("networkManualProxyConnectionAddress"), QStringLiteral("127.0.0.1"));
+    settings.setValue(QStringLiteral("networkManualProxyConnectionPort"), QString::number(proxyServer.serverPort()));
+
+    m_controller->reloadNetworkSettings();
+    QNetworkAccessManager network;
+    std::unique_ptr<QNetworkReply> reply(network.get(QNetworkRequest(QUrl(QStringLiteral("http://example.invalid/")))));
+
+    QTRY_VERIFY(reply->isFinished());
+    QVERIFY2(request.startsWith("GET http://example.invalid/ HTTP/1.1\r\n"), request.constData());
+}
+
+void TimersTest::displayColour_data()
+{
+    QTest::addColumn<int>("style");
+    QTest::addColumn<QString>("colour");
+    QTest::newRow("1") << 1 << "#ffffff";
+    QTest::newRow("2") << 2 << "#303d4b";
+    QTest::newRow("3") << 3 << "#efefef";
+    QTest::newRow("4") << 4 << "#ffffff";
+    QTest::newRow("5") << 5 << "#303d4b";
+}
+
+void TimersTest::displayColour()
+{
+    QFETCH(int, style);
+    QFETCH(QString, colour);
+    QSettings().setValue(QStringLiteral("displayLibraryUIWindowsStyleV5Selection"), style);
+    m_harness->root()->setProperty("color", QColor(Qt::red));
+
+    m_controller->displaySettingsChanged();
+
+    QCOMPARE(m_harness->root()->property("color").value<QColor>().name(), colour);
+}
+
+void TimersTest::inspectorAndDisplayCallsInOrder()
+{
+    const QStringList inspector{QStringLiteral("loadInspectorUIBackgroundStyle"), QStringLiteral("loadInspectorUIStyle"),
+                                QStringLiteral("loadFilterBarUIBackgroundStyle"), QStringLiteral("loadFilterBarUIStyle"),
+                                QStringLiteral("loadTopBarUIBackgroundStyle"), QStringLiteral("loadTopBarUIStyle"),
+                                QStringLiteral("loadActionBarUIBackgroundStyle"), QStringLiteral("loadActionBarUIStyle")};
+    const int before = viewCalls(inspector).size();
+    m_controller->inspectorSettingsChanged();
+    const QStringList recorded = viewCalls(inspector).mid(before);
+    // The members the task view has built do not note their calls; those it
+    // notes come in the order given.
+    QStringList expected;
+    for (const QString &name : inspector)
+        if (recorded.contains(name))
+            expected << name;
+    QCOMPARE(recorded, expected);
+    QVERIFY(!recorded.isEmpty());
+
+    const QStringList display{QStringLiteral("setLibraryUIStyle"), QStringLiteral("setLibraryUISize")};
+    const int displayBefore = viewCalls(display).size();
+    m_controller->displaySettingsChanged();
+    QCOMPARE(viewCalls(display).mid(displayBefore), display);
+
+    const QStringList calendar{QStringLiteral("reloadBackstageSettingsForCalendar")};
+    const int calendarBefore = viewCalls(calendar).size();
+    m_controller->calSidebarSettingsChanged();
+    QCOMPARE(viewCalls(calendar).size(), calendarBefore + 1);
+}
+
+KESTRUNE_TEST(TimersTest)
+#include "timerstest.moc"
