@@ -2,6 +2,7 @@
 // joined read-only is selected in the library, on the generated 50,000-task
 // database, with one of its tasks selected and text on the clipboard.
 
+#include "core/clock.h"
 #include "app/appcontext.h"
 #include "app/preferenceshandler.h"
 #include "benchdatabase.h"
@@ -129,6 +130,8 @@ BENCHMARK(BM_UpdateMenuEditReadOnlyProject)->Unit(benchmark::kMillisecond)->MinT
 
 int main(int argc, char *argv[])
 {
+    // As the program starts: local times converted with cached zone rules.
+    Clock::cacheLocalZoneRules();
     QTemporaryDir home;
     qputenv("XDG_CONFIG_HOME", home.path().toLocal8Bit());
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
