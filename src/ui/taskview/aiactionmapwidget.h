@@ -194,7 +194,7 @@ public slots:
     void saveCachedUpdate();
     void hideContextMenu();
     void scrollBarMoved(int value = 0);
-    void deselectAll(const QString &except);
+    void deselectAll(const QString &except = QString());
     void viewStyleChanged();
     void reloadRootNode();
     void loadInspectorValues();
@@ -516,6 +516,9 @@ public:
     int getStartDurationForDurationPickerSelection() const;
     int getEndDurationForDurationPickerSelection() const;
     QQuickItem *currentPanel() const;
+    // Marks the panels whose UID and view type both match as selected and
+    // every other panel as not.
+    Q_INVOKABLE void selectPanel(const QString &paneluid, int loadflag = 0);
     void adjustDashboardPanelSize(int lineHeight);
     void adjustMatrixPanelSize(int width, int height);
 
@@ -547,6 +550,95 @@ public slots:
     void cloudSharePickerShowPage(const QString &page);
     void cloudShareStatusChanged(const QString &uid, MemberModel::MemberOptions options);
     void cloudLoginReloadUptimeHeader();
+
+    // ---- Eisenhower matrix (_matrix.cpp) -----------------------------------
+public:
+    // One quadrant panel with its own task and selection model (both freed
+    // with the panel) and its task nodes; null when the panel component
+    // makes no item.
+    QQuickItem *addMatrixPanel(const QString &paneluid, int loadflag);
+    // The header of a quadrant's view type; empty for any other value.
+    QString labelForModelLoadFlag(int loadflag) const;
+    // The panels of the scene (dashboard tiles or matrix quadrants) in
+    // creation order.
+    QList<QQuickItem *> panels() const;
+
+public slots:
+    void reloadEisenhowerMatrix(bool restore = false);
+
+    // ---- Geometry, hit tests and scrolling (_geometry.cpp) -----------------
+public:
+    QQuickItem *nodeAtPos(const QPoint &pos, bool adjustScrollViewDisplacement,
+                          QQuickItem *ignoreNode = nullptr) const;
+    QQuickItem *nodeAbovePos(const QPoint &pos, bool adjustScrollViewDisplacement,
+                             QQuickItem *ignoreNode = nullptr) const;
+    QQuickItem *nodeBelowPos(const QPoint &pos, bool adjustScrollViewDisplacement,
+                             QQuickItem *ignoreNode = nullptr) const;
+    QList<QQuickItem *> nodesBetween(const QPoint &topPos, const QPoint &bottomPos,
+                                     bool adjustScrollViewDisplacement) const;
+    // The row of the view's own task model under the point; invalid when
+    // no node is there or that model does not list the node's task.
+    QModelIndex indexAt(const QPoint &pos) const;
+    Q_INVOKABLE int rootObjectWidth() const;
+    Q_INVOKABLE int rootObjectHeight() const;
+    Q_INVOKABLE int rootObjectStatusBarHeight() const;
+    Q_INVOKABLE int rootObjectNavigationBarHeaderHeight() const;
+    Q_INVOKABLE int rootObjectFooterInsetHeight() const;
+    Q_INVOKABLE int itemDoubleClickDefaultBehaviour() const;
+    Q_INVOKABLE void showInputMethod();
+    Q_INVOKABLE void hideInputMethod();
+    Q_INVOKABLE QString projectIconPath(const QString &uid, const QString &type,
+                                        const QString &category, const QString &flagged,
+                                        int iconStyle, bool multiColorIcons) const;
+    Q_INVOKABLE QColor addAlphaToColor(const QColor &color, int alpha) const;
+
+public slots:
+    void cornerOn(int x, int y);
+    void centerOn(int x, int y);
+    void mapSizeChanged(int maxXOverride = -1, int maxYOverride = -1);
+    void _adjustMapSizeToMax();
+    void endSwipeForAllNodes(QQuickItem *except);
+    void clearFocus();
+    void duplicateCurrentItem(bool autoEdit = true);
+
+    // ---- Node lookup, inspector values and panel toggles (_lookup.cpp) -----
+public:
+    // The UID -> node map behind nodeForUID. A build may clear it at its
+    // reset and fill it after its walk; lookups also bring it up to date
+    // with the node list themselves. The first node made for a UID wins.
+    void clearNodeLookup();
+    void fillNodeLookup();
+    // Hands an item to the scene, which owns it from then on and frees it at
+    // the next reset: a node, a kanban lane or a panel.
+    void addNodeToScene(QQuickItem *node);
+    void addLaneToScene(QQuickItem *lane);
+    void addPanelToScene(QQuickItem *panel);
+    Q_INVOKABLE bool featureCheckInPlacePickerEnabled() const;
+    Q_INVOKABLE void updateNativeStatusBarColor();
+    Q_INVOKABLE void _grabToFileCompleted(const QString &filePath);
+
+public slots:
+    void inspectorStatusChanged(bool display);
+    void goToPrevInHistory();
+    void goToNextInHistory();
+    void toggleMyDayPanel();
+    void viewMyDayPanel();
+    int dayPickerMaxDelta() const;
+    void _editInspectorTitle();
+    void _toggleMyDayPanel();
+    void _viewMyDayPanel();
+    void _hideMyDayPanel();
+
+    // ---- Stand-ins of the scene reset, bars and selection display
+    // (_scenestandins.cpp); their own families replace them.
+public:
+    void resetSceneView();
+    void initScopeBar(const QString &searchText);
+    void initTopBar();
+    void setupFlickableForMatrix();
+
+public slots:
+    void syncDisplayWithSelectionModel();
 
     // ---- Stand-ins the task list's add commands call (_intakestandins.cpp)
     // Until the scene exists these rebuild, select and read the bars as the
@@ -927,4 +1019,17 @@ private:
     int m_libraryTab = 0;
     QPointer<QObject> m_sceneRoot;
     QPointer<QQmlContext> m_sceneContext;
+
+    // The node lookup: UID -> first node, and how much of the node list it
+    // has taken in (how many entries, and the first and last of them).
+    // Mutable: lookups bring it up to date.
+    mutable QHash<QString, QPointer<QQuickItem>> m_nodeLookup;
+    mutable int m_nodeLookupCount = 0;
+    mutable QPointer<QQuickItem> m_nodeLookupFirst;
+    mutable QPointer<QQuickItem> m_nodeLookupLast;
+    // Where the lookup's own searches start and what they see.
+    void syncNodeLookup() const;
+    QQuickItem *lookupNode(const QString &uid) const;
+    int hitTestStart() const;
+    QPoint scrollDisplacement() const;
 };

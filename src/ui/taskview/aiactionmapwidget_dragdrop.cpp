@@ -93,6 +93,17 @@ void AIActionMapWidget::dropURLOnMap(int x, int y, const QString &uri, const QSt
     standIn("dropURLOnMap");
 }
 
+void AIActionMapWidget::selectPanel(const QString &paneluid, int loadflag)
+{
+    for (QQuickItem *panel : qAsConst(_dashboardframemap)) {
+        if (!panel)
+            continue;
+        const bool selected = panel->property("uid").toString() == paneluid
+                              && panel->property("loadflag").toInt() == loadflag;
+        panel->setProperty("isSelected", selected);
+    }
+}
+
 QQuickItem *AIActionMapWidget::currentPanel() const
 {
     for (QQuickItem *panel : _dashboardframemap) {
@@ -108,9 +119,3 @@ void AIActionMapWidget::adjustDashboardPanelSize(int lineHeight)
     standIn("adjustDashboardPanelSize");
 }
 
-void AIActionMapWidget::adjustMatrixPanelSize(int width, int height)
-{
-    Q_UNUSED(width)
-    Q_UNUSED(height)
-    standIn("adjustMatrixPanelSize");
-}
