@@ -110,9 +110,10 @@ QQuickItem *AIActionMapWidget::lookupNode(const QString &uid) const
     auto found = m_nodeLookup.constFind(uid);
     if (found == m_nodeLookup.constEnd())
         return nullptr;
-    if (found.value() && nodeUID(found.value()) == uid)
+    // A node keeps the UID it was made with; a node that went away means the
+    // list changed in place: it is taken in anew.
+    if (found.value())
         return found.value();
-    // The node went away or shows another task now: take the list in anew.
     m_nodeLookup.clear();
     m_nodeLookupCount = 0;
     syncNodeLookup();
