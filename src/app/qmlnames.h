@@ -68,6 +68,9 @@ inline constexpr char sideBarRight[] = "mapSideBarRight";
 inline constexpr char topBar[] = "mapExtTopBar";
 inline constexpr char ribbonBar[] = "mapExtRibbonBar";
 inline constexpr char ribbonLayoutItem[] = "ribbonLayoutItem";
+inline constexpr char filterBar[] = "mapFilterBar";
+inline constexpr char matrixContent[] = "matrixContent_";
+inline constexpr char swimLaneContent[] = "swimLaneContent_";
 // Functions and signals.
 inline constexpr char initSideBarRight[] = "initSideBarRight";
 inline constexpr char isSideBarRightVisible[] = "isSideBarRightVisible";
@@ -78,6 +81,17 @@ inline constexpr char setSelectionCount[] = "setSelectionCount";
 inline constexpr char enableDropMode[] = "enableDropMode";
 inline constexpr char disableDropMode[] = "disableDropMode";
 inline constexpr char scrollViewMoved[] = "scrollViewMoved";
+inline constexpr char editTitle[] = "editTitle";
+inline constexpr char hideFilterBar[] = "hideFilterBar";
+inline constexpr char setupFlickableForMatrix[] = "setupFlickableForMatrix";
+inline constexpr char mapX[] = "mapX";
+inline constexpr char mapY[] = "mapY";
+inline constexpr char mapWidth[] = "mapWidth";
+inline constexpr char mapHeight[] = "mapHeight";
+inline constexpr char mapSetX[] = "mapSetX";
+inline constexpr char mapSetY[] = "mapSetY";
+inline constexpr char showInputMethod[] = "showInputMethod";
+inline constexpr char hideInputMethod[] = "hideInputMethod";
 // Properties.
 inline constexpr char ribbonBarVisible[] = "ribbonBarVisible";
 inline constexpr char inspectorDarkUIStyle[] = "inspectorDarkUIStyle";
@@ -99,6 +113,10 @@ inline constexpr char viewportWidth[] = "viewportWidth";
 inline constexpr char viewportHeight[] = "viewportHeight";
 inline constexpr char viewportBottomInset[] = "viewportBottomInset";
 inline constexpr char readjustingSize[] = "__readjustingSize";
+inline constexpr char useInPlacePickers[] = "useInPlacePickers";
+inline constexpr char statusBarTopInset[] = "statusBarTopInset";
+inline constexpr char navigationBarHeaderHeight[] = "navigationBarHeaderHeight";
+inline constexpr char navigationBarBottomInset[] = "navigationBarBottomInset";
 
 // What each object must offer, for the scene checks.
 struct Offer

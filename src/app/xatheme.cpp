@@ -111,6 +111,8 @@ XAThemeFonts XATheme::buildFonts() const
     fonts.settingsLabel = lightFont(scaled(17));
     fonts.settingsListRow = lightFont(scaled(15));
     fonts.settingsNote = lightFont(scaled(12));
+    fonts.matrixHeader = regularFont(scaled(16));
+    fonts.matrixHeaderSmall = lightFont(scaled(10));
     return fonts;
 }
 

@@ -130,6 +130,8 @@ XAThemeColors XAThemeColors::light()
     colors.paper = c("#ffffff");
     colors.ink = c("#000000");
     colors.connectorLine = c("#444444");
+    colors.matrixPanelFill = c("#50ffffff");
+    colors.matrixHeaderFill = c("#a0343434");
     return colors;
 }
 
@@ -249,6 +251,8 @@ XAThemeColors XAThemeColors::dark()
     colors.paper = c("#ffffff");
     colors.ink = c("#000000");
     colors.connectorLine = c("#444444");
+    colors.matrixPanelFill = c("#50ffffff");
+    colors.matrixHeaderFill = c("#a0343434");
     return colors;
 }
 

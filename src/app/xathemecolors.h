@@ -125,6 +125,8 @@ struct XAThemeColors
     Q_PROPERTY(QColor paper MEMBER paper)
     Q_PROPERTY(QColor ink MEMBER ink)
     Q_PROPERTY(QColor connectorLine MEMBER connectorLine)
+    Q_PROPERTY(QColor matrixPanelFill MEMBER matrixPanelFill)
+    Q_PROPERTY(QColor matrixHeaderFill MEMBER matrixHeaderFill)
 public:
     // The light look (every preset but the dark one) and the dark look.
     static XAThemeColors light();
@@ -259,6 +261,9 @@ public:
     QColor ink;
     // The lines that join task nodes in the maps.
     QColor connectorLine;
+    // The quadrants of the Eisenhower matrix: the same in both looks
+    QColor matrixPanelFill;
+    QColor matrixHeaderFill;
 };
 
 Q_DECLARE_METATYPE(XAThemeColors)

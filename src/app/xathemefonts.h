@@ -44,6 +44,8 @@ struct XAThemeFonts
     Q_PROPERTY(QFont settingsLabel MEMBER settingsLabel)
     Q_PROPERTY(QFont settingsListRow MEMBER settingsListRow)
     Q_PROPERTY(QFont settingsNote MEMBER settingsNote)
+    Q_PROPERTY(QFont matrixHeader MEMBER matrixHeader)
+    Q_PROPERTY(QFont matrixHeaderSmall MEMBER matrixHeaderSmall)
 public:
     bool operator==(const XAThemeFonts &other) const;
     bool operator!=(const XAThemeFonts &other) const { return !(*this == other); }
@@ -81,6 +83,8 @@ public:
     QFont settingsLabel; // row labels and notes of the preference panels
     QFont settingsListRow; // the calendar lines of the preference panels
     QFont settingsNote; // the short notes under a preference field
+    QFont matrixHeader; // the header of an Eisenhower quadrant
+    QFont matrixHeaderSmall; // the same on a tiny screen
 };
 
 Q_DECLARE_METATYPE(XAThemeFonts)

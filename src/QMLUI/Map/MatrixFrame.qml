@@ -1,15 +1,104 @@
 import QtQuick 2.12
+import QtQuick.Controls 2.12
+import com.tallyforge.XATheme 1.0
 
-// A quadrant panel of the Eisenhower matrix.
-// Until it is drawn it is an empty frame the task view can size and free.
-Item {
+// A quadrant of the Eisenhower matrix: a header with the quadrant's name and
+// a list that scrolls by itself. The task view places the task nodes in
+// "matrixContent_" and lays the four quadrants out.
+Rectangle {
     id: root
 
+    readonly property real u: XATheme.scale
+    readonly property bool runsOnTinyScreen: XATheme.runsOnTinyScreen()
+    readonly property bool displayTouchInterface: !XATheme.uiFeatureMouseHoverSupported()
+    readonly property bool touchOptimized: XATheme.uiFeatureTouchOptimized()
+
+    property string label
+    property string shortLabel
+    property string sublabel
     property string uid
+    property int maxEntries: 0
     property int loadflag: 0
     property bool isSelected: false
+    property color selectionColor: XATheme.colors.accent
+    property color labelColor: XATheme.colors.textOnAccent
+    property color sublabelColor: XATheme.colors.textOnAccent
+    property int touchButtonSize: 42 * u
+    property bool headerDarkUIStyle: true
+    property var model
+    property var selectionModel
 
     function remove() {
         root.destroy()
+    }
+
+    color: XATheme.colors.matrixPanelFill
+    clip: true
+    anchors.margins: 1
+    border.color: root.isSelected ? root.selectionColor : XATheme.colors.ink
+    border.width: root.isSelected ? 2 * root.u : 1
+
+    Rectangle {
+        id: header
+        objectName: "dashboardHeader_"
+        property bool displayActions: false
+        property bool displayTouchActions: root.displayTouchInterface
+
+        anchors.left: parent.left
+        anchors.top: parent.top
+        anchors.right: parent.right
+        anchors.margins: 1 * root.u
+        height: (root.runsOnTinyScreen ? 24 : 32) * root.u
+        color: XATheme.colors.matrixHeaderFill
+
+        Text {
+            objectName: "matrixHeaderLabel_"
+            anchors.centerIn: parent
+            textFormat: Text.PlainText
+            text: root.sublabel
+            color: root.labelColor
+            font: root.runsOnTinyScreen ? XATheme.fonts.matrixHeaderSmall : XATheme.fonts.matrixHeader
+        }
+    }
+
+    Flickable {
+        id: flickable
+        objectName: "dashboardContentFlickable_"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.top: header.bottom
+        anchors.margins: 1 * root.u
+        flickableDirection: Flickable.VerticalFlick
+        pixelAligned: true
+        clip: true
+        contentWidth: width
+        contentHeight: content.height
+
+        ScrollBar.vertical: ScrollBar {
+            id: flickableVerticalScrollbar_
+            enabled: !root.touchOptimized
+            visible: !root.touchOptimized
+            interactive: !root.touchOptimized
+        }
+
+        Item {
+            id: content
+            objectName: "matrixContent_"
+            width: flickable.width
+            property alias panelUID: root.uid
+            property alias panel: root
+
+            // A click on the free area selects this quadrant: the view type
+            // goes along, as the four quadrants share one list UID.
+            MouseArea {
+                width: parent.width
+                height: Math.max(parent.height, flickable.height)
+                onClicked: {
+                    if (typeof QtHandler !== "undefined" && QtHandler)
+                        QtHandler.selectPanel(root.uid, root.loadflag)
+                }
+            }
+        }
     }
 }

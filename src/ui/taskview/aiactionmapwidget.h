@@ -198,7 +198,7 @@ public slots:
     void saveCachedUpdate();
     void hideContextMenu();
     void scrollBarMoved(int value = 0);
-    void deselectAll(const QString &except);
+    void deselectAll(const QString &except = QString());
     void viewStyleChanged();
     void reloadRootNode();
     void loadInspectorValues();
@@ -569,11 +569,13 @@ public:
     QString currentPanelUID() const;
     QQuickItem *nodeInSwimLaneForUID(const QString &swimLaneUID, const QString &nodeUID) const;
     QStringList getUIDListForSelection() const;
+    // Marks the panels whose UID and view type both match as selected and
+    // every other panel as not.
+    Q_INVOKABLE void selectPanel(const QString &paneluid, int loadflag = 0);
     void adjustDashboardPanelSize(int lineHeight);
     void adjustMatrixPanelSize(int width, int height);
 
 public slots:
-    void selectPanel(const QString &panelUID, int loadflag);
     // The node a drag inside the view starts from.
     void initMapDragSource(QQuickItem *node);
     void selectLibraryTab(int tab);
@@ -640,8 +642,6 @@ private slots:
 
     // ---- Manual order reset and view switches (_ordering.cpp) -------------
 public:
-    // Value pickers open inside the task inspector only with "In Place".
-    Q_INVOKABLE bool featureCheckInPlacePickerEnabled();
     Q_INVOKABLE void clearSortingForAll();
     Q_INVOKABLE void clearSortingForCurrentProject();
     Q_INVOKABLE void reloadAfterDrag();
@@ -650,6 +650,91 @@ public:
 
 public slots:
     void _reloadAfterDrag();
+    // ---- Eisenhower matrix (_matrix.cpp) -----------------------------------
+public:
+    // One quadrant panel with its own task and selection model (both freed
+    // with the panel) and its task nodes; null when the panel component
+    // makes no item.
+    QQuickItem *addMatrixPanel(const QString &paneluid, int loadflag);
+    // The header of a quadrant's view type; empty for any other value.
+    QString labelForModelLoadFlag(int loadflag) const;
+    // The panels of the scene (dashboard tiles or matrix quadrants) in
+    // creation order.
+    QList<QQuickItem *> panels() const;
+
+public slots:
+    void reloadEisenhowerMatrix(bool restore = false);
+
+    // ---- Geometry, hit tests and scrolling (_geometry.cpp) -----------------
+public:
+    QQuickItem *nodeAtPos(const QPoint &pos, bool adjustScrollViewDisplacement,
+                          QQuickItem *ignoreNode = nullptr) const;
+    QQuickItem *nodeAbovePos(const QPoint &pos, bool adjustScrollViewDisplacement,
+                             QQuickItem *ignoreNode = nullptr) const;
+    QQuickItem *nodeBelowPos(const QPoint &pos, bool adjustScrollViewDisplacement,
+                             QQuickItem *ignoreNode = nullptr) const;
+    QList<QQuickItem *> nodesBetween(const QPoint &topPos, const QPoint &bottomPos,
+                                     bool adjustScrollViewDisplacement) const;
+    // The row of the view's own task model under the point; invalid when
+    // no node is there or that model does not list the node's task.
+    QModelIndex indexAt(const QPoint &pos) const;
+    Q_INVOKABLE int rootObjectWidth() const;
+    Q_INVOKABLE int rootObjectHeight() const;
+    Q_INVOKABLE int rootObjectStatusBarHeight() const;
+    Q_INVOKABLE int rootObjectNavigationBarHeaderHeight() const;
+    Q_INVOKABLE int rootObjectFooterInsetHeight() const;
+    Q_INVOKABLE int itemDoubleClickDefaultBehaviour() const;
+    Q_INVOKABLE void showInputMethod();
+    Q_INVOKABLE void hideInputMethod();
+    Q_INVOKABLE QString projectIconPath(const QString &uid, const QString &type,
+                                        const QString &category, const QString &flagged,
+                                        int iconStyle, bool multiColorIcons) const;
+    Q_INVOKABLE QColor addAlphaToColor(const QColor &color, int alpha) const;
+
+public slots:
+    void cornerOn(int x, int y);
+    void centerOn(int x, int y);
+    void mapSizeChanged(int maxXOverride = -1, int maxYOverride = -1);
+    void _adjustMapSizeToMax();
+    void endSwipeForAllNodes(QQuickItem *except);
+    void clearFocus();
+    void duplicateCurrentItem(bool autoEdit = true);
+
+    // ---- Node lookup, inspector values and panel toggles (_lookup.cpp) -----
+public:
+    // The UID -> node map behind nodeForUID. A build may clear it at its
+    // reset and fill it after its walk; lookups also bring it up to date
+    // with the node list themselves. The first node made for a UID wins.
+    void clearNodeLookup();
+    void fillNodeLookup();
+    // Hands an item to the scene, which owns it from then on and frees it at
+    // the next reset: a node, a kanban lane or a panel.
+    void addNodeToScene(QQuickItem *node);
+    void addLaneToScene(QQuickItem *lane);
+    void addPanelToScene(QQuickItem *panel);
+    Q_INVOKABLE bool featureCheckInPlacePickerEnabled() const;
+    Q_INVOKABLE void updateNativeStatusBarColor();
+    Q_INVOKABLE void _grabToFileCompleted(const QString &filePath);
+
+public slots:
+    void inspectorStatusChanged(bool display);
+    void goToPrevInHistory();
+    void goToNextInHistory();
+    void toggleMyDayPanel();
+    void viewMyDayPanel();
+    int dayPickerMaxDelta() const;
+    void _editInspectorTitle();
+    void _toggleMyDayPanel();
+    void _viewMyDayPanel();
+    void _hideMyDayPanel();
+
+    // ---- Stand-ins of the scene reset and bars
+    // (_scenestandins.cpp); their own families replace them.
+public:
+    void resetSceneView();
+    void initScopeBar(const QString &searchText);
+    void initTopBar();
+    void setupFlickableForMatrix();
 
     // ---- Stand-ins the task list's add commands call (_intakestandins.cpp)
     // Until the scene exists these rebuild, select and read the bars as the
@@ -1050,6 +1135,7 @@ private:
     // What the text-edit stand-ins answer (setTextEditStandIn).
     struct TextEditStandIn
     {
+        bool stated = false; // a test stated the answers
         bool editing = false;
         bool undoText = false;
         bool redoText = false;
@@ -1057,4 +1143,17 @@ private:
     } m_textEditStandIn;
     QPointer<QObject> m_sceneRoot;
     QPointer<QQmlContext> m_sceneContext;
+
+    // The node lookup: UID -> first node, and how much of the node list it
+    // has taken in (how many entries, and the first and last of them).
+    // Mutable: lookups bring it up to date.
+    mutable QHash<QString, QPointer<QQuickItem>> m_nodeLookup;
+    mutable int m_nodeLookupCount = 0;
+    mutable QPointer<QQuickItem> m_nodeLookupFirst;
+    mutable QPointer<QQuickItem> m_nodeLookupLast;
+    // Where the lookup's own searches start and what they see.
+    void syncNodeLookup() const;
+    QQuickItem *lookupNode(const QString &uid) const;
+    int hitTestStart() const;
+    QPoint scrollDisplacement() const;
 };

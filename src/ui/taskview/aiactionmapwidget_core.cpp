@@ -275,28 +275,10 @@ ProjectListModel *AIActionMapWidget::projectModel() const
 }
 
 
-bool AIActionMapWidget::isEditing() const
-{
-    standIn("isEditing");
-    return m_textEditStandIn.editing;
-}
-
-int AIActionMapWidget::selectionCount() const
-{
-    return _selectionModel ? _selectionModel->selectedRows().size() : 0;
-}
-
 QString AIActionMapWidget::rootNodeUID() const
 {
     standIn("rootNodeUID");
     return {};
-}
-
-QQuickItem *AIActionMapWidget::nodeForUID(const QString &uid) const
-{
-    Q_UNUSED(uid)
-    standIn("nodeForUID");
-    return nullptr;
 }
 
 QString AIActionMapWidget::currentTitle() const
@@ -366,37 +348,6 @@ void AIActionMapWidget::changeDB(QSqlDatabase db)
     }
 }
 
-bool AIActionMapWidget::grabWindowToFile(const QString &path, QString *errorString)
-{
-    auto fail = [&](const QString &reason) {
-        qCWarning(lcTaskView) << "Window picture not written:" << path << reason;
-        if (errorString)
-            *errorString = reason;
-        return false;
-    };
-    // The main QML root is the window itself; an item would name its window.
-    QObject *root = qmlRootItem();
-    auto *window = qobject_cast<QQuickWindow *>(root);
-    if (!window)
-        if (auto *item = qobject_cast<QQuickItem *>(root))
-            window = item->window();
-    if (!window)
-        return fail(tr("There is no window to take a picture of."));
-    const QImage picture = window->grabWindow();
-    if (picture.isNull())
-        return fail(tr("The window could not be captured."));
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return fail(file.errorString());
-    if (!picture.save(&file, "PNG") || !file.commit())
-        return fail(file.errorString().isEmpty() ? tr("The picture could not be written.") : file.errorString());
-    if (!UrlOpener::instance()->openUrl(QUrl::fromLocalFile(path)))
-        qCWarning(lcTaskView) << "No application opened" << path;
-    return true;
-}
-
-
-
 void AIActionMapWidget::closingWindow()
 {
     emit appWindowClosing();
@@ -446,17 +397,6 @@ void AIActionMapWidget::importProjectFromIncludedTemplateRequested(const QString
 
 
 
-void AIActionMapWidget::deselectAll(const QString &except)
-{
-    Q_UNUSED(except)
-    endEdit(true);
-    if (_mapStyle == DashboardStyle || _mapStyle == EisenhowerStyle)
-        selectPanel(QString(), -1);
-    clearSelection();
-    emit selectionChanged(QModelIndex());
-    syncDisplayWithSelectionModel();
-}
-
 void AIActionMapWidget::viewStyleChanged()
 {
     setModel(m_model, false);
@@ -465,11 +405,6 @@ void AIActionMapWidget::viewStyleChanged()
 void AIActionMapWidget::reloadRootNode()
 {
     standIn("reloadRootNode");
-}
-
-void AIActionMapWidget::loadInspectorValues()
-{
-    standIn("loadInspectorValues");
 }
 
 void AIActionMapWidget::reloadScopeBarAfterChanges(bool projectsChanged, bool contextsChanged)
@@ -503,23 +438,6 @@ void AIActionMapWidget::reloadAndFocusDocument()
 {
     reload(false);
 }
-
-void AIActionMapWidget::focusItem(QQuickItem *node)
-{
-    Q_UNUSED(node)
-    standIn("focusItem");
-}
-
-void AIActionMapWidget::editInspectorTitle()
-{
-    standIn("editInspectorTitle");
-}
-
-void AIActionMapWidget::hideMyDayPanel()
-{
-    standIn("hideMyDayPanel");
-}
-
 
 void AIActionMapWidget::reloadCalendarBarCounters()
 {

@@ -94,6 +94,17 @@ void AIActionMapWidget::dropURLOnMap(int x, int y, const QString &uri, const QSt
     standIn("dropURLOnMap");
 }
 
+void AIActionMapWidget::selectPanel(const QString &paneluid, int loadflag)
+{
+    for (QQuickItem *panel : qAsConst(_dashboardframemap)) {
+        if (!panel)
+            continue;
+        const bool selected = panel->property("uid").toString() == paneluid
+                              && panel->property("loadflag").toInt() == loadflag;
+        panel->setProperty("isSelected", selected);
+    }
+}
+
 QQuickItem *AIActionMapWidget::currentPanel() const
 {
     for (QQuickItem *panel : _dashboardframemap) {
@@ -109,30 +120,12 @@ void AIActionMapWidget::adjustDashboardPanelSize(int lineHeight)
     standIn("adjustDashboardPanelSize");
 }
 
-void AIActionMapWidget::adjustMatrixPanelSize(int width, int height)
-{
-    Q_UNUSED(width)
-    Q_UNUSED(height)
-    standIn("adjustMatrixPanelSize");
-}
-
 QString AIActionMapWidget::currentPanelUID() const
 {
     if (_mapStyle != DashboardStyle && _mapStyle != EisenhowerStyle)
         return {};
     QQuickItem *panel = currentPanel();
     return panel ? panel->property("uid").toString() : QString();
-}
-
-void AIActionMapWidget::selectPanel(const QString &panelUID, int loadflag)
-{
-    // A panel is the pair of its UID and its view type.
-    for (QQuickItem *panel : qAsConst(_dashboardframemap)) {
-        if (!panel)
-            continue;
-        panel->setProperty("isSelected", panel->property("uid").toString() == panelUID
-                                             && panel->property("loadflag").toInt() == loadflag);
-    }
 }
 
 QQuickItem *AIActionMapWidget::nodeInSwimLaneForUID(const QString &swimLaneUID, const QString &nodeUID) const

@@ -6,11 +6,6 @@
 #include <QSettings>
 #include <QTimer>
 
-bool AIActionMapWidget::featureCheckInPlacePickerEnabled()
-{
-    return QSettings().value(QStringLiteral("itemValueSelectionUIStyle"), 0).toInt() == 1;
-}
-
 bool AIActionMapWidget::featureCheckDebugMode()
 {
     return false;

@@ -134,7 +134,7 @@ bool AIActionMapWidget::hasSelectedText() const
 
 void AIActionMapWidget::setTextEditStandIn(bool editing, bool undoText, bool redoText, bool selectedText)
 {
-    m_textEditStandIn = {editing, undoText, redoText, selectedText};
+    m_textEditStandIn = {true, editing, undoText, redoText, selectedText};
 }
 
 void AIActionMapWidget::setCurrentProjectUID(const QString &uid, int loadflag)

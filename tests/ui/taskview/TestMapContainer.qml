@@ -74,6 +74,13 @@ Window {
             property bool joinedProjectAsTeamMember: false
         }
         Item {
+            objectName: "mapFilterBar"
+            property int hideFilterBarCalls: 0
+            function hideFilterBar() {
+                hideFilterBarCalls += 1
+            }
+        }
+        Item {
             objectName: "mapSideBarRight"
             property int selectionCount: -1
             property bool selectionReadOnly: false
@@ -87,6 +94,12 @@ Window {
             property bool inspectorDarkUIStyle: false
             property int initUIFromValuesCalls: 0
             property int deactivateEditCalls: 0
+            property bool isEditing: false
+            property bool useInPlacePickers: false
+            property int editTitleCalls: 0
+            function editTitle() {
+                editTitleCalls += 1
+            }
             function initUIFromValues() {
                 initUIFromValuesCalls += 1
             }
@@ -110,6 +123,19 @@ Window {
             function unlockFlickable() {
                 unlockFlickableCalls += 1
             }
+            property int setupFlickableForMatrixCalls: 0
+            function setupFlickableForMatrix() {
+                interactive = false
+                contentX = 0
+                contentY = 0
+                setupFlickableForMatrixCalls += 1
+            }
+            function mapX() { return contentX }
+            function mapY() { return contentY }
+            function mapWidth() { return contentWidth }
+            function mapHeight() { return contentHeight }
+            function mapSetX(offset) { contentX = offset }
+            function mapSetY(offset) { contentY = offset }
 
             Item {
                 id: container

@@ -418,8 +418,10 @@ void TreeWalkTest::mapSizeByStyle()
     m_view->clearRecordedCalls();
     m_view->setMapSizeByMax(extent.width(), extent.height(), true, true);
     QCOMPARE(QSize(int(map->width()), int(map->height())), container);
-    QCOMPARE(m_view->recordedCalls().contains(QStringLiteral("adjustMatrixPanelSize")),
-             style == AIActionMapWidget::EisenhowerStyle);
+    // In the matrix the panels were laid out: with none, the extent is
+    // three margins high.
+    if (style == AIActionMapWidget::EisenhowerStyle)
+        QCOMPARE(m_view->layoutState().maxY, 36);
 }
 
 void TreeWalkTest::listNodesEndAtOneEdge()

@@ -1,0 +1,371 @@
+#include "ui/taskview/aiactionmapwidget.h"
+
+#include "app/qmlnames.h"
+#include "app/xaglobals.h"
+#include "app/xaqmlhelper.h"
+#include "app/xatheme.h"
+#include "core/urlopener.h"
+#include "model/tasks/actionmodel.h"
+#include "ui/taskview/logging.h"
+
+#include <QImage>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSaveFile>
+#include <QSettings>
+#include <QTimer>
+#include <QUrl>
+
+namespace names = QmlNames::TaskView;
+
+namespace {
+
+QString uidOf(const QModelIndex &index)
+{
+    return index.sibling(index.row(), ActionModel::UidColumn).data().toString();
+}
+
+QString nodeUID(const QQuickItem *node)
+{
+    return node->property("itemUID").toString();
+}
+
+QItemSelectionModel *panelSelection(const QQuickItem *panel)
+{
+    return panel ? qobject_cast<QItemSelectionModel *>(panel->property("selectionModel").value<QObject *>())
+                 : nullptr;
+}
+
+} // namespace
+
+// ---- Node lookup ------------------------------------------------------------
+
+void AIActionMapWidget::clearNodeLookup()
+{
+    m_nodeLookup.clear();
+    m_nodeLookupCount = 0;
+    m_nodeLookupFirst = nullptr;
+    m_nodeLookupLast = nullptr;
+}
+
+void AIActionMapWidget::fillNodeLookup()
+{
+    syncNodeLookup();
+}
+
+void AIActionMapWidget::addNodeToScene(QQuickItem *node)
+{
+    if (node)
+        _nodemap.append(node);
+}
+
+void AIActionMapWidget::addLaneToScene(QQuickItem *lane)
+{
+    if (lane)
+        _kanbanswimlanemap.append(lane);
+}
+
+void AIActionMapWidget::addPanelToScene(QQuickItem *panel)
+{
+    if (panel)
+        _dashboardframemap.append(panel);
+}
+
+void AIActionMapWidget::syncNodeLookup() const
+{
+    // The node list only grows during a build and is emptied by a reset.
+    // What the map took in is still the head of the list when the list is
+    // at least as long and starts and ends that head with the same nodes;
+    // then only the new entries are added. Anything else is taken in anew.
+    const int count = _nodemap.size();
+    const bool headKept = m_nodeLookupCount <= count
+                          && (m_nodeLookupCount == 0
+                              || (_nodemap.at(0) == m_nodeLookupFirst.data()
+                                  && _nodemap.at(m_nodeLookupCount - 1) == m_nodeLookupLast.data()));
+    if (!headKept) {
+        m_nodeLookup.clear();
+        m_nodeLookupCount = 0;
+    }
+    if (m_nodeLookupCount == count)
+        return;
+    m_nodeLookup.reserve(count);
+    for (int i = m_nodeLookupCount; i < count; ++i) {
+        QQuickItem *node = _nodemap.at(i);
+        if (!node)
+            continue;
+        // The first node made for a UID keeps it, as a search from the front
+        // would find it.
+        const QString uid = nodeUID(node);
+        if (!m_nodeLookup.contains(uid))
+            m_nodeLookup.insert(uid, node);
+    }
+    m_nodeLookupCount = count;
+    m_nodeLookupFirst = _nodemap.constFirst();
+    m_nodeLookupLast = _nodemap.constLast();
+}
+
+QQuickItem *AIActionMapWidget::lookupNode(const QString &uid) const
+{
+    syncNodeLookup();
+    auto found = m_nodeLookup.constFind(uid);
+    if (found == m_nodeLookup.constEnd())
+        return nullptr;
+    // A node keeps the UID it was made with; a node that went away means the
+    // list changed in place: it is taken in anew.
+    if (found.value())
+        return found.value();
+    m_nodeLookup.clear();
+    m_nodeLookupCount = 0;
+    syncNodeLookup();
+    found = m_nodeLookup.constFind(uid);
+    return found == m_nodeLookup.constEnd() ? nullptr : found.value().data();
+}
+
+QQuickItem *AIActionMapWidget::nodeForUID(const QString &uid) const
+{
+    if (_mapStyle == KanbanStyle) {
+        // The board's cards live in its lanes, not in the node list.
+        for (QQuickItem *lane : _kanbanswimlanemap) {
+            if (!lane)
+                continue;
+            QQuickItem *content = lane->findChild<QQuickItem *>(QLatin1String(names::swimLaneContent));
+            if (!content)
+                continue;
+            for (QObject *child : content->children()) {
+                auto *card = qobject_cast<QQuickItem *>(child);
+                if (card && nodeUID(card) == uid)
+                    return card;
+            }
+        }
+        return nullptr;
+    }
+    return lookupNode(uid);
+}
+
+int AIActionMapWidget::selectionCount() const
+{
+    switch (_mapStyle) {
+    case DashboardStyle:
+    case EisenhowerStyle: {
+        // Only a selected panel counts; the view's own selection is not
+        // what a panel shows.
+        QItemSelectionModel *selection = panelSelection(currentPanel());
+        if (!selection || !selection->hasSelection())
+            return 0;
+        return selection->selectedRows(0).size();
+    }
+    case KanbanStyle:
+        return _kanbanCurrentIndex.isValid() ? 1 : 0;
+    default:
+        if (!_selectionModel || !_selectionModel->hasSelection())
+            return 0;
+        return _selectionModel->selectedRows(0).size();
+    }
+}
+
+bool AIActionMapWidget::isEditing() const
+{
+    if (m_textEditStandIn.stated)
+        return m_textEditStandIn.editing;
+    // The node of the current task, found the way the style shows it: on
+    // the board in the lanes, in the panels within the selected panel
+    // (a dashboard can show a task in several), elsewhere by UID.
+    const QModelIndex index = currentIndex();
+    if (!index.isValid())
+        return false;
+    const QString uid = uidOf(index);
+    QQuickItem *node = nullptr;
+    if (_mapStyle == DashboardStyle || _mapStyle == EisenhowerStyle) {
+        if (const QQuickItem *panel = currentPanel()) {
+            const QString panelUID = panel->property("uid").toString();
+            const int loadflag = panel->property("loadflag").toInt();
+            for (QQuickItem *candidate : _nodemap) {
+                if (candidate && nodeUID(candidate) == uid
+                    && candidate->property("panelUID").toString() == panelUID
+                    && candidate->property("loadflag").toInt() == loadflag) {
+                    node = candidate;
+                    break;
+                }
+            }
+        } else {
+            node = nodeForUID(uid);
+        }
+    } else {
+        node = nodeForUID(uid);
+    }
+    // Without a current node the inspector's own editing does not count.
+    if (!node)
+        return false;
+    if (node->property("isEditing").toBool())
+        return true;
+    const QQuickItem *inspector = sceneItem(names::inspector);
+    return inspector && inspector->property("isEditing").toBool();
+}
+
+// ---- Inspector ----------------------------------------------------------------
+
+bool AIActionMapWidget::featureCheckInPlacePickerEnabled() const
+{
+    return QSettings().value(QStringLiteral("itemValueSelectionUIStyle"), 0).toInt() == 1;
+}
+
+void AIActionMapWidget::loadInspectorValues()
+{
+    if (!_sceneRoot)
+        return;
+    QQuickItem *inspector = sceneItem(names::inspector);
+    if (!inspector)
+        return;
+    inspector->setProperty(names::useInPlacePickers, featureCheckInPlacePickerEnabled());
+
+    QModelIndex chosen;
+    switch (_mapStyle) {
+    case DashboardStyle:
+    case EisenhowerStyle:
+        if (QItemSelectionModel *selection = panelSelection(currentPanel()))
+            chosen = selection->currentIndex();
+        break;
+    case KanbanStyle:
+        chosen = _kanbanCurrentIndex;
+        break;
+    default:
+        if (_selectionModel) {
+            const QModelIndexList rows = _selectionModel->selectedRows(0);
+            if (rows.size() == 1)
+                chosen = rows.constFirst();
+        }
+        break;
+    }
+    // With nothing or several tasks selected the inspector keeps what it shows.
+    if (chosen.isValid())
+        loadValuesInNode(inspector, QString(), chosen, true);
+}
+
+void AIActionMapWidget::editInspectorTitle()
+{
+    // Noted like the stand-ins' calls: the add commands' tests watch for it.
+    m_recordedCalls.append(QStringLiteral("editInspectorTitle"));
+    QTimer::singleShot(1, this, &AIActionMapWidget::_editInspectorTitle);
+}
+
+void AIActionMapWidget::_editInspectorTitle()
+{
+    if (!isTaskInspectorVisible())
+        return;
+    if (QQuickItem *inspector = sceneItem(names::inspector))
+        QMetaObject::invokeMethod(inspector, names::editTitle);
+}
+
+void AIActionMapWidget::inspectorStatusChanged(bool display)
+{
+    QSettings().setValue(QStringLiteral("SideBarInspectorVisible"), display);
+}
+
+// ---- History and the My Day panel --------------------------------------------
+
+void AIActionMapWidget::goToPrevInHistory()
+{
+    emit reloadPrevFromHistory();
+}
+
+void AIActionMapWidget::goToNextInHistory()
+{
+    emit reloadNextFromHistory();
+}
+
+void AIActionMapWidget::toggleMyDayPanel()
+{
+    QTimer::singleShot(50, this, &AIActionMapWidget::_toggleMyDayPanel);
+}
+
+void AIActionMapWidget::viewMyDayPanel()
+{
+    QTimer::singleShot(50, this, &AIActionMapWidget::_viewMyDayPanel);
+}
+
+void AIActionMapWidget::hideMyDayPanel()
+{
+    QTimer::singleShot(50, this, &AIActionMapWidget::_hideMyDayPanel);
+}
+
+void AIActionMapWidget::_toggleMyDayPanel()
+{
+    XAQMLHelper().toggleMyDayView();
+    updateNativeStatusBarColor();
+}
+
+void AIActionMapWidget::_viewMyDayPanel()
+{
+    // The My Day overlay sets its own status-bar colour when it opens.
+    XAQMLHelper().showMyDayView();
+}
+
+void AIActionMapWidget::_hideMyDayPanel()
+{
+    XAQMLHelper().hideMyDayView();
+    updateNativeStatusBarColor();
+}
+
+void AIActionMapWidget::updateNativeStatusBarColor()
+{
+    const XATheme *theme = xaTheme();
+    if (!theme)
+        return;
+    const XAQMLHelper helper;
+    if (helper.myDayViewIsVisible())
+        theme->loadNativeStatusBarColorForMyDayView();
+    else if (helper.settingsViewIsVisible())
+        theme->loadNativeStatusBarColorForSettingsView();
+    else
+        theme->loadNativeStatusBarColorForContentView(_topBarDark);
+}
+
+int AIActionMapWidget::dayPickerMaxDelta() const
+{
+    // Today's entry in the review-date tumbler, which runs 700 days either way.
+    return 700;
+}
+
+// ---- Pictures of the window ---------------------------------------------------
+
+bool AIActionMapWidget::grabWindowToFile(const QString &path, QString *errorString)
+{
+    auto fail = [&](const QString &reason) {
+        qCWarning(lcUiTaskview) << "Window picture not written:" << path << reason;
+        if (errorString)
+            *errorString = reason;
+        return false;
+    };
+    // The window that shows the task view; before the scene exists, the
+    // main QML root (a window, or an item that names its window).
+    QQuickWindow *window = _sceneRoot ? _sceneRoot->window() : nullptr;
+    if (!window) {
+        QObject *root = qmlRootItem();
+        window = qobject_cast<QQuickWindow *>(root);
+        if (!window)
+            if (auto *item = qobject_cast<QQuickItem *>(root))
+                window = item->window();
+    }
+    if (!window)
+        return fail(tr("There is no window to take a picture of."));
+    const QImage picture = window->grabWindow();
+    if (picture.isNull())
+        return fail(tr("The window could not be captured."));
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return fail(file.errorString());
+    if (!picture.save(&file, "PNG") || !file.commit())
+        return fail(file.errorString().isEmpty() ? tr("The picture could not be written.") : file.errorString());
+    // A local file URL: a name with '#', '?' or '%' stays one file name.
+    if (!UrlOpener::instance()->openUrl(QUrl::fromLocalFile(path)))
+        qCWarning(lcUiTaskview) << "No application opened" << path;
+    return true;
+}
+
+void AIActionMapWidget::_grabToFileCompleted(const QString &filePath)
+{
+    if (filePath.isEmpty())
+        return;
+    if (!UrlOpener::instance()->openUrl(QUrl::fromLocalFile(filePath)))
+        qCWarning(lcUiTaskview) << "No application opened" << filePath;
+}

@@ -1,0 +1,160 @@
+#include "ui/taskview/aiactionmapwidget.h"
+
+#include "app/qmlnames.h"
+#include "data/xadbhelper.h"
+#include "model/tasks/actionmodel.h"
+#include "ui/taskview/logging.h"
+
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+
+#include <cmath>
+
+namespace names = QmlNames::TaskView;
+
+namespace {
+
+// The quadrants in the order they are made and laid out: urgent and
+// important, important, urgent, neither.
+constexpr int kQuadrants[] = {7, 5, 6, 8};
+
+} // namespace
+
+QString AIActionMapWidget::labelForModelLoadFlag(int loadflag) const
+{
+    switch (loadflag) {
+    case 7:
+        return tr("Urgent and Important");
+    case 5:
+        return tr("Important");
+    case 6:
+        return tr("Urgent");
+    default:
+        return {};
+    }
+}
+
+QList<QQuickItem *> AIActionMapWidget::panels() const
+{
+    return _dashboardframemap;
+}
+
+void AIActionMapWidget::reloadEisenhowerMatrix(bool restore)
+{
+    // Nothing is reselected here: the flag setters select the moved task
+    // themselves after the rebuild.
+    Q_UNUSED(restore)
+    if (_selectionModel)
+        _selectionModel->clear();
+    _dropTargetNode = nullptr;
+    if (_mapStyle != EisenhowerStyle)
+        setMapStyle(EisenhowerStyle, false);
+    setupFlickableForMatrix();
+    resetSceneView();
+    initScopeBar(m_model ? m_model->searchString() : QString());
+    initTopBar();
+    // The matrix never shows the filter bar.
+    if (QQuickItem *filterBar = sceneItem(names::filterBar))
+        QMetaObject::invokeMethod(filterBar, names::hideFilterBar);
+
+    _mapReloadIsRunning = true;
+    const QQuickItem *scrollView = sceneItem(names::scrollView);
+    _maxX = scrollView ? scrollView->property("width").toInt() : int(std::trunc(320 * _uiScale));
+    _maxY = 0;
+    const QString modelUID = m_model ? m_model->currentModelUID() : currentModelUID();
+    for (const int loadflag : kQuadrants)
+        addMatrixPanel(modelUID, loadflag);
+    _mapReloadIsRunning = false;
+    ++m_sceneBuildCount;
+
+    if (_sceneRoot) {
+        _sceneRoot->update();
+        _sceneRoot->polish();
+    }
+    setMapSizeByMax(_maxX, _maxY, false, false);
+}
+
+QQuickItem *AIActionMapWidget::addMatrixPanel(const QString &paneluid, int loadflag)
+{
+    if (!_matrixFrameComponent || !_sceneEngine)
+        return nullptr;
+    // Made synchronously, like the nodes: no event loop runs inside a build.
+    QObject *object = _matrixFrameComponent->create(_sceneEngine->rootContext());
+    auto *panel = qobject_cast<QQuickItem *>(object);
+    if (!panel) {
+        delete object;
+        qCWarning(lcUiTaskview).noquote() << "ERROR CREATING MATRIX PANEL: " + _matrixFrameComponent->errorString();
+        return nullptr;
+    }
+    // The view frees its panels at the next reset, not the QML's collector.
+    QQmlEngine::setObjectOwnership(panel, QQmlEngine::CppOwnership);
+    _dashboardframemap.append(panel);
+    if (QQuickItem *container = sceneItem(names::container)) {
+        panel->setParent(container);
+        panel->setParentItem(container);
+    } else {
+        panel->setParent(this);
+    }
+    panel->setProperty("uid", paneluid);
+    panel->setProperty("loadflag", loadflag);
+
+    // The quadrant's own list and selection belong to the panel and go with it.
+    auto *model = new ActionModel(XADBHelper::masterDatabase(), paneluid, loadflag, QString(), QDateTime(),
+                                  QDateTime(), 7, 1, 0, QString(), QString(), 0, 0, 0, 7, -1, -1, 0, true,
+                                  QString(), -1, QMap<QString, int>(), 0);
+    model->setParent(panel);
+    const QString projectName = model->getProjectNameForProjectUID(paneluid, true);
+    panel->setProperty("label", projectName);
+    panel->setProperty("shortLabel", projectName);
+    panel->setProperty("model", QVariant::fromValue<QObject *>(model));
+    panel->setProperty("sublabel", labelForModelLoadFlag(loadflag));
+    auto *selection = new QItemSelectionModel(model, panel);
+    panel->setProperty("selectionModel", QVariant::fromValue<QObject *>(selection));
+
+    if (QQuickItem *content = panel->findChild<QQuickItem *>(QLatin1String(names::matrixContent))) {
+        _layoutCursorY = 1;
+        // The model's root index carries the model for the walk.
+        parseTree(model->index(-1, 0), content, 0, QPoint(0, 0), paneluid, loadflag);
+        content->setHeight(_layoutCursorY);
+    }
+    return panel;
+}
+
+void AIActionMapWidget::adjustMatrixPanelSize(int width, int height)
+{
+    if (width == 0 || height == 0) {
+        const QQuickItem *scrollView = sceneItem(names::scrollView);
+        if (!scrollView)
+            return;
+        if (width == 0)
+            width = scrollView->property("width").toInt();
+        if (height == 0)
+            height = scrollView->property("height").toInt();
+    }
+    const int margin = int(std::trunc(_uiScale * (_runsOnTinyScreen ? 4 : 12)));
+    const int panelWidth = (width - 3 * margin) / 2;
+    const int panelHeight = (height - 3 * margin) / 2;
+
+    int bottom = 0;
+    for (int i = 0; i < _dashboardframemap.size(); ++i) {
+        QQuickItem *panel = _dashboardframemap.at(i);
+        const int x = i % 2 == 0 ? margin : 2 * margin + panelWidth;
+        const int y = margin + (i / 2) * (panelHeight + margin);
+        bottom = y + panelHeight;
+        if (!panel)
+            continue;
+        panel->setX(x);
+        panel->setY(y);
+        panel->setWidth(panelWidth);
+        panel->setHeight(panelHeight);
+    }
+    _maxY = _dashboardframemap.isEmpty() ? 3 * margin : bottom + 2 * margin;
+
+    // Every task node fits the width of its quadrant.
+    const qreal nodeWidth = panelWidth - 4 * _uiScale;
+    for (QQuickItem *node : qAsConst(_nodemap))
+        if (node)
+            node->setWidth(nodeWidth);
+}

@@ -1,0 +1,286 @@
+#include "taskviewscene.h"
+
+#include "model/tasks/actionmodel.h"
+#include "model/tasks/taskviewparameters.h"
+#include "support/kitchenfixture.h"
+#include "support/projectbuilder.h"
+#include "support/taskbuilder.h"
+#include "support/testdatabase.h"
+#include "support/testregistry.h"
+#include "ui/taskview/aiactionmapwidget.h"
+
+#include <QItemSelectionModel>
+#include <QPointer>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSettings>
+#include <QTest>
+
+#include <memory>
+
+using namespace KitchenFixture;
+
+// The Eisenhower matrix on the kitchen project: four quadrant panels, each
+// with its own list, laid out two by two in the view.
+class MatrixTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void panelsFillTheViewportTwoByTwo();
+    void tasksStandInTheirQuadrantOnly_data();
+    void tasksStandInTheirQuadrantOnly();
+    void emptyProjectShowsFourEmptyPanels();
+    void flagChangeMovesTheTaskAndFreesTheOldModels();
+    void resizeReLaysWithoutRebuilding();
+    void quadrantSelectionDecidesCountAndLookups();
+    void indexAtAnswersFromTheViewsOwnModel();
+
+private:
+    void build(const QString &project = kProject);
+    // The UIDs of the task nodes in the panel of that view type.
+    QStringList quadrant(int loadflag) const;
+    QQuickItem *panel(int loadflag) const;
+
+    std::unique_ptr<TestDatabase> m_database;
+    std::unique_ptr<QQmlApplicationEngine> m_engine;
+    QQuickWindow *m_window = nullptr;
+    std::unique_ptr<ActionModel> m_model;
+    std::unique_ptr<AIActionMapWidget> m_view;
+};
+
+void MatrixTest::initTestCase()
+{
+    m_database = std::make_unique<TestDatabase>(TestDatabase::Content::Schema, TestDatabase::mainConnectionName());
+    QVERIFY2(m_database->isValid(), qPrintable(m_database->errorText()));
+    const QSqlDatabase db = m_database->db();
+    const QString failure = KitchenFixture::populate(db, QDateTime(QDate(2024, 3, 14), QTime(10, 0)));
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    // A locked task is listed in no quadrant, whatever its flags.
+    QVERIFY(TaskBuilder(db, QStringLiteral("T LOCKED"))
+                .name(QStringLiteral("Secret supplier"))
+                .project(kProject)
+                .flagged(3)
+                .with(ActionModel::getFieldNameFromColumn(ActionModel::ProtectionLevelColumn), 1)
+                .insert());
+    QVERIFY(ProjectBuilder(db, QStringLiteral("P EMPTY")).name(QStringLiteral("Garden")).insert());
+}
+
+void MatrixTest::cleanupTestCase()
+{
+    m_database.reset();
+}
+
+void MatrixTest::init()
+{
+    QSettings().clear();
+}
+
+void MatrixTest::cleanup()
+{
+    m_view.reset();
+    m_model.reset();
+    m_engine.reset();
+    QSettings().clear();
+}
+
+void MatrixTest::build(const QString &project)
+{
+    m_engine = std::make_unique<QQmlApplicationEngine>();
+    m_window = TaskViewScene::load(*m_engine);
+    QVERIFY(m_window);
+    TaskViewScene::find(m_window, "mapLayoutItem")->setSize(QSizeF(1000, 800));
+    m_model = std::make_unique<ActionModel>(m_database->db(), TaskViewParameters(project));
+    m_view = std::make_unique<AIActionMapWidget>();
+    m_view->startupFinised();
+    m_view->initSceneView(m_engine.get(), m_window);
+    m_view->setReadOnlyMode(false);
+    m_view->setModel(m_model.get(), false);
+    m_view->setCurrentProjectUID(project, 0);
+    m_view->reloadEisenhowerMatrix();
+}
+
+QQuickItem *MatrixTest::panel(int loadflag) const
+{
+    for (QQuickItem *each : m_view->panels())
+        if (each->property("loadflag").toInt() == loadflag)
+            return each;
+    return nullptr;
+}
+
+QStringList MatrixTest::quadrant(int loadflag) const
+{
+    QStringList uids;
+    const QQuickItem *quadrantPanel = panel(loadflag);
+    for (const QQuickItem *node : m_view->nodes()) {
+        if (node->property("loadflag").toInt() == loadflag
+            && quadrantPanel->isAncestorOf(node))
+            uids << node->property("itemUID").toString();
+    }
+    return uids;
+}
+
+void MatrixTest::panelsFillTheViewportTwoByTwo()
+{
+    build();
+    const QList<QQuickItem *> panels = m_view->panels();
+    QCOMPARE(panels.size(), 4);
+    QList<QRect> boxes;
+    QList<int> flags;
+    QStringList headers;
+    for (const QQuickItem *each : panels) {
+        boxes << QRect(int(each->x()), int(each->y()), int(each->width()), int(each->height()));
+        flags << each->property("loadflag").toInt();
+        headers << each->property("sublabel").toString();
+    }
+    QCOMPARE(flags, (QList<int>{7, 5, 6, 8}));
+    QCOMPARE(boxes, (QList<QRect>{QRect(12, 12, 482, 382), QRect(506, 12, 482, 382), QRect(12, 406, 482, 382),
+                                  QRect(506, 406, 482, 382)}));
+    QCOMPARE(headers, (QStringList{"Urgent and Important", "Important", "Urgent", ""}));
+    QVERIFY(!m_view->nodes().isEmpty());
+    for (const QQuickItem *node : m_view->nodes())
+        QCOMPARE(node->width(), 478.0);
+    // The extent: four margins and two panel heights.
+    QCOMPARE(m_view->layoutState().maxY, 4 * 12 + 2 * 382);
+    QQuickItem *scrollView = TaskViewScene::find(m_window, "mapScrollView");
+    QCOMPARE(scrollView->property("setupFlickableForMatrixCalls").toInt(), 1);
+    QCOMPARE(TaskViewScene::find(m_window, "mapFilterBar")->property("hideFilterBarCalls").toInt(), 1);
+    QCOMPARE(panels.first()->property("label").toString(), QStringLiteral("Kitchen renovation"));
+}
+
+void MatrixTest::tasksStandInTheirQuadrantOnly_data()
+{
+    QTest::addColumn<int>("loadflag");
+    QTest::addColumn<QStringList>("uids");
+
+    // Only top-level rows get nodes: "Measure walls" below "Order cabinets"
+    // stands nowhere; the completed, the trashed and the locked task neither.
+    QTest::newRow("urgent and important") << 7 << QStringList{kCabinets};
+    QTest::newRow("important") << 5 << QStringList{};
+    QTest::newRow("urgent") << 6 << QStringList{kTiles};
+    QTest::newRow("neither") << 8 << QStringList{kElectrician};
+}
+
+void MatrixTest::tasksStandInTheirQuadrantOnly()
+{
+    QFETCH(int, loadflag);
+    QFETCH(QStringList, uids);
+    build();
+    QCOMPARE(quadrant(loadflag), uids);
+    // Every node stands in exactly one quadrant.
+    QCOMPARE(m_view->nodes().size(), 3);
+}
+
+void MatrixTest::emptyProjectShowsFourEmptyPanels()
+{
+    build(QStringLiteral("P EMPTY"));
+    QCOMPARE(m_view->panels().size(), 4);
+    QVERIFY(m_view->nodes().isEmpty());
+    QCOMPARE(panel(8)->property("sublabel").toString(), QString());
+    QCOMPARE(panel(5)->property("sublabel").toString(), QStringLiteral("Important"));
+}
+
+void MatrixTest::flagChangeMovesTheTaskAndFreesTheOldModels()
+{
+    build();
+    QCOMPARE(quadrant(8), QStringList{kElectrician});
+    QList<QPointer<QObject>> earlier;
+    const auto keep = [&]() {
+        for (QQuickItem *each : m_view->panels()) {
+            earlier << each->property("model").value<QObject *>();
+            earlier << each->property("selectionModel").value<QObject *>();
+        }
+    };
+    keep();
+    const int flaggedColumn = ActionModel::FlaggedColumn;
+    for (int change = 0; change < 10; ++change) {
+        const QModelIndex electrician = m_model->indexForUID(kElectrician, QString());
+        QVERIFY(electrician.isValid());
+        QVERIFY(m_model->setData(electrician.sibling(electrician.row(), flaggedColumn),
+                                 change % 2 == 0 ? QStringLiteral("1") : QStringLiteral("0"), Qt::EditRole));
+        m_view->reloadEisenhowerMatrix(false);
+        if (change == 0) {
+            QCOMPARE(quadrant(5), QStringList{kElectrician});
+            QCOMPARE(quadrant(8), QStringList{});
+        }
+    }
+    QCOMPARE(quadrant(8), QStringList{kElectrician});
+    // Every model and selection model of an earlier build went with its panel.
+    QCOMPARE(earlier.size(), 8);
+    for (const QPointer<QObject> &gone : earlier)
+        QVERIFY(!gone);
+    int live = 0;
+    for (QQuickItem *each : m_view->panels())
+        live += each->findChildren<ActionModel *>().size() + each->findChildren<QItemSelectionModel *>().size();
+    QCOMPARE(live, 8);
+}
+
+void MatrixTest::resizeReLaysWithoutRebuilding()
+{
+    build();
+    const QList<QQuickItem *> panels = m_view->panels();
+    const QList<QQuickItem *> nodes = m_view->nodes();
+    const int builds = m_view->sceneBuildCount();
+    TaskViewScene::find(m_window, "mapLayoutItem")->setSize(QSizeF(1200, 600));
+    m_view->mapSizeChanged();
+    // pw = (1200 − 36) / 2, ph = (600 − 36) / 2
+    QTRY_COMPARE(panels.at(1)->x(), 2.0 * 12 + 582);
+    QCOMPARE(m_view->panels(), panels);
+    QCOMPARE(m_view->nodes(), nodes);
+    QCOMPARE(m_view->sceneBuildCount(), builds);
+    QCOMPARE(panels.at(3)->size(), QSizeF(582, 282));
+    for (const QQuickItem *node : nodes)
+        QCOMPARE(node->width(), 578.0);
+}
+
+void MatrixTest::quadrantSelectionDecidesCountAndLookups()
+{
+    build();
+    // The view's own selection is no quadrant's.
+    const QModelIndex electrician = m_model->indexForUID(kElectrician, QString());
+    m_view->selectionModel()->select(electrician, QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    QVERIFY(m_view->selectionModel()->hasSelection());
+    QCOMPARE(m_view->selectionCount(), 0);
+
+    // The panels share the list's UID; the view type tells them apart.
+    m_view->selectPanel(kProject, 6);
+    QCOMPARE(m_view->currentPanel(), panel(6));
+    QCOMPARE(panel(7)->property("isSelected").toBool(), false);
+    auto *selection = qobject_cast<QItemSelectionModel *>(panel(6)->property("selectionModel").value<QObject *>());
+    QVERIFY(selection);
+    auto *quadrantModel = qobject_cast<ActionModel *>(panel(6)->property("model").value<QObject *>());
+    selection->setCurrentIndex(quadrantModel->indexForUID(kTiles, QString()),
+                               QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    QCOMPARE(m_view->selectionCount(), 1);
+    QCOMPARE(m_view->nodeForUID(kTiles)->property("loadflag").toInt(), 6);
+    QCOMPARE(m_view->nodeForUID(QStringLiteral("T NOWHERE")), nullptr);
+    // The node that is current is not editing; the inspector alone does not count either.
+    QCOMPARE(m_view->isEditing(), false);
+    m_view->nodeForUID(kTiles)->setProperty("isEditing", true);
+    QCOMPARE(m_view->isEditing(), true);
+}
+
+void MatrixTest::indexAtAnswersFromTheViewsOwnModel()
+{
+    build();
+    QQuickItem *cabinets = m_view->nodeForUID(kCabinets);
+    QVERIFY(cabinets);
+    // Panel nodes stand relative to their panel's content.
+    const QPoint inside(int(cabinets->x()) + 2, int(cabinets->y()) + 2);
+    QCOMPARE(m_view->nodeAtPos(inside, false, nullptr), cabinets);
+    QCOMPARE(m_view->indexAt(inside), m_model->indexForUID(kCabinets, QString()));
+
+    // A view showing the inbox does not list the kitchen's tasks.
+    ActionModel inbox(m_database->db(), TaskViewParameters(QStringLiteral("GLOBAL INBOX")));
+    m_view->setModel(&inbox, false);
+    QVERIFY(!m_view->indexAt(inside).isValid());
+    m_view->setModel(m_model.get(), false);
+}
+
+KESTRUNE_TEST(MatrixTest)
+#include "matrixtest.moc"
