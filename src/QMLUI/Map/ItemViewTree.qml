@@ -35,6 +35,21 @@ Item {
     property bool dragEnabled: true
     property bool dropEnabled: true
 
+    // The title, so that a list shows its tasks until the row is drawn
+    // in full.
+    Text {
+        objectName: root._itemIsSectionHeader ? "taskSectionText" : "taskRowText"
+        anchors.left: parent.left
+        anchors.leftMargin: 8 * XATheme.scale
+        anchors.right: parent.right
+        anchors.verticalCenter: parent.verticalCenter
+        text: root.title
+        textFormat: Text.PlainText
+        elide: Text.ElideRight
+        font: root._itemIsSectionHeader ? XATheme.fonts.panelTitle : XATheme.fonts.sidebarRow
+        color: root._itemIsSectionHeader ? XATheme.colors.secondaryText : XATheme.colors.titleText
+    }
+
     function updateNodeLayout() {
     }
     function setTitle(title) {

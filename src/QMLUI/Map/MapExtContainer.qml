@@ -5,8 +5,9 @@ import com.tallyforge.XATreeRowsModel 1.0
 
 // The task view container as far as it is drawn yet: the library sidebar
 // with its three tabs, a top bar with the shown list's title, the day bar of
-// the review lists and the shown list as indented rows. The full container
-// (ribbon, inspectors, node scene) replaces it and keeps its object names.
+// the review lists and the scroll view in which the task view builds the
+// shown list's nodes. The full container (ribbon, inspectors) replaces it
+// and keeps its object names.
 Item {
     id: root
 
@@ -250,38 +251,93 @@ Item {
             }
         }
 
-        ListView {
-            id: taskList
-            objectName: "mapExtTaskList"
+        // The scene of the shown list: the task view places its nodes and
+        // connectors in the map container and sizes it.
+        Flickable {
+            id: scrollView
+
+            property int viewportWidth: width
+            property int viewportHeight: height
+            property int viewportBottomInset: 0
+            property bool __readjustingSize: false
+
+            signal scrollViewMoved()
+
+            function unlockFlickable() {
+                scrollView.interactive = true
+            }
+            function setupFlickableForList() {
+                scrollView.interactive = true
+                scrollView.flickableDirection = Flickable.VerticalFlick
+                scrollView.contentX = 0
+            }
+            function setupFlickableForMap() {
+                scrollView.interactive = true
+                scrollView.flickableDirection = Flickable.AutoFlickIfNeeded
+            }
+            function setupFlickableForMatrix() {
+                scrollView.interactive = false
+                scrollView.contentX = 0
+                scrollView.contentY = 0
+            }
+            function setupFlickableForKanbanBoard() {
+                scrollView.interactive = true
+                scrollView.flickableDirection = Flickable.AutoFlickIfNeeded
+            }
+            function setupFlickableForDashboard() {
+                scrollView.interactive = true
+                scrollView.flickableDirection = Flickable.VerticalFlick
+            }
+            function mapX() {
+                return scrollView.contentX
+            }
+            function mapY() {
+                return scrollView.contentY
+            }
+            function mapSetX(x) {
+                scrollView.contentX = Math.max(0, Math.min(x, scrollView.contentWidth - scrollView.width))
+            }
+            function mapSetY(y) {
+                scrollView.contentY = Math.max(0, Math.min(y, scrollView.contentHeight - scrollView.height))
+            }
+
+            objectName: "mapScrollView"
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.top: dayBar.bottom
             anchors.topMargin: 8 * XATheme.scale
             anchors.bottom: parent.bottom
             clip: true
-            model: taskRows
+            boundsBehavior: Flickable.StopAtBounds
+            contentWidth: mapContainer.width
+            contentHeight: mapContainer.height
+            // A new size of the view fits the built scene to it again.
+            onWidthChanged: scrollView.refit()
+            onHeightChanged: scrollView.refit()
+            function refit() {
+                if (!scrollView.__readjustingSize && typeof QtHandler !== "undefined" && QtHandler)
+                    QtHandler.refitMapToViewport()
+            }
+            onContentXChanged: scrollView.scrollViewMoved()
+            onContentYChanged: scrollView.scrollViewMoved()
 
-            delegate: Item {
-                id: taskRow
+            Item {
+                id: mapContainer
 
-                required property string title
-                required property int depth
-                required property bool isSection
+                property real documentPixelScaleFactor: 1
+                property bool swipeActionOngoing_: false
+                property bool acceptDrop: true
 
-                objectName: isSection ? "taskSectionRow" : "taskRow"
-                width: ListView.view.width
-                height: (isSection ? 28 : 32) * XATheme.scale
-
-                Text {
-                    objectName: taskRow.isSection ? "taskSectionText" : "taskRowText"
-                    anchors.verticalCenter: parent.verticalCenter
-                    anchors.left: parent.left
-                    anchors.leftMargin: (24 + 24 * taskRow.depth) * XATheme.scale
-                    text: taskRow.title
-                    textFormat: Text.PlainText
-                    font: taskRow.isSection ? XATheme.fonts.panelTitle : XATheme.fonts.sidebarRow
-                    color: taskRow.isSection ? XATheme.colors.secondaryText : XATheme.colors.titleText
+                function enableDropMode() {
+                    mapContainer.acceptDrop = true
                 }
+                function disableDropMode() {
+                    mapContainer.acceptDrop = false
+                }
+
+                objectName: "mapContainer"
+                width: scrollView.width
+                height: scrollView.height
             }
         }
 
