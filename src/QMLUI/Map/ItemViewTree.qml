@@ -41,8 +41,8 @@ Item {
         objectName: root._itemIsSectionHeader ? "taskSectionText" : "taskRowText"
         anchors.left: parent.left
         anchors.leftMargin: 8 * XATheme.scale
-        anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
+        width: Math.max(0, Math.min(implicitWidth, root.width - 16 * XATheme.scale))
         text: root.title
         textFormat: Text.PlainText
         elide: Text.ElideRight
