@@ -94,6 +94,21 @@ Item {
         return QtHandler[name].apply(QtHandler, args || [])
     }
 
+    // The title, so that a list shows its tasks until the row is drawn
+    // in full.
+    Text {
+        objectName: root._itemIsSectionHeader ? "taskSectionText" : "taskRowText"
+        anchors.left: parent.left
+        anchors.leftMargin: 8 * XATheme.scale
+        anchors.verticalCenter: parent.verticalCenter
+        width: Math.max(0, Math.min(implicitWidth, root.width - 16 * XATheme.scale))
+        text: root.title
+        textFormat: Text.PlainText
+        elide: Text.ElideRight
+        font: root._itemIsSectionHeader ? XATheme.fonts.panelTitle : XATheme.fonts.sidebarRow
+        color: root._itemIsSectionHeader ? XATheme.colors.secondaryText : XATheme.colors.titleText
+    }
+
     function updateNodeLayout() {
         var free = root._itemContainerWidth > 0 ? root._itemContainerWidth - root.x - 8 * s : 0
         if (free > 200 * s)

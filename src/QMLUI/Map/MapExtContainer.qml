@@ -750,6 +750,13 @@ Item {
             anchors.top: filterBar.bottom
             anchors.topMargin: 8 * XATheme.scale
             anchors.bottom: parent.bottom
+            // A new size of the view fits the built scene to it again.
+            onWidthChanged: scrollView.refit()
+            onHeightChanged: scrollView.refit()
+            function refit() {
+                if (!scrollView.__readjustingSize && typeof QtHandler !== "undefined" && QtHandler)
+                    QtHandler.refitMapToViewport()
+            }
 
             Flickable {
                 id: flickable

@@ -18,6 +18,7 @@
 #include <QPoint>
 #include <QPointer>
 #include <QSet>
+#include <QSize>
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
@@ -141,8 +142,8 @@ public:
     QString currentTitle() const;
     QString hrtextForDayPickerSelection() const;
     QString hrtextForDurationPickerSelection() const;
-    // The number of scene builds since construction (one per setModel,
-    // reload and style change), for the views and tests that must know
+    // The number of scene builds run since construction (tree, matrix,
+    // kanban and dashboard builds), for the views and tests that must know
     // whether the list was rebuilt.
     int sceneBuildCount() const;
 
@@ -728,13 +729,69 @@ public slots:
     void _viewMyDayPanel();
     void _hideMyDayPanel();
 
-    // ---- Stand-ins of the scene reset and bars
-    // (_scenestandins.cpp); their own families replace them.
+
+    // ---- View build, model binding, scene reset, bars --------------------
+    // (_viewbuild.cpp, _binding.cpp, _scenereset.cpp, _topbar.cpp)
 public:
+    // Rebuilds the view for the style: the matrix, kanban and dashboard
+    // builders, or the tree build; a search always gets the tree build.
+    void reloadFromModel(ActionModel *model, bool restore = false);
+    void itemsCollapseReset();
+    void itemsCollapseAll();
+    void itemsCollapseRecentlyCompleted();
+    // The delays of the deferred rebuilds after a change over several rows
+    // and after a layout change (50 ms and 1 ms unless a test sets them).
+    void setReloadDelays(int dataChangedMs, int layoutChangedMs);
+    // Whether a deferred rebuild waits.
+    bool isReloadPending() const;
+    // The content extent the last tree build handed to the map sizing.
+    QSize lastBuildExtent() const;
+    QQuickItem *calendarPreview() const;
+    // The calendar preview for the window start to end, placed in the map
+    // container; null when its component cannot be made.
+    QQuickItem *createOSCalendarPreview(const QDateTime &start, const QDateTime &end);
+    Q_INVOKABLE void showEventInCalendar(const QString &itemIdentifier);
+    // Fits the built scene to the scroll view again after the view changed
+    // its size (the window was laid out or resized).
+    Q_INVOKABLE void refitMapToViewport();
+
+signals:
+    // A tree build fills the scene now (nodes are about to be created).
+    void sceneBuildStarted();
+    // A tree build has finished and restored the user's place.
+    void sceneBuildFinished();
+
+public slots:
+    void reloadTaskmap();
+    void reloadTaskmap(bool restore);
+    void reloadTaskmap(bool restore, const QString &selectUIDAfterReload);
+    void reloadNode(const QString &uid);
+    void modelDataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight);
+    void layoutChanged();
+    void setFocus(Qt::FocusReason reason = Qt::MouseFocusReason);
     void resetSceneView();
-    void initScopeBar(const QString &searchText);
-    void initTopBar();
+    void setupFlickableForList();
+    void setupFlickableForMap();
     void setupFlickableForMatrix();
+    void setupFlickableForKanbanBoard();
+    void setupFlickableForDashboard();
+    void setInDragModeForContainer(bool inDragOperation);
+    void _reloadFromModel();
+    void initScopeBar(const QString &searchString);
+    void initScopeBar();
+    void setCurrentScopeFilter(int selector, int index);
+    void initTopBar();
+    void updateInboxCounter();
+    void reloadDurationBarCounters();
+
+    // ---- Least stand-ins the view build calls -----------------------------
+    // A node refreshed in place, and the kanban and dashboard builders,
+    // which build nothing yet.
+public slots:
+    void reloadNode(const QModelIndex &index);
+    void reloadKanbanBoard(bool restore);
+    void reloadDashboard();
+    void loadProjectDashboardMenuFromSettings();
 
     // ---- Stand-ins the task list's add commands call (_intakestandins.cpp)
     // Until the scene exists these rebuild, select and read the bars as the
@@ -884,7 +941,6 @@ private:
     // Notes a call of a member that has no body yet; logs its first call.
     void standIn(const char *member) const;
     void replaceBars();
-    void rebuildScene();
     // Brings the node look-up hash in line with the node list.
     void refreshNodeIndexHash() const;
     // Whether the row of a key command is a pseudo row or reserved list.
@@ -1156,4 +1212,25 @@ private:
     QQuickItem *lookupNode(const QString &uid) const;
     int hitTestStart() const;
     QPoint scrollDisplacement() const;
+    // The view build's deferred and merged rebuilds.
+    struct PendingBuild
+    {
+        bool requested = false;
+        bool direct = false; // a reloadTaskmap call, with its arguments
+        bool restore = true;
+        QString selectUID;
+        bool autoEdit = false;
+    };
+    PendingBuild m_pendingBuild;
+    QTimer *m_reloadTimer = nullptr;
+    int m_dataChangedReloadDelay = 50;
+    int m_layoutChangedReloadDelay = 1;
+    QPointer<MemberModel> m_topBarMemberModel;
+    // A tree build runs (from its first step to its last).
+    bool m_buildInProgress = false;
+    QSize m_lastBuildExtent;
+    void scheduleReload(int delay);
+    void runPendingBuild();
+    // The shown list for the provisional parts of the container.
+    void publishShownList();
 };

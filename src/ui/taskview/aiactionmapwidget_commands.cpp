@@ -354,12 +354,6 @@ void AIActionMapWidget::focusSearchField()
     standIn("focusSearchField");
 }
 
-void AIActionMapWidget::setSearchText(const QString &text)
-{
-    m_searchText = text;
-    if (!text.isEmpty())
-        m_searchActive = true;
-}
 
 void AIActionMapWidget::deactivateSearch()
 {

@@ -166,44 +166,6 @@ QItemSelectionModel *AIActionMapWidget::selectionModel() const
 }
 
 
-
-void AIActionMapWidget::setModel(ActionModel *model, bool restore)
-{
-    Q_UNUSED(restore)
-    if (m_model && m_model != model)
-        disconnect(m_model, nullptr, this, nullptr);
-    if (model && m_model != model) {
-        connect(model, &QAbstractItemModel::layoutChanged, this, [this]() {
-            if (m_autoReload)
-                rebuildScene();
-        });
-    }
-    m_model = model;
-    // The old selection model points into the old model; it goes with it.
-    QItemSelectionModel *previous = _selectionModel;
-    _selectionModel = new QItemSelectionModel(model, this);
-    if (previous)
-        previous->deleteLater();
-    // The provisional scene lists the shown model as it is, under the list
-    // and bar entry it was loaded for.
-    if (m_sceneContext) {
-        m_sceneContext->setContextProperty(QStringLiteral("qtShownListUID"), m_currentProjectUID);
-        m_sceneContext->setContextProperty(QStringLiteral("qtPickerbarSelection"), m_pickerbarSelection);
-        // The bars are made anew each day.
-        m_sceneContext->setContextProperty(QStringLiteral("sideBarFilterCalendarButtonModel"),
-                                           QVariant::fromValue<QObject *>(m_calendarBar));
-        m_sceneContext->setContextProperty(QStringLiteral("sideBarFilterDurationButtonModel"),
-                                           QVariant::fromValue<QObject *>(m_durationBar));
-        m_sceneContext->setContextProperty(QStringLiteral("qtShownTaskModel"), QVariant::fromValue<QObject *>(m_model));
-    }
-    rebuildScene();
-}
-
-void AIActionMapWidget::rebuildScene()
-{
-    ++m_sceneBuildCount;
-}
-
 int AIActionMapWidget::sceneBuildCount() const
 {
     return m_sceneBuildCount;
@@ -216,15 +178,6 @@ AIActionMapWidget::XA_MapStyles AIActionMapWidget::mapStyle() const
 }
 
 
-
-
-
-
-
-
-
-
-
 int AIActionMapWidget::prevHistoryCount() const
 {
     return m_prevHistoryCount;
@@ -235,10 +188,6 @@ int AIActionMapWidget::nextHistoryCount() const
     return m_nextHistoryCount;
 }
 
-QString AIActionMapWidget::searchText() const
-{
-    return m_searchText;
-}
 
 void AIActionMapWidget::initPickerBarList()
 {
@@ -274,43 +223,6 @@ ProjectListModel *AIActionMapWidget::projectModel() const
     return m_projectModel;
 }
 
-
-QString AIActionMapWidget::rootNodeUID() const
-{
-    standIn("rootNodeUID");
-    return {};
-}
-
-QString AIActionMapWidget::currentTitle() const
-{
-    // Until the top bar is drawn: the name the list's UID stands for.
-    standIn("currentTitle");
-    if (!m_model)
-        return {};
-    const QString uid = currentModelUID();
-    if (currentProjectLoadFlag() == 1) {
-        const QString context = m_model->getContextNameForContextUID(uid);
-        if (!context.isEmpty())
-            return context;
-    }
-    return m_model->getProjectNameForProjectUID(uid, false);
-}
-
-QString AIActionMapWidget::hrtextForDayPickerSelection() const
-{
-    const QDateTime start = getStartDateTimeForDayPickerSelection();
-    const QDateTime end = getEndDateTimeForDayPickerSelection();
-    if (!start.isValid())
-        return {};
-    const QString from = start.toLocalTime().date().toString(Qt::TextDate);
-    const QString till = end.isValid() ? end.toLocalTime().date().toString(Qt::TextDate) : from;
-    return till == from ? from : from + QStringLiteral(" - ") + till;
-}
-
-QString AIActionMapWidget::hrtextForDurationPickerSelection() const
-{
-    return QString::number(qMax(0, getEndDurationForDurationPickerSelection())) + QStringLiteral(" Mins");
-}
 
 void AIActionMapWidget::setPrivateCloudSyncController(XAPrivateCloudSyncController *controller)
 {
@@ -396,24 +308,6 @@ void AIActionMapWidget::importProjectFromIncludedTemplateRequested(const QString
 }
 
 
-
-void AIActionMapWidget::viewStyleChanged()
-{
-    setModel(m_model, false);
-}
-
-void AIActionMapWidget::reloadRootNode()
-{
-    standIn("reloadRootNode");
-}
-
-void AIActionMapWidget::reloadScopeBarAfterChanges(bool projectsChanged, bool contextsChanged)
-{
-    Q_UNUSED(projectsChanged)
-    Q_UNUSED(contextsChanged)
-    standIn("reloadScopeBarAfterChanges");
-}
-
 void AIActionMapWidget::disableAutoReload()
 {
     m_autoReload = false;
@@ -423,29 +317,6 @@ void AIActionMapWidget::enableAutoReload()
 {
     m_autoReload = true;
 }
-
-void AIActionMapWidget::clearSelection()
-{
-    if (_selectionModel)
-        _selectionModel->clear();
-    _kanbanLastSelectionUID.clear();
-    _kanbanLastSelectionSwimLaneUID.clear();
-    _kanbanCurrentIndex = QPersistentModelIndex();
-    _selectionAnchor.clear();
-}
-
-void AIActionMapWidget::reloadAndFocusDocument()
-{
-    reload(false);
-}
-
-void AIActionMapWidget::reloadCalendarBarCounters()
-{
-    standIn("reloadCalendarBarCounters");
-}
-
-
-
 
 
 void AIActionMapWidget::loadFilterBarUIBackgroundStyle()

@@ -29,22 +29,6 @@ QMenu *AIActionMapWidget::createContextMenuForIndex(const QModelIndex &contextMe
     return nullptr;
 }
 
-void AIActionMapWidget::reloadTaskmap(bool restore, const QString &selectUIDAfterReload,
-                                      bool autoEdit)
-{
-    standIn("reloadTaskmap");
-    reload(restore);
-    // A reload that restores the selection keeps the inspector shown.
-    if (restore) {
-        _forceInspectorAutoshow = true;
-        syncDisplayWithSelectionModel();
-    }
-    if (selectUIDAfterReload.isEmpty())
-        return;
-    selectItemByUID(selectUIDAfterReload, false);
-    if (autoEdit)
-        edit();
-}
 
 void AIActionMapWidget::update(const QModelIndex &index)
 {

@@ -542,9 +542,8 @@ void AIActionMapWidget::startupFinised()
 
 void AIActionMapWidget::reload(bool restore)
 {
-    Q_UNUSED(restore)
     hideContextMenu();
-    rebuildScene();
+    reloadFromModel(m_model, restore);
 }
 
 void AIActionMapWidget::reload()

@@ -77,6 +77,14 @@ QQuickItem *AIActionMapWidget::createMapNode(const QModelIndex &index, const QSt
         return nullptr;
     }
     context->setParent(node);
+    // Parented before anything is written to it: a value written to the
+    // node may start the collector, which frees a parentless node it owns.
+    if (QQuickItem *container = sceneItem("mapContainer")) {
+        node->setParent(container);
+        node->setParentItem(container);
+    } else {
+        node->setParent(this);
+    }
     QQmlEngine::setObjectOwnership(node, QQmlEngine::JavaScriptOwnership);
 
     const auto *model = qobject_cast<const ActionModel *>(index.model());
@@ -85,12 +93,6 @@ QQuickItem *AIActionMapWidget::createMapNode(const QModelIndex &index, const QSt
     // A persistent index: the node outlives reloads of its model's rows.
     node->setProperty("itemModelIndex", nodeIndex(index));
     node->setProperty("isFlatModel", model ? model->isFlatModel() : true);
-    if (QQuickItem *container = sceneItem("mapContainer")) {
-        node->setParent(container);
-        node->setParentItem(container);
-    } else {
-        node->setParent(this);
-    }
     node->setProperty("pixelScaleFactor", _uiScale * _scaleFactor);
     node->setProperty("numberOfPreviewLines", m_numberOfPreviewLines);
 

@@ -273,7 +273,12 @@ void MainWindowListsScreenTest::verifyInk(const QString &shotName, const QJsonOb
     const QRect frame = windowRect(window);
     for (const QJsonObject &entry : entries)
         QVERIFY2(QRect(QPoint(0, 0), frame.size()).contains(rectOf(entry)),
-                 qPrintable(entry.value(QStringLiteral("text")).toString()));
+                 qPrintable(entry.value(QStringLiteral("text")).toString() + QLatin1Char(' ')
+                            + QString::number(rectOf(entry).x()) + QLatin1Char(',')
+                            + QString::number(rectOf(entry).y()) + QLatin1Char(' ')
+                            + QString::number(rectOf(entry).width()) + QLatin1Char('x')
+                            + QString::number(rectOf(entry).height()) + QStringLiteral(" in ")
+                            + QString::number(frame.width()) + QLatin1Char('x') + QString::number(frame.height())));
     // The dump follows a frame; the X server may show it a moment later.
     QString problem;
     const bool inked = QTest::qWaitFor(

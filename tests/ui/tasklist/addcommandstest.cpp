@@ -229,9 +229,16 @@ std::unique_ptr<AIActionDockWidget> AddCommandsTest::load(const QString &uid, in
 bool AddCommandsTest::followsModel(AIActionDockWidget *controller)
 {
     AIActionMapWidget *view = controller->actionMapWidget();
+    if (view->model() != controller->model())
+        return false;
+    // The board ignores layout changes; its cards follow the model's rows.
+    if (view->mapStyle() == AIActionMapWidget::KanbanStyle)
+        return true;
     const int before = view->sceneBuildCount();
     emit controller->model()->layoutChanged();
-    return view->sceneBuildCount() == before + 1;
+    // The rebuild follows a moment later, once for the change.
+    return QTest::qWaitFor([view, before]() { return view->sceneBuildCount() == before + 1; }, 5000)
+           && !view->isReloadPending() && view->sceneBuildCount() == before + 1;
 }
 
 void AddCommandsTest::addNewItem_data()
@@ -365,6 +372,8 @@ void AddCommandsTest::addNewItem()
     QAbstractItemModelTester tester(model, QAbstractItemModelTester::FailureReportingMode::QtTest);
 
     const QString uid = controller->addNewItem(-1, level, true, QStringLiteral("New task"), true);
+    // What the add asked of the view, before the check below rebuilds it.
+    const QStringList calls = view->recordedCalls();
 
     QVERIFY(followsModel(controller.get()));
     QVERIFY(dialogs.questions().isEmpty());
@@ -372,7 +381,7 @@ void AddCommandsTest::addNewItem()
         QCOMPARE(uid, QString());
         QCOMPARE(RowBuilder::countRows(db(), QStringLiteral("aiitems")), tasks);
         QCOMPARE(log.entries(), QString());
-        QVERIFY(!view->recordedCalls().contains(QStringLiteral("reloadTaskmap")));
+        QVERIFY(!calls.contains(QStringLiteral("reloadTaskmap")));
         return;
     }
     QVERIFY(!uid.isEmpty());
@@ -394,7 +403,7 @@ void AddCommandsTest::addNewItem()
     QCOMPARE(log.entries(), signalLog);
     QCOMPARE(log.uids(), QStringList{uid});
     // The view was rebuilt with the new task selected and its title in editing.
-    QVERIFY(view->recordedCalls().contains(QStringLiteral("reloadTaskmap")));
+    QVERIFY(calls.contains(QStringLiteral("reloadTaskmap")));
     QCOMPARE(view->currentUID(), uid);
     QVERIFY(view->recordedCalls().contains(QStringLiteral("edit")));
 

@@ -8,6 +8,7 @@
 #include "support/taskbuilder.h"
 #include "support/testzone.h"
 #include "ui/tasklist/aiactiondockwidget.h"
+#include "ui/taskview/aiactionmapwidget.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -88,7 +89,10 @@ void Library::close()
 
 std::unique_ptr<AIActionDockWidget> Library::makeController() const
 {
-    return std::make_unique<AIActionDockWidget>(m_database->db(), m_owner.get());
+    auto controller = std::make_unique<AIActionDockWidget>(m_database->db(), m_owner.get());
+    // The view builds its scene as it does once start-up is over.
+    controller->actionMapWidget()->startupFinised();
+    return controller;
 }
 
 } // namespace TaskListFixture

@@ -26,6 +26,25 @@ Window {
         property int hideAllPickerCalls: 0
         property int actionBarHeight: 0
 
+        // What the view build and the scene reset set on the root.
+        property bool isValidDropTarget: false
+        property bool inDragOperation: true
+        property real uiScaleFactor: 0
+        property var overlayFlags: []
+
+        function setProjectSettingsOverlayEnabled(enabled) {
+            layout.overlayFlags = layout.overlayFlags.concat(["project " + enabled])
+        }
+        function setContextSettingsOverlayEnabled(enabled) {
+            layout.overlayFlags = layout.overlayFlags.concat(["context " + enabled])
+        }
+        function setDashboardSettingsOverlayEnabled(enabled) {
+            layout.overlayFlags = layout.overlayFlags.concat(["dashboard " + enabled])
+        }
+        function setTitleOptionsMenuEnabled(enabled) {
+            layout.overlayFlags = layout.overlayFlags.concat(["title " + enabled])
+        }
+
         function initSideBarRight(visible) {
             layout.sideBarRightVisible = visible
             layout.initSideBarRightCalls += 1
@@ -57,6 +76,10 @@ Window {
             height: 64
             visible: layout.ribbonBarVisible
             property int currentMapStyle: 0
+            property int activateSearchCalls: 0
+            function activateSearch() {
+                activateSearchCalls += 1
+            }
             Item {
                 objectName: "ribbonLayoutItem"
                 property int taskStyleSelectionIconId: -1
@@ -72,13 +95,6 @@ Window {
             property bool projectIsReadOnly: false
             property bool joinedProjectAsManager: false
             property bool joinedProjectAsTeamMember: false
-        }
-        Item {
-            objectName: "mapFilterBar"
-            property int hideFilterBarCalls: 0
-            function hideFilterBar() {
-                hideFilterBarCalls += 1
-            }
         }
         Item {
             objectName: "mapSideBarRight"
@@ -107,6 +123,43 @@ Window {
                 deactivateEditCalls += 1
             }
         }
+        Item {
+            objectName: "mapFilterBar"
+            property int sideBarButtonType: -1
+            property string lastCall: ""
+            property int hideFilterBarCalls: 0
+            function hideFilterBar() {
+                lastCall = "hide"
+                hideFilterBarCalls += 1
+            }
+            function showFilterBar(preselection, expandable) {
+                lastCall = "show " + preselection + " " + expandable
+            }
+            function expandFilterBar(animate, dts) {
+                lastCall = "expand " + animate + " " + dts
+            }
+        }
+        Item {
+            objectName: "mapExtScopeBarFrame_"
+            Item {
+                id: scopeBar
+                objectName: "mapExtScopeBar"
+                property int reloadCalls: 0
+                property int selector: -2
+                property int index: -2
+                function reloadSelectionOptions() {
+                    reloadCalls += 1
+                }
+                function setCurrentScopeFilter(selector, index) {
+                    scopeBar.selector = selector
+                    scopeBar.index = index
+                }
+            }
+        }
+        Item {
+            objectName: "searchFieldInputDesktop"
+            property string text: ""
+        }
         Flickable {
             id: scrollView
             objectName: "mapScrollView"
@@ -120,11 +173,19 @@ Window {
             property int viewportBottomInset: 0
             property bool __readjustingSize: false
             signal scrollViewMoved()
+            property string flickableSetup: ""
             function unlockFlickable() {
                 unlockFlickableCalls += 1
             }
             property int setupFlickableForMatrixCalls: 0
+            function setupFlickableForList() {
+                flickableSetup = "list"
+            }
+            function setupFlickableForMap() {
+                flickableSetup = "map"
+            }
             function setupFlickableForMatrix() {
+                flickableSetup = "matrix"
                 interactive = false
                 contentX = 0
                 contentY = 0
@@ -143,6 +204,8 @@ Window {
                 width: 800
                 height: 600
                 property bool acceptDrop: true
+                property bool swipeActionOngoing_: true
+                property real documentPixelScaleFactor: 0
                 function enableDropMode() {
                     acceptDrop = true
                 }

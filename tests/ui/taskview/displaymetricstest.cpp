@@ -140,8 +140,9 @@ void DisplayMetricsTest::scaleGivesMetrics()
     QCOMPARE(m_view->treeItemSpacingX(), qmlIndent);
     QCOMPARE(changed.count(), 1);
     QCOMPARE(changed.first().first().toDouble(), scale);
-    // Only a zoom that asks for it rebuilds the scene.
+    // Only a zoom that asks for it rebuilds the scene, once start-up is over.
     QCOMPARE(m_view->sceneBuildCount(), builds);
+    m_view->startupFinised();
     m_view->setScaleFactor(scale, true);
     QCOMPARE(m_view->sceneBuildCount(), builds + 1);
 }

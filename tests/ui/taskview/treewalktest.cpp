@@ -126,6 +126,8 @@ void TreeWalkTest::build(int style, bool sections)
     m_view->setModel(m_model.get(), false);
     m_view->setMapStyle(AIActionMapWidget::XA_MapStyles(style), false);
     m_view->setScaleFactor(1.0);
+    // The walk alone, on a scene the binding's build leaves empty.
+    m_view->resetSceneView();
     // A root node at (20, 20), as the view build places one.
     m_root = m_view->createMapNode(m_model->index(-1, 0), QStringLiteral("INTERNAL SECTION HEADER"),
                                    QStringLiteral("P"), QStringLiteral("I"), QStringLiteral("Kitchen renovation"),
@@ -254,6 +256,8 @@ void TreeWalkTest::recentlyCompletedOnlyOutsideTheMaps()
     QFETCH(bool, shown);
     build(style, true);
     QVERIFY(m_model->indexForUID(QStringLiteral("T4"), QString()).isValid());
+    // The binding starts the section collapsed; the walk shows it opened.
+    m_view->setCollapsedKeys({});
     m_view->setLayoutState({});
     m_view->parseTree(m_model->index(-1, 0), m_root, 0, QPoint(0, 0), QString(), 0);
     const QStringList uids = walkedUIDs();
@@ -317,6 +321,7 @@ void TreeWalkTest::deepChainKeepsDepthFirstOrder()
     build(AIActionMapWidget::TaskListStyle);
     ActionModel deep(database.db(), TaskViewParameters(QStringLiteral("D")));
     m_view->setModel(&deep, false);
+    m_view->resetSceneView();
     m_view->setLayoutState({});
     m_view->parseTree(deep.index(-1, 0), m_root, 0, QPoint(0, 0), QString(), 0);
     const QStringList uids = walkedUIDs();

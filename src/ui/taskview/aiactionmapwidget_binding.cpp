@@ -1,0 +1,258 @@
+#include "ui/taskview/aiactionmapwidget.h"
+
+#include "app/qmlnames.h"
+#include "model/tasks/actionmodel.h"
+#include "sync/cloud/aicloudlogininspectorhandler.h"
+#include "ui/taskview/qmlcall.h"
+#include "ui/panels/calendarbarlist.h"
+
+#include <QApplication>
+#include <QQmlContext>
+#include <QQuickItem>
+#include <QTimer>
+#include <QWidget>
+
+namespace names = QmlNames::TaskView;
+
+namespace {
+
+const QString kNextSteps = QStringLiteral("INTERNAL REVIEW NEXT STEPS");
+const QString kDashboard = QStringLiteral("INTERNAL PROJECT DASHBOARD");
+
+} // namespace
+
+// ---- Binding ----------------------------------------------------------------
+
+void AIActionMapWidget::setModel(ActionModel *model, bool restore)
+{
+    if (m_model) {
+        disconnect(m_model, &QAbstractItemModel::dataChanged, this, &AIActionMapWidget::modelDataChanged);
+        disconnect(m_model, &QAbstractItemModel::layoutChanged, this, &AIActionMapWidget::layoutChanged);
+    }
+    if (model) {
+        connect(model, &QAbstractItemModel::dataChanged, this, &AIActionMapWidget::modelDataChanged,
+                Qt::UniqueConnection);
+        connect(model, &QAbstractItemModel::layoutChanged, this, &AIActionMapWidget::layoutChanged,
+                Qt::UniqueConnection);
+    }
+    m_model = model;
+    if (_cloudLoginHandler)
+        _cloudLoginHandler->setModel(model);
+    // The selection model lives and dies with its model; the creator of a
+    // model owns it, and the one it replaces is not this view's to delete.
+    _selectionModel = model ? new QItemSelectionModel(model, model) : new QItemSelectionModel(nullptr, this);
+
+    itemsCollapseReset();
+    if (model && model->currentModelUID() == kNextSteps)
+        itemsCollapseAll();
+    else
+        itemsCollapseRecentlyCompleted();
+    publishShownList();
+    reloadFromModel(model, restore);
+}
+
+void AIActionMapWidget::publishShownList()
+{
+    // The parts of the container that are not drawn from nodes yet read the
+    // shown list and its bars from context properties.
+    if (!m_sceneContext)
+        return;
+    m_sceneContext->setContextProperty(QStringLiteral("qtShownListUID"), m_currentProjectUID);
+    m_sceneContext->setContextProperty(QStringLiteral("qtPickerbarSelection"), m_pickerbarSelection);
+    m_sceneContext->setContextProperty(QStringLiteral("sideBarFilterCalendarButtonModel"),
+                                       QVariant::fromValue<QObject *>(m_calendarBar));
+    m_sceneContext->setContextProperty(QStringLiteral("sideBarFilterDurationButtonModel"),
+                                       QVariant::fromValue<QObject *>(m_durationBar));
+    m_sceneContext->setContextProperty(QStringLiteral("qtShownTaskModel"), QVariant::fromValue<QObject *>(m_model));
+}
+
+void AIActionMapWidget::itemsCollapseReset()
+{
+    _collapsedKeys.clear();
+}
+
+void AIActionMapWidget::itemsCollapseAll()
+{
+    if (!m_model)
+        return;
+    for (int row = 0; row < m_model->rowCount(QModelIndex()); ++row) {
+        const QModelIndex index = m_model->index(row, 0, QModelIndex());
+        if (!index.isValid() || !index.internalPointer())
+            break;
+        if (m_model->rowCount(index) < 1)
+            continue;
+        _collapsedKeys.append(index.sibling(row, ActionModel::UidColumn).data().toString() + QLatin1Char(';')
+                              + index.sibling(row, ActionModel::ProjectUidColumn).data().toString());
+    }
+}
+
+void AIActionMapWidget::itemsCollapseRecentlyCompleted()
+{
+    if (!m_model)
+        return;
+    const QModelIndexList sections = m_model->listOfAllRecentlyCompletedIndexes(QModelIndex());
+    for (const QModelIndex &index : sections) {
+        if (!index.isValid())
+            continue;
+        _collapsedKeys.append(QStringLiteral("INTERNAL RECENTLY COMPLETED;")
+                              + index.sibling(index.row(), ActionModel::ProjectUidColumn).data().toString());
+    }
+}
+
+// ---- Dispatch -----------------------------------------------------------------
+
+void AIActionMapWidget::reloadFromModel(ActionModel *model, bool restore)
+{
+    if (_startupPrepIsRunning)
+        return;
+    // A rebuild asked for while one fills the scene becomes one rebuild
+    // after it: the running build must not have its scene emptied.
+    if (_mapReloadIsRunning || m_buildInProgress) {
+        if (!m_pendingBuild.requested || !m_pendingBuild.direct)
+            m_pendingBuild = {true, false, restore, QString(), false};
+        m_pendingBuild.requested = true;
+        return;
+    }
+    setInDragModeForContainer(false);
+    const bool searching = m_model && !m_model->searchString().isEmpty();
+    if (!searching) {
+        if (m_currentProjectUID == kDashboard) {
+            reloadDashboard();
+            return;
+        }
+        if (_mapStyle == EisenhowerStyle) {
+            reloadEisenhowerMatrix(false);
+            return;
+        }
+        if (_mapStyle == KanbanStyle) {
+            reloadKanbanBoard(restore);
+            return;
+        }
+    }
+    if (model == m_model)
+        reloadTaskmap(restore, QString(), false);
+    else
+        setModel(model, restore);
+}
+
+// ---- Triggers -----------------------------------------------------------------
+
+void AIActionMapWidget::modelDataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight)
+{
+    hideContextMenu();
+    if (!m_autoReload)
+        return;
+    if (topLeft.parent() == bottomRight.parent() && topLeft.row() == bottomRight.row()) {
+        reloadNode(topLeft);
+        return;
+    }
+    if (_mapStyle == KanbanStyle) {
+        reloadKanbanBoard(true);
+        return;
+    }
+    scheduleReload(m_dataChangedReloadDelay);
+}
+
+void AIActionMapWidget::layoutChanged()
+{
+    if (!m_autoReload || _mapStyle == KanbanStyle)
+        return;
+    scheduleReload(m_layoutChangedReloadDelay);
+}
+
+void AIActionMapWidget::scheduleReload(int delay)
+{
+    // One pending rebuild for a burst of changes: each one reads the model
+    // when it fires, so the last state is what the scene shows.
+    if (!m_reloadTimer) {
+        m_reloadTimer = new QTimer(this);
+        m_reloadTimer->setSingleShot(true);
+        connect(m_reloadTimer, &QTimer::timeout, this, &AIActionMapWidget::runPendingBuild);
+    }
+    if (m_reloadTimer->isActive() && m_reloadTimer->remainingTime() <= delay)
+        return;
+    m_reloadTimer->start(delay);
+}
+
+void AIActionMapWidget::runPendingBuild()
+{
+    const PendingBuild pending = m_pendingBuild;
+    m_pendingBuild = PendingBuild();
+    if (pending.requested && pending.direct) {
+        reloadTaskmap(pending.restore, pending.selectUID, pending.autoEdit);
+        return;
+    }
+    reload(pending.requested ? pending.restore : true);
+}
+
+void AIActionMapWidget::setReloadDelays(int dataChangedMs, int layoutChangedMs)
+{
+    m_dataChangedReloadDelay = qMax(0, dataChangedMs);
+    m_layoutChangedReloadDelay = qMax(0, layoutChangedMs);
+}
+
+bool AIActionMapWidget::isReloadPending() const
+{
+    return (m_reloadTimer && m_reloadTimer->isActive()) || m_pendingBuild.requested;
+}
+
+void AIActionMapWidget::viewStyleChanged()
+{
+    _selectionModel = m_model ? new QItemSelectionModel(m_model, m_model.data())
+                              : new QItemSelectionModel(nullptr, this);
+    itemsCollapseReset();
+    if (m_model && m_model->currentModelUID() == kNextSteps)
+        itemsCollapseAll();
+    else
+        itemsCollapseRecentlyCompleted();
+    reloadFromModel(m_model, false);
+}
+
+// ---- Focus, selection and title --------------------------------------------------
+
+void AIActionMapWidget::clearSelection()
+{
+    if (_mapStyle == KanbanStyle) {
+        _kanbanLastSelectionSwimLaneUID.clear();
+        _kanbanLastSelectionUID.clear();
+    } else if (_selectionModel) {
+        _selectionModel->clearCurrentIndex();
+        _selectionModel->clearSelection();
+        _selectionModel->clear();
+        _selectionAnchor.clear();
+    }
+    hideContextMenu();
+}
+
+void AIActionMapWidget::setFocus(Qt::FocusReason reason)
+{
+    Q_UNUSED(reason)
+    if (QWidget *focused = QApplication::focusWidget())
+        focused->clearFocus();
+    if (selectionCount() > 0)
+        return;
+    if (QQuickItem *container = sceneItem(names::container))
+        QmlCall::invoke(container, "setFocus");
+}
+
+void AIActionMapWidget::reloadAndFocusDocument()
+{
+    reload(true);
+    setFocus(Qt::MouseFocusReason);
+    if (QQuickItem *container = sceneItem(names::container))
+        QmlCall::invoke(container, "setFocus");
+}
+
+QString AIActionMapWidget::currentTitle() const
+{
+    if (QQuickItem *topBar = sceneItem(names::topBar))
+        return topBar->property("projectTitle").toString();
+    // Without a scene: the title the top bar would show.
+    if (!m_model)
+        return {};
+    if (m_currentProjectLoadFlag == 0 || m_currentProjectLoadFlag == 3)
+        return m_model->getProjectNameForProjectUID(m_currentProjectUID, false);
+    if (m_currentProjectLoadFlag == 1)
+        return m_model->getContextNameForContextUID(m_currentProjectUID);
+    return {};
+}

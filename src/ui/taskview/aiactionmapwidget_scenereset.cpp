@@ -1,0 +1,123 @@
+#include "ui/taskview/aiactionmapwidget.h"
+
+#include "app/qmlnames.h"
+#include "model/tasks/actionmodel.h"
+#include "ui/taskview/qmlcall.h"
+
+#include <QQuickItem>
+
+namespace names = QmlNames::TaskView;
+
+namespace {
+
+// The settings overlays and the title menu a list offers: project
+// settings, context settings, dashboard settings, title options.
+struct OverlayFlags
+{
+    bool project;
+    bool context;
+    bool dashboard;
+    bool titleMenu;
+};
+
+OverlayFlags overlayFlags(bool searching, const QString &listUID, int loadFlag)
+{
+    if (searching)
+        return {false, false, false, false};
+    if (listUID == QLatin1String("INTERNAL PROJECT DASHBOARD"))
+        return {false, false, true, true};
+    if (listUID.startsWith(QLatin1String("GLOBAL")) || listUID.startsWith(QLatin1String("INTERNAL")))
+        return {false, false, false, false};
+    return {loadFlag == 0, loadFlag == 1, false, true};
+}
+
+} // namespace
+
+void AIActionMapWidget::resetSceneView()
+{
+    // Items are destroyed at once: nothing of the old scene may stay
+    // visible or reachable once the reset returns.
+    if (_calendarPreview) {
+        delete _calendarPreview.data();
+        _calendarPreview = nullptr;
+    }
+    for (QList<QQuickItem *> *items :
+         {&_nodemap, &_connectionmap, &_dashboardgraphmap, &_dashboardframemap, &_kanbanswimlanemap}) {
+        const QList<QQuickItem *> doomed = *items;
+        items->clear();
+        // A node parented inside another node of the list goes with it.
+        QList<QPointer<QQuickItem>> guarded;
+        guarded.reserve(doomed.size());
+        for (QQuickItem *item : doomed)
+            guarded.append(item);
+        for (const QPointer<QQuickItem> &item : guarded)
+            delete item.data();
+    }
+    clearNodeLookup();
+
+    unlockScrollInList();
+    if (_sceneRoot) {
+        _sceneRoot->setProperty("uiScaleFactor", _scaleFactor);
+        const OverlayFlags flags = overlayFlags(m_model && !m_model->searchString().isEmpty(),
+                                                m_currentProjectUID, m_currentProjectLoadFlag);
+        QmlCall::invoke(_sceneRoot, "setProjectSettingsOverlayEnabled", {flags.project});
+        QmlCall::invoke(_sceneRoot, "setContextSettingsOverlayEnabled", {flags.context});
+        QmlCall::invoke(_sceneRoot, "setDashboardSettingsOverlayEnabled", {flags.dashboard});
+        QmlCall::invoke(_sceneRoot, "setTitleOptionsMenuEnabled", {flags.titleMenu});
+    }
+    loadProjectDashboardMenuFromSettings();
+    if (QQuickItem *ribbon = sceneItem(names::ribbonBar))
+        ribbon->setProperty("currentMapStyle", int(_mapStyle));
+    if (QQuickItem *topBar = sceneItem(names::topBar)) {
+        topBar->setProperty("currentMapStyle", int(_mapStyle));
+        topBar->setProperty("currentGroupingStyle", int(m_groupingStyle));
+        topBar->setProperty("currentColumnStyle", _columnStyle - 1);
+        topBar->setProperty("currentScaleFactor", _scaleFactor);
+    }
+    loadInspectorUIStyle();
+    reloadCloudSyncStatus();
+    loadNodeUIStyle(_mapStyle);
+}
+
+void AIActionMapWidget::setupFlickableForList()
+{
+    QmlCall::invoke(sceneItem(names::scrollView), "setupFlickableForList");
+}
+
+void AIActionMapWidget::setupFlickableForMap()
+{
+    QmlCall::invoke(sceneItem(names::scrollView), "setupFlickableForMap");
+}
+
+void AIActionMapWidget::setupFlickableForMatrix()
+{
+    QmlCall::invoke(sceneItem(names::scrollView), "setupFlickableForMatrix");
+}
+
+void AIActionMapWidget::setupFlickableForKanbanBoard()
+{
+    QmlCall::invoke(sceneItem(names::scrollView), "setupFlickableForKanbanBoard");
+}
+
+void AIActionMapWidget::setupFlickableForDashboard()
+{
+    QmlCall::invoke(sceneItem(names::scrollView), "setupFlickableForDashboard");
+}
+
+void AIActionMapWidget::setInDragModeForContainer(bool inDragOperation)
+{
+    if (_sceneRoot)
+        _sceneRoot->setProperty("inDragOperation", inDragOperation);
+}
+
+void AIActionMapWidget::_reloadFromModel()
+{
+    if (QQuickItem *background = sceneItem(names::background))
+        background->update();
+}
+
+QQuickItem *AIActionMapWidget::calendarPreview() const
+{
+    return _calendarPreview;
+}
+

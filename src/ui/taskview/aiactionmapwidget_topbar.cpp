@@ -1,0 +1,236 @@
+#include "ui/taskview/aiactionmapwidget.h"
+
+#include "app/qmlnames.h"
+#include "model/library/projectlistmodel.h"
+#include "model/tasks/actionmodel.h"
+#include "ui/panels/calendarbarlist.h"
+#include "ui/panels/calendarbarobject.h"
+#include "ui/taskview/qmlcall.h"
+
+#include <QQuickItem>
+
+namespace names = QmlNames::TaskView;
+
+namespace {
+
+constexpr char kScopeBar[] = "mapExtScopeBar";
+constexpr char kSearchField[] = "searchFieldInputDesktop";
+constexpr char kLibrarySidebar[] = "menu_content_";
+
+// The last position of uid in uids, or -1.
+int lastPosition(const QStringList &uids, const QString &uid)
+{
+    return uid.isEmpty() ? -1 : uids.lastIndexOf(uid);
+}
+
+} // namespace
+
+// ---- Scope bar and search ---------------------------------------------------------
+
+void AIActionMapWidget::initScopeBar(const QString &searchString)
+{
+    const QString projectFilter = m_model ? m_model->getScopeBarProjectFilterUID() : QString();
+    const QString contextFilter = m_model ? m_model->getScopeBarContextFilterUID() : QString();
+    reloadScopeBarAfterChanges(true, true);
+    int index = -1;
+    const int selector = m_scopeFilterSelector;
+    if (selector == 1)
+        index = lastPosition(m_contextFilterUIDs, contextFilter);
+    else if (selector == 0)
+        index = lastPosition(m_projectFilterUIDs, projectFilter);
+    setCurrentScopeFilter(selector, index);
+    setSearchText(searchString);
+}
+
+void AIActionMapWidget::initScopeBar()
+{
+    initScopeBar(QString());
+}
+
+void AIActionMapWidget::reloadScopeBarAfterChanges(bool projectsChanged, bool contextsChanged)
+{
+    Q_UNUSED(projectsChanged)
+    Q_UNUSED(contextsChanged)
+    QmlCall::invoke(sceneItem(kScopeBar), "reloadSelectionOptions");
+}
+
+void AIActionMapWidget::setCurrentScopeFilter(int selector, int index)
+{
+    m_scopeFilterSelector = selector;
+    m_scopeFilterIndex = index;
+    QmlCall::invoke(sceneItem(kScopeBar), "setCurrentScopeFilter", {selector, index});
+}
+
+void AIActionMapWidget::setSearchText(const QString &text)
+{
+    // Kept here too: the task list reads the search back before the search
+    // field exists.
+    m_searchText = text;
+    if (QQuickItem *field = sceneItem(kSearchField))
+        field->setProperty("text", text);
+    if (!text.isEmpty()) {
+        m_searchActive = true;
+        QmlCall::invoke(sceneItem(names::ribbonBar), "activateSearch");
+    }
+}
+
+QString AIActionMapWidget::searchText() const
+{
+    if (QQuickItem *field = sceneItem(kSearchField))
+        return field->property("text").toString();
+    return m_searchText;
+}
+
+// ---- Top bar ----------------------------------------------------------------------
+
+void AIActionMapWidget::initTopBar()
+{
+    QQuickItem *topBar = sceneItem(names::topBar);
+    if (!topBar || !m_model)
+        return;
+    const QString uid = m_currentProjectUID;
+    const int type = m_currentProjectLoadFlag;
+    const auto startsWith = [&uid](const char *prefix) { return uid.startsWith(QLatin1String(prefix)); };
+
+    QString title;
+    if (type == 0 || type == 3)
+        title = m_model->getProjectNameForProjectUID(uid, false);
+    else if (type == 1)
+        title = m_model->getContextNameForContextUID(uid);
+
+    const bool pseudoList =
+        (startsWith("GLOBAL") && uid != QLatin1String("GLOBAL INBOX")) || startsWith("INTERNAL");
+    topBar->setProperty("viewStyleSelectionEnabled", !pseudoList && (type == 0 || type == 3));
+    if (uid == QLatin1String("INTERNAL PROJECT DASHBOARD")) {
+        topBar->setProperty("viewFilterSelectionEnabled", false);
+        topBar->setProperty("groupStyleSelectionEnabled", false);
+        topBar->setProperty("columnStyleSelectionEnabled", true);
+    } else {
+        topBar->setProperty("viewFilterSelectionEnabled", true);
+        topBar->setProperty("columnStyleSelectionEnabled", false);
+        topBar->setProperty("groupStyleSelectionEnabled", startsWith("INTERNAL REVIEW"));
+    }
+
+    const QString shareFlag = m_model->getProjectShareFlagForProjectUID(uid);
+    topBar->setProperty("projectIsSharedByMe", shareFlag == QLatin1String("2"));
+
+    // The top bar shows one member list at a time; the one handed over
+    // before goes when the next fill replaces it.
+    MemberModel *previous = m_topBarMemberModel;
+    m_topBarMemberModel = nullptr;
+    if (type == 0 && shareFlag == QLatin1String("2")) {
+        m_topBarMemberModel = new MemberModel(this);
+        m_topBarMemberModel->setObjectName(uid);
+        topBar->setProperty("memberModel", QVariant::fromValue<QObject *>(m_topBarMemberModel));
+    } else {
+        topBar->setProperty("memberModel", 0);
+    }
+    if (previous)
+        previous->deleteLater();
+
+    topBar->setProperty("projectUID", uid);
+    topBar->setProperty("projectTitle", title);
+    setDuration(_topBarDuration);
+    setProgress(_topBarProgress);
+
+    QString projectType;
+    if (type == 3)
+        projectType = QStringLiteral("P");
+    else if (type == 1)
+        projectType = QStringLiteral("C");
+    else if (type == 0)
+        projectType = startsWith("INTERNAL") ? QStringLiteral("R") : QStringLiteral("P");
+    topBar->setProperty("projectType", projectType);
+
+    QString subtitle;
+    if (uid == QLatin1String("INTERNAL REVIEW NEXT STEPS"))
+        subtitle = hrtextForDayPickerSelection();
+    else if (uid == QLatin1String("INTERNAL REVIEW DURATION"))
+        subtitle = hrtextForDurationPickerSelection();
+    topBar->setProperty("displaySpanSubtitle", subtitle);
+
+    const bool context = projectType == QLatin1String("C");
+    topBar->setProperty("projectCategory", context
+                                               ? QString::number(m_model->getContextTypeForContextUID(uid))
+                                               : m_model->getProjectCategoryForProjectUID(uid));
+    topBar->setProperty("projectFlagged", context ? QString() : m_model->getProjectFlaggedForProjectUID(uid));
+}
+
+QString AIActionMapWidget::hrtextForDayPickerSelection() const
+{
+    // The model's window; a model loaded without one names the day the
+    // filter bar has picked.
+    QDateTime from = m_model ? m_model->fromDate() : QDateTime();
+    QDateTime till = m_model ? m_model->tillDate() : QDateTime();
+    if (!from.isValid() && !till.isValid()) {
+        from = getStartDateTimeForDayPickerSelection();
+        till = getEndDateTimeForDayPickerSelection();
+    }
+    if (!from.isValid())
+        return {};
+    if (!till.isValid())
+        till = from;
+    const QDate start = from.toLocalTime().date();
+    const QDate end = till.toLocalTime().date();
+    if (start == end)
+        return start.toString(Qt::TextDate);
+    return start.toString(Qt::TextDate) + QStringLiteral(" - ") + end.toString(Qt::TextDate);
+}
+
+QString AIActionMapWidget::hrtextForDurationPickerSelection() const
+{
+    int minutes = 0;
+    if (m_durationBar && m_pickerbarSelection >= 0 && m_pickerbarSelection < m_durationBar->count())
+        if (const CalendarBarObject *bucket = m_durationBar->at(m_pickerbarSelection))
+            minutes = bucket->durationEnd();
+    return QString::number(minutes) + QStringLiteral(" Mins");
+}
+
+// ---- Counters -----------------------------------------------------------------------
+
+void AIActionMapWidget::updateInboxCounter()
+{
+    if (!m_focusModel)
+        return;
+    const QModelIndex inbox = m_focusModel->indexForUID(QStringLiteral("GLOBAL INBOX"));
+    if (inbox.row() < 0 || inbox.column() < 0)
+        return;
+    m_focusModel->updateCountForIndex(inbox);
+    if (QQuickItem *sidebar = sceneItem(kLibrarySidebar)) {
+        const QString flag =
+            m_projectModel ? m_projectModel->getProjectShareFlagForProjectUID(QStringLiteral("GLOBAL INBOX")) : QString();
+        sidebar->setProperty("itemInboxPublishedByMe", flag == QLatin1String("2"));
+    }
+}
+
+void AIActionMapWidget::reloadDurationBarCounters()
+{
+    if (!m_durationBar || !m_model)
+        return;
+    for (int i = 0; i < m_durationBar->count(); ++i) {
+        CalendarBarObject *bucket = m_durationBar->at(i);
+        if (!bucket)
+            continue;
+        bucket->setCounter(bucket->duration() > 0
+                               ? m_model->getItemCountForDuration(bucket->duration(), bucket->durationEnd())
+                               : 0);
+        bucket->setLeftCounter(0);
+        bucket->setRightCounter(0);
+    }
+}
+
+void AIActionMapWidget::reloadCalendarBarCounters()
+{
+    if (!m_calendarBar || !m_model)
+        return;
+    for (int i = 0; i < m_calendarBar->count(); ++i) {
+        CalendarBarObject *bucket = m_calendarBar->at(i);
+        if (!bucket || !bucket->start().isValid() || !bucket->end().isValid())
+            continue;
+        bucket->setCounter(m_model->getItemCountForTimespan(QStringLiteral("review_dt"), bucket->start(), bucket->end()));
+        bucket->setLeftCounter(
+            m_model->getItemCountForTimespan(QStringLiteral("start_dt"), bucket->start(), bucket->end()));
+        bucket->setRightCounter(
+            m_model->getItemCountForTimespan(QStringLiteral("end_dt"), bucket->start(), bucket->end()));
+    }
+}

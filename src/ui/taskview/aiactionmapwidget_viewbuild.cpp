@@ -1,0 +1,322 @@
+#include "ui/taskview/aiactionmapwidget.h"
+
+#include "app/qmlnames.h"
+#include "model/tasks/actionmodel.h"
+#include "ui/taskview/qmlcall.h"
+
+#include <QQuickItem>
+
+namespace names = QmlNames::TaskView;
+
+namespace {
+
+constexpr char kFilterBar[] = "mapFilterBar";
+
+} // namespace
+
+void AIActionMapWidget::reloadTaskmap()
+{
+    reloadTaskmap(true, QString(), false);
+}
+
+void AIActionMapWidget::reloadTaskmap(bool restore)
+{
+    reloadTaskmap(restore, QString(), false);
+}
+
+void AIActionMapWidget::reloadTaskmap(bool restore, const QString &selectUIDAfterReload)
+{
+    reloadTaskmap(restore, selectUIDAfterReload, false);
+}
+
+void AIActionMapWidget::reloadTaskmap(bool restore, const QString &selectUIDAfterReload, bool autoEdit)
+{
+    // Noted for the callers' tests, which watch whether the list was rebuilt.
+    m_recordedCalls.append(QStringLiteral("reloadTaskmap"));
+    if (_mapReloadIsRunning || m_buildInProgress) {
+        // Merged into one rebuild after the running one; the latest request
+        // with a task to select wins.
+        m_pendingBuild = {true, true, restore, selectUIDAfterReload, autoEdit};
+        return;
+    }
+    ++m_sceneBuildCount;
+    m_buildInProgress = true;
+    const double u = _uiScale;
+    const QString search = m_model ? m_model->searchString() : QString();
+    const QString modelUID = m_model ? m_model->currentModelUID() : QString();
+
+    // 1. The user's place.
+    QString rememberedUID;
+    bool wasEditing = false;
+    QVariant scrollX;
+    QVariant scrollY;
+    if (!restore) {
+        if (_selectionModel)
+            _selectionModel->clear();
+    } else {
+        if (selectionCount() == 1) {
+            if (QQuickItem *node = currentItem()) {
+                rememberedUID = node->property("itemUID").toString();
+                wasEditing = isEditing();
+            }
+        }
+        QQuickItem *scrollView = sceneItem(names::scrollView);
+        QmlCall::invoke(scrollView, "mapX", {}, &scrollX);
+        QmlCall::invoke(scrollView, "mapY", {}, &scrollY);
+    }
+
+    // 2. An empty scene.
+    resetSceneView();
+    _dropTargetNode = nullptr;
+
+    // 3. Drops into the container.
+    if (QQuickItem *container = sceneItem(names::container)) {
+        container->setProperty("swipeActionOngoing_", false);
+        QmlCall::invoke(container, _readOnly ? names::disableDropMode : names::enableDropMode);
+    }
+
+    // 4. The bars.
+    initScopeBar(search);
+    initTopBar();
+    updateInboxCounter();
+
+    // 5. Whether the list takes drops.
+    if (_sceneRoot) {
+        const QString &list = m_currentProjectUID;
+        const bool refused = _readOnly
+                             || (list.startsWith(QLatin1String("GLOBAL")) && list != QLatin1String("GLOBAL INBOX"))
+                             || (list.startsWith(QLatin1String("INTERNAL"))
+                                 && !list.startsWith(QLatin1String("INTERNAL REVIEW")));
+        _sceneRoot->setProperty("isValidDropTarget", !refused);
+    }
+
+    // 6. The filter bar.
+    if (QQuickItem *filterBar = sceneItem(kFilterBar)) {
+        const bool dayLists = modelUID == QLatin1String("INTERNAL REVIEW NEXT STEPS")
+                              || modelUID == QLatin1String("INTERNAL REVIEW SOMEDAY");
+        if (!search.isEmpty()) {
+            QmlCall::invoke(filterBar, "hideFilterBar");
+        } else if (modelUID == QLatin1String("INTERNAL REVIEW DURATION")) {
+            filterBar->setProperty("sideBarButtonType", 1);
+            reloadDurationBarCounters();
+            QmlCall::invoke(filterBar, "showFilterBar", {_pickerbarDurationIndex, false});
+        } else if (dayLists && _pickerbarCalendarDTS.length() >= 10) {
+            filterBar->setProperty("sideBarButtonType", 0);
+            reloadCalendarBarCounters();
+            QmlCall::invoke(filterBar, "expandFilterBar", {false, _pickerbarCalendarDTS});
+        } else if (dayLists) {
+            filterBar->setProperty("sideBarButtonType", 0);
+            reloadCalendarBarCounters();
+            if (modelUID == QLatin1String("INTERNAL REVIEW SOMEDAY"))
+                _pickerbarDateIndex = 0;
+            QmlCall::invoke(filterBar, "showFilterBar", {_pickerbarDateIndex, true});
+        } else {
+            QmlCall::invoke(filterBar, "hideFilterBar");
+        }
+    }
+
+    // 7. Filling starts.
+    _mapReloadIsRunning = true;
+    _maxX = 0;
+    _maxY = 0;
+    if (_mapStyle == TaskListStyle)
+        setupFlickableForList();
+    else
+        setupFlickableForMap();
+    emit sceneBuildStarted();
+
+    // 8. The calendar preview above the next steps of one day.
+    int previewHeight = 0;
+    if (search.isEmpty() && modelUID == QLatin1String("INTERNAL REVIEW NEXT STEPS") && m_model) {
+        if (QQuickItem *container = sceneItem(names::container))
+            container->setProperty("documentPixelScaleFactor", _scaleFactor * u);
+        const QDateTime start = m_model->fromDate();
+        const QDateTime end = m_model->tillDate();
+        const qint64 days = start.isValid() && end.isValid() ? start.daysTo(end) : 0;
+        if (days == 0 || days == 1) {
+            _calendarPreview = createOSCalendarPreview(start, end);
+            if (_calendarPreview)
+                previewHeight = _calendarPreview->property("height").toInt();
+        }
+    }
+
+    // 9.-12. The root node and the walk.
+    if (m_model && m_model->rowCount(QModelIndex()) > 0) {
+        const XA_MapStyles shownStyle = _mapStyle;
+        const bool searchAsList = !search.isEmpty()
+                                  && (shownStyle == DashboardStyle || shownStyle == KanbanStyle
+                                      || shownStyle == EisenhowerStyle);
+        const bool listRoot = shownStyle == TaskListStyle;
+        const int rootX = listRoot ? int(-_treeItemSpacingX + (_runsOnTinyScreen ? 4 : 12) * u) : int(12 * u);
+        const int rootY = int(previewHeight + 12 * u);
+
+        QString rootUID = QStringLiteral("puid");
+        QString rootProject = QStringLiteral("puid");
+        QString rootType = QStringLiteral("I");
+        QString rootTitle = QStringLiteral("ROOT");
+        const int viewType = m_model->currentModelType();
+        if (viewType == 0 || viewType == 3) {
+            rootUID = QStringLiteral("INTERNAL SECTION HEADER");
+            rootProject = modelUID;
+            rootTitle = m_model->getProjectNameForProjectUID(modelUID, true);
+        } else if (viewType == 1) {
+            rootUID = QStringLiteral("INTERNAL SECTION HEADER");
+            rootProject = modelUID;
+            rootType = QStringLiteral("C");
+            rootTitle = m_model->getContextNameForContextUID(modelUID);
+        }
+
+        // Search results are laid out by the list's rules in the styles that
+        // place nodes into panels or lanes.
+        if (searchAsList)
+            _mapStyle = TaskListStyle;
+        QQuickItem *root =
+            createMapNode(m_model->index(-1, 0, QModelIndex()), rootUID, rootProject, rootType, rootTitle, rootX, rootY);
+        if (root) {
+            root->setVisible(!listRoot);
+            _layoutCursorX = rootX;
+            _layoutCursorY = rootY;
+            _layoutFirstRowY = rootY + _itemHeight + _itemSpacingY;
+            _nodemap.append(root);
+            QPoint docking(0, 0);
+            if (shownStyle == WorkBreakdownStyle) {
+                docking = QPoint(rootX + _itemWidth / 2, rootY + root->property("height").toInt());
+            } else if (shownStyle == MindMapStyle) {
+                root->setY(root->y() + (_itemHeight - root->property("height").toInt()) / 2);
+                docking = QPoint(rootX + _itemWidth, rootY + _itemHeight / 2);
+            }
+            const int rootWidth = _itemWidth;
+            parseTree(m_model->index(-1, 0, QModelIndex()), root, 0, docking, QString(), 0);
+
+            // 13. The WBS root over the middle of its columns.
+            if (shownStyle == WorkBreakdownStyle) {
+                const int oldX = int(root->x());
+                const int newX = _maxX / 2 - rootWidth / 2;
+                root->setX(newX);
+                for (QQuickItem *connector : qAsConst(_connectionmap)) {
+                    if (connector && connector->property("y").toInt() == docking.y()) {
+                        connector->setProperty("x", _maxX / 2);
+                        connector->setProperty("width", connector->property("width").toInt() + (oldX - newX));
+                    }
+                }
+            }
+        }
+        _mapStyle = shownStyle;
+    }
+
+    // 14. The finish.
+    _mapReloadIsRunning = false;
+    if (_mapStyle == MindMapStyle) {
+        _maxY += _itemHeight;
+        _maxX += _itemWidth;
+    }
+    _maxX += int(24 * u);
+    _maxY += int(64 * u);
+    m_lastBuildExtent = QSize(_maxX, _maxY);
+    setMapSizeByMax(_maxX, _maxY, true, true);
+
+    // 15. The user's place back.
+    if (!restore) {
+        syncDisplayWithSelectionModel();
+        if (autoEdit) {
+            if (isTaskInspectorVisible())
+                loadInspectorValues();
+            edit();
+        }
+    } else {
+        const QString uid = selectUIDAfterReload.isEmpty() ? rememberedUID : selectUIDAfterReload;
+        QQuickItem *node = nullptr;
+        if (!uid.isEmpty()) {
+            for (QQuickItem *each : qAsConst(_nodemap)) {
+                if (each && each->property("itemUID").toString() == uid) {
+                    node = each;
+                    break;
+                }
+            }
+        }
+        // A view without a scene (no container loaded) has no nodes; its
+        // selection still follows the task asked for, for the commands that
+        // read it.
+        const bool headless = !_sceneRoot && !uid.isEmpty();
+        if ((node || headless) && m_model && _selectionModel) {
+            if (node)
+                QmlCall::invoke(node, "select", {false});
+            const QModelIndex index = m_model->indexForUID(uid, QString());
+            const auto flags = QItemSelectionModel::Select | QItemSelectionModel::Current | QItemSelectionModel::Rows;
+            _selectionModel->clear();
+            _selectionModel->select(index, flags);
+            _selectionModel->setCurrentIndex(index, flags);
+            emit selectionChanged(index);
+        }
+        if (QQuickItem *scrollView = sceneItem(names::scrollView)) {
+            if (_maxX > scrollView->width())
+                QmlCall::invoke(scrollView, "mapSetX", {scrollX});
+            if (_maxY > scrollView->height())
+                QmlCall::invoke(scrollView, "mapSetY", {scrollY});
+        }
+        if (wasEditing || autoEdit) {
+            _forceInspectorAutoshow = true;
+            if (isTaskInspectorVisible()) {
+                setTaskInspectorSelectionCount(1, _readOnly);
+                loadInspectorValues();
+            }
+            edit();
+        } else {
+            if (node)
+                ensureVisible(node);
+            else
+                setFocus(Qt::MouseFocusReason);
+            syncDisplayWithSelectionModel();
+        }
+    }
+    m_buildInProgress = false;
+    emit sceneBuildFinished();
+
+    if (m_pendingBuild.requested)
+        scheduleReload(0);
+}
+
+QString AIActionMapWidget::rootNodeUID() const
+{
+    if (_nodemap.isEmpty() || !_nodemap.first())
+        return {};
+    QQuickItem *root = _nodemap.first();
+    if (root->property("itemUID").toString() != QLatin1String("INTERNAL SECTION HEADER"))
+        return {};
+    return root->property("itemProjectUID").toString();
+}
+
+void AIActionMapWidget::reloadRootNode()
+{
+    if (_nodemap.isEmpty() || !_nodemap.first() || !m_model)
+        return;
+    if (m_model->currentModelType() != 0)
+        return;
+    const QString uid = m_model->currentModelUID();
+    QQuickItem *root = _nodemap.first();
+    QmlCall::invoke(root, "setTitle", {m_model->getProjectNameForProjectUID(uid, true)});
+    QmlCall::invoke(root, "setStatus", {m_model->getProjectStatusForProjectUID(uid)});
+    QmlCall::invoke(root, "setRunstatus", {m_model->getProjectRunstatusForProjectUID(uid)});
+}
+
+void AIActionMapWidget::reloadNode(const QString &uid)
+{
+    if (!m_model)
+        return;
+    const QModelIndex index = m_model->indexForUID(uid, QString());
+    if (index.row() < 0 || index.column() < 0 || !index.model())
+        return;
+    reloadNode(index);
+}
+
+QSize AIActionMapWidget::lastBuildExtent() const
+{
+    return m_lastBuildExtent;
+}
+
+void AIActionMapWidget::refitMapToViewport()
+{
+    if (m_buildInProgress || _mapReloadIsRunning || _startupPrepIsRunning)
+        return;
+    setMapSizeByMax(_maxX, _maxY, true, false);
+}
