@@ -207,13 +207,23 @@ public slots:
     void editInspectorTitle();
     void hideMyDayPanel();
     void reloadCalendarBarCounters();
+    void currentListNeedsRecount();
+
+    // ---- Bar styles (_barstyles.cpp) --------------------------------------
+public:
+    // Whether the top bar draws dark, as its style last loaded (the window's
+    // status-bar colour follows it).
+    bool topBarDarkUIStyle() const { return _topBarDark; }
+
+public slots:
+    // Each reads its bar's style from the settings and sets one value of it
+    // on the scene root: whether the bar is dark, or its background kind.
     void loadFilterBarUIBackgroundStyle();
     void loadFilterBarUIStyle();
     void loadTopBarUIBackgroundStyle();
     void loadTopBarUIStyle();
     void loadActionBarUIBackgroundStyle();
     void loadActionBarUIStyle();
-    void currentListNeedsRecount();
 
     // ---- Display settings, backgrounds and scale (_metrics.cpp) ----------
 public:
