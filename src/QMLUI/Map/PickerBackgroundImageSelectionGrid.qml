@@ -120,7 +120,8 @@ Item {
             Rectangle {
                 id: frame
                 x: 5 * XATheme.scale
-                y: 10 * XATheme.scale
+                // The frame ends where the label starts.
+                y: 4 * XATheme.scale
                 width: 90 * XATheme.scale
                 height: 134 * XATheme.scale
                 color: "transparent"
