@@ -487,6 +487,9 @@ public slots:
     void focusSearchField();
     void setSearchText(const QString &text);
     void deactivateSearch();
+    // The top bar's search options and the backstage's Exit entry.
+    Q_INVOKABLE void startSearch();
+    Q_INVOKABLE void qmlExitButtonPressed();
     void moveAllOverdueToToday();
     void dbConnectionDidChange();
     void importPickerSelectionChanged(const QString &action);

@@ -351,6 +351,16 @@ void AIActionMapWidget::setSearchText(const QString &text)
         m_searchActive = true;
 }
 
+void AIActionMapWidget::startSearch()
+{
+    standIn("startSearch");
+}
+
+void AIActionMapWidget::qmlExitButtonPressed()
+{
+    standIn("qmlExitButtonPressed");
+}
+
 void AIActionMapWidget::deactivateSearch()
 {
     m_searchActive = false;
