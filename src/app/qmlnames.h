@@ -71,6 +71,7 @@ inline constexpr char ribbonLayoutItem[] = "ribbonLayoutItem";
 inline constexpr char filterBar[] = "mapFilterBar";
 inline constexpr char matrixContent[] = "matrixContent_";
 inline constexpr char swimLaneContent[] = "swimLaneContent_";
+inline constexpr char buttonFilterBar[] = "mapExtButtonFilterBar";
 // Functions and signals.
 inline constexpr char initSideBarRight[] = "initSideBarRight";
 inline constexpr char isSideBarRightVisible[] = "isSideBarRightVisible";
@@ -97,6 +98,14 @@ inline constexpr char ribbonBarVisible[] = "ribbonBarVisible";
 inline constexpr char inspectorDarkUIStyle[] = "inspectorDarkUIStyle";
 inline constexpr char inspectorSolidBackgroundColor[] = "inspectorSolidBackgroundColor_";
 inline constexpr char actionBarHeight[] = "actionBarHeight";
+// The bar looks: dark or light, and the background kind (0 glass, 1 solid,
+// 2 transparent), on the layout item; the filter bar carries its dark flag too.
+inline constexpr char topBarDarkUIStyle[] = "topBarDarkUIStyle";
+inline constexpr char topBarSolidBackgroundColor[] = "topBarSolidBackgroundColor_";
+inline constexpr char actionBarDarkUIStyle[] = "actionBarDarkUIStyle";
+inline constexpr char actionBarSolidBackgroundColor[] = "actionBarSolidBackgroundColor_";
+inline constexpr char filterBarDarkUIStyle[] = "filterBarDarkUIStyle";
+inline constexpr char filterBarSolidBackgroundColor[] = "filterBarSolidBackgroundColor_";
 inline constexpr char taskStyleSelectionIconId[] = "taskStyleSelectionIconId";
 inline constexpr char historyCount[] = "historyCount";
 inline constexpr char forwardHistoryCount[] = "forwardHistoryCount";
@@ -139,7 +148,11 @@ inline constexpr Offer properties[] = {
     {background, backgroundStyle},      {background, backgroundImage},
     {background, backgroundRepeat},     {scrollView, viewportWidth},
     {scrollView, viewportHeight},       {scrollView, viewportBottomInset},
-    {scrollView, readjustingSize}};
+    {scrollView, readjustingSize},
+    {layoutItem, topBarDarkUIStyle},    {layoutItem, topBarSolidBackgroundColor},
+    {layoutItem, actionBarDarkUIStyle}, {layoutItem, actionBarSolidBackgroundColor},
+    {layoutItem, filterBarDarkUIStyle}, {layoutItem, filterBarSolidBackgroundColor},
+    {buttonFilterBar, filterBarDarkUIStyle}};
 } // namespace TaskView
 
 // The splash screen (QMLUI/Welcome/Splash.qml).

@@ -113,6 +113,24 @@ XAThemeFonts XATheme::buildFonts() const
     fonts.settingsNote = lightFont(scaled(12));
     fonts.matrixHeader = regularFont(scaled(16));
     fonts.matrixHeaderSmall = lightFont(scaled(10));
+    fonts.topBarTitle = semiBoldFont(scaled(24));
+    fonts.topBarSubtitle = lightFont(scaled(10));
+    fonts.topBarDuration = lightFont(scaled(11));
+    fonts.topBarMemberTag = semiBoldFont(scaled(12));
+    fonts.inspectorTab = lightFont(scaled(13));
+    fonts.windowTitle = weightFont(QStringLiteral("Lucida Grande"), QString(), scaled(11));
+    fonts.windowClose = weightFont(QStringLiteral("Arial"), QString(), scaled(10));
+    fonts.notepadTitle = weightFont(QStringLiteral("Helvetica Neue"), QString(), scaled(11));
+    fonts.notepadClose = weightFont(QStringLiteral("Helvetica Neue"), QString(), scaled(10));
+    fonts.notepadTitleInplace = weightFont(QStringLiteral("Helvetica Neue"), QString(), scaled(15));
+    fonts.notepadDone = weightFont(QStringLiteral("Arial"), QString(), scaled(15));
+    fonts.aboutLabel = lightFont(scaled(17));
+    fonts.aboutLine = lightFont(scaled(16));
+    fonts.aboutProductLarge = lightFont(scaled(64));
+    fonts.aboutProductMedium = lightFont(scaled(48));
+    fonts.aboutProductSmall = lightFont(scaled(38));
+    fonts.gridLabel = gridLabelFontForDialog();
+    fonts.singleLineLabel = singleLineLabelFontForDialog();
     return fonts;
 }
 

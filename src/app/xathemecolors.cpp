@@ -12,6 +12,40 @@ QColor c(const char *code)
     return QColor(QLatin1String(code));
 }
 
+
+// The bars' fixed colours, shared by both looks.
+void setBarColors(XAThemeColors &colors)
+{
+    colors.barHover = c("#30ffffff");
+    colors.barPressed = c("#50ffffff");
+    colors.barDivision = c("#909090");
+    colors.barDivisionLight = c("#f7f7f7");
+    colors.barDivisionDark = c("#1e1e1e");
+    colors.memberCircle = c("#e2e2e2");
+    colors.memberTag = c("#444444");
+    colors.readOnlyBand = c("#80b73135");
+    colors.backstageBackground = c("#ededed");
+    colors.backstageHeader = c("#888888");
+    colors.backstageSelection = c("#d8d8d8");
+    colors.backstageSelectionWide = c("#ffffff");
+    colors.noteRibbonBarDark = c("#a3a3a3");
+    colors.noteRibbonDivision = c("#50909090");
+    colors.noteRibbonDivisionDark = c("#545454");
+    colors.titleBarActive = c("#303030");
+    colors.titleBarActiveLine = c("#4e4e4e");
+    colors.titleBarWindow = c("#ea0e0e0e");
+    colors.closeButton = c("#ef5c54");
+    colors.closeButtonInactive = c("#dddddd");
+    colors.notepaper = c("#fdfdcf");
+    colors.notepaperShade = c("#a0ffffff");
+    colors.notepaperTitleInplace = c("#444444");
+    colors.themeMark = c("#3366dd");
+    colors.themeLabel = c("#a2f0f0f0");
+    colors.thumbFrame = c("#aaaaaaaa");
+    colors.gridFooterLine = c("#e0e0e0");
+    colors.gridFooterText = c("#474747");
+}
+
 } // namespace
 
 XAThemeColors XAThemeColors::light()
@@ -132,6 +166,7 @@ XAThemeColors XAThemeColors::light()
     colors.connectorLine = c("#444444");
     colors.matrixPanelFill = c("#50ffffff");
     colors.matrixHeaderFill = c("#a0343434");
+    setBarColors(colors);
     return colors;
 }
 
@@ -253,6 +288,20 @@ XAThemeColors XAThemeColors::dark()
     colors.connectorLine = c("#444444");
     colors.matrixPanelFill = c("#50ffffff");
     colors.matrixHeaderFill = c("#a0343434");
+    setBarColors(colors);
+    // In the dark look the backstage and the member list sit on dark grounds.
+    colors.backstageBackground = c("#2e3034");
+    colors.backstageHeader = c("#55575c");
+    colors.backstageSelection = c("#3a3c41");
+    colors.backstageSelectionWide = c("#1b1c1f");
+    colors.memberCircle = c("#55575c");
+    colors.memberTag = c("#f2f2f4");
+    colors.barDivision = c("#5d5f63");
+    colors.barDivisionLight = c("#2e3034");
+    colors.barDivisionDark = c("#101113");
+    colors.noteRibbonDivision = c("#505d5f63");
+    colors.gridFooterLine = c("#3a3c41");
+    colors.gridFooterText = c("#d0d2d6");
     return colors;
 }
 

@@ -63,6 +63,34 @@ struct XAThemeColors
     Q_PROPERTY(QColor scopeSelectedOnDark MEMBER scopeSelectedOnDark)
     Q_PROPERTY(QColor scopeHover MEMBER scopeHover)
     Q_PROPERTY(QColor scopeText MEMBER scopeText)
+    Q_PROPERTY(QColor barHover MEMBER barHover)
+    Q_PROPERTY(QColor barPressed MEMBER barPressed)
+    Q_PROPERTY(QColor barDivision MEMBER barDivision)
+    Q_PROPERTY(QColor barDivisionLight MEMBER barDivisionLight)
+    Q_PROPERTY(QColor barDivisionDark MEMBER barDivisionDark)
+    Q_PROPERTY(QColor memberCircle MEMBER memberCircle)
+    Q_PROPERTY(QColor memberTag MEMBER memberTag)
+    Q_PROPERTY(QColor readOnlyBand MEMBER readOnlyBand)
+    Q_PROPERTY(QColor backstageBackground MEMBER backstageBackground)
+    Q_PROPERTY(QColor backstageHeader MEMBER backstageHeader)
+    Q_PROPERTY(QColor backstageSelection MEMBER backstageSelection)
+    Q_PROPERTY(QColor backstageSelectionWide MEMBER backstageSelectionWide)
+    Q_PROPERTY(QColor noteRibbonBarDark MEMBER noteRibbonBarDark)
+    Q_PROPERTY(QColor noteRibbonDivision MEMBER noteRibbonDivision)
+    Q_PROPERTY(QColor noteRibbonDivisionDark MEMBER noteRibbonDivisionDark)
+    Q_PROPERTY(QColor titleBarActive MEMBER titleBarActive)
+    Q_PROPERTY(QColor titleBarActiveLine MEMBER titleBarActiveLine)
+    Q_PROPERTY(QColor titleBarWindow MEMBER titleBarWindow)
+    Q_PROPERTY(QColor closeButton MEMBER closeButton)
+    Q_PROPERTY(QColor closeButtonInactive MEMBER closeButtonInactive)
+    Q_PROPERTY(QColor notepaper MEMBER notepaper)
+    Q_PROPERTY(QColor notepaperShade MEMBER notepaperShade)
+    Q_PROPERTY(QColor notepaperTitleInplace MEMBER notepaperTitleInplace)
+    Q_PROPERTY(QColor themeMark MEMBER themeMark)
+    Q_PROPERTY(QColor themeLabel MEMBER themeLabel)
+    Q_PROPERTY(QColor thumbFrame MEMBER thumbFrame)
+    Q_PROPERTY(QColor gridFooterLine MEMBER gridFooterLine)
+    Q_PROPERTY(QColor gridFooterText MEMBER gridFooterText)
     Q_PROPERTY(QColor starShape MEMBER starShape)
     Q_PROPERTY(QColor pickerSegmentSelected MEMBER pickerSegmentSelected)
     Q_PROPERTY(QColor pickerSegmentDeselected MEMBER pickerSegmentDeselected)
@@ -192,6 +220,37 @@ public:
     QColor scopeSelectedOnDark;
     QColor scopeHover;
     QColor scopeText;
+    // The task view's bars, backstage and note ribbon and the frameless
+    // windows' title bars: fixed by their design, the same in both looks
+    QColor barHover;
+    QColor barPressed;
+    QColor barDivision;
+    QColor barDivisionLight;
+    QColor barDivisionDark;
+    QColor memberCircle;
+    QColor memberTag;
+    QColor readOnlyBand;
+    QColor backstageBackground;
+    QColor backstageHeader;
+    QColor backstageSelection;
+    QColor backstageSelectionWide;
+    QColor noteRibbonBarDark;
+    QColor noteRibbonDivision;
+    QColor noteRibbonDivisionDark;
+    QColor titleBarActive;
+    QColor titleBarActiveLine;
+    QColor titleBarWindow;
+    QColor closeButton;
+    QColor closeButtonInactive;
+    QColor notepaper;
+    QColor notepaperShade;
+    QColor notepaperTitleInplace;
+    // The look picker's grids
+    QColor themeMark;
+    QColor themeLabel;
+    QColor thumbFrame;
+    QColor gridFooterLine;
+    QColor gridFooterText;
     // Pickers and their popover frame: fixed by the picker design, the same in both looks
     QColor pickerSegmentSelected;
     // The star shape before its host colours it

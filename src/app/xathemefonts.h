@@ -46,6 +46,24 @@ struct XAThemeFonts
     Q_PROPERTY(QFont settingsNote MEMBER settingsNote)
     Q_PROPERTY(QFont matrixHeader MEMBER matrixHeader)
     Q_PROPERTY(QFont matrixHeaderSmall MEMBER matrixHeaderSmall)
+    Q_PROPERTY(QFont topBarTitle MEMBER topBarTitle)
+    Q_PROPERTY(QFont topBarSubtitle MEMBER topBarSubtitle)
+    Q_PROPERTY(QFont topBarDuration MEMBER topBarDuration)
+    Q_PROPERTY(QFont topBarMemberTag MEMBER topBarMemberTag)
+    Q_PROPERTY(QFont inspectorTab MEMBER inspectorTab)
+    Q_PROPERTY(QFont windowTitle MEMBER windowTitle)
+    Q_PROPERTY(QFont windowClose MEMBER windowClose)
+    Q_PROPERTY(QFont notepadTitle MEMBER notepadTitle)
+    Q_PROPERTY(QFont notepadClose MEMBER notepadClose)
+    Q_PROPERTY(QFont notepadTitleInplace MEMBER notepadTitleInplace)
+    Q_PROPERTY(QFont notepadDone MEMBER notepadDone)
+    Q_PROPERTY(QFont aboutLabel MEMBER aboutLabel)
+    Q_PROPERTY(QFont aboutLine MEMBER aboutLine)
+    Q_PROPERTY(QFont aboutProductLarge MEMBER aboutProductLarge)
+    Q_PROPERTY(QFont aboutProductMedium MEMBER aboutProductMedium)
+    Q_PROPERTY(QFont aboutProductSmall MEMBER aboutProductSmall)
+    Q_PROPERTY(QFont gridLabel MEMBER gridLabel)
+    Q_PROPERTY(QFont singleLineLabel MEMBER singleLineLabel)
 public:
     bool operator==(const XAThemeFonts &other) const;
     bool operator!=(const XAThemeFonts &other) const { return !(*this == other); }
@@ -85,6 +103,24 @@ public:
     QFont settingsNote; // the short notes under a preference field
     QFont matrixHeader; // the header of an Eisenhower quadrant
     QFont matrixHeaderSmall; // the same on a tiny screen
+    QFont topBarTitle; // the title of the top bar
+    QFont topBarSubtitle; // the subtitle line of the top bar
+    QFont topBarDuration; // the duration beside the progress circle
+    QFont topBarMemberTag; // a member's tag in the top bar
+    QFont inspectorTab; // the title of an inspector tab
+    QFont windowTitle; // the title of a frameless window
+    QFont windowClose; // the close mark of a frameless window
+    QFont notepadTitle; // the title of the note window
+    QFont notepadClose; // the close mark of the note window
+    QFont notepadTitleInplace; // the note title shown in place
+    QFont notepadDone; // the Done label of the note shown in place
+    QFont aboutLabel; // the label of the about row
+    QFont aboutLine; // the maker and version lines of the about row
+    QFont aboutProductLarge; // the product name of a wide about row
+    QFont aboutProductMedium; // the product name of a medium about row
+    QFont aboutProductSmall; // the product name of a narrow about row
+    QFont gridLabel; // the labels under the look picker's thumbnails
+    QFont singleLineLabel; // a one-line row that opens a page
 };
 
 Q_DECLARE_METATYPE(XAThemeFonts)

@@ -178,3 +178,70 @@ void RecordingQtHandler::goToProject(const QString &uid)
 {
     calls.append(QStringLiteral("goToProject ") + uid);
 }
+
+QString RecordingQtHandler::projectIconPath(const QString &uid, const QString &type, const QString &category,
+                                            const QString &flagged, int iconStyle, bool multiColorIcons)
+{
+    calls.append(QStringLiteral("projectIconPath %1 %2 %3 %4 %5 %6")
+                     .arg(uid, type, category, flagged)
+                     .arg(iconStyle)
+                     .arg(multiColorIcons));
+    return multiColorIcons ? QStringLiteral("qrc:/IconSetScreenLight/Regular/png/isbProjectWhite.png")
+                           : QStringLiteral("qrc:/IconSetScreenDark/Regular/png/isbProject.png");
+}
+
+void RecordingQtHandler::deselectAll(const QString &except)
+{
+    Q_UNUSED(except)
+    calls.append(QStringLiteral("deselectAll"));
+}
+
+void RecordingQtHandler::toggleMyDayPanel()
+{
+    calls.append(QStringLiteral("toggleMyDayPanel"));
+}
+
+void RecordingQtHandler::goToPrevInHistory()
+{
+    calls.append(QStringLiteral("goToPrevInHistory"));
+}
+
+void RecordingQtHandler::goToNextInHistory()
+{
+    calls.append(QStringLiteral("goToNextInHistory"));
+}
+
+void RecordingQtHandler::startSearch()
+{
+    calls.append(QStringLiteral("startSearch"));
+}
+
+void RecordingQtHandler::qmlExitButtonPressed()
+{
+    calls.append(QStringLiteral("qmlExitButtonPressed"));
+}
+
+void RecordingQtHandler::startMoveTrigger(int x, int y)
+{
+    calls.append(QStringLiteral("startMoveTrigger %1 %2").arg(x).arg(y));
+}
+
+void RecordingQtHandler::moveTrigger(int x, int y)
+{
+    calls.append(QStringLiteral("moveTrigger %1 %2").arg(x).arg(y));
+}
+
+void RecordingQtHandler::reviewDataChanged()
+{
+    calls.append(QStringLiteral("reviewDataChanged"));
+}
+
+void RecordingQtHandler::hide()
+{
+    calls.append(QStringLiteral("hide"));
+}
+
+void RecordingQtHandler::hideCommentInspector()
+{
+    calls.append(QStringLiteral("hideCommentInspector"));
+}

@@ -74,6 +74,25 @@ public:
     Q_INVOKABLE void goToReviewNextStepsForDate(const QString &sqlDate);
     Q_INVOKABLE void goToProject(const QString &uid);
 
+    // The top bar's, the backstage's and the title bars' operations.
+    QString appSignatureColor = QStringLiteral("#3e84d4");
+    Q_INVOKABLE QString getFullAppName() const { return QStringLiteral("KestruneMe"); }
+    Q_INVOKABLE QString getFullVersionString() const { return QStringLiteral("4.9.71.0"); }
+    Q_INVOKABLE QString getAppSignatureColorCode() const { return appSignatureColor; }
+    Q_INVOKABLE QString projectIconPath(const QString &uid, const QString &type, const QString &category,
+                                        const QString &flagged, int iconStyle, bool multiColorIcons);
+    Q_INVOKABLE void deselectAll(const QString &except = QString());
+    Q_INVOKABLE void toggleMyDayPanel();
+    Q_INVOKABLE void goToPrevInHistory();
+    Q_INVOKABLE void goToNextInHistory();
+    Q_INVOKABLE void startSearch();
+    Q_INVOKABLE void qmlExitButtonPressed();
+    Q_INVOKABLE void startMoveTrigger(int x, int y);
+    Q_INVOKABLE void moveTrigger(int x, int y);
+    Q_INVOKABLE void reviewDataChanged();
+    Q_INVOKABLE void hide();
+    Q_INVOKABLE void hideCommentInspector();
+
 private:
     QPointer<ProjectListModel> m_projectModel;
 };

@@ -138,6 +138,8 @@ int expectedEdge(const QString &path)
         return 24 * scale; // library rows and the top bar
     if (path.contains(QLatin1String("/Small/png/")) || name.startsWith(QLatin1String("carret")))
         return 16 * scale; // ribbon tab glyphs
+    if (path.contains(QLatin1String("/Formatting2/")))
+        return 18 * scale; // the note ribbon's formatting buttons
     if (name.startsWith(QLatin1String("scopeBarExpandList")))
         return 19 * scale;
     if (name.contains(QLatin1String("-file-type-")))

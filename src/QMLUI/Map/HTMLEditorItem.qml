@@ -9,8 +9,12 @@ Item {
     property bool editModeEnabled: true
     property bool _isLoading: false
     property bool ribbonBarEnabled: false
+    property string placeholder: ""
+    property bool ribbonBarVisible: true
+    property bool showBorderFrame: false
 
     signal editorTextChanged()
+    signal editorDeactivated()
 
     function activateFocus() { editor.forceActiveFocus() }
     function setFontSize(size) { editor.font.pixelSize = size }
@@ -37,6 +41,7 @@ Item {
             readOnly: !root.isEditable || !root.editModeEnabled
             selectByMouse: true
             onTextChanged: if (!root._isLoading) root.editorTextChanged()
+            onActiveFocusChanged: if (!activeFocus) root.editorDeactivated()
         }
     }
 }

@@ -212,13 +212,23 @@ public slots:
     void editInspectorTitle();
     void hideMyDayPanel();
     void reloadCalendarBarCounters();
+    void currentListNeedsRecount();
+
+    // ---- Bar styles (_barstyles.cpp) --------------------------------------
+public:
+    // Whether the top bar draws dark, as its style last loaded (the window's
+    // status-bar colour follows it).
+    bool topBarDarkUIStyle() const { return _topBarDark; }
+
+public slots:
+    // Each reads its bar's style from the settings and sets one value of it
+    // on the scene root: whether the bar is dark, or its background kind.
     void loadFilterBarUIBackgroundStyle();
     void loadFilterBarUIStyle();
     void loadTopBarUIBackgroundStyle();
     void loadTopBarUIStyle();
     void loadActionBarUIBackgroundStyle();
     void loadActionBarUIStyle();
-    void currentListNeedsRecount();
 
     // ---- Display settings, backgrounds and scale (_metrics.cpp) ----------
 public:
@@ -528,6 +538,9 @@ public slots:
     void focusSearchField();
     void setSearchText(const QString &text);
     void deactivateSearch();
+    // The top bar's search options and the backstage's Exit entry.
+    Q_INVOKABLE void startSearch();
+    Q_INVOKABLE void qmlExitButtonPressed();
     void moveAllOverdueToToday();
     void dbConnectionDidChange();
     void importPickerSelectionChanged(const QString &action);

@@ -355,6 +355,16 @@ void AIActionMapWidget::focusSearchField()
 }
 
 
+void AIActionMapWidget::startSearch()
+{
+    standIn("startSearch");
+}
+
+void AIActionMapWidget::qmlExitButtonPressed()
+{
+    standIn("qmlExitButtonPressed");
+}
+
 void AIActionMapWidget::deactivateSearch()
 {
     m_searchActive = false;

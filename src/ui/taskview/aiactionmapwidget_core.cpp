@@ -319,37 +319,6 @@ void AIActionMapWidget::enableAutoReload()
 }
 
 
-void AIActionMapWidget::loadFilterBarUIBackgroundStyle()
-{
-    standIn("loadFilterBarUIBackgroundStyle");
-}
-
-void AIActionMapWidget::loadFilterBarUIStyle()
-{
-    standIn("loadFilterBarUIStyle");
-}
-
-void AIActionMapWidget::loadTopBarUIBackgroundStyle()
-{
-    standIn("loadTopBarUIBackgroundStyle");
-}
-
-void AIActionMapWidget::loadTopBarUIStyle()
-{
-    standIn("loadTopBarUIStyle");
-}
-
-void AIActionMapWidget::loadActionBarUIBackgroundStyle()
-{
-    standIn("loadActionBarUIBackgroundStyle");
-}
-
-void AIActionMapWidget::loadActionBarUIStyle()
-{
-    standIn("loadActionBarUIStyle");
-}
-
-
 // ---- View styles --------------------------------------------------------
 
 void AIActionMapWidget::setMapStyle(XA_MapStyles style, bool autoLoadPreviewSettings)

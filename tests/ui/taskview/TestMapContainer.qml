@@ -25,6 +25,13 @@ Window {
         property int initSideBarRightCalls: 0
         property int hideAllPickerCalls: 0
         property int actionBarHeight: 0
+        // Bar looks; -1 and "unset" mark values the view never wrote.
+        property var topBarDarkUIStyle: "unset"
+        property int topBarSolidBackgroundColor_: -1
+        property var actionBarDarkUIStyle: "unset"
+        property int actionBarSolidBackgroundColor_: -1
+        property var filterBarDarkUIStyle: "unset"
+        property int filterBarSolidBackgroundColor_: -1
 
         // What the view build and the scene reset set on the root.
         property bool isValidDropTarget: false
@@ -104,6 +111,10 @@ Window {
                 selectionCount = count
                 selectionReadOnly = readOnly
             }
+        }
+        Item {
+            objectName: "mapExtButtonFilterBar"
+            property var filterBarDarkUIStyle: "unset"
         }
         Item {
             objectName: "mapExtInspector"

@@ -1,7 +1,7 @@
 import QtQuick 2.12
 import com.tallyforge.XATheme 1.0
 
-// The about panel: product name, version and maker.
+// The about panel: the product row with name, version and maker.
 Rectangle {
     id: root
 
@@ -17,32 +17,24 @@ Rectangle {
     color: backButtonBackgroundColor
 
     Column {
-        anchors.centerIn: parent
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
         spacing: 8 * XATheme.scale
 
         Text {
+            objectName: "infoPanelAboutBackLabel"
             textFormat: Text.PlainText
-            anchors.horizontalCenter: parent.horizontalCenter
-            text: root.backButtonLabel
+            height: 48 * XATheme.scale
+            leftPadding: 20 * XATheme.scale
+            verticalAlignment: Text.AlignVCenter
+            text: "‹  " + root.backButtonLabel
             font: XATheme.fonts.panelTitle
             renderType: XATheme.uiFeatureRenderStyle
-            color: root.backButtonDarkTheme ? XATheme.colors.paper : XATheme.colors.dialogTitleText
+            color: XATheme.colors.dialogTitleText
         }
-        Text {
-            textFormat: Text.PlainText
-            anchors.horizontalCenter: parent.horizontalCenter
-            text: Qt.application.name + " " + Qt.application.version
-            font: XATheme.fonts.panelInfo
-            renderType: XATheme.uiFeatureRenderStyle
-            color: XATheme.colors.dialogBodyText
-        }
-        Text {
-            textFormat: Text.PlainText
-            anchors.horizontalCenter: parent.horizontalCenter
-            text: "Tallyforge Ltd"
-            font: XATheme.fonts.dialogLabel
-            renderType: XATheme.uiFeatureRenderStyle
-            color: XATheme.colors.placeholderText
+        InfoOptionAboutApp {
+            width: parent.width
         }
     }
     MouseArea {
