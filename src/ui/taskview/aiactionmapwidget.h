@@ -334,6 +334,26 @@ public:
     // The scene's nodes in creation order, the root node first.
     QList<QQuickItem *> nodes() const;
 
+    // ---- What the nodes call (_nodecalls.cpp) ------------------------------
+    // A node hands over its index as it holds it (persistent); an index that
+    // a reload left invalid makes these do nothing.
+public:
+    // What a double click on a task does: 1 shows the task inspector, any
+    // other value opens the title editor.
+    Q_INVOKABLE int itemDoubleClickDefaultBehaviour() const;
+
+public slots:
+    void changeSelectionByIndex(const QString &itemType, const QModelIndex &index, int modifiers);
+    // Writes a title ("name") through the index's own model when it differs.
+    void dataChangedByIndex(const QModelIndex &index, const QString &itemType, const QString &field,
+                            const QString &newValue);
+    void expandItem(const QString &uid, const QString &projectUID);
+    void collapseItem(const QString &uid, const QString &projectUID);
+    void showContextMenu(int mouseX, int mouseY, int nodeX, int nodeY, const QModelIndex &index);
+    void goToAttachmentForItem(const QString &uid);
+    void showCommentInspectorForItem(const QString &uid);
+    void keysUpPressed();
+
     // ---- Tree walk and placement (_treewalk.cpp) ---------------------------
 public:
     // The placement state a build seeds and the walk advances.

@@ -1,0 +1,93 @@
+#include "ui/taskview/aiactionmapwidget.h"
+
+#include "model/tasks/actionmodel.h"
+
+#include <QQuickItem>
+#include <QSettings>
+
+// What the nodes call on the view when they are clicked, edited, expanded
+// or asked for a menu. Each slot takes the node's index as the node holds
+// it, a persistent index: after a reload of the model's rows and before the
+// rebuild it is no longer valid, and the slot does nothing with it.
+
+void AIActionMapWidget::changeSelectionByIndex(const QString &itemType, const QModelIndex &index, int modifiers)
+{
+    Q_UNUSED(itemType)
+    Q_UNUSED(modifiers)
+    standIn("changeSelectionByIndex");
+    if (!index.isValid())
+        return;
+    const QString uid = index.sibling(index.row(), ActionModel::UidColumn).data().toString();
+    for (QQuickItem *node : qAsConst(_nodemap)) {
+        if (!node)
+            continue;
+        if (node->property("itemUID").toString() == uid)
+            QMetaObject::invokeMethod(node, "select", Q_ARG(QVariant, false));
+        else if (node->property("isSelected").toBool())
+            QMetaObject::invokeMethod(node, "deselect");
+    }
+    if (_selectionModel && _selectionModel->model() == index.model())
+        _selectionModel->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+void AIActionMapWidget::dataChangedByIndex(const QModelIndex &index, const QString &itemType, const QString &field,
+                                           const QString &newValue)
+{
+    Q_UNUSED(itemType)
+    if (!index.isValid() || field != QLatin1String("name"))
+        return;
+    // Written through the index's own model: a node of a panel belongs to
+    // the panel's model, not to the shown list's.
+    auto *model = qobject_cast<ActionModel *>(const_cast<QAbstractItemModel *>(index.model()));
+    if (!model)
+        return;
+    const QModelIndex cell = index.sibling(index.row(), ActionModel::getColumnFromFieldName(field));
+    if (!cell.isValid() || cell.data().toString() == newValue)
+        return;
+    model->setData(cell, newValue);
+}
+
+void AIActionMapWidget::expandItem(const QString &uid, const QString &projectUID)
+{
+    standIn("expandItem");
+    _collapsedKeys.removeAll(uid + QLatin1Char(';') + projectUID);
+}
+
+void AIActionMapWidget::collapseItem(const QString &uid, const QString &projectUID)
+{
+    standIn("collapseItem");
+    const QString key = uid + QLatin1Char(';') + projectUID;
+    if (!_collapsedKeys.contains(key))
+        _collapsedKeys.append(key);
+}
+
+void AIActionMapWidget::showContextMenu(int mouseX, int mouseY, int nodeX, int nodeY, const QModelIndex &index)
+{
+    Q_UNUSED(mouseX)
+    Q_UNUSED(mouseY)
+    Q_UNUSED(nodeX)
+    Q_UNUSED(nodeY)
+    if (!index.isValid())
+        return;
+    standIn("showContextMenu");
+}
+
+void AIActionMapWidget::goToAttachmentForItem(const QString &uid)
+{
+    emit goToAttachmentForItemRequested(uid);
+}
+
+void AIActionMapWidget::showCommentInspectorForItem(const QString &uid)
+{
+    emit showCommentInspectorRequested(uid);
+}
+
+void AIActionMapWidget::keysUpPressed()
+{
+    standIn("keysUpPressed");
+}
+
+int AIActionMapWidget::itemDoubleClickDefaultBehaviour() const
+{
+    return QSettings().value(QStringLiteral("itemDefaultEditor"), 1).toInt();
+}
