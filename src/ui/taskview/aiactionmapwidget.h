@@ -18,6 +18,7 @@
 #include <QPoint>
 #include <QPointer>
 #include <QSet>
+#include <QSharedPointer>
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
@@ -353,6 +354,10 @@ public slots:
     void goToAttachmentForItem(const QString &uid);
     void showCommentInspectorForItem(const QString &uid);
     void keysUpPressed();
+    // Gives the item (a kanban card) the open subtasks of a task as its
+    // `subtasksModel`; the item owns the list.
+    void loadSubtasksModelOnQuickItem(QQuickItem *selector, const QString &itemUID, const QString &projectUID,
+                                      const QString &text, bool includeCompleted);
 
     // ---- Tree walk and placement (_treewalk.cpp) ---------------------------
 public:
@@ -713,6 +718,19 @@ private:
     // The values of a header row and of a task row for a node.
     void loadHeaderValues(QQuickItem *node, const QModelIndex &index);
     void loadTaskValues(QQuickItem *node, const QModelIndex &index, bool loadInspector);
+    // The lookups of one walk: the tasks below `parent` are read in a few
+    // statements before their nodes are made, and the projects and lanes
+    // once each. Only the outermost walk makes and drops them.
+    struct NodeValueCache;
+    bool beginNodeValueCache(const QModelIndex &parent);
+    void endNodeValueCache();
+    QString projectNameFor(const ActionModel *model, const QString &projectUID);
+    QString projectCategoryFor(const ActionModel *model, const QString &projectUID);
+    bool projectReadOnlyFor(const ActionModel *model, const QString &projectUID);
+    QString laneNameFor(const ActionModel *model, const QString &laneUID);
+    // Every link of a task from the walk's batch; `found` false when the
+    // walk did not read that task.
+    QList<QStringList> cachedContextLinks(const ActionModel *model, const QString &uid, bool *found) const;
     // Notes a call of a member that has no body yet; logs its first call.
     void standIn(const char *member) const;
     void replaceBars();
@@ -947,4 +965,5 @@ private:
     int m_libraryTab = 0;
     QPointer<QObject> m_sceneRoot;
     QPointer<QQmlContext> m_sceneContext;
+    QSharedPointer<NodeValueCache> m_nodeCache;
 };

@@ -1,5 +1,6 @@
 #include "ui/taskview/aiactionmapwidget.h"
 
+#include "model/library/subtasksmodel.h"
 #include "model/tasks/actionmodel.h"
 
 #include <QQuickItem>
@@ -90,4 +91,17 @@ void AIActionMapWidget::keysUpPressed()
 int AIActionMapWidget::itemDoubleClickDefaultBehaviour() const
 {
     return QSettings().value(QStringLiteral("itemDefaultEditor"), 1).toInt();
+}
+
+void AIActionMapWidget::loadSubtasksModelOnQuickItem(QQuickItem *selector, const QString &itemUID,
+                                                     const QString &projectUID, const QString &text,
+                                                     bool includeCompleted)
+{
+    if (!selector || !m_model)
+        return;
+    // The list shown before goes with its replacement.
+    if (auto *old = selector->property("subtasksModel").value<QObject *>(); old && old->parent() == selector)
+        old->deleteLater();
+    auto *subtasks = new SubtasksModel(m_model->database(), projectUID, itemUID, selector, text, includeCompleted);
+    selector->setProperty("subtasksModel", QVariant::fromValue<QObject *>(subtasks));
 }

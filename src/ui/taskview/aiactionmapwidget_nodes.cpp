@@ -124,7 +124,7 @@ QQuickItem *AIActionMapWidget::createMapNode(const QModelIndex &index, const QSt
         call("disableDropMode");
     }
 
-    node->setProperty("itemIsReadOnly", isReadOnlySharedProject(m_model, projectuid));
+    node->setProperty("itemIsReadOnly", projectReadOnlyFor(m_model, projectuid));
     node->setX(x);
     node->setY(y);
     _itemHeight = int(node->height());
@@ -170,8 +170,13 @@ int AIActionMapWidget::reloadContextsForNode(QQuickItem *node, const QString &ui
         model = m_model;
     if (!model)
         return 0;
-    const QList<QStringList> links = displayForItemUID ? model->getContextRACIUIDListForActionUID(uid, filter)
-                                                       : model->getContextRACIUIDListForProjectUID(uid, filter);
+    bool cached = false;
+    QList<QStringList> links;
+    if (displayForItemUID && filter == QLatin1String("ALL"))
+        links = cachedContextLinks(model, uid, &cached);
+    if (!cached)
+        links = displayForItemUID ? model->getContextRACIUIDListForActionUID(uid, filter)
+                                  : model->getContextRACIUIDListForProjectUID(uid, filter);
     if (links.isEmpty())
         return 0;
 
