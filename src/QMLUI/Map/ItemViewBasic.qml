@@ -76,6 +76,10 @@ Item {
     property bool markerBarVisible: false
     property real frameRadius: 3
 
+    // Peers may send values outside their ranges: those show as the defaults.
+    readonly property int shownPriority: itemPriority >= 0 && itemPriority <= 8 ? itemPriority : 0
+    readonly property int shownFlag: itemFlag >= 0 && itemFlag <= 3 ? itemFlag : 0
+    readonly property int shownMarker: itemBackgroundColor >= 0 && itemBackgroundColor <= 9 ? itemBackgroundColor : 0
     readonly property bool isHeader: itemType !== ""
     readonly property bool isRecentlyCompletedSection: itemUID === "INTERNAL RECENTLY COMPLETED"
     readonly property real titleRowHeight: 28 * s
@@ -108,7 +112,7 @@ Item {
         return h
     }
     function updateNodeLayout() {
-        const marker = Math.max(0, Math.min(9, root.itemBackgroundColor))
+        const marker = root.shownMarker
         let label = root.textColorStyle === 0 ? XATheme.colors.paper : XATheme.colors.ink
         let frame = XATheme.colors.paper
         if (root.colorMarkerStyle === 0) {
@@ -362,20 +366,20 @@ Item {
                     width: 9 * root.s
                     height: 19 * root.s
                     nodeScale: root.s
-                    priority: Math.max(0, Math.min(8, root.itemPriority))
+                    priority: root.shownPriority
                     monochrome: root.textColorStyle === 0
                 }
             }
             Loader {
                 objectName: "titleImportantPill"
-                active: root.numberOfPreviewLines < 0 && (root.itemFlag & 1) !== 0
+                active: root.numberOfPreviewLines < 0 && (root.shownFlag & 1) !== 0
                 visible: active
                 anchors.verticalCenter: leftIndicators.verticalCenter
                 sourceComponent: importantPill
             }
             Loader {
                 objectName: "titleUrgentPill"
-                active: root.numberOfPreviewLines < 0 && (root.itemFlag & 2) !== 0
+                active: root.numberOfPreviewLines < 0 && (root.shownFlag & 2) !== 0
                 visible: active
                 anchors.verticalCenter: leftIndicators.verticalCenter
                 sourceComponent: urgentPill
@@ -465,12 +469,12 @@ Item {
             readonly property real pillHeight: 14 * root.s
             readonly property real nodeScale: root.s
             Loader {
-                active: (root.itemFlag & 1) !== 0
+                active: (root.shownFlag & 1) !== 0
                 visible: active
                 sourceComponent: importantPill
             }
             Loader {
-                active: (root.itemFlag & 2) !== 0
+                active: (root.shownFlag & 2) !== 0
                 visible: active
                 sourceComponent: urgentPill
             }

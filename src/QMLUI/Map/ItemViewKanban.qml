@@ -27,6 +27,9 @@ Rectangle {
     property int itemPriority: 0
     property int itemProgress: 0
     property real nodeScale: XATheme.scale
+    // Peers may send values outside their ranges: those show as the defaults.
+    readonly property int shownPriority: itemPriority >= 0 && itemPriority <= 8 ? itemPriority : 0
+    readonly property int shownFlag: itemFlag >= 0 && itemFlag <= 3 ? itemFlag : 0
     property int itemAttachmentCount: 0
     property string itemDuration: ""
     property bool itemHasNote: false
@@ -276,7 +279,7 @@ Rectangle {
                 width: 9 * root.s
                 height: 19 * root.s
                 nodeScale: root.s
-                priority: Math.max(0, Math.min(8, root.itemPriority))
+                priority: root.shownPriority
                 monochrome: root.textColorStyle === 0
                 onClicked: root.changeSelectionToMe(0)
             }
@@ -400,7 +403,7 @@ Rectangle {
             spacing: 4 * root.s
             Loader {
                 objectName: "cardImportantPill"
-                active: (root.itemFlag & 1) !== 0
+                active: (root.shownFlag & 1) !== 0
                 visible: active
                 anchors.verticalCenter: pills.verticalCenter
                 sourceComponent: Rectangle {
@@ -419,7 +422,7 @@ Rectangle {
             }
             Loader {
                 objectName: "cardUrgentPill"
-                active: (root.itemFlag & 2) !== 0
+                active: (root.shownFlag & 2) !== 0
                 visible: active
                 anchors.verticalCenter: pills.verticalCenter
                 sourceComponent: Rectangle {

@@ -5,7 +5,9 @@
 #include "core/xaformats.h"
 #include "model/tasks/actionmodel.h"
 #include "model/tasks/taskviewparameters.h"
+#include "support/attachmentbuilder.h"
 #include "support/kitchenfixture.h"
+#include "support/taskbuilder.h"
 #include "support/screen/qmlscene.h"
 #include "support/testdatabase.h"
 #include "support/testregistry.h"
@@ -49,6 +51,8 @@ private slots:
     void titleEditing();
     void staleIndexActsOnNothing();
     void markupInTitlesShowsLiterally();
+    void peerValuesOutOfRangeShowDefaults_data();
+    void peerValuesOutOfRangeShowDefaults();
 
 private:
     void build();
@@ -481,6 +485,69 @@ void NodeQmlTest::markupInTitlesShowsLiterally()
         QVERIFY2(text->property("implicitWidth").toDouble() > 100, name);
     }
     QVERIFY(!server.waitForNewConnection(300));
+}
+
+void NodeQmlTest::peerValuesOutOfRangeShowDefaults_data()
+{
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<int>("style");
+
+    const int map = AIActionMapWidget::MindMapStyle;
+    const int kanban = AIActionMapWidget::KanbanStyle;
+    QTest::newRow("priority 12") << "priority" << QVariant(12) << map;
+    QTest::newRow("priority 12 on a card") << "priority" << QVariant(12) << kanban;
+    QTest::newRow("flagged 9") << "flagged" << QVariant(9) << map;
+    QTest::newRow("colour marker 15") << "consulted" << QVariant(15) << map;
+    QTest::newRow("duration abc") << "duration" << QVariant("abc") << map;
+    QTest::newRow("repeat rule x05") << "repeat" << QVariant("x05") << kanban;
+    QTest::newRow("unreadable review date") << "review_dt" << QVariant("2024-13-45 99:99") << map;
+    QTest::newRow("unreadable start date on a card") << "start_dt" << QVariant("yesterday") << kanban;
+    QTest::newRow("lane without a lane") << "kanban_uid" << QVariant("NO SUCH LANE") << map;
+    QTest::newRow("thumbnail that does not decode") << "thumbnail" << QVariant("not a picture") << kanban;
+}
+
+void NodeQmlTest::peerValuesOutOfRangeShowDefaults()
+{
+    QFETCH(QString, column);
+    QFETCH(QVariant, value);
+    QFETCH(int, style);
+    static int row = 0;
+    const QString uid = QStringLiteral("T PEER %1").arg(++row);
+    TaskBuilder task(m_database->db(), uid);
+    task.name(QStringLiteral("From a peer")).project(KitchenFixture::kProject);
+    if (column == QLatin1String("thumbnail")) {
+        QVERIFY(task.insert());
+        QVERIFY(AttachmentBuilder(m_database->db(), uid + QStringLiteral(" THUMB"))
+                    .task(uid)
+                    .type(QStringLiteral("Thumbnail"))
+                    .link(QStringLiteral("thumbnail.png"))
+                    .contents(value.toByteArray())
+                    .insert());
+    } else {
+        QVERIFY(task.with(column, value).insert());
+    }
+    m_model->reloadItems();
+    m_view->setMapStyle(AIActionMapWidget::XA_MapStyles(style), false);
+    m_view->setNumberOfPreviewLines(2);
+    QQuickItem *item = node(uid);
+    QVERIFY(item);
+    QVERIFY(QMetaObject::invokeMethod(item, "updateNodeLayout"));
+    QVERIFY(item->height() > 0);
+    // Values outside their ranges show the defaults: no priority, no flag, no marker.
+    if (column == QLatin1String("priority")) {
+        QQuickItem *priority = kestrune::test::findItem(item, QStringLiteral("priorityButton"));
+        QVERIFY(priority);
+        QCOMPARE(priority->property("priority").toInt(), 0);
+    }
+    QCOMPARE(bool(kestrune::test::findItem(item, QStringLiteral("importantPill"))), false);
+    if (column == QLatin1String("consulted"))
+        QCOMPARE(item->property("frameColor").value<QColor>(), QColor(Qt::white));
+    if (column == QLatin1String("thumbnail"))
+        QCOMPARE(item->property("thumbnailImageSource").toString(), QString());
+    if (column == QLatin1String("review_dt"))
+        QCOMPARE(item->property("itemReviewDTS").toString(), QString());
+    // No warning reaches the engine (checked after every row).
 }
 
 KESTRUNE_TEST(NodeQmlTest)
