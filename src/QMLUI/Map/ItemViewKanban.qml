@@ -394,18 +394,19 @@ Rectangle {
             width: parent.width
             height: visible ? 4 * root.s : 0
         }
-        Row {
+        // The pills wrap onto a further row when the card is too narrow for them.
+        Flow {
             id: pills
             objectName: "pillRow"
             x: 12 * root.s
             width: parent.width - 24 * root.s
-            height: 24 * root.s
+            height: Math.max(24 * root.s, implicitHeight + 3 * root.s)
+            topPadding: 3 * root.s
             spacing: 4 * root.s
             Loader {
                 objectName: "cardImportantPill"
                 active: (root.shownFlag & 1) !== 0
                 visible: active
-                anchors.verticalCenter: pills.verticalCenter
                 sourceComponent: Rectangle {
                     objectName: "importantPill"
                     width: 14 * root.s
@@ -424,7 +425,6 @@ Rectangle {
                 objectName: "cardUrgentPill"
                 active: (root.shownFlag & 2) !== 0
                 visible: active
-                anchors.verticalCenter: pills.verticalCenter
                 sourceComponent: Rectangle {
                     objectName: "urgentPill"
                     width: 14 * root.s
@@ -444,7 +444,6 @@ Rectangle {
                 objectName: "progressCircle"
                 active: root.itemProgress > 1
                 visible: active
-                anchors.verticalCenter: pills.verticalCenter
                 sourceComponent: Canvas {
                     width: 14 * root.s
                     height: width
@@ -472,7 +471,6 @@ Rectangle {
                 id: projectPill
                 objectName: "projectPill"
                 visible: root.itemProjectName.length > 0
-                anchors.verticalCenter: pills.verticalCenter
                 nodeScale: root.s
                 height: 18 * root.s
                 pillLocked: true
@@ -494,8 +492,7 @@ Rectangle {
                     required property var modelData
                     objectName: ["reviewPill", "startPill", "duePill"][modelData[0]]
                     visible: modelData[1].length > 0
-                    anchors.verticalCenter: pills.verticalCenter
-                    width: pillText.implicitWidth + 12 * root.s
+                        width: pillText.implicitWidth + 12 * root.s
                     height: 18 * root.s
                     radius: 3 * root.s
                     color: root.datePillColor(modelData[0], modelData[3], pillMouse.containsMouse)
@@ -517,7 +514,6 @@ Rectangle {
             }
             Row {
                 objectName: "contextPillRect"
-                anchors.verticalCenter: pills.verticalCenter
                 spacing: 4 * root.s
                 readonly property real pillHeight: 18 * root.s
                 readonly property real nodeScale: root.s

@@ -36,6 +36,18 @@ Rectangle {
         root.laneContentHeight = Math.max(0, y - root.cardSpacing)
         return root.laneContentHeight
     }
+    // Cards change their height after they are placed (their areas lay
+    // out on the next frame): the lane stacks them again each time.
+    property var watchedCards: []
+    function watchCards() {
+        for (let i = 0; i < content.children.length; ++i) {
+            const card = content.children[i]
+            if (root.watchedCards.indexOf(card) < 0) {
+                root.watchedCards.push(card)
+                card.heightChanged.connect(root.layoutCards)
+            }
+        }
+    }
     function remove() {
         root.destroy()
     }
@@ -64,5 +76,6 @@ Rectangle {
         y: root.headerHeight
         width: parent.width
         height: root.laneContentHeight
+        onChildrenChanged: root.watchCards()
     }
 }
