@@ -12,6 +12,7 @@ Item {
     // The node's scale: the UI scale times the view's zoom.
     property real nodeScale: XATheme.scale
     readonly property real s: nodeScale
+    readonly property string hidpi: XATheme.imageHidpiTag(s)
 
     // Set by the factory.
     property string itemUID: ""
@@ -398,8 +399,7 @@ Item {
                 anchors.verticalCenter: rightIndicators.verticalCenter
                 width: 16 * root.s
                 height: width
-                source: visible ? "qrc:/IconSetScreenDark/Regular/png/770-mini-paper-clip"
-                                  + XATheme.imageHidpiTag(root.s) + ".png" : ""
+                source: visible ? "qrc:/IconSetScreenDark/Regular/png/770-mini-paper-clip" + root.hidpi + ".png" : ""
                 MouseArea {
                     anchors.fill: parent
                     onPressed: root.handlerCall("goToAttachmentForItem", [root.itemUID])
@@ -564,10 +564,8 @@ Item {
             anchors.centerIn: parent
             width: 12 * root.s
             height: width
-            source: parent.visible ? (root.itemIsCollapsed
-                                      ? "qrc:/IconSetScreenLight/Regular/png/iconmonstr-angel-right-thin-12"
-                                      : "qrc:/IconSetScreenLight/Regular/png/iconmonstr-angel-down-thin-12")
-                                     + XATheme.imageHidpiTag(root.s) + ".png" : ""
+            source: root.itemIsCollapsed ? "qrc:/IconSetScreenLight/Regular/png/iconmonstr-angel-right-thin-12" + root.hidpi + ".png"
+                                         : "qrc:/IconSetScreenLight/Regular/png/iconmonstr-angel-down-thin-12" + root.hidpi + ".png"
         }
         MouseArea {
             anchors.fill: parent
@@ -599,7 +597,7 @@ Item {
                         width: 16 * root.s
                         height: width
                         source: "qrc:/IconSetScreenLight/Regular/png/" + parent.modelData[1]
-                                + XATheme.imageHidpiTag(root.s) + ".png"
+                                + root.hidpi + ".png"
                     }
                     MouseArea {
                         anchors.fill: parent
@@ -662,7 +660,7 @@ Item {
                 anchors.centerIn: parent
                 width: 10 * root.s
                 height: width
-                source: "qrc:/Elements/png/iconmonstr-star-2-12White" + XATheme.imageHidpiTag(root.s) + ".png"
+                source: "qrc:/Elements/png/iconmonstr-star-2-12White" + root.hidpi + ".png"
             }
         }
     }
@@ -678,7 +676,7 @@ Item {
                 anchors.centerIn: parent
                 width: 10 * root.s
                 height: width
-                source: "qrc:/Elements/png/iconmonstr-rocket-13-12White" + XATheme.imageHidpiTag(root.s) + ".png"
+                source: "qrc:/Elements/png/iconmonstr-rocket-13-12White" + root.hidpi + ".png"
             }
         }
     }

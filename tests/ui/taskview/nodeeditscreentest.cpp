@@ -16,6 +16,7 @@
 #include <QQuickWindow>
 #include <QSettings>
 #include <QSqlQuery>
+#include <QTcpServer>
 #include <QTest>
 
 #include <memory>
@@ -61,6 +62,7 @@ private slots:
     void doubleClickEditsTheTitle();
     void escapeAndUnchangedWriteNothing();
     void readOnlyTaskOpensNoEditor();
+    void markupInTitlesFetchesNothing();
 
 private:
     QQuickItem *nodeFor(const QString &uid) const;
@@ -260,6 +262,25 @@ void NodeEditScreenTest::readOnlyTaskOpensNoEditor()
     QVERIFY(doubleClick(laser));
     QVERIFY(!laser->property("isEditing").toBool());
     QVERIFY(!TaskViewScene::find(laser, "titleEditor")->property("isActive").toBool());
+}
+
+void NodeEditScreenTest::markupInTitlesFetchesNothing()
+{
+    QTcpServer server;
+    QVERIFY(server.listen(QHostAddress::LocalHost));
+    const QString title = QStringLiteral("<img src=\"http://127.0.0.1:%1/x.png\"><b>x</b>").arg(server.serverPort());
+    QQuickItem *electrician = nodeFor(KitchenFixture::kElectrician);
+    QVERIFY(electrician);
+    QVERIFY(QMetaObject::invokeMethod(electrician, "setTitle", Q_ARG(QVariant, title)));
+    electrician->setProperty("itemProjectName", title);
+    const QImage image = kestrune::test::grabFrame(m_window, QStringLiteral("taskview-markup-title.png"));
+    QQuickItem *line = TaskViewScene::find(electrician, "itemViewTextLine");
+    QCOMPARE(line->property("text").toString(), title);
+    const QString problem = kestrune::test::shownProblem(m_window, image, line);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    // Drawn as its characters, the markup is wider than the one letter it would make.
+    QVERIFY(line->property("contentWidth").toDouble() > 100);
+    QVERIFY(!server.waitForNewConnection(500));
 }
 
 KESTRUNE_TEST(NodeEditScreenTest)
