@@ -167,6 +167,27 @@ XAThemeColors XAThemeColors::light()
     colors.matrixPanelFill = c("#50ffffff");
     colors.matrixHeaderFill = c("#a0343434");
     setBarColors(colors);
+    colors.nodeNotePreview = c("#9a9a9a");
+    colors.nodeDuration = c("#6d7783");
+    colors.nodeIndicator = c("#ffa500");
+    colors.nodeDeletedFrame = c("#80ff0000");
+    colors.nodeProgress = c("#c0c0c0");
+    colors.nodeEditorSelection = c("#b9d4fe");
+    colors.pillRaciLetter = c("#6d95e2");
+    colors.pillLocked = c("#d0e3e3e6");
+    colors.pillLockedHover = c("#b1b1b3");
+    colors.pillUnlocked = c("#e0e5effe");
+    colors.pillUnlockedHover = c("#85a6e6");
+    colors.priorityLow = c("#3eaa09");
+    colors.priorityMedium = c("#f2ce4f");
+    colors.priorityHigh = c("#e7951d");
+    colors.priorityTop = c("#b32f34");
+    colors.priorityMonochrome = c("#606060");
+    colors.priorityOnDark = c("#a2ffffff");
+    colors.noteButton = c("#c0c0c0");
+    colors.nodeHeader = c("#393a39");
+    colors.flagImportant = c("#427afb");
+    colors.flagUrgent = c("#b32f34");
     return colors;
 }
 
@@ -302,6 +323,27 @@ XAThemeColors XAThemeColors::dark()
     colors.noteRibbonDivision = c("#505d5f63");
     colors.gridFooterLine = c("#3a3c41");
     colors.gridFooterText = c("#d0d2d6");
+    colors.nodeNotePreview = c("#9a9a9a");
+    colors.nodeDuration = c("#6d7783");
+    colors.nodeIndicator = c("#ffa500");
+    colors.nodeDeletedFrame = c("#80ff0000");
+    colors.nodeProgress = c("#c0c0c0");
+    colors.nodeEditorSelection = c("#b9d4fe");
+    colors.pillRaciLetter = c("#6d95e2");
+    colors.pillLocked = c("#d0e3e3e6");
+    colors.pillLockedHover = c("#b1b1b3");
+    colors.pillUnlocked = c("#e0e5effe");
+    colors.pillUnlockedHover = c("#85a6e6");
+    colors.priorityLow = c("#3eaa09");
+    colors.priorityMedium = c("#f2ce4f");
+    colors.priorityHigh = c("#e7951d");
+    colors.priorityTop = c("#b32f34");
+    colors.priorityMonochrome = c("#606060");
+    colors.priorityOnDark = c("#a2ffffff");
+    colors.noteButton = c("#c0c0c0");
+    colors.nodeHeader = c("#393a39");
+    colors.flagImportant = c("#427afb");
+    colors.flagUrgent = c("#b32f34");
     return colors;
 }
 
@@ -316,5 +358,14 @@ QStringList XAThemeColors::roleNames()
     const QMetaObject &meta = staticMetaObject;
     for (int i = meta.propertyOffset(); i < meta.propertyCount(); ++i)
         names.append(QString::fromLatin1(meta.property(i).name()));
+    return names;
+}
+
+QStringList XAThemeColors::fixedRoleNames()
+{
+    QStringList names{QStringLiteral("paper"), QStringLiteral("ink"), QStringLiteral("connectorLine")};
+    const QStringList all = roleNames();
+    // The task nodes' roles follow the connector line in declaration order.
+    names += all.mid(all.indexOf(QStringLiteral("connectorLine")) + 1);
     return names;
 }

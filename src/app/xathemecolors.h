@@ -155,6 +155,27 @@ struct XAThemeColors
     Q_PROPERTY(QColor connectorLine MEMBER connectorLine)
     Q_PROPERTY(QColor matrixPanelFill MEMBER matrixPanelFill)
     Q_PROPERTY(QColor matrixHeaderFill MEMBER matrixHeaderFill)
+    Q_PROPERTY(QColor nodeNotePreview MEMBER nodeNotePreview)
+    Q_PROPERTY(QColor nodeDuration MEMBER nodeDuration)
+    Q_PROPERTY(QColor nodeIndicator MEMBER nodeIndicator)
+    Q_PROPERTY(QColor nodeDeletedFrame MEMBER nodeDeletedFrame)
+    Q_PROPERTY(QColor nodeProgress MEMBER nodeProgress)
+    Q_PROPERTY(QColor nodeEditorSelection MEMBER nodeEditorSelection)
+    Q_PROPERTY(QColor pillRaciLetter MEMBER pillRaciLetter)
+    Q_PROPERTY(QColor pillLocked MEMBER pillLocked)
+    Q_PROPERTY(QColor pillLockedHover MEMBER pillLockedHover)
+    Q_PROPERTY(QColor pillUnlocked MEMBER pillUnlocked)
+    Q_PROPERTY(QColor pillUnlockedHover MEMBER pillUnlockedHover)
+    Q_PROPERTY(QColor priorityLow MEMBER priorityLow)
+    Q_PROPERTY(QColor priorityMedium MEMBER priorityMedium)
+    Q_PROPERTY(QColor priorityHigh MEMBER priorityHigh)
+    Q_PROPERTY(QColor priorityTop MEMBER priorityTop)
+    Q_PROPERTY(QColor priorityMonochrome MEMBER priorityMonochrome)
+    Q_PROPERTY(QColor priorityOnDark MEMBER priorityOnDark)
+    Q_PROPERTY(QColor noteButton MEMBER noteButton)
+    Q_PROPERTY(QColor nodeHeader MEMBER nodeHeader)
+    Q_PROPERTY(QColor flagImportant MEMBER flagImportant)
+    Q_PROPERTY(QColor flagUrgent MEMBER flagUrgent)
 public:
     // The light look (every preset but the dark one) and the dark look.
     static XAThemeColors light();
@@ -164,6 +185,9 @@ public:
     bool operator!=(const XAThemeColors &other) const { return !(*this == other); }
     // The role names, in declaration order, for checks and dumps.
     static QStringList roleNames();
+    // The roles that are the same in every preset: the inks and the task
+    // nodes, which draw on their own white frames.
+    static QStringList fixedRoleNames();
 
     // The main window
     QColor windowBackground;
@@ -323,6 +347,28 @@ public:
     // The quadrants of the Eisenhower matrix: the same in both looks
     QColor matrixPanelFill;
     QColor matrixHeaderFill;
+    // Task nodes, their pills and buttons: the same in every preset
+    QColor nodeNotePreview;
+    QColor nodeDuration;
+    QColor nodeIndicator;
+    QColor nodeDeletedFrame;
+    QColor nodeProgress;
+    QColor nodeEditorSelection;
+    QColor pillRaciLetter;
+    QColor pillLocked;
+    QColor pillLockedHover;
+    QColor pillUnlocked;
+    QColor pillUnlockedHover;
+    QColor priorityLow;
+    QColor priorityMedium;
+    QColor priorityHigh;
+    QColor priorityTop;
+    QColor priorityMonochrome;
+    QColor priorityOnDark;
+    QColor noteButton;
+    QColor nodeHeader;
+    QColor flagImportant;
+    QColor flagUrgent;
 };
 
 Q_DECLARE_METATYPE(XAThemeColors)

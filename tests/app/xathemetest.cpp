@@ -297,6 +297,9 @@ void XAThemeTest::palettesNameEveryRole()
     QVERIFY(roles.contains(QStringLiteral("dialogBackground")));
     const XAThemeColors light = XAThemeColors::light();
     const XAThemeColors dark = XAThemeColors::dark();
+    const QStringList fixed = XAThemeColors::fixedRoleNames();
+    QVERIFY(fixed.contains(QStringLiteral("ink")));
+    QVERIFY(fixed.contains(QStringLiteral("nodeIndicator")));
     int differing = 0;
     for (const QString &role : roles) {
         const QMetaProperty property =
@@ -304,10 +307,13 @@ void XAThemeTest::palettesNameEveryRole()
         const QColor lightColor = property.readOnGadget(&light).value<QColor>();
         const QColor darkColor = property.readOnGadget(&dark).value<QColor>();
         QVERIFY2(lightColor.isValid() && darkColor.isValid(), qPrintable(role));
-        differing += lightColor != darkColor;
+        if (fixed.contains(role))
+            QVERIFY2(lightColor == darkColor, qPrintable(role));
+        else
+            differing += lightColor != darkColor;
     }
     // The grounds and texts change with the look; brand colours and inks stay.
-    QVERIFY(differing > roles.size() / 2);
+    QVERIFY(differing > (roles.size() - fixed.size()) / 2);
     QVERIFY(light.windowBackground != dark.windowBackground);
     QVERIFY(light.titleText != dark.titleText);
     QCOMPARE(light.paper, dark.paper);

@@ -134,6 +134,11 @@ int expectedEdge(const QString &path)
     const QRegularExpressionMatch match = pixels.match(name);
     if (match.hasMatch())
         return match.captured(1).toInt() * scale;
+    // The node glyphs carry their size in their names ("-12White", "-16").
+    static const QRegularExpression glyphSize(QStringLiteral("^iconmonstr-.*-(\\d+)(White)?$"));
+    const QRegularExpressionMatch glyph = glyphSize.match(name);
+    if (glyph.hasMatch())
+        return glyph.captured(1).toInt() * scale;
     if (path.contains(QLatin1String("/Regular/png/")))
         return 24 * scale; // library rows and the top bar
     if (path.contains(QLatin1String("/Small/png/")) || name.startsWith(QLatin1String("carret")))

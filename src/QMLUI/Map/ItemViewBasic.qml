@@ -1,61 +1,779 @@
 import QtQuick 2.12
 import com.tallyforge.XATheme 1.0
+import XAComponents 2.0
 
-// A task node of the mind map and the work-breakdown structure.
-// Until it is drawn it takes the values the task view hands every node
-// and answers its calls, so that scenes build without errors.
+// A task or header node of the mind map and the work-breakdown structure.
+// It shows what the task view loads into it, lays itself out, and turns
+// clicks, edits and drags into calls on the view ("QtHandler"). Texts that
+// come from data are plain text: titles and pills arrive from peers.
 Item {
     id: root
-    width: 300 * XATheme.scale
-    height: 40 * XATheme.scale
 
-    property string itemUID
-    property string itemType
-    property string title
-    property bool itemIsSelected: false
+    // The node's scale: the UI scale times the view's zoom.
+    property real nodeScale: XATheme.scale
+    readonly property real s: nodeScale
+    readonly property string hidpi: XATheme.imageHidpiTag(s)
+
+    // Set by the factory.
+    property string itemUID: ""
     property var itemModelIndex
-    property bool isFlatModel: false
-    property bool _itemIsSectionHeader: false
-    property int _itemLevel: 0
-    property bool itemHasChildren: false
-    property bool itemIsCollapsed: false
-    property bool itemIsReadOnly: false
-    property int numberOfPreviewLines: 0
+    property int numberOfPreviewLines: -1
     property int currentProjectType: 0
     property int mapStyle: 0
     property int nodeStyle: 0
     property int colorMarkerStyle: 0
     property int textColorStyle: 1
-    property real _itemContainerWidth: 0
-    property bool accessoryButtonVisible: false
-    property bool isPartOfDashboard: false
-    property string panelUID
-    property int loadflag: 0
-    property bool editEnabled: true
-    property bool dragEnabled: true
+    property bool itemIsReadOnly: false
+    property bool isFlatModel: true
+    // Loaded by the view.
+    property string itemType: ""
+    property string itemTitle: ""
+    property string itemProjectUID: ""
+    property string itemProjectName: ""
+    property string itemCurrentListUID: ""
+    property string itemSuperUID: ""
+    property string itemKanbanUID: ""
+    property string itemKanbanName: ""
+    property bool itemCompleted: false
+    property bool itemDeleted: false
+    property int itemFlag: 0
+    property int itemPriority: 0
+    property int itemAIDType: 0
+    property int itemAttachmentCount: 0
+    property bool itemHasNote: false
+    property string itemNote: ""
+    property string itemNotePreview: ""
+    property int itemBackgroundColor: 0
+    property int itemProgress: 0
+    property string itemDuration: ""
+    property int itemProjectType: 0
+    property string itemReviewDTS: ""
+    property string itemStartDTS: ""
+    property string itemEndDTS: ""
+    property int contextPillCount: 0
+    // Set by the tree walk.
+    property bool itemHasChildren: false
+    property bool itemIsCollapsed: false
+    property bool _itemIsSectionHeader: false
+    property int _itemLevel: 0
+    // Node state.
+    property bool isSelected: false
+    property bool isPartOfMultiselection: false
+    property bool isEditable: true
+    property bool isEditing: false
+    property bool isDragable: true
+    property bool isValidDropTarget: true
+    property bool inDragOperation: false
+    property bool showDragOverMarker: false
+    property int showDragOverMarkerInSegment: 0
+    property int itemStatus: 0
+    property int itemRunstatus: 0
+    property int layoutCollapsedIndicatorStyle: 0
+    property string defaultText: ""
+    // What updateNodeLayout worked out.
+    property color labelColor: XATheme.colors.ink
+    property color frameColor: XATheme.colors.paper
+    property color markerBarColor: "transparent"
+    property bool markerBarVisible: false
+    property real frameRadius: 3
 
+    // Peers may send values outside their ranges: those show as the defaults.
+    readonly property int shownPriority: itemPriority >= 0 && itemPriority <= 8 ? itemPriority : 0
+    readonly property int shownFlag: itemFlag >= 0 && itemFlag <= 3 ? itemFlag : 0
+    readonly property int shownMarker: itemBackgroundColor >= 0 && itemBackgroundColor <= 9 ? itemBackgroundColor : 0
+    readonly property bool isHeader: itemType !== ""
+    readonly property bool isRecentlyCompletedSection: itemUID === "INTERNAL RECENTLY COMPLETED"
+    readonly property real titleRowHeight: 28 * s
+    readonly property real pillRowHeight: 14 * s + 6 * s
+    readonly property real taskFooterHeight: 39 * s
+    readonly property real headerFooterHeight: 23 * s
+    readonly property real notePreviewHeight: previewFont.pixelSize * 1.2 * Math.max(0, numberOfPreviewLines)
+    readonly property font previewFont: (XATheme.fonts, XATheme.previewFontForNode(11 * s))
+    readonly property alias titleEditor: editor
+    readonly property alias contextPillRow: pillRect
+    readonly property alias dragFrame: dragFrame
+
+    // The view's operation, where it offers it; a view without it ignores the call.
+    function handlerCall(name, args) {
+        if (typeof QtHandler !== "undefined" && QtHandler && typeof QtHandler[name] === "function")
+            return QtHandler[name].apply(QtHandler, args || [])
+        return undefined
+    }
+    // The height of the node for its kind and number of preview lines.
+    function layoutHeight() {
+        let h = root.titleRowHeight
+        if (root.numberOfPreviewLines === 0) {
+            h += root.isHeader ? root.headerFooterHeight : root.pillRowHeight
+        } else if (root.numberOfPreviewLines > 0) {
+            if (!root.isHeader)
+                h += root.pillRowHeight
+            h += 1 + root.notePreviewHeight
+            h += root.isHeader ? root.headerFooterHeight : root.taskFooterHeight
+        }
+        return h
+    }
     function updateNodeLayout() {
+        const marker = root.shownMarker
+        let label = root.textColorStyle === 0 ? XATheme.colors.paper : XATheme.colors.ink
+        let frame = XATheme.colors.paper
+        if (root.colorMarkerStyle === 0) {
+            root.markerBarVisible = false
+            if (marker > 0)
+                frame = XATheme.backgroundColorForIndex(marker, false)
+        } else {
+            root.markerBarColor = XATheme.barColorForIndex(marker, false)
+            root.markerBarVisible = marker > 0
+        }
+        const headerLikeStyle0 = function () {
+            if (root.isRecentlyCompletedSection) {
+                label = XATheme.colors.paper
+                frame = "transparent"
+            } else if (root.isHeader) {
+                label = XATheme.colors.paper
+                frame = XATheme.colors.nodeHeader
+            }
+        }
+        if (root.nodeStyle === 0) {
+            root.frameRadius = 3
+            headerLikeStyle0()
+        } else if (root.nodeStyle === 1) {
+            root.frameRadius = 0
+            if (root.colorMarkerStyle === 1 || root.isRecentlyCompletedSection)
+                frame = "transparent"
+        } else {
+            root.frameRadius = 0
+            headerLikeStyle0()
+        }
+        if (root.itemDeleted)
+            frame = XATheme.colors.nodeDeletedFrame
+        root.labelColor = label
+        root.frameColor = frame
+        root.height = layoutHeight()
     }
     function setTitle(title) {
-        root.title = title
+        root.itemTitle = title
+        root.defaultText = title
+        if (!root.isEditing)
+            editor.text = title
     }
-    function select(startEdit) {
-        root.itemIsSelected = true
+    function setStatus(status) { root.itemStatus = status }
+    function setRunstatus(runstatus) { root.itemRunstatus = runstatus }
+    function setCollapsedIndicatorStyle(style) { root.layoutCollapsedIndicatorStyle = style }
+    function enableEditMode() { root.isEditable = true }
+    function disableEditMode() { root.isEditable = false }
+    function disableDragMode() { root.isDragable = false }
+    function disableDropMode() { root.isValidDropTarget = false }
+    function select(multi) {
+        root.isPartOfMultiselection = multi === true
+        root.isSelected = true
     }
     function deselect() {
-        root.itemIsSelected = false
+        endEdit(true)
+        root.isSelected = false
+        root.isPartOfMultiselection = false
     }
     function startEdit() {
+        if (root.isEditing || !editor.editable)
+            return
+        root.isEditing = true
+        editor.activateControl(true)
     }
     function endEdit(success) {
+        if (!root.isEditing)
+            return
+        root.isEditing = false
+        if (success) {
+            if (editor.text !== root.defaultText) {
+                const text = editor.text
+                root.defaultText = text
+                handlerCall("dataChangedByIndex", [root.itemModelIndex, root.itemType, "name", text])
+            }
+        } else {
+            editor.text = root.defaultText
+        }
+        editor.deactivateControl()
     }
-    function disableEditMode() {
-        root.editEnabled = false
+    function remove() { root.destroy() }
+    function cancelDrag() {
+        if (dragArea.drag.active)
+            dragFrame.Drag.cancel()
+        dragFrame.x = 0
+        dragFrame.y = 0
+        root.inDragOperation = false
     }
-    function disableDragMode() {
-        root.dragEnabled = false
+    function changeSelectionToMe(modifiers) {
+        if (!root.isSelected && !root.isPartOfMultiselection)
+            handlerCall("changeSelectionByIndex", [root.itemType, root.itemModelIndex, modifiers])
+        root.forceActiveFocus()
     }
-    function remove() {
-        root.destroy()
+    function composeDragKeys() {
+        if (!root.isHeader && root.isPartOfMultiselection)
+            return handlerCall("multiSelectionDragKeys") || []
+        if (!root.isHeader)
+            return ["quillstack/aiitems_id", "quillstack/drag/source/aiprojects_uid", "quillstack/drag/source/type"]
+        if (root.itemType === "I")
+            return ["quillstack/drag/source/aiprojects_uid", "quillstack/drag/source/type"]
+        return []
+    }
+    function composeDragMimeData() {
+        if (!root.isHeader && root.isPartOfMultiselection)
+            return handlerCall("multiSelectionDragData") || {}
+        if (!root.isHeader)
+            return {"quillstack/aiitems_id": root.itemUID, "quillstack/drag/source/aiprojects_uid": root.itemProjectUID,
+                    "quillstack/drag/source/type": root.currentProjectType}
+        if (root.itemType === "I")
+            return {"quillstack/drag/source/aiprojects_uid": root.itemProjectUID,
+                    "quillstack/drag/source/type": root.currentProjectType}
+        return {}
+    }
+    function toggleCollapsed() {
+        handlerCall(root.itemIsCollapsed ? "expandItem" : "collapseItem", [root.itemUID, root.itemProjectUID])
+    }
+    function toggleInspector() {
+        if (handlerCall("isTaskInspectorVisible") === true)
+            handlerCall("hideTaskInspector")
+        else
+            handlerCall("showTaskInspector")
+    }
+
+    width: Math.floor(300 * s)
+    height: 28 * s
+    opacity: itemCompleted || itemDeleted ? 0.82 : 1.0
+    onItemBackgroundColorChanged: updateNodeLayout()
+    onPreviewFontChanged: updateNodeLayout()
+    onInDragOperationChanged: {
+        if (inDragOperation) {
+            handlerCall("initMapDragSource", [root])
+            handlerCall("setInDragModeForContainer", [true])
+        } else {
+            handlerCall("setInDragModeForContainer", [false])
+        }
+    }
+
+    // The frame of the node.
+    Rectangle {
+        id: frame
+        objectName: "nodeFrame"
+        anchors.fill: parent
+        radius: root.frameRadius
+        color: root.frameColor
+    }
+    Rectangle {
+        objectName: "colorMarkerBar"
+        visible: root.markerBarVisible
+        width: 2 * root.s
+        height: parent.height
+        color: root.markerBarColor
+    }
+    Rectangle {
+        objectName: "selectionFrame"
+        visible: root.isSelected
+        readonly property real gap: (root.frameRadius > 0 ? 1 : 2) * root.s
+        x: -gap - border.width
+        y: -gap - border.width
+        width: root.width + 2 * (gap + border.width)
+        height: root.height + 2 * (gap + border.width)
+        radius: root.frameRadius > 0 ? root.frameRadius + gap : 0
+        color: "transparent"
+        border.color: XATheme.colors.accent
+        border.width: 2 * root.s
+    }
+
+    MouseArea {
+        id: dragArea
+        objectName: "nodeMouseArea"
+        anchors.fill: parent
+        enabled: !root.isHeader
+        acceptedButtons: Qt.LeftButton | Qt.RightButton
+        drag.target: root.isDragable && !root.isEditing ? dragFrame : null
+        drag.threshold: 6 * root.s
+        property bool wasDragging: false
+        onPressed: {
+            wasDragging = false
+            root.handlerCall("initDropTargetMarker", [mouse.x, mouse.y, root])
+        }
+        onClicked: {
+            if (mouse.button === Qt.RightButton) {
+                root.changeSelectionToMe(0)
+                root.handlerCall("showContextMenu", [mouse.x, mouse.y, root.x, root.y, root.itemModelIndex])
+            } else {
+                root.changeSelectionToMe(mouse.modifiers)
+            }
+        }
+        onDoubleClicked: {
+            if (mouse.button !== Qt.LeftButton)
+                return
+            if (root.handlerCall("itemDoubleClickDefaultBehaviour") === 1)
+                root.handlerCall("showTaskInspector")
+            else
+                root.startEdit()
+        }
+        onPositionChanged: {
+            if (!drag.active)
+                return
+            wasDragging = true
+            root.handlerCall("updateMapDropTargetMarker", [root.x + mouse.x, root.y + mouse.y, root])
+        }
+        onReleased: {
+            root.handlerCall("removeMapDropTargetMarker")
+            if (wasDragging)
+                root.handlerCall("dropNodeAt", [root, mouse.x, mouse.y])
+            dragFrame.x = 0
+            dragFrame.y = 0
+        }
+        Binding {
+            target: root
+            property: "inDragOperation"
+            value: dragArea.drag.active
+        }
+    }
+
+    // Title row: priority, flags in single-line mode, the title and what
+    // the task carries.
+    Item {
+        id: titleRow
+        objectName: "titleRow"
+        width: parent.width
+        height: root.titleRowHeight
+
+        Text {
+            objectName: "headerTitle"
+            textFormat: Text.PlainText
+            visible: root.isHeader
+            anchors.fill: parent
+            anchors.leftMargin: 8 * root.s
+            anchors.rightMargin: 8 * root.s
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            elide: Text.ElideRight
+            text: root.itemTitle
+            color: root.labelColor
+            font.family: XATheme.fonts.splashProduct.family
+            font.weight: XATheme.fonts.splashProduct.weight
+            font.pixelSize: Math.max(6, Math.round((root.numberOfPreviewLines > 0 ? 15 : 14) * root.s))
+        }
+        Row {
+            id: leftIndicators
+            visible: !root.isHeader
+            x: 6 * root.s
+            height: parent.height
+            spacing: 4 * root.s
+            Item {
+                width: 11 * root.s
+                height: parent.height
+                XAPriorityButton {
+                    objectName: "priorityButton"
+                    anchors.centerIn: parent
+                    width: 9 * root.s
+                    height: 19 * root.s
+                    nodeScale: root.s
+                    priority: root.shownPriority
+                    monochrome: root.textColorStyle === 0
+                }
+            }
+            Loader {
+                objectName: "titleImportantPill"
+                active: root.numberOfPreviewLines < 0 && (root.shownFlag & 1) !== 0
+                visible: active
+                anchors.verticalCenter: leftIndicators.verticalCenter
+                sourceComponent: importantPill
+            }
+            Loader {
+                objectName: "titleUrgentPill"
+                active: root.numberOfPreviewLines < 0 && (root.shownFlag & 2) !== 0
+                visible: active
+                anchors.verticalCenter: leftIndicators.verticalCenter
+                sourceComponent: urgentPill
+            }
+        }
+        Row {
+            id: rightIndicators
+            visible: !root.isHeader
+            anchors.right: titleRow.right
+            anchors.rightMargin: 6 * root.s
+            height: parent.height
+            spacing: 4 * root.s
+            Image {
+                objectName: "paperClip"
+                visible: root.itemAttachmentCount > 0
+                anchors.verticalCenter: rightIndicators.verticalCenter
+                width: 16 * root.s
+                height: width
+                source: visible ? "qrc:/IconSetScreenDark/Regular/png/770-mini-paper-clip" + root.hidpi + ".png" : ""
+                MouseArea {
+                    anchors.fill: parent
+                    onPressed: root.handlerCall("goToAttachmentForItem", [root.itemUID])
+                }
+            }
+            Text {
+                objectName: "titleDuration"
+                textFormat: Text.PlainText
+                visible: root.itemDuration.length > 0
+                anchors.verticalCenter: rightIndicators.verticalCenter
+                text: root.itemDuration
+                color: XATheme.colors.nodeDuration
+                font.family: XATheme.fonts.pickerDay.family
+                font.weight: XATheme.fonts.pickerDay.weight
+                font.pixelSize: Math.max(6, Math.round(10 * root.s))
+            }
+            Loader {
+                objectName: "noteButton"
+                active: root.itemHasNote
+                visible: active
+                anchors.verticalCenter: rightIndicators.verticalCenter
+                sourceComponent: XANoteButton {
+                    nodeScale: root.s
+                    onClicked: root.handlerCall("showCommentInspectorForItem", [root.itemUID])
+                }
+            }
+        }
+        ItemViewTextInput {
+            id: editor
+            objectName: "titleEditor"
+            visible: !root.isHeader
+            anchors.left: leftIndicators.right
+            anchors.leftMargin: 2 * root.s
+            anchors.right: rightIndicators.left
+            anchors.rightMargin: 2 * root.s
+            anchors.verticalCenter: titleRow.verticalCenter
+            height: 24 * root.s
+            autoActivateOnClick: false
+            editable: root.isEditable && !root.itemIsReadOnly && !root.isHeader
+            font: (XATheme.fonts, XATheme.labelFontForNode(root._itemIsSectionHeader, root._itemLevel, 14 * root.s))
+            textColor: root.labelColor
+            activatedTextColor: XATheme.colors.ink
+            activatedColor: XATheme.colors.paper
+            onFocusReceived: if (editable) root.startEdit()
+            onFocusLost: root.endEdit(true)
+            onReturnPressed: root.endEdit(true)
+            onEscapePressed: root.endEdit(false)
+            onUpPressed: root.handlerCall("keysUpPressed")
+        }
+    }
+
+    Column {
+        id: lowerPart
+        anchors.top: titleRow.bottom
+        width: parent.width
+
+        // Pill row: flags, progress, project, lane and the context pills.
+        Row {
+            id: pillRow
+            objectName: "pillRow"
+            visible: !root.isHeader && root.numberOfPreviewLines >= 0
+            x: 8 * root.s
+            width: parent.width - 16 * root.s
+            height: visible ? root.pillRowHeight : 0
+            spacing: 4 * root.s
+            clip: true
+            readonly property real pillHeight: 14 * root.s
+            readonly property real nodeScale: root.s
+            Loader {
+                active: (root.shownFlag & 1) !== 0
+                visible: active
+                sourceComponent: importantPill
+            }
+            Loader {
+                active: (root.shownFlag & 2) !== 0
+                visible: active
+                sourceComponent: urgentPill
+            }
+            Loader {
+                objectName: "progressCircle"
+                active: root.itemProgress > 1
+                visible: active
+                sourceComponent: progressCircle
+            }
+            ItemContextPill {
+                objectName: "projectPill"
+                visible: root.itemProjectName.length > 0
+                pillLocked: true
+                pillSubject: root.itemProjectName
+                itemUID: root.itemUID
+                pillActionEnabled: root.itemProjectUID !== root.itemCurrentListUID
+                onLockedPillTriggered: root.handlerCall("goToProject", [root.itemProjectUID])
+            }
+            ItemContextPill {
+                objectName: "lanePill"
+                visible: root.itemKanbanName.length > 0 && root.itemKanbanUID.length > 0
+                pillLocked: true
+                pillSubject: root.itemKanbanName
+                itemUID: root.itemUID
+                pillActionEnabled: root.itemProjectUID !== root.itemCurrentListUID
+                onLockedPillTriggered: root.handlerCall("goToProject", [root.itemProjectUID])
+            }
+            Row {
+                id: pillRect
+                objectName: "contextPillRect"
+                spacing: 4 * root.s
+                readonly property real pillHeight: 14 * root.s
+                readonly property real nodeScale: root.s
+            }
+        }
+        Rectangle {
+            objectName: "previewSeparator"
+            visible: root.numberOfPreviewLines > 0
+            width: parent.width
+            height: visible ? 1 : 0
+            color: XATheme.colors.nodeNotePreview
+        }
+        Text {
+            objectName: "notePreview"
+            textFormat: Text.PlainText
+            visible: root.numberOfPreviewLines > 0
+            x: 8 * root.s
+            width: parent.width - 16 * root.s
+            height: visible ? root.notePreviewHeight : 0
+            wrapMode: Text.WordWrap
+            maximumLineCount: Math.max(1, root.numberOfPreviewLines)
+            elide: Text.ElideRight
+            lineHeight: 1.2
+            text: root.itemNotePreview
+            font: root.previewFont
+            color: XATheme.colors.nodeNotePreview
+        }
+        Loader {
+            objectName: "taskFooter"
+            active: !root.isHeader && root.numberOfPreviewLines > 0
+            visible: active
+            width: parent.width
+            height: active ? root.taskFooterHeight : 0
+            sourceComponent: taskFooter
+        }
+        Loader {
+            objectName: "headerFooter"
+            active: root.isHeader && root.numberOfPreviewLines >= 0
+            visible: active
+            width: parent.width
+            height: active ? root.headerFooterHeight : 0
+            sourceComponent: headerFooter
+        }
+    }
+
+    // Expand and collapse.
+    Rectangle {
+        objectName: "collapseButton"
+        visible: root.itemHasChildren
+        width: 24 * root.s
+        height: width
+        radius: width / 2
+        color: XATheme.colors.nodeIndicator
+        x: root.layoutCollapsedIndicatorStyle === 1 ? -width / 2 : -width - 2 * root.s
+        y: root.layoutCollapsedIndicatorStyle === 1 ? -height / 2 : (root.height - height) / 2
+        Image {
+            anchors.centerIn: parent
+            width: 12 * root.s
+            height: width
+            source: root.itemIsCollapsed ? "qrc:/IconSetScreenLight/Regular/png/iconmonstr-angel-right-thin-12" + root.hidpi + ".png"
+                                         : "qrc:/IconSetScreenLight/Regular/png/iconmonstr-angel-down-thin-12" + root.hidpi + ".png"
+        }
+        MouseArea {
+            anchors.fill: parent
+            onClicked: root.toggleCollapsed()
+        }
+    }
+
+    // The pencil and inspector buttons of a selected task.
+    Loader {
+        objectName: "selectionButtons"
+        active: root.isSelected && !root.isHeader
+        x: root.width - 14 * root.s
+        y: -14 * root.s
+        sourceComponent: Column {
+            spacing: 4 * root.s
+            Repeater {
+                model: [["pencilButton", "iconmonstr-pencil-thin-16"],
+                        ["inspectorButton", "iconmonstr-menu-dot-vertical-thin-16"]]
+                Rectangle {
+                    required property var modelData
+                    required property int index
+                    objectName: modelData[0]
+                    width: 28 * root.s
+                    height: width
+                    radius: width / 2
+                    color: XATheme.colors.nodeIndicator
+                    Image {
+                        anchors.centerIn: parent
+                        width: 16 * root.s
+                        height: width
+                        source: "qrc:/IconSetScreenLight/Regular/png/" + parent.modelData[1]
+                                + root.hidpi + ".png"
+                    }
+                    MouseArea {
+                        anchors.fill: parent
+                        onClicked: parent.index === 0 ? root.startEdit() : root.toggleInspector()
+                    }
+                }
+            }
+        }
+    }
+
+    // What a drag moves: a frame, not the node.
+    Rectangle {
+        id: dragFrame
+        objectName: "dragFrame"
+        visible: root.inDragOperation
+        width: root.width
+        height: root.height
+        color: XATheme.colors.kanbanDragCover
+        border.color: XATheme.colors.kanbanDropMarker
+        border.width: 2 * root.s
+        Drag.active: root.inDragOperation
+        Drag.keys: root.inDragOperation ? root.composeDragKeys() : []
+        Drag.mimeData: root.inDragOperation ? root.composeDragMimeData() : ({})
+        Drag.dragType: Drag.Internal
+        Drag.supportedActions: Qt.MoveAction
+        Text {
+            textFormat: Text.PlainText
+            anchors.centerIn: parent
+            text: qsTr("Drag to rearrange")
+            color: XATheme.colors.paper
+            font: root.previewFont
+        }
+    }
+    Timer {
+        interval: 50
+        repeat: true
+        running: root.inDragOperation
+        onTriggered: root.handlerCall("dragScrollTrigger", [root, dragFrame.x, dragFrame.y, dragFrame])
+    }
+    Rectangle {
+        objectName: "dropMarker"
+        visible: root.showDragOverMarker && root.isValidDropTarget && !root.inDragOperation
+        y: root.showDragOverMarkerInSegment === 2 ? root.height - height : 0
+        width: root.width
+        height: root.showDragOverMarkerInSegment === 0 ? root.height : 2 * root.s
+        color: root.showDragOverMarkerInSegment === 0 ? "transparent" : XATheme.colors.kanbanDropMarker
+        border.color: XATheme.colors.kanbanDropMarker
+        border.width: root.showDragOverMarkerInSegment === 0 ? 2 * root.s : 0
+    }
+
+    Component {
+        id: importantPill
+        Rectangle {
+            objectName: "importantPill"
+            width: 14 * root.s
+            height: width
+            radius: width / 2
+            color: XATheme.colors.flagImportant
+            Image {
+                anchors.centerIn: parent
+                width: 10 * root.s
+                height: width
+                source: "qrc:/Elements/png/iconmonstr-star-2-12White" + root.hidpi + ".png"
+            }
+        }
+    }
+    Component {
+        id: urgentPill
+        Rectangle {
+            objectName: "urgentPill"
+            width: 14 * root.s
+            height: width
+            radius: width / 2
+            color: XATheme.colors.flagUrgent
+            Image {
+                anchors.centerIn: parent
+                width: 10 * root.s
+                height: width
+                source: "qrc:/Elements/png/iconmonstr-rocket-13-12White" + root.hidpi + ".png"
+            }
+        }
+    }
+    Component {
+        id: progressCircle
+        // A pie of the progress, outlined; made only when there is progress.
+        Canvas {
+            objectName: "progressPie"
+            width: 14 * root.s
+            height: width
+            property real progress: Math.min(100, root.itemProgress)
+            onProgressChanged: requestPaint()
+            onPaint: {
+                const ctx = getContext("2d")
+                const r = width / 2
+                ctx.reset()
+                ctx.strokeStyle = XATheme.colors.nodeProgress
+                ctx.fillStyle = XATheme.colors.nodeProgress
+                ctx.lineWidth = 1
+                ctx.beginPath()
+                ctx.arc(r, r, r - 1, 0, 2 * Math.PI)
+                ctx.stroke()
+                ctx.beginPath()
+                ctx.moveTo(r, r)
+                ctx.arc(r, r, r - 1, -Math.PI / 2, -Math.PI / 2 + 2 * Math.PI * progress / 100)
+                ctx.closePath()
+                ctx.fill()
+            }
+        }
+    }
+    Component {
+        id: taskFooter
+        Column {
+            Row {
+                id: footerTop
+                x: 8 * root.s
+                height: 19 * root.s
+                spacing: 12 * root.s
+                Text {
+                    objectName: "footerDuration"
+                    textFormat: Text.PlainText
+                    anchors.verticalCenter: footerTop.verticalCenter
+                    text: root.itemDuration.length > 0 ? root.itemDuration : "-"
+                    color: XATheme.colors.nodeDuration
+                    font.family: XATheme.fonts.pickerDay.family
+                    font.pixelSize: Math.max(6, Math.round(11 * root.s))
+                }
+                Text {
+                    objectName: "footerProgress"
+                    textFormat: Text.PlainText
+                    anchors.verticalCenter: footerTop.verticalCenter
+                    text: root.itemProgress + " %"
+                    color: XATheme.colors.nodeDuration
+                    font.family: XATheme.fonts.pickerDay.family
+                    font.pixelSize: Math.max(6, Math.round(11 * root.s))
+                }
+            }
+            Row {
+                height: 20 * root.s
+                Repeater {
+                    model: [root.itemStartDTS, root.itemReviewDTS, root.itemEndDTS]
+                    Text {
+                        required property var modelData
+                        textFormat: Text.PlainText
+                        width: root.width / 3
+                        height: 20 * root.s
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
+                        elide: Text.ElideRight
+                        text: modelData
+                        color: root.labelColor
+                        font.family: XATheme.fonts.pickerDay.family
+                        font.pixelSize: Math.max(6, Math.round(11 * root.s))
+                    }
+                }
+            }
+        }
+    }
+    Component {
+        id: headerFooter
+        Row {
+            Repeater {
+                model: [root.itemStartDTS, root.itemEndDTS]
+                Text {
+                    required property var modelData
+                    textFormat: Text.PlainText
+                    width: root.width / 2
+                    height: root.headerFooterHeight
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                    elide: Text.ElideRight
+                    text: modelData
+                    color: XATheme.colors.paper
+                    font.family: XATheme.fonts.pickerDay.family
+                    font.pixelSize: Math.max(6, Math.round(11 * root.s))
+                }
+            }
+        }
     }
 }

@@ -1,6 +1,7 @@
 import QtQuick 2.12
 import com.tallyforge.XATheme 1.0
 import XAControls 1.0
+import XAComponents 2.0
 
 // A kanban card: one task in a lane, with its thumbnail, a two-line title,
 // a row of indicators, its open subtasks in place and a row of pills. A
@@ -8,7 +9,7 @@ import XAControls 1.0
 Rectangle {
     id: root
 
-    readonly property real s: XATheme.scale
+    readonly property real s: nodeScale
     property string hidpi: XATheme.imageHidpiTag(s)
     // Values of the task (loaded by the task view).
     property string itemUID: ""
@@ -25,6 +26,10 @@ Rectangle {
     property int itemFlag: 0
     property int itemPriority: 0
     property int itemProgress: 0
+    property real nodeScale: XATheme.scale
+    // Peers may send values outside their ranges: those show as the defaults.
+    readonly property int shownPriority: itemPriority >= 0 && itemPriority <= 8 ? itemPriority : 0
+    readonly property int shownFlag: itemFlag >= 0 && itemFlag <= 3 ? itemFlag : 0
     property int itemAttachmentCount: 0
     property string itemDuration: ""
     property bool itemHasNote: false
@@ -268,21 +273,20 @@ Rectangle {
             width: parent.width - 16 * root.s
             height: 24 * root.s
             spacing: 6 * root.s
-            Rectangle {
+            XAPriorityButton {
                 objectName: "priorityButton"
-                anchors.verticalCenter: parent.verticalCenter
+                anchors.verticalCenter: indicators.verticalCenter
                 width: 9 * root.s
                 height: 19 * root.s
-                color: root.itemPriority > 0 ? XATheme.colors.accent : XATheme.colors.datePillNormal
-                MouseArea {
-                    anchors.fill: parent
-                    onClicked: root.changeSelectionToMe(0)
-                }
+                nodeScale: root.s
+                priority: root.shownPriority
+                monochrome: root.textColorStyle === 0
+                onClicked: root.changeSelectionToMe(0)
             }
             Image {
                 objectName: "paperClip"
                 visible: root.itemAttachmentCount > 0
-                anchors.verticalCenter: parent.verticalCenter
+                anchors.verticalCenter: indicators.verticalCenter
                 width: 16 * root.s
                 height: 16 * root.s
                 source: "qrc:/Elements/png/770-paperclip20px" + root.hidpi + ".png"
@@ -298,30 +302,25 @@ Rectangle {
                 objectName: "durationText"
                 textFormat: Text.PlainText
                 visible: root.itemDuration.length > 0
-                anchors.verticalCenter: parent.verticalCenter
+                anchors.verticalCenter: indicators.verticalCenter
                 text: root.itemDuration
                 font: XATheme.fonts.pickerWeekNumber
                 color: XATheme.colors.subtasksMarker
             }
-            Image {
+            XANoteButton {
                 objectName: "noteButton"
                 visible: root.itemHasNote
-                anchors.verticalCenter: parent.verticalCenter
-                width: 16 * root.s
-                height: 16 * root.s
-                source: "qrc:/Elements/png/730-envelope20px" + root.hidpi + ".png"
-                MouseArea {
-                    anchors.fill: parent
-                    onClicked: {
-                        root.changeSelectionToMe(0)
-                        root.handlerCall("showCommentInspectorForItem", [root.itemUID])
-                    }
+                anchors.verticalCenter: indicators.verticalCenter
+                nodeScale: root.s
+                onClicked: {
+                    root.changeSelectionToMe(0)
+                    root.handlerCall("showCommentInspectorForItem", [root.itemUID])
                 }
             }
             Rectangle {
                 objectName: "typeTag"
                 visible: root.itemAIDType > 0
-                anchors.verticalCenter: parent.verticalCenter
+                anchors.verticalCenter: indicators.verticalCenter
                 width: 16 * root.s
                 height: width
                 radius: width / 2
@@ -339,7 +338,7 @@ Rectangle {
                 objectName: "completedText"
                 textFormat: Text.PlainText
                 visible: root.itemCompleted && root.itemCompletedDTS.length > 0
-                anchors.verticalCenter: parent.verticalCenter
+                anchors.verticalCenter: indicators.verticalCenter
                 text: root.itemCompletedDTS
                 font: XATheme.fonts.pickerWeekNumber
                 color: XATheme.colors.kanbanCompletedText
@@ -347,7 +346,7 @@ Rectangle {
             Image {
                 objectName: "repeatIcon"
                 visible: root.itemRepeatReviewDTS.length > 0 && root.itemRepeatReviewIcon > 0
-                anchors.verticalCenter: parent.verticalCenter
+                anchors.verticalCenter: indicators.verticalCenter
                 width: 16 * root.s
                 height: 16 * root.s
                 source: root.itemRepeatReviewIcon === 1 ? "qrc:/Elements/png/PreviewRepeatInstanceButtonBlue16px" + root.hidpi + ".png"
@@ -359,7 +358,7 @@ Rectangle {
                 objectName: "repeatText"
                 textFormat: Text.PlainText
                 visible: root.itemRepeatReviewDTS.length > 0
-                anchors.verticalCenter: parent.verticalCenter
+                anchors.verticalCenter: indicators.verticalCenter
                 width: Math.min(implicitWidth, 90 * root.s)
                 elide: Text.ElideRight
                 text: root.itemRepeatReviewDTS
@@ -395,43 +394,91 @@ Rectangle {
             width: parent.width
             height: visible ? 4 * root.s : 0
         }
-        Row {
+        // The pills wrap onto a further row when the card is too narrow for them.
+        Flow {
             id: pills
             objectName: "pillRow"
             x: 12 * root.s
             width: parent.width - 24 * root.s
-            height: 24 * root.s
+            height: Math.max(24 * root.s, implicitHeight + 3 * root.s)
+            topPadding: 3 * root.s
             spacing: 4 * root.s
-            Rectangle {
+            Loader {
+                objectName: "cardImportantPill"
+                active: (root.shownFlag & 1) !== 0
+                visible: active
+                sourceComponent: Rectangle {
+                    objectName: "importantPill"
+                    width: 14 * root.s
+                    height: width
+                    radius: width / 2
+                    color: XATheme.colors.flagImportant
+                    Image {
+                        anchors.centerIn: parent
+                        width: 10 * root.s
+                        height: width
+                        source: "qrc:/Elements/png/iconmonstr-star-2-12White" + root.hidpi + ".png"
+                    }
+                }
+            }
+            Loader {
+                objectName: "cardUrgentPill"
+                active: (root.shownFlag & 2) !== 0
+                visible: active
+                sourceComponent: Rectangle {
+                    objectName: "urgentPill"
+                    width: 14 * root.s
+                    height: width
+                    radius: width / 2
+                    color: XATheme.colors.flagUrgent
+                    Image {
+                        anchors.centerIn: parent
+                        width: 10 * root.s
+                        height: width
+                        source: "qrc:/Elements/png/iconmonstr-rocket-13-12White" + root.hidpi + ".png"
+                    }
+                }
+            }
+            Loader {
+                // A pie of the progress; made only when there is progress.
+                objectName: "progressCircle"
+                active: root.itemProgress > 1
+                visible: active
+                sourceComponent: Canvas {
+                    width: 14 * root.s
+                    height: width
+                    property real progress: Math.min(100, root.itemProgress)
+                    onProgressChanged: requestPaint()
+                    onPaint: {
+                        const ctx = getContext("2d")
+                        const r = width / 2
+                        ctx.reset()
+                        ctx.strokeStyle = XATheme.colors.nodeProgress
+                        ctx.fillStyle = XATheme.colors.nodeProgress
+                        ctx.lineWidth = 1
+                        ctx.beginPath()
+                        ctx.arc(r, r, r - 1, 0, 2 * Math.PI)
+                        ctx.stroke()
+                        ctx.beginPath()
+                        ctx.moveTo(r, r)
+                        ctx.arc(r, r, r - 1, -Math.PI / 2, -Math.PI / 2 + 2 * Math.PI * progress / 100)
+                        ctx.closePath()
+                        ctx.fill()
+                    }
+                }
+            }
+            ItemContextPill {
                 id: projectPill
                 objectName: "projectPill"
                 visible: root.itemProjectName.length > 0
-                anchors.verticalCenter: parent.verticalCenter
-                width: Math.min(projectText.implicitWidth + 12 * root.s, 120 * root.s)
+                nodeScale: root.s
                 height: 18 * root.s
-                radius: 3 * root.s
-                color: projectMouse.containsMouse && projectMouse.enabled ? XATheme.colors.datePillHover
-                                                                          : XATheme.colors.datePillNormal
-                Text {
-                    id: projectText
-                    textFormat: Text.PlainText
-                    anchors.fill: parent
-                    anchors.leftMargin: 6 * root.s
-                    anchors.rightMargin: 6 * root.s
-                    verticalAlignment: Text.AlignVCenter
-                    elide: Text.ElideRight
-                    text: root.itemProjectName
-                    font: XATheme.fonts.pickerWeekNumber
-                    color: XATheme.colors.ink
-                }
-                MouseArea {
-                    id: projectMouse
-                    anchors.fill: parent
-                    hoverEnabled: true
-                    // The shown list's own project leads nowhere.
-                    enabled: root.itemProjectUID !== root.itemCurrentListUID
-                    onClicked: root.handlerCall("goToProject", [root.itemProjectUID])
-                }
+                pillLocked: true
+                pillSubject: root.itemProjectName
+                itemUID: root.itemUID
+                // The shown list's own project leads nowhere.
+                pillActionEnabled: root.itemProjectUID !== root.itemCurrentListUID
+                onLockedPillTriggered: root.handlerCall("goToProject", [root.itemProjectUID])
             }
             Repeater {
                 // Review, start and due date: [kind, text, stored date, overdue].
@@ -445,8 +492,7 @@ Rectangle {
                     required property var modelData
                     objectName: ["reviewPill", "startPill", "duePill"][modelData[0]]
                     visible: modelData[1].length > 0
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: pillText.implicitWidth + 12 * root.s
+                        width: pillText.implicitWidth + 12 * root.s
                     height: 18 * root.s
                     radius: 3 * root.s
                     color: root.datePillColor(modelData[0], modelData[3], pillMouse.containsMouse)
@@ -468,8 +514,9 @@ Rectangle {
             }
             Row {
                 objectName: "contextPillRect"
-                height: parent.height
                 spacing: 4 * root.s
+                readonly property real pillHeight: 18 * root.s
+                readonly property real nodeScale: root.s
             }
         }
         Item {
@@ -478,17 +525,17 @@ Rectangle {
         }
     }
     Rectangle {
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.bottom: parent.bottom
+        anchors.left: root.left
+        anchors.right: root.right
+        anchors.bottom: root.bottom
         height: 1
         color: XATheme.colors.kanbanBottomLine
     }
     Rectangle {
         objectName: "colorMarkerBar"
-        anchors.left: parent.left
-        anchors.top: parent.top
-        anchors.bottom: parent.bottom
+        anchors.left: root.left
+        anchors.top: root.top
+        anchors.bottom: root.bottom
         width: 3 * root.s
         color: root.colorMarker
     }

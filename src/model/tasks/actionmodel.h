@@ -612,6 +612,25 @@ public:
     [[nodiscard]] bool saveAttachmentToPathForUID(const QString &uid, const QString &path) const;
 
 
+    // ---- Lookups of a view build (actionmodel_nodelookups.cpp) -------------
+    // What the task view shows of each task beside its row, read for many
+    // tasks at once: a build runs the same few statements whatever the
+    // number of its tasks.
+    struct NodeLookups
+    {
+        // Attachments without the thumbnail, by task UID (tasks without any
+        // are missing).
+        QHash<QString, int> attachmentCounts;
+        QHash<QString, QString> creationDates;
+        QSet<QString> withOpenSubtasks;
+        // Every plain and RACI link, in the order getContextRACIUIDListForActionUID
+        // gives them with "ALL".
+        QHash<QString, QList<QStringList>> contextLinks;
+        // The UIDs these were read for.
+        QSet<QString> uids;
+    };
+    NodeLookups nodeLookupsForUIDs(const QStringList &uids) const;
+
     // ---- End of public families ------------------------------------------
 
 signals:

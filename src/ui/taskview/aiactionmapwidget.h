@@ -19,6 +19,7 @@
 #include <QPointer>
 #include <QSet>
 #include <QSize>
+#include <QSharedPointer>
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
@@ -348,6 +349,23 @@ public:
     static QVariant nodeIndex(const QModelIndex &index);
     // The scene's nodes in creation order, the root node first.
     QList<QQuickItem *> nodes() const;
+
+    // ---- What the nodes call (_nodecalls.cpp) ------------------------------
+    // A node hands over its index as it holds it (persistent); an index that
+    // a reload left invalid makes these do nothing.
+public:
+
+public slots:
+    // Writes a title ("name") through the index's own model when it differs.
+    void dataChangedByIndex(const QModelIndex &index, const QString &itemType, const QString &field,
+                            const QString &newValue);
+    void showContextMenu(int mouseX, int mouseY, int nodeX, int nodeY, const QModelIndex &index);
+    void goToAttachmentForItem(const QString &uid);
+    void showCommentInspectorForItem(const QString &uid);
+    // Gives the item (a kanban card) the open subtasks of a task as its
+    // `subtasksModel`; the item owns the list.
+    void loadSubtasksModelOnQuickItem(QQuickItem *selector, const QString &itemUID, const QString &projectUID,
+                                      const QString &text, bool includeCompleted);
 
     // ---- Tree walk and placement (_treewalk.cpp) ---------------------------
 public:
@@ -951,6 +969,19 @@ private:
     // The values of a header row and of a task row for a node.
     void loadHeaderValues(QQuickItem *node, const QModelIndex &index);
     void loadTaskValues(QQuickItem *node, const QModelIndex &index, bool loadInspector);
+    // The lookups of one walk: the tasks below `parent` are read in a few
+    // statements before their nodes are made, and the projects and lanes
+    // once each. Only the outermost walk makes and drops them.
+    struct NodeValueCache;
+    bool beginNodeValueCache(const QModelIndex &parent);
+    void endNodeValueCache();
+    QString projectNameFor(const ActionModel *model, const QString &projectUID);
+    QString projectCategoryFor(const ActionModel *model, const QString &projectUID);
+    bool projectReadOnlyFor(const ActionModel *model, const QString &projectUID);
+    QString laneNameFor(const ActionModel *model, const QString &laneUID);
+    // Every link of a task from the walk's batch; `found` false when the
+    // walk did not read that task.
+    QList<QStringList> cachedContextLinks(const ActionModel *model, const QString &uid, bool *found) const;
     // Notes a call of a member that has no body yet; logs its first call.
     void standIn(const char *member) const;
     void replaceBars();
@@ -1246,4 +1277,5 @@ private:
     void runPendingBuild();
     // The shown list for the provisional parts of the container.
     void publishShownList();
+    QSharedPointer<NodeValueCache> m_nodeCache;
 };

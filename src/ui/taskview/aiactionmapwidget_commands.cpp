@@ -581,17 +581,3 @@ QList<QObject *> AIActionMapWidget::contextsActionPickerList() const
     standIn("contextsActionPickerList");
     return {};
 }
-
-int AIActionMapWidget::reloadContextsForNode(QQuickItem *node, const QString &uid,
-                                             const QString &pillRowName, const QString &filter,
-                                             bool displayForItemUID, bool pillActionEdit)
-{
-    Q_UNUSED(node)
-    Q_UNUSED(uid)
-    Q_UNUSED(pillRowName)
-    Q_UNUSED(filter)
-    Q_UNUSED(displayForItemUID)
-    Q_UNUSED(pillActionEdit)
-    standIn("reloadContextsForNode");
-    return 0;
-}

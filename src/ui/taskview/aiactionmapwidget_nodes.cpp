@@ -1,5 +1,6 @@
 #include "ui/taskview/aiactionmapwidget.h"
 
+#include "app/xaglobalshandler.h"
 #include "model/tasks/actionmodel.h"
 #include "ui/taskview/logging.h"
 
@@ -94,6 +95,7 @@ QQuickItem *AIActionMapWidget::createMapNode(const QModelIndex &index, const QSt
     node->setProperty("itemModelIndex", nodeIndex(index));
     node->setProperty("isFlatModel", model ? model->isFlatModel() : true);
     node->setProperty("pixelScaleFactor", _uiScale * _scaleFactor);
+    node->setProperty("nodeScale", _uiScale * _scaleFactor);
     node->setProperty("numberOfPreviewLines", m_numberOfPreviewLines);
 
     loadValuesInNode(node, nodetype, index, false);
@@ -123,7 +125,7 @@ QQuickItem *AIActionMapWidget::createMapNode(const QModelIndex &index, const QSt
         call("disableDropMode");
     }
 
-    node->setProperty("itemIsReadOnly", isReadOnlySharedProject(m_model, projectuid));
+    node->setProperty("itemIsReadOnly", projectReadOnlyFor(m_model, projectuid));
     node->setX(x);
     node->setY(y);
     _itemHeight = int(node->height());
@@ -141,4 +143,71 @@ QVariant AIActionMapWidget::nodeIndex(const QModelIndex &index)
 QList<QQuickItem *> AIActionMapWidget::nodes() const
 {
     return _nodemap;
+}
+
+int AIActionMapWidget::reloadContextsForNode(QQuickItem *node, const QString &uid, const QString &pillRowName,
+                                             const QString &filter, bool displayForItemUID, bool pillActionEdit)
+{
+    if (!node)
+        return 0;
+    QQuickItem *row = node->objectName() == pillRowName ? node : node->findChild<QQuickItem *>(pillRowName);
+    if (!row)
+        return 0;
+    // The old pills hide at once and go when the event loop next turns.
+    const QList<QQuickItem *> old = row->childItems();
+    for (QQuickItem *pill : old) {
+        callNode(pill, "remove");
+        pill->setParentItem(nullptr);
+        pill->deleteLater();
+    }
+    if (!_contextPillComponent || !_sceneEngine || uid.isEmpty())
+        return 0;
+
+    const QVariant held = node->property("itemModelIndex");
+    const auto *model = qobject_cast<const ActionModel *>(held.value<QPersistentModelIndex>().model());
+    if (!model)
+        model = qobject_cast<const ActionModel *>(held.value<QModelIndex>().model());
+    if (!model)
+        model = m_model;
+    if (!model)
+        return 0;
+    bool cached = false;
+    QList<QStringList> links;
+    if (displayForItemUID && filter == QLatin1String("ALL"))
+        links = cachedContextLinks(model, uid, &cached);
+    if (!cached)
+        links = displayForItemUID ? model->getContextRACIUIDListForActionUID(uid, filter)
+                                  : model->getContextRACIUIDListForProjectUID(uid, filter);
+    if (links.isEmpty())
+        return 0;
+
+    // One context for the pills of this call, owned by their row.
+    auto *context = new QQmlContext(_sceneEngine->rootContext(), row);
+    context->setContextProperty(QStringLiteral("QtHandler"), this);
+    if (_globalsHandler)
+        context->setContextProperty(QStringLiteral("xaGlobalsHandler"), _globalsHandler);
+    int count = 0;
+    for (const QStringList &link : links) {
+        if (link.size() < 3)
+            continue;
+        // Created synchronously, as the nodes are.
+        QObject *object = _contextPillComponent->beginCreate(context);
+        auto *pill = qobject_cast<QQuickItem *>(object);
+        if (!pill) {
+            delete object;
+            continue;
+        }
+        pill->setObjectName(link.at(0));
+        pill->setParent(row);
+        pill->setParentItem(row);
+        pill->setProperty("pillUID", link.at(0));
+        pill->setProperty("pillType", link.at(1));
+        pill->setProperty("pillSubject", link.at(2));
+        pill->setProperty("displayForItemUID", displayForItemUID);
+        pill->setProperty("itemUID", uid);
+        pill->setProperty("pillActionEdit", pillActionEdit);
+        _contextPillComponent->completeCreate();
+        ++count;
+    }
+    return count;
 }

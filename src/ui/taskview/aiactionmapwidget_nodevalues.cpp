@@ -8,7 +8,10 @@
 #include <QBuffer>
 #include <QImage>
 #include <QMetaMethod>
+#include <QPointer>
 #include <QQuickItem>
+
+#include <algorithm>
 
 namespace {
 
@@ -55,6 +58,102 @@ int overdue(const QString &stored)
 }
 
 } // namespace
+
+struct AIActionMapWidget::NodeValueCache
+{
+    QPointer<ActionModel> model;
+    ActionModel::NodeLookups lookups;
+    QHash<QString, QString> projectNames;
+    QHash<QString, QString> projectCategories;
+    QHash<QString, bool> projectReadOnly;
+    QHash<QString, QString> laneNames;
+};
+
+bool AIActionMapWidget::beginNodeValueCache(const QModelIndex &parent)
+{
+    auto *model = qobject_cast<ActionModel *>(const_cast<QAbstractItemModel *>(parent.model()));
+    if (m_nodeCache || !model)
+        return false;
+    // Every task below the parent, read once from the model's own rows; the
+    // walk keeps its own stack, so deep trees cost no recursion.
+    QStringList uids;
+    QList<QModelIndex> stack{parent};
+    QSet<const void *> seen;
+    while (!stack.isEmpty()) {
+        const QModelIndex at = stack.takeLast();
+        const int rows = model->rowCount(at);
+        for (int row = 0; row < rows; ++row) {
+            const QModelIndex child = model->index(row, 0, at);
+            if (!child.isValid() || !child.internalPointer() || seen.contains(child.internalPointer()))
+                continue;
+            seen.insert(child.internalPointer());
+            uids << child.sibling(row, ActionModel::UidColumn).data().toString();
+            stack << child;
+        }
+    }
+    m_nodeCache = QSharedPointer<NodeValueCache>::create();
+    m_nodeCache->model = model;
+    m_nodeCache->lookups = model->nodeLookupsForUIDs(uids);
+    return true;
+}
+
+void AIActionMapWidget::endNodeValueCache()
+{
+    m_nodeCache.reset();
+}
+
+QString AIActionMapWidget::projectNameFor(const ActionModel *model, const QString &projectUID)
+{
+    if (!model)
+        return {};
+    if (!m_nodeCache || m_nodeCache->model.data() != model)
+        return model->getProjectNameForProjectUID(projectUID, true);
+    auto it = m_nodeCache->projectNames.constFind(projectUID);
+    if (it == m_nodeCache->projectNames.cend())
+        it = m_nodeCache->projectNames.insert(projectUID, model->getProjectNameForProjectUID(projectUID, true));
+    return it.value();
+}
+
+QString AIActionMapWidget::projectCategoryFor(const ActionModel *model, const QString &projectUID)
+{
+    if (!model)
+        return {};
+    if (!m_nodeCache || m_nodeCache->model.data() != model)
+        return model->getProjectCategoryForProjectUID(projectUID);
+    auto it = m_nodeCache->projectCategories.constFind(projectUID);
+    if (it == m_nodeCache->projectCategories.cend())
+        it = m_nodeCache->projectCategories.insert(projectUID, model->getProjectCategoryForProjectUID(projectUID));
+    return it.value();
+}
+
+bool AIActionMapWidget::projectReadOnlyFor(const ActionModel *model, const QString &projectUID)
+{
+    if (!m_nodeCache || !model || m_nodeCache->model.data() != model)
+        return isReadOnlySharedProject(model, projectUID);
+    auto it = m_nodeCache->projectReadOnly.constFind(projectUID);
+    if (it == m_nodeCache->projectReadOnly.cend())
+        it = m_nodeCache->projectReadOnly.insert(projectUID, isReadOnlySharedProject(model, projectUID));
+    return it.value();
+}
+
+QList<QStringList> AIActionMapWidget::cachedContextLinks(const ActionModel *model, const QString &uid,
+                                                         bool *found) const
+{
+    *found = m_nodeCache && model && m_nodeCache->model.data() == model && m_nodeCache->lookups.uids.contains(uid);
+    return *found ? m_nodeCache->lookups.contextLinks.value(uid) : QList<QStringList>();
+}
+
+QString AIActionMapWidget::laneNameFor(const ActionModel *model, const QString &laneUID)
+{
+    if (!model)
+        return {};
+    if (!m_nodeCache || m_nodeCache->model.data() != model)
+        return model->getSwimLaneNameForSwimLaneUID(laneUID, true);
+    auto it = m_nodeCache->laneNames.constFind(laneUID);
+    if (it == m_nodeCache->laneNames.cend())
+        it = m_nodeCache->laneNames.insert(laneUID, model->getSwimLaneNameForSwimLaneUID(laneUID, true));
+    return it.value();
+}
 
 void AIActionMapWidget::loadValuesInNode(QQuickItem *node, const QString &nodetype, const QModelIndex &index,
                                          bool loadInspector)
@@ -150,7 +249,9 @@ void AIActionMapWidget::loadTaskValues(QQuickItem *node, const QModelIndex &inde
 
     const ActionModel *readOnlyModel =
         _mapStyle == DashboardStyle || _mapStyle == EisenhowerStyle ? modelForCurrentPanel() : m_model.data();
-    node->setProperty("itemIsReadOnly", isReadOnlySharedProject(readOnlyModel, projectUID));
+    node->setProperty("itemIsReadOnly", projectReadOnlyFor(readOnlyModel, projectUID));
+    // Per-task lookups come from the walk's batch when it read this task.
+    const bool cached = m_nodeCache && m_nodeCache->model.data() == lookups && m_nodeCache->lookups.uids.contains(uid);
     node->setProperty("itemUID", uid);
     node->setProperty("itemCurrentListUID", m_currentProjectUID);
     node->setProperty("itemTitle", text(index, ActionModel::NameColumn));
@@ -158,14 +259,16 @@ void AIActionMapWidget::loadTaskValues(QQuickItem *node, const QModelIndex &inde
     node->setProperty("itemDeleted", number(index, ActionModel::DeletedFlagColumn) == 1);
     node->setProperty("itemSuperUID", text(index, ActionModel::SuperUidColumn));
     node->setProperty("itemProjectUID", projectUID);
-    node->setProperty("itemProjectName", lookups ? lookups->getProjectNameForProjectUID(projectUID, true) : QString());
+    node->setProperty("itemProjectName", projectNameFor(lookups, projectUID));
     node->setProperty("itemType", text(index, ActionModel::TypeColumn));
     node->setProperty("itemKanbanUID", kanbanUID);
-    node->setProperty("itemKanbanName", lookups ? lookups->getSwimLaneNameForSwimLaneUID(kanbanUID, true) : QString());
+    node->setProperty("itemKanbanName", laneNameFor(lookups, kanbanUID));
     node->setProperty("itemFlag", number(index, ActionModel::FlaggedColumn));
     node->setProperty("itemPriority", number(index, ActionModel::PriorityColumn));
     node->setProperty("itemAIDType", number(index, ActionModel::TaskTypeColumn));
-    node->setProperty("itemAttachmentCount", lookups ? lookups->getAttachmentCountForUID(uid, false) : 0);
+    node->setProperty("itemAttachmentCount",
+                      cached ? m_nodeCache->lookups.attachmentCounts.value(uid)
+                             : (lookups ? lookups->getAttachmentCountForUID(uid, false) : 0));
     node->setProperty("itemHasNote", !comment.isEmpty());
     node->setProperty("itemNotePreview", XADBHelper::flattenHTML(comment, true));
     node->setProperty("itemNote", comment);
@@ -176,8 +279,9 @@ void AIActionMapWidget::loadTaskValues(QQuickItem *node, const QModelIndex &inde
     const int minutes = duration.toInt(&wholeMinutes);
     node->setProperty("itemDurationInMinutes", wholeMinutes ? minutes : 0);
     node->setProperty("itemInformOnProgress", text(index, ActionModel::InformOnProgressColumn));
-    node->setProperty("itemHasChildren", lookups && lookups->hasOpenSubtasks(uid));
-    node->setProperty("itemProjectType", lookups ? lookups->getProjectCategoryForProjectUID(projectUID) : QString());
+    node->setProperty("itemHasChildren", cached ? m_nodeCache->lookups.withOpenSubtasks.contains(uid)
+                                                : (lookups && lookups->hasOpenSubtasks(uid)));
+    node->setProperty("itemProjectType", projectCategoryFor(lookups, projectUID));
 
     // Review parts: the tumbler's day index counts from 700 for today.
     const QDateTime reviewAt = localDate(review);
@@ -233,7 +337,8 @@ void AIActionMapWidget::loadTaskValues(QQuickItem *node, const QModelIndex &inde
     node->setProperty("itemCompletedDTS", localDate(completed).isValid()
                                               ? XAHelper::sqlDateToLocaleDate(completed, false, false)
                                               : QString());
-    const QString created = lookups ? lookups->getCreationDateForItemUID(uid) : QString();
+    const QString created = cached ? m_nodeCache->lookups.creationDates.value(uid)
+                                   : (lookups ? lookups->getCreationDateForItemUID(uid) : QString());
     node->setProperty("itemCreatedDTS",
                       localDate(created).isValid() ? XAHelper::sqlDateToLocaleDate(created, false, false) : QString());
 
@@ -255,8 +360,12 @@ void AIActionMapWidget::loadTaskValues(QQuickItem *node, const QModelIndex &inde
     } else {
         node->setProperty("contextPillCount", reloadContextsForNode(node, uid, QStringLiteral("contextPillRect"),
                                                                     QStringLiteral("ALL"), true, false));
-        if (_mapStyle == KanbanStyle)
+        if (_mapStyle == KanbanStyle) {
             loadThumbnailForTaskUIDInNode(node, uid);
+            // Only a task with open subtasks needs its list read.
+            if (node->property("itemHasChildren").toBool())
+                loadSubtasksModelOnQuickItem(node, uid, projectUID, QString(), false);
+        }
     }
 }
 
@@ -264,11 +373,16 @@ void AIActionMapWidget::loadThumbnailForTaskUIDInNode(QQuickItem *node, const QS
 {
     if (!node)
         return;
-    const QImage thumbnail = m_model ? m_model->getThumbnailForTaskUID(uid) : QImage();
+    QImage thumbnail = m_model ? m_model->getThumbnailForTaskUID(uid) : QImage();
     if (thumbnail.isNull() || thumbnail.width() == 0) {
         node->setProperty("thumbnailImageSource", QString());
         return;
     }
+    // Encoded at the size of the card's picture box, never enlarged.
+    const double s = _uiScale * _scaleFactor;
+    const QSize box(std::max(1, int(256 * s)), std::max(1, int(198 * s)));
+    if (thumbnail.width() > box.width() || thumbnail.height() > box.height())
+        thumbnail = thumbnail.scaled(box, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);

@@ -65,6 +65,17 @@ void AIActionMapWidget::parseTree(const QModelIndex &parentIndex, QQuickItem *pa
     if (!model)
         return;
     const double u = _uiScale;
+    // The lookups of every task below are read before the first node is made.
+    struct CacheGuard
+    {
+        AIActionMapWidget *view;
+        bool began;
+        ~CacheGuard()
+        {
+            if (began)
+                view->endNodeValueCache();
+        }
+    } cacheGuard{this, beginNodeValueCache(parentIndex)};
     // The walk keeps its own stack: synced trees may be thousands of levels
     // deep, and the order stays depth first as in a recursion.
     QList<Frame> stack;
@@ -168,9 +179,8 @@ void AIActionMapWidget::parseTree(const QModelIndex &parentIndex, QQuickItem *pa
             childDocking = QPoint(int(x + 16 * u), y + int(node->height()));
             walkChildren = markChildren();
         } else if (listStyle) {
+            // The value loader built the pills already.
             const int h = int(node->height());
-            reloadContextsForNode(node, row.uid, QStringLiteral("contextPillRect"), QStringLiteral("ALL"), true,
-                                  false);
             if (x + width > _layoutCursorX)
                 _layoutCursorX = x + width + _treeItemSpacingX;
             _layoutCursorY = y + h + _nodePadding;
@@ -191,13 +201,10 @@ void AIActionMapWidget::parseTree(const QModelIndex &parentIndex, QQuickItem *pa
             if (laneStyle)
                 node->setWidth(_kanbanSwimLaneWidth - 28 * u);
             node->setX(u);
-            if (laneStyle)
-                loadThumbnailForTaskUIDInNode(node, row.uid);
+            // The value loader built the pills and the card's thumbnail already.
             const int h = int(node->height());
             if (panelStyle)
                 _panelMaxItemHeight = std::max(_panelMaxItemHeight, h);
-            reloadContextsForNode(node, row.uid, QStringLiteral("contextPillRect"), QStringLiteral("ALL"), true,
-                                  false);
             _layoutCursorY = y + h + 1;
         }
 

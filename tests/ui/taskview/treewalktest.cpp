@@ -128,6 +128,8 @@ void TreeWalkTest::build(int style, bool sections)
     m_view->setScaleFactor(1.0);
     // The walk alone, on a scene the binding's build leaves empty.
     m_view->resetSceneView();
+    // Nodes of one line: tasks and headers alike are a title row high.
+    m_view->setNumberOfPreviewLines(-1);
     // A root node at (20, 20), as the view build places one.
     m_root = m_view->createMapNode(m_model->index(-1, 0), QStringLiteral("INTERNAL SECTION HEADER"),
                                    QStringLiteral("P"), QStringLiteral("I"), QStringLiteral("Kitchen renovation"),
@@ -159,17 +161,18 @@ void TreeWalkTest::placesTheRows_data()
     QTest::addColumn<int>("maxX");
     QTest::addColumn<int>("maxY");
 
-    // Nodes 300 × 40; the first row at y 100, the first column at x 20.
-    // A parent sits level with its first child; a leaf moves the row on.
+    // Single-line nodes 300 × 28; the first row at y 100, the first column
+    // at x 20. A parent sits level with its first child; a leaf moves the
+    // row on.
     QTest::newRow("mind map") << 0 << 0
-                              << Placement{{340, 100}, {340, 160}, {340, 220}, {680, 220}, {1020, 220}} << 1020 << 220;
+                              << Placement{{340, 100}, {340, 148}, {340, 196}, {680, 196}, {1020, 196}} << 1020 << 196;
     // Columns side by side, each from the first row; levels below indent
     // by the WBS gap; a column ends one gap right of its widest node.
     QTest::newRow("work breakdown at u 1")
-        << 1 << 0 << Placement{{20, 100}, {352, 100}, {684, 100}, {716, 160}, {748, 220}} << 1080 << 280;
-    // At u 2 every column starts at T + (T − H): 100 + (100 − 80).
+        << 1 << 0 << Placement{{20, 100}, {352, 100}, {684, 100}, {716, 148}, {748, 196}} << 1080 << 244;
+    // At u 2 every column starts at T + (T − H): 100 + (100 − 56).
     QTest::newRow("work breakdown at u 2")
-        << 1 << 2 << Placement{{20, 120}, {684, 120}, {1348, 120}, {1412, 280}, {1476, 440}} << 2140 << 600;
+        << 1 << 2 << Placement{{20, 144}, {684, 144}, {1348, 144}, {1412, 280}, {1476, 416}} << 2140 << 552;
     // One 18-pixel indent per level from the root, stacked with a gap of 4.
     QTest::newRow("list") << 2 << 0
                           << Placement{{38, 100}, {38, 144}, {38, 188}, {56, 232}, {74, 276}} << 392 << 320;
@@ -220,9 +223,9 @@ void TreeWalkTest::connectorsJoinTheMapNodes()
     // From the docking point to the left middle of the first node, and from
     // a parent's right middle to its child.
     QCOMPARE(QRectF(connectors.at(0)->x(), connectors.at(0)->y(), connectors.at(0)->width(), connectors.at(0)->height()),
-             QRectF(10, 40, 330, 80));
+             QRectF(10, 40, 330, 74));
     QCOMPARE(QRectF(connectors.at(3)->x(), connectors.at(3)->y(), connectors.at(3)->width(), connectors.at(3)->height()),
-             QRectF(640, 240, 40, 0));
+             QRectF(640, 210, 40, 0));
 }
 
 void TreeWalkTest::collapsedRowHidesItsSubtree()
@@ -238,7 +241,7 @@ void TreeWalkTest::collapsedRowHidesItsSubtree()
     QCOMPARE(cabinets->property("itemHasChildren").toBool(), true);
     QCOMPARE(cabinets->property("itemIsCollapsed").toBool(), true);
     // It advances the row like a leaf.
-    QCOMPARE(m_view->layoutState().cursorY, 280);
+    QCOMPARE(m_view->layoutState().cursorY, 244);
 }
 
 void TreeWalkTest::recentlyCompletedOnlyOutsideTheMaps_data()
@@ -339,7 +342,7 @@ void TreeWalkTest::factoryHandsOverTheNodeSize()
     QCOMPARE(m_root->property("itemUID").toString(), QStringLiteral("INTERNAL SECTION HEADER"));
     QCOMPARE(m_root->parentItem(), TaskViewScene::find(m_window, "mapContainer"));
     QCOMPARE(m_root->property("mapStyle").toInt(), 0);
-    QCOMPARE(m_root->property("title").toString(), QStringLiteral("Kitchen renovation"));
+    QCOMPARE(m_root->property("itemTitle").toString(), QStringLiteral("Kitchen renovation"));
     QCOMPARE(QPointF(m_root->x(), m_root->y()), QPointF(20, 20));
     // The size of the node created last is the one the walk goes on with.
     QQuickItem *last = m_view->createMapNode(m_model->index(1, 0), QStringLiteral("T2"), QStringLiteral("P"),

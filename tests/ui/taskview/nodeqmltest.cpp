@@ -1,0 +1,554 @@
+#include "taskviewscene.h"
+
+#include "app/xatheme.h"
+#include "core/clock.h"
+#include "core/xaformats.h"
+#include "model/tasks/actionmodel.h"
+#include "model/tasks/taskviewparameters.h"
+#include "support/attachmentbuilder.h"
+#include "support/kitchenfixture.h"
+#include "support/taskbuilder.h"
+#include "support/screen/qmlscene.h"
+#include "support/testdatabase.h"
+#include "support/testregistry.h"
+#include "ui/taskview/aiactionmapwidget.h"
+
+#include <QQmlApplicationEngine>
+#include <QQmlComponent>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSettings>
+#include <QSqlQuery>
+#include <QTcpServer>
+#include <QTest>
+
+#include <memory>
+
+// The node of the mind map and the work-breakdown structure as the factory
+// makes it on the kitchen fixture: its heights, colours, drag formats,
+// pills, title editing, and what it does with an index a reload left behind.
+class NodeQmlTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void heightFollowsPreviewLines_data();
+    void heightFollowsPreviewLines();
+    void colours_data();
+    void colours();
+    void dragFormats_data();
+    void dragFormats();
+    void priorityCells_data();
+    void priorityCells();
+    void projectPillLeadsOnlyElsewhere_data();
+    void projectPillLeadsOnlyElsewhere();
+    void contextPillsOncePerBuild();
+    void titleEditing_data();
+    void titleEditing();
+    void staleIndexActsOnNothing();
+    void markupInTitlesShowsLiterally();
+    void peerValuesOutOfRangeShowDefaults_data();
+    void peerValuesOutOfRangeShowDefaults();
+
+private:
+    void build();
+    QQuickItem *node(const QString &uid);
+    int changeLogRows(const QString &uid) const;
+    QString storedName(const QString &uid) const;
+
+    std::unique_ptr<TestDatabase> m_database;
+    std::unique_ptr<QQmlApplicationEngine> m_engine;
+    QQuickWindow *m_window = nullptr;
+    std::unique_ptr<ActionModel> m_model;
+    std::unique_ptr<AIActionMapWidget> m_view;
+    QStringList m_warnings;
+};
+
+void NodeQmlTest::initTestCase()
+{
+    Clock::setFixed(XAFormats::localDateTime(QDate(2024, 3, 13), QTime(10, 0)));
+    m_database = std::make_unique<TestDatabase>(TestDatabase::Content::Schema, TestDatabase::mainConnectionName());
+    QVERIFY2(m_database->isValid(), qPrintable(m_database->errorText()));
+    const QString error = KitchenFixture::populate(m_database->db(), Clock::now());
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+}
+
+void NodeQmlTest::cleanupTestCase()
+{
+    m_database.reset();
+    Clock::reset();
+}
+
+void NodeQmlTest::init()
+{
+    QSettings().clear();
+    m_warnings.clear();
+    build();
+}
+
+void NodeQmlTest::cleanup()
+{
+    m_view.reset();
+    m_model.reset();
+    m_engine.reset();
+    QVERIFY2(m_warnings.isEmpty(), qPrintable(m_warnings.join(QLatin1Char('\n'))));
+}
+
+void NodeQmlTest::build()
+{
+    m_engine = std::make_unique<QQmlApplicationEngine>();
+    m_window = TaskViewScene::load(*m_engine, &m_warnings);
+    QVERIFY(m_window);
+    TaskViewParameters parameters(KitchenFixture::kProject);
+    parameters.completedflag = TaskViewParameters::OpenAndCompletedTasks;
+    m_model = std::make_unique<ActionModel>(m_database->db(), parameters);
+    m_view = std::make_unique<AIActionMapWidget>();
+    m_view->startupFinised();
+    m_view->initSceneView(m_engine.get(), m_window);
+    m_view->setReadOnlyMode(false);
+    m_view->setModel(m_model.get(), false);
+    m_view->setCurrentProjectUID(KitchenFixture::kProject, 0);
+    m_view->setMapStyle(AIActionMapWidget::MindMapStyle, false);
+    m_view->setScaleFactor(1.0);
+}
+
+QQuickItem *NodeQmlTest::node(const QString &uid)
+{
+    const QModelIndex index = m_model->indexForUID(uid, QString());
+    if (!index.isValid())
+        return nullptr;
+    return m_view->createMapNode(index, uid, KitchenFixture::kProject, QString(),
+                                 index.sibling(index.row(), ActionModel::NameColumn).data().toString(), 40, 40);
+}
+
+int NodeQmlTest::changeLogRows(const QString &uid) const
+{
+    QSqlQuery query(m_database->db());
+    query.prepare(QStringLiteral("select count(*) from aisynclog where uid = ?"));
+    query.addBindValue(uid);
+    return query.exec() && query.next() ? query.value(0).toInt() : -1;
+}
+
+QString NodeQmlTest::storedName(const QString &uid) const
+{
+    QSqlQuery query(m_database->db());
+    query.prepare(QStringLiteral("select name from aiitems where uid = ?"));
+    query.addBindValue(uid);
+    return query.exec() && query.next() ? query.value(0).toString() : QString();
+}
+
+void NodeQmlTest::heightFollowsPreviewLines_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("lines");
+    // In units of s (1 here): title row 28, pill row 20, task footer 39,
+    // header footer 23; n preview lines add 1 + n * 1.2 * the preview font.
+    QTest::addColumn<double>("fixed");
+    QTest::addColumn<double>("previewLines");
+
+    QTest::newRow("task, one line") << QString() << -1 << 28.0 << 0.0;
+    QTest::newRow("task, compact") << QString() << 0 << 48.0 << 0.0;
+    QTest::newRow("task, two preview lines") << QString() << 2 << 28.0 + 20 + 1 + 39 << 2.0;
+    QTest::newRow("header, one line") << QStringLiteral("I") << -1 << 28.0 << 0.0;
+    QTest::newRow("header, compact") << QStringLiteral("I") << 0 << 51.0 << 0.0;
+    QTest::newRow("header, two preview lines") << QStringLiteral("I") << 2 << 28.0 + 1 + 23 << 2.0;
+}
+
+void NodeQmlTest::heightFollowsPreviewLines()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, lines);
+    QFETCH(double, fixed);
+    QFETCH(double, previewLines);
+    QQuickItem *item = node(KitchenFixture::kCabinets);
+    QVERIFY(item);
+    QCOMPARE(item->property("nodeScale").toDouble(), 1.0);
+    item->setProperty("itemType", kind);
+    item->setProperty("numberOfPreviewLines", lines);
+    QVERIFY(QMetaObject::invokeMethod(item, "updateNodeLayout"));
+    const int previewFont = item->property("previewFont").value<QFont>().pixelSize();
+    QVERIFY(previewFont > 0);
+    QCOMPARE(item->height(), fixed + previewLines * 1.2 * previewFont);
+    QQuickItem *pills = TaskViewScene::find(item, "pillRow");
+    QVERIFY(pills);
+    QCOMPARE(pills->isVisible(), kind.isEmpty() && lines >= 0);
+    // Flags show in the title row only on a single line.
+    QQuickItem *titleFlag = TaskViewScene::find(item, "titleImportantPill");
+    QVERIFY(titleFlag);
+    QCOMPARE(titleFlag->property("active").toBool(), lines < 0);
+}
+
+using Colours = QList<QColor>;
+
+void NodeQmlTest::colours_data()
+{
+    QTest::addColumn<int>("nodeStyle");
+    QTest::addColumn<int>("markerStyle");
+    QTest::addColumn<QString>("kind"); // task, header, recent, deleted
+    QTest::addColumn<QColor>("frame");
+    QTest::addColumn<QColor>("label");
+    QTest::addColumn<bool>("bar");
+
+    XATheme *theme = kestrune::test::theme();
+    const QColor white(Qt::white);
+    const QColor black(Qt::black);
+    const QColor none(Qt::transparent);
+    const QColor marked = theme->backgroundColorForIndex(3, false);
+    const QColor header = theme->colors().nodeHeader;
+    const QColor deleted = theme->colors().nodeDeletedFrame;
+    for (int style : {0, 1, 2}) {
+        const QByteArray s = "style " + QByteArray::number(style);
+        // Marker 3 on every row: as the frame with marker style 0, as a bar with 1.
+        QTest::newRow(s + ", task, marker as frame") << style << 0 << "task" << marked << black << false;
+        QTest::newRow(s + ", task, marker as bar") << style << 1 << "task" << (style == 1 ? none : white) << black << true;
+        QTest::newRow(s + ", deleted") << style << 0 << "deleted" << deleted << black << false;
+        if (style == 1) {
+            QTest::newRow(s + ", header keeps the task look") << style << 0 << "header" << marked << black << false;
+            QTest::newRow(s + ", recently completed") << style << 0 << "recent" << none << black << false;
+        } else {
+            QTest::newRow(s + ", header") << style << 0 << "header" << header << white << false;
+            QTest::newRow(s + ", recently completed") << style << 0 << "recent" << none << white << false;
+        }
+    }
+}
+
+void NodeQmlTest::colours()
+{
+    QFETCH(int, nodeStyle);
+    QFETCH(int, markerStyle);
+    QFETCH(QString, kind);
+    QFETCH(QColor, frame);
+    QFETCH(QColor, label);
+    QFETCH(bool, bar);
+    QQuickItem *item = node(KitchenFixture::kCabinets);
+    QVERIFY(item);
+    item->setProperty("nodeStyle", nodeStyle);
+    item->setProperty("colorMarkerStyle", markerStyle);
+    item->setProperty("itemBackgroundColor", 3);
+    if (kind == QLatin1String("header"))
+        item->setProperty("itemType", QStringLiteral("P"));
+    if (kind == QLatin1String("recent")) {
+        item->setProperty("itemType", QStringLiteral("I"));
+        item->setProperty("itemUID", QStringLiteral("INTERNAL RECENTLY COMPLETED"));
+    }
+    item->setProperty("itemDeleted", kind == QLatin1String("deleted"));
+    QVERIFY(QMetaObject::invokeMethod(item, "updateNodeLayout"));
+    QCOMPARE(item->property("frameColor").value<QColor>(), frame);
+    QCOMPARE(item->property("labelColor").value<QColor>(), label);
+    QCOMPARE(item->property("markerBarVisible").toBool(), bar);
+    QCOMPARE(item->property("frameRadius").toDouble(), nodeStyle == 0 ? 3.0 : 0.0);
+    QCOMPARE(item->opacity(), kind == QLatin1String("deleted") ? 0.82 : 1.0);
+}
+
+void NodeQmlTest::dragFormats_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<QVariantMap>("data");
+
+    QTest::newRow("task") << QString()
+                          << QStringList{"quillstack/aiitems_id", "quillstack/drag/source/aiprojects_uid",
+                                         "quillstack/drag/source/type"}
+                          << QVariantMap{{"quillstack/aiitems_id", KitchenFixture::kCabinets},
+                                         {"quillstack/drag/source/aiprojects_uid", KitchenFixture::kProject},
+                                         {"quillstack/drag/source/type", 0}};
+    QTest::newRow("header") << QStringLiteral("I")
+                            << QStringList{"quillstack/drag/source/aiprojects_uid", "quillstack/drag/source/type"}
+                            << QVariantMap{{"quillstack/drag/source/aiprojects_uid", KitchenFixture::kProject},
+                                           {"quillstack/drag/source/type", 0}};
+    QTest::newRow("project root") << QStringLiteral("P") << QStringList() << QVariantMap();
+    QTest::newRow("context root") << QStringLiteral("C") << QStringList() << QVariantMap();
+}
+
+void NodeQmlTest::dragFormats()
+{
+    QFETCH(QString, kind);
+    QFETCH(QStringList, keys);
+    QFETCH(QVariantMap, data);
+    QQuickItem *item = node(KitchenFixture::kCabinets);
+    QVERIFY(item);
+    item->setProperty("itemType", kind);
+    QVariant keysResult;
+    QVariant dataResult;
+    QVERIFY(QMetaObject::invokeMethod(item, "composeDragKeys", Q_RETURN_ARG(QVariant, keysResult)));
+    QVERIFY(QMetaObject::invokeMethod(item, "composeDragMimeData", Q_RETURN_ARG(QVariant, dataResult)));
+    QCOMPARE(keysResult.toStringList(), keys);
+    QCOMPARE(dataResult.toMap(), data);
+}
+
+void NodeQmlTest::priorityCells_data()
+{
+    QTest::addColumn<int>("priority");
+    QTest::addColumn<int>("litLeft");
+    QTest::addColumn<int>("litRight");
+    QTest::addColumn<QString>("role");
+
+    QTest::newRow("0") << 0 << 0 << 0 << "priorityLow";
+    QTest::newRow("1") << 1 << 1 << 0 << "priorityLow";
+    QTest::newRow("2") << 2 << 2 << 0 << "priorityLow";
+    QTest::newRow("3") << 3 << 3 << 0 << "priorityMedium";
+    QTest::newRow("4") << 4 << 4 << 0 << "priorityMedium";
+    QTest::newRow("5") << 5 << 4 << 1 << "priorityHigh";
+    QTest::newRow("6") << 6 << 4 << 2 << "priorityHigh";
+    QTest::newRow("7") << 7 << 4 << 3 << "priorityTop";
+    QTest::newRow("8") << 8 << 4 << 4 << "priorityTop";
+}
+
+void NodeQmlTest::priorityCells()
+{
+    QFETCH(int, priority);
+    QFETCH(int, litLeft);
+    QFETCH(int, litRight);
+    QFETCH(QString, role);
+    QQmlComponent component(m_engine.get());
+    component.setData("import XAComponents 2.0\nXAPriorityButton { nodeScale: 1 }", QUrl());
+    std::unique_ptr<QObject> button(component.create());
+    QVERIFY2(button, qPrintable(component.errorString()));
+    button->setProperty("priority", priority);
+    const XAThemeColors colours = kestrune::test::theme()->colors();
+    const QColor lit = XAThemeColors::staticMetaObject.property(XAThemeColors::staticMetaObject.indexOfProperty(
+                                                                    role.toLatin1().constData()))
+                           .readOnGadget(&colours)
+                           .value<QColor>();
+    int left = 0;
+    int right = 0;
+    for (int cell = 0; cell < 8; ++cell) {
+        auto *item = kestrune::test::findItem(qobject_cast<QQuickItem *>(button.get()), QStringLiteral("priorityCell%1").arg(cell));
+        QVERIFY(item);
+        const QColor colour = item->property("color").value<QColor>();
+        QCOMPARE(colour.rgb(), lit.rgb());
+        const bool on = colour.alpha() == 255;
+        if (!on)
+            QCOMPARE(colour.alpha(), 42);
+        const int row = cell % 4;
+        // Cells light from the bottom: a lit cell has every cell below it lit.
+        if (on) {
+            (cell < 4 ? left : right) += 1;
+            if (row < 3) {
+                auto *below = kestrune::test::findItem(qobject_cast<QQuickItem *>(button.get()),
+                                                       QStringLiteral("priorityCell%1").arg(cell + 1));
+                QCOMPARE(below->property("color").value<QColor>().alpha(), 255);
+            }
+        }
+    }
+    QCOMPARE(left, litLeft);
+    QCOMPARE(right, litRight);
+}
+
+void NodeQmlTest::projectPillLeadsOnlyElsewhere_data()
+{
+    QTest::addColumn<QString>("shownList");
+    QTest::addColumn<bool>("leads");
+
+    QTest::newRow("the project is the shown list") << KitchenFixture::kProject << false;
+    QTest::newRow("shown in another list") << QStringLiteral("GLOBAL REVIEW") << true;
+}
+
+void NodeQmlTest::projectPillLeadsOnlyElsewhere()
+{
+    QFETCH(QString, shownList);
+    QFETCH(bool, leads);
+    m_view->setCurrentProjectUID(shownList, 0);
+    m_view->setNumberOfPreviewLines(0);
+    QQuickItem *item = node(KitchenFixture::kCabinets);
+    QVERIFY(item);
+    QQuickItem *pill = TaskViewScene::find(item, "projectPill");
+    QVERIFY(pill);
+    QVERIFY(pill->isVisible());
+    QCOMPARE(pill->property("pillSubject").toString(), QStringLiteral("Kitchen renovation"));
+    QCOMPARE(pill->property("pillActionEnabled").toBool(), leads);
+    QCOMPARE(pill->property("pillActionLabel").toString(), QStringLiteral(">>>"));
+}
+
+void NodeQmlTest::contextPillsOncePerBuild()
+{
+    m_view->setNumberOfPreviewLines(0);
+    QQuickItem *item = node(KitchenFixture::kTiles);
+    QVERIFY(item);
+    QQuickItem *row = TaskViewScene::find(item, "contextPillRect");
+    QVERIFY(row);
+    const auto subjects = [row]() {
+        QStringList shown;
+        for (QQuickItem *pill : row->childItems())
+            shown << pill->property("pillType").toString() + QLatin1Char(' ')
+                         + pill->property("pillSubject").toString();
+        return shown;
+    };
+    // Roles first, then the plain links.
+    QCOMPARE(subjects(), (QStringList{"R Alice", " Hardware store"}));
+    QCOMPARE(item->property("contextPillCount").toInt(), 2);
+    for (QQuickItem *pill : row->childItems()) {
+        QCOMPARE(pill->property("itemUID").toString(), KitchenFixture::kTiles);
+        QCOMPARE(pill->property("pillActionEdit").toBool(), false);
+    }
+    // A rebuild replaces the pills, it does not add to them.
+    QCOMPARE(m_view->reloadContextsForNode(item, KitchenFixture::kTiles, QStringLiteral("contextPillRect"),
+                                           QStringLiteral("R"), true, true),
+             1);
+    QCOMPARE(subjects(), QStringList{"R Alice"});
+    QCOMPARE(row->childItems().first()->property("pillActionLabel").toString(), QStringLiteral("X"));
+    QCOMPARE(m_view->reloadContextsForNode(item, KitchenFixture::kTiles, QStringLiteral("noSuchRow"),
+                                           QStringLiteral("ALL"), true, false),
+             0);
+}
+
+void NodeQmlTest::titleEditing_data()
+{
+    QTest::addColumn<bool>("readOnly");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("success");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<int>("logRows");
+
+    QTest::newRow("confirmed") << false << "Measure all walls" << true << "Measure all walls" << 1;
+    QTest::newRow("escaped") << false << "Measure all walls" << false << "Measure walls" << 0;
+    QTest::newRow("unchanged") << false << "Measure walls" << true << "Measure walls" << 0;
+    QTest::newRow("read-only task") << true << "Measure all walls" << true << "Measure walls" << 0;
+}
+
+void NodeQmlTest::titleEditing()
+{
+    QFETCH(bool, readOnly);
+    QFETCH(QString, typed);
+    QFETCH(bool, success);
+    QFETCH(QString, stored);
+    QFETCH(int, logRows);
+    // A fresh name each row: the confirmed row writes it back at the end.
+    QQuickItem *item = node(KitchenFixture::kMeasure);
+    QVERIFY(item);
+    item->setProperty("itemIsReadOnly", readOnly);
+    const int before = changeLogRows(KitchenFixture::kMeasure);
+    QVERIFY(QMetaObject::invokeMethod(item, "startEdit"));
+    QCOMPARE(item->property("isEditing").toBool(), !readOnly);
+    QQuickItem *editor = TaskViewScene::find(item, "titleEditor");
+    QVERIFY(editor);
+    if (!readOnly)
+        editor->setProperty("text", typed);
+    QVERIFY(QMetaObject::invokeMethod(item, "endEdit", Q_ARG(QVariant, success)));
+    QCOMPARE(item->property("isEditing").toBool(), false);
+    QCOMPARE(storedName(KitchenFixture::kMeasure), stored);
+    QCOMPARE(changeLogRows(KitchenFixture::kMeasure) - before, logRows);
+    QCOMPARE(editor->property("text").toString(), success && !readOnly ? typed : QStringLiteral("Measure walls"));
+    if (storedName(KitchenFixture::kMeasure) != QLatin1String("Measure walls")) {
+        const QModelIndex index = m_model->indexForUID(KitchenFixture::kMeasure, QString());
+        QVERIFY(m_model->setData(index.sibling(index.row(), ActionModel::NameColumn), QStringLiteral("Measure walls")));
+    }
+}
+
+void NodeQmlTest::staleIndexActsOnNothing()
+{
+    QQuickItem *measure = node(KitchenFixture::kMeasure);
+    QQuickItem *tiles = node(KitchenFixture::kTiles);
+    QVERIFY(measure && tiles);
+    QVERIFY(QMetaObject::invokeMethod(measure, "startEdit"));
+    TaskViewScene::find(measure, "titleEditor")->setProperty("text", QStringLiteral("Stale edit"));
+    const int before = changeLogRows(KitchenFixture::kMeasure);
+    // The rows are read again: the nodes' indexes point at rows that are gone.
+    m_model->reloadItems();
+    QVERIFY(!measure->property("itemModelIndex").value<QPersistentModelIndex>().isValid());
+    QVERIFY(QMetaObject::invokeMethod(measure, "endEdit", Q_ARG(QVariant, true)));
+    m_view->clearRecordedCalls();
+    QVERIFY(QMetaObject::invokeMethod(tiles, "changeSelectionToMe", Q_ARG(QVariant, 0)));
+    const QVariant staleIndex = tiles->property("itemModelIndex");
+    m_view->showContextMenu(1, 1, 40, 40, staleIndex.value<QPersistentModelIndex>());
+    QVERIFY(QMetaObject::invokeMethod(tiles, "toggleCollapsed"));
+    QCOMPARE(storedName(KitchenFixture::kMeasure), QStringLiteral("Measure walls"));
+    QCOMPARE(storedName(KitchenFixture::kTiles), QStringLiteral("Choose tiles"));
+    QCOMPARE(changeLogRows(KitchenFixture::kMeasure), before);
+    QVERIFY(!m_view->recordedCalls().contains(QStringLiteral("showContextMenu")));
+    QCOMPARE(m_view->collapsedKeys(), QStringList{KitchenFixture::kTiles + QLatin1Char(';') + KitchenFixture::kProject});
+}
+
+void NodeQmlTest::markupInTitlesShowsLiterally()
+{
+    QTcpServer server;
+    QVERIFY(server.listen(QHostAddress::LocalHost));
+    const QString title = QStringLiteral("<img src=\"http://127.0.0.1:%1/x.png\"><b>x</b>").arg(server.serverPort());
+    m_view->setNumberOfPreviewLines(2);
+    QQuickItem *item = node(KitchenFixture::kTiles);
+    QVERIFY(item);
+    QVERIFY(QMetaObject::invokeMethod(item, "setTitle", Q_ARG(QVariant, title)));
+    item->setProperty("itemNotePreview", title);
+    item->setProperty("itemProjectName", title);
+    QQuickItem *projectPill = TaskViewScene::find(item, "projectPill");
+    QVERIFY(projectPill);
+    for (const char *name : {"itemViewTextLine", "notePreview", "pillSubject"}) {
+        QQuickItem *text = TaskViewScene::find(qstrcmp(name, "pillSubject") == 0 ? projectPill : item, name);
+        QVERIFY2(text, name);
+        QCOMPARE(text->property("text").toString(), title);
+        QCOMPARE(text->property("textFormat").toInt(), int(Qt::PlainText));
+        // Shown literally: one line of text as wide as the markup.
+        QVERIFY2(text->property("implicitWidth").toDouble() > 100, name);
+    }
+    QVERIFY(!server.waitForNewConnection(300));
+}
+
+void NodeQmlTest::peerValuesOutOfRangeShowDefaults_data()
+{
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<int>("style");
+
+    const int map = AIActionMapWidget::MindMapStyle;
+    const int kanban = AIActionMapWidget::KanbanStyle;
+    QTest::newRow("priority 12") << "priority" << QVariant(12) << map;
+    QTest::newRow("priority 12 on a card") << "priority" << QVariant(12) << kanban;
+    QTest::newRow("flagged 9") << "flagged" << QVariant(9) << map;
+    QTest::newRow("colour marker 15") << "consulted" << QVariant(15) << map;
+    QTest::newRow("duration abc") << "duration" << QVariant("abc") << map;
+    QTest::newRow("repeat rule x05") << "repeat" << QVariant("x05") << kanban;
+    QTest::newRow("unreadable review date") << "review_dt" << QVariant("2024-13-45 99:99") << map;
+    QTest::newRow("unreadable start date on a card") << "start_dt" << QVariant("yesterday") << kanban;
+    QTest::newRow("lane without a lane") << "kanban_uid" << QVariant("NO SUCH LANE") << map;
+    QTest::newRow("thumbnail that does not decode") << "thumbnail" << QVariant("not a picture") << kanban;
+}
+
+void NodeQmlTest::peerValuesOutOfRangeShowDefaults()
+{
+    QFETCH(QString, column);
+    QFETCH(QVariant, value);
+    QFETCH(int, style);
+    static int row = 0;
+    const QString uid = QStringLiteral("T PEER %1").arg(++row);
+    TaskBuilder task(m_database->db(), uid);
+    task.name(QStringLiteral("From a peer")).project(KitchenFixture::kProject);
+    if (column == QLatin1String("thumbnail")) {
+        QVERIFY(task.insert());
+        QVERIFY(AttachmentBuilder(m_database->db(), uid + QStringLiteral(" THUMB"))
+                    .task(uid)
+                    .type(QStringLiteral("Thumbnail"))
+                    .link(QStringLiteral("thumbnail.png"))
+                    .contents(value.toByteArray())
+                    .insert());
+    } else {
+        QVERIFY(task.with(column, value).insert());
+    }
+    m_model->reloadItems();
+    m_view->setMapStyle(AIActionMapWidget::XA_MapStyles(style), false);
+    m_view->setNumberOfPreviewLines(2);
+    QQuickItem *item = node(uid);
+    QVERIFY(item);
+    QVERIFY(QMetaObject::invokeMethod(item, "updateNodeLayout"));
+    QVERIFY(item->height() > 0);
+    // Values outside their ranges show the defaults: no priority, no flag, no marker.
+    if (column == QLatin1String("priority")) {
+        QQuickItem *priority = kestrune::test::findItem(item, QStringLiteral("priorityButton"));
+        QVERIFY(priority);
+        QCOMPARE(priority->property("priority").toInt(), 0);
+    }
+    QCOMPARE(bool(kestrune::test::findItem(item, QStringLiteral("importantPill"))), false);
+    if (column == QLatin1String("consulted"))
+        QCOMPARE(item->property("frameColor").value<QColor>(), QColor(Qt::white));
+    if (column == QLatin1String("thumbnail"))
+        QCOMPARE(item->property("thumbnailImageSource").toString(), QString());
+    if (column == QLatin1String("review_dt"))
+        QCOMPARE(item->property("itemReviewDTS").toString(), QString());
+    // No warning reaches the engine (checked after every row).
+}
+
+KESTRUNE_TEST(NodeQmlTest)
+#include "nodeqmltest.moc"
