@@ -113,8 +113,12 @@ void BM_SecondStartHandsOver(benchmark::State &state)
     for (auto _ : state) {
         QProcess later;
         later.start(QStringLiteral(KESTRUNE_PROGRAM), {QStringLiteral("kestrune:///open")});
-        while (!later.waitForFinished(5))
+        // The running side answers from this event loop while the later
+        // start waits on its socket.
+        while (later.state() != QProcess::NotRunning) {
+            later.waitForFinished(5);
             QCoreApplication::processEvents();
+        }
         if (later.exitCode() != 0)
             state.SkipWithError("the later start did not hand over");
     }
