@@ -41,6 +41,8 @@ Window {
     x: __x; y: __y; width: __width; height: __height
     visible: __showOnStartup
     onVisibleChanged: if (visible) note("visible")
+    // As the program's window: closing it starts the shutdown.
+    onClosing: if (typeof QtHandler !== "undefined" && QtHandler) QtHandler.closingWindow()
     Loader {
         id: commentLoader
         objectName: "applicationCommentInspector_"

@@ -1,0 +1,151 @@
+// On the generated 50,000-task database: one launcher badge update (the
+// count, the reminders and the widget data), one kestrune: link handled by
+// the main window, and a second start of the program that hands a link to
+// a running instance, from process start to exit.
+
+#include "app/appcontext.h"
+#include "app/preferenceshandler.h"
+#include "benchdatabase.h"
+#include "platform/singleinstance.h"
+#include "platform/xaosxsupport.h"
+#include "ui/mainwindow/mainwindowqmlintegrated.h"
+#include "ui/tasklist/aiactiondockwidget.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QQmlApplicationEngine>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+namespace {
+
+const char kRoot[] = R"(import QtQuick 2.12
+import QtQuick.Window 2.12
+Window {
+    property var applicationHandler: 0
+    function loadMapExtContainer() { loader.source = "data:text/plain,"; applicationHandler.finalizeStartup() }
+    objectName: "mainWindow"
+    width: 800; height: 600
+    Loader { id: loader; objectName: "applicationWindowLoader_"; visible: false }
+}
+)";
+
+struct MainWindow
+{
+    QQmlApplicationEngine engine;
+    MainWindowQMLIntegrated controller;
+
+    bool start()
+    {
+        if (!AppContext::instance().preferencesHandler())
+            AppContext::instance().setPreferencesHandler(new PreferencesHandler());
+        controller.setEngine(&engine);
+        QObject::connect(&engine, &QQmlApplicationEngine::objectCreated, &controller,
+                         &MainWindowQMLIntegrated::mainQMLObjectCreated);
+        engine.loadData(kRoot);
+        QElapsedTimer waited;
+        waited.start();
+        while (!(controller.taskListController() && !controller.startupPrepIsRunning())) {
+            if (waited.elapsed() > 30000)
+                return false;
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        }
+        return true;
+    }
+};
+
+MainWindow *mainWindow()
+{
+    static MainWindow *window = [] {
+        BenchDatabase::openSharedMainDatabase();
+        auto *made = new MainWindow;
+        if (!made->start())
+            std::fprintf(stderr, "the main window did not start\n");
+        return made;
+    }();
+    return window;
+}
+
+void BM_BadgeUpdate(benchmark::State &state)
+{
+    MainWindow *window = mainWindow();
+    QSettings().setValue(QStringLiteral("appIconBadge"), 1);
+    for (auto _ : state) {
+        const int before = window->controller.recordedCalls().count(QStringLiteral("updateAppBadge"));
+        window->controller.updateAppBadge();
+        while (window->controller.recordedCalls().count(QStringLiteral("updateAppBadge")) == before)
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
+        state.PauseTiming();
+        window->controller.clearRecordedCalls();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_BadgeUpdate)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+void BM_LinkHandled(benchmark::State &state)
+{
+    MainWindow *window = mainWindow();
+    const QUrl project(QStringLiteral("kestrune:///openproject?uid=") + BenchDatabase::biggestProjectUID());
+    const QUrl inbox(QStringLiteral("kestrune:///open"));
+    bool toProject = true;
+    for (auto _ : state) {
+        emit window->controller.osxSupport()->customURLSchemeTriggered(toProject ? project : inbox);
+        toProject = !toProject;
+    }
+}
+BENCHMARK(BM_LinkHandled)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+void BM_SecondStartHandsOver(benchmark::State &state)
+{
+    // This process plays the running program; the real one is the later start.
+    SingleInstance running;
+    if (!running.listen()) {
+        state.SkipWithError("cannot listen");
+        return;
+    }
+    int received = 0;
+    QObject::connect(&running, &SingleInstance::urlReceived, &running, [&received] { ++received; });
+    for (auto _ : state) {
+        QProcess later;
+        later.start(QStringLiteral(KESTRUNE_PROGRAM), {QStringLiteral("kestrune:///open")});
+        // The running side answers from this event loop while the later
+        // start waits on its socket.
+        while (later.state() != QProcess::NotRunning) {
+            later.waitForFinished(5);
+            QCoreApplication::processEvents();
+        }
+        if (later.exitCode() != 0)
+            state.SkipWithError("the later start did not hand over");
+    }
+    QCoreApplication::processEvents();
+    state.counters["links_received"] = received;
+}
+BENCHMARK(BM_SecondStartHandsOver)->Unit(benchmark::kMillisecond)->Iterations(10)->UseRealTime();
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QTemporaryDir home;
+    qputenv("XDG_CONFIG_HOME", home.path().toLocal8Bit());
+    qputenv("XDG_RUNTIME_DIR", home.path().toLocal8Bit());
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_QUICK_BACKEND", "software");
+    QApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("tallyforge-bench"));
+    QCoreApplication::setApplicationName(QStringLiteral("KestruneMe-bench"));
+    QElapsedTimer timer;
+    timer.start();
+    mainWindow();
+    std::printf("generated %d tasks and started in %lld ms\n", BenchDatabase::taskCount(), timer.elapsed());
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
