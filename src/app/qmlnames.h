@@ -68,6 +68,7 @@ inline constexpr char sideBarRight[] = "mapSideBarRight";
 inline constexpr char topBar[] = "mapExtTopBar";
 inline constexpr char ribbonBar[] = "mapExtRibbonBar";
 inline constexpr char ribbonLayoutItem[] = "ribbonLayoutItem";
+inline constexpr char libraryList[] = "menu_content_";
 // Functions and signals.
 inline constexpr char initSideBarRight[] = "initSideBarRight";
 inline constexpr char isSideBarRightVisible[] = "isSideBarRightVisible";
@@ -78,6 +79,18 @@ inline constexpr char setSelectionCount[] = "setSelectionCount";
 inline constexpr char enableDropMode[] = "enableDropMode";
 inline constexpr char disableDropMode[] = "disableDropMode";
 inline constexpr char scrollViewMoved[] = "scrollViewMoved";
+inline constexpr char showSideBarRight[] = "showSideBarRight";
+inline constexpr char hideSideBarRight[] = "hideSideBarRight";
+inline constexpr char lockFlickable[] = "lockFlickable";
+inline constexpr char reviewAllDataForChanges[] = "reviewAllDataForChanges";
+inline constexpr char mapX[] = "mapX";
+inline constexpr char mapY[] = "mapY";
+inline constexpr char mapWidth[] = "mapWidth";
+inline constexpr char mapHeight[] = "mapHeight";
+inline constexpr char mapSetX[] = "mapSetX";
+inline constexpr char mapSetY[] = "mapSetY";
+inline constexpr char cancelSourceDrag[] = "cancelSourceDrag";
+inline constexpr char isInSourceDragOperation[] = "isInSourceDragOperation";
 // Properties.
 inline constexpr char ribbonBarVisible[] = "ribbonBarVisible";
 inline constexpr char inspectorDarkUIStyle[] = "inspectorDarkUIStyle";
@@ -109,7 +122,10 @@ struct Offer
 inline constexpr Offer functions[] = {
     {layoutItem, initSideBarRight}, {layoutItem, isSideBarRightVisible}, {inspector, initUIFromValues},
     {inspector, deactivateEdit},    {scrollView, unlockFlickable},       {scrollView, scrollViewMoved},
-    {sideBarRight, setSelectionCount}, {container, enableDropMode},      {container, disableDropMode}};
+    {sideBarRight, setSelectionCount}, {container, enableDropMode},      {container, disableDropMode},
+    {layoutItem, showSideBarRight}, {layoutItem, hideSideBarRight}, {scrollView, lockFlickable},
+    {inspector, reviewAllDataForChanges}, {scrollView, mapX}, {scrollView, mapY}, {scrollView, mapWidth},
+    {scrollView, mapHeight}, {scrollView, mapSetX}, {scrollView, mapSetY}, {libraryList, cancelSourceDrag}};
 inline constexpr Offer properties[] = {
     {layoutItem, ribbonBarVisible},     {layoutItem, inspectorDarkUIStyle},
     {layoutItem, inspectorSolidBackgroundColor}, {layoutItem, actionBarHeight},
@@ -121,7 +137,7 @@ inline constexpr Offer properties[] = {
     {background, backgroundStyle},      {background, backgroundImage},
     {background, backgroundRepeat},     {scrollView, viewportWidth},
     {scrollView, viewportHeight},       {scrollView, viewportBottomInset},
-    {scrollView, readjustingSize}};
+    {scrollView, readjustingSize},      {libraryList, isInSourceDragOperation}};
 } // namespace TaskView
 
 // The splash screen (QMLUI/Welcome/Splash.qml).

@@ -36,6 +36,12 @@ Window {
         function hideAllPicker() {
             layout.hideAllPickerCalls += 1
         }
+        function showSideBarRight() {
+            layout.sideBarRightVisible = true
+        }
+        function hideSideBarRight() {
+            layout.sideBarRightVisible = false
+        }
 
         Rectangle {
             objectName: "contentAreaBackgroundColor"
@@ -83,6 +89,13 @@ Window {
             }
         }
         Item {
+            objectName: "menu_content_"
+            property bool isInSourceDragOperation: false
+            function cancelSourceDrag() {
+                isInSourceDragOperation = false
+            }
+        }
+        Item {
             objectName: "mapExtInspector"
             property bool inspectorDarkUIStyle: false
             property int initUIFromValuesCalls: 0
@@ -92,6 +105,8 @@ Window {
             }
             function deactivateEdit() {
                 deactivateEditCalls += 1
+            }
+            function reviewAllDataForChanges() {
             }
         }
         Flickable {
@@ -109,6 +124,26 @@ Window {
             signal scrollViewMoved()
             function unlockFlickable() {
                 unlockFlickableCalls += 1
+            }
+            function lockFlickable() {
+            }
+            function mapX() {
+                return contentX
+            }
+            function mapY() {
+                return contentY
+            }
+            function mapWidth() {
+                return contentWidth
+            }
+            function mapHeight() {
+                return contentHeight
+            }
+            function mapSetX(x) {
+                contentX = x
+            }
+            function mapSetY(y) {
+                contentY = y
             }
 
             Item {
