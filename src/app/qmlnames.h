@@ -72,6 +72,7 @@ inline constexpr char filterBar[] = "mapFilterBar";
 inline constexpr char matrixContent[] = "matrixContent_";
 inline constexpr char swimLaneContent[] = "swimLaneContent_";
 inline constexpr char buttonFilterBar[] = "mapExtButtonFilterBar";
+inline constexpr char libraryList[] = "menu_content_";
 // Functions and signals.
 inline constexpr char initSideBarRight[] = "initSideBarRight";
 inline constexpr char isSideBarRightVisible[] = "isSideBarRightVisible";
@@ -85,6 +86,10 @@ inline constexpr char scrollViewMoved[] = "scrollViewMoved";
 inline constexpr char editTitle[] = "editTitle";
 inline constexpr char hideFilterBar[] = "hideFilterBar";
 inline constexpr char setupFlickableForMatrix[] = "setupFlickableForMatrix";
+inline constexpr char showSideBarRight[] = "showSideBarRight";
+inline constexpr char hideSideBarRight[] = "hideSideBarRight";
+inline constexpr char lockFlickable[] = "lockFlickable";
+inline constexpr char reviewAllDataForChanges[] = "reviewAllDataForChanges";
 inline constexpr char mapX[] = "mapX";
 inline constexpr char mapY[] = "mapY";
 inline constexpr char mapWidth[] = "mapWidth";
@@ -93,6 +98,8 @@ inline constexpr char mapSetX[] = "mapSetX";
 inline constexpr char mapSetY[] = "mapSetY";
 inline constexpr char showInputMethod[] = "showInputMethod";
 inline constexpr char hideInputMethod[] = "hideInputMethod";
+inline constexpr char cancelSourceDrag[] = "cancelSourceDrag";
+inline constexpr char isInSourceDragOperation[] = "isInSourceDragOperation";
 // Properties.
 inline constexpr char ribbonBarVisible[] = "ribbonBarVisible";
 inline constexpr char inspectorDarkUIStyle[] = "inspectorDarkUIStyle";
@@ -136,7 +143,10 @@ struct Offer
 inline constexpr Offer functions[] = {
     {layoutItem, initSideBarRight}, {layoutItem, isSideBarRightVisible}, {inspector, initUIFromValues},
     {inspector, deactivateEdit},    {scrollView, unlockFlickable},       {scrollView, scrollViewMoved},
-    {sideBarRight, setSelectionCount}, {container, enableDropMode},      {container, disableDropMode}};
+    {sideBarRight, setSelectionCount}, {container, enableDropMode},      {container, disableDropMode},
+    {layoutItem, showSideBarRight}, {layoutItem, hideSideBarRight}, {scrollView, lockFlickable},
+    {inspector, reviewAllDataForChanges}, {scrollView, mapX}, {scrollView, mapY}, {scrollView, mapWidth},
+    {scrollView, mapHeight}, {scrollView, mapSetX}, {scrollView, mapSetY}, {libraryList, cancelSourceDrag}};
 inline constexpr Offer properties[] = {
     {layoutItem, ribbonBarVisible},     {layoutItem, inspectorDarkUIStyle},
     {layoutItem, inspectorSolidBackgroundColor}, {layoutItem, actionBarHeight},
@@ -152,7 +162,7 @@ inline constexpr Offer properties[] = {
     {layoutItem, topBarDarkUIStyle},    {layoutItem, topBarSolidBackgroundColor},
     {layoutItem, actionBarDarkUIStyle}, {layoutItem, actionBarSolidBackgroundColor},
     {layoutItem, filterBarDarkUIStyle}, {layoutItem, filterBarSolidBackgroundColor},
-    {buttonFilterBar, filterBarDarkUIStyle}};
+    {buttonFilterBar, filterBarDarkUIStyle}, {libraryList, isInSourceDragOperation}};
 } // namespace TaskView
 
 // The splash screen (QMLUI/Welcome/Splash.qml).

@@ -266,10 +266,10 @@ void AIActionMapWidget::ensureVisible(QQuickItem *node)
     QQuickItem *scrollView = sceneItem(names::scrollView);
     if (!scrollView)
         return;
-    const double mx = callQml(scrollView, "mapX").toDouble();
-    const double my = callQml(scrollView, "mapY").toDouble();
-    const double mw = callQml(scrollView, "mapWidth").toDouble();
-    const double mh = callQml(scrollView, "mapHeight").toDouble();
+    const double mx = callQml(scrollView, names::mapX).toDouble();
+    const double my = callQml(scrollView, names::mapY).toDouble();
+    const double mw = callQml(scrollView, names::mapWidth).toDouble();
+    const double mh = callQml(scrollView, names::mapHeight).toDouble();
     const double vw = scrollView->property(names::viewportWidth).toDouble();
     const double vh = scrollView->property(names::viewportHeight).toDouble();
 
@@ -280,14 +280,14 @@ void AIActionMapWidget::ensureVisible(QQuickItem *node)
         if (nx + vw > mw + 10)
             nx = mw - vw;
         nx = std::max(nx, 0.0);
-        QMetaObject::invokeMethod(scrollView, "mapSetX", Q_ARG(QVariant, nx));
+        QMetaObject::invokeMethod(scrollView, names::mapSetX, Q_ARG(QVariant, nx));
     }
     if (!verticallyVisible) {
         double ny = y < my ? y - 10 : y + h + 20 - vh;
         if (ny + vh > mh + 10)
             ny = mh - vh;
         ny = std::max(ny, 0.0);
-        QMetaObject::invokeMethod(scrollView, "mapSetY", Q_ARG(QVariant, ny));
+        QMetaObject::invokeMethod(scrollView, names::mapSetY, Q_ARG(QVariant, ny));
     }
 }
 
@@ -476,9 +476,9 @@ void AIActionMapWidget::keysEscapePressed()
 {
     closeAllPickers(nullptr, false);
     XAQMLHelper().hideAllPicker();
-    QQuickItem *library = sceneItem("menu_content_");
-    if (library && library->property("isInSourceDragOperation").toBool()) {
-        QMetaObject::invokeMethod(library, "cancelSourceDrag");
+    QQuickItem *library = sceneItem(names::libraryList);
+    if (library && library->property(names::isInSourceDragOperation).toBool()) {
+        QMetaObject::invokeMethod(library, names::cancelSourceDrag);
         return;
     }
     if (_dragSourceNode && _dragSourceNode->property("inDragOperation").toBool()) {

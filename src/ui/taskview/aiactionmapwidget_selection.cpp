@@ -351,20 +351,20 @@ void AIActionMapWidget::showTaskInspector()
 {
     endEdit(true);
     if (_sceneRoot)
-        QMetaObject::invokeMethod(_sceneRoot, "showSideBarRight");
+        QMetaObject::invokeMethod(_sceneRoot, names::showSideBarRight);
 }
 
 void AIActionMapWidget::hideTaskInspector()
 {
     endEdit(true);
     if (_sceneRoot)
-        QMetaObject::invokeMethod(_sceneRoot, "hideSideBarRight");
+        QMetaObject::invokeMethod(_sceneRoot, names::hideSideBarRight);
 }
 
 void AIActionMapWidget::lockScrollInList()
 {
     if (QQuickItem *scrollView = sceneItem(names::scrollView))
-        QMetaObject::invokeMethod(scrollView, "lockFlickable");
+        QMetaObject::invokeMethod(scrollView, names::lockFlickable);
 }
 
 void AIActionMapWidget::repaint()
@@ -457,7 +457,7 @@ void AIActionMapWidget::selectionWillChange()
     if (!exactlyOne)
         return;
     if (QQuickItem *inspector = sceneItem(names::inspector))
-        QMetaObject::invokeMethod(inspector, "reviewAllDataForChanges");
+        QMetaObject::invokeMethod(inspector, names::reviewAllDataForChanges);
 }
 
 void AIActionMapWidget::changeSelectionByIndex(const QString &type, const QModelIndex &index, int modifiers,

@@ -62,6 +62,12 @@ Window {
         function hideAllPicker() {
             layout.hideAllPickerCalls += 1
         }
+        function showSideBarRight() {
+            layout.sideBarRightVisible = true
+        }
+        function hideSideBarRight() {
+            layout.sideBarRightVisible = false
+        }
 
         Rectangle {
             objectName: "contentAreaBackgroundColor"
@@ -117,6 +123,13 @@ Window {
             property var filterBarDarkUIStyle: "unset"
         }
         Item {
+            objectName: "menu_content_"
+            property bool isInSourceDragOperation: false
+            function cancelSourceDrag() {
+                isInSourceDragOperation = false
+            }
+        }
+        Item {
             objectName: "mapExtInspector"
             property bool inspectorDarkUIStyle: false
             property int initUIFromValuesCalls: 0
@@ -132,6 +145,8 @@ Window {
             }
             function deactivateEdit() {
                 deactivateEditCalls += 1
+            }
+            function reviewAllDataForChanges() {
             }
         }
         Item {
@@ -208,6 +223,8 @@ Window {
             function mapHeight() { return contentHeight }
             function mapSetX(offset) { contentX = offset }
             function mapSetY(offset) { contentY = offset }
+            function lockFlickable() {
+            }
 
             Item {
                 id: container

@@ -1,3 +1,4 @@
+#include "app/qmlnames.h"
 #include "core/clock.h"
 #include "model/tasks/actionmodel.h"
 #include "model/tasks/taskviewparameters.h"
@@ -35,6 +36,7 @@ private slots:
     void everyRegionIsFound_data();
     void everyRegionIsFound();
     void rootOffersEveryFunction();
+    void offersEveryNameTheViewUses();
     void pickersCarryTheirTitles_data();
     void pickersCarryTheirTitles();
     void overlayBackgroundDrawsItsShape();
@@ -169,6 +171,32 @@ void ContainerScreenTest::rootOffersEveryFunction()
     QVERIFY(QMetaObject::invokeMethod(m_layout, "hideSettingsOverlays"));
     QVERIFY(QMetaObject::invokeMethod(m_layout, "isSettingsOverlayVisible", Q_RETURN_ARG(QVariant, open)));
     QVERIFY(!open.toBool());
+}
+
+void ContainerScreenTest::offersEveryNameTheViewUses()
+{
+    using namespace QmlNames::TaskView;
+    load();
+    QStringList missing;
+    const auto object = [this](const char *name) -> QObject * {
+        if (QLatin1String(name) == QLatin1String(layoutItem))
+            return m_layout;
+        return m_layout->findChild<QObject *>(QLatin1String(name));
+    };
+    for (const Offer &offer : functions) {
+        QObject *item = object(offer.object);
+        bool found = false;
+        for (int i = 0; item && i < item->metaObject()->methodCount(); ++i)
+            found = found || item->metaObject()->method(i).name() == offer.name;
+        if (!found)
+            missing << QLatin1String(offer.object) + QLatin1Char('.') + QLatin1String(offer.name) + QStringLiteral("()");
+    }
+    for (const Offer &offer : properties) {
+        QObject *item = object(offer.object);
+        if (!item || item->metaObject()->indexOfProperty(offer.name) < 0)
+            missing << QLatin1String(offer.object) + QLatin1Char('.') + QLatin1String(offer.name);
+    }
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QStringLiteral(", "))));
 }
 
 void ContainerScreenTest::pickersCarryTheirTitles_data()
