@@ -39,7 +39,7 @@ Item {
                 width: root.pickerButtonSize * XATheme.scale
                 height: root.pickerButtonSize * XATheme.scale
                 radius: root.pickerButtonRadius
-                darkBackgroundStyle: root.darkBackgroundStyle
+                darkBackground: root.darkBackgroundStyle
                 onClicked: {
                     if (root.isEditable)
                         root.triggered(index)
