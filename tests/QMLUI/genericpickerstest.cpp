@@ -25,6 +25,7 @@ private slots:
     void rowFollowsRenamedOption();
     void heightFromModel_data();
     void heightFromModel();
+    void longListScrolls_data();
     void longListScrolls();
     void selectionStaysInsideList_data();
     void selectionStaysInsideList();
@@ -247,26 +248,46 @@ void GenericPickersTest::heightFromModel()
     QCOMPARE(answer.toInt(), 25 + height - (hasColour ? 30 - 20 : 0));
 }
 
+void GenericPickersTest::longListScrolls_data()
+{
+    QTest::addColumn<QString>("member");
+    QTest::addColumn<QString>("prefix");
+    QTest::addColumn<int>("titleHeight");
+    QTest::newRow("action list") << "PickerForActionList" << "pickerForActionListRow" << 0;
+    QTest::newRow("string list with title") << "PickerForStringList" << "pickerForStringListRow" << 25;
+}
+
 void GenericPickersTest::longListScrolls()
 {
+    QFETCH(QString, member);
+    QFETCH(QString, prefix);
+    QFETCH(int, titleHeight);
     QObject owner;
     PickerScene scene;
-    QVERIFY(scene.load("import Map 1.0", actionListBody, 480, 600));
+    const bool actions = member == QLatin1String("PickerForActionList");
+    QVERIFY(scene.load("import Map 1.0", actions ? actionListBody : stringListBody(QStringLiteral("Many")), 480, 600));
     QQuickItem *picker = scene.item("picker");
     picker->setProperty("maximumListHeight", 100);
     QStringList rows;
     for (int i = 0; i < 30; ++i)
-        rows.append(QStringLiteral("Row %1|ROW%1").arg(i));
-    picker->setProperty("model", actionRows(rows, &owner));
-    QVERIFY(laidOut(picker));
+        rows.append(actions ? QStringLiteral("Row %1|ROW%1").arg(i) : QStringLiteral("Row %1").arg(i));
+    picker->setProperty("model", actions ? actionRows(rows, &owner) : QVariant(rows));
     QCOMPARE(int(picker->height()), 100 + picker->property("contentInset").toInt());
-    QQuickItem *flick = scene.item("pickerForActionListFlickable");
+    QVERIFY(laidOut(picker));
+    QQuickItem *flick = kestrune::test::findItem(picker, member.at(0).toLower() + member.mid(1) + "Flickable");
     QVERIFY(flick->property("interactive").toBool());
-    QCOMPARE(flick->property("contentHeight").toInt(), 600);
-    // Scrolled to the end, the last row is clicked where it now shows.
-    flick->setProperty("contentY", 500);
-    QVERIFY(scene.click(scene.item("pickerForActionListRow29")));
-    QCOMPARE(scene.log(), QStringList{"29 Row 29 ROW29"});
+    QCOMPARE(flick->property("contentHeight").toInt(), titleHeight + 600);
+    // Marking the last row scrolls it into view, bottom edge at the bottom.
+    QVERIFY(QMetaObject::invokeMethod(picker, "setSelectedForIndex", Q_ARG(QVariant, 29)));
+    QCOMPARE(flick->property("contentY").toInt(), titleHeight + 600 - 100);
+    QVERIFY(scene.click(scene.item(prefix + "29")));
+    QCOMPARE(scene.log().value(0), actions ? QStringLiteral("29 Row 29 ROW29") : QStringLiteral("29 Row 29"));
+    // Marking the first row scrolls back to the top, title included.
+    QVERIFY(QMetaObject::invokeMethod(picker, "setSelectedForIndex", Q_ARG(QVariant, 0)));
+    QCOMPARE(flick->property("contentY").toInt(), 0);
+    // A row already shown does not move the list.
+    QVERIFY(QMetaObject::invokeMethod(picker, "setSelectedForIndex", Q_ARG(QVariant, 2)));
+    QCOMPARE(flick->property("contentY").toInt(), 0);
 }
 
 void GenericPickersTest::selectionStaysInsideList_data()

@@ -42,16 +42,32 @@ PopOver4Picker {
         const action = root.actionAt(index)
         return action !== "-" && action !== "COLOR_PICKER"
     }
+    function rowHeight(index) {
+        const action = root.actionAt(index)
+        return action === "-" ? root.separatorHeight
+               : action === "COLOR_PICKER" ? root.colorPickerHeight : root.lineHeight
+    }
+    // Where a row starts, from the model alone, so it holds before the rows
+    // are laid out.
+    function rowTop(index) {
+        let top = 0
+        for (let i = 0; i < index && i < root.rowCount; ++i)
+            top += root.rowHeight(i)
+        return top
+    }
     // The height of the rows: a line per button, a separator's height per
     // separator and the colour strip's height per colour row.
     function getHeightFromModel() {
-        let height = 0
-        for (let i = 0; i < root.rowCount; ++i) {
-            const action = root.actionAt(i)
-            height += action === "-" ? root.separatorHeight
-                      : action === "COLOR_PICKER" ? root.colorPickerHeight : root.lineHeight
-        }
-        return height
+        return root.rowTop(root.rowCount)
+    }
+    // Scrolls a long list so that the row shows.
+    function showRow(index) {
+        const top = root.rowTop(index)
+        const bottom = top + root.rowHeight(index)
+        if (top < flick.contentY)
+            flick.contentY = top
+        else if (bottom > flick.contentY + flick.height)
+            flick.contentY = Math.max(0, bottom - flick.height)
     }
     function resetSelection() {
         root.selectedIndex = -1
@@ -62,6 +78,7 @@ PopOver4Picker {
         if (index < 0 || index >= root.rowCount || !root.isButton(index))
             return
         root.selectedIndex = index
+        root.showRow(index)
     }
     function choose(index) {
         if (index < 0 || index >= root.rowCount || !root.isButton(index))

@@ -30,12 +30,29 @@ PopOver4Picker {
     function isSeparator(index) {
         return String(root.model[index]) === "-"
     }
+    function rowHeight(index) {
+        return root.isSeparator(index) ? root.separatorHeight : root.lineHeight
+    }
+    // Where a row starts below the title, from the model alone, so it holds
+    // before the rows are laid out.
+    function rowTop(index) {
+        let top = root.title.length > 0 ? root.titleHeight : 0
+        for (let i = 0; i < index && i < root.rowCount; ++i)
+            top += root.rowHeight(i)
+        return top
+    }
     // The height of the title and the rows, without padding.
     function getHeightFromModel() {
-        let height = root.title.length > 0 ? root.titleHeight : 0
-        for (let i = 0; i < root.rowCount; ++i)
-            height += root.isSeparator(i) ? root.separatorHeight : root.lineHeight
-        return height
+        return root.rowTop(root.rowCount)
+    }
+    // Scrolls a long list so that the row shows.
+    function showRow(index) {
+        const top = root.rowTop(index)
+        const bottom = top + root.rowHeight(index)
+        if (top < flick.contentY)
+            flick.contentY = index === 0 ? 0 : top
+        else if (bottom > flick.contentY + flick.height)
+            flick.contentY = Math.max(0, bottom - flick.height)
     }
     function resetSelection() {
         root.selectedIndex = -1
@@ -45,6 +62,7 @@ PopOver4Picker {
         if (index < 0 || index >= root.rowCount || root.isSeparator(index))
             return
         root.selectedIndex = index
+        root.showRow(index)
     }
     function choose(index) {
         if (index < 0 || index >= root.rowCount || root.isSeparator(index))
