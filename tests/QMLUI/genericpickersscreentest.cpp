@@ -18,6 +18,7 @@ class GenericPickersScreenTest : public QObject
     Q_OBJECT
 private slots:
     void actionListShownAndChosenWithPointer();
+    void hoverLightsRowWhenAllowed();
     void trianglePointsItsWay_data();
     void trianglePointsItsWay();
 };
@@ -93,6 +94,41 @@ void GenericPickersScreenTest::actionListShownAndChosenWithPointer()
         (frame = kestrune::test::grabFrame(scene.window())).pixelColor(faceGround(deleteFace)), marked,
         6));
     QVERIFY(!kestrune::test::sameColor(frame.pixelColor(faceGround(renameFace)), marked, 6));
+}
+
+void GenericPickersScreenTest::hoverLightsRowWhenAllowed()
+{
+    PickerScene scene;
+    QVERIFY(scene.load("import Map 1.0",
+                       "Rectangle { anchors.fill: parent; color: \"#ffffff\" }\n"
+                       "Column { x: 20; y: 20; spacing: 10\n"
+                       " PickerForActionListButton { objectName: \"on\"; width: 200; text: \"Lit\" }\n"
+                       " PickerForActionListButton { objectName: \"off\"; width: 200; text: \"Quiet\";"
+                       " showMouseOverIndicator: false } }",
+                       240, 110));
+    QQuickItem *on = scene.item("on");
+    QQuickItem *off = scene.item("off");
+    QQuickItem *onFace = kestrune::test::findItem(on, "pickerForActionListButtonFace");
+    QQuickItem *offFace = kestrune::test::findItem(off, "pickerForActionListButtonFace");
+    const QColor hover = on->property("hoverColor").value<QColor>();
+    const auto moveTo = [&](QQuickItem *target) {
+        const QPoint global = scene.window()->mapToGlobal(centreOf(target));
+        return kestrune::test::xdotool({QStringLiteral("mousemove"), QString::number(global.x()),
+                                        QString::number(global.y())});
+    };
+    QImage frame;
+    QCOMPARE(moveTo(on), 0);
+    QTRY_VERIFY(kestrune::test::sameColor(
+        (frame = kestrune::test::grabFrame(scene.window())).pixelColor(faceGround(onFace)), hover, 6));
+    kestrune::test::grabFrame(scene.window(), QStringLiteral("generic-pickers-hover.png"));
+    // Over the quiet row the lit one goes dark and the quiet one stays plain.
+    QCOMPARE(moveTo(off), 0);
+    QTRY_VERIFY(!on->property("hovered").toBool());
+    frame = kestrune::test::grabFrame(scene.window());
+    QVERIFY(!kestrune::test::sameColor(frame.pixelColor(faceGround(onFace)), hover, 6));
+    QVERIFY(!off->property("hovered").toBool());
+    QVERIFY(!kestrune::test::sameColor(frame.pixelColor(faceGround(offFace)), hover, 6));
+    QVERIFY(kestrune::test::sameColor(frame.pixelColor(faceGround(offFace)), QColor(Qt::white), 6));
 }
 
 void GenericPickersScreenTest::trianglePointsItsWay_data()
