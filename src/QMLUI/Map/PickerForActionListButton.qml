@@ -14,7 +14,7 @@ Item {
     property color disabledTextColor: XATheme.colors.pickerSegmentLabelInactive
     property color selectedColor: XATheme.colors.ribbonBlueSelected
     property color selectedTextColor: XATheme.colors.textOnAccent
-    property color hoverColor: XATheme.colors.ribbonBlueHover
+    property color hoverColor: XATheme.colors.accentLight
     property color pressedColor: XATheme.colors.pressedShade
     readonly property bool pressed: mouse.pressed
     readonly property bool hovered: mouse.containsMouse && root.showMouseOverIndicator
