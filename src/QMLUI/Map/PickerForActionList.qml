@@ -1,0 +1,177 @@
+import QtQuick 2.12
+import com.tallyforge.XATheme 1.0
+
+// An action list in a pop-over: one row per option row (label, action). A
+// row with the action "-" is a separator line, a row with "COLOR_PICKER"
+// shows a strip of colours, every other row is a button that reports its
+// position, label and action. The pop-over grows with the rows up to
+// `maximumListHeight`; a longer list scrolls.
+PopOver4Picker {
+    id: root
+
+    objectName: "pickerForActionList"
+
+    property var model: []
+    property int selectedIndex: -1
+    property bool showMouseOverIndicator: true
+    property int lineHeight: 24 * s
+    property int separatorHeight: 9 * s
+    property int colorPickerHeight: 32 * s
+    property int verticalPadding: 4 * s
+    property int maximumListHeight: 420 * s
+    property color separatorColor: XATheme.colors.popoverDivider
+    property var colorChoices: [XATheme.colors.chartDue, XATheme.colors.star, XATheme.colors.chartCompleted,
+                                XATheme.colors.ribbonBlue, XATheme.colors.accent, XATheme.colors.subtasksMarker,
+                                XATheme.colors.todayMarker, XATheme.colors.secondaryText]
+    readonly property int rowCount: rows.count
+    readonly property int contentInset: (direction === 0 || direction === 1 ? _pointerSegmentSize : 0)
+                                        + (showNavigationBar ? navigationBarHeight_ : 0)
+
+    signal listSelectionChanged(int index, string label, string action)
+    signal colorSelectionChanged(color selectedColor)
+
+    function actionAt(index) {
+        const row = root.model[index]
+        return row && row.action !== undefined ? String(row.action) : ""
+    }
+    function labelAt(index) {
+        const row = root.model[index]
+        return row && row.label !== undefined ? String(row.label) : ""
+    }
+    function isButton(index) {
+        const action = root.actionAt(index)
+        return action !== "-" && action !== "COLOR_PICKER"
+    }
+    function rowHeight(index) {
+        const action = root.actionAt(index)
+        return action === "-" ? root.separatorHeight
+               : action === "COLOR_PICKER" ? root.colorPickerHeight : root.lineHeight
+    }
+    // Where a row starts, from the model alone, so it holds before the rows
+    // are laid out.
+    function rowTop(index) {
+        let top = 0
+        for (let i = 0; i < index && i < root.rowCount; ++i)
+            top += root.rowHeight(i)
+        return top
+    }
+    // The height of the rows: a line per button, a separator's height per
+    // separator and the colour strip's height per colour row.
+    function getHeightFromModel() {
+        return root.rowTop(root.rowCount)
+    }
+    // Scrolls a long list so that the row shows.
+    function showRow(index) {
+        const top = root.rowTop(index)
+        const bottom = top + root.rowHeight(index)
+        if (top < flick.contentY)
+            flick.contentY = top
+        else if (bottom > flick.contentY + flick.height)
+            flick.contentY = Math.max(0, bottom - flick.height)
+    }
+    function resetSelection() {
+        root.selectedIndex = -1
+    }
+    // A position outside the list, a separator or the colour row leaves the
+    // mark alone.
+    function setSelectedForIndex(index) {
+        if (index < 0 || index >= root.rowCount || !root.isButton(index))
+            return
+        root.selectedIndex = index
+        root.showRow(index)
+    }
+    function choose(index) {
+        if (index < 0 || index >= root.rowCount || !root.isButton(index))
+            return
+        root.selectedIndex = index
+        root.listSelectionChanged(index, root.labelAt(index), root.actionAt(index))
+    }
+
+    height: Math.min(getHeightFromModel() + 2 * verticalPadding, maximumListHeight) + contentInset
+
+    Flickable {
+        id: flick
+        objectName: "pickerForActionListFlickable"
+        anchors.fill: parent
+        anchors.topMargin: root.verticalPadding
+        anchors.bottomMargin: root.verticalPadding
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        contentWidth: width
+        contentHeight: column.height
+        interactive: contentHeight > height
+
+        Column {
+            id: column
+            objectName: root.objectName + "Column"
+            width: flick.width
+
+            Repeater {
+                id: rows
+                model: root.model
+                delegate: Item {
+                    id: row
+
+                    required property var modelData
+                    required property int index
+                    readonly property string action: modelData && modelData.action !== undefined
+                                                     ? String(modelData.action) : ""
+                    readonly property bool separator: action === "-"
+                    readonly property bool colorRow: action === "COLOR_PICKER"
+
+                    objectName: "pickerForActionListRow" + index
+                    width: column.width
+                    height: separator ? root.separatorHeight : colorRow ? root.colorPickerHeight : root.lineHeight
+
+                    Rectangle {
+                        objectName: "separator"
+                        visible: row.separator
+                        anchors.verticalCenter: parent.verticalCenter
+                        x: 8 * root.s
+                        width: row.width - 16 * root.s
+                        height: Math.max(1, root.s)
+                        color: root.separatorColor
+                    }
+                    Row {
+                        objectName: "colorPicker"
+                        visible: row.colorRow
+                        anchors.centerIn: parent
+                        spacing: 6 * root.s
+
+                        Repeater {
+                            model: row.colorRow ? root.colorChoices : []
+                            delegate: Rectangle {
+                                id: swatch
+
+                                required property var modelData
+                                required property int index
+
+                                objectName: "colorSwatch" + index
+                                width: 20 * root.s
+                                height: 20 * root.s
+                                radius: width / 2
+                                color: modelData
+                                border.width: Math.max(1, root.s)
+                                border.color: root.separatorColor
+
+                                MouseArea {
+                                    anchors.fill: parent
+                                    onClicked: root.colorSelectionChanged(swatch.color)
+                                }
+                            }
+                        }
+                    }
+                    PickerForActionListButton {
+                        visible: !row.separator && !row.colorRow
+                        anchors.fill: parent
+                        text: !row.separator && !row.colorRow && row.modelData && row.modelData.label !== undefined
+                              ? String(row.modelData.label) : ""
+                        selected: row.index === root.selectedIndex
+                        showMouseOverIndicator: root.showMouseOverIndicator
+                        onClicked: root.choose(row.index)
+                    }
+                }
+            }
+        }
+    }
+}
