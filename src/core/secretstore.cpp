@@ -69,7 +69,9 @@ SecretStore::Result SecretStore::writeSecretAndWait(const QString &name, const Q
                                         result = answer;
                                         loop.quit();
                                     });
-    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+    // A coarse timer may end a long wait up to a twentieth early; the bound
+    // callers promise is a least wait, so it is kept to the millisecond.
+    QTimer::singleShot(timeoutMs, Qt::PreciseTimer, &loop, &QEventLoop::quit);
     writeSecret(name, secret);
     loop.exec();
     disconnect(connection);
@@ -89,7 +91,9 @@ SecretStore::Result SecretStore::readSecretAndWait(const QString &name, QString 
                                             *secret = value;
                                         loop.quit();
                                     });
-    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+    // A coarse timer may end a long wait up to a twentieth early; the bound
+    // callers promise is a least wait, so it is kept to the millisecond.
+    QTimer::singleShot(timeoutMs, Qt::PreciseTimer, &loop, &QEventLoop::quit);
     readSecret(name);
     loop.exec();
     disconnect(connection);

@@ -8,6 +8,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -48,6 +49,13 @@ void MainWindowScreenTest::init()
     env.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/.local/share"));
     env.insert(QStringLiteral("XDG_CACHE_HOME"), home + QStringLiteral("/.cache"));
     env.insert(QStringLiteral("KESTRUNE_ITEM_DUMP"), m_dumpPath);
+    {
+        // A user who has started the program before and kept its look: the
+        // first start's dark preset (a black task area) is not applied again,
+        // so the task area shows the light ground.
+        QSettings settings(home + QStringLiteral("/.config/tallyforge/KestruneMe.conf"), QSettings::IniFormat);
+        settings.setValue(QStringLiteral("defaultThemeAppliedForVersion"), 5);
+    }
     m_program = std::make_unique<QProcess>();
     m_program->setProcessEnvironment(env);
     m_program->setProcessChannelMode(QProcess::ForwardedErrorChannel);

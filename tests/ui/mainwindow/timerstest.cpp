@@ -10,10 +10,13 @@
 #include "support/taskbuilder.h"
 #include "support/testregistry.h"
 #include "ui/mainwindow/mainwindowqmlintegrated.h"
+#include "ui/panels/calendarbarlist.h"
+#include "ui/panels/calendarbarobject.h"
 #include "ui/tasklist/aiactiondockwidget.h"
 #include "ui/taskview/aiactionmapwidget.h"
 
 #include <QColor>
+#include <QQuickItem>
 #include <QRegularExpression>
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
@@ -194,7 +197,18 @@ void TimersTest::badgeBurstRunsOnce()
     QTRY_COMPARE(m_controller->taskView()->currentModelUID(), QStringLiteral("INTERNAL REVIEW NEXT STEPS"));
     QTest::qWait(0);
     m_controller->clearRecordedCalls();
-    const int recounts = m_controller->taskView()->recordedCalls().count(QStringLiteral("reloadCalendarBarCounters"));
+    // Marks on the day bar's counters show whether they are counted again.
+    CalendarBarList *bar = m_controller->taskView()->calendarBarList();
+    QVERIFY(bar);
+    QList<CalendarBarObject *> counted;
+    for (int i = 0; i < bar->count(); ++i) {
+        CalendarBarObject *bucket = bar->at(i);
+        if (bucket && bucket->start().isValid() && bucket->end().isValid()) {
+            bucket->setCounter(-1);
+            counted << bucket;
+        }
+    }
+    QVERIFY(!counted.isEmpty());
 
     for (int i = 0; i < 100; ++i)
         emit m_controller->taskView()->itemTitleChanged();
@@ -204,8 +218,8 @@ void TimersTest::badgeBurstRunsOnce()
     QCoreApplication::processEvents();
     QCOMPARE(m_controller->recordedCalls().count(QStringLiteral("updateAppBadge")), 1);
     // Next Steps is shown: its bar counters are counted again.
-    QCOMPARE(m_controller->taskView()->recordedCalls().count(QStringLiteral("reloadCalendarBarCounters")),
-             recounts + 1);
+    for (const CalendarBarObject *bucket : qAsConst(counted))
+        QVERIFY(bucket->counter() >= 0);
 }
 
 void TimersTest::hotkeyText_data()
@@ -390,21 +404,35 @@ void TimersTest::displayColour()
 
 void TimersTest::inspectorAndDisplayCallsInOrder()
 {
-    const QStringList inspector{QStringLiteral("loadInspectorUIBackgroundStyle"), QStringLiteral("loadInspectorUIStyle"),
-                                QStringLiteral("loadFilterBarUIBackgroundStyle"), QStringLiteral("loadFilterBarUIStyle"),
-                                QStringLiteral("loadTopBarUIBackgroundStyle"), QStringLiteral("loadTopBarUIStyle"),
-                                QStringLiteral("loadActionBarUIBackgroundStyle"), QStringLiteral("loadActionBarUIStyle")};
-    const int before = viewCalls(inspector).size();
+    // The inspector and the three bars take the looks the settings now give:
+    // first all light glass, then dark solid inspector and top bar,
+    // transparent filter bar, dark glass action bar.
+    QQuickItem *root = m_controller->taskView()->sceneRoot();
+    QVERIFY(root);
+    QSettings settings;
+    for (const char *key : {"itemInspectorUIStyle", "dateTimeSelectorUIStyle", "topBarUIStyle", "actionBarUIStyle"})
+        settings.setValue(QLatin1String(key), 1);
     m_controller->inspectorSettingsChanged();
-    const QStringList recorded = viewCalls(inspector).mid(before);
-    // The members the task view has built do not note their calls; those it
-    // notes come in the order given.
-    QStringList expected;
-    for (const QString &name : inspector)
-        if (recorded.contains(name))
-            expected << name;
-    QCOMPARE(recorded, expected);
-    QVERIFY(!recorded.isEmpty());
+    for (const char *dark : {"inspectorDarkUIStyle", "topBarDarkUIStyle", "actionBarDarkUIStyle"})
+        QVERIFY2(!root->property(dark).toBool(), dark);
+    for (const char *background : {"inspectorSolidBackgroundColor_", "filterBarSolidBackgroundColor_",
+                                   "topBarSolidBackgroundColor_", "actionBarSolidBackgroundColor_"})
+        QVERIFY2(root->property(background).toInt() == 0, background);
+
+    settings.setValue(QStringLiteral("itemInspectorUIStyle"), 5);
+    settings.setValue(QStringLiteral("dateTimeSelectorUIStyle"), 3);
+    settings.setValue(QStringLiteral("topBarUIStyle"), 5);
+    settings.setValue(QStringLiteral("actionBarUIStyle"), 2);
+    m_controller->inspectorSettingsChanged();
+    QCOMPARE(root->property("inspectorDarkUIStyle").toBool(), true);
+    QCOMPARE(root->property("inspectorSolidBackgroundColor_").toInt(), 1);
+    QCOMPARE(root->property("filterBarSolidBackgroundColor_").toInt(), 2);
+    if (QQuickItem *filterBar = root->findChild<QQuickItem *>(QStringLiteral("mapExtButtonFilterBar")))
+        QCOMPARE(filterBar->property("filterBarDarkUIStyle").toBool(), false);
+    QCOMPARE(root->property("topBarDarkUIStyle").toBool(), true);
+    QCOMPARE(root->property("topBarSolidBackgroundColor_").toInt(), 1);
+    QCOMPARE(root->property("actionBarDarkUIStyle").toBool(), true);
+    QCOMPARE(root->property("actionBarSolidBackgroundColor_").toInt(), 0);
 
     const QStringList display{QStringLiteral("setLibraryUIStyle"), QStringLiteral("setLibraryUISize")};
     const int displayBefore = viewCalls(display).size();

@@ -1,5 +1,7 @@
 #include "mainwindowharness.h"
 
+#include "app/mydaywindow.h"
+#include "app/xaglobals.h"
 #include "platform/xaloadremindersfromdatabase.h"
 #include "platform/xaosxsupport.h"
 #include "support/projectbuilder.h"
@@ -21,6 +23,24 @@ const QString kPlan = QStringLiteral("P PLAN");
 const QString kPlusTask = QStringLiteral("20240313-100000-123+0000");
 const QString kQuoteProject = QStringLiteral("P O'NEIL");
 const QString kRepeating = QStringLiteral("20240313-100000-456+0000");
+
+// The My Day window the desktop program opens beside the main one: it counts
+// how often the main window's commands hide it.
+class CountingMyDayWindow : public MyDayWindow
+{
+public:
+    void showMyDayView(const QString &) override { visible = true; }
+    void hideMyDayView() override
+    {
+        visible = false;
+        ++hides;
+    }
+    void toggleMyDayView(const QString &) override { visible = !visible; }
+    bool myDayViewIsVisible() const override { return visible; }
+
+    bool visible = true;
+    int hides = 0;
+};
 } // namespace
 
 // Links of the program's scheme, as the desktop hands them to the running
@@ -44,7 +64,7 @@ private:
     QSqlDatabase db() const { return m_harness->library().database().db(); }
     void open(const QString &url) { emit m_controller->osxSupport()->customURLSchemeTriggered(QUrl(url)); }
     QString shown() const { return m_controller->taskView()->currentModelUID(); }
-    int hideCalls() const { return m_controller->taskView()->recordedCalls().count(QStringLiteral("hideMyDayPanel")); }
+    int hideCalls() const { return m_myDay.hides; }
     bool isCompleted(const QString &uid) const
     {
         return RowBuilder::countRows(db(), QStringLiteral("aiitems"),
@@ -55,10 +75,13 @@ private:
 
     std::unique_ptr<MainWindowHarness> m_harness;
     MainWindowQMLIntegrated *m_controller = nullptr;
+    CountingMyDayWindow m_myDay;
 };
 
 void UrlSchemeTest::init()
 {
+    m_myDay = CountingMyDayWindow();
+    setMyDayWindow(&m_myDay);
     m_harness = std::make_unique<MainWindowHarness>();
     QVERIFY(m_harness->openLibrary().isEmpty());
     QVERIFY(TaskBuilder(db(), kPlusTask).name(QStringLiteral("Sign contract")).project(kPlan).insert());
@@ -73,6 +96,7 @@ void UrlSchemeTest::init()
 void UrlSchemeTest::cleanup()
 {
     m_harness.reset();
+    setMyDayWindow(nullptr);
 }
 
 void UrlSchemeTest::linkShowsList_data()
@@ -100,6 +124,7 @@ void UrlSchemeTest::linkShowsList()
     QFETCH(QString, url);
     QFETCH(QString, list);
     const int logBefore = RowBuilder::countRows(db(), QStringLiteral("aisynclog"));
+    m_myDay.showMyDayView(QString());
     const int hiddenBefore = hideCalls();
 
     open(url);
@@ -107,7 +132,8 @@ void UrlSchemeTest::linkShowsList()
     QCOMPARE(shown(), list);
     // Every link that gets this far hides the My Day window, and none of
     // these writes anything.
-    QCOMPARE(hideCalls(), hiddenBefore + 1);
+    QTRY_COMPARE(hideCalls(), hiddenBefore + 1);
+    QVERIFY(!m_myDay.myDayViewIsVisible());
     QCOMPARE(RowBuilder::countRows(db(), QStringLiteral("aisynclog")), logBefore);
 }
 
@@ -186,13 +212,16 @@ void UrlSchemeTest::linksDuringStartUpChangeNothing()
     m_controller = m_harness->controller();
     QVERIFY(m_controller->startupPrepIsRunning());
     const int tasks = RowBuilder::countRows(db(), QStringLiteral("aiitems"));
+    const int hiddenBefore = hideCalls();
 
     for (const char *url : {"kestrune:///addtask", "kestrune:///open", "kestrune:///add?name=Early",
                             "kestrune:///complete?uid=P1"})
         open(QString::fromLatin1(url));
 
-    QCOMPARE(m_controller->taskView()->recordedCalls().count(QStringLiteral("hideMyDayPanel")), 0);
     QVERIFY(m_harness->waitForFinalize());
+    // The window is hidden a moment after a link asks for it: by the end of
+    // the start-up no ignored link has done so.
+    QCOMPARE(hideCalls(), hiddenBefore);
     QCOMPARE(RowBuilder::countRows(db(), QStringLiteral("aiitems")), tasks);
     QVERIFY(!isCompleted(QStringLiteral("P1")));
     QVERIFY(!m_controller->recordedCalls().contains(QStringLiteral("urlHandlerForCustomScheme")));
