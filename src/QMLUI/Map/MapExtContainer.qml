@@ -320,6 +320,12 @@ Item {
     }
 
     Rectangle {
+        id: contentArea
+
+        // Texts drawn straight on the task area stay readable whatever
+        // background the chosen look paints there.
+        readonly property bool isDark: contentArea.color.hslLightness < 0.5
+
         objectName: "contentAreaBackgroundColor"
         anchors.fill: parent
         color: XATheme.colors.contentBackground
@@ -592,7 +598,7 @@ Item {
                 text: topBar.projectTitle
                 textFormat: Text.PlainText
                 font: XATheme.fonts.viewTitle
-                color: XATheme.colors.titleText
+                color: contentArea.isDark ? XATheme.colors.textOnAccent : XATheme.colors.titleText
             }
         }
 
