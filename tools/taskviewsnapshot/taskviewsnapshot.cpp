@@ -71,7 +71,12 @@ QJsonObject describeNode(QQuickItem *node, QQuickItem *contentItem)
     const QRectF inWindow = node->mapRectToItem(contentItem, QRectF(0, 0, node->width(), node->height()));
     QJsonObject entry = rect(QRectF(node->x(), node->y(), node->width(), node->height()));
     entry.insert(QStringLiteral("uid"), node->property("itemUID").toString());
-    entry.insert(QStringLiteral("title"), node->property("title").toString());
+    // A list row holds the title it was given apart from the task's own;
+    // the map nodes hold it as the task's title.
+    QString title = node->property("title").toString();
+    if (title.isEmpty())
+        title = node->property("itemTitle").toString();
+    entry.insert(QStringLiteral("title"), title);
     entry.insert(QStringLiteral("type"), node->property("itemType").toString());
     entry.insert(QStringLiteral("level"), node->property("_itemLevel").toInt());
     entry.insert(QStringLiteral("visible"), node->isVisible());

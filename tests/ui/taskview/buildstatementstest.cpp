@@ -97,6 +97,8 @@ int BuildStatementsTest::statementsForBuild(int tasks, int style, int *nodes)
     view.setCurrentProjectUID(p, 0);
     view.setMapStyle(AIActionMapWidget::XA_MapStyles(style), false);
     view.setNumberOfPreviewLines(0);
+    // Taking the model built the list; only the walk below is counted.
+    view.resetSceneView();
     QQuickItem *root = view.createMapNode(model.index(-1, 0), QStringLiteral("INTERNAL SECTION HEADER"), p,
                                           QStringLiteral("I"), QStringLiteral("Kitchen renovation"), 20, 20);
     if (!root)

@@ -71,6 +71,8 @@ void KanbanKitchenScreenTest::cardsShowWhatTheirTasksCarry()
     view.setCurrentProjectUID(KitchenFixture::kProject, 0);
     view.setMapStyle(AIActionMapWidget::KanbanStyle, false);
     view.setScaleFactor(1.0);
+    // Taking the model built the list; the cards below are all the scene.
+    view.resetSceneView();
 
     // A lane as the board places one, and the walk that fills it.
     QQmlComponent laneComponent(&engine, QUrl(QStringLiteral("qrc:/QMLUI/Map/KanbanSwimLaneFrame.qml")));

@@ -102,6 +102,9 @@ void MatrixTest::build(const QString &project)
     m_view->setReadOnlyMode(false);
     m_view->setModel(m_model.get(), false);
     m_view->setCurrentProjectUID(project, 0);
+    // Taking the model built the list and hid the filter bar: the cases
+    // count what the matrix's own build does.
+    TaskViewScene::find(m_window, "mapFilterBar")->setProperty("hideFilterBarCalls", 0);
     m_view->reloadEisenhowerMatrix();
 }
 
@@ -275,9 +278,23 @@ void MatrixTest::indexAtAnswersFromTheViewsOwnModel()
     QCOMPARE(m_view->nodeAtPos(inside, false, nullptr), cabinets);
     QCOMPARE(m_view->indexAt(inside), m_model->indexForUID(kCabinets, QString()));
 
-    // A view showing the inbox does not list the kitchen's tasks.
+    // Taking the inbox rebuilds the panels from it: the same place now shows
+    // an inbox task, and the answer comes from the inbox itself, not from a
+    // quadrant's own list.
     ActionModel inbox(m_database->db(), TaskViewParameters(QStringLiteral("GLOBAL INBOX")));
     m_view->setModel(&inbox, false);
+    QQuickItem *shown = m_view->nodeAtPos(inside, false, nullptr);
+    QVERIFY(shown);
+    const QString shownUID = shown->property("itemUID").toString();
+    QVERIFY(shownUID != kCabinets);
+    const QModelIndex answer = m_view->indexAt(inside);
+    QVERIFY(answer.isValid());
+    QCOMPARE(answer.model(), static_cast<const QAbstractItemModel *>(&inbox));
+    QCOMPARE(answer, inbox.indexForUID(shownUID, QString()));
+    // A node of a kitchen task left under the point answers nothing: the
+    // inbox does not list the kitchen's tasks.
+    shown->setProperty("itemUID", kCabinets);
+    shown->setProperty("itemProjectUID", kProject);
     QVERIFY(!m_view->indexAt(inside).isValid());
     m_view->setModel(m_model.get(), false);
 }

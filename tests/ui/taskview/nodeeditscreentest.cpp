@@ -108,6 +108,8 @@ void NodeEditScreenTest::initTestCase()
     TaskViewScene::find(m_window, "mapLayoutItem")->setSize(QSizeF(1400, 700));
     TaskViewScene::find(m_window, "mapScrollView")->setSize(QSizeF(1400, 700));
 
+    // Taking the model built the list; the mind map is built anew.
+    m_view->resetSceneView();
     // The view build's steps for a mind map: the root, then the walk.
     QQuickItem *root = m_view->createMapNode(m_model->index(-1, 0), QStringLiteral("INTERNAL SECTION HEADER"),
                                              KitchenFixture::kProject, QStringLiteral("I"),

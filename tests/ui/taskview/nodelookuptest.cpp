@@ -91,6 +91,8 @@ void NodeLookupTest::build()
     m_view->initSceneView(m_engine.get(), m_window);
     m_view->setModel(m_model.get(), false);
     m_view->setMapStyle(AIActionMapWidget::TaskListStyle, false);
+    // Taking the model builds the list; the cases place their own nodes.
+    m_view->resetSceneView();
 }
 
 QQuickItem *NodeLookupTest::plainNode(const QString &uid, QQuickItem *parent)
