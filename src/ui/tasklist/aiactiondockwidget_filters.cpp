@@ -155,9 +155,11 @@ void AIActionDockWidget::scopebarFilterChanged()
 
 void AIActionDockWidget::updateTopView()
 {
-    // The top bar itself is drawn by the task view; until its members are
-    // there, the modes it would be given are noted (recordedCalls()).
+    // The top bar is drawn by the task view; the calls are also noted
+    // (recordedCalls()) for the views and tests that follow them.
     standIn(QStringLiteral("initTopBar"));
+    if (m_view)
+        m_view->initTopBar();
     const bool shared = m_loadFlag == 3;
     const bool readOnly = shared && m_memberType == 0;
     const bool manager = shared && m_memberType == 1;
@@ -168,6 +170,11 @@ void AIActionDockWidget::updateTopView()
     mode("setReadOnlyMode", readOnly);
     mode("setTeamMemberMode", readOnly);
     mode("setProjectManagerMode", manager);
+    if (m_view) {
+        m_view->setReadOnlyMode(readOnly);
+        m_view->setTeamMemberMode(readOnly);
+        m_view->setProjectManagerMode(manager);
+    }
     standIn(QStringLiteral("updateTopViewTotals"));
 }
 
