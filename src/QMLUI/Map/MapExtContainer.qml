@@ -642,6 +642,8 @@ Item {
 
             Item {
                 objectName: "mapExtButtonFilterBar"
+                // Set by the view with the filter bar's look.
+                property bool filterBarDarkUIStyle: false
                 anchors.fill: parent
             }
 

@@ -266,6 +266,9 @@ void AIActionMapWidget::reloadTaskmap(bool restore, const QString &selectUIDAfte
                 ensureVisible(node);
             else
                 setFocus(Qt::MouseFocusReason);
+            // The user's place came back: an inspector shown before the
+            // rebuild stays shown even where no node is selected now.
+            _forceInspectorAutoshow = true;
             syncDisplayWithSelectionModel();
         }
     }

@@ -267,6 +267,8 @@ void ContainerScreenTest::buildList()
     m_view->setModel(m_model.get(), false);
     m_view->setMapStyle(AIActionMapWidget::TaskListStyle, false);
     m_view->setScaleFactor(1.0);
+    // The hand-laid list alone, on a scene the binding's build leaves empty.
+    m_view->resetSceneView();
     QQuickItem *root = m_view->createMapNode(m_model->index(-1, 0), QStringLiteral("INTERNAL SECTION HEADER"),
                                              kProject, QStringLiteral("I"), QStringLiteral("Kitchen renovation"), 0, 8);
     QVERIFY(root);

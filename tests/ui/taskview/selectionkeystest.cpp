@@ -122,6 +122,8 @@ void SelectionKeysTest::build(int style, bool sections)
     m_view->setModel(m_model.get(), false);
     m_view->setMapStyle(AIActionMapWidget::XA_MapStyles(style), false);
     m_view->setScaleFactor(1.0);
+    // The hand-laid list alone, on a scene the binding's build leaves empty.
+    m_view->resetSceneView();
     QQuickItem *root = m_view->createMapNode(m_model->index(-1, 0), QStringLiteral("INTERNAL SECTION HEADER"),
                                              kProject, QStringLiteral("I"), QStringLiteral("Kitchen renovation"), 20, 20);
     QVERIFY(root);
@@ -664,6 +666,8 @@ void SelectionKeysTest::keyCommandsSkipHeaders()
     connect(m_view.get(), &AIActionMapWidget::undoableActionTriggered, this,
             [&undo](UndoRedoObject *record) { undo << record->itemUID(); });
     m_view->clearRecordedCalls();
+    // The list opens with its completed section folded; the keys fold nothing more.
+    const QStringList collapsed = m_view->collapsedKeys();
     m_view->regularKeyPressed(QStringLiteral("x"));
     m_view->regularKeyPressed(QStringLiteral("-"));
     m_view->keysEditPressed();
@@ -671,7 +675,7 @@ void SelectionKeysTest::keyCommandsSkipHeaders()
     // Of the header and the task, only the task is deleted.
     QTRY_VERIFY(!undo.isEmpty());
     QCOMPARE(undo, QStringList{kPlants});
-    QVERIFY(m_view->collapsedKeys().isEmpty());
+    QCOMPARE(m_view->collapsedKeys(), collapsed);
     QVERIFY(!m_view->recordedCalls().contains(QStringLiteral("_toggleCompletedForIndex")));
     QVERIFY(!m_view->recordedCalls().contains(QStringLiteral("_startEditCurrentItem")));
 }
