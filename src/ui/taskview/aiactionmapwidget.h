@@ -989,6 +989,8 @@ private:
     void refreshNodeIndexHash() const;
     // Whether the row of a key command is a pseudo row or reserved list.
     static bool isReservedUID(const QString &uid);
+    // One keyboard step of the selection, up (-1) or down (1).
+    void stepSelection(int direction, bool extend);
 
     // Scene set-up steps (_scene.cpp).
     void publishSceneContextProperties(QQmlContext *context);

@@ -112,72 +112,19 @@ int AIActionMapWidget::indexOfNextTaskInNodemap(int index, int breakIndex)
 
 void AIActionMapWidget::keysUpPressed(bool shiftModifier, bool altModifier)
 {
-    if (_nodemap.isEmpty() || !selectionModelForCurrentPanel())
-        return;
-    ActionModel *model = modelForCurrentPanel();
-    selectionWillChange();
-
-    if (_mapStyle == KanbanStyle) {
-        if (_kanbanLastSelectionSwimLaneUID.isEmpty())
-            return;
-        for (QQuickItem *lane : qAsConst(_kanbanswimlanemap)) {
-            if (!lane || lane->property("uid").toString() != _kanbanLastSelectionSwimLaneUID)
-                continue;
-            QQuickItem *content = lane->findChild<QQuickItem *>(QStringLiteral("swimLaneContent_"));
-            const QList<QQuickItem *> cards = content ? content->childItems() : QList<QQuickItem *>();
-            int j = -1;
-            for (int i = 0; i < cards.size(); ++i) {
-                if (cards.at(i)->property("itemUID").toString() == _kanbanLastSelectionUID) {
-                    j = i;
-                    break;
-                }
-            }
-            if (j < 0 || cards.isEmpty())
-                return;
-            QQuickItem *card = cards.at(j == 0 ? cards.size() - 1 : j - 1);
-            _kanbanCurrentIndex = QPersistentModelIndex(nodeIndexOf(card));
-            _kanbanLastSelectionUID = card->property("itemUID").toString();
-            syncDisplayWithSelectionModel();
-            emit selectionChanged(nodeIndexOf(card));
-            return;
-        }
-        return;
-    }
-
-    QQuickItem *current = currentItem();
-    if (!current) {
-        const int p = indexOfPrevTaskInNodemap(int(_nodemap.size()), -1);
-        QQuickItem *target = _nodemap.value(p);
-        if (!target || isPseudoRow(target))
-            return;
-        selectionModelForCurrentPanel()->clear();
-        selectItem(target);
-        ensureVisible(target);
-        return;
-    }
-    const int c = int(_nodemap.indexOf(current));
-    QQuickItem *target = _nodemap.value(indexOfPrevTaskInNodemap(c, -1));
-    if (!target)
-        return;
-    QItemSelectionModel *selection = selectionModelForCurrentPanel();
-    if (shiftModifier || altModifier) {
-        const QModelIndex index = model ? model->indexForUID(target->property("itemUID").toString(),
-                                                             target->property("itemProjectUID").toString())
-                                        : QModelIndex();
-        selection->select(index, QItemSelectionModel::Select | QItemSelectionModel::Rows);
-        selection->setCurrentIndex(index, QItemSelectionModel::Select | QItemSelectionModel::Current
-                                              | QItemSelectionModel::Rows);
-        _selectionAnchor = target->property("itemUID").toString();
-        syncDisplayWithSelectionModel();
-        emit selectionChanged(QModelIndex());
-        return;
-    }
-    selection->clear();
-    selectItem(target);
-    ensureVisible(target);
+    stepSelection(-1, shiftModifier || altModifier);
 }
 
 void AIActionMapWidget::keysDownPressed(bool shiftModifier, bool altModifier)
+{
+    stepSelection(1, shiftModifier || altModifier);
+}
+
+// One step of the keyboard selection, up (-1) or down (1): on the board
+// inside the lane of the last selection, wrapping at its ends; elsewhere
+// to the previous or next task of the node list, extending the selection
+// without scrolling, or replacing it and scrolling the task into view.
+void AIActionMapWidget::stepSelection(int direction, bool extend)
 {
     if (_nodemap.isEmpty() || !selectionModelForCurrentPanel())
         return;
@@ -201,7 +148,9 @@ void AIActionMapWidget::keysDownPressed(bool shiftModifier, bool altModifier)
             }
             if (j < 0 || cards.isEmpty())
                 return;
-            QQuickItem *card = cards.at(j == cards.size() - 1 ? 0 : j + 1);
+            const int next = direction < 0 ? (j == 0 ? cards.size() - 1 : j - 1)
+                                           : (j == cards.size() - 1 ? 0 : j + 1);
+            QQuickItem *card = cards.at(next);
             _kanbanCurrentIndex = QPersistentModelIndex(nodeIndexOf(card));
             _kanbanLastSelectionUID = card->property("itemUID").toString();
             syncDisplayWithSelectionModel();
@@ -211,9 +160,13 @@ void AIActionMapWidget::keysDownPressed(bool shiftModifier, bool altModifier)
         return;
     }
 
+    const auto neighbour = [this, direction](int from) {
+        return direction < 0 ? indexOfPrevTaskInNodemap(from, -1) : indexOfNextTaskInNodemap(from, -1);
+    };
     QQuickItem *current = currentItem();
     if (!current) {
-        QQuickItem *target = _nodemap.value(indexOfNextTaskInNodemap(0, -1));
+        // Nothing selected: Up takes the last task, Down the first after the root.
+        QQuickItem *target = _nodemap.value(neighbour(direction < 0 ? int(_nodemap.size()) : 0));
         if (!target || isPseudoRow(target))
             return;
         selectionModelForCurrentPanel()->clear();
@@ -221,12 +174,11 @@ void AIActionMapWidget::keysDownPressed(bool shiftModifier, bool altModifier)
         ensureVisible(target);
         return;
     }
-    const int c = int(_nodemap.indexOf(current));
-    QQuickItem *target = _nodemap.value(indexOfNextTaskInNodemap(c, -1));
+    QQuickItem *target = _nodemap.value(neighbour(int(_nodemap.indexOf(current))));
     if (!target)
         return;
     QItemSelectionModel *selection = selectionModelForCurrentPanel();
-    if (shiftModifier || altModifier) {
+    if (extend) {
         const QModelIndex index = model ? model->indexForUID(target->property("itemUID").toString(),
                                                              target->property("itemProjectUID").toString())
                                         : QModelIndex();
