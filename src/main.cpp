@@ -298,5 +298,10 @@ int main(int argc, char *argv[])
         // fold its write-ahead log back in.
         QSqlDatabase::database(QStringLiteral("MASTER"), false).close();
     });
-    return app.exec();
+    const int code = app.exec();
+    // The engine's QML loader thread must stop while the application object
+    // still exists: a component still loading when a shutdown signal came
+    // would otherwise ask for the application's paths during exit.
+    delete engine;
+    return code;
 }

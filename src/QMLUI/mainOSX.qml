@@ -136,7 +136,9 @@ ApplicationWindow {
         objectName: "applicationWindowLoader_"
         anchors.fill: parent
         anchors.topMargin: root.windowTopInset
-        asynchronous: true
+        // Loaded on the GUI thread: compiling the large container in the
+        // loader's thread while start-up goes on corrupted memory at times.
+        asynchronous: false
         visible: false
         onLoaded: {
             if (root.applicationHandler)
