@@ -2,9 +2,12 @@
 
 #include "core/clock.h"
 #include "data/dbtransaction.h"
+#include "data/logging.h"
 #include "data/pushqueue.h"
 #include "data/xadbhelper.h"
 
+#include <QDateTime>
+#include <QSqlError>
 #include <QSqlQuery>
 
 namespace {
@@ -20,7 +23,47 @@ QString nowAsUtcText()
     return Clock::nowUtc().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) + QStringLiteral(" +0000");
 }
 
+// Runs an already prepared statement with these values; a failure is
+// logged and fails the open unit of work, as XADBHelper::exec does.
+bool execPrepared(QSqlQuery &query, const QSqlDatabase &db, const QVariantList &values)
+{
+    for (int i = 0; i < values.size(); ++i)
+        query.bindValue(i, values.at(i));
+    if (query.exec())
+        return true;
+    const QString error = query.lastError().text();
+    qCWarning(lcData) << "SQL failed:" << query.lastQuery() << error;
+    DBTransaction::noteFailure(db, error);
+    return false;
+}
+
+bool prepare(QSqlQuery &query, const QSqlDatabase &db, const QString &sql)
+{
+    if (query.prepare(sql))
+        return true;
+    const QString error = query.lastError().text();
+    qCWarning(lcData) << "SQL failed:" << sql << error;
+    DBTransaction::noteFailure(db, error);
+    return false;
+}
+
 } // namespace
+
+ChangeLog::QueueWriter::QueueWriter(QSqlDatabase db)
+    : m_db(std::move(db))
+    , m_query(m_db)
+{
+}
+
+bool ChangeLog::QueueWriter::write(const QString &changetype, const QString &table, const QString &uid)
+{
+    if (!m_prepared) {
+        if (!prepare(m_query, m_db, kInsertDispatch))
+            return false;
+        m_prepared = true;
+    }
+    return execPrepared(m_query, m_db, {changetype, table, uid});
+}
 
 ChangeLog::ChangeLog(QSqlDatabase db, PushQueue *queue)
     : m_db(std::move(db))
@@ -62,6 +105,54 @@ bool ChangeLog::record(const QString &changetype, const QString &table, const QS
         return false;
     const bool queued = m_queue ? m_queue->queueChange(db, changetype, table, uid)
                                 : !m_storeQueueRows || queueRow(db, changetype, table, uid);
+    if (!queued) {
+        DBTransaction::noteFailure(db, QStringLiteral("the push-queue row was not written"));
+        return false;
+    }
+    return transaction.commit();
+}
+
+bool ChangeLog::recordAll(const QString &changetype, const QString &table, const QStringList &uids) const
+{
+    QStringList logged;
+    logged.reserve(uids.size());
+    for (const QString &uid : uids) {
+        if (!uid.isEmpty() && !isReservedUID(uid))
+            logged.append(uid);
+    }
+    if (logged.isEmpty())
+        return true;
+    QSqlDatabase db = m_db;
+    // The statements go after the transaction has ended (see record()).
+    QSqlQuery query(db);
+    QueueWriter queueWriter(db);
+    DBTransaction transaction(db);
+    if (!transaction.isActive() || !prepare(query, db, kInsertLog))
+        return false;
+    // Each row keeps the moment it was written, as one record() per row
+    // would give it; the text is made again only when the second changes.
+    QDateTime shownMoment;
+    QString moment;
+    for (const QString &uid : qAsConst(logged)) {
+        const QDateTime now = Clock::nowUtc();
+        if (moment.isNull() || now.toSecsSinceEpoch() != shownMoment.toSecsSinceEpoch()) {
+            shownMoment = now;
+            moment = now.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) + QStringLiteral(" +0000");
+        }
+        if (!execPrepared(query, db, {changetype, table, uid, moment}))
+            return false;
+    }
+    bool queued = true;
+    if (m_queue) {
+        queued = m_queue->queueChanges(db, changetype, table, logged);
+    } else if (m_storeQueueRows) {
+        for (const QString &uid : qAsConst(logged)) {
+            if (!queueWriter.write(changetype, table, uid)) {
+                queued = false;
+                break;
+            }
+        }
+    }
     if (!queued) {
         DBTransaction::noteFailure(db, QStringLiteral("the push-queue row was not written"));
         return false;

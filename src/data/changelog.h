@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 
 class PushQueue;
@@ -28,6 +30,12 @@ public:
     // a unit of work the unit is then failed as well.
     [[nodiscard]] bool record(const QString &changetype, const QString &table, const QString &uid) const;
 
+    // The change-log rows (and queue rows) of a run of changes of one kind,
+    // as record() writes them for each UID in turn, in one unit of work and
+    // with each statement prepared once. Empty and reserved UIDs are left
+    // out. False when a row failed; nothing of the run stands then.
+    [[nodiscard]] bool recordAll(const QString &changetype, const QString &table, const QStringList &uids) const;
+
     // One statement that must change a row, and its change-log entry, as
     // one unit of work: true only when the statement ran, changed a row and
     // was logged; otherwise nothing of it stands. A write that met no row
@@ -40,6 +48,22 @@ public:
                                        const QString &uid);
 
     static bool isReservedUID(const QString &uid);
+
+    // Writes queue rows on one connection with the statement prepared once,
+    // for a writer that queues many changes in a row. Create it before the
+    // unit of work it writes in: a server cannot free a prepared statement
+    // inside a failed transaction.
+    class QueueWriter
+    {
+    public:
+        explicit QueueWriter(QSqlDatabase db);
+        [[nodiscard]] bool write(const QString &changetype, const QString &table, const QString &uid);
+
+    private:
+        QSqlDatabase m_db;
+        QSqlQuery m_query;
+        bool m_prepared = false;
+    };
 
 private:
     QSqlDatabase m_db;

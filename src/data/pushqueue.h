@@ -2,6 +2,7 @@
 
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 
 // Where local changes wait for the cloud. The cloud sync controller, a layer
 // above storage, implements it; models and change-log writers take it as an
@@ -21,4 +22,11 @@ public:
     // row and the queue row stand or fall together.
     [[nodiscard]] virtual bool queueChange(QSqlDatabase db, const QString &changetype, const QString &table,
                                            const QString &uid) = 0;
+
+    // Queues a run of changes of one kind on db, as queueChange does for
+    // each UID in turn; false as soon as one queue row was not written. A
+    // queue that writes many rows at once overrides it to prepare its
+    // statement once.
+    [[nodiscard]] virtual bool queueChanges(QSqlDatabase db, const QString &changetype, const QString &table,
+                                            const QStringList &uids);
 };

@@ -1,4 +1,5 @@
 #include "core/clock.h"
+#include "data/changelog.h"
 #include "data/dbhandler.h"
 #include "data/dbtransaction.h"
 #include "data/xadbhelper.h"
@@ -44,6 +45,8 @@ private slots:
     void failureInsideAnOuterTransactionFailsItOnEveryBackend();
     void statementWithoutChangeTypeIsNotLogged();
     void templateWriterLogsAndQueuesOnItsOwnConnection();
+    void recordAll_data();
+    void recordAll();
     void reads();
     void escapeString_data();
     void escapeString();
@@ -193,6 +196,50 @@ void ChangeLogTest::templateWriterLogsAndQueuesOnItsOwnConnection()
     QCOMPARE(rows(other.db(), "select action, tablename, uid from aisyncdispatch"),
              QStringList{"INSERT|aiprojects|P'1"});
     QCOMPARE(master.rowCount("aisynclog"), 0);
+}
+
+void ChangeLogTest::recordAll_data()
+{
+    QTest::addColumn<bool>("storeQueueRows");
+    QTest::addColumn<bool>("queueTableMissing");
+    QTest::newRow("log only") << false << false;
+    QTest::newRow("log and queue") << true << false;
+    QTest::newRow("queue row fails") << true << true;
+}
+
+// A run of changes writes what one record() per UID writes, in the same
+// order, and fails as a whole.
+void ChangeLogTest::recordAll()
+{
+    QFETCH(bool, storeQueueRows);
+    QFETCH(bool, queueTableMissing);
+    TestDatabase database(TestDatabase::Content::Schema, TestDatabase::mainConnectionName());
+    QVERIFY2(database.isValid(), qPrintable(database.errorText()));
+    if (queueTableMissing)
+        QVERIFY(XADBHelper::runSQLNoLog("drop table aisyncdispatch"));
+    const ChangeLog log = storeQueueRows ? ChangeLog::storingQueueRows(database.db()) : ChangeLog(database.db());
+    const QStringList uids{"O'1", "GLOBAL INBOX", QString(), "O2", "QUICK ADD TEMP", "O3"};
+    {
+        DBTransaction outer(database.db());
+        QVERIFY(XADBHelper::runSQLNoLog(kInsertTask, {"T1", "Task"}));
+        QCOMPARE(log.recordAll("DELETE", "aiitemsorting", uids), !queueTableMissing);
+        QCOMPARE(outer.commit(), !queueTableMissing);
+    }
+    if (queueTableMissing) {
+        QCOMPARE(database.rowCount("aiitems"), 0);
+        QCOMPARE(database.rowCount("aisynclog"), 0);
+        return;
+    }
+    QCOMPARE(rows(database.db(), "select changetype, tablename, uid, dts from aisynclog order by id"),
+             (QStringList{"DELETE|aiitemsorting|O'1|2019-03-01 00:30:00 +0000",
+                          "DELETE|aiitemsorting|O2|2019-03-01 00:30:00 +0000",
+                          "DELETE|aiitemsorting|O3|2019-03-01 00:30:00 +0000"}));
+    const QStringList queued{"DELETE|aiitemsorting|O'1", "DELETE|aiitemsorting|O2", "DELETE|aiitemsorting|O3"};
+    QCOMPARE(rows(database.db(), "select action, tablename, uid from aisyncdispatch order by id"),
+             storeQueueRows ? queued : QStringList());
+    // Only reserved and empty UIDs: nothing to write, and no failure.
+    QVERIFY(log.recordAll("DELETE", "aiitemsorting", {"INTERNAL REVIEW TODAY", QString()}));
+    QCOMPARE(database.rowCount("aisynclog"), 3);
 }
 
 void ChangeLogTest::reads()

@@ -3,12 +3,13 @@
 
 #include "core/xadebug.h"
 #include "core/xaformats.h"
+#include "data/changelog.h"
 #include "data/dbtransaction.h"
 #include "data/xadbhelper.h"
+#include "model/tasks/logging.h"
 
+#include <QSqlError>
 #include <QSqlQuery>
-
-#include <utility>
 
 using namespace ActionModelPrivate;
 
@@ -43,28 +44,43 @@ bool ActionModel::deleteOrderRows(const QString &table, const QString &selection
     QSqlQuery query = execBound(selection, values);
     if (!query.isActive())
         return false;
-    QList<std::pair<QVariant, QString>> rows;
+    QVariantList keys;
+    QStringList uids;
     while (query.next()) {
         const QString uid = query.value(1).isNull() ? QString() : query.value(1).toString();
         // A row without a UID cannot be named in the change log; it stays.
-        if (!uid.isEmpty())
-            rows.append({query.value(0), uid});
+        if (!uid.isEmpty()) {
+            keys.append(query.value(0));
+            uids.append(uid);
+        }
     }
     query.finish();
-    if (rows.isEmpty())
+    if (uids.isEmpty())
         return true;
 
     // Deleted by the key, not the UID: the UID has no index, and a scope of
-    // a thousand rows would otherwise scan the table a thousand times.
-    const QString remove = QStringLiteral("delete from ") + table + QStringLiteral(" where id=?");
+    // a thousand rows would otherwise scan the table a thousand times. The
+    // statement is prepared once for the whole run; it goes after the unit
+    // of work has ended (a server cannot free it inside a failed one).
+    QSqlQuery remove(m_db);
     DBTransaction transaction(m_db);
     if (!transaction.isActive())
         return false;
-    for (const auto &row : qAsConst(rows)) {
-        if (!runCommand(remove, {row.first})
-            || !addChangeOnTableForUID(QStringLiteral("DELETE"), table, row.second))
-            return false;
+    if (!remove.prepare(QStringLiteral("delete from ") + table + QStringLiteral(" where id=?"))) {
+        DBTransaction::noteFailure(m_db, remove.lastError().text());
+        return false;
     }
+    for (const QVariant &key : qAsConst(keys)) {
+        remove.bindValue(0, key);
+        if (!remove.exec()) {
+            qCWarning(lcModelTasks) << "SQL failed:" << remove.lastQuery() << remove.lastError().text();
+            DBTransaction::noteFailure(m_db, remove.lastError().text());
+            return false;
+        }
+    }
+    // One DELETE row in the change log per removed row.
+    if (!ChangeLog(m_db, m_privateCloudSyncController).recordAll(QStringLiteral("DELETE"), table, uids))
+        return false;
     return transaction.commit();
 }
 

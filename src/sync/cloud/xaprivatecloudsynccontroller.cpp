@@ -43,6 +43,34 @@ bool XAPrivateCloudSyncController::queueChange(QSqlDatabase db, const QString &c
     return request.queued;
 }
 
+bool XAPrivateCloudSyncController::queueChanges(QSqlDatabase db, const QString &changetype,
+                                                const QString &table, const QStringList &uids)
+{
+    XADebug() << "XAPrivateCloudSyncController::queueChanges" << changetype << table << uids.size();
+    int handled = 0;
+    bool queued = true;
+    {
+        QMutexLocker locker(&m_mutex);
+        if (!db.isOpen())
+            XADebug() << "push queue: connection" << db.connectionName() << "is not open";
+        ChangeLog::QueueWriter writer(db);
+        // The first row that is not written ends the run, as it ends the
+        // change it belongs to.
+        while (queued && handled < uids.size()) {
+            SyncRequest request{changetype, table, uids.at(handled), false};
+            request.queued = db.isOpen() && writer.write(changetype, table, request.uid);
+            queued = request.queued;
+            m_requests.append(request);
+            if (m_requests.size() > kRememberedRequests)
+                m_requests.removeFirst();
+            ++handled;
+        }
+    }
+    for (int i = 0; i < handled; ++i)
+        emit syncRequestDispatched(changetype, table, uids.at(i));
+    return queued;
+}
+
 bool XAPrivateCloudSyncController::verifySyncConnection(bool interactive) const
 {
     Q_UNUSED(interactive)

@@ -42,6 +42,10 @@ public:
     // is open there: a failed queue row then fails the change it belongs to.
     [[nodiscard]] bool queueChange(QSqlDatabase db, const QString &changetype, const QString &table,
                                    const QString &uid) override;
+    // A run of them with the queue's statement prepared once; each change is
+    // recorded and announced as queueChange does.
+    [[nodiscard]] bool queueChanges(QSqlDatabase db, const QString &changetype, const QString &table,
+                                    const QStringList &uids) override;
 
     // The host of the cloud service the program talks to: the configured
     // server when a cloud connection is configured (token, server and

@@ -34,6 +34,7 @@ private slots:
     void removal();
     void windowedScopeStoresItsWindow();
     void failedRenumberingLeavesNoRowsAndNoLog();
+    void failedQueueRowKeepsEveryPosition();
 
 private:
     // The rows of a scope as "task:position@parent", by position.
@@ -308,6 +309,29 @@ void ActionModelOrderTest::failedRenumberingLeavesNoRowsAndNoLog()
 
     QCOMPARE(RowBuilder::countRows(db, QStringLiteral("aisynclog")), 0);
     QCOMPARE(RowBuilder::countRows(db, QStringLiteral("aisyncdispatch")), 0);
+}
+
+// The push queue refuses its rows half-way through a reset: every position
+// and every log row stays as it was, and the queue stops at the first refusal.
+void ActionModelOrderTest::failedQueueRowKeepsEveryPosition()
+{
+    QSqlDatabase db = m_database->db();
+    for (const QString &task : {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")})
+        QVERIFY(OrderRowBuilder(db, QStringLiteral("S") + task).scope(QStringLiteral("P"), QStringLiteral("MO"))
+                    .task(task).position(0).insert());
+    auto model = makeProjectModel(db, QStringLiteral("MO"), 5);
+    XAPrivateCloudSyncController controller(nullptr, db);
+    model->setPrivateCloudSyncController(&controller);
+    QSqlQuery query(db);
+    QVERIFY(query.exec(QStringLiteral("drop table aisyncdispatch")));
+
+    QVERIFY(!model->removeManualSortingForAll());
+
+    QCOMPARE(allRowUIDs(), QStringList({"Sa", "Sb", "Sc"}));
+    QCOMPARE(RowBuilder::countRows(db, QStringLiteral("aisynclog")), 0);
+    const QList<XAPrivateCloudSyncController::SyncRequest> requests = controller.dispatchedRequests();
+    QCOMPARE(requests.size(), 1);
+    QVERIFY(!requests.first().queued);
 }
 
 KESTRUNE_TEST(ActionModelOrderTest)
