@@ -257,6 +257,19 @@ QString XAPickerLogic::composeDateTime(int year, int month, int day, const QStri
         .arg(zeroPad(year, 4), pad2(month), pad2(date.day()), pad2(hour), pad2(minute), zoneOffsetText(local));
 }
 
+QString XAPickerLogic::composeUTCDateTime(int year, int month, int day, const QString &time)
+{
+    const int length = daysInMonth(year, month);
+    const int hour = digitsAt(time, 0, 2);
+    const int minute = charIs(time, 2, ':') ? digitsAt(time, 3, 2) : -1;
+    const int second = charIs(time, 5, ':') ? digitsAt(time, 6, 2) : 0;
+    if (length == 0 || year < 1 || year > 9999 || hour < 0 || hour > 23 || minute < 0 || minute > 59
+        || second < 0 || second > 59)
+        return QString();
+    const QDate date(year, month, std::clamp(day, 1, length));
+    return XAFormats::qDateTimeToSQLDate(XAFormats::localDateTime(date, QTime(hour, minute, second)));
+}
+
 QString XAPickerLogic::zoneOffsetText(const QDateTime &local)
 {
     const int seconds = local.offsetFromUtc();

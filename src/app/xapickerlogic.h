@@ -58,6 +58,11 @@ public:
     // "HH:MM[:SS]"), the day held to the month's length, the offset from
     // the zone's rules for that date. Empty for an impossible month or time.
     Q_INVOKABLE static QString composeDateTime(int year, int month, int day, const QString &time);
+    // The stored form of a local date and time ("HH:MM[:SS]"): UTC text
+    // "YYYY-MM-DD HH:MM:SS +0000", converted by the zone's rules for that
+    // date (half-hour zones and daylight-saving changes included). Empty
+    // for an impossible month or time.
+    Q_INVOKABLE static QString composeUTCDateTime(int year, int month, int day, const QString &time);
     // "+HHMM" or "-HHMM" east or west of UTC for this local date-time;
     // UTC itself is "+0000".
     static QString zoneOffsetText(const QDateTime &local);

@@ -74,7 +74,9 @@ void KanbanCardTest::cardHeights()
     if (subtasks > 0) {
         QByteArray rows;
         for (int i = 0; i < subtasks; ++i)
-            rows += "ListElement { subject: \"Measure walls " + QByteArray::number(i) + "\" } ";
+            rows += "ListElement { subject: \"Measure walls " + QByteArray::number(i)
+                    + "\"; uid: \"S" + QByteArray::number(i)
+                    + "\"; level: 0; isSelected: false; isSelectedImagePath: \"\"; flagged: 0 } ";
         QQmlComponent component(qmlEngine(card(scene)));
         component.setData("import QtQuick 2.12\nListModel { " + rows + "}", QUrl());
         QObject *model = component.create();

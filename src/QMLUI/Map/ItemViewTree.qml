@@ -80,6 +80,8 @@ Item {
     property bool dragEnabled: true
     property bool dropEnabled: true
     property bool editing: false
+    // The title editor is open; the Edit menu's text commands act on it.
+    property bool isEditing: false
     // Kept for earlier readers of the selection state.
     readonly property bool itemIsSelected: isSelected
 
@@ -135,12 +137,38 @@ Item {
         root.isMultiSelected = false
     }
     function startEdit() {
-        if (root.editEnabled && !root.isHeader)
-            root.editing = true
+        if (root.isEditing || !root.editEnabled || root.isHeader || root.itemIsReadOnly)
+            return
+        root.editing = true
+        root.isEditing = true
+        titleEditor.text = root.shownTitle
+        titleEditor.activateControl(true)
+        // Typing goes after the title, not over it.
+        titleEditor.inputItem.deselect()
+        titleEditor.inputItem.cursorPosition = titleEditor.text.length
     }
     function endEdit(success) {
+        if (!root.isEditing)
+            return
+        root.isEditing = false
         root.editing = false
+        const text = titleEditor.text
+        titleEditor.deactivateControl()
+        // Keys go back to the task area.
+        root.forceActiveFocus()
+        if (success && text !== root.shownTitle)
+            root.callHandler("dataChangedByIndex", [root.itemModelIndex, root.itemType, "name", text])
     }
+    // The editor functions of the Edit menu's text commands.
+    function hasSelectedText() { return root.isEditing && titleEditor.hasSelectedText() }
+    function selectedText() { return root.isEditing ? titleEditor.selectedText() : "" }
+    function deleteSelectedText() { if (root.isEditing) titleEditor.deleteSelectedText() }
+    function pasteText(text) { if (root.isEditing) titleEditor.pasteText(text) }
+    function isUndoAvailable() { return root.isEditing && titleEditor.isUndoAvailable() }
+    function isRedoAvailable() { return root.isEditing && titleEditor.isRedoAvailable() }
+    function undo() { if (root.isEditing) titleEditor.undo() }
+    function redo() { if (root.isEditing) titleEditor.redo() }
+    function selectAll() { if (root.isEditing) titleEditor.selectAll() }
     function enableEditMode() {
         root.editEnabled = true
     }
@@ -281,11 +309,30 @@ Item {
         anchors.rightMargin: 8 * root.s
         anchors.verticalCenter: parent.verticalCenter
         text: root.shownTitle
+        visible: !root.isEditing
         textFormat: Text.PlainText
         elide: Text.ElideRight
         font: root.isHeader ? XATheme.fonts.panelTitle : XATheme.fonts.nodeTitle
         color: root.isHeader ? XATheme.colors.secondaryText : XATheme.colors.titleText
         opacity: root.itemCompleted ? 0.55 : 1
+    }
+
+    // The title opened for editing, over the shown title.
+    ItemViewTextInput {
+        id: titleEditor
+        objectName: "itemViewTreeTitleEditor"
+        anchors.left: titleText.left
+        anchors.leftMargin: -4 * root.s
+        anchors.right: titleText.right
+        anchors.verticalCenter: titleText.verticalCenter
+        height: 24 * root.s
+        visible: root.isEditing
+        autoActivateOnClick: false
+        editable: !root.isHeader && !root.itemIsReadOnly
+        font: XATheme.fonts.nodeTitle
+        onReturnPressed: root.endEdit(true)
+        onEscapePressed: root.endEdit(false)
+        onFocusLost: root.endEdit(true)
     }
 
     Row {

@@ -1023,17 +1023,8 @@ Item {
                 anchors.bottom: parent.bottom
                 active: true
                 visible: root.inspectorSelectionCount === 1 && !root.inspectorReadOnly
-                sourceComponent: Item {
-                    property bool inspectorDarkUIStyle: root.inspectorDarkUIStyle
-
-                    function initUIFromValues() {
-                    }
-                    function deactivateEdit() {
-                    }
-                    function reviewAllDataForChanges() {
-                    }
-
-                    objectName: "mapExtInspector"
+                sourceComponent: MapExtInspector {
+                    inspectorDarkUIStyle: root.inspectorDarkUIStyle
                 }
             }
 

@@ -1,9 +1,10 @@
 import QtQuick 2.12
 import com.tallyforge.XATheme 1.0
 
-// The open subtasks of a task, listed in place (the kanban card shows it
-// without scrolling). A least stand-in of the subtask picker: the list, its
-// row count and its content height.
+// The subtasks of a task as a tree: each row with its completion check box,
+// its name and the important and urgent pills. The inspector shows a filter
+// field above it (typing rebuilds the list, Return adds a subtask named
+// after the text); the kanban card lists the rows alone.
 ListView {
     id: root
 
@@ -12,24 +13,160 @@ ListView {
     property int labelFontSize: 12
     property bool darkBackgroundUIStyle: false
     property bool showFilterBar: false
+    property bool autoCalcContentHeight: true
+    property bool scrollInteractive: false
+    property bool includeCompleted: true
+    property var subtasksModel: null
     readonly property int subtasksCount: count
+    readonly property real s: XATheme.scale
+    readonly property real _filterHeight: showFilterBar ? 26 * s : 0
     // Every row is one line high, so the list needs no layout pass to know its height.
-    readonly property int _contentHeight: count * 20 * XATheme.scale
+    readonly property int _contentHeight: _filterHeight + Math.max(count, showFilterBar ? 1 : 0) * 20 * s
 
-    interactive: false
+    function callHandler(name, args) {
+        if (typeof QtHandler === "undefined" || !QtHandler || typeof QtHandler[name] !== "function")
+            return undefined
+        return QtHandler[name].apply(QtHandler, args || [])
+    }
+    function reload(text) {
+        root.callHandler("filterSubtasksDisplayContentBy",
+                         [root.objectName, root.itemUID, root.projectUID, text, root.includeCompleted])
+    }
+    function addTaskFromInput(text) {
+        const name = String(text).trim()
+        if (name.length === 0)
+            return
+        root.callHandler("addSubtaskForTask", [root.itemUID, name])
+        root.reload("")
+    }
+    function rowClicked(uid, completed) {
+        if (!root.enabled)
+            return
+        root.callHandler(completed ? "uncompleteItem" : "completeItem", [uid])
+        root.reload("")
+    }
+
+    interactive: scrollInteractive
     clip: true
+    model: subtasksModel
 
-    delegate: Text {
-        required property string subject
-        objectName: "subtask_" + subject
-        textFormat: Text.PlainText
+    header: Item {
         width: root.width
-        height: 20 * XATheme.scale
-        leftPadding: 8 * XATheme.scale
-        verticalAlignment: Text.AlignVCenter
-        elide: Text.ElideRight
-        text: subject
-        font: XATheme.fonts.pickerDay
-        color: root.darkBackgroundUIStyle ? XATheme.colors.paper : XATheme.colors.ink
+        height: root._filterHeight
+        visible: root.showFilterBar
+        Rectangle {
+            x: 3 * root.s
+            y: 2 * root.s
+            width: parent.width - 6 * root.s
+            height: 22 * root.s
+            radius: 2 * root.s
+            color: root.darkBackgroundUIStyle ? XATheme.colors.pickerFieldFrameOnDark : XATheme.colors.fieldBackground
+            TextInput {
+                id: filterField
+                objectName: "subtasksPickerSearchField"
+                anchors.fill: parent
+                anchors.leftMargin: 6 * root.s
+                anchors.rightMargin: 6 * root.s
+                verticalAlignment: TextInput.AlignVCenter
+                clip: true
+                font: XATheme.fonts.pickerLabel
+                color: root.darkBackgroundUIStyle ? XATheme.colors.paper : XATheme.colors.ink
+                selectByMouse: true
+                onTextEdited: root.reload(text)
+                Keys.onReturnPressed: {
+                    root.addTaskFromInput(text)
+                    text = ""
+                }
+                Keys.onEscapePressed: text.length > 0 ? (text = "") : root.callHandler("endEdit", [false])
+            }
+            Text {
+                anchors.fill: filterField
+                verticalAlignment: Text.AlignVCenter
+                visible: filterField.text.length === 0
+                text: qsTr("Search or create...")
+                textFormat: Text.PlainText
+                font: XATheme.fonts.pickerLabel
+                color: root.darkBackgroundUIStyle ? XATheme.colors.pickerPlaceholderOnDark : XATheme.colors.secondaryText
+            }
+        }
+    }
+
+    delegate: Item {
+        id: row
+        required property string subject
+        required property string uid
+        required property int level
+        required property bool isSelected
+        required property string isSelectedImagePath
+        required property var flagged
+
+        objectName: "subtask_" + subject
+        width: root.width
+        height: 20 * root.s
+
+        Image {
+            objectName: "subtaskCheckBox"
+            x: (4 + row.level * 12) * root.s
+            anchors.verticalCenter: parent.verticalCenter
+            width: 12 * root.s
+            height: 12 * root.s
+            source: row.isSelectedImagePath
+            MouseArea {
+                anchors.fill: parent
+                anchors.margins: -3 * root.s
+                onClicked: root.rowClicked(row.uid, row.isSelected)
+            }
+        }
+        Text {
+            id: subjectText
+            x: (20 + row.level * 12) * root.s
+            width: Math.min(implicitWidth, parent.width - x - pills.width - 8 * root.s)
+            anchors.verticalCenter: parent.verticalCenter
+            verticalAlignment: Text.AlignVCenter
+            elide: Text.ElideRight
+            text: row.subject
+            textFormat: Text.PlainText
+            font: XATheme.fonts.pickerDay
+            color: root.darkBackgroundUIStyle ? XATheme.colors.paper : XATheme.colors.ink
+            opacity: row.isSelected ? 0.55 : 1
+        }
+        Row {
+            id: pills
+            anchors.left: subjectText.right
+            anchors.leftMargin: 4 * root.s
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 3 * root.s
+            Repeater {
+                model: [[1, qsTr("Important")], [2, qsTr("Urgent")]]
+                delegate: Rectangle {
+                    required property var modelData
+                    visible: (Number(row.flagged) & modelData[0]) !== 0
+                    width: visible ? pillText.implicitWidth + 8 * root.s : 0
+                    height: 14 * root.s
+                    radius: 7 * root.s
+                    color: XATheme.colors.pickerMarker
+                    Text {
+                        id: pillText
+                        anchors.centerIn: parent
+                        text: parent.modelData[1]
+                        textFormat: Text.PlainText
+                        font: XATheme.fonts.smallButton
+                        color: XATheme.colors.textOnAccent
+                    }
+                }
+            }
+        }
+    }
+
+    Text {
+        objectName: "subtasksPickerEmpty"
+        y: root._filterHeight
+        width: root.width
+        horizontalAlignment: Text.AlignHCenter
+        visible: root.showFilterBar && root.count === 0
+        text: qsTr("No subtasks available")
+        textFormat: Text.PlainText
+        font: XATheme.fonts.pickerLabel
+        color: root.darkBackgroundUIStyle ? XATheme.colors.pickerPlaceholderOnDark : XATheme.colors.secondaryText
     }
 }

@@ -19,6 +19,12 @@ public:
 
     // The task model the account pickers act on; only kept.
     void setModel(ActionModel *model);
+    // Which list the sharing pickers act on: a project with its members
+    // (options 0), or none (an empty UID, options 1); only kept until the
+    // sharing pickers come.
+    void setCurrentSelection(const QString &uid, MemberModel::MemberOptions options);
+    QString currentSelectionUID() const { return m_selectionUID; }
+    MemberModel::MemberOptions currentSelectionOptions() const { return m_selectionOptions; }
 
 signals:
     void resetAllTablesRequested();
@@ -34,4 +40,6 @@ signals:
 
 private:
     ActionModel *m_model = nullptr;
+    QString m_selectionUID;
+    MemberModel::MemberOptions m_selectionOptions = MemberModel::ProjectMembers;
 };

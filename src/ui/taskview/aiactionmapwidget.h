@@ -356,7 +356,8 @@ public:
 public:
 
 public slots:
-    // Writes a title ("name") through the index's own model when it differs.
+    // Writes a field edited in a node or the inspector through the row's own
+    // model when it differs (_edits.cpp).
     void dataChangedByIndex(const QModelIndex &index, const QString &itemType, const QString &field,
                             const QString &newValue);
     void showContextMenu(int mouseX, int mouseY, int nodeX, int nodeY, const QModelIndex &index);
@@ -365,7 +366,7 @@ public slots:
     // Gives the item (a kanban card) the open subtasks of a task as its
     // `subtasksModel`; the item owns the list.
     void loadSubtasksModelOnQuickItem(QQuickItem *selector, const QString &itemUID, const QString &projectUID,
-                                      const QString &text, bool includeCompleted);
+                                      const QString &text, bool includeCompleted = true);
 
     // ---- Tree walk and placement (_treewalk.cpp) ---------------------------
 public:
@@ -427,9 +428,58 @@ public:
                         const QList<QQuickItem *> &lanes);
     Q_INVOKABLE bool autoshowTaskInspector() const;
     Q_INVOKABLE bool autohideTaskInspector() const;
+    // Whether the row may be written: false in a read-only shared project
+    // and when a virtual repeat occurrence could not be stored as a task
+    // first (_edits.cpp).
+    Q_INVOKABLE bool makeEditable(const QModelIndex &index);
+    // Clears the top bar's duration and progress totals (_edits.cpp).
+    void updateTopViewTotals();
+    // The editors of the Edit menu's text commands (_textedit.cpp).
+    QString selectedText() const;
+    bool isLibraryInspectorVisible() const;
+    void hideLibraryInspector();
+    // Whether a task of that project is shown (_textedit.cpp).
+    bool projectUIDIsOnScreen(const QString &uid) const;
 
 public slots:
     void setCurrentProjectUID(const QString &uid, int loadflag);
+    // Writing edits back (_edits.cpp).
+    void dateChanged(const QString &field, const QString &sqldts, bool updateProject);
+    void repeatStringChanged(const QString &repeatString);
+    void selectionSetFieldToValue(const QString &field, const QVariant &value);
+    void selectedItemDurationChanged(int minutes);
+    void selectedItemProtectionLevelChanged(int level);
+    void selectedItemProgressChanged(int percent);
+    void selectedItemAIDChanged(int type);
+    void selectedItemPriorityChanged(int priority);
+    void attachmentsChangedForUID(const QString &uid);
+    // Refreshes the node or nodes that show the index's task.
+    void reloadNode(const QModelIndex &index);
+    void update(const QModelIndex &index);
+    // Text editing and edit starts (_textedit.cpp).
+    void copyTextToClipboard(const QString &text);
+    void toggleLibraryInspector();
+    void _startEditCurrentProject();
+    // The assignment pickers' models and reactions (_pickers.cpp).
+    void resetProjectModelForSelector(const QString &selector, const QString &filter = QString(),
+                                      bool includeInbox = true, bool includeTopLevel = false);
+    void resetKanbanModelForSelector(const QString &selector, const QString &filter = QString());
+    void moveAIItemToKanbanSwimLane(const QString &taskuid, const QString &moveToSwimLaneUID,
+                                    const QString &moveFromSwimLaneUID = QString());
+    void kanbanSwimLaneAssignmentChanged(const QString &uid);
+    void resetContextModelForSelector(const QString &selector, const QString &contextType = QString(),
+                                      const QString &filter = QString(), bool displayForTask = true,
+                                      bool displayForParentSelection = false);
+    void filterDisplayContentBy(const QString &selector, const QString &contextType, const QString &text,
+                                bool displayForTask = true);
+    void contextAssignmentChanged(const QString &uid);
+    void resetSubtasksModelForSelector(const QString &selector, const QString &itemUID, const QString &projectUID,
+                                       const QString &text, bool includeCompleted = true);
+    void filterSubtasksDisplayContentBy(const QString &selector, const QString &itemUID, const QString &projectUID,
+                                        const QString &text, bool includeCompleted = true);
+    void setProjectModelInvalidated(const QString &projectuid = QString());
+    void setKanbanModelInvalidated();
+    void setContextModelInvalidated();
     void addAttachmentToSelection();
     void saveAttachmentsForSelection();
     void editCurrentProject();
@@ -816,10 +866,8 @@ public slots:
     void reloadDurationBarCounters();
 
     // ---- Least stand-ins the view build calls -----------------------------
-    // A node refreshed in place, and the kanban and dashboard builders,
-    // which build nothing yet.
+    // The kanban and dashboard builders, which build nothing yet.
 public slots:
-    void reloadNode(const QModelIndex &index);
     void reloadKanbanBoard(bool restore);
     void reloadDashboard();
     void loadProjectDashboardMenuFromSettings();
@@ -834,7 +882,6 @@ public:
 
 public slots:
     void reloadTaskmap(bool restore, const QString &selectUIDAfterReload, bool autoEdit);
-    void update(const QModelIndex &index);
 
 signals:
     // Core and scene.
@@ -984,6 +1031,11 @@ private:
     QList<QStringList> cachedContextLinks(const ActionModel *model, const QString &uid, bool *found) const;
     // Notes a call of a member that has no body yet; logs its first call.
     void standIn(const char *member) const;
+    // The picker item of that object name below the scene root; null without one.
+    QObject *pickerItem(const QString &objectName) const;
+    // The editor the Edit menu's text commands act on (_textedit.cpp).
+    QQuickItem *inspectorItem() const;
+    void loadNodeValues(QQuickItem *node, const QModelIndex &index);
     void replaceBars();
     // Brings the node look-up hash in line with the node list.
     void refreshNodeIndexHash() const;

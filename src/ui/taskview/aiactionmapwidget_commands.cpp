@@ -412,11 +412,6 @@ void AIActionMapWidget::reloadBackstageSettingsForCalendar()
     standIn("reloadBackstageSettingsForCalendar");
 }
 
-void AIActionMapWidget::showLibraryInspector()
-{
-    standIn("showLibraryInspector");
-}
-
 void AIActionMapWidget::hidePreferences()
 {
     emit requestHidePreferences();

@@ -30,10 +30,3 @@ QMenu *AIActionMapWidget::createContextMenuForIndex(const QModelIndex &contextMe
 }
 
 
-void AIActionMapWidget::update(const QModelIndex &index)
-{
-    standIn("update");
-    if (!m_model || !index.isValid() || index.model() != m_model)
-        return;
-    reloadTask(index.sibling(index.row(), ActionModel::UidColumn).data().toString());
-}

@@ -243,25 +243,6 @@ void AIActionMapWidget::ensureVisible(QQuickItem *node)
     }
 }
 
-void AIActionMapWidget::edit()
-{
-    standIn("edit");
-    if (_readOnly)
-        return;
-    saveCachedUpdate();
-    QQuickItem *node = currentItem();
-    if (!node || isReservedUID(node->property("itemUID").toString()))
-        return;
-    ensureVisible(node);
-    QMetaObject::invokeMethod(node, "select", Q_ARG(QVariant, false));
-    QTimer::singleShot(10, this, &AIActionMapWidget::_startEditCurrentItem);
-}
-
-void AIActionMapWidget::_startEditCurrentItem()
-{
-    standIn("_startEditCurrentItem");
-}
-
 void AIActionMapWidget::keysEditPressed()
 {
     edit();

@@ -93,17 +93,6 @@ QSet<QPair<quintptr, int>> selectedRowKeys(const QItemSelectionModel *selection,
 
 } // namespace
 
-QString AIActionMapWidget::currentUID() const
-{
-    const QModelIndex index = currentIndex();
-    return index.isValid() ? uidAt(index) : QString();
-}
-
-QString AIActionMapWidget::currentProjectUID() const
-{
-    return m_currentProjectUID;
-}
-
 int AIActionMapWidget::currentProjectLoadFlag() const
 {
     return m_currentProjectLoadFlag;
@@ -112,35 +101,6 @@ int AIActionMapWidget::currentProjectLoadFlag() const
 ActionModel *AIActionMapWidget::activeModel() const
 {
     return m_model;
-}
-
-bool AIActionMapWidget::isUndoTextAvailable() const
-{
-    standIn("isUndoTextAvailable");
-    return m_textEditStandIn.undoText;
-}
-
-bool AIActionMapWidget::isRedoTextAvailable() const
-{
-    standIn("isRedoTextAvailable");
-    return m_textEditStandIn.redoText;
-}
-
-bool AIActionMapWidget::hasSelectedText() const
-{
-    standIn("hasSelectedText");
-    return m_textEditStandIn.selectedText;
-}
-
-void AIActionMapWidget::setTextEditStandIn(bool editing, bool undoText, bool redoText, bool selectedText)
-{
-    m_textEditStandIn = {true, editing, undoText, redoText, selectedText};
-}
-
-void AIActionMapWidget::setCurrentProjectUID(const QString &uid, int loadflag)
-{
-    m_currentProjectUID = uid;
-    m_currentProjectLoadFlag = loadflag;
 }
 
 void AIActionMapWidget::addAttachmentToSelection()
@@ -153,58 +113,6 @@ void AIActionMapWidget::saveAttachmentsForSelection()
     standIn("saveAttachmentsForSelection");
 }
 
-void AIActionMapWidget::editCurrentProject()
-{
-    standIn("editCurrentProject");
-}
-
-void AIActionMapWidget::prepareModelChange()
-{
-    standIn("prepareModelChange");
-}
-
-
-void AIActionMapWidget::reloadTask(const QString &uid)
-{
-    if (m_model && !uid.isEmpty())
-        m_model->reloadItemWithUID(uid, false);
-    emit itemNeedsReload(uid);
-}
-
-void AIActionMapWidget::reloadValuesForCurrentSettingsInspector()
-{
-    standIn("reloadValuesForCurrentSettingsInspector");
-}
-
-void AIActionMapWidget::undoText()
-{
-    standIn("undoText");
-}
-
-void AIActionMapWidget::redoText()
-{
-    standIn("redoText");
-}
-
-void AIActionMapWidget::cutSelectedText()
-{
-    standIn("cutSelectedText");
-}
-
-void AIActionMapWidget::copySelectedText()
-{
-    standIn("copySelectedText");
-}
-
-void AIActionMapWidget::pasteText()
-{
-    standIn("pasteText");
-}
-
-void AIActionMapWidget::selectAllText()
-{
-    standIn("selectAllText");
-}
 
 
 
@@ -247,11 +155,6 @@ void AIActionMapWidget::openExternalViewerForAttachment(const QString &uid)
     emit openViewerForAttachment(uid);
 }
 
-void AIActionMapWidget::toggleTaskInspector()
-{
-    standIn("toggleTaskInspector");
-}
-
 
 
 
@@ -278,12 +181,6 @@ QItemSelectionModel *AIActionMapWidget::selectionModelForCurrentPanel() const
     return _selectionModel;
 }
 
-
-void AIActionMapWidget::endMenuGridEdit(bool success)
-{
-    Q_UNUSED(success)
-    standIn("endMenuGridEdit");
-}
 
 void AIActionMapWidget::cachedCommentChangedByIndex(const QModelIndex &index, const QString &comment)
 {

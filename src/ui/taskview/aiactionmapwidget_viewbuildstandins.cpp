@@ -15,23 +15,6 @@ namespace names = QmlNames::TaskView;
 // Least forms of the members the view build calls whose own families come
 // later: they keep the scene consistent and build nothing of their own.
 
-void AIActionMapWidget::reloadNode(const QModelIndex &index)
-{
-    if (!index.isValid() || index.model() != m_model)
-        return;
-    const QString uid = index.sibling(index.row(), ActionModel::UidColumn).data().toString();
-    for (QQuickItem *node : qAsConst(_nodemap)) {
-        if (!node || node->property("itemUID").toString() != uid)
-            continue;
-        // Refreshed in place: the node object stays the same.
-        loadValuesInNode(node, node->property("itemType").toString(), index, false);
-        QmlCall::invoke(node, "setTitle", {index.sibling(index.row(), ActionModel::NameColumn).data().toString()});
-        QmlCall::invoke(node, "updateNodeLayout");
-        adjustNodeToWidth(node);
-        return;
-    }
-}
-
 void AIActionMapWidget::reloadKanbanBoard(bool restore)
 {
     Q_UNUSED(restore)

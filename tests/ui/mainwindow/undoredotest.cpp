@@ -363,6 +363,8 @@ void UndoRedoTest::dashboardIsLaidOutAgainLater()
 {
     QFETCH(QString, library);
     QFETCH(int, reloads);
+    // The list shown is the one chosen in the library.
+    m_taskList->reloadItemsBySelection(library, false, 0, 7, 0, QString(), 0);
     QVERIFY(m_harness->selectLibraryEntry(library));
     auto *record = new UndoRedoObject(7, QStringLiteral("T1"), QStringLiteral("duration"), QVariant("15"),
                                       QVariant("60"), m_taskList, QVariant());

@@ -679,22 +679,27 @@ void TaskListCommandsTest::durationRefresh()
     QTRY_VERIFY(!m_controller->barReloadPending());
     select({QStringLiteral("I1")});
     m_controller->clearRecordedCalls();
+    m_controller->actionMapWidget()->clearRecordedCalls();
     QSignalSpy models(m_controller.get(), &AIActionDockWidget::actionModelChanged);
     QSignalSpy refreshed(m_controller->actionMapWidget(), &AIActionMapWidget::itemNeedsReload);
     m_controller->updateDurationForSelection(QStringLiteral("90"));
     QCOMPARE(models.count(), rebuilt ? 1 : 0);
     if (!rebuilt) {
-        QCOMPARE(refreshed.count(), 1);
-        QCOMPARE(refreshed.first().first().toString(), QStringLiteral("I1"));
+        // The task's node is refreshed; a view without nodes has none to
+        // announce.
+        QVERIFY(m_controller->actionMapWidget()->recordedCalls().contains(QStringLiteral("update")));
+        QCOMPARE(refreshed.count(), 0);
         QVERIFY(m_controller->recordedCalls().contains(QStringLiteral("updateTopViewTotals")));
     }
     // Progress refreshes the rows in every list.
     models.clear();
     refreshed.clear();
     select({QStringLiteral("I1")});
+    m_controller->actionMapWidget()->clearRecordedCalls();
     m_controller->updateProgressForSelection(50);
     QCOMPARE(models.count(), 0);
-    QCOMPARE(refreshed.count(), m_controller->selectedRows().size());
+    QCOMPARE(m_controller->actionMapWidget()->recordedCalls().count(QStringLiteral("update")),
+             m_controller->selectedRows().size());
 }
 
 KESTRUNE_TEST(TaskListCommandsTest)

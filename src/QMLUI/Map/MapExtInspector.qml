@@ -1,0 +1,498 @@
+import QtQuick 2.12
+import QtQuick.Controls 2.12
+import com.tallyforge.XATheme 1.0
+import XAComponents 2.0
+
+// The task inspector: every field of the selected task from top to bottom,
+// each edit written back through QtHandler. The task view fills the item*
+// properties (and the pill rows by name) and calls initUIFromValues().
+// Sections whose operations come from elsewhere call them by name.
+Item {
+    id: root
+
+    // What the task view puts into the inspector.
+    property var itemModelIndex
+    property bool itemIsLoading: false
+    property bool itemIsReadOnly: false
+    property string itemUID: ""
+    property string itemCurrentListUID: ""
+    property string itemTitle: ""
+    property bool itemCompleted: false
+    property bool itemDeleted: false
+    property string itemSuperUID: ""
+    property string itemProjectUID: ""
+    property string itemProjectName: ""
+    property string itemType: ""
+    property string itemKanbanUID: ""
+    property string itemKanbanName: ""
+    property int itemFlag: 0
+    property int itemPriority: 0
+    property int itemAIDType: 0
+    property int itemAttachmentCount: 0
+    property bool itemHasNote: false
+    property string itemNotePreview: ""
+    property string itemNote: ""
+    property int itemBackgroundColor: 0
+    property int itemProgress: 0
+    property string itemDuration: ""
+    property int itemDurationInMinutes: 0
+    property bool itemHasChildren: false
+    property string itemReviewDTS: ""
+    property string itemReviewSQLDTS: ""
+    property string itemStartDTS: ""
+    property string itemStartSQLDTS: ""
+    property string itemEndDTS: ""
+    property string itemEndSQLDTS: ""
+    property string itemRepeatPattern: ""
+    property string itemRepeatReviewDTS: ""
+    property string itemCreatedDTS: ""
+    property string itemCompletedDTS: ""
+    property int protectionLevel: 0
+    property string protectionLevelHR: ""
+    property int contextPillCount: 0
+    property int raci_R_PillCount: 0
+    property int raci_A_PillCount: 0
+    property int raci_C_PillCount: 0
+    property int raci_I_PillCount: 0
+    property string thumbnailImageSource: ""
+    property bool useInPlacePickers: false
+    property bool inspectorDarkUIStyle: false
+
+    // The inspector's own state.
+    readonly property bool isEditable: !itemIsReadOnly && !itemDeleted
+    readonly property bool isEditing: titleInput.isEditing || commentArea.activeFocus
+    readonly property real s: XATheme.scale
+    property string openPicker: ""
+
+    signal slideOutRequested()
+
+    function callHandler(name, args) {
+        if (typeof QtHandler === "undefined" || !QtHandler || typeof QtHandler[name] !== "function")
+            return undefined
+        return QtHandler[name].apply(QtHandler, args || [])
+    }
+    function writeField(field, value) {
+        if (!root.isEditable || root.itemIsLoading)
+            return
+        root.callHandler("dataChangedByIndex", [root.itemModelIndex, "", field, String(value)])
+    }
+
+    // ---- Filled by the task view ----------------------------------------------
+    function initUIFromValues() {
+        titleInput.itemTitle = root.itemTitle
+        titleInput.itemCompleted = root.itemCompleted
+        titleInput.itemFlag = root.itemFlag
+        progressSlider.value = Math.round(root.itemProgress / 10)
+        for (var i = 0; i < pickerNames.length; ++i)
+            if (root.openPicker === pickerNames[i])
+                root.updatePicker(pickerNames[i])
+    }
+    function reviewAllDataForChanges() {
+        titleInput.deactivateEdit()
+    }
+    function deactivateEdit() {
+        titleInput.deactivateEdit()
+        if (commentArea.activeFocus)
+            commentArea.focus = false
+    }
+    function editTitle() {
+        titleInput.startEdit()
+    }
+    function activateFirstInputOnPanel() {
+        titleInput.startEdit()
+    }
+    function requestSlideOut() {
+        root.slideOutRequested()
+    }
+
+    // ---- The editor functions of the Edit menu ----------------------------------
+    function activeEditor() {
+        return titleInput.isEditing ? titleInput : null
+    }
+    function hasSelectedText() {
+        if (titleInput.isEditing)
+            return titleInput.hasSelectedText()
+        return commentArea.activeFocus && commentArea.selectedText.length > 0
+    }
+    function selectedText() {
+        if (titleInput.isEditing)
+            return titleInput.selectedText()
+        return commentArea.activeFocus ? commentArea.selectedText : ""
+    }
+    function deleteSelectedText() {
+        if (titleInput.isEditing)
+            titleInput.deleteSelectedText()
+        else if (commentArea.activeFocus)
+            commentArea.remove(commentArea.selectionStart, commentArea.selectionEnd)
+    }
+    function pasteText(text) {
+        if (titleInput.isEditing)
+            titleInput.pasteText(text)
+        else if (commentArea.activeFocus)
+            commentArea.insert(commentArea.cursorPosition, text)
+    }
+    function isUndoAvailable() { return titleInput.isEditing ? titleInput.isUndoAvailable() : commentArea.canUndo }
+    function isRedoAvailable() { return titleInput.isEditing ? titleInput.isRedoAvailable() : commentArea.canRedo }
+    function undo() { titleInput.isEditing ? titleInput.undo() : commentArea.undo() }
+    function redo() { titleInput.isEditing ? titleInput.redo() : commentArea.redo() }
+    function selectAll() { titleInput.isEditing ? titleInput.selectAll() : commentArea.selectAll() }
+
+    // ---- Pickers: one show, update and hide per picker ------------------------
+    readonly property var pickerNames: ["inspectorContextPicker", "inspectorRACI_R_Picker", "inspectorRACI_A_Picker",
+        "inspectorRACI_C_Picker", "inspectorRACI_I_Picker", "inspectorSubtasksPicker", "inspectorProjectPicker",
+        "inspectorKanbanPicker"]
+    function updatePicker(name) {
+        if (name === "inspectorSubtasksPicker")
+            root.callHandler("resetSubtasksModelForSelector", [name, root.itemUID, root.itemProjectUID, "", true])
+        else if (name === "inspectorProjectPicker")
+            root.callHandler("resetProjectModelForSelector", [name, "", true, false])
+        else if (name === "inspectorKanbanPicker")
+            root.callHandler("resetKanbanModelForSelector", [name, ""])
+        else
+            root.callHandler("resetContextModelForSelector", [name, pickerType(name), "", true, false])
+    }
+    function pickerType(name) {
+        var m = /RACI_(.)_/.exec(name)
+        return m ? m[1] : ""
+    }
+    function showPicker(name) {
+        if (!root.isEditable)
+            return
+        root.callHandler("closeAllPickers", [])
+        root.openPicker = name
+        root.updatePicker(name)
+    }
+    function hidePicker() {
+        root.openPicker = ""
+    }
+    function togglePicker(name) {
+        if (root.openPicker === name)
+            root.hidePicker()
+        else
+            root.showPicker(name)
+    }
+    function showContextPicker() { showPicker("inspectorContextPicker") }
+    function hideContextPicker() { hidePicker() }
+    function showSubtasksPicker() { showPicker("inspectorSubtasksPicker") }
+    function hideSubtasksPicker() { hidePicker() }
+    function showProjectPicker() { showPicker("inspectorProjectPicker") }
+    function hideProjectPicker() { hidePicker() }
+    function showKanbanPicker() { showPicker("inspectorKanbanPicker") }
+    function hideKanbanPicker() { hidePicker() }
+
+    objectName: "mapExtInspector"
+    clip: true
+
+    component SectionLabel: Text {
+        textFormat: Text.PlainText
+        font: XATheme.fonts.smallButton
+        color: XATheme.colors.secondaryText
+    }
+    component ValueText: Text {
+        textFormat: Text.PlainText
+        elide: Text.ElideRight
+        font: XATheme.fonts.dialogLabel
+        color: XATheme.colors.titleText
+    }
+    component LinkButton: Text {
+        id: link
+        signal clicked()
+        textFormat: Text.PlainText
+        font: XATheme.fonts.popoverAction
+        color: root.isEditable ? XATheme.colors.popoverAction : XATheme.colors.secondaryText
+        MouseArea {
+            anchors.fill: parent
+            anchors.margins: -4 * XATheme.scale
+            enabled: root.isEditable
+            onClicked: link.clicked()
+        }
+    }
+    // A pill row the task view fills with the task's links of one type, and
+    // the picker that toggles them.
+    component PeopleRow: Column {
+        id: people
+        property string label
+        property string type
+        property int count: 0
+        width: parent ? parent.width : 0
+        spacing: 2 * XATheme.scale
+        Row {
+            spacing: 6 * XATheme.scale
+            SectionLabel { text: people.label; width: 100 * XATheme.scale }
+            LinkButton {
+                objectName: "inspectorRACI_" + people.type + "_Button"
+                text: people.count > 0 ? qsTr("Edit") : qsTr("Add")
+                onClicked: root.togglePicker("inspectorRACI_" + people.type + "_Picker")
+            }
+        }
+        Flow {
+            objectName: "extInspectorRACI_" + people.type + "_PillRect"
+            width: people.width
+            spacing: 4 * XATheme.scale
+        }
+        PickerContextInline {
+            objectName: "inspectorRACI_" + people.type + "_Picker"
+            visible: root.openPicker === objectName
+            width: people.width
+            height: visible ? 200 * XATheme.scale : 0
+            contextType: people.type
+            itemUID: root.itemUID
+            projectUID: root.itemProjectUID
+        }
+    }
+
+    Flickable {
+        id: flick
+        objectName: "mapExtInspectorFlickable"
+        anchors.fill: parent
+        contentHeight: content.height + 40 * root.s
+        boundsBehavior: Flickable.StopAtBounds
+        ScrollBar.vertical: ScrollBar {}
+
+        Column {
+            id: content
+            x: 16 * root.s
+            width: flick.width - 32 * root.s
+            spacing: 10 * root.s
+
+            MapExtInspectorTitleInput {
+                id: titleInput
+                objectName: "mapExtInspectorTitleInput"
+                width: parent.width
+                isEditable: root.isEditable
+                onTitleUpdated: root.writeField("name", title)
+                onCompletedTriggered: root.callHandler("toggleCompletedForIndex", [root.itemModelIndex])
+            }
+            Row {
+                objectName: "mapExtInspectorDeletedNotice"
+                visible: root.itemDeleted
+                spacing: 4 * root.s
+                ValueText { text: qsTr("Item deleted. ") }
+                LinkButton {
+                    text: qsTr("Click to restore.")
+                    color: XATheme.colors.popoverAction
+                    MouseArea {
+                        anchors.fill: parent
+                        onClicked: root.callHandler("undeleteItem", [root.itemUID])
+                    }
+                }
+            }
+            Item {
+                objectName: "mapExtInspectorThumbnail"
+                visible: root.thumbnailImageSource !== ""
+                width: parent.width
+                height: visible ? 120 * root.s : 0
+                Image {
+                    anchors.fill: parent
+                    fillMode: Image.PreserveAspectFit
+                    source: root.thumbnailImageSource
+                }
+                LinkButton {
+                    anchors.right: parent.right
+                    text: "X"
+                    onClicked: root.callHandler("removeThumbnailForTaskUID", [root.itemUID])
+                }
+            }
+
+            // Priority, action type and colour marker.
+            Row {
+                spacing: 8 * root.s
+                SectionLabel { text: qsTr("Priority"); width: 100 * root.s; anchors.verticalCenter: parent.verticalCenter }
+                XAPriorityButton {
+                    objectName: "mapExtInspectorPriority"
+                    priority: root.itemPriority
+                    enabled: root.isEditable
+                    // A click steps the priority on, 0 to 9 and round again.
+                    onClicked: root.writeField("priority", (root.itemPriority + 1) % 10)
+                }
+            }
+            MapExtInspectorInlinePicker3Elements {
+                objectName: "mapExtInspectorActionType"
+                width: parent.width
+                height: 24 * root.s
+                segment0Title: qsTr("Action")
+                segment1Title: qsTr("Information")
+                segment2Title: qsTr("Decision")
+                segmentSelected: root.itemAIDType
+                isActive: root.isEditable
+                onTriggered: root.writeField("task_type", newSegment)
+            }
+
+            SectionLabel { text: qsTr("Review Date") }
+            Row {
+                spacing: 6 * root.s
+                ValueText { objectName: "mapExtInspectorReviewDate"; text: root.itemReviewDTS }
+                SectionLabel { text: qsTr("Repeat: ") }
+                ValueText { text: root.itemRepeatReviewDTS }
+            }
+
+            SectionLabel { text: qsTr("Context") }
+            Flow {
+                objectName: "extInspectorContextPillRect"
+                width: parent.width
+                spacing: 4 * root.s
+            }
+            LinkButton {
+                objectName: "mapExtInspectorContextButton"
+                text: root.contextPillCount > 0 ? qsTr("Edit") : qsTr("Add")
+                onClicked: root.togglePicker("inspectorContextPicker")
+            }
+            PickerContextInline {
+                objectName: "inspectorContextPicker"
+                visible: root.openPicker === objectName
+                width: parent.width
+                height: visible ? 220 * root.s : 0
+                itemUID: root.itemUID
+                projectUID: root.itemProjectUID
+            }
+
+            Row {
+                spacing: 8 * root.s
+                SectionLabel { text: qsTr("Note") }
+                LinkButton { text: "+"; onClicked: root.callHandler("showCommentInspectorForItem", [root.itemUID]) }
+                LinkButton { text: "X"; onClicked: root.callHandler("clearCommentForItem", [root.itemUID]) }
+            }
+            TextArea {
+                id: commentArea
+                objectName: "mapExtInspectorNotePreview"
+                width: parent.width
+                readOnly: true
+                wrapMode: TextEdit.Wrap
+                textFormat: TextEdit.PlainText
+                text: root.itemNotePreview
+                font: XATheme.fonts.dialogLabel
+            }
+
+            Row {
+                spacing: 8 * root.s
+                SectionLabel { text: root.itemHasChildren ? qsTr("Subtasks") : qsTr("No Subtasks") }
+                LinkButton {
+                    objectName: "mapExtInspectorSubtasksButton"
+                    text: qsTr("Show")
+                    onClicked: root.togglePicker("inspectorSubtasksPicker")
+                }
+            }
+            PickerSubtasksInline {
+                objectName: "inspectorSubtasksPicker"
+                visible: root.openPicker === objectName
+                width: parent.width
+                height: visible ? _contentHeight : 0
+                showFilterBar: true
+                itemUID: root.itemUID
+                projectUID: root.itemProjectUID
+            }
+
+            Row {
+                spacing: 8 * root.s
+                SectionLabel {
+                    objectName: "mapExtInspectorAttachments"
+                    text: root.itemAttachmentCount === 1 ? qsTr("1 Attachment")
+                                                         : root.itemAttachmentCount + qsTr(" Attachments")
+                }
+                LinkButton {
+                    text: qsTr("Add Attachment")
+                    onClicked: root.callHandler("addAttachmentToSelection", [])
+                }
+            }
+
+            SectionLabel { text: qsTr("Timeline") }
+            Grid {
+                columns: 2
+                columnSpacing: 8 * root.s
+                rowSpacing: 4 * root.s
+                SectionLabel { text: qsTr("Start: ") }
+                ValueText { objectName: "mapExtInspectorStart"; text: root.itemStartDTS }
+                SectionLabel { text: qsTr("End: ") }
+                ValueText { objectName: "mapExtInspectorEnd"; text: root.itemEndDTS }
+                SectionLabel { text: qsTr("Duration: ") }
+                ValueText { objectName: "mapExtInspectorDuration"; text: root.itemDuration }
+                SectionLabel { text: qsTr("Progress: ") }
+                ValueText { text: root.itemProgress + "%" }
+            }
+
+            SectionLabel { text: qsTr("People") }
+            PeopleRow { label: qsTr("Responsible:"); type: "R"; count: root.raci_R_PillCount }
+            PeopleRow { label: qsTr("Accountable:"); type: "A"; count: root.raci_A_PillCount }
+            PeopleRow { label: qsTr("Consulted:"); type: "C"; count: root.raci_C_PillCount }
+            PeopleRow { label: qsTr("Informed:"); type: "I"; count: root.raci_I_PillCount }
+
+            Row {
+                spacing: 8 * root.s
+                SectionLabel { text: qsTr("Project"); width: 100 * root.s }
+                LinkButton {
+                    objectName: "mapExtInspectorProjectButton"
+                    text: root.itemProjectName !== "" ? root.itemProjectName : qsTr("Inbox")
+                    onClicked: root.togglePicker("inspectorProjectPicker")
+                }
+            }
+            PickerProjectInline {
+                objectName: "inspectorProjectPicker"
+                visible: root.openPicker === objectName
+                width: parent.width
+                height: visible ? 220 * root.s : 0
+                itemUID: root.itemUID
+                projectUID: root.itemProjectUID
+                onTriggered: root.hidePicker()
+            }
+            Row {
+                spacing: 8 * root.s
+                SectionLabel { text: qsTr("Swim Lane"); width: 100 * root.s }
+                LinkButton {
+                    objectName: "mapExtInspectorKanbanButton"
+                    text: root.itemKanbanName !== "" ? root.itemKanbanName : qsTr("Backlog")
+                    onClicked: root.togglePicker("inspectorKanbanPicker")
+                }
+            }
+            PickerKanbanInline {
+                objectName: "inspectorKanbanPicker"
+                visible: root.openPicker === objectName
+                width: parent.width
+                height: visible ? 180 * root.s : 0
+                itemUID: root.itemUID
+                projectUID: root.itemProjectUID
+                kanbanUID: root.itemKanbanUID
+                onTriggered: root.hidePicker()
+            }
+            Row {
+                spacing: 8 * root.s
+                SectionLabel { text: qsTr("Security Level"); width: 100 * root.s }
+                ValueText { objectName: "mapExtInspectorSecurityLevel"; text: root.protectionLevelHR }
+            }
+
+            SectionLabel { text: qsTr("Progress") }
+            Row {
+                spacing: 8 * root.s
+                XAProgressSlider {
+                    id: progressSlider
+                    objectName: "mapExtInspectorProgressSlider"
+                    width: content.width - 60 * root.s
+                    markerActiveColor: XATheme.colors.pickerMarker
+                    darkBackgroundStyle: root.inspectorDarkUIStyle
+                    enabled_: root.isEditable
+                    onValueChangedByUser: root.callHandler("selectedItemProgressChanged", [value * 10])
+                }
+                ValueText { text: progressSlider.value * 10 + "%" }
+            }
+            TextField {
+                id: progressComment
+                objectName: "mapExtInspectorProgressComment"
+                width: parent.width
+                enabled: root.isEditable
+                placeholderText: qsTr("Add Comment")
+            }
+            LinkButton {
+                text: qsTr("Add")
+                onClicked: {
+                    root.callHandler("addProgress", [root.itemUID, progressSlider.value * 10, progressComment.text])
+                    progressComment.text = ""
+                }
+            }
+            SectionLabel { text: qsTr("Progress History") }
+            Row {
+                spacing: 6 * root.s
+                SectionLabel { text: qsTr("Created: ") }
+                ValueText { text: root.itemCreatedDTS }
+            }
+        }
+    }
+}

@@ -1,0 +1,196 @@
+import QtQuick 2.12
+import com.tallyforge.XATheme 1.0
+
+// The context list of the inspector, the pop-over picker and the settings
+// inspectors: a filter field above the contexts as a tree. A click toggles
+// the row's link of the picker's type for the current task or the shown
+// project, or in parent mode moves a context below the row. Typing rebuilds
+// the list (a new model for every keystroke); Return creates a context
+// named after the filter and links it.
+FocusScope {
+    id: root
+
+    property string context: ""
+    property string contextType: ""
+    property string projectUID: ""
+    property string parentUID: ""
+    property string itemUID: ""
+    property bool processTaskAssignmentOnTrigger: true
+    property bool processProjectAssignmentOnTrigger: false
+    property bool processContextParentAssignmentOnTrigger: false
+    property bool showFilterBar: true
+    property bool interactive: true
+    property bool scrollInteractive: true
+    property bool darkBackgroundUIStyle: false
+    property var contextModel: null
+    readonly property real s: XATheme.scale
+    readonly property int rowCount: list.count
+    property alias text: searchField.text
+
+    signal triggered(string selectedContextUID)
+
+    function callHandler(name, args) {
+        if (typeof QtHandler === "undefined" || !QtHandler || typeof QtHandler[name] !== "function")
+            return undefined
+        return QtHandler[name].apply(QtHandler, args || [])
+    }
+    function displayForTask() {
+        return root.processTaskAssignmentOnTrigger
+    }
+    function reload() {
+        if (root.processContextParentAssignmentOnTrigger)
+            root.callHandler("resetContextModelForSelector", [root.objectName, root.contextType, searchField.text, false, true])
+        else
+            root.callHandler("filterDisplayContentBy", [root.objectName, root.contextType, searchField.text,
+                                                        root.displayForTask()])
+    }
+    function activateFocus() {
+        searchField.forceActiveFocus()
+        searchField.selectAll()
+    }
+    function resetFilterAndReload() {
+        searchField.text = ""
+        root.reload()
+    }
+    function addContextFromInput() {
+        const name = searchField.text.trim()
+        if (name.length === 0 || !root.contextModel)
+            return
+        const uid = root.contextModel.appendContext(name, "")
+        if (uid === "")
+            return
+        root.contextModel.assignContextToSelectedTask(uid)
+        if (root.processProjectAssignmentOnTrigger)
+            root.callHandler("contextAssignmentForCurrentProjectChanged", [uid])
+        else
+            root.callHandler("contextAssignmentChanged", [uid])
+        root.callHandler("setContextModelInvalidated", [])
+        searchField.text = ""
+    }
+    function rowClicked(index, uid) {
+        if (!root.interactive || !root.contextModel)
+            return
+        if (root.processContextParentAssignmentOnTrigger) {
+            root.callHandler("moveAIContextToAIContext", [root.context, uid])
+            root.triggered(uid)
+            return
+        }
+        root.contextModel.switchSelectionOnItem(index)
+        if (root.processProjectAssignmentOnTrigger)
+            root.callHandler("contextAssignmentForCurrentProjectChanged", [uid])
+        else
+            root.callHandler("contextAssignmentChanged", [uid])
+        root.triggered(uid)
+    }
+
+    implicitHeight: 240 * s
+    clip: true
+
+    Rectangle {
+        id: searchFrame
+        objectName: "contextPickerSearchFrame"
+        visible: root.showFilterBar
+        x: 3 * root.s
+        y: 2 * root.s
+        width: root.width - 6 * root.s
+        height: visible ? 22 * root.s : 0
+        radius: 2 * root.s
+        color: root.darkBackgroundUIStyle ? XATheme.colors.pickerFieldFrameOnDark : XATheme.colors.fieldBackground
+
+        TextInput {
+            id: searchField
+            objectName: "contextPickerSearchField"
+            anchors.fill: parent
+            anchors.leftMargin: 6 * root.s
+            anchors.rightMargin: 6 * root.s
+            verticalAlignment: TextInput.AlignVCenter
+            clip: true
+            font: XATheme.fonts.pickerLabel
+            color: root.darkBackgroundUIStyle ? XATheme.colors.paper : XATheme.colors.ink
+            selectByMouse: true
+            onTextEdited: root.reload()
+            Keys.onReturnPressed: root.addContextFromInput()
+            Keys.onEnterPressed: root.addContextFromInput()
+            Keys.onEscapePressed: {
+                if (searchField.text.length > 0) {
+                    searchField.text = ""
+                    root.reload()
+                } else {
+                    root.callHandler("endEdit", [false])
+                }
+            }
+        }
+        Text {
+            objectName: "contextPickerPlaceholder"
+            anchors.fill: searchField
+            verticalAlignment: Text.AlignVCenter
+            visible: searchField.text.length === 0
+            text: qsTr("Search or create...")
+            textFormat: Text.PlainText
+            font: XATheme.fonts.pickerLabel
+            color: root.darkBackgroundUIStyle ? XATheme.colors.pickerPlaceholderOnDark : XATheme.colors.secondaryText
+        }
+    }
+
+    ListView {
+        id: list
+        objectName: "contextPickerList"
+        anchors.top: searchFrame.bottom
+        anchors.topMargin: 4 * root.s
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        clip: true
+        interactive: root.scrollInteractive
+        model: root.contextModel
+
+        delegate: Item {
+            id: row
+            required property int index
+            required property string subject
+            required property string uid
+            required property int level
+            required property bool isSelected
+            required property string isSelectedImagePath
+
+            objectName: "contextRow_" + subject
+            width: list.width
+            height: 22 * root.s
+
+            Image {
+                objectName: "contextRowCheckBox"
+                x: (6 + row.level * 14) * root.s
+                anchors.verticalCenter: parent.verticalCenter
+                width: 14 * root.s
+                height: 14 * root.s
+                source: row.isSelectedImagePath
+                visible: !root.processContextParentAssignmentOnTrigger
+            }
+            Text {
+                objectName: "contextRowName"
+                x: (26 + row.level * 14) * root.s
+                width: parent.width - x - 8 * root.s
+                anchors.verticalCenter: parent.verticalCenter
+                text: row.subject
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                font: XATheme.fonts.pickerLabel
+                color: root.darkBackgroundUIStyle ? XATheme.colors.paper : XATheme.colors.ink
+            }
+            MouseArea {
+                anchors.fill: parent
+                enabled: root.enabled && root.interactive
+                onClicked: root.rowClicked(row.index, row.uid)
+            }
+        }
+    }
+    Text {
+        objectName: "contextPickerEmpty"
+        anchors.centerIn: list
+        visible: list.count === 0
+        text: qsTr("No context available")
+        textFormat: Text.PlainText
+        font: XATheme.fonts.pickerLabel
+        color: root.darkBackgroundUIStyle ? XATheme.colors.pickerPlaceholderOnDark : XATheme.colors.secondaryText
+    }
+}

@@ -1,0 +1,377 @@
+#include "ui/taskview/aiactionmapwidget.h"
+
+#include "app/qmlnames.h"
+#include "core/xaformats.h"
+#include "model/tasks/actionmodel.h"
+#include "ui/taskview/logging.h"
+#include "ui/taskview/qmlcall.h"
+
+#include <QQuickItem>
+#include <QSet>
+#include <QTimer>
+
+// Writing the edits made in the view back to the task models: which model
+// receives a write, virtual repeat occurrences stored before they are
+// edited, and the refresh of the nodes that show the task.
+
+namespace {
+
+namespace names = QmlNames::TaskView;
+
+const QString kDashboardUID = QStringLiteral("INTERNAL PROJECT DASHBOARD");
+
+// The fields the node editors and the inspector edit. Moves, occurrences,
+// completion, deletion and sharing have operations of their own, so their
+// columns are never written through a field edit.
+bool isEditableField(const QString &field)
+{
+    static const QSet<QString> refused{
+        QStringLiteral("uid"),          QStringLiteral("aiprojects_uid"), QStringLiteral("super_uid"),
+        QStringLiteral("repeat_super_uid"), QStringLiteral("repeat_dt"),  QStringLiteral("completed_dt"),
+        QStringLiteral("deleted_flag"), QStringLiteral("informonprogress")};
+    return ActionModel::getColumnFromFieldName(field) >= 0 && !refused.contains(field);
+}
+
+bool isReservedRowUID(const QString &uid)
+{
+    return uid.startsWith(QLatin1String("INTERNAL")) || uid.startsWith(QLatin1String("GLOBAL"))
+           || uid == QLatin1String("QUICK ADD TEMP");
+}
+
+ActionModel *ownModel(const QModelIndex &index)
+{
+    return qobject_cast<ActionModel *>(const_cast<QAbstractItemModel *>(index.model()));
+}
+
+QString cellText(const QModelIndex &index, int column, int role = Qt::EditRole)
+{
+    if (!index.isValid() || column < 0)
+        return {};
+    return index.sibling(index.row(), column).data(role).toString();
+}
+
+bool isUsable(const QModelIndex &index)
+{
+    return index.row() >= 0 && index.column() >= 0 && index.model();
+}
+
+} // namespace
+
+// A node refreshed in place, its shown title with it.
+void AIActionMapWidget::loadNodeValues(QQuickItem *node, const QModelIndex &index)
+{
+    const QString type = node->property("itemType").toString();
+    loadValuesInNode(node, type, index, false);
+    if (type.isEmpty())
+        QmlCall::invoke(node, "setTitle", {cellText(index, ActionModel::NameColumn)});
+}
+
+// ---- The task a write is for ------------------------------------------------
+
+QString AIActionMapWidget::currentUID() const
+{
+    if (_mapStyle != KanbanStyle) {
+        if (const QQuickItem *node = currentItem())
+            return node->property("itemUID").toString();
+    }
+    // A view without nodes (before its scene is built) still has a current row.
+    const QModelIndex index = currentIndex();
+    return index.isValid() ? cellText(index, ActionModel::UidColumn, Qt::DisplayRole) : QString();
+}
+
+QString AIActionMapWidget::currentProjectUID() const
+{
+    return m_currentProjectUID;
+}
+
+bool AIActionMapWidget::makeEditable(const QModelIndex &index)
+{
+    ActionModel *model = (_mapStyle == DashboardStyle || _mapStyle == EisenhowerStyle) ? modelForCurrentPanel()
+                                                                                         : m_model.data();
+    if (isReadOnlySharedProject(model, m_currentProjectUID))
+        return false;
+    if (_mapStyle == KanbanStyle)
+        return true;
+    if (!isUsable(index))
+        return true;
+    const QString repeatSuper = cellText(index, ActionModel::RepeatSuperUidColumn);
+    const QString repeatDate = cellText(index, ActionModel::RepeatDtColumn);
+    if (repeatDate.isEmpty() || !repeatSuper.isEmpty())
+        return true;
+    // A virtual occurrence: stored as a task of its own before it is edited,
+    // through the model whose row it is.
+    ActionModel *rows = ownModel(index);
+    if (!rows || !rows->createRepeatPatternInstance(index)) {
+        qCInfo(lcUiTaskview) << "an occurrence of" << cellText(index, ActionModel::UidColumn)
+                             << "could not be stored; the edit is dropped";
+        return false;
+    }
+    update(index);
+    emit itemCountInListChanged(cellText(index, ActionModel::UidColumn),
+                                cellText(index, ActionModel::ProjectUidColumn));
+    return true;
+}
+
+void AIActionMapWidget::dataChangedByIndex(const QModelIndex &index, const QString &itemType, const QString &field,
+                                           const QString &newValue)
+{
+    if (!isUsable(index) || !index.isValid())
+        return;
+    if (_taskCommentPending || _listCommentPending)
+        saveCachedUpdate();
+    if (itemType.isEmpty()) {
+        if (_readOnly)
+            return;
+        if (!isEditableField(field)) {
+            qCInfo(lcUiTaskview) << "the field" << field << "is not written by an edit of the view";
+            return;
+        }
+        if (isReservedRowUID(cellText(index, ActionModel::UidColumn, Qt::DisplayRole)))
+            return;
+        if (!makeEditable(index))
+            return;
+        ActionModel *rows = ownModel(index);
+        if (!rows || !index.isValid())
+            return;
+        const QModelIndex cell = index.sibling(index.row(), ActionModel::getColumnFromFieldName(field));
+        if (cell.data(Qt::EditRole).toString() == newValue)
+            return;
+        // Written through the row's own model: a panel's or lane's model
+        // announces the change itself, and the shown model only its own rows.
+        rows->setData(cell, QVariant(newValue), Qt::EditRole);
+        if (rows != m_model)
+            reloadNode(index);
+        static const QSet<QString> titleFields{QStringLiteral("name"), QStringLiteral("review_dt"),
+                                               QStringLiteral("start_dt"), QStringLiteral("end_dt")};
+        if (titleFields.contains(field))
+            emit itemTitleChanged();
+        if (field == QLatin1String("kanban_uid") && isTaskInspectorVisible())
+            loadInspectorValues();
+        return;
+    }
+    if (itemType == QLatin1String("I")) {
+        if (!makeEditable(index))
+            return;
+        const QString projectUID = cellText(index, ActionModel::UidColumn, Qt::DisplayRole);
+        // Section and grouping headers carry reserved UIDs: no project to rename.
+        if (projectUID.isEmpty() || isReservedRowUID(projectUID) || !m_model)
+            return;
+        if (!m_model->setProjectTitleForProjectUID(newValue, projectUID, true))
+            qCInfo(lcUiTaskview) << "the project" << projectUID << "was not renamed";
+        emit projectInvalidated(projectUID);
+    }
+}
+
+// ---- Dates, repeat rules and picker values -----------------------------------
+
+void AIActionMapWidget::dateChanged(const QString &field, const QString &sqldts, bool updateProject)
+{
+    if (_mapReloadIsRunning)
+        return;
+    if (_taskCommentPending || _listCommentPending)
+        saveCachedUpdate();
+    // The shown project's own dates belong to its settings inspector.
+    if (updateProject || _readOnly)
+        return;
+    ActionModel *model = m_currentProjectUID == kDashboardUID ? modelForCurrentPanel() : m_model.data();
+    const QModelIndex index = currentIndex();
+    const int column = ActionModel::getColumnFromFieldName(field);
+    if (!model || !index.isValid() || column < 0)
+        return;
+    const QModelIndex cell = index.sibling(index.row(), column);
+    if (cell.data(Qt::EditRole).toString() == sqldts)
+        return;
+    QVariant value(QVariant::String);
+    if (!sqldts.isEmpty()) {
+        const QDateTime date = XAFormats::sqlDateToQDateTime(sqldts);
+        if (!date.isValid()) {
+            qCInfo(lcUiTaskview) << "the date" << sqldts << "is no date; nothing was written";
+            return;
+        }
+        value = date;
+    }
+    ActionModel *rows = ownModel(cell);
+    if (!rows)
+        return;
+    rows->setData(cell, value, Qt::EditRole);
+    reloadNode(index);
+    emit itemDateChanged();
+}
+
+void AIActionMapWidget::repeatStringChanged(const QString &repeatString)
+{
+    if (_mapReloadIsRunning || _readOnly)
+        return;
+    const QModelIndex index = currentIndex();
+    ActionModel *model = m_currentProjectUID == kDashboardUID ? modelForCurrentPanel() : m_model.data();
+    if (!index.isValid() || !model)
+        return;
+    const QModelIndex cell = index.sibling(index.row(), ActionModel::RepeatColumn);
+    if (cell.data(Qt::EditRole).toString() == repeatString)
+        return;
+    ActionModel *rows = ownModel(cell);
+    if (!rows)
+        return;
+    rows->setData(cell, repeatString.isEmpty() ? QVariant(QVariant::String) : QVariant(repeatString), Qt::EditRole);
+    reloadNode(index);
+}
+
+void AIActionMapWidget::selectionSetFieldToValue(const QString &field, const QVariant &value)
+{
+    if (_readOnly)
+        return;
+    const QString uid = currentUID();
+    const int column = ActionModel::getColumnFromFieldName(field);
+    if (uid.isEmpty() || column < 0)
+        return;
+    if (m_currentProjectUID != kDashboardUID) {
+        if (!m_model)
+            return;
+        const QModelIndex index = m_model->indexForUID(uid, QString());
+        if (!isUsable(index))
+            return;
+        m_model->setData(index.sibling(index.row(), column), value, Qt::EditRole);
+        update(index);
+        return;
+    }
+    ActionModel *panel = modelForCurrentPanel();
+    if (!panel)
+        return;
+    const QModelIndex index = panel->indexForUID(uid, QString());
+    if (!isUsable(index))
+        return;
+    panel->setData(index.sibling(index.row(), column), value, Qt::EditRole);
+    panel->reloadItemAtIndex(index);
+    update(index);
+}
+
+void AIActionMapWidget::selectedItemDurationChanged(int minutes)
+{
+    selectionSetFieldToValue(QStringLiteral("duration"), minutes);
+    updateTopViewTotals();
+}
+
+void AIActionMapWidget::selectedItemProtectionLevelChanged(int level)
+{
+    selectionSetFieldToValue(QStringLiteral("protectionlevel"), level);
+}
+
+void AIActionMapWidget::selectedItemProgressChanged(int percent)
+{
+    selectionSetFieldToValue(QStringLiteral("progresspercent"), percent);
+    updateTopViewTotals();
+}
+
+void AIActionMapWidget::selectedItemAIDChanged(int type)
+{
+    selectionSetFieldToValue(QStringLiteral("task_type"), type);
+}
+
+void AIActionMapWidget::selectedItemPriorityChanged(int priority)
+{
+    selectionSetFieldToValue(QStringLiteral("priority"), priority);
+}
+
+void AIActionMapWidget::updateTopViewTotals()
+{
+    setDuration(QString());
+    setProgress(0);
+}
+
+// ---- Refreshing what shows a task ------------------------------------------------
+
+void AIActionMapWidget::attachmentsChangedForUID(const QString &uid)
+{
+    Q_UNUSED(uid)
+    reloadNode(currentIndex());
+    loadInspectorValues();
+}
+
+void AIActionMapWidget::update(const QModelIndex &index)
+{
+    // The add commands' tests watch for the refresh.
+    m_recordedCalls.append(QStringLiteral("update"));
+    if (isEditing())
+        return;
+    saveCachedUpdate();
+    if (!isUsable(index) || !index.isValid()) {
+        scheduleReload(100);
+        return;
+    }
+    reloadNode(index);
+}
+
+void AIActionMapWidget::reloadNode(const QModelIndex &index)
+{
+    saveCachedUpdate();
+    if (_nodemap.isEmpty() || !index.isValid())
+        return;
+    const QString uid = cellText(index, ActionModel::UidColumn, Qt::DisplayRole);
+    emit itemNeedsReload(uid);
+    const auto refresh = [this, &index](QQuickItem *node) {
+        loadNodeValues(node, index);
+        if (node->property("isSelected").toBool())
+            loadInspectorValues();
+    };
+    if (m_model && m_model->currentModelUID() == kDashboardUID) {
+        // A task shown in several tiles is refreshed in each.
+        const QList<QQuickItem *> nodes = _nodemap;
+        for (QQuickItem *node : nodes)
+            if (node && node->property("itemUID").toString() == uid)
+                refresh(node);
+        return;
+    }
+    QQuickItem *node = nodeForUID(uid);
+    if (_mapStyle == KanbanStyle) {
+        if (node)
+            refresh(node);
+        else
+            reloadKanbanBoard(true);
+        return;
+    }
+    if (!node) {
+        scheduleReload(m_dataChangedReloadDelay);
+        return;
+    }
+    const double before = node->property("height").toDouble();
+    loadNodeValues(node, index);
+    QmlCall::invoke(node, "updateNodeLayout");
+    const double after = node->property("height").toDouble();
+    if (node->property("isSelected").toBool())
+        loadInspectorValues();
+    adjustNodeToWidth(node, -1);
+    if (!qFuzzyCompare(before + 1.0, after + 1.0))
+        QTimer::singleShot(1, this, &AIActionMapWidget::adjustNodemapByImplicitHeight);
+}
+
+void AIActionMapWidget::reloadTask(const QString &uid)
+{
+    if (m_currentProjectUID == kDashboardUID) {
+        ActionModel *panel = modelForCurrentPanel();
+        if (!panel)
+            return;
+        const QModelIndex index = panel->indexForUID(uid, QString());
+        if (isUsable(index)) {
+            panel->reloadItemAtIndex(index);
+            update(index);
+        }
+    }
+    if (_mapStyle == KanbanStyle) {
+        auto *lane = qobject_cast<ActionModel *>(const_cast<QAbstractItemModel *>(_kanbanCurrentIndex.model()));
+        if (!lane)
+            return;
+        const QModelIndex index = lane->indexForUID(uid, QString());
+        if (isUsable(index)) {
+            lane->reloadItemAtIndex(index);
+            reloadNode(index);
+        }
+        return;
+    }
+    if (!m_model)
+        return;
+    const QModelIndex index = m_model->indexForUID(uid, QString());
+    if (isUsable(index)) {
+        m_model->reloadItemAtIndex(index);
+        update(index);
+    }
+}
