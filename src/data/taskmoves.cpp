@@ -6,6 +6,7 @@
 #include "data/sqlreader.h"
 #include "data/xadbhelper.h"
 
+#include <QSet>
 #include <QSqlQuery>
 #include <QVariantList>
 
@@ -48,4 +49,94 @@ bool TaskMoves::moveToProject(const QString &uid, const QString &projectUID, Opt
             return false;
     }
     return transaction.commit();
+}
+
+bool TaskMoves::isLiveProject(const QString &projectUID) const
+{
+    if (projectUID == QLatin1String("GLOBAL INBOX"))
+        return true;
+    if (projectUID.isEmpty() || projectUID.startsWith(QLatin1String("GLOBAL"))
+        || projectUID.startsWith(QLatin1String("INTERNAL")))
+        return false;
+    const QVariant live = SqlReader::firstValue(
+        m_db, QStringLiteral("select count(*) from aiprojects where uid=? and (deleted_flag is null or deleted_flag=0)"),
+        {projectUID});
+    return live.toInt() > 0;
+}
+
+QStringList TaskMoves::descendantsOf(const QString &uid) const
+{
+    // One level per statement: a deep tree costs one read per level, not
+    // one per task.
+    QStringList result;
+    QSet<QString> seen{uid};
+    QStringList level{uid};
+    while (!level.isEmpty()) {
+        QStringList next;
+        for (int start = 0; start < level.size(); start += 500) {
+            const QStringList chunk = level.mid(start, 500);
+            QStringList marks;
+            QVariantList values;
+            for (const QString &parent : chunk) {
+                marks << QStringLiteral("?");
+                values << parent;
+            }
+            const QString sql =
+                QStringLiteral("select uid from aiitems where super_uid in (%1)").arg(marks.join(QLatin1Char(',')));
+            for (const QString &child : SqlReader::firstColumn(m_db, sql, values)) {
+                if (child.isEmpty() || seen.contains(child))
+                    continue;
+                seen.insert(child);
+                result << child;
+                next << child;
+            }
+        }
+        level = next;
+    }
+    return result;
+}
+
+bool TaskMoves::moveTreeToProject(const QString &uid, const QString &projectUID, QStringList *descendants) const
+{
+    if (descendants)
+        descendants->clear();
+    if (uid.isEmpty() || ChangeLog::isReservedUID(uid) || !isLiveProject(projectUID))
+        return false;
+    const QVariant exists = SqlReader::firstValue(m_db, QStringLiteral("select count(*) from aiitems where uid=?"), {uid});
+    if (exists.toInt() < 1)
+        return false;
+
+    QSqlDatabase db = m_db;
+    DBTransaction transaction(db);
+    if (!transaction.isActive())
+        return false;
+    const QVariant tag =
+        SqlReader::firstValue(db, QStringLiteral("select informonprogress from aiprojects where uid=?"), {projectUID});
+    const QVariant shareTag = tag.toString().isEmpty() ? QVariant(QVariant::String) : QVariant(tag.toString());
+    const ChangeLog log(db, m_queue);
+    if (!log.writeRow(QStringLiteral("update aiitems set super_uid=null, aiprojects_uid=?, informonprogress=? where uid=?"),
+                      {projectUID, shareTag, uid}, QStringLiteral("UPDATE"), QStringLiteral("aiitems"), uid))
+        return false;
+    const QStringList below = descendantsOf(uid);
+    for (int start = 0; start < below.size(); start += 500) {
+        const QStringList chunk = below.mid(start, 500);
+        QStringList marks;
+        QVariantList values{projectUID, shareTag};
+        for (const QString &child : chunk) {
+            marks << QStringLiteral("?");
+            values << child;
+        }
+        const QString sql = QStringLiteral("update aiitems set aiprojects_uid=?, informonprogress=? where uid in (%1)")
+                                .arg(marks.join(QLatin1Char(',')));
+        if (!XADBHelper::runSQLOnDatabase(sql, db, values))
+            return false;
+        for (const QString &child : chunk)
+            if (!log.record(QStringLiteral("UPDATE"), QStringLiteral("aiitems"), child))
+                return false;
+    }
+    if (!transaction.commit())
+        return false;
+    if (descendants)
+        *descendants = below;
+    return true;
 }

@@ -2,6 +2,7 @@
 
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 
 class PushQueue;
 
@@ -24,6 +25,21 @@ public:
     // One unit of work: false, and nothing changed, when the task has no
     // row or any statement failed.
     [[nodiscard]] bool moveToProject(const QString &uid, const QString &projectUID, Options options) const;
+
+    // A task with every task below it into another project, as one unit of
+    // work with a change-log row per task: the task leaves its parent and
+    // takes the project's share tag, its descendants keep their parents and
+    // change project only. Refused (false, nothing written) when the target
+    // is no live project ("GLOBAL INBOX" counts as one; the archives,
+    // review lists and unknown UIDs do not) or the task has no row.
+    // `descendants`, when given, receives the moved descendants' UIDs.
+    [[nodiscard]] bool moveTreeToProject(const QString &uid, const QString &projectUID,
+                                         QStringList *descendants = nullptr) const;
+    // Whether tasks can be filed in that project: "GLOBAL INBOX" or a live
+    // project row.
+    [[nodiscard]] bool isLiveProject(const QString &projectUID) const;
+    // Every task below uid at any depth (each once, stored cycles end).
+    [[nodiscard]] QStringList descendantsOf(const QString &uid) const;
 
 private:
     QSqlDatabase m_db;

@@ -286,6 +286,17 @@ public:
     [[nodiscard]] bool checkAndMarkItemAsDeleted(const QString &uid);
     [[nodiscard]] bool removeContextAssignmentsForContextUID(const QString &uid);
 
+    // ---- Deleting whole entries (_deletetree) ------------------------------
+    // A project with its live descendant projects: their live tasks go to
+    // the trash and the projects are marked deleted, descendants first, in
+    // one unit of work with every change-log row. False, and nothing
+    // changed, when any part failed. No reload: the caller rebuilds.
+    [[nodiscard]] bool deleteProjectTree(const QString &uid);
+    // A context with its live descendant contexts: their task and project
+    // links are removed and the contexts marked deleted, in one unit of
+    // work. The tasks stay in their projects.
+    [[nodiscard]] bool deleteContextTree(const QString &uid);
+
 public slots:
     void fullReloadFromDB();
     void fullReloadFromDBWithSearch(const QString &searchstring);

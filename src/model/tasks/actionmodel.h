@@ -442,6 +442,12 @@ public:
     bool setProjectUIDForUID(const QString &uid, const QString &projectuid, bool emitLayoutChanged,
                              bool unused);
     bool moveAIItemToAIProject(const QString &uid, const QString &projectuid);
+    // The task with all its subtasks into another project in one unit of
+    // work (actionmodel_movetree.cpp): the task becomes top level there, its
+    // subtasks keep their parents. False, and nothing written, for a target
+    // that is no live project. No reload: the caller re-reads what it shows.
+    bool moveTaskTreeToProject(const QString &uid, const QString &projectuid,
+                               QStringList *descendants = nullptr);
     QString copyAIItemToAIProject(const QString &uid, const QString &projectuid, bool toTopLevel,
                                   bool reopen, bool adoptShareTag);
     bool createRepeatPatternInstance(const QModelIndex &index);

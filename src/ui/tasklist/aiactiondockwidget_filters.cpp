@@ -219,7 +219,8 @@ void AIActionDockWidget::setAuthenticationLevel(int level, bool reload)
     // The dashboard keeps its content, and the library is not told.
     if (m_selectionUID == kDashboard)
         return;
-    standIn(QStringLiteral("setLibraryAuthenticationLevel:") + QString::number(level));
+    if (m_view)
+        m_view->setLibraryAuthenticationLevel(level);
     reloadWithFilterApplied(false, false);
 }
 

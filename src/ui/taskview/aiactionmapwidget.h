@@ -639,6 +639,109 @@ public slots:
     void setDefaultViewStyleEnabledForProject(const QString &uid, int enabled);
     void setDefaultViewStyleForProject(const QString &uid, int style);
 
+    // ---- Library dock and selection (_librarydock.cpp) --------------------
+public:
+    // The library's tab: 0 focus, 1 projects, 2 contexts; 0 without a list.
+    int selectedLibraryTab() const;
+
+public slots:
+    void toggleProjectDockVisible(bool forceVisible = false);
+    void triggerProjectDockAutoHide();
+    void updateQMLPerspectiveButtonState(int perspective = -1);
+    void updateLayoutForProjectDockWidth(int width);
+    void saveProjectDockWidth(int width);
+    void focusSelectionChanged(const QString &selectedType, const QString &uid, bool ignoreAutoHide = false);
+    // A project or context was chosen in the library (the signal of the same
+    // name carries the choice on to the main window).
+    void projectSelectionChanged(const QString &uid, bool ignoreAutoHide = false);
+    void contextSelectionChanged(const QString &uid, bool ignoreAutoHide = false);
+    void selectedLibraryStartEdit();
+    void showCalendarPreferences();
+
+    // ---- Library trees (_librarytrees.cpp) ---------------------------------
+public:
+    // The load options the projects tree is reloaded with.
+    bool presetShowPausedProjects() const { return m_presetShowPaused; }
+    bool presetShowCanceledProjects() const { return m_presetShowCanceled; }
+    bool presetShowCompletedProjects() const { return m_presetShowCompleted; }
+
+public slots:
+    void reloadFocus(const QString &uid = QString());
+    void addFocus();
+    void reloadLibrarySectionForSearch(const QString &searchstring);
+    void collapseLibrarySection(const QString &uid);
+    void expandLibrarySection(const QString &uid);
+    void libraryExpandAll();
+    void libraryCollapseAll();
+    void libraryExpandActive();
+
+    // ---- Library entries (_libraryentries.cpp) -----------------------------
+public slots:
+    void updateProjectTitle(const QString &uid, const QString &title);
+    void updateContextTitle(const QString &uid, const QString &title);
+    void deleteProject(const QString &uid);
+    void deleteContext(const QString &uid);
+    void _deleteProject(const QString &uid);
+    void _deleteContext(const QString &uid);
+    void deleteProjectFromLibrary(const QString &uid);
+    void deleteContextFromLibrary(const QString &uid);
+    void _deleteProjectFromLibrary();
+    void _deleteContextFromLibrary();
+    void _deleteSelectedItemFromLibrary();
+
+    // ---- Project templates (_librarytemplates.cpp) ------------------------
+public:
+    // The entered template name as one clean file-name component: no path
+    // separators, control characters or leading dots, at most 200 bytes;
+    // `fallback` (cleaned too) when nothing is left.
+    static QString cleanTemplateName(const QString &name, const QString &fallback);
+    // folder/name.otb, or name_0.otb ... name_4999.otb when taken; empty
+    // when all are taken.
+    static QString uniqueTemplateFilePath(const QString &folder, const QString &name);
+
+public slots:
+    void _addProjectFromTemplateOnMobile();
+    void _exportSelectedProject();
+    // After an import: the pickers close and everything reloads, 50 ms on.
+    void requestReloadAfterTemplateImport();
+    void revealTemplateFolder();
+    void openUrl(const QString &url);
+
+    // ---- Security levels (_librarysecurity.cpp) ----------------------------
+public:
+    // The password check: empty on success, else the message to show.
+    Q_INVOKABLE QString authorizeButtonPressed(const QString &password);
+    Q_INVOKABLE void deauthorizeButtonPressed();
+    Q_INVOKABLE int libraryAuthenticationLevel() const;
+    // Delay before the library trees take a new level (50 ms unless a test
+    // sets it).
+    void setAuthenticationReloadDelay(int ms) { m_authenticationReloadDelay = ms; }
+
+public slots:
+    // Whether `password` matches the password stored for the level.
+    bool isHashValidForLevel(const QString &password, int level);
+    void setLibraryAuthenticationLevel(int level);
+    void _setLibraryAuthenticationLevel();
+
+    // ---- Library automation and moves (_librarymoves.cpp) ------------------
+public:
+    // The arguments of the last task move request.
+    QString pendingMoveItemUID() const;
+
+public slots:
+    void emptyTrash();
+    void moveAllCompletedToTrash();
+    void _dbConnectionDidChange();
+    void moveAIProjectToAIProject(const QString &parentProjectUID, const QString &projectUID);
+    void moveAIContextToAIContext(const QString &parentContextUID, const QString &contextUID);
+    void moveAIItemToAIProject(const QString &itemUID, const QString &dropprojectuid,
+                               const QString &oldprojectuid = QString(), bool disableReload = false);
+    void _moveAIItemToAIProject();
+    void showPreferences(const QString &section = QString());
+    void _showPreferences();
+    void showBackstage(const QString &preselect = QString());
+    void hideBackstage();
+
     // ---- Drag and drop, kanban and dashboard (_dragdrop.cpp) -------------
 public:
     QDateTime getStartDateTimeForDayPickerSelection() const;
@@ -1332,4 +1435,12 @@ private:
     // The shown list for the provisional parts of the container.
     void publishShownList();
     QSharedPointer<NodeValueCache> m_nodeCache;
+    // The library: the pending context deletion (the project one is
+    // _deferredLibraryDeleteUID), the template picker's lists, and the
+    // delay of the trees' level hand-over.
+    QString m_pendingContextDeletion;
+    int m_authenticationReloadDelay = 50;
+    int m_libraryTabSize = 1;
+    int m_libraryFontSize = 1;
+    QPointer<QObject> m_templateModel;
 };

@@ -271,43 +271,6 @@ void AIActionMapWidget::closeAllPickers()
     closeAllPickers(nullptr, false);
 }
 
-void AIActionMapWidget::importProjectFromTemplateFileRequested(const QString &fileName)
-{
-    Q_UNUSED(fileName)
-    standIn("importProjectFromTemplateFileRequested");
-}
-
-void AIActionMapWidget::importProjectFromIncludedTemplateRequested(const QString &templateName)
-{
-    if (templateName.isEmpty() || !m_projectModel)
-        return;
-    QString parent;
-    if (libraryTab() == 1)
-        parent = selectedLibraryUID();
-    else
-        selectLibraryTab(1);
-    ProjectTemplateImporter importer(m_projectModel->database());
-    if (!importer.importProjectFromIncludedTemplateFile(parent, templateName)) {
-        qCWarning(lcTaskView) << "no project from the built-in template" << templateName << importer.lastError();
-        const QString title = tr("Add Project from included Template failed");
-        XAQMLHelper().execDialogForApplication(title, title,
-                                               tr("There was an issue opening the template. Please check your "
-                                                  "installation or select a different template."),
-                                               QString(), QString(), QString(), tr("Close"));
-        return;
-    }
-    // The library and the list show the new project once the import is done.
-    QPointer<AIActionMapWidget> guarded(this);
-    QTimer::singleShot(50, this, [guarded]() {
-        if (!guarded)
-            return;
-        guarded->closeAllPickers(nullptr, false);
-        guarded->reloadLibrary();
-        emit guarded->requestReload();
-    });
-}
-
-
 void AIActionMapWidget::disableAutoReload()
 {
     m_autoReload = false;

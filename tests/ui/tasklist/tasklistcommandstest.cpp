@@ -266,8 +266,8 @@ void TaskListCommandsTest::authenticationLevel()
     m_controller->setAuthenticationLevel(3, reload);
     QCOMPARE(m_controller->authenticationLevel(), 3);
     QCOMPARE(rebuilds(), before + (rebuilt ? 1 : 0));
-    QCOMPARE(m_controller->recordedCalls().contains(QStringLiteral("setLibraryAuthenticationLevel:3")),
-             rebuilt);
+    // The library trees take the level unless the dashboard is shown.
+    QCOMPARE(m_controller->actionMapWidget()->libraryAuthenticationLevel(), rebuilt ? 3 : 0);
     if (rebuilt)
         QCOMPARE(m_controller->model()->viewParameters().authenticationLevel, 3);
     // The view's picker reaches the one-argument form.

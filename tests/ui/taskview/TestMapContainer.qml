@@ -19,6 +19,18 @@ Window {
         height: 600
 
         property bool ribbonBarVisible: true
+        // The library dock, the library look and the commands it ends.
+        property bool projectDockVisible: true
+        property bool libraryDarkUIStyle: false
+        property int librarySolidBackgroundColor_: -1
+        property int endEditModeCalls: 0
+        property int showBackstageCalls: 0
+        function endEditMode() {
+            endEditModeCalls += 1
+        }
+        function showRibbonBackstage() {
+            showBackstageCalls += 1
+        }
         property bool inspectorDarkUIStyle: false
         property int inspectorSolidBackgroundColor_: -1
         property bool sideBarRightVisible: false
@@ -89,6 +101,7 @@ Window {
             height: 64
             visible: layout.ribbonBarVisible
             property int currentMapStyle: 0
+            property int currentPerspective: -1
             property int activateSearchCalls: 0
             function activateSearch() {
                 activateSearchCalls += 1
@@ -128,6 +141,33 @@ Window {
             function cancelSourceDrag() {
                 isInSourceDragOperation = false
             }
+            // The library list's selection and what the library drives.
+            property int selectedTab: 0
+            property string selectedUID: ""
+            property int projectSortOrder: -1
+            property int contextSortOrder: -1
+            property int uiTabSize: -1
+            property int uiFontSize: -1
+            property int startEditCalls: 0
+            property int refocusCalls: 0
+            function startEdit() {
+                startEditCalls += 1
+            }
+            function refocusAfterSearch() {
+                refocusCalls += 1
+            }
+            function changeTabBarSelection(tab) {
+                if (tab === "FOCUS" || tab === 0)
+                    selectedTab = 0
+                else if (tab === "PROJECT" || tab === 1)
+                    selectedTab = 1
+                else if (tab === "CONTEXT" || tab === 2)
+                    selectedTab = 2
+            }
+        }
+        Item {
+            objectName: "projectDock_"
+            width: 10
         }
         Item {
             objectName: "mapExtInspector"

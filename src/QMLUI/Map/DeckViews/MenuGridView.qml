@@ -1,0 +1,285 @@
+import QtQuick 2.12
+import QtQuick.Controls 2.12
+import com.tallyforge.XATheme 1.0
+
+// The library list of the dock: the tabs for focus entries, projects and
+// contexts, a search field, the tree of the selected tab, the rating panel
+// and a bottom bar. The task view controller reads `selectedTab` and
+// `selectedUID` and drives the sort orders, sizes and edits below.
+Item {
+    id: root
+
+    property int selectedTab: 0
+    property string selectedUID: ""
+    property int projectSortOrder: 1
+    property int contextSortOrder: 6
+    property int uiTabSize: 1
+    property int uiFontSize: 1
+    property bool darkStyle: false
+    property bool itemInboxPublishedByMe: false
+    property bool isInSourceDragOperation: false
+    property bool editing: false
+    // Kept for the container: the tab as it was named before.
+    readonly property int currentTab: root.selectedTab
+
+    readonly property var tabModels: [typeof focusSelectionModel === "undefined" ? null : focusSelectionModel,
+                                      typeof projectSelectionModel === "undefined" ? null : projectSelectionModel,
+                                      typeof contextSelectionModel === "undefined" ? null : contextSelectionModel]
+    readonly property var projectSortNames: [qsTr("Manual"), qsTr("Name"), qsTr("Status"), qsTr("Start Date"),
+                                             qsTr("Due Date"), qsTr("Priority")]
+    readonly property var contextSortNames: ({0: qsTr("Manual"), 6: qsTr("Name"), 7: qsTr("Contact"),
+                                              8: qsTr("Location")})
+    readonly property string sortName: root.selectedTab === 2 ? (root.contextSortNames[root.contextSortOrder] || "")
+                                                              : (root.projectSortNames[root.projectSortOrder] || "")
+
+    // Calls the task view controller when there is one.
+    function handler(name, args) {
+        if (typeof QtHandler === "undefined" || !QtHandler || typeof QtHandler[name] !== "function")
+            return undefined
+        return QtHandler[name].apply(QtHandler, args || [])
+    }
+    function changeTabBarSelection(targetTab) {
+        if (targetTab === "FOCUS" || targetTab === 0)
+            root.selectedTab = 0
+        else if (targetTab === "PROJECT" || targetTab === 1)
+            root.selectedTab = 1
+        else if (targetTab === "CONTEXT" || targetTab === 2)
+            root.selectedTab = 2
+    }
+    function startEdit() {
+        root.editing = true
+    }
+    function endEdit(success) {
+        root.editing = false
+    }
+    function refocusAfterSearch() {
+        searchField.forceActiveFocus()
+    }
+    function cancelSourceDrag() {
+        root.isInSourceDragOperation = false
+    }
+    function showContextMenuForHeader(uid) {
+        root.handler("librarySectionHeaderSelection", [uid])
+    }
+    // A reserved focus entry's fixed icon, white in the dark look.
+    function reservedIcon(uid) {
+        if (uid === "GLOBAL INBOX" || uid === "GLOBAL COMPLETED")
+            return root.handler("projectIconPath", [uid, "P", "", "", 0, root.darkStyle]) || ""
+        if (uid.indexOf("INTERNAL REVIEW") === 0 || uid === "INTERNAL PROJECT DASHBOARD")
+            return root.handler("projectIconPath", [uid, "R", "", "", 0, root.darkStyle]) || ""
+        return ""
+    }
+    function choose(uid, type) {
+        root.selectedUID = uid
+        if (root.selectedTab === 2)
+            root.handler("contextSelectionChanged", [uid])
+        else if (root.selectedTab === 1)
+            root.handler("projectSelectionChanged", [uid])
+        else
+            root.handler("focusSelectionChanged", [type, uid])
+    }
+    function add() {
+        if (root.selectedTab === 2)
+            root.handler("addContext", [])
+        else if (root.selectedTab === 1)
+            root.handler("addProject", [])
+        else
+            root.handler("addFocus", [])
+    }
+
+    Item {
+        id: tabBar
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        height: 36 * XATheme.scale
+
+        Repeater {
+            model: [qsTr("FOCUS"), qsTr("PROJECT"), qsTr("CONTEXT")]
+
+            Rectangle {
+                id: tab
+
+                required property string modelData
+                required property int index
+
+                objectName: ["libraryTabFocus", "libraryTabProject", "libraryTabContext"][index]
+                x: index * width
+                width: tabBar.width / 3
+                height: tabBar.height
+                color: root.selectedTab === index ? XATheme.colors.sidebarSelection : "transparent"
+
+                Text {
+                    objectName: tab.objectName + "Text"
+                    anchors.centerIn: parent
+                    text: tab.modelData
+                    textFormat: Text.PlainText
+                    color: XATheme.colors.sidebarText
+                    font: XATheme.fonts.tabLabel
+                }
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: {
+                        root.handler("closeAllPickers", [])
+                        root.changeTabBarSelection(tab.index)
+                    }
+                }
+            }
+        }
+    }
+
+    TextField {
+        id: searchField
+        objectName: "librarySearchField"
+        anchors.top: tabBar.bottom
+        anchors.topMargin: 6 * XATheme.scale
+        anchors.left: parent.left
+        anchors.leftMargin: 10 * XATheme.scale
+        anchors.right: parent.right
+        anchors.rightMargin: 10 * XATheme.scale
+        height: 28 * XATheme.scale
+        placeholderText: qsTr("Search")
+        font: XATheme.fonts.sidebarRow
+        color: XATheme.colors.sidebarText
+        placeholderTextColor: XATheme.colors.secondaryText
+        // The field lies on the dock's own ground, outlined.
+        background: Rectangle {
+            color: "transparent"
+            radius: 4 * XATheme.scale
+            border.width: 1
+            border.color: XATheme.colors.fieldBorderSoft
+        }
+        onTextChanged: root.handler("reloadLibrarySectionForSearch", [text])
+    }
+
+    ListView {
+        id: libraryList
+        objectName: "libraryList"
+        anchors.top: searchField.bottom
+        anchors.topMargin: 6 * XATheme.scale
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: ratingPanel.visible ? ratingPanel.top : bottomBar.top
+        clip: true
+        model: root.tabModels[root.selectedTab]
+
+        delegate: Loader {
+            id: row
+
+            required property string name
+            required property string uid
+            required property string itemType
+            required property string count
+            required property int level
+            required property bool isOpened
+            required property bool hasChildren
+            required property string iconPath
+
+            width: ListView.view ? ListView.view.width : 0
+            sourceComponent: row.level === -2 ? headerRow : entryRow
+
+            Component {
+                id: headerRow
+                MenuGridSectionHeaderView {
+                    width: row.width
+                    name: row.name
+                    uid: row.uid
+                    isOpened: row.isOpened
+                    darkStyle: root.darkStyle
+                    hasMenu: row.uid === "INTERNAL QUICK ACCESS"
+                    onMenuRequested: root.showContextMenuForHeader(uid)
+                }
+            }
+            Component {
+                id: entryRow
+                MenuGridItemView {
+                    width: row.width
+                    name: row.name
+                    uid: row.uid
+                    itemType: row.itemType
+                    count: row.count
+                    level: row.level
+                    iconPath: row.iconPath
+                    iconSource: root.selectedTab === 0 ? root.reservedIcon(row.uid) : ""
+                    darkStyle: root.darkStyle
+                    selected: row.uid === root.selectedUID
+                    onClicked: root.choose(row.uid, row.itemType)
+                    onRightClicked: {
+                        root.selectedUID = row.uid
+                        root.handler("showLibraryContextMenu", [row.uid])
+                    }
+                }
+            }
+        }
+    }
+
+    Rectangle {
+        id: ratingPanel
+        objectName: "libraryRatingPanel"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: bottomBar.top
+        height: 44 * XATheme.scale
+        visible: false
+        color: XATheme.colors.sidebarSelection
+
+        Component.onCompleted: ratingPanel.visible = root.handler("featureCheckForRateMe", []) === true
+
+        Text {
+            anchors.verticalCenter: parent.verticalCenter
+            anchors.left: parent.left
+            anchors.leftMargin: 12 * XATheme.scale
+            text: qsTr("Enjoying the app? Rate this version.")
+            textFormat: Text.PlainText
+            color: XATheme.colors.sidebarText
+            font: XATheme.fonts.smallButton
+        }
+        MenuGridCloseX {
+            objectName: "libraryRatingClose"
+            anchors.verticalCenter: parent.verticalCenter
+            anchors.right: parent.right
+            anchors.rightMargin: 8 * XATheme.scale
+            color: XATheme.colors.sidebarText
+            onClicked: {
+                root.handler("disableRateMeForCurrentVersion", [])
+                ratingPanel.visible = false
+            }
+        }
+    }
+
+    Row {
+        id: bottomBar
+        objectName: "libraryBottomBar"
+        anchors.left: parent.left
+        anchors.leftMargin: 10 * XATheme.scale
+        anchors.bottom: parent.bottom
+        height: 32 * XATheme.scale
+        spacing: 14 * XATheme.scale
+
+        Repeater {
+            model: [{"label": "+", "name": "libraryAddButton"},
+                    {"label": root.sortName, "name": "librarySortButton"},
+                    {"label": qsTr("Settings"), "name": "librarySettingsButton"}]
+            Text {
+                required property var modelData
+                objectName: modelData.name
+                anchors.verticalCenter: parent ? parent.verticalCenter : undefined
+                visible: text !== ""
+                text: modelData.label
+                textFormat: Text.PlainText
+                color: XATheme.colors.sidebarText
+                font: XATheme.fonts.smallButton
+                MouseArea {
+                    anchors.fill: parent
+                    anchors.margins: -6 * XATheme.scale
+                    onClicked: {
+                        if (parent.objectName === "libraryAddButton")
+                            root.add()
+                        else if (parent.objectName === "librarySettingsButton")
+                            root.handler("showPreferences", [""])
+                    }
+                }
+            }
+        }
+    }
+}

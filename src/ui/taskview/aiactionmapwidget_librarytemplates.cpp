@@ -1,0 +1,242 @@
+// Project templates from the library: the template picker, projects made
+// from a built-in template or a template file, the selected project saved
+// as a template under a unique name, and folders and URLs opened on the
+// desktop.
+
+#include "ui/taskview/aiactionmapwidget.h"
+
+#include "app/xaqmlhelper.h"
+#include "core/urlopener.h"
+#include "data/projecttemplateexporter.h"
+#include "data/projecttemplateimporter.h"
+#include "data/taskmoves.h"
+#include "data/xadbhelper.h"
+#include "model/library/projectlistmodel.h"
+#include "model/tasks/actionmodel.h"
+#include "ui/panels/templatemodel.h"
+#include "ui/taskview/logging.h"
+#include "ui/taskview/qmlcall.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QTimer>
+
+namespace {
+
+constexpr int kTemplateNameMaxBytes = 200;
+constexpr int kTemplateNumberLimit = 5000;
+
+void showFailure(const QString &title, const QString &informative)
+{
+    XAQMLHelper().execDialogForApplication(title, title, informative, QString(), QString(), QString(),
+                                           AIActionMapWidget::tr("Close"));
+}
+
+} // namespace
+
+// ---- File names ------------------------------------------------------------------
+
+QString AIActionMapWidget::cleanTemplateName(const QString &name, const QString &fallback)
+{
+    QString clean;
+    clean.reserve(name.size());
+    for (const QChar c : name) {
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.category() == QChar::Other_Control)
+            continue;
+        clean.append(c);
+    }
+    clean = clean.trimmed();
+    while (clean.startsWith(QLatin1Char('.')))
+        clean.remove(0, 1);
+    clean = clean.trimmed();
+    // At most 200 bytes of UTF-8, cut between characters.
+    while (clean.toUtf8().size() > kTemplateNameMaxBytes) {
+        clean.chop(1);
+        if (!clean.isEmpty() && QChar(clean.back()).isHighSurrogate())
+            clean.chop(1);
+    }
+    if (clean.isEmpty() && !fallback.isEmpty())
+        return cleanTemplateName(fallback, QString());
+    return clean;
+}
+
+QString AIActionMapWidget::uniqueTemplateFilePath(const QString &folder, const QString &name)
+{
+    const QString first = folder + QLatin1Char('/') + name + QStringLiteral(".otb");
+    if (!QFileInfo::exists(first))
+        return first;
+    for (int n = 0; n < kTemplateNumberLimit; ++n) {
+        const QString numbered =
+            folder + QLatin1Char('/') + name + QLatin1Char('_') + QString::number(n) + QStringLiteral(".otb");
+        if (!QFileInfo::exists(numbered))
+            return numbered;
+    }
+    return {};
+}
+
+// ---- The template picker ---------------------------------------------------------
+
+void AIActionMapWidget::addProjectFromTemplate()
+{
+    QTimer::singleShot(50, this, &AIActionMapWidget::_addProjectFromTemplateOnMobile);
+}
+
+void AIActionMapWidget::_addProjectFromTemplateOnMobile()
+{
+    if (!_applicationRoot)
+        return;
+    QmlCall::invoke(_applicationRoot, "loadTemplatePicker");
+    QObject *picker = _applicationRoot->findChild<QObject *>(QStringLiteral("applicationTemplatePicker_"));
+    if (!picker)
+        return;
+    // Each request lists the built-in templates anew; the former list goes.
+    if (m_templateModel)
+        m_templateModel->deleteLater();
+    m_templateModel = new TemplateModel(this);
+    picker->setProperty("templateModel", QVariant::fromValue<QObject *>(m_templateModel));
+    const QString folder = XADBHelper::getUDFTemplatePath();
+    picker->setProperty("userDefinedTemplatesFolder", QString());
+    if (QFileInfo(folder).isDir()) {
+        picker->setProperty("userDefinedTemplatesFolderExists", true);
+        picker->setProperty("userDefinedTemplatesFolder", folder);
+    }
+    QmlCall::invoke(picker, "show");
+}
+
+void AIActionMapWidget::hideProjectFromTemplatePicker()
+{
+    if (!_applicationRoot)
+        return;
+    QmlCall::invoke(_applicationRoot->findChild<QObject *>(QStringLiteral("applicationTemplatePicker_")), "hide");
+}
+
+// ---- Imports ------------------------------------------------------------------------
+
+void AIActionMapWidget::importProjectFromIncludedTemplateRequested(const QString &templateName)
+{
+    if (templateName.isEmpty() || !m_projectModel)
+        return;
+    QString parent;
+    if (selectedLibraryTab() == 1)
+        parent = selectedLibraryUID();
+    else
+        selectLibraryTab(1);
+    ProjectTemplateImporter importer(m_projectModel->database());
+    if (!importer.importProjectFromIncludedTemplateFile(parent, templateName)) {
+        qCWarning(lcUiTaskview) << "no project from the built-in template" << templateName << importer.lastError();
+        showFailure(tr("Add Project from included Template failed"),
+                    tr("There was an issue opening the template. Please check your installation or select a "
+                       "different template."));
+        return;
+    }
+    requestReloadAfterTemplateImport();
+}
+
+void AIActionMapWidget::importProjectFromTemplateFileRequested(const QString &fileName)
+{
+    if (fileName.isEmpty() || !m_projectModel)
+        return;
+    QString parent;
+    if (selectedLibraryTab() == 1)
+        parent = selectedLibraryUID();
+    else
+        selectLibraryTab(1);
+    ProjectTemplateImporter importer(m_projectModel->database());
+    if (!importer.importProjectFromTemplateFile(parent, fileName)) {
+        qCWarning(lcUiTaskview) << "no project from the template file" << fileName << importer.lastError();
+        showFailure(tr("Add Project from Template failed"),
+                    tr("The selected file does not seem to be a valid template. Please check your selection."));
+        return;
+    }
+    requestReloadAfterTemplateImport();
+}
+
+void AIActionMapWidget::requestReloadAfterTemplateImport()
+{
+    // Outside the picker's call: the pickers close and everything reloads.
+    QPointer<AIActionMapWidget> guarded(this);
+    QTimer::singleShot(50, this, [guarded]() {
+        if (!guarded)
+            return;
+        guarded->closeAllPickers(nullptr, false);
+        guarded->reloadLibrary();
+        emit guarded->reloadAfterImportRequested();
+    });
+}
+
+// ---- Export -------------------------------------------------------------------------
+
+void AIActionMapWidget::exportSelectedProject()
+{
+    QTimer::singleShot(1, this, &AIActionMapWidget::_exportSelectedProject);
+}
+
+void AIActionMapWidget::_exportSelectedProject()
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    const QString uid = selectedLibraryUID();
+    const QString failureTitle = tr("Save as Template failed");
+    const QString failureText =
+        tr("The selected project could not be saved as template. Please check your selection. ");
+    // Only a live project is a template: the inbox, review lists, archives
+    // and contexts are not.
+    const bool isProject = m_projectModel && !uid.startsWith(QLatin1String("GLOBAL"))
+                           && !uid.startsWith(QLatin1String("INTERNAL"))
+                           && TaskMoves(m_projectModel->database()).isLiveProject(uid);
+    if (!isProject) {
+        showFailure(failureTitle, failureText);
+        return;
+    }
+    const QString projectName =
+        m_model ? m_model->getProjectNameForProjectUID(uid, true) : m_projectModel->getProjectNameForProjectUID(uid);
+    const QString defaultName = projectName + QLatin1Char(' ') + now.toString(QStringLiteral("yyyy-MM-dd HH-mm"));
+
+    XAQMLHelper dialog;
+    const QString title = tr("Save Template");
+    if (dialog.execInputForApplication(title, title, tr("Enter the name of your new Project Template."), QString(),
+                                       QString(), tr("Cancel"), tr("Save Template"), defaultName)
+        != 1)
+        return;
+    const QString name = cleanTemplateName(dialog.inputGetLastValue(), defaultName);
+
+    const QString folder = XADBHelper::getUDFTemplatePath();
+    if (!QDir().mkpath(folder)) {
+        showFailure(failureTitle, failureText + folder);
+        return;
+    }
+    const QString file = uniqueTemplateFilePath(folder, name);
+    if (file.isEmpty())
+        return;
+    ProjectTemplateExporter exporter(m_projectModel->database());
+    if (!exporter.exportProjectToTemplateFile(uid, file)) {
+        qCWarning(lcUiTaskview) << "template not saved" << file << exporter.lastError();
+        showFailure(failureTitle, failureText + file);
+        return;
+    }
+    revealFolder(folder);
+}
+
+// ---- Folders and URLs ------------------------------------------------------------
+
+void AIActionMapWidget::revealTemplateFolder()
+{
+    const QString folder = XADBHelper::getUDFTemplatePath();
+    if (!QDir().mkpath(folder))
+        qCWarning(lcUiTaskview) << "the template folder cannot be made" << folder;
+    revealFolder(folder);
+}
+
+void AIActionMapWidget::revealFolder(const QString &path)
+{
+    // A file URL built from the path: blanks, "#" or "?" in a folder name
+    // stay part of the name.
+    if (!UrlOpener::instance()->openUrl(QUrl::fromLocalFile(path)))
+        qCDebug(lcUiTaskview) << "the file manager did not open" << path;
+}
+
+void AIActionMapWidget::openUrl(const QString &url)
+{
+    if (!UrlOpener::instance()->openUrl(QUrl(url, QUrl::TolerantMode)))
+        qCDebug(lcUiTaskview) << "no handler opened" << url;
+}
