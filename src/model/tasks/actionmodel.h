@@ -487,6 +487,14 @@ public:
     void undeleteItem(const QString &uid);
     // Live direct children only; completed ones count.
     bool hasUndeletedSubtasks(const QString &uid) const;
+    // Every task below uid at every depth, trashed ones too, each before its
+    // own subtasks, read in one statement; a stored loop ends the walk.
+    QStringList subtreeUIDsForTaskUID(const QString &uid) const;
+    // Completes the still open tasks (deletes the live ones) of the list in
+    // one unit of work with their change-log rows; the UIDs that changed, in
+    // list order. Nothing stands when any write failed.
+    QStringList markTasksAsCompleted(const QStringList &uids);
+    QStringList markTasksAsDeleted(const QStringList &uids);
     // Takes one row and its subtree out of the shown tree; no statement.
     void removeRowFromView(int row, const QModelIndex &parent);
 

@@ -8,6 +8,9 @@
 #include "model/tasks/logging.h"
 
 #include <QSqlQuery>
+#include <QHash>
+#include <QPair>
+#include <QSet>
 #include <QSqlRecord>
 
 namespace {
@@ -32,6 +35,12 @@ const QString kRestore =
 const QString kLiveChild = QStringLiteral(
     "select uid from aiitems where (deleted_flag=0 or deleted_flag is null) and super_uid=?"
     " and uid<>''");
+
+const QString kSubtree = QStringLiteral(
+    "with recursive below(uid, super_uid) as ("
+    " select uid, super_uid from aiitems where super_uid=?"
+    " union select t.uid, t.super_uid from aiitems t join below b on t.super_uid=b.uid)"
+    " select uid, super_uid from below");
 
 const QString kInsertProgress = QStringLiteral(
     "insert into aiitemprogress (uid, itemuid, processedby, results, nextsteps, progresspercent,"
@@ -103,6 +112,76 @@ bool ActionModel::hasUndeletedSubtasks(const QString &uid) const
 {
     // An empty UID would match every top-level task.
     return !uid.isEmpty() && !getValueFromSQL(kLiveChild, {uid}).toString().isEmpty();
+}
+
+QStringList ActionModel::subtreeUIDsForTaskUID(const QString &uid) const
+{
+    if (uid.isEmpty())
+        return {};
+    // UNION (not UNION ALL) ends the recursion at a stored loop on both
+    // servers: a pair met again adds no row.
+    QSqlQuery query = execBound(kSubtree, {uid});
+    QHash<QString, QStringList> children;
+    while (query.next()) {
+        const QString child = query.value(0).toString();
+        if (!child.isEmpty())
+            children[query.value(1).toString()].append(child);
+    }
+    QStringList result;
+    QSet<QString> seen{uid};
+    // Depth first without recursion: a deep tree cannot exhaust the stack.
+    QList<QPair<QString, int>> stack{{uid, 0}};
+    while (!stack.isEmpty()) {
+        QPair<QString, int> &top = stack.last();
+        const QStringList &below = children.value(top.first);
+        if (top.second >= below.size()) {
+            stack.removeLast();
+            continue;
+        }
+        const QString next = below.at(top.second++);
+        if (seen.contains(next))
+            continue;
+        seen.insert(next);
+        result << next;
+        stack.append({next, 0});
+    }
+    return result;
+}
+
+QStringList ActionModel::markTasksAsCompleted(const QStringList &uids)
+{
+    QStringList changed;
+    DBTransaction transaction(m_db);
+    if (!transaction.isActive())
+        return changed;
+    const QString now = nowAsSQLDate();
+    for (const QString &uid : uids) {
+        if (isTaskUID(uid) && writeWithLog(kUpdate, kTasks, kComplete, {now, uid}, uid))
+            changed << uid;
+    }
+    if (!transaction.commit()) {
+        XADebug() << "ActionModel: completing" << uids.size() << "tasks failed";
+        return {};
+    }
+    return changed;
+}
+
+QStringList ActionModel::markTasksAsDeleted(const QStringList &uids)
+{
+    QStringList changed;
+    DBTransaction transaction(m_db);
+    if (!transaction.isActive())
+        return changed;
+    const QString now = nowAsSQLDate();
+    for (const QString &uid : uids) {
+        if (isTaskUID(uid) && writeWithLog(kUpdate, kTasks, kTrash, {now, uid}, uid))
+            changed << uid;
+    }
+    if (!transaction.commit()) {
+        XADebug() << "ActionModel: deleting" << uids.size() << "tasks failed";
+        return {};
+    }
+    return changed;
 }
 
 void ActionModel::removeRowFromView(int row, const QModelIndex &parent)

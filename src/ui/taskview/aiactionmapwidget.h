@@ -496,7 +496,6 @@ public slots:
     void selectAll();
     void delSelectedItem();
     void edit();
-    void completeItemAtIndex(const QModelIndex &index, bool includeSubtasks);
     Q_INVOKABLE void openExternalViewerForAttachment(const QString &uid);
     void toggleTaskInspector();
     void showTaskInspector();
@@ -536,6 +535,40 @@ public slots:
     void cachedCommentChangedByIndex(const QModelIndex &index, const QString &comment);
     void cachedProjectCommentChanged(const QString &uid, const QString &comment);
     void cachedContextCommentChanged(const QString &uid, const QString &comment);
+
+    // ---- Task state: completing and reopening (_completion.cpp), deleting
+    // and restoring (_deletion.cpp), subtasks, flags and pills (_flags.cpp)
+public:
+    Q_INVOKABLE void completeItemAtIndex(const QModelIndex &itemindex, bool autoCompleteSubs);
+    Q_INVOKABLE void completeItemAtIndex(const QModelIndex &itemindex);
+    // The context UIDs of every row it completed, in order, duplicates kept.
+    QStringList _completeItemAtIndex(const QModelIndex &itemindex, bool autoCompleteSubs);
+    Q_INVOKABLE void uncompleteItemAtIndex(const QModelIndex &itemindex);
+    Q_INVOKABLE void completeItem(const QString &itemUID, bool autoCompleteSubs);
+    Q_INVOKABLE void uncompleteItem(const QString &itemUID, bool autoUncompleteSupers);
+    void completeStateChangedForTasks(const QStringList &taskUIDs);
+    Q_INVOKABLE void deleteItem(const QString &uid);
+    Q_INVOKABLE void deleteItemAtIndex(const QModelIndex &itemindex);
+    Q_INVOKABLE void undeleteItem(const QString &uid);
+    Q_INVOKABLE void addSubtaskForTask(const QString &projectUID, const QString &super_uid,
+                                       const QString &title);
+    // Until the edit write-back lands: whether the row may be written, and
+    // the top bar's totals.
+    Q_INVOKABLE bool makeEditable(const QModelIndex &index);
+    void updateTopViewTotals();
+
+public slots:
+    void reloadContextCountForContextUIDList(const QStringList &recountContextsList);
+    void _deleteItem();
+    QStringList _deleteItemAtIndex(const QModelIndex &itemindex);
+    void _undeleteItem();
+    void setImportantForItem(const QModelIndex &updateIndex, bool important);
+    void setUrgentForItem(const QModelIndex &updateIndex, bool urgent);
+    // Writes the whole Eisenhower value (0 to 3) with the bit setters' guards
+    // and matrix refresh.
+    void setFlagForItem(const QModelIndex &updateIndex, int flagged);
+    void removeContextForTypeFromItem(const QString &pillUID, const QString &pillType,
+                                      const QString &itemUID);
 
     // ---- Command surfaces, pickers, filter bar, library (_commands.cpp) ---
 public:
@@ -1276,6 +1309,9 @@ private:
     int _displaySyncPassCount = 0;
     // The index the pending completion toggle works on.
     QPersistentModelIndex _pendingToggleIndex;
+    // The tasks the deferred deletion and restore work on.
+    QString _pendingDeleteUID;
+    QString _pendingRestoreUID;
     QPointer<QQuickItem> _calendarPreview;
     QList<QQuickItem *> _nodemap;
     QList<QQuickItem *> _connectionmap;

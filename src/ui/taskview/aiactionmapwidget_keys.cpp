@@ -258,33 +258,6 @@ void AIActionMapWidget::delSelectedItem()
     QTimer::singleShot(1, this, &AIActionMapWidget::_delSelectedItem);
 }
 
-void AIActionMapWidget::_delSelectedItem()
-{
-    // The deletion reads the selection when it runs, on the list shown then.
-    QItemSelectionModel *selection = selectionModelForCurrentPanel();
-    if (!m_model || !selection)
-        return;
-    QStringList uids;
-    for (const QModelIndex &row : selection->selectedRows(ActionModel::UidColumn)) {
-        const QString uid = row.data().toString();
-        // Section headers and reserved lists are drawn selected at times,
-        // but they are no records to delete.
-        if (!uid.isEmpty() && !isReservedUID(uid) && !uids.contains(uid))
-            uids.append(uid);
-    }
-    if (uids.isEmpty())
-        return;
-    for (const QString &uid : qAsConst(uids)) {
-        if (!m_model)
-            return;
-        m_model->checkAndMarkAsDeleted(uid);
-        emit undoableActionTriggered(new UndoRedoObject(UndoRedoObject::DeleteOrRestore, uid,
-                                                        QStringLiteral("deleted_flag"), QStringLiteral("0"),
-                                                        QStringLiteral("1"), nullptr, QVariant()));
-    }
-    emit itemListNeedsReload();
-}
-
 void AIActionMapWidget::toggleCompletedForIndex(const QModelIndex &itemindex)
 {
     _pendingToggleIndex = QPersistentModelIndex(itemindex);
@@ -294,17 +267,6 @@ void AIActionMapWidget::toggleCompletedForIndex(const QModelIndex &itemindex)
 void AIActionMapWidget::keysToggleCompletedPressed()
 {
     toggleCompletedForIndex(currentIndex());
-}
-
-void AIActionMapWidget::_toggleCompletedForIndex()
-{
-    const QModelIndex index = _pendingToggleIndex;
-    const QString uid = index.isValid() ? index.sibling(index.row(), ActionModel::UidColumn).data().toString()
-                                        : QString();
-    // A header row is never completed.
-    if (uid.isEmpty() || isReservedUID(uid))
-        return;
-    standIn("_toggleCompletedForIndex");
 }
 
 void AIActionMapWidget::regularKeyPressed(const QString &text)

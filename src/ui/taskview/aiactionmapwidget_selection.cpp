@@ -117,39 +117,6 @@ void AIActionMapWidget::saveAttachmentsForSelection()
 
 
 
-void AIActionMapWidget::completeItemAtIndex(const QModelIndex &index, bool includeSubtasks)
-{
-    if (!m_model || index.model() != m_model || !index.isValid())
-        return;
-    const QPersistentModelIndex kept(index);
-    const QString uid = uidAt(index);
-    const QString repeat =
-        index.sibling(index.row(), ActionModel::RepeatColumn).data().toString();
-    if (!repeat.isEmpty()) {
-        XAQMLHelper dialogs;
-        if (dialogs.execDialogForApplication(tr("You are completing a template"),
-                                             tr("You are completing a template"), QString(),
-                                             QString(), QString(), tr("Cancel"), tr("Complete"))
-            != 1)
-            return;
-    }
-    QStringList uids{uid};
-    if (includeSubtasks && kept.isValid() && m_model) {
-        for (const QModelIndex &child : m_model->flatListOfAllIndexes(kept))
-            if (child != QModelIndex(kept))
-                uids.append(uidAt(child));
-    }
-    const QString now = XAHelper::qDateTimeToSQLDate(Clock::now());
-    for (const QString &each : uids) {
-        if (!m_model)
-            return;
-        m_model->completeItem(each, now);
-        emit undoableActionTriggered(new UndoRedoObject(UndoRedoObject::CompleteOrReopen, each,
-                                                        QStringLiteral("completed_dt"), QString(),
-                                                        now, nullptr, QVariant()));
-    }
-}
-
 void AIActionMapWidget::openExternalViewerForAttachment(const QString &uid)
 {
     emit openViewerForAttachment(uid);

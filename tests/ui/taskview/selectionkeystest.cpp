@@ -3,6 +3,7 @@
 #include "model/tasks/taskviewparameters.h"
 #include "model/tasks/undoredoobject.h"
 #include "support/kitchenfixture.h"
+#include "support/scripteddialogs.h"
 #include "support/screen/qmlscene.h"
 #include "support/testdatabase.h"
 #include "support/testregistry.h"
@@ -671,10 +672,13 @@ void SelectionKeysTest::keyCommandsSkipHeaders()
     m_view->regularKeyPressed(QStringLiteral("x"));
     m_view->regularKeyPressed(QStringLiteral("-"));
     m_view->keysEditPressed();
+    // Two rows are selected, so the deletion asks first; the answer here is
+    // Cancel, and the header itself is never a record to delete.
+    ScriptedDialogs dialogs;
     m_view->keysDeletePressed();
-    // Of the header and the task, only the task is deleted.
-    QTRY_VERIFY(!undo.isEmpty());
-    QCOMPARE(undo, QStringList{kPlants});
+    QTRY_COMPARE(dialogs.questions().size(), 1);
+    QCOMPARE(dialogs.questions().first().windowTitle, QStringLiteral("Delete multiple items"));
+    QCOMPARE(undo, QStringList{});
     QCOMPARE(m_view->collapsedKeys(), collapsed);
     QVERIFY(!m_view->recordedCalls().contains(QStringLiteral("_toggleCompletedForIndex")));
     QVERIFY(!m_view->recordedCalls().contains(QStringLiteral("_startEditCurrentItem")));

@@ -1,0 +1,204 @@
+#include "ui/taskview/aiactionmapwidget.h"
+
+#include "app/xaqmlhelper.h"
+#include "model/tasks/actionmodel.h"
+#include "model/tasks/undoredoobject.h"
+
+#include <QPointer>
+#include <QTimer>
+
+// Deleting tasks to the trash and restoring them. Like completion, every
+// question keeps the task's UID and looks the row up again afterwards.
+
+namespace {
+
+const QString kDeletedArchive = QStringLiteral("GLOBAL DELETED");
+const QString kDeletedField = QStringLiteral("deleted_flag");
+
+ActionModel *ownModel(const QModelIndex &index)
+{
+    return qobject_cast<ActionModel *>(const_cast<QAbstractItemModel *>(index.model()));
+}
+
+int askAutoDelete(const QString &title, const QString &informative)
+{
+    XAQMLHelper dialogs;
+    return dialogs.execDialogForApplication(title, title, informative, QString(), QString(),
+                                            AIActionMapWidget::tr("Cancel"),
+                                            AIActionMapWidget::tr("Auto-Delete"));
+}
+
+} // namespace
+
+void AIActionMapWidget::_delSelectedItem()
+{
+    const QString uid = currentUID();
+    if (uid.isEmpty()) {
+        XAQMLHelper dialogs;
+        const QString title = tr("No Task Selected");
+        dialogs.execDialogForApplication(title, title,
+                                         tr("Select a task before pressing delete to remove it."),
+                                         QString(), QString(), QString(), tr("Close"));
+        return;
+    }
+    if (_readOnly || !m_model)
+        return;
+    const int count = selectionCount();
+    // A section header is drawn as the current row at times; it is no
+    // record, so alone it deletes nothing.
+    if (isReservedUID(uid) && count <= 1)
+        return;
+    if (count == 1) {
+        deleteItem(uid);
+        return;
+    }
+    if (askAutoDelete(tr("Delete multiple items"),
+                      tr("There are multiple items selected for deletion.<br><br>Click 'Auto-Delete' to "
+                         "automatically delete all selected tasks and open subtasks. This action cannot "
+                         "be undone."))
+        != 1)
+        return;
+    if (!m_model)
+        return;
+
+    QStringList contexts;
+    QStringList trashed;
+    QStringList selected;
+    for (const QString &each : getUIDListForSelection()) {
+        if (each.isEmpty() || isReservedUID(each))
+            continue;
+        selected << each;
+        for (const QString &below : m_model->subtreeUIDsForTaskUID(each)) {
+            trashed << below;
+            contexts << m_model->getContextUIDListForActionUID(below, QStringLiteral("ALL"));
+        }
+        trashed << each;
+        contexts << m_model->getContextUIDListForActionUID(each, QStringLiteral("ALL"));
+    }
+    // One unit of work for every selected task and its subtasks.
+    m_model->markTasksAsDeleted(trashed);
+    for (const QString &each : qAsConst(selected))
+        emit itemCountInListChanged(each, QString());
+    reloadContextCountForContextUIDList(contexts);
+    emit itemListNeedsReload();
+    emit itemCountInListChanged(QString(), kDeletedArchive);
+}
+
+void AIActionMapWidget::deleteItem(const QString &uid)
+{
+    _pendingDeleteUID = uid;
+    QTimer::singleShot(1, this, &AIActionMapWidget::_deleteItem);
+}
+
+void AIActionMapWidget::_deleteItem()
+{
+    const QString uid = _pendingDeleteUID;
+    // A list the user may only read loses nothing, not even by Auto-Delete.
+    if (uid.isEmpty() || isReservedUID(uid) || _readOnly || !m_model)
+        return;
+    if (!m_model->hasUndeletedSubtasks(uid)) {
+        deleteItemAtIndex(m_model->indexForUID(uid, QString()));
+        return;
+    }
+    if (askAutoDelete(tr("Undeleted subtasks found"),
+                      tr("There are still undeleted subtasks for the task you want to delete.<br><br>Click "
+                         "'Auto-Delete' to automatically delete all open subtasks. This action cannot be "
+                         "undone."))
+        != 1)
+        return;
+    if (!m_model)
+        return;
+    QStringList trashed = m_model->subtreeUIDsForTaskUID(uid);
+    trashed << uid;
+    QStringList contexts;
+    for (const QString &each : qAsConst(trashed))
+        contexts << m_model->getContextUIDListForActionUID(each, QStringLiteral("ALL"));
+    m_model->markTasksAsDeleted(trashed);
+    reloadContextCountForContextUIDList(contexts);
+    emit itemListNeedsReload();
+    emit itemCountInListChanged(uid, QString());
+    emit itemCountInListChanged(QString(), kDeletedArchive);
+}
+
+void AIActionMapWidget::deleteItemAtIndex(const QModelIndex &itemindex)
+{
+    if (!itemindex.isValid() || _readOnly)
+        return;
+    const QString uid = itemindex.sibling(itemindex.row(), ActionModel::UidColumn).data().toString();
+    if (uid.isEmpty() || isReservedUID(uid))
+        return;
+    QStringList contexts;
+    if (itemindex.sibling(itemindex.row(), ActionModel::RepeatColumn).data(Qt::EditRole).toString().isEmpty()) {
+        contexts = _deleteItemAtIndex(itemindex);
+    } else {
+        QPointer<ActionModel> model = ownModel(itemindex);
+        XAQMLHelper dialogs;
+        const QString title = tr("You are deleting a repeat template");
+        const int answer = dialogs.execDialogForApplication(
+            title, title,
+            tr("This is a repeat template. By deleting this entry all occurences will be marked as deleted."),
+            QString(), QString(), tr("Cancel"), tr("Delete Template"));
+        if (answer == 1 && model) {
+            const QModelIndex again = model->indexForUID(uid, QString());
+            if (again.isValid()) {
+                contexts = _deleteItemAtIndex(again);
+                emit itemListNeedsReload();
+                emit itemCountInListChanged(uid, QString());
+            }
+        }
+    }
+    emit itemCountInListChanged(QString(), kDeletedArchive);
+    reloadContextCountForContextUIDList(contexts);
+}
+
+QStringList AIActionMapWidget::_deleteItemAtIndex(const QModelIndex &itemindex)
+{
+    ActionModel *model = ownModel(itemindex);
+    if (!model || !itemindex.isValid())
+        return {};
+    const QString uid = itemindex.sibling(itemindex.row(), ActionModel::UidColumn).data().toString();
+    if (uid.isEmpty() || isReservedUID(uid))
+        return {};
+    const QStringList result = model->getContextUIDListForActionUID(uid, QStringLiteral("ALL"));
+    if (!model->removeRows(itemindex.row(), 1, itemindex.parent()))
+        return result;
+    emit undoableActionTriggered(new UndoRedoObject(UndoRedoObject::DeleteOrRestore, uid, kDeletedField,
+                                                    QStringLiteral("0"), QStringLiteral("1"), this, QVariant()));
+    emit itemListNeedsReload();
+    emit itemCountInListChanged(uid, QString());
+    return result;
+}
+
+void AIActionMapWidget::undeleteItem(const QString &uid)
+{
+    _pendingRestoreUID = uid;
+    QTimer::singleShot(1, this, &AIActionMapWidget::_undeleteItem);
+}
+
+void AIActionMapWidget::_undeleteItem()
+{
+    const QString uid = _pendingRestoreUID;
+    if (uid.isEmpty() || isReservedUID(uid) || _readOnly || !m_model)
+        return;
+    // Only a task the shown list holds is restored: recording a restore
+    // that did not happen would let undo trash a task nobody restored.
+    const QModelIndex index = m_model->indexForUID(uid, QString());
+    if (!index.isValid())
+        return;
+    m_model->setData(index.sibling(index.row(), ActionModel::DeletedFlagColumn), QStringLiteral("0"),
+                     Qt::EditRole);
+    const QModelIndex parentCell = index.sibling(index.row(), ActionModel::SuperUidColumn);
+    // The restored task becomes a top-level task of its project (its former
+    // parent may still be in the trash); no parent is stored as NULL.
+    if (!parentCell.data().toString().isEmpty())
+        m_model->setData(parentCell, QVariant(QVariant::String), Qt::EditRole);
+    m_model->undeleteItem(uid);
+
+    const QStringList contexts = m_model->getContextUIDListForActionUID(uid, QStringLiteral("ALL"));
+    emit undoableActionTriggered(new UndoRedoObject(UndoRedoObject::DeleteOrRestore, uid, kDeletedField,
+                                                    QStringLiteral("1"), QString(QLatin1String("")), this,
+                                                    QVariant()));
+    emit itemListNeedsReload();
+    emit itemCountInListChanged(uid, QString());
+    reloadContextCountForContextUIDList(contexts);
+}
