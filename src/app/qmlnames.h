@@ -213,4 +213,49 @@ inline constexpr const char *rootFunctions[] = {preselectSection, markToolbarIte
 inline constexpr const char *rootProperties[] = {selectedButton, markedItem};
 } // namespace Preferences
 
+// The project and context settings panels the task view fills
+// (Map/MapExtProjectSettingsInspector.qml, Map/MapExtContextSettingsInspector.qml).
+namespace SettingsInspectors {
+inline constexpr char projectPanel[] = "mapExtPSInspectorDetails";
+inline constexpr char contextPanel[] = "mapExtCSInspectorDetails";
+inline constexpr char initUIFromValues[] = "initUIFromValues";
+inline constexpr char itemIsLoading[] = "itemIsLoading";
+// The project panel's values, in the order they are written.
+inline constexpr const char *projectProperties[] = {
+    "projectUID", "projectTitle", "projectParentUID", "projectParentTitle", "projectIsFlagged",
+    "projectRunStatus", "projectStatus", "projectBackgroundColor", "projectCategory", "projectHasNote",
+    "projectNote", "projectReviewDTS", "projectStartDTS", "projectStartYear", "projectStartMonth",
+    "projectStartDay", "projectEndDTS", "projectEndYear", "projectEndMonth", "projectEndDay",
+    "projectDefaultViewStyleBehaviour", "projectDefaultViewStyle", "projectDefaultsBehaviour",
+    "defaults_taskPriority", "defaults_taskAIDType", "projectCreatedDTS", "projectModifiedDTS",
+    "displayProjectOnDashboard"};
+// The nine pill rows of a project: link type, row object, count property.
+struct PillRow
+{
+    const char *type;
+    const char *row;
+    const char *count;
+};
+inline constexpr PillRow projectPillRows[] = {
+    {"O", "extProjectInspectorRACI_O_PillRect", "raci_O_PillCount"},
+    {"B", "extProjectInspectorRACI_B_PillRect", "raci_B_PillCount"},
+    {"P", "extProjectInspectorRACI_P_PillRect", "raci_P_PillCount"},
+    {"T", "extProjectInspectorRACI_T_PillRect", "raci_T_PillCount"},
+    {"", "extInspectorDefaultsContextPillRect", "defaultsContextPillCount"},
+    {"R", "extProjectInspectorDefaultsRACI_R_PillRect", "defaults_raci_R_PillCount"},
+    {"A", "extProjectInspectorDefaultsRACI_A_PillRect", "defaults_raci_A_PillCount"},
+    {"C", "extProjectInspectorDefaultsRACI_C_PillRect", "defaults_raci_C_PillCount"},
+    {"I", "extProjectInspectorDefaultsRACI_I_PillRect", "defaults_raci_I_PillCount"}};
+// The context panel's values, in the order they are written; the address
+// and location values are "context_" + the column ("context_latitude" and
+// "context_longitude" for the two location_ coordinates).
+inline constexpr const char *contextProperties[] = {
+    "contextUID", "contextTitle", "contextParentUID", "contextParentTitle", "contextIsFlagged",
+    "contextType", "contextBackgroundColor", "contextStatus", "context_adr_email", "context_adr_acronym",
+    "context_adr_name", "context_adr_lastname", "context_adr_phone", "context_adr_company",
+    "context_adr_division", "context_adr_team", "context_adr_street", "context_adr_zip", "context_adr_city",
+    "context_adr_country", "context_location_name", "context_latitude", "context_longitude",
+    "contextHasNote", "contextNote", "contextCreatedDTS", "contextModifiedDTS"};
+} // namespace SettingsInspectors
+
 } // namespace QmlNames

@@ -969,6 +969,8 @@ Item {
 
         property string title
         property string detailsName
+        // The panel file shown inside, which then carries detailsName.
+        property string detailsSource
         // The controller's slot told when the overlay closes.
         property string closedCall
 
@@ -991,15 +993,22 @@ Item {
             color: XATheme.colors.dialogTitleText
         }
         Item {
-            objectName: overlay.detailsName
+            objectName: overlay.detailsSource === "" ? overlay.detailsName : ""
             anchors.fill: parent
             anchors.topMargin: 48 * XATheme.scale
+            Loader {
+                anchors.fill: parent
+                active: overlay.detailsSource !== ""
+                source: overlay.detailsSource
+                onLoaded: item.objectName = overlay.detailsName
+            }
         }
     }
     SettingsOverlay {
         id: projectSettingsOverlay
         objectName: "mapExtPSInspector"
         detailsName: "mapExtPSInspectorDetails"
+        detailsSource: "qrc:/QMLUI/Map/MapExtProjectSettingsInspector.qml"
         title: qsTr("Project Settings")
         closedCall: "projectSettingsInpectorDidHide"
     }
@@ -1007,6 +1016,7 @@ Item {
         id: contextSettingsOverlay
         objectName: "mapExtCSInspector"
         detailsName: "mapExtCSInspectorDetails"
+        detailsSource: "qrc:/QMLUI/Map/MapExtContextSettingsInspector.qml"
         title: qsTr("Context Settings")
         closedCall: "contextSettingsInpectorDidHide"
     }

@@ -775,6 +775,85 @@ public slots:
     void showBackstage(const QString &preselect = QString());
     void hideBackstage();
 
+    // ---- Project and context settings inspectors, pills, date and duration
+    // pickers (_projectsettings.cpp, _contextsettings.cpp, _pills.cpp,
+    // _datepickers.cpp)
+public:
+    // The project branch of dateChanged (updateProject true): stores the
+    // shown project's review, start or end date as UTC text and refills the
+    // project settings panel.
+    void dateChangedForProject(const QString &field, const QString &sqldts);
+    // The dashboard tile list's membership as the settings panel reads it.
+    bool dashboardContainsProject(const QString &uid) const;
+    // The columns of a context the settings panel may write one at a time.
+    static const QStringList &contextTextFields();
+    // Stored UTC text for a date text with or without an offset; empty when
+    // the text is no date.
+    static QString normalisedSQLDate(const QString &text);
+
+public slots:
+    void contextAssignmentForCurrentProjectChanged(const QString &contextType);
+    void loadRACIForProjectSettings(bool autoInit);
+    void loadRACIForProjectSettings();
+    void projectSettingsInpectorDidHide();
+    void setNameForProject(const QString &projectuid, const QString &name);
+    void setFlaggedForProject(const QString &projectuid, bool flagged);
+    void setRunStatusForProject(const QString &projectuid, int status);
+    void setStatusForProject(const QString &projectuid, int status);
+    void setViewSettingsForProject(const QString &projectuid, int colorcode);
+    void setCategoryForProject(const QString &projectuid, int category);
+    void setDefaultsBehaviourForProject(const QString &projectuid, int value);
+    void setDefaultsTaskPriorityForProject(const QString &projectuid, int value);
+    void setDefaultsTaskAIDTypeForProject(const QString &projectuid, int value);
+    void removeContextForTypeFromProject(const QString &pillUID, const QString &pillType,
+                                         const QString &itemUID);
+    void showCommentInspectorForProject(const QString &uid);
+    void clearCommentForProjectOrContext(const QString &projectUID);
+    void _clearCommentForProjectOrContext();
+    void addProgress(const QString &uid, int percent, const QString &results);
+    // Least stand-ins of the dashboard tile list: the panel's "Show" and
+    // "Hide" keep the list in memory only.
+    void loadDashboardSettings();
+    void setProjectDashboard(const QString &uid, bool show);
+
+    void contextSettingsInpectorDidHide();
+    void setNameForContext(const QString &contextuid, const QString &name);
+    void setFlaggedForContext(const QString &contextuid, bool flagged);
+    void setTypeForContext(const QString &contextuid, int contexttype);
+    void setViewSettingsForContext(const QString &contextuid, int colorcode);
+    void setStatusForContext(const QString &contextuid, int status);
+    void setTextFieldForContext(const QString &contextuid, const QString &field, const QString &text);
+    void showCommentInspectorForContext(const QString &uid);
+
+    QStringList dayPickerModel() const;
+    QStringList dayPickerModel_Days(int year, int month) const;
+    QStringList dayPickerModel_Months() const;
+    QStringList dayPickerModel_Years(int yearmin, int yearmax) const;
+    QStringList dayPickerModel_Hours() const;
+    QStringList dayPickerModel_Minutes() const;
+    QStringList dayPickerModel_AMPM() const;
+    bool dayPickerModel_HasAMPM() const;
+    QStringList durationPickerModel_Days() const;
+    QStringList durationPickerModel_Hours() const;
+    QStringList durationPickerModel_Minutes() const;
+    QString weekdayHRForCode(int code) const;
+    QString monthHRForCode(int code) const;
+    void reviewDatePickerTumblerSetDate(int dateIndex, int hourIndex, int minuteIndex);
+    void reviewDatePickerSetDate(int year, int month, int day, int hour, int minutes);
+    void reviewDatePickerClearDate();
+    void calendarPickerSetDate(const QString &fieldIndex, int dateYear, int dateMonth, int dateDay);
+    void calendarPickerClearDate(const QString &fieldIndex);
+    void calendarPickerProjectSetDate(const QString &fieldIndex, int dateYear, int dateMonth, int dateDay);
+    void calendarPickerProjectClearDate(const QString &fieldIndex);
+
+private:
+    // Calls a member another family provides, by name, when it exists;
+    // otherwise notes the call as a stand-in's.
+    bool callOwnMemberByName(const char *member, const QVariantList &arguments = {});
+    // Writes a review date of the current task and reports it.
+    void storeReviewDate(const QDateTime &date);
+    QString m_pendingListCommentClearUID;
+
     // ---- Drag and drop, kanban and dashboard (_dragdrop.cpp) -------------
 public:
     QDateTime getStartDateTimeForDayPickerSelection() const;

@@ -190,16 +190,6 @@ void AIActionMapWidget::importPickerSelectionChanged(const QString &action)
         emit importTaskListCSVButtonPressed();
 }
 
-void AIActionMapWidget::reloadValuesForContextSettingsInspector()
-{
-    standIn("reloadValuesForContextSettingsInspector");
-}
-
-void AIActionMapWidget::reloadValuesForProjectSettingsInspector()
-{
-    standIn("reloadValuesForProjectSettingsInspector");
-}
-
 void AIActionMapWidget::viewAsList(double scale)
 {
     Q_UNUSED(scale)
@@ -320,16 +310,6 @@ void AIActionMapWidget::setEnabled(AIActionBarButton button, bool enabled)
 void AIActionMapWidget::setChecked(AIActionBarButton button, bool checked)
 {
     m_buttonChecked.insert(button, checked);
-}
-
-void AIActionMapWidget::setDefaultViewStyleEnabledForProject(const QString &uid, int enabled)
-{
-    QSettings().setValue(QStringLiteral("DefaultViewStyleEnabledForProject-") + uid, enabled);
-}
-
-void AIActionMapWidget::setDefaultViewStyleForProject(const QString &uid, int style)
-{
-    QSettings().setValue(QStringLiteral("DefaultViewStyleForProject-") + uid, style);
 }
 
 QList<QObject *> AIActionMapWidget::focusActionPickerList() const

@@ -1,0 +1,154 @@
+#include "ui/taskview/aiactionmapwidget.h"
+
+#include "app/qmlnames.h"
+#include "app/xahelper.h"
+#include "model/tasks/actionmodel.h"
+#include "ui/taskview/logging.h"
+#include "ui/taskview/qmlcall.h"
+
+#include <QQuickItem>
+
+namespace {
+
+namespace panel = QmlNames::SettingsInspectors;
+
+QString shownDate(const QString &sqldts)
+{
+    return XAHelper::sqlDateToLocaleDate(sqldts, false, false).trimmed();
+}
+
+// The panel's property for an address or location column.
+QByteArray propertyForField(const QString &field)
+{
+    if (field == QLatin1String("location_latitude"))
+        return QByteArrayLiteral("context_latitude");
+    if (field == QLatin1String("location_longitude"))
+        return QByteArrayLiteral("context_longitude");
+    return "context_" + field.toLatin1();
+}
+
+} // namespace
+
+const QStringList &AIActionMapWidget::contextTextFields()
+{
+    static const QStringList fields = {
+        QStringLiteral("adr_email"),         QStringLiteral("adr_acronym"),       QStringLiteral("adr_name"),
+        QStringLiteral("adr_lastname"),      QStringLiteral("adr_phone"),         QStringLiteral("adr_company"),
+        QStringLiteral("adr_division"),      QStringLiteral("adr_team"),          QStringLiteral("adr_street"),
+        QStringLiteral("adr_zip"),           QStringLiteral("adr_city"),          QStringLiteral("adr_country"),
+        QStringLiteral("location_name"),     QStringLiteral("location_latitude"), QStringLiteral("location_longitude")};
+    return fields;
+}
+
+void AIActionMapWidget::reloadValuesForContextSettingsInspector()
+{
+    // A hidden panel is filled too, so it opens with its values in place.
+    QQuickItem *details = sceneItem(panel::contextPanel);
+    if (!details)
+        return;
+    const QString uid = m_currentProjectUID;
+    const ActionModel *model = m_model;
+    const auto set = [details](const char *name, const QVariant &value) { details->setProperty(name, value); };
+
+    set(panel::itemIsLoading, true);
+    set("contextUID", uid);
+    set("contextTitle", model ? model->getContextNameForContextUID(uid) : QString());
+    const QString parentUID = model ? model->getContextParentUIDForContextUID(uid) : QString();
+    set("contextParentUID", parentUID);
+    set("contextParentTitle", model && !parentUID.isEmpty() ? model->getContextNameForContextUID(parentUID)
+                                                            : QString());
+    set("contextIsFlagged", model ? model->getContextFlaggedForContextUID(uid) : QString());
+    set("contextType", model ? model->getContextTypeForContextUID(uid) : 0);
+    set("contextBackgroundColor", model ? model->getContextViewSettingsForContextUID(uid) : 0);
+    set("contextStatus", model ? model->getContextStatusForContextUID(uid) : 0);
+    for (const QString &field : contextTextFields()) {
+        details->setProperty(propertyForField(field).constData(),
+                             model ? model->getContextTextFieldForContextUID(uid, field) : QString());
+    }
+    const QString note = model ? model->getContextCommentForContextUID(uid) : QString();
+    set("contextHasNote", !note.isEmpty());
+    set("contextNote", note);
+    set("contextCreatedDTS", shownDate(model ? model->getContextCreatedDTSForContextUID(uid) : QString()));
+    set("contextModifiedDTS", shownDate(model ? model->getContextModifiedDTSForContextUID(uid) : QString()));
+
+    loadRACIForProjectSettings(false);
+    details = sceneItem(panel::contextPanel);
+    if (!details)
+        return;
+    QmlCall::invoke(details, panel::initUIFromValues);
+    details->setProperty(panel::itemIsLoading, false);
+}
+
+void AIActionMapWidget::contextSettingsInpectorDidHide()
+{
+    closeAllPickers();
+}
+
+void AIActionMapWidget::setNameForContext(const QString &contextuid, const QString &name)
+{
+    if (contextuid.isEmpty() || _readOnly)
+        return;
+    if (m_model && !m_model->setContextNameForContextUID(contextuid, name))
+        qCWarning(lcUiTaskview) << "the name of context" << contextuid << "was not stored";
+    emit contextInvalidated(contextuid);
+    initTopBar();
+}
+
+void AIActionMapWidget::setFlaggedForContext(const QString &contextuid, bool flagged)
+{
+    if (contextuid.isEmpty() || _readOnly)
+        return;
+    if (m_model && !m_model->setFlagForContextUID(contextuid, flagged))
+        qCWarning(lcUiTaskview) << "the flag of context" << contextuid << "was not stored";
+    emit contextInvalidated(contextuid);
+}
+
+void AIActionMapWidget::setTypeForContext(const QString &contextuid, int contexttype)
+{
+    if (contextuid.isEmpty() || _readOnly)
+        return;
+    if (m_model && !m_model->setContextTypeForContextUID(contextuid, contexttype))
+        qCWarning(lcUiTaskview) << "the kind of context" << contextuid << "was not stored";
+    emit contextInvalidated(contextuid);
+}
+
+void AIActionMapWidget::setViewSettingsForContext(const QString &contextuid, int colorcode)
+{
+    if (contextuid.isEmpty() || _readOnly)
+        return;
+    if (m_model && !m_model->setContextViewSettingsForContextUID(contextuid, colorcode))
+        qCWarning(lcUiTaskview) << "the colour marker of context" << contextuid << "was not stored";
+    emit contextInvalidated(contextuid);
+}
+
+void AIActionMapWidget::setStatusForContext(const QString &contextuid, int status)
+{
+    if (contextuid.isEmpty() || _readOnly)
+        return;
+    if (m_model && !m_model->setContextStatusForContextUID(contextuid, status))
+        qCWarning(lcUiTaskview) << "the status of context" << contextuid << "was not stored";
+    emit contextInvalidated(contextuid);
+}
+
+void AIActionMapWidget::setTextFieldForContext(const QString &contextuid, const QString &field, const QString &text)
+{
+    if (contextuid.isEmpty() || _readOnly)
+        return;
+    // The column name reaches the statement: only the panel's own fields.
+    if (!contextTextFields().contains(field)) {
+        qCWarning(lcUiTaskview) << "refused to write the column" << field << "of context" << contextuid;
+        return;
+    }
+    // An emptied field stores the empty text, not NULL.
+    const QString value = text.isNull() ? QStringLiteral("") : text;
+    if (m_model && !m_model->setContextTextFieldForContextUID(contextuid, field, value))
+        qCWarning(lcUiTaskview) << "the" << field << "of context" << contextuid << "was not stored";
+    reloadValuesForContextSettingsInspector();
+}
+
+void AIActionMapWidget::showCommentInspectorForContext(const QString &uid)
+{
+    closeAllPickers();
+    if (!uid.isEmpty())
+        emit showCommentInspectorForContextRequested(uid);
+}

@@ -1,0 +1,266 @@
+#include "ui/taskview/aiactionmapwidget.h"
+
+#include "app/xahelper.h"
+#include "core/clock.h"
+#include "model/tasks/actionmodel.h"
+#include "ui/taskview/logging.h"
+
+#include <QLocale>
+
+namespace {
+
+// The day list spans this many days either side of today; today's index.
+constexpr int kDayPickerDelta = 700;
+// The widest year list offered; wider requests get none.
+constexpr int kMaxYearLabels = 10000;
+
+QStringList numberLabels(int first, int last, int step, int width)
+{
+    QStringList labels;
+    labels.reserve((last - first) / step + 1);
+    for (int value = first; value <= last; value += step)
+        labels.append(QStringLiteral("%1").arg(value, width, 10, QLatin1Char('0')));
+    return labels;
+}
+
+// A local date at 09:00, by the zone's rules for that date.
+QDateTime calendarDate(int year, int monthFromZero, int day)
+{
+    const QDate date(year, monthFromZero + 1, day);
+    if (!date.isValid())
+        return {};
+    return XAHelper::localDateTime(date, QTime(9, 0));
+}
+
+bool isCalendarField(const QString &field)
+{
+    return field == QLatin1String("start_dt") || field == QLatin1String("end_dt");
+}
+
+} // namespace
+
+// ---- Label lists ------------------------------------------------------------------
+
+QStringList AIActionMapWidget::dayPickerModel() const
+{
+    const QDate today = Clock::today();
+    const QLocale locale;
+    const QString format = QStringLiteral("ddd d. MMM");
+    QStringList labels;
+    labels.reserve(2 * kDayPickerDelta);
+    for (int i = -kDayPickerDelta; i < kDayPickerDelta; ++i) {
+        if (i == 0)
+            labels.append(tr("Today"));
+        else
+            labels.append(locale.toString(today.addDays(i), format));
+    }
+    return labels;
+}
+
+QStringList AIActionMapWidget::dayPickerModel_Days(int year, int month) const
+{
+    const QDate first(year, month, 1);
+    return numberLabels(1, first.isValid() ? first.daysInMonth() : 31, 1, 2);
+}
+
+QStringList AIActionMapWidget::dayPickerModel_Months() const
+{
+    QStringList labels;
+    for (int code = 0; code < 12; ++code)
+        labels.append(monthHRForCode(code));
+    return labels;
+}
+
+QStringList AIActionMapWidget::dayPickerModel_Years(int yearmin, int yearmax) const
+{
+    if (yearmin > yearmax || qint64(yearmax) - qint64(yearmin) >= kMaxYearLabels)
+        return {};
+    return numberLabels(yearmin, yearmax, 1, 4);
+}
+
+QStringList AIActionMapWidget::dayPickerModel_Hours() const
+{
+    return dayPickerModel_HasAMPM() ? numberLabels(1, 12, 1, 2) : numberLabels(0, 23, 1, 2);
+}
+
+QStringList AIActionMapWidget::dayPickerModel_Minutes() const
+{
+    return numberLabels(0, 55, 5, 2);
+}
+
+QStringList AIActionMapWidget::dayPickerModel_AMPM() const
+{
+    return {tr("AM"), tr("PM")};
+}
+
+bool AIActionMapWidget::dayPickerModel_HasAMPM() const
+{
+    return QLocale().timeFormat(QLocale::LongFormat).contains(QLatin1String("AP"));
+}
+
+QStringList AIActionMapWidget::durationPickerModel_Days() const
+{
+    return numberLabels(0, 420, 1, 2);
+}
+
+QStringList AIActionMapWidget::durationPickerModel_Hours() const
+{
+    return numberLabels(0, 23, 1, 2);
+}
+
+QStringList AIActionMapWidget::durationPickerModel_Minutes() const
+{
+    return numberLabels(0, 55, 5, 2);
+}
+
+QString AIActionMapWidget::weekdayHRForCode(int code) const
+{
+    switch (code) {
+    case 0: return tr("Sunday");
+    case 1: return tr("Monday");
+    case 2: return tr("Tuesday");
+    case 3: return tr("Wednesday");
+    case 4: return tr("Thursday");
+    case 5: return tr("Friday");
+    case 6: return tr("Saturday");
+    default: return {};
+    }
+}
+
+QString AIActionMapWidget::monthHRForCode(int code) const
+{
+    switch (code) {
+    case 0: return tr("January");
+    case 1: return tr("February");
+    case 2: return tr("March");
+    case 3: return tr("April");
+    case 4: return tr("May");
+    case 5: return tr("June");
+    case 6: return tr("July");
+    case 7: return tr("August");
+    case 8: return tr("September");
+    case 9: return tr("October");
+    case 10: return tr("November");
+    case 11: return tr("December");
+    default: return {};
+    }
+}
+
+// ---- Review date of the current task ------------------------------------------------
+
+void AIActionMapWidget::storeReviewDate(const QDateTime &date)
+{
+    if (!date.isValid()) {
+        qCWarning(lcUiTaskview) << "ignored a review date that is no date";
+        return;
+    }
+    if (m_model && !m_model->setReviewDateForUID(date, currentUID()))
+        qCWarning(lcUiTaskview) << "the review date of" << currentUID() << "was not stored";
+    callOwnMemberByName("dateChanged", {QStringLiteral("review_dt"), XAHelper::qDateTimeToSQLDate(date), false});
+    emit itemDateChanged();
+}
+
+void AIActionMapWidget::reviewDatePickerTumblerSetDate(int dateIndex, int hourIndex, int minuteIndex)
+{
+    // A shared list the member may only read takes no dates, like the
+    // calendars.
+    if (_readOnly)
+        return;
+    const QDate day = Clock::today().addDays(dateIndex - kDayPickerDelta);
+    storeReviewDate(XAHelper::localDateTime(day, QTime(hourIndex, minuteIndex)));
+}
+
+void AIActionMapWidget::reviewDatePickerSetDate(int year, int month, int day, int hour, int minutes)
+{
+    if (_readOnly)
+        return;
+    const QDate date(year, month, day);
+    storeReviewDate(date.isValid() ? XAHelper::localDateTime(date, QTime(hour, minutes)) : QDateTime());
+}
+
+void AIActionMapWidget::reviewDatePickerClearDate()
+{
+    if (_readOnly)
+        return;
+    if (m_model && !m_model->setReviewDateForUID(QString(), currentUID()))
+        qCWarning(lcUiTaskview) << "the review date of" << currentUID() << "was not cleared";
+    callOwnMemberByName("dateChanged", {QStringLiteral("review_dt"), QString(), false});
+    emit itemDateChanged();
+}
+
+// ---- Start and due date of the current task ---------------------------------------
+
+void AIActionMapWidget::calendarPickerSetDate(const QString &fieldIndex, int dateYear, int dateMonth, int dateDay)
+{
+    if (_readOnly)
+        return;
+    const QDateTime date = calendarDate(dateYear, dateMonth, dateDay);
+    if (!date.isValid()) {
+        qCWarning(lcUiTaskview) << "ignored the calendar date" << dateYear << dateMonth << dateDay;
+        return;
+    }
+    if (m_model && fieldIndex == QLatin1String("start_dt")) {
+        if (!m_model->setStartDateForUID(date, currentUID()))
+            qCWarning(lcUiTaskview) << "the start date of" << currentUID() << "was not stored";
+    } else if (m_model && fieldIndex == QLatin1String("end_dt")) {
+        if (!m_model->setEndDateForUID(date, currentUID()))
+            qCWarning(lcUiTaskview) << "the due date of" << currentUID() << "was not stored";
+    }
+    callOwnMemberByName("dateChanged", {fieldIndex, XAHelper::qDateTimeToSQLDate(date), false});
+    emit itemDateChanged();
+}
+
+void AIActionMapWidget::calendarPickerClearDate(const QString &fieldIndex)
+{
+    if (_readOnly)
+        return;
+    if (m_model && fieldIndex == QLatin1String("start_dt")) {
+        if (!m_model->setStartDateForUID(QString(), currentUID()))
+            qCWarning(lcUiTaskview) << "the start date of" << currentUID() << "was not cleared";
+    } else if (m_model && fieldIndex == QLatin1String("end_dt")) {
+        if (!m_model->setEndDateForUID(QString(), currentUID()))
+            qCWarning(lcUiTaskview) << "the due date of" << currentUID() << "was not cleared";
+    }
+    callOwnMemberByName("dateChanged", {fieldIndex, QString(), false});
+    emit itemDateChanged();
+}
+
+// ---- Start and end date of the shown project --------------------------------------
+
+void AIActionMapWidget::calendarPickerProjectSetDate(const QString &fieldIndex, int dateYear, int dateMonth,
+                                                     int dateDay)
+{
+    if (_readOnly)
+        return;
+    const QString uid = m_currentProjectUID;
+    const QDateTime date = calendarDate(dateYear, dateMonth, dateDay);
+    if (!date.isValid()) {
+        qCWarning(lcUiTaskview) << "ignored the calendar date" << dateYear << dateMonth << dateDay;
+        return;
+    }
+    if (m_model && isCalendarField(fieldIndex)) {
+        const bool ok = fieldIndex == QLatin1String("start_dt") ? m_model->setProjectStartDTSForProjectUID(uid, date)
+                                                                : m_model->setProjectEndDTSForProjectUID(uid, date);
+        if (!ok)
+            qCWarning(lcUiTaskview) << "the date" << fieldIndex << "of project" << uid << "was not stored";
+    }
+    reloadValuesForProjectSettingsInspector();
+    emit projectInvalidated(uid);
+}
+
+void AIActionMapWidget::calendarPickerProjectClearDate(const QString &fieldIndex)
+{
+    if (_readOnly)
+        return;
+    const QString uid = m_currentProjectUID;
+    if (m_model && isCalendarField(fieldIndex)) {
+        const bool ok = fieldIndex == QLatin1String("start_dt")
+                            ? m_model->setProjectStartDTSForProjectUID(uid, QString())
+                            : m_model->setProjectEndDTSForProjectUID(uid, QString());
+        if (!ok)
+            qCWarning(lcUiTaskview) << "the date" << fieldIndex << "of project" << uid << "was not cleared";
+    }
+    // The whole panel, so that the cleared date leaves it too.
+    reloadValuesForProjectSettingsInspector();
+    emit projectInvalidated(uid);
+}

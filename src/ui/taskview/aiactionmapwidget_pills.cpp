@@ -1,0 +1,118 @@
+#include "ui/taskview/aiactionmapwidget.h"
+
+#include "app/xaglobalshandler.h"
+#include "model/tasks/actionmodel.h"
+#include "ui/taskview/logging.h"
+#include "ui/taskview/qmlcall.h"
+
+#include <QPointer>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+
+namespace {
+
+// The item of that name below `node` (the node itself included): first
+// among its QObject children, then along the visual tree, where items that
+// views and loaders create may sit without a QObject parent below it.
+QQuickItem *findPillRow(QQuickItem *node, const QString &name)
+{
+    if (node->objectName() == name)
+        return node;
+    if (auto *found = node->findChild<QQuickItem *>(name))
+        return found;
+    const QList<QQuickItem *> children = node->childItems();
+    for (QQuickItem *child : children) {
+        if (QQuickItem *found = findPillRow(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+int AIActionMapWidget::reloadContextsForNode(QQuickItem *node, const QString &uid, const QString &pillRowName,
+                                             const QString &filter, bool displayForItemUID, bool pillActionEdit)
+{
+    if (!node)
+        return 0;
+    // A pill's creation runs QML; should anything free the row meanwhile,
+    // the loop below sees it.
+    QPointer<QQuickItem> row = findPillRow(node, pillRowName);
+    if (!row)
+        return 0;
+    // The old pills hide at once and go when the event loop next turns,
+    // with the contexts earlier calls made for them.
+    const QList<QQuickItem *> old = row->childItems();
+    for (QQuickItem *pill : old) {
+        QmlCall::invoke(pill, "remove");
+        pill->setParentItem(nullptr);
+        pill->deleteLater();
+    }
+    const QList<QQmlContext *> oldContexts = row->findChildren<QQmlContext *>(QString(), Qt::FindDirectChildrenOnly);
+    for (QQmlContext *context : oldContexts)
+        context->deleteLater();
+    if (!_contextPillComponent || !_sceneEngine || uid.isEmpty())
+        return 0;
+    if (_contextPillComponent->isError()) {
+        qCWarning(lcUiTaskview) << "the context pill cannot be built:" << _contextPillComponent->errorString();
+        return 0;
+    }
+
+    const QVariant held = node->property("itemModelIndex");
+    const auto *model = qobject_cast<const ActionModel *>(held.value<QPersistentModelIndex>().model());
+    if (!model)
+        model = qobject_cast<const ActionModel *>(held.value<QModelIndex>().model());
+    if (!model)
+        model = m_model;
+    if (!model)
+        return 0;
+    bool cached = false;
+    QList<QStringList> links;
+    if (displayForItemUID && filter == QLatin1String("ALL"))
+        links = cachedContextLinks(model, uid, &cached);
+    if (!cached)
+        links = displayForItemUID ? model->getContextRACIUIDListForActionUID(uid, filter)
+                                  : model->getContextRACIUIDListForProjectUID(uid, filter);
+    if (links.isEmpty())
+        return 0;
+
+    // One context for the pills of this call, owned by their row.
+    auto *context = new QQmlContext(_sceneEngine->rootContext(), row);
+    context->setContextProperty(QStringLiteral("QtHandler"), this);
+    if (_globalsHandler)
+        context->setContextProperty(QStringLiteral("xaGlobalsHandler"), _globalsHandler);
+    int count = 0;
+    for (const QStringList &link : links) {
+        if (!row)
+            break;
+        if (link.size() < 3)
+            continue;
+        // Each pill is made at once, never by waiting on the event loop: a
+        // pill that cannot be made is skipped, and nothing else runs
+        // meanwhile that could free the row.
+        QObject *object = _contextPillComponent->beginCreate(context);
+        auto *pill = qobject_cast<QQuickItem *>(object);
+        if (!pill) {
+            qCWarning(lcUiTaskview) << "skipped the pill of context" << link.at(0) << "on" << uid << ":"
+                                    << _contextPillComponent->errorString();
+            if (object)
+                _contextPillComponent->completeCreate();
+            delete object;
+            continue;
+        }
+        pill->setObjectName(link.at(0));
+        pill->setParent(row);
+        pill->setParentItem(row);
+        pill->setProperty("pillUID", link.at(0));
+        pill->setProperty("pillType", link.at(1));
+        pill->setProperty("pillSubject", link.at(2));
+        pill->setProperty("displayForItemUID", displayForItemUID);
+        pill->setProperty("itemUID", uid);
+        pill->setProperty("pillActionEdit", pillActionEdit);
+        _contextPillComponent->completeCreate();
+        ++count;
+    }
+    return count;
+}
