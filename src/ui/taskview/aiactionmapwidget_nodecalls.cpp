@@ -39,16 +39,6 @@ void AIActionMapWidget::showContextMenu(int mouseX, int mouseY, int nodeX, int n
     standIn("showContextMenu");
 }
 
-void AIActionMapWidget::goToAttachmentForItem(const QString &uid)
-{
-    emit goToAttachmentForItemRequested(uid);
-}
-
-void AIActionMapWidget::showCommentInspectorForItem(const QString &uid)
-{
-    emit showCommentInspectorRequested(uid);
-}
-
 void AIActionMapWidget::loadSubtasksModelOnQuickItem(QQuickItem *selector, const QString &itemUID,
                                                      const QString &projectUID, const QString &text,
                                                      bool includeCompleted)

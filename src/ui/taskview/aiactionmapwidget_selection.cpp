@@ -143,16 +143,6 @@ void AIActionMapWidget::setCurrentProjectUID(const QString &uid, int loadflag)
     m_currentProjectLoadFlag = loadflag;
 }
 
-void AIActionMapWidget::addAttachmentToSelection()
-{
-    standIn("addAttachmentToSelection");
-}
-
-void AIActionMapWidget::saveAttachmentsForSelection()
-{
-    standIn("saveAttachmentsForSelection");
-}
-
 void AIActionMapWidget::editCurrentProject()
 {
     standIn("editCurrentProject");
@@ -242,11 +232,6 @@ void AIActionMapWidget::completeItemAtIndex(const QModelIndex &index, bool inclu
     }
 }
 
-void AIActionMapWidget::openExternalViewerForAttachment(const QString &uid)
-{
-    emit openViewerForAttachment(uid);
-}
-
 void AIActionMapWidget::toggleTaskInspector()
 {
     standIn("toggleTaskInspector");
@@ -283,32 +268,6 @@ void AIActionMapWidget::endMenuGridEdit(bool success)
 {
     Q_UNUSED(success)
     standIn("endMenuGridEdit");
-}
-
-void AIActionMapWidget::cachedCommentChangedByIndex(const QModelIndex &index, const QString &comment)
-{
-    if (_mapReloadIsRunning || !index.isValid())
-        return;
-    _pendingCommentModel =
-        qobject_cast<ActionModel *>(const_cast<QAbstractItemModel *>(index.model()));
-    _pendingCommentIndex = QPersistentModelIndex(index);
-    _pendingCommentUID = uidAt(index);
-    _pendingComment = comment;
-    _taskCommentPending = true;
-}
-
-void AIActionMapWidget::cachedProjectCommentChanged(const QString &uid, const QString &comment)
-{
-    if (_mapReloadIsRunning)
-        return;
-    _pendingListUID = uid;
-    _pendingListComment = comment;
-    _listCommentPending = true;
-}
-
-void AIActionMapWidget::cachedContextCommentChanged(const QString &uid, const QString &comment)
-{
-    cachedProjectCommentChanged(uid, comment);
 }
 
 // ---- Selection across panels ------------------------------------------------
