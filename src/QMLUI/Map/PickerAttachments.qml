@@ -5,9 +5,8 @@ import Map.Widgets 1.0
 // The attachment browser of the task inspector: a grid of the task's
 // attachments with "Save all", or "No Attachments". The inspector fills
 // attachmentModel from the controller and answers the signals.
-Rectangle {
+Item {
     id: root
-    objectName: "inplaceAttachmentPicker"
 
     // The task's attachments as the controller lists them (DataObjects).
     property var attachmentModel: []
@@ -19,8 +18,14 @@ Rectangle {
     signal displayOptionsMenuForAttachment(string attachmentUID)
     signal displayPreviewForAttachment(string attachmentUID)
 
-    color: "transparent"
     implicitHeight: 160 * s
+
+    Rectangle {
+        id: frame
+        objectName: "inplaceAttachmentPicker"
+        anchors.fill: parent
+        color: "transparent"
+    }
 
     GridView {
         id: attachmentGrid

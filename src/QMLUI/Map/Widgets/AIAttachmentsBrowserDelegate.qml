@@ -73,9 +73,7 @@ Rectangle {
         horizontalAlignment: Text.AlignHCenter
         textFormat: Text.PlainText
         elide: Text.ElideMiddle
-        maximumLineCount: 2
-        wrapMode: Text.WrapAnywhere
-        font: XATheme.fonts.pickerRow
+        font: XATheme.fonts.gridLabel
         color: XATheme.colors.ink
         text: root.urlSegment
     }

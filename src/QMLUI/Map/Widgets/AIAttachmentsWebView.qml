@@ -23,15 +23,25 @@ WebEngineView {
     onLoadProgressChanged: console.debug("thumbnail page loading:", loadProgress)
     onLoadingChanged: {
         if (loadRequest.status === WebEngineLoadRequest.LoadSucceededStatus) {
+            // The page reports its load before its first picture reaches
+            // the scene; a grab at once would keep an empty page.
+            settle.restart()
+        } else if (loadRequest.status === WebEngineLoadRequest.LoadFailedStatus) {
+            if (root.saveAsThumbnailForTaskUID !== "")
+                QtHandler._webThumbnailLoadFailed(root)
+        }
+    }
+
+    Timer {
+        id: settle
+        interval: 400
+        onTriggered: {
             root.grabToImage(function(result) {
                 if (root.saveAsThumbnailForTaskUID !== "")
                     QtHandler._setAttachmentAsThumbnailForCurrentTaskLoaderFinised(
                         root.saveAsThumbnailForTaskUID, result.image, root)
                 root.pageLoadFinished()
             }, Qt.size(root.width, root.height))
-        } else if (loadRequest.status === WebEngineLoadRequest.LoadFailedStatus) {
-            if (root.saveAsThumbnailForTaskUID !== "")
-                QtHandler._webThumbnailLoadFailed(root)
         }
     }
 }
