@@ -95,6 +95,8 @@ private slots:
     void thumbnailsAreMadeFromPictures();
     void thumbnailGoesToTheCurrentTask();
     void removingTheThumbnailAsks();
+    void snapshotsGoToTheirOwnTask();
+    void browserPictureBecomesTheCurrentTasksThumbnail();
     void browserListsAttachmentsWithoutTheThumbnail();
     void saveAllWritesTheSelectionsUnion();
     void noAttachmentsOpenNoChooser();
@@ -544,6 +546,42 @@ void AttachmentsTest::removingTheThumbnailAsks()
     QTRY_COMPARE(count(QStringLiteral("select count(*) from aiattachments where itemuid = ? and att_type = 'Thumbnail'"),
                        kElectrician),
                  0);
+}
+
+void AttachmentsTest::snapshotsGoToTheirOwnTask()
+{
+    QImage page(800, 600, QImage::Format_RGB32);
+    page.fill(Qt::darkYellow);
+    // The current task is another one: the snapshot still belongs to the
+    // task its view was made for.
+    select({kCabinets});
+    m_view->_setAttachmentAsThumbnailForCurrentTaskLoaderFinised(kTiles, page, QVariant());
+    QCOMPARE(m_model->getThumbnailForTaskUID(kTiles).size(), QSize(683, 512));
+    QCOMPARE(count(QStringLiteral("select count(*) from aiattachments where itemuid = ? and att_type = 'Thumbnail'"),
+                   kCabinets),
+             0);
+    // A task that went away meanwhile gets nothing written.
+    m_view->_setAttachmentAsThumbnailForCurrentTaskLoaderFinised(QStringLiteral("T GONE"), page, QVariant());
+    QCOMPARE(count(QStringLiteral("select count(*) from aiattachments where itemuid = ?"), QStringLiteral("T GONE")), 0);
+    QCOMPARE(count(QStringLiteral("select count(*) from aisynclog where tablename = ?"), QStringLiteral("aiattachments")),
+             1);
+}
+
+void AttachmentsTest::browserPictureBecomesTheCurrentTasksThumbnail()
+{
+    QImage picture(300, 600, QImage::Format_RGB32);
+    picture.fill(Qt::darkGreen);
+    select({kElectrician});
+    m_view->setThumbnailForCurrentTask(picture);
+    QCOMPARE(m_model->getThumbnailForTaskUID(kElectrician).size(), QSize(512, 1024));
+    QCOMPARE(count(QStringLiteral("select count(*) from aiattachments where itemuid = ? and att_type = 'Thumbnail'"),
+                   kElectrician),
+             1);
+    // A null picture leaves the task without one.
+    m_view->setThumbnailForCurrentTask(QImage());
+    QCOMPARE(count(QStringLiteral("select count(*) from aiattachments where itemuid = ? and att_type = 'Thumbnail'"),
+                   kElectrician),
+             0);
 }
 
 void AttachmentsTest::browserListsAttachmentsWithoutTheThumbnail()
