@@ -133,6 +133,10 @@ inline constexpr char useInPlacePickers[] = "useInPlacePickers";
 inline constexpr char statusBarTopInset[] = "statusBarTopInset";
 inline constexpr char navigationBarHeaderHeight[] = "navigationBarHeaderHeight";
 inline constexpr char navigationBarBottomInset[] = "navigationBarBottomInset";
+// The preview of an attachment picture (a function of the layout item) and
+// the task a web view's snapshot belongs to.
+inline constexpr char showAttachmentPreviewBase64Image[] = "showAttachmentPreviewBase64Image";
+inline constexpr char saveAsThumbnailForTaskUID[] = "saveAsThumbnailForTaskUID";
 
 // What each object must offer, for the scene checks.
 struct Offer

@@ -224,8 +224,14 @@ Item {
             result.saveToFile(filename)
         })
     }
+    // The picture arrives as a data URL; an empty text clears the preview.
     function showAttachmentPreviewBase64Image(base64PreviewImage) {
-        attachmentPreview.showInContainer("data:image/png;base64," + base64PreviewImage, root)
+        if (base64PreviewImage === "") {
+            attachmentPreview.visible = false
+            attachmentPreview.imageSource = ""
+            return
+        }
+        attachmentPreview.showInContainer(base64PreviewImage, root)
     }
 
     // ---- Keys --------------------------------------------------------------

@@ -251,6 +251,11 @@ QString ActionModel::lastErrorMessage() const
     return m_lastErrorMessage;
 }
 
+void ActionModel::clearLastErrorMessage()
+{
+    m_lastErrorMessage.clear();
+}
+
 QSqlDatabase ActionModel::database() const
 {
     return m_db;

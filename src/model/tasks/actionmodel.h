@@ -117,6 +117,8 @@ public:
     QString getScopeBarContextFilterUID() const;
     bool isFlatModel() const;
     QString lastErrorMessage() const;
+    // Empties the reason of the last failure once the user was told.
+    void clearLastErrorMessage();
     QSqlDatabase database() const;
 
     // The stored view parameters, for the loader and the view statements.
@@ -603,6 +605,8 @@ public:
     QVariant getAttachmentForUID(const QString &uid) const;
     QImage getAttachmentAsImageForAttachmentUID(const QString &uid) const;
     bool isThumbnailSetForTaskUID(QString uid);
+    // Whether a task row with this UID is stored (in the trash too).
+    bool taskExists(const QString &uid) const;
     QImage getThumbnailForTaskUID(const QString &uid) const;
     int getAttachmentCountForUID(const QString &uid, bool includeThumbnails) const;
     QString getAttachmentNamesForUID(const QString &uid) const;

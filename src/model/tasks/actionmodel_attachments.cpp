@@ -271,7 +271,9 @@ bool ActionModel::insertAttachment(const QString &itemUID, const QString &link,
 bool ActionModel::addURLAttachmentToUID(const QString &url, const QString &uid)
 {
     XADebug() << "ActionModel::addURLAttachmentToUID" << url << uid;
-    return insertAttachment(uid, url, QStringLiteral("URL"), QVariant(QVariant::String));
+    // The unit of work keeps the driver's reason of a refusal for the
+    // caller's error dialog.
+    return storeAttachment(uid, url, QStringLiteral("URL"), QVariant(QVariant::String));
 }
 
 bool ActionModel::addImageToUID(const QByteArray &image, const QString &uid,
@@ -392,6 +394,14 @@ QImage ActionModel::getAttachmentAsImageForAttachmentUID(const QString &uid) con
 bool ActionModel::isThumbnailSetForTaskUID(QString uid)
 {
     QSqlQuery query = execBound(QLatin1String(kThumbnailUIDs), {uid});
+    return query.next();
+}
+
+bool ActionModel::taskExists(const QString &uid) const
+{
+    if (uid.isEmpty())
+        return false;
+    QSqlQuery query = execBound(QStringLiteral("select uid from aiitems where uid=?"), {uid});
     return query.next();
 }
 

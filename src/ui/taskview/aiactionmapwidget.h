@@ -8,6 +8,7 @@
 #include <QDropEvent>
 #include <QFontDatabase>
 #include <QHash>
+#include <QImage>
 #include <QItemSelectionModel>
 #include <QLine>
 #include <QList>
@@ -362,7 +363,6 @@ public slots:
                             const QString &newValue);
     void showContextMenu(int mouseX, int mouseY, int nodeX, int nodeY, const QModelIndex &index);
     void goToAttachmentForItem(const QString &uid);
-    void showCommentInspectorForItem(const QString &uid);
     // Gives the item (a kanban card) the open subtasks of a task as its
     // `subtasksModel`; the item owns the list.
     void loadSubtasksModelOnQuickItem(QQuickItem *selector, const QString &itemUID, const QString &projectUID,
@@ -569,6 +569,65 @@ public slots:
     void setFlagForItem(const QModelIndex &updateIndex, int flagged);
     void removeContextForTypeFromItem(const QString &pillUID, const QString &pillType,
                                       const QString &itemUID);
+
+    // ---- Notes and web links (_notes.cpp) ----------------------------------
+public slots:
+    void showCommentInspectorForItem(const QString &uid);
+    void _showCommentInspectorForItem();
+    void clearCommentForItem(const QString &uid);
+    void _clearCommentForItem();
+    void addWebLinkToItem(const QString &uid);
+    void _addWebLinkToItem();
+    void reloadNodeAfterExternalValueChange(const QString &uid);
+
+    // ---- Attachments (_attachments.cpp) -------------------------------------
+public:
+    Q_INVOKABLE QList<QObject *> addAttachmentActionPickerList();
+    Q_INVOKABLE int addAttachmentActionPickerSelection(const QString &action, const QString &addToTaskUID);
+    Q_INVOKABLE QList<QObject *> attachmentOptionsActionPickerList(const QString &attachmentUID);
+    Q_INVOKABLE int attachmentOptionsActionPickerSelection(const QString &action, const QString &attachmentUID);
+    Q_INVOKABLE QList<QObject *> attachmentModel(const QString &uid);
+    QStringList getAttachmentListForSelection() const;
+
+public slots:
+    void addAttachmentToItem(const QString &uid);
+    void addAttachmentToCurrentItem();
+    void _addAttachmentOnDesktopToItem(const QString &uid);
+    void previewAttachment(const QString &uid);
+    void viewAttachment(const QString &uid);
+    void shareAttachment(const QString &uid);
+    void saveAttachment(const QString &uid);
+    void removeAttachment(const QString &uid);
+    void _removeAttachment();
+    void saveAllAttachments();
+    void _saveAttachmentsForSelectionOnDesktop();
+    // Refreshes the current task's node and the task inspector after its
+    // attachments changed.
+    void attachmentsChangedForUID(const QString &uid);
+
+private slots:
+    // The outcome of an attachment the task model looks for again later.
+    void attachmentRetryFinished(const QString &attachmentUrl, const QString &uid, bool added);
+
+    // ---- Thumbnails (_thumbnails.cpp) ---------------------------------------
+public:
+    // How long a web page may take to load for its snapshot before its web
+    // view is released (30 s unless a test sets it).
+    void setWebThumbnailTimeout(int milliseconds);
+    int webThumbnailTimeout() const;
+    // The web views loading pages for snapshots now.
+    QList<QQuickItem *> webThumbnailViews() const;
+    // The web view's page could not be loaded: the view is given back.
+    Q_INVOKABLE void _webThumbnailLoadFailed(const QVariant &item);
+
+public slots:
+    void setAttachmentAsThumbnailForCurrentTask(const QString &uid);
+    void _setAttachmentAsThumbnailForCurrentTask();
+    void _setAttachmentAsThumbnailForCurrentTaskLoaderFinised(const QString &taskUID, const QImage &thumbnail,
+                                                              const QVariant &item);
+    void setThumbnailForCurrentTask(const QImage &thumbnail);
+    void removeThumbnailForTaskUID(const QString &uid);
+    void _removeThumbnail();
 
     // ---- Command surfaces, pickers, filter bar, library (_commands.cpp) ---
 public:
@@ -1463,6 +1522,19 @@ private:
     QString _deferredLibraryDeleteUID;
     QString _deferredLibraryDeleteType;
     QString _deferredWebLink;
+    // Notes, web links, attachments and thumbnails: the tasks and
+    // attachments the deferred twins act on.
+    QList<QPointer<QQuickItem>> _webThumbnailViews;
+    int _webThumbnailTimeout = 30000;
+    QSet<ActionModel *> _attachmentRetryModels;
+    QSet<QString> _attachmentRetryTasks;
+    // Selects the task of a command unless exactly one task is selected.
+    void selectTaskOfCommand(const QString &uid);
+    // The model a command of a task works on: the current panel's on the
+    // dashboard and in the matrix, else the shown one.
+    ActionModel *commandModel() const;
+    void showAttachmentError(ActionModel *model, const QString &title);
+    void releaseWebThumbnailView(QQuickItem *view);
     QPersistentModelIndex _deferredIndex;
     int _libraryAuthenticationLevel = 0;
     int _currentLibraryUIStyle = 0;

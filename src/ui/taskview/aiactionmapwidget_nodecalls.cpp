@@ -22,13 +22,3 @@ void AIActionMapWidget::showContextMenu(int mouseX, int mouseY, int nodeX, int n
     standIn("showContextMenu");
 }
 
-void AIActionMapWidget::goToAttachmentForItem(const QString &uid)
-{
-    emit goToAttachmentForItemRequested(uid);
-}
-
-void AIActionMapWidget::showCommentInspectorForItem(const QString &uid)
-{
-    emit showCommentInspectorRequested(uid);
-}
-

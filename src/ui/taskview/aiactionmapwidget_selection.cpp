@@ -103,24 +103,9 @@ ActionModel *AIActionMapWidget::activeModel() const
     return m_model;
 }
 
-void AIActionMapWidget::addAttachmentToSelection()
-{
-    standIn("addAttachmentToSelection");
-}
-
-void AIActionMapWidget::saveAttachmentsForSelection()
-{
-    standIn("saveAttachmentsForSelection");
-}
 
 
 
-
-
-void AIActionMapWidget::openExternalViewerForAttachment(const QString &uid)
-{
-    emit openViewerForAttachment(uid);
-}
 
 
 
@@ -148,32 +133,6 @@ QItemSelectionModel *AIActionMapWidget::selectionModelForCurrentPanel() const
     return _selectionModel;
 }
 
-
-void AIActionMapWidget::cachedCommentChangedByIndex(const QModelIndex &index, const QString &comment)
-{
-    if (_mapReloadIsRunning || !index.isValid())
-        return;
-    _pendingCommentModel =
-        qobject_cast<ActionModel *>(const_cast<QAbstractItemModel *>(index.model()));
-    _pendingCommentIndex = QPersistentModelIndex(index);
-    _pendingCommentUID = uidAt(index);
-    _pendingComment = comment;
-    _taskCommentPending = true;
-}
-
-void AIActionMapWidget::cachedProjectCommentChanged(const QString &uid, const QString &comment)
-{
-    if (_mapReloadIsRunning)
-        return;
-    _pendingListUID = uid;
-    _pendingListComment = comment;
-    _listCommentPending = true;
-}
-
-void AIActionMapWidget::cachedContextCommentChanged(const QString &uid, const QString &comment)
-{
-    cachedProjectCommentChanged(uid, comment);
-}
 
 // ---- Selection across panels ------------------------------------------------
 

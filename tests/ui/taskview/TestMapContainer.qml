@@ -71,6 +71,11 @@ Window {
         function isSideBarRightVisible() {
             return layout.sideBarRightVisible
         }
+        // The last picture the attachment preview was asked to show.
+        property string attachmentPreviewSource: "<unset>"
+        function showAttachmentPreviewBase64Image(image) {
+            layout.attachmentPreviewSource = image
+        }
         function hideAllPicker() {
             layout.hideAllPickerCalls += 1
         }

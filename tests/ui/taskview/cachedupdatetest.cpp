@@ -58,6 +58,8 @@ void CachedUpdateTest::init()
     m_view = std::make_unique<AIActionMapWidget>();
     m_view->setModel(m_model.get(), false);
     m_view->setCurrentProjectUID(QStringLiteral("P"), 0);
+    // The task list hands a writable list's mode over when it loads one.
+    m_view->setReadOnlyMode(false);
 }
 
 void CachedUpdateTest::cleanup()

@@ -1,0 +1,233 @@
+#include "ui/taskview/aiactionmapwidget.h"
+
+#include "app/qmlnames.h"
+#include "app/xaqmlhelper.h"
+#include "model/tasks/actionmodel.h"
+#include "ui/taskview/attachmentpicture.h"
+#include "ui/taskview/logging.h"
+
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QTimer>
+#include <QUrl>
+
+// Task thumbnails set and removed by hand: from a picture attachment or
+// picture memo, from a snapshot of a web page loaded in a web view inside
+// the task view, or from a picture the attachment browser hands over.
+
+namespace {
+
+namespace names = QmlNames::TaskView;
+
+const char *const kWebViewPath = "qrc:/QMLUI/Map/Widgets/AIAttachmentsWebView.qml";
+
+// The thumbnail covers this square; its longer side stays within the
+// bound the task model keeps.
+constexpr int kThumbnailSide = 512;
+constexpr int kThumbnailMaxSide = 2048;
+
+bool isWebLink(const QString &link)
+{
+    const QString scheme = QUrl(link).scheme().toLower();
+    return scheme == QLatin1String("http") || scheme == QLatin1String("https");
+}
+
+} // namespace
+
+void AIActionMapWidget::setWebThumbnailTimeout(int milliseconds)
+{
+    _webThumbnailTimeout = qMax(0, milliseconds);
+}
+
+int AIActionMapWidget::webThumbnailTimeout() const
+{
+    return _webThumbnailTimeout;
+}
+
+QList<QQuickItem *> AIActionMapWidget::webThumbnailViews() const
+{
+    QList<QQuickItem *> views;
+    for (const QPointer<QQuickItem> &view : _webThumbnailViews) {
+        if (view)
+            views.append(view);
+    }
+    return views;
+}
+
+void AIActionMapWidget::setAttachmentAsThumbnailForCurrentTask(const QString &uid)
+{
+    _deferredThumbnailUID = uid;
+    QTimer::singleShot(1, this, &AIActionMapWidget::_setAttachmentAsThumbnailForCurrentTask);
+}
+
+void AIActionMapWidget::_setAttachmentAsThumbnailForCurrentTask()
+{
+    closeAllPickers(nullptr, false);
+    const QString source = _deferredThumbnailUID;
+    if (source.isEmpty() || !m_model)
+        return;
+    const QString task = currentUID();
+    if (task.isEmpty())
+        return;
+    // The old thumbnail goes first, whatever follows.
+    if (!m_model->removeThumbnailForTaskUID(task))
+        qCWarning(lcUiTaskview) << "the thumbnail of" << task << "could not be removed";
+    const QString type = m_model->getAttachmentTypeForAttachmentUID(source);
+
+    if (type != QLatin1String("URL")) {
+        const QVariant stored = m_model->getAttachmentForUID(source);
+        if (stored.isNull())
+            return;
+        // Measured before it is decoded, and decoded no larger than the
+        // thumbnail needs.
+        const QImage picture = AttachmentPicture::decodeCovering(QByteArray::fromBase64(stored.toByteArray()),
+                                                                 kThumbnailSide, kThumbnailMaxSide);
+        if (picture.isNull())
+            qCDebug(lcUiTaskview) << "the attachment" << source << "is not a picture";
+        else
+            m_model->setThumbnailFromImageForUID(AttachmentPicture::pngBytes(picture), task);
+        attachmentsChangedForUID(task);
+        return;
+    }
+
+    const QString link = m_model->getAttachmentLinkForAttachmentUID(source);
+    if (link.isEmpty())
+        return;
+    // Only web pages are loaded: a stored link can name anything, and
+    // arrives from other devices.
+    if (!isWebLink(link)) {
+        qCDebug(lcUiTaskview) << "no snapshot of a link that is no web page:" << link;
+        attachmentsChangedForUID(task);
+        return;
+    }
+    QQmlComponent *component = prepareQMLComponent(QLatin1String(kWebViewPath));
+    if (!component) {
+        attachmentsChangedForUID(task);
+        return;
+    }
+    auto *context = new QQmlContext(_sceneEngine->rootContext());
+    context->setContextProperty(QStringLiteral("QtHandler"), QVariant::fromValue<QObject *>(this));
+    QObject *object = component->create(context);
+    auto *view = qobject_cast<QQuickItem *>(object);
+    if (!view) {
+        qCWarning(lcUiTaskview) << "no web view for the snapshot of" << link << component->errorString();
+        delete object;
+        delete context;
+        delete component;
+        attachmentsChangedForUID(task);
+        return;
+    }
+    delete component;
+    context->setParent(view);
+    QQmlEngine::setObjectOwnership(view, QQmlEngine::CppOwnership);
+    if (QQuickItem *container = sceneItem(names::container)) {
+        view->setParent(container);
+        view->setParentItem(container);
+    } else {
+        view->setParent(this);
+    }
+    view->setWidth(kThumbnailSide);
+    view->setHeight(kThumbnailSide);
+    view->setProperty(names::saveAsThumbnailForTaskUID, task);
+    _webThumbnailViews.append(view);
+    // A page that never finishes loading gives its view back after a
+    // while; the task stays without a thumbnail.
+    const QPointer<QQuickItem> guarded(view);
+    QTimer::singleShot(_webThumbnailTimeout, view, [this, guarded] {
+        if (!guarded)
+            return;
+        qCDebug(lcUiTaskview) << "the web page for a snapshot did not load in time";
+        releaseWebThumbnailView(guarded);
+    });
+    view->setProperty("url", QUrl(link));
+    attachmentsChangedForUID(task);
+}
+
+void AIActionMapWidget::releaseWebThumbnailView(QQuickItem *view)
+{
+    if (!view)
+        return;
+    _webThumbnailViews.removeAll(QPointer<QQuickItem>(view));
+    view->setVisible(false);
+    view->deleteLater();
+}
+
+void AIActionMapWidget::_webThumbnailLoadFailed(const QVariant &item)
+{
+    auto *view = qobject_cast<QQuickItem *>(item.value<QObject *>());
+    if (!view || !_webThumbnailViews.contains(QPointer<QQuickItem>(view)))
+        return;
+    qCDebug(lcUiTaskview) << "the web page for a snapshot did not load";
+    releaseWebThumbnailView(view);
+}
+
+void AIActionMapWidget::_setAttachmentAsThumbnailForCurrentTaskLoaderFinised(const QString &taskUID,
+                                                                             const QImage &thumbnail,
+                                                                             const QVariant &item)
+{
+    auto *view = qobject_cast<QQuickItem *>(item.value<QObject *>());
+    // A view already given back (its time ran out) stores nothing.
+    if (view && !_webThumbnailViews.contains(QPointer<QQuickItem>(view)))
+        return;
+    // The task may have gone while its page loaded: nothing is written then.
+    if (!m_model || !m_model->taskExists(taskUID)) {
+        releaseWebThumbnailView(view);
+        return;
+    }
+    if (!m_model->removeThumbnailForTaskUID(taskUID))
+        qCWarning(lcUiTaskview) << "the thumbnail of" << taskUID << "could not be removed";
+    if (thumbnail.isNull()) {
+        releaseWebThumbnailView(view);
+        return;
+    }
+    m_model->setThumbnailFromImageForUID(AttachmentPicture::pngBytes(thumbnail), taskUID);
+    attachmentsChangedForUID(taskUID);
+    releaseWebThumbnailView(view);
+    attachmentsChangedForUID(taskUID);
+}
+
+void AIActionMapWidget::setThumbnailForCurrentTask(const QImage &thumbnail)
+{
+    if (!m_model)
+        return;
+    const QString task = currentUID();
+    if (task.isEmpty())
+        return;
+    if (!m_model->removeThumbnailForTaskUID(task))
+        qCWarning(lcUiTaskview) << "the thumbnail of" << task << "could not be removed";
+    if (thumbnail.isNull())
+        return;
+    m_model->setThumbnailFromImageForUID(AttachmentPicture::pngBytes(thumbnail), task);
+    attachmentsChangedForUID(task);
+    // Only the board is rebuilt: other styles refreshed the node above.
+    if (_mapStyle == KanbanStyle)
+        reloadKanbanBoard(true);
+}
+
+void AIActionMapWidget::removeThumbnailForTaskUID(const QString &uid)
+{
+    _deferredRemoveThumbnailUID = uid;
+    QTimer::singleShot(1, this, &AIActionMapWidget::_removeThumbnail);
+}
+
+void AIActionMapWidget::_removeThumbnail()
+{
+    closeAllPickers(nullptr, false);
+    const QString uid = _deferredRemoveThumbnailUID;
+    if (uid.isEmpty())
+        return;
+    XAQMLHelper dialogs;
+    if (dialogs.execDialogForApplication(
+            tr("Delete Thumbnail"), tr("Delete Thumbnail"),
+            tr("Are you sure you want to permanently delete this thumbnail? This action cannot be undone."),
+            QString(), QString(), tr("Cancel"), tr("Delete"))
+        != 1)
+        return;
+    if (!m_model)
+        return;
+    if (!m_model->removeThumbnailForTaskUID(uid))
+        qCWarning(lcUiTaskview) << "the thumbnail of" << uid << "could not be removed";
+    attachmentsChangedForUID(uid);
+}
