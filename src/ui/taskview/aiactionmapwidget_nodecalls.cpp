@@ -28,17 +28,6 @@ void AIActionMapWidget::dataChangedByIndex(const QModelIndex &index, const QStri
     model->setData(cell, newValue);
 }
 
-void AIActionMapWidget::showContextMenu(int mouseX, int mouseY, int nodeX, int nodeY, const QModelIndex &index)
-{
-    Q_UNUSED(mouseX)
-    Q_UNUSED(mouseY)
-    Q_UNUSED(nodeX)
-    Q_UNUSED(nodeY)
-    if (!index.isValid())
-        return;
-    standIn("showContextMenu");
-}
-
 void AIActionMapWidget::goToAttachmentForItem(const QString &uid)
 {
     emit goToAttachmentForItemRequested(uid);
