@@ -288,7 +288,7 @@ Item {
         onClicked: {
             if (mouse.button === Qt.RightButton) {
                 root.changeSelectionToMe(0)
-                root.callHandler("showContextMenu", [root.itemModelIndex, mouse.x, mouse.y])
+                root.callHandler("showContextMenu", [mouse.x, mouse.y, root.x, root.y, root.itemModelIndex])
                 return
             }
             root.changeSelectionToMe(mouse.modifiers)

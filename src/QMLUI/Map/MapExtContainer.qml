@@ -57,6 +57,8 @@ Item {
     // The day bar's entries; the integer 0 until the task view publishes them.
     readonly property var calendarBar: typeof sideBarFilterCalendarButtonModel === "undefined"
                                        || !sideBarFilterCalendarButtonModel ? null : sideBarFilterCalendarButtonModel
+    readonly property var durationBarList: typeof sideBarFilterDurationButtonModel === "undefined"
+                                           || !sideBarFilterDurationButtonModel ? null : sideBarFilterDurationButtonModel
     // Bumped when the library models reload, so that titles are read again.
     property int libraryRevision: 0
 
@@ -429,7 +431,7 @@ Item {
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.top: parent.top
-            height: 0
+            height: visible ? searchField.height + 8 * XATheme.scale : 0
             visible: root.ribbonBarVisible
 
             Item {
@@ -437,33 +439,32 @@ Item {
                 anchors.fill: parent
                 property int taskStyleSelectionIconId: 0
             }
-            TextInput {
+            MapExtSearchFieldInput {
                 id: searchField
                 objectName: "searchFieldInputDesktop"
-                width: 0
-                height: 0
-                visible: false
+                anchors.right: parent.right
+                anchors.rightMargin: 12 * XATheme.scale
+                anchors.verticalCenter: parent.verticalCenter
             }
         }
 
         Item {
             id: scopeBarFrame
+            // Shown for a while by a search, or for good.
+            property bool showTemporary: false
+
             objectName: "mapExtScopeBarFrame_"
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.top: ribbon.bottom
-            height: 0
+            height: scopeBar.permanent || showTemporary ? scopeBar.implicitHeight : 0
+            clip: true
 
-            Item {
+            MapExtScopeBar {
+                id: scopeBar
                 objectName: "mapExtScopeBar"
                 anchors.fill: parent
-                property bool permanent: false
-                function showTemporary() {
-                    permanent = false
-                }
-                function showPermanently() {
-                    permanent = true
-                }
+                onCalendarToggled: filterBar.toggleFilterBarExpandedState()
             }
         }
 
@@ -535,7 +536,7 @@ Item {
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.top: topBar.bottom
-            height: dayBar.height
+            height: Math.max(dayBar.height, durationBar.height)
 
             Item {
                 objectName: "mapExtButtonFilterBar"
@@ -544,41 +545,35 @@ Item {
                 anchors.fill: parent
             }
 
-            Row {
+            MapExtButtonFilterBar {
                 id: dayBar
                 objectName: "mapExtDayBar"
                 anchors.left: parent.left
                 anchors.leftMargin: 20 * XATheme.scale
                 anchors.top: parent.top
-                height: visible ? 30 * XATheme.scale : 0
-                spacing: 4 * XATheme.scale
-                visible: root.shownUID === root.nextStepsUID && root.calendarBar !== null
-
-                Repeater {
-                    model: dayBar.visible ? root.calendarBar.list : []
-
-                    Rectangle {
-                        id: dayEntry
-
-                        required property var modelData
-                        required property int index
-
-                        objectName: index === root.pickerSelection ? "dayBarSelected" : "dayBarEntry"
-                        width: dayEntryText.implicitWidth + 12 * XATheme.scale
-                        height: dayBar.height
-                        radius: 4 * XATheme.scale
-                        color: index === root.pickerSelection ? XATheme.colors.accent : "transparent"
-
-                        Text {
-                            id: dayEntryText
-                            anchors.centerIn: parent
-                            text: dayEntry.modelData.title
-                            textFormat: Text.PlainText
-                            font: XATheme.fonts.smallButton
-                            color: dayEntry.index === root.pickerSelection ? XATheme.colors.textOnAccent
-                                                                          : XATheme.colors.secondaryText
-                        }
-                    }
+                visible: filterBar.visible && (root.shownUID === root.nextStepsUID
+                                               || root.shownUID === "INTERNAL REVIEW SOMEDAY")
+                         && root.calendarBar !== null
+                buckets: visible ? root.calendarBar.list : []
+                selection: filterBar.selection
+                onBucketChosen: {
+                    filterBar.selection = index
+                    root.callHandler("pickerbarSelectionChanged", [action, index])
+                }
+            }
+            MapExtButtonFilterBar {
+                id: durationBar
+                objectName: "mapExtDurationBar"
+                anchors.left: parent.left
+                anchors.leftMargin: 20 * XATheme.scale
+                anchors.top: parent.top
+                visible: filterBar.visible && root.shownUID === "INTERNAL REVIEW DURATION"
+                         && root.durationBarList !== null
+                buckets: visible ? root.durationBarList.list : []
+                selection: filterBar.selection
+                onBucketChosen: {
+                    filterBar.selection = index
+                    root.callHandler("pickerbarSelectionChanged", [action, index])
                 }
             }
         }
@@ -607,11 +602,13 @@ Item {
             function mapSetY(offsetY) {
                 flickable.contentY = offsetY
             }
+            // What a point in the map container is shifted by on its way to
+            // the task view: the scroll offset and the scroll view's place.
             function mapItemX(itemx) {
-                return itemx - flickable.contentX + mapBackground.x + scrollView.x
+                return scrollView.x - flickable.contentX
             }
             function mapItemY(itemy) {
-                return itemy - flickable.contentY + mapBackground.y + scrollView.y
+                return scrollView.y - flickable.contentY
             }
             function mapWidth() {
                 return mapContainer.width * mapContainer.scale
@@ -1317,30 +1314,19 @@ Item {
     }
 
     // The keyboard shortcut help, loaded while it is shown.
+    Component {
+        id: helpOverlayComponent_
+        MapExtHelpOverlay {
+            helpText: root.callHandler("shortCutHelpText", []) || ""
+            onCloseRequested: root.unloadHelpOverlay()
+        }
+    }
     Loader {
         id: helpOverlayLoader
         objectName: "helpOverlayLoader_"
         anchors.fill: parent
         active: false
-        sourceComponent: Rectangle {
-            objectName: "helpOverlay_"
-            color: XATheme.colors.overlayShade
-
-            Text {
-                objectName: "helpOverlayText_"
-                anchors.centerIn: parent
-                width: parent.width * 0.7
-                wrapMode: Text.WordWrap
-                text: root.callHandler("shortCutHelpText", []) || ""
-                textFormat: Text.PlainText
-                font: XATheme.fonts.viewNote
-                color: XATheme.colors.textOnAccent
-            }
-            MouseArea {
-                anchors.fill: parent
-                onClicked: root.unloadHelpOverlay()
-            }
-        }
+        sourceComponent: helpOverlayComponent_
     }
 
     AttachmentPreviewOverlay {

@@ -38,8 +38,8 @@ public:
     QModelIndex currentIndex() const;
 
     // A new menu without parent; the caller shows and deletes it.
-    QMenu *createContextMenuForIndex(const QModelIndex &contextMenuTarget,
-                                     QItemSelectionModel *selectionModel);
+    Q_INVOKABLE QMenu *createContextMenuForIndex(const QModelIndex &contextMenuTarget,
+                                                 QItemSelectionModel *selectionModel);
     QMenu *createHoursMenuForSegment(int segment);
     QMenu *createDaysMenuForSegment(int segment);
     QMenu *createWeeksMenuForSegment(int segment);

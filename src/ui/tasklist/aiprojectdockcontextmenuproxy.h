@@ -20,13 +20,13 @@ public:
     explicit AIProjectDockContextMenuProxy(QObject *parent = nullptr);
 
     // The library model of the tab the menu is asked on; not owned.
-    void setModel(ProjectListModel *model);
+    Q_INVOKABLE void setModel(ProjectListModel *model);
     ProjectListModel *model() const;
     void setCurrentUID(const QString &uid);
     QString currentUID() const;
 
     // A new menu without parent; the caller shows and deletes it.
-    QMenu *createContextMenuForUID(const QString &uid);
+    Q_INVOKABLE QMenu *createContextMenuForUID(const QString &uid);
 
     // The current row's value in a column; invalid without a model or row.
     QVariant currentRowValue(int column) const;

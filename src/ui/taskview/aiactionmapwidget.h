@@ -361,7 +361,15 @@ public slots:
     // model when it differs (_edits.cpp).
     void dataChangedByIndex(const QModelIndex &index, const QString &itemType, const QString &field,
                             const QString &newValue);
+    // Context menus and the shortcut help (_contextmenus.cpp).
     void showContextMenu(int mouseX, int mouseY, int nodeX, int nodeY, const QModelIndex &index);
+    void showContextMenu(int mouseX, int mouseY, int nodeX, int nodeY);
+    void showContextMenu(const QPoint &pnt, bool actionWheelClicked = false);
+    void showLibraryContextMenu(int x, int y, int nodeX, int nodeY, const QString &uid);
+    QMenu *createContextMenuForIndex(const QModelIndex &contextMenuTarget);
+    QMenu *createLibraryContextMenuForUID(const QString &uid);
+    void _showContextMenu();
+    QString shortCutHelpText() const;
     void goToAttachmentForItem(const QString &uid);
     // Gives the item (a kanban card) the open subtasks of a task as its
     // `subtasksModel`; the item owns the list.
@@ -648,13 +656,27 @@ public:
     QString contextFilterUID(int index) const;
     QMap<QString, int> searchFilterMap() const;
     int searchFilterLimit() const;
+    // The top bar's search options, each -1 while switched off.
+    int searchFilterForCompleted() const;
+    int searchFilterForEisenhower() const;
+    int searchFilterForReviewDate() const;
     int pickerbarSelection() const;
     QString pickerbarCalendarSelection() const;
+    // The stored day-bar and duration-bar choices a list is shown with.
+    int dayBarSelection() const;
+    int durationBarSelection() const;
+    // The review date and duration that new tasks in the bar's lists take.
+    QDateTime getDateTimeForDayPickerSelection() const;
+    QString getDurationForDurationPickerSelection() const;
     bool isSearchActive() const;
     bool isEnabled(AIActionBarButton button) const;
     bool isChecked(AIActionBarButton button) const;
     AIActionDockContextMenuProxy *contextMenuProxy() const;
     AIProjectDockContextMenuProxy *libraryContextMenuProxy() const;
+    // The context menu shown or about to be shown, and where, in the
+    // coordinates of the task view's root item.
+    QMenu *openContextMenu() const;
+    QPoint contextMenuPosition() const;
     QList<QObject *> focusActionPickerList() const;
     QList<QObject *> projectsActionPickerList() const;
     QList<QObject *> contextsActionPickerList() const;
@@ -701,6 +723,23 @@ public slots:
     // The top bar's search options and the backstage's Exit entry.
     Q_INVOKABLE void startSearch();
     Q_INVOKABLE void qmlExitButtonPressed();
+    // Search, scope and the action-bar buttons (_search.cpp).
+    void resetSearch();
+    void qmlAddButtonPressed(bool autoEdit = true);
+    void qmlAddTopLevelButtonPressed();
+    void qmlQuickAddButtonPressed();
+    void qmlDeleteButtonPressed();
+    void qmlPrintButtonPressed();
+    void qmlShowCompletedToggleButtonPressed();
+    QStringList currentViewProjectNameList();
+    QStringList currentViewContextNameList();
+    void setCurrentFilterSelector(int selector);
+    void filterProjectByNameList(int index);
+    void filterContextByNameList(int index);
+    void toggleSideBarLeftTriggered();
+    bool isWideDevice() const;
+    void _requestReload();
+    void _requestFullReload();
     void moveAllOverdueToToday();
     void dbConnectionDidChange();
     void importPickerSelectionChanged(const QString &action);
@@ -722,12 +761,14 @@ public slots:
     void setLibraryContextMenuProxy(AIProjectDockContextMenuProxy *proxy);
     void reloadCalendarBar();
     void reloadDurationBar();
+    // A bucket button of the filter bar was chosen (its action and index).
+    void pickerbarSelectionChanged(const QString &action, int index);
     void setPickerbarSelection(int index);
     void setPickerBarSelectionByDate(const QDateTime &start, const QDateTime &end);
     void setPickerBarSelectionByDuration(int lower, int upper);
     void pickerbarCalendarSelectionChanged(const QString &dts);
-    void setEnabled(AIActionBarButton button, bool enabled);
-    void setChecked(AIActionBarButton button, bool checked);
+    void setEnabled(AIActionBarButton button, bool enabled = true);
+    void setChecked(AIActionBarButton button, bool checked = true);
     void setDefaultViewStyleEnabledForProject(const QString &uid, int enabled);
     void setDefaultViewStyleForProject(const QString &uid, int style);
 
@@ -1149,11 +1190,6 @@ public slots:
     // ---- Stand-ins the task list's add commands call (_intakestandins.cpp)
     // Until the scene exists these rebuild, select and read the bars as the
     // add commands need; the view's own families replace them.
-public:
-    QDateTime getDateTimeForDayPickerSelection() const;
-    QString getDurationForDurationPickerSelection() const;
-    QMenu *createContextMenuForIndex(const QModelIndex &contextMenuTarget);
-
 public slots:
     void reloadTaskmap(bool restore, const QString &selectUIDAfterReload, bool autoEdit);
 
@@ -1311,6 +1347,16 @@ private:
     QQuickItem *inspectorItem() const;
     void loadNodeValues(QQuickItem *node, const QModelIndex &index);
     void replaceBars();
+    // The steps the button forwards run from their timers.
+    void _qmlAddAndEditButtonPressed();
+    void _qmlAddPlainButtonPressed();
+    void _qmlAddTopLevelButtonPressed();
+    void _qmlDeleteButtonPressed();
+    void _qmlShowCompletedToggleButtonPressed();
+    // One search option of the top bar: its option while `active` is on, else -1.
+    int topBarSearchOption(const char *activeProperty, const char *optionProperty) const;
+    // Hands the current bucket lists to the QML and frees those it held.
+    void publishBarLists();
     // Brings the node look-up hash in line with the node list.
     void refreshNodeIndexHash() const;
     // Whether the row of a key command is a pseudo row or reserved list.
@@ -1346,6 +1392,9 @@ private:
     AICloudLoginInspectorHandler *_cloudLoginHandler = nullptr;
     QPointer<CalendarBarList> m_calendarBar;
     QPointer<CalendarBarList> m_durationBar;
+    // The bucket lists the QML was last handed.
+    QPointer<CalendarBarList> m_publishedCalendarBar;
+    QPointer<CalendarBarList> m_publishedDurationBar;
     QString _pickerbarCalendarDTS;
     int _pickerbarDateIndex = 5;
     int _pickerbarDurationIndex = 2;
@@ -1377,6 +1426,10 @@ private:
     int _menuX = 0;
     int _menuY = 0;
     QPointer<QMenu> _openMenu;
+    // The menus whose exec is on the stack now.
+    QSet<QMenu *> m_runningMenus;
+    // Runs the open context menu at a screen position until it closes.
+    void runOpenContextMenu(const QPoint &screenPosition);
     int _backgroundKind = -1;
     bool _topBarDark = true;
     QString _topBarDuration;
@@ -1540,7 +1593,7 @@ private:
     int _currentLibraryUIStyle = 0;
     int _libraryWidth = 0;
     int _libraryHeight = 0;
-    int m_scopeFilterSelector = 0;
+    int m_scopeFilterSelector = -1;
     int m_scopeFilterIndex = 0;
     QStringList _projectFilterNames;
     QStringList m_projectFilterUIDs;

@@ -59,10 +59,7 @@ void AIActionMapWidget::publishShownList()
         return;
     m_sceneContext->setContextProperty(QStringLiteral("qtShownListUID"), m_currentProjectUID);
     m_sceneContext->setContextProperty(QStringLiteral("qtPickerbarSelection"), m_pickerbarSelection);
-    m_sceneContext->setContextProperty(QStringLiteral("sideBarFilterCalendarButtonModel"),
-                                       QVariant::fromValue<QObject *>(m_calendarBar));
-    m_sceneContext->setContextProperty(QStringLiteral("sideBarFilterDurationButtonModel"),
-                                       QVariant::fromValue<QObject *>(m_durationBar));
+    publishBarLists();
     m_sceneContext->setContextProperty(QStringLiteral("qtShownTaskModel"), QVariant::fromValue<QObject *>(m_model));
 }
 

@@ -48,61 +48,6 @@ QVariantList AIActionMapWidget::importPickerList() const
             row(tr("Import from CSV File (.csv)..."), QStringLiteral("IMPORT_CSV"))};
 }
 
-int AIActionMapWidget::currentFilterIndex() const
-{
-    return m_scopeFilterIndex;
-}
-
-int AIActionMapWidget::currentFilterSelector() const
-{
-    return m_scopeFilterSelector;
-}
-
-QString AIActionMapWidget::projectFilterUID(int index) const
-{
-    return m_projectFilterUIDs.value(index);
-}
-
-QString AIActionMapWidget::contextFilterUID(int index) const
-{
-    return m_contextFilterUIDs.value(index);
-}
-
-QMap<QString, int> AIActionMapWidget::searchFilterMap() const
-{
-    return m_searchFilters;
-}
-
-int AIActionMapWidget::searchFilterLimit() const
-{
-    return m_searchFilterLimit;
-}
-
-int AIActionMapWidget::pickerbarSelection() const
-{
-    return m_pickerbarSelection;
-}
-
-QString AIActionMapWidget::pickerbarCalendarSelection() const
-{
-    return _pickerbarCalendarDTS;
-}
-
-bool AIActionMapWidget::isSearchActive() const
-{
-    return m_searchActive;
-}
-
-bool AIActionMapWidget::isEnabled(AIActionBarButton button) const
-{
-    return m_buttonEnabled.value(button, true);
-}
-
-bool AIActionMapWidget::isChecked(AIActionBarButton button) const
-{
-    return m_buttonChecked.value(button, false);
-}
-
 AIActionDockContextMenuProxy *AIActionMapWidget::contextMenuProxy() const
 {
     return m_contextMenuProxy;
@@ -111,29 +56,6 @@ AIActionDockContextMenuProxy *AIActionMapWidget::contextMenuProxy() const
 AIProjectDockContextMenuProxy *AIActionMapWidget::libraryContextMenuProxy() const
 {
     return m_libraryContextMenuProxy;
-}
-
-void AIActionMapWidget::setScopeBarChoice(int selector, int index)
-{
-    m_scopeFilterSelector = selector;
-    m_scopeFilterIndex = index;
-}
-
-void AIActionMapWidget::setScopeBarUIDLists(const QStringList &projectUIDs,
-                                            const QStringList &contextUIDs)
-{
-    m_projectFilterUIDs = projectUIDs;
-    m_contextFilterUIDs = contextUIDs;
-}
-
-void AIActionMapWidget::setSearchFilterMap(const QMap<QString, int> &filters)
-{
-    m_searchFilters = filters;
-}
-
-void AIActionMapWidget::setSearchFilterLimit(int limit)
-{
-    m_searchFilterLimit = limit;
 }
 
 void AIActionMapWidget::setItemSorting(int order)
@@ -153,27 +75,6 @@ void AIActionMapWidget::updateRibbonAIDFilterIcon()
         m_ribbonAIDFilterIconId = 3;
     else if (m_aidflag & 4)
         m_ribbonAIDFilterIconId = 4;
-}
-
-void AIActionMapWidget::focusSearchField()
-{
-    standIn("focusSearchField");
-}
-
-
-void AIActionMapWidget::startSearch()
-{
-    standIn("startSearch");
-}
-
-void AIActionMapWidget::qmlExitButtonPressed()
-{
-    standIn("qmlExitButtonPressed");
-}
-
-void AIActionMapWidget::deactivateSearch()
-{
-    m_searchActive = false;
 }
 
 void AIActionMapWidget::importPickerSelectionChanged(const QString &action)
@@ -204,12 +105,6 @@ void AIActionMapWidget::viewAsKanban(double scale)
     emit requestReload();
 }
 
-void AIActionMapWidget::setPickerbarExpanded(bool expanded)
-{
-    Q_UNUSED(expanded)
-    standIn("setPickerbarExpanded");
-}
-
 void AIActionMapWidget::selectItemByUID(const QString &uid, bool edit)
 {
     Q_UNUSED(edit)
@@ -233,11 +128,6 @@ void AIActionMapWidget::selectItemByUID(const QString &uid, bool edit)
         selectIndex(index);
 }
 
-void AIActionMapWidget::showHelpOverlay()
-{
-    standIn("showHelpOverlay");
-}
-
 void AIActionMapWidget::setContextMenuProxy(AIActionDockContextMenuProxy *proxy)
 {
     m_contextMenuProxy = proxy;
@@ -246,70 +136,6 @@ void AIActionMapWidget::setContextMenuProxy(AIActionDockContextMenuProxy *proxy)
 void AIActionMapWidget::setLibraryContextMenuProxy(AIProjectDockContextMenuProxy *proxy)
 {
     m_libraryContextMenuProxy = proxy;
-}
-
-void AIActionMapWidget::reloadCalendarBar()
-{
-    standIn("reloadCalendarBar");
-}
-
-void AIActionMapWidget::reloadDurationBar()
-{
-    standIn("reloadDurationBar");
-}
-
-void AIActionMapWidget::setPickerbarSelection(int index)
-{
-    m_pickerbarSelection = index;
-    _pickerbarDateIndex = index;
-    _pickerbarDurationIndex = index;
-    _pickerbarCalendarDTS.clear();
-}
-
-void AIActionMapWidget::setPickerBarSelectionByDate(const QDateTime &start, const QDateTime &end)
-{
-    int found = -1;
-    if (m_calendarBar) {
-        for (int i = 0; i < m_calendarBar->count(); ++i) {
-            const CalendarBarObject *bucket = m_calendarBar->at(i);
-            if (bucket->start() == start && bucket->end() == end) {
-                found = i;
-                break;
-            }
-        }
-    }
-    m_pickerbarSelection = found;
-}
-
-void AIActionMapWidget::setPickerBarSelectionByDuration(int lower, int upper)
-{
-    int found = -1;
-    if (m_durationBar) {
-        for (int i = 0; i < m_durationBar->count(); ++i) {
-            const CalendarBarObject *bucket = m_durationBar->at(i);
-            if (bucket->duration() == lower && bucket->durationEnd() == upper) {
-                found = i;
-                break;
-            }
-        }
-    }
-    m_pickerbarSelection = found;
-}
-
-void AIActionMapWidget::pickerbarCalendarSelectionChanged(const QString &dts)
-{
-    _pickerbarCalendarDTS = dts;
-    emit reloadByDateBarSelection();
-}
-
-void AIActionMapWidget::setEnabled(AIActionBarButton button, bool enabled)
-{
-    m_buttonEnabled.insert(button, enabled);
-}
-
-void AIActionMapWidget::setChecked(AIActionBarButton button, bool checked)
-{
-    m_buttonChecked.insert(button, checked);
 }
 
 QList<QObject *> AIActionMapWidget::focusActionPickerList() const

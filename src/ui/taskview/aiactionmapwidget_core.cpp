@@ -194,20 +194,6 @@ void AIActionMapWidget::initPickerBarList()
     replaceBars();
 }
 
-void AIActionMapWidget::replaceBars()
-{
-    // A bar never recomputes its dates, so a new day means new lists. The
-    // old ones may still be what the QML shows until it is told otherwise.
-    if (m_calendarBar)
-        m_calendarBar->deleteLater();
-    if (m_durationBar)
-        m_durationBar->deleteLater();
-    m_calendarBar = new CalendarBarList(CalendarBarList::DateBar);
-    m_calendarBar->setParent(this);
-    m_durationBar = new CalendarBarList(CalendarBarList::DurationBar);
-    m_durationBar->setParent(this);
-}
-
 CalendarBarList *AIActionMapWidget::calendarBarList() const
 {
     return m_calendarBar;
@@ -259,12 +245,6 @@ void AIActionMapWidget::changeDB(QSqlDatabase db)
         (*library.model)->setPrivateCloudSyncController(m_privateCloudSyncController);
     }
 }
-
-void AIActionMapWidget::closingWindow()
-{
-    emit appWindowClosing();
-}
-
 
 void AIActionMapWidget::closeAllPickers()
 {
@@ -436,9 +416,14 @@ void AIActionMapWidget::hideContextMenu()
 {
     if (!_openMenu)
         return;
-    _openMenu->hide();
-    _openMenu->deleteLater();
+    // A menu that is still running is closed here and released by its run
+    // once exec has returned: deleting it under its own event loop would
+    // pull the stack out from under it.
+    QMenu *menu = _openMenu;
     _openMenu = nullptr;
+    menu->hide();
+    if (!m_runningMenus.contains(menu))
+        menu->deleteLater();
 }
 
 void AIActionMapWidget::scrollBarMoved(int value)

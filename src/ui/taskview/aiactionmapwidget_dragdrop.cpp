@@ -31,7 +31,7 @@ QDateTime AIActionMapWidget::getStartDateTimeForDayPickerSelection() const
     const QDate day = chosenCalendarDay(_pickerbarCalendarDTS);
     if (takesCalendarDay(currentModelUID()) && day.isValid())
         return XAHelper::localDateTime(day, QTime(0, 0));
-    const CalendarBarObject *bucket = m_calendarBar ? m_calendarBar->at(m_pickerbarSelection)
+    const CalendarBarObject *bucket = m_calendarBar ? m_calendarBar->at(pickerbarSelection())
                                                     : nullptr;
     return bucket ? bucket->start() : QDateTime();
 }
@@ -41,21 +41,21 @@ QDateTime AIActionMapWidget::getEndDateTimeForDayPickerSelection() const
     const QDate day = chosenCalendarDay(_pickerbarCalendarDTS);
     if (takesCalendarDay(currentModelUID()) && day.isValid())
         return XAHelper::localDateTime(day, QTime(23, 59));
-    const CalendarBarObject *bucket = m_calendarBar ? m_calendarBar->at(m_pickerbarSelection)
+    const CalendarBarObject *bucket = m_calendarBar ? m_calendarBar->at(pickerbarSelection())
                                                     : nullptr;
     return bucket ? bucket->end() : QDateTime();
 }
 
 int AIActionMapWidget::getStartDurationForDurationPickerSelection() const
 {
-    const CalendarBarObject *bucket = m_durationBar ? m_durationBar->at(m_pickerbarSelection)
+    const CalendarBarObject *bucket = m_durationBar ? m_durationBar->at(pickerbarSelection())
                                                     : nullptr;
     return bucket ? bucket->duration() : 0;
 }
 
 int AIActionMapWidget::getEndDurationForDurationPickerSelection() const
 {
-    const CalendarBarObject *bucket = m_durationBar ? m_durationBar->at(m_pickerbarSelection)
+    const CalendarBarObject *bucket = m_durationBar ? m_durationBar->at(pickerbarSelection())
                                                     : nullptr;
     return bucket ? bucket->durationEnd() : 0;
 }

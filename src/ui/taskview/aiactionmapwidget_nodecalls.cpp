@@ -11,14 +11,3 @@
 // it, a persistent index: after a reload of the model's rows and before the
 // rebuild it is no longer valid, and the slot does nothing with it.
 
-void AIActionMapWidget::showContextMenu(int mouseX, int mouseY, int nodeX, int nodeY, const QModelIndex &index)
-{
-    Q_UNUSED(mouseX)
-    Q_UNUSED(mouseY)
-    Q_UNUSED(nodeX)
-    Q_UNUSED(nodeY)
-    if (!index.isValid())
-        return;
-    standIn("showContextMenu");
-}
-

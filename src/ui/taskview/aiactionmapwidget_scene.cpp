@@ -77,6 +77,8 @@ void AIActionMapWidget::publishSceneContextProperties(QQmlContext *context)
     publish("qtBuildForAppStore", false);
     publish("sideBarFilterCalendarButtonModel", object(m_calendarBar));
     publish("sideBarFilterDurationButtonModel", object(m_durationBar));
+    m_publishedCalendarBar = m_calendarBar;
+    m_publishedDurationBar = m_durationBar;
     publish("QtHandler", object(this));
     publish("xaGlobalsHandler", object(_globalsHandler));
     publish("QtApplicationHandler", object(parent()));

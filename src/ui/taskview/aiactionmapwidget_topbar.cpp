@@ -180,8 +180,8 @@ QString AIActionMapWidget::hrtextForDayPickerSelection() const
 QString AIActionMapWidget::hrtextForDurationPickerSelection() const
 {
     int minutes = 0;
-    if (m_durationBar && m_pickerbarSelection >= 0 && m_pickerbarSelection < m_durationBar->count())
-        if (const CalendarBarObject *bucket = m_durationBar->at(m_pickerbarSelection))
+    if (m_durationBar)
+        if (const CalendarBarObject *bucket = m_durationBar->at(pickerbarSelection()))
             minutes = bucket->durationEnd();
     return QString::number(minutes) + QStringLiteral(" Mins");
 }

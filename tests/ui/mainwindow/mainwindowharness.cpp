@@ -73,6 +73,15 @@ Item {
     function preloadContextInspector() { mainRoot.note("preloadContextInspector") }
     function preloadDashboardInspector() { mainRoot.note("preloadDashboardInspector") }
     property var mainRoot: Window.window
+    property int helpOverlayLoads: 0
+    function loadHelpOverlay() { helpOverlayLoads += 1 }
+    // The filter bar as the task view sets and reads it.
+    Item {
+        objectName: "mapFilterBar"
+        property int selection: -1
+        function setFilterBarPickerSelection(value) { selection = value }
+        function filterBarPickerSelection() { return selection }
+    }
     // The library sidebar as the task view reads it: the selected entry and tab.
     Item {
         objectName: "menu_content_"

@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPointer>
+#include <QQuickItem>
 #include <QWidget>
 #include <QSettings>
 #include <QTest>
@@ -179,8 +180,10 @@ void OutsideLinksTest::shareOpensPickerAfterEachRequest()
 
 void OutsideLinksTest::keyboardShortcutsShowOverlay()
 {
+    QQuickItem *layout = m_controller->taskView()->sceneRoot();
+    QVERIFY(layout);
     m_controller->showKeyboardShortcuts();
-    QCOMPARE(m_controller->taskView()->recordedCalls().count(QStringLiteral("showHelpOverlay")), 1);
+    QCOMPARE(layout->property("helpOverlayLoads").toInt(), 1);
 }
 
 void OutsideLinksTest::pageSetupShowsWithoutWaiting()

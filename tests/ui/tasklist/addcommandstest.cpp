@@ -13,6 +13,7 @@
 #include "ui/tasklist/aiactiondockwidget.h"
 
 #include <QAbstractItemModelTester>
+#include <QMenu>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSqlQuery>
@@ -584,9 +585,9 @@ void AddCommandsTest::entryPoints()
     // The context menus are the controller's own.
     QCOMPARE(view->contextMenuProxy(), controller->contextMenuProxy());
     QCOMPARE(view->libraryContextMenuProxy(), controller->libraryContextMenuProxy());
-    view->clearRecordedCalls();
-    (void)controller->createContextMenuForIndex(model->index(0, 0));
-    QCOMPARE(view->recordedCalls(), QStringList{QStringLiteral("createContextMenuForIndex")});
+    std::unique_ptr<QMenu> menu(controller->createContextMenuForIndex(model->index(0, 0)));
+    QVERIFY(menu);
+    QVERIFY(!menu->actions().isEmpty());
 }
 
 void AddCommandsTest::subitemWithoutCurrentRowStandsAboveTheSections()

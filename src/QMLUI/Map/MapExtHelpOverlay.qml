@@ -1,0 +1,61 @@
+import QtQuick 2.12
+import QtQuick.Controls 2.12
+import com.tallyforge.XATheme 1.0
+
+// The keyboard shortcut help over the task view: a shade, and in a framed
+// scrolling panel the help page (rich text from the program's own
+// resources). A press anywhere closes it.
+Rectangle {
+    id: root
+
+    property string helpText: ""
+
+    signal closeRequested()
+
+    objectName: "helpOverlay_"
+    color: XATheme.colors.overlayShade
+
+    MouseArea {
+        anchors.fill: parent
+        onPressed: root.closeRequested()
+    }
+
+    Rectangle {
+        objectName: "helpOverlayFrame_"
+        anchors.centerIn: parent
+        width: Math.min(parent.width - 40 * XATheme.scale, 640 * XATheme.scale)
+        height: Math.min(parent.height - 40 * XATheme.scale, 720 * XATheme.scale)
+        radius: 6 * XATheme.scale
+        color: XATheme.colors.panelBackground
+
+        Flickable {
+            id: flick
+            anchors.fill: parent
+            anchors.margins: 16 * XATheme.scale
+            contentWidth: width
+            contentHeight: helpTextItem.height
+            clip: true
+            ScrollBar.vertical: ScrollBar {
+                policy: ScrollBar.AlwaysOn
+            }
+
+            TextEdit {
+                id: helpTextItem
+                objectName: "helpOverlayText_"
+                width: flick.width - 14 * XATheme.scale
+                readOnly: true
+                selectByMouse: false
+                wrapMode: TextEdit.WordWrap
+                textFormat: TextEdit.RichText
+                text: root.helpText
+                font: XATheme.fonts.dialogInfo
+                color: XATheme.colors.ink
+            }
+        }
+        MouseArea {
+            anchors.fill: parent
+            z: -1
+            onPressed: root.closeRequested()
+        }
+    }
+}

@@ -1,0 +1,197 @@
+#include "ui/taskview/aiactionmapwidget.h"
+
+#include "app/qmlnames.h"
+#include "core/uiscale.h"
+#include "model/library/projectlistmodel.h"
+#include "model/tasks/actionmodel.h"
+#include "ui/taskview/logging.h"
+#include "ui/taskview/qmlcall.h"
+
+#include <QCoreApplication>
+#include <QCursor>
+#include <QFile>
+#include <QMenu>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTextStream>
+#include <QTimer>
+
+#include <cmath>
+
+namespace names = QmlNames::TaskView;
+
+namespace {
+
+constexpr char kDashboardUID[] = "INTERNAL PROJECT DASHBOARD";
+
+int qmlInt(QObject *object, const char *function, int argument)
+{
+    QVariant result;
+    if (!QmlCall::invoke(object, function, {argument}, &result))
+        return 0;
+    return static_cast<int>(result.toDouble());
+}
+
+} // namespace
+
+// ---- Task context menu ------------------------------------------------------------
+
+void AIActionMapWidget::showContextMenu(int mouseX, int mouseY, int nodeX, int nodeY, const QModelIndex &index)
+{
+    saveCachedUpdate();
+    if (currentModelUID() == QLatin1String(kDashboardUID))
+        return;
+    int itemX = 0;
+    int itemY = 0;
+    if (QQuickItem *scrollView = sceneItem(names::scrollView)) {
+        itemX = qmlInt(scrollView, "mapItemX", mouseX);
+        itemY = qmlInt(scrollView, "mapItemY", mouseY);
+    }
+    hideContextMenu();
+    const QModelIndex target = index.isValid() || !m_model ? index : m_model->index(-1, 0);
+    _openMenu = createContextMenuForIndex(target);
+    _menuX = nodeX + mouseX + itemX + leftMapInset();
+    _menuY = nodeY + mouseY + itemY;
+    QTimer::singleShot(1, this, &AIActionMapWidget::_showContextMenu);
+}
+
+void AIActionMapWidget::showContextMenu(int mouseX, int mouseY, int nodeX, int nodeY)
+{
+    showContextMenu(mouseX, mouseY, nodeX, nodeY, QModelIndex());
+}
+
+void AIActionMapWidget::showContextMenu(const QPoint &pnt, bool actionWheelClicked)
+{
+    const QModelIndex target = indexAt(pnt);
+    // An action-wheel click keeps the selection and opens where the mouse is.
+    QPoint screenPosition = QCursor::pos();
+    if (!actionWheelClicked) {
+        QQuickItem *node = nodeAtPos(pnt, false, nullptr);
+        if (node && node != currentItem())
+            selectItem(node);
+        if (_sceneRoot)
+            screenPosition = _sceneRoot->mapToGlobal(QPointF(pnt)).toPoint();
+    }
+    hideContextMenu();
+    _openMenu = createContextMenuForIndex(target);
+    runOpenContextMenu(screenPosition);
+}
+
+QMenu *AIActionMapWidget::createContextMenuForIndex(const QModelIndex &contextMenuTarget)
+{
+    // The builder belongs to the task list, which builds on this view: it is
+    // reached through its meta-object.
+    QMenu *menu = nullptr;
+    auto *builder = reinterpret_cast<QObject *>(m_contextMenuProxy);
+    if (!builder
+        || !QMetaObject::invokeMethod(builder, "createContextMenuForIndex", Q_RETURN_ARG(QMenu *, menu),
+                                      Q_ARG(QModelIndex, contextMenuTarget),
+                                      Q_ARG(QItemSelectionModel *, selectionModelForCurrentPanel())))
+        return nullptr;
+    return menu;
+}
+
+// ---- Library context menu ---------------------------------------------------------
+
+void AIActionMapWidget::showLibraryContextMenu(int x, int y, int nodeX, int nodeY, const QString &uid)
+{
+    saveCachedUpdate();
+    if (currentModelUID() == QLatin1String(kDashboardUID))
+        return;
+    if (QQuickItem *library = sceneItem(names::libraryList)) {
+        x += static_cast<int>(library->x());
+        y += static_cast<int>(library->y());
+    }
+    const double scale = uiScaleFactor();
+    hideContextMenu();
+    _openMenu = createLibraryContextMenuForUID(uid);
+    _menuX = x + nodeX;
+    _menuY = static_cast<int>(std::trunc(y + 32 * scale)) + nodeY;
+    QTimer::singleShot(1, this, &AIActionMapWidget::_showContextMenu);
+}
+
+QMenu *AIActionMapWidget::createLibraryContextMenuForUID(const QString &uid)
+{
+    if (!m_libraryContextMenuProxy)
+        return nullptr;
+    ProjectListModel *model = nullptr;
+    if (QQuickItem *library = sceneItem(names::libraryList)) {
+        switch (library->property("selectedTab").toInt()) {
+        case 0:
+            model = m_focusModel;
+            break;
+        case 1:
+            model = m_projectModel;
+            break;
+        case 2:
+            model = m_contextModel;
+            break;
+        default:
+            break;
+        }
+    }
+    QMenu *menu = nullptr;
+    auto *builder = reinterpret_cast<QObject *>(m_libraryContextMenuProxy);
+    if (!QMetaObject::invokeMethod(builder, "setModel", Q_ARG(ProjectListModel *, model))
+        || !QMetaObject::invokeMethod(builder, "createContextMenuForUID", Q_RETURN_ARG(QMenu *, menu),
+                                      Q_ARG(QString, uid)))
+        return nullptr;
+    return menu;
+}
+
+// ---- Running the menu -------------------------------------------------------------
+
+QMenu *AIActionMapWidget::openContextMenu() const
+{
+    return _openMenu;
+}
+
+QPoint AIActionMapWidget::contextMenuPosition() const
+{
+    return {_menuX, _menuY};
+}
+
+void AIActionMapWidget::_showContextMenu()
+{
+    if (!_openMenu)
+        return;
+    const QPoint point(_menuX, _menuY);
+    runOpenContextMenu(_sceneRoot ? _sceneRoot->mapToGlobal(QPointF(point)).toPoint() : point);
+}
+
+void AIActionMapWidget::runOpenContextMenu(const QPoint &screenPosition)
+{
+    QPointer<QMenu> menu = _openMenu;
+    if (!menu)
+        return;
+    QMenu *running = menu.data();
+    m_runningMenus.insert(running);
+    menu->exec(screenPosition);
+    m_runningMenus.remove(running);
+    // Released while it ran: it goes now that its loop has ended.
+    if (menu && menu != _openMenu)
+        menu->deleteLater();
+}
+
+// ---- Shortcut help ----------------------------------------------------------------
+
+QString AIActionMapWidget::shortCutHelpText() const
+{
+    // The page of the interface language: its translation names the file.
+    const QString name = QCoreApplication::translate("AIActionMapWidget", "shortcutsmac.html");
+    QFile page(QStringLiteral(":/QMLUI/Help/") + name);
+    if (!page.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        qCDebug(lcUiTaskview) << "no shortcut help page" << name;
+        return {};
+    }
+    QTextStream stream(&page);
+    stream.setCodec("UTF-8");
+    stream.setAutoDetectUnicode(true);
+    return stream.readAll();
+}
+
+void AIActionMapWidget::showHelpOverlay()
+{
+    if (_sceneRoot)
+        QmlCall::invoke(_sceneRoot, "loadHelpOverlay");
+}

@@ -1,0 +1,200 @@
+#include "ui/taskview/aiactionmapwidget.h"
+
+#include "app/qmlnames.h"
+#include "app/xahelper.h"
+#include "ui/panels/calendarbarlist.h"
+#include "ui/panels/calendarbarobject.h"
+#include "ui/taskview/qmlcall.h"
+
+#include <QQmlContext>
+#include <QQuickItem>
+
+namespace names = QmlNames::TaskView;
+
+namespace {
+
+constexpr char kDayBarModel[] = "sideBarFilterCalendarButtonModel";
+constexpr char kDurationBarModel[] = "sideBarFilterDurationButtonModel";
+
+bool isDayBarList(const QString &uid)
+{
+    return uid == QLatin1String("INTERNAL REVIEW NEXT STEPS")
+           || uid == QLatin1String("INTERNAL REVIEW SOMEDAY");
+}
+
+} // namespace
+
+// ---- The bucket lists and their publication -----------------------------------
+
+void AIActionMapWidget::replaceBars()
+{
+    // A bar never recomputes its dates, so a new day means new lists. A list
+    // the QML shows stays alive until the QML has been handed its successor.
+    if (m_calendarBar && m_calendarBar != m_publishedCalendarBar)
+        m_calendarBar->deleteLater();
+    if (m_durationBar && m_durationBar != m_publishedDurationBar)
+        m_durationBar->deleteLater();
+    m_calendarBar = new CalendarBarList(CalendarBarList::DateBar);
+    m_calendarBar->setParent(this);
+    m_durationBar = new CalendarBarList(CalendarBarList::DurationBar);
+    m_durationBar->setParent(this);
+}
+
+void AIActionMapWidget::publishBarLists()
+{
+    if (!m_sceneContext)
+        return;
+    m_sceneContext->setContextProperty(QLatin1String(kDayBarModel), QVariant::fromValue<QObject *>(m_calendarBar));
+    m_sceneContext->setContextProperty(QLatin1String(kDurationBarModel),
+                                       QVariant::fromValue<QObject *>(m_durationBar));
+    // The QML now holds the current lists; those it held before are free.
+    if (m_publishedCalendarBar && m_publishedCalendarBar != m_calendarBar)
+        m_publishedCalendarBar->deleteLater();
+    if (m_publishedDurationBar && m_publishedDurationBar != m_durationBar)
+        m_publishedDurationBar->deleteLater();
+    m_publishedCalendarBar = m_calendarBar;
+    m_publishedDurationBar = m_durationBar;
+}
+
+void AIActionMapWidget::reloadCalendarBar()
+{
+    if (m_calendarBar && m_calendarBar != m_publishedCalendarBar)
+        m_calendarBar->deleteLater();
+    m_calendarBar = new CalendarBarList(CalendarBarList::DateBar);
+    m_calendarBar->setParent(this);
+    publishBarLists();
+}
+
+void AIActionMapWidget::reloadDurationBar()
+{
+    if (m_durationBar && m_durationBar != m_publishedDurationBar)
+        m_durationBar->deleteLater();
+    m_durationBar = new CalendarBarList(CalendarBarList::DurationBar);
+    m_durationBar->setParent(this);
+    publishBarLists();
+}
+
+// ---- Choices from the bar ---------------------------------------------------------
+
+void AIActionMapWidget::pickerbarSelectionChanged(const QString &action, int index)
+{
+    Q_UNUSED(action)
+    _pickerbarCalendarDTS.clear();
+    const QString uid = currentModelUID();
+    if (uid == QLatin1String("INTERNAL REVIEW DURATION")) {
+        _pickerbarDurationIndex = index;
+        m_pickerbarSelection = index;
+        emit reloadByDurationBarSelection();
+        return;
+    }
+    if (isDayBarList(uid)) {
+        _pickerbarDateIndex = index;
+        m_pickerbarSelection = index;
+        emit reloadByDateBarSelection();
+    }
+}
+
+void AIActionMapWidget::pickerbarCalendarSelectionChanged(const QString &dts)
+{
+    _pickerbarCalendarDTS = dts;
+    emit reloadByDateBarSelection();
+}
+
+// ---- Setting the bar --------------------------------------------------------------
+
+void AIActionMapWidget::setPickerbarSelection(int index)
+{
+    _pickerbarDateIndex = index;
+    _pickerbarDurationIndex = index;
+    m_pickerbarSelection = index;
+    if (QQuickItem *bar = sceneItem(names::filterBar))
+        QmlCall::invoke(bar, "setFilterBarPickerSelection", {index});
+}
+
+void AIActionMapWidget::setPickerBarSelectionByDate(const QDateTime &start, const QDateTime &end)
+{
+    int found = -1;
+    if (m_calendarBar) {
+        for (int i = 0; i < m_calendarBar->count(); ++i) {
+            const CalendarBarObject *bucket = m_calendarBar->at(i);
+            if (bucket->start() == start && bucket->end() == end) {
+                found = i;
+                break;
+            }
+        }
+    }
+    setPickerbarSelection(found);
+}
+
+void AIActionMapWidget::setPickerBarSelectionByDuration(int lower, int upper)
+{
+    int found = -1;
+    if (m_durationBar) {
+        for (int i = 0; i < m_durationBar->count(); ++i) {
+            const CalendarBarObject *bucket = m_durationBar->at(i);
+            if (bucket->duration() == lower && bucket->durationEnd() == upper) {
+                found = i;
+                break;
+            }
+        }
+    }
+    setPickerbarSelection(found);
+}
+
+void AIActionMapWidget::setPickerbarExpanded(bool expanded)
+{
+    QQuickItem *bar = sceneItem(names::filterBar);
+    if (!bar)
+        return;
+    QmlCall::invoke(bar, expanded ? "expandFilterBar" : "collapseFilterBar", {false, _pickerbarCalendarDTS});
+}
+
+// ---- Read-backs -------------------------------------------------------------------
+
+int AIActionMapWidget::pickerbarSelection() const
+{
+    // Without any scene (a task list driven on its own) the bar is what was
+    // last set on it; a scene without a bar has no choice.
+    if (!_sceneRoot)
+        return m_pickerbarSelection;
+    QQuickItem *bar = sceneItem(names::filterBar);
+    if (!bar)
+        return -1;
+    QVariant result;
+    if (!QmlCall::invoke(bar, "filterBarPickerSelection", {}, &result))
+        return m_pickerbarSelection;
+    bool ok = false;
+    const int index = result.toInt(&ok);
+    return ok ? index : -1;
+}
+
+QString AIActionMapWidget::pickerbarCalendarSelection() const
+{
+    return _pickerbarCalendarDTS;
+}
+
+int AIActionMapWidget::dayBarSelection() const
+{
+    return _pickerbarDateIndex;
+}
+
+int AIActionMapWidget::durationBarSelection() const
+{
+    return _pickerbarDurationIndex;
+}
+
+// The day the day bar names, at 09:00 local time: what a task added to the
+// next-steps list is reviewed on.
+QDateTime AIActionMapWidget::getDateTimeForDayPickerSelection() const
+{
+    const QDateTime end = getEndDateTimeForDayPickerSelection();
+    if (!end.isValid())
+        return {};
+    return XAHelper::localDateTime(end.toLocalTime().date(), QTime(9, 0));
+}
+
+QString AIActionMapWidget::getDurationForDurationPickerSelection() const
+{
+    const CalendarBarObject *bucket = m_durationBar ? m_durationBar->at(pickerbarSelection()) : nullptr;
+    return bucket ? QString::number(bucket->durationEnd()) : QStringLiteral("0");
+}

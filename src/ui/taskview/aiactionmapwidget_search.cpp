@@ -1,0 +1,360 @@
+#include "ui/taskview/aiactionmapwidget.h"
+
+#include "app/qmlnames.h"
+#include "core/uiscale.h"
+#include "model/tasks/actionmodel.h"
+#include "ui/taskview/logging.h"
+#include "ui/taskview/qmlcall.h"
+
+#include <QQuickItem>
+#include <QTimer>
+
+namespace names = QmlNames::TaskView;
+
+namespace {
+
+constexpr char kScopeBarFrame[] = "mapExtScopeBarFrame_";
+constexpr char kSearchFieldFrame[] = "searchFieldFrame";
+
+constexpr char kFilterCompleted[] = "searchFilterForCompleted";
+constexpr char kFilterEisenhower[] = "searchFilterForEisenhower";
+constexpr char kFilterReviewDate[] = "searchFilterForReviewDate";
+
+// The QML button of an action-bar button value; null for any other value.
+const char *buttonObjectName(int button)
+{
+    switch (button) {
+    case AIActionMapWidget::AddButton:
+        return "addButton";
+    case AIActionMapWidget::QuickAddButton:
+        return "quickAddButton";
+    case AIActionMapWidget::DeleteButton:
+        return "deleteButton";
+    case AIActionMapWidget::ShowCompletedToggleButton:
+        return "showCompletedToggleButton";
+    case AIActionMapWidget::AuthorizeButton:
+        return "authorizeButton";
+    case AIActionMapWidget::UIStylePickerButton:
+        return "uiStylePickerButton";
+    default:
+        return nullptr;
+    }
+}
+
+} // namespace
+
+// ---- Action-bar buttons -----------------------------------------------------------
+
+void AIActionMapWidget::setEnabled(AIActionBarButton button, bool enabled)
+{
+    const char *name = buttonObjectName(button);
+    if (!name)
+        return;
+    m_buttonEnabled.insert(button, enabled);
+    if (QQuickItem *item = sceneItem(name))
+        item->setProperty("enabled", enabled);
+}
+
+void AIActionMapWidget::setChecked(AIActionBarButton button, bool checked)
+{
+    const char *name = buttonObjectName(button);
+    if (!name)
+        return;
+    m_buttonChecked.insert(button, checked);
+    if (QQuickItem *item = sceneItem(name))
+        item->setProperty("checked", checked);
+}
+
+bool AIActionMapWidget::isEnabled(AIActionBarButton button) const
+{
+    return m_buttonEnabled.value(button, true);
+}
+
+bool AIActionMapWidget::isChecked(AIActionBarButton button) const
+{
+    return m_buttonChecked.value(button, false);
+}
+
+// ---- Button forwards --------------------------------------------------------------
+
+void AIActionMapWidget::qmlAddButtonPressed(bool autoEdit)
+{
+    endEdit(true);
+    closeAllPickers(nullptr, false);
+    if (autoEdit)
+        QTimer::singleShot(1, this, &AIActionMapWidget::_qmlAddAndEditButtonPressed);
+    else
+        QTimer::singleShot(1, this, &AIActionMapWidget::_qmlAddPlainButtonPressed);
+}
+
+void AIActionMapWidget::qmlAddTopLevelButtonPressed()
+{
+    endEdit(true);
+    closeAllPickers(nullptr, false);
+    QTimer::singleShot(100, this, &AIActionMapWidget::_qmlAddTopLevelButtonPressed);
+}
+
+void AIActionMapWidget::qmlQuickAddButtonPressed()
+{
+    closeAllPickers(nullptr, false);
+    emit quickAddButtonPressed();
+}
+
+void AIActionMapWidget::qmlDeleteButtonPressed()
+{
+    closeAllPickers(nullptr, false);
+    QTimer::singleShot(100, this, &AIActionMapWidget::_qmlDeleteButtonPressed);
+}
+
+void AIActionMapWidget::qmlExitButtonPressed()
+{
+    closeAllPickers(nullptr, false);
+    emit exitButtonPressed();
+}
+
+void AIActionMapWidget::qmlPrintButtonPressed()
+{
+    closeAllPickers(nullptr, false);
+    emit printButtonPressed();
+}
+
+void AIActionMapWidget::qmlShowCompletedToggleButtonPressed()
+{
+    closeAllPickers(nullptr, false);
+    QTimer::singleShot(100, this, &AIActionMapWidget::_qmlShowCompletedToggleButtonPressed);
+}
+
+void AIActionMapWidget::_qmlAddAndEditButtonPressed()
+{
+    emit addAndEditButtonPressed();
+}
+
+void AIActionMapWidget::_qmlAddPlainButtonPressed()
+{
+    emit addPlainButtonPressed();
+}
+
+void AIActionMapWidget::_qmlAddTopLevelButtonPressed()
+{
+    emit addTopLevelButtonPressed();
+}
+
+void AIActionMapWidget::_qmlDeleteButtonPressed()
+{
+    emit deleteButtonPressed();
+}
+
+void AIActionMapWidget::_qmlShowCompletedToggleButtonPressed()
+{
+    emit showCompletedToggleButtonPressed();
+}
+
+void AIActionMapWidget::closingWindow()
+{
+    emit appWindowClosing();
+}
+
+// ---- Search -----------------------------------------------------------------------
+
+void AIActionMapWidget::startSearch()
+{
+    // Every request reloads on its own: the reload reads the text and the
+    // options as they are when it runs.
+    QTimer::singleShot(50, this, &AIActionMapWidget::_requestReload);
+}
+
+void AIActionMapWidget::resetSearch()
+{
+    QTimer::singleShot(50, this, &AIActionMapWidget::_requestReload);
+}
+
+void AIActionMapWidget::deactivateSearch()
+{
+    m_searchActive = false;
+    QmlCall::invoke(sceneItem(names::ribbonBar), "deactivateSearch");
+    if (QQuickItem *frame = sceneItem(kScopeBarFrame))
+        frame->setProperty("showTemporary", false);
+}
+
+void AIActionMapWidget::focusSearchField()
+{
+    QQuickItem *frame = sceneItem(kSearchFieldFrame);
+    if (!frame)
+        return;
+    setFocus(Qt::MouseFocusReason);
+    QmlCall::invoke(frame, "activate");
+}
+
+bool AIActionMapWidget::isSearchActive() const
+{
+    return m_searchActive;
+}
+
+int AIActionMapWidget::topBarSearchOption(const char *activeProperty, const char *optionProperty) const
+{
+    QQuickItem *topBar = sceneItem(names::topBar);
+    if (!topBar || !topBar->property(activeProperty).toBool())
+        return -1;
+    bool ok = false;
+    const int option = topBar->property(optionProperty).toInt(&ok);
+    return ok ? option : -1;
+}
+
+int AIActionMapWidget::searchFilterForCompleted() const
+{
+    if (!_sceneRoot)
+        return m_searchFilters.value(QLatin1String(kFilterCompleted), -1);
+    return topBarSearchOption("filterForCompletedActive", "filterForCompletedOption");
+}
+
+int AIActionMapWidget::searchFilterForEisenhower() const
+{
+    if (!_sceneRoot)
+        return m_searchFilters.value(QLatin1String(kFilterEisenhower), -1);
+    return topBarSearchOption("filterForEisenhowerActive", "filterForEisenhowerOption");
+}
+
+int AIActionMapWidget::searchFilterForReviewDate() const
+{
+    if (!_sceneRoot)
+        return m_searchFilters.value(QLatin1String(kFilterReviewDate), -1);
+    return topBarSearchOption("filterForReviewDateActive", "filterForReviewDateOption");
+}
+
+int AIActionMapWidget::searchFilterLimit() const
+{
+    if (!_sceneRoot)
+        return m_searchFilterLimit;
+    return topBarSearchOption("filterLimitActive", "filterLimitRows");
+}
+
+QMap<QString, int> AIActionMapWidget::searchFilterMap() const
+{
+    return {{QLatin1String(kFilterCompleted), searchFilterForCompleted()},
+            {QLatin1String(kFilterEisenhower), searchFilterForEisenhower()},
+            {QLatin1String(kFilterReviewDate), searchFilterForReviewDate()}};
+}
+
+void AIActionMapWidget::setSearchFilterMap(const QMap<QString, int> &filters)
+{
+    m_searchFilters = filters;
+}
+
+void AIActionMapWidget::setSearchFilterLimit(int limit)
+{
+    m_searchFilterLimit = limit;
+}
+
+void AIActionMapWidget::_requestReload()
+{
+    if (_mapStyle == KanbanStyle)
+        reloadKanbanBoard(true);
+    else
+        emit requestReload();
+}
+
+void AIActionMapWidget::_requestFullReload()
+{
+    closeAllPickers(nullptr, false);
+    emit reloadAfterImportRequested();
+}
+
+// ---- Scope ------------------------------------------------------------------------
+
+QStringList AIActionMapWidget::currentViewProjectNameList()
+{
+    _projectFilterNames = QStringList{tr("All")};
+    m_projectFilterUIDs = QStringList{QStringLiteral("INTERNAL DISPLAY ALL")};
+    if (m_model) {
+        const QStringList uids = m_model->getProjectsUIDListForModel();
+        for (const QString &uid : uids) {
+            _projectFilterNames.append(m_model->getProjectNameForProjectUID(uid, false));
+            m_projectFilterUIDs.append(uid);
+        }
+    }
+    return _projectFilterNames;
+}
+
+QStringList AIActionMapWidget::currentViewContextNameList()
+{
+    _contextFilterNames = QStringList{tr("All"), tr("None")};
+    m_contextFilterUIDs = QStringList{QStringLiteral("INTERNAL DISPLAY ALL"), QStringLiteral("INTERNAL DISPLAY NONE")};
+    if (m_model) {
+        const QStringList uids = m_model->getContextsUIDListForModel(true);
+        for (const QString &uid : uids) {
+            _contextFilterNames.append(m_model->getContextNameForContextUID(uid));
+            m_contextFilterUIDs.append(uid);
+        }
+    }
+    return _contextFilterNames;
+}
+
+QString AIActionMapWidget::projectFilterUID(int index) const
+{
+    return index >= 0 && index < m_projectFilterUIDs.size() ? m_projectFilterUIDs.at(index) : QString();
+}
+
+QString AIActionMapWidget::contextFilterUID(int index) const
+{
+    return index >= 0 && index < m_contextFilterUIDs.size() ? m_contextFilterUIDs.at(index) : QString();
+}
+
+int AIActionMapWidget::currentFilterSelector() const
+{
+    return m_scopeFilterSelector;
+}
+
+void AIActionMapWidget::setCurrentFilterSelector(int selector)
+{
+    m_scopeFilterSelector = selector;
+}
+
+int AIActionMapWidget::currentFilterIndex() const
+{
+    return m_scopeFilterIndex;
+}
+
+void AIActionMapWidget::filterProjectByNameList(int index)
+{
+    if (index < 0 || index >= m_projectFilterUIDs.size())
+        return;
+    m_scopeFilterSelector = 0;
+    m_scopeFilterIndex = index;
+    QTimer::singleShot(50, this, &AIActionMapWidget::_requestReload);
+}
+
+void AIActionMapWidget::filterContextByNameList(int index)
+{
+    if (index < 0 || index >= m_contextFilterUIDs.size())
+        return;
+    m_scopeFilterSelector = 1;
+    m_scopeFilterIndex = index;
+    QTimer::singleShot(50, this, &AIActionMapWidget::_requestReload);
+}
+
+void AIActionMapWidget::setScopeBarChoice(int selector, int index)
+{
+    m_scopeFilterSelector = selector;
+    m_scopeFilterIndex = index;
+}
+
+void AIActionMapWidget::setScopeBarUIDLists(const QStringList &projectUIDs, const QStringList &contextUIDs)
+{
+    m_projectFilterUIDs = projectUIDs;
+    m_contextFilterUIDs = contextUIDs;
+}
+
+// ---- Other ------------------------------------------------------------------------
+
+void AIActionMapWidget::toggleSideBarLeftTriggered()
+{
+    emit toggleViewLibrary();
+}
+
+bool AIActionMapWidget::isWideDevice() const
+{
+    if (!_sceneRoot)
+        return false;
+    const double limit = 700.0 * uiScaleFactor();
+    return _sceneRoot->width() > limit && _sceneRoot->height() > limit;
+}
