@@ -55,23 +55,6 @@ int AIActionMapWidget::getProjectDockWidthFromSettings() const
     return 280;
 }
 
-QVariantList AIActionMapWidget::importPickerList() const
-{
-    const auto row = [](const QString &title, const QString &action) {
-        return QVariantMap{{QStringLiteral("title"), title}, {QStringLiteral("action"), action}};
-    };
-    const QString separator = QStringLiteral("-");
-    return {row(QStringLiteral("Import macOS Reminders..."),
-                QStringLiteral("IMPORT_MACOS_REMINDERS")),
-            row(separator, separator),
-            row(QStringLiteral("Import Google Tasks..."), QStringLiteral("IMPORT_GOOGLE_TASKS")),
-            row(separator, separator),
-            row(tr("Import MindMap (.mm)..."), QStringLiteral("IMPORT_MM")),
-            row(tr("Import MindMap (.mmap)..."), QStringLiteral("IMPORT_MMAP")),
-            row(separator, separator),
-            row(tr("Import from CSV File (.csv)..."), QStringLiteral("IMPORT_CSV"))};
-}
-
 QString AIActionMapWidget::addSubprojectForProject(const QString &uid, const QString &title)
 {
     if (!m_projectModel)
@@ -229,25 +212,6 @@ void AIActionMapWidget::hideProjectFromTemplatePicker()
     standIn("hideProjectFromTemplatePicker");
 }
 
-void AIActionMapWidget::setItemSorting(int order)
-{
-    m_itemSorting = order;
-}
-
-void AIActionMapWidget::updateRibbonAIDFilterIcon()
-{
-    if (m_aidflag == 0 || m_aidflag == 7)
-        m_ribbonAIDFilterIconId = 0;
-    else if (m_aidflag & 8)
-        m_ribbonAIDFilterIconId = 1;
-    else if (m_aidflag & 1)
-        m_ribbonAIDFilterIconId = 2;
-    else if (m_aidflag & 2)
-        m_ribbonAIDFilterIconId = 3;
-    else if (m_aidflag & 4)
-        m_ribbonAIDFilterIconId = 4;
-}
-
 void AIActionMapWidget::presetProjectLoadOptions(bool showPaused, bool showCanceled,
                                                  bool showCompleted)
 {
@@ -380,20 +344,6 @@ void AIActionMapWidget::dbConnectionDidChange()
     standIn("dbConnectionDidChange");
 }
 
-void AIActionMapWidget::importPickerSelectionChanged(const QString &action)
-{
-    if (action == QLatin1String("IMPORT_MACOS_REMINDERS"))
-        emit importFromOSXReminderButtonPressed();
-    else if (action == QLatin1String("IMPORT_GOOGLE_TASKS"))
-        emit importFromGoogleTasksButtonPressed();
-    else if (action == QLatin1String("IMPORT_MM"))
-        emit importMindMapButtonPressed();
-    else if (action == QLatin1String("IMPORT_MMAP"))
-        emit importMindManagerMapButtonPressed();
-    else if (action == QLatin1String("IMPORT_CSV"))
-        emit importTaskListCSVButtonPressed();
-}
-
 void AIActionMapWidget::setLibraryUIStyle(int style)
 {
     Q_UNUSED(style)
@@ -430,20 +380,6 @@ void AIActionMapWidget::reloadValuesForContextSettingsInspector()
 void AIActionMapWidget::reloadValuesForProjectSettingsInspector()
 {
     standIn("reloadValuesForProjectSettingsInspector");
-}
-
-void AIActionMapWidget::viewAsList(double scale)
-{
-    Q_UNUSED(scale)
-    setMapStyle(TaskListStyle, false);
-    emit requestReload();
-}
-
-void AIActionMapWidget::viewAsKanban(double scale)
-{
-    Q_UNUSED(scale)
-    setMapStyle(KanbanStyle, false);
-    emit requestReload();
 }
 
 void AIActionMapWidget::setProjectDockVisible(bool visible)
@@ -562,22 +498,4 @@ void AIActionMapWidget::setDefaultViewStyleEnabledForProject(const QString &uid,
 void AIActionMapWidget::setDefaultViewStyleForProject(const QString &uid, int style)
 {
     QSettings().setValue(QStringLiteral("DefaultViewStyleForProject-") + uid, style);
-}
-
-QList<QObject *> AIActionMapWidget::focusActionPickerList() const
-{
-    standIn("focusActionPickerList");
-    return {};
-}
-
-QList<QObject *> AIActionMapWidget::projectsActionPickerList() const
-{
-    standIn("projectsActionPickerList");
-    return {};
-}
-
-QList<QObject *> AIActionMapWidget::contextsActionPickerList() const
-{
-    standIn("contextsActionPickerList");
-    return {};
 }
