@@ -68,6 +68,7 @@ inline constexpr char sideBarRight[] = "mapSideBarRight";
 inline constexpr char topBar[] = "mapExtTopBar";
 inline constexpr char ribbonBar[] = "mapExtRibbonBar";
 inline constexpr char ribbonLayoutItem[] = "ribbonLayoutItem";
+inline constexpr char ribbonFilterButton[] = "ribbonButtonAIDFilter";
 inline constexpr char filterBar[] = "mapFilterBar";
 inline constexpr char matrixContent[] = "matrixContent_";
 inline constexpr char swimLaneContent[] = "swimLaneContent_";
@@ -100,8 +101,14 @@ inline constexpr char showInputMethod[] = "showInputMethod";
 inline constexpr char hideInputMethod[] = "hideInputMethod";
 inline constexpr char cancelSourceDrag[] = "cancelSourceDrag";
 inline constexpr char isInSourceDragOperation[] = "isInSourceDragOperation";
+inline constexpr char mapGoToTopCorner[] = "mapGoToTopCorner";
+inline constexpr char showCloudLoginPicker[] = "showCloudLoginPicker";
 // Properties.
 inline constexpr char ribbonBarVisible[] = "ribbonBarVisible";
+inline constexpr char ribbonBarShowExpanded[] = "ribbonBarShowExpanded";
+inline constexpr char currentPerspective[] = "currentPerspective";
+inline constexpr char currentSelectionIconId[] = "currentSelectionIconId";
+inline constexpr char itemSortOrder[] = "itemSortOrder";
 inline constexpr char inspectorDarkUIStyle[] = "inspectorDarkUIStyle";
 inline constexpr char inspectorSolidBackgroundColor[] = "inspectorSolidBackgroundColor_";
 inline constexpr char actionBarHeight[] = "actionBarHeight";
@@ -150,7 +157,8 @@ inline constexpr Offer functions[] = {
     {sideBarRight, setSelectionCount}, {container, enableDropMode},      {container, disableDropMode},
     {layoutItem, showSideBarRight}, {layoutItem, hideSideBarRight}, {scrollView, lockFlickable},
     {inspector, reviewAllDataForChanges}, {scrollView, mapX}, {scrollView, mapY}, {scrollView, mapWidth},
-    {scrollView, mapHeight}, {scrollView, mapSetX}, {scrollView, mapSetY}, {libraryList, cancelSourceDrag}};
+    {scrollView, mapHeight}, {scrollView, mapSetX}, {scrollView, mapSetY}, {libraryList, cancelSourceDrag},
+    {scrollView, mapGoToTopCorner}, {layoutItem, showCloudLoginPicker}};
 inline constexpr Offer properties[] = {
     {layoutItem, ribbonBarVisible},     {layoutItem, inspectorDarkUIStyle},
     {layoutItem, inspectorSolidBackgroundColor}, {layoutItem, actionBarHeight},
@@ -166,7 +174,9 @@ inline constexpr Offer properties[] = {
     {layoutItem, topBarDarkUIStyle},    {layoutItem, topBarSolidBackgroundColor},
     {layoutItem, actionBarDarkUIStyle}, {layoutItem, actionBarSolidBackgroundColor},
     {layoutItem, filterBarDarkUIStyle}, {layoutItem, filterBarSolidBackgroundColor},
-    {buttonFilterBar, filterBarDarkUIStyle}, {libraryList, isInSourceDragOperation}};
+    {buttonFilterBar, filterBarDarkUIStyle}, {libraryList, isInSourceDragOperation},
+    {layoutItem, ribbonBarShowExpanded}, {ribbonBar, currentPerspective},
+    {ribbonFilterButton, currentSelectionIconId}, {topBar, itemSortOrder}};
 } // namespace TaskView
 
 // The splash screen (QMLUI/Welcome/Splash.qml).

@@ -166,11 +166,34 @@ Item {
         var picker = root.pickerNamed(name)
         if (!picker)
             return null
+        if (typeof picker.reload === "function")
+            picker.reload()
         picker.x = Math.max(0, Math.min(x, root.width - picker.width))
         picker.y = Math.max(0, Math.min(y, root.height - picker.height))
         picker.visible = true
         root.openPicker = picker
         return picker
+    }
+    // Opens a picker of the ribbon below the button at `inset` of `width`.
+    function showRibbonPicker(name, inset, width) {
+        var point = ribbon.mapToItem(root, inset + width / 2, ribbon.height)
+        var picker = root.pickerNamed(name)
+        return root.showPicker(name, point.x - (picker ? picker.width / 2 : 0), point.y)
+    }
+    // Opens the shown list's title options below the point (x, y) of `item`.
+    function showTitleOptions(item, x, y) {
+        var picker = root.pickerNamed("actionBarActionPicker")
+        var type = topBar.projectUID === "INTERNAL PROJECT DASHBOARD" ? "D" : (topBar.projectType === "C" ? "C" : "P")
+        picker.listArgs = [type, topBar.projectUID]
+        picker.choiceArgs = [topBar.projectUID]
+        var point = item.mapToItem(root, x, y)
+        return root.showPicker("actionBarActionPicker", point.x - picker.width / 2, point.y)
+    }
+    // Opens a picker of the top bar below the point (x, y) of the bar.
+    function showTopBarPicker(name, x, y) {
+        var point = topBar.mapToItem(root, x, y)
+        var picker = root.pickerNamed(name)
+        return root.showPicker(name, point.x - (picker ? picker.width / 2 : 0), point.y)
     }
     function hideAllPicker() {
         for (var i = 0; i < root.optionPickers.length; ++i)
@@ -411,41 +434,45 @@ Item {
             anchors.fill: parent
         }
 
-        Item {
+        RibbonBar {
             id: ribbon
-
-            property string perspective: "HOME"
-
-            function currentPerspective() {
-                return ribbon.perspective
-            }
-            function activateSearch() {
-                searchField.forceActiveFocus()
-            }
-            function deactivateSearch() {
-                searchField.text = ""
-                mapContainer.setFocus()
-            }
 
             objectName: "mapExtRibbonBar"
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.top: parent.top
-            height: visible ? searchField.height + 8 * XATheme.scale : 0
             visible: root.ribbonBarVisible
+            height: visible ? implicitRibbonHeight : 0
+            showExpanded: root.ribbonBarShowExpanded
+            listTitle: topBar.projectTitle
+            titleOptionsMenuEnabled: root.titleOptionsMenuEnabled
+            inspectorVisible: root.sideBarRightVisible
+            currentPerspective: root.projectDockVisible ? 0 : 1
+            taskStyleSelectionIconId: ribbonLayoutItem.taskStyleSelectionIconId
+            readonly property real implicitRibbonHeight: tabStripHeight + (showExpanded ? panelHeight : 0)
 
+            // Where the task view writes the task style's icon.
             Item {
+                id: ribbonLayoutItem
                 objectName: "ribbonLayoutItem"
-                anchors.fill: parent
                 property int taskStyleSelectionIconId: 0
             }
-            MapExtSearchFieldInput {
-                id: searchField
-                objectName: "searchFieldInputDesktop"
-                anchors.right: parent.right
-                anchors.rightMargin: 12 * XATheme.scale
-                anchors.verticalCenter: parent.verticalCenter
-            }
+
+            onShowTaskStylePicker: root.showRibbonPicker("ribbonTaskStylePicker", ribbonTaskStyleInset, ribbonTaskStyleWidth)
+            onShowSortPicker: root.showRibbonPicker("ribbonSortPicker", ribbonSortInset, ribbonSortWidth)
+            onShowTaskFilterPicker: root.showRibbonPicker("ribbonTaskFilterPicker", ribbonTaskFilterInset, ribbonTaskFilterWidth)
+            onShowAutomatePicker: root.showRibbonPicker("ribbonAutomatePicker", ribbonAutomateInset, ribbonAutomateWidth)
+            onShowImportPicker: root.showRibbonPicker("ribbonImportPicker", ribbonImportInset, ribbonImportWidth)
+            onShowZoomScalePicker: root.showRibbonPicker("actionBarViewScalePicker", ribbonZoomScaleInset, ribbonZoomScaleWidth)
+            onShowAuthorizePicker: root.showRibbonPicker("authorizePicker", ribbonAuthorizeInset, ribbonAuthorizeWidth)
+            onShowManageCloudPicker: root.showRibbonPicker("manageCloudPicker", ribbonManageCloudInset, ribbonManageCloudWidth)
+            onShowFullMenuPicker: root.showRibbonPicker("ribbonFullMenuPicker", ribbonFullMenuInset, ribbonFullMenuWidth)
+            onShowOptionsMenu: root.showTitleOptions(ribbon, width / 2, tabStripHeight)
+            onShowBackstage: root.showRibbonBackstage()
+            onShowSettings: root.showRibbonBackstageSettings("GENERAL")
+            onShowLibrary: root.callHandler("qmlPerspectiveButtonPressed", [0])
+            onShowHelp: root.loadHelpOverlay()
+            onToggleInspector: root.toggleSideBarRight()
         }
 
         Item {
@@ -468,36 +495,32 @@ Item {
             }
         }
 
-        Rectangle {
+        MapExtTopBar {
             id: topBar
 
-            property string projectTitle: root.titleForUID(root.shownUID)
-            property int historyCount: 0
-            property int forwardHistoryCount: 0
-            property string projectDuration: ""
-            property string projectProgress: ""
-            property int projectProgressValue: 0
-            property bool projectIsReadOnly: false
-            property bool joinedProjectAsManager: false
-            property bool joinedProjectAsTeamMember: false
-
             objectName: "mapExtTopBar"
+            titleObjectName: "listTitle"
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.top: scopeBarFrame.bottom
-            height: 56 * XATheme.scale
-            color: "transparent"
-
-            Text {
-                objectName: "listTitle"
-                anchors.left: parent.left
-                anchors.leftMargin: 20 * XATheme.scale
-                anchors.verticalCenter: parent.verticalCenter
-                text: topBar.projectTitle
-                textFormat: Text.PlainText
-                font: XATheme.fonts.viewTitle
-                color: contentArea.isDark ? XATheme.colors.textOnAccent : XATheme.colors.titleText
-            }
+            height: implicitHeight
+            projectTitle: root.titleForUID(root.shownUID)
+            titleOptionsMenuEnabled: root.titleOptionsMenuEnabled
+            projectActionEnabled: root.projectSettingsOverlayEnabled
+            contextActionEnabled: root.contextSettingsOverlayEnabled
+            dashboardActionEnabled: root.dashboardSettingsOverlayEnabled
+            darkColorMode: !root.topBarDarkUIStyle
+            backgroundColor: root.topBarSolidBackgroundColor_ === 1
+                             ? (root.topBarDarkUIStyle ? XATheme.colors.titleBarActive : XATheme.colors.paper)
+                             : "transparent"
+            onProjectSettingsClicked: root.showProjectSettingsOverlay()
+            onContextSettingsClicked: root.showContextSettingsOverlay()
+            onDashboardSettingsClicked: root.showDashboardSettingsOverlay()
+            onOptionsMenuClicked: root.showTitleOptions(topBar, dropMenuInsetX, dropMenuInsetY)
+            onViewStyleSelectionRequested: root.showTopBarPicker("actionBarViewStylePicker", viewStyleMenuInsetX, viewStyleMenuInsetY)
+            onGroupStyleSelectionRequested: root.showTopBarPicker("actionBarGroupStylePicker", groupStyleMenuInsetX, groupStyleMenuInsetY)
+            onColumnStyleSelectionRequested: root.showTopBarPicker("actionBarColumnStylePicker", columnStyleMenuInsetX, columnStyleMenuInsetY)
+            onViewFilterSelectionRequested: root.showTopBarPicker("actionBarViewFilterPicker", viewFilterMenuInsetX, viewFilterMenuInsetY)
         }
 
         Item {
@@ -1037,11 +1060,18 @@ Item {
         objectName: "mapExtRibbonBackstageLoader_"
         anchors.fill: parent
         active: false
-        sourceComponent: Rectangle {
-            objectName: "mapExtRibbonBackstage"
-            color: XATheme.colors.panelBackground
-            property string settingsSection: root.backstageSettingsSection
+        source: "qrc:/QMLUI/Map/RibbonBackstage.qml"
+        onLoaded: {
+            item.objectName = "mapExtRibbonBackstage"
+            if (root.backstageSettingsSection !== "") {
+                item.preselectSection("SETTINGS")
+                item.preselectSettingsSection(root.backstageSettingsSection)
+            }
         }
+    }
+    Connections {
+        target: backstageLoader.item
+        function onHideBackstage() { root.hideRibbonBackstage() }
     }
 
     // The shade behind an open picker: a press outside closes it.
@@ -1061,12 +1091,53 @@ Item {
 
         property string title
         property string targetUID: ""
+        // The task view's list, the row it marks and the handler of a
+        // choice, by name; an action list hands the handler the row's
+        // action, an index list its position. Both are followed by
+        // choiceArgs.
+        property string listCall: ""
+        property var listArgs: []
+        property string selectionCall: ""
+        property string choiceCall: ""
+        property var choiceArgs: []
+        property var rows: []
+        property int selectedIndex: -1
+        readonly property real rowHeight: 24 * XATheme.scale
+        readonly property real separatorHeight: 9 * XATheme.scale
+        readonly property real listTop: (title === "" ? 8 : 34) * XATheme.scale
+
+        signal chosen(int index, string label, string action)
 
         function showPage(page) {
         }
+        function rowLabel(row) {
+            return typeof row === "string" ? row : (row && row.label !== undefined ? row.label : "")
+        }
+        function rowAction(row) {
+            return typeof row === "string" ? (row === "-" ? "-" : "") : (row && row.action !== undefined ? row.action : "")
+        }
+        function reload() {
+            if (picker.listCall === "")
+                return
+            var list = root.callHandler(picker.listCall, picker.listArgs)
+            picker.rows = list ? list : []
+            var marked = picker.selectionCall !== "" ? root.callHandler(picker.selectionCall, []) : -1
+            picker.selectedIndex = marked === undefined ? -1 : marked
+        }
+        function choose(index) {
+            var row = picker.rows[index]
+            var action = picker.rowAction(row)
+            root.hideAllPicker()
+            picker.chosen(index, picker.rowLabel(row), action)
+            if (picker.choiceCall === "")
+                return
+            var first = typeof row === "string" ? index : action
+            root.callHandler(picker.choiceCall, [first].concat(picker.choiceArgs))
+        }
 
         width: 280 * XATheme.scale
-        height: 320 * XATheme.scale
+        height: listCall === "" ? 320 * XATheme.scale
+                                : listTop + listColumn.height + 8 * XATheme.scale
         visible: false
         _stroke: true
         _topLeftRadius: 8 * XATheme.scale
@@ -1080,53 +1151,97 @@ Item {
             font: XATheme.fonts.pickerTitle
             color: XATheme.colors.popoverTitle
         }
+        Column {
+            id: listColumn
+            x: 6 * XATheme.scale
+            y: picker.listTop
+            width: picker.width - 12 * XATheme.scale
+            Repeater {
+                model: picker.rows
+                delegate: Item {
+                    id: listRow
+                    required property var modelData
+                    required property int index
+                    readonly property bool separator: picker.rowAction(modelData) === "-"
+                    objectName: picker.objectName + "Row" + index
+                    width: listColumn.width
+                    height: separator ? picker.separatorHeight : picker.rowHeight
+                    Rectangle {
+                        visible: listRow.separator
+                        anchors.verticalCenter: parent.verticalCenter
+                        x: 8 * XATheme.scale
+                        width: parent.width - 16 * XATheme.scale
+                        height: Math.max(1, XATheme.scale)
+                        color: XATheme.colors.popoverDivider
+                    }
+                    PickerForActionListButton {
+                        visible: !listRow.separator
+                        anchors.fill: parent
+                        text: listRow.separator ? "" : picker.rowLabel(listRow.modelData)
+                        selected: listRow.index === picker.selectedIndex
+                        onClicked: picker.choose(listRow.index)
+                    }
+                }
+            }
+        }
     }
     OptionPicker {
         id: ribbonFullMenuPicker
         objectName: "ribbonFullMenuPicker"
+        listCall: "tabBarMenuPickerList"
+        onChosen: ribbon.selectTab(ribbon.tabNames[index])
         title: qsTr("Menu")
     }
     OptionPicker {
         id: ribbonTaskStylePicker
         objectName: "ribbonTaskStylePicker"
+        listCall: "taskStylePickerList"; selectionCall: "taskStylePickerSelection"; choiceCall: "taskStylePickerSelectionChanged"
         title: qsTr("Task Style")
     }
     OptionPicker {
         id: ribbonSortPicker
         objectName: "ribbonSortPicker"
+        listCall: "sortTasksPickerList"; selectionCall: "sortTasksPickerSelection"; choiceCall: "sortTasksPickerSelectionChanged"
         title: qsTr("Auto Sort")
     }
     OptionPicker {
         id: ribbonTaskFilterPicker
         objectName: "ribbonTaskFilterPicker"
+        listCall: "taskFilterPickerList"; selectionCall: "taskFilterPickerSelection"; choiceCall: "taskFilterPickerSelectionChanged"
         title: qsTr("Filter")
     }
     OptionPicker {
         id: ribbonAutomatePicker
         objectName: "ribbonAutomatePicker"
+        listCall: "automatePickerList"; choiceCall: "automatePickerSelectionChanged"
         title: qsTr("Automate")
     }
     OptionPicker {
         id: ribbonImportPicker
         objectName: "ribbonImportPicker"
+        listCall: "importPickerList"; choiceCall: "importPickerSelectionChanged"
         title: qsTr("Import")
     }
     OptionPicker {
         id: scopeBarPicker
         objectName: "scopeBarPicker"
+        listCall: "scopePickerList"; choiceCall: "scopePickerSelectionChanged"
     }
     OptionPicker {
         id: detailsTaskAutomatePicker
         objectName: "detailsTaskAutomatePicker"
+        listCall: "taskAutomateActionList"; choiceCall: "taskAutomateActionListSelectionChanged"
     }
     OptionPicker {
         id: detailsProjectAutomatePicker
         objectName: "detailsProjectAutomatePicker"
+        listCall: "projectAutomateActionList"; choiceCall: "projectAutomateActionListSelectionChanged"
         title: qsTr("Project")
     }
     OptionPicker {
         id: detailsContextAutomatePicker
         objectName: "detailsContextAutomatePicker"
+        listCall: "contextAutomateActionList"; choiceCall: "contextAutomateActionListSelectionChanged"
         title: qsTr("Context")
     }
     OptionPicker {
@@ -1137,56 +1252,67 @@ Item {
     OptionPicker {
         id: sortProjectsPicker
         objectName: "sortProjectsPicker"
+        listCall: "sortProjectsPickerList"; selectionCall: "sortProjectsPickerSelection"; choiceCall: "sortProjectsPickerSelectionChanged"
         title: qsTr("Sort Projects")
     }
     OptionPicker {
         id: sortContextsPicker
         objectName: "sortContextsPicker"
+        listCall: "sortContextsPickerList"; selectionCall: "sortContextsPickerSelection"; choiceCall: "sortContextsPickerSelectionChanged"
         title: qsTr("Sort Contexts")
     }
     OptionPicker {
         id: focusActionPicker
         objectName: "focusActionPicker"
+        listCall: "focusActionPickerList"; choiceCall: "focusActionPickerSelectionChanged"
         title: qsTr("Focus Actions")
     }
     OptionPicker {
         id: projectsActionPicker
         objectName: "projectsActionPicker"
+        listCall: "projectsActionPickerList"; choiceCall: "projectsActionPickerSelectionChanged"
         title: qsTr("Project Actions")
     }
     OptionPicker {
         id: contextsActionPicker
         objectName: "contextsActionPicker"
+        listCall: "contextsActionPickerList"; choiceCall: "contextsActionPickerSelectionChanged"
         title: qsTr("Context Actions")
     }
     OptionPicker {
         id: actionBarActionPicker
         objectName: "actionBarActionPicker"
+        listCall: "actionBarShowOptionsForSelection"; choiceCall: "actionBarShowOptionsForSelectionChanged"
         title: qsTr("Actions")
     }
     OptionPicker {
         id: actionBarViewStylePicker
         objectName: "actionBarViewStylePicker"
+        listCall: "actionBarViewStylesForSelection"; choiceCall: "actionBarViewStylesForSelectionChanged"; choiceArgs: [topBar.projectUID]
         title: qsTr("View Style")
     }
     OptionPicker {
         id: actionBarGroupStylePicker
         objectName: "actionBarGroupStylePicker"
+        listCall: "actionBarGroupingStylesForSelection"; choiceCall: "actionBarGroupingStylesForSelectionChanged"; choiceArgs: [topBar.projectUID]
         title: qsTr("Group Style")
     }
     OptionPicker {
         id: actionBarColumnStylePicker
         objectName: "actionBarColumnStylePicker"
+        listCall: "actionBarColumnStylesForSelection"; choiceCall: "actionBarColumnStylesForSelectionChanged"; choiceArgs: [topBar.projectUID]
         title: qsTr("Column Style")
     }
     OptionPicker {
         id: actionBarViewFilterPicker
         objectName: "actionBarViewFilterPicker"
+        listCall: "actionBarViewFilterForSelection"; choiceCall: "actionBarViewFilterForSelectionChanged"; choiceArgs: [topBar.projectUID]
         title: qsTr("Sort by")
     }
     OptionPicker {
         id: actionBarViewScalePicker
         objectName: "actionBarViewScalePicker"
+        listCall: "actionBarViewScalesForSelection"; choiceCall: "actionBarViewScalesForSelectionChanged"
         title: qsTr("Zoom Scale")
     }
     OptionPicker {
@@ -1199,9 +1325,12 @@ Item {
         objectName: "swimlaneActionPicker"
         title: qsTr("Swimlane Actions")
     }
-    OptionPicker {
+    PickerUIStyle2 {
         id: uiStylePicker
         objectName: "uiStylePicker"
+        visible: false
+        inspectorDarkUIStyle: root.inspectorDarkUIStyle
+        onAutohidePicker: root.hideAllPicker()
     }
     OptionPicker {
         id: authorizePicker

@@ -45,6 +45,9 @@ Rectangle {
     property bool contextActionEnabled: true
     property bool dashboardActionEnabled: true
     property bool titleOptionsMenuEnabled: false
+    // The title's object name; a host that finds the title by another name
+    // sets it.
+    property string titleObjectName: "topBarTitle"
 
     // The look and state, bound by the container.
     property bool darkColorMode: true
@@ -258,7 +261,7 @@ Rectangle {
                 }
                 Text {
                     id: titleLabel
-                    objectName: "topBarTitle"
+                    objectName: root.titleObjectName
                     textFormat: Text.PlainText
                     anchors.verticalCenter: parent.verticalCenter
                     width: Math.min(implicitWidth, header.width - memberGrid.shownWidth - 60 * XATheme.scale)

@@ -162,7 +162,7 @@ Item {
         anchors.bottomMargin: root._navigationBarBottomInset
         visible: root.wideLayoutMode || root.selectedButton !== 0
 
-        InfoPanelAbout {
+        RibbonBackstageInfoMenu {
             id: sectionInfo
             objectName: "backstageSectionInfo"
             anchors.fill: parent
@@ -182,7 +182,7 @@ Item {
             backButtonLabel: qsTr("Print")
             onHideBackstage: root.selectedButton = 0
         }
-        BackstagePanel {
+        RibbonBackstageSettingsMenu {
             id: sectionSettings
             objectName: "backstageSectionSettings"
             anchors.fill: parent

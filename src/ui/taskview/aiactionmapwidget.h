@@ -647,7 +647,6 @@ public:
     QString selectedLibraryTypeIdentifier() const;
     bool projectDockIsVisible() const;
     int getProjectDockWidthFromSettings() const;
-    QVariantList importPickerList() const;
     QString addSubprojectForProject(const QString &uid, const QString &title);
     QString projectCounterForUID(const QString &uid) const;
     int currentFilterIndex() const;
@@ -680,6 +679,7 @@ public:
     QList<QObject *> focusActionPickerList() const;
     QList<QObject *> projectsActionPickerList() const;
     QList<QObject *> contextsActionPickerList() const;
+
     // Rebuilds a node's context pills; the number of pills made.
     Q_INVOKABLE int reloadContextsForNode(QQuickItem *node, const QString &uid,
                                           const QString &pillRowName, const QString &filter,
@@ -701,8 +701,6 @@ public slots:
     void deleteSelectedItemFromLibrary();
     void addProjectFromTemplate();
     void hideProjectFromTemplatePicker();
-    void setItemSorting(int order);
-    void updateRibbonAIDFilterIcon();
     void presetProjectLoadOptions(bool showPaused, bool showCanceled, bool showCompleted);
     void presetProjectSortOrder(int order);
     void presetContextSortOrder(int order);
@@ -742,7 +740,6 @@ public slots:
     void _requestFullReload();
     void moveAllOverdueToToday();
     void dbConnectionDidChange();
-    void importPickerSelectionChanged(const QString &action);
     void setLibraryUIStyle(int style);
     void setLibraryUISize(int tabSize, int fontSize);
     void reloadBackstageSettingsForCalendar();
@@ -750,8 +747,6 @@ public slots:
     void hidePreferences();
     void reloadValuesForContextSettingsInspector();
     void reloadValuesForProjectSettingsInspector();
-    void viewAsList(double scale);
-    void viewAsKanban(double scale);
     void setProjectDockVisible(bool visible);
     void setPickerbarExpanded(bool expanded);
     void selectItemByUID(const QString &uid, bool edit);
@@ -953,6 +948,120 @@ private:
     // Writes a review date of the current task and reports it.
     void storeReviewDate(const QDateTime &date);
     QString m_pendingListCommentClearUID;
+
+    // ---- Action-bar option lists (_optionlists.cpp), view styles
+    // (_viewstyles.cpp), ribbon (_ribbon.cpp), action menus
+    // (_actionmenus.cpp) and title options (_titleoptions.cpp) -----------
+public:
+    // The top bar's and the library header's option lists: rows of label,
+    // action code and option, made anew on every call for the picker to own.
+    Q_INVOKABLE QList<QObject *> actionBarViewStylesForSelection() const;
+    Q_INVOKABLE QList<QObject *> actionBarGroupingStylesForSelection() const;
+    Q_INVOKABLE QList<QObject *> actionBarColumnStylesForSelection() const;
+    Q_INVOKABLE QList<QObject *> actionBarViewScalesForSelection() const;
+    Q_INVOKABLE QList<QObject *> actionBarViewFilterForSelection() const;
+    Q_INVOKABLE QList<QObject *> librarySectionHeaderSelection(const QString &uid) const;
+
+    // The ribbon's pickers: index lists with the entry to mark, and the
+    // import rows.
+    Q_INVOKABLE QStringList tabBarMenuPickerList() const;
+    Q_INVOKABLE QStringList taskStylePickerList() const;
+    Q_INVOKABLE int taskStylePickerSelection() const;
+    Q_INVOKABLE QStringList sortTasksPickerList() const;
+    Q_INVOKABLE int sortTasksPickerSelection() const;
+    Q_INVOKABLE QStringList taskFilterPickerList() const;
+    Q_INVOKABLE int taskFilterPickerSelection() const;
+    Q_INVOKABLE QStringList automatePickerList() const;
+    Q_INVOKABLE QList<QObject *> importPickerList() const;
+    Q_INVOKABLE bool qmlRibbonUIVisible() const;
+    Q_INVOKABLE bool qmlRibbonUIExpanded() const;
+    Q_INVOKABLE int qmlPerspectiveButtonState() const;
+    // Opens a page of the maker's web site (host from "makerWebHost") in
+    // the system browser.
+    Q_INVOKABLE void openMakerWebPage(const QString &path) const;
+
+    // The scope, library and task action menus.
+    Q_INVOKABLE QStringList scopePickerList() const;
+    Q_INVOKABLE QStringList sortProjectsPickerList() const;
+    Q_INVOKABLE int sortProjectsPickerSelection() const;
+    Q_INVOKABLE QStringList sortContextsPickerList() const;
+    Q_INVOKABLE int sortContextsPickerSelection() const;
+    Q_INVOKABLE QStringList focusActionPickerList() const;
+    Q_INVOKABLE QStringList projectsActionPickerList() const;
+    Q_INVOKABLE QStringList contextsActionPickerList() const;
+    Q_INVOKABLE QList<QObject *> taskAutomateActionList() const;
+    Q_INVOKABLE QList<QObject *> projectAutomateActionList() const;
+    Q_INVOKABLE QList<QObject *> contextAutomateActionList() const;
+
+    // The options of the shown list's title.
+    Q_INVOKABLE QList<QObject *> actionBarShowOptionsForSelection(const QString &type, const QString &uid) const;
+
+public slots:
+    void actionBarViewStylesForSelectionChanged(const QString &action, const QString &uid);
+    void actionBarGroupingStylesForSelectionChanged(const QString &action, const QString &uid);
+    void actionBarColumnStylesForSelectionChanged(const QString &action, const QString &uid);
+    void actionBarViewScalesForSelectionChanged(const QString &action);
+    void actionBarViewFilterForSelectionChanged(const QString &action, const QString &uid);
+    void librarySectionHeaderSelectionChanged(const QString &action);
+    void setQuickAccessLoader(const QString &loader, bool reload);
+
+    // The six view styles; a scale below 0.25 (the default -1) stands for
+    // the one the style was last shown at.
+    void viewAsList(double scale = -1);
+    void viewAsMindMap(double scale = -1);
+    void viewAsWBS(double scale = -1);
+    void viewAsKanban(double scale = -1);
+    void viewAsEisenhower(double scale = -1);
+    void viewAsGantt(double scale = -1);
+
+    void taskStylePickerSelectionChanged(int index);
+    void sortTasksPickerSelectionChanged(int index);
+    void taskFilterPickerSelectionChanged(int index);
+    void automatePickerSelectionChanged(int index);
+    void importPickerSelectionChanged(const QString &action);
+    void updateRibbonAIDFilterIcon();
+    void setItemSorting(int sortorder);
+    void setQMLRibbonUIVisible(bool visible = true);
+    void setQMLRibbonUIShowExpanded(bool expanded = true);
+    void qmlPerspectiveButtonPressed(int perspective);
+    void qmlShareButtonPressed();
+    void qmlExportAsReportButtonPressed();
+    void qmlExportAsImageButtonPressed();
+    void qmlExportAsCSVButtonPressed();
+    void qmlExportAsXMLButtonPressed();
+    void qmlExportAsJSONButtonPressed();
+    void qmlSendListByMailButtonPressed();
+    void qmlShareCurrentTaskButtonPressed();
+    void qmlShowOnlineManualButtonPressed();
+    void qmlShowOnlineSupportButtonPressed();
+    void qmlCheckForUpdatesButtonPressed();
+
+    void scopePickerSelectionChanged(int index);
+    void sortProjectsPickerSelectionChanged(int index);
+    void sortContextsPickerSelectionChanged(int index);
+    int focusActionPickerSelectionChanged(int index);
+    int projectsActionPickerSelectionChanged(int index);
+    int contextsActionPickerSelectionChanged(int index);
+    void taskAutomateActionListSelectionChanged(const QString &action);
+    void projectAutomateActionListSelectionChanged(const QString &action);
+    void contextAutomateActionListSelectionChanged(const QString &action);
+
+    void actionBarShowOptionsForSelectionChanged(const QString &action, const QString &uid);
+    void cloudShareOrLogin();
+
+private:
+    // Scrolls the shown list to its top left corner.
+    void mapGoToTopCorner();
+    // The shared steps of the six view-style switches.
+    void switchViewStyle(XA_MapStyles style, int rememberedNumber, bool reloadItemsFromBoards, double scale);
+    // Runs an operation of this controller by its signature when it has one;
+    // an operation still to come is recorded instead.
+    void callOperation(const char *signature, QGenericArgument a0 = QGenericArgument(nullptr),
+                       QGenericArgument a1 = QGenericArgument(nullptr));
+    // The same, a little later on the event loop.
+    void callOperationLater(int msec, const char *signature);
+    // Whether a library UID names a real project or context of the model.
+    static bool isRealLibraryEntry(const ProjectListModel *model, const QString &uid);
 
     // ---- Drag and drop, kanban and dashboard (_dragdrop.cpp) -------------
 public:

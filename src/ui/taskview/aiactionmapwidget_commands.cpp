@@ -31,23 +31,6 @@ int AIActionMapWidget::ribbonAIDFilterIconId() const
     return m_ribbonAIDFilterIconId;
 }
 
-QVariantList AIActionMapWidget::importPickerList() const
-{
-    const auto row = [](const QString &title, const QString &action) {
-        return QVariantMap{{QStringLiteral("title"), title}, {QStringLiteral("action"), action}};
-    };
-    const QString separator = QStringLiteral("-");
-    return {row(QStringLiteral("Import macOS Reminders..."),
-                QStringLiteral("IMPORT_MACOS_REMINDERS")),
-            row(separator, separator),
-            row(QStringLiteral("Import Google Tasks..."), QStringLiteral("IMPORT_GOOGLE_TASKS")),
-            row(separator, separator),
-            row(tr("Import MindMap (.mm)..."), QStringLiteral("IMPORT_MM")),
-            row(tr("Import MindMap (.mmap)..."), QStringLiteral("IMPORT_MMAP")),
-            row(separator, separator),
-            row(tr("Import from CSV File (.csv)..."), QStringLiteral("IMPORT_CSV"))};
-}
-
 AIActionDockContextMenuProxy *AIActionMapWidget::contextMenuProxy() const
 {
     return m_contextMenuProxy;
@@ -56,53 +39,6 @@ AIActionDockContextMenuProxy *AIActionMapWidget::contextMenuProxy() const
 AIProjectDockContextMenuProxy *AIActionMapWidget::libraryContextMenuProxy() const
 {
     return m_libraryContextMenuProxy;
-}
-
-void AIActionMapWidget::setItemSorting(int order)
-{
-    m_itemSorting = order;
-}
-
-void AIActionMapWidget::updateRibbonAIDFilterIcon()
-{
-    if (m_aidflag == 0 || m_aidflag == 7)
-        m_ribbonAIDFilterIconId = 0;
-    else if (m_aidflag & 8)
-        m_ribbonAIDFilterIconId = 1;
-    else if (m_aidflag & 1)
-        m_ribbonAIDFilterIconId = 2;
-    else if (m_aidflag & 2)
-        m_ribbonAIDFilterIconId = 3;
-    else if (m_aidflag & 4)
-        m_ribbonAIDFilterIconId = 4;
-}
-
-void AIActionMapWidget::importPickerSelectionChanged(const QString &action)
-{
-    if (action == QLatin1String("IMPORT_MACOS_REMINDERS"))
-        emit importFromOSXReminderButtonPressed();
-    else if (action == QLatin1String("IMPORT_GOOGLE_TASKS"))
-        emit importFromGoogleTasksButtonPressed();
-    else if (action == QLatin1String("IMPORT_MM"))
-        emit importMindMapButtonPressed();
-    else if (action == QLatin1String("IMPORT_MMAP"))
-        emit importMindManagerMapButtonPressed();
-    else if (action == QLatin1String("IMPORT_CSV"))
-        emit importTaskListCSVButtonPressed();
-}
-
-void AIActionMapWidget::viewAsList(double scale)
-{
-    Q_UNUSED(scale)
-    setMapStyle(TaskListStyle, false);
-    emit requestReload();
-}
-
-void AIActionMapWidget::viewAsKanban(double scale)
-{
-    Q_UNUSED(scale)
-    setMapStyle(KanbanStyle, false);
-    emit requestReload();
 }
 
 void AIActionMapWidget::selectItemByUID(const QString &uid, bool edit)
@@ -138,20 +74,3 @@ void AIActionMapWidget::setLibraryContextMenuProxy(AIProjectDockContextMenuProxy
     m_libraryContextMenuProxy = proxy;
 }
 
-QList<QObject *> AIActionMapWidget::focusActionPickerList() const
-{
-    standIn("focusActionPickerList");
-    return {};
-}
-
-QList<QObject *> AIActionMapWidget::projectsActionPickerList() const
-{
-    standIn("projectsActionPickerList");
-    return {};
-}
-
-QList<QObject *> AIActionMapWidget::contextsActionPickerList() const
-{
-    standIn("contextsActionPickerList");
-    return {};
-}

@@ -31,6 +31,11 @@ Window {
         function showRibbonBackstage() {
             showBackstageCalls += 1
         }
+        property bool ribbonBarShowExpanded: false
+        property int showCloudLoginPickerCalls: 0
+        function showCloudLoginPicker() {
+            layout.showCloudLoginPickerCalls += 1
+        }
         property bool inspectorDarkUIStyle: false
         property int inspectorSolidBackgroundColor_: -1
         property bool sideBarRightVisible: false
@@ -106,7 +111,7 @@ Window {
             height: 64
             visible: layout.ribbonBarVisible
             property int currentMapStyle: 0
-            property int currentPerspective: -1
+            property int currentPerspective: 0
             property int activateSearchCalls: 0
             function activateSearch() {
                 activateSearchCalls += 1
@@ -115,10 +120,15 @@ Window {
                 objectName: "ribbonLayoutItem"
                 property int taskStyleSelectionIconId: -1
             }
+            Item {
+                objectName: "ribbonButtonAIDFilter"
+                property int currentSelectionIconId: -1
+            }
         }
         Item {
             objectName: "mapExtTopBar"
             property int historyCount: -1
+            property int itemSortOrder: -1
             property int forwardHistoryCount: -1
             property string projectDuration: "unset"
             property string projectProgress: "unset"
@@ -239,6 +249,10 @@ Window {
             contentWidth: container.width
             contentHeight: container.height
             property int unlockFlickableCalls: 0
+            property int mapGoToTopCornerCalls: 0
+            function mapGoToTopCorner() {
+                mapGoToTopCornerCalls += 1
+            }
             property int viewportWidth: width
             property int viewportHeight: height
             property int viewportBottomInset: 0

@@ -214,7 +214,7 @@ void ContainerScreenTest::pickersCarryTheirTitles_data()
         {"actionBarViewStylePicker", "View Style"}, {"actionBarGroupStylePicker", "Group Style"},
         {"actionBarColumnStylePicker", "Column Style"}, {"actionBarViewFilterPicker", "Sort by"},
         {"actionBarViewScalePicker", "Zoom Scale"}, {"dashboardPanelActionPicker", "Dashboard Actions"},
-        {"swimlaneActionPicker", "Swimlane Actions"}, {"uiStylePicker", ""}, {"authorizePicker", ""},
+        {"swimlaneActionPicker", "Swimlane Actions"}, {"uiStylePicker", "Theme"}, {"authorizePicker", ""},
         {"taskReviewPicker", ""}, {"taskRepeatPicker", "Repeat Reminder"}, {"taskContextPicker", ""},
         {"taskDurationPicker", "Set Duration"}, {"taskProtectionPicker", "Set Protection Level"},
         {"taskProjectPicker", "Set Project"}, {"taskKanbanPicker", "Set Kanban Swim Lane"},

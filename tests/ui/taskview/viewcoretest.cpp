@@ -233,7 +233,7 @@ void ViewCoreTest::constantsForTheQml()
     QCOMPARE(m_view->getFullVersionString(), QStringLiteral("KestruneMe 4.9.71.0"));
     QCOMPARE(m_view->pickerButtonRadius(), 1);
     QCOMPARE(m_view->uiFeatureRenderStyle(), 1);
-    QCOMPARE(m_view->focusActionPickerListSize(), 0);
+    QCOMPARE(m_view->focusActionPickerListSize(), 3);
 }
 
 void ViewCoreTest::cloudRequestsAreRelayed()

@@ -1,7 +1,9 @@
 import QtQuick 2.12
+import QtQuick.Window 2.12
 import com.tallyforge.XATheme 1.0
 
-// The about panel: the product row with name, version and maker.
+// The about panel: the product row with name, version and maker, and what
+// the program sees of the device it runs on.
 Rectangle {
     id: root
 
@@ -11,30 +13,89 @@ Rectangle {
     property bool backButtonDarkTheme: true
     property color backButtonBackgroundColor: XATheme.colors.paper
 
+    // The device as the program sees it.
+    readonly property string densityText: qsTr("Density ") + XATheme.imageHidpiTag(XATheme.scale)
+                                          + qsTr(" for scale factor ") + XATheme.scale
+    readonly property string dimensionsText: Screen.desktopAvailableWidth + " x " + Screen.desktopAvailableHeight
+    readonly property string orientationText: {
+        switch (Screen.orientation) {
+        case Qt.PortraitOrientation: return qsTr("Portrait")
+        case Qt.InvertedPortraitOrientation: return qsTr("Portrait, upside down")
+        case Qt.InvertedLandscapeOrientation: return qsTr("Landscape, upside down")
+        default: return qsTr("Landscape")
+        }
+    }
+    readonly property string languageText: qsTr("Language ") + Qt.uiLanguage + " (" + qsTr("system") + " "
+                                           + Qt.locale().name + ")"
+
     signal hideBackstage()
 
     objectName: "infoPanelAbout"
     color: backButtonBackgroundColor
 
-    Column {
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.top: parent.top
-        spacing: 8 * XATheme.scale
+    Flickable {
+        anchors.fill: parent
+        contentHeight: column.height + 24 * XATheme.scale
+        clip: true
 
-        Text {
-            objectName: "infoPanelAboutBackLabel"
-            textFormat: Text.PlainText
-            height: 48 * XATheme.scale
-            leftPadding: 20 * XATheme.scale
-            verticalAlignment: Text.AlignVCenter
-            text: "‹  " + root.backButtonLabel
-            font: XATheme.fonts.panelTitle
-            renderType: XATheme.uiFeatureRenderStyle
-            color: XATheme.colors.dialogTitleText
-        }
-        InfoOptionAboutApp {
-            width: parent.width
+        Column {
+            id: column
+            anchors.left: parent.left
+            anchors.right: parent.right
+            spacing: 8 * XATheme.scale
+
+            Text {
+                objectName: "infoPanelAboutBackLabel"
+                textFormat: Text.PlainText
+                height: 48 * XATheme.scale
+                leftPadding: 20 * XATheme.scale
+                verticalAlignment: Text.AlignVCenter
+                text: "‹  " + root.backButtonLabel
+                font: XATheme.fonts.panelTitle
+                renderType: XATheme.uiFeatureRenderStyle
+                color: XATheme.colors.dialogTitleText
+            }
+            InfoOptionAboutApp {
+                width: parent.width
+            }
+            Text {
+                objectName: "infoAboutDeviceHeader"
+                textFormat: Text.PlainText
+                leftPadding: 20 * XATheme.scale
+                topPadding: 12 * XATheme.scale
+                text: qsTr("About this Device")
+                font: XATheme.fonts.panelTitle
+                renderType: XATheme.uiFeatureRenderStyle
+                color: XATheme.colors.dialogTitleText
+            }
+            Text {
+                textFormat: Text.PlainText
+                leftPadding: 20 * XATheme.scale
+                text: qsTr("Device Properties")
+                font: XATheme.fonts.backstageRow
+                renderType: XATheme.uiFeatureRenderStyle
+                color: XATheme.colors.secondaryText
+            }
+            Repeater {
+                model: [
+                    { name: "infoDeviceDensity", label: "", value: root.densityText },
+                    { name: "infoDeviceDimensions", label: qsTr("Dimensions"), value: root.dimensionsText },
+                    { name: "infoDeviceOrientation", label: qsTr("Orientation"), value: root.orientationText },
+                    { name: "infoDeviceLanguage", label: "", value: root.languageText }
+                ]
+                delegate: Text {
+                    required property var modelData
+                    objectName: modelData.name
+                    width: column.width
+                    textFormat: Text.PlainText
+                    leftPadding: 20 * XATheme.scale
+                    wrapMode: Text.Wrap
+                    text: modelData.label === "" ? modelData.value : modelData.label + "  " + modelData.value
+                    font: XATheme.fonts.settingsNote
+                    renderType: XATheme.uiFeatureRenderStyle
+                    color: XATheme.colors.dialogTitleText
+                }
+            }
         }
     }
     MouseArea {

@@ -1,0 +1,437 @@
+import QtQuick 2.12
+import com.tallyforge.XATheme 1.0
+import RibbonUI 1.0
+
+// The command bar across the top of the task view: the tab strip with the
+// library and collapse buttons, FILE, the five tabs, the shown list's title,
+// the search field and the settings and inspector buttons; below it the
+// buttons of the chosen tab. A button either calls the task view or asks
+// the container to open a picker at it.
+Rectangle {
+    id: root
+
+    readonly property bool _hasHandler: typeof QtHandler !== "undefined" && QtHandler
+
+    // Written by the task view and the container.
+    property int currentMapStyle: 2
+    property int currentPerspective: 0
+    property bool showExpanded: true
+    property bool darkColorMode: true
+    property string listTitle: ""
+    property bool titleOptionsMenuEnabled: true
+    property bool inspectorVisible: false
+    property int taskStyleSelectionIconId: 0
+    property alias searchText: searchField.text
+    property string selectedTab: "TASKS"
+
+    readonly property real tabStripHeight: 32 * XATheme.scale
+    readonly property real panelHeight: 56 * XATheme.scale
+    // The tab strip gives way to the menu button when it does not fit.
+    readonly property bool compactTabs: width < 900 * XATheme.scale
+    readonly property var tabNames: ["TASKS", "LIBRARY", "SHARE", "VIEW", "HELP"]
+
+    // Where the container points each picker: a button's left edge and width.
+    readonly property int ribbonSortInset: _inset(buttonSort)
+    readonly property int ribbonSortWidth: buttonSort.width
+    readonly property int ribbonTaskFilterInset: _inset(buttonAIDFilter)
+    readonly property int ribbonTaskFilterWidth: buttonAIDFilter.width
+    readonly property int ribbonAutomateInset: _inset(buttonAutomate)
+    readonly property int ribbonAutomateWidth: buttonAutomate.width
+    readonly property int ribbonImportInset: _inset(buttonImport)
+    readonly property int ribbonImportWidth: buttonImport.width
+    readonly property int ribbonAuthorizeInset: _inset(buttonAuthorize)
+    readonly property int ribbonAuthorizeWidth: buttonAuthorize.width
+    readonly property int ribbonManageCloudInset: _inset(buttonCloud)
+    readonly property int ribbonManageCloudWidth: buttonCloud.width
+    readonly property int ribbonFullMenuInset: _inset(menuButton)
+    readonly property int ribbonFullMenuWidth: menuButton.width
+    readonly property int ribbonTaskStyleInset: _inset(buttonTaskStyle)
+    readonly property int ribbonTaskStyleWidth: buttonTaskStyle.width
+    readonly property int ribbonZoomScaleInset: _inset(buttonZoom)
+    readonly property int ribbonZoomScaleWidth: buttonZoom.width
+
+    signal showTaskStylePicker()
+    signal showSortPicker()
+    signal showTaskFilterPicker()
+    signal showAutomatePicker()
+    signal showImportPicker()
+    signal showZoomScalePicker()
+    signal showAuthorizePicker()
+    signal showManageCloudPicker()
+    signal showFullMenuPicker()
+    signal showOptionsMenu()
+    signal showBackstage()
+    signal showLibrary()
+    signal showHelp()
+    signal toggleSearch()
+    signal toggleInspector()
+    signal showSettings()
+
+    // Calls the task view when it offers the operation.
+    function call(name, args) {
+        if (!root._hasHandler || typeof QtHandler[name] !== "function")
+            return undefined
+        return QtHandler[name].apply(QtHandler, args || [])
+    }
+    function selectTab(name) {
+        root.selectedTab = name
+        if (!root.showExpanded)
+            root.call("setQMLRibbonUIShowExpanded", [true])
+    }
+    function activateSearch() {
+        searchField.forceActiveFocus()
+    }
+    function deactivateSearch() {
+        searchField.text = ""
+        searchField.focus = false
+    }
+    function clearSearch() {
+        searchField.text = ""
+        root.call("resetSearch", [])
+    }
+    function runSearch() {
+        root.call("startSearch", [])
+    }
+    function _inset(button) {
+        var revision = root.width + root.selectedTab.length + button.x + button.width
+        return Math.floor(button.mapToItem(root, 0, 0).x)
+    }
+    function _addToLibrary(category) {
+        root.call("setProjectDockVisible", [true])
+        root.call("selectLibraryTab", [1])
+        root.call("addProject", [category, false])
+    }
+
+    objectName: "mapExtRibbonBar"
+    height: tabStripHeight + (showExpanded ? panelHeight : 0)
+    color: XATheme.colors.paper
+    clip: true
+
+    // A press on the ground closes every picker.
+    MouseArea {
+        objectName: "ribbonBackgroundArea"
+        anchors.fill: parent
+        onPressed: root.call("closeAllPickers", [])
+    }
+
+    // 1. The tab strip.
+    Item {
+        id: tabStrip
+        objectName: "ribbonTabStrip"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        height: root.tabStripHeight
+
+        Row {
+            id: tabRow
+            anchors.left: parent.left
+            anchors.verticalCenter: parent.verticalCenter
+
+            RibbonBarTabButton {
+                objectName: "ribbonButtonLibrary"
+                showLibraryButton: true
+                darkColorMode: root.darkColorMode
+                onTriggered: root.call("qmlPerspectiveButtonPressed", [root.currentPerspective === 0 ? 1 : 0])
+            }
+            RibbonBarTabButton {
+                objectName: "ribbonButtonToggleRibbon"
+                toggleRibbonButton: true
+                toggleRibbonDirectionDown: !root.showExpanded
+                darkColorMode: root.darkColorMode
+                width: 32 * XATheme.scale
+                onTriggered: root.call("setQMLRibbonUIShowExpanded", [!root.showExpanded])
+            }
+            RibbonBarTabButton {
+                objectName: "ribbonTabFILE"
+                text: qsTr("FILE")
+                fileButton: true
+                onTriggered: root.showBackstage()
+            }
+            Repeater {
+                model: root.compactTabs ? [] : root.tabNames
+                RibbonBarTabButton {
+                    required property string modelData
+                    objectName: "ribbonTab" + modelData
+                    text: [qsTr("TASKS"), qsTr("LIBRARY"), qsTr("SHARE"), qsTr("VIEW"), qsTr("HELP")][root.tabNames.indexOf(modelData)]
+                    isSelected: root.selectedTab === modelData && root.showExpanded
+                    darkColorMode: root.darkColorMode
+                    onTriggered: root.selectTab(modelData)
+                }
+            }
+            RibbonBarTabButton {
+                id: menuButton
+                objectName: "ribbonButtonFullMenu"
+                visible: root.compactTabs
+                showMenuButton: true
+                darkColorMode: root.darkColorMode
+                onTriggered: root.showFullMenuPicker()
+            }
+        }
+
+        // The shown list's title; a click opens its options.
+        Item {
+            id: titleArea
+            objectName: "ribbonTitleArea"
+            anchors.left: tabRow.right
+            anchors.leftMargin: 12 * XATheme.scale
+            anchors.right: searchBox.left
+            anchors.rightMargin: 12 * XATheme.scale
+            height: parent.height
+            Text {
+                id: titleText
+                objectName: "ribbonListTitle"
+                anchors.centerIn: parent
+                width: Math.min(implicitWidth, parent.width - 24 * XATheme.scale)
+                textFormat: Text.PlainText
+                text: root.listTitle
+                elide: Text.ElideRight
+                font: XATheme.fonts.tabLabel
+                color: root.darkColorMode ? XATheme.colors.ink : XATheme.colors.paper
+                renderType: XATheme.uiFeatureRenderStyle
+            }
+            Text {
+                objectName: "ribbonListTitleDropMarker"
+                anchors.left: titleText.right
+                anchors.leftMargin: 4 * XATheme.scale
+                anchors.verticalCenter: parent.verticalCenter
+                visible: root.titleOptionsMenuEnabled && root.listTitle !== ""
+                textFormat: Text.PlainText
+                text: "▾"
+                font: XATheme.fonts.tabLabel
+                color: titleText.color
+            }
+            MouseArea {
+                anchors.fill: parent
+                enabled: root.titleOptionsMenuEnabled
+                onClicked: root.showOptionsMenu()
+            }
+        }
+
+        // The search field (a plain field: the search it runs is the task
+        // view's), its reset and search buttons.
+        Rectangle {
+            id: searchBox
+            objectName: "ribbonSearchBox"
+            anchors.right: settingsButton.left
+            anchors.rightMargin: 4 * XATheme.scale
+            anchors.verticalCenter: parent.verticalCenter
+            width: Math.min(220 * XATheme.scale, root.width / 4)
+            height: 24 * XATheme.scale
+            radius: 4 * XATheme.scale
+            color: XATheme.colors.paper
+            border.width: 1
+            border.color: XATheme.colors.ribbonBorder
+
+            TextInput {
+                id: searchField
+                objectName: "searchFieldInputDesktop"
+                anchors.left: parent.left
+                anchors.leftMargin: 8 * XATheme.scale
+                anchors.right: resetButton.left
+                anchors.verticalCenter: parent.verticalCenter
+                clip: true
+                font: XATheme.fonts.smallButton
+                color: XATheme.colors.ink
+                selectByMouse: true
+                onAccepted: root.runSearch()
+            }
+            Text {
+                objectName: "searchFieldPlaceholder"
+                anchors.fill: searchField
+                verticalAlignment: Text.AlignVCenter
+                visible: searchField.text === "" && !searchField.activeFocus
+                textFormat: Text.PlainText
+                text: qsTr("Search")
+                font: XATheme.fonts.smallButton
+                color: XATheme.colors.ribbonBorder
+            }
+            Text {
+                id: resetButton
+                objectName: "searchFieldResetButton"
+                anchors.right: parent.right
+                anchors.rightMargin: 6 * XATheme.scale
+                anchors.verticalCenter: parent.verticalCenter
+                visible: searchField.text !== ""
+                textFormat: Text.PlainText
+                text: "×"
+                font: XATheme.fonts.tabLabel
+                color: XATheme.colors.ink
+                MouseArea {
+                    anchors.fill: parent
+                    anchors.margins: -4 * XATheme.scale
+                    onClicked: root.clearSearch()
+                }
+            }
+        }
+        RibbonBarTabButton {
+            id: searchButton
+            objectName: "ribbonButtonSearch"
+            anchors.right: settingsButton.left
+            anchors.rightMargin: searchBox.width + 8 * XATheme.scale
+            visible: false
+            searchButton: true
+            darkColorMode: root.darkColorMode
+            onTriggered: root.toggleSearch()
+        }
+        RibbonBarTabButton {
+            id: settingsButton
+            objectName: "ribbonButtonSettings"
+            anchors.right: inspectorButton.left
+            settingsButton: true
+            darkColorMode: root.darkColorMode
+            Accessible.name: qsTr("Settings")
+            onTriggered: root.showSettings()
+        }
+        RibbonBarTabButton {
+            id: inspectorButton
+            objectName: "ribbonButtonInspector"
+            anchors.right: parent.right
+            width: 40 * XATheme.scale
+            isSelected: root.inspectorVisible
+            darkColorMode: root.darkColorMode
+            Rectangle {
+                anchors.centerIn: parent
+                width: 16 * XATheme.scale
+                height: 12 * XATheme.scale
+                color: "transparent"
+                border.width: Math.max(1, XATheme.scale)
+                border.color: root.darkColorMode ? XATheme.colors.ink : XATheme.colors.paper
+                Rectangle {
+                    anchors.right: parent.right
+                    width: parent.width / 3
+                    height: parent.height
+                    color: parent.border.color
+                }
+            }
+            onTriggered: root.toggleInspector()
+        }
+        Rectangle {
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            height: 1
+            color: XATheme.colors.ribbonBorder
+        }
+    }
+
+    // 2. The panel of the chosen tab.
+    Item {
+        id: panel
+        objectName: "ribbonPanel"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: tabStrip.bottom
+        height: root.panelHeight
+        visible: root.showExpanded
+
+        component PanelButton: RibbonBarSmallButton {
+            property string operation: ""
+            property var operationArgs: []
+            anchors.verticalCenter: parent.verticalCenter
+            height: 44 * XATheme.scale
+            darkColorMode: root.darkColorMode
+            labelColor: root.darkColorMode ? XATheme.colors.ink : XATheme.colors.paper
+            onClicked: if (operation !== "") root.call(operation, operationArgs)
+        }
+
+        Row {
+            objectName: "ribbonPanelTASKS"
+            anchors.fill: parent
+            anchors.leftMargin: 8 * XATheme.scale
+            visible: root.selectedTab === "TASKS"
+            spacing: 2 * XATheme.scale
+            PanelButton { objectName: "ribbonButtonAddSubtask"; label: qsTr("Add Subtask"); operation: "qmlAddButtonPressed"; operationArgs: [false] }
+            PanelButton { objectName: "ribbonButtonQuickAdd"; label: qsTr("Quick Add"); operation: "qmlQuickAddButtonPressed" }
+            PanelButton { objectName: "ribbonButtonDuplicate"; label: qsTr("Duplicate"); operation: "duplicateCurrentItem" }
+            PanelButton { objectName: "ribbonButtonDeselect"; label: qsTr("Deselect"); operation: "deselectAll"; operationArgs: [""] }
+            PanelButton { objectName: "ribbonButtonAddAttachment"; label: qsTr("Add Attachment"); operation: "addAttachmentToCurrentItem" }
+            PanelButton { objectName: "ribbonButtonDelete"; label: qsTr("Delete"); operation: "qmlDeleteButtonPressed" }
+            PanelButton {
+                id: buttonTaskStyle
+                objectName: "ribbonButtonTaskStyle"
+                label: [qsTr("Single Line"), qsTr("Compact"), qsTr("Expanded")][Math.max(0, Math.min(2, root.taskStyleSelectionIconId))]
+                showDropMenuButton: true
+                onClicked: root.showTaskStylePicker()
+            }
+            PanelButton { id: buttonSort; objectName: "ribbonButtonSort"; label: qsTr("Auto Sort"); showDropMenuButton: true; onClicked: root.showSortPicker() }
+            PanelButton {
+                id: buttonAIDFilter
+                property int currentSelectionIconId: 0
+                objectName: "ribbonButtonAIDFilter"
+                label: [qsTr("Filter"), qsTr("Intelligent Action"), qsTr("Action"), qsTr("Information"),
+                        qsTr("Decision")][Math.max(0, Math.min(4, currentSelectionIconId))]
+                selected: currentSelectionIconId !== 0
+                showDropMenuButton: true
+                onClicked: root.showTaskFilterPicker()
+            }
+            PanelButton { id: buttonAutomate; objectName: "ribbonButtonAutomate"; label: qsTr("Automate"); showDropMenuButton: true; onClicked: root.showAutomatePicker() }
+        }
+        Row {
+            objectName: "ribbonPanelLIBRARY"
+            anchors.fill: parent
+            anchors.leftMargin: 8 * XATheme.scale
+            visible: root.selectedTab === "LIBRARY"
+            spacing: 2 * XATheme.scale
+            PanelButton { objectName: "ribbonButtonAddProject"; label: qsTr("Add Project"); onClicked: root._addToLibrary(0) }
+            PanelButton { objectName: "ribbonButtonAddFolder"; label: qsTr("Add Folder"); onClicked: root._addToLibrary(1) }
+            PanelButton { objectName: "ribbonButtonAddMeeting"; label: qsTr("Add Meeting"); onClicked: root._addToLibrary(2) }
+            PanelButton { objectName: "ribbonButtonAddContext"; label: qsTr("Add Context"); operation: "addContext" }
+            PanelButton { objectName: "ribbonButtonExpandAll"; label: qsTr("Expand all"); operation: "libraryExpandAll" }
+            PanelButton { objectName: "ribbonButtonExpandActive"; label: qsTr("Expand active"); operation: "libraryExpandActive" }
+            PanelButton { objectName: "ribbonButtonCollapseAll"; label: qsTr("Collapse all"); operation: "libraryCollapseAll" }
+            PanelButton { objectName: "ribbonButtonAddFromTemplate"; label: qsTr("Add from Template"); operation: "addProjectFromTemplate" }
+            PanelButton { objectName: "ribbonButtonOnlineTemplates"; label: qsTr("Online Templates"); operation: "openMakerWebPage"; operationArgs: ["/templates.php"] }
+        }
+        Row {
+            objectName: "ribbonPanelSHARE"
+            anchors.fill: parent
+            anchors.leftMargin: 8 * XATheme.scale
+            visible: root.selectedTab === "SHARE"
+            spacing: 2 * XATheme.scale
+            PanelButton { objectName: "ribbonButtonShareProject"; label: qsTr("Share Project"); operation: "qmlShareButtonPressed" }
+            PanelButton { objectName: "ribbonButtonSaveAsTemplate"; label: qsTr("Save as Template"); operation: "exportSelectedProject" }
+            PanelButton { objectName: "ribbonButtonRevealTemplateFolder"; label: qsTr("Reveal Template Folder"); operation: "revealTemplateFolder" }
+            PanelButton { objectName: "ribbonButtonCreateReport"; label: qsTr("Create Report"); operation: "qmlExportAsReportButtonPressed" }
+            PanelButton { objectName: "ribbonButtonAsCSV"; label: qsTr("As CSV"); operation: "qmlExportAsCSVButtonPressed" }
+            PanelButton { objectName: "ribbonButtonAsImage"; label: qsTr("As Image"); operation: "qmlExportAsImageButtonPressed" }
+            PanelButton { objectName: "ribbonButtonAsEmail"; label: qsTr("As Email"); operation: "qmlSendListByMailButtonPressed" }
+            PanelButton { id: buttonImport; objectName: "ribbonButtonImport"; label: qsTr("Import"); showDropMenuButton: true; onClicked: root.showImportPicker() }
+        }
+        Row {
+            objectName: "ribbonPanelVIEW"
+            anchors.fill: parent
+            anchors.leftMargin: 8 * XATheme.scale
+            visible: root.selectedTab === "VIEW"
+            spacing: 2 * XATheme.scale
+            // The style each button shows, in the task view's numbering.
+            PanelButton { objectName: "ribbonButtonViewList"; label: qsTr("Task List"); selected: root.currentMapStyle === 2 || root.currentMapStyle === 3; operation: "viewAsList"; operationArgs: [-1] }
+            PanelButton { objectName: "ribbonButtonViewMindMap"; label: qsTr("Mind Map"); selected: root.currentMapStyle === 0; operation: "viewAsMindMap"; operationArgs: [-1] }
+            PanelButton { objectName: "ribbonButtonViewWBS"; label: qsTr("Work Breakdown Structure"); selected: root.currentMapStyle === 1; operation: "viewAsWBS"; operationArgs: [-1] }
+            PanelButton { objectName: "ribbonButtonViewKanban"; label: qsTr("Kanban"); selected: root.currentMapStyle === 4; operation: "viewAsKanban"; operationArgs: [-1] }
+            PanelButton { objectName: "ribbonButtonViewEisenhower"; label: qsTr("Eisenhower"); selected: root.currentMapStyle === 5; operation: "viewAsEisenhower"; operationArgs: [-1] }
+            PanelButton { objectName: "ribbonButtonViewGantt"; label: qsTr("Gantt"); selected: root.currentMapStyle === 6; operation: "viewAsGantt"; operationArgs: [-1] }
+            PanelButton { id: buttonZoom; objectName: "ribbonButtonZoomScale"; label: qsTr("Zoom Scale"); showDropMenuButton: true; onClicked: root.showZoomScalePicker() }
+            PanelButton { id: buttonAuthorize; objectName: "ribbonButtonAuthorize"; label: qsTr("Authorize"); showDropMenuButton: true; onClicked: root.showAuthorizePicker() }
+        }
+        Row {
+            objectName: "ribbonPanelHELP"
+            anchors.fill: parent
+            anchors.leftMargin: 8 * XATheme.scale
+            visible: root.selectedTab === "HELP"
+            spacing: 2 * XATheme.scale
+            PanelButton { objectName: "ribbonButtonShortcuts"; label: qsTr("Shortcuts"); onClicked: root.showHelp() }
+            PanelButton { objectName: "ribbonButtonManual"; label: qsTr("Manual (Web)"); operation: "qmlShowOnlineManualButtonPressed" }
+            PanelButton { objectName: "ribbonButtonSupport"; label: qsTr("Support (Web)"); operation: "qmlShowOnlineSupportButtonPressed" }
+            PanelButton { objectName: "ribbonButtonRate"; label: qsTr("Rate"); operation: "rateCurrentVersion"; operationArgs: [0] }
+            PanelButton { id: buttonCloud; objectName: "ribbonButtonCloud"; label: qsTr("Tallyforge Cloud"); showDropMenuButton: true; onClicked: root.showManageCloudPicker() }
+            PanelButton { objectName: "ribbonButtonCheckForUpdates"; label: qsTr("Check for Updates"); operation: "qmlCheckForUpdatesButtonPressed" }
+        }
+        Rectangle {
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            height: 1
+            color: XATheme.colors.ribbonBorder
+        }
+    }
+}

@@ -1,0 +1,267 @@
+#include "ui/taskview/aiactionmapwidget.h"
+
+#include "model/library/projectlistmodel.h"
+#include "model/tasks/actionmodel.h"
+#include "ui/panels/pickeractionobject.h"
+
+#include <QQuickItem>
+
+#include <array>
+
+namespace {
+
+constexpr char kInspector[] = "mapExtInspector";
+
+QObject *row(const QString &label, const char *action)
+{
+    return new PickerActionObject(label, QString::fromLatin1(action), QString());
+}
+
+QObject *separator()
+{
+    return new PickerActionObject(QString(), QStringLiteral("-"), QString());
+}
+
+// The library models' sort orders by picker position.
+constexpr std::array<int, 6> kProjectSortOrders{{1, 5, 2, 3, 4, 0}};
+constexpr std::array<int, 4> kContextSortOrders{{6, 7, 8, 0}};
+
+} // namespace
+
+bool AIActionMapWidget::isRealLibraryEntry(const ProjectListModel *model, const QString &uid)
+{
+    // The built-in entries (the inbox, the review lists) are neither saved
+    // as templates nor deleted.
+    if (!model || uid.isEmpty() || uid.startsWith(QLatin1String("GLOBAL"))
+        || uid.startsWith(QLatin1String("INTERNAL")))
+        return false;
+    const QModelIndex index = model->indexForUID(uid);
+    return index.isValid() && index.row() >= 0 && index.column() >= 0;
+}
+
+// ---- Scope picker ----------------------------------------------------------------------
+
+QStringList AIActionMapWidget::scopePickerList() const
+{
+    QStringList names;
+    if (!m_model)
+        return names;
+    if (m_scopeFilterSelector == 0) {
+        for (const QString &uid : m_projectFilterUIDs)
+            names.append(m_model->getProjectNameForProjectUID(uid, false));
+    } else if (m_scopeFilterSelector == 1) {
+        for (const QString &uid : m_contextFilterUIDs)
+            names.append(m_model->getContextNameForContextUID(uid));
+    }
+    return names;
+}
+
+void AIActionMapWidget::scopePickerSelectionChanged(int index)
+{
+    if (m_scopeFilterSelector == 0)
+        callOperation("filterProjectByNameList(int)", Q_ARG(int, index));
+    else if (m_scopeFilterSelector == 1)
+        callOperation("filterContextByNameList(int)", Q_ARG(int, index));
+}
+
+// ---- Library sort pickers --------------------------------------------------------------
+
+QStringList AIActionMapWidget::sortProjectsPickerList() const
+{
+    return {tr("Name"), tr("Priority"), tr("Status"), tr("Start Date"), tr("Due Date"), tr("Manual")};
+}
+
+int AIActionMapWidget::sortProjectsPickerSelection() const
+{
+    switch (m_presetProjectSortOrder) {
+    case 1:
+        return 0;
+    case 5:
+        return 1;
+    case 2:
+    case 3:
+    case 4:
+        return m_presetProjectSortOrder;
+    default:
+        return 5;
+    }
+}
+
+void AIActionMapWidget::sortProjectsPickerSelectionChanged(int index)
+{
+    emit projectSortOrderChanged(index >= 0 && index < int(kProjectSortOrders.size())
+                                     ? kProjectSortOrders.at(index) : 1);
+}
+
+QStringList AIActionMapWidget::sortContextsPickerList() const
+{
+    return {tr("Name"), tr("Contact"), tr("Location"), tr("Manual")};
+}
+
+int AIActionMapWidget::sortContextsPickerSelection() const
+{
+    switch (m_presetContextSortOrder) {
+    case 6:
+        return 0;
+    case 7:
+        return 1;
+    case 8:
+        return 2;
+    default:
+        return 3;
+    }
+}
+
+void AIActionMapWidget::sortContextsPickerSelectionChanged(int index)
+{
+    emit contextSortOrderChanged(index >= 0 && index < int(kContextSortOrders.size())
+                                     ? kContextSortOrders.at(index) : 6);
+}
+
+// ---- Library action pickers ------------------------------------------------------------
+
+QStringList AIActionMapWidget::focusActionPickerList() const
+{
+    return {tr("Add Project"), tr("Add Project from Template..."), tr("Add Context")};
+}
+
+int AIActionMapWidget::focusActionPickerSelectionChanged(int index)
+{
+    switch (index) {
+    case 0:
+        callOperation("addProject(int,bool)", Q_ARG(int, 0), Q_ARG(bool, false));
+        break;
+    case 1:
+        callOperationLater(50, "_addProjectFromTemplateOnMobile()");
+        break;
+    case 2:
+        callOperation("addContext(bool)", Q_ARG(bool, false));
+        break;
+    default:
+        break;
+    }
+    return 0;
+}
+
+QStringList AIActionMapWidget::projectsActionPickerList() const
+{
+    QStringList rows{tr("Add Project"), tr("Add Subproject"), tr("Add Project from Template..."),
+                     tr("Add Context")};
+    if (isRealLibraryEntry(m_projectModel, selectedLibraryUID()))
+        rows << tr("Save as Template...") << tr("Delete Project");
+    return rows;
+}
+
+int AIActionMapWidget::projectsActionPickerSelectionChanged(int index)
+{
+    switch (index) {
+    case 0:
+        callOperation("addProject(int,bool)", Q_ARG(int, 0), Q_ARG(bool, false));
+        break;
+    case 1:
+        callOperation("addProject(int,bool)", Q_ARG(int, 0), Q_ARG(bool, true));
+        break;
+    case 2:
+        callOperationLater(50, "_addProjectFromTemplateOnMobile()");
+        break;
+    case 3:
+        callOperation("addContext(bool)", Q_ARG(bool, false));
+        break;
+    case 4:
+        callOperationLater(1, "_exportSelectedProject()");
+        break;
+    case 5:
+        callOperationLater(50, "_deleteSelectedItemFromLibrary()");
+        break;
+    default:
+        break;
+    }
+    return 0;
+}
+
+QStringList AIActionMapWidget::contextsActionPickerList() const
+{
+    QStringList rows{tr("Add Project"), tr("Add Project from Template..."), tr("Add Subcontext")};
+    if (isRealLibraryEntry(m_contextModel, selectedLibraryUID()))
+        rows << tr("Delete Context");
+    return rows;
+}
+
+int AIActionMapWidget::contextsActionPickerSelectionChanged(int index)
+{
+    switch (index) {
+    case 0:
+        callOperation("addProject(int,bool)", Q_ARG(int, 0), Q_ARG(bool, false));
+        break;
+    case 1:
+        callOperationLater(50, "_addProjectFromTemplateOnMobile()");
+        break;
+    case 2:
+        callOperation("addContext(bool)", Q_ARG(bool, true));
+        break;
+    case 3:
+        callOperationLater(50, "_deleteSelectedItemFromLibrary()");
+        break;
+    default:
+        break;
+    }
+    return 0;
+}
+
+// ---- Task, project and context actions -------------------------------------------------
+
+QList<QObject *> AIActionMapWidget::taskAutomateActionList() const
+{
+    QList<QObject *> rows{row(tr("Add Subtask"), "ADD_SUBTASK"), row(tr("Duplicate Task"), "TASK_DUPLICATE")};
+    // Lists that gather tasks of many projects lead to the task's project.
+    const bool gathered = m_currentProjectLoadFlag == 1
+        || (m_currentProjectLoadFlag == 0 && m_currentProjectUID.startsWith(QLatin1String("INTERNAL")));
+    if (gathered)
+        rows << separator() << row(tr("Go to Project"), "GO_TO_PROJECT");
+    rows << separator() << row(tr("Convert to Project"), "TASK_CONVERT_TO_PROJECT") << separator()
+         << row(tr("Delete"), "TASK_DELETE");
+    return rows;
+}
+
+void AIActionMapWidget::taskAutomateActionListSelectionChanged(const QString &action)
+{
+    if (action == QLatin1String("ADD_SUBTASK")) {
+        callOperation("qmlAddButtonPressed(bool)", Q_ARG(bool, false));
+    } else if (action == QLatin1String("TASK_DUPLICATE")) {
+        duplicateCurrentItem(false);
+    } else if (action == QLatin1String("GO_TO_PROJECT")) {
+        const QQuickItem *inspector = sceneItem(kInspector);
+        if (!inspector)
+            return;
+        const QString uid = inspector->property("itemProjectUID").toString();
+        callOperation("goToProject(QString)", Q_ARG(QString, uid));
+    } else if (action == QLatin1String("TASK_CONVERT_TO_PROJECT")) {
+        emit convertItemToProjectRequested(QString());
+    } else if (action == QLatin1String("TASK_DELETE")) {
+        callOperation("qmlDeleteButtonPressed()");
+    }
+}
+
+QList<QObject *> AIActionMapWidget::projectAutomateActionList() const
+{
+    return {row(tr("Save as Template"), "PROJECT_SAVE_AS_TEMPLATE"), row(tr("Delete"), "PROJECT_DELETE")};
+}
+
+void AIActionMapWidget::projectAutomateActionListSelectionChanged(const QString &action)
+{
+    if (action == QLatin1String("PROJECT_SAVE_AS_TEMPLATE"))
+        callOperationLater(1, "_exportSelectedProject()");
+    else if (action == QLatin1String("PROJECT_DELETE"))
+        callOperationLater(50, "_deleteSelectedItemFromLibrary()");
+}
+
+QList<QObject *> AIActionMapWidget::contextAutomateActionList() const
+{
+    return {row(tr("Delete"), "CONTEXT_DELETE")};
+}
+
+void AIActionMapWidget::contextAutomateActionListSelectionChanged(const QString &action)
+{
+    if (action == QLatin1String("CONTEXT_DELETE"))
+        callOperationLater(50, "_deleteSelectedItemFromLibrary()");
+}

@@ -1,0 +1,226 @@
+#include "ui/taskview/aiactionmapwidget.h"
+
+#include "app/qmlnames.h"
+#include "model/library/projectlistmodel.h"
+#include "ui/panels/pickeractionobject.h"
+#include "ui/taskview/logging.h"
+#include "ui/taskview/qmlcall.h"
+
+#include <QMetaMethod>
+#include <QQuickItem>
+#include <QSettings>
+#include <QTimer>
+
+#include <array>
+
+namespace {
+
+constexpr char kQuickAccessKey[] = "QuickAccessLoader";
+constexpr char kQuickAccessSection[] = "INTERNAL QUICK ACCESS";
+
+QObject *row(const QString &label, const char *action)
+{
+    return new PickerActionObject(label, QString::fromLatin1(action), QString());
+}
+
+QObject *separator()
+{
+    return new PickerActionObject(QString(), QStringLiteral("-"), QString());
+}
+
+struct ColumnCode {
+    const char *action;
+    int style;
+    double scale;
+};
+
+constexpr std::array<ColumnCode, 7> kColumnCodes{{{"COL1_100", 1, 1.0},
+                                                  {"COL2_50", 2, 0.5},
+                                                  {"COL2_80", 3, 0.8},
+                                                  {"COL2_100", 4, 1.0},
+                                                  {"COL3_50", 5, 0.5},
+                                                  {"COL3_80", 6, 0.8},
+                                                  {"COL3_100", 7, 1.0}}};
+
+struct ScaleCode {
+    const char *action;
+    double scale;
+};
+
+// "SCALE_0.90" is accepted although the zoom picker does not offer it.
+constexpr std::array<ScaleCode, 8> kScaleCodes{{{"SCALE_0.50", 0.5},
+                                                {"SCALE_0.70", 0.7},
+                                                {"SCALE_0.80", 0.8},
+                                                {"SCALE_0.90", 0.9},
+                                                {"SCALE_1.00", 1.0},
+                                                {"SCALE_1.25", 1.25},
+                                                {"SCALE_1.50", 1.5},
+                                                {"SCALE_2.00", 2.0}}};
+
+constexpr std::array<const char *, 6> kSortCodes{{"SORT_FLAGGED", "SORT_PRIORITIZED", "SORT_MOSTRECENT",
+                                                  "SORT_DUENEXT", "SORT_ALPHABETICALLY", "SORT_MANUALLY"}};
+
+constexpr std::array<const char *, 6> kQuickAccessCodes{
+    {"QUICK_FLAGGED", "QUICK_RED", "QUICK_YELLOW", "QUICK_UPCOMING", "QUICK_RUNNING", "QUICK_OVERDUE"}};
+
+} // namespace
+
+// ---- Option lists of the top bar and the library header --------------------------
+
+QList<QObject *> AIActionMapWidget::actionBarViewStylesForSelection() const
+{
+    return {row(tr("List"), "VIEW_LIST"), row(tr("Diagram"), "VIEW_DIAGRAM"), row(tr("WBS"), "VIEW_WBS"),
+            row(tr("Kanban"), "VIEW_KANBAN")};
+}
+
+QList<QObject *> AIActionMapWidget::actionBarGroupingStylesForSelection() const
+{
+    return {row(tr("Ungrouped"), "GROUPING_UNGROUPED"), row(tr("By Project"), "GROUPING_BY_PROJECT")};
+}
+
+QList<QObject *> AIActionMapWidget::actionBarColumnStylesForSelection() const
+{
+    return {row(tr("1 Column, 100%"), "COL1_100"),  row(tr("2 Columns, 50%"), "COL2_50"),
+            row(tr("2 Columns, 80%"), "COL2_80"),   row(tr("2 Columns, 100%"), "COL2_100"),
+            row(tr("3 Columns, 50%"), "COL3_50"),   row(tr("3 Columns, 80%"), "COL3_80"),
+            row(tr("3 Columns, 100%"), "COL3_100")};
+}
+
+QList<QObject *> AIActionMapWidget::actionBarViewScalesForSelection() const
+{
+    return {row(tr("50%"), "SCALE_0.50"),  row(tr("70%"), "SCALE_0.70"),  row(tr("80%"), "SCALE_0.80"),
+            row(tr("100%"), "SCALE_1.00"), row(tr("125%"), "SCALE_1.25"), row(tr("150%"), "SCALE_1.50"),
+            row(tr("200%"), "SCALE_2.00")};
+}
+
+QList<QObject *> AIActionMapWidget::actionBarViewFilterForSelection() const
+{
+    return {row(tr("Important"), "SORT_FLAGGED"),     row(tr("Priority"), "SORT_PRIORITIZED"),
+            row(tr("Most Recent"), "SORT_MOSTRECENT"), row(tr("Due Next"), "SORT_DUENEXT"),
+            row(tr("Alphabet"), "SORT_ALPHABETICALLY"), row(tr("Manual"), "SORT_MANUALLY")};
+}
+
+QList<QObject *> AIActionMapWidget::librarySectionHeaderSelection(const QString &uid) const
+{
+    if (uid != QLatin1String(kQuickAccessSection))
+        return {};
+    return {row(tr("Flagged"), "QUICK_FLAGGED"),
+            separator(),
+            row(tr("Red Traffic Light"), "QUICK_RED"),
+            row(tr("Yellow Traffic Light"), "QUICK_YELLOW"),
+            separator(),
+            row(tr("Upcoming"), "QUICK_UPCOMING"),
+            row(tr("Running"), "QUICK_RUNNING"),
+            row(tr("Overdue"), "QUICK_OVERDUE")};
+}
+
+// ---- Their handlers ------------------------------------------------------------------
+
+void AIActionMapWidget::actionBarViewStylesForSelectionChanged(const QString &action, const QString &uid)
+{
+    Q_UNUSED(uid)
+    if (action == QLatin1String("VIEW_LIST"))
+        viewAsList(-1);
+    else if (action == QLatin1String("VIEW_DIAGRAM"))
+        viewAsMindMap(-1);
+    else if (action == QLatin1String("VIEW_WBS"))
+        viewAsWBS(-1);
+    else if (action == QLatin1String("VIEW_KANBAN"))
+        viewAsKanban(-1);
+    else if (action == QLatin1String("VIEW_EISENHOWER"))
+        viewAsEisenhower(-1);
+    else if (action == QLatin1String("VIEW_GANTT"))
+        viewAsGantt(-1);
+    mapGoToTopCorner();
+}
+
+void AIActionMapWidget::actionBarGroupingStylesForSelectionChanged(const QString &action, const QString &uid)
+{
+    Q_UNUSED(uid)
+    if (action == QLatin1String("GROUPING_UNGROUPED"))
+        applyGroupingStyle(0);
+    else if (action == QLatin1String("GROUPING_BY_PROJECT"))
+        applyGroupingStyle(1);
+    mapGoToTopCorner();
+}
+
+void AIActionMapWidget::actionBarColumnStylesForSelectionChanged(const QString &action, const QString &uid)
+{
+    Q_UNUSED(uid)
+    for (const ColumnCode &code : kColumnCodes) {
+        if (action == QLatin1String(code.action)) {
+            setColumnStyle(code.style);
+            setScaleFactor(code.scale, true);
+            break;
+        }
+    }
+    mapGoToTopCorner();
+}
+
+void AIActionMapWidget::actionBarViewScalesForSelectionChanged(const QString &action)
+{
+    for (const ScaleCode &code : kScaleCodes) {
+        if (action == QLatin1String(code.action)) {
+            setScaleFactor(code.scale, true);
+            return;
+        }
+    }
+}
+
+void AIActionMapWidget::actionBarViewFilterForSelectionChanged(const QString &action, const QString &uid)
+{
+    Q_UNUSED(uid)
+    int order = 0;
+    for (int i = 0; i < int(kSortCodes.size()); ++i) {
+        if (action == QLatin1String(kSortCodes.at(i))) {
+            order = i;
+            break;
+        }
+    }
+    emit taskSortOrderChanged(order);
+}
+
+void AIActionMapWidget::librarySectionHeaderSelectionChanged(const QString &action)
+{
+    for (const char *code : kQuickAccessCodes) {
+        if (action == QLatin1String(code)) {
+            setQuickAccessLoader(action, true);
+            return;
+        }
+    }
+}
+
+void AIActionMapWidget::setQuickAccessLoader(const QString &loader, bool reload)
+{
+    QSettings().setValue(QLatin1String(kQuickAccessKey), loader);
+    if (!m_focusModel)
+        return;
+    m_focusModel->setQuickAccessLoader(loader);
+    if (reload)
+        m_focusModel->reloadFocuses();
+}
+
+void AIActionMapWidget::mapGoToTopCorner()
+{
+    QmlCall::invoke(sceneItem(QmlNames::TaskView::scrollView), QmlNames::TaskView::mapGoToTopCorner);
+}
+
+// ---- Operations of the command surfaces that other families provide ------------------
+
+void AIActionMapWidget::callOperation(const char *signature, QGenericArgument a0, QGenericArgument a1)
+{
+    const QByteArray normalized = QMetaObject::normalizedSignature(signature);
+    const QByteArray name = normalized.left(normalized.indexOf('('));
+    if (metaObject()->indexOfMethod(normalized.constData()) < 0) {
+        standIn(name.constData());
+        return;
+    }
+    if (!QMetaObject::invokeMethod(this, name.constData(), Qt::DirectConnection, a0, a1))
+        qCDebug(lcUiTaskview) << "the command did not run:" << normalized;
+}
+
+void AIActionMapWidget::callOperationLater(int msec, const char *signature)
+{
+    const QByteArray kept(signature);
+    QTimer::singleShot(msec, this, [this, kept] { callOperation(kept.constData()); });
+}

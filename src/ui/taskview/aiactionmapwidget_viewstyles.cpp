@@ -1,0 +1,73 @@
+#include "ui/taskview/aiactionmapwidget.h"
+
+#include "model/tasks/actionmodel.h"
+
+#include <QSettings>
+#include <QTimer>
+
+namespace {
+
+constexpr double kSmallestRequestedScale = 0.25;
+constexpr char kInboxUID[] = "GLOBAL INBOX";
+constexpr char kDashboardUID[] = "INTERNAL PROJECT DASHBOARD";
+constexpr char kInboxRememberKey[] = "taskViewDefaultStyleForInboxRemember";
+constexpr char kProjectsRememberKey[] = "taskViewDefaultStyleForProjectsRemember";
+
+} // namespace
+
+void AIActionMapWidget::viewAsList(double scale)
+{
+    // The dashboard is the list style of "INTERNAL PROJECT DASHBOARD", but it
+    // comes back at the list's scale.
+    const bool dashboard = m_currentProjectUID == QLatin1String(kDashboardUID);
+    const double used = scale >= kSmallestRequestedScale ? scale : rememberedScaleForMapStyle(TaskListStyle);
+    switchViewStyle(dashboard ? DashboardStyle : TaskListStyle, 1, true, used);
+}
+
+void AIActionMapWidget::viewAsMindMap(double scale)
+{
+    switchViewStyle(MindMapStyle, 2, true, scale);
+}
+
+void AIActionMapWidget::viewAsWBS(double scale)
+{
+    switchViewStyle(WorkBreakdownStyle, 3, true, scale);
+}
+
+void AIActionMapWidget::viewAsKanban(double scale)
+{
+    switchViewStyle(KanbanStyle, 4, false, scale);
+}
+
+void AIActionMapWidget::viewAsEisenhower(double scale)
+{
+    switchViewStyle(EisenhowerStyle, 5, false, scale);
+}
+
+void AIActionMapWidget::viewAsGantt(double scale)
+{
+    switchViewStyle(GanttStyle, 6, false, scale);
+}
+
+void AIActionMapWidget::switchViewStyle(XA_MapStyles style, int rememberedNumber, bool reloadItemsFromBoards,
+                                        double scale)
+{
+    // The style comes back for the next list of the same kind: the inbox and
+    // the projects each keep their own; contexts and built-in lists none.
+    if (m_currentProjectUID == QLatin1String(kInboxUID))
+        QSettings().setValue(QLatin1String(kInboxRememberKey), rememberedNumber);
+    else if (m_currentProjectLoadFlag == 0 || m_currentProjectLoadFlag == 3)
+        QSettings().setValue(QLatin1String(kProjectsRememberKey), rememberedNumber);
+
+    // The board styles hold items the tree styles do not show as they are.
+    if (reloadItemsFromBoards && m_model
+        && (_mapStyle == KanbanStyle || _mapStyle == EisenhowerStyle || _mapStyle == GanttStyle))
+        m_model->reloadItems();
+
+    const double used = scale >= kSmallestRequestedScale ? scale : rememberedScaleForMapStyle(style);
+    setMapStyle(style, true);
+    setScaleFactor(used, false);
+
+    QTimer::singleShot(50, this, [this] { reload(); });
+    emit actionListDisplayTypeChanged();
+}

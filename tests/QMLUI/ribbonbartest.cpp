@@ -1,0 +1,265 @@
+#include "support/screen/qmlscene.h"
+#include "support/testregistry.h"
+
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+// The operations the ribbon may call; the recording task view notes each
+// call as "name(arguments)".
+const char *const kOperations[] = {
+    "qmlAddButtonPressed", "qmlQuickAddButtonPressed", "duplicateCurrentItem", "deselectAll",
+    "addAttachmentToCurrentItem", "qmlDeleteButtonPressed", "setProjectDockVisible", "selectLibraryTab", "addProject",
+    "addContext", "libraryExpandAll", "libraryExpandActive", "libraryCollapseAll", "addProjectFromTemplate",
+    "openMakerWebPage", "qmlShareButtonPressed", "exportSelectedProject", "revealTemplateFolder",
+    "qmlExportAsReportButtonPressed", "qmlExportAsCSVButtonPressed", "qmlExportAsImageButtonPressed",
+    "qmlSendListByMailButtonPressed", "viewAsList", "viewAsMindMap", "viewAsWBS", "viewAsKanban", "viewAsEisenhower",
+    "viewAsGantt", "qmlShowOnlineManualButtonPressed", "qmlShowOnlineSupportButtonPressed", "rateCurrentVersion",
+    "qmlCheckForUpdatesButtonPressed", "closeAllPickers", "qmlPerspectiveButtonPressed", "setQMLRibbonUIShowExpanded",
+    "startSearch", "resetSearch"};
+
+QByteArray recorderSource()
+{
+    QByteArray source = "import QtQuick 2.12\nQtObject {\n property var calls: []\n"
+                        " function record(name, args) {\n"
+                        "  var list = []\n"
+                        "  for (var i = 0; i < args.length; ++i) list.push(JSON.stringify(args[i]))\n"
+                        "  calls = calls.concat([name + \"(\" + list.join(\",\") + \")\"])\n }\n";
+    for (const char *operation : kOperations)
+        source += QByteArray(" function ") + operation + "() { record(\"" + operation + "\", arguments) }\n";
+    return source + "}\n";
+}
+
+} // namespace
+
+// The ribbon driven by real clicks against a recording task view: each
+// button calls its operation or asks the container for its picker.
+class RibbonBarTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void buttonCallsItsOperation_data();
+    void buttonCallsItsOperation();
+    void pickerButtonsSignalTheContainer_data();
+    void pickerButtonsSignalTheContainer();
+    void viewButtonMarksTheShownStyle();
+    void tabStripAndSearch();
+
+private:
+    QQuickItem *item(const char *name) const;
+    void click(QQuickItem *target) const;
+    QStringList calls() const { return m_handler->property("calls").toStringList(); }
+
+    std::unique_ptr<QQmlEngine> m_engine;
+    std::unique_ptr<QObject> m_handler;
+    std::unique_ptr<QObject> m_root;
+    QQuickWindow *m_window = nullptr;
+    QQuickItem *m_ribbon = nullptr;
+};
+
+void RibbonBarTest::init()
+{
+    kestrune::test::registerTheme();
+    m_engine = std::make_unique<QQmlEngine>();
+    kestrune::test::addImportPaths(*m_engine);
+    QQmlComponent recorder(m_engine.get());
+    recorder.setData(recorderSource(), QUrl(QStringLiteral("qrc:/QMLUI/recorder.qml")));
+    m_handler.reset(recorder.create());
+    QVERIFY2(m_handler, qPrintable(recorder.errorString()));
+    m_engine->rootContext()->setContextProperty(QStringLiteral("QtHandler"), m_handler.get());
+    QQmlComponent component(m_engine.get());
+    component.setData("import QtQuick 2.12\nimport QtQuick.Window 2.12\nimport Map 1.0\n"
+                      "Window { width: 1400; height: 200; visible: true\n"
+                      " RibbonBar { width: parent.width; listTitle: \"Kitchen renovation\" } }\n",
+                      QUrl(QStringLiteral("qrc:/QMLUI/ribbonscene.qml")));
+    m_root.reset(component.create());
+    QVERIFY2(m_root, qPrintable(component.errorString()));
+    m_window = qobject_cast<QQuickWindow *>(m_root.get());
+    QVERIFY(m_window && QTest::qWaitForWindowExposed(m_window));
+    m_ribbon = item("mapExtRibbonBar");
+    QVERIFY(m_ribbon);
+}
+
+void RibbonBarTest::cleanup()
+{
+    m_root.reset();
+    m_handler.reset();
+    m_engine.reset();
+}
+
+QQuickItem *RibbonBarTest::item(const char *name) const
+{
+    return kestrune::test::findItem(m_window->contentItem(), QLatin1String(name));
+}
+
+void RibbonBarTest::click(QQuickItem *target) const
+{
+    QVERIFY(target);
+    QVERIFY2(target->isVisible(), qPrintable(target->objectName()));
+    const QPoint at = target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint();
+    QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier, at);
+}
+
+void RibbonBarTest::buttonCallsItsOperation_data()
+{
+    QTest::addColumn<QString>("tab");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QStringList>("expected");
+    const auto row = [](const char *tab, const char *button, QStringList expected) {
+        QTest::newRow(button) << QString::fromLatin1(tab) << QString::fromLatin1(button) << expected;
+    };
+    row("TASKS", "ribbonButtonAddSubtask", {"qmlAddButtonPressed(false)"});
+    row("TASKS", "ribbonButtonQuickAdd", {"qmlQuickAddButtonPressed()"});
+    row("TASKS", "ribbonButtonDuplicate", {"duplicateCurrentItem()"});
+    row("TASKS", "ribbonButtonDeselect", {"deselectAll(\"\")"});
+    row("TASKS", "ribbonButtonAddAttachment", {"addAttachmentToCurrentItem()"});
+    row("TASKS", "ribbonButtonDelete", {"qmlDeleteButtonPressed()"});
+    row("LIBRARY", "ribbonButtonAddProject", {"setProjectDockVisible(true)", "selectLibraryTab(1)", "addProject(0,false)"});
+    row("LIBRARY", "ribbonButtonAddFolder", {"setProjectDockVisible(true)", "selectLibraryTab(1)", "addProject(1,false)"});
+    row("LIBRARY", "ribbonButtonAddMeeting", {"setProjectDockVisible(true)", "selectLibraryTab(1)", "addProject(2,false)"});
+    row("LIBRARY", "ribbonButtonAddContext", {"addContext()"});
+    row("LIBRARY", "ribbonButtonExpandAll", {"libraryExpandAll()"});
+    row("LIBRARY", "ribbonButtonExpandActive", {"libraryExpandActive()"});
+    row("LIBRARY", "ribbonButtonCollapseAll", {"libraryCollapseAll()"});
+    row("LIBRARY", "ribbonButtonAddFromTemplate", {"addProjectFromTemplate()"});
+    row("LIBRARY", "ribbonButtonOnlineTemplates", {"openMakerWebPage(\"/templates.php\")"});
+    row("SHARE", "ribbonButtonShareProject", {"qmlShareButtonPressed()"});
+    row("SHARE", "ribbonButtonSaveAsTemplate", {"exportSelectedProject()"});
+    row("SHARE", "ribbonButtonRevealTemplateFolder", {"revealTemplateFolder()"});
+    row("SHARE", "ribbonButtonCreateReport", {"qmlExportAsReportButtonPressed()"});
+    row("SHARE", "ribbonButtonAsCSV", {"qmlExportAsCSVButtonPressed()"});
+    row("SHARE", "ribbonButtonAsImage", {"qmlExportAsImageButtonPressed()"});
+    row("SHARE", "ribbonButtonAsEmail", {"qmlSendListByMailButtonPressed()"});
+    row("VIEW", "ribbonButtonViewList", {"viewAsList(-1)"});
+    row("VIEW", "ribbonButtonViewMindMap", {"viewAsMindMap(-1)"});
+    row("VIEW", "ribbonButtonViewWBS", {"viewAsWBS(-1)"});
+    row("VIEW", "ribbonButtonViewKanban", {"viewAsKanban(-1)"});
+    row("VIEW", "ribbonButtonViewEisenhower", {"viewAsEisenhower(-1)"});
+    row("VIEW", "ribbonButtonViewGantt", {"viewAsGantt(-1)"});
+    row("HELP", "ribbonButtonManual", {"qmlShowOnlineManualButtonPressed()"});
+    row("HELP", "ribbonButtonSupport", {"qmlShowOnlineSupportButtonPressed()"});
+    row("HELP", "ribbonButtonRate", {"rateCurrentVersion(0)"});
+    row("HELP", "ribbonButtonCheckForUpdates", {"qmlCheckForUpdatesButtonPressed()"});
+}
+
+void RibbonBarTest::buttonCallsItsOperation()
+{
+    QFETCH(QString, tab);
+    QFETCH(QString, button);
+    QFETCH(QStringList, expected);
+    click(item(("ribbonTab" + tab).toLatin1().constData()));
+    QCOMPARE(m_ribbon->property("selectedTab").toString(), tab);
+    m_handler->setProperty("calls", QStringList());
+    click(item(button.toLatin1().constData()));
+    // A press on a button reaches the ribbon's ground too, which closes the
+    // open pickers.
+    QStringList seen = calls();
+    seen.removeAll(QStringLiteral("closeAllPickers()"));
+    QCOMPARE(seen, expected);
+}
+
+void RibbonBarTest::pickerButtonsSignalTheContainer_data()
+{
+    QTest::addColumn<QString>("tab");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QByteArray>("signal");
+    QTest::addColumn<QString>("inset"); // the published inset of the button, or ""
+    QTest::newRow("task style") << "TASKS" << "ribbonButtonTaskStyle" << QByteArray(SIGNAL(showTaskStylePicker())) << "";
+    QTest::newRow("sort") << "TASKS" << "ribbonButtonSort" << QByteArray(SIGNAL(showSortPicker())) << "ribbonSortInset";
+    QTest::newRow("filter") << "TASKS" << "ribbonButtonAIDFilter" << QByteArray(SIGNAL(showTaskFilterPicker()))
+                            << "ribbonTaskFilterInset";
+    QTest::newRow("automate") << "TASKS" << "ribbonButtonAutomate" << QByteArray(SIGNAL(showAutomatePicker()))
+                              << "ribbonAutomateInset";
+    QTest::newRow("import") << "SHARE" << "ribbonButtonImport" << QByteArray(SIGNAL(showImportPicker()))
+                            << "ribbonImportInset";
+    QTest::newRow("zoom") << "VIEW" << "ribbonButtonZoomScale" << QByteArray(SIGNAL(showZoomScalePicker())) << "";
+    QTest::newRow("authorize") << "VIEW" << "ribbonButtonAuthorize" << QByteArray(SIGNAL(showAuthorizePicker()))
+                               << "ribbonAuthorizeInset";
+    QTest::newRow("cloud") << "HELP" << "ribbonButtonCloud" << QByteArray(SIGNAL(showManageCloudPicker()))
+                           << "ribbonManageCloudInset";
+    QTest::newRow("shortcuts") << "HELP" << "ribbonButtonShortcuts" << QByteArray(SIGNAL(showHelp())) << "";
+    QTest::newRow("file") << "TASKS" << "ribbonTabFILE" << QByteArray(SIGNAL(showBackstage())) << "";
+    QTest::newRow("title") << "TASKS" << "ribbonTitleArea" << QByteArray(SIGNAL(showOptionsMenu())) << "";
+    QTest::newRow("inspector") << "TASKS" << "ribbonButtonInspector" << QByteArray(SIGNAL(toggleInspector())) << "";
+}
+
+void RibbonBarTest::pickerButtonsSignalTheContainer()
+{
+    QFETCH(QString, tab);
+    QFETCH(QString, button);
+    QFETCH(QByteArray, signal);
+    QFETCH(QString, inset);
+    click(item(("ribbonTab" + tab).toLatin1().constData()));
+    QSignalSpy spy(m_ribbon, signal.constData());
+    QQuickItem *target = item(button.toLatin1().constData());
+    click(target);
+    QCOMPARE(spy.count(), 1);
+    if (!inset.isEmpty()) {
+        // The container points the picker at the button it was opened from.
+        const int left = qRound(target->mapToItem(m_ribbon, QPointF(0, 0)).x());
+        QCOMPARE(m_ribbon->property(inset.toLatin1().constData()).toInt(), left);
+        const QString width = inset.left(inset.size() - 5) + QStringLiteral("Width");
+        QCOMPARE(m_ribbon->property(width.toLatin1().constData()).toInt(), int(target->width()));
+    }
+}
+
+void RibbonBarTest::viewButtonMarksTheShownStyle()
+{
+    click(item("ribbonTabVIEW"));
+    const QList<QPair<int, const char *>> styles{{2, "ribbonButtonViewList"},   {3, "ribbonButtonViewList"},
+                                                 {0, "ribbonButtonViewMindMap"}, {1, "ribbonButtonViewWBS"},
+                                                 {4, "ribbonButtonViewKanban"},  {5, "ribbonButtonViewEisenhower"},
+                                                 {6, "ribbonButtonViewGantt"}};
+    const char *const buttons[] = {"ribbonButtonViewList", "ribbonButtonViewMindMap", "ribbonButtonViewWBS",
+                                   "ribbonButtonViewKanban", "ribbonButtonViewEisenhower", "ribbonButtonViewGantt"};
+    for (const auto &[style, marked] : styles) {
+        m_ribbon->setProperty("currentMapStyle", style);
+        for (const char *button : buttons)
+            QCOMPARE(item(button)->property("selected").toBool(), qstrcmp(button, marked) == 0);
+    }
+}
+
+void RibbonBarTest::tabStripAndSearch()
+{
+    // The library button toggles the perspective; the caret collapses.
+    m_ribbon->setProperty("currentPerspective", 0);
+    click(item("ribbonButtonLibrary"));
+    click(item("ribbonButtonToggleRibbon"));
+    QCOMPARE(calls(), QStringList({"qmlPerspectiveButtonPressed(1)", "setQMLRibbonUIShowExpanded(false)"}));
+
+    // The search field runs the search on Return; the reset clears it.
+    m_handler->setProperty("calls", QStringList());
+    QQuickItem *field = item("searchFieldInputDesktop");
+    QVERIFY(QMetaObject::invokeMethod(m_ribbon, "activateSearch"));
+    QTRY_VERIFY(field->hasActiveFocus());
+    for (const char key : QByteArray("tiles"))
+        QTest::keyClick(m_window, key);
+    QTest::keyClick(m_window, Qt::Key_Return);
+    QCOMPARE(field->property("text").toString(), QStringLiteral("tiles"));
+    click(item("searchFieldResetButton"));
+    QCOMPARE(field->property("text").toString(), QString());
+    QStringList seen = calls();
+    seen.removeAll(QStringLiteral("closeAllPickers()"));
+    QCOMPARE(seen, QStringList({"startSearch()", "resetSearch()"}));
+
+    // A narrow ribbon trades its tabs for the menu button.
+    m_window->setWidth(600);
+    QTRY_VERIFY(!item("ribbonTabTASKS"));
+    QSignalSpy menu(m_ribbon, SIGNAL(showFullMenuPicker()));
+    click(item("ribbonButtonFullMenu"));
+    QCOMPARE(menu.count(), 1);
+}
+
+KESTRUNE_TEST(RibbonBarTest)
+#include "ribbonbartest.moc"
