@@ -460,7 +460,6 @@ public slots:
     void selectedItemProgressChanged(int percent);
     void selectedItemAIDChanged(int type);
     void selectedItemPriorityChanged(int priority);
-    void attachmentsChangedForUID(const QString &uid);
     // Refreshes the node or nodes that show the index's task.
     void reloadNode(const QModelIndex &index);
     void update(const QModelIndex &index);
@@ -560,10 +559,6 @@ public:
     Q_INVOKABLE void undeleteItem(const QString &uid);
     Q_INVOKABLE void addSubtaskForTask(const QString &projectUID, const QString &super_uid,
                                        const QString &title);
-    // Until the edit write-back lands: whether the row may be written, and
-    // the top bar's totals.
-    Q_INVOKABLE bool makeEditable(const QModelIndex &index);
-    void updateTopViewTotals();
 
 public slots:
     void reloadContextCountForContextUIDList(const QStringList &recountContextsList);
@@ -676,9 +671,6 @@ public:
     // coordinates of the task view's root item.
     QMenu *openContextMenu() const;
     QPoint contextMenuPosition() const;
-    QList<QObject *> focusActionPickerList() const;
-    QList<QObject *> projectsActionPickerList() const;
-    QList<QObject *> contextsActionPickerList() const;
 
     // Rebuilds a node's context pills; the number of pills made.
     Q_INVOKABLE int reloadContextsForNode(QQuickItem *node, const QString &uid,

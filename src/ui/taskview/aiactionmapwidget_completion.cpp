@@ -40,19 +40,6 @@ bool isCompletedText(const QString &text)
 
 } // namespace
 
-bool AIActionMapWidget::makeEditable(const QModelIndex &index)
-{
-    standIn("makeEditable");
-    if (_readOnly || !index.isValid())
-        return false;
-    return !isReservedUID(cellText(index, ActionModel::UidColumn, Qt::DisplayRole));
-}
-
-void AIActionMapWidget::updateTopViewTotals()
-{
-    standIn("updateTopViewTotals");
-}
-
 void AIActionMapWidget::_toggleCompletedForIndex()
 {
     if (_readOnly)

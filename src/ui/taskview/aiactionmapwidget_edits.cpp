@@ -280,13 +280,6 @@ void AIActionMapWidget::updateTopViewTotals()
 
 // ---- Refreshing what shows a task ------------------------------------------------
 
-void AIActionMapWidget::attachmentsChangedForUID(const QString &uid)
-{
-    Q_UNUSED(uid)
-    reloadNode(currentIndex());
-    loadInspectorValues();
-}
-
 void AIActionMapWidget::update(const QModelIndex &index)
 {
     // The add commands' tests watch for the refresh.
