@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QSqlDriver>
 #include <QSqlError>
+#include <QSqlQuery>
 
 namespace {
 
@@ -145,4 +146,37 @@ QString DBTransaction::failureText(const QSqlDatabase &db)
 {
     const UnitState *state = openUnit(db);
     return state ? state->errorText : QString();
+}
+
+namespace {
+// 64 MiB, given as a negative number of KiB.
+const char kBulkCacheSize[] = "PRAGMA cache_size = -65536";
+} // namespace
+
+DBBulkWriteCache::DBBulkWriteCache(QSqlDatabase db)
+    : m_db(std::move(db))
+{
+    if (m_db.driverName() != QLatin1String("QSQLITE") || !m_db.isOpen())
+        return;
+    // A pragma that fails changes nothing and fails no unit of work.
+    QSqlQuery query(m_db);
+    if (!query.exec(QStringLiteral("PRAGMA cache_size")) || !query.next())
+        return;
+    const QString previous = query.value(0).toString();
+    query.finish();
+    if (query.exec(QLatin1String(kBulkCacheSize)))
+        m_previous = previous;
+}
+
+DBBulkWriteCache::~DBBulkWriteCache()
+{
+    if (m_previous.isEmpty() || !m_db.isOpen())
+        return;
+    bool number = false;
+    const qint64 size = m_previous.toLongLong(&number);
+    if (!number)
+        return;
+    QSqlQuery query(m_db);
+    if (!query.exec(QStringLiteral("PRAGMA cache_size = %1").arg(size)))
+        qCWarning(lcData) << "DBBulkWriteCache: the page cache size was not restored" << query.lastError().text();
 }

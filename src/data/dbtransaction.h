@@ -53,3 +53,21 @@ private:
     bool m_joined = false;
     bool m_done = false;
 };
+
+// Widens the page cache of an SQLite connection for one large write (tens
+// of thousands of rows and their index entries), so that the cache is not
+// spilled to the file half-way through the unit of work; the previous size
+// comes back when the scope ends. A server connection needs nothing.
+class DBBulkWriteCache
+{
+public:
+    explicit DBBulkWriteCache(QSqlDatabase db);
+    ~DBBulkWriteCache();
+
+    DBBulkWriteCache(const DBBulkWriteCache &) = delete;
+    DBBulkWriteCache &operator=(const DBBulkWriteCache &) = delete;
+
+private:
+    QSqlDatabase m_db;
+    QString m_previous;
+};

@@ -83,6 +83,14 @@ public:
     // Plain text of an HTML text; with removeLineBreaks, lines are joined
     // by blanks. Trimmed at both ends.
     static QString flattenHTML(const QString &html, bool removeLineBreaks);
+    // The one-line plain text a few preview lines show of a note: what
+    // flattenHTML(html, true) gives for a note of ordinary length. Of a very
+    // long note only its head is converted (a pasted text can be megabytes,
+    // and converting it takes seconds); the text then holds at least the
+    // first kNotePreviewMinimum characters of the whole note's text.
+    static QString notePreviewText(const QString &html);
+    static constexpr int kNotePreviewSource = 16384;
+    static constexpr int kNotePreviewMinimum = 2000;
     // The HTML form of a plain text: "&", "<", ">" escaped, line feeds as
     // "<br />"; no surrounding markup.
     static QString textToHTML(const QString &text);

@@ -61,6 +61,26 @@ QString XADBHelper::flattenHTML(const QString &html, bool removeLineBreaks)
     return text.trimmed();
 }
 
+QString XADBHelper::notePreviewText(const QString &html)
+{
+    if (html.size() <= kNotePreviewSource)
+        return flattenHTML(html, true);
+    int cut = kNotePreviewSource;
+    if (html.at(cut - 1).isHighSurrogate())
+        --cut;
+    // Not inside a tag or a character reference: the head ends before it.
+    const int tag = html.lastIndexOf(QLatin1Char('<'), cut - 1);
+    if (tag >= 0 && !html.midRef(tag, cut - tag).contains(QLatin1Char('>')))
+        cut = tag;
+    const int reference = html.lastIndexOf(QLatin1Char('&'), cut - 1);
+    if (reference >= 0 && !html.midRef(reference, cut - reference).contains(QLatin1Char(';')))
+        cut = reference;
+    const QString head = flattenHTML(html.left(cut), true);
+    // A head that is mostly markup (a long style sheet) shows too little:
+    // then the whole note is converted after all.
+    return head.size() >= kNotePreviewMinimum ? head : flattenHTML(html, true);
+}
+
 QString XADBHelper::textToHTML(const QString &text)
 {
     QString html = text;

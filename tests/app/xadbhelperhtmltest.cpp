@@ -19,6 +19,8 @@ private slots:
     void flattenHTML_data();
     void flattenHTML();
     void scriptsNeverSurviveAsMarkup();
+    void notePreviewText_data();
+    void notePreviewText();
     void templateLanguage_data();
     void templateLanguage();
     void templatePaths();
@@ -95,6 +97,52 @@ void XADBHelperHtmlTest::scriptsNeverSurviveAsMarkup()
     const QString text = XADBHelper::flattenHTML(QStringLiteral("&lt;script&gt;x()&lt;/script&gt;"), false);
     QCOMPARE(text, QStringLiteral("<script>x()</script>"));
     QVERIFY(!XADBHelper::textToHTML(text).contains(QLatin1String("<script")));
+}
+
+void XADBHelperHtmlTest::notePreviewText_data()
+{
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<bool>("whole"); // the whole note's text, not only its head
+    const int limit = XADBHelper::kNotePreviewSource;
+    QTest::newRow("short note") << QStringLiteral("<p>one</p><p>two &amp; three</p>") << true;
+    QTest::newRow("at the limit") << QString(limit, QLatin1Char('x')) << true;
+    QTest::newRow("long plain text") << QString(limit * 8, QLatin1Char('x')) << false;
+    QString lines;
+    while (lines.size() < limit * 4)
+        lines += QStringLiteral("a&lt;b&nbsp;&amp;&nbsp;c<br>");
+    QTest::newRow("long escaped lines") << lines << false;
+    // The head ends inside a tag, a character reference and a surrogate pair.
+    QTest::newRow("cut in a tag") << QString(limit - 3, QLatin1Char('y')) + QStringLiteral("<br>") + lines << false;
+    QTest::newRow("cut in a reference")
+        << QString(limit - 3, QLatin1Char('y')) + QStringLiteral("&amp;") + lines << false;
+    QString surrogates;
+    while (surrogates.size() < limit * 2)
+        surrogates += QString::fromUtf8("\xF0\x9F\x98\x80 ");
+    QTest::newRow("cut in a surrogate pair") << QStringLiteral("z") + surrogates << false;
+    // A head that is all style sheet has no text to show.
+    QTest::newRow("long style sheet")
+        << QStringLiteral("<html><head><style>") + QString(limit * 2, QLatin1Char('s'))
+               + QStringLiteral("</style></head><body>visible text</body></html>")
+        << true;
+}
+
+// The preview of a long note is the head of the whole note's text, without
+// converting all of it.
+void XADBHelperHtmlTest::notePreviewText()
+{
+    QFETCH(QString, html);
+    QFETCH(bool, whole);
+    const QString full = XADBHelper::flattenHTML(html, true);
+    const QString preview = XADBHelper::notePreviewText(html);
+    if (whole) {
+        QCOMPARE(preview, full);
+        return;
+    }
+    QVERIFY(preview.size() >= XADBHelper::kNotePreviewMinimum);
+    QVERIFY(preview.size() < full.size());
+    // The last character may be cut differently from the whole text's.
+    QCOMPARE(preview.left(preview.size() - 1), full.left(preview.size() - 1));
+    QVERIFY(!preview.at(preview.size() - 1).isHighSurrogate());
 }
 
 void XADBHelperHtmlTest::templateLanguage_data()

@@ -14,6 +14,7 @@ private slots:
     void innerScopeWithoutCommitRollsBackTheWhole();
     void scopeLeftWithoutCommitRollsBack();
     void closedConnectionCannotBegin();
+    void bulkWriteCacheComesBackAndFailsNothing();
     void connectionClosedDuringTheUnitFailsItsCommit();
 };
 
@@ -98,6 +99,31 @@ void DBTransactionTest::connectionClosedDuringTheUnitFailsItsCommit()
     QVERIFY(!outer.errorText().isEmpty());
     QVERIFY(db.open());
     QCOMPARE(database.rowCount("aiitems"), 0);
+}
+
+// A large write widens the file's page cache only for its own scope, and the
+// unit of work it runs in still commits.
+void DBTransactionTest::bulkWriteCacheComesBackAndFailsNothing()
+{
+    TestDatabase database(TestDatabase::Content::Schema, TestDatabase::mainConnectionName());
+    QVERIFY2(database.isValid(), qPrintable(database.errorText()));
+    const bool sqlite = database.db().driverName() == QLatin1String("QSQLITE");
+    const auto cacheSize = [&database]() {
+        QSqlQuery query(database.db());
+        return query.exec(QStringLiteral("PRAGMA cache_size")) && query.next() ? query.value(0).toString() : QString();
+    };
+    const QString before = sqlite ? cacheSize() : QString();
+    {
+        DBBulkWriteCache cache(database.db());
+        DBTransaction transaction(database.db());
+        if (sqlite)
+            QCOMPARE(cacheSize(), QStringLiteral("-65536"));
+        QVERIFY(XADBHelper::runSQLNoLog(QStringLiteral("insert into aiitems (uid, name) values ('B1', 'Bulk')")));
+        QVERIFY(transaction.commit());
+    }
+    if (sqlite)
+        QCOMPARE(cacheSize(), before);
+    QCOMPARE(database.rowCount(QStringLiteral("aiitems")), 1);
 }
 
 KESTRUNE_TEST(DBTransactionTest)

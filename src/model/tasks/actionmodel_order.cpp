@@ -11,6 +11,8 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <memory>
+
 using namespace ActionModelPrivate;
 
 namespace {
@@ -63,6 +65,10 @@ bool ActionModel::deleteOrderRows(const QString &table, const QString &selection
     // statement is prepared once for the whole run; it goes after the unit
     // of work has ended (a server cannot free it inside a failed one).
     QSqlQuery remove(m_db);
+    // A reset of every order touches tens of thousands of rows.
+    std::unique_ptr<DBBulkWriteCache> cache;
+    if (uids.size() > 1000)
+        cache = std::make_unique<DBBulkWriteCache>(m_db);
     DBTransaction transaction(m_db);
     if (!transaction.isActive())
         return false;

@@ -269,6 +269,10 @@ public slots:
     void toggleProjectDashboard(int order);
     void viewShowRefreshAllTriggered();
     void reloadAfterSync();
+private:
+    // The library options' menu marks and presets; the library is rebuilt
+    // with them only when reloadLibrary is set.
+    void applyLibrarySettings(bool reloadLibrary);
 
     // ---- Change propagation between lists (mainwindowqmlintegrated_propagation.cpp)
 public:

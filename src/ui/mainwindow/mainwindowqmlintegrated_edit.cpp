@@ -107,8 +107,10 @@ void MainWindowQMLIntegrated::pasteAsTask()
         return;
     if (ActionModel *model = m_taskList->model()) {
         const QModelIndex index = model->indexForUID(uid, QString());
+        // The list was rebuilt with the new task: its row is not read again
+        // (its note can be megabytes).
         if (index.isValid())
-            m_taskList->updateAndSelect(index, true);
+            m_taskList->selectFreshTask(uid, true);
     }
     raise();
 }

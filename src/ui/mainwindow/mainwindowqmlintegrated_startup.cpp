@@ -249,7 +249,9 @@ void MainWindowQMLIntegrated::_finalizeStartup()
     view->initInspector();
 
     readSidebarSettings();
-    loadLibrarySettings();
+    // The scene set-up has just built the three library models from the
+    // stored options: building them again here only doubled the start.
+    applyLibrarySettings(false);
     displaySettingsChanged();
     inspectorSettingsChanged();
     setItemSorting(-1);

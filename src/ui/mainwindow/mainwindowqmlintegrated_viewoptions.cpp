@@ -25,6 +25,19 @@ int storedInt(const QSettings &settings, const QString &key, int fallback)
     return ok ? value : fallback;
 }
 
+// Hands the stored library options to the task view for its next build.
+void presetLibraryOptions(AIActionMapWidget *view, const QSettings &settings, bool projects, bool contexts)
+{
+    if (projects) {
+        view->presetProjectLoadOptions(storedInt(settings, QStringLiteral("libraryShowPausedProjects"), 0) > 0,
+                                       storedInt(settings, QStringLiteral("libraryShowCanceledProjects"), 0) > 0,
+                                       storedInt(settings, QStringLiteral("libraryShowCompletedProjects"), 0) > 0);
+        view->presetProjectSortOrder(storedInt(settings, QStringLiteral("libraryProjectsSortOrder"), 1));
+    }
+    if (contexts)
+        view->presetContextSortOrder(storedInt(settings, QStringLiteral("libraryContextsSortOrder"), 6));
+}
+
 QString tileForCode(int code)
 {
     switch (code) {
@@ -66,6 +79,11 @@ void MainWindowQMLIntegrated::readSidebarSettings()
 
 void MainWindowQMLIntegrated::loadLibrarySettings()
 {
+    applyLibrarySettings(true);
+}
+
+void MainWindowQMLIntegrated::applyLibrarySettings(bool reloadLibrary)
+{
     QSettings settings;
     const struct
     {
@@ -78,7 +96,11 @@ void MainWindowQMLIntegrated::loadLibrarySettings()
         if (QAction *a = menuAction(QString::fromLatin1(option.slot)))
             a->setChecked(storedInt(settings, QString::fromLatin1(option.key), 0) > 0);
     }
-    reloadLibraryWithViewOptions(true, true);
+    if (reloadLibrary) {
+        reloadLibraryWithViewOptions(true, true);
+    } else if (AIActionMapWidget *view = taskView()) {
+        presetLibraryOptions(view, settings, true, true);
+    }
 }
 
 void MainWindowQMLIntegrated::loadTaskListSettings()
@@ -109,17 +131,11 @@ void MainWindowQMLIntegrated::reloadLibraryWithViewOptions(bool reloadProjects, 
     if (!view)
         return;
     QSettings settings;
-    if (reloadProjects) {
-        view->presetProjectLoadOptions(storedInt(settings, QStringLiteral("libraryShowPausedProjects"), 0) > 0,
-                                       storedInt(settings, QStringLiteral("libraryShowCanceledProjects"), 0) > 0,
-                                       storedInt(settings, QStringLiteral("libraryShowCompletedProjects"), 0) > 0);
-        view->presetProjectSortOrder(storedInt(settings, QStringLiteral("libraryProjectsSortOrder"), 1));
+    presetLibraryOptions(view, settings, reloadProjects, reloadContexts);
+    if (reloadProjects)
         view->reloadProject(QString());
-    }
-    if (reloadContexts) {
-        view->presetContextSortOrder(storedInt(settings, QStringLiteral("libraryContextsSortOrder"), 6));
+    if (reloadContexts)
         view->reloadContext(QString());
-    }
 }
 
 void MainWindowQMLIntegrated::reloadLibraryWithViewOptions(bool reloadProjects)

@@ -270,6 +270,9 @@ public slots:
     void update(const QModelIndex &index);
     void updateAndSelect(const QString &selectionUID, bool enableEdit);
     void updateAndSelect(const QModelIndex &index, bool enableEdit);
+    // updateAndSelect for a task the shown list has just read with its
+    // rebuild: it is selected (and edited) without reading its row again.
+    void selectFreshTask(const QString &selectionUID, bool enableEdit);
     QMenu *createContextMenuForIndex(const QModelIndex &contextMenuTarget);
 
 signals:
@@ -282,6 +285,8 @@ private:
     bool acceptTitle(const QString &title);
     // Tells the user why a task was not added.
     void tellTaskNotAdded(const QString &reason);
+    // Selects the task and, with enableEdit, starts its edit after the delay.
+    void selectAndEditLater(const QString &selectionUID, bool enableEdit);
 
     int m_editDelay = 100;
 

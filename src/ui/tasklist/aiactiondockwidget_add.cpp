@@ -265,6 +265,19 @@ void AIActionDockWidget::updateAndSelect(const QString &selectionUID, bool enabl
         selection->clear();
     m_view->hideContextMenu();
     m_view->reloadTask(selectionUID);
+    selectAndEditLater(selectionUID, enableEdit);
+}
+
+void AIActionDockWidget::selectFreshTask(const QString &selectionUID, bool enableEdit)
+{
+    if (QItemSelectionModel *selection = m_view->selectionModel())
+        selection->clear();
+    m_view->hideContextMenu();
+    selectAndEditLater(selectionUID, enableEdit);
+}
+
+void AIActionDockWidget::selectAndEditLater(const QString &selectionUID, bool enableEdit)
+{
     m_view->selectItemByUID(selectionUID, false);
     if (!enableEdit)
         return;

@@ -223,7 +223,7 @@ void AIActionMapWidget::loadHeaderValues(QQuickItem *node, const QModelIndex &in
                       recentlyCompleted ? QString()
                                         : XAHelper::projectIconPath(projectUID, kind, category, flagged, 0,
                                                                     _nodeStyle != TransparentNodeStyle));
-    node->setProperty("itemNotePreview", XADBHelper::flattenHTML(note, true));
+    node->setProperty("itemNotePreview", XADBHelper::notePreviewText(note));
     node->setProperty("itemStartDTS", XAHelper::sqlDateToLocaleAdjustedDate(start));
     node->setProperty("itemEndDTS", XAHelper::sqlDateToLocaleAdjustedDate(end));
     node->setProperty("itemInformOnProgress", share);
@@ -270,7 +270,7 @@ void AIActionMapWidget::loadTaskValues(QQuickItem *node, const QModelIndex &inde
                       cached ? m_nodeCache->lookups.attachmentCounts.value(uid)
                              : (lookups ? lookups->getAttachmentCountForUID(uid, false) : 0));
     node->setProperty("itemHasNote", !comment.isEmpty());
-    node->setProperty("itemNotePreview", XADBHelper::flattenHTML(comment, true));
+    node->setProperty("itemNotePreview", XADBHelper::notePreviewText(comment));
     node->setProperty("itemNote", comment);
     node->setProperty("itemBackgroundColor", number(index, ActionModel::ConsultedColumn));
     node->setProperty("itemProgress", number(index, ActionModel::ProgressPercentColumn));

@@ -9,7 +9,6 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QElapsedTimer>
 #include <QItemSelectionModel>
 #include <QMimeData>
 #include <QSignalSpy>
@@ -123,27 +122,20 @@ void EditCommandsTest::pasteAsTask()
 }
 
 // Ten megabytes on one line: one task, its title cut to 255 characters and
-// the whole text in its note, and the program stays responsive.
+// the whole text in its note, selected in the list. How long the program
+// does not answer is measured by the paste benchmark.
 void EditCommandsTest::pasteHugeSingleLine()
 {
     const QString huge(10 * 1024 * 1024, QLatin1Char('x'));
     QApplication::clipboard()->setText(huge);
-    QElapsedTimer clock;
-    bool fired = false;
-    qint64 firedAfter = -1;
-    clock.start();
-    QTimer::singleShot(0, this, [&] {
-        fired = true;
-        firedAfter = clock.elapsed();
-    });
     m_controller->pasteAsTask();
-    QTRY_VERIFY_WITH_TIMEOUT(fired, 30000);
-    QEXPECT_FAIL("", "the task list's reload and its row reload each read the 10 MB note back", Continue);
-    QVERIFY2(firedAfter < 500, qPrintable(QString::number(firedAfter)));
     const QList<QStringList> rows = pastedRows();
     QCOMPARE(rows.size(), 1);
     QCOMPARE(rows.first().at(0).size(), 255);
     QCOMPARE(rows.first().at(1).size(), huge.size());
+    QSqlQuery query(m_harness->library().database().db());
+    QVERIFY(query.exec(QStringLiteral("select uid from aiitems where name like 'PASTED:%'")) && query.next());
+    QCOMPARE(m_controller->taskView()->currentUID(), query.value(0).toString());
 }
 
 void EditCommandsTest::select(const QStringList &uids, bool current)

@@ -1,0 +1,1 @@
+kestrune_add_benchmark(librarymodels LIBS kestrune_model_library kestrune_benchdatabase Qt5::Sql)
