@@ -221,4 +221,31 @@
         <translation>Unteraufgaben</translation>
     </message>
 </context>
+<context>
+    <name>PickerCalendarHelperJS</name>
+    <message>
+        <source>No Reminder</source>
+        <translation>Keine Erinnerung</translation>
+    </message>
+    <message>
+        <source>Reminder on </source>
+        <translation>Erinnerung am </translation>
+    </message>
+    <message>
+        <source>Start Date not set</source>
+        <translation>Kein Startdatum</translation>
+    </message>
+    <message>
+        <source>Start on </source>
+        <translation>Beginn am </translation>
+    </message>
+    <message>
+        <source>Due Date not set</source>
+        <translation>Kein Fälligkeitsdatum</translation>
+    </message>
+    <message>
+        <source>Due on </source>
+        <translation>Fällig am </translation>
+    </message>
+</context>
 </TS>

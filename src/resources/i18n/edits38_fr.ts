@@ -221,4 +221,31 @@
         <translation>Sous-tâches</translation>
     </message>
 </context>
+<context>
+    <name>PickerCalendarHelperJS</name>
+    <message>
+        <source>No Reminder</source>
+        <translation>Aucun rappel</translation>
+    </message>
+    <message>
+        <source>Reminder on </source>
+        <translation>Rappel le </translation>
+    </message>
+    <message>
+        <source>Start Date not set</source>
+        <translation>Date de début non définie</translation>
+    </message>
+    <message>
+        <source>Start on </source>
+        <translation>Début le </translation>
+    </message>
+    <message>
+        <source>Due Date not set</source>
+        <translation>Échéance non définie</translation>
+    </message>
+    <message>
+        <source>Due on </source>
+        <translation>Échéance le </translation>
+    </message>
+</context>
 </TS>
