@@ -270,6 +270,25 @@ QString XAPickerLogic::composeUTCDateTime(int year, int month, int day, const QS
     return XAFormats::qDateTimeToSQLDate(XAFormats::localDateTime(date, QTime(hour, minute, second)));
 }
 
+QVariantMap XAPickerLogic::localPartsOfStoredDate(const QString &text)
+{
+    const QDateTime local = XAFormats::sqlDateToQDateTime(text);
+    if (!local.isValid())
+        return {{QStringLiteral("valid"), false}};
+    return {{QStringLiteral("valid"), true},
+            {QStringLiteral("year"), local.date().year()},
+            {QStringLiteral("month"), local.date().month()},
+            {QStringLiteral("day"), local.date().day()},
+            {QStringLiteral("time"), local.time().toString(QStringLiteral("HH:mm:ss"))}};
+}
+
+QString XAPickerLogic::localeTextOfStoredDate(const QString &text)
+{
+    if (!XAFormats::sqlDateToQDateTime(text).isValid())
+        return QString();
+    return XAFormats::sqlDateToLocaleDate(text);
+}
+
 QString XAPickerLogic::zoneOffsetText(const QDateTime &local)
 {
     const int seconds = local.offsetFromUtc();

@@ -63,6 +63,11 @@ public:
     // date (half-hour zones and daylight-saving changes included). Empty
     // for an impossible month or time.
     Q_INVOKABLE static QString composeUTCDateTime(int year, int month, int day, const QString &time);
+    // A stored date text read as local time: "valid", "year", "month",
+    // "day" and "time" ("HH:MM:SS"); not valid for no date.
+    Q_INVOKABLE static QVariantMap localPartsOfStoredDate(const QString &text);
+    // A stored date text as the user reads it (date and time); empty for no date.
+    Q_INVOKABLE static QString localeTextOfStoredDate(const QString &text);
     // "+HHMM" or "-HHMM" east or west of UTC for this local date-time;
     // UTC itself is "+0000".
     static QString zoneOffsetText(const QDateTime &local);

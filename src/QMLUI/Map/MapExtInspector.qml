@@ -162,6 +162,15 @@ Item {
         root.openPicker = name
         root.updatePicker(name)
     }
+    // Scrolls the inspector so that the item is inside its view.
+    function revealItem(item) {
+        if (!item)
+            return
+        var at = item.mapToItem(content, 0, 0)
+        if (at.y >= flick.contentY && at.y + item.height <= flick.contentY + flick.height)
+            return
+        flick.contentY = Math.max(0, Math.min(at.y - 20 * root.s, flick.contentHeight - flick.height))
+    }
     function hidePicker() {
         root.openPicker = ""
     }
@@ -232,6 +241,7 @@ Item {
         }
         PickerContextInline {
             objectName: "inspectorRACI_" + people.type + "_Picker"
+                onVisibleChanged: if (visible) Qt.callLater(root.revealItem, this)
             visible: root.openPicker === objectName
             width: people.width
             height: visible ? 200 * XATheme.scale : 0
@@ -339,6 +349,7 @@ Item {
             }
             PickerContextInline {
                 objectName: "inspectorContextPicker"
+                onVisibleChanged: if (visible) Qt.callLater(root.revealItem, this)
                 visible: root.openPicker === objectName
                 width: parent.width
                 height: visible ? 220 * root.s : 0
@@ -374,6 +385,7 @@ Item {
             }
             PickerSubtasksInline {
                 objectName: "inspectorSubtasksPicker"
+                onVisibleChanged: if (visible) Qt.callLater(root.revealItem, this)
                 visible: root.openPicker === objectName
                 width: parent.width
                 height: visible ? _contentHeight : 0
@@ -427,6 +439,7 @@ Item {
             }
             PickerProjectInline {
                 objectName: "inspectorProjectPicker"
+                onVisibleChanged: if (visible) Qt.callLater(root.revealItem, this)
                 visible: root.openPicker === objectName
                 width: parent.width
                 height: visible ? 220 * root.s : 0
@@ -445,6 +458,7 @@ Item {
             }
             PickerKanbanInline {
                 objectName: "inspectorKanbanPicker"
+                onVisibleChanged: if (visible) Qt.callLater(root.revealItem, this)
                 visible: root.openPicker === objectName
                 width: parent.width
                 height: visible ? 180 * root.s : 0

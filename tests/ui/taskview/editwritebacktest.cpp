@@ -325,6 +325,8 @@ void EditWriteBackTest::localTimesAreStoredAsUTC_data()
                                                    "2026-06-30 18:45:30 +0000");
     QTest::newRow("no such month") << "2026-13-01" << "09:00" << "";
     QTest::newRow("no such hour") << "2026-03-01" << "25:00" << "";
+    QVERIFY(!XAPickerLogic::localPartsOfStoredDate(QStringLiteral("next tuesday")).value(QStringLiteral("valid")).toBool());
+    QVERIFY(XAPickerLogic::localeTextOfStoredDate(QString()).isEmpty());
 }
 
 void EditWriteBackTest::localTimesAreStoredAsUTC()
@@ -338,6 +340,16 @@ void EditWriteBackTest::localTimesAreStoredAsUTC()
     QCOMPARE(text, expected);
     if (expected.isEmpty())
         return;
+    // The calendar reads the stored text back as the same local wall time.
+    const QVariantMap local = XAPickerLogic::localPartsOfStoredDate(text);
+    QVERIFY(local.value(QStringLiteral("valid")).toBool());
+    QCOMPARE(QStringLiteral("%1-%2-%3")
+                 .arg(local.value(QStringLiteral("year")).toInt(), 4, 10, QLatin1Char('0'))
+                 .arg(local.value(QStringLiteral("month")).toInt(), 2, 10, QLatin1Char('0'))
+                 .arg(local.value(QStringLiteral("day")).toInt(), 2, 10, QLatin1Char('0')),
+             day);
+    QCOMPARE(local.value(QStringLiteral("time")).toString().left(time.size()), time);
+    QVERIFY(!XAPickerLogic::localeTextOfStoredDate(text).isEmpty());
     // What the picker hands over is stored as it is.
     build();
     click(kTiles);

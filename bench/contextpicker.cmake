@@ -1,0 +1,1 @@
+kestrune_add_benchmark(contextpicker LIBS kestrune_model_library kestrune_data kestrune_app kestrune_core Qt5::Sql)

@@ -1,0 +1,241 @@
+#include "core/clock.h"
+#include "core/xaformats.h"
+#include "model/tasks/actionmodel.h"
+#include "model/tasks/taskviewparameters.h"
+#include "support/kitchenfixture.h"
+#include "support/screen/qmlscene.h"
+#include "support/screen/screencheck.h"
+#include "support/testdatabase.h"
+#include "support/testregistry.h"
+#include "ui/taskview/aiactionmapwidget.h"
+
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSettings>
+#include <QSqlQuery>
+#include <QTest>
+
+#include <memory>
+
+using namespace KitchenFixture;
+
+// The kitchen list in the real container on a real screen, edited with real
+// keys: Return opens the current task's title, typed text and Return store
+// it; the task inspector shows the task and its title edits are stored; the
+// context picker filters as the user types.
+class InspectorEditScreenTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void returnEditsTheCurrentTitle();
+    void inspectorShowsTheTask();
+    void inspectorTitleEditIsStored();
+    void contextPickerFilters();
+
+private:
+    QQuickItem *nodeFor(const QString &uid) const;
+    QQuickItem *inspector() const;
+    bool clickOn(QQuickItem *item, const QPointF &at);
+    int changeLogRows(const QString &uid) const;
+    QString storedName(const QString &uid) const;
+
+    std::unique_ptr<TestDatabase> m_database;
+    std::unique_ptr<QQmlApplicationEngine> m_engine;
+    QQuickWindow *m_window = nullptr;
+    QQuickItem *m_layout = nullptr;
+    std::unique_ptr<ActionModel> m_model;
+    std::unique_ptr<AIActionMapWidget> m_view;
+};
+
+void InspectorEditScreenTest::initTestCase()
+{
+    QSettings().clear();
+    Clock::setFixed(XAFormats::localDateTime(QDate(2024, 3, 13), QTime(10, 0)));
+    m_database = std::make_unique<TestDatabase>(TestDatabase::Content::Schema, TestDatabase::mainConnectionName());
+    QVERIFY2(m_database->isValid(), qPrintable(m_database->errorText()));
+    const QString error = populate(m_database->db(), Clock::now());
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+
+    m_engine = std::make_unique<QQmlApplicationEngine>();
+    m_window = kestrune::test::loadMainScene(*m_engine);
+    QVERIFY(m_window);
+    m_window->resize(1400, 900);
+    m_layout = m_window->findChild<QQuickItem *>(QStringLiteral("mapLayoutItem"));
+    QVERIFY(m_layout);
+    TaskViewParameters parameters(kProject);
+    parameters.sortOrder = TaskViewParameters::ByName;
+    m_model = std::make_unique<ActionModel>(m_database->db(), parameters);
+    m_view = std::make_unique<AIActionMapWidget>();
+    m_view->startupFinised();
+    m_view->initSceneView(m_engine.get(), m_window);
+    m_view->setReadOnlyMode(false);
+    m_view->setModel(m_model.get(), false);
+    m_view->setCurrentProjectUID(kProject, 0);
+    m_view->setMapStyle(AIActionMapWidget::TaskListStyle, false);
+    m_view->setScaleFactor(1.0);
+    m_view->resetSceneView();
+    QQuickItem *root = m_view->createMapNode(m_model->index(-1, 0), QStringLiteral("INTERNAL SECTION HEADER"),
+                                             kProject, QStringLiteral("I"), QStringLiteral("Kitchen renovation"), 20, 20);
+    QVERIFY(root);
+    m_view->setLayoutState({});
+    m_view->parseTree(m_model->index(-1, 0), root, 0, QPoint(0, 60), QString(), 0);
+    m_view->adoptNodeLists(QList<QQuickItem *>{root} + m_view->nodes(), {}, {});
+    QVERIFY(nodeFor(kTiles));
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    QVERIFY(kestrune::test::focusWindow(m_window));
+}
+
+void InspectorEditScreenTest::cleanupTestCase()
+{
+    m_view.reset();
+    m_model.reset();
+    m_engine.reset();
+    m_database.reset();
+    Clock::reset();
+}
+
+QQuickItem *InspectorEditScreenTest::nodeFor(const QString &uid) const
+{
+    for (QQuickItem *node : m_view->nodes())
+        if (node && node->property("itemUID").toString() == uid)
+            return node;
+    return nullptr;
+}
+
+QQuickItem *InspectorEditScreenTest::inspector() const
+{
+    return kestrune::test::findItem(m_layout, QStringLiteral("mapExtInspector"));
+}
+
+bool InspectorEditScreenTest::clickOn(QQuickItem *item, const QPointF &at)
+{
+    const QPointF point = item->mapToScene(at);
+    return kestrune::test::xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QStringLiteral("--window"),
+                                    QString::number(m_window->winId()), QString::number(int(point.x())),
+                                    QString::number(int(point.y())), QStringLiteral("click"), QStringLiteral("1")})
+           == 0;
+}
+
+int InspectorEditScreenTest::changeLogRows(const QString &uid) const
+{
+    QSqlQuery query(m_database->db());
+    query.prepare(QStringLiteral("select count(*) from aisynclog where uid = ?"));
+    query.addBindValue(uid);
+    return query.exec() && query.next() ? query.value(0).toInt() : -1;
+}
+
+QString InspectorEditScreenTest::storedName(const QString &uid) const
+{
+    QSqlQuery query(m_database->db());
+    query.prepare(QStringLiteral("select name from aiitems where uid = ?"));
+    query.addBindValue(uid);
+    return query.exec() && query.next() ? query.value(0).toString() : QString();
+}
+
+void InspectorEditScreenTest::returnEditsTheCurrentTitle()
+{
+    QQuickItem *tiles = nodeFor(kTiles);
+    QVERIFY(clickOn(tiles, QPointF(tiles->width() / 3, tiles->height() / 2)));
+    QTRY_COMPARE(m_view->currentUID(), kTiles);
+    const int before = changeLogRows(kTiles);
+
+    QVERIFY(kestrune::test::pressKeys(m_window, {QStringLiteral("Return")}));
+    QTRY_VERIFY(tiles->property("isEditing").toBool());
+    QVERIFY(kestrune::test::typeText(QStringLiteral(" v2")));
+    QQuickItem *editor = kestrune::test::findItem(tiles, QStringLiteral("itemViewTreeTitleEditor"));
+    QVERIFY(editor);
+    QTRY_COMPARE(editor->property("text").toString(), QStringLiteral("Choose tiles v2"));
+    QVERIFY(kestrune::test::pressKeys(m_window, {QStringLiteral("Return")}));
+    QTRY_VERIFY(!tiles->property("isEditing").toBool());
+    QCOMPARE(storedName(kTiles), QStringLiteral("Choose tiles v2"));
+    QCOMPARE(changeLogRows(kTiles) - before, 1);
+
+    // Opened and closed again without a change: nothing more is stored.
+    QVERIFY(kestrune::test::pressKeys(m_window, {QStringLiteral("Return")}));
+    QTRY_VERIFY(nodeFor(kTiles)->property("isEditing").toBool());
+    QVERIFY(kestrune::test::pressKeys(m_window, {QStringLiteral("Return")}));
+    QTRY_VERIFY(!nodeFor(kTiles)->property("isEditing").toBool());
+    QCOMPARE(changeLogRows(kTiles) - before, 1);
+    QCOMPARE(storedName(kTiles), QStringLiteral("Choose tiles v2"));
+}
+
+void InspectorEditScreenTest::inspectorShowsTheTask()
+{
+    m_view->showTaskInspector();
+    QTRY_VERIFY(m_view->isTaskInspectorVisible());
+    m_view->setTaskInspectorSelectionCount(1, false);
+    m_view->loadInspectorValues();
+    QQuickItem *panel = inspector();
+    QVERIFY(panel);
+    QTRY_COMPARE(panel->property("itemUID").toString(), kTiles);
+    QQuickItem *contexts = kestrune::test::findItem(panel, QStringLiteral("extInspectorContextPillRect"));
+    QQuickItem *responsible = kestrune::test::findItem(panel, QStringLiteral("extInspectorRACI_R_PillRect"));
+    QVERIFY(contexts && responsible);
+    QTRY_COMPARE(contexts->childItems().size(), 1);
+    QCOMPARE(responsible->childItems().size(), 1);
+    QCOMPARE(contexts->childItems().first()->property("pillSubject").toString(), QStringLiteral("Hardware store"));
+    QCOMPARE(responsible->childItems().first()->property("pillSubject").toString(), QStringLiteral("Alice"));
+    QTest::qWait(100);
+    const QImage image = kestrune::test::grabFrame(m_window, QStringLiteral("taskview-inspector-choose-tiles.png"));
+    QVERIFY(!image.isNull());
+    for (QQuickItem *item : {contexts->childItems().first(), responsible->childItems().first(),
+                             kestrune::test::findItemWithText(panel, QStringLiteral("Responsible:")),
+                             kestrune::test::findItem(panel, QStringLiteral("mapExtInspectorTitleInput"))}) {
+        QVERIFY(item);
+        const QString problem = kestrune::test::shownProblem(m_window, image, item);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    }
+}
+
+void InspectorEditScreenTest::inspectorTitleEditIsStored()
+{
+    QQuickItem *title = kestrune::test::findItem(inspector(), QStringLiteral("mapExtInspectorTitleInput"));
+    QVERIFY(title);
+    const int before = changeLogRows(kTiles);
+    QVERIFY(clickOn(title, QPointF(title->width() - 20, title->height() / 2)));
+    QTRY_VERIFY(title->property("isEditing").toBool());
+    QVERIFY(kestrune::test::typeText(QStringLiteral(" matt")));
+    QVERIFY(kestrune::test::pressKeys(m_window, {QStringLiteral("Return")}));
+    QTRY_VERIFY(!title->property("isEditing").toBool());
+    QTRY_COMPARE(storedName(kTiles), QStringLiteral("Choose tiles v2 matt"));
+    QCOMPARE(changeLogRows(kTiles) - before, 1);
+    // The list's node follows.
+    QTRY_COMPARE(nodeFor(kTiles)->property("itemTitle").toString(), QStringLiteral("Choose tiles v2 matt"));
+}
+
+void InspectorEditScreenTest::contextPickerFilters()
+{
+    QQuickItem *panel = inspector();
+    QQuickItem *button = kestrune::test::findItem(panel, QStringLiteral("mapExtInspectorContextButton"));
+    QVERIFY(button);
+    QMetaObject::invokeMethod(panel, "revealItem", Q_ARG(QVariant, QVariant::fromValue<QObject *>(button)));
+    QVERIFY(clickOn(button, QPointF(button->width() / 2, button->height() / 2)));
+    QQuickItem *picker = kestrune::test::findItem(panel, QStringLiteral("inspectorContextPicker"));
+    QVERIFY(picker);
+    QTRY_VERIFY(picker->isVisible());
+    QTRY_VERIFY(picker->property("rowCount").toInt() >= 2);
+    QObject *first = picker->property("contextModel").value<QObject *>();
+    QVERIFY(first);
+    QCOMPARE(first->parent(), picker);
+    QQuickItem *field = kestrune::test::findItem(picker, QStringLiteral("contextPickerSearchField"));
+    QVERIFY(field);
+    // Drawn once opened: the inspector has scrolled the picker into view.
+    QVERIFY(!kestrune::test::grabFrame(m_window, QStringLiteral("taskview-context-picker-open.png")).isNull());
+    QTRY_VERIFY(field->mapToScene(QPointF(0, field->height())).y() < m_window->height());
+    QVERIFY(clickOn(field, QPointF(10, field->height() / 2)));
+    QVERIFY(kestrune::test::typeText(QStringLiteral("Hard")));
+    QTRY_COMPARE(picker->property("rowCount").toInt(), 1);
+    QVERIFY(kestrune::test::findItem(picker, QStringLiteral("contextRow_Hardware store")));
+    QTest::qWait(100);
+    const QImage image = kestrune::test::grabFrame(m_window, QStringLiteral("taskview-context-picker-hard.png"));
+    QQuickItem *row = kestrune::test::findItemWithText(picker, QStringLiteral("Hardware store"));
+    QVERIFY(row);
+    const QString problem = kestrune::test::shownProblem(m_window, image, row);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+}
+
+KESTRUNE_TEST(InspectorEditScreenTest)
+#include "inspectoreditscreentest.moc"
