@@ -119,7 +119,7 @@ void QmlConventionsTest::noRelativeImportsOrDrilledScale()
 void QmlConventionsTest::modulesListEveryFile()
 {
     for (const QString &module : {QStringLiteral("XAControls"), QStringLiteral("FileBrowser"), QStringLiteral("Map"),
-                                  QStringLiteral("Map/Information"), QStringLiteral("Map/Settings"), QStringLiteral("RibbonUI")}) {
+                                  QStringLiteral("Map/Information"), QStringLiteral("Map/Settings"), QStringLiteral("Map/DeckViews"), QStringLiteral("RibbonUI")}) {
         QFile qmldir(QStringLiteral(":/QMLUI/") + module + QStringLiteral("/qmldir"));
         QVERIFY2(qmldir.open(QIODevice::ReadOnly), qPrintable(module));
         const QString listing = QString::fromUtf8(qmldir.readAll());

@@ -6,8 +6,8 @@
 
 namespace {
 
-const QString kSoftDeleteTask = QStringLiteral(
-    "update aiitems set deleted_flag=1, deleted_dt=? where uid=? and (deleted_flag is null or deleted_flag = 0)");
+const QString kTrashProjectTasks = QStringLiteral(
+    "update aiitems set deleted_flag=1, deleted_dt=? where aiprojects_uid=? and (deleted_flag is null or deleted_flag = 0)");
 const QString kDeleteProject = QStringLiteral("update aiprojects set deleted_flag=1 where uid=?");
 const QString kDeleteContext = QStringLiteral("update aicontexts set deleted_flag=1 where uid=?");
 
@@ -24,9 +24,14 @@ bool ProjectListModel::deleteProjectTree(const QString &uid)
     if (!transaction.isActive())
         return false;
     for (const QString &project : qAsConst(projects)) {
-        if (!updateEachWithLog(kSoftDeleteTask, getUndeletedTasksForProjectUID(project), {now},
-                               QStringLiteral("aiitems")))
+        // One statement trashes the project's live tasks; each task still
+        // gets its change-log row.
+        const QStringList tasks = getUndeletedTasksForProjectUID(project);
+        if (!tasks.isEmpty() && !runCommand(kTrashProjectTasks, {now, project}))
             return false;
+        for (const QString &task : tasks)
+            if (!addChangeOnTableForUID(QStringLiteral("UPDATE"), QStringLiteral("aiitems"), task))
+                return false;
         if (!writeWithLog(kDeleteProject, {project}, QStringLiteral("UPDATE"), QStringLiteral("aiprojects"), project))
             return false;
     }

@@ -367,11 +367,14 @@ void EditCommandsTest::moveOverdue()
     QFETCH(int, answer);
     ScriptedDialogs dialogs(QList<int>{answer});
     QSignalSpy badge(m_controller, &MainWindowQMLIntegrated::requestUpdateAppBadgeOnUIThread);
+    // The view's bulk move ends by showing a list again: in place or the inbox.
+    QSignalSpy shown(m_controller->taskView(), SIGNAL(projectSelectionChanged(QString, QString)));
+    QSignalSpy reloaded(m_controller->taskView(), &AIActionMapWidget::itemListNeedsReload);
     m_controller->moveAllOverdueToToday();
     settle();
     QCOMPARE(dialogs.questions().size(), 1);
     QCOMPARE(dialogs.questions().first().okButton, QStringLiteral("Move to Today"));
-    QCOMPARE(m_controller->taskView()->recordedCalls().count(QStringLiteral("moveAllOverdueToToday")), answer);
+    QCOMPARE(shown.count() + reloaded.count(), answer);
     QCOMPARE(badge.count(), answer);
 }
 

@@ -35,6 +35,19 @@ const QString kPlan = QStringLiteral("P PLAN");
 
 // What runs by the clock and by the preferences: the daybreak timer, the
 // launcher badge, the hot key, the network proxy and the settings reactions.
+// Stands for the ribbon's backstage: counts its calendar reloads.
+class CalendarBackstage : public QQuickItem
+{
+    Q_OBJECT
+public:
+    int reloads = 0;
+    Q_INVOKABLE QVariant reloadSettingsForCalendar()
+    {
+        ++reloads;
+        return {};
+    }
+};
+
 class TimersTest : public QObject
 {
     Q_OBJECT
@@ -62,14 +75,6 @@ private slots:
 
 private:
     QSqlDatabase db() const { return m_harness->library().database().db(); }
-    QStringList viewCalls(const QStringList &names) const
-    {
-        QStringList calls;
-        for (const QString &call : m_controller->taskView()->recordedCalls())
-            if (names.contains(call))
-                calls << call;
-        return calls;
-    }
 
     std::unique_ptr<MainWindowHarness> m_harness;
     MainWindowQMLIntegrated *m_controller = nullptr;
@@ -434,15 +439,29 @@ void TimersTest::inspectorAndDisplayCallsInOrder()
     QCOMPARE(root->property("actionBarDarkUIStyle").toBool(), true);
     QCOMPARE(root->property("actionBarSolidBackgroundColor_").toInt(), 0);
 
-    const QStringList display{QStringLiteral("setLibraryUIStyle"), QStringLiteral("setLibraryUISize")};
-    const int displayBefore = viewCalls(display).size();
+    // The library takes its look and sizes from the display settings.
+    settings.setValue(QStringLiteral("displayLibraryUIWindowsStyleV5Selection"), 5);
+    settings.setValue(QStringLiteral("displayLibraryUITabSize5Selection"), 2);
+    settings.setValue(QStringLiteral("displayLibraryUIFontSize5Selection"), 3);
     m_controller->displaySettingsChanged();
-    QCOMPARE(viewCalls(display).mid(displayBefore), display);
+    QCOMPARE(root->property("libraryDarkUIStyle").toBool(), true);
+    QCOMPARE(root->property("librarySolidBackgroundColor_").toInt(), 1);
+    QQuickItem *library = root->findChild<QQuickItem *>(QStringLiteral("menu_content_"));
+    QVERIFY(library);
+    QCOMPARE(library->property("uiTabSize").toInt(), 2);
+    QCOMPARE(library->property("uiFontSize").toInt(), 3);
 
-    const QStringList calendar{QStringLiteral("reloadBackstageSettingsForCalendar")};
-    const int calendarBefore = viewCalls(calendar).size();
+    // An open backstage reloads its calendar settings.
+    CalendarBackstage backstage;
+    backstage.setObjectName(QStringLiteral("mapExtRibbonBackstage"));
+    backstage.setParentItem(root);
+    backstage.setParent(root);
     m_controller->calSidebarSettingsChanged();
-    QCOMPARE(viewCalls(calendar).size(), calendarBefore + 1);
+    QCOMPARE(backstage.reloads, 1);
+    backstage.setVisible(false);
+    m_controller->calSidebarSettingsChanged();
+    QCOMPARE(backstage.reloads, 1);
+    backstage.setParent(nullptr);
 }
 
 KESTRUNE_TEST(TimersTest)

@@ -49,6 +49,11 @@ private slots:
     void reservedOrNoSelectionDeletesNothing();
     void inboxCountFollowsTheLevel();
 
+    void loadOptionsChooseTheProjects();
+    void searchWithoutTheList();
+    void collapseFollowsTheTab();
+    void collapsedProjectSurvivesARestart();
+
     void moveTakesTheSubtasksAlong();
     void moveInsideTheProjectOnlyDetaches();
     void moveBetweenHiddenProjectsRereadsTheNode();
@@ -275,6 +280,102 @@ void LibraryEntriesTest::inboxCountFollowsTheLevel()
     QCOMPARE(m_view->projectCounterForUID(QStringLiteral("GLOBAL INBOX")).toInt(), 1);
     m_view->setLibraryAuthenticationLevel(3);
     QCOMPARE(m_view->projectCounterForUID(QStringLiteral("GLOBAL INBOX")).toInt(), 2);
+}
+
+// ---- Trees ------------------------------------------------------------------------------
+
+namespace {
+
+QStringList shownUIDs(const ProjectListModel *model)
+{
+    QStringList uids;
+    for (int row = 0; row < model->rowCount(); ++row)
+        uids << model->index(row, ProjectListModel::UidColumn).data().toString();
+    return uids;
+}
+
+} // namespace
+
+void LibraryEntriesTest::loadOptionsChooseTheProjects()
+{
+    for (const auto &project : {qMakePair(QStringLiteral("P PAUSED"), 1), qMakePair(QStringLiteral("P CANCELED"), 2),
+                                qMakePair(QStringLiteral("P DONE"), 3)})
+        QVERIFY(ProjectBuilder(db(), project.first).name(project.first).with(QStringLiteral("runstatus"), project.second).insert());
+    QSignalSpy focusReloads(m_view->focusModel(), &ProjectListModel::projectListDidReload);
+    m_view->presetProjectLoadOptions(true, false, false);
+    m_view->reloadProject(QString());
+    const QStringList shown = shownUIDs(m_view->projectModel());
+    QVERIFY(shown.contains(QStringLiteral("P PAUSED")));
+    QVERIFY(!shown.contains(QStringLiteral("P CANCELED")));
+    QVERIFY(!shown.contains(QStringLiteral("P DONE")));
+    const int afterFull = focusReloads.size();
+    QVERIFY(afterFull > 0);
+
+    // One row re-read: the tree keeps its shape, the focus tree reloads.
+    QSqlQuery rename(db());
+    QVERIFY(rename.exec(QStringLiteral("update aiprojects set name='Back garden' where uid='P GARDEN'")));
+    QSignalSpy projectReloads(m_view->projectModel(), &ProjectListModel::projectListDidReload);
+    m_view->reloadProject(kGarden);
+    QCOMPARE(projectReloads.size(), 0);
+    QVERIFY(focusReloads.size() > afterFull);
+    const QModelIndex garden = m_view->projectModel()->indexForUID(kGarden);
+    QCOMPARE(garden.sibling(garden.row(), 0).data().toString(), QStringLiteral("Back garden"));
+}
+
+void LibraryEntriesTest::searchWithoutTheList()
+{
+    selectInLibrary(1, QString());
+    m_view->reloadLibrarySectionForSearch(QStringLiteral("Kitch"));
+    QCOMPARE(item("menu_content_")->property("refocusCalls").toInt(), 1);
+    QVERIFY(!shownUIDs(m_view->projectModel()).contains(kGarden));
+    // Without the list the tree is still reloaded, and an empty text drops
+    // the filter.
+    item("menu_content_")->setProperty("selectedTab", 1);
+    QQuickItem *list = item("menu_content_");
+    list->setObjectName(QStringLiteral("gone"));
+    m_view->reloadLibrarySectionForSearch(QString());
+    list->setObjectName(QStringLiteral("menu_content_"));
+    QVERIFY(!shownUIDs(m_view->projectModel()).contains(kGarden));
+}
+
+void LibraryEntriesTest::collapseFollowsTheTab()
+{
+    selectInLibrary(0, QString());
+    m_view->collapseLibrarySection(QStringLiteral("GLOBAL REVIEW"));
+    QVERIFY(m_view->focusModel()->collapsedFocuses().contains(QStringLiteral("GLOBAL REVIEW")));
+    QVERIFY(!shownUIDs(m_view->focusModel()).contains(QStringLiteral("INTERNAL REVIEW NEXT STEPS")));
+    m_view->expandLibrarySection(QStringLiteral("GLOBAL REVIEW"));
+    QVERIFY(shownUIDs(m_view->focusModel()).contains(QStringLiteral("INTERNAL REVIEW NEXT STEPS")));
+
+    QSqlQuery pause(db());
+    QVERIFY(pause.exec(QStringLiteral("update aiprojects set runstatus=1 where uid='P GARDEN'")));
+    // Expanding the active projects is a projects-tab command only.
+    m_view->libraryExpandActive();
+    QVERIFY(m_view->projectModel()->collapsedProjects().isEmpty());
+    m_view->projectTreeExpandActive();
+    QCOMPARE(m_view->projectModel()->collapsedProjects(), QStringList{kGarden});
+    m_view->projectTreeExpandAll();
+    selectInLibrary(1, QString());
+    m_view->libraryExpandActive();
+    QCOMPARE(m_view->projectModel()->collapsedProjects(), QStringList{kGarden});
+    // A tab outside 0 to 2 collapses nothing.
+    selectInLibrary(5, QString());
+    m_view->collapseLibrarySection(kProject);
+    QCOMPARE(m_view->projectModel()->collapsedProjects(), QStringList{kGarden});
+}
+
+void LibraryEntriesTest::collapsedProjectSurvivesARestart()
+{
+    QVERIFY(ProjectBuilder(db(), QStringLiteral("P ROOF")).name(QStringLiteral("Roof")).parent(kProject).insert());
+    m_view->reloadProject(QString());
+    selectInLibrary(1, QString());
+    m_view->collapseLibrarySection(kProject);
+    QVERIFY(!shownUIDs(m_view->projectModel()).contains(QStringLiteral("P ROOF")));
+    // A new start: new models read the stored state.
+    ProjectListModel again(db(), QString(), QString(), 0, 0, ProjectListModel::ProjectsModel);
+    QVERIFY(again.collapsedProjects().contains(kProject));
+    QVERIFY(!shownUIDs(&again).contains(QStringLiteral("P ROOF")));
+    QVERIFY(shownUIDs(&again).contains(kProject));
 }
 
 // ---- Moving tasks -----------------------------------------------------------------------

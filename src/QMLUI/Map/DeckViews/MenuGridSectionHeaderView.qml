@@ -18,7 +18,9 @@ Item {
         var mobile = XATheme.platform === "ios" || XATheme.platform === "android"
         var base = mobile ? (root.isOpened ? "triangleDown" : "triangleLeft")
                           : (root.isOpened ? "carretDown" : "carretLeft")
-        return "qrc:/Elements/png/" + base + (root.darkStyle ? "White" : "") + ".png"
+        // The artwork has no white closed caret: the closed one keeps its colour.
+        var white = root.darkStyle && root.isOpened && !mobile
+        return "qrc:/Elements/png/" + base + (white ? "White" : "") + ".png"
     }
 
     objectName: "librarySectionHeader"

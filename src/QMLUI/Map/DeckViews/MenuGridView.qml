@@ -20,7 +20,7 @@ Item {
     property bool isInSourceDragOperation: false
     property bool editing: false
     // Kept for the container: the tab as it was named before.
-    readonly property int currentTab: root.selectedTab
+    property alias currentTab: root.selectedTab
 
     readonly property var tabModels: [typeof focusSelectionModel === "undefined" ? null : focusSelectionModel,
                                       typeof projectSelectionModel === "undefined" ? null : projectSelectionModel,
