@@ -1013,6 +1013,15 @@ Item {
                 }
             }
 
+            MapExtTaskFlagButtons {
+                objectName: "mapExtTaskFlagButtons"
+                anchors.horizontalCenter: parent.horizontalCenter
+                anchors.verticalCenter: inspectorHeader.verticalCenter
+                visible: inspectorLoader.visible
+                itemModelIndex: inspectorLoader.item ? inspectorLoader.item.itemModelIndex : null
+                flagged: inspectorLoader.item ? inspectorLoader.item.itemFlag : 0
+            }
+
             Loader {
                 id: inspectorLoader
                 objectName: "sbrInspectorLoader_"
@@ -1025,6 +1034,8 @@ Item {
                 visible: root.inspectorSelectionCount === 1 && !root.inspectorReadOnly
                 sourceComponent: Item {
                     property bool inspectorDarkUIStyle: root.inspectorDarkUIStyle
+                    property var itemModelIndex: null
+                    property int itemFlag: 0
 
                     function initUIFromValues() {
                     }
