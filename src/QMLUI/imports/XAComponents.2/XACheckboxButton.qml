@@ -22,8 +22,11 @@ Item {
     signal clicked()
 
     readonly property bool hovered: mouseArea.containsMouse
-    readonly property string checkedImage: "qrc:/Elements/png/ActionCheckboxTaskOn25"
-                                           + XATheme.imageHidpiTag(root.hidpi ? 2 : 1) + ".png"
+    // The tick at the theme's resolution (XATheme.imageHidpiTag gives the same
+    // "@2x"), written out so that both pictures are named.
+    readonly property string checkedImage: XATheme.imageHidpiTag(root.hidpi ? 2 : 1) === "@2x"
+                                           ? "qrc:/Elements/png/ActionCheckboxTaskOn25@2x.png"
+                                           : "qrc:/Elements/png/ActionCheckboxTaskOn25.png"
 
     implicitWidth: (isSmallControl ? 14 : 18) * XATheme.scale
     implicitHeight: implicitWidth
