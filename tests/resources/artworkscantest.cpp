@@ -141,6 +141,9 @@ int expectedEdge(const QString &path)
         return glyph.captured(1).toInt() * scale;
     if (path.contains(QLatin1String("/Regular/png/")))
         return 24 * scale; // library rows and the top bar
+    // The completion box's tick carries its edge in its name.
+    if (name.startsWith(QLatin1String("ActionCheckboxTaskOn")))
+        return name.mid(20).toInt() * scale;
     if (path.contains(QLatin1String("/Small/png/")) || name.startsWith(QLatin1String("carret")))
         return 16 * scale; // ribbon tab glyphs
     if (path.contains(QLatin1String("/Formatting2/")))

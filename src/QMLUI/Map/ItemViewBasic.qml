@@ -371,6 +371,14 @@ Item {
                     monochrome: root.textColorStyle === 0
                 }
             }
+            XACheckboxButton {
+                objectName: "itemCompletedButton"
+                y: (titleRow.height - height) / 2
+                isSmallControl: true
+                enabled: !root.itemIsReadOnly
+                isChecked: root.itemCompleted
+                onClicked: root.handlerCall("toggleCompletedForIndex", [root.itemModelIndex])
+            }
             Loader {
                 objectName: "titleImportantPill"
                 active: root.numberOfPreviewLines < 0 && (root.shownFlag & 1) !== 0

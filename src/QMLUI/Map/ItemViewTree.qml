@@ -1,5 +1,6 @@
 import QtQuick 2.12
 import com.tallyforge.XATheme 1.0
+import XAComponents 2.0
 
 // A task row of the list, the dashboard, the matrix and the Gantt view: the
 // completion circle, the expand/collapse triangle, the title and the date
@@ -253,24 +254,15 @@ Item {
         }
     }
 
-    Image {
+    XACheckboxButton {
         id: checkBox
-        objectName: "itemViewTreeCheckBox"
+        objectName: "itemCompletedButton"
         x: 22 * root.s
         anchors.verticalCenter: parent.verticalCenter
-        width: 18 * root.s
-        height: 18 * root.s
-        sourceSize.width: width * 2
-        sourceSize.height: height * 2
         visible: !root.isHeader
-        source: root.itemCompleted ? "qrc:/QMLUI/Map/pics/treeCheckboxChecked.svg" : "qrc:/QMLUI/Map/pics/treeCheckbox.svg"
-
-        MouseArea {
-            anchors.fill: parent
-            anchors.margins: -4 * root.s
-            enabled: !root.itemIsReadOnly
-            onClicked: root.callHandler("toggleCompletedForIndex", [root.itemModelIndex])
-        }
+        enabled: !root.itemIsReadOnly
+        isChecked: root.itemCompleted
+        onClicked: root.callHandler("toggleCompletedForIndex", [root.itemModelIndex])
     }
 
     MouseArea {

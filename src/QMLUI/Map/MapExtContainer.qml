@@ -930,6 +930,15 @@ Item {
                 }
             }
 
+            MapExtTaskFlagButtons {
+                objectName: "mapExtTaskFlagButtons"
+                anchors.horizontalCenter: parent.horizontalCenter
+                anchors.verticalCenter: inspectorHeader.verticalCenter
+                visible: inspectorLoader.visible
+                itemModelIndex: inspectorLoader.item ? inspectorLoader.item.itemModelIndex : null
+                flagged: inspectorLoader.item ? inspectorLoader.item.itemFlag : 0
+            }
+
             Loader {
                 id: inspectorLoader
                 objectName: "sbrInspectorLoader_"

@@ -21,8 +21,11 @@ const QString kUpdate = QStringLiteral("UPDATE");
 // The completion and deletion writes carry their condition in the UPDATE
 // itself, so the test and the write cannot drift apart, and a task in the
 // wrong state (or no task at all) writes and logs nothing.
-const QString kComplete =
-    QStringLiteral("update aiitems set completed_dt=? where uid=? and completed_dt is null");
+// The open test is wrapped so that the row is found by its UID: a bare
+// "completed_dt is null" lets SQLite walk the index of all open tasks instead,
+// some 30 ms per row in a list of 50,000.
+const QString kComplete = QStringLiteral(
+    "update aiitems set completed_dt=? where uid=? and coalesce(completed_dt, null) is null");
 const QString kCompleteAlways = QStringLiteral("update aiitems set completed_dt=? where uid=?");
 // An empty completion text counts as completed too.
 const QString kReopen = QStringLiteral(

@@ -128,7 +128,12 @@ void AIActionMapWidget::deleteItemAtIndex(const QModelIndex &itemindex)
     if (uid.isEmpty() || isReservedUID(uid))
         return;
     QStringList contexts;
-    if (itemindex.sibling(itemindex.row(), ActionModel::RepeatColumn).data(Qt::EditRole).toString().isEmpty()) {
+    // A shown date of a repeating task was asked about by the task list
+    // already ("Delete Repeating Task"); only the template row itself asks here.
+    const bool occurrence =
+        !itemindex.sibling(itemindex.row(), ActionModel::RepeatDtColumn).data(Qt::EditRole).toString().isEmpty();
+    if (occurrence
+        || itemindex.sibling(itemindex.row(), ActionModel::RepeatColumn).data(Qt::EditRole).toString().isEmpty()) {
         contexts = _deleteItemAtIndex(itemindex);
     } else {
         QPointer<ActionModel> model = ownModel(itemindex);

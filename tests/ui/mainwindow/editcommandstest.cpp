@@ -236,8 +236,9 @@ void EditCommandsTest::deleteItem_data()
     QTest::newRow("one row") << QStringList{QStringLiteral("I1")} << false << false
                              << QStringList{QStringLiteral("I1")} << false << false;
     QTest::newRow("current, nothing selected") << QStringList{} << true << false << QStringList{} << false << true;
+    // Several rows always ask first; the answer here is "Auto-Delete".
     QTest::newRow("two rows") << QStringList{QStringLiteral("I1"), QStringLiteral("I3")} << false << false
-                              << QStringList{QStringLiteral("I1"), QStringLiteral("I3")} << false << false;
+                              << QStringList{QStringLiteral("I1"), QStringLiteral("I3")} << false << true;
 }
 
 void EditCommandsTest::deleteItem()
@@ -248,7 +249,7 @@ void EditCommandsTest::deleteItem()
     QFETCH(QStringList, trashed);
     QFETCH(bool, selectsText);
     QFETCH(bool, asks);
-    ScriptedDialogs dialogs;
+    ScriptedDialogs dialogs({1});
     select(selected, current);
     AIActionMapWidget *view = m_controller->taskView();
     view->setTextEditStandIn(editing, false, false, false);
@@ -265,8 +266,8 @@ void EditCommandsTest::deleteItem()
     QCOMPARE(view->recordedCalls().contains(QStringLiteral("selectAllText")), selectsText);
     QCOMPARE(dialogs.questions().size(), asks ? 1 : 0);
     if (asks)
-        QCOMPARE(dialogs.questions().first().informativeText,
-                 QStringLiteral("Select a task before pressing delete to remove it."));
+        QCOMPARE(dialogs.questions().first().windowTitle,
+                 selected.size() > 1 ? QStringLiteral("Delete multiple items") : QStringLiteral("No Task Selected"));
     // The Edit menu follows in every case.
     QVERIFY(m_controller->recordedCalls().contains(QStringLiteral("updateMenuEdit")));
 }

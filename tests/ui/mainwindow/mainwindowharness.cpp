@@ -147,6 +147,8 @@ bool MainWindowHarness::loadRoot()
 {
     kestrune::test::registerTheme();
     m_engine = std::make_unique<QQmlApplicationEngine>();
+    // The program's module folders, as start-up adds them.
+    kestrune::test::addImportPaths(*m_engine);
     m_controller->setEngine(m_engine.get());
     QObject::connect(m_engine.get(), &QQmlApplicationEngine::objectCreated, m_controller.get(),
                      &MainWindowQMLIntegrated::mainQMLObjectCreated);

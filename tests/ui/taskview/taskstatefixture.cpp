@@ -64,18 +64,10 @@ bool TaskStateFixture::setUp(const QString &listUID, int style)
     m_view->setModel(m_model.get(), false);
     m_view->setMapStyle(AIActionMapWidget::XA_MapStyles(style), false);
     m_view->setScaleFactor(1.0);
-    if (style == AIActionMapWidget::TaskListStyle) {
-        m_view->resetSceneView();
-        QQuickItem *root = m_view->createMapNode(m_model->index(-1, 0), QStringLiteral("INTERNAL SECTION HEADER"),
-                                                 listUID, QStringLiteral("I"), QStringLiteral("Kitchen renovation"),
-                                                 20, 20);
-        if (!root) {
-            m_problem = QStringLiteral("no root node");
-            return false;
-        }
-        m_view->setLayoutState({});
-        m_view->parseTree(m_model->index(-1, 0), root, 0, QPoint(0, 60), QString(), 0);
-        m_view->adoptNodeLists(QList<QQuickItem *>{root} + m_view->nodes(), {}, {});
+    // Taking the model built the list style's nodes, as the program does.
+    if (style == AIActionMapWidget::TaskListStyle && !node(KitchenFixture::kTiles) && listUID == KitchenFixture::kProject) {
+        m_problem = QStringLiteral("the list was not built");
+        return false;
     }
 
     AIActionMapWidget *view = m_view.get();

@@ -1,0 +1,76 @@
+import QtQuick 2.12
+import QtQuick.Window 2.12
+import com.tallyforge.XATheme 1.0
+
+// The completion box of a task: a small square frame that lights under the
+// pointer and shows the tick while the task is completed. Information and
+// decision tasks carry their letter instead of an empty box. It reports a
+// click and leaves the completing to its host.
+Item {
+    id: root
+
+    // The sharp picture for screens with more than one device pixel per point.
+    property bool hidpi: XATheme.scale * Screen.devicePixelRatio >= 1.1
+    property bool isChecked: false
+    property bool isSmallControl: false
+    // The task type: 2 information, 4 decision; other values show no letter.
+    property int aidType: 1
+    property color cellBorderNormal: XATheme.colors.fieldBorder
+    property color cellBorderHover: XATheme.colors.accent
+    property font aidFont: XATheme.fonts.smallButton
+
+    signal clicked()
+
+    readonly property bool hovered: mouseArea.containsMouse
+    // The tick at the theme's resolution (XATheme.imageHidpiTag gives the same
+    // "@2x"), written out so that both pictures are named.
+    readonly property string checkedImage: XATheme.imageHidpiTag(root.hidpi ? 2 : 1) === "@2x"
+                                           ? "qrc:/Elements/png/ActionCheckboxTaskOn25@2x.png"
+                                           : "qrc:/Elements/png/ActionCheckboxTaskOn25.png"
+
+    implicitWidth: (isSmallControl ? 14 : 18) * XATheme.scale
+    implicitHeight: implicitWidth
+    width: implicitWidth
+    height: implicitHeight
+
+    Rectangle {
+        id: cellFrame
+        objectName: "cellFrame"
+        anchors.fill: parent
+        color: "transparent"
+        radius: 2 * XATheme.scale
+        border.width: Math.max(1, Math.round(XATheme.scale))
+        border.color: root.hovered ? root.cellBorderHover : root.cellBorderNormal
+    }
+
+    Image {
+        id: tick
+        objectName: "checkboxImage"
+        anchors.centerIn: parent
+        width: parent.width * 1.2
+        height: width
+        sourceSize.width: width
+        sourceSize.height: height
+        visible: root.isChecked
+        source: root.isChecked ? root.checkedImage : ""
+    }
+
+    Text {
+        objectName: "checkboxAidLetter"
+        anchors.centerIn: parent
+        visible: !root.isChecked && (root.aidType === 2 || root.aidType === 4)
+        text: root.aidType === 2 ? "i" : (root.aidType === 4 ? "d" : "")
+        textFormat: Text.PlainText
+        color: XATheme.colors.nodeDuration
+        font: root.aidFont
+    }
+
+    MouseArea {
+        id: mouseArea
+        objectName: "checkboxMouseArea"
+        anchors.fill: parent
+        anchors.margins: -4 * XATheme.scale
+        hoverEnabled: true
+        onClicked: root.clicked()
+    }
+}
