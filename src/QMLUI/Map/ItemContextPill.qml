@@ -55,13 +55,16 @@ Rectangle {
         anchors.centerIn: parent
         spacing: 2 * root.nodeScale
         opacity: root.hovered ? 0.35 : 1
-        Text {
-            objectName: "pillTypeLetter"
-            textFormat: Text.PlainText
-            visible: root.pillType.length > 0
-            text: root.pillType
-            font: pillFont.font
-            color: XATheme.colors.pillRaciLetter
+        Loader {
+            active: root.pillType.length > 0
+            visible: active
+            sourceComponent: Text {
+                objectName: "pillTypeLetter"
+                textFormat: Text.PlainText
+                text: root.pillType
+                font: pillFont.font
+                color: XATheme.colors.pillRaciLetter
+            }
         }
         Text {
             id: subject
@@ -72,15 +75,19 @@ Rectangle {
             color: XATheme.colors.ink
         }
     }
-    Text {
+    // The action shows only under the mouse, so it is made only then: a
+    // list holds thousands of pills.
+    Loader {
         id: actionText
-        objectName: "pillActionLabel"
-        textFormat: Text.PlainText
-        visible: root.hovered
         anchors.centerIn: parent
-        text: root.pillActionLabel
-        font: pillFont.font
-        color: XATheme.colors.ink
+        active: root.hovered
+        sourceComponent: Text {
+            objectName: "pillActionLabel"
+            textFormat: Text.PlainText
+            text: root.pillActionLabel
+            font: pillFont.font
+            color: XATheme.colors.ink
+        }
     }
     // The theme's thin face at 9 s.
     FontMetrics {

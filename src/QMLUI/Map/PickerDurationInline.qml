@@ -68,7 +68,10 @@ Rectangle {
     objectName: "inplaceDurationPicker_"
     implicitWidth: 300 * s
     implicitHeight: column.height + 16 * s
-    color: "transparent"
+    color: XATheme.colors.panelBackground
+    radius: 8 * s
+    border.width: 1
+    border.color: XATheme.colors.fieldBorderSoft
 
     Column {
         id: column
@@ -137,6 +140,7 @@ Rectangle {
         objectName: "inplaceDurationPickerList"
         width: 120 * root.s
         title: qsTr("Select")
+        maximumListHeight: 240 * root.s
         visible: root.openList !== ""
         z: 10
         onListSelectionChanged: root.choose(index)

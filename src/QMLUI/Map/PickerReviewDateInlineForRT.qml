@@ -117,7 +117,10 @@ Rectangle {
     objectName: "inplaceDateTimePicker_"
     implicitWidth: 420 * s
     implicitHeight: column.height + 16 * s
-    color: "transparent"
+    color: XATheme.colors.panelBackground
+    radius: 8 * s
+    border.width: 1
+    border.color: XATheme.colors.fieldBorderSoft
 
     Column {
         id: column
@@ -131,6 +134,7 @@ Rectangle {
             PickerReviewDateButton {
                 id: dayButton
                 objectName: "dayButton"
+                width: 88 * root.s
                 darkBackgroundUIStyle: root.darkBackgroundUIStyle
                 label: root.pad(root.day)
                 infoLabel: handlerValue("weekdayHRForCode", [new Date(root.year, root.month - 1, root.day).getDay()], "")
@@ -218,6 +222,7 @@ Rectangle {
         objectName: "inplaceDateTimePickerList"
         width: 160 * root.s
         title: qsTr("Select")
+        maximumListHeight: 240 * root.s
         visible: root.openList !== ""
         z: 10
         onListSelectionChanged: root.choose(root.openList, index)

@@ -51,7 +51,11 @@ void AIActionMapWidget::reloadValuesForProjectSettingsInspector()
 
     set(panel::itemIsLoading, true);
     set("projectUID", uid);
-    set("projectTitle", currentTitle());
+    // The top bar's title; before the top bar has one, the project's name.
+    QString title = currentTitle();
+    if (title.isEmpty() && model)
+        title = model->getProjectNameForProjectUID(uid, false);
+    set("projectTitle", title);
     const QString parentUID = model ? model->getProjectParentUIDForProjectUID(uid) : QString();
     set("projectParentUID", parentUID);
     set("projectParentTitle", model && !parentUID.isEmpty() ? model->getProjectNameForProjectUID(parentUID, true)
