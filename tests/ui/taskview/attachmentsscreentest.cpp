@@ -291,7 +291,7 @@ void AttachmentsScreenTest::linksThatAreNoWebPagesLoadNothing()
     QVERIFY(AttachmentBuilder(m_database->db(), QStringLiteral("A LOCAL"))
                 .task(kElectrician)
                 .type(QStringLiteral("URL"))
-                .link(QStringLiteral("file:///etc/hostname"))
+                .link(QStringLiteral("ftp://tiles.example/plan.html"))
                 .insert());
     select(kElectrician);
     m_view->setAttachmentAsThumbnailForCurrentTask(QStringLiteral("A LOCAL"));
