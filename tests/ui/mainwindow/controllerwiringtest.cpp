@@ -4,6 +4,7 @@
 #include "app/xaglobals.h"
 #include "model/tasks/undoredoobject.h"
 #include "model/tasks/actionmodel.h"
+#include "support/fakefilechooser.h"
 #include "support/testregistry.h"
 #include "sync/cloud/xaprivatecloudsynccontroller.h"
 #include "ui/mainwindow/mainwindowqmlintegrated.h"
@@ -305,9 +306,17 @@ void ControllerWiringTest::saveAttachmentsReachesTheTaskView()
 {
     AIActionMapWidget *view = m_harness->controller()->taskView();
     AIActionDockContextMenuProxy *menu = m_harness->controller()->taskListController()->contextMenuProxy();
-    view->clearRecordedCalls();
+    // A selected task with an attachment: the command asks for the folder.
+    ActionModel *shown = view->model();
+    QVERIFY(shown && shown->rowCount() > 0);
+    const QModelIndex row = shown->index(0, 0);
+    const QString uid = row.sibling(row.row(), ActionModel::UidColumn).data().toString();
+    QVERIFY(shown->addURLAttachmentToUID(QStringLiteral("https://example.org/plan"), uid));
+    view->selectionModel()->select(row, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    FakeFileChooser chooser;
     emit menu->saveAttachmentsForSelectionRequested();
-    QCOMPARE(view->recordedCalls().count(QStringLiteral("saveAttachmentsForSelection")), 1);
+    QTRY_COMPARE(chooser.requests().size(), 1);
+    QVERIFY(chooser.requests().constFirst().directory);
     // A grouping chosen in the view and a change of the task list
     // preferences run the same slot.
     MainWindowQMLIntegrated *controller = m_harness->controller();

@@ -291,7 +291,7 @@ void AttachmentsScreenTest::linksThatAreNoWebPagesLoadNothing()
     QVERIFY(AttachmentBuilder(m_database->db(), QStringLiteral("A LOCAL"))
                 .task(kElectrician)
                 .type(QStringLiteral("URL"))
-                .link(QStringLiteral("file:///etc/hostname"))
+                .link(QStringLiteral("ftp://tiles.example/plan.html"))
                 .insert());
     select(kElectrician);
     m_view->setAttachmentAsThumbnailForCurrentTask(QStringLiteral("A LOCAL"));
@@ -325,10 +325,12 @@ void AttachmentsScreenTest::cardBrowserAndPreviewShowTheAttachments()
     QVERIFY(browser);
     browser->setProperty("attachmentModel", QVariant::fromValue(m_view->attachmentModel(kTiles)));
     QTRY_COMPARE(item("attachmentGrid")->property("count").toInt(), 2);
+    // The card's picture has been decoded before the frame is taken.
+    QQuickItem *thumbnailArea = card->findChild<QQuickItem *>(QStringLiteral("thumbnailArea"));
+    QVERIFY(thumbnailArea && !thumbnailArea->childItems().isEmpty());
+    QTRY_COMPARE(thumbnailArea->childItems().constFirst()->property("status").toInt(), 1);
 
     QImage frame = kestrune::test::grabFrame(m_window, QStringLiteral("attachments-card-and-browser.png"));
-    QQuickItem *thumbnailArea = card->findChild<QQuickItem *>(QStringLiteral("thumbnailArea"));
-    QVERIFY(thumbnailArea);
     QString problem = kestrune::test::shownProblem(m_window, frame, thumbnailArea);
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
     const QRectF area = thumbnailArea->mapRectToScene(QRectF(0, 0, thumbnailArea->width(), thumbnailArea->height()));
@@ -347,6 +349,9 @@ void AttachmentsScreenTest::cardBrowserAndPreviewShowTheAttachments()
     m_view->previewAttachment(QStringLiteral("A PNG"));
     QQuickItem *preview = item("attachmentPreviewOverlay");
     QTRY_VERIFY(preview->isVisible());
+    QQuickItem *shown = preview->findChild<QQuickItem *>(QStringLiteral("previewImage"));
+    QVERIFY(shown);
+    QTRY_COMPARE(shown->property("status").toInt(), 1);
     frame = kestrune::test::grabFrame(m_window, QStringLiteral("attachments-preview.png"));
     QQuickItem *picture = preview->findChild<QQuickItem *>(QStringLiteral("previewImage"));
     QVERIFY(picture);

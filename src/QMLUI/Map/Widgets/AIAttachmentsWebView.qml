@@ -34,7 +34,7 @@ WebEngineView {
 
     Timer {
         id: settle
-        interval: 400
+        interval: 1000
         onTriggered: {
             root.grabToImage(function(result) {
                 if (root.saveAsThumbnailForTaskUID !== "")
