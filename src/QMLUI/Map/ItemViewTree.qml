@@ -280,7 +280,10 @@ Item {
         onClicked: {
             if (mouse.button === Qt.RightButton) {
                 root.changeSelectionToMe(0)
-                root.callHandler("showContextMenu", [mouse.x, mouse.y, root.x, root.y, root.itemModelIndex])
+                // The click in the node's own coordinates.
+                var at = rowArea.mapToItem(root, mouse.x, mouse.y)
+                root.callHandler("showContextMenu", [Math.round(at.x), Math.round(at.y), root.x, root.y,
+                                                     root.itemModelIndex])
                 return
             }
             root.changeSelectionToMe(mouse.modifiers)

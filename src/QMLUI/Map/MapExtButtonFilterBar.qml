@@ -26,7 +26,7 @@ Row {
             readonly property bool chosen: index === root.selection
             readonly property bool today: modelData.marker
 
-            objectName: chosen ? "filterBarBucketSelected" : (today ? "filterBarBucketToday" : "filterBarBucket")
+            objectName: chosen ? "dayBarSelected" : "dayBarEntry"
             width: bucketText.implicitWidth + 12 * XATheme.scale
             height: root.height
             radius: 4 * XATheme.scale

@@ -492,6 +492,9 @@ Item {
                 objectName: "mapExtScopeBar"
                 anchors.fill: parent
                 onCalendarToggled: filterBar.toggleFilterBarExpandedState()
+                onSearchActivationRequested: ribbon.activateSearch()
+                dark: contentArea.isDark
+                showsSearchField: !root.ribbonBarVisible
             }
         }
 

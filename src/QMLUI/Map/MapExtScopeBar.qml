@@ -15,8 +15,14 @@ Rectangle {
     property var entries: []
     property bool permanent: true
     property alias searchText: searchField.text
+    // Drawn on a dark ground: light labels.
+    property bool dark: false
+    // Whether the bar's own search field shows; without it, activating the
+    // search asks the holder to activate its field.
+    property bool showsSearchField: true
 
     signal calendarToggled()
+    signal searchActivationRequested()
 
     function callHandler(name, args) {
         if (typeof QtHandler === "undefined" || !QtHandler || typeof QtHandler[name] !== "function")
@@ -85,6 +91,7 @@ Rectangle {
             height: parent.height
             text: qsTr("Library")
             desktopStyle: true
+            uiStyle: root.dark ? 1 : 0
             showMouseOverIndicator: true
             onClicked: {
                 selected = false
@@ -97,13 +104,14 @@ Rectangle {
             text: qsTr("Scope:")
             textFormat: Text.PlainText
             font: XATheme.fonts.tabLabel
-            color: XATheme.colors.secondaryText
+            color: root.dark ? XATheme.colors.paper : XATheme.colors.secondaryText
         }
         MapExtScopeBarButton {
             objectName: "scopeBarProjectsButton"
             height: parent.height
             text: qsTr("Projects")
             desktopStyle: true
+            uiStyle: root.dark ? 1 : 0
             showMouseOverIndicator: true
             selected: root.selector === 0
             onClicked: root.chooseSelector(0)
@@ -113,6 +121,7 @@ Rectangle {
             height: parent.height
             text: qsTr("Contexts")
             desktopStyle: true
+            uiStyle: root.dark ? 1 : 0
             showMouseOverIndicator: true
             selected: root.selector === 1
             onClicked: root.chooseSelector(1)
@@ -147,6 +156,7 @@ Rectangle {
                     height: entryRow.height
                     text: modelData
                     desktopStyle: true
+                    uiStyle: root.dark ? 1 : 0
                     showMouseOverIndicator: true
                     selected: index === root.currentIndex
                     onClicked: root.chooseEntry(index)
@@ -160,15 +170,19 @@ Rectangle {
 
         // Gives the keyboard to the search field.
         function activate() {
-            searchField.activateSearch()
+            if (root.showsSearchField)
+                searchField.activateSearch()
+            else
+                root.searchActivationRequested()
         }
 
         objectName: "searchFieldFrame"
         anchors.right: calendarButton.left
         anchors.rightMargin: 8 * XATheme.scale
         anchors.verticalCenter: parent.verticalCenter
-        width: searchField.implicitWidth
+        width: root.showsSearchField ? searchField.implicitWidth : 0
         height: searchField.implicitHeight
+        visible: root.showsSearchField
 
         MapExtSearchFieldInput {
             id: searchField
@@ -186,6 +200,7 @@ Rectangle {
         height: 24 * XATheme.scale
         text: qsTr("Calendar")
         desktopStyle: true
+        uiStyle: root.dark ? 1 : 0
         showMouseOverIndicator: true
         onClicked: {
             selected = false

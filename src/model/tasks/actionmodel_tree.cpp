@@ -3,8 +3,10 @@
 
 #include "core/xadebug.h"
 
+#include <QSet>
 #include <QSqlQuery>
 
+#include <algorithm>
 #include <functional>
 
 using namespace ActionModelPrivate;
@@ -179,28 +181,42 @@ QStringList ActionModel::getItemsUIDListForModel() const
 
 QStringList ActionModel::getContextsUIDListForModel(bool includeRoleLinks) const
 {
-    const QStringList items = getItemsUIDListForModel();
-    if (items.isEmpty())
+    QSet<QString> shown;
+    walk(m_rootItem, [&](const ActionItem *item) {
+        const QString uid = uidOf(item);
+        if (!uid.isEmpty())
+            shown.insert(uid);
+    });
+    if (shown.isEmpty())
         return {};
-    const QSet<QString> shown(items.cbegin(), items.cend());
-    // The links of every live context, matched against the shown rows here:
-    // a bound list of thousands of UIDs would exceed what a statement takes.
-    QString sql = QStringLiteral("select ac.uid, aii.itemuid from aiitemcontext aii, aicontexts ac"
-                                 " where ac.uid=aii.contextuid");
+    // The links are matched against the shown rows here: a bound list of
+    // thousands of UIDs would exceed what a statement takes. The live
+    // contexts are read first, so that reading the links, without a join or
+    // an order, stops as soon as each of them was found.
+    QSqlQuery live = execBound(QStringLiteral("select uid from aicontexts"
+                                              " where (deleted_flag=0 or deleted_flag is null)"),
+                               {});
+    QSet<QString> open;
+    while (live.next())
+        open.insert(live.value(0).toString());
+    if (open.isEmpty())
+        return {};
+    QString sql = QStringLiteral("select contextuid, itemuid from aiitemcontext"
+                                 " where (deleted_flag=0 or deleted_flag is null)");
     if (!includeRoleLinks)
-        sql += QStringLiteral(" and (aii.type is null or aii.type='')");
-    sql += QStringLiteral(" and (ac.deleted_flag=0 or ac.deleted_flag is null)"
-                          " and (aii.deleted_flag=0 or aii.deleted_flag is null) order by ac.uid");
-    QSqlQuery query = execBound(sql, {});
+        sql += QStringLiteral(" and (type is null or type='')");
+    QSqlQuery links = execBound(sql, {});
     QStringList result;
-    QSet<QString> seen;
-    while (query.next()) {
-        const QString context = query.value(0).toString();
-        if (!seen.contains(context) && shown.contains(query.value(1).toString())) {
-            seen.insert(context);
+    while (!open.isEmpty() && links.next()) {
+        const QString context = links.value(0).toString();
+        if (open.contains(context) && shown.contains(links.value(1).toString())) {
+            open.remove(context);
             result << context;
         }
     }
+    links.finish();
+    // By UID, as they always came.
+    std::sort(result.begin(), result.end());
     return result;
 }
 

@@ -44,9 +44,14 @@ void AIActionMapWidget::publishBarLists()
 {
     if (!m_sceneContext)
         return;
-    m_sceneContext->setContextProperty(QLatin1String(kDayBarModel), QVariant::fromValue<QObject *>(m_calendarBar));
-    m_sceneContext->setContextProperty(QLatin1String(kDurationBarModel),
-                                       QVariant::fromValue<QObject *>(m_durationBar));
+    // Handing the QML the list it holds already would make it build the
+    // bar's buttons again.
+    if (m_publishedCalendarBar != m_calendarBar || !m_publishedCalendarBar)
+        m_sceneContext->setContextProperty(QLatin1String(kDayBarModel),
+                                           QVariant::fromValue<QObject *>(m_calendarBar));
+    if (m_publishedDurationBar != m_durationBar || !m_publishedDurationBar)
+        m_sceneContext->setContextProperty(QLatin1String(kDurationBarModel),
+                                           QVariant::fromValue<QObject *>(m_durationBar));
     // The QML now holds the current lists; those it held before are free.
     if (m_publishedCalendarBar && m_publishedCalendarBar != m_calendarBar)
         m_publishedCalendarBar->deleteLater();

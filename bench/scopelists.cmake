@@ -1,0 +1,1 @@
+kestrune_add_benchmark(scopelists LIBS kestrune_ui_taskview kestrune_model_tasks kestrune_benchdatabase Qt5::Sql)

@@ -1,0 +1,256 @@
+#include "core/clock.h"
+#include "model/tasks/actionmodel.h"
+#include "support/kitchenfixture.h"
+#include "support/screen/qmlscene.h"
+#include "support/screen/screencheck.h"
+#include "support/testregistry.h"
+#include "tasklistfixture.h"
+#include "ui/taskview/aiactionmapwidget.h"
+#include "ui/tasklist/aiactiondockwidget.h"
+
+#include <QApplication>
+#include <QMenu>
+#include <QPointer>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+
+// The task UIDs a model shows, header rows left out.
+QStringList shownTasks(const ActionModel *model, const QModelIndex &parent = QModelIndex())
+{
+    QStringList uids;
+    for (int row = 0; row < model->rowCount(parent); ++row) {
+        const QModelIndex index = model->index(row, 0, parent);
+        const QString uid = index.sibling(row, ActionModel::UidColumn).data().toString();
+        if (!uid.startsWith(QLatin1String("INTERNAL")) && !uid.isEmpty())
+            uids << uid;
+        uids << shownTasks(model, index);
+    }
+    return uids;
+}
+
+// The first visible item below `root` with that object name whose
+// `property` is `value`.
+QQuickItem *findWith(QQuickItem *root, const QString &name, const char *property, const QVariant &value)
+{
+    const auto children = root->childItems();
+    for (QQuickItem *child : children) {
+        if (child->objectName() == name && child->isVisible() && child->property(property) == value)
+            return child;
+        if (QQuickItem *found = findWith(child, name, property, value))
+            return found;
+    }
+    return nullptr;
+}
+
+QPoint centerOf(const QQuickItem *item)
+{
+    return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+}
+
+} // namespace
+
+// The search field, the scope bar, the day bar, the task menu and the
+// shortcut help of the container, driven by the screen's real pointer and
+// keyboard, with the task list rebuilding the list.
+class FilterScreenTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void searchFieldFindsOneTask();
+    void scopeNoneShowsTasksWithoutAContext();
+    void todayBucketShowsTodaysReviews();
+    void taskMenuOpensAtTheNode();
+    void shortcutHelpShowsItsPage();
+
+private:
+    void show(const QString &uid);
+    QQuickItem *item(const char *name) const
+    {
+        return kestrune::test::findItem(m_window->contentItem(), QLatin1String(name));
+    }
+    QQuickItem *node(const QString &uid) const;
+
+    TaskListFixture::Library m_library;
+    std::unique_ptr<QQmlApplicationEngine> m_engine;
+    QQuickWindow *m_window = nullptr;
+    std::unique_ptr<AIActionDockWidget> m_controller;
+    AIActionMapWidget *m_view = nullptr;
+};
+
+void FilterScreenTest::init()
+{
+    const QString error = m_library.open();
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    const QDateTime now = Clock::now();
+    QString problem = KitchenFixture::populate(m_library.database().db(), now);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    problem = KitchenFixture::extendForSelection(m_library.database().db(), now);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    m_engine = std::make_unique<QQmlApplicationEngine>();
+    m_window = kestrune::test::loadMainScene(*m_engine);
+    QVERIFY(m_window);
+    m_window->resize(1400, 900);
+    m_controller = m_library.makeController();
+    m_view = m_controller->actionMapWidget();
+    m_view->startupFinised();
+    m_view->initSceneView(m_engine.get(), m_window);
+    m_view->setReadOnlyMode(false);
+    QVERIFY(kestrune::test::focusWindow(m_window));
+}
+
+void FilterScreenTest::cleanup()
+{
+    if (m_view)
+        m_view->hideContextMenu();
+    m_controller.reset();
+    m_view = nullptr;
+    m_engine.reset();
+    m_window = nullptr;
+    m_library.close();
+}
+
+void FilterScreenTest::show(const QString &uid)
+{
+    m_controller->reloadItemsBySelection(uid, true, 0, 0, 0, QString(), 0);
+    QTRY_VERIFY(!m_controller->barReloadPending() && !m_view->isReloadPending());
+}
+
+QQuickItem *FilterScreenTest::node(const QString &uid) const
+{
+    for (QQuickItem *each : m_view->nodes())
+        if (each && each->property("itemUID").toString() == uid && each->isVisible())
+            return each;
+    return nullptr;
+}
+
+void FilterScreenTest::searchFieldFindsOneTask()
+{
+    show(KitchenFixture::kProject);
+    QQuickItem *field = item("searchFieldInputDesktop");
+    QVERIFY(field && field->isVisible());
+    QVERIFY(kestrune::test::clickWithPointer(m_window, centerOf(field)));
+    QVERIFY(kestrune::test::typeText(QStringLiteral("tiles")));
+    QTRY_COMPARE(field->property("text").toString(), QStringLiteral("tiles"));
+    QVERIFY(kestrune::test::pressKeys(m_window, {QStringLiteral("Return")}));
+    QTRY_COMPARE(m_controller->model()->searchString(), QStringLiteral("tiles"));
+    QCOMPARE(shownTasks(m_controller->model()), QStringList{KitchenFixture::kTiles});
+    QTRY_VERIFY(node(KitchenFixture::kTiles));
+    QVERIFY(!node(KitchenFixture::kCabinets));
+    const QImage frame = kestrune::test::grabFrame(m_window, QStringLiteral("filter-search-tiles.png"));
+    QCOMPARE(kestrune::test::shownProblem(m_window, frame, field), QString());
+}
+
+void FilterScreenTest::scopeNoneShowsTasksWithoutAContext()
+{
+    show(KitchenFixture::kProject);
+    QQuickItem *contexts = item("scopeBarContextsButton");
+    QVERIFY(contexts && contexts->isVisible());
+    QVERIFY(kestrune::test::clickWithPointer(m_window, centerOf(contexts)));
+    QQuickItem *none = nullptr;
+    QTRY_VERIFY((none = findWith(m_window->contentItem(), QStringLiteral("scopeBarEntry"), "text", QStringLiteral("None"))));
+    // Positioners place new entries at the next frame.
+    kestrune::test::grabFrame(m_window);
+    QVERIFY(kestrune::test::clickWithPointer(m_window, centerOf(none)));
+    QTRY_COMPARE(m_view->currentFilterSelector(), 1);
+    QTRY_COMPARE(m_view->currentFilterIndex(), 1);
+    QTRY_COMPARE(m_controller->model()->getScopeBarContextFilterUID(), QStringLiteral("INTERNAL DISPLAY NONE"));
+    const QStringList shown = shownTasks(m_controller->model());
+    QVERIFY2(!shown.contains(KitchenFixture::kTiles), qPrintable(shown.join(", ")));
+    QVERIFY2(shown.contains(KitchenFixture::kCabinets), qPrintable(shown.join(", ")));
+    kestrune::test::grabFrame(m_window, QStringLiteral("filter-scope-none.png"));
+}
+
+void FilterScreenTest::todayBucketShowsTodaysReviews()
+{
+    show(QStringLiteral("INTERNAL REVIEW NEXT STEPS"));
+    QQuickItem *today = nullptr;
+    // Another bucket first, so that the click on today is a change.
+    m_view->setPickerbarSelection(6);
+    QTRY_VERIFY((today = findWith(m_window->contentItem(), QStringLiteral("dayBarEntry"), "today", true)));
+    kestrune::test::grabFrame(m_window);
+    QVERIFY(kestrune::test::clickWithPointer(m_window, centerOf(today)));
+    QTRY_COMPARE(m_view->pickerbarSelection(), 5);
+    const QDate day = Clock::today();
+    QTRY_COMPARE(m_controller->model()->fromDate().toLocalTime().date(), day);
+    const QStringList shown = shownTasks(m_controller->model());
+    QVERIFY2(shown.contains(KitchenFixture::kPlumber), qPrintable(shown.join(", ")));
+    QVERIFY2(!shown.contains(KitchenFixture::kTiles), qPrintable(shown.join(", ")));
+    QQuickItem *marked = nullptr;
+    QTRY_VERIFY((marked = findWith(m_window->contentItem(), QStringLiteral("dayBarSelected"), "today", true)));
+    QVERIFY(marked);
+    const QImage frame = kestrune::test::grabFrame(m_window, QStringLiteral("filter-next-steps-today.png"));
+    QCOMPARE(kestrune::test::shownProblem(m_window, frame, marked), QString());
+}
+
+void FilterScreenTest::taskMenuOpensAtTheNode()
+{
+    show(KitchenFixture::kProject);
+    QQuickItem *cabinets = nullptr;
+    QTRY_VERIFY((cabinets = node(KitchenFixture::kCabinets)));
+    const QPoint point = m_window->mapToGlobal(cabinets->mapToScene(QPointF(80, cabinets->height() / 2)).toPoint());
+    // The menu runs modally: what it shows is looked at, and it is closed,
+    // from inside its loop.
+    QPointer<QMenu> seen;
+    QRect shownAt;
+    bool drawn = false;
+    QTimer poll;
+    poll.setInterval(20);
+    connect(&poll, &QTimer::timeout, this, [&]() {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu || !menu->isVisible() || seen)
+            return;
+        seen = menu;
+        shownAt = menu->geometry();
+        QTest::qWait(100);
+        const QImage shot = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+        shot.save(kestrune::test::screenshotPath(QStringLiteral("filter-task-menu.png")));
+        drawn = kestrune::test::inkShare(shot, shownAt) >= kestrune::test::kMinimumInk;
+        kestrune::test::xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
+    });
+    poll.start();
+    QVERIFY(kestrune::test::xdotool({QStringLiteral("mousemove"), QString::number(point.x()),
+                                     QString::number(point.y())}) == 0);
+    QVERIFY(kestrune::test::xdotool({QStringLiteral("click"), QStringLiteral("3")}) == 0);
+    QTRY_VERIFY(seen);
+    QTRY_VERIFY(!seen || !seen->isVisible());
+    poll.stop();
+    QVERIFY(drawn);
+    // At the click, give or take the screen's edge.
+    QVERIFY2((shownAt.topLeft() - point).manhattanLength() < 40,
+             qPrintable(QStringLiteral("%1,%2 for %3,%4").arg(shownAt.x()).arg(shownAt.y()).arg(point.x()).arg(point.y())));
+    QCOMPARE(m_view->currentUID(), KitchenFixture::kCabinets);
+}
+
+void FilterScreenTest::shortcutHelpShowsItsPage()
+{
+    show(KitchenFixture::kProject);
+    // What the ribbon's "Shortcuts" entry asks for.
+    m_view->showHelpOverlay();
+    QQuickItem *text = nullptr;
+    QTRY_VERIFY((text = item("helpOverlayText_")));
+    QVERIFY(text->property("text").toString().contains(QStringLiteral("Keyboard Shortcuts")));
+    QQuickItem *frameItem = item("helpOverlayFrame_");
+    QVERIFY(frameItem);
+    QImage frame;
+    QTRY_COMPARE(kestrune::test::shownProblem(m_window, frame = kestrune::test::grabFrame(m_window), frameItem),
+                 QString());
+    kestrune::test::grabFrame(m_window, QStringLiteral("filter-shortcut-help.png"));
+    // A press closes it.
+    QVERIFY(kestrune::test::clickWithPointer(m_window, QPoint(m_window->width() / 2, m_window->height() - 20)));
+    QTRY_VERIFY(!item("helpOverlayText_"));
+}
+
+KESTRUNE_TEST(FilterScreenTest)
+#include "filterscreentest.moc"
