@@ -393,16 +393,6 @@ void AIActionMapWidget::setPickerbarExpanded(bool expanded)
     standIn("setPickerbarExpanded");
 }
 
-void AIActionMapWidget::selectItemByUID(const QString &uid, bool edit)
-{
-    Q_UNUSED(edit)
-    if (!m_model)
-        return;
-    const QModelIndex index = m_model->indexForUID(uid, QString());
-    if (index.isValid())
-        selectIndex(index);
-}
-
 void AIActionMapWidget::revealFolder(const QString &path)
 {
     // A file URL built from the path: "#" or "?" in a folder name stay part
