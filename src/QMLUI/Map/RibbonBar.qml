@@ -27,7 +27,7 @@ Rectangle {
     readonly property real tabStripHeight: 32 * XATheme.scale
     readonly property real panelHeight: 56 * XATheme.scale
     // The tab strip gives way to the menu button when it does not fit.
-    readonly property bool compactTabs: width < 900 * XATheme.scale
+    readonly property bool compactTabs: width < 760 * XATheme.scale
     readonly property var tabNames: ["TASKS", "LIBRARY", "SHARE", "VIEW", "HELP"]
 
     // Where the container points each picker: a button's left edge and width.

@@ -741,7 +741,9 @@ public slots:
     void reloadValuesForProjectSettingsInspector();
     void setProjectDockVisible(bool visible);
     void setPickerbarExpanded(bool expanded);
-    void selectItemByUID(const QString &uid, bool edit);
+    // Selects the task again after a rebuild; in the matrix with
+    // allowPanelChange the quadrant that holds it becomes current.
+    void selectItemByUID(const QString &uid, bool allowPanelChange);
     void revealFolder(const QString &path);
     void showHelpOverlay();
     void setContextMenuProxy(AIActionDockContextMenuProxy *proxy);
@@ -968,6 +970,9 @@ public:
     Q_INVOKABLE bool qmlRibbonUIVisible() const;
     Q_INVOKABLE bool qmlRibbonUIExpanded() const;
     Q_INVOKABLE int qmlPerspectiveButtonState() const;
+    // The card the kanban board marks after a rebuild, and its lane.
+    QString kanbanLastSelectionUID() const;
+    QString kanbanLastSelectionSwimLaneUID() const;
     // Opens a page of the maker's web site (host from "makerWebHost") in
     // the system browser.
     Q_INVOKABLE void openMakerWebPage(const QString &path) const;

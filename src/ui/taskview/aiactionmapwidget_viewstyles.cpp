@@ -1,7 +1,9 @@
 #include "ui/taskview/aiactionmapwidget.h"
 
+#include "app/qmlnames.h"
 #include "model/tasks/actionmodel.h"
 
+#include <QQuickItem>
 #include <QSettings>
 #include <QTimer>
 
@@ -67,7 +69,59 @@ void AIActionMapWidget::switchViewStyle(XA_MapStyles style, int rememberedNumber
     const double used = scale >= kSmallestRequestedScale ? scale : rememberedScaleForMapStyle(style);
     setMapStyle(style, true);
     setScaleFactor(used, false);
+    // The ribbon and the top bar mark the new style at once, not only after
+    // the rebuild.
+    if (QQuickItem *ribbon = sceneItem(QmlNames::TaskView::ribbonBar))
+        ribbon->setProperty("currentMapStyle", int(_mapStyle));
+    if (QQuickItem *topBar = sceneItem(QmlNames::TaskView::topBar)) {
+        topBar->setProperty("currentMapStyle", int(_mapStyle));
+        topBar->setProperty("currentScaleFactor", _scaleFactor);
+    }
 
     QTimer::singleShot(50, this, [this] { reload(); });
     emit actionListDisplayTypeChanged();
+}
+
+// ---- Selecting a task again after a rebuild --------------------------------------
+
+QString AIActionMapWidget::kanbanLastSelectionUID() const
+{
+    return _kanbanLastSelectionUID;
+}
+
+QString AIActionMapWidget::kanbanLastSelectionSwimLaneUID() const
+{
+    return _kanbanLastSelectionSwimLaneUID;
+}
+
+void AIActionMapWidget::selectItemByUID(const QString &uid, bool allowPanelChange)
+{
+    if (_mapStyle == KanbanStyle) {
+        // The board marks the card itself once it is drawn; a task without a
+        // lane sits in the backlog.
+        _kanbanLastSelectionUID = uid;
+        const QString lane = m_model ? m_model->getSwimLaneUIDForTaskUID(uid) : QString();
+        _kanbanLastSelectionSwimLaneUID = lane.isEmpty() ? QStringLiteral("INTERNAL SWIMLANE BACKLOG") : lane;
+        _forceInspectorAutoshow = true;
+        if (isTaskInspectorVisible())
+            syncDisplayWithSelectionModel();
+        return;
+    }
+    if (allowPanelChange && _mapStyle == EisenhowerStyle) {
+        for (QQuickItem *panel : qAsConst(_dashboardframemap)) {
+            auto *model = panel ? qobject_cast<ActionModel *>(panel->property("model").value<QObject *>()) : nullptr;
+            const QModelIndex index = model ? model->indexForUID(uid, QString()) : QModelIndex();
+            if (index.isValid()) {
+                selectPanel(panel->property("uid").toString(), panel->property("loadflag").toInt());
+                selectIndex(index);
+                return;
+            }
+        }
+        selectIndex(QModelIndex());
+        return;
+    }
+    // A UID the model does not hold gives an invalid index: nothing is
+    // selected.
+    ActionModel *model = modelForCurrentPanel();
+    selectIndex(model ? model->indexForUID(uid, QString()) : QModelIndex());
 }

@@ -40,7 +40,7 @@ Window {
             property int topCornerCalls: 0
             function mapGoToTopCorner() { topCornerCalls += 1 }
         }
-        Item { objectName: "mapExtRibbonBar"; property int currentPerspective: 1 }
+        Item { objectName: "mapExtRibbonBar"; property int currentPerspective: 1; property int currentMapStyle: -1 }
         Item { objectName: "ribbonButtonAIDFilter"; property int currentSelectionIconId: -1 }
         Item { objectName: "mapExtTopBar"; property int itemSortOrder: -1 }
         Item { objectName: "cloudLoginPicker"; property bool baseTokenValid: true }
@@ -101,6 +101,8 @@ private slots:
     void titleOptions();
     void titleHandlerAndCloudShare_data();
     void titleHandlerAndCloudShare();
+    void selectByUIDOnTheBoardAndInTheList();
+    void selectByUIDFindsTheQuadrant();
 
 private:
     QQuickItem *item(const char *name) const;
@@ -259,6 +261,7 @@ void CommandSurfacesTest::viewStyleSwitches()
     call(*m_view);
 
     QCOMPARE(int(m_view->mapStyle()), style);
+    QCOMPARE(item("mapExtRibbonBar")->property("currentMapStyle").toInt(), style);
     QCOMPARE(m_view->scaleFactor(), scale < 0 ? remembered : scale);
     QCOMPARE(resets.count(), reloadsItems ? 1 : 0);
     QCOMPARE(displayType.count(), 1);
@@ -778,6 +781,54 @@ void CommandSurfacesTest::titleHandlerAndCloudShare()
     m_view->actionBarShowOptionsForSelectionChanged(action, kProject);
     QCOMPARE(m_view->recordedCalls(), calls);
     QCOMPARE(item("mapLayoutItem")->property("loginPickerCalls").toInt(), loginPickers);
+}
+
+// ---- Selecting again after a rebuild ---------------------------------------------------
+
+void CommandSurfacesTest::selectByUIDOnTheBoardAndInTheList()
+{
+    // The board remembers the card and its lane; a task without a lane is
+    // in the backlog. No index is selected there.
+    m_view->setMapStyle(AIActionMapWidget::KanbanStyle, false);
+    m_view->selectItemByUID(QStringLiteral("T1"), false);
+    QCOMPARE(m_view->kanbanLastSelectionUID(), QStringLiteral("T1"));
+    QCOMPARE(m_view->kanbanLastSelectionSwimLaneUID(), QStringLiteral("INTERNAL SWIMLANE BACKLOG"));
+    QVERIFY(!m_view->currentIndex().isValid());
+
+    m_view->setMapStyle(AIActionMapWidget::TaskListStyle, false);
+    m_view->selectItemByUID(QStringLiteral("T1"), false);
+    QCOMPARE(m_view->currentIndex(), m_model->indexForUID(QStringLiteral("T1"), QString()));
+    m_view->selectItemByUID(QStringLiteral("NOT-THERE"), false);
+    QVERIFY(!m_view->currentIndex().isValid());
+}
+
+void CommandSurfacesTest::selectByUIDFindsTheQuadrant()
+{
+    // Two quadrants; the task is in the second.
+    ActionModel other(m_database->db(), TaskViewParameters(QStringLiteral("P-OWN")));
+    QQuickItem first;
+    QQuickItem second;
+    first.setProperty("uid", QStringLiteral("Q1"));
+    first.setProperty("loadflag", 0);
+    first.setProperty("model", QVariant::fromValue<QObject *>(&other));
+    first.setProperty("isSelected", true);
+    second.setProperty("uid", QStringLiteral("Q2"));
+    second.setProperty("loadflag", 0);
+    second.setProperty("model", QVariant::fromValue<QObject *>(m_model.get()));
+    second.setProperty("isSelected", false);
+    m_view->setMapStyle(AIActionMapWidget::EisenhowerStyle, false);
+    m_view->adoptNodeLists({}, {&first, &second}, {});
+    QCOMPARE(m_view->currentPanelUID(), QStringLiteral("Q1"));
+    m_view->selectItemByUID(QStringLiteral("T1"), true);
+    QCOMPARE(m_view->currentPanelUID(), QStringLiteral("Q2"));
+    QVERIFY(!first.property("isSelected").toBool());
+
+    // Without the panel change the current quadrant's model is asked, which
+    // does not hold the task.
+    m_view->selectPanel(QStringLiteral("Q1"), 0);
+    m_view->selectItemByUID(QStringLiteral("T1"), false);
+    QCOMPARE(m_view->currentPanelUID(), QStringLiteral("Q1"));
+    m_view->adoptNodeLists({}, {}, {});
 }
 
 KESTRUNE_TEST(CommandSurfacesTest)

@@ -14,7 +14,7 @@ Rectangle {
     property color backButtonBackgroundColor: XATheme.colors.paper
 
     // The device as the program sees it.
-    readonly property string densityText: qsTr("Density ") + XATheme.imageHidpiTag(XATheme.scale)
+    readonly property string densityText: qsTr("Density ") + (XATheme.imageHidpiTag(XATheme.scale) || "@1x")
                                           + qsTr(" for scale factor ") + XATheme.scale
     readonly property string dimensionsText: Screen.desktopAvailableWidth + " x " + Screen.desktopAvailableHeight
     readonly property string orientationText: {

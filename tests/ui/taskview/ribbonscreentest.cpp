@@ -1,0 +1,208 @@
+#include "app/qmlnames.h"
+#include "model/tasks/actionmodel.h"
+#include "model/tasks/taskviewparameters.h"
+#include "support/kitchenfixture.h"
+#include "support/screen/qmlscene.h"
+#include "support/screen/screencheck.h"
+#include "support/testdatabase.h"
+#include "support/testregistry.h"
+#include "ui/taskview/aiactionmapwidget.h"
+
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+using namespace KitchenFixture;
+
+// The ribbon of the program's container over the kitchen project, clicked
+// with the pointer: the VIEW buttons switch the view and mark themselves,
+// the task style picker opens at its button, and the backstage shows the
+// information panel.
+class RibbonScreenTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void viewButtonsSwitchTheStyle_data();
+    void viewButtonsSwitchTheStyle();
+    void taskStylePickerOpensAtItsButton();
+    void backstageShowsTheInformationPanel();
+
+private:
+    void load();
+    QQuickItem *item(const char *name) const;
+    bool click(const char *name) const;
+
+    std::unique_ptr<TestDatabase> m_database;
+    std::unique_ptr<QQmlApplicationEngine> m_engine;
+    QQuickWindow *m_window = nullptr;
+    std::unique_ptr<ActionModel> m_model;
+    std::unique_ptr<AIActionMapWidget> m_view;
+};
+
+void RibbonScreenTest::initTestCase()
+{
+    m_database = std::make_unique<TestDatabase>(TestDatabase::Content::Schema, TestDatabase::mainConnectionName());
+    QVERIFY2(m_database->isValid(), qPrintable(m_database->errorText()));
+    const QString problem = populate(m_database->db(), QDateTime(QDate(2026, 3, 4), QTime(9, 0)));
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+}
+
+void RibbonScreenTest::cleanupTestCase()
+{
+    m_database.reset();
+}
+
+void RibbonScreenTest::init()
+{
+    QSettings().clear();
+}
+
+void RibbonScreenTest::cleanup()
+{
+    m_view.reset();
+    m_model.reset();
+    m_engine.reset();
+    m_window = nullptr;
+    QSettings().clear();
+}
+
+void RibbonScreenTest::load()
+{
+    m_engine = std::make_unique<QQmlApplicationEngine>();
+    m_window = kestrune::test::loadMainScene(*m_engine);
+    QVERIFY(m_window);
+    // Wide enough for the whole tab strip beside the library and inspector.
+    m_engine->rootContext()->setContextProperty(QLatin1String(QmlNames::MainWindow::windowWidth), 1260);
+    m_engine->rootContext()->setContextProperty(QLatin1String(QmlNames::MainWindow::windowHeight), 800);
+    QTRY_COMPARE(m_window->width(), 1260);
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    m_model = std::make_unique<ActionModel>(m_database->db(), TaskViewParameters(kProject));
+    m_view = std::make_unique<AIActionMapWidget>();
+    m_view->startupFinised();
+    m_view->initSceneView(m_engine.get(), m_window);
+    m_view->setReadOnlyMode(false);
+    m_view->setCurrentProjectUID(kProject, 0);
+    m_view->setModel(m_model.get(), false);
+    m_view->viewAsList(-1);
+    m_view->setQMLRibbonUIShowExpanded(true);
+    QVERIFY(kestrune::test::focusWindow(m_window));
+    QQuickItem *ribbon = item("mapExtRibbonBar");
+    QVERIFY(ribbon);
+    QTRY_VERIFY2(item("ribbonTabVIEW") && item("ribbonTabVIEW")->isVisible(),
+                 qPrintable(QStringLiteral("ribbon %1 wide in a window %2 wide")
+                                .arg(ribbon->width()).arg(m_window->width())));
+    // The pointer finds the ribbon where it is drawn.
+    QVERIFY(!kestrune::test::grabFrame(m_window).isNull());
+}
+
+QQuickItem *RibbonScreenTest::item(const char *name) const
+{
+    return kestrune::test::findItem(m_window->contentItem(), QLatin1String(name));
+}
+
+bool RibbonScreenTest::click(const char *name) const
+{
+    QQuickItem *target = item(name);
+    if (!target || !target->isVisible())
+        return false;
+    const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
+    return kestrune::test::clickWithPointer(m_window, centre.toPoint());
+}
+
+void RibbonScreenTest::viewButtonsSwitchTheStyle_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("style");
+    QTest::newRow("kanban") << "ribbonButtonViewKanban" << 4;
+    QTest::newRow("mind map") << "ribbonButtonViewMindMap" << 0;
+    QTest::newRow("wbs") << "ribbonButtonViewWBS" << 1;
+    QTest::newRow("matrix") << "ribbonButtonViewEisenhower" << 5;
+    QTest::newRow("gantt") << "ribbonButtonViewGantt" << 6;
+}
+
+void RibbonScreenTest::viewButtonsSwitchTheStyle()
+{
+    QFETCH(QString, button);
+    QFETCH(int, style);
+    load();
+    QVERIFY(click("ribbonTabVIEW"));
+    QQuickItem *ribbon = item("mapExtRibbonBar");
+    QTRY_VERIFY2(item("ribbonButtonViewList") && item("ribbonButtonViewList")->isVisible(),
+                 qPrintable(QStringLiteral("tab %1 expanded %2 height %3 at %4,%5")
+                                .arg(ribbon->property("selectedTab").toString())
+                                .arg(ribbon->property("showExpanded").toBool())
+                                .arg(ribbon->height())
+                                .arg(item("ribbonTabVIEW")->mapToScene(QPointF(0, 0)).x())
+                                .arg(item("ribbonTabVIEW")->mapToScene(QPointF(0, 0)).y())));
+    QVERIFY(item("ribbonButtonViewList")->property("selected").toBool());
+    QVERIFY(click(button.toLatin1().constData()));
+    QTRY_COMPARE(int(m_view->mapStyle()), style);
+    QQuickItem *pressed = item(button.toLatin1().constData());
+    QTRY_VERIFY(pressed->property("selected").toBool());
+    QVERIFY(!item("ribbonButtonViewList")->property("selected").toBool());
+    if (style != 4)
+        return;
+    // The marked button is drawn in the selection colour, the list's not.
+    QImage frame;
+    QTRY_VERIFY(!(frame = kestrune::test::grabFrame(m_window)).isNull());
+    frame = kestrune::test::grabFrame(m_window, QStringLiteral("ribbon-view-kanban.png"));
+    QCOMPARE(kestrune::test::shownProblem(m_window, frame, pressed), QString());
+    const auto pixel = [&frame, this](QQuickItem *target) {
+        const QPointF corner = target->mapToScene(QPointF(3, 3)) * m_window->effectiveDevicePixelRatio();
+        return frame.pixelColor(corner.toPoint());
+    };
+    QVERIFY(!kestrune::test::sameColor(pixel(pressed), pixel(item("ribbonButtonViewList")), 10));
+}
+
+void RibbonScreenTest::taskStylePickerOpensAtItsButton()
+{
+    load();
+    // The main window turns the choice into the preview lines.
+    connect(m_view.get(), &AIActionMapWidget::showActionsCompact, m_view.get(),
+            [this] { m_view->setNumberOfPreviewLines(0); });
+    m_view->setNumberOfPreviewLines(2);
+    QVERIFY(click("ribbonTabTASKS"));
+    QQuickItem *button = item("ribbonButtonTaskStyle");
+    QTRY_VERIFY(button && button->isVisible());
+    QVERIFY(click("ribbonButtonTaskStyle"));
+    QQuickItem *picker = item("ribbonTaskStylePicker");
+    QTRY_VERIFY(picker->isVisible());
+    // Below the button and across its middle.
+    const QRectF at = button->mapRectToScene(QRectF(0, 0, button->width(), button->height()));
+    const QRectF shown = picker->mapRectToScene(QRectF(0, 0, picker->width(), picker->height()));
+    QVERIFY(shown.top() >= at.bottom() - 1);
+    QVERIFY(shown.left() <= at.center().x() && shown.right() >= at.center().x());
+    QCOMPARE(item("ribbonTaskStylePickerRow2")->property("visible").toBool(), true);
+    kestrune::test::grabFrame(m_window, QStringLiteral("ribbon-task-style-picker.png"));
+    QVERIFY(click("ribbonTaskStylePickerRow1"));
+    QTRY_COMPARE(m_view->numberOfPreviewLines(), 0);
+    QVERIFY(!picker->isVisible());
+    QCOMPARE(QSettings().value(QStringLiteral("displayTaskShowPreviewLastSelection")).toInt(), 1);
+}
+
+void RibbonScreenTest::backstageShowsTheInformationPanel()
+{
+    load();
+    QVERIFY(click("ribbonTabFILE"));
+    QTRY_VERIFY(item("backstageAboutEntry"));
+    QVERIFY(click("backstageAboutEntry"));
+    QTRY_VERIFY(item("infoDeviceDimensions") && item("infoDeviceDimensions")->isVisible());
+    QVERIFY(item("infoDeviceDimensions")->property("text").toString().contains(QStringLiteral(" x ")));
+    QImage frame = kestrune::test::grabFrame(m_window, QStringLiteral("backstage-information.png"));
+    for (const char *name : {"infoAboutDeviceHeader", "infoDeviceDimensions", "infoAboutProductName"})
+        QCOMPARE(kestrune::test::shownProblem(m_window, frame, item(name)), QString());
+}
+
+KESTRUNE_TEST(RibbonScreenTest)
+#include "ribbonscreentest.moc"
