@@ -3,8 +3,9 @@ import com.tallyforge.XATheme 1.0
 
 // A search field: the text, the placeholder "Search" while it is empty and
 // a reset button. Return runs the search, the reset button clears the text
-// and shows the whole list again.
-Rectangle {
+// and shows the whole list again. A focus scope, so that whoever hosts it
+// sees the field's focus as its own.
+FocusScope {
     id: root
 
     property alias text: input.text
@@ -33,13 +34,18 @@ Rectangle {
 
     implicitWidth: 200 * XATheme.scale
     implicitHeight: 26 * XATheme.scale
-    radius: 4 * XATheme.scale
-    color: XATheme.colors.fieldBackground
-    border.color: input.activeFocus ? XATheme.colors.accent : XATheme.colors.fieldBorder
-    border.width: 1
+
+    Rectangle {
+        anchors.fill: parent
+        radius: 4 * XATheme.scale
+        color: XATheme.colors.fieldBackground
+        border.color: input.activeFocus ? XATheme.colors.accent : XATheme.colors.fieldBorder
+        border.width: 1
+    }
 
     TextInput {
         id: input
+        focus: true
         objectName: "searchFieldTextInput"
         anchors.left: parent.left
         anchors.leftMargin: 8 * XATheme.scale

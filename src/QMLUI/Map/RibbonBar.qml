@@ -79,11 +79,11 @@ Rectangle {
             root.call("setQMLRibbonUIShowExpanded", [true])
     }
     function activateSearch() {
-        searchField.forceActiveFocus()
+        searchField.activateSearch()
     }
     function deactivateSearch() {
         searchField.text = ""
-        searchField.focus = false
+        searchField.inputItem.focus = false
     }
     function clearSearch() {
         searchField.text = ""
@@ -174,7 +174,7 @@ Rectangle {
             objectName: "ribbonTitleArea"
             anchors.left: tabRow.right
             anchors.leftMargin: 12 * XATheme.scale
-            anchors.right: searchBox.left
+            anchors.right: searchField.left
             anchors.rightMargin: 12 * XATheme.scale
             height: parent.height
             Text {
@@ -207,67 +207,21 @@ Rectangle {
             }
         }
 
-        // The search field (a plain field: the search it runs is the task
-        // view's), its reset and search buttons.
-        Rectangle {
-            id: searchBox
-            objectName: "ribbonSearchBox"
+        // The search field; the search it runs is the task view's.
+        MapExtSearchFieldInput {
+            id: searchField
+            objectName: "searchFieldInputDesktop"
             anchors.right: settingsButton.left
             anchors.rightMargin: 4 * XATheme.scale
             anchors.verticalCenter: parent.verticalCenter
             width: Math.min(220 * XATheme.scale, root.width / 4)
             height: 24 * XATheme.scale
-            radius: 4 * XATheme.scale
-            color: XATheme.colors.paper
-            border.width: 1
-            border.color: XATheme.colors.ribbonBorder
-
-            TextInput {
-                id: searchField
-                objectName: "searchFieldInputDesktop"
-                anchors.left: parent.left
-                anchors.leftMargin: 8 * XATheme.scale
-                anchors.right: resetButton.left
-                anchors.verticalCenter: parent.verticalCenter
-                clip: true
-                font: XATheme.fonts.smallButton
-                color: XATheme.colors.ink
-                selectByMouse: true
-                onAccepted: root.runSearch()
-            }
-            Text {
-                objectName: "searchFieldPlaceholder"
-                anchors.fill: searchField
-                verticalAlignment: Text.AlignVCenter
-                visible: searchField.text === "" && !searchField.activeFocus
-                textFormat: Text.PlainText
-                text: qsTr("Search")
-                font: XATheme.fonts.smallButton
-                color: XATheme.colors.ribbonBorder
-            }
-            Text {
-                id: resetButton
-                objectName: "searchFieldResetButton"
-                anchors.right: parent.right
-                anchors.rightMargin: 6 * XATheme.scale
-                anchors.verticalCenter: parent.verticalCenter
-                visible: searchField.text !== ""
-                textFormat: Text.PlainText
-                text: "×"
-                font: XATheme.fonts.tabLabel
-                color: XATheme.colors.ink
-                MouseArea {
-                    anchors.fill: parent
-                    anchors.margins: -4 * XATheme.scale
-                    onClicked: root.clearSearch()
-                }
-            }
         }
         RibbonBarTabButton {
             id: searchButton
             objectName: "ribbonButtonSearch"
             anchors.right: settingsButton.left
-            anchors.rightMargin: searchBox.width + 8 * XATheme.scale
+            anchors.rightMargin: searchField.width + 8 * XATheme.scale
             visible: false
             searchButton: true
             darkColorMode: root.darkColorMode
