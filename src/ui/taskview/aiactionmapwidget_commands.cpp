@@ -41,29 +41,6 @@ AIProjectDockContextMenuProxy *AIActionMapWidget::libraryContextMenuProxy() cons
     return m_libraryContextMenuProxy;
 }
 
-void AIActionMapWidget::selectItemByUID(const QString &uid, bool edit)
-{
-    Q_UNUSED(edit)
-    if (!m_model)
-        return;
-    // In the matrix a task stands in one quadrant: it is selected in the
-    // panel whose list holds it.
-    if (_mapStyle == EisenhowerStyle) {
-        for (QQuickItem *panel : panels()) {
-            auto *model = panel ? qobject_cast<ActionModel *>(panel->property("model").value<QObject *>()) : nullptr;
-            const QModelIndex shown = model ? model->indexForUID(uid, QString()) : QModelIndex();
-            if (shown.isValid()) {
-                changeSelectionByIndex(QString(), shown, 0, panel->property("uid").toString(), panel);
-                return;
-            }
-        }
-        return;
-    }
-    const QModelIndex index = m_model->indexForUID(uid, QString());
-    if (index.isValid())
-        selectIndex(index);
-}
-
 void AIActionMapWidget::setContextMenuProxy(AIActionDockContextMenuProxy *proxy)
 {
     m_contextMenuProxy = proxy;
