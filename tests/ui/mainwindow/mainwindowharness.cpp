@@ -87,6 +87,7 @@ Item {
         objectName: "menu_content_"
         property string selectedUID: ""
         property int currentTab: 0
+        readonly property int selectedTab: currentTab
         function changeTabBarSelection(tab) { currentTab = tab }
     }
 }

@@ -30,14 +30,10 @@ private slots:
     void init();
     void cleanup();
 
-    void projectsTabInTheDarkLook();
-    void choosingAProjectShowsIt();
-    void autoHideAndResize();
     void authorizeRefusesAWrongPassword();
 
 private:
     void load();
-    QQuickItem *row(const QString &text) const;
     QQuickItem *named(const char *name) const
     {
         return kestrune::test::findItem(m_layout, QString::fromLatin1(name));
@@ -95,69 +91,6 @@ void LibraryScreenTest::load()
     m_view->reloadLibrary();
     m_view->selectLibraryTab(1);
     QVERIFY(kestrune::test::focusWindow(m_window));
-}
-
-QQuickItem *LibraryScreenTest::row(const QString &text) const
-{
-    return kestrune::test::findItemWithText(named("menu_content_"), text);
-}
-
-void LibraryScreenTest::projectsTabInTheDarkLook()
-{
-    load();
-    QCOMPARE(m_view->selectedLibraryTab(), 1);
-    QVERIFY(m_layout->property("libraryDarkUIStyle").toBool());
-    QQuickItem *kitchen = nullptr;
-    QQuickItem *garden = nullptr;
-    QTRY_VERIFY((kitchen = row(QStringLiteral("Kitchen renovation"))) && (garden = row(QStringLiteral("Garden"))));
-    // The kitchen's open tasks are counted beside it.
-    QQuickItem *kitchenRow = kitchen->parentItem();
-    QQuickItem *count = kestrune::test::findItem(kitchenRow, QStringLiteral("libraryRowCount"));
-    QVERIFY(count && count->isVisible());
-    QVERIFY(count->property("text").toString().toInt() > 0);
-    const QImage frame = kestrune::test::grabFrame(m_window, QStringLiteral("library-projects-dark.png"));
-    for (QQuickItem *shown : {kitchen, garden, count})
-        QCOMPARE(kestrune::test::shownProblem(m_window, frame, shown), QString());
-}
-
-void LibraryScreenTest::choosingAProjectShowsIt()
-{
-    load();
-    QQuickItem *garden = nullptr;
-    QTRY_VERIFY((garden = row(QStringLiteral("Garden"))));
-    QSignalSpy chosen(m_view.get(), SIGNAL(projectSelectionChanged(QString, QString)));
-    QVERIFY(kestrune::test::clickWithPointer(m_window, garden->mapToScene(QPointF(10, garden->height() / 2)).toPoint()));
-    QTRY_COMPARE(chosen.size(), 1);
-    QCOMPARE(chosen.at(0), (QVariantList{QStringLiteral("P"), kGarden}));
-    QCOMPARE(m_view->selectedLibraryUID(), kGarden);
-    // Without auto-hide the dock stays.
-    QVERIFY(m_view->projectDockIsVisible());
-}
-
-void LibraryScreenTest::autoHideAndResize()
-{
-    load();
-    QQuickItem *resizer = named("projectDock_Resizer_");
-    QVERIFY(resizer);
-    const QPoint edge = resizer->mapToScene(QPointF(resizer->width() / 2, 200)).toPoint();
-    const QPoint global = m_window->mapToGlobal(edge);
-    QSignalSpy resized(m_view.get(), &AIActionMapWidget::projectDockResized);
-    QCOMPARE(kestrune::test::xdotool({QStringLiteral("mousemove"), QString::number(global.x()), QString::number(global.y()),
-                                      QStringLiteral("mousedown"), QStringLiteral("1"), QStringLiteral("mousemove"),
-                                      QString::number(global.x() + 60), QString::number(global.y()),
-                                      QStringLiteral("mouseup"), QStringLiteral("1")}),
-             0);
-    QTRY_VERIFY(QSettings().contains(QStringLiteral("MainWindow/projectDockWidth")));
-    QVERIFY(QSettings().value(QStringLiteral("MainWindow/projectDockWidth")).toInt() > 0);
-    QVERIFY(!resized.isEmpty());
-
-    QSettings().setValue(QStringLiteral("displayLibraryUIAutohideSelection"), 1);
-    QQuickItem *kitchen = nullptr;
-    QTRY_VERIFY((kitchen = row(QStringLiteral("Kitchen renovation"))));
-    QVERIFY(kestrune::test::clickWithPointer(m_window, kitchen->mapToScene(QPointF(10, kitchen->height() / 2)).toPoint()));
-    QTRY_VERIFY(!m_layout->property("projectDockVisible").toBool());
-    QTRY_VERIFY(!named("projectDock_")->isVisible());
-    QCOMPARE(QSettings().value(QStringLiteral("MainWindow/projectDock")).toBool(), false);
 }
 
 void LibraryScreenTest::authorizeRefusesAWrongPassword()

@@ -253,6 +253,7 @@ Item {
         anchors.left: parent.left
         anchors.leftMargin: 10 * XATheme.scale
         anchors.bottom: parent.bottom
+        anchors.bottomMargin: 12 * XATheme.scale
         height: 32 * XATheme.scale
         spacing: 14 * XATheme.scale
 
