@@ -185,6 +185,9 @@ public:
     // clearRecordedCalls(), by member name, oldest first.
     QStringList recordedCalls() const;
     void clearRecordedCalls();
+    // The operations the option lists and menus ran by name (real or not),
+    // oldest first; cleared with the recorded calls.
+    QStringList operationLog() const { return m_operationLog; }
 
 public slots:
     void initInspector();
@@ -1725,6 +1728,7 @@ private:
     int m_nextHistoryCount = 0;
     int m_sceneBuildCount = 0;
     mutable QStringList m_recordedCalls;
+    QStringList m_operationLog;
     mutable QSet<QByteArray> m_loggedStandIns;
     int m_ribbonAIDFilterIconId = 0;
     QString m_searchText;

@@ -153,6 +153,7 @@ QStringList AIActionMapWidget::recordedCalls() const
 void AIActionMapWidget::clearRecordedCalls()
 {
     m_recordedCalls.clear();
+    m_operationLog.clear();
 }
 
 ActionModel *AIActionMapWidget::model() const
@@ -367,7 +368,9 @@ void AIActionMapWidget::endEdit(bool success)
 
 void AIActionMapWidget::saveCachedUpdate()
 {
-    if ((!_taskCommentPending && !_listCommentPending) || _mapReloadIsRunning)
+    // A read-only list writes nothing; the edit stays pending until the list
+    // may be written again.
+    if ((!_taskCommentPending && !_listCommentPending) || _mapReloadIsRunning || _readOnly)
         return;
 
     if (_taskCommentPending) {

@@ -206,6 +206,10 @@ void AIActionMapWidget::calendarPickerSetDate(const QString &fieldIndex, int dat
         if (!m_model->setEndDateForUID(date, currentUID()))
             qCWarning(lcUiTaskview) << "the due date of" << currentUID() << "was not stored";
     }
+    // The shown row learns the stored date, so the general write-back below
+    // sees no change and does not write it a second time.
+    if (m_model && (fieldIndex == QLatin1String("start_dt") || fieldIndex == QLatin1String("end_dt")))
+        m_model->reloadItemWithUID(currentUID(), false);
     callOwnMemberByName("dateChanged", {fieldIndex, XAHelper::qDateTimeToSQLDate(date), false});
     emit itemDateChanged();
 }
@@ -221,6 +225,10 @@ void AIActionMapWidget::calendarPickerClearDate(const QString &fieldIndex)
         if (!m_model->setEndDateForUID(QString(), currentUID()))
             qCWarning(lcUiTaskview) << "the due date of" << currentUID() << "was not cleared";
     }
+    // The shown row learns the stored date, so the general write-back below
+    // sees no change and does not write it a second time.
+    if (m_model && (fieldIndex == QLatin1String("start_dt") || fieldIndex == QLatin1String("end_dt")))
+        m_model->reloadItemWithUID(currentUID(), false);
     callOwnMemberByName("dateChanged", {fieldIndex, QString(), false});
     emit itemDateChanged();
 }

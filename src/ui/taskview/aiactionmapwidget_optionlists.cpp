@@ -211,6 +211,7 @@ void AIActionMapWidget::callOperation(const char *signature, QGenericArgument a0
 {
     const QByteArray normalized = QMetaObject::normalizedSignature(signature);
     const QByteArray name = normalized.left(normalized.indexOf('('));
+    m_operationLog.append(QString::fromLatin1(name));
     if (metaObject()->indexOfMethod(normalized.constData()) < 0) {
         standIn(name.constData());
         return;

@@ -217,6 +217,8 @@ void AIActionMapWidget::_startEditCurrentItem()
 
 void AIActionMapWidget::editCurrentProject()
 {
+    // The library's add commands' tests watch for the edit start.
+    m_recordedCalls.append(QStringLiteral("editCurrentProject"));
     if (_readOnly)
         return;
     saveCachedUpdate();

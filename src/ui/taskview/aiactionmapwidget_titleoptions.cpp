@@ -49,7 +49,7 @@ QList<QObject *> AIActionMapWidget::actionBarShowOptionsForSelection(const QStri
 void AIActionMapWidget::actionBarShowOptionsForSelectionChanged(const QString &action, const QString &uid)
 {
     if (action == QLatin1String("EDIT_PROJECT"))
-        showLibraryInspector();
+        callOperation("showLibraryInspector()");
     else if (action == QLatin1String("SHARE_INBOX"))
         cloudShareOrLogin();
     else if (action == QLatin1String("SHARE_PROJECT"))
@@ -57,11 +57,11 @@ void AIActionMapWidget::actionBarShowOptionsForSelectionChanged(const QString &a
     else if (action == QLatin1String("REMOVE_PROJECT"))
         callOperation("deleteProjectFromLibrary(QString)", Q_ARG(QString, uid));
     else if (action == QLatin1String("EDIT_CONTEXT"))
-        showLibraryInspector();
+        callOperation("showLibraryInspector()");
     else if (action == QLatin1String("REMOVE_CONTEXT"))
         callOperation("deleteContextFromLibrary(QString)", Q_ARG(QString, uid));
     else if (action == QLatin1String("EDIT_DASHBOARD"))
-        showLibraryInspector();
+        callOperation("showLibraryInspector()");
 }
 
 void AIActionMapWidget::cloudShareOrLogin()
@@ -71,7 +71,7 @@ void AIActionMapWidget::cloudShareOrLogin()
     const QString email = QSettings().value(QStringLiteral("prefPrivateCloudEmail"), QString()).toString();
     const QQuickItem *login = sceneItem(kCloudLoginPicker);
     if (login && !email.isEmpty() && login->property("baseTokenValid").toBool())
-        showShareOnCloudPicker();
+        callOperation("showShareOnCloudPicker()");
     else
         QmlCall::invoke(_sceneRoot, QmlNames::TaskView::showCloudLoginPicker);
 }

@@ -253,13 +253,21 @@ void DatePickersTest::calendarWithAnotherFieldWritesNothing()
     const QString review = stored(QStringLiteral("review_dt"), kTiles);
     m_view->clearRecordedCalls();
     m_view->calendarPickerSetDate(QStringLiteral("review_dt"), 2026, 0, 31);
-    QCOMPARE(stored(QStringLiteral("review_dt"), kTiles), review);
+    // The picker writes neither of its own two dates ...
     QCOMPARE(stored(QStringLiteral("start_dt"), kTiles), QString());
     QCOMPARE(stored(QStringLiteral("end_dt"), kTiles), QString());
-    QCOMPARE(dated.count(), 1);
-    // The general date write-back hears of it (noted while it is a stand-in).
-    if (m_view->metaObject()->indexOfMethod("dateChanged(QString,QString,bool)") < 0)
+    // ... but the general date write-back hears of the choice and stores it.
+    if (m_view->metaObject()->indexOfMethod("dateChanged(QString,QString,bool)") < 0) {
         QVERIFY(m_view->recordedCalls().contains(QStringLiteral("dateChanged")));
+        QCOMPARE(stored(QStringLiteral("review_dt"), kTiles), review);
+        QCOMPARE(dated.count(), 1);
+    } else {
+        QCOMPARE(stored(QStringLiteral("review_dt"), kTiles),
+                 kestrune::test::byZone(QStringLiteral("2026-01-31 09:00:00 +0000"),
+                                        QStringLiteral("2026-01-31 08:00:00 +0000"),
+                                        QStringLiteral("2026-01-31 03:30:00 +0000")));
+        QCOMPARE(dated.count(), 2);
+    }
 }
 
 void DatePickersTest::readOnlyRefusesEveryDateSlot()

@@ -4,6 +4,7 @@
 #include "support/contextbuilder.h"
 #include "support/projectbuilder.h"
 #include "support/rowbuilder.h"
+#include "support/scripteddialogs.h"
 #include "support/screen/qmlscene.h"
 #include "support/taskbuilder.h"
 #include "support/testdatabase.h"
@@ -651,29 +652,32 @@ void CommandSurfacesTest::libraryActionLists()
 
 void CommandSurfacesTest::libraryActionsCallTheirOperations()
 {
+    // The operations are real: their questions and name prompts are
+    // cancelled, so nothing is written.
+    ScriptedDialogs dialogs;
     // Each row runs its operation by position; the deferred ones a moment
     // later. A position beyond the list does nothing and every handler
     // answers 0.
     QCOMPARE(m_view->focusActionPickerSelectionChanged(0), 0);
     QCOMPARE(m_view->projectsActionPickerSelectionChanged(1), 0);
     QCOMPARE(m_view->contextsActionPickerSelectionChanged(2), 0);
-    QCOMPARE(m_view->recordedCalls(), QStringList({"addProject", "addProject", "addContext"}));
+    QCOMPARE(m_view->operationLog(), QStringList({"addProject", "addProject", "addContext"}));
     m_view->clearRecordedCalls();
     m_view->projectsActionPickerSelectionChanged(4);
     m_view->projectsActionPickerSelectionChanged(5);
     m_view->focusActionPickerSelectionChanged(1);
     QCOMPARE(m_view->projectsActionPickerSelectionChanged(6), 0);
-    QCOMPARE(m_view->recordedCalls(), QStringList());
-    QTRY_COMPARE(m_view->recordedCalls().size(), 3);
-    QCOMPARE(m_view->recordedCalls().first(), QStringLiteral("_exportSelectedProject"));
-    QStringList later = m_view->recordedCalls().mid(1);
+    QCOMPARE(m_view->operationLog(), QStringList());
+    QTRY_COMPARE(m_view->operationLog().size(), 3);
+    QCOMPARE(m_view->operationLog().first(), QStringLiteral("_exportSelectedProject"));
+    QStringList later = m_view->operationLog().mid(1);
     later.sort();
     QCOMPARE(later, QStringList({"_addProjectFromTemplateOnMobile", "_deleteSelectedItemFromLibrary"}));
 
     m_view->clearRecordedCalls();
     m_view->projectAutomateActionListSelectionChanged(QStringLiteral("PROJECT_DELETE"));
     m_view->contextAutomateActionListSelectionChanged(QStringLiteral("PROJECT_DELETE"));
-    QTRY_COMPARE(m_view->recordedCalls(), QStringList({"_deleteSelectedItemFromLibrary"}));
+    QTRY_COMPARE(m_view->operationLog(), QStringList({"_deleteSelectedItemFromLibrary"}));
     QCOMPARE(actions(m_view->projectAutomateActionList()), QStringList({"PROJECT_SAVE_AS_TEMPLATE", "PROJECT_DELETE"}));
     QCOMPARE(actions(m_view->contextAutomateActionList()), QStringList({"CONTEXT_DELETE"}));
 }
@@ -712,7 +716,7 @@ void CommandSurfacesTest::goToProjectReadsTheInspector()
     m_view->taskAutomateActionListSelectionChanged(QStringLiteral("TASK_DELETE"));
     m_view->taskAutomateActionListSelectionChanged(QStringLiteral("TASK_UNKNOWN"));
     m_view->taskAutomateActionListSelectionChanged(QStringLiteral("TASK_CONVERT_TO_PROJECT"));
-    QCOMPARE(m_view->recordedCalls(), QStringList({"goToProject", "qmlAddButtonPressed", "qmlDeleteButtonPressed"}));
+    QCOMPARE(m_view->operationLog(), QStringList({"goToProject", "qmlAddButtonPressed", "qmlDeleteButtonPressed"}));
     QCOMPARE(convert.count(), 1);
     QCOMPARE(convert.first().first().toString(), QString());
 
@@ -720,7 +724,7 @@ void CommandSurfacesTest::goToProjectReadsTheInspector()
     m_view->clearRecordedCalls();
     delete item("mapExtInspector");
     m_view->taskAutomateActionListSelectionChanged(QStringLiteral("GO_TO_PROJECT"));
-    QCOMPARE(m_view->recordedCalls(), QStringList());
+    QCOMPARE(m_view->operationLog(), QStringList());
 }
 
 // ---- Title options ------------------------------------------------------------------------
@@ -779,7 +783,7 @@ void CommandSurfacesTest::titleHandlerAndCloudShare()
         QSettings().setValue(QStringLiteral("prefPrivateCloudEmail"), email);
     item("cloudLoginPicker")->setProperty("baseTokenValid", tokenValid);
     m_view->actionBarShowOptionsForSelectionChanged(action, kProject);
-    QCOMPARE(m_view->recordedCalls(), calls);
+    QCOMPARE(m_view->operationLog(), calls);
     QCOMPARE(item("mapLayoutItem")->property("loginPickerCalls").toInt(), loginPickers);
 }
 

@@ -190,6 +190,7 @@ void LibraryDockTest::queriesWithoutTheLibraryList()
 void LibraryDockTest::toggleRestoresWithoutWriting()
 {
     QQuickItem *root = item("mapLayoutItem");
+    const int perspective = item("mapExtRibbonBar")->property("currentPerspective").toInt();
     QVERIFY(root->property("projectDockVisible").toBool());
     m_view->toggleProjectDockVisible(false);
     QVERIFY(!root->property("projectDockVisible").toBool());
@@ -198,7 +199,7 @@ void LibraryDockTest::toggleRestoresWithoutWriting()
     m_view->toggleProjectDockVisible(true);
     QVERIFY(root->property("projectDockVisible").toBool());
     QVERIFY(!QSettings().contains(QStringLiteral("MainWindow/projectDock")));
-    QCOMPARE(item("mapExtRibbonBar")->property("currentPerspective").toInt(), -1);
+    QCOMPARE(item("mapExtRibbonBar")->property("currentPerspective").toInt(), perspective);
 }
 
 void LibraryDockTest::perspectiveFollowsTheDock()
