@@ -18,6 +18,7 @@
 #include <QScreen>
 #include <QSettings>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -41,6 +42,7 @@ private slots:
     void firstRunShowsInboxAndOpensLists();
     void laterRunWithoutSavedSize();
     void unreadableDatabaseAsksAndQuits();
+    void newTaskIsTypedWithTheKeyboard();
 
 private:
     QString writeLibrary();
@@ -359,19 +361,24 @@ void MainWindowListsScreenTest::firstRunShowsInboxAndOpensLists()
             && itemWithText(shown, QStringLiteral("TRASH")).isEmpty();
     });
     QVERIFY(!window.isEmpty());
-    window = clickUntil(window, itemWithText(window, QStringLiteral("Next Actions")), [](const QJsonObject &shown) {
+    // Month, Week, Overdue, Upcoming and yesterday come before today, once
+    // the bar is laid out (a frame may show its entries before their places).
+    const auto entriesBeforeToday = [](const QJsonObject &shown) {
+        const QList<QJsonObject> selection = items(shown, QStringLiteral("dayBarSelected"));
+        if (selection.isEmpty())
+            return -1;
+        int before = 0;
+        for (const QJsonObject &entry : items(shown, QStringLiteral("dayBarEntry")))
+            before += rectOf(entry).left() < rectOf(selection.first()).left() ? 1 : 0;
+        return before;
+    };
+    window = clickUntil(window, itemWithText(window, QStringLiteral("Next Actions")), [&](const QJsonObject &shown) {
         const QList<QJsonObject> titles = items(shown, QStringLiteral("listTitle"));
         return !titles.isEmpty() && titles.first().value(QStringLiteral("text")).toString() == QLatin1String("Next Actions")
-            && !items(shown, QStringLiteral("dayBarSelected")).isEmpty();
+            && entriesBeforeToday(shown) == 5;
     });
-    QVERIFY2(!window.isEmpty(), "Next Steps never showed with a day selected");
-    // Month, Week, Overdue, Upcoming and yesterday come before today.
-    const QList<QJsonObject> entries = items(window, QStringLiteral("dayBarEntry"));
+    QVERIFY2(!window.isEmpty(), "Next Steps never showed with today selected after five entries");
     const QJsonObject selected = items(window, QStringLiteral("dayBarSelected")).first();
-    int before = 0;
-    for (const QJsonObject &entry : entries)
-        before += rectOf(entry).left() < rectOf(selected).left() ? 1 : 0;
-    QCOMPARE(before, 5);
     verifyInk(QStringLiteral("lists-next-steps.png"), window, {items(window, QStringLiteral("listTitle")).first(), selected});
     if (QTest::currentTestFailed())
         return;
@@ -440,6 +447,60 @@ void MainWindowListsScreenTest::unreadableDatabaseAsksAndQuits()
     QVERIFY(m_program->waitForFinished(30000));
     QCOMPARE(m_program->exitStatus(), QProcess::NormalExit);
     QCOMPARE(m_program->exitCode(), 255);
+}
+
+// A user's first keystrokes: Ctrl+N starts a new task with its title open for
+// typing, Return stores what was typed. The library on disk holds it after.
+void MainWindowListsScreenTest::newTaskIsTypedWithTheKeyboard()
+{
+    startProgram();
+    const auto inboxRows = [](const QJsonObject &window) {
+        const QList<QJsonObject> titles = items(window, QStringLiteral("listTitle"));
+        return !titles.isEmpty() && titles.first().value(QStringLiteral("text")).toString() == QLatin1String("Inbox")
+            && !itemWithText(window, QStringLiteral("Water plants")).isEmpty();
+    };
+    QJsonObject window = mainWindowWhen(inboxRows);
+    QVERIFY2(!window.isEmpty(), "the inbox never showed its tasks");
+    // The pointer rests on the list, so the keys go to the program's window.
+    window = clickUntil(window, itemWithText(window, QStringLiteral("Water plants")), inboxRows);
+    QVERIFY(!window.isEmpty());
+    QCOMPARE(kestrune::test::xdotool({QStringLiteral("key"), QStringLiteral("ctrl+n")}), 0);
+    // The new task's title editor opens before anything is typed.
+    QVERIFY2(!mainWindowWhen([](const QJsonObject &shown) {
+                 return !items(shown, QStringLiteral("itemViewTreeTitleEditor")).isEmpty();
+             }).isEmpty(),
+             "Ctrl+N opened no title editor");
+    QCOMPARE(kestrune::test::xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"),
+                                      QStringLiteral("Pay rent")}),
+             0);
+    QCOMPARE(kestrune::test::xdotool({QStringLiteral("key"), QStringLiteral("Return")}), 0);
+    window = mainWindowWhen(
+        [](const QJsonObject &shown) { return !itemWithText(shown, QStringLiteral("Pay rent")).isEmpty(); });
+    QVERIFY2(!window.isEmpty(), "the typed task never showed in the list");
+
+    const QString file = m_home->path() + QStringLiteral("/.local/share/tallyforge/KestruneMe/kestruneme.odb");
+    QStringList stored;
+    QVERIFY(QTest::qWaitFor(
+        [&]() {
+            stored.clear();
+            const QString name = QStringLiteral("newtaskcheck");
+            {
+                QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+                db.setDatabaseName(file);
+                db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+                if (db.open()) {
+                    QSqlQuery query(db);
+                    query.exec(QStringLiteral("select aiprojects_uid from aiitems where name = 'Pay rent'"));
+                    while (query.next())
+                        stored.append(query.value(0).toString());
+                }
+                db.close();
+            }
+            QSqlDatabase::removeDatabase(name);
+            return !stored.isEmpty();
+        },
+        30000));
+    QCOMPARE(stored, QStringList{QStringLiteral("GLOBAL INBOX")});
 }
 
 KESTRUNE_TEST(MainWindowListsScreenTest)
