@@ -664,6 +664,9 @@ private:
     QStringList stringListFromSQL(const QString &sql, const QVariantList &values) const;
     // A write of one row by UID and its change-log entry, in one unit of
     // work; true only when the statement ran, found the row and was logged.
+    // Stamps each task with now through `sql` (now, uid) and its change-log
+    // row, all in one transaction; the UIDs it changed, none when it failed.
+    QStringList stampTasks(const QStringList &uids, const QString &sql, const char *what);
     bool writeWithLog(const QString &changetype, const QString &table, const QString &sql,
                       const QVariantList &values, const QString &uid);
     // One column of the row with that UID; table and column are the

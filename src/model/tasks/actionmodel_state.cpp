@@ -153,23 +153,15 @@ QStringList ActionModel::subtreeUIDsForTaskUID(const QString &uid) const
 
 QStringList ActionModel::markTasksAsCompleted(const QStringList &uids)
 {
-    QStringList changed;
-    DBTransaction transaction(m_db);
-    if (!transaction.isActive())
-        return changed;
-    const QString now = nowAsSQLDate();
-    for (const QString &uid : uids) {
-        if (isTaskUID(uid) && writeWithLog(kUpdate, kTasks, kComplete, {now, uid}, uid))
-            changed << uid;
-    }
-    if (!transaction.commit()) {
-        XADebug() << "ActionModel: completing" << uids.size() << "tasks failed";
-        return {};
-    }
-    return changed;
+    return stampTasks(uids, kComplete, "completing");
 }
 
 QStringList ActionModel::markTasksAsDeleted(const QStringList &uids)
+{
+    return stampTasks(uids, kTrash, "deleting");
+}
+
+QStringList ActionModel::stampTasks(const QStringList &uids, const QString &sql, const char *what)
 {
     QStringList changed;
     DBTransaction transaction(m_db);
@@ -177,11 +169,11 @@ QStringList ActionModel::markTasksAsDeleted(const QStringList &uids)
         return changed;
     const QString now = nowAsSQLDate();
     for (const QString &uid : uids) {
-        if (isTaskUID(uid) && writeWithLog(kUpdate, kTasks, kTrash, {now, uid}, uid))
+        if (isTaskUID(uid) && writeWithLog(kUpdate, kTasks, sql, {now, uid}, uid))
             changed << uid;
     }
     if (!transaction.commit()) {
-        XADebug() << "ActionModel: deleting" << uids.size() << "tasks failed";
+        XADebug() << "ActionModel:" << what << uids.size() << "tasks failed";
         return {};
     }
     return changed;
