@@ -50,6 +50,12 @@ void RecordingQtHandler::pickerbarCalendarSelectionChanged(const QString &dts)
     calls.append(QStringLiteral("pickerbarCalendarSelectionChanged ") + dts);
 }
 
+void RecordingQtHandler::dateChanged(const QString &field, const QString &sqldts, bool updateProject)
+{
+    calls.append(QStringLiteral("dateChanged ") + field + (updateProject ? QStringLiteral(" project ") : QStringLiteral(" "))
+                 + sqldts);
+}
+
 void RecordingQtHandler::setRunStatusForProject(const QString &projectuid, int status)
 {
     calls.append(QStringLiteral("setRunStatusForProject %1 %2").arg(projectuid).arg(status));

@@ -42,6 +42,7 @@ public:
     Q_INVOKABLE void selectedItemProtectionLevelChanged(int level);
     Q_INVOKABLE void repeatStringChanged(const QString &repeatString);
     Q_INVOKABLE void pickerbarCalendarSelectionChanged(const QString &dts);
+    Q_INVOKABLE void dateChanged(const QString &field, const QString &sqldts, bool updateProject);
     Q_INVOKABLE void setRunStatusForProject(const QString &projectuid, int status);
     Q_INVOKABLE void resetProjectModelForSelector(const QString &selector, const QString &filter = QString(),
                                                   bool includeInbox = true, bool includeTopLevel = false);

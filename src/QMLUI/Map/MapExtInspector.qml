@@ -1,5 +1,6 @@
 import QtQuick 2.12
 import QtQuick.Controls 2.12
+import com.tallyforge.XAPickerLogic 1.0
 import com.tallyforge.XATheme 1.0
 import XAComponents 2.0
 
@@ -63,6 +64,8 @@ Item {
     readonly property bool isEditing: titleInput.isEditing || commentArea.activeFocus
     readonly property real s: XATheme.scale
     property string openPicker: ""
+    // The date the in-place calendar edits: "start_dt" or "end_dt".
+    property string calendarField: ""
 
     signal slideOutRequested()
 
@@ -140,9 +143,13 @@ Item {
     // ---- Pickers: one show, update and hide per picker ------------------------
     readonly property var pickerNames: ["inspectorContextPicker", "inspectorRACI_R_Picker", "inspectorRACI_A_Picker",
         "inspectorRACI_C_Picker", "inspectorRACI_I_Picker", "inspectorSubtasksPicker", "inspectorProjectPicker",
-        "inspectorKanbanPicker"]
+        "inspectorKanbanPicker", "inspectorReviewDatePicker", "inspectorCalendarPicker"]
     function updatePicker(name) {
-        if (name === "inspectorSubtasksPicker")
+        if (name === "inspectorReviewDatePicker")
+            root.loadReviewDatePicker()
+        else if (name === "inspectorCalendarPicker")
+            root.loadCalendarPicker()
+        else if (name === "inspectorSubtasksPicker")
             root.callHandler("resetSubtasksModelForSelector", [name, root.itemUID, root.itemProjectUID, "", true])
         else if (name === "inspectorProjectPicker")
             root.callHandler("resetProjectModelForSelector", [name, "", true, false])
@@ -188,6 +195,40 @@ Item {
     function hideProjectPicker() { hidePicker() }
     function showKanbanPicker() { showPicker("inspectorKanbanPicker") }
     function hideKanbanPicker() { hidePicker() }
+    function showReviewDatePicker() { showPicker("inspectorReviewDatePicker") }
+    function hideReviewDatePicker() { hidePicker() }
+    // field: "start_dt" or "end_dt".
+    function showCalendarPicker(field) {
+        root.calendarField = field
+        showPicker("inspectorCalendarPicker")
+    }
+    function hideCalendarPicker() { hidePicker() }
+    function toggleCalendarPicker(field) {
+        if (root.openPicker === "inspectorCalendarPicker" && root.calendarField === field)
+            root.hidePicker()
+        else
+            root.showCalendarPicker(field)
+    }
+
+    // The review date arrives as local wall time ("yyyy-MM-dd HH:mm:ss"); the
+    // calendar reads the stored UTC form.
+    function loadReviewDatePicker() {
+        var local = root.itemReviewSQLDTS
+        var date = XAPickerLogic.parseDateText(local)
+        reviewCalendar.sqlDTS = date.valid
+            ? XAPickerLogic.composeUTCDateTime(date.year, date.month, date.day, local.substr(11, 8)) : ""
+        reviewCalendar.initFromSQLDTS()
+    }
+    function loadCalendarPicker() {
+        var local = XAPickerLogic.localPartsOfStoredDate(root.calendarField === "start_dt" ? root.itemStartSQLDTS
+                                                                                           : root.itemEndSQLDTS)
+        // Without a date it opens on today by the program's clock.
+        if (!local.valid)
+            local = XAPickerLogic.clockNow()
+        calendarPicker.goToDate(local.year, local.month - 1, local.day)
+        calendarPicker.shownYear = calendarPicker.selectedDate.getFullYear()
+        calendarPicker.shownMonth = calendarPicker.selectedDate.getMonth()
+    }
 
     objectName: "mapExtInspector"
     clip: true
@@ -332,8 +373,20 @@ Item {
             Row {
                 spacing: 6 * root.s
                 ValueText { objectName: "mapExtInspectorReviewDate"; text: root.itemReviewDTS }
+                LinkButton {
+                    objectName: "mapExtInspectorReviewDateButton"
+                    text: root.itemReviewDTS !== "" ? qsTr("Edit") : qsTr("Add")
+                    onClicked: root.togglePicker("inspectorReviewDatePicker")
+                }
                 SectionLabel { text: qsTr("Repeat: ") }
                 ValueText { text: root.itemRepeatReviewDTS }
+            }
+            PickerReviewDateInline {
+                id: reviewCalendar
+                objectName: "inspectorReviewDatePicker"
+                onVisibleChanged: if (visible) Qt.callLater(root.revealItem, this)
+                visible: root.openPicker === objectName
+                targetField: "review_dt"
             }
 
             SectionLabel { text: qsTr("Context") }
@@ -408,18 +461,57 @@ Item {
             }
 
             SectionLabel { text: qsTr("Timeline") }
-            Grid {
-                columns: 2
-                columnSpacing: 8 * root.s
-                rowSpacing: 4 * root.s
-                SectionLabel { text: qsTr("Start: ") }
-                ValueText { objectName: "mapExtInspectorStart"; text: root.itemStartDTS }
-                SectionLabel { text: qsTr("End: ") }
-                ValueText { objectName: "mapExtInspectorEnd"; text: root.itemEndDTS }
-                SectionLabel { text: qsTr("Duration: ") }
-                ValueText { objectName: "mapExtInspectorDuration"; text: root.itemDuration }
-                SectionLabel { text: qsTr("Progress: ") }
-                ValueText { text: root.itemProgress + "%" }
+            // Duration and progress share a line: short values, and a cell of a
+            // grid would collapse while the duration is empty.
+            Column {
+                spacing: 4 * root.s
+                Grid {
+                    columns: 2
+                    columnSpacing: 8 * root.s
+                    rowSpacing: 4 * root.s
+                    SectionLabel { text: qsTr("Start: ") }
+                    Row {
+                        spacing: 6 * root.s
+                        ValueText { objectName: "mapExtInspectorStart"; text: root.itemStartDTS }
+                        LinkButton {
+                            objectName: "mapExtInspectorStartButton"
+                            text: root.itemStartDTS !== "" ? qsTr("Edit") : qsTr("Add")
+                            onClicked: root.toggleCalendarPicker("start_dt")
+                        }
+                    }
+                    SectionLabel { text: qsTr("End: ") }
+                    Row {
+                        spacing: 6 * root.s
+                        ValueText { objectName: "mapExtInspectorEnd"; text: root.itemEndDTS }
+                        LinkButton {
+                            objectName: "mapExtInspectorEndButton"
+                            text: root.itemEndDTS !== "" ? qsTr("Edit") : qsTr("Add")
+                            onClicked: root.toggleCalendarPicker("end_dt")
+                        }
+                    }
+                }
+                Row {
+                    spacing: 8 * root.s
+                    SectionLabel { text: qsTr("Duration: ") }
+                    ValueText { objectName: "mapExtInspectorDuration"; text: root.itemDuration }
+                    SectionLabel { text: qsTr("Progress: ") }
+                    ValueText { text: root.itemProgress + "%" }
+                }
+            }
+            PickerCalendarDate {
+                id: calendarPicker
+                objectName: "inspectorCalendarPicker"
+                onVisibleChanged: if (visible) Qt.callLater(root.revealItem, this)
+                visible: root.openPicker === objectName
+                width: parent.width
+                onCalendarPickerSetDate: {
+                    root.callHandler("calendarPickerSetDate", [root.calendarField, dateYear, dateMonth, dateDay])
+                    root.hidePicker()
+                }
+                onCalendarPickerClearDate: {
+                    root.callHandler("calendarPickerClearDate", [root.calendarField])
+                    root.hidePicker()
+                }
             }
 
             SectionLabel { text: qsTr("People") }

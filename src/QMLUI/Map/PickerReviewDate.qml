@@ -7,6 +7,8 @@ PopOver4Picker {
 
     property string displayTitle: ""
     property string sqlDTS: ""
+    // The task date the calendar edits: "review_dt", "start_dt" or "end_dt".
+    property string targetField: "review_dt"
 
     signal dateDeselected()
 
@@ -19,7 +21,7 @@ PopOver4Picker {
 
     objectName: "pickerReviewDate"
     navigationBarTitle: displayTitle
-    width: 300 * XATheme.scale
+    width: calendar.width + 16 * XATheme.scale
     height: calendar.height + footer.height + 24 * XATheme.scale
 
     PickerReviewDateInline {
@@ -28,9 +30,7 @@ PopOver4Picker {
         anchors.top: parent.top
         anchors.topMargin: 12 * XATheme.scale
         anchors.horizontalCenter: parent.horizontalCenter
-        width: parent.width - 16 * XATheme.scale
-        height: 240 * XATheme.scale
-        footerText: root.displayTitle
+        targetField: root.targetField
     }
     Rectangle {
         id: footer
@@ -54,7 +54,10 @@ PopOver4Picker {
             id: removeMouse
             anchors.fill: parent
             hoverEnabled: true
-            onClicked: root.dateDeselected()
+            onClicked: {
+                calendar.dateDeselected()
+                root.dateDeselected()
+            }
         }
     }
 }

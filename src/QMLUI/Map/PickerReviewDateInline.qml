@@ -3,8 +3,12 @@ import com.tallyforge.XATheme 1.0
 import Map 1.0
 import Map.Widgets 1.0
 
-// A month calendar with a reminder-time grid, for a task's review date. Its
-// logic lives in the calendar script (XACalJS); the cells are PickerDateButtons.
+// A month calendar with a reminder-time grid for one date of a task (its
+// targetField: "review_dt", "start_dt" or "end_dt"). Its logic lives in the
+// calendar script (XACalJS); the cells are PickerDateButtons named as the
+// script names them ("xld01" ... "xld57", "xlwd1" ... "xlwd7", "xlt01" ...
+// "xlt36", "xlm01" ... "xlm16"). A chosen day or time is handed to the task
+// view's dateChanged as stored UTC text.
 Item {
     id: root
 
@@ -13,10 +17,15 @@ Item {
     property string sqlDTS: ""
     property int pickerType_: 0
     property int targetType: 0
+    property string targetField: "review_dt"
+    property bool updateProject: false
+    // The task view the chosen date goes to.
+    property var handler: typeof QtHandler !== "undefined" ? QtHandler : null
+    property bool hasDate: false
     property int theYear: 2010
     property int theMonth: 7
     property int theDay: 3
-    property string theTime: "00:00:00"
+    property string theTime: "09:00:00"
     property int displayYear: 2010
     property int displayMonth: 7
     property string currentMonth: "initM"
@@ -27,17 +36,12 @@ Item {
     property color labelColor: XATheme.colors.pickerSecondaryText
     property font signatureFont: XATheme.fonts.pickerSignature
     property color weekdayLabelColor: XATheme.colors.pickerSecondaryText
-    property var headerCells: []
-    property var dayCells: []
-    property var amCells: []
-    property var pmCells: []
-    property var minuteCells: []
-    readonly property real cellHeight: Math.floor(calendarBox.height / 7 - 2 * s * 6 / 7) + 1 * s
+    // The cells by name, for the script.
+    property var cells: ({})
+    readonly property real cellHeight: 22 * s
 
     function initFromSQLDTS() {
-        console.debug("PickerReviewDateInline initFromSQLDTS: " + root.sqlDTS)
         XACalJS.setDatePickerFromString(root, root.sqlDTS)
-        XACalJS.updateFooter(root)
     }
     function dateDeselected() {
         XACalJS.dateDeselected(root)
@@ -45,16 +49,17 @@ Item {
     function doOp(opcode, operation) {
         XACalJS.doOp(root, opcode, operation)
     }
-    function pickerbarCalendarSelectionChanged(dts) {
-        if (typeof QtHandler !== "undefined" && QtHandler
-                && typeof QtHandler.pickerbarCalendarSelectionChanged === "function")
-            QtHandler.pickerbarCalendarSelectionChanged(dts)
+    function loadMonth(month, year) {
+        XACalJS.loadMonth(root, month, year)
     }
-    function collect(repeater) {
-        const cells = []
-        for (let i = 0; i < repeater.count; ++i)
-            cells.push(repeater.itemAt(i))
-        return cells
+    function loadNow() {
+        XACalJS.loadNow(root)
+    }
+    function collect(repeater, into) {
+        for (let i = 0; i < repeater.count; ++i) {
+            const cell = repeater.itemAt(i)
+            into[cell.objectName] = cell
+        }
     }
     function stepMonth(delta) {
         let month = root.displayMonth + delta
@@ -66,25 +71,24 @@ Item {
             month = 1
             ++year
         }
-        root.displayMonth = month
-        root.displayYear = year
         XACalJS.loadMonth(root, month, year)
     }
 
     width: 196 * s
-    height: calendarBox.height + (pickerType_ === 0 ? timePart.height : 0)
+    height: calendarBox.height + (pickerType_ === 0 ? timePart.height : 0) + footer.height
 
     Component.onCompleted: {
-        root.headerCells = collect(headerRepeater)
-        root.dayCells = collect(dayRepeater)
-        root.amCells = collect(amRepeater)
-        root.pmCells = collect(pmRepeater)
-        root.minuteCells = collect(minuteRepeater)
-        console.debug("PickerReviewDateInline Component.onCompleted")
+        const named = {}
+        collect(headerRepeater, named)
+        collect(dayRepeater, named)
+        collect(amRepeater, named)
+        collect(pmRepeater, named)
+        collect(minuteRepeater, named)
+        root.cells = named
         XACalJS.buildClock(root)
-        XACalJS.loadNow(root)
-        XACalJS.updateFooter(root)
+        XACalJS.setDatePickerFromString(root, root.sqlDTS)
     }
+    onTargetFieldChanged: XACalJS.updateFooter(root)
 
     Item {
         id: calendarBox
@@ -117,7 +121,7 @@ Item {
                 source: "qrc:/Elements/png/CalendarTodayButton12px" + root.hidpi + ".png"
                 MouseArea {
                     anchors.fill: parent
-                    onClicked: XACalJS.loadNow(root)
+                    onClicked: root.loadNow()
                 }
             }
             Image {
@@ -151,6 +155,8 @@ Item {
                 id: headerRepeater
                 model: 7
                 PickerDateButton {
+                    required property int index
+                    objectName: "xlwd" + (index + 1)
                     width: calendarBox.width / 7
                     height: root.cellHeight
                     header: true
@@ -165,7 +171,7 @@ Item {
                 model: 42
                 PickerDateButton {
                     required property int index
-                    objectName: "day" + index
+                    objectName: "xld" + Math.floor(index / 7) + (index % 7 + 1)
                     width: calendarBox.width / 7
                     height: root.cellHeight
                     calendar: root
@@ -201,6 +207,8 @@ Item {
                 id: amRepeater
                 model: 12
                 PickerDateButton {
+                    required property int index
+                    objectName: "xlt" + Math.floor(index / 6) + (index % 6 + 1)
                     width: calendarBox.width / 6
                     height: root.cellHeight - 1 * root.s
                     calendar: root
@@ -220,6 +228,8 @@ Item {
                 id: pmRepeater
                 model: 12
                 PickerDateButton {
+                    required property int index
+                    objectName: "xlt" + (Math.floor(index / 6) + 2) + (index % 6 + 1)
                     width: calendarBox.width / 6
                     height: root.cellHeight - 1 * root.s
                     calendar: root
@@ -239,6 +249,8 @@ Item {
                 id: minuteRepeater
                 model: 12
                 PickerDateButton {
+                    required property int index
+                    objectName: "xlm" + Math.floor(index / 6) + (index % 6 + 1)
                     width: calendarBox.width / 6
                     height: root.cellHeight - 1 * root.s
                     calendar: root
@@ -246,5 +258,19 @@ Item {
                 }
             }
         }
+    }
+    Text {
+        id: footer
+        objectName: "calendarFooter"
+        textFormat: Text.PlainText
+        y: calendarBox.height + (root.pickerType_ === 0 ? timePart.height : 0)
+        width: calendarBox.width
+        height: 22 * root.s
+        verticalAlignment: Text.AlignVCenter
+        horizontalAlignment: Text.AlignHCenter
+        elide: Text.ElideRight
+        text: root.footerText
+        font: root.labelFont
+        color: root.labelColor
     }
 }

@@ -1,3 +1,4 @@
+#include "app/xapickerlogic.h"
 #include "core/clock.h"
 #include "core/xaformats.h"
 #include "model/tasks/actionmodel.h"
@@ -12,10 +13,12 @@
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScreen>
 #include <QSettings>
 #include <QSqlQuery>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 using namespace KitchenFixture;
@@ -34,8 +37,13 @@ private slots:
     void inspectorShowsTheTask();
     void inspectorTitleEditIsStored();
     void contextPickerFilters();
+    void reviewDateCalendarStoresTheChosenDay();
+    void dueDateCalendarStoresTheChosenDay();
 
 private:
+    QString storedField(const QString &uid, const QString &field) const;
+    bool clickCentre(QQuickItem *item);
+    void scrollIntoScreen(QQuickItem *item);
     QQuickItem *nodeFor(const QString &uid) const;
     QQuickItem *inspector() const;
     bool clickOn(QQuickItem *item, const QPointF &at);
@@ -235,6 +243,104 @@ void InspectorEditScreenTest::contextPickerFilters()
     QVERIFY(row);
     const QString problem = kestrune::test::shownProblem(m_window, image, row);
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
+}
+
+QString InspectorEditScreenTest::storedField(const QString &uid, const QString &field) const
+{
+    QSqlQuery query(m_database->db());
+    query.prepare(QStringLiteral("select %1 from aiitems where uid = ?").arg(field));
+    query.addBindValue(uid);
+    return query.exec() && query.next() ? query.value(0).toString() : QString();
+}
+
+// Scrolls the inspector, as the wheel would, until the item lies inside
+// the screen (the window may be taller than the virtual screen), then
+// clicks its centre.
+bool InspectorEditScreenTest::clickCentre(QQuickItem *item)
+{
+    scrollIntoScreen(item);
+    return clickOn(item, QPointF(item->width() / 2, item->height() / 2));
+}
+
+void InspectorEditScreenTest::scrollIntoScreen(QQuickItem *item)
+{
+    QQuickItem *flick = kestrune::test::findItem(inspector(), QStringLiteral("mapExtInspectorFlickable"));
+    QVERIFY(flick);
+    // A drawn frame: the inspector's column has placed a picker just shown.
+    QVERIFY(!kestrune::test::grabFrame(m_window).isNull());
+    const qreal screenBottom = std::min<qreal>(m_window->height(), m_window->screen()->geometry().height()) - 10;
+    const qreal top = item->mapToScene(QPointF(0, 0)).y();
+    const qreal bottom = top + item->height();
+    qreal delta = 0;
+    if (bottom > screenBottom)
+        delta = bottom - screenBottom;
+    else if (top < 50)
+        delta = top - 50;
+    const qreal most = std::max<qreal>(0, flick->property("contentHeight").toReal() - flick->height());
+    flick->setProperty("contentY", std::clamp<qreal>(flick->property("contentY").toReal() + delta, 0, most));
+    QTRY_VERIFY(item->mapToScene(QPointF(0, item->height())).y() <= screenBottom + 1);
+}
+
+// The review date's month calendar opens on the stored day; a click on
+// another day stores that day at the same local time.
+void InspectorEditScreenTest::reviewDateCalendarStoresTheChosenDay()
+{
+    QQuickItem *panel = inspector();
+    QQuickItem *button = kestrune::test::findItem(panel, QStringLiteral("mapExtInspectorReviewDateButton"));
+    QVERIFY(button);
+    const QVariantMap before = XAPickerLogic::localPartsOfStoredDate(storedField(kTiles, QStringLiteral("review_dt")));
+    QVERIFY(before.value(QStringLiteral("valid")).toBool());
+    QVERIFY(clickCentre(button));
+    QQuickItem *calendar = kestrune::test::findItem(panel, QStringLiteral("inspectorReviewDatePicker"));
+    QVERIFY(calendar);
+    QTRY_VERIFY(calendar->isVisible());
+    QCOMPARE(kestrune::test::findItem(calendar, QStringLiteral("monthLabel"))->property("text").toString(),
+             QStringLiteral("March 2024"));
+    // 1 March 2024 is a Friday: the 20th is in the fourth week, column 4.
+    QQuickItem *day = kestrune::test::findItem(calendar, QStringLiteral("xld34"));
+    QVERIFY(day);
+    QCOMPARE(day->property("label").toString(), QStringLiteral("20"));
+    scrollIntoScreen(calendar);
+    const QImage image = kestrune::test::grabFrame(m_window, QStringLiteral("taskview-inspector-review-calendar.png"));
+    for (QQuickItem *item : {day, kestrune::test::findItem(calendar, QStringLiteral("monthLabel")),
+                             kestrune::test::findItem(calendar, QStringLiteral("xlt21")),
+                             kestrune::test::findItem(calendar, QStringLiteral("calendarFooter"))}) {
+        QVERIFY(item);
+        const QString problem = kestrune::test::shownProblem(m_window, image, item);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    }
+    QVERIFY(clickCentre(day));
+    const QString expected = XAPickerLogic::composeUTCDateTime(2024, 3, 20, before.value(QStringLiteral("time")).toString());
+    QTRY_COMPARE(storedField(kTiles, QStringLiteral("review_dt")), expected);
+    QTRY_VERIFY(day->property("selected").toBool());
+    QVERIFY(kestrune::test::findItem(calendar, QStringLiteral("calendarFooter"))
+                ->property("text").toString().startsWith(QStringLiteral("Reminder on ")));
+}
+
+// The due date's calendar stores the chosen day at nine in the morning.
+void InspectorEditScreenTest::dueDateCalendarStoresTheChosenDay()
+{
+    QQuickItem *panel = inspector();
+    QQuickItem *button = kestrune::test::findItem(panel, QStringLiteral("mapExtInspectorEndButton"));
+    QVERIFY(button);
+    QVERIFY(clickCentre(button));
+    QQuickItem *calendar = kestrune::test::findItem(panel, QStringLiteral("inspectorCalendarPicker"));
+    QVERIFY(calendar);
+    QTRY_VERIFY(calendar->isVisible());
+    QQuickItem *day = kestrune::test::findItem(calendar, QStringLiteral("day_2024_3_22"));
+    QVERIFY(day);
+    QVERIFY(clickCentre(day));
+    QQuickItem *set = kestrune::test::findItem(calendar, QStringLiteral("setButton"));
+    QVERIFY(set);
+    scrollIntoScreen(calendar);
+    const QImage image = kestrune::test::grabFrame(m_window, QStringLiteral("taskview-inspector-due-calendar.png"));
+    const QString problem = kestrune::test::shownProblem(m_window, image, set);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    QVERIFY(clickCentre(set));
+    QTRY_COMPARE(storedField(kTiles, QStringLiteral("end_dt")),
+                 XAPickerLogic::composeUTCDateTime(2024, 2 + 1, 22, QStringLiteral("09:00:00")));
+    QTRY_VERIFY(!calendar->isVisible());
+    QTRY_VERIFY(!kestrune::test::findItem(panel, QStringLiteral("mapExtInspectorEnd"))->property("text").toString().isEmpty());
 }
 
 KESTRUNE_TEST(InspectorEditScreenTest)
