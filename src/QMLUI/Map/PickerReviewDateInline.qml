@@ -36,6 +36,8 @@ Item {
     property color labelColor: XATheme.colors.pickerSecondaryText
     property font signatureFont: XATheme.fonts.pickerSignature
     property color weekdayLabelColor: XATheme.colors.pickerSecondaryText
+    // Days and times read as the text around the calendar does, light or dark.
+    property color cellLabelColor: XATheme.colors.titleText
     // The cells by name, for the script.
     property var cells: ({})
     readonly property real cellHeight: 22 * s
@@ -176,6 +178,7 @@ Item {
                     height: root.cellHeight
                     calendar: root
                     labelFont: root.labelFont
+                    labelColor: root.cellLabelColor
                 }
             }
         }
@@ -213,6 +216,7 @@ Item {
                     height: root.cellHeight - 1 * root.s
                     calendar: root
                     labelFont: root.labelFont
+                    labelColor: root.cellLabelColor
                 }
             }
         }
@@ -234,6 +238,7 @@ Item {
                     height: root.cellHeight - 1 * root.s
                     calendar: root
                     labelFont: root.labelFont
+                    labelColor: root.cellLabelColor
                 }
             }
         }
@@ -255,6 +260,7 @@ Item {
                     height: root.cellHeight - 1 * root.s
                     calendar: root
                     labelFont: root.labelFont
+                    labelColor: root.cellLabelColor
                 }
             }
         }
@@ -265,10 +271,10 @@ Item {
         textFormat: Text.PlainText
         y: calendarBox.height + (root.pickerType_ === 0 ? timePart.height : 0)
         width: calendarBox.width
-        height: 22 * root.s
+        height: Math.max(22 * root.s, implicitHeight)
         verticalAlignment: Text.AlignVCenter
         horizontalAlignment: Text.AlignHCenter
-        elide: Text.ElideRight
+        wrapMode: Text.WordWrap
         text: root.footerText
         font: root.labelFont
         color: root.labelColor
