@@ -12,7 +12,8 @@ using namespace KitchenFixture;
 
 // The kitchen library in the real program, used with the real pointer and
 // keyboard: completing tasks through their check boxes, the question about
-// open subtasks as it is drawn, and undo with Ctrl+Z.
+// open subtasks as it is drawn, undo with Ctrl+Z, and the shortcut help
+// opened from the ribbon.
 class TaskStateProgramScreenTest : public QObject
 {
     Q_OBJECT
@@ -20,6 +21,7 @@ private slots:
     void init();
     void cleanup();
     void completionBoxesQuestionAndUndo();
+    void helpTabOpensShortcutHelp();
 
 private:
     // Opens "Kitchen renovation" from the library's projects tab.
@@ -155,6 +157,76 @@ void TaskStateProgramScreenTest::completionBoxesQuestionAndUndo()
     QCOMPARE(m_program->stored(kQuotes, QStringLiteral("completed_dt")), quotesDate);
     window = m_program->mainWindowWhen([](const QJsonObject &shown) { return P::items(shown, QStringLiteral("dialogTitle")).isEmpty(); });
     QVERIFY2(!window.isEmpty(), "the question stayed on the screen");
+}
+
+void TaskStateProgramScreenTest::helpTabOpensShortcutHelp()
+{
+    using P = RunningProgram;
+    QJsonObject window = m_program->mainWindowWhen([](const QJsonObject &shown) {
+        return titled(shown, QStringLiteral("Inbox"))
+            && !P::items(shown, QStringLiteral("mapSideBarRightDoneButton")).isEmpty();
+    });
+    QVERIFY2(!window.isEmpty(), "the inbox never showed with the task details");
+    // With the task details and the library put away the ribbon has room
+    // for all its tabs beside the search field.
+    QVERIFY(P::click(window, P::items(window, QStringLiteral("mapSideBarRightDoneButton")).first()));
+    window = m_program->mainWindowWhen(
+        [](const QJsonObject &shown) { return P::items(shown, QStringLiteral("mapSideBarRightDoneButton")).isEmpty(); });
+    QVERIFY2(!window.isEmpty(), "the task details stayed");
+    QVERIFY(P::click(window, P::items(window, QStringLiteral("ribbonButtonLibrary")).value(0)));
+    const auto helpTabClear = [](const QJsonObject &shown) {
+        const QJsonObject tab = P::items(shown, QStringLiteral("ribbonTabHELP")).value(0);
+        const QJsonObject search = P::items(shown, QStringLiteral("searchFieldInputDesktop")).value(0);
+        return !tab.isEmpty() && !search.isEmpty() && P::rectOf(tab).right() < P::rectOf(search).left();
+    };
+    window = m_program->mainWindowWhen(helpTabClear);
+    QVERIFY2(!window.isEmpty(), "the ribbon never showed its HELP tab clear of the search field");
+    QVERIFY(P::items(window, QStringLiteral("helpOverlay_")).isEmpty());
+    QVERIFY(P::click(window, P::items(window, QStringLiteral("ribbonTabHELP")).first()));
+    window = m_program->mainWindowWhen(
+        [](const QJsonObject &shown) { return !P::items(shown, QStringLiteral("ribbonButtonShortcuts")).isEmpty(); });
+    QVERIFY2(!window.isEmpty(), "the HELP tab never showed its Shortcuts button");
+    QVERIFY(P::click(window, P::items(window, QStringLiteral("ribbonButtonShortcuts")).first()));
+    window = m_program->mainWindowWhen([](const QJsonObject &shown) {
+        return !P::items(shown, QStringLiteral("helpOverlay_")).isEmpty()
+            && !P::items(shown, QStringLiteral("helpOverlayText_")).isEmpty();
+    });
+    QVERIFY2(!window.isEmpty(), "the shortcut help never showed");
+
+    // The help page is shown in its frame, over the task view and inside the window.
+    const QJsonObject overlay = P::items(window, QStringLiteral("helpOverlay_")).first();
+    const QJsonObject frame = P::items(window, QStringLiteral("helpOverlayFrame_")).value(0);
+    const QJsonObject text = P::items(window, QStringLiteral("helpOverlayText_")).first();
+    QVERIFY(text.value(QStringLiteral("text")).toString().contains(QLatin1String("Keyboard Shortcuts")));
+    QVERIFY(text.value(QStringLiteral("text")).toString().contains(QLatin1String("Undo last Action")));
+    QVERIFY(P::rectOf(overlay).contains(P::rectOf(frame)));
+    // The page is longer than its frame, which shows the top of it.
+    const QRect shownPart = P::rectOf(text).intersected(P::rectOf(frame));
+    QVERIFY(shownPart.height() > P::rectOf(frame).height() / 2);
+    QJsonObject shownText{{QStringLiteral("objectName"), QStringLiteral("helpOverlayText_")},
+                          {QStringLiteral("x"), shownPart.x()}, {QStringLiteral("y"), shownPart.y()},
+                          {QStringLiteral("width"), shownPart.width()}, {QStringLiteral("height"), shownPart.height()}};
+    const QString problem = P::shownProblem(QStringLiteral("program-help-overlay.png"), window, {frame, shownText});
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+
+    // A press on the page puts it away, and so does one on the shade beside it.
+    const QRect shade = P::rectOf(overlay);
+    const QRect page = P::rectOf(frame);
+    QVERIFY(page.left() - shade.left() > 8);
+    const QJsonObject besidePage{{QStringLiteral("x"), shade.left()}, {QStringLiteral("y"), page.center().y()},
+                                 {QStringLiteral("width"), page.left() - shade.left()}, {QStringLiteral("height"), 1}};
+    for (const QJsonObject &target : {shownText, besidePage}) {
+        if (P::items(window, QStringLiteral("helpOverlay_")).isEmpty()) {
+            QVERIFY(P::click(window, P::items(window, QStringLiteral("ribbonButtonShortcuts")).first()));
+            window = m_program->mainWindowWhen(
+                [](const QJsonObject &shown) { return !P::items(shown, QStringLiteral("helpOverlay_")).isEmpty(); });
+            QVERIFY2(!window.isEmpty(), "the shortcut help did not open again");
+        }
+        QVERIFY(P::click(window, target));
+        window = m_program->mainWindowWhen(
+            [](const QJsonObject &shown) { return P::items(shown, QStringLiteral("helpOverlay_")).isEmpty(); });
+        QVERIFY2(!window.isEmpty(), "the shortcut help stayed after a press");
+    }
 }
 
 KESTRUNE_TEST(TaskStateProgramScreenTest)
