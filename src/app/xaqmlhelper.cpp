@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QRegularExpression>
 #include <QStandardPaths>
 
 namespace {
@@ -71,6 +72,22 @@ XADialogScript::Question makeQuestion(XADialogScript::Kind kind, const QString &
     question.cancelButton = cancelButton;
     question.okButton = okButton;
     return question;
+}
+
+// The explanations of the questions are written with "<br>" for their line
+// breaks, and data inside them is escaped as for HTML. The dialogs draw
+// plain text, so that no title shows as markup: the breaks become line
+// breaks and the escaped characters their own.
+QString shownText(QString markup)
+{
+    static const QRegularExpression lineBreak(QStringLiteral("<br\\s*/?>"), QRegularExpression::CaseInsensitiveOption);
+    markup.replace(lineBreak, QStringLiteral("\n"));
+    markup.replace(QStringLiteral("&lt;"), QStringLiteral("<"));
+    markup.replace(QStringLiteral("&gt;"), QStringLiteral(">"));
+    markup.replace(QStringLiteral("&quot;"), QStringLiteral("\""));
+    markup.replace(QStringLiteral("&#39;"), QStringLiteral("'"));
+    markup.replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+    return markup;
 }
 
 } // namespace
@@ -216,7 +233,8 @@ int XAQMLHelper::execDialogForApplication(const QString &windowTitle, const QStr
 {
     const XADialogScript::Question question = makeQuestion(Kind::Message, windowTitle, text, informativeText, detailedText,
                                                           helpButton, cancelButton, okButton);
-    return runDialog(question, QmlNames::MainWindow::prepMessageDialog, {windowTitle, text, informativeText, detailedText},
+    return runDialog(question, QmlNames::MainWindow::prepMessageDialog,
+                     {windowTitle, text, shownText(informativeText), detailedText},
                      QmlNames::MainWindow::showMessageDialogWithButtons, {helpButton, cancelButton, okButton});
 }
 
@@ -238,7 +256,8 @@ int XAQMLHelper::execInputForApplication(const QString &windowTitle, const QStri
     XADialogScript::Question question = makeQuestion(Kind::TextInput, windowTitle, text, informativeText, detailedText,
                                                     helpButton, cancelButton, okButton);
     question.value = value;
-    return runDialog(question, QmlNames::MainWindow::prepInputDialog, {windowTitle, text, informativeText, detailedText, value},
+    return runDialog(question, QmlNames::MainWindow::prepInputDialog,
+                     {windowTitle, text, shownText(informativeText), detailedText, value},
                      QmlNames::MainWindow::showInputDialogWithButtons, {helpButton, cancelButton, okButton});
 }
 

@@ -103,10 +103,11 @@ void TaskStateControlsScreenTest::checkboxShowsItsStateAndReportsClicks_data()
     QTest::addColumn<bool>("checked");
     QTest::addColumn<int>("aidType");
     QTest::addColumn<QString>("letter");
-    QTest::newRow("open action") << false << 1 << QString();
-    QTest::newRow("open information") << false << 2 << QStringLiteral("i");
-    QTest::newRow("open decision") << false << 4 << QStringLiteral("d");
-    QTest::newRow("completed") << true << 2 << QString();
+    QTest::newRow("open action") << false << 0 << QString();
+    QTest::newRow("open information") << false << 1 << QStringLiteral("i");
+    QTest::newRow("open decision") << false << 2 << QStringLiteral("d");
+    QTest::newRow("unknown type") << false << 4 << QString();
+    QTest::newRow("completed") << true << 1 << QString();
 }
 
 void TaskStateControlsScreenTest::checkboxShowsItsStateAndReportsClicks()

@@ -30,6 +30,8 @@ private slots:
     void messageButtons_data();
     void messageButtons();
     void simpleDialogHasOneCloseButton();
+    void explanationIsDrawnAsPlainText_data();
+    void explanationIsDrawnAsPlainText();
     void quickInfoWithoutLabelShowsNoButton();
     void inputDialogReturnsEditedText_data();
     void inputDialogReturnsEditedText();
@@ -210,6 +212,48 @@ void XAQMLHelperTest::simpleDialogHasOneCloseButton()
     QCOMPARE(body, QStringLiteral("The copy is in your backup folder."));
     QCOMPARE(confirm, QStringLiteral("Close"));
     QVERIFY(!otherButtons);
+}
+
+void XAQMLHelperTest::explanationIsDrawnAsPlainText_data()
+{
+    QTest::addColumn<QString>("informative");
+    QTest::addColumn<QString>("drawn");
+    QTest::addColumn<int>("lines");
+    QTest::newRow("paragraph break") << QStringLiteral("Open subtasks.<br><br>Complete them first.")
+                                     << QStringLiteral("Open subtasks.\n\nComplete them first.") << 3;
+    QTest::newRow("closed break tag") << QStringLiteral("One<BR/>Two") << QStringLiteral("One\nTwo") << 2;
+    QTest::newRow("escaped title") << QStringLiteral("Delete &quot;&lt;b&gt;Tom &amp; Jerry&lt;/b&gt;&quot;?")
+                                   << QStringLiteral("Delete \"<b>Tom & Jerry</b>\"?") << 1;
+    QTest::newRow("escaped escape") << QStringLiteral("&amp;lt;br&amp;gt;") << QStringLiteral("&lt;br&gt;") << 1;
+}
+
+void XAQMLHelperTest::explanationIsDrawnAsPlainText()
+{
+    QFETCH(QString, informative);
+    QFETCH(QString, drawn);
+    QFETCH(int, lines);
+    QVERIFY(scene());
+    QString shown;
+    int shownLines = 0;
+    int format = -1;
+    whileAsked([&]() {
+        QQuickItem *body = dialogItem("messageDialog_", "dialogBody");
+        shown = body->property("text").toString();
+        shownLines = body->property("lineCount").toInt();
+        format = body->property("textFormat").toInt();
+        click(dialogItem("messageDialog_", "confirmButton"));
+    });
+    XAQMLHelper helper;
+    QCOMPARE(helper.execDialogForApplication("Question", "Question", informative, "", "", "Cancel", "OK"), 1);
+    QCOMPARE(shown, drawn);
+    QCOMPARE(format, 0); // Text.PlainText
+    QCOMPARE(shownLines, lines);
+
+    // A test script still reads the explanation as the caller wrote it.
+    ScriptedDialogs script;
+    script.answer(0);
+    QCOMPARE(helper.execDialogForApplication("Question", "Question", informative, "", "", "Cancel", "OK"), 0);
+    QCOMPARE(script.questions().first().informativeText, informative);
 }
 
 void XAQMLHelperTest::quickInfoWithoutLabelShowsNoButton()

@@ -377,6 +377,7 @@ Item {
                 isSmallControl: true
                 enabled: !root.itemIsReadOnly
                 isChecked: root.itemCompleted
+                aidType: root.itemAIDType
                 onClicked: root.handlerCall("toggleCompletedForIndex", [root.itemModelIndex])
             }
             Loader {

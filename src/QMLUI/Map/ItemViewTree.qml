@@ -262,6 +262,7 @@ Item {
         visible: !root.isHeader
         enabled: !root.itemIsReadOnly
         isChecked: root.itemCompleted
+        aidType: root.itemAIDType
         onClicked: root.callHandler("toggleCompletedForIndex", [root.itemModelIndex])
     }
 

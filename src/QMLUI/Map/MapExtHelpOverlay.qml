@@ -50,6 +50,13 @@ Rectangle {
                 text: root.helpText
                 font: XATheme.fonts.dialogInfo
                 color: XATheme.colors.ink
+
+                // The page takes presses for itself; over the text they
+                // close the help all the same. The wheel still scrolls.
+                MouseArea {
+                    anchors.fill: parent
+                    onPressed: root.closeRequested()
+                }
             }
         }
         MouseArea {

@@ -20,6 +20,8 @@ class TaskStateScreenTest : public QObject
     Q_OBJECT
 private slots:
     void checkBoxesKeysAndFlagButtons();
+    void checkBoxShowsTheTaskType_data();
+    void checkBoxShowsTheTaskType();
 
 private:
     QQuickItem *box(TaskStateFixture &f, const QString &uid) const;
@@ -129,6 +131,69 @@ void TaskStateScreenTest::checkBoxesKeysAndFlagButtons()
         const QString problem = kestrune::test::shownProblem(window, flags, shown);
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
     }
+}
+
+void TaskStateScreenTest::checkBoxShowsTheTaskType_data()
+{
+    QTest::addColumn<QString>("uid");
+    QTest::addColumn<QString>("storedType");
+    QTest::addColumn<QString>("letter");
+    QTest::addColumn<int>("changedType");
+    QTest::addColumn<QString>("changedLetter");
+    QTest::newRow("information becomes decision") << kTiles << QStringLiteral("1") << QStringLiteral("i") << 2
+                                                  << QStringLiteral("d");
+    QTest::newRow("decision becomes action") << kElectrician << QStringLiteral("2") << QStringLiteral("d") << 0 << QString();
+    QTest::newRow("action becomes information") << kElectrician << QStringLiteral("0") << QString() << 1
+                                                << QStringLiteral("i");
+    QTest::newRow("empty type becomes decision") << kTiles << QString() << QString() << 2 << QStringLiteral("d");
+    // A completed task shows its tick, whatever its type.
+    QTest::newRow("completed information") << kSink << QStringLiteral("1") << QString() << 2 << QString();
+}
+
+void TaskStateScreenTest::checkBoxShowsTheTaskType()
+{
+    QFETCH(QString, uid);
+    QFETCH(QString, storedType);
+    QFETCH(QString, letter);
+    QFETCH(int, changedType);
+    QFETCH(QString, changedLetter);
+    TaskStateFixture f;
+    QVERIFY2(f.setUp(), qPrintable(f.problem()));
+    f.setStored(uid, QStringLiteral("task_type"), storedType.isEmpty() ? QVariant(QString()) : QVariant(storedType));
+    QQuickWindow *window = f.layout()->window();
+    QVERIFY(window);
+    window->resize(1400, 800);
+    f.model()->reloadItems();
+    f.view()->reloadTaskmap(true);
+    QTRY_VERIFY(box(f, uid) && box(f, uid)->isVisible());
+    if (QQuickItem *rows = kestrune::test::findItem(window->contentItem(), QStringLiteral("mapExtTaskList")))
+        rows->setVisible(false);
+
+    // Nodes may be made again while the list settles: each look finds them anew.
+    const auto letterItem = [&]() -> QQuickItem * {
+        QQuickItem *checkBox = box(f, uid);
+        return checkBox ? checkBox->findChild<QQuickItem *>(QStringLiteral("checkboxAidLetter")) : nullptr;
+    };
+    const auto verifyLetter = [&](const QString &expected, const QString &shotName) {
+        QTRY_VERIFY(letterItem() && letterItem()->isVisible() == !expected.isEmpty());
+        if (expected.isEmpty())
+            return;
+        QCOMPARE(letterItem()->property("text").toString(), expected);
+        const QImage frame = kestrune::test::grabFrame(window, shotName);
+        const QString problem = kestrune::test::shownProblem(window, frame, letterItem());
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    };
+    const QString tag = QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-'));
+    verifyLetter(letter, QStringLiteral("taskstate-type-%1-before.png").arg(tag));
+    if (QTest::currentTestFailed())
+        return;
+
+    // The type changed on the selected task: its node's box follows.
+    f.select(uid);
+    f.view()->selectedItemAIDChanged(changedType);
+    QCOMPARE(f.stored(uid, QStringLiteral("task_type")), QString::number(changedType));
+    QTRY_VERIFY(box(f, uid) && box(f, uid)->property("aidType").toInt() == changedType);
+    verifyLetter(changedLetter, QStringLiteral("taskstate-type-%1-after.png").arg(tag));
 }
 
 KESTRUNE_TEST(TaskStateScreenTest)

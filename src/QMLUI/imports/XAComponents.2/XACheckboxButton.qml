@@ -13,8 +13,9 @@ Item {
     property bool hidpi: XATheme.scale * Screen.devicePixelRatio >= 1.1
     property bool isChecked: false
     property bool isSmallControl: false
-    // The task type: 2 information, 4 decision; other values show no letter.
-    property int aidType: 1
+    // The task type as the task stores it: 0 action, 1 information,
+    // 2 decision; other values show no letter.
+    property int aidType: 0
     property color cellBorderNormal: XATheme.colors.fieldBorder
     property color cellBorderHover: XATheme.colors.accent
     property font aidFont: XATheme.fonts.smallButton
@@ -58,8 +59,8 @@ Item {
     Text {
         objectName: "checkboxAidLetter"
         anchors.centerIn: parent
-        visible: !root.isChecked && (root.aidType === 2 || root.aidType === 4)
-        text: root.aidType === 2 ? "i" : (root.aidType === 4 ? "d" : "")
+        visible: !root.isChecked && (root.aidType === 1 || root.aidType === 2)
+        text: root.aidType === 1 ? "i" : (root.aidType === 2 ? "d" : "")
         textFormat: Text.PlainText
         color: XATheme.colors.nodeDuration
         font: root.aidFont

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QList>
+#include <QProcess>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <functional>
+#include <memory>
+
+// The real program on a home folder of its own, watched from outside as a
+// user sees it: its visible-item dump, pictures of the screen, real pointer
+// and keyboard input through the X server, and the library file it writes.
+class RunningProgram
+{
+public:
+    RunningProgram();
+    ~RunningProgram();
+
+    RunningProgram(const RunningProgram &) = delete;
+    RunningProgram &operator=(const RunningProgram &) = delete;
+
+    // The kitchen library (with the selection additions) as the stored
+    // library of the home folder, and the settings of a user who has started
+    // the program before. The empty text, or what went wrong.
+    QString writeKitchenLibrary();
+    // Starts the program; false when it did not start.
+    bool start();
+    bool isRunning() const;
+
+    // The main window's dump entry once `ready` holds for it; empty after
+    // the timeout or when the program ended.
+    QJsonObject mainWindowWhen(const std::function<bool(const QJsonObject &)> &ready, int timeout = 60000) const;
+
+    // Visible entries of a window with this object name, in dump order.
+    static QList<QJsonObject> items(const QJsonObject &window, const QString &objectName);
+    // The first visible entry with exactly this text.
+    static QJsonObject itemWithText(const QJsonObject &window, const QString &text);
+    // The first visible entry with this object name whose rectangle lies in
+    // the same row as `row` (their vertical centres within half a row).
+    static QJsonObject itemInRowOf(const QJsonObject &window, const QString &objectName, const QJsonObject &row);
+    static QRect rectOf(const QJsonObject &entry);
+    static QRect frameOf(const QJsonObject &window);
+
+    // Moves the real pointer to the centre of `entry` and clicks the left
+    // button; false when xdotool failed.
+    static bool click(const QJsonObject &window, const QJsonObject &entry);
+    // Presses a key combination ("ctrl+z") into the focused window.
+    static bool key(const QString &combination);
+
+    // Takes a picture of the screen under `shotName` until every entry is
+    // inside the window and carries ink; the empty text, or what is wrong.
+    static QString shownProblem(const QString &shotName, const QJsonObject &window, const QList<QJsonObject> &entries);
+
+    // A column of a task as the library file holds it now ("NULL" for a NULL).
+    QString stored(const QString &uid, const QString &column) const;
+    // Waits until `stored(uid, column)` satisfies `expected`; the last value read.
+    QString storedWhen(const QString &uid, const QString &column,
+                       const std::function<bool(const QString &)> &expected, int timeout = 30000) const;
+
+private:
+    QString libraryPath() const;
+
+    std::unique_ptr<QTemporaryDir> m_home;
+    std::unique_ptr<QProcess> m_program;
+    QString m_dumpPath;
+};
