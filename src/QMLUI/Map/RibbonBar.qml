@@ -247,7 +247,9 @@ Rectangle {
             width: 40 * XATheme.scale
             isSelected: root.inspectorVisible
             darkColorMode: root.darkColorMode
+            selectionBackgroundOverrideColor: root.darkColorMode ? "transparent" : root.color
             Rectangle {
+                objectName: "ribbonInspectorGlyph"
                 anchors.centerIn: parent
                 width: 16 * XATheme.scale
                 height: 12 * XATheme.scale

@@ -267,6 +267,15 @@ void RibbonScreenTest::buttonIconsDrawnInEachLook()
         }
     }
     QCOMPARE(checked, 41);
+
+    // The inspector button, marked while the inspector shows, keeps its
+    // glyph on its ground.
+    item("mapExtRibbonBar")->setProperty("inspectorVisible", true);
+    QQuickItem *glyph = item("ribbonInspectorGlyph");
+    QVERIFY(glyph);
+    QTRY_VERIFY(item("ribbonButtonInspector")->property("isSelected").toBool());
+    const QImage frame = kestrune::test::grabFrame(m_window);
+    QCOMPARE(kestrune::test::shownProblem(m_window, frame, glyph), QString());
 }
 
 KESTRUNE_TEST(RibbonScreenTest)
