@@ -18,6 +18,7 @@ class GenericPickersScreenTest : public QObject
     Q_OBJECT
 private slots:
     void actionListShownAndChosenWithPointer();
+    void stringListShownAndChosenWithPointer();
     void hoverLightsRowWhenAllowed();
     void trianglePointsItsWay_data();
     void trianglePointsItsWay();
@@ -94,6 +95,53 @@ void GenericPickersScreenTest::actionListShownAndChosenWithPointer()
         (frame = kestrune::test::grabFrame(scene.window())).pixelColor(faceGround(deleteFace)), marked,
         6));
     QVERIFY(!kestrune::test::sameColor(frame.pixelColor(faceGround(renameFace)), marked, 6));
+}
+
+void GenericPickersScreenTest::stringListShownAndChosenWithPointer()
+{
+    PickerScene scene;
+    QVERIFY(scene.load("import Map 1.0",
+                       "PickerForStringList { objectName: \"picker\"; x: 20; y: 20; width: 260; title: \"Sort\";"
+                       " manualPositioning: true; direction: 0; pointToX: 150\n"
+                       " onListSelectionChanged: window.log.push(index + \" \" + label) }",
+                       320, 260));
+    QQuickItem *picker = scene.item("picker");
+    picker->setProperty("model", QStringList{"Manual", "-", "By Name", "By Date"});
+    QVERIFY(QMetaObject::invokeMethod(picker, "setSelectedForIndex", Q_ARG(QVariant, 2)));
+    QQuickItem *nameRow = scene.item("pickerForStringListRow2");
+    QQuickItem *dateRow = scene.item("pickerForStringListRow3");
+    QVERIFY(nameRow && dateRow);
+    QQuickItem *nameFace = kestrune::test::findItem(nameRow, "pickerForActionListButtonFace");
+    QQuickItem *dateFace = kestrune::test::findItem(dateRow, "pickerForActionListButtonFace");
+    const QColor marked = nameFace->property("color").value<QColor>();
+    QImage frame;
+    QTRY_VERIFY(kestrune::test::sameColor(
+        (frame = kestrune::test::grabFrame(scene.window())).pixelColor(faceGround(nameFace)), marked, 6));
+    frame = kestrune::test::grabFrame(scene.window(), QStringLiteral("generic-pickers-string-list.png"));
+
+    // The title and every string are drawn; the "-" is no text but a line.
+    for (const char *text : {"Sort", "Manual", "By Name", "By Date"}) {
+        QQuickItem *label = kestrune::test::findItemWithText(picker, QLatin1String(text));
+        const QString problem = kestrune::test::shownProblem(scene.window(), frame, label);
+        QVERIFY2(problem.isEmpty(), qPrintable(QLatin1String(text) + QStringLiteral(": ") + problem));
+    }
+    QVERIFY(!kestrune::test::findItemWithText(picker, QStringLiteral("-")));
+    QQuickItem *line = kestrune::test::findItem(scene.item("pickerForStringListRow1"), "separator");
+    QVERIFY(line && line->isVisible());
+    const QPoint onLine = line->mapToScene(QPointF(line->width() / 2, 0)).toPoint();
+    QVERIFY2(kestrune::test::sameColor(frame.pixelColor(onLine), line->property("color").value<QColor>(), 6),
+             qPrintable(kestrune::test::colorText(frame.pixelColor(onLine))));
+    QVERIFY(!kestrune::test::sameColor(frame.pixelColor(onLine - QPoint(0, 3)), frame.pixelColor(onLine), 6));
+    QVERIFY(!kestrune::test::sameColor(frame.pixelColor(faceGround(dateFace)), marked, 6));
+
+    // A click on the separator reports nothing; the real pointer on
+    // "By Date" reports its position and label and moves the mark.
+    QVERIFY(kestrune::test::clickWithPointer(scene.window(), centreOf(scene.item("pickerForStringListRow1"))));
+    QVERIFY(kestrune::test::clickWithPointer(scene.window(), centreOf(dateRow)));
+    QCOMPARE(scene.log(), QStringList{"3 By Date"});
+    QTRY_VERIFY(kestrune::test::sameColor(
+        (frame = kestrune::test::grabFrame(scene.window())).pixelColor(faceGround(dateFace)), marked, 6));
+    QVERIFY(!kestrune::test::sameColor(frame.pixelColor(faceGround(nameFace)), marked, 6));
 }
 
 void GenericPickersScreenTest::hoverLightsRowWhenAllowed()

@@ -1,3 +1,4 @@
+#include "app/xatheme.h"
 #include "support/screen/qmlscene.h"
 #include "support/testregistry.h"
 
@@ -6,6 +7,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -55,6 +57,10 @@ private slots:
     void pickerButtonsSignalTheContainer();
     void viewButtonMarksTheShownStyle();
     void tabStripAndSearch();
+    void everyButtonShowsItsIcon_data();
+    void everyButtonShowsItsIcon();
+    void stateIconsFollowTheState_data();
+    void stateIconsFollowTheState();
 
 private:
     QQuickItem *item(const char *name) const;
@@ -93,6 +99,8 @@ void RibbonBarTest::init()
 
 void RibbonBarTest::cleanup()
 {
+    QSettings().clear();
+    kestrune::test::registerTheme();
     m_root.reset();
     m_handler.reset();
     m_engine.reset();
@@ -259,6 +267,157 @@ void RibbonBarTest::tabStripAndSearch()
     QSignalSpy menu(m_ribbon, SIGNAL(showFullMenuPicker()));
     click(item("ribbonButtonFullMenu"));
     QCOMPARE(menu.count(), 1);
+}
+
+namespace {
+
+// Where the picture `name` of a ribbon button lies for the look: dark glyphs
+// on the light look's ground, white ones on the dark look's.
+QString iconPath(const QString &name, bool darkLook)
+{
+    return QStringLiteral("qrc:/Elements/png/") + name + (darkLook ? QStringLiteral("White24px") : QStringLiteral("24px"))
+        + QStringLiteral(".png");
+}
+
+// Empty when `button` shows `name` loaded as a picture; otherwise what is wrong.
+QString iconProblem(QQuickItem *button, const QString &name, bool darkLook)
+{
+    if (!button)
+        return QStringLiteral("no button");
+    QQuickItem *icon = kestrune::test::findItem(button, QStringLiteral("ribbonButtonIcon"));
+    if (!icon)
+        return QStringLiteral("no icon");
+    const QString source = icon->property("source").toUrl().toString();
+    if (source != iconPath(name, darkLook))
+        return QStringLiteral("shows %1").arg(source);
+    if (!icon->isVisible() || icon->width() < 16 || icon->height() < 16)
+        return QStringLiteral("hidden or %1 x %2").arg(icon->width()).arg(icon->height());
+    // Image.Ready
+    if (icon->property("status").toInt() != 1)
+        return QStringLiteral("%1 not ready (status %2)").arg(source).arg(icon->property("status").toInt());
+    const QSize size = icon->property("sourceSize").toSize();
+    if (size.width() <= 0 || size.height() <= 0)
+        return QStringLiteral("%1 has no size").arg(source);
+    return QString();
+}
+
+} // namespace
+
+void RibbonBarTest::everyButtonShowsItsIcon_data()
+{
+    QTest::addColumn<QString>("tab");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("picture");
+    const auto row = [](const char *tab, const char *button, const char *picture) {
+        QTest::newRow(button) << QString::fromLatin1(tab) << QString::fromLatin1(button) << QString::fromLatin1(picture);
+    };
+    row("TASKS", "ribbonButtonAddSubtask", "RibbonAddSubtask");
+    row("TASKS", "ribbonButtonQuickAdd", "RibbonQuickAdd");
+    row("TASKS", "ribbonButtonDuplicate", "RibbonDuplicate");
+    row("TASKS", "ribbonButtonDeselect", "RibbonDeselect");
+    row("TASKS", "ribbonButtonAddAttachment", "RibbonAddAttachment");
+    row("TASKS", "ribbonButtonDelete", "RibbonDelete");
+    row("TASKS", "ribbonButtonTaskStyle", "RibbonTaskStyleSingleLine");
+    row("TASKS", "ribbonButtonSort", "RibbonSort");
+    row("TASKS", "ribbonButtonAIDFilter", "ToolbarAIDFilterOff");
+    row("TASKS", "ribbonButtonAutomate", "RibbonAutomate");
+    row("LIBRARY", "ribbonButtonAddProject", "RibbonAddProject");
+    row("LIBRARY", "ribbonButtonAddFolder", "RibbonAddFolder");
+    row("LIBRARY", "ribbonButtonAddMeeting", "RibbonAddMeeting");
+    row("LIBRARY", "ribbonButtonAddContext", "RibbonAddContext");
+    row("LIBRARY", "ribbonButtonExpandAll", "RibbonExpandAll");
+    row("LIBRARY", "ribbonButtonExpandActive", "RibbonExpandActive");
+    row("LIBRARY", "ribbonButtonCollapseAll", "RibbonCollapseAll");
+    row("LIBRARY", "ribbonButtonAddFromTemplate", "RibbonAddFromTemplate");
+    row("LIBRARY", "ribbonButtonOnlineTemplates", "RibbonOnlineTemplates");
+    row("SHARE", "ribbonButtonShareProject", "RibbonShareProject");
+    row("SHARE", "ribbonButtonSaveAsTemplate", "RibbonSaveAsTemplate");
+    row("SHARE", "ribbonButtonRevealTemplateFolder", "RibbonRevealTemplateFolder");
+    row("SHARE", "ribbonButtonCreateReport", "RibbonCreateReport");
+    row("SHARE", "ribbonButtonAsCSV", "RibbonAsCSV");
+    row("SHARE", "ribbonButtonAsImage", "RibbonAsImage");
+    row("SHARE", "ribbonButtonAsEmail", "RibbonAsEmail");
+    row("SHARE", "ribbonButtonImport", "RibbonImport");
+    row("VIEW", "ribbonButtonViewList", "RibbonViewList");
+    row("VIEW", "ribbonButtonViewMindMap", "RibbonViewMindMap");
+    row("VIEW", "ribbonButtonViewWBS", "RibbonViewWBS");
+    row("VIEW", "ribbonButtonViewKanban", "RibbonViewKanban");
+    row("VIEW", "ribbonButtonViewEisenhower", "RibbonViewEisenhower");
+    row("VIEW", "ribbonButtonViewGantt", "RibbonViewGantt");
+    row("VIEW", "ribbonButtonZoomScale", "RibbonZoomScale");
+    row("VIEW", "ribbonButtonAuthorize", "RibbonAuthorize");
+    row("HELP", "ribbonButtonShortcuts", "RibbonShortcuts");
+    row("HELP", "ribbonButtonManual", "RibbonManual");
+    row("HELP", "ribbonButtonSupport", "RibbonSupport");
+    row("HELP", "ribbonButtonRate", "RibbonRate");
+    row("HELP", "ribbonButtonCloud", "RibbonCloud");
+    row("HELP", "ribbonButtonCheckForUpdates", "RibbonCheckForUpdates");
+}
+
+void RibbonBarTest::everyButtonShowsItsIcon()
+{
+    QFETCH(QString, tab);
+    QFETCH(QString, button);
+    QFETCH(QString, picture);
+    click(item(("ribbonTab" + tab).toLatin1().constData()));
+    QQuickItem *target = item(button.toLatin1().constData());
+    QVERIFY(target && target->isVisible());
+    // The label stays beside its icon, under it, inside the button.
+    QQuickItem *label = kestrune::test::findItem(target, QStringLiteral("ribbonButtonLabel"));
+    QVERIFY(label && label->isVisible() && !label->property("text").toString().isEmpty());
+    QVERIFY(label->x() >= 0 && label->x() + label->width() <= target->width());
+    for (const bool dark : {false, true}) {
+        QSettings().setValue(QStringLiteral("displayLibraryUIWindowsStyleV5Selection"),
+                             dark ? XATheme::kDarkWindowStyle : 0);
+        kestrune::test::registerTheme();
+        QTRY_VERIFY2(iconProblem(target, picture, dark).isEmpty(),
+                     qPrintable(QStringLiteral("%1 look: %2").arg(dark ? "dark" : "light",
+                                                                   iconProblem(target, picture, dark))));
+        QQuickItem *icon = kestrune::test::findItem(target, QStringLiteral("ribbonButtonIcon"));
+        QVERIFY(icon->y() + icon->height() <= label->y());
+    }
+}
+
+void RibbonBarTest::stateIconsFollowTheState_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QByteArray>("owner"); // "" for the ribbon, else the button itself
+    QTest::addColumn<QByteArray>("property");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<QString>("picture");
+    const auto style = [](const char *name, int value, const char *picture) {
+        QTest::newRow(name) << "ribbonButtonTaskStyle" << QByteArray() << QByteArray("taskStyleSelectionIconId") << value
+                            << QString::fromLatin1(picture);
+    };
+    style("single line", 0, "RibbonTaskStyleSingleLine");
+    style("compact", 1, "RibbonTaskStyleCompact");
+    style("expanded", 2, "RibbonTaskStyleExpanded");
+    style("style below range", -1, "RibbonTaskStyleSingleLine");
+    style("style above range", 7, "RibbonTaskStyleExpanded");
+    const auto filter = [](const char *name, int value, const char *picture) {
+        QTest::newRow(name) << "ribbonButtonAIDFilter" << QByteArray("self") << QByteArray("currentSelectionIconId")
+                            << value << QString::fromLatin1(picture);
+    };
+    filter("no filter", 0, "ToolbarAIDFilterOff");
+    filter("intelligent action", 1, "ToolbarAIDFilterAI");
+    filter("action", 2, "ToolbarAIDFilterA");
+    filter("information", 3, "ToolbarAIDFilterI");
+    filter("decision", 4, "ToolbarAIDFilterD");
+    filter("filter above range", 9, "ToolbarAIDFilterD");
+}
+
+void RibbonBarTest::stateIconsFollowTheState()
+{
+    QFETCH(QString, button);
+    QFETCH(QByteArray, owner);
+    QFETCH(QByteArray, property);
+    QFETCH(int, value);
+    QFETCH(QString, picture);
+    QQuickItem *target = item(button.toLatin1().constData());
+    QVERIFY(target);
+    QObject *holder = owner.isEmpty() ? static_cast<QObject *>(m_ribbon) : target;
+    QVERIFY(holder->setProperty(property.constData(), value));
+    QTRY_VERIFY2(iconProblem(target, picture, false).isEmpty(), qPrintable(iconProblem(target, picture, false)));
 }
 
 KESTRUNE_TEST(RibbonBarTest)

@@ -16,7 +16,9 @@ Rectangle {
     property int currentMapStyle: 2
     property int currentPerspective: 0
     property bool showExpanded: true
-    property bool darkColorMode: true
+    // Dark glyphs and text on the light look's ground, light ones on the
+    // dark look's.
+    property bool darkColorMode: !XATheme.darkLook
     property string listTitle: ""
     property bool titleOptionsMenuEnabled: true
     property bool inspectorVisible: false
@@ -104,7 +106,7 @@ Rectangle {
 
     objectName: "mapExtRibbonBar"
     height: tabStripHeight + (showExpanded ? panelHeight : 0)
-    color: XATheme.colors.paper
+    color: darkColorMode ? XATheme.colors.paper : XATheme.colors.panelBackground
     clip: true
 
     // A press on the ground closes every picker.
@@ -155,6 +157,8 @@ Rectangle {
                     text: [qsTr("TASKS"), qsTr("LIBRARY"), qsTr("SHARE"), qsTr("VIEW"), qsTr("HELP")][root.tabNames.indexOf(modelData)]
                     isSelected: root.selectedTab === modelData && root.showExpanded
                     darkColorMode: root.darkColorMode
+                    // The chosen tab opens onto the panel's own ground.
+                    selectionBackgroundOverrideColor: root.darkColorMode ? "transparent" : root.color
                     onTriggered: root.selectTab(modelData)
                 }
             }
@@ -243,7 +247,9 @@ Rectangle {
             width: 40 * XATheme.scale
             isSelected: root.inspectorVisible
             darkColorMode: root.darkColorMode
+            selectionBackgroundOverrideColor: root.darkColorMode ? "transparent" : root.color
             Rectangle {
+                objectName: "ribbonInspectorGlyph"
                 anchors.centerIn: parent
                 width: 16 * XATheme.scale
                 height: 12 * XATheme.scale
@@ -281,10 +287,12 @@ Rectangle {
         component PanelButton: RibbonBarSmallButton {
             property string operation: ""
             property var operationArgs: []
+            iconAboveLabel: true
             anchors.verticalCenter: parent.verticalCenter
-            height: 44 * XATheme.scale
+            height: 50 * XATheme.scale
             darkColorMode: root.darkColorMode
             labelColor: root.darkColorMode ? XATheme.colors.ink : XATheme.colors.paper
+            dropMarkerIsWhite: !root.darkColorMode
             onClicked: if (operation !== "") root.call(operation, operationArgs)
         }
 
@@ -294,31 +302,89 @@ Rectangle {
             anchors.leftMargin: 8 * XATheme.scale
             visible: root.selectedTab === "TASKS"
             spacing: 2 * XATheme.scale
-            PanelButton { objectName: "ribbonButtonAddSubtask"; label: qsTr("Add Subtask"); operation: "qmlAddButtonPressed"; operationArgs: [false] }
-            PanelButton { objectName: "ribbonButtonQuickAdd"; label: qsTr("Quick Add"); operation: "qmlQuickAddButtonPressed" }
-            PanelButton { objectName: "ribbonButtonDuplicate"; label: qsTr("Duplicate"); operation: "duplicateCurrentItem" }
-            PanelButton { objectName: "ribbonButtonDeselect"; label: qsTr("Deselect"); operation: "deselectAll"; operationArgs: [""] }
-            PanelButton { objectName: "ribbonButtonAddAttachment"; label: qsTr("Add Attachment"); operation: "addAttachmentToCurrentItem" }
-            PanelButton { objectName: "ribbonButtonDelete"; label: qsTr("Delete"); operation: "qmlDeleteButtonPressed" }
+            PanelButton {
+                objectName: "ribbonButtonAddSubtask"
+                iconSource: "qrc:/Elements/png/RibbonAddSubtask" + (root.darkColorMode ? "24px" : "White24px") + hidpi + ".png"
+                label: qsTr("Add Subtask")
+                operation: "qmlAddButtonPressed"
+                operationArgs: [false]
+            }
+            PanelButton {
+                objectName: "ribbonButtonQuickAdd"
+                iconSource: "qrc:/Elements/png/RibbonQuickAdd" + (root.darkColorMode ? "24px" : "White24px") + hidpi + ".png"
+                label: qsTr("Quick Add")
+                operation: "qmlQuickAddButtonPressed"
+            }
+            PanelButton {
+                objectName: "ribbonButtonDuplicate"
+                iconSource: "qrc:/Elements/png/RibbonDuplicate" + (root.darkColorMode ? "24px" : "White24px") + hidpi + ".png"
+                label: qsTr("Duplicate")
+                operation: "duplicateCurrentItem"
+            }
+            PanelButton {
+                objectName: "ribbonButtonDeselect"
+                iconSource: "qrc:/Elements/png/RibbonDeselect" + (root.darkColorMode ? "24px" : "White24px") + hidpi + ".png"
+                label: qsTr("Deselect")
+                operation: "deselectAll"
+                operationArgs: [""]
+            }
+            PanelButton {
+                objectName: "ribbonButtonAddAttachment"
+                iconSource: "qrc:/Elements/png/RibbonAddAttachment" + (root.darkColorMode ? "24px" : "White24px") + hidpi + ".png"
+                label: qsTr("Add Attachment")
+                operation: "addAttachmentToCurrentItem"
+            }
+            PanelButton {
+                objectName: "ribbonButtonDelete"
+                iconSource: "qrc:/Elements/png/RibbonDelete" + (root.darkColorMode ? "24px" : "White24px") + hidpi + ".png"
+                label: qsTr("Delete")
+                operation: "qmlDeleteButtonPressed"
+            }
             PanelButton {
                 id: buttonTaskStyle
                 objectName: "ribbonButtonTaskStyle"
+                iconSource: [
+                    "qrc:/Elements/png/RibbonTaskStyleSingleLine" + (root.darkColorMode ? "24px" : "White24px") + hidpi + ".png",
+                    "qrc:/Elements/png/RibbonTaskStyleCompact" + (root.darkColorMode ? "24px" : "White24px") + hidpi + ".png",
+                    "qrc:/Elements/png/RibbonTaskStyleExpanded" + (root.darkColorMode ? "24px" : "White24px") + hidpi + ".png"
+                ][Math.max(0, Math.min(2, root.taskStyleSelectionIconId))]
                 label: [qsTr("Single Line"), qsTr("Compact"), qsTr("Expanded")][Math.max(0, Math.min(2, root.taskStyleSelectionIconId))]
                 showDropMenuButton: true
                 onClicked: root.showTaskStylePicker()
             }
-            PanelButton { id: buttonSort; objectName: "ribbonButtonSort"; label: qsTr("Auto Sort"); showDropMenuButton: true; onClicked: root.showSortPicker() }
+            PanelButton {
+                id: buttonSort
+                objectName: "ribbonButtonSort"
+                iconSource: "qrc:/Elements/png/RibbonSort" + (root.darkColorMode ? "24px" : "White24px") + hidpi + ".png"
+                label: qsTr("Auto Sort")
+                showDropMenuButton: true
+                onClicked: root.showSortPicker()
+            }
             PanelButton {
                 id: buttonAIDFilter
                 property int currentSelectionIconId: 0
                 objectName: "ribbonButtonAIDFilter"
+                iconSource: [
+                    "qrc:/Elements/png/ToolbarAIDFilterOff" + (root.darkColorMode ? "24px" : "White24px") + hidpi + ".png",
+                    "qrc:/Elements/png/ToolbarAIDFilterAI" + (root.darkColorMode ? "24px" : "White24px") + hidpi + ".png",
+                    "qrc:/Elements/png/ToolbarAIDFilterA" + (root.darkColorMode ? "24px" : "White24px") + hidpi + ".png",
+                    "qrc:/Elements/png/ToolbarAIDFilterI" + (root.darkColorMode ? "24px" : "White24px") + hidpi + ".png",
+                    "qrc:/Elements/png/ToolbarAIDFilterD" + (root.darkColorMode ? "24px" : "White24px") + hidpi + ".png"
+                ][Math.max(0, Math.min(4, currentSelectionIconId))]
                 label: [qsTr("Filter"), qsTr("Intelligent Action"), qsTr("Action"), qsTr("Information"),
                         qsTr("Decision")][Math.max(0, Math.min(4, currentSelectionIconId))]
                 selected: currentSelectionIconId !== 0
                 showDropMenuButton: true
                 onClicked: root.showTaskFilterPicker()
             }
-            PanelButton { id: buttonAutomate; objectName: "ribbonButtonAutomate"; label: qsTr("Automate"); showDropMenuButton: true; onClicked: root.showAutomatePicker() }
+            PanelButton {
+                id: buttonAutomate
+                objectName: "ribbonButtonAutomate"
+                iconSource: "qrc:/Elements/png/RibbonAutomate" + (root.darkColorMode ? "24px" : "White24px") + hidpi + ".png"
+                label: qsTr("Automate")
+                showDropMenuButton: true
+                onClicked: root.showAutomatePicker()
+            }
         }
         Row {
             objectName: "ribbonPanelLIBRARY"
@@ -326,15 +392,61 @@ Rectangle {
             anchors.leftMargin: 8 * XATheme.scale
             visible: root.selectedTab === "LIBRARY"
             spacing: 2 * XATheme.scale
-            PanelButton { objectName: "ribbonButtonAddProject"; label: qsTr("Add Project"); onClicked: root._addToLibrary(0) }
-            PanelButton { objectName: "ribbonButtonAddFolder"; label: qsTr("Add Folder"); onClicked: root._addToLibrary(1) }
-            PanelButton { objectName: "ribbonButtonAddMeeting"; label: qsTr("Add Meeting"); onClicked: root._addToLibrary(2) }
-            PanelButton { objectName: "ribbonButtonAddContext"; label: qsTr("Add Context"); operation: "addContext" }
-            PanelButton { objectName: "ribbonButtonExpandAll"; label: qsTr("Expand all"); operation: "libraryExpandAll" }
-            PanelButton { objectName: "ribbonButtonExpandActive"; label: qsTr("Expand active"); operation: "libraryExpandActive" }
-            PanelButton { objectName: "ribbonButtonCollapseAll"; label: qsTr("Collapse all"); operation: "libraryCollapseAll" }
-            PanelButton { objectName: "ribbonButtonAddFromTemplate"; label: qsTr("Add from Template"); operation: "addProjectFromTemplate" }
-            PanelButton { objectName: "ribbonButtonOnlineTemplates"; label: qsTr("Online Templates"); operation: "openMakerWebPage"; operationArgs: ["/templates.php"] }
+            PanelButton {
+                objectName: "ribbonButtonAddProject"
+                iconSource: "qrc:/Elements/png/RibbonAddProject" + (root.darkColorMode ? "24px" : "White24px") + hidpi + ".png"
+                label: qsTr("Add Project")
+                onClicked: root._addToLibrary(0)
+            }
+            PanelButton {
+                objectName: "ribbonButtonAddFolder"
+                iconSource: "qrc:/Elements/png/RibbonAddFolder" + (root.darkColorMode ? "24px" : "White24px") + hidpi + ".png"
+                label: qsTr("Add Folder")
+                onClicked: root._addToLibrary(1)
+            }
+            PanelButton {
+                objectName: "ribbonButtonAddMeeting"
+                iconSource: "qrc:/Elements/png/RibbonAddMeeting" + (root.darkColorMode ? "24px" : "White24px") + hidpi + ".png"
+                label: qsTr("Add Meeting")
+                onClicked: root._addToLibrary(2)
+            }
+            PanelButton {
+                objectName: "ribbonButtonAddContext"
+                iconSource: "qrc:/Elements/png/RibbonAddContext" + (root.darkColorMode ? "24px" : "White24px") + hidpi + ".png"
+                label: qsTr("Add Context")
+                operation: "addContext"
+            }
+            PanelButton {
+                objectName: "ribbonButtonExpandAll"
+                iconSource: "qrc:/Elements/png/RibbonExpandAll" + (root.darkColorMode ? "24px" : "White24px") + hidpi + ".png"
+                label: qsTr("Expand all")
+                operation: "libraryExpandAll"
+            }
+            PanelButton {
+                objectName: "ribbonButtonExpandActive"
+                iconSource: "qrc:/Elements/png/RibbonExpandActive" + (root.darkColorMode ? "24px" : "White24px") + hidpi + ".png"
+                label: qsTr("Expand active")
+                operation: "libraryExpandActive"
+            }
+            PanelButton {
+                objectName: "ribbonButtonCollapseAll"
+                iconSource: "qrc:/Elements/png/RibbonCollapseAll" + (root.darkColorMode ? "24px" : "White24px") + hidpi + ".png"
+                label: qsTr("Collapse all")
+                operation: "libraryCollapseAll"
+            }
+            PanelButton {
+                objectName: "ribbonButtonAddFromTemplate"
+                iconSource: "qrc:/Elements/png/RibbonAddFromTemplate" + (root.darkColorMode ? "24px" : "White24px") + hidpi + ".png"
+                label: qsTr("Add from Template")
+                operation: "addProjectFromTemplate"
+            }
+            PanelButton {
+                objectName: "ribbonButtonOnlineTemplates"
+                iconSource: "qrc:/Elements/png/RibbonOnlineTemplates" + (root.darkColorMode ? "24px" : "White24px") + hidpi + ".png"
+                label: qsTr("Online Templates")
+                operation: "openMakerWebPage"
+                operationArgs: ["/templates.php"]
+            }
         }
         Row {
             objectName: "ribbonPanelSHARE"
@@ -342,14 +454,56 @@ Rectangle {
             anchors.leftMargin: 8 * XATheme.scale
             visible: root.selectedTab === "SHARE"
             spacing: 2 * XATheme.scale
-            PanelButton { objectName: "ribbonButtonShareProject"; label: qsTr("Share Project"); operation: "qmlShareButtonPressed" }
-            PanelButton { objectName: "ribbonButtonSaveAsTemplate"; label: qsTr("Save as Template"); operation: "exportSelectedProject" }
-            PanelButton { objectName: "ribbonButtonRevealTemplateFolder"; label: qsTr("Reveal Template Folder"); operation: "revealTemplateFolder" }
-            PanelButton { objectName: "ribbonButtonCreateReport"; label: qsTr("Create Report"); operation: "qmlExportAsReportButtonPressed" }
-            PanelButton { objectName: "ribbonButtonAsCSV"; label: qsTr("As CSV"); operation: "qmlExportAsCSVButtonPressed" }
-            PanelButton { objectName: "ribbonButtonAsImage"; label: qsTr("As Image"); operation: "qmlExportAsImageButtonPressed" }
-            PanelButton { objectName: "ribbonButtonAsEmail"; label: qsTr("As Email"); operation: "qmlSendListByMailButtonPressed" }
-            PanelButton { id: buttonImport; objectName: "ribbonButtonImport"; label: qsTr("Import"); showDropMenuButton: true; onClicked: root.showImportPicker() }
+            PanelButton {
+                objectName: "ribbonButtonShareProject"
+                iconSource: "qrc:/Elements/png/RibbonShareProject" + (root.darkColorMode ? "24px" : "White24px") + hidpi + ".png"
+                label: qsTr("Share Project")
+                operation: "qmlShareButtonPressed"
+            }
+            PanelButton {
+                objectName: "ribbonButtonSaveAsTemplate"
+                iconSource: "qrc:/Elements/png/RibbonSaveAsTemplate" + (root.darkColorMode ? "24px" : "White24px") + hidpi + ".png"
+                label: qsTr("Save as Template")
+                operation: "exportSelectedProject"
+            }
+            PanelButton {
+                objectName: "ribbonButtonRevealTemplateFolder"
+                iconSource: "qrc:/Elements/png/RibbonRevealTemplateFolder" + (root.darkColorMode ? "24px" : "White24px") + hidpi + ".png"
+                label: qsTr("Reveal Template Folder")
+                operation: "revealTemplateFolder"
+            }
+            PanelButton {
+                objectName: "ribbonButtonCreateReport"
+                iconSource: "qrc:/Elements/png/RibbonCreateReport" + (root.darkColorMode ? "24px" : "White24px") + hidpi + ".png"
+                label: qsTr("Create Report")
+                operation: "qmlExportAsReportButtonPressed"
+            }
+            PanelButton {
+                objectName: "ribbonButtonAsCSV"
+                iconSource: "qrc:/Elements/png/RibbonAsCSV" + (root.darkColorMode ? "24px" : "White24px") + hidpi + ".png"
+                label: qsTr("As CSV")
+                operation: "qmlExportAsCSVButtonPressed"
+            }
+            PanelButton {
+                objectName: "ribbonButtonAsImage"
+                iconSource: "qrc:/Elements/png/RibbonAsImage" + (root.darkColorMode ? "24px" : "White24px") + hidpi + ".png"
+                label: qsTr("As Image")
+                operation: "qmlExportAsImageButtonPressed"
+            }
+            PanelButton {
+                objectName: "ribbonButtonAsEmail"
+                iconSource: "qrc:/Elements/png/RibbonAsEmail" + (root.darkColorMode ? "24px" : "White24px") + hidpi + ".png"
+                label: qsTr("As Email")
+                operation: "qmlSendListByMailButtonPressed"
+            }
+            PanelButton {
+                id: buttonImport
+                objectName: "ribbonButtonImport"
+                iconSource: "qrc:/Elements/png/RibbonImport" + (root.darkColorMode ? "24px" : "White24px") + hidpi + ".png"
+                label: qsTr("Import")
+                showDropMenuButton: true
+                onClicked: root.showImportPicker()
+            }
         }
         Row {
             objectName: "ribbonPanelVIEW"
@@ -358,14 +512,70 @@ Rectangle {
             visible: root.selectedTab === "VIEW"
             spacing: 2 * XATheme.scale
             // The style each button shows, in the task view's numbering.
-            PanelButton { objectName: "ribbonButtonViewList"; label: qsTr("Task List"); selected: root.currentMapStyle === 2 || root.currentMapStyle === 3; operation: "viewAsList"; operationArgs: [-1] }
-            PanelButton { objectName: "ribbonButtonViewMindMap"; label: qsTr("Mind Map"); selected: root.currentMapStyle === 0; operation: "viewAsMindMap"; operationArgs: [-1] }
-            PanelButton { objectName: "ribbonButtonViewWBS"; label: qsTr("Work Breakdown Structure"); selected: root.currentMapStyle === 1; operation: "viewAsWBS"; operationArgs: [-1] }
-            PanelButton { objectName: "ribbonButtonViewKanban"; label: qsTr("Kanban"); selected: root.currentMapStyle === 4; operation: "viewAsKanban"; operationArgs: [-1] }
-            PanelButton { objectName: "ribbonButtonViewEisenhower"; label: qsTr("Eisenhower"); selected: root.currentMapStyle === 5; operation: "viewAsEisenhower"; operationArgs: [-1] }
-            PanelButton { objectName: "ribbonButtonViewGantt"; label: qsTr("Gantt"); selected: root.currentMapStyle === 6; operation: "viewAsGantt"; operationArgs: [-1] }
-            PanelButton { id: buttonZoom; objectName: "ribbonButtonZoomScale"; label: qsTr("Zoom Scale"); showDropMenuButton: true; onClicked: root.showZoomScalePicker() }
-            PanelButton { id: buttonAuthorize; objectName: "ribbonButtonAuthorize"; label: qsTr("Authorize"); showDropMenuButton: true; onClicked: root.showAuthorizePicker() }
+            PanelButton {
+                objectName: "ribbonButtonViewList"
+                iconSource: "qrc:/Elements/png/RibbonViewList" + (root.darkColorMode ? "24px" : "White24px") + hidpi + ".png"
+                label: qsTr("Task List")
+                selected: root.currentMapStyle === 2 || root.currentMapStyle === 3
+                operation: "viewAsList"
+                operationArgs: [-1]
+            }
+            PanelButton {
+                objectName: "ribbonButtonViewMindMap"
+                iconSource: "qrc:/Elements/png/RibbonViewMindMap" + (root.darkColorMode ? "24px" : "White24px") + hidpi + ".png"
+                label: qsTr("Mind Map")
+                selected: root.currentMapStyle === 0
+                operation: "viewAsMindMap"
+                operationArgs: [-1]
+            }
+            PanelButton {
+                objectName: "ribbonButtonViewWBS"
+                iconSource: "qrc:/Elements/png/RibbonViewWBS" + (root.darkColorMode ? "24px" : "White24px") + hidpi + ".png"
+                label: qsTr("Work Breakdown Structure")
+                selected: root.currentMapStyle === 1
+                operation: "viewAsWBS"
+                operationArgs: [-1]
+            }
+            PanelButton {
+                objectName: "ribbonButtonViewKanban"
+                iconSource: "qrc:/Elements/png/RibbonViewKanban" + (root.darkColorMode ? "24px" : "White24px") + hidpi + ".png"
+                label: qsTr("Kanban")
+                selected: root.currentMapStyle === 4
+                operation: "viewAsKanban"
+                operationArgs: [-1]
+            }
+            PanelButton {
+                objectName: "ribbonButtonViewEisenhower"
+                iconSource: "qrc:/Elements/png/RibbonViewEisenhower" + (root.darkColorMode ? "24px" : "White24px") + hidpi + ".png"
+                label: qsTr("Eisenhower")
+                selected: root.currentMapStyle === 5
+                operation: "viewAsEisenhower"
+                operationArgs: [-1]
+            }
+            PanelButton {
+                objectName: "ribbonButtonViewGantt"
+                iconSource: "qrc:/Elements/png/RibbonViewGantt" + (root.darkColorMode ? "24px" : "White24px") + hidpi + ".png"
+                label: qsTr("Gantt")
+                selected: root.currentMapStyle === 6
+                operation: "viewAsGantt"
+                operationArgs: [-1]
+            }
+            PanelButton {
+                id: buttonZoom
+                objectName: "ribbonButtonZoomScale"
+                iconSource: "qrc:/Elements/png/RibbonZoomScale" + (root.darkColorMode ? "24px" : "White24px") + hidpi + ".png"
+                label: qsTr("Zoom Scale")
+                showDropMenuButton: true
+                onClicked: root.showZoomScalePicker()
+            }
+            PanelButton {
+                id: buttonAuthorize
+                objectName: "ribbonButtonAuthorize"
+                iconSource: "qrc:/Elements/png/RibbonAuthorize" + (root.darkColorMode ? "24px" : "White24px") + hidpi + ".png"
+                label: qsTr("Authorize")
+                showDropMenuButton: true
+                onClicked: root.showAuthorizePicker()
+            }
         }
         Row {
             objectName: "ribbonPanelHELP"
@@ -373,12 +583,45 @@ Rectangle {
             anchors.leftMargin: 8 * XATheme.scale
             visible: root.selectedTab === "HELP"
             spacing: 2 * XATheme.scale
-            PanelButton { objectName: "ribbonButtonShortcuts"; label: qsTr("Shortcuts"); onClicked: root.showHelp() }
-            PanelButton { objectName: "ribbonButtonManual"; label: qsTr("Manual (Web)"); operation: "qmlShowOnlineManualButtonPressed" }
-            PanelButton { objectName: "ribbonButtonSupport"; label: qsTr("Support (Web)"); operation: "qmlShowOnlineSupportButtonPressed" }
-            PanelButton { objectName: "ribbonButtonRate"; label: qsTr("Rate"); operation: "rateCurrentVersion"; operationArgs: [0] }
-            PanelButton { id: buttonCloud; objectName: "ribbonButtonCloud"; label: qsTr("Tallyforge Cloud"); showDropMenuButton: true; onClicked: root.showManageCloudPicker() }
-            PanelButton { objectName: "ribbonButtonCheckForUpdates"; label: qsTr("Check for Updates"); operation: "qmlCheckForUpdatesButtonPressed" }
+            PanelButton {
+                objectName: "ribbonButtonShortcuts"
+                iconSource: "qrc:/Elements/png/RibbonShortcuts" + (root.darkColorMode ? "24px" : "White24px") + hidpi + ".png"
+                label: qsTr("Shortcuts")
+                onClicked: root.showHelp()
+            }
+            PanelButton {
+                objectName: "ribbonButtonManual"
+                iconSource: "qrc:/Elements/png/RibbonManual" + (root.darkColorMode ? "24px" : "White24px") + hidpi + ".png"
+                label: qsTr("Manual (Web)")
+                operation: "qmlShowOnlineManualButtonPressed"
+            }
+            PanelButton {
+                objectName: "ribbonButtonSupport"
+                iconSource: "qrc:/Elements/png/RibbonSupport" + (root.darkColorMode ? "24px" : "White24px") + hidpi + ".png"
+                label: qsTr("Support (Web)")
+                operation: "qmlShowOnlineSupportButtonPressed"
+            }
+            PanelButton {
+                objectName: "ribbonButtonRate"
+                iconSource: "qrc:/Elements/png/RibbonRate" + (root.darkColorMode ? "24px" : "White24px") + hidpi + ".png"
+                label: qsTr("Rate")
+                operation: "rateCurrentVersion"
+                operationArgs: [0]
+            }
+            PanelButton {
+                id: buttonCloud
+                objectName: "ribbonButtonCloud"
+                iconSource: "qrc:/Elements/png/RibbonCloud" + (root.darkColorMode ? "24px" : "White24px") + hidpi + ".png"
+                label: qsTr("Tallyforge Cloud")
+                showDropMenuButton: true
+                onClicked: root.showManageCloudPicker()
+            }
+            PanelButton {
+                objectName: "ribbonButtonCheckForUpdates"
+                iconSource: "qrc:/Elements/png/RibbonCheckForUpdates" + (root.darkColorMode ? "24px" : "White24px") + hidpi + ".png"
+                label: qsTr("Check for Updates")
+                operation: "qmlCheckForUpdatesButtonPressed"
+            }
         }
         Rectangle {
             anchors.left: parent.left

@@ -11,6 +11,9 @@ Rectangle {
     property bool enabled: true
     property bool selected: false
     property bool showIconOnly: false
+    // The large ribbon form: the icon above its label, the drop marker
+    // beside the label.
+    property bool iconAboveLabel: false
     property bool showDropMenuButton: false
     property bool dropMarkerIsWhite: false
     property bool showLibraryButton: false
@@ -27,6 +30,8 @@ Rectangle {
         return 22 * s
     }
     readonly property real markerWidth: showDropMenuButton ? 19 * XATheme.scale + 16 * XATheme.scale : 0
+    readonly property real stackedMarkerWidth: showDropMenuButton ? 12 * XATheme.scale : 0
+    readonly property alias iconItem: icon
 
     signal clicked()
 
@@ -34,10 +39,14 @@ Rectangle {
     width: {
         if (showLibraryButton || settingsButton)
             return 32 * XATheme.scale
+        if (iconAboveLabel)
+            return Math.max(iconSize, labelText.implicitWidth + stackedMarkerWidth) + 16 * XATheme.scale
         var w = iconSize + 16 * XATheme.scale + markerWidth
         return showIconOnly ? w : w + labelText.implicitWidth + 16 * XATheme.scale
     }
-    color: selected ? XATheme.colors.accent : "transparent"
+    // The light accent keeps the look's glyphs and text clear on a marked
+    // button in either look.
+    color: selected ? XATheme.colors.accentLight : "transparent"
     opacity: enabled ? 1.0 : 0.42
 
     Rectangle {
@@ -46,10 +55,13 @@ Rectangle {
     }
     Image {
         id: icon
-        x: 8 * XATheme.scale
-        anchors.verticalCenter: parent.verticalCenter
+        objectName: "ribbonButtonIcon"
+        x: root.iconAboveLabel ? (root.width - width) / 2 : 8 * XATheme.scale
+        y: root.iconAboveLabel ? 3 * XATheme.scale : (root.height - height) / 2
         width: root.iconSize
         height: root.iconSize
+        sourceSize.width: Math.ceil(root.iconSize)
+        sourceSize.height: Math.ceil(root.iconSize)
         source: root.iconSource
         visible: !root.showLibraryButton && !root.settingsButton && root.iconSource !== ""
     }
@@ -68,10 +80,11 @@ Rectangle {
     }
     Text {
         id: labelText
+        objectName: "ribbonButtonLabel"
         textFormat: Text.PlainText
-        anchors.left: icon.right
-        anchors.leftMargin: 8 * XATheme.scale
-        anchors.verticalCenter: parent.verticalCenter
+        x: root.iconAboveLabel ? (root.width - implicitWidth - root.stackedMarkerWidth) / 2
+                               : icon.x + icon.width + 8 * XATheme.scale
+        y: root.iconAboveLabel ? root.height - height - 3 * XATheme.scale : (root.height - height) / 2
         visible: !root.showIconOnly && !root.showLibraryButton && !root.settingsButton
         text: root.label
         color: root.labelColor
@@ -79,10 +92,10 @@ Rectangle {
         renderType: XATheme.uiFeatureRenderStyle
     }
     Image {
-        anchors.right: parent.right
-        anchors.rightMargin: 8 * XATheme.scale
-        anchors.verticalCenter: parent.verticalCenter
-        width: 19 * XATheme.scale
+        objectName: "ribbonButtonDropMarker"
+        x: root.iconAboveLabel ? labelText.x + labelText.implicitWidth : root.width - width - 8 * XATheme.scale
+        y: root.iconAboveLabel ? labelText.y + (labelText.height - height) / 2 : (root.height - height) / 2
+        width: (root.iconAboveLabel ? 12 : 19) * XATheme.scale
         height: width
         visible: root.showDropMenuButton
         source: visible ? "qrc:/Elements/png/scopeBarExpandList" + (root.dropMarkerIsWhite ? "White" : "")

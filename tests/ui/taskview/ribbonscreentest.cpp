@@ -16,6 +16,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
+#include <cstdlib>
 #include <memory>
 
 using namespace KitchenFixture;
@@ -37,6 +39,8 @@ private slots:
     void viewButtonsSwitchTheStyle();
     void taskStylePickerOpensAtItsButton();
     void backstageShowsTheInformationPanel();
+    void buttonIconsDrawnInEachLook_data();
+    void buttonIconsDrawnInEachLook();
 
 private:
     void load();
@@ -202,6 +206,76 @@ void RibbonScreenTest::backstageShowsTheInformationPanel()
     QImage frame = kestrune::test::grabFrame(m_window, QStringLiteral("backstage-information.png"));
     for (const char *name : {"infoAboutDeviceHeader", "infoDeviceDimensions", "infoAboutProductName"})
         QCOMPARE(kestrune::test::shownProblem(m_window, frame, item(name)), QString());
+}
+
+void RibbonScreenTest::buttonIconsDrawnInEachLook_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("light look") << false;
+    QTest::newRow("dark look") << true;
+}
+
+void RibbonScreenTest::buttonIconsDrawnInEachLook()
+{
+    QFETCH(bool, dark);
+    QSettings().setValue(QStringLiteral("displayLibraryUIWindowsStyleV5Selection"), dark ? 5 : 0);
+    kestrune::test::registerTheme();
+    load();
+    int checked = 0;
+    for (const char *tab : {"TASKS", "LIBRARY", "SHARE", "VIEW", "HELP"}) {
+        QVERIFY(click(qPrintable(QStringLiteral("ribbonTab") + QLatin1String(tab))));
+        QQuickItem *panel = item(qPrintable(QStringLiteral("ribbonPanel") + QLatin1String(tab)));
+        QTRY_VERIFY(panel && panel->isVisible());
+        QList<QQuickItem *> buttons;
+        for (QQuickItem *child : panel->childItems())
+            if (child->objectName().startsWith(QLatin1String("ribbonButton")))
+                buttons.append(child);
+        QVERIFY(buttons.size() >= 6);
+        // Every icon has loaded before the frame is taken.
+        for (QQuickItem *button : qAsConst(buttons)) {
+            QQuickItem *icon = kestrune::test::findItem(button, QStringLiteral("ribbonButtonIcon"));
+            QVERIFY2(icon, qPrintable(button->objectName()));
+            QTRY_COMPARE(icon->property("status").toInt(), 1);
+        }
+        const QImage frame = kestrune::test::grabFrame(
+            m_window, QStringLiteral("ribbon-icons-%1-%2.png").arg(dark ? "dark" : "light", QString::fromLatin1(tab).toLower()));
+        const qreal ratio = m_window->effectiveDevicePixelRatio();
+        for (QQuickItem *button : qAsConst(buttons)) {
+            QQuickItem *icon = kestrune::test::findItem(button, QStringLiteral("ribbonButtonIcon"));
+            QQuickItem *marker = kestrune::test::findItem(button, QStringLiteral("ribbonButtonDropMarker"));
+            const QString name = button->objectName();
+            QCOMPARE(icon->property("source").toUrl().toString().contains(QLatin1String("White")), dark);
+            const QColor ground = frame.pixelColor((button->mapToScene(QPointF(2, 2)) * ratio).toPoint());
+            for (QQuickItem *drawing : {icon, marker}) {
+                if (!drawing->isVisible())
+                    continue;
+                // Drawn: the glyph's strokes show on the button, inside the window.
+                const QString problem = kestrune::test::shownProblem(m_window, frame, drawing);
+                QVERIFY2(problem.isEmpty(), qPrintable(name + QStringLiteral(": ") + problem));
+                // And not faint: its strongest stroke stands well off the
+                // ground the button is drawn on.
+                const QRectF area = drawing->mapRectToScene(QRectF(0, 0, drawing->width(), drawing->height()));
+                int contrast = 0;
+                for (int y = qRound(area.top() * ratio); y < qRound(area.bottom() * ratio); ++y)
+                    for (int x = qRound(area.left() * ratio); x < qRound(area.right() * ratio); ++x)
+                        contrast = std::max(contrast, std::abs(frame.pixelColor(x, y).lightness() - ground.lightness()));
+                QVERIFY2(contrast >= 100, qPrintable(QStringLiteral("%1 %2: contrast %3 on %4")
+                                                         .arg(name, drawing->objectName()).arg(contrast)
+                                                         .arg(kestrune::test::colorText(ground))));
+            }
+            ++checked;
+        }
+    }
+    QCOMPARE(checked, 41);
+
+    // The inspector button, marked while the inspector shows, keeps its
+    // glyph on its ground.
+    item("mapExtRibbonBar")->setProperty("inspectorVisible", true);
+    QQuickItem *glyph = item("ribbonInspectorGlyph");
+    QVERIFY(glyph);
+    QTRY_VERIFY(item("ribbonButtonInspector")->property("isSelected").toBool());
+    const QImage frame = kestrune::test::grabFrame(m_window);
+    QCOMPARE(kestrune::test::shownProblem(m_window, frame, glyph), QString());
 }
 
 KESTRUNE_TEST(RibbonScreenTest)
