@@ -5,6 +5,7 @@
 // without one it runs offscreen.
 
 #include "app/appcontext.h"
+#include "core/clock.h"
 #include "app/xaqmlhelper.h"
 #include "app/xatheme.h"
 #include "benchdatabase.h"
@@ -160,6 +161,8 @@ BENCHMARK(BM_NodeForUIDOnTheList)->Unit(benchmark::kMillisecond)->Iterations(10)
 
 int main(int argc, char *argv[])
 {
+    // As the program starts: local times converted with cached zone rules.
+    Clock::cacheLocalZoneRules();
     QTemporaryDir home;
     qputenv("XDG_CONFIG_HOME", home.path().toLocal8Bit());
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))

@@ -175,6 +175,11 @@ qint64 XATheme::maxAttachmentSizeAllowed(const QString &unused) const
 
 int XATheme::wideLayoutThreshold() const { return scaled(460); }
 
+qreal XATheme::devicePixelRatio() const
+{
+    return qApp ? qApp->devicePixelRatio() : 1.0;
+}
+
 QString XATheme::imageHidpiTag(double scaleFactor) const
 {
     return scaleFactor >= 1.1 ? QStringLiteral("@2x") : QString();

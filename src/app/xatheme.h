@@ -26,6 +26,9 @@ class XATheme : public QObject
     Q_PROPERTY(qreal scale READ scale NOTIFY scaleChanged)
     Q_PROPERTY(bool darkLook READ darkLook NOTIFY colorsChanged)
     Q_PROPERTY(QString calendarLocaleName READ calendarLocaleName NOTIFY languageChanged)
+    // The device pixels per point of the sharpest screen, read once: items
+    // drawn by the thousand ask the theme instead of each attaching a Screen.
+    Q_PROPERTY(qreal devicePixelRatio READ devicePixelRatio CONSTANT)
     // The platform name the QML tables choose their values by: the program
     // runs as the desktop build the tables were laid out for, never as
     // Qt.platform.os ("linux"), which would take every table's last branch.
@@ -41,6 +44,7 @@ public:
     // "fr_FR"), English ("en_US") while the interface is English.
     QString calendarLocaleName() const;
     QString platform() const;
+    qreal devicePixelRatio() const;
 
     // The window style value of the dark preset.
     static constexpr int kDarkWindowStyle = 5;

@@ -339,32 +339,45 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         spacing: 4 * root.s
 
-        Repeater {
-            model: [
-                { "prefix": qsTr("Start "), "text": root.itemStartDTS, "overdue": root.itemStartDTSIsOverdue },
-                { "prefix": qsTr("Due "), "text": root.itemEndDTS, "overdue": root.itemEndDTSIsOverdue }
-            ]
+        // Two fixed pills rather than a repeater over a list built from the
+        // dates: every date written to the node would rebuild the list and
+        // all its pills, thousands of times in a big list.
+        DatePill {
+            objectName: "itemViewTreeStartPill"
+            visible: !root.isHeader && root.itemStartDTS !== ""
+            unit: root.s
+            label: root.itemStartDTS !== "" ? qsTr("Start ") + root.itemStartDTS : ""
+            overdue: root.itemStartDTSIsOverdue > 0
+        }
+        DatePill {
+            objectName: "itemViewTreeDuePill"
+            visible: !root.isHeader && root.itemEndDTS !== ""
+            unit: root.s
+            label: root.itemEndDTS !== "" ? qsTr("Due ") + root.itemEndDTS : ""
+            overdue: root.itemEndDTSIsOverdue > 0
+        }
+    }
 
-            Rectangle {
-                id: pill
+    // A date pill; its own scope, so the host passes everything it shows.
+    component DatePill: Rectangle {
+        id: pill
 
-                required property var modelData
+        property string label
+        property bool overdue: false
+        property real unit: 1
 
-                visible: !root.isHeader && pill.modelData.text !== ""
-                width: pillText.implicitWidth + 10 * root.s
-                height: 18 * root.s
-                radius: 9 * root.s
-                color: pill.modelData.overdue > 0 ? XATheme.colors.datePillOverdue : XATheme.colors.datePillNormal
+        width: pillText.implicitWidth + 10 * pill.unit
+        height: 18 * pill.unit
+        radius: 9 * pill.unit
+        color: pill.overdue ? XATheme.colors.datePillOverdue : XATheme.colors.datePillNormal
 
-                Text {
-                    id: pillText
-                    anchors.centerIn: parent
-                    text: pill.modelData.prefix + pill.modelData.text
-                    textFormat: Text.PlainText
-                    font: XATheme.fonts.smallButton
-                    color: XATheme.colors.textOnAccent
-                }
-            }
+        Text {
+            id: pillText
+            anchors.centerIn: parent
+            text: pill.label
+            textFormat: Text.PlainText
+            font: XATheme.fonts.smallButton
+            color: XATheme.colors.textOnAccent
         }
     }
 
@@ -383,44 +396,50 @@ Item {
         property string hint: qsTr("Drag to rearrange")
     }
 
-    // The swipe buttons, shown after a sideways swipe.
-    Row {
-        objectName: "itemViewTreeAccessoryButtons"
+    // The swipe buttons, shown after a sideways swipe; made only then, as
+    // most nodes never show them.
+    Loader {
+        objectName: "itemViewTreeAccessoryLoader"
         anchors.right: parent.right
         anchors.top: parent.top
         anchors.bottom: parent.bottom
-        visible: root.accessoryButtonVisible
+        active: root.accessoryButtonVisible
+        visible: active
 
-        Repeater {
-            model: [
-                { "label": root.itemCompleted ? qsTr("Undo") : qsTr("DONE"), "call": "toggleCompletedForIndex" },
-                { "label": root.itemDeleted ? qsTr("Undelete") : qsTr("Delete"),
-                  "call": root.itemDeleted ? "undeleteItem" : "deleteItem" }
-            ]
+        sourceComponent: Row {
+            objectName: "itemViewTreeAccessoryButtons"
 
-            Rectangle {
-                id: swipeButton
+            Repeater {
+                model: [
+                    { "label": root.itemCompleted ? qsTr("Undo") : qsTr("DONE"), "call": "toggleCompletedForIndex" },
+                    { "label": root.itemDeleted ? qsTr("Undelete") : qsTr("Delete"),
+                      "call": root.itemDeleted ? "undeleteItem" : "deleteItem" }
+                ]
 
-                required property var modelData
-                required property int index
+                Rectangle {
+                    id: swipeButton
 
-                width: 72 * root.s
-                height: parent.height
-                color: swipeButton.index === 0 ? XATheme.colors.accent : XATheme.colors.datePillOverdue
+                    required property var modelData
+                    required property int index
 
-                Text {
-                    anchors.centerIn: parent
-                    text: swipeButton.modelData.label
-                    textFormat: Text.PlainText
-                    font: XATheme.fonts.smallButton
-                    color: XATheme.colors.textOnAccent
-                }
-                MouseArea {
-                    anchors.fill: parent
-                    onClicked: {
-                        root.callHandler(swipeButton.modelData.call, [root.itemModelIndex])
-                        root.hideAccessoryButtons()
-                        root.callHandler("hideAccessoryButtons", [])
+                    width: 72 * root.s
+                    height: parent.height
+                    color: swipeButton.index === 0 ? XATheme.colors.accent : XATheme.colors.datePillOverdue
+
+                    Text {
+                        anchors.centerIn: parent
+                        text: swipeButton.modelData.label
+                        textFormat: Text.PlainText
+                        font: XATheme.fonts.smallButton
+                        color: XATheme.colors.textOnAccent
+                    }
+                    MouseArea {
+                        anchors.fill: parent
+                        onClicked: {
+                            root.callHandler(swipeButton.modelData.call, [root.itemModelIndex])
+                            root.hideAccessoryButtons()
+                            root.callHandler("hideAccessoryButtons", [])
+                        }
                     }
                 }
             }

@@ -69,23 +69,28 @@ QQuickItem *AIActionMapWidget::createMapNode(const QModelIndex &index, const QSt
     // event loop, where input and timers could change the scene under it.
     auto *context = new QQmlContext(_sceneEngine->rootContext());
     context->setContextProperty(QStringLiteral("QtHandler"), this);
-    QObject *object = component->create(context);
+    // The node is parented before its bindings first run: anchors to the
+    // parent then resolve at once instead of failing (and warning) on every
+    // node, and a value written to the node cannot start the collector
+    // while the node has no owner.
+    QObject *object = component->beginCreate(context);
     auto *node = qobject_cast<QQuickItem *>(object);
     if (!node) {
+        if (object)
+            component->completeCreate();
         delete object;
         delete context;
         qCWarning(lcUiTaskview).noquote() << "ERROR CREATING MAP NODE: " + component->errorString();
         return nullptr;
     }
     context->setParent(node);
-    // Parented before anything is written to it: a value written to the
-    // node may start the collector, which frees a parentless node it owns.
     if (QQuickItem *container = sceneItem("mapContainer")) {
         node->setParent(container);
         node->setParentItem(container);
     } else {
         node->setParent(this);
     }
+    component->completeCreate();
     QQmlEngine::setObjectOwnership(node, QQmlEngine::JavaScriptOwnership);
 
     const auto *model = qobject_cast<const ActionModel *>(index.model());

@@ -128,7 +128,9 @@ QString AIActionMapWidget::projectCategoryFor(const ActionModel *model, const QS
 
 bool AIActionMapWidget::projectReadOnlyFor(const ActionModel *model, const QString &projectUID)
 {
-    if (!m_nodeCache || !model || m_nodeCache->model.data() != model)
+    // Whether a project is shared read-only is stored with the project, not
+    // with a list: every model of the build shares the answers.
+    if (!m_nodeCache || !model)
         return isReadOnlySharedProject(model, projectUID);
     auto it = m_nodeCache->projectReadOnly.constFind(projectUID);
     if (it == m_nodeCache->projectReadOnly.cend())

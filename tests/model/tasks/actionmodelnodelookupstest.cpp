@@ -4,6 +4,7 @@
 #include "support/testdatabase.h"
 #include "support/testregistry.h"
 
+#include <QSqlQuery>
 #include <QTest>
 
 #include <memory>
@@ -19,6 +20,8 @@ private slots:
     void batchAnswersAsSingleLookups_data();
     void batchAnswersAsSingleLookups();
     void emptyAndUnknownUIDs();
+    // Last: it rewrites the fixture's flags.
+    void nullFlagsAndTypesCountAsLive();
 
 private:
     std::unique_ptr<TestDatabase> m_database;
@@ -86,6 +89,29 @@ void ActionModelNodeLookupsTest::emptyAndUnknownUIDs()
     QVERIFY(unknown.attachmentCounts.isEmpty());
     QVERIFY(unknown.contextLinks.isEmpty());
     QVERIFY(m_model->nodeLookupsForUIDs({KitchenFixture::kCabinets}).creationDates.contains(KitchenFixture::kCabinets));
+}
+
+void ActionModelNodeLookupsTest::nullFlagsAndTypesCountAsLive()
+{
+    const QStringList all{KitchenFixture::kCabinets, KitchenFixture::kMeasure, KitchenFixture::kLaser,
+                          KitchenFixture::kTiles,    KitchenFixture::kElectrician, KitchenFixture::kSink,
+                          KitchenFixture::kQuote,    KitchenFixture::kPlumber};
+    const ActionModel::NodeLookups before = m_model->nodeLookupsForUIDs(all);
+    // Older files leave a live row's flag and a plain link's type empty.
+    QSqlQuery query(m_database->db());
+    for (const char *statement : {"update aiitems set deleted_flag=NULL where deleted_flag=0",
+                                  "update aiitemcontext set deleted_flag=NULL where deleted_flag=0",
+                                  "update aicontexts set deleted_flag=NULL where deleted_flag=0",
+                                  "update aiitemcontext set type=NULL where type=''"})
+        QVERIFY2(query.exec(QString::fromLatin1(statement)), statement);
+    const ActionModel::NodeLookups after = m_model->nodeLookupsForUIDs(all);
+    QCOMPARE(after.withOpenSubtasks, before.withOpenSubtasks);
+    QVERIFY(!after.withOpenSubtasks.isEmpty());
+    for (const QString &uid : all) {
+        QCOMPARE(after.withOpenSubtasks.contains(uid), m_model->hasOpenSubtasks(uid));
+        QCOMPARE(after.contextLinks.value(uid).size(), before.contextLinks.value(uid).size());
+        QCOMPARE(after.contextLinks.value(uid), m_model->getContextRACIUIDListForActionUID(uid, QStringLiteral("ALL")));
+    }
 }
 
 KESTRUNE_TEST(ActionModelNodeLookupsTest)

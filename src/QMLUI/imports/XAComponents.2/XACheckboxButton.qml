@@ -1,5 +1,4 @@
 import QtQuick 2.12
-import QtQuick.Window 2.12
 import com.tallyforge.XATheme 1.0
 
 // The completion box of a task: a small square frame that lights under the
@@ -10,7 +9,7 @@ Item {
     id: root
 
     // The sharp picture for screens with more than one device pixel per point.
-    property bool hidpi: XATheme.scale * Screen.devicePixelRatio >= 1.1
+    property bool hidpi: XATheme.scale * XATheme.devicePixelRatio >= 1.1
     property bool isChecked: false
     property bool isSmallControl: false
     // The task type as the task stores it: 0 action, 1 information,
