@@ -77,6 +77,23 @@ int main(int argc, char *argv[])
         std::fflush(stderr);
     }
 
+    // One program per user: a later start hands its links (or a request to
+    // come to the front) to the running one and ends before it touches the
+    // database, builds a window or even sets up the application object and
+    // the web engine, which take longer than the hand-over itself.
+    const QString urlScheme = XAOSXSupport::getFirstURLSchemeFromMainBundle();
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    const QStringList startUrls = SingleInstance::schemeUrls(arguments, urlScheme);
+    if (SingleInstance().handOver(startUrls)) {
+        std::fprintf(stderr, "Handed over to the running program.\n");
+        std::fflush(stderr);
+        // Nothing of this start needs tearing down: end without the library
+        // clean-up.
+        ::_exit(0);
+    }
+
     Clock::cacheLocalZoneRules();
 
     // These must be set before the application object exists to take effect;
@@ -99,19 +116,7 @@ int main(int argc, char *argv[])
     QCoreApplication::setOrganizationDomain(QStringLiteral("tallyforge.com"));
     QCoreApplication::setApplicationName(QStringLiteral("KestruneMe"));
 
-    // One program per user: a later start hands its links (or a request to
-    // come to the front) to the running one and ends before it touches the
-    // database or builds a window.
-    const QString urlScheme = XAOSXSupport::getFirstURLSchemeFromMainBundle();
-    const QStringList startUrls = SingleInstance::schemeUrls(app.arguments().mid(1), urlScheme);
     SingleInstance singleInstance;
-    if (singleInstance.handOver(startUrls)) {
-        std::fprintf(stderr, "Handed over to the running program.\n");
-        std::fflush(stderr);
-        // Nothing of this start needs tearing down: end without the library
-        // clean-up, which takes longer than the hand-over itself.
-        ::_exit(0);
-    }
     (void)singleInstance.listen();
     DesktopEntry::ensureSchemeHandler(QCoreApplication::applicationFilePath(), urlScheme);
 

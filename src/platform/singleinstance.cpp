@@ -3,10 +3,18 @@
 #include "platform/logging.h"
 
 #include <QDir>
+#include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QStandardPaths>
 #include <QTimer>
+
+#include <cerrno>
+#include <cstring>
+#include <sys/socket.h>
+#include <sys/time.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace {
 
@@ -76,21 +84,44 @@ QByteArray SingleInstance::message(const QStringList &urls)
 
 bool SingleInstance::handOver(const QStringList &urls)
 {
-    QLocalSocket socket;
-    socket.connectToServer(m_serverName);
-    if (!socket.waitForConnected(messageTimeoutMs))
+    // Plain socket calls: a later start hands over before it creates its
+    // application object, so nothing here may need an event loop.
+    const QByteArray path = QFile::encodeName(m_serverName);
+    sockaddr_un address{};
+    if (path.isEmpty() || path.size() >= int(sizeof(address.sun_path)))
         return false;
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return false;
+    // A running program whose queue of waiting starts is full gets the
+    // same time to take the message as a slow reader.
+    timeval timeout{messageTimeoutMs / 1000, (messageTimeoutMs % 1000) * 1000};
+    (void)::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof(timeout));
+    if (::connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof(address)) != 0) {
+        ::close(fd);
+        return false;
+    }
     const QByteArray text = message(urls);
     if (text.size() > maxMessageBytes) {
         qCWarning(lcPlatform) << "the links are too long to hand over";
+        ::close(fd);
         return true;
     }
-    socket.write(text);
-    if (!socket.waitForBytesWritten(messageTimeoutMs))
-        return false;
-    socket.disconnectFromServer();
-    if (socket.state() != QLocalSocket::UnconnectedState)
-        socket.waitForDisconnected(messageTimeoutMs);
+    qsizetype sent = 0;
+    while (sent < text.size()) {
+        const ssize_t written = ::send(fd, text.constData() + sent, size_t(text.size() - sent), MSG_NOSIGNAL);
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0) {
+            ::close(fd);
+            return false;
+        }
+        sent += written;
+    }
+    // What was sent waits in the running program's socket until it reads.
+    ::close(fd);
     return true;
 }
 

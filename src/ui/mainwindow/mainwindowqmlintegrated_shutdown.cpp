@@ -131,8 +131,13 @@ void MainWindowQMLIntegrated::raise()
         view->hideContextMenu();
     if (!m_rootObject)
         return;
+    auto *window = qobject_cast<QWindow *>(m_rootObject.data());
+    // A minimised window is unmapped on X11: the window manager neither
+    // raises nor activates it until it is restored.
+    if (window && (window->windowStates() & Qt::WindowMinimized))
+        window->setWindowStates(window->windowStates() & ~Qt::WindowMinimized);
     QMetaObject::invokeMethod(m_rootObject, "raise");
-    if (auto *window = qobject_cast<QWindow *>(m_rootObject.data()))
+    if (window)
         window->requestActivate();
 }
 

@@ -13,9 +13,12 @@
 #include "ui/tasklist/aiactiondockwidget.h"
 #include "ui/taskview/aiactionmapwidget.h"
 
+#include <QFile>
+#include <QGuiApplication>
 #include <QQuickItem>
 #include <QSettings>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -37,10 +40,13 @@ private slots:
     void floatingWindowsOnePerItem();
     void closedWindowIsDeletedLater();
     void floatingWindowStoresPendingText();
+    void noActiveModelOpensNothing();
     void inWindowEditorWritesOnlyChanges();
     void inWindowEditorWritesAfterReload();
     void inWindowEditorReadOnly_data();
     void inWindowEditorReadOnly();
+    void emptyNoteSetUpFollowsFocus_data();
+    void emptyNoteSetUpFollowsFocus();
     void closingInPlaceEditorKeepsItsText();
     void closingWithSettingChangedSavesFloatingWindows();
     void quickAddTarget_data();
@@ -150,6 +156,23 @@ void SideWindowsTest::floatingWindowStoresPendingText()
     QVERIFY(logRows(QStringLiteral("N1")) > logBefore);
 }
 
+void SideWindowsTest::noActiveModelOpensNothing()
+{
+    setInPlace(false);
+    AIActionMapWidget *view = m_controller->taskView();
+    QVERIFY(view);
+    view->setModel(nullptr, false);
+    QVERIFY(!view->activeModel());
+    const int windowsBefore = QGuiApplication::topLevelWindows().size();
+
+    m_controller->showCommentInspector(QStringLiteral("N1"));
+    m_controller->showCommentInspectorForProject(kPlan);
+    m_controller->showCommentInspectorForContext(kOffice);
+
+    QVERIFY(m_controller->openCommentInspectors().isEmpty());
+    QCOMPARE(QGuiApplication::topLevelWindows().size(), windowsBefore);
+}
+
 void SideWindowsTest::inWindowEditorWritesOnlyChanges()
 {
     setInPlace(true);
@@ -219,6 +242,54 @@ void SideWindowsTest::inWindowEditorReadOnly()
     m_controller->unloadAppCommentInspector();
 }
 
+void SideWindowsTest::emptyNoteSetUpFollowsFocus_data()
+{
+    QTest::addColumn<QString>("uid");
+    QTest::addColumn<int>("itemType");
+    QTest::addColumn<QStringList>("calls");
+    const QString focus = QStringLiteral("activateInputFocus");
+    const QString empty = QStringLiteral("setupInputForEmptyComment");
+    QTest::newRow("task with a note") << "N1" << 0 << QStringList{focus};
+    QTest::newRow("task without a note") << "E1" << 0 << QStringList{focus, empty};
+    QTest::newRow("project without a note") << kPlan << 1 << QStringList{focus, empty};
+}
+
+void SideWindowsTest::emptyNoteSetUpFollowsFocus()
+{
+    QFETCH(QString, uid);
+    QFETCH(int, itemType);
+    QFETCH(QStringList, calls);
+    QVERIFY(TaskBuilder(db(), QStringLiteral("E1")).name(QStringLiteral("Sand floor")).project(kPlan).insert());
+    // An editor view that notes the calls it receives, in their order.
+    QTemporaryDir folder;
+    QFile recorder(folder.filePath(QStringLiteral("RecordingEditor.qml")));
+    QVERIFY(recorder.open(QIODevice::WriteOnly));
+    recorder.write("import QtQuick 2.12\n"
+                   "Item {\n"
+                   "    property bool itemIsReadOnly: false\n"
+                   "    property int itemType: 0\n"
+                   "    property string itemUID: \"\"\n"
+                   "    property string itemComment: \"\"\n"
+                   "    property var calls: []\n"
+                   "    function note(name) { var list = calls; list.push(name); calls = list }\n"
+                   "    function setComment(comment) { itemComment = comment }\n"
+                   "    function activateInputFocus() { note(\"activateInputFocus\") }\n"
+                   "    function setupInputForEmptyComment() { note(\"setupInputForEmptyComment\") }\n"
+                   "}\n");
+    recorder.close();
+    QObject *loader = m_harness->root()->findChild<QObject *>(QStringLiteral("applicationCommentInspector_"));
+    QVERIFY(loader);
+    loader->setProperty("source", QUrl::fromLocalFile(recorder.fileName()));
+    setInPlace(true);
+
+    m_controller->showCommentInspector(uid, itemType);
+
+    QVERIFY(editor());
+    QCOMPARE(editor()->property("itemUID").toString(), uid);
+    QCOMPARE(editor()->property("calls").toStringList(), calls);
+    m_controller->unloadAppCommentInspector();
+}
+
 void SideWindowsTest::closingInPlaceEditorKeepsItsText()
 {
     // A database switch or quit closes editors by UID while the in-window
@@ -255,6 +326,7 @@ void SideWindowsTest::quickAddTarget_data()
     QTest::addColumn<bool>("context");
     QTest::addColumn<QString>("target");
     QTest::newRow("context") << kOffice << true << kInbox;
+    QTest::newRow("writable project") << kPlan << false << kPlan;
     QTest::newRow("read-only project") << kShared << false << kInbox;
 }
 
@@ -268,6 +340,8 @@ void SideWindowsTest::quickAddTarget()
         m_controller->goToContext(library);
     else
         m_controller->goToProject(library);
+    // The selection of the library sidebar names the target.
+    QVERIFY(m_harness->selectLibraryEntry(library, context ? 2 : 1));
     const int asked = dialogs.questions().size();
 
     m_controller->showQuickAddWindow();

@@ -23,6 +23,7 @@
 #include <QNetworkProxyFactory>
 #include <QNetworkReply>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
@@ -72,6 +73,9 @@ private slots:
     void displayColour_data();
     void displayColour();
     void inspectorAndDisplayCallsInOrder();
+    void calendarReactionRebuildsOnlyNextSteps_data();
+    void calendarReactionRebuildsOnlyNextSteps();
+    void reviewReaction();
 
 private:
     QSqlDatabase db() const { return m_harness->library().database().db(); }
@@ -462,6 +466,60 @@ void TimersTest::inspectorAndDisplayCallsInOrder()
     m_controller->calSidebarSettingsChanged();
     QCOMPARE(backstage.reloads, 1);
     backstage.setParent(nullptr);
+}
+
+void TimersTest::calendarReactionRebuildsOnlyNextSteps_data()
+{
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("builds");
+    QTest::newRow("next steps") << "INTERNAL REVIEW NEXT STEPS" << 1;
+    QTest::newRow("project") << kPlan << 0;
+    QTest::newRow("inbox") << kInbox << 0;
+}
+
+void TimersTest::calendarReactionRebuildsOnlyNextSteps()
+{
+    QFETCH(QString, shown);
+    QFETCH(int, builds);
+    AIActionMapWidget *view = m_controller->taskView();
+    m_controller->goToProject(shown);
+    QTRY_COMPARE(view->currentProjectUID(), shown);
+    QCoreApplication::processEvents();
+    QSignalSpy rebuilt(view, &AIActionMapWidget::sceneBuildStarted);
+
+    m_controller->calSidebarSettingsChanged();
+    QCoreApplication::processEvents();
+
+    QCOMPARE(rebuilt.count(), builds);
+    QCOMPARE(view->currentProjectUID(), shown);
+}
+
+void TimersTest::reviewReaction()
+{
+    // The reschedule bar's type, the stored sort order (the list rebuilt
+    // when it differs from the shown one), then the badge.
+    AIActionMapWidget *view = m_controller->taskView();
+    m_controller->goToProject(kPlan);
+    QTRY_COMPARE(view->currentProjectUID(), kPlan);
+    QCoreApplication::processEvents();
+    QSettings().setValue(QStringLiteral("rescheduleReview"), 2);
+    QSettings().setValue(QStringLiteral("itemSortOrder2"), 4);
+    QVERIFY(view->itemSorting() != 4);
+    m_controller->clearRecordedCalls();
+    QSignalSpy rebuilt(view, &AIActionMapWidget::sceneBuildStarted);
+    QVERIFY(m_controller->taskListController()->rescheduleDisplayBarType() != 2);
+
+    m_controller->reviewSettingsChanged();
+
+    QCOMPARE(m_controller->taskListController()->rescheduleDisplayBarType(), 2);
+    QTRY_VERIFY(m_controller->recordedCalls().contains(QStringLiteral("updateAppBadge")));
+    const QStringList calls = m_controller->recordedCalls();
+    QVERIFY(calls.indexOf(QStringLiteral("reviewSettingsChanged"))
+            < calls.indexOf(QStringLiteral("updateAppBadge")));
+    QCOMPARE(calls.count(QStringLiteral("updateAppBadge")), 1);
+    QCOMPARE(view->itemSorting(), 4);
+    QVERIFY(rebuilt.count() >= 1);
+    QCOMPARE(view->currentProjectUID(), kPlan);
 }
 
 KESTRUNE_TEST(TimersTest)
