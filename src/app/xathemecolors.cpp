@@ -188,6 +188,11 @@ XAThemeColors XAThemeColors::light()
     colors.nodeHeader = c("#393a39");
     colors.flagImportant = c("#427afb");
     colors.flagUrgent = c("#b32f34");
+    colors.previewHeaderRow = c("#33ffffff");
+    colors.previewSelectedTitle = c("#60ffffff");
+    colors.previewSelectedBorder = c("#4d9adf");
+    colors.previewSelectedText = c("#ffffff");
+    colors.previewRowLine = c("#12000000");
     return colors;
 }
 
@@ -344,6 +349,11 @@ XAThemeColors XAThemeColors::dark()
     colors.nodeHeader = c("#393a39");
     colors.flagImportant = c("#427afb");
     colors.flagUrgent = c("#b32f34");
+    colors.previewHeaderRow = c("#33ffffff");
+    colors.previewSelectedTitle = c("#60ffffff");
+    colors.previewSelectedBorder = c("#4d9adf");
+    colors.previewSelectedText = c("#ffffff");
+    colors.previewRowLine = c("#12000000");
     return colors;
 }
 

@@ -176,6 +176,11 @@ struct XAThemeColors
     Q_PROPERTY(QColor nodeHeader MEMBER nodeHeader)
     Q_PROPERTY(QColor flagImportant MEMBER flagImportant)
     Q_PROPERTY(QColor flagUrgent MEMBER flagUrgent)
+    Q_PROPERTY(QColor previewHeaderRow MEMBER previewHeaderRow)
+    Q_PROPERTY(QColor previewSelectedTitle MEMBER previewSelectedTitle)
+    Q_PROPERTY(QColor previewSelectedBorder MEMBER previewSelectedBorder)
+    Q_PROPERTY(QColor previewSelectedText MEMBER previewSelectedText)
+    Q_PROPERTY(QColor previewRowLine MEMBER previewRowLine)
 public:
     // The light look (every preset but the dark one) and the dark look.
     static XAThemeColors light();
@@ -369,6 +374,12 @@ public:
     QColor nodeHeader;
     QColor flagImportant;
     QColor flagUrgent;
+    // The calendar events above the day's next steps
+    QColor previewHeaderRow;
+    QColor previewSelectedTitle;
+    QColor previewSelectedBorder;
+    QColor previewSelectedText;
+    QColor previewRowLine;
 };
 
 Q_DECLARE_METATYPE(XAThemeColors)

@@ -12,3 +12,10 @@ QList<CalendarStore::Reminder> CalendarStore::reminders(const QString &listIdent
     Q_UNUSED(listIdentifier)
     return {};
 }
+
+QList<CalendarStore::Event> CalendarStore::events(const QDateTime &from, const QDateTime &till) const
+{
+    Q_UNUSED(from)
+    Q_UNUSED(till)
+    return {};
+}

@@ -43,6 +43,18 @@ public:
         QVariant color; // the list's colour, a QColor
     };
 
+    // One event of a calendar, as the task view's preview shows it.
+    struct Event
+    {
+        QString title;
+        QDateTime start;
+        QDateTime end;
+        bool allDay = false;
+        QVariant color; // the calendar's colour, a QColor; invalid when it has none
+        QString identifier;
+        QString filePath; // the calendar file that holds the event; empty when not known
+    };
+
     virtual ~CalendarStore();
 
     // Every event calendar, in the store's own order.
@@ -52,4 +64,7 @@ public:
     // The reminders of one list, in the store's own order; none for a list
     // the store does not know.
     [[nodiscard]] virtual QList<Reminder> reminders(const QString &listIdentifier) const;
+    // The events of every calendar that overlap the window from `from` to
+    // `till`, earliest first; none by default.
+    [[nodiscard]] virtual QList<Event> events(const QDateTime &from, const QDateTime &till) const;
 };

@@ -4,8 +4,8 @@
 
 // The calendar store of the Linux desktop. Reading the user's calendar files
 // belongs to the calendar bridge; until it exists the store is empty, so the
-// program behaves as with calendar access granted but no calendars and no
-// reminder lists.
+// program behaves as with calendar access granted but no calendars, no
+// reminder lists and no events.
 class LinuxCalendarStore : public CalendarStore
 {
 public:

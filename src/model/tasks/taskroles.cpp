@@ -47,3 +47,12 @@ QHash<int, QByteArray> PickerRoles::pickerRoleNames(bool withFlagged)
         names.insert(FlaggedRole, "flagged");
     return names;
 }
+
+QHash<int, QByteArray> CalendarPreviewRoles::calendarPreviewRoleNames()
+{
+    return {{NameRole, "name"},
+            {SubtitleRole, "subtitle"},
+            {LevelRole, "level"},
+            {UidRole, "uid"},
+            {RealColorMarkerRole, "realColorMarker"}};
+}

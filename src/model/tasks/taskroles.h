@@ -68,3 +68,17 @@ struct PickerRoles
     // The context picker has no flag, so no FlaggedRole.
     static QHash<int, QByteArray> pickerRoleNames(bool withFlagged);
 };
+
+// The system calendar's events as the task view's preview shows them.
+struct CalendarPreviewRoles
+{
+    enum Roles {
+        NameRole = Qt::UserRole + 1, // 257: the event's title
+        SubtitleRole,                // its time range, or the all-day text
+        LevelRole,                   // 0 an event, -2 a day's header
+        UidRole,                     // the event's identifier
+        RealColorMarkerRole          // 261: the calendar's colour name, or empty
+    };
+
+    static QHash<int, QByteArray> calendarPreviewRoleNames();
+};

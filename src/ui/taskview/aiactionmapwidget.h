@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sync/cloud/membermodel.h"
+#include "ui/taskview/buildprofile.h"
 #include "ui/taskview/xagraphicslineitem.h"
 
 #include <QColor>
@@ -1251,6 +1252,9 @@ public:
     bool isReloadPending() const;
     // The content extent the last tree build handed to the map sizing.
     QSize lastBuildExtent() const;
+    // Where the last tree build spent its time: lookups, nodes (pills
+    // included), pills and sizing.
+    const BuildProfile &lastBuildProfile() const { return m_buildProfile; }
     QQuickItem *calendarPreview() const;
     // The calendar preview for the window start to end, placed in the map
     // container; null when its component cannot be made.
@@ -1780,6 +1784,7 @@ private:
     // A tree build runs (from its first step to its last).
     bool m_buildInProgress = false;
     QSize m_lastBuildExtent;
+    BuildProfile m_buildProfile;
     void scheduleReload(int delay);
     void runPendingBuild();
     // The shown list for the provisional parts of the container.

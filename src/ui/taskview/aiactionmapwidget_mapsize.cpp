@@ -11,6 +11,7 @@ namespace names = QmlNames::TaskView;
 
 void AIActionMapWidget::setMapSizeByMax(int maxX, int maxY, bool forceXAdjust, bool forceYAdjust)
 {
+    const BuildProfileClock clock(m_buildProfile.sizingNs, m_buildProfile.depths.sizing);
     if (_startupPrepIsRunning)
         return;
     QQuickItem *container = sceneItem(names::container);
@@ -118,6 +119,7 @@ void fitNodeToWidth(QQuickItem *node, int listWidth, qreal containerWidth)
 
 void AIActionMapWidget::adjustNodemapToWidth(int width)
 {
+    const BuildProfileClock clock(m_buildProfile.sizingNs, m_buildProfile.depths.sizing);
     const int listWidth = width == -1 ? _maxX : width;
     QQuickItem *scrollView = sceneItem(names::scrollView);
     const qreal containerWidth = scrollView ? scrollView->width() : _maxX + 22;
@@ -139,6 +141,7 @@ void AIActionMapWidget::adjustNodeToWidth(QQuickItem *nod, int width)
 
 void AIActionMapWidget::adjustNodemapByImplicitHeight()
 {
+    const BuildProfileClock clock(m_buildProfile.sizingNs, m_buildProfile.depths.sizing);
     if (_mapStyle != TaskListStyle)
         return;
     int y = int(std::trunc((_calendarPreview ? _calendarPreview->height() : 0) + 12 * _uiScale));

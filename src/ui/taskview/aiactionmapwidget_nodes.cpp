@@ -40,6 +40,7 @@ QQuickItem *AIActionMapWidget::createMapNode(const QModelIndex &index, const QSt
                                              const QString &projectuid, const QString &nodetype,
                                              const QString &title, int x, int y)
 {
+    const BuildProfileClock clock(m_buildProfile.nodesNs, m_buildProfile.depths.nodes);
     QQmlComponent *component = nullptr;
     switch (_mapStyle) {
     case MindMapStyle:

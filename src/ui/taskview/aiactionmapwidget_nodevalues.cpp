@@ -71,6 +71,7 @@ struct AIActionMapWidget::NodeValueCache
 
 bool AIActionMapWidget::beginNodeValueCache(const QModelIndex &parent)
 {
+    const BuildProfileClock clock(m_buildProfile.lookupsNs, m_buildProfile.depths.lookups);
     auto *model = qobject_cast<ActionModel *>(const_cast<QAbstractItemModel *>(parent.model()));
     if (m_nodeCache || !model)
         return false;

@@ -35,6 +35,7 @@ QQuickItem *findPillRow(QQuickItem *node, const QString &name)
 int AIActionMapWidget::reloadContextsForNode(QQuickItem *node, const QString &uid, const QString &pillRowName,
                                              const QString &filter, bool displayForItemUID, bool pillActionEdit)
 {
+    const BuildProfileClock clock(m_buildProfile.pillsNs, m_buildProfile.depths.pills);
     if (!node)
         return 0;
     // A pill's creation runs QML; should anything free the row meanwhile,

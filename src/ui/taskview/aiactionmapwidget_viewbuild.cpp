@@ -4,6 +4,7 @@
 #include "model/tasks/actionmodel.h"
 #include "ui/taskview/qmlcall.h"
 
+#include <QElapsedTimer>
 #include <QQuickItem>
 
 namespace names = QmlNames::TaskView;
@@ -41,6 +42,9 @@ void AIActionMapWidget::reloadTaskmap(bool restore, const QString &selectUIDAfte
     }
     ++m_sceneBuildCount;
     m_buildInProgress = true;
+    m_buildProfile.reset();
+    QElapsedTimer buildClock;
+    buildClock.start();
     const double u = _uiScale;
     const QString search = m_model ? m_model->searchString() : QString();
     const QString modelUID = m_model ? m_model->currentModelUID() : QString();
@@ -272,6 +276,7 @@ void AIActionMapWidget::reloadTaskmap(bool restore, const QString &selectUIDAfte
             syncDisplayWithSelectionModel();
         }
     }
+    m_buildProfile.totalNs = buildClock.nsecsElapsed();
     m_buildInProgress = false;
     emit sceneBuildFinished();
 

@@ -1,0 +1,78 @@
+#include "ui/taskview/aiactionmapwidget.h"
+
+#include "app/qmlnames.h"
+#include "app/xaglobalshandler.h"
+#include "core/urlopener.h"
+#include "ui/panels/mydayviewhost.h"
+#include "ui/panels/xacalendarmodel.h"
+#include "ui/taskview/logging.h"
+
+#include <QPointer>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QUrl>
+
+namespace names = QmlNames::TaskView;
+
+namespace {
+
+const char *const kPreviewModel = "calendarSelectionModel";
+
+} // namespace
+
+QQuickItem *AIActionMapWidget::createOSCalendarPreview(const QDateTime &start, const QDateTime &end)
+{
+    if (!_calendarPreviewComponent || !_sceneEngine)
+        return nullptr;
+    auto *context = new QQmlContext(_sceneEngine->rootContext());
+    context->setContextProperty(QStringLiteral("xaGlobalsHandler"), QVariant::fromValue<QObject *>(_globalsHandler));
+    context->setContextProperty(QStringLiteral("QtHandler"), QVariant::fromValue<QObject *>(this));
+    auto *model = new XACalendarModel(start, end);
+    model->setEventStore(globalEventStore());
+    context->setContextProperty(QString::fromLatin1(kPreviewModel), QVariant::fromValue<QObject *>(model));
+
+    // Made at once: a build creates its items without running other events
+    // in between, so no timer or input can start a second build inside it.
+    QObject *object = _calendarPreviewComponent->create(context);
+    auto *preview = qobject_cast<QQuickItem *>(object);
+    if (!preview) {
+        if (_calendarPreviewComponent->isError())
+            qCWarning(lcUiTaskview) << "calendar preview:" << _calendarPreviewComponent->errorString();
+        delete object;
+        delete context;
+        delete model;
+        return nullptr;
+    }
+    // The preview owns its context and its events: all go with it at the
+    // next scene reset.
+    context->setParent(preview);
+    model->setParent(preview);
+    QQmlEngine::setObjectOwnership(preview, QQmlEngine::CppOwnership);
+    if (QQuickItem *container = sceneItem(names::container)) {
+        preview->setParent(container);
+        preview->setParentItem(container);
+        preview->setProperty("documentPixelScaleFactor", _scaleFactor * _uiScale);
+    } else {
+        preview->setParent(this);
+    }
+    return preview;
+}
+
+void AIActionMapWidget::showEventInCalendar(const QString &itemIdentifier)
+{
+    // The event's own calendar file, handed to the desktop, opens the user's
+    // calendar program on it.
+    QString file;
+    if (_calendarPreview) {
+        if (auto *model = _calendarPreview->findChild<XACalendarModel *>(QString(), Qt::FindDirectChildrenOnly))
+            file = model->fileForIdentifier(itemIdentifier);
+    }
+    if (file.isEmpty()) {
+        qCDebug(lcUiTaskview) << "no calendar file for the event" << itemIdentifier;
+        return;
+    }
+    if (!UrlOpener::instance()->openUrl(QUrl::fromLocalFile(file)))
+        qCWarning(lcUiTaskview) << "the desktop did not open the calendar file" << file;
+}
