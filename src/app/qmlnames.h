@@ -100,7 +100,10 @@ inline constexpr char mapSetY[] = "mapSetY";
 inline constexpr char showInputMethod[] = "showInputMethod";
 inline constexpr char hideInputMethod[] = "hideInputMethod";
 inline constexpr char cancelSourceDrag[] = "cancelSourceDrag";
+inline constexpr char changeTabBarSelection[] = "changeTabBarSelection";
 inline constexpr char isInSourceDragOperation[] = "isInSourceDragOperation";
+inline constexpr char selectedTab[] = "selectedTab";
+inline constexpr char selectedUID[] = "selectedUID";
 inline constexpr char mapGoToTopCorner[] = "mapGoToTopCorner";
 inline constexpr char showCloudLoginPicker[] = "showCloudLoginPicker";
 // Properties.
@@ -158,6 +161,7 @@ inline constexpr Offer functions[] = {
     {layoutItem, showSideBarRight}, {layoutItem, hideSideBarRight}, {scrollView, lockFlickable},
     {inspector, reviewAllDataForChanges}, {scrollView, mapX}, {scrollView, mapY}, {scrollView, mapWidth},
     {scrollView, mapHeight}, {scrollView, mapSetX}, {scrollView, mapSetY}, {libraryList, cancelSourceDrag},
+    {libraryList, changeTabBarSelection},
     {scrollView, mapGoToTopCorner}, {layoutItem, showCloudLoginPicker}};
 inline constexpr Offer properties[] = {
     {layoutItem, ribbonBarVisible},     {layoutItem, inspectorDarkUIStyle},
@@ -175,6 +179,7 @@ inline constexpr Offer properties[] = {
     {layoutItem, actionBarDarkUIStyle}, {layoutItem, actionBarSolidBackgroundColor},
     {layoutItem, filterBarDarkUIStyle}, {layoutItem, filterBarSolidBackgroundColor},
     {buttonFilterBar, filterBarDarkUIStyle}, {libraryList, isInSourceDragOperation},
+    {libraryList, selectedTab},         {libraryList, selectedUID},
     {layoutItem, ribbonBarShowExpanded}, {ribbonBar, currentPerspective},
     {ribbonFilterButton, currentSelectionIconId}, {topBar, itemSortOrder}};
 } // namespace TaskView

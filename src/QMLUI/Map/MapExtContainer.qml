@@ -2,6 +2,7 @@ import QtQuick 2.12
 import QtQuick.Controls 2.12
 import com.tallyforge.XATheme 1.0
 import com.tallyforge.XATreeRowsModel 1.0
+import Map.DeckViews 1.0
 
 // The root of the task view: the library dock at the left, the ribbon, scope
 // bar, top bar and filter bar above the scrollable task area, the task
@@ -374,125 +375,19 @@ Item {
         color: XATheme.colors.sidebarBackground
         clip: true
 
-        Item {
+        MenuGridView {
             id: menuContent
-
-            property int currentTab: 0
-            property string selectedUID: root.shownUID
-            readonly property var tabModels: [focusRows, projectRows, contextRows]
-
-            property bool isInSourceDragOperation: false
-            readonly property int selectedTab: currentTab
-
-            // The library list answers with tab names, as the library's
-            // commands name them.
-            function changeTabBarSelection(tab) {
-                if (tab === "FOCUS")
-                    currentTab = 0
-                else if (tab === "PROJECT")
-                    currentTab = 1
-                else if (tab === "CONTEXT")
-                    currentTab = 2
-                else if (tab >= 0 && tab <= 2)
-                    currentTab = tab
-            }
-            function startEdit() {
-            }
-            function endEdit(success) {
-            }
-            function cancelSourceDrag() {
-                isInSourceDragOperation = false
-            }
-
             objectName: "menu_content_"
             anchors.fill: parent
-
-            Item {
-                id: tabBar
-                anchors.top: parent.top
-                anchors.left: parent.left
-                anchors.right: parent.right
-                height: 36 * XATheme.scale
-
-                Repeater {
-                    model: [qsTr("FOCUS"), qsTr("PROJECT"), qsTr("CONTEXT")]
-
-                    Rectangle {
-                        id: tab
-
-                        required property string modelData
-                        required property int index
-
-                        objectName: ["libraryTabFocus", "libraryTabProject", "libraryTabContext"][index]
-                        x: index * width
-                        width: tabBar.width / 3
-                        height: tabBar.height
-                        color: menuContent.currentTab === index ? XATheme.colors.sidebarSelection : "transparent"
-
-                        Text {
-                            objectName: tab.objectName + "Text"
-                            anchors.centerIn: parent
-                            text: tab.modelData
-                            textFormat: Text.PlainText
-                            color: XATheme.colors.sidebarText
-                            font: XATheme.fonts.tabLabel
-                        }
-                        MouseArea {
-                            anchors.fill: parent
-                            onClicked: menuContent.changeTabBarSelection(tab.index)
-                        }
-                    }
-                }
-            }
-
-            ListView {
-                id: libraryList
-                objectName: "libraryList"
-                anchors.top: tabBar.bottom
-                anchors.topMargin: 8 * XATheme.scale
-                anchors.left: parent.left
-                anchors.right: parent.right
-                anchors.bottom: parent.bottom
-                clip: true
-                model: menuContent.tabModels[menuContent.currentTab]
-
-                delegate: Rectangle {
-                    id: libraryRow
-
-                    required property string title
-                    required property string uid
-                    required property string typeLetter
-                    required property int depth
-                    required property bool isSection
-
-                    objectName: "libraryRow"
-                    width: ListView.view.width
-                    height: (isSection ? 26 : 30) * XATheme.scale
-                    color: !isSection && uid === menuContent.selectedUID ? XATheme.colors.sidebarSelection : "transparent"
-
-                    Text {
-                        objectName: libraryRow.uid === "GLOBAL INBOX" ? "sidebarInboxLabel" : "libraryRowText"
-                        anchors.verticalCenter: parent.verticalCenter
-                        anchors.left: parent.left
-                        anchors.leftMargin: (16 + 14 * libraryRow.depth) * XATheme.scale
-                        text: libraryRow.title
-                        textFormat: Text.PlainText
-                        color: libraryRow.isSection ? XATheme.colors.secondaryText : XATheme.colors.sidebarText
-                        font: libraryRow.isSection ? XATheme.fonts.smallButton : XATheme.fonts.sidebarRow
-                    }
-                    MouseArea {
-                        anchors.fill: parent
-                        enabled: !libraryRow.isSection && libraryRow.uid !== ""
-                        onClicked: {
-                            var letter = libraryRow.typeLetter
-                            if (menuContent.currentTab === 2)
-                                letter = "C"
-                            else if (menuContent.currentTab === 1 && letter !== "S")
-                                letter = "P"
-                            root.callHandler("projectSelectionChanged", [letter, libraryRow.uid])
-                        }
-                    }
-                }
+            darkStyle: root.libraryDarkUIStyle
+            selectedUID: root.shownUID
+        }
+        // A choice in the list ends the binding above; a list shown by any
+        // other road is marked in the library again.
+        Connections {
+            target: root
+            function onShownUIDChanged() {
+                menuContent.selectedUID = root.shownUID
             }
         }
     

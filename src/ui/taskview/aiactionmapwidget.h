@@ -769,8 +769,12 @@ public slots:
 public:
     // The library's tab: 0 focus, 1 projects, 2 contexts; 0 without a list.
     int selectedLibraryTab() const;
+    // The sidebar tab last asked for: 0 focus, 1 projects, 2 contexts.
+    int libraryTab() const;
 
 public slots:
+    // Shows a tab of the library list: 2 contexts, 1 projects, else focus.
+    void selectLibraryTab(int tab);
     void toggleProjectDockVisible(bool forceVisible = false);
     void triggerProjectDockAutoHide();
     void updateQMLPerspectiveButtonState(int perspective = -1);
@@ -1067,8 +1071,6 @@ private:
     // ---- Drag and drop, kanban and dashboard (_dragdrop.cpp) -------------
 public:
     QDateTime getStartDateTimeForDayPickerSelection() const;
-    // The sidebar tab last selected: 0 focus, 1 projects, 2 contexts.
-    int libraryTab() const;
     QDateTime getEndDateTimeForDayPickerSelection() const;
     int getStartDurationForDurationPickerSelection() const;
     int getEndDurationForDurationPickerSelection() const;
@@ -1085,7 +1087,6 @@ public:
 public slots:
     // The node a drag inside the view starts from.
     void initMapDragSource(QQuickItem *node);
-    void selectLibraryTab(int tab);
     void toggleProjectDashboard(int order);
     void dropURLOnMap(int x, int y, const QString &uri, const QString &urlname,
                       const QString &projectUID, int modelType, const QString &comment);

@@ -60,21 +60,6 @@ int AIActionMapWidget::getEndDurationForDurationPickerSelection() const
     return bucket ? bucket->durationEnd() : 0;
 }
 
-void AIActionMapWidget::selectLibraryTab(int tab)
-{
-    standIn("selectLibraryTab");
-    m_libraryTab = tab;
-    if (!m_sceneRoot)
-        return;
-    if (QObject *sidebar = m_sceneRoot->findChild<QObject *>(QStringLiteral("menu_content_")))
-        QMetaObject::invokeMethod(sidebar, "changeTabBarSelection", Q_ARG(QVariant, tab));
-}
-
-int AIActionMapWidget::libraryTab() const
-{
-    return m_libraryTab;
-}
-
 void AIActionMapWidget::toggleProjectDashboard(int order)
 {
     emit toggleProjectDashboardRequested(order);

@@ -4,6 +4,7 @@
 
 #include "ui/taskview/aiactionmapwidget.h"
 
+#include "app/qmlnames.h"
 #include "core/uiscale.h"
 #include "ui/taskview/qmlcall.h"
 
@@ -135,6 +136,22 @@ QString AIActionMapWidget::selectedLibraryUID() const
 {
     const QQuickItem *list = sceneItem(kLibraryList);
     return list ? list->property("selectedUID").toString() : QString();
+}
+
+void AIActionMapWidget::selectLibraryTab(int tab)
+{
+    // Remembered for a scene set up later, which shows the same tab.
+    m_libraryTab = tab;
+    QQuickItem *list = sceneItem(kLibraryList);
+    if (!list)
+        return;
+    const QString name = tab == 2 ? QStringLiteral("CONTEXT") : tab == 1 ? QStringLiteral("PROJECT") : QStringLiteral("FOCUS");
+    QMetaObject::invokeMethod(list, QmlNames::TaskView::changeTabBarSelection, Q_ARG(QVariant, name));
+}
+
+int AIActionMapWidget::libraryTab() const
+{
+    return m_libraryTab;
 }
 
 void AIActionMapWidget::selectedLibraryStartEdit()

@@ -347,8 +347,8 @@ void EditCommandsTest::convertToProject()
     QVERIFY(shown != TaskListFixture::kInbox);
     QCOMPARE(count(QStringLiteral("select count(*) from aiprojects where uid = '") + shown + QLatin1Char('\'')), 1);
     QCOMPARE(m_controller->taskView()->selectedLibraryTypeIdentifier(), QStringLiteral("P"));
-    QVERIFY(m_controller->taskView()->recordedCalls().contains(QStringLiteral("selectLibraryTab")));
     QCOMPARE(m_controller->taskView()->libraryTab(), 1);
+    QCOMPARE(m_controller->taskView()->selectedLibraryTab(), 1);
     // The subtask went with its task.
     if (selected.first() == QLatin1String("I2"))
         QCOMPARE(count(QStringLiteral("select count(*) from aiitems where uid = 'I2A' and aiprojects_uid = '") + shown

@@ -88,7 +88,9 @@ Item {
         property string selectedUID: ""
         property int currentTab: 0
         readonly property int selectedTab: currentTab
-        function changeTabBarSelection(tab) { currentTab = tab }
+        function changeTabBarSelection(tab) {
+            currentTab = tab === "CONTEXT" ? 2 : tab === "PROJECT" ? 1 : tab === "FOCUS" ? 0 : tab
+        }
     }
 }
 )";

@@ -88,6 +88,8 @@ private slots:
     void noMenuOnTheDashboard();
     void aNewRequestReleasesTheOpenMenu();
     void menuHiddenWhileRunningGoesAfterItsRun();
+    void choosingAnEntryClosesTheMenuFirst_data();
+    void choosingAnEntryClosesTheMenuFirst();
     void helpPages_data();
     void helpPages();
     void germanCatalogueNamesTheGermanPage();
@@ -201,6 +203,46 @@ void ContextMenuTest::noMenuOnTheDashboard()
     m_view->showLibraryContextMenu(1, 1, 1, 1, kPlan);
     QVERIFY(!m_view->openContextMenu());
     QVERIFY(!m_view->hasPendingListComment());
+}
+
+void ContextMenuTest::choosingAnEntryClosesTheMenuFirst_data()
+{
+    QTest::addColumn<int>("tab"); // the slot of the tab the entry is chosen on
+    QTest::addColumn<QString>("uid");
+    QTest::addColumn<QString>("type");
+    QTest::newRow("focus entry") << 0 << QStringLiteral("INTERNAL REVIEW NEXT STEPS") << QStringLiteral("I");
+    QTest::newRow("project") << 1 << QString(kPhase) << QStringLiteral("P");
+    QTest::newRow("context") << 2 << QString(kOffice) << QStringLiteral("C");
+    QTest::newRow("empty UID") << 1 << QString() << QStringLiteral("P");
+}
+
+void ContextMenuTest::choosingAnEntryClosesTheMenuFirst()
+{
+    QFETCH(int, tab);
+    QFETCH(QString, uid);
+    QFETCH(QString, type);
+    show(kPlan);
+    m_view->showLibraryContextMenu(1, 1, 1, 1, kPlan);
+    QPointer<QMenu> menu = m_view->openContextMenu();
+    QVERIFY(menu);
+    QVariantList received;
+    bool menuOpenAtSignal = true;
+    QObject watcher;
+    connect(m_view, QOverload<const QString &, const QString &>::of(&AIActionMapWidget::projectSelectionChanged),
+            &watcher, [&](const QString &signalType, const QString &signalUID) {
+                received << signalType << signalUID;
+                menuOpenAtSignal = m_view->openContextMenu() != nullptr;
+            });
+    if (tab == 0)
+        m_view->focusSelectionChanged(type, uid);
+    else if (tab == 1)
+        m_view->projectSelectionChanged(uid);
+    else
+        m_view->contextSelectionChanged(uid);
+    QCOMPARE(received, (QVariantList{type, uid}));
+    QVERIFY(!menuOpenAtSignal);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!menu);
 }
 
 void ContextMenuTest::aNewRequestReleasesTheOpenMenu()

@@ -171,7 +171,10 @@ Window {
             function refocusAfterSearch() {
                 refocusCalls += 1
             }
+            // What the controller last asked the tab bar for.
+            property var tabRequest: undefined
             function changeTabBarSelection(tab) {
+                tabRequest = tab
                 if (tab === "FOCUS" || tab === 0)
                     selectedTab = 0
                 else if (tab === "PROJECT" || tab === 1)

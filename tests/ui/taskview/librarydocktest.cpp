@@ -33,6 +33,8 @@ private slots:
     void autoHide();
     void selectionSignalsCarryTheType();
     void queriesWithoutTheLibraryList();
+    void selectingATabByNumber_data();
+    void selectingATabByNumber();
     void toggleRestoresWithoutWriting();
     void perspectiveFollowsTheDock();
     void libraryLook_data();
@@ -185,6 +187,39 @@ void LibraryDockTest::queriesWithoutTheLibraryList()
     QCOMPARE(m_view->selectedLibraryTypeIdentifier(), QString());
     QCOMPARE(m_view->selectedLibraryUID(), QString());
     m_view->selectedLibraryStartEdit();
+}
+
+void LibraryDockTest::selectingATabByNumber_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("request");
+    QTest::addColumn<int>("shown");
+    QTest::newRow("contexts") << 2 << QStringLiteral("CONTEXT") << 2;
+    QTest::newRow("projects") << 1 << QStringLiteral("PROJECT") << 1;
+    QTest::newRow("focus") << 0 << QStringLiteral("FOCUS") << 0;
+    QTest::newRow("unknown number means focus") << 7 << QStringLiteral("FOCUS") << 0;
+    QTest::newRow("negative means focus") << -1 << QStringLiteral("FOCUS") << 0;
+}
+
+void LibraryDockTest::selectingATabByNumber()
+{
+    QFETCH(int, tab);
+    QFETCH(QString, request);
+    QFETCH(int, shown);
+    QQuickItem *list = item("menu_content_");
+    // Start on a tab the call has to leave.
+    list->setProperty("selectedTab", shown == 1 ? 2 : 1);
+    m_view->selectLibraryTab(tab);
+    QCOMPARE(list->property("tabRequest").toString(), request);
+    QCOMPARE(m_view->selectedLibraryTab(), shown);
+    QCOMPARE(m_view->libraryTab(), tab);
+
+    // Without the list nothing is asked of anyone.
+    list->setObjectName(QStringLiteral("renamed"));
+    list->setProperty("tabRequest", QVariant());
+    m_view->selectLibraryTab(1);
+    QVERIFY(!list->property("tabRequest").isValid());
+    QCOMPARE(list->property("selectedTab").toInt(), shown);
 }
 
 void LibraryDockTest::toggleRestoresWithoutWriting()

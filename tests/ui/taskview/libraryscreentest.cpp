@@ -1,6 +1,7 @@
 #include "core/clock.h"
 #include "model/tasks/actionmodel.h"
 #include "model/tasks/taskviewparameters.h"
+#include "model/tasks/undoredoobject.h"
 #include "support/kitchenfixture.h"
 #include "support/screen/qmlscene.h"
 #include "support/screen/screencheck.h"
@@ -12,7 +13,9 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSettings>
+#include <QPointer>
 #include <QSignalSpy>
+#include <QSqlQuery>
 #include <QTest>
 
 #include <memory>
@@ -30,7 +33,14 @@ private slots:
     void init();
     void cleanup();
 
+    void projectsTabInTheDarkLook();
+    void choosingWithThePointer_data();
+    void choosingWithThePointer();
+    void draggingTheEdgeStoresTheWidth();
+    void sortAndActionsFromTheBottomBar();
     void authorizeRefusesAWrongPassword();
+    // Last: it moves tasks of the fixture.
+    void movingThroughTheInspectorsProjectPicker();
 
 private:
     void load();
@@ -38,6 +48,15 @@ private:
     {
         return kestrune::test::findItem(m_layout, QString::fromLatin1(name));
     }
+    // The library row whose name reads `text`, once the list has laid it out.
+    QQuickItem *libraryRow(const QString &text) const;
+    bool clickOn(QQuickItem *item) const
+    {
+        return item
+               && kestrune::test::clickWithPointer(m_window,
+                                                   item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
+    }
+    QString projectOf(const QString &uid) const;
 
     std::unique_ptr<TestDatabase> m_database;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
@@ -78,7 +97,7 @@ void LibraryScreenTest::load()
     m_engine = std::make_unique<QQmlApplicationEngine>();
     m_window = kestrune::test::loadMainScene(*m_engine);
     QVERIFY(m_window);
-    m_window->resize(1280, 800);
+    // The scene's own 800 x 600: the pointer reaches what the frame shows.
     m_layout = m_window->findChild<QQuickItem *>(QStringLiteral("mapLayoutItem"));
     QVERIFY(m_layout);
     m_model = std::make_unique<ActionModel>(m_database->db(), TaskViewParameters(kProject));
@@ -91,6 +110,152 @@ void LibraryScreenTest::load()
     m_view->reloadLibrary();
     m_view->selectLibraryTab(1);
     QVERIFY(kestrune::test::focusWindow(m_window));
+}
+
+QQuickItem *LibraryScreenTest::libraryRow(const QString &text) const
+{
+    QQuickItem *label = nullptr;
+    (void)QTest::qWaitFor(
+        [&]() {
+            label = kestrune::test::findItemWithText(named("menu_content_"), text);
+            return label && label->isVisible() && label->width() > 0;
+        },
+        10000);
+    return label ? label->parentItem() : nullptr;
+}
+
+void LibraryScreenTest::projectsTabInTheDarkLook()
+{
+    load();
+    QQuickItem *list = named("menu_content_");
+    QVERIFY(list);
+    // The real library list took the tab the controller asked for.
+    QCOMPARE(list->property("selectedTab").toInt(), 1);
+    QCOMPARE(m_view->selectedLibraryTab(), 1);
+    QVERIFY(m_layout->property("libraryDarkUIStyle").toBool());
+    QVERIFY(list->property("darkStyle").toBool());
+    QVERIFY(named("librarySearchField")->isVisible());
+
+    const QImage frame = kestrune::test::grabFrame(m_window, QStringLiteral("library-projects-dark.png"));
+    for (const QString &name : {QStringLiteral("Kitchen renovation"), QStringLiteral("Garden")}) {
+        QQuickItem *row = libraryRow(name);
+        QVERIFY2(row, qPrintable(name));
+        QQuickItem *label = kestrune::test::findItemWithText(row, name);
+        QCOMPARE(kestrune::test::shownProblem(m_window, frame, label), QString());
+        QQuickItem *count = kestrune::test::findItem(row, QStringLiteral("libraryRowCount"));
+        QVERIFY(count);
+        const QString uid = name == QLatin1String("Garden") ? kGarden : kProject;
+        QCOMPARE(count->property("text").toString(), m_view->projectCounterForUID(uid));
+        if (uid == kProject) {
+            // The renovation has open tasks: its count is drawn.
+            QVERIFY(count->property("text").toInt() > 0);
+            QCOMPARE(kestrune::test::shownProblem(m_window, frame, count), QString());
+        }
+    }
+    // The archives close the projects tab; the focus entries are not on it.
+    QVERIFY(libraryRow(QStringLiteral("TRASH")));
+    QVERIFY(!kestrune::test::findItemWithText(list, QStringLiteral("Next Actions")));
+}
+
+void LibraryScreenTest::choosingWithThePointer_data()
+{
+    QTest::addColumn<QVariant>("autoHide");
+    QTest::addColumn<bool>("dockAfter");
+    QTest::newRow("auto-hide on") << QVariant(1) << false;
+    QTest::newRow("auto-hide off") << QVariant(0) << true;
+}
+
+void LibraryScreenTest::choosingWithThePointer()
+{
+    QFETCH(QVariant, autoHide);
+    QFETCH(bool, dockAfter);
+    load();
+    QSettings().setValue(QStringLiteral("displayLibraryUIAutohideSelection"), autoHide);
+    QSignalSpy chosen(m_view.get(), SIGNAL(projectSelectionChanged(QString, QString)));
+    QQuickItem *garden = libraryRow(QStringLiteral("Garden"));
+    QVERIFY(garden);
+    QVERIFY(kestrune::test::clickWithPointer(m_window,
+                                             garden->mapToScene(QPointF(garden->width() / 2, garden->height() / 2)).toPoint()));
+    QTRY_COMPARE(chosen.size(), 1);
+    QCOMPARE(chosen.at(0), (QVariantList{QStringLiteral("P"), kGarden}));
+    QCOMPARE(m_view->selectedLibraryUID(), kGarden);
+    QCOMPARE(named("projectDock_")->isVisible(), dockAfter);
+    QCOMPARE(m_view->projectDockIsVisible(), dockAfter);
+    if (!dockAfter)
+        QCOMPARE(QSettings().value(QStringLiteral("MainWindow/projectDock")), QVariant(false));
+
+    // A focus entry goes out with its own type letter.
+    if (!dockAfter)
+        return;
+    QVERIFY(kestrune::test::clickWithPointer(m_window, named("libraryTabFocusText")->mapToScene(QPointF(4, 4)).toPoint()));
+    QTRY_COMPARE(named("menu_content_")->property("selectedTab").toInt(), 0);
+    QQuickItem *next = libraryRow(QStringLiteral("Next Actions"));
+    QVERIFY(next);
+    QVERIFY(kestrune::test::clickWithPointer(m_window,
+                                             next->mapToScene(QPointF(next->width() / 2, next->height() / 2)).toPoint()));
+    QTRY_COMPARE(chosen.size(), 2);
+    QCOMPARE(chosen.at(1), (QVariantList{QStringLiteral("I"), QStringLiteral("INTERNAL REVIEW NEXT STEPS")}));
+}
+
+void LibraryScreenTest::draggingTheEdgeStoresTheWidth()
+{
+    load();
+    m_view->loadProjectDockWidth(m_view->getProjectDockWidthFromSettings());
+    QQuickItem *dock = named("projectDock_");
+    QQuickItem *edge = named("projectDock_Resizer_");
+    QVERIFY(dock && edge);
+    QTRY_COMPARE(dock->width(), 280.0);
+    QSignalSpy resized(m_view.get(), &AIActionMapWidget::projectDockResized);
+    const QPoint from = edge->mapToScene(QPointF(edge->width() / 2, edge->height() / 2)).toPoint();
+    const QString window = QString::number(m_window->winId());
+    const auto move = [&](const QPoint &to) {
+        return kestrune::test::xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QStringLiteral("--window"),
+                                        window, QString::number(to.x()), QString::number(to.y())});
+    };
+    QCOMPARE(move(from), 0);
+    QCOMPARE(kestrune::test::xdotool({QStringLiteral("mousedown"), QStringLiteral("1")}), 0);
+    for (int step = 1; step <= 4; ++step)
+        QCOMPARE(move(from + QPoint(20 * step, 0)), 0);
+    QCOMPARE(kestrune::test::xdotool({QStringLiteral("mouseup"), QStringLiteral("1")}), 0);
+    QTRY_VERIFY(QSettings().contains(QStringLiteral("MainWindow/projectDockWidth")));
+    const int stored = QSettings().value(QStringLiteral("MainWindow/projectDockWidth")).toInt();
+    // The edge followed the pointer and the width it ended at is stored.
+    QVERIFY2(stored >= 350 && stored <= 370, qPrintable(QString::number(stored)));
+    QCOMPARE(int(dock->width()), stored);
+    QVERIFY(resized.size() >= 2);
+    QCOMPARE(m_view->getProjectDockWidthFromSettings(), stored);
+}
+
+void LibraryScreenTest::sortAndActionsFromTheBottomBar()
+{
+    load();
+    QSignalSpy sorted(m_view.get(), &AIActionMapWidget::projectSortOrderChanged);
+    QVERIFY(clickOn(named("librarySortButton")));
+    QQuickItem *options = named("libraryOptionsList");
+    QVERIFY(options);
+    QTRY_VERIFY(options->isVisible());
+    QCOMPARE(options->property("model").toStringList(), m_view->sortProjectsPickerList());
+    QQuickItem *due = kestrune::test::findItemWithText(options, QStringLiteral("Due Date"));
+    QVERIFY(due);
+    QTRY_VERIFY(due->width() > 0);
+    QCOMPARE(kestrune::test::shownProblem(m_window, kestrune::test::grabFrame(m_window, QStringLiteral("library-sort-list.png")), due),
+             QString());
+    QVERIFY(clickOn(due));
+    QTRY_COMPARE(sorted.size(), 1);
+    QCOMPARE(sorted.at(0).at(0).toInt(), 4);
+    QTRY_VERIFY(!options->isVisible());
+
+    // The action wheel lists the projects tab's actions; a second press closes it.
+    QVERIFY(clickOn(named("libraryActionButton")));
+    QTRY_VERIFY(options->isVisible());
+    QCOMPARE(options->property("model").toStringList(), m_view->projectsActionPickerList());
+    QQuickItem *add = kestrune::test::findItemWithText(options, QStringLiteral("Add Project"));
+    QVERIFY(add);
+    QTRY_VERIFY(add->width() > 0);
+    QCOMPARE(kestrune::test::shownProblem(m_window, kestrune::test::grabFrame(m_window), add), QString());
+    QVERIFY(clickOn(named("libraryActionButton")));
+    QTRY_VERIFY(!options->isVisible());
+    QCOMPARE(sorted.size(), 1);
 }
 
 void LibraryScreenTest::authorizeRefusesAWrongPassword()
@@ -116,6 +281,82 @@ void LibraryScreenTest::authorizeRefusesAWrongPassword()
     const QImage frame = kestrune::test::grabFrame(m_window, QStringLiteral("library-authorize-mismatch.png"));
     QCOMPARE(kestrune::test::shownProblem(m_window, frame, message), QString());
     QCOMPARE(m_view->libraryAuthenticationLevel(), 0);
+}
+
+QString LibraryScreenTest::projectOf(const QString &uid) const
+{
+    QSqlQuery query(m_database->db());
+    query.prepare(QStringLiteral("select aiprojects_uid from aiitems where uid = ?"));
+    query.addBindValue(uid);
+    return query.exec() && query.next() ? query.value(0).toString() : QString();
+}
+
+void LibraryScreenTest::movingThroughTheInspectorsProjectPicker()
+{
+    load();
+    m_view->setReadOnlyMode(false);
+    m_view->setCurrentProjectUID(kProject, 0);
+    m_view->setMapStyle(AIActionMapWidget::TaskListStyle, false);
+    m_view->setScaleFactor(1.0);
+    m_view->resetSceneView();
+    QQuickItem *top = m_view->createMapNode(m_model->index(-1, 0), QStringLiteral("INTERNAL SECTION HEADER"), kProject,
+                                            QStringLiteral("I"), QStringLiteral("Kitchen renovation"), 20, 20);
+    QVERIFY(top);
+    m_view->setLayoutState({});
+    m_view->parseTree(m_model->index(-1, 0), top, 0, QPoint(0, 60), QString(), 0);
+    m_view->adoptNodeLists(QList<QQuickItem *>{top} + m_view->nodes(), {}, {});
+    QQuickItem *cabinets = nullptr;
+    for (QQuickItem *node : m_view->nodes())
+        if (node && node->property("itemUID").toString() == kCabinets)
+            cabinets = node;
+    QVERIFY(cabinets);
+    QVERIFY(kestrune::test::clickWithPointer(m_window, cabinets->mapToScene(QPointF(cabinets->width() / 3,
+                                                                                    cabinets->height() / 2)).toPoint()));
+    QTRY_COMPARE(m_view->currentUID(), kCabinets);
+
+    m_view->showTaskInspector();
+    QTRY_VERIFY(m_view->isTaskInspectorVisible());
+    m_view->setTaskInspectorSelectionCount(1, false);
+    m_view->loadInspectorValues();
+    QQuickItem *inspector = named("mapExtInspector");
+    QVERIFY(inspector);
+    QTRY_COMPARE(inspector->property("itemUID").toString(), kCabinets);
+    QQuickItem *button = kestrune::test::findItem(inspector, QStringLiteral("mapExtInspectorProjectButton"));
+    QVERIFY(button);
+    QMetaObject::invokeMethod(inspector, "revealItem", Q_ARG(QVariant, QVariant::fromValue<QObject *>(button)));
+    QTRY_VERIFY(button->mapToScene(QPointF(0, button->height())).y() < m_layout->height());
+    QVERIFY(clickOn(button));
+    QQuickItem *picker = kestrune::test::findItem(inspector, QStringLiteral("inspectorProjectPicker"));
+    QVERIFY(picker);
+    QTRY_VERIFY(picker->isVisible());
+    QQuickItem *garden = nullptr;
+    QTRY_VERIFY((garden = kestrune::test::findItem(picker, QStringLiteral("projectRow_") + kGarden)) != nullptr);
+    // Once the inspector's column has laid the opened picker out, the
+    // picker's row is scrolled into view.
+    QVERIFY(!kestrune::test::grabFrame(m_window).isNull());
+    QMetaObject::invokeMethod(inspector, "revealItem", Q_ARG(QVariant, QVariant::fromValue<QObject *>(garden)));
+
+    QList<QPointer<UndoRedoObject>> records;
+    connect(m_view.get(), &AIActionMapWidget::undoableActionTriggered, this,
+            [&records](UndoRedoObject *record) { records << record; });
+    const QImage open = kestrune::test::grabFrame(m_window, QStringLiteral("library-inspector-project-picker.png"));
+    QCOMPARE(kestrune::test::shownProblem(m_window, open, garden), QString());
+    QVERIFY(clickOn(garden));
+    QTRY_COMPARE(projectOf(kCabinets), kGarden);
+    // The task took its whole tree along, the completed subtask included.
+    for (const QString &uid : {kMeasure, kLaser, kQuotes})
+        QCOMPARE(projectOf(uid), kGarden);
+    QCOMPARE(projectOf(kTiles), kProject);
+    QCOMPARE(records.size(), 1);
+    UndoRedoObject *record = records.first();
+    QVERIFY(record);
+    QCOMPARE(record->actionType(), int(UndoRedoObject::NewParent));
+    QCOMPARE(record->itemUID(), kCabinets);
+    QCOMPARE(record->extraValue().toStringList(), (QStringList{kProject, kGarden}));
+    // The renovation's list no longer holds them.
+    QTRY_VERIFY(!m_model->getProjectsUIDListForModel().isEmpty());
+    QTRY_VERIFY(!m_model->indexForUID(kCabinets, QString()).isValid());
+    QVERIFY(!m_model->indexForUID(kLaser, QString()).isValid());
 }
 
 KESTRUNE_TEST(LibraryScreenTest)

@@ -1,6 +1,7 @@
 import QtQuick 2.12
 import QtQuick.Controls 2.12
 import com.tallyforge.XATheme 1.0
+import Map 1.0
 
 // The library list of the dock: the tabs for focus entries, projects and
 // contexts, a search field, the tree of the selected tab, the rating panel
@@ -21,6 +22,8 @@ Item {
     property bool editing: false
     // Kept for the container: the tab as it was named before.
     property alias currentTab: root.selectedTab
+    // The list open above the bottom bar: "sort", "actions" or none.
+    property string openList: ""
 
     readonly property var tabModels: [typeof focusSelectionModel === "undefined" ? null : focusSelectionModel,
                                       typeof projectSelectionModel === "undefined" ? null : projectSelectionModel,
@@ -77,6 +80,36 @@ Item {
             root.handler("projectSelectionChanged", [uid])
         else
             root.handler("focusSelectionChanged", [type, uid])
+    }
+    // The sort orders or the actions of the selected tab, as the task view
+    // lists them; a second press closes the list.
+    function toggleList(name) {
+        if (root.openList === name) {
+            root.openList = ""
+            return
+        }
+        root.handler("closeAllPickers", [])
+        var contexts = root.selectedTab === 2
+        if (name === "sort") {
+            libraryOptions.model = root.handler(contexts ? "sortContextsPickerList" : "sortProjectsPickerList", []) || []
+            var selection = root.handler(contexts ? "sortContextsPickerSelection" : "sortProjectsPickerSelection", [])
+            libraryOptions.selectedIndex = selection === undefined ? -1 : selection
+        } else {
+            libraryOptions.model = root.handler(["focusActionPickerList", "projectsActionPickerList",
+                                                 "contextsActionPickerList"][root.selectedTab] || "", []) || []
+            libraryOptions.selectedIndex = -1
+        }
+        root.openList = name
+    }
+    function chooseFromList(index) {
+        var name = root.openList
+        root.openList = ""
+        if (name === "sort")
+            root.handler(root.selectedTab === 2 ? "sortContextsPickerSelectionChanged"
+                                                : "sortProjectsPickerSelectionChanged", [index])
+        else if (name === "actions")
+            root.handler(["focusActionPickerSelectionChanged", "projectsActionPickerSelectionChanged",
+                          "contextsActionPickerSelectionChanged"][root.selectedTab] || "", [index])
     }
     function add() {
         if (root.selectedTab === 2)
@@ -260,6 +293,7 @@ Item {
         Repeater {
             model: [{"label": "+", "name": "libraryAddButton"},
                     {"label": root.sortName, "name": "librarySortButton"},
+                    {"label": "\u2026", "name": "libraryActionButton"},
                     {"label": qsTr("Settings"), "name": "librarySettingsButton"}]
             Text {
                 required property var modelData
@@ -276,11 +310,27 @@ Item {
                     onClicked: {
                         if (parent.objectName === "libraryAddButton")
                             root.add()
+                        else if (parent.objectName === "librarySortButton")
+                            root.toggleList("sort")
+                        else if (parent.objectName === "libraryActionButton")
+                            root.toggleList("actions")
                         else if (parent.objectName === "librarySettingsButton")
                             root.handler("showPreferences", [""])
                     }
                 }
             }
         }
+    }
+
+    PickerForStringList {
+        id: libraryOptions
+        objectName: "libraryOptionsList"
+        manualPositioning: true
+        x: 8 * XATheme.scale
+        y: bottomBar.y - height - 4 * XATheme.scale
+        width: Math.min(220 * XATheme.scale, root.width - 16 * XATheme.scale)
+        visible: root.openList !== ""
+        z: 10
+        onListSelectionChanged: root.chooseFromList(index)
     }
 }
