@@ -41,6 +41,8 @@ private slots:
     void backstageShowsTheInformationPanel();
     void buttonIconsDrawnInEachLook_data();
     void buttonIconsDrawnInEachLook();
+    void stateIconsFollowTheView_data();
+    void stateIconsFollowTheView();
 
 private:
     void load();
@@ -276,6 +278,47 @@ void RibbonScreenTest::buttonIconsDrawnInEachLook()
     QTRY_VERIFY(item("ribbonButtonInspector")->property("isSelected").toBool());
     const QImage frame = kestrune::test::grabFrame(m_window);
     QCOMPARE(kestrune::test::shownProblem(m_window, frame, glyph), QString());
+}
+
+void RibbonScreenTest::stateIconsFollowTheView_data()
+{
+    QTest::addColumn<int>("filter");
+    QTest::addColumn<int>("previewLines");
+    QTest::addColumn<QString>("filterPicture");
+    QTest::addColumn<QString>("stylePicture");
+    QTest::newRow("no filter, single line") << 7 << -1 << "ToolbarAIDFilterOff" << "RibbonTaskStyleSingleLine";
+    QTest::newRow("decision and intelligent action, compact") << 12 << 0 << "ToolbarAIDFilterAI"
+                                                              << "RibbonTaskStyleCompact";
+    QTest::newRow("decision, expanded") << 4 << 2 << "ToolbarAIDFilterD" << "RibbonTaskStyleExpanded";
+}
+
+void RibbonScreenTest::stateIconsFollowTheView()
+{
+    QFETCH(int, filter);
+    QFETCH(int, previewLines);
+    QFETCH(QString, filterPicture);
+    QFETCH(QString, stylePicture);
+    load();
+    m_view->setAidflag(filter);
+    m_view->updateRibbonAIDFilterIcon();
+    m_view->setNumberOfPreviewLines(previewLines);
+    QVERIFY(click("ribbonTabTASKS"));
+    const QList<QPair<const char *, QString>> buttons{{"ribbonButtonAIDFilter", filterPicture},
+                                                      {"ribbonButtonTaskStyle", stylePicture}};
+    for (const auto &[name, picture] : buttons) {
+        QQuickItem *icon = kestrune::test::findItem(item(name), QStringLiteral("ribbonButtonIcon"));
+        QVERIFY(icon);
+        QTRY_COMPARE(icon->property("source").toUrl().toString(),
+                     QStringLiteral("qrc:/Elements/png/") + picture + QStringLiteral("24px.png"));
+        QTRY_COMPARE(icon->property("status").toInt(), 1);
+    }
+    const QImage frame = kestrune::test::grabFrame(m_window);
+    for (const auto &[name, picture] : buttons) {
+        QQuickItem *icon = kestrune::test::findItem(item(name), QStringLiteral("ribbonButtonIcon"));
+        QVERIFY2(kestrune::test::shownProblem(m_window, frame, icon).isEmpty(), name);
+    }
+    // A filter in force marks its button.
+    QCOMPARE(item("ribbonButtonAIDFilter")->property("selected").toBool(), filter != 7);
 }
 
 KESTRUNE_TEST(RibbonScreenTest)
