@@ -324,6 +324,8 @@ QVariant ActionModel::data(const QModelIndex &index, int role) const
     switch (role) {
     case Qt::DisplayRole:
     case Qt::EditRole:
+        if (index.column() == CommentColumn)
+            return wholeNote(item);
         return item->data(index.column());
     case NameRole:
         return item->data(NameColumn);
@@ -340,6 +342,29 @@ QVariant ActionModel::data(const QModelIndex &index, int role) const
     default:
         return {};
     }
+}
+
+QString ActionModel::wholeNote(const ActionItem *item) const
+{
+    const QString note = item->data(CommentColumn).toString();
+    if (note.size() != kNoteHeadLength + 1)
+        return note;
+    // A list read only the head of a long note: the rest is read once, when
+    // someone asks for it, and kept with the row.
+    QSqlQuery query = execBound(QStringLiteral("select comment from aiitems where uid=?"), {item->data(UidColumn).toString()});
+    if (!query.next())
+        return note;
+    const QString whole = query.value(0).toString();
+    // The model owns its rows; keeping what was read changes no answer.
+    const_cast<ActionItem *>(item)->setData(CommentColumn, whole);
+    return whole;
+}
+
+QString ActionModel::noteHead(const QModelIndex &index) const
+{
+    if (!index.isValid() || index.model() != this)
+        return {};
+    return itemForIndex(index)->data(CommentColumn).toString();
 }
 
 QVariant ActionModel::headerData(int section, Qt::Orientation orientation, int role) const

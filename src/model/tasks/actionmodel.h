@@ -191,6 +191,16 @@ public:
     // The 28 task columns in query order (uid, name, type, then record
     // columns 3 to 27), each qualified with the prefix when one is given.
     static QString taskSelectList(const QString &prefix);
+    // The same columns as a shown list reads them: a long note comes as its
+    // head of kNoteHeadLength characters; data() reads the whole note on
+    // first use, noteHead() never does.
+    static QString taskListSelectList(const QString &prefix);
+    static constexpr int kNoteHeadLength = 65536;
+    // The note of the index's row as loaded: the whole note, or the head
+    // of a long one (enough for a preview, never read again).
+    QString noteHead(const QModelIndex &index) const;
+    // The whole note of a row, read from the file when the row holds a head.
+    QString wholeNote(const ActionItem *item) const;
 
     // ---- Loading (actionmodel_load.cpp) ---------------------------------
 

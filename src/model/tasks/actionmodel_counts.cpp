@@ -206,7 +206,7 @@ QList<ActionModel::NotificationEvent> ActionModel::notificationListForModel(Acti
                     name = projectNames.insert(event.projectUID,
                                                getProjectNameForProjectUID(event.projectUID, true));
                 event.projectName = name.value();
-                event.comment = child->data(CommentColumn).toString();
+                event.comment = wholeNote(child);
                 if (child->data(DelegatedToColumn).toString().toInt() != 0)
                     event.comment = XADBHelper::flattenHTML(event.comment, true);
                 event.reviewDT = XAFormats::sqlDateToQDateTime(child->data(ReviewDtColumn).toString());

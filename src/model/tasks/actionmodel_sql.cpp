@@ -173,6 +173,20 @@ QString ActionModel::taskSelectList(const QString &prefix)
     return names.join(QStringLiteral(", ")) + QLatin1Char(' ');
 }
 
+QString ActionModel::taskListSelectList(const QString &prefix)
+{
+    // One character more than the head says that the note goes on.
+    const QString q = qualifier(prefix);
+    QString columns = taskSelectList(prefix);
+    const QString note = q + getFieldNameFromColumn(CommentColumn);
+    const int at = columns.indexOf(QStringLiteral(", ") + note + QStringLiteral(","));
+    Q_ASSERT(at >= 0);
+    if (at >= 0)
+        columns.replace(at + 2, note.size(),
+                        QStringLiteral("substr(%1, 1, %2)").arg(note).arg(kNoteHeadLength + 1));
+    return columns;
+}
+
 // ---- Building blocks --------------------------------------------------------
 
 SqlStatement ActionModel::composeSQLColumns(bool justCount, const QString &prefix,
@@ -180,7 +194,7 @@ SqlStatement ActionModel::composeSQLColumns(bool justCount, const QString &prefi
 {
     const QString q = qualifier(prefix);
     SqlStatement columns(justCount ? q + QStringLiteral("uid, ") + q + QStringLiteral("repeat_super_uid ")
-                                   : taskSelectList(prefix));
+                                   : taskListSelectList(prefix));
     if (!includeManualOrderColumn)
         return columns;
 

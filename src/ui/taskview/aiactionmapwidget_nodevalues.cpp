@@ -242,7 +242,10 @@ void AIActionMapWidget::loadTaskValues(QQuickItem *node, const QModelIndex &inde
     const QString uid = text(index, ActionModel::UidColumn);
     const QString projectUID = text(index, ActionModel::ProjectUidColumn);
     const QString kanbanUID = text(index, ActionModel::KanbanUidColumn);
-    const QString comment = text(index, ActionModel::CommentColumn);
+    // A node shows a preview, for which the head of a long note is enough;
+    // the inspector gets the whole note.
+    const QString comment =
+        model && !loadInspector ? model->noteHead(index) : text(index, ActionModel::CommentColumn);
     const QString duration = text(index, ActionModel::DurationColumn);
     const QString review = text(index, ActionModel::ReviewDtColumn);
     const QString startDate = text(index, ActionModel::StartDtColumn);

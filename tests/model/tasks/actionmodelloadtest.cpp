@@ -1,5 +1,6 @@
 #include "app/xahelper.h"
 #include "core/clock.h"
+#include "data/xadbhelper.h"
 #include "model/tasks/actionmodel.h"
 #include "support/contextbuilder.h"
 #include "support/contextlinkbuilder.h"
@@ -42,6 +43,8 @@ private slots:
     void aggregatesOverTheTree();
     void reminderCandidatesInPreOrder();
     void reloadsFreeTheOldTree();
+    void longNotesLoadAsHeadsAndReadWhole_data();
+    void longNotesLoadAsHeadsAndReadWhole();
 
 private:
     void populateProjectFixture();
@@ -609,6 +612,50 @@ void ActionModelLoadTest::reloadsFreeTheOldTree()
     QCOMPARE(dumpTree(*model), before);
     // A persistent index of an earlier load does not survive the reset.
     QVERIFY(!held.isValid());
+}
+
+void ActionModelLoadTest::longNotesLoadAsHeadsAndReadWhole_data()
+{
+    QTest::addColumn<int>("length");
+    const int head = ActionModel::kNoteHeadLength;
+    QTest::newRow("short") << 12;
+    QTest::newRow("exactly a head") << head;
+    QTest::newRow("one past a head") << head + 1;
+    QTest::newRow("three heads") << 3 * head + 7;
+}
+
+void ActionModelLoadTest::longNotesLoadAsHeadsAndReadWhole()
+{
+    QFETCH(int, length);
+    // Every character differs from its neighbours, so a head taken at the
+    // wrong place shows.
+    QString note;
+    note.reserve(length);
+    for (int i = 0; i < length; ++i)
+        note += QChar(u'a' + i % 26);
+    const QSqlDatabase db = m_database->db();
+    add(ProjectBuilder(db, QStringLiteral("P")).name(QStringLiteral("Plan")));
+    add(TaskBuilder(db, QStringLiteral("N")).name(QStringLiteral("Noted")).project(QStringLiteral("P"))
+            .with(QStringLiteral("comment"), note));
+    QVERIFY2(m_error.isEmpty(), qPrintable(m_error));
+
+    ActionModel model(db, TaskViewParameters(QStringLiteral("P")));
+    const QModelIndex index = model.indexForUID(QStringLiteral("N"), QString());
+    QVERIFY(index.isValid());
+    // The list holds at most one character past the head ...
+    const QString head = model.noteHead(index);
+    QCOMPARE(head, note.left(ActionModel::kNoteHeadLength + 1));
+    // ... enough for the same preview as the whole note.
+    QCOMPARE(XADBHelper::notePreviewText(head), XADBHelper::notePreviewText(note));
+    // Whoever reads the note through the model gets all of it, and the row
+    // keeps it.
+    QCOMPARE(index.sibling(index.row(), ActionModel::CommentColumn).data().toString(), note);
+    QCOMPARE(model.noteHead(index), note);
+    // A fresh load reads the head again; a one-off read of the task is whole.
+    model.reloadItems();
+    const QModelIndex again = model.indexForUID(QStringLiteral("N"), QString());
+    QCOMPARE(model.noteHead(again).size(), qMin(length, ActionModel::kNoteHeadLength + 1));
+    QCOMPARE(model.loadItemByUID(QStringLiteral("N")).value(ActionModel::CommentColumn).toString(), note);
 }
 
 KESTRUNE_TEST(ActionModelLoadTest)

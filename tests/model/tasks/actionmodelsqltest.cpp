@@ -95,10 +95,15 @@ void ActionModelSqlTest::selectListForms()
 {
     auto model = loadModel(m_database->db(), testView());
     const SqlStatement full = model->composeSQLColumns(false, QString(), false);
-    QCOMPARE(full.text(), ActionModel::taskSelectList(QString()));
+    // A shown list reads the head of a long note; everything else as stored.
+    QCOMPARE(full.text(), ActionModel::taskListSelectList(QString()));
+    QString whole = ActionModel::taskSelectList(QString());
+    whole.replace(QStringLiteral(", comment,"),
+                  QStringLiteral(", substr(comment, 1, %1),").arg(ActionModel::kNoteHeadLength + 1));
+    QCOMPARE(full.text(), whole);
     QVERIFY(full.text().startsWith(QLatin1String("uid, name, type, aiprojects_uid, ")));
     QVERIFY(full.text().endsWith(QLatin1String("repeat_dt, kanban_uid ")));
-    QCOMPARE(full.text().count(QLatin1Char(',')), 27);
+    QCOMPARE(ActionModel::taskSelectList(QString()).count(QLatin1Char(',')), 27);
     QVERIFY(full.values().isEmpty());
 
     QCOMPARE(model->composeSQLColumns(true, QStringLiteral("ai"), false).text(),
