@@ -359,7 +359,13 @@ QVector<Table> buildExtraIndexes()
                                                {QStringLiteral("task_type"), QStringLiteral("deleted_flag"),
                                                 QStringLiteral("completed_dt"), QStringLiteral("review_dt"),
                                                 QStringLiteral("end_dt")}}}},
-        {QStringLiteral("aiitemsorting"), {}, {on("aiitemsorting", "aiprojects_uid")}},
+        {QStringLiteral("aiitemsorting"), {}, {on("aiitemsorting", "aiprojects_uid"),
+                                               // A task's manual position in a list, which every
+                                               // list load reads per shown row: found directly,
+                                               // not by walking the list's whole order.
+                                               Index{QStringLiteral("aiitemsorting_by_item"),
+                                                     {QStringLiteral("aitype"), QStringLiteral("aiprojects_uid"),
+                                                      QStringLiteral("itemuid"), QStringLiteral("sorting")}}}},
     };
 }
 

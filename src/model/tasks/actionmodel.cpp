@@ -105,6 +105,28 @@ ActionModel::ActionModel(QSqlDatabase db, const TaskViewParameters &view)
         reloadItems();
 }
 
+ActionModel::ActionModel(QSqlDatabase db, const TaskViewParameters &view, DeferredLoad)
+    : ActionModel(db, [view] {
+        // Without its list the model reads nothing yet.
+        TaskViewParameters unnamed = view;
+        unnamed.selectedProjectUID.clear();
+        return unnamed;
+    }())
+{
+    m_view.selectedProjectUID = view.selectedProjectUID;
+    m_loadDeferred = !m_view.selectedProjectUID.isEmpty();
+}
+
+void ActionModel::ensureLoaded() const
+{
+    if (!m_loadDeferred)
+        return;
+    m_loadDeferred = false;
+    // Reading the rows is what a reader of a loaded model never sees: the
+    // same list, filled in now.
+    const_cast<ActionModel *>(this)->reloadItems();
+}
+
 ActionModel::~ActionModel()
 {
     freeDetachedItems();
@@ -271,8 +293,10 @@ void ActionModel::freeDetachedItems()
 
 ActionItem *ActionModel::itemForIndex(const QModelIndex &index) const
 {
-    if (!index.isValid())
+    if (!index.isValid()) {
+        ensureLoaded();
         return m_rootItem;
+    }
     return static_cast<ActionItem *>(index.internalPointer());
 }
 

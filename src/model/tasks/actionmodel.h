@@ -85,7 +85,14 @@ public:
                 bool showRecentlyCompleted, QString swimLaneUID, int rowLimit,
                 QMap<QString, int> searchFilters, int groupingStyle);
     ActionModel(QSqlDatabase db, const TaskViewParameters &view);
+    // A model that reads its rows only when first asked for them (its item
+    // model surface, rootItem() or indexForUID()): for a caller that hands
+    // the list on to code that may never read it.
+    struct DeferredLoad {};
+    ActionModel(QSqlDatabase db, const TaskViewParameters &view, DeferredLoad);
     ~ActionModel() override;
+    // False while a deferred model has not read its rows yet.
+    bool isLoaded() const { return !m_loadDeferred; }
 
     // ---- Record, tree and item-model surface (actionmodel.cpp) ----------
 
@@ -151,7 +158,11 @@ public:
     Qt::ItemFlags flags(const QModelIndex &index) const override;
     QHash<int, QByteArray> roleNames() const override;
 
-    ActionItem *rootItem() const { return m_rootItem; }
+    ActionItem *rootItem() const
+    {
+        ensureLoaded();
+        return m_rootItem;
+    }
     ActionItem *itemForIndex(const QModelIndex &index) const;
 
     // ---- View statements (actionmodel_sql.cpp) --------------------------
@@ -841,6 +852,9 @@ private:
 
     QSqlDatabase m_db;
     ActionItem *m_rootItem = nullptr;
+    // Set while a deferred model waits for its first reader.
+    mutable bool m_loadDeferred = false;
+    void ensureLoaded() const;
     PushQueue *m_privateCloudSyncController = nullptr; // not owned
     double m_iconScale = 0.0;
 

@@ -49,6 +49,7 @@ QModelIndex ActionModel::indexForItem(ActionItem *item) const
 
 QModelIndex ActionModel::indexForUID(const QString &uid, const QString &projectuid) const
 {
+    ensureLoaded();
     // A section row is found by the sub-folder it stands for; any other row
     // by its UID alone.
     std::function<ActionItem *(ActionItem *)> search = [&](ActionItem *node) -> ActionItem * {

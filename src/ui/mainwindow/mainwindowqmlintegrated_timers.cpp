@@ -141,10 +141,24 @@ void MainWindowQMLIntegrated::reloadReminders()
     const QSqlDatabase db = QSqlDatabase::database(QStringLiteral("MASTER"), false);
     if (!db.isOpen())
         return;
-    // The widget's list serves this one write and goes with it.
-    const auto widgetModel = std::make_unique<ActionModel>(
-        db, QStringLiteral("INTERNAL REVIEW OVERDUE"), 0, QString(), QDateTime(), QDateTime(), 7, 1, 1, QString(),
-        QString(), 6, 0, 0, 7, -1, -1, 0, true, QString(), -1, QMap<QString, int>(), 0);
+    // The widget's list serves this one write and goes with it. Its rows are
+    // read only when the writer reads them: a badge update does not wait on
+    // the whole overdue list for a writer that needs less of it.
+    TaskViewParameters overdue(QStringLiteral("INTERNAL REVIEW OVERDUE"), TaskViewParameters::ProjectView);
+    overdue.aidflag = TaskViewParameters::AllTaskTypes;
+    overdue.completedflag = TaskViewParameters::OpenTasks;
+    overdue.showTaskStructureFlag = TaskViewParameters::Flat;
+    overdue.sortOrder = TaskViewParameters::ByReviewOrDueDateNewestFirst;
+    overdue.authenticationLevel = 0;
+    overdue.inPlaceSubfoldersFilter = TaskViewParameters::NoSubfolders;
+    overdue.reviewScope = TaskViewParameters::ByAnyDate;
+    overdue.durationMin = -1;
+    overdue.durationMax = -1;
+    overdue.showRepeatTemplates = 0;
+    overdue.showRecentlyCompleted = true;
+    overdue.rowLimit = -1;
+    overdue.groupingStyle = TaskViewParameters::Ungrouped;
+    const auto widgetModel = std::make_unique<ActionModel>(db, overdue, ActionModel::DeferredLoad{});
     XAOSXHelper::writeWidgetActionsToSharedDefaults(widgetModel.get(), XAOSXSupport::getFirstURLSchemeFromMainBundle());
 }
 

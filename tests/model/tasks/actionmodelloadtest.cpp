@@ -46,6 +46,9 @@ private slots:
     void longNotesLoadAsHeadsAndReadWhole_data();
     void longNotesLoadAsHeadsAndReadWhole();
 
+    void deferredModelReadsOnFirstUse_data();
+    void deferredModelReadsOnFirstUse();
+
 private:
     void populateProjectFixture();
     // D: daily from Sunday (three days before the fixed Wednesday) 09:00;
@@ -656,6 +659,43 @@ void ActionModelLoadTest::longNotesLoadAsHeadsAndReadWhole()
     const QModelIndex again = model.indexForUID(QStringLiteral("N"), QString());
     QCOMPARE(model.noteHead(again).size(), qMin(length, ActionModel::kNoteHeadLength + 1));
     QCOMPARE(model.loadItemByUID(QStringLiteral("N")).value(ActionModel::CommentColumn).toString(), note);
+}
+
+void ActionModelLoadTest::deferredModelReadsOnFirstUse_data()
+{
+    QTest::addColumn<QString>("reader");
+    QTest::newRow("row count") << "rowCount";
+    QTest::newRow("index") << "index";
+    QTest::newRow("root item") << "rootItem";
+    QTest::newRow("lookup by UID") << "indexForUID";
+}
+
+void ActionModelLoadTest::deferredModelReadsOnFirstUse()
+{
+    QFETCH(QString, reader);
+    populateProjectFixture();
+    const TaskViewParameters params = projectView();
+    ActionModel deferred(m_database->db(), params, ActionModel::DeferredLoad{});
+    QVERIFY(!deferred.isLoaded());
+    QCOMPARE(deferred.currentModelUID(), params.selectedProjectUID);
+    // Written after the model was made: its first reader sees it.
+    QVERIFY(add(TaskBuilder(m_database->db(), QStringLiteral("T9")).name(QStringLiteral("Zulu"))
+                    .project(QStringLiteral("P"))));
+
+    if (reader == QLatin1String("rowCount"))
+        QVERIFY(deferred.rowCount() > 0);
+    else if (reader == QLatin1String("index"))
+        QVERIFY(deferred.index(0, 0).isValid());
+    else if (reader == QLatin1String("rootItem"))
+        QVERIFY(deferred.rootItem()->childCount() > 0);
+    else
+        QVERIFY(deferred.indexForUID(QStringLiteral("T9"), QString()).isValid());
+
+    QVERIFY(deferred.isLoaded());
+    QAbstractItemModelTester tester(&deferred, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    auto eager = loadModel(m_database->db(), params);
+    QCOMPARE(dumpTree(deferred), dumpTree(*eager));
+    QVERIFY(dumpTree(deferred).contains(QStringLiteral("T9")));
 }
 
 KESTRUNE_TEST(ActionModelLoadTest)
