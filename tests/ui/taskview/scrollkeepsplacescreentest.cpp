@@ -129,7 +129,7 @@ void ScrollKeepsPlaceScreenTest::scrollHalfwayAndSelect()
         QCOMPARE(kestrune::test::xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"),
                                           QStringLiteral("--window"), QString::number(m_window->winId()),
                                           QString::number(middle.x()), QString::number(middle.y()),
-                                          QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("5"),
+                                          QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("15"),
                                           QStringLiteral("5")}),
                  0);
         QTRY_VERIFY(offset() > before);
