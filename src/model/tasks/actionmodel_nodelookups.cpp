@@ -26,17 +26,21 @@ const QString kAttachmentCounts = QStringLiteral(
     "select itemuid, count(*) from aiattachments where att_type <> 'Thumbnail' and itemuid in (%1)"
     " group by itemuid");
 const QString kCreationDates = QStringLiteral("select uid, created_dt from aiitems where uid in (%1)");
+// The conditions besides the UID list are written as expressions so that
+// no index serves them: with a plain "completed_dt is null" or
+// "deleted_flag=0" SQLite walks every open task or every link through that
+// index instead of looking up the listed UIDs, a hundred times slower.
 const QString kOpenSubtasks = QStringLiteral(
-    "select distinct super_uid from aiitems where completed_dt is null"
-    " and (deleted_flag=0 or deleted_flag is null) and uid<>'' and super_uid in (%1)");
+    "select distinct super_uid from aiitems where case when completed_dt is null then 1 else 0 end = 1"
+    " and coalesce(deleted_flag, 0) = 0 and uid<>'' and super_uid in (%1)");
 // As the single-task lookup orders them: roles first, then plain links
 // stored as '' and last those stored as NULL.
 const QString kContextLinks = QStringLiteral(
     "select ic.itemuid, cs.uid, ic.type, cs.subject from aicontexts cs, aiitemcontext ic"
     " where cs.uid = ic.contextuid"
-    " and (cs.deleted_flag=0 or cs.deleted_flag is null)"
-    " and (ic.deleted_flag=0 or ic.deleted_flag is null)"
-    " and (ic.type = '' or ic.type is null or ic.type in ('R', 'A', 'C', 'I'))"
+    " and coalesce(cs.deleted_flag, 0) = 0"
+    " and coalesce(ic.deleted_flag, 0) = 0"
+    " and coalesce(ic.type, '') in ('', 'R', 'A', 'C', 'I')"
     " and ic.itemuid in (%1)"
     " order by ic.itemuid, case when ic.type is null then 1 else 0 end, ic.type desc, cs.subject, cs.uid");
 
