@@ -103,9 +103,12 @@ struct Scene
         QSqlQuery query(BenchDatabase::openSharedMainDatabase());
         query.exec(QStringLiteral("select itemuid from aiitemcontext where coalesce(deleted_flag, 0) = 0 "
                                   "group by itemuid having count(*) = 2 order by itemuid"));
+        taskUIDs.clear();
         while (query.next() && taskUIDs.size() < count)
             taskUIDs << query.value(0).toString();
         QQuickItem *container = window->findChild<QQuickItem *>(QStringLiteral("mapContainer"));
+        qDeleteAll(nodes);
+        nodes.clear();
         for (int i = 0; i < taskUIDs.size(); ++i) {
             auto *node = new QQuickItem(container);
             node->setParentItem(container);
@@ -144,6 +147,7 @@ void BM_PillsOfAPanelWith50Links(benchmark::State &state)
                                               QStringLiteral("O"), false, true);
         state.PauseTiming();
         // The replaced pills go, as they would once the event loop turns.
+        QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         state.ResumeTiming();
     }
@@ -163,6 +167,9 @@ void BM_PillsOf1000NodesWithTwoLinks(benchmark::State &state)
             pills += s.view->reloadContextsForNode(s.nodes.at(i), s.taskUIDs.at(i), QStringLiteral("contextPillRect"),
                                                    QStringLiteral("ALL"), true, false);
         state.PauseTiming();
+        // The event loop turns between two rebuilds: the replaced pills go
+        // and the window catches up with the new ones.
+        QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         state.ResumeTiming();
     }
@@ -170,6 +177,29 @@ void BM_PillsOf1000NodesWithTwoLinks(benchmark::State &state)
     state.counters["pills"] = pills;
 }
 BENCHMARK(BM_PillsOf1000NodesWithTwoLinks)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The same pills as a view build makes them: on new nodes, with the links
+// of all of them read in one batch first, inside the timing.
+void BM_PillsOf1000NodesInAViewBuild(benchmark::State &state)
+{
+    Scene &s = scene();
+    int pills = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        s.makeTaskNodes(1000);
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        state.ResumeTiming();
+        pills = 0;
+        const AIActionMapWidget::NodeLookupScope lookups(s.view.get(), s.model.get(), s.taskUIDs);
+        for (int i = 0; i < s.nodes.size(); ++i)
+            pills += s.view->reloadContextsForNode(s.nodes.at(i), s.taskUIDs.at(i), QStringLiteral("contextPillRect"),
+                                                   QStringLiteral("ALL"), true, false);
+    }
+    state.counters["nodes"] = s.nodes.size();
+    state.counters["pills"] = pills;
+}
+BENCHMARK(BM_PillsOf1000NodesInAViewBuild)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // The link lookups alone, for comparison with the pills they feed.
 void BM_LinkLookupsOf1000Tasks(benchmark::State &state)
@@ -187,6 +217,20 @@ void BM_LinkLookupsOf1000Tasks(benchmark::State &state)
 }
 BENCHMARK(BM_LinkLookupsOf1000Tasks)->Unit(benchmark::kMillisecond)->Iterations(5);
 
+// The one batch of a view build, for comparison with the lookups above.
+void BM_BatchedLookupsOf1000Tasks(benchmark::State &state)
+{
+    Scene &s = scene();
+    if (s.nodes.isEmpty())
+        s.makeTaskNodes(1000);
+    for (auto _ : state) {
+        const AIActionMapWidget::NodeLookupScope lookups(s.view.get(), s.model.get(), s.taskUIDs);
+        benchmark::DoNotOptimize(&lookups);
+    }
+    state.counters["tasks"] = s.taskUIDs.size();
+}
+BENCHMARK(BM_BatchedLookupsOf1000Tasks)->Unit(benchmark::kMillisecond)->Iterations(5);
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -195,6 +239,10 @@ int main(int argc, char *argv[])
     qputenv("XDG_CONFIG_HOME", home.path().toLocal8Bit());
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Frames are drawn on this thread while the timing pauses, never by a
+    // render thread competing with the builder.
+    if (qEnvironmentVariableIsEmpty("QSG_RENDER_LOOP"))
+        qputenv("QSG_RENDER_LOOP", "basic");
     QApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("tallyforge-bench"));
     QCoreApplication::setApplicationName(QStringLiteral("KestruneMe-bench"));

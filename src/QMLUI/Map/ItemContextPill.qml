@@ -1,9 +1,11 @@
 import QtQuick 2.12
-import com.tallyforge.XATheme 1.0
 
 // A context, role, project, lane or date pill on a node. Locked pills only
 // report a click; an unlocked pill opens its context, or in edit mode
 // removes its link. Subjects come from peers: they show as plain text.
+// A list holds thousands of pills, so a pill is few items and bindings: its
+// look comes from PillTheme, read once for all, and the role letter and the
+// action label are made only for the pills that show them.
 Rectangle {
     id: root
 
@@ -17,90 +19,96 @@ Rectangle {
     property string pillActionLabel: pillActionEdit ? qsTr("X") : ">>>"
     property bool pillActionEnabled: true
     // The scale of the node the pill sits on.
-    property real nodeScale: parent && parent.nodeScale !== undefined ? parent.nodeScale : XATheme.scale
+    property real nodeScale: parent && parent.nodeScale !== undefined ? parent.nodeScale : PillTheme.scale
     readonly property bool hovered: pillMouse.containsMouse && pillActionEnabled
-    readonly property alias actionLabel: actionText
+    // The theme's thin face at 9 s.
+    readonly property font pillFont: PillTheme.font(nodeScale)
+    // Made when first needed.
+    property Item typeLetter: null
+    property Item actionLabel: null
 
     signal lockedPillTriggered()
 
-    // The view's operation, where it offers it.
-    function handlerCall(name, args) {
-        if (typeof QtHandler !== "undefined" && QtHandler && typeof QtHandler[name] === "function")
-            return QtHandler[name].apply(QtHandler, args || [])
-        return undefined
-    }
-    function trigger() {
-        if (!root.pillActionEnabled)
-            return
-        if (root.pillLocked) {
-            root.lockedPillTriggered()
-        } else if (root.pillActionEdit) {
-            handlerCall(root.displayForItemUID ? "removeContextForTypeFromItem" : "removeContextForTypeFromProject",
-                        [root.pillUID, root.pillType, root.itemUID])
-        } else {
-            handlerCall("goToContext", [root.pillUID])
-        }
-    }
     function remove() {
         root.visible = false
     }
 
     height: parent && parent.pillHeight !== undefined ? parent.pillHeight : 13 * nodeScale
-    width: subject.implicitWidth + (pillType.length > 0 ? 21 : 14) * nodeScale
+    width: subject.implicitWidth + (typeLetter ? 21 : 14) * nodeScale
     radius: 2
-    color: pillLocked ? (hovered ? XATheme.colors.pillLockedHover : XATheme.colors.pillLocked)
-                      : (hovered ? XATheme.colors.pillUnlockedHover : XATheme.colors.pillUnlocked)
+    color: pillLocked ? (hovered ? PillTheme.lockedHover : PillTheme.locked)
+                      : (hovered ? PillTheme.unlockedHover : PillTheme.unlocked)
 
-    Row {
-        anchors.centerIn: parent
-        spacing: 2 * root.nodeScale
+    onPillTypeChanged: {
+        if (pillType.length > 0 && !typeLetter)
+            typeLetter = letterComponent.createObject(root)
+    }
+    onHoveredChanged: {
+        if (hovered && !actionLabel)
+            actionLabel = actionComponent.createObject(root)
+    }
+
+    // The subject, centred; with a role letter both are centred together,
+    // 2 s apart.
+    Text {
+        id: subject
+        objectName: "pillSubject"
+        x: root.typeLetter ? root.typeLetter.x + root.typeLetter.implicitWidth + 2 * root.nodeScale
+                           : Math.round((root.width - implicitWidth) / 2)
+        y: Math.round((root.height - implicitHeight) / 2)
         opacity: root.hovered ? 0.35 : 1
-        Loader {
-            active: root.pillType.length > 0
-            visible: active
-            sourceComponent: Text {
-                objectName: "pillTypeLetter"
-                textFormat: Text.PlainText
-                text: root.pillType
-                font: pillFont.font
-                color: XATheme.colors.pillRaciLetter
-            }
-        }
+        textFormat: Text.PlainText
+        text: root.pillSubject
+        font: root.pillFont
+        color: PillTheme.ink
+    }
+    Component {
+        id: letterComponent
         Text {
-            id: subject
-            objectName: "pillSubject"
+            objectName: "pillTypeLetter"
+            visible: root.pillType.length > 0
+            x: Math.round((root.width - subject.implicitWidth - (visible ? implicitWidth + 2 * root.nodeScale : 0)) / 2)
+            y: Math.round((root.height - implicitHeight) / 2)
+            opacity: subject.opacity
             textFormat: Text.PlainText
-            text: root.pillSubject
-            font: pillFont.font
-            color: XATheme.colors.ink
+            text: root.pillType
+            font: root.pillFont
+            color: PillTheme.letter
         }
     }
-    // The action shows only under the mouse, so it is made only then: a
-    // list holds thousands of pills.
-    Loader {
-        id: actionText
-        anchors.centerIn: parent
-        active: root.hovered
-        sourceComponent: Text {
+    // The action shows only under the mouse.
+    Component {
+        id: actionComponent
+        Text {
             objectName: "pillActionLabel"
+            visible: root.hovered
+            x: Math.round((root.width - implicitWidth) / 2)
+            y: Math.round((root.height - implicitHeight) / 2)
             textFormat: Text.PlainText
             text: root.pillActionLabel
-            font: pillFont.font
-            color: XATheme.colors.ink
+            font: root.pillFont
+            color: PillTheme.ink
         }
-    }
-    // The theme's thin face at 9 s.
-    FontMetrics {
-        id: pillFont
-        font.family: XATheme.fonts.splashProduct.family
-        font.weight: XATheme.fonts.splashProduct.weight
-        font.pixelSize: Math.max(6, Math.round(9 * root.nodeScale))
     }
     MouseArea {
         id: pillMouse
         anchors.fill: parent
         enabled: root.pillActionEnabled
         hoverEnabled: true
-        onClicked: root.trigger()
+        onClicked: {
+            if (root.pillLocked) {
+                root.lockedPillTriggered()
+                return
+            }
+            // The view's operation, where it offers it.
+            const name = !root.pillActionEdit ? "goToContext"
+                       : root.displayForItemUID ? "removeContextForTypeFromItem" : "removeContextForTypeFromProject"
+            if (typeof QtHandler === "undefined" || !QtHandler || typeof QtHandler[name] !== "function")
+                return
+            if (root.pillActionEdit)
+                QtHandler[name](root.pillUID, root.pillType, root.itemUID)
+            else
+                QtHandler[name](root.pillUID)
+        }
     }
 }

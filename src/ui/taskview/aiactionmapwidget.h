@@ -680,6 +680,22 @@ public:
     Q_INVOKABLE int reloadContextsForNode(QQuickItem *node, const QString &uid,
                                           const QString &pillRowName, const QString &filter,
                                           bool displayForItemUID, bool pillActionEdit);
+    // While one lives, the node values and pills of the given tasks of
+    // `model` come from one batched lookup, as in a view build's walk: a
+    // list of pills costs a few statements, not one per node. Scopes do not
+    // nest: an inner one, or one while a walk runs, reads nothing.
+    class NodeLookupScope
+    {
+    public:
+        NodeLookupScope(AIActionMapWidget *view, ActionModel *model, const QStringList &uids);
+        ~NodeLookupScope();
+        NodeLookupScope(const NodeLookupScope &) = delete;
+        NodeLookupScope &operator=(const NodeLookupScope &) = delete;
+
+    private:
+        AIActionMapWidget *m_view;
+        bool m_began;
+    };
 
     // What the ribbon's scope bar and search filters hold; the QML writes
     // them once the ribbon exists.
@@ -1445,6 +1461,7 @@ private:
     // once each. Only the outermost walk makes and drops them.
     struct NodeValueCache;
     bool beginNodeValueCache(const QModelIndex &parent);
+    bool beginNodeValueCache(ActionModel *model, const QStringList &uids);
     void endNodeValueCache();
     QString projectNameFor(const ActionModel *model, const QString &projectUID);
     QString projectCategoryFor(const ActionModel *model, const QString &projectUID);

@@ -92,6 +92,13 @@ bool AIActionMapWidget::beginNodeValueCache(const QModelIndex &parent)
             stack << child;
         }
     }
+    return beginNodeValueCache(model, uids);
+}
+
+bool AIActionMapWidget::beginNodeValueCache(ActionModel *model, const QStringList &uids)
+{
+    if (m_nodeCache || !model)
+        return false;
     m_nodeCache = QSharedPointer<NodeValueCache>::create();
     m_nodeCache->model = model;
     m_nodeCache->lookups = model->nodeLookupsForUIDs(uids);

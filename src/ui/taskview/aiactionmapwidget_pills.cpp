@@ -5,11 +5,13 @@
 #include "ui/taskview/logging.h"
 #include "ui/taskview/qmlcall.h"
 
+#include <QMetaProperty>
 #include <QPointer>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QVector>
 
 namespace {
 
@@ -28,6 +30,21 @@ QQuickItem *findPillRow(QQuickItem *node, const QString &name)
             return found;
     }
     return nullptr;
+}
+
+// The properties the builder writes on each pill, in the order it writes
+// them; looked up by name once per pill type rather than once per pill.
+const QVector<QMetaProperty> &pillProperties(const QMetaObject *type)
+{
+    static const QMetaObject *known = nullptr;
+    static QVector<QMetaProperty> properties;
+    if (type != known) {
+        known = type;
+        properties.clear();
+        for (const char *name : {"pillUID", "pillType", "pillSubject", "displayForItemUID", "itemUID", "pillActionEdit"})
+            properties.append(type->property(type->indexOfProperty(name)));
+    }
+    return properties;
 }
 
 } // namespace
@@ -106,14 +123,25 @@ int AIActionMapWidget::reloadContextsForNode(QQuickItem *node, const QString &ui
         pill->setObjectName(link.at(0));
         pill->setParent(row);
         pill->setParentItem(row);
-        pill->setProperty("pillUID", link.at(0));
-        pill->setProperty("pillType", link.at(1));
-        pill->setProperty("pillSubject", link.at(2));
-        pill->setProperty("displayForItemUID", displayForItemUID);
-        pill->setProperty("itemUID", uid);
-        pill->setProperty("pillActionEdit", pillActionEdit);
+        const QVariant values[] = {link.at(0), link.at(1), link.at(2), displayForItemUID, uid, pillActionEdit};
+        const QVector<QMetaProperty> &properties = pillProperties(pill->metaObject());
+        for (int i = 0; i < properties.size(); ++i)
+            properties.at(i).write(pill, values[i]);
         _contextPillComponent->completeCreate();
         ++count;
     }
     return count;
+}
+
+AIActionMapWidget::NodeLookupScope::NodeLookupScope(AIActionMapWidget *view, ActionModel *model,
+                                                    const QStringList &uids)
+    : m_view(view)
+    , m_began(view && view->beginNodeValueCache(model, uids))
+{
+}
+
+AIActionMapWidget::NodeLookupScope::~NodeLookupScope()
+{
+    if (m_began)
+        m_view->endNodeValueCache();
 }

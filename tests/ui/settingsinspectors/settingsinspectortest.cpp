@@ -366,6 +366,33 @@ void SettingsInspectorTest::progressEntries()
     m_view->addProgress(kTiles, 70, QString());
     QCOMPARE(m_database->rowCount(QStringLiteral("aiitemprogress")), 2);
     QCOMPARE(stored(QStringLiteral("aiitems"), QStringLiteral("progresspercent"), kTiles), QStringLiteral("70"));
+
+    // The dashboard with a selected panel: written through that panel's
+    // model, whose row is refreshed; the shown model is left alone.
+    ActionModel panelModel(m_database->db(), TaskViewParameters(kProject));
+    // The view owns its panels and drops them with its scene.
+    auto *panel = new QQuickItem;
+    panel->setProperty("uid", kProject);
+    panel->setProperty("isSelected", true);
+    panel->setProperty("model", QVariant::fromValue<QObject *>(&panelModel));
+    m_view->setMapStyle(AIActionMapWidget::DashboardStyle, false);
+    m_view->addPanelToScene(panel);
+    const auto progressIn = [](const ActionModel &model) {
+        const QModelIndex index = model.indexForUID(kTiles, QString());
+        return index.sibling(index.row(), ActionModel::ProgressPercentColumn).data().toInt();
+    };
+    const int shownBefore = progressIn(*m_model);
+    m_view->addProgress(kTiles, 55, QStringLiteral("From the panel"));
+    QCOMPARE(m_database->rowCount(QStringLiteral("aiitemprogress")), 3);
+    QCOMPARE(stored(QStringLiteral("aiitems"), QStringLiteral("progresspercent"), kTiles), QStringLiteral("55"));
+    QCOMPARE(progressIn(panelModel), 55);
+    QCOMPARE(progressIn(*m_model), shownBefore);
+    // In read-only mode nothing is written.
+    m_view->setReadOnlyMode(true);
+    m_view->addProgress(kTiles, 90, QString());
+    QCOMPARE(m_database->rowCount(QStringLiteral("aiitemprogress")), 3);
+    m_view->setReadOnlyMode(false);
+    m_view->resetSceneView();
 }
 
 void SettingsInspectorTest::projectDatesAreStoredAsUTC_data()

@@ -215,6 +215,19 @@ void NodeEditScreenTest::mindMapShowsTheKitchen()
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
     }
     QCOMPARE(pills, (QStringList{"R Alice", "Hardware store"}));
+
+    // Under the pointer a pill makes its action label and dims its text.
+    QQuickItem *pill = row->childItems().constFirst();
+    QTest::mouseMove(m_window, pill->mapToScene(QPointF(pill->width() / 2, pill->height() / 2)).toPoint());
+    QTRY_VERIFY(pill->property("hovered").toBool());
+    QQuickItem *label = TaskViewScene::find(pill, "pillActionLabel");
+    QVERIFY(label);
+    QVERIFY(label->isVisible());
+    QCOMPARE(label->property("text").toString(), QStringLiteral(">>>"));
+    QCOMPARE(TaskViewScene::find(pill, "pillSubject")->opacity(), 0.35);
+    const QImage hovered = kestrune::test::grabFrame(m_window, QStringLiteral("taskview-pill-hover.png"));
+    const QString problem = kestrune::test::shownProblem(m_window, hovered, label);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
 }
 
 void NodeEditScreenTest::doubleClickEditsTheTitle()

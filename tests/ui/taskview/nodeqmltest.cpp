@@ -47,6 +47,8 @@ private slots:
     void projectPillLeadsOnlyElsewhere_data();
     void projectPillLeadsOnlyElsewhere();
     void contextPillsOncePerBuild();
+    void pillPartsFollowTheirLink_data();
+    void pillPartsFollowTheirLink();
     void titleEditing_data();
     void titleEditing();
     void staleIndexActsOnNothing();
@@ -394,6 +396,59 @@ void NodeQmlTest::contextPillsOncePerBuild()
     QCOMPARE(m_view->reloadContextsForNode(item, KitchenFixture::kTiles, QStringLiteral("noSuchRow"),
                                            QStringLiteral("ALL"), true, false),
              0);
+}
+
+void NodeQmlTest::pillPartsFollowTheirLink_data()
+{
+    QTest::addColumn<bool>("batched");
+    QTest::newRow("links of one node") << false;
+    QTest::newRow("links read for a whole list") << true;
+}
+
+void NodeQmlTest::pillPartsFollowTheirLink()
+{
+    QFETCH(bool, batched);
+    QQuickItem *item = node(KitchenFixture::kTiles);
+    QVERIFY(item);
+    std::unique_ptr<AIActionMapWidget::NodeLookupScope> scope;
+    if (batched)
+        scope = std::make_unique<AIActionMapWidget::NodeLookupScope>(m_view.get(), m_model.get(),
+                                                                     QStringList{KitchenFixture::kTiles});
+    QCOMPARE(m_view->reloadContextsForNode(item, KitchenFixture::kTiles, QStringLiteral("contextPillRect"),
+                                           QStringLiteral("ALL"), true, false),
+             2);
+    QQuickItem *row = TaskViewScene::find(item, "contextPillRect");
+    QVERIFY(row);
+    const double s = row->property("nodeScale").toDouble();
+    QVERIFY(s > 0);
+    QStringList shown;
+    for (QQuickItem *pill : row->childItems()) {
+        const QString type = pill->property("pillType").toString();
+        shown << (type + QLatin1Char(' ') + pill->property("pillSubject").toString()).trimmed();
+        QQuickItem *subject = TaskViewScene::find(pill, "pillSubject");
+        QVERIFY(subject);
+        QCOMPARE(subject->property("text"), pill->property("pillSubject"));
+        QVERIFY(subject->implicitWidth() > 0);
+        // Only a role has its letter, and the pill is wider by it.
+        QQuickItem *letter = TaskViewScene::find(pill, "pillTypeLetter");
+        QCOMPARE(letter != nullptr, !type.isEmpty());
+        QVERIFY(qAbs(pill->width() - subject->implicitWidth() - (letter ? 21 : 14) * s) < 0.01);
+        QCOMPARE(pill->height(), row->property("pillHeight").toDouble());
+        // Letter and subject sit side by side inside the pill.
+        double left = subject->x();
+        if (letter) {
+            QVERIFY(letter->isVisible());
+            QCOMPARE(letter->property("text").toString(), type);
+            QVERIFY(letter->x() + letter->width() <= subject->x());
+            left = letter->x();
+        }
+        QVERIFY2(left >= 0, qPrintable(type));
+        QVERIFY2(subject->x() + subject->implicitWidth() <= pill->width(), qPrintable(type));
+        QVERIFY(subject->y() >= 0 && subject->y() + subject->height() <= pill->height() + 1);
+        // The action label is made on the first hover only.
+        QVERIFY(!TaskViewScene::find(pill, "pillActionLabel"));
+    }
+    QCOMPARE(shown, (QStringList{"R Alice", "Hardware store"}));
 }
 
 void NodeQmlTest::titleEditing_data()
