@@ -1,4 +1,6 @@
+#include "core/clock.h"
 #include "support/contextbuilder.h"
+#include "support/kitchenfixture.h"
 #include "support/projectbuilder.h"
 #include "support/screen/screencheck.h"
 #include "support/taskbuilder.h"
@@ -43,9 +45,13 @@ private slots:
     void laterRunWithoutSavedSize();
     void unreadableDatabaseAsksAndQuits();
     void newTaskIsTypedWithTheKeyboard();
+    void libraryDockIsWidenedAndHidesAfterAChoice();
 
 private:
     QString writeLibrary();
+    // Replaces the library with the kitchen of the task view's tests.
+    QString writeKitchenLibrary();
+    QVariant storedSetting(const QString &key) const;
     void startProgram();
     // The main window's entry in the dump once `ready` holds for it.
     QJsonObject mainWindowWhen(const std::function<bool(const QJsonObject &)> &ready);
@@ -120,6 +126,29 @@ QString MainWindowListsScreenTest::writeLibrary()
             problem = QStringLiteral("cannot copy the library");
     }
     return problem;
+}
+
+QString MainWindowListsScreenTest::writeKitchenLibrary()
+{
+    const QString file = m_home->path() + QStringLiteral("/.local/share/tallyforge/KestruneMe/kestruneme.odb");
+    TestDatabase database(TestDatabase::Content::Schema, QStringLiteral("screenkitchen"));
+    if (!database.isValid())
+        return database.errorText();
+    QString problem = KitchenFixture::populate(database.db(), Clock::now());
+    if (problem.isEmpty())
+        problem = KitchenFixture::extendForSelection(database.db(), Clock::now());
+    if (!problem.isEmpty())
+        return problem;
+    QSqlDatabase::database(database.connectionName(), false).close();
+    if (!QFile::remove(file) || !QFile::copy(database.filePath(), file))
+        return QStringLiteral("cannot copy the library");
+    return {};
+}
+
+QVariant MainWindowListsScreenTest::storedSetting(const QString &key) const
+{
+    const QSettings settings(m_home->path() + QStringLiteral("/.config/tallyforge/KestruneMe.conf"), QSettings::IniFormat);
+    return settings.value(key);
 }
 
 void MainWindowListsScreenTest::startProgram()
@@ -501,6 +530,67 @@ void MainWindowListsScreenTest::newTaskIsTypedWithTheKeyboard()
         },
         30000));
     QCOMPARE(stored, QStringList{QStringLiteral("GLOBAL INBOX")});
+}
+
+void MainWindowListsScreenTest::libraryDockIsWidenedAndHidesAfterAChoice()
+{
+    const QString problem = writeKitchenLibrary();
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    QDir().mkpath(m_home->path() + QStringLiteral("/.config/tallyforge"));
+    {
+        QSettings settings(m_home->path() + QStringLiteral("/.config/tallyforge/KestruneMe.conf"), QSettings::IniFormat);
+        settings.setValue(QStringLiteral("displayLibraryUIAutohideSelection"), 1);
+    }
+    startProgram();
+    // Started once the inbox shows its tasks.
+    QJsonObject window = mainWindowWhen([](const QJsonObject &shown) {
+        const QList<QJsonObject> titles = items(shown, QStringLiteral("listTitle"));
+        return !titles.isEmpty() && titles.first().value(QStringLiteral("text")).toString() == QLatin1String("Inbox")
+            && items(shown, QStringLiteral("taskRowText")).size() == 2
+            && !items(shown, QStringLiteral("projectDock_Resizer_")).isEmpty()
+            && !items(shown, QStringLiteral("sidebarInboxLabel")).isEmpty();
+    });
+    QVERIFY2(!window.isEmpty(), "the library never showed");
+    const QRect dock = rectOf(items(window, QStringLiteral("projectDock_")).value(0));
+    QVERIFY(dock.width() > 0);
+
+    // Drag the dock's edge 80 pixels to the right with the real pointer.
+    const QPoint from = rectOf(items(window, QStringLiteral("projectDock_Resizer_")).first()).center();
+    const QString id = window.value(QStringLiteral("windowId")).toString();
+    const auto move = [&](const QPoint &to) {
+        return kestrune::test::xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QStringLiteral("--window"),
+                                        id, QString::number(to.x()), QString::number(to.y())});
+    };
+    QCOMPARE(move(from), 0);
+    QCOMPARE(kestrune::test::xdotool({QStringLiteral("mousedown"), QStringLiteral("1")}), 0);
+    for (int step = 1; step <= 4; ++step)
+        QCOMPARE(move(from + QPoint(20 * step, 0)), 0);
+    QCOMPARE(kestrune::test::xdotool({QStringLiteral("mouseup"), QStringLiteral("1")}), 0);
+    QVERIFY(QTest::qWaitFor([&]() { return storedSetting(QStringLiteral("MainWindow/projectDockWidth")).isValid(); }, 15000));
+    const int stored = storedSetting(QStringLiteral("MainWindow/projectDockWidth")).toInt();
+    QVERIFY2(qAbs(stored - (dock.width() + 80)) <= 6, qPrintable(QString::number(stored)));
+    window = mainWindowWhen([&](const QJsonObject &shown) {
+        return qAbs(rectOf(items(shown, QStringLiteral("projectDock_")).value(0)).width() - stored) <= 1;
+    });
+    QVERIFY2(!window.isEmpty(), "the dock never took the stored width");
+
+    // Garden on the projects tab: its empty list shows and the dock hides.
+    window = clickUntil(window, items(window, QStringLiteral("libraryTabProjectText")).value(0), [](const QJsonObject &shown) {
+        return !itemWithText(shown, QStringLiteral("Garden")).isEmpty()
+            && !itemWithText(shown, QStringLiteral("Kitchen renovation")).isEmpty();
+    });
+    QVERIFY2(!window.isEmpty(), "the projects tab never showed the kitchen's projects");
+    window = clickUntil(window, itemWithText(window, QStringLiteral("Garden")), [](const QJsonObject &shown) {
+        const QList<QJsonObject> titles = items(shown, QStringLiteral("listTitle"));
+        return !titles.isEmpty() && titles.first().value(QStringLiteral("text")).toString() == QLatin1String("Garden")
+            && items(shown, QStringLiteral("projectDock_")).isEmpty();
+    });
+    QVERIFY2(!window.isEmpty(), "Garden never showed with the dock hidden");
+    QVERIFY(items(window, QStringLiteral("taskRowText")).isEmpty());
+    QVERIFY(items(window, QStringLiteral("sidebarInboxLabel")).isEmpty());
+    QVERIFY(QTest::qWaitFor([&]() { return storedSetting(QStringLiteral("MainWindow/projectDock")) == QVariant(QStringLiteral("false")); },
+                            15000));
+    verifyInk(QStringLiteral("lists-garden-dock-hidden.png"), window, {items(window, QStringLiteral("listTitle")).first()});
 }
 
 KESTRUNE_TEST(MainWindowListsScreenTest)

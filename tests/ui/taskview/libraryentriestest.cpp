@@ -48,6 +48,7 @@ private slots:
     void reservedOrNoSelectionDeletesNothing_data();
     void reservedOrNoSelectionDeletesNothing();
     void inboxCountFollowsTheLevel();
+    void deauthorizingOnTheDashboardRelocksTheLibrary();
 
     void loadOptionsChooseTheProjects();
     void searchWithoutTheList();
@@ -280,6 +281,25 @@ void LibraryEntriesTest::inboxCountFollowsTheLevel()
     QCOMPARE(m_view->projectCounterForUID(QStringLiteral("GLOBAL INBOX")).toInt(), 1);
     m_view->setLibraryAuthenticationLevel(3);
     QCOMPARE(m_view->projectCounterForUID(QStringLiteral("GLOBAL INBOX")).toInt(), 2);
+}
+
+void LibraryEntriesTest::deauthorizingOnTheDashboardRelocksTheLibrary()
+{
+    QSqlQuery lock(db());
+    QVERIFY(lock.exec(QStringLiteral("update aiitems set protectionlevel=3 where uid='T TILES'")));
+    show(QStringLiteral("INTERNAL PROJECT DASHBOARD"));
+    m_view->reloadLibrary();
+    const int locked = m_view->projectCounterForUID(kProject).toInt();
+    m_view->setLibraryAuthenticationLevel(3);
+    QTRY_COMPARE(m_view->projectModel()->authenticationLevel(), 3);
+    QCOMPARE(m_view->projectCounterForUID(kProject).toInt(), locked + 1);
+    // Whatever list is shown, the three trees take the lower level again.
+    m_view->deauthorizeButtonPressed();
+    QCOMPARE(m_view->libraryAuthenticationLevel(), 0);
+    QTRY_COMPARE(m_view->projectModel()->authenticationLevel(), 0);
+    QCOMPARE(m_view->focusModel()->authenticationLevel(), 0);
+    QCOMPARE(m_view->contextModel()->authenticationLevel(), 0);
+    QCOMPARE(m_view->projectCounterForUID(kProject).toInt(), locked);
 }
 
 // ---- Trees ------------------------------------------------------------------------------
