@@ -62,6 +62,8 @@ Item {
     property int nodeStyle: 0
     property int colorMarkerStyle: 0
     property int textColorStyle: 1
+    // Set by the view when the look paints the task area dark.
+    property bool onDarkGround: false
     property real _itemContainerWidth: 0
     property bool isPartOfDashboard: false
     property string panelUID
@@ -95,21 +97,6 @@ Item {
         if (typeof QtHandler === "undefined" || !QtHandler || typeof QtHandler[name] !== "function")
             return undefined
         return QtHandler[name].apply(QtHandler, args || [])
-    }
-
-    // The title, so that a list shows its tasks until the row is drawn
-    // in full.
-    Text {
-        objectName: root._itemIsSectionHeader ? "taskSectionText" : "taskRowText"
-        anchors.left: parent.left
-        anchors.leftMargin: 8 * XATheme.scale
-        anchors.verticalCenter: parent.verticalCenter
-        width: Math.max(0, Math.min(implicitWidth, root.width - 16 * XATheme.scale))
-        text: root.title
-        textFormat: Text.PlainText
-        elide: Text.ElideRight
-        font: root._itemIsSectionHeader ? XATheme.fonts.panelTitle : XATheme.fonts.sidebarRow
-        color: root._itemIsSectionHeader ? XATheme.colors.secondaryText : XATheme.colors.titleText
     }
 
     function updateNodeLayout() {
@@ -213,7 +200,7 @@ Item {
     Rectangle {
         id: marker
         objectName: "itemViewTreeSelectionMarker"
-        anchors.fill: parent
+        anchors.fill: root
         radius: 4 * root.s
         visible: root.isSelected || root.showDragOverMarker
         color: root.isMultiSelected ? XATheme.colors.accentLight : XATheme.colors.textSelection
@@ -222,9 +209,9 @@ Item {
     }
     Rectangle {
         objectName: "itemViewTreeMultiSelectionBar"
-        anchors.left: parent.left
-        anchors.top: parent.top
-        anchors.bottom: parent.bottom
+        anchors.left: root.left
+        anchors.top: root.top
+        anchors.bottom: root.bottom
         width: 4 * root.s
         visible: root.isSelected && root.isMultiSelected
         color: XATheme.colors.accent
@@ -234,7 +221,7 @@ Item {
         id: collapseIndicator
         objectName: "itemViewTreeCollapseIndicator"
         x: 4 * root.s
-        anchors.verticalCenter: parent.verticalCenter
+        anchors.verticalCenter: root.verticalCenter
         width: 12 * root.s
         height: 12 * root.s
         sourceSize.width: width * 2
@@ -258,7 +245,7 @@ Item {
         id: checkBox
         objectName: "itemCompletedButton"
         x: 22 * root.s
-        anchors.verticalCenter: parent.verticalCenter
+        anchors.verticalCenter: root.verticalCenter
         visible: !root.isHeader
         enabled: !root.itemIsReadOnly
         isChecked: root.itemCompleted
@@ -271,9 +258,9 @@ Item {
         objectName: "itemViewTreeMouseArea"
         anchors.left: checkBox.right
         anchors.leftMargin: 4 * root.s
-        anchors.right: parent.right
-        anchors.top: parent.top
-        anchors.bottom: parent.bottom
+        anchors.right: root.right
+        anchors.top: root.top
+        anchors.bottom: root.bottom
         acceptedButtons: Qt.LeftButton | Qt.RightButton
         hoverEnabled: true
         // Keys reach the task area through the node that was pressed.
@@ -298,18 +285,19 @@ Item {
 
     Text {
         id: titleText
-        objectName: "itemViewTreeTitle"
+        objectName: root.isHeader ? "taskSectionText" : "taskRowText"
         anchors.left: checkBox.visible ? checkBox.right : collapseIndicator.right
         anchors.leftMargin: 8 * root.s
         anchors.right: pills.left
         anchors.rightMargin: 8 * root.s
-        anchors.verticalCenter: parent.verticalCenter
+        anchors.verticalCenter: root.verticalCenter
         text: root.shownTitle
         visible: !root.isEditing
         textFormat: Text.PlainText
         elide: Text.ElideRight
         font: root.isHeader ? XATheme.fonts.panelTitle : XATheme.fonts.nodeTitle
-        color: root.isHeader ? XATheme.colors.secondaryText : XATheme.colors.titleText
+        color: root.isHeader ? XATheme.colors.secondaryText
+                             : root.onDarkGround && !root.isSelected ? XATheme.colors.textOnAccent : XATheme.colors.titleText
         opacity: root.itemCompleted ? 0.55 : 1
     }
 
@@ -336,7 +324,7 @@ Item {
         objectName: "itemViewTreeDatePills"
         anchors.right: dragHandle.left
         anchors.rightMargin: 8 * root.s
-        anchors.verticalCenter: parent.verticalCenter
+        anchors.verticalCenter: root.verticalCenter
         spacing: 4 * root.s
 
         // Two fixed pills rather than a repeater over a list built from the
@@ -384,9 +372,9 @@ Item {
     Image {
         id: dragHandle
         objectName: "itemViewTreeDragHandle"
-        anchors.right: parent.right
+        anchors.right: root.right
         anchors.rightMargin: 6 * root.s
-        anchors.verticalCenter: parent.verticalCenter
+        anchors.verticalCenter: root.verticalCenter
         width: 12 * root.s
         height: 18 * root.s
         sourceSize.width: width * 2
@@ -400,9 +388,9 @@ Item {
     // most nodes never show them.
     Loader {
         objectName: "itemViewTreeAccessoryLoader"
-        anchors.right: parent.right
-        anchors.top: parent.top
-        anchors.bottom: parent.bottom
+        anchors.right: root.right
+        anchors.top: root.top
+        anchors.bottom: root.bottom
         active: root.accessoryButtonVisible
         visible: active
 

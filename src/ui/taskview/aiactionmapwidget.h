@@ -275,6 +275,7 @@ public:
     // The background remembered for the scene: 0 colour, 1 gradient,
     // 2 image; -1 before one was set.
     int backgroundKind() const;
+    bool taskAreaIsDark() const;
     QString backgroundImage() const;
     bool backgroundImageRepeats() const;
     // A built-in wallpaper's resource URL and whether it is tiled; an empty
@@ -1499,6 +1500,8 @@ private:
     void publishSceneContextProperties(QQmlContext *context);
     void createLibraryModels();
     void reapplyBackground();
+    void applyGroundToNode(QQuickItem *node) const;
+    void applyGroundToNodes();
     void connectScrollView();
     void prepareSceneComponents();
     // The QML object of that name below the scene root; null without one.

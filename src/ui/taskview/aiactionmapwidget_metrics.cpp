@@ -411,6 +411,7 @@ void AIActionMapWidget::setBackgroundColor(const QColor &color)
         background->setProperty(names::backgroundStyle, 0);
     if (QQuickItem *area = sceneItem(names::contentAreaBackground))
         area->setProperty("color", color);
+    applyGroundToNodes();
 }
 
 void AIActionMapWidget::setBackgroundGradient(const QColor &start, const QColor &end)
@@ -422,6 +423,7 @@ void AIActionMapWidget::setBackgroundGradient(const QColor &start, const QColor 
         background->setProperty(names::backgroundStyle, 1);
     if (QQuickItem *area = sceneItem(names::contentAreaBackground))
         area->setProperty("color", start);
+    applyGroundToNodes();
 }
 
 void AIActionMapWidget::setBackgroundImage(const QString &imagePath, bool repeats)
@@ -434,6 +436,31 @@ void AIActionMapWidget::setBackgroundImage(const QString &imagePath, bool repeat
         background->setProperty(names::backgroundImage, imagePath);
         background->setProperty(names::backgroundRepeat, repeats);
     }
+    applyGroundToNodes();
+}
+
+// The dark look paints the task area black while list rows draw their titles
+// straight on it; a title in the theme's ink would vanish there.
+bool AIActionMapWidget::taskAreaIsDark() const
+{
+    QColor ground;
+    if (_backgroundKind == 0)
+        ground = _backgroundColor;
+    else if (_backgroundKind == 1)
+        ground = _backgroundGradientStart;
+    return ground.isValid() && ground.lightnessF() < 0.5;
+}
+
+void AIActionMapWidget::applyGroundToNode(QQuickItem *node) const
+{
+    if (node && node->metaObject()->indexOfProperty("onDarkGround") >= 0)
+        node->setProperty("onDarkGround", taskAreaIsDark());
+}
+
+void AIActionMapWidget::applyGroundToNodes()
+{
+    for (QQuickItem *node : qAsConst(_nodemap))
+        applyGroundToNode(node);
 }
 
 QPair<QString, bool> AIActionMapWidget::integratedWallpaper(const QString &title)

@@ -111,6 +111,7 @@ QQuickItem *AIActionMapWidget::createMapNode(const QModelIndex &index, const QSt
     node->setProperty("nodeStyle", int(_nodeStyle));
     node->setProperty("colorMarkerStyle", int(_colorMarkerStyle));
     node->setProperty("textColorStyle", int(_textColorStyle));
+    applyGroundToNode(node);
     callNode(node, "updateNodeLayout");
     if (_mapStyle == MindMapStyle || _mapStyle == WorkBreakdownStyle)
         callNode(node, "setCollapsedIndicatorStyle", {1});

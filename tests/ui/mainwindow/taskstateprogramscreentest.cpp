@@ -82,7 +82,7 @@ void TaskStateProgramScreenTest::completionBoxesQuestionAndUndo()
     QJsonObject window = openKitchen();
     QVERIFY2(!window.isEmpty(), "the kitchen project never showed its tasks");
     const auto title = [](const QJsonObject &shown, const QString &text) {
-        for (const QJsonObject &entry : P::items(shown, QStringLiteral("itemViewTreeTitle"))) {
+        for (const QJsonObject &entry : P::items(shown, QStringLiteral("taskRowText"))) {
             if (entry.value(QStringLiteral("text")).toString() == text)
                 return entry;
         }

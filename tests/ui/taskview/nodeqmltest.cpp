@@ -52,6 +52,8 @@ private slots:
     void titleEditing_data();
     void titleEditing();
     void staleIndexActsOnNothing();
+    void listTitlesReadableOnTheGround_data();
+    void listTitlesReadableOnTheGround();
     void markupInTitlesShowsLiterally();
     void peerValuesOutOfRangeShowDefaults_data();
     void peerValuesOutOfRangeShowDefaults();
@@ -491,6 +493,59 @@ void NodeQmlTest::titleEditing()
     if (storedName(KitchenFixture::kMeasure) != QLatin1String("Measure walls")) {
         const QModelIndex index = m_model->indexForUID(KitchenFixture::kMeasure, QString());
         QVERIFY(m_model->setData(index.sibling(index.row(), ActionModel::NameColumn), QStringLiteral("Measure walls")));
+    }
+}
+
+void NodeQmlTest::listTitlesReadableOnTheGround_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QColor>("ground");
+    QTest::addColumn<bool>("selected");
+    QTest::addColumn<bool>("lightTitle");
+
+    QTest::newRow("black colour") << 0 << QColor(Qt::black) << false << true;
+    QTest::newRow("black colour, selected row") << 0 << QColor(Qt::black) << true << false;
+    QTest::newRow("white colour") << 0 << QColor(Qt::white) << false << false;
+    QTest::newRow("light blue colour") << 0 << QColor(QStringLiteral("#9ec3ff")) << false << false;
+    QTest::newRow("dark gradient") << 1 << QColor(QStringLiteral("#1a1a40")) << false << true;
+    QTest::newRow("wallpaper") << 2 << QColor() << false << false;
+}
+
+// The dark look paints the task area black and list rows draw their titles
+// straight on it: a title in the theme's ink would vanish.
+void NodeQmlTest::listTitlesReadableOnTheGround()
+{
+    QFETCH(int, kind);
+    QFETCH(QColor, ground);
+    QFETCH(bool, selected);
+    QFETCH(bool, lightTitle);
+
+    m_view->setMapStyle(AIActionMapWidget::TaskListStyle, false);
+    m_view->setBackgroundColor(QColor(Qt::black));
+    QQuickItem *early = node(KitchenFixture::kTiles);
+    QVERIFY(early);
+    m_view->addNodeToScene(early);
+    QQuickItem *earlyTitle = TaskViewScene::find(early, "taskRowText");
+    QVERIFY(earlyTitle);
+    QCOMPARE(earlyTitle->property("color").value<QColor>(), kestrune::test::theme()->colors().textOnAccent);
+
+    // A new ground reaches the rows already drawn and those made after it.
+    if (kind == 0)
+        m_view->setBackgroundColor(ground);
+    else if (kind == 1)
+        m_view->setBackgroundGradient(ground, ground.lighter(150));
+    else
+        m_view->setBackgroundImage(QStringLiteral("qrc:/wallpaper.png"), false);
+    QCOMPARE(m_view->taskAreaIsDark(), lightTitle || selected);
+    QQuickItem *later = node(KitchenFixture::kMeasure);
+    QVERIFY(later);
+    for (QQuickItem *item : {early, later}) {
+        if (selected)
+            QVERIFY(QMetaObject::invokeMethod(item, "select", Q_ARG(QVariant, false)));
+        QQuickItem *title = TaskViewScene::find(item, "taskRowText");
+        QVERIFY(title);
+        const XAThemeColors colors = kestrune::test::theme()->colors();
+        QCOMPARE(title->property("color").value<QColor>(), lightTitle ? colors.textOnAccent : colors.titleText);
     }
 }
 
