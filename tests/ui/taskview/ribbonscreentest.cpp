@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 
 using namespace KitchenFixture;
@@ -378,24 +379,37 @@ void RibbonScreenTest::helpTabAtFirstRunSize()
     QVERIFY(ribbon && search);
     for (const char *name : {"ribbonTitleArea", "ribbonListTitle", "searchFieldInputDesktop"})
         QVERIFY2(item(name)->width() >= 0, name);
-    if (ribbon->property("compactTabs").toBool()) {
-        // No tab to hide: the menu button stands clear of the search field.
-        QQuickItem *menu = item("ribbonButtonFullMenu");
-        QVERIFY(menu && menu->isVisible());
-        QVERIFY(menu->mapToScene(QPointF(menu->width(), 0)).x() <= search->mapToScene(QPointF(0, 0)).x());
-        QSignalSpy picker(ribbon, SIGNAL(showFullMenuPicker()));
-        QVERIFY(click("ribbonButtonFullMenu"));
-        QTRY_COMPARE(picker.count(), 1);
-        return;
-    }
-    QQuickItem *help = item("ribbonTabHELP");
+    // Either HELP stands clear of the search field, or the strip shows the
+    // menu button there and HELP is a row of its menu.
+    QQuickItem *help = ribbon->property("compactTabs").toBool() ? item("ribbonButtonFullMenu") : item("ribbonTabHELP");
     QVERIFY(help && help->isVisible());
     QVERIFY(help->mapToScene(QPointF(help->width(), 0)).x() <= search->mapToScene(QPointF(0, 0)).x());
-    QVERIFY(click("ribbonTabHELP"));
+    QVERIFY(kestrune::test::clickWithPointer(m_window, help->mapToScene(QPointF(help->width() / 2, help->height() / 2)).toPoint()));
+    if (ribbon->property("compactTabs").toBool()) {
+        QQuickItem *menu = item("ribbonFullMenuPicker");
+        QVERIFY(menu);
+        const std::function<QQuickItem *(QQuickItem *)> helpRow = [&](QQuickItem *under) -> QQuickItem * {
+            for (QQuickItem *child : under->childItems()) {
+                if (child->isVisible() && child->property("text").toString() == QLatin1String("HELP"))
+                    return child;
+                if (QQuickItem *found = helpRow(child))
+                    return found;
+            }
+            return nullptr;
+        };
+        QTRY_VERIFY(helpRow(menu));
+        QQuickItem *row = helpRow(menu);
+        const QImage menuFrame = kestrune::test::grabFrame(m_window, QStringLiteral("ribbon-first-run-menu.png"));
+        QCOMPARE(kestrune::test::shownProblem(m_window, menuFrame, row), QString());
+        QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier,
+                          row->mapToScene(QPointF(row->width() / 2, row->height() / 2)).toPoint());
+    }
     QTRY_VERIFY(item("ribbonPanelHELP") && item("ribbonPanelHELP")->isVisible());
+    QCOMPARE(ribbon->property("selectedTab").toString(), QStringLiteral("HELP"));
     QVERIFY(!search->hasActiveFocus());
     const QImage frame = kestrune::test::grabFrame(m_window, QStringLiteral("ribbon-first-run-help.png"));
     QCOMPARE(kestrune::test::shownProblem(m_window, frame, help), QString());
+    QCOMPARE(kestrune::test::shownProblem(m_window, frame, item("ribbonPanelHELP")), QString());
 }
 
 KESTRUNE_TEST(RibbonScreenTest)
