@@ -57,6 +57,8 @@ private slots:
     void pickerButtonsSignalTheContainer();
     void viewButtonMarksTheShownStyle();
     void tabStripAndSearch();
+    void tabsFitBesideTheSearchField_data();
+    void tabsFitBesideTheSearchField();
     void everyButtonShowsItsIcon_data();
     void everyButtonShowsItsIcon();
     void stateIconsFollowTheState_data();
@@ -267,6 +269,62 @@ void RibbonBarTest::tabStripAndSearch()
     QSignalSpy menu(m_ribbon, SIGNAL(showFullMenuPicker()));
     click(item("ribbonButtonFullMenu"));
     QCOMPARE(menu.count(), 1);
+}
+
+void RibbonBarTest::tabsFitBesideTheSearchField_data()
+{
+    QTest::addColumn<int>("width");
+    // 1 when all five tabs must show, 0 when the menu button must, -1 when
+    // the fonts decide.
+    QTest::addColumn<int>("fullTabs");
+    QTest::newRow("400") << 400 << 0;
+    QTest::newRow("600") << 600 << 0;
+    QTest::newRow("760") << 760 << -1;
+    QTest::newRow("820") << 820 << -1;
+    QTest::newRow("900") << 900 << -1;
+    QTest::newRow("1200") << 1200 << 1;
+}
+
+void RibbonBarTest::tabsFitBesideTheSearchField()
+{
+    QFETCH(int, width);
+    QFETCH(int, fullTabs);
+    m_window->setWidth(width);
+    QTRY_COMPARE(qRound(m_ribbon->width()), width);
+    const bool compact = m_ribbon->property("compactTabs").toBool();
+    if (fullTabs >= 0)
+        QCOMPARE(compact, fullTabs == 0);
+    QTRY_COMPARE(item("ribbonTabHELP") == nullptr, compact);
+    QCOMPARE(item("ribbonButtonFullMenu")->isVisible(), compact);
+
+    QQuickItem *search = item("searchFieldInputDesktop");
+    const QRectF searchArea = search->mapRectToScene(QRectF(0, 0, search->width(), search->height()));
+    const QRectF ribbonArea = m_ribbon->mapRectToScene(QRectF(0, 0, m_ribbon->width(), m_ribbon->height()));
+    QStringList shown = {"ribbonTabFILE", "ribbonButtonLibrary", "ribbonButtonToggleRibbon"};
+    if (compact)
+        shown << "ribbonButtonFullMenu";
+    else
+        for (const char *tab : {"TASKS", "LIBRARY", "SHARE", "VIEW", "HELP"})
+            shown << QStringLiteral("ribbonTab") + QLatin1String(tab);
+    for (const QString &name : qAsConst(shown)) {
+        QQuickItem *tab = item(qPrintable(name));
+        QVERIFY2(tab && tab->isVisible(), qPrintable(name));
+        const QRectF area = tab->mapRectToScene(QRectF(0, 0, tab->width(), tab->height()));
+        QVERIFY2(ribbonArea.contains(area), qPrintable(name));
+        QVERIFY2(area.right() <= searchArea.left(),
+                 qPrintable(QStringLiteral("%1 ends at %2, the search field starts at %3")
+                                .arg(name).arg(area.right()).arg(searchArea.left())));
+    }
+    for (const char *name : {"ribbonTitleArea", "ribbonListTitle", "searchFieldInputDesktop"})
+        QVERIFY2(item(name)->width() >= 0, qPrintable(QStringLiteral("%1 is %2 wide").arg(name).arg(item(name)->width())));
+    QVERIFY(searchArea.right() <= item("ribbonButtonSettings")->mapToScene(QPointF(0, 0)).x());
+
+    // A click on the last tab reaches it, not the search field.
+    if (!compact) {
+        click(item("ribbonTabHELP"));
+        QCOMPARE(m_ribbon->property("selectedTab").toString(), QStringLiteral("HELP"));
+        QVERIFY(!search->hasActiveFocus());
+    }
 }
 
 namespace {

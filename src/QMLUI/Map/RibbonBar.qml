@@ -28,9 +28,20 @@ Rectangle {
 
     readonly property real tabStripHeight: 32 * XATheme.scale
     readonly property real panelHeight: 56 * XATheme.scale
-    // The tab strip gives way to the menu button when it does not fit.
-    readonly property bool compactTabs: width < 760 * XATheme.scale
     readonly property var tabNames: ["TASKS", "LIBRARY", "SHARE", "VIEW", "HELP"]
+    readonly property var tabLabels: [qsTr("TASKS"), qsTr("LIBRARY"), qsTr("SHARE"), qsTr("VIEW"), qsTr("HELP")]
+    // The search field's width when there is room for it.
+    readonly property real searchPreferredWidth: Math.min(220 * XATheme.scale, width / 4)
+    // What the strip needs to show every tab beside the search field and
+    // the buttons on the right; measured from the tabs as they are drawn,
+    // so longer translated labels switch to the menu button earlier.
+    readonly property real fullTabStripWidth: libraryButton.width + toggleRibbonButton.width + fileTab.width
+                                              + tabMeasure.implicitWidth + titleArea.anchors.leftMargin
+                                              + titleArea.rightGap + searchPreferredWidth
+                                              + searchField.anchors.rightMargin + settingsButton.width
+                                              + inspectorButton.width
+    // The tab strip gives way to the menu button when it does not fit.
+    readonly property bool compactTabs: width < fullTabStripWidth
 
     // Where the container points each picker: a button's left edge and width.
     readonly property int ribbonSortInset: _inset(buttonSort)
@@ -130,12 +141,14 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
 
             RibbonBarTabButton {
+                id: libraryButton
                 objectName: "ribbonButtonLibrary"
                 showLibraryButton: true
                 darkColorMode: root.darkColorMode
                 onTriggered: root.call("qmlPerspectiveButtonPressed", [root.currentPerspective === 0 ? 1 : 0])
             }
             RibbonBarTabButton {
+                id: toggleRibbonButton
                 objectName: "ribbonButtonToggleRibbon"
                 toggleRibbonButton: true
                 toggleRibbonDirectionDown: !root.showExpanded
@@ -144,6 +157,7 @@ Rectangle {
                 onTriggered: root.call("setQMLRibbonUIShowExpanded", [!root.showExpanded])
             }
             RibbonBarTabButton {
+                id: fileTab
                 objectName: "ribbonTabFILE"
                 text: qsTr("FILE")
                 fileButton: true
@@ -154,11 +168,13 @@ Rectangle {
                 RibbonBarTabButton {
                     required property string modelData
                     objectName: "ribbonTab" + modelData
-                    text: [qsTr("TASKS"), qsTr("LIBRARY"), qsTr("SHARE"), qsTr("VIEW"), qsTr("HELP")][root.tabNames.indexOf(modelData)]
+                    text: root.tabLabels[root.tabNames.indexOf(modelData)]
                     isSelected: root.selectedTab === modelData && root.showExpanded
                     darkColorMode: root.darkColorMode
-                    // The chosen tab opens onto the panel's own ground.
+                    // The chosen tab opens onto the panel's own ground and
+                    // carries a bar in the ribbon's blue along its top.
                     selectionBackgroundOverrideColor: root.darkColorMode ? "transparent" : root.color
+                    selectionMarkColor: root.darkColorMode ? XATheme.colors.ribbonBlue : XATheme.colors.ribbonBlueSelected
                     onTriggered: root.selectTab(modelData)
                 }
             }
@@ -172,20 +188,37 @@ Rectangle {
             }
         }
 
-        // The shown list's title; a click opens its options.
+        // The five tabs as they would be drawn, never shown: their width
+        // decides whether the strip has room for them.
+        Row {
+            id: tabMeasure
+            opacity: 0
+            enabled: false
+            Repeater {
+                model: root.tabLabels
+                RibbonBarTabButton {
+                    required property string modelData
+                    text: modelData
+                }
+            }
+        }
+
+        // The shown list's title; a click opens its options. It takes what
+        // the tabs and the search field leave, down to nothing.
         Item {
             id: titleArea
             objectName: "ribbonTitleArea"
+            readonly property real rightGap: 12 * XATheme.scale
             anchors.left: tabRow.right
             anchors.leftMargin: 12 * XATheme.scale
-            anchors.right: searchField.left
-            anchors.rightMargin: 12 * XATheme.scale
+            width: Math.max(0, searchField.x - rightGap - x)
             height: parent.height
+            clip: true
             Text {
                 id: titleText
                 objectName: "ribbonListTitle"
                 anchors.centerIn: parent
-                width: Math.min(implicitWidth, parent.width - 24 * XATheme.scale)
+                width: Math.max(0, Math.min(implicitWidth, parent.width - 24 * XATheme.scale))
                 textFormat: Text.PlainText
                 text: root.listTitle
                 elide: Text.ElideRight
@@ -218,7 +251,11 @@ Rectangle {
             anchors.right: settingsButton.left
             anchors.rightMargin: 4 * XATheme.scale
             anchors.verticalCenter: parent.verticalCenter
-            width: Math.min(220 * XATheme.scale, root.width / 4)
+            // Narrower than it would like only when even the menu button
+            // leaves it no room.
+            width: Math.max(0, Math.min(root.searchPreferredWidth,
+                                        settingsButton.x - anchors.rightMargin - tabRow.x - tabRow.width
+                                        - titleArea.anchors.leftMargin - titleArea.rightGap))
             height: 24 * XATheme.scale
         }
         RibbonBarTabButton {

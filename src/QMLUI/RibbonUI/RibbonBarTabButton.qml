@@ -22,6 +22,8 @@ Item {
     property int uiStyle: 0
     property bool darkColorMode: true
     property color selectionBackgroundOverrideColor: "transparent"
+    // A bar along the top of a chosen tab; none while transparent.
+    property color selectionMarkColor: "transparent"
     property color blueColor: XATheme.colors.ribbonBlue
     property color blackColor: XATheme.colors.ribbonText
     property color whiteColor: XATheme.colors.paper
@@ -62,6 +64,15 @@ Item {
         height: 1
         color: root.borderColor
         visible: root.drawBarBottomBorder && !root.isSelected
+    }
+    Rectangle {
+        objectName: "ribbonTabSelectionMark"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        height: 3 * XATheme.scale
+        color: root.selectionMarkColor
+        visible: root.isSelected && root.selectionMarkColor.a > 0
     }
     Rectangle {
         // Side and top lines of stroke buttons.

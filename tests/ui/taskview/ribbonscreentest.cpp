@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 
 using namespace KitchenFixture;
@@ -43,9 +44,12 @@ private slots:
     void buttonIconsDrawnInEachLook();
     void stateIconsFollowTheView_data();
     void stateIconsFollowTheView();
+    void chosenTabIsMarked_data();
+    void chosenTabIsMarked();
+    void helpTabAtFirstRunSize();
 
 private:
-    void load();
+    void load(int width = 1260, int height = 800);
     QQuickItem *item(const char *name) const;
     bool click(const char *name) const;
 
@@ -83,15 +87,16 @@ void RibbonScreenTest::cleanup()
     QSettings().clear();
 }
 
-void RibbonScreenTest::load()
+void RibbonScreenTest::load(int width, int height)
 {
     m_engine = std::make_unique<QQmlApplicationEngine>();
     m_window = kestrune::test::loadMainScene(*m_engine);
     QVERIFY(m_window);
-    // Wide enough for the whole tab strip beside the library and inspector.
-    m_engine->rootContext()->setContextProperty(QLatin1String(QmlNames::MainWindow::windowWidth), 1260);
-    m_engine->rootContext()->setContextProperty(QLatin1String(QmlNames::MainWindow::windowHeight), 800);
-    QTRY_COMPARE(m_window->width(), 1260);
+    // By default wide enough for the whole tab strip beside the library
+    // and inspector.
+    m_engine->rootContext()->setContextProperty(QLatin1String(QmlNames::MainWindow::windowWidth), width);
+    m_engine->rootContext()->setContextProperty(QLatin1String(QmlNames::MainWindow::windowHeight), height);
+    QTRY_COMPARE(m_window->width(), width);
     QVERIFY(QTest::qWaitForWindowExposed(m_window));
     m_model = std::make_unique<ActionModel>(m_database->db(), TaskViewParameters(kProject));
     m_view = std::make_unique<AIActionMapWidget>();
@@ -105,7 +110,8 @@ void RibbonScreenTest::load()
     QVERIFY(kestrune::test::focusWindow(m_window));
     QQuickItem *ribbon = item("mapExtRibbonBar");
     QVERIFY(ribbon);
-    QTRY_VERIFY2(item("ribbonTabVIEW") && item("ribbonTabVIEW")->isVisible(),
+    QTRY_VERIFY2((item("ribbonTabVIEW") && item("ribbonTabVIEW")->isVisible())
+                     || (item("ribbonButtonFullMenu") && item("ribbonButtonFullMenu")->isVisible()),
                  qPrintable(QStringLiteral("ribbon %1 wide in a window %2 wide")
                                 .arg(ribbon->width()).arg(m_window->width())));
     // The pointer finds the ribbon where it is drawn.
@@ -319,6 +325,91 @@ void RibbonScreenTest::stateIconsFollowTheView()
     }
     // A filter in force marks its button.
     QCOMPARE(item("ribbonButtonAIDFilter")->property("selected").toBool(), filter != 7);
+}
+
+void RibbonScreenTest::chosenTabIsMarked_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("light look") << false;
+    QTest::newRow("dark look") << true;
+}
+
+void RibbonScreenTest::chosenTabIsMarked()
+{
+    QFETCH(bool, dark);
+    QSettings().setValue(QStringLiteral("displayLibraryUIWindowsStyleV5Selection"), dark ? 5 : 0);
+    kestrune::test::registerTheme();
+    load();
+    QVERIFY(item("ribbonTabVIEW"));
+    QVERIFY(click("ribbonTabVIEW"));
+    QQuickItem *chosen = item("ribbonTabVIEW");
+    QQuickItem *other = item("ribbonTabSHARE");
+    QTRY_VERIFY(chosen->property("isSelected").toBool());
+    QQuickItem *mark = kestrune::test::findItem(chosen, QStringLiteral("ribbonTabSelectionMark"));
+    QVERIFY(mark && mark->isVisible());
+    QVERIFY(!kestrune::test::findItem(other, QStringLiteral("ribbonTabSelectionMark"))->isVisible());
+    const QImage frame = kestrune::test::grabFrame(
+        m_window, QStringLiteral("ribbon-chosen-tab-%1.png").arg(dark ? "dark" : "light"));
+    const qreal ratio = m_window->effectiveDevicePixelRatio();
+    const auto pixel = [&](QQuickItem *on, QPointF at) { return frame.pixelColor((on->mapToScene(at) * ratio).toPoint()); };
+    const auto distance = [](const QColor &a, const QColor &b) {
+        return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
+    };
+    // The mark is drawn in its colour across the chosen tab's top ...
+    const QColor markColor = mark->property("color").value<QColor>();
+    for (const qreal x : {0.1, 0.5, 0.9}) {
+        const QColor drawn = pixel(mark, QPointF(mark->width() * x, mark->height() / 2));
+        QVERIFY2(distance(drawn, markColor) <= 24, qPrintable(kestrune::test::colorText(drawn)));
+    }
+    // ... and stands off both the chosen tab's ground and the same place
+    // on a tab that is not chosen.
+    const QColor ground = pixel(chosen, QPointF(3, chosen->height() - 5));
+    const QColor unchosen = pixel(other, QPointF(other->width() / 2, mark->height() / 2));
+    const QColor drawn = pixel(mark, QPointF(mark->width() / 2, mark->height() / 2));
+    QVERIFY2(distance(drawn, ground) >= 120, qPrintable(kestrune::test::colorText(ground)));
+    QVERIFY2(distance(drawn, unchosen) >= 120, qPrintable(kestrune::test::colorText(unchosen)));
+}
+
+void RibbonScreenTest::helpTabAtFirstRunSize()
+{
+    // The window a first start opens on this screen.
+    load(1100, 650);
+    QQuickItem *ribbon = item("mapExtRibbonBar");
+    QQuickItem *search = item("searchFieldInputDesktop");
+    QVERIFY(ribbon && search);
+    for (const char *name : {"ribbonTitleArea", "ribbonListTitle", "searchFieldInputDesktop"})
+        QVERIFY2(item(name)->width() >= 0, name);
+    // Either HELP stands clear of the search field, or the strip shows the
+    // menu button there and HELP is a row of its menu.
+    QQuickItem *help = ribbon->property("compactTabs").toBool() ? item("ribbonButtonFullMenu") : item("ribbonTabHELP");
+    QVERIFY(help && help->isVisible());
+    QVERIFY(help->mapToScene(QPointF(help->width(), 0)).x() <= search->mapToScene(QPointF(0, 0)).x());
+    QVERIFY(kestrune::test::clickWithPointer(m_window, help->mapToScene(QPointF(help->width() / 2, help->height() / 2)).toPoint()));
+    if (ribbon->property("compactTabs").toBool()) {
+        QQuickItem *menu = item("ribbonFullMenuPicker");
+        QVERIFY(menu);
+        const std::function<QQuickItem *(QQuickItem *)> helpRow = [&](QQuickItem *under) -> QQuickItem * {
+            for (QQuickItem *child : under->childItems()) {
+                if (child->isVisible() && child->property("text").toString() == QLatin1String("HELP"))
+                    return child;
+                if (QQuickItem *found = helpRow(child))
+                    return found;
+            }
+            return nullptr;
+        };
+        QTRY_VERIFY(helpRow(menu));
+        QQuickItem *row = helpRow(menu);
+        const QImage menuFrame = kestrune::test::grabFrame(m_window, QStringLiteral("ribbon-first-run-menu.png"));
+        QCOMPARE(kestrune::test::shownProblem(m_window, menuFrame, row), QString());
+        QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier,
+                          row->mapToScene(QPointF(row->width() / 2, row->height() / 2)).toPoint());
+    }
+    QTRY_VERIFY(item("ribbonPanelHELP") && item("ribbonPanelHELP")->isVisible());
+    QCOMPARE(ribbon->property("selectedTab").toString(), QStringLiteral("HELP"));
+    QVERIFY(!search->hasActiveFocus());
+    const QImage frame = kestrune::test::grabFrame(m_window, QStringLiteral("ribbon-first-run-help.png"));
+    QCOMPARE(kestrune::test::shownProblem(m_window, frame, help), QString());
+    QCOMPARE(kestrune::test::shownProblem(m_window, frame, item("ribbonPanelHELP")), QString());
 }
 
 KESTRUNE_TEST(RibbonScreenTest)
