@@ -854,6 +854,10 @@ Item {
         function setSelectionCount(count, readOnly) {
             root.inspectorSelectionCount = count
             root.inspectorReadOnly = readOnly
+            // Every sync with one task selected, not only a change to one:
+            // a click from one task to the next keeps the count at one.
+            if (count === 1)
+                root.callHandler("loadInspectorValues", [])
         }
 
         objectName: "mapSideBarRight"

@@ -39,6 +39,7 @@ private slots:
     void contextPickerFilters();
     void reviewDateCalendarStoresTheChosenDay();
     void dueDateCalendarStoresTheChosenDay();
+    void clickingTasksFillsTheInspector();
 
 private:
     QString storedField(const QString &uid, const QString &field) const;
@@ -344,4 +345,32 @@ void InspectorEditScreenTest::dueDateCalendarStoresTheChosenDay()
 }
 
 KESTRUNE_TEST(InspectorEditScreenTest)
+// A click from one task to the next keeps one task selected; the inspector
+// must follow each click all the same.
+void InspectorEditScreenTest::clickingTasksFillsTheInspector()
+{
+    m_view->closeAllPickers(nullptr, false);
+    m_view->showTaskInspector();
+    QTRY_VERIFY(m_view->isTaskInspectorVisible());
+    QQuickItem *panel = inspector();
+    QVERIFY(panel);
+    // Two tasks drawn in the window, clicked in turn.
+    const QRectF window(0, 0, m_window->width(), m_window->height());
+    QList<QQuickItem *> shown;
+    for (QQuickItem *node : m_view->nodes()) {
+        const QRectF at = node ? node->mapRectToScene(QRectF(0, 0, node->width(), node->height())) : QRectF();
+        if (node && node->isVisible() && node->property("itemType").toString().isEmpty()
+            && !node->property("itemUID").toString().isEmpty() && window.contains(at))
+            shown.append(node);
+    }
+    QVERIFY(shown.size() >= 2);
+    for (QQuickItem *node : {shown.at(1), shown.at(0), shown.at(1)}) {
+        const QString uid = node->property("itemUID").toString();
+        QVERIFY(clickOn(node, QPointF(node->width() / 4, node->height() / 2)));
+        QTRY_COMPARE(m_view->currentUID(), uid);
+        QTRY_COMPARE(panel->property("itemUID").toString(), uid);
+        QCOMPARE(m_view->selectionCount(), 1);
+    }
+}
+
 #include "inspectoreditscreentest.moc"
