@@ -33,6 +33,7 @@
 #include <QVector>
 
 #include <algorithm>
+#include <ctime>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -79,10 +80,13 @@ QSqlDatabase openDatabase(int tasks)
     }
     if (!db.isOpen()) {
         db.open();
-        // As the program opens a file: the indexes it adds to older files.
+        // As the program opens a file: the indexes it adds to older files, its
+        // journal mode and its page cache.
         DBHandler handler;
         if (!handler.createExtraIndexesOnConnection(db))
             std::fprintf(stderr, "adding the indexes failed: %s\n", qPrintable(handler.lastError()));
+        if (!handler.applyFileModesOnConnection(db))
+            std::fprintf(stderr, "setting the file modes failed: %s\n", qPrintable(handler.lastError()));
     }
     return db;
 }
@@ -176,11 +180,16 @@ struct Result
 {
     double modelMs = 0;
     double rawMs = 0;
+    // The same sides in this thread's CPU time: on a busy machine closer to
+    // what they cost when idle than the wall time.
+    double modelCpuMs = 0;
+    double rawCpuMs = 0;
     int modelRows = 0;
     int rawRows = 0;
 };
 QMap<QString, QMap<int, Result>> g_results;
 QMap<int, double> g_bareGroupedCount;
+QMap<int, double> g_bareGroupedCountCpu;
 QMap<int, QPair<double, double>> g_perTaskNextActions;
 QStringList g_loadOrder;
 
@@ -192,6 +201,13 @@ double median(QVector<double> samples)
     return samples.at(samples.size() / 2);
 }
 
+double threadCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
 // Runs the model side and the raw side alternately, kSamples times each.
 void compare(benchmark::State &state, const QString &load, const std::function<int()> &modelSide,
              const std::function<int()> &rawSide)
@@ -199,23 +215,33 @@ void compare(benchmark::State &state, const QString &load, const std::function<i
     const int tasks = int(state.range(0));
     QVector<double> modelTimes;
     QVector<double> rawTimes;
+    QVector<double> modelCpu;
+    QVector<double> rawCpu;
     Result result;
     QElapsedTimer timer;
     for (auto _ : state) {
+        double cpu = threadCpuMs();
         timer.start();
         result.modelRows = modelSide();
         modelTimes.append(double(timer.nsecsElapsed()) / 1e6);
+        modelCpu.append(threadCpuMs() - cpu);
+        cpu = threadCpuMs();
         timer.start();
         result.rawRows = rawSide();
         rawTimes.append(double(timer.nsecsElapsed()) / 1e6);
+        rawCpu.append(threadCpuMs() - cpu);
     }
     result.modelMs = median(modelTimes);
     result.rawMs = median(rawTimes);
+    result.modelCpuMs = median(modelCpu);
+    result.rawCpuMs = median(rawCpu);
     if (!g_loadOrder.contains(load))
         g_loadOrder.append(load);
     g_results[load][tasks] = result;
     state.counters["model_ms"] = result.modelMs;
     state.counters["raw_ms"] = result.rawMs;
+    state.counters["model_cpu_ms"] = result.modelCpuMs;
+    state.counters["raw_cpu_ms"] = result.rawCpuMs;
     state.counters["ratio"] = result.rawMs > 0 ? result.modelMs / result.rawMs : 0;
     state.counters["rows"] = result.modelRows;
 }
@@ -279,6 +305,7 @@ void BM_SidebarCounts(benchmark::State &state)
     const QString trash = QStringLiteral("select count(distinct ai.uid) from aiitems ai where (")
         + DBSchema::inTrashCondition() + QStringLiteral(")") + protection;
     QVector<double> bare;
+    QVector<double> bareCpu;
     QElapsedTimer timer;
     compare(state, QStringLiteral("sidebar counts (with archives)"),
             [&] {
@@ -287,9 +314,11 @@ void BM_SidebarCounts(benchmark::State &state)
             },
             [&] {
                 QVector<Row> rows;
+                const double cpu = threadCpuMs();
                 timer.start();
                 int read = readRaw(db, grouped, {}, &rows);
                 bare.append(double(timer.nsecsElapsed()) / 1e6);
+                bareCpu.append(threadCpuMs() - cpu);
                 read += readRaw(db, completed, {}, &rows);
                 read += readRaw(db, trash, {}, &rows);
                 return read;
@@ -297,6 +326,7 @@ void BM_SidebarCounts(benchmark::State &state)
     const double bareMs = median(bare);
     state.counters["bare_grouped_ms"] = bareMs;
     g_bareGroupedCount[int(state.range(0))] = bareMs;
+    g_bareGroupedCountCpu[int(state.range(0))] = median(bareCpu);
 }
 
 // The dashboard's counters for the current week: the model's one pass next
@@ -480,14 +510,15 @@ BENCHMARK(BM_CompleteTask)->Apply(sizes);
 void printTable()
 {
     std::printf("\nmedians of %d, model / raw QtSql on the same rows and file\n", kSamples);
-    std::printf("%-30s %8s %7s %8s %10s %10s %7s\n", "load", "tasks", "rows", "raw rows", "model ms", "raw ms",
-                "ratio");
+    std::printf("%-30s %8s %7s %8s %10s %10s %7s %10s %10s %7s\n", "load", "tasks", "rows", "raw rows", "model ms",
+                "raw ms", "ratio", "model cpu", "raw cpu", "ratio");
     for (const QString &load : g_loadOrder) {
         const QMap<int, Result> &bySize = g_results.value(load);
         for (auto it = bySize.cbegin(); it != bySize.cend(); ++it) {
             const Result &r = it.value();
-            std::printf("%-30s %8d %7d %8d %10.3f %10.3f %6.2fx\n", qPrintable(load), it.key(), r.modelRows,
-                        r.rawRows, r.modelMs, r.rawMs, r.rawMs > 0 ? r.modelMs / r.rawMs : 0.0);
+            std::printf("%-30s %8d %7d %8d %10.3f %10.3f %6.2fx %10.3f %10.3f %6.2fx\n", qPrintable(load), it.key(),
+                        r.modelRows, r.rawRows, r.modelMs, r.rawMs, r.rawMs > 0 ? r.modelMs / r.rawMs : 0.0,
+                        r.modelCpuMs, r.rawCpuMs, r.rawCpuMs > 0 ? r.modelCpuMs / r.rawCpuMs : 0.0);
         }
     }
     for (auto it = g_perTaskNextActions.cbegin(); it != g_perTaskNextActions.cend(); ++it)
@@ -499,6 +530,10 @@ void printTable()
         const double counts = sidebar.value(it.key()).modelMs;
         std::printf("bare grouped open-task count at %d tasks: %.3f ms; the sidebar's counts %.3f ms, %.2fx\n",
                     it.key(), it.value(), counts, it.value() > 0 ? counts / it.value() : 0.0);
+        const double bareCpu = g_bareGroupedCountCpu.value(it.key());
+        const double countsCpu = sidebar.value(it.key()).modelCpuMs;
+        std::printf("  in CPU time: bare %.3f ms; the sidebar's counts %.3f ms, %.2fx\n", bareCpu, countsCpu,
+                    bareCpu > 0 ? countsCpu / bareCpu : 0.0);
     }
 }
 

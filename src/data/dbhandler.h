@@ -53,8 +53,9 @@ public:
     static QString damagedFileText(const QString &path, const QString &faults);
 
     // The journal and sync modes of the main connection (WAL, synchronous
-    // NORMAL) on an open SQLite connection; a server connection is left as
-    // it is. Called after the schema is in place.
+    // NORMAL) and its page cache (up to 64 MiB) on an open SQLite
+    // connection; a server connection is left as it is. Called after the
+    // schema is in place.
     [[nodiscard]] bool applyFileModesOnConnection(QSqlDatabase db);
 
     // ---- Preload and maintenance (dbhandler_maintenance.cpp) -------------

@@ -20,6 +20,11 @@ namespace {
 const QString kLockingMode = QStringLiteral("PRAGMA locking_mode = NORMAL");
 const QString kJournalMode = QStringLiteral("PRAGMA journal_mode = WAL");
 const QString kSynchronous = QStringLiteral("PRAGMA synchronous = NORMAL");
+// The connection's page cache, as a ceiling in KiB (negative). SQLite's
+// default of 2 MiB holds less than one covering index of a 50,000-task file,
+// so every count or list load read its index from the file system again; the
+// cache only grows as far as pages are actually read.
+const QString kCacheSize = QStringLiteral("PRAGMA cache_size = -65536");
 
 bool isSQLite(const QSqlDatabase &db)
 {
@@ -208,6 +213,8 @@ bool DBHandler::applyFileModesOnConnection(QSqlDatabase db)
         XADebug() << "DBHandler: the file system offers no WAL; journal mode" << query.value(0).toString();
     query.finish();
     if (!XADBHelper::exec(query, db, kSynchronous))
+        return fail(driverText(query.lastError()));
+    if (!XADBHelper::exec(query, db, kCacheSize))
         return fail(driverText(query.lastError()));
     return true;
 }

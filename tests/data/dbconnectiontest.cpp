@@ -109,6 +109,8 @@ void DBConnectionTest::firstStartCreatesDefaultFile()
              QStringLiteral("3"));
     QCOMPARE(scalar(QStringLiteral("pragma journal_mode")), QStringLiteral("wal"));
     QCOMPARE(scalar(QStringLiteral("pragma synchronous")), QStringLiteral("1")); // NORMAL
+    // Room for the covering indexes of a large file, so counts do not re-read them.
+    QCOMPARE(scalar(QStringLiteral("pragma cache_size")), QStringLiteral("-65536"));
     QVERIFY(DBPrompt::pendingNotices().isEmpty());
 }
 
