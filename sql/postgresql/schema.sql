@@ -376,6 +376,7 @@ create index aiitems_super_uid on aiitems(super_uid);
 create index aiitems_repeat_super_uid on aiitems(repeat_super_uid);
 create index aiitems_repeat on aiitems(repeat);
 create index aiitems_open_by_project on aiitems(completed_dt, aiprojects_uid, uid, deleted_flag, protectionlevel);
+create index aiitems_open_live on aiitems(aiprojects_uid, uid, protectionlevel, deleted_flag, completed_dt) where coalesce(deleted_flag, 0)=0 and not (completed_dt is not null);
 create index aiitems_completed_live on aiitems(uid, protectionlevel, completed_dt, deleted_flag) where coalesce(deleted_flag, 0)=0 and not (completed_dt is null);
 create index aiitems_in_trash on aiitems(uid, protectionlevel, deleted_flag, super_uid, aiprojects_uid) where coalesce(deleted_flag, 0)=1 or super_uid='GLOBAL DELETED' or aiprojects_uid='GLOBAL DELETED';
 create index aiitems_dashboard on aiitems(task_type, deleted_flag, completed_dt, review_dt, end_dt);

@@ -337,6 +337,15 @@ QVector<Table> buildExtraIndexes()
                                                {QStringLiteral("completed_dt"), QStringLiteral("aiprojects_uid"),
                                                 QStringLiteral("uid"), QStringLiteral("deleted_flag"),
                                                 QStringLiteral("protectionlevel")}},
+                                         // The open-task counts per project: only the rows
+                                         // counted, grouped by project, each project's by UID,
+                                         // so the grouped count reads nothing else and checks
+                                         // nothing but the protection level per row.
+                                         Index{QStringLiteral("aiitems_open_live"),
+                                               {QStringLiteral("aiprojects_uid"), QStringLiteral("uid"),
+                                                QStringLiteral("protectionlevel"), QStringLiteral("deleted_flag"),
+                                                QStringLiteral("completed_dt")},
+                                               DBSchema::openLiveCondition()},
                                          // The Completed and Trash counts of the library: only
                                          // the rows they count, in UID order, so that counting
                                          // each UID once needs no sort. The conditions are the
@@ -374,6 +383,14 @@ QVector<Table> buildExtraIndexes()
 QString DBSchema::versionKey()
 {
     return QStringLiteral("database.tables.version");
+}
+
+QString DBSchema::openLiveCondition()
+{
+    // "not (... is not null)" rather than "is null": the latter reads as an
+    // equality on the completion-date indexes, which the planner, knowing no
+    // better, takes for a short search although most tasks are open.
+    return QStringLiteral("coalesce(deleted_flag, 0)=0 and not (completed_dt is not null)");
 }
 
 QString DBSchema::completedLiveCondition()

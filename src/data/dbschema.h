@@ -34,8 +34,10 @@ public:
     static constexpr int currentVersion = 8;
     static QString versionKey(); // "database.tables.version"
 
-    // The rows of the library's Completed and Trash counts, without the
-    // protection level, written as the indexes of those rows are defined.
+    // The rows of the library's project, Completed and Trash counts,
+    // without the protection level, written as the indexes of those rows
+    // are defined.
+    static QString openLiveCondition();
     static QString completedLiveCondition();
     static QString inTrashCondition();
 

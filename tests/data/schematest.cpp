@@ -113,9 +113,9 @@ void SchemaTest::indexesAreTheListedOnesPlusTheLookups()
     TestDatabase database;
     QVERIFY2(database.isValid(), qPrintable(database.errorText()));
     const QStringList names = indexNames(database);
-    QCOMPARE(names.size(), 58 + 9);
+    QCOMPARE(names.size(), 58 + 10);
     for (const char *lookup : {"aiitems_super_uid", "aiitems_repeat_super_uid", "aiitems_repeat",
-                               "aiitems_open_by_project", "aiitems_completed_live", "aiitems_in_trash",
+                               "aiitems_open_by_project", "aiitems_open_live", "aiitems_completed_live", "aiitems_in_trash",
                                "aiitems_dashboard",
                                "aiitemsorting_aiprojects_uid", "aiitemsorting_by_item",
                                "aiitemsorting_manualorder", "aikanbanstreamsorting_manualorder", "aiconfig_ckey"})

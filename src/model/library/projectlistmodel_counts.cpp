@@ -19,18 +19,19 @@ const QString kDeleted = QStringLiteral("GLOBAL DELETED");
 const QString kProtection = QStringLiteral(
     " and (ai.protectionlevel <= ? or ai.protectionlevel is null or cast(ai.protectionlevel as varchar(20))='')");
 
-// Completed and Trash read only their own rows from indexes that hold just
-// those rows in UID order (see DBSchema): the conditions are the indexes'
-// own, and each UID is counted once without a sort.
+// Projects, Completed and Trash read only their own rows from indexes that
+// hold just those rows in UID order (see DBSchema): the conditions are the
+// indexes' own, and each UID is counted once without a sort.
 const QString kCountCompleted = QStringLiteral("select count(distinct ai.uid) from aiitems ai where (")
     + DBSchema::completedLiveCondition() + QStringLiteral(")");
 const QString kCountDeleted = QStringLiteral("select count(distinct ai.uid) from aiitems ai where (")
     + DBSchema::inTrashCondition() + QStringLiteral(")");
 const QString kOpenLive = QStringLiteral("(ai.deleted_flag=0 or ai.deleted_flag is null) and ai.completed_dt is null");
+const QString kProjectOpenLive = QStringLiteral("(") + DBSchema::openLiveCondition() + QStringLiteral(")");
 const QString kCountProject = QStringLiteral("select count(distinct ai.uid) from aiitems ai where ai.aiprojects_uid=? and ")
-    + kOpenLive;
+    + kProjectOpenLive;
 const QString kCountsByProject = QStringLiteral("select ai.aiprojects_uid, count(distinct ai.uid) from aiitems ai where ")
-    + kOpenLive;
+    + kProjectOpenLive;
 const QString kContextJoin = QStringLiteral(
     " from aiitemcontext ac, aiitems ai where ac.itemuid=ai.uid and (ac.deleted_flag=0 or ac.deleted_flag is null) and ")
     + kOpenLive;

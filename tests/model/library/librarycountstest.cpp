@@ -18,6 +18,8 @@ private slots:
     void init();
     void rowsCountOpenTasksUpToTheUnlockedLevel_data();
     void rowsCountOpenTasksUpToTheUnlockedLevel();
+    void projectCountsReadTheTaskFlags_data();
+    void projectCountsReadTheTaskFlags();
     void aSingleRecountSignalsItsRow();
     void archivesCountCompletedAndTrashedTasks();
     void dashboardCountersMatchTheSingleCounters_data();
@@ -98,6 +100,62 @@ void LibraryCountsTest::rowsCountOpenTasksUpToTheUnlockedLevel()
     const QModelIndex k = contexts.indexForUID(QStringLiteral("K"));
     QCOMPARE(k.data(ProjectListModel::CountRole).toString(), context);
     QCOMPARE(ProjectListModel::countItemsForContext(QStringLiteral("K"), level), context);
+}
+
+// A project's count through the grouped statement of a build, the rule for
+// one UID and a recount agree on tasks whose flags the counting index must
+// read as the rule does: no flag is live, a completion in any form is not
+// open, and a task stored twice counts once.
+void LibraryCountsTest::projectCountsReadTheTaskFlags_data()
+{
+    QTest::addColumn<QVariant>("deletedFlag");
+    QTest::addColumn<QString>("completed");
+    QTest::addColumn<int>("copies");
+    QTest::addColumn<QString>("count");
+    const QString done = QStringLiteral("2024-03-01 10:00:00 +0000");
+    QTest::newRow("no flag") << QVariant() << QString() << 1 << "1";
+    QTest::newRow("flag 0") << QVariant(0) << QString() << 1 << "1";
+    QTest::newRow("in the trash") << QVariant(1) << QString() << 1 << "0";
+    QTest::newRow("purged from the trash") << QVariant(2) << QString() << 1 << "0";
+    QTest::newRow("completed") << QVariant(0) << done << 1 << "0";
+    QTest::newRow("completed, no flag") << QVariant() << done << 1 << "0";
+    QTest::newRow("stored twice") << QVariant(0) << QString() << 2 << "1";
+    QTest::newRow("stored twice, no flag") << QVariant() << QString() << 2 << "1";
+}
+
+void LibraryCountsTest::projectCountsReadTheTaskFlags()
+{
+    QFETCH(QVariant, deletedFlag);
+    QFETCH(QString, completed);
+    QFETCH(int, copies);
+    QFETCH(QString, count);
+    TestDatabase database(TestDatabase::Content::Schema, TestDatabase::mainConnectionName());
+    QVERIFY2(database.isValid(), qPrintable(database.errorText()));
+    QVERIFY(ProjectBuilder(database.db(), QStringLiteral("Q")).insert());
+    // A neighbour whose open task must not leak into Q's count.
+    QVERIFY(ProjectBuilder(database.db(), QStringLiteral("R")).insert());
+    QVERIFY(TaskBuilder(database.db(), QStringLiteral("r1")).project(QStringLiteral("R")).insert());
+    for (int copy = 0; copy < copies; ++copy) {
+        TaskBuilder task(database.db(), QStringLiteral("t"));
+        task.project(QStringLiteral("Q"));
+        if (deletedFlag.isValid())
+            task.deleted(deletedFlag.toInt());
+        else
+            task.setNull(QStringLiteral("deleted_flag"));
+        if (!completed.isEmpty())
+            task.completed(completed);
+        QVERIFY2(task.insert(), qPrintable(task.lastError()));
+    }
+    ProjectListModel projects(database.db(), QString(), QString(), 0, 5, ProjectListModel::ProjectsModel);
+    const QModelIndex q = projects.indexForUID(QStringLiteral("Q"));
+    QCOMPARE(q.data(ProjectListModel::CountRole).toString(), count);
+    QCOMPARE(ProjectListModel::countItemsForProject(QStringLiteral("Q"), 5), count);
+    projects.updateCountForIndex(q);
+    QCOMPARE(q.data(ProjectListModel::CountRole).toString(), count);
+    projects.recountItemsForAllProjects();
+    QCOMPARE(q.data(ProjectListModel::CountRole).toString(), count);
+    QCOMPARE(projects.indexForUID(QStringLiteral("R")).data(ProjectListModel::CountRole).toString(),
+             QStringLiteral("1"));
 }
 
 void LibraryCountsTest::aSingleRecountSignalsItsRow()
