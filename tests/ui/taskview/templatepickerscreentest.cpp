@@ -191,11 +191,20 @@ void TemplatePickerScreenTest::chosenTemplateBecomesProjects()
     QSignalSpy chosen(picker, SIGNAL(createFromIncludedTemplate(QString)));
     const int before = projects();
     QQuickItem *rowItem = item(QStringLiteral("templateRow_%1").arg(row));
-    if (how.startsWith(QLatin1String("click")) || how == QLatin1String("double click"))
+    QVERIFY(rowItem);
+    if (how.startsWith(QLatin1String("click")))
         QVERIFY(click(rowItem));
-    if (how == QLatin1String("double click"))
-        QCOMPARE(kestrune::test::xdotool({QStringLiteral("click"), QStringLiteral("1")}), 0);
-    else if (how.endsWith(QLatin1String("return")))
+    if (how == QLatin1String("double click")) {
+        // Both clicks in one go: the server's event times make them one
+        // double click however busy the machine is.
+        const QPoint centre = rowItem->mapToScene(QPointF(rowItem->width() / 2, rowItem->height() / 2)).toPoint();
+        QCOMPARE(kestrune::test::xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QStringLiteral("--window"),
+                                          QString::number(m_window->winId()), QString::number(centre.x()),
+                                          QString::number(centre.y()), QStringLiteral("click"), QStringLiteral("--repeat"),
+                                          QStringLiteral("2"), QStringLiteral("--delay"), QStringLiteral("60"),
+                                          QStringLiteral("1")}),
+                 0);
+    } else if (how.endsWith(QLatin1String("return")))
         QVERIFY(kestrune::test::pressKeys(m_window, {QStringLiteral("Return")}));
     else
         QVERIFY(click(QStringLiteral("confirmButton")));
