@@ -194,6 +194,11 @@ int main(int argc, char *argv[])
     const double s = uiScaleFactor();
     const QString productLabel = QStringLiteral("Kestrune:Me 4");
 
+    // The database file's integrity check runs while the splash screen is
+    // drawn; opening the file below takes its outcome.
+    DBHandler *dbHandler = new DBHandler();
+    dbHandler->startIntegrityCheckAhead();
+
     XAQMLHelper qmlHelper;
     auto *splashView = new QQuickView();
     splashView->rootContext()->setContextProperty(QLatin1String(QmlNames::Splash::globalsHandler), globalsHandler);
@@ -220,7 +225,6 @@ int main(int argc, char *argv[])
     std::fprintf(stderr, "INSTANTIATE DATABASE AND OPEN CONNECTION\n");
     std::fflush(stderr);
     setSplashMessage(splashView, QT_TRANSLATE_NOOP("main", "Establishing Database Connections..."));
-    DBHandler *dbHandler = new DBHandler();
     if (!dbHandler->createAndOpenMasterDBConnection()) {
         // No window exists yet to ask in: the reason goes to the terminal.
         std::fprintf(stderr, "The database could not be opened: %s\n", dbHandler->lastError().toUtf8().constData());

@@ -3,6 +3,7 @@ import QtQuick.Controls 2.12
 import QtQuick.Window 2.12
 import com.tallyforge.XATheme 1.0
 import XAControls 1.0
+import Map 1.0
 
 // The main window. The controller fills it in phases: it stays hidden
 // while the task view container loads in the background, and shows once
@@ -155,29 +156,17 @@ ApplicationWindow {
         source: "AICommentInspector.qml"
     }
 
+    // The template browser comes with the first request for it; the
+    // controllers find the browser itself by its name.
     Loader {
         id: applicationTemplatePicker
-        objectName: "applicationTemplatePicker_"
+        objectName: "applicationTemplatePickerLoader_"
         anchors.fill: parent
         active: false
-        sourceComponent: Item {
-            id: templatePicker
-
-            signal createFromIncludedTemplate(string name)
-            signal createFromUDFTemplate(string file)
-            signal cancel()
-
-            function show() {
-                visible = true
-            }
-            function hide() {
-                visible = false
-            }
-
-            visible: false
-            onCreateFromIncludedTemplate: if (QtHandler) QtHandler.importProjectFromIncludedTemplateRequested(name)
+        sourceComponent: TemplateBrowser {
+            objectName: "applicationTemplatePicker_"
+            onCreateFromIncludedTemplate: if (QtHandler) QtHandler.importProjectFromIncludedTemplateRequested(templateName)
             onCreateFromUDFTemplate: if (QtHandler) QtHandler.importProjectFromTemplateFileRequested(file)
-            onCancel: hide()
         }
     }
 

@@ -17,11 +17,6 @@ const QString kInsertConfig = QStringLiteral("insert into aiconfig (ckey, value)
 
 } // namespace
 
-DBHandler::DBHandler(QObject *parent)
-    : QObject(parent)
-{
-}
-
 bool DBHandler::fail(const QString &reason)
 {
     m_lastError = reason;

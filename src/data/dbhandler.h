@@ -5,6 +5,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
+class QThread;
+
 // The database work of the program: the main connection, the schema of a
 // new file, the migration of older files and the per-database settings in
 // "aiconfig". Created where needed. An operation that reports failure leaves
@@ -14,6 +18,7 @@ class DBHandler : public QObject
     Q_OBJECT
 public:
     explicit DBHandler(QObject *parent = nullptr);
+    ~DBHandler() override;
 
     // ---- Main connection (dbhandler_connection.cpp) ----------------------
 
@@ -30,6 +35,16 @@ public:
     // read before anything is written to it: one that is damaged, belongs
     // to another program or cannot be written is refused unchanged.
     [[nodiscard]] bool openMasterDBConnection();
+
+    // Starts SQLite's quick integrity check of the stored database file in a
+    // thread of its own, on a read-only connection of its own, so that start-up
+    // can draw its splash screen meanwhile. The next openMasterDBConnection()
+    // takes the outcome when it opens that very file and the file has not
+    // changed since; otherwise it checks as usual. Nothing for a server
+    // database or a file that does not exist yet.
+    void startIntegrityCheckAhead();
+    // Whether that check has ended (or none was started).
+    bool integrityCheckAheadFinished() const;
 
     // Why the last opening of "MASTER" failed: a damaged file gets a
     // question of its own, every other failure the general one.
@@ -133,6 +148,12 @@ private:
     // of this program's: it belongs to another program and gets none added.
     bool checkOwnFile(QSqlDatabase db);
     bool runMigrationStep(QSqlDatabase db, int step, bool createConfig);
+    // The check of the file that opening needs: the outcome of the check
+    // started ahead where it applies, else a check on db.
+    bool checkIntegrityForOpening(QSqlDatabase db, bool *damaged);
+
+    struct IntegrityAhead;
+    std::unique_ptr<IntegrityAhead> m_integrityAhead;
 
     QString m_lastError;
     QStringList m_treestack;

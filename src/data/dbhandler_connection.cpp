@@ -10,6 +10,9 @@
 #include <QSettings>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QThread>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -64,7 +67,110 @@ bool isDamageText(const QString &reason)
     return reason.contains(QLatin1String("malformed"), Qt::CaseInsensitive);
 }
 
+// What identifies one state of a database file: its file and write-ahead
+// log, each with inode, size and modification time to the nanosecond. Any
+// write between two readings changes it.
+QString fileStamp(const QString &path)
+{
+    QString stamp;
+    for (const QString &file : {path, path + QStringLiteral("-wal")}) {
+        struct stat info {};
+        if (::stat(QFile::encodeName(file).constData(), &info) != 0) {
+            stamp += QStringLiteral("-;");
+            continue;
+        }
+        stamp += QStringLiteral("%1 %2 %3.%4;")
+                     .arg(qulonglong(info.st_ino))
+                     .arg(qlonglong(info.st_size))
+                     .arg(qlonglong(info.st_mtim.tv_sec))
+                     .arg(qlonglong(info.st_mtim.tv_nsec));
+    }
+    return stamp;
+}
+
 } // namespace
+
+struct DBHandler::IntegrityAhead
+{
+    QString path;
+    QString stamp;
+    std::unique_ptr<QThread> thread;
+    // Written by the thread, read after it has finished.
+    bool ran = false;
+    bool passed = false;
+    bool damaged = false;
+    QString reason;
+};
+
+// Here, where the check started ahead is a complete type.
+DBHandler::DBHandler(QObject *parent)
+    : QObject(parent)
+{
+}
+
+DBHandler::~DBHandler()
+{
+    if (m_integrityAhead && m_integrityAhead->thread)
+        m_integrityAhead->thread->wait();
+}
+
+void DBHandler::startIntegrityCheckAhead()
+{
+    if (m_integrityAhead && m_integrityAhead->thread)
+        m_integrityAhead->thread->wait();
+    m_integrityAhead.reset();
+    if (XADBHelper::getDefaultConnectionDBType() != 0)
+        return;
+    const QString path = XADBHelper::pathForActiveDatabaseFile(false);
+    if (path.isEmpty() || !QFileInfo(path).isFile())
+        return;
+    auto ahead = std::make_unique<IntegrityAhead>();
+    ahead->path = path;
+    // Taken before the thread reads a byte.
+    ahead->stamp = fileStamp(path);
+    IntegrityAhead *result = ahead.get();
+    ahead->thread.reset(QThread::create([result] {
+        const QString name = QStringLiteral("INTEGRITY AHEAD");
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+            db.setDatabaseName(result->path);
+            db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+            if (db.open()) {
+                DBHandler checker;
+                result->passed = checker.checkIntegrityOnConnection(db, &result->damaged);
+                result->reason = checker.lastError();
+                result->ran = true;
+                db.close();
+            }
+        }
+        QSqlDatabase::removeDatabase(name);
+    }));
+    ahead->thread->start();
+    m_integrityAhead = std::move(ahead);
+}
+
+bool DBHandler::integrityCheckAheadFinished() const
+{
+    return !m_integrityAhead || m_integrityAhead->thread->isFinished();
+}
+
+bool DBHandler::checkIntegrityForOpening(QSqlDatabase db, bool *damaged)
+{
+    if (m_integrityAhead) {
+        const std::unique_ptr<IntegrityAhead> ahead = std::move(m_integrityAhead);
+        ahead->thread->wait();
+        // Only a clear answer about this very file in the state it was
+        // checked in counts; anything else is checked again here.
+        if (ahead->ran && (ahead->passed || ahead->damaged) && isSQLite(db) && ahead->path == db.databaseName()
+            && ahead->stamp == fileStamp(ahead->path)) {
+            qCDebug(lcData) << "the integrity check that ran ahead counts for" << ahead->path;
+            if (damaged)
+                *damaged = ahead->damaged;
+            return ahead->passed || fail(ahead->reason);
+        }
+    }
+    return checkIntegrityOnConnection(db, damaged);
+}
 
 bool DBHandler::checkIntegrityOnConnection(QSqlDatabase db, bool *damaged)
 {
@@ -74,8 +180,11 @@ bool DBHandler::checkIntegrityOnConnection(QSqlDatabase db, bool *damaged)
         return true;
     QSqlQuery query(db);
     query.setForwardOnly(true);
-    if (!XADBHelper::exec(query, db, QStringLiteral("PRAGMA quick_check"))) {
+    // Straight on the driver: the check also runs in a thread of its own
+    // (startIntegrityCheckAhead), away from the transaction book-keeping.
+    if (!query.exec(QStringLiteral("PRAGMA quick_check"))) {
         const QString reason = driverText(query.lastError());
+        qCWarning(lcData) << "SQL failed: PRAGMA quick_check" << reason;
         if (damaged)
             *damaged = isDamageText(reason);
         return fail(reason);
@@ -172,7 +281,7 @@ bool DBHandler::openMasterDBConnection()
     if (!checkReadable(db))
         return isDamageText(m_lastError) ? damaged(m_lastError) : closeWith(m_lastError);
     bool foundDamage = false;
-    if (!checkIntegrityOnConnection(db, &foundDamage))
+    if (!checkIntegrityForOpening(db, &foundDamage))
         return foundDamage ? damaged(m_lastError) : closeWith(m_lastError);
     if (!checkOwnFile(db))
         return closeWith(m_lastError);

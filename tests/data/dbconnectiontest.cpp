@@ -48,6 +48,56 @@ public slots:
     void open(const QUrl &url) { urls.append(url); }
 };
 
+// The default file with 50 tasks, closed again.
+bool writeSoundFile()
+{
+    DBHandler handler;
+    if (!handler.createAndOpenMasterDBConnection())
+        return false;
+    for (int n = 0; n < 50; ++n) {
+        if (!XADBHelper::runSQLNoLog(QStringLiteral("insert into aiitems (uid, name) values (?, ?)"),
+                                     {QStringLiteral("task-%1").arg(n), QStringLiteral("Task %1").arg(n)}))
+            return false;
+    }
+    MasterConnection::close();
+    return true;
+}
+
+// One flipped byte in the default file: the page type of the UID index's
+// root page. The catalogue still reads; SQLite's integrity check does not
+// pass. The empty text, or what went wrong.
+QString damageDefaultFile()
+{
+    int page = 0;
+    int pageSize = 0;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("pages"));
+        db.setDatabaseName(defaultFile());
+        if (db.open()) {
+            QSqlQuery query(db);
+            if (query.exec(QStringLiteral("select rootpage from sqlite_master where name='aiitems_uid'")) && query.next())
+                page = query.value(0).toInt();
+            if (query.exec(QStringLiteral("pragma page_size")) && query.next())
+                pageSize = query.value(0).toInt();
+            query.finish();
+            db.close();
+        }
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(QStringLiteral("pages"));
+    }
+    if (page <= 1 || pageSize <= 0)
+        return QStringLiteral("no index page found");
+    QFile file(defaultFile());
+    char type = 0;
+    if (!file.open(QIODevice::ReadWrite) || !file.seek(qint64(page - 1) * pageSize) || !file.getChar(&type))
+        return QStringLiteral("the file does not read");
+    if (type != 0x0a) // a leaf page of an index
+        return QStringLiteral("page %1 is no index leaf").arg(page);
+    if (!file.seek(qint64(page - 1) * pageSize) || !file.putChar(char(type ^ 0x01)))
+        return QStringLiteral("the file does not write");
+    return QString();
+}
+
 } // namespace
 
 // Opening the main connection on the stored SQLite file: where it lies, what
@@ -65,6 +115,8 @@ private slots:
     void refusedFileIsLeftUnchanged();
     void damagedFileIsReportedWithTheNewestBackup_data();
     void damagedFileIsReportedWithTheNewestBackup();
+    void checkAheadCountsOnlyForTheFileAsChecked_data();
+    void checkAheadCountsOnlyForTheFileAsChecked();
     void unknownTypeFails();
     void selectAfterFailureOpensChosenFile();
     void cancelledSelectAsksAgain();
@@ -218,48 +270,14 @@ void DBConnectionTest::damagedFileIsReportedWithTheNewestBackup()
 {
     QFETCH(QStringList, backups);
     QFETCH(QString, named);
-    {
-        DBHandler handler;
-        QVERIFY(handler.createAndOpenMasterDBConnection());
-        for (int n = 0; n < 50; ++n)
-            QVERIFY(XADBHelper::runSQLNoLog(QStringLiteral("insert into aiitems (uid, name) values (?, ?)"),
-                                            {QStringLiteral("task-%1").arg(n), QStringLiteral("Task %1").arg(n)}));
-        MasterConnection::close();
-    }
+    QVERIFY(writeSoundFile());
     QDir().mkpath(storageFolder() + QStringLiteral("/Backup"));
     for (const QString &name : backups) {
         QFile backup(storageFolder() + QStringLiteral("/Backup/") + name);
         QVERIFY(backup.open(QIODevice::WriteOnly));
     }
-    // One flipped byte: the page type of the UID index's root page. The
-    // catalogue still reads; SQLite's integrity check does not pass.
-    int page = 0;
-    int pageSize = 0;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("pages"));
-        db.setDatabaseName(defaultFile());
-        QVERIFY(db.open());
-        QSqlQuery query(db);
-        QVERIFY(query.exec(QStringLiteral("select rootpage from sqlite_master where name='aiitems_uid'")) && query.next());
-        page = query.value(0).toInt();
-        QVERIFY(query.exec(QStringLiteral("pragma page_size")) && query.next());
-        pageSize = query.value(0).toInt();
-        query.finish();
-        db.close();
-        db = QSqlDatabase();
-        QSqlDatabase::removeDatabase(QStringLiteral("pages"));
-    }
-    QVERIFY(page > 1 && pageSize > 0);
-    {
-        QFile file(defaultFile());
-        QVERIFY(file.open(QIODevice::ReadWrite));
-        QVERIFY(file.seek(qint64(page - 1) * pageSize));
-        char type = 0;
-        QVERIFY(file.getChar(&type));
-        QCOMPARE(int(type), 0x0a); // a leaf page of an index
-        QVERIFY(file.seek(qint64(page - 1) * pageSize));
-        QVERIFY(file.putChar(char(type ^ 0x01)));
-    }
+    const QString damage = damageDefaultFile();
+    QVERIFY2(damage.isEmpty(), qPrintable(damage));
     const QByteArray before = digest(defaultFile());
     const QStringList filesBefore = QDir(storageFolder()).entryList(QDir::Files);
 
@@ -281,6 +299,58 @@ void DBConnectionTest::damagedFileIsReportedWithTheNewestBackup()
     QVERIFY(!QSqlDatabase::database(XADBHelper::masterConnectionName(), false).isOpen());
     QCOMPARE(digest(defaultFile()), before);
     QCOMPARE(QDir(storageFolder()).entryList(QDir::Files), filesBefore);
+}
+
+void DBConnectionTest::checkAheadCountsOnlyForTheFileAsChecked_data()
+{
+    // Whether the file is damaged when the check ahead starts, and when it is
+    // opened.
+    QTest::addColumn<bool>("damagedAtCheck");
+    QTest::addColumn<bool>("damagedAtOpening");
+    QTest::newRow("sound file") << false << false;
+    QTest::newRow("damaged file") << true << true;
+    QTest::newRow("damaged after the check began") << false << true;
+    QTest::newRow("replaced by a sound copy after the check began") << true << false;
+}
+
+void DBConnectionTest::checkAheadCountsOnlyForTheFileAsChecked()
+{
+    QFETCH(bool, damagedAtCheck);
+    QFETCH(bool, damagedAtOpening);
+    QVERIFY(writeSoundFile());
+    const QString soundCopy = storageFolder() + QStringLiteral("/sound-copy");
+    QVERIFY(QFile::copy(defaultFile(), soundCopy));
+    if (damagedAtCheck) {
+        const QString damage = damageDefaultFile();
+        QVERIFY2(damage.isEmpty(), qPrintable(damage));
+    }
+
+    ScriptedDialogs dialogs;
+    dialogs.answer(0);
+    DBHandler handler;
+    handler.startIntegrityCheckAhead();
+    // The file changes once the check has read it.
+    QTRY_VERIFY(handler.integrityCheckAheadFinished());
+    if (damagedAtOpening && !damagedAtCheck) {
+        const QString damage = damageDefaultFile();
+        QVERIFY2(damage.isEmpty(), qPrintable(damage));
+    } else if (damagedAtCheck && !damagedAtOpening) {
+        QVERIFY(QFile::remove(defaultFile()));
+        QVERIFY(QFile::copy(soundCopy, defaultFile()));
+    }
+    const QByteArray before = digest(defaultFile());
+
+    const bool opened = handler.createAndOpenMasterDBConnection();
+    QCOMPARE(opened, !damagedAtOpening);
+    if (opened) {
+        QCOMPARE(scalar(QStringLiteral("select count(*) from aiitems")), QStringLiteral("50"));
+        QVERIFY(dialogs.questions().isEmpty());
+        return;
+    }
+    QCOMPARE(handler.lastOpenFailure(), DBHandler::OpenFailure::Damaged);
+    QCOMPARE(dialogs.questions().size(), 1);
+    QCOMPARE(dialogs.questions().first().windowTitle, QStringLiteral("Database Damaged"));
+    QCOMPARE(digest(defaultFile()), before);
 }
 
 void DBConnectionTest::unknownTypeFails()
