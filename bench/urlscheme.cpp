@@ -5,10 +5,13 @@
 
 #include "app/appcontext.h"
 #include "app/preferenceshandler.h"
+#include "app/xaqmlhelper.h"
+#include "app/xatheme.h"
 #include "benchdatabase.h"
 #include "platform/singleinstance.h"
 #include "platform/xaosxsupport.h"
 #include "ui/mainwindow/mainwindowqmlintegrated.h"
+#include "ui/mainwindow/qmltyperegistry.h"
 #include "ui/tasklist/aiactiondockwidget.h"
 
 #include <benchmark/benchmark.h>
@@ -42,8 +45,15 @@ struct MainWindow
 
     bool start()
     {
-        if (!AppContext::instance().preferencesHandler())
-            AppContext::instance().setPreferencesHandler(new PreferencesHandler());
+        AppContext &context = AppContext::instance();
+        if (!context.preferencesHandler())
+            context.setPreferencesHandler(new PreferencesHandler());
+        // The program's types and theme, so that the task view builds the
+        // nodes of a shown list as in the program.
+        if (!context.theme())
+            context.setTheme(new XATheme());
+        registerKestruneQmlTypes(context.theme());
+        XAQMLHelper().setAppImportPath(&engine);
         controller.setEngine(&engine);
         QObject::connect(&engine, &QQmlApplicationEngine::objectCreated, &controller,
                          &MainWindowQMLIntegrated::mainQMLObjectCreated);
@@ -122,7 +132,11 @@ void BM_SecondStartHandsOver(benchmark::State &state)
         if (later.exitCode() != 0)
             state.SkipWithError("the later start did not hand over");
     }
-    QCoreApplication::processEvents();
+    // The last message may still wait in the socket.
+    QElapsedTimer waited;
+    waited.start();
+    while (received < int(state.iterations()) && waited.elapsed() < HandOver::messageTimeoutMs)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     state.counters["links_received"] = received;
 }
 BENCHMARK(BM_SecondStartHandsOver)->Unit(benchmark::kMillisecond)->Iterations(10)->UseRealTime();

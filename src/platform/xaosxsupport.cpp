@@ -59,7 +59,7 @@ void XAOSXSupport::setVibrancyForWindow(QWindow *window, int vibrancyStyle, bool
 
 QString XAOSXSupport::getFirstURLSchemeFromMainBundle()
 {
-    return QStringLiteral("kestrune");
+    return HandOver::urlScheme();
 }
 
 bool XAOSXSupport::isMacOSX10Plus()
