@@ -13,6 +13,7 @@
 #include "ui/mainwindow/mainwindowqmlintegrated.h"
 #include "ui/mainwindow/qmltyperegistry.h"
 #include "ui/tasklist/aiactiondockwidget.h"
+#include "ui/taskview/aiactionmapwidget.h"
 
 #include <benchmark/benchmark.h>
 
@@ -109,6 +110,37 @@ void BM_LinkHandled(benchmark::State &state)
     }
 }
 BENCHMARK(BM_LinkHandled)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// A link to the biggest project up to the moment the task view starts to
+// fill its scene with the loaded list: what the link itself costs, without
+// the nodes the view then builds for every shown task. An ordinary project
+// is shown before each (untimed), so the scene emptied on the way is small.
+void BM_LinkListLoaded(benchmark::State &state)
+{
+    MainWindow *window = mainWindow();
+    const QUrl project(QStringLiteral("kestrune:///openproject?uid=") + BenchDatabase::biggestProjectUID());
+    const QUrl ordinary(QStringLiteral("kestrune:///openproject?uid=") + BenchDatabase::ordinaryProjectUID());
+    QElapsedTimer clock;
+    qint64 loadedAt = -1;
+    const QMetaObject::Connection started =
+        QObject::connect(window->controller.taskView(), &AIActionMapWidget::sceneBuildStarted, [&] {
+            if (loadedAt < 0)
+                loadedAt = clock.nsecsElapsed();
+        });
+    for (auto _ : state) {
+        emit window->controller.osxSupport()->customURLSchemeTriggered(ordinary);
+        loadedAt = -1;
+        clock.start();
+        emit window->controller.osxSupport()->customURLSchemeTriggered(project);
+        if (loadedAt < 0) {
+            state.SkipWithError("the view did not start a build");
+            break;
+        }
+        state.SetIterationTime(double(loadedAt) / 1e9);
+    }
+    QObject::disconnect(started);
+}
+BENCHMARK(BM_LinkListLoaded)->Unit(benchmark::kMillisecond)->Iterations(10)->UseManualTime();
 
 void BM_SecondStartHandsOver(benchmark::State &state)
 {
