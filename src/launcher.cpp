@@ -1,14 +1,10 @@
 // The program as the desktop and the command line start it. When the
 // user's program already runs, this start hands its links (or a request to
 // come to the front) to it and ends; otherwise the full program takes over
-// this process. Handing over needs only the core library, a small part of
-// what the window loads, so a link reaches the running program without the
-// wait of a start.
+// this process. Handing over needs nothing beyond the C++ library, not even
+// Qt, so a link reaches the running program without the wait of a start.
 
 #include "platform/handover.h"
-
-#include <QString>
-#include <QStringList>
 
 #include <cerrno>
 #include <climits>
@@ -17,6 +13,7 @@
 #include <cstring>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -34,10 +31,11 @@ std::string ownPath()
 
 int main(int argc, char *argv[])
 {
-    QStringList arguments;
-    for (int i = 1; i < argc; ++i)
-        arguments.append(QString::fromLocal8Bit(argv[i]));
-    const QStringList urls = HandOver::schemeUrls(arguments, HandOver::urlScheme());
+    std::vector<std::string> urls;
+    for (int i = 1; i < argc; ++i) {
+        if (HandOver::isSchemeUrl(argv[i], HandOver::urlScheme))
+            urls.emplace_back(argv[i]);
+    }
     if (HandOver::send(HandOver::defaultServerName(), urls)) {
         std::fprintf(stderr, "Handed over to the running program.\n");
         return 0;

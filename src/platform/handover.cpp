@@ -1,13 +1,10 @@
 #include "platform/handover.h"
 
-#include "platform/logging.h"
-
-#include <QDir>
-#include <QFile>
-#include <QStandardPaths>
-
 #include <cerrno>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <strings.h>
 #include <sys/socket.h>
 #include <sys/time.h>
 #include <sys/un.h>
@@ -15,57 +12,51 @@
 
 namespace HandOver {
 
-QString urlScheme()
-{
-    return QStringLiteral("kestrune");
-}
-
-QString defaultServerName()
+std::string defaultServerName()
 {
     // The runtime folder belongs to the user alone (mode 0700); without one,
-    // the temporary folder with the user's id keeps users apart.
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (folder.isEmpty())
-        folder = QDir::tempPath();
-    return QDir(folder).filePath(QStringLiteral("kestruneme-instance"));
+    // the temporary folder with the user's id in the name keeps users apart.
+    const char *runtime = std::getenv("XDG_RUNTIME_DIR");
+    if (runtime && *runtime)
+        return std::string(runtime) + "/kestruneme-instance";
+    const char *temporary = std::getenv("TMPDIR");
+    const std::string folder = temporary && *temporary ? temporary : "/tmp";
+    return folder + "/kestruneme-instance-" + std::to_string(::getuid());
 }
 
-QStringList schemeUrls(const QStringList &arguments, const QString &scheme)
+bool isSchemeUrl(const std::string &argument, const std::string &scheme)
 {
-    QStringList urls;
-    const QString prefix = scheme + QLatin1Char(':');
-    for (const QString &argument : arguments) {
-        if (argument.startsWith(prefix, Qt::CaseInsensitive) && argument.size() <= maxMessageBytes / 2)
-            urls.append(argument);
-    }
-    return urls;
+    const std::string prefix = scheme + ':';
+    return argument.size() >= prefix.size() && argument.size() <= size_t(maxMessageBytes / 2)
+           && ::strncasecmp(argument.c_str(), prefix.c_str(), prefix.size()) == 0;
 }
 
-QByteArray message(const QStringList &urls)
+std::string message(const std::vector<std::string> &urls)
 {
-    QByteArray text(header);
-    if (urls.isEmpty())
+    std::string text = header;
+    if (urls.empty())
         return text + raiseLine + '\n';
-    for (const QString &url : urls) {
+    for (const std::string &url : urls) {
+        text += urlPrefix;
         // A line break inside a link would start a line of its own.
-        QString line = url;
-        line.remove(QLatin1Char('\n'));
-        line.remove(QLatin1Char('\r'));
-        text += urlPrefix + line.toUtf8() + '\n';
+        for (const char c : url) {
+            if (c != '\n' && c != '\r')
+                text += c;
+        }
+        text += '\n';
     }
     return text;
 }
 
-bool send(const QString &serverName, const QStringList &urls)
+bool send(const std::string &serverName, const std::vector<std::string> &urls)
 {
-    // Plain socket calls: a later start hands over before it creates its
+    // Plain socket calls: a later start hands over before it creates an
     // application object, so nothing here may need an event loop.
-    const QByteArray path = QFile::encodeName(serverName);
     sockaddr_un address{};
-    if (path.isEmpty() || path.size() >= int(sizeof(address.sun_path)))
+    if (serverName.empty() || serverName.size() >= sizeof(address.sun_path))
         return false;
     address.sun_family = AF_UNIX;
-    std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
+    std::memcpy(address.sun_path, serverName.data(), serverName.size());
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (fd < 0)
         return false;
@@ -77,22 +68,22 @@ bool send(const QString &serverName, const QStringList &urls)
         ::close(fd);
         return false;
     }
-    const QByteArray text = message(urls);
-    if (text.size() > maxMessageBytes) {
-        qCWarning(lcPlatform) << "the links are too long to hand over";
+    const std::string text = message(urls);
+    if (text.size() > size_t(maxMessageBytes)) {
+        std::fprintf(stderr, "The links are too long to hand over.\n");
         ::close(fd);
         return true;
     }
-    qsizetype sent = 0;
+    size_t sent = 0;
     while (sent < text.size()) {
-        const ssize_t written = ::send(fd, text.constData() + sent, size_t(text.size() - sent), MSG_NOSIGNAL);
+        const ssize_t written = ::send(fd, text.data() + sent, text.size() - sent, MSG_NOSIGNAL);
         if (written < 0 && errno == EINTR)
             continue;
         if (written <= 0) {
             ::close(fd);
             return false;
         }
-        sent += written;
+        sent += size_t(written);
     }
     // What was sent waits in the running program's socket until it reads.
     ::close(fd);

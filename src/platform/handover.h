@@ -1,13 +1,12 @@
 #pragma once
 
-#include <QByteArray>
-#include <QString>
-#include <QStringList>
+#include <string>
+#include <vector>
 
 // The sending half of the one-program-per-user rule: what a later start
-// needs to pass its links to the running program. It uses nothing beyond
-// the core library, so the small start-up program can hand over without
-// loading the libraries of the window.
+// needs to pass its links to the running program. It uses the C++ library
+// alone, so the small starter hands over without loading Qt or the
+// libraries of the window.
 namespace HandOver {
 
 // Longest hand-over message read and the time a sender gets to send it.
@@ -18,17 +17,18 @@ constexpr int messageTimeoutMs = 2000;
 constexpr char header[] = "KESTRUNE-HANDOVER 1\n";
 constexpr char raiseLine[] = "raise";
 constexpr char urlPrefix[] = "url ";
-
 // The scheme of the program's own links.
-QString urlScheme();
+constexpr char urlScheme[] = "kestrune";
+
 // The server name: a socket in the user's runtime folder.
-QString defaultServerName();
-// The links among the program's arguments that belong to its scheme.
-QStringList schemeUrls(const QStringList &arguments, const QString &scheme);
-// The message a later start sends: its links, or a raise request.
-QByteArray message(const QStringList &urls);
+std::string defaultServerName();
+// Whether a program argument is a link of the scheme (and short enough to
+// hand over).
+bool isSchemeUrl(const std::string &argument, const std::string &scheme);
+// The message a later start sends: its links (UTF-8), or a raise request.
+std::string message(const std::vector<std::string> &urls);
 // Hands the links (or a raise request when there are none) to the program
 // listening on serverName; true when one took the message.
-[[nodiscard]] bool send(const QString &serverName, const QStringList &urls);
+[[nodiscard]] bool send(const std::string &serverName, const std::vector<std::string> &urls);
 
 } // namespace HandOver

@@ -3,6 +3,7 @@
 #include "platform/handover.h"
 #include "platform/logging.h"
 
+#include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QTimer>
@@ -39,22 +40,38 @@ SingleInstance *SingleInstance::instance()
 
 QString SingleInstance::defaultServerName()
 {
-    return HandOver::defaultServerName();
+    return QFile::decodeName(QByteArray::fromStdString(HandOver::defaultServerName()));
 }
 
 QStringList SingleInstance::schemeUrls(const QStringList &arguments, const QString &scheme)
 {
-    return HandOver::schemeUrls(arguments, scheme);
+    QStringList urls;
+    for (const QString &argument : arguments) {
+        if (HandOver::isSchemeUrl(argument.toUtf8().toStdString(), scheme.toUtf8().toStdString()))
+            urls.append(argument);
+    }
+    return urls;
 }
+
+namespace {
+std::vector<std::string> utf8(const QStringList &urls)
+{
+    std::vector<std::string> texts;
+    texts.reserve(size_t(urls.size()));
+    for (const QString &url : urls)
+        texts.push_back(url.toUtf8().toStdString());
+    return texts;
+}
+} // namespace
 
 QByteArray SingleInstance::message(const QStringList &urls)
 {
-    return HandOver::message(urls);
+    return QByteArray::fromStdString(HandOver::message(utf8(urls)));
 }
 
 bool SingleInstance::handOver(const QStringList &urls)
 {
-    return HandOver::send(m_serverName, urls);
+    return HandOver::send(QFile::encodeName(m_serverName).toStdString(), utf8(urls));
 }
 
 bool SingleInstance::listen()

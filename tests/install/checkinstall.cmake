@@ -22,13 +22,13 @@ foreach(_file
 endforeach()
 
 # What the desktop starts hands a link to a running program without loading
-# the libraries of the window: those are the full program's alone.
+# Qt or the libraries of the window: those are the full program's alone.
 find_program(_readelf readelf)
 if(NOT _readelf)
   message(FATAL_ERROR "readelf is missing (binutils)")
 endif()
 execute_process(COMMAND ${_readelf} -d ${PREFIX}/bin/kestruneme OUTPUT_VARIABLE _dynamic)
-foreach(_library Qt5WebEngine Qt5Widgets Qt5Gui Qt5Quick Qt5Qml Qt5Sql)
+foreach(_library Qt5Core Qt5WebEngine Qt5Widgets Qt5Gui Qt5Quick Qt5Qml Qt5Sql)
   if(_dynamic MATCHES "lib${_library}\\.so")
     message(FATAL_ERROR "bin/kestruneme loads lib${_library}:\n${_dynamic}")
   endif()
