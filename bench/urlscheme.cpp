@@ -19,12 +19,14 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QProcess>
 #include <QQmlApplicationEngine>
 #include <QSettings>
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 
 namespace {
 
@@ -152,18 +154,32 @@ void BM_SecondStartHandsOver(benchmark::State &state)
     }
     int received = 0;
     QObject::connect(&running, &SingleInstance::urlReceived, &running, [&received] { ++received; });
+    // Spawned without copying this big process's memory map (as a fork
+    // would), so the time is the later start's own. Its message waits in
+    // the socket, read between the runs.
+    const QByteArray program(KESTRUNE_PROGRAM);
+    QByteArray link("kestrune:///open");
+    char *arguments[] = {const_cast<char *>(program.constData()), link.data(), nullptr};
+    rusage before{};
+    getrusage(RUSAGE_CHILDREN, &before);
     for (auto _ : state) {
-        QProcess later;
-        later.start(QStringLiteral(KESTRUNE_PROGRAM), {QStringLiteral("kestrune:///open")});
-        // The running side answers from this event loop while the later
-        // start waits on its socket.
-        while (later.state() != QProcess::NotRunning) {
-            later.waitForFinished(5);
-            QCoreApplication::processEvents();
-        }
-        if (later.exitCode() != 0)
+        pid_t child = 0;
+        int status = 0;
+        if (posix_spawn(&child, program.constData(), nullptr, nullptr, arguments, environ) != 0
+            || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
             state.SkipWithError("the later start did not hand over");
+            break;
+        }
+        state.PauseTiming();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
     }
+    rusage after{};
+    getrusage(RUSAGE_CHILDREN, &after);
+    const auto milliseconds = [](const timeval &t) { return t.tv_sec * 1000.0 + t.tv_usec / 1000.0; };
+    const double childCpu = milliseconds(after.ru_utime) - milliseconds(before.ru_utime)
+                            + milliseconds(after.ru_stime) - milliseconds(before.ru_stime);
+    state.counters["later_start_cpu_ms"] = state.iterations() ? childCpu / double(state.iterations()) : 0.0;
     // The last message may still wait in the socket.
     QElapsedTimer waited;
     waited.start();
