@@ -5,22 +5,28 @@
 
 #include "app/appcontext.h"
 #include "app/preferenceshandler.h"
+#include "app/xaqmlhelper.h"
+#include "app/xatheme.h"
 #include "benchdatabase.h"
 #include "platform/singleinstance.h"
 #include "platform/xaosxsupport.h"
 #include "ui/mainwindow/mainwindowqmlintegrated.h"
+#include "ui/mainwindow/qmltyperegistry.h"
 #include "ui/tasklist/aiactiondockwidget.h"
+#include "ui/taskview/aiactionmapwidget.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QProcess>
 #include <QQmlApplicationEngine>
 #include <QSettings>
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 
 namespace {
 
@@ -42,8 +48,15 @@ struct MainWindow
 
     bool start()
     {
-        if (!AppContext::instance().preferencesHandler())
-            AppContext::instance().setPreferencesHandler(new PreferencesHandler());
+        AppContext &context = AppContext::instance();
+        if (!context.preferencesHandler())
+            context.setPreferencesHandler(new PreferencesHandler());
+        // The program's types and theme, so that the task view builds the
+        // nodes of a shown list as in the program.
+        if (!context.theme())
+            context.setTheme(new XATheme());
+        registerKestruneQmlTypes(context.theme());
+        XAQMLHelper().setAppImportPath(&engine);
         controller.setEngine(&engine);
         QObject::connect(&engine, &QQmlApplicationEngine::objectCreated, &controller,
                          &MainWindowQMLIntegrated::mainQMLObjectCreated);
@@ -100,6 +113,37 @@ void BM_LinkHandled(benchmark::State &state)
 }
 BENCHMARK(BM_LinkHandled)->Unit(benchmark::kMillisecond)->Iterations(10);
 
+// A link to the biggest project up to the moment the task view starts to
+// fill its scene with the loaded list: what the link itself costs, without
+// the nodes the view then builds for every shown task. An ordinary project
+// is shown before each (untimed), so the scene emptied on the way is small.
+void BM_LinkListLoaded(benchmark::State &state)
+{
+    MainWindow *window = mainWindow();
+    const QUrl project(QStringLiteral("kestrune:///openproject?uid=") + BenchDatabase::biggestProjectUID());
+    const QUrl ordinary(QStringLiteral("kestrune:///openproject?uid=") + BenchDatabase::ordinaryProjectUID());
+    QElapsedTimer clock;
+    qint64 loadedAt = -1;
+    const QMetaObject::Connection started =
+        QObject::connect(window->controller.taskView(), &AIActionMapWidget::sceneBuildStarted, [&] {
+            if (loadedAt < 0)
+                loadedAt = clock.nsecsElapsed();
+        });
+    for (auto _ : state) {
+        emit window->controller.osxSupport()->customURLSchemeTriggered(ordinary);
+        loadedAt = -1;
+        clock.start();
+        emit window->controller.osxSupport()->customURLSchemeTriggered(project);
+        if (loadedAt < 0) {
+            state.SkipWithError("the view did not start a build");
+            break;
+        }
+        state.SetIterationTime(double(loadedAt) / 1e9);
+    }
+    QObject::disconnect(started);
+}
+BENCHMARK(BM_LinkListLoaded)->Unit(benchmark::kMillisecond)->Iterations(10)->UseManualTime();
+
 void BM_SecondStartHandsOver(benchmark::State &state)
 {
     // This process plays the running program; the real one is the later start.
@@ -110,19 +154,37 @@ void BM_SecondStartHandsOver(benchmark::State &state)
     }
     int received = 0;
     QObject::connect(&running, &SingleInstance::urlReceived, &running, [&received] { ++received; });
+    // Spawned without copying this big process's memory map (as a fork
+    // would), so the time is the later start's own. Its message waits in
+    // the socket, read between the runs.
+    const QByteArray program(KESTRUNE_PROGRAM);
+    QByteArray link("kestrune:///open");
+    char *arguments[] = {const_cast<char *>(program.constData()), link.data(), nullptr};
+    rusage before{};
+    getrusage(RUSAGE_CHILDREN, &before);
     for (auto _ : state) {
-        QProcess later;
-        later.start(QStringLiteral(KESTRUNE_PROGRAM), {QStringLiteral("kestrune:///open")});
-        // The running side answers from this event loop while the later
-        // start waits on its socket.
-        while (later.state() != QProcess::NotRunning) {
-            later.waitForFinished(5);
-            QCoreApplication::processEvents();
-        }
-        if (later.exitCode() != 0)
+        pid_t child = 0;
+        int status = 0;
+        if (posix_spawn(&child, program.constData(), nullptr, nullptr, arguments, environ) != 0
+            || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
             state.SkipWithError("the later start did not hand over");
+            break;
+        }
+        state.PauseTiming();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
     }
-    QCoreApplication::processEvents();
+    rusage after{};
+    getrusage(RUSAGE_CHILDREN, &after);
+    const auto milliseconds = [](const timeval &t) { return t.tv_sec * 1000.0 + t.tv_usec / 1000.0; };
+    const double childCpu = milliseconds(after.ru_utime) - milliseconds(before.ru_utime)
+                            + milliseconds(after.ru_stime) - milliseconds(before.ru_stime);
+    state.counters["later_start_cpu_ms"] = state.iterations() ? childCpu / double(state.iterations()) : 0.0;
+    // The last message may still wait in the socket.
+    QElapsedTimer waited;
+    waited.start();
+    while (received < int(state.iterations()) && waited.elapsed() < HandOver::messageTimeoutMs)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     state.counters["links_received"] = received;
 }
 BENCHMARK(BM_SecondStartHandsOver)->Unit(benchmark::kMillisecond)->Iterations(10)->UseRealTime();

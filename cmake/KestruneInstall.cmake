@@ -5,6 +5,7 @@ include(GNUInstallDirs)
 
 set(_desktop ${PROJECT_SOURCE_DIR}/src/resources/desktop)
 install(TARGETS kestruneme RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS kestruneme_full RUNTIME DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/kestruneme)
 # The entry names the program where it was installed, so the prefix given
 # to `cmake --install` counts, not the one of the build.
 install(CODE "

@@ -118,7 +118,13 @@ int main(int argc, char *argv[])
 
     SingleInstance singleInstance;
     (void)singleInstance.listen();
-    DesktopEntry::ensureSchemeHandler(QCoreApplication::applicationFilePath(), urlScheme);
+    // Started through the small starter, the desktop entry names it, so a
+    // later link is handed over without loading this program.
+    QString desktopProgram = qEnvironmentVariable("KESTRUNE_LAUNCHER");
+    qunsetenv("KESTRUNE_LAUNCHER");
+    if (desktopProgram.isEmpty() || !QFileInfo(desktopProgram).isExecutable())
+        desktopProgram = QCoreApplication::applicationFilePath();
+    DesktopEntry::ensureSchemeHandler(desktopProgram, urlScheme);
 
     // The seams below the shell get the desktop's own services.
     DBPrompt prompt;

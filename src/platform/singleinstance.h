@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/handover.h"
+
 #include <QByteArray>
 #include <QHash>
 #include <QObject>
@@ -20,8 +22,8 @@ class SingleInstance : public QObject
     Q_OBJECT
 public:
     // Longest hand-over message read and the time a sender gets to send it.
-    static constexpr int maxMessageBytes = 64 * 1024;
-    static constexpr int messageTimeoutMs = 2000;
+    static constexpr int maxMessageBytes = HandOver::maxMessageBytes;
+    static constexpr int messageTimeoutMs = HandOver::messageTimeoutMs;
 
     // The server name: a socket in the user's runtime folder.
     explicit SingleInstance(const QString &serverName = defaultServerName(), QObject *parent = nullptr);

@@ -59,7 +59,7 @@ void XAOSXSupport::setVibrancyForWindow(QWindow *window, int vibrancyStyle, bool
 
 QString XAOSXSupport::getFirstURLSchemeFromMainBundle()
 {
-    return QStringLiteral("kestrune");
+    return QString::fromLatin1(HandOver::urlScheme);
 }
 
 bool XAOSXSupport::isMacOSX10Plus()

@@ -8,6 +8,7 @@ endif()
 
 foreach(_file
     bin/kestruneme
+    libexec/kestruneme/kestruneme-full
     share/applications/kestruneme.desktop
     share/icons/hicolor/scalable/apps/kestruneme.svg
     share/icons/hicolor/16x16/apps/kestruneme.png
@@ -19,6 +20,23 @@ foreach(_file
     message(FATAL_ERROR "not installed: ${_file}")
   endif()
 endforeach()
+
+# What the desktop starts hands a link to a running program without loading
+# Qt or the libraries of the window: those are the full program's alone.
+find_program(_readelf readelf)
+if(NOT _readelf)
+  message(FATAL_ERROR "readelf is missing (binutils)")
+endif()
+execute_process(COMMAND ${_readelf} -d ${PREFIX}/bin/kestruneme OUTPUT_VARIABLE _dynamic)
+foreach(_library Qt5Core Qt5WebEngine Qt5Widgets Qt5Gui Qt5Quick Qt5Qml Qt5Sql)
+  if(_dynamic MATCHES "lib${_library}\\.so")
+    message(FATAL_ERROR "bin/kestruneme loads lib${_library}:\n${_dynamic}")
+  endif()
+endforeach()
+execute_process(COMMAND ${_readelf} -d ${PREFIX}/libexec/kestruneme/kestruneme-full OUTPUT_VARIABLE _dynamic)
+if(NOT _dynamic MATCHES "libQt5Quick\\.so")
+  message(FATAL_ERROR "the full program does not name its libraries:\n${_dynamic}")
+endif()
 
 file(READ ${PREFIX}/share/applications/kestruneme.desktop _entry)
 foreach(_line "Exec=${PREFIX}/bin/kestruneme %u" "MimeType=x-scheme-handler/kestrune;" "Icon=kestruneme")

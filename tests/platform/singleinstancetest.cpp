@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <unistd.h>
+
 // One running program per user: what a later start hands over, and what
 // the running one makes of it, of garbage and of a socket left behind.
 class SingleInstanceTest : public QObject
@@ -21,6 +23,7 @@ private slots:
     void badMessagesAreDropped();
     void leftoverSocketIsReplaced();
     void schemeUrlsFromArguments();
+    void serverNameFollowsTheRuntimeFolder();
 
 private:
     QString serverName() const { return m_dir.filePath(QStringLiteral("instance")); }
@@ -130,6 +133,23 @@ void SingleInstanceTest::schemeUrlsFromArguments()
                                 QStringLiteral("kestrune")};
     QCOMPARE(SingleInstance::schemeUrls(arguments, QStringLiteral("kestrune")),
              (QStringList{QStringLiteral("kestrune:///open"), QStringLiteral("KESTRUNE:///addtask")}));
+}
+
+void SingleInstanceTest::serverNameFollowsTheRuntimeFolder()
+{
+    // The starter and the program work the name out alike, each on its own.
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_dir.path()));
+    QCOMPARE(SingleInstance::defaultServerName(), m_dir.filePath(QStringLiteral("kestruneme-instance")));
+    // Without a runtime folder, users sharing the temporary folder get names
+    // of their own.
+    qunsetenv("XDG_RUNTIME_DIR");
+    const QString shared = SingleInstance::defaultServerName();
+    if (runtime.isNull())
+        qunsetenv("XDG_RUNTIME_DIR");
+    else
+        qputenv("XDG_RUNTIME_DIR", runtime);
+    QVERIFY2(shared.endsWith(QStringLiteral("/kestruneme-instance-%1").arg(::getuid())), qPrintable(shared));
 }
 
 KESTRUNE_TEST(SingleInstanceTest)
