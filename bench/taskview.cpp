@@ -17,6 +17,7 @@
 #include "app/xaqmlhelper.h"
 #include "app/xatheme.h"
 #include "benchdatabase.h"
+#include "core/clock.h"
 #include "model/tasks/actionmodel.h"
 #include "model/tasks/taskviewparameters.h"
 #include "ui/mainwindow/qmltyperegistry.h"
@@ -272,6 +273,8 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // The zone rules are read once, as the program does at start.
+    Clock::cacheLocalZoneRules();
     QCoreApplication::setOrganizationName(QStringLiteral("tallyforge-bench"));
     QCoreApplication::setApplicationName(QStringLiteral("KestruneMe-bench"));
     QElapsedTimer timer;

@@ -119,8 +119,10 @@ void AIActionMapWidget::initTopBar()
     MemberModel *previous = m_topBarMemberModel;
     m_topBarMemberModel = nullptr;
     if (type == 0 && shareFlag == QLatin1String("2")) {
-        m_topBarMemberModel = new MemberModel(this);
+        // The members of the shown project, on the shown list's connection.
+        m_topBarMemberModel = new MemberModel(m_model->database(), uid, MemberModel::ProjectMembers, this);
         m_topBarMemberModel->setObjectName(uid);
+        m_topBarMemberModel->setNeedsRefresh();
         topBar->setProperty("memberModel", QVariant::fromValue<QObject *>(m_topBarMemberModel));
     } else {
         topBar->setProperty("memberModel", 0);

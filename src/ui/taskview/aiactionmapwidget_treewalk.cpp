@@ -64,6 +64,9 @@ void AIActionMapWidget::parseTree(const QModelIndex &parentIndex, QQuickItem *pa
     const QAbstractItemModel *model = parentIndex.model();
     if (!model)
         return;
+    // The Gantt style places no node: nothing below is read.
+    if (_mapStyle == GanttStyle)
+        return;
     const double u = _uiScale;
     // The lookups of every task below are read before the first node is made.
     struct CacheGuard

@@ -1,5 +1,7 @@
 #include "ui/taskview/xatreerowsmodel.h"
 
+#include <algorithm>
+
 namespace {
 // Synced data can hold cycles; no branch is followed deeper than this.
 constexpr int kMaxDepth = 64;
@@ -30,7 +32,7 @@ void XATreeRowsModel::setSourceModel(QObject *model)
         connect(m_source, &QAbstractItemModel::layoutChanged, this, &XATreeRowsModel::rebuild);
         connect(m_source, &QAbstractItemModel::rowsInserted, this, &XATreeRowsModel::rebuild);
         connect(m_source, &QAbstractItemModel::rowsRemoved, this, &XATreeRowsModel::rebuild);
-        connect(m_source, &QAbstractItemModel::dataChanged, this, &XATreeRowsModel::rebuild);
+        connect(m_source, &QAbstractItemModel::dataChanged, this, &XATreeRowsModel::sourceDataChanged);
     }
     rebuild();
     emit sourceModelChanged();
@@ -40,9 +42,18 @@ void XATreeRowsModel::rebuild()
 {
     beginResetModel();
     m_rows.clear();
+    m_rowOfUID.clear();
     m_levelRole = m_source ? m_source->roleNames().key(QByteArrayLiteral("level"), -1) : -1;
     if (m_source)
         collect(QModelIndex(), 0, kMaxRows);
+    m_rowOfUID.reserve(m_rows.size());
+    for (int row = 0; row < m_rows.size(); ++row) {
+        auto found = m_rowOfUID.find(m_rows.at(row).uid);
+        if (found == m_rowOfUID.end())
+            m_rowOfUID.insert(m_rows.at(row).uid, row);
+        else
+            found.value() = -1;
+    }
     endResetModel();
     emit countChanged();
 }
@@ -54,19 +65,52 @@ void XATreeRowsModel::collect(const QModelIndex &parent, int depth, int budget)
     const int rows = m_source->rowCount(parent);
     for (int row = 0; row < rows && m_rows.size() < budget; ++row) {
         const QModelIndex index = m_source->index(row, 0, parent);
-        Row entry;
-        entry.title = index.data(Qt::DisplayRole).toString();
-        entry.typeLetter = index.sibling(row, 1).data(Qt::DisplayRole).toString();
-        entry.uid = index.sibling(row, 2).data(Qt::DisplayRole).toString();
-        entry.depth = depth;
+        const Row entry = rowFor(index, depth);
         const bool hasChildren = m_source->rowCount(index) > 0;
-        // The library marks its headers with level -2; the task lists
-        // mark their section rows with reserved UIDs.
-        entry.isSection = m_levelRole >= 0 ? index.data(m_levelRole).toInt() == -2
-                                           : entry.uid.startsWith(QLatin1String("INTERNAL"));
         m_rows.append(entry);
         if (hasChildren)
             collect(index, depth + 1, budget);
+    }
+}
+
+XATreeRowsModel::Row XATreeRowsModel::rowFor(const QModelIndex &index, int depth) const
+{
+    const int row = index.row();
+    Row entry;
+    entry.title = index.data(Qt::DisplayRole).toString();
+    entry.typeLetter = index.sibling(row, 1).data(Qt::DisplayRole).toString();
+    entry.uid = index.sibling(row, 2).data(Qt::DisplayRole).toString();
+    entry.depth = depth;
+    // The library marks its headers with level -2; the task lists
+    // mark their section rows with reserved UIDs.
+    entry.isSection = m_levelRole >= 0 ? index.data(m_levelRole).toInt() == -2
+                                       : entry.uid.startsWith(QLatin1String("INTERNAL"));
+    return entry;
+}
+
+void XATreeRowsModel::sourceDataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight)
+{
+    // An edit of one task must not cost a walk over the whole list.
+    if (!m_source || !topLeft.isValid() || topLeft.parent() != bottomRight.parent()) {
+        rebuild();
+        return;
+    }
+    QVector<QPair<int, Row>> changed;
+    for (int sourceRow = topLeft.row(); sourceRow <= bottomRight.row(); ++sourceRow) {
+        const QModelIndex index = m_source->index(sourceRow, 0, topLeft.parent());
+        const QString uid = index.sibling(sourceRow, 2).data(Qt::DisplayRole).toString();
+        const int row = m_rowOfUID.value(uid, -1);
+        if (row < 0) {
+            // A UID not shown yet, shown twice, or changed itself.
+            rebuild();
+            return;
+        }
+        changed.append({row, rowFor(index, m_rows.at(row).depth)});
+    }
+    for (const auto &change : qAsConst(changed)) {
+        m_rows[change.first] = change.second;
+        const QModelIndex shown = index(change.first, 0);
+        emit dataChanged(shown, shown);
     }
 }
 
@@ -108,6 +152,10 @@ QHash<int, QByteArray> XATreeRowsModel::roleNames() const
 
 int XATreeRowsModel::rowForUID(const QString &uid) const
 {
+    const int known = m_rowOfUID.value(uid, -2);
+    if (known != -1)
+        return std::max(known, -1);
+    // Shown more than once: the first row.
     for (int row = 0; row < m_rows.size(); ++row) {
         if (m_rows.at(row).uid == uid)
             return row;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractListModel>
+#include <QHash>
 #include <QPersistentModelIndex>
 #include <QPointer>
 #include <QVector>
@@ -47,8 +48,14 @@ private:
 
     void rebuild();
     void collect(const QModelIndex &parent, int depth, int budget);
+    // A change of values in some rows: those rows are read again in place;
+    // anything this cannot place rebuilds the list.
+    void sourceDataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight);
+    Row rowFor(const QModelIndex &index, int depth) const;
 
     QPointer<QAbstractItemModel> m_source;
     QVector<Row> m_rows;
+    // Each UID's row; a UID shown in more than one row maps to -1.
+    QHash<QString, int> m_rowOfUID;
     int m_levelRole = -1;
 };

@@ -123,14 +123,15 @@ void ScrollKeepsPlaceScreenTest::scrollHalfwayAndSelect()
 {
     const qreal halfway = (scrollView()->property("contentHeight").toReal() - scrollView()->height()) / 2;
     const QPoint middle(m_window->width() / 2, m_window->height() / 2);
-    // The wheel, a few notches at a time, until the list is halfway down.
+    // The wheel, a few notches at a time, until the list is halfway down;
+    // the notches of one round come 20 ms apart, not xdotool's default 100.
     for (int round = 0; round < 200 && offset() < halfway; ++round) {
         const qreal before = offset();
         QCOMPARE(kestrune::test::xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"),
                                           QStringLiteral("--window"), QString::number(m_window->winId()),
                                           QString::number(middle.x()), QString::number(middle.y()),
                                           QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("15"),
-                                          QStringLiteral("5")}),
+                                          QStringLiteral("--delay"), QStringLiteral("20"), QStringLiteral("5")}),
                  0);
         QTRY_VERIFY(offset() > before);
         QTRY_VERIFY(settled());

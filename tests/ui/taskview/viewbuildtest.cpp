@@ -108,7 +108,8 @@ void ViewBuildTest::initTestCase()
     QVERIFY(RowBuilder(db, QStringLiteral("aisyncmembers"))
                 .set(QStringLiteral("uid"), QStringLiteral("M1"))
                 .set(QStringLiteral("accessuid"), kShared)
-                .set(QStringLiteral("accesstype"), QStringLiteral("owner"))
+                .set(QStringLiteral("accesstype"), QStringLiteral("PROJECT;1"))
+                .set(QStringLiteral("name"), QStringLiteral("Bea"))
                 .insert());
 }
 
@@ -493,6 +494,11 @@ void ViewBuildTest::topBarFreesItsMemberModel()
     m_view->initTopBar();
     QPointer<QObject> first = item("mapExtTopBar")->property("memberModel").value<QObject *>();
     QVERIFY(first);
+    // The project's members, as the top bar's member row reads them.
+    const auto *members = qobject_cast<QAbstractItemModel *>(first.data());
+    QVERIFY(members);
+    QCOMPARE(members->rowCount(), 1);
+    QCOMPARE(members->index(0, 0).data(members->roleNames().key("name")).toString(), QStringLiteral("Bea"));
     m_view->initTopBar();
     QTRY_VERIFY(first.isNull());
     QVERIFY(item("mapExtTopBar")->property("memberModel").value<QObject *>());
