@@ -47,6 +47,8 @@ private slots:
     void chosenTabIsMarked_data();
     void chosenTabIsMarked();
     void helpTabAtFirstRunSize();
+    void compactTabMenuSwitchesTabs_data();
+    void compactTabMenuSwitchesTabs();
 
 private:
     void load(int width = 1260, int height = 800);
@@ -401,8 +403,7 @@ void RibbonScreenTest::helpTabAtFirstRunSize()
         QQuickItem *row = helpRow(menu);
         const QImage menuFrame = kestrune::test::grabFrame(m_window, QStringLiteral("ribbon-first-run-menu.png"));
         QCOMPARE(kestrune::test::shownProblem(m_window, menuFrame, row), QString());
-        QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier,
-                          row->mapToScene(QPointF(row->width() / 2, row->height() / 2)).toPoint());
+        QVERIFY(kestrune::test::clickWithPointer(m_window, row->mapToScene(QPointF(row->width() / 2, row->height() / 2)).toPoint()));
     }
     QTRY_VERIFY(item("ribbonPanelHELP") && item("ribbonPanelHELP")->isVisible());
     QCOMPARE(ribbon->property("selectedTab").toString(), QStringLiteral("HELP"));
@@ -410,6 +411,49 @@ void RibbonScreenTest::helpTabAtFirstRunSize()
     const QImage frame = kestrune::test::grabFrame(m_window, QStringLiteral("ribbon-first-run-help.png"));
     QCOMPARE(kestrune::test::shownProblem(m_window, frame, help), QString());
     QCOMPARE(kestrune::test::shownProblem(m_window, frame, item("ribbonPanelHELP")), QString());
+}
+
+void RibbonScreenTest::compactTabMenuSwitchesTabs_data()
+{
+    QTest::addColumn<QString>("tab");
+    for (const char *tab : {"TASKS", "LIBRARY", "SHARE", "VIEW", "HELP"})
+        QTest::newRow(tab) << QString::fromLatin1(tab);
+}
+
+// Too narrow for the tab strip: the menu button's rows, clicked with the
+// pointer where they stand the moment the menu shows, switch the tab and
+// close the menu and its shade.
+void RibbonScreenTest::compactTabMenuSwitchesTabs()
+{
+    QFETCH(QString, tab);
+    load(900, 650);
+    QQuickItem *ribbon = item("mapExtRibbonBar");
+    QVERIFY(ribbon->property("compactTabs").toBool());
+    // Start from another tab than the one to choose.
+    QVERIFY(QMetaObject::invokeMethod(ribbon, "selectTab",
+                                      Q_ARG(QVariant, tab == QLatin1String("TASKS") ? QStringLiteral("HELP")
+                                                                                    : QStringLiteral("TASKS"))));
+    QVERIFY(click("ribbonButtonFullMenu"));
+    QQuickItem *menu = item("ribbonFullMenuPicker");
+    QVERIFY(menu);
+    QTRY_VERIFY(menu->isVisible());
+    const std::function<QQuickItem *(QQuickItem *)> rowOf = [&](QQuickItem *under) -> QQuickItem * {
+        for (QQuickItem *child : under->childItems()) {
+            if (child->isVisible() && child->property("text").toString() == tab)
+                return child;
+            if (QQuickItem *found = rowOf(child))
+                return found;
+        }
+        return nullptr;
+    };
+    QTRY_VERIFY(rowOf(menu));
+    QQuickItem *row = rowOf(menu);
+    QVERIFY(kestrune::test::clickWithPointer(m_window, row->mapToScene(QPointF(row->width() / 2, row->height() / 2)).toPoint()));
+    QTRY_COMPARE(ribbon->property("selectedTab").toString(), tab);
+    QTRY_VERIFY(!menu->isVisible());
+    QVERIFY(!item("pickerBackgroundOverlay")->isVisible());
+    QQuickItem *panel = item(qPrintable(QStringLiteral("ribbonPanel") + tab));
+    QTRY_VERIFY(panel && panel->isVisible());
 }
 
 KESTRUNE_TEST(RibbonScreenTest)
