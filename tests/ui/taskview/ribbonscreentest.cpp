@@ -48,6 +48,8 @@ private slots:
     void chosenTabIsMarked();
     void helpTabAtFirstRunSize();
     void compactTabMenuSwitchesTabs_data();
+    void ribbonPickersReportTheChoice_data();
+    void ribbonPickersReportTheChoice();
     void compactTabMenuSwitchesTabs();
 
 private:
@@ -454,6 +456,71 @@ void RibbonScreenTest::compactTabMenuSwitchesTabs()
     QVERIFY(!item("pickerBackgroundOverlay")->isVisible());
     QQuickItem *panel = item(qPrintable(QStringLiteral("ribbonPanel") + tab));
     QTRY_VERIFY(panel && panel->isVisible());
+}
+
+void RibbonScreenTest::ribbonPickersReportTheChoice_data()
+{
+    QTest::addColumn<QString>("tab");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("picker");
+    QTest::addColumn<int>("marked");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QByteArray>("signal");
+    QTest::addColumn<QVariantList>("arguments");
+    // The view shows sort order 1, the decision filter and single lines.
+    QTest::newRow("sort: due next") << "TASKS" << "ribbonButtonSort" << "ribbonSortPicker" << 1 << 3
+                                    << QByteArray(SIGNAL(taskSortOrderChanged(int))) << QVariantList{3};
+    QTest::newRow("filter: action") << "TASKS" << "ribbonButtonAIDFilter" << "ribbonTaskFilterPicker" << 4 << 2
+                                    << QByteArray(SIGNAL(aidFilterChanged(int))) << QVariantList{1};
+    QTest::newRow("filter: no filter") << "TASKS" << "ribbonButtonAIDFilter" << "ribbonTaskFilterPicker" << 4 << 0
+                                       << QByteArray(SIGNAL(aidFilterChanged(int))) << QVariantList{7};
+    QTest::newRow("task style: expanded") << "TASKS" << "ribbonButtonTaskStyle" << "ribbonTaskStylePicker" << 0 << 2
+                                          << QByteArray(SIGNAL(showActionsExpanded())) << QVariantList();
+    QTest::newRow("automate: overdue") << "TASKS" << "ribbonButtonAutomate" << "ribbonAutomatePicker" << -1 << 1
+                                       << QByteArray(SIGNAL(automateMoveAllOverdueToToday())) << QVariantList();
+    QTest::newRow("import: csv") << "SHARE" << "ribbonButtonImport" << "ribbonImportPicker" << -1 << 7
+                                 << QByteArray(SIGNAL(importTaskListCSVButtonPressed())) << QVariantList();
+}
+
+// Each picker of the ribbon opens below its button with the view's choice
+// marked, and the row clicked with the pointer reaches the view's handler.
+void RibbonScreenTest::ribbonPickersReportTheChoice()
+{
+    QFETCH(QString, tab);
+    QFETCH(QString, button);
+    QFETCH(QString, picker);
+    QFETCH(int, marked);
+    QFETCH(int, row);
+    QFETCH(QByteArray, signal);
+    QFETCH(QVariantList, arguments);
+    load();
+    m_view->setItemSorting(1);
+    m_view->setAidflag(4);
+    m_view->setNumberOfPreviewLines(-1);
+    QSignalSpy spy(m_view.get(), signal.constData());
+    QVERIFY(click(qPrintable(QStringLiteral("ribbonTab") + tab)));
+    QQuickItem *opener = item(button.toLatin1().constData());
+    QTRY_VERIFY(opener && opener->isVisible());
+    QVERIFY(click(button.toLatin1().constData()));
+    QQuickItem *shown = item(picker.toLatin1().constData());
+    QTRY_VERIFY(shown && shown->isVisible());
+    const QRectF at = opener->mapRectToScene(QRectF(0, 0, opener->width(), opener->height()));
+    const QRectF area = shown->mapRectToScene(QRectF(0, 0, shown->width(), shown->height()));
+    QVERIFY(area.top() >= at.bottom() - 1);
+    QVERIFY(area.left() <= at.center().x() && area.right() >= at.center().x());
+    QCOMPARE(shown->property("selectedIndex").toInt(), marked);
+    const QString rowName = picker + QStringLiteral("Row");
+    for (int i = 0; i < shown->property("rowCount").toInt(); ++i) {
+        QQuickItem *face = kestrune::test::findItem(item(qPrintable(rowName + QString::number(i))),
+                                                    QStringLiteral("pickerForActionListButton"));
+        QVERIFY(face);
+        QCOMPARE(face->property("selected").toBool(), i == marked);
+    }
+    QVERIFY(click(qPrintable(rowName + QString::number(row))));
+    QTRY_COMPARE(spy.count(), 1);
+    QCOMPARE(spy.first(), arguments);
+    QTRY_VERIFY(!shown->isVisible());
+    QVERIFY(!item("pickerBackgroundOverlay")->isVisible());
 }
 
 KESTRUNE_TEST(RibbonScreenTest)
