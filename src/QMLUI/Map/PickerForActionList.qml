@@ -26,6 +26,8 @@ PopOver4Picker {
     property font titleFont: XATheme.fonts.pickerTitle
     property color titleColor: XATheme.colors.pickerSecondaryText
     property color separatorColor: XATheme.colors.popoverDivider
+    // The rows' text stands off the pop-over's fill in either look.
+    property color rowTextColor: XATheme.colors.popoverTitle
     property var colorChoices: [XATheme.colors.chartDue, XATheme.colors.star, XATheme.colors.chartCompleted,
                                 XATheme.colors.ribbonBlue, XATheme.colors.accent, XATheme.colors.subtasksMarker,
                                 XATheme.colors.todayMarker, XATheme.colors.secondaryText]
@@ -198,6 +200,7 @@ PopOver4Picker {
                               ? String(row.modelData.label) : ""
                         selected: row.index === root.selectedIndex
                         showMouseOverIndicator: root.showMouseOverIndicator
+                        textColor: root.rowTextColor
                         onClicked: root.choose(row.index)
                     }
                 }

@@ -23,6 +23,8 @@ PopOver4Picker {
     property font titleFont: XATheme.fonts.pickerTitle
     property color titleColor: XATheme.colors.pickerSecondaryText
     property color separatorColor: XATheme.colors.popoverDivider
+    // The rows' text stands off the pop-over's fill in either look.
+    property color rowTextColor: XATheme.colors.popoverTitle
     readonly property int rowCount: rows.count
     // How many rows the model holds, known before the rows are made.
     readonly property int modelCount: countOf(model)
@@ -144,6 +146,7 @@ PopOver4Picker {
                         text: row.separator ? "" : String(row.modelData)
                         selected: row.index === root.selectedIndex
                         showMouseOverIndicator: root.showMouseOverIndicator
+                        textColor: root.rowTextColor
                         onClicked: root.choose(row.index)
                     }
                 }

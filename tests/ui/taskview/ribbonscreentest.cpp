@@ -49,6 +49,8 @@ private slots:
     void helpTabAtFirstRunSize();
     void compactTabMenuSwitchesTabs_data();
     void ribbonPickersReportTheChoice_data();
+    void pickerRowsReadableInEachLook_data();
+    void pickerRowsReadableInEachLook();
     void ribbonPickersReportTheChoice();
     void compactTabMenuSwitchesTabs();
 
@@ -521,6 +523,48 @@ void RibbonScreenTest::ribbonPickersReportTheChoice()
     QCOMPARE(spy.first(), arguments);
     QTRY_VERIFY(!shown->isVisible());
     QVERIFY(!item("pickerBackgroundOverlay")->isVisible());
+}
+
+void RibbonScreenTest::pickerRowsReadableInEachLook_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("light look") << false;
+    QTest::newRow("dark look") << true;
+}
+
+// The rows of a ribbon picker are drawn in a colour that stands off the
+// pop-over's fill, in the dark look as in the light one.
+void RibbonScreenTest::pickerRowsReadableInEachLook()
+{
+    QFETCH(bool, dark);
+    QSettings().setValue(QStringLiteral("displayLibraryUIWindowsStyleV5Selection"), dark ? 5 : 0);
+    kestrune::test::registerTheme();
+    load();
+    m_view->setNumberOfPreviewLines(2);
+    QVERIFY(click("ribbonTabTASKS"));
+    QTRY_VERIFY(item("ribbonButtonTaskStyle") && item("ribbonButtonTaskStyle")->isVisible());
+    QVERIFY(click("ribbonButtonTaskStyle"));
+    QQuickItem *picker = item("ribbonTaskStylePicker");
+    QTRY_VERIFY(picker->isVisible());
+    const QImage frame = kestrune::test::grabFrame(
+        m_window, QStringLiteral("ribbon-task-style-picker-%1.png").arg(dark ? "dark" : "light"));
+    const qreal ratio = m_window->effectiveDevicePixelRatio();
+    // The two rows that are not marked: "Single Line" and "Compact".
+    for (int i = 0; i < 2; ++i) {
+        QQuickItem *row = item(qPrintable(QStringLiteral("ribbonTaskStylePickerRow") + QString::number(i)));
+        QVERIFY(row);
+        QQuickItem *label = kestrune::test::findItemWithText(row, i == 0 ? QStringLiteral("Single Line") : QStringLiteral("Compact"));
+        QVERIFY(label);
+        QCOMPARE(kestrune::test::shownProblem(m_window, frame, label), QString());
+        const QColor fill = frame.pixelColor((row->mapToScene(QPointF(row->width() - 2, row->height() / 2)) * ratio).toPoint());
+        const QRectF area = label->mapRectToScene(QRectF(0, 0, label->implicitWidth(), label->height()));
+        int contrast = 0;
+        for (int y = qRound(area.top() * ratio); y < qRound(area.bottom() * ratio); ++y)
+            for (int x = qRound(area.left() * ratio); x < qRound(area.right() * ratio); ++x)
+                contrast = std::max(contrast, std::abs(frame.pixelColor(x, y).lightness() - fill.lightness()));
+        QVERIFY2(contrast >= 120, qPrintable(QStringLiteral("row %1: contrast %2 on %3")
+                                                 .arg(i).arg(contrast).arg(kestrune::test::colorText(fill))));
+    }
 }
 
 KESTRUNE_TEST(RibbonScreenTest)
