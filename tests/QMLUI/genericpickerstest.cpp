@@ -30,6 +30,8 @@ private slots:
     void selectionStaysInsideList_data();
     void selectionStaysInsideList();
     void disabledButtonIsSilent();
+    void rowsStandInPlaceAtOnce_data();
+    void rowsStandInPlaceAtOnce();
 
 private:
     // Rows written "label|action"; the rows live as long as `owner`.
@@ -350,6 +352,52 @@ void GenericPickersTest::disabledButtonIsSilent()
     QVERIFY(scene.click(scene.item("off")));
     QVERIFY(scene.click(scene.item("on")));
     QCOMPARE(scene.log(), QStringList{"on"});
+}
+
+void GenericPickersTest::rowsStandInPlaceAtOnce_data()
+{
+    QTest::addColumn<QString>("member");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QList<int>>("tops");
+    // Rows: button, separator, button, colour row (a plain line in a string
+    // list), button; lines 20, separators 7, the colour row 30, a title 25.
+    QTest::newRow("action list") << "PickerForActionList" << "" << QList<int>{0, 20, 27, 47, 77};
+    QTest::newRow("action list with title") << "PickerForActionList" << "Import" << QList<int>{25, 45, 52, 72, 102};
+    QTest::newRow("string list with title") << "PickerForStringList" << "Menu" << QList<int>{25, 45, 52, 72, 92};
+}
+
+// A picker is clicked where its rows are the moment it is filled, before a
+// frame lays anything out: each row already stands at its own place.
+void GenericPickersTest::rowsStandInPlaceAtOnce()
+{
+    QFETCH(QString, member);
+    QFETCH(QString, title);
+    QFETCH(QList<int>, tops);
+    QObject owner;
+    PickerScene scene;
+    const bool actions = member == QLatin1String("PickerForActionList");
+    QVERIFY(scene.load("import Map 1.0", actions ? actionListBody : stringListBody(title)));
+    QQuickItem *picker = scene.item("picker");
+    picker->setProperty("title", title);
+    picker->setProperty("titleHeight", 25);
+    if (actions)
+        picker->setProperty("model", actionRows({"A|A", "|-", "B|B", "|COLOR_PICKER", "C|C"}, &owner));
+    else
+        picker->setProperty("model", QStringList{"A", "-", "B", "COLOR_PICKER", "C"});
+    const QString prefix = actions ? QStringLiteral("pickerForActionListRow") : QStringLiteral("pickerForStringListRow");
+    for (int row = 0; row < tops.size(); ++row) {
+        QQuickItem *item = kestrune::test::findItem(picker, prefix + QString::number(row));
+        QVERIFY(item);
+        QCOMPARE(qRound(item->y()), tops.at(row));
+    }
+    QCOMPARE(picker->property("height").toInt(),
+             tops.last() + 20 + picker->property("contentInset").toInt());
+    // The title shows above the rows.
+    QQuickItem *heading = kestrune::test::findItem(picker, prefix.chopped(3) + QStringLiteral("Title"));
+    QVERIFY(heading);
+    QCOMPARE(heading->isVisible(), !title.isEmpty());
+    if (!title.isEmpty())
+        QCOMPARE(heading->property("text").toString(), title);
 }
 
 KESTRUNE_TEST(GenericPickersTest)

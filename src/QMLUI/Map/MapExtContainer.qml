@@ -1098,7 +1098,7 @@ Item {
     MouseArea {
         objectName: "pickerBackgroundOverlay"
         anchors.fill: parent
-        visible: root.openPicker !== null
+        visible: root.openPicker !== null && root.openPicker.visible
         onPressed: {
             root.hideAllPicker()
             root.callHandler("closeAllPickers", [])
@@ -1205,38 +1205,38 @@ Item {
             }
         }
     }
-    OptionPicker {
+    MapExtStringListPicker {
         id: ribbonFullMenuPicker
         objectName: "ribbonFullMenuPicker"
         listCall: "tabBarMenuPickerList"
         onChosen: ribbon.selectTab(ribbon.tabNames[index])
         title: qsTr("Menu")
     }
-    OptionPicker {
+    MapExtStringListPicker {
         id: ribbonTaskStylePicker
         objectName: "ribbonTaskStylePicker"
         listCall: "taskStylePickerList"; selectionCall: "taskStylePickerSelection"; choiceCall: "taskStylePickerSelectionChanged"
         title: qsTr("Task Style")
     }
-    OptionPicker {
+    MapExtStringListPicker {
         id: ribbonSortPicker
         objectName: "ribbonSortPicker"
         listCall: "sortTasksPickerList"; selectionCall: "sortTasksPickerSelection"; choiceCall: "sortTasksPickerSelectionChanged"
         title: qsTr("Auto Sort")
     }
-    OptionPicker {
+    MapExtStringListPicker {
         id: ribbonTaskFilterPicker
         objectName: "ribbonTaskFilterPicker"
         listCall: "taskFilterPickerList"; selectionCall: "taskFilterPickerSelection"; choiceCall: "taskFilterPickerSelectionChanged"
         title: qsTr("Filter")
     }
-    OptionPicker {
+    MapExtStringListPicker {
         id: ribbonAutomatePicker
         objectName: "ribbonAutomatePicker"
         listCall: "automatePickerList"; choiceCall: "automatePickerSelectionChanged"
         title: qsTr("Automate")
     }
-    OptionPicker {
+    MapExtActionListPicker {
         id: ribbonImportPicker
         objectName: "ribbonImportPicker"
         listCall: "importPickerList"; choiceCall: "importPickerSelectionChanged"

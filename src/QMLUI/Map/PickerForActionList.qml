@@ -1,10 +1,10 @@
 import QtQuick 2.12
 import com.tallyforge.XATheme 1.0
 
-// An action list in a pop-over: one row per option row (label, action). A
-// row with the action "-" is a separator line, a row with "COLOR_PICKER"
-// shows a strip of colours, every other row is a button that reports its
-// position, label and action. The pop-over grows with the rows up to
+// An action list in a pop-over: an optional title, then one row per option
+// row (label, action). A row with the action "-" is a separator line, a row
+// with "COLOR_PICKER" shows a strip of colours, every other row is a button
+// that reports its position, label and action. The pop-over grows with the rows up to
 // `maximumListHeight`; a longer list scrolls.
 PopOver4Picker {
     id: root
@@ -12,18 +12,28 @@ PopOver4Picker {
     objectName: "pickerForActionList"
 
     property var model: []
+    // The rows are named this followed by their position.
+    property string rowNamePrefix: "pickerForActionListRow"
     property int selectedIndex: -1
     property bool showMouseOverIndicator: true
+    property string title: ""
     property int lineHeight: 24 * s
     property int separatorHeight: 9 * s
     property int colorPickerHeight: 32 * s
+    property int titleHeight: 26 * s
     property int verticalPadding: 4 * s
     property int maximumListHeight: 420 * s
+    property font titleFont: XATheme.fonts.pickerTitle
+    property color titleColor: XATheme.colors.pickerSecondaryText
     property color separatorColor: XATheme.colors.popoverDivider
+    // The rows' text stands off the pop-over's fill in either look.
+    property color rowTextColor: XATheme.colors.popoverTitle
     property var colorChoices: [XATheme.colors.chartDue, XATheme.colors.star, XATheme.colors.chartCompleted,
                                 XATheme.colors.ribbonBlue, XATheme.colors.accent, XATheme.colors.subtasksMarker,
                                 XATheme.colors.todayMarker, XATheme.colors.secondaryText]
     readonly property int rowCount: rows.count
+    // How many rows the model holds, known before the rows are made.
+    readonly property int modelCount: countOf(model)
     readonly property int contentInset: (direction === 0 || direction === 1 ? _pointerSegmentSize : 0)
                                         + (showNavigationBar ? navigationBarHeight_ : 0)
 
@@ -42,6 +52,9 @@ PopOver4Picker {
         const action = root.actionAt(index)
         return action !== "-" && action !== "COLOR_PICKER"
     }
+    function countOf(list) {
+        return list && list.length !== undefined ? list.length : 0
+    }
     function rowHeight(index) {
         const action = root.actionAt(index)
         return action === "-" ? root.separatorHeight
@@ -50,15 +63,16 @@ PopOver4Picker {
     // Where a row starts, from the model alone, so it holds before the rows
     // are laid out.
     function rowTop(index) {
-        let top = 0
-        for (let i = 0; i < index && i < root.rowCount; ++i)
+        let top = root.title.length > 0 ? root.titleHeight : 0
+        for (let i = 0; i < index && i < root.modelCount; ++i)
             top += root.rowHeight(i)
         return top
     }
-    // The height of the rows: a line per button, a separator's height per
-    // separator and the colour strip's height per colour row.
+    // The height of the title and the rows: a line per button, a
+    // separator's height per separator and the colour strip's height per
+    // colour row.
     function getHeightFromModel() {
-        return root.rowTop(root.rowCount)
+        return root.rowTop(root.modelCount)
     }
     // Scrolls a long list so that the row shows.
     function showRow(index) {
@@ -101,11 +115,28 @@ PopOver4Picker {
         contentHeight: column.height
         interactive: contentHeight > height
 
-        Column {
+        // Every row sits at the top the model gives it from the moment it
+        // is made, so a press that arrives before the next frame lands on
+        // the row drawn there.
+        Item {
             id: column
             objectName: root.objectName + "Column"
             width: flick.width
+            height: root.getHeightFromModel()
 
+            Text {
+                objectName: "pickerForActionListTitle"
+                textFormat: Text.PlainText
+                visible: root.title.length > 0
+                width: column.width
+                height: visible ? root.titleHeight : 0
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                elide: Text.ElideRight
+                text: root.title
+                font: root.titleFont
+                color: root.titleColor
+            }
             Repeater {
                 id: rows
                 model: root.model
@@ -119,7 +150,8 @@ PopOver4Picker {
                     readonly property bool separator: action === "-"
                     readonly property bool colorRow: action === "COLOR_PICKER"
 
-                    objectName: "pickerForActionListRow" + index
+                    objectName: root.rowNamePrefix + index
+                    y: root.rowTop(index)
                     width: column.width
                     height: separator ? root.separatorHeight : colorRow ? root.colorPickerHeight : root.lineHeight
 
@@ -168,6 +200,7 @@ PopOver4Picker {
                               ? String(row.modelData.label) : ""
                         selected: row.index === root.selectedIndex
                         showMouseOverIndicator: root.showMouseOverIndicator
+                        textColor: root.rowTextColor
                         onClicked: root.choose(row.index)
                     }
                 }

@@ -10,6 +10,8 @@ PopOver4Picker {
     objectName: "pickerForStringList"
 
     property var model: []
+    // The rows are named this followed by their position.
+    property string rowNamePrefix: "pickerForStringListRow"
     property string title: ""
     property int selectedIndex: -1
     property bool showMouseOverIndicator: true
@@ -21,7 +23,11 @@ PopOver4Picker {
     property font titleFont: XATheme.fonts.pickerTitle
     property color titleColor: XATheme.colors.pickerSecondaryText
     property color separatorColor: XATheme.colors.popoverDivider
+    // The rows' text stands off the pop-over's fill in either look.
+    property color rowTextColor: XATheme.colors.popoverTitle
     readonly property int rowCount: rows.count
+    // How many rows the model holds, known before the rows are made.
+    readonly property int modelCount: countOf(model)
     readonly property int contentInset: (direction === 0 || direction === 1 ? _pointerSegmentSize : 0)
                                         + (showNavigationBar ? navigationBarHeight_ : 0)
 
@@ -30,6 +36,9 @@ PopOver4Picker {
     function isSeparator(index) {
         return String(root.model[index]) === "-"
     }
+    function countOf(list) {
+        return list && list.length !== undefined ? list.length : 0
+    }
     function rowHeight(index) {
         return root.isSeparator(index) ? root.separatorHeight : root.lineHeight
     }
@@ -37,13 +46,13 @@ PopOver4Picker {
     // before the rows are laid out.
     function rowTop(index) {
         let top = root.title.length > 0 ? root.titleHeight : 0
-        for (let i = 0; i < index && i < root.rowCount; ++i)
+        for (let i = 0; i < index && i < root.modelCount; ++i)
             top += root.rowHeight(i)
         return top
     }
     // The height of the title and the rows, without padding.
     function getHeightFromModel() {
-        return root.rowTop(root.rowCount)
+        return root.rowTop(root.modelCount)
     }
     // Scrolls a long list so that the row shows.
     function showRow(index) {
@@ -85,10 +94,14 @@ PopOver4Picker {
         contentHeight: column.height
         interactive: contentHeight > height
 
-        Column {
+        // Every row sits at the top the model gives it from the moment it
+        // is made, so a press that arrives before the next frame lands on
+        // the row drawn there.
+        Item {
             id: column
             objectName: root.objectName + "Column"
             width: flick.width
+            height: root.getHeightFromModel()
 
             Text {
                 objectName: "pickerForStringListTitle"
@@ -113,7 +126,8 @@ PopOver4Picker {
                     required property int index
                     readonly property bool separator: String(modelData) === "-"
 
-                    objectName: "pickerForStringListRow" + index
+                    objectName: root.rowNamePrefix + index
+                    y: root.rowTop(index)
                     width: column.width
                     height: separator ? root.separatorHeight : root.lineHeight
 
@@ -132,6 +146,7 @@ PopOver4Picker {
                         text: row.separator ? "" : String(row.modelData)
                         selected: row.index === root.selectedIndex
                         showMouseOverIndicator: root.showMouseOverIndicator
+                        textColor: root.rowTextColor
                         onClicked: root.choose(row.index)
                     }
                 }

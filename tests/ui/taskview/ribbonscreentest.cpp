@@ -47,6 +47,12 @@ private slots:
     void chosenTabIsMarked_data();
     void chosenTabIsMarked();
     void helpTabAtFirstRunSize();
+    void compactTabMenuSwitchesTabs_data();
+    void ribbonPickersReportTheChoice_data();
+    void pickerRowsReadableInEachLook_data();
+    void pickerRowsReadableInEachLook();
+    void ribbonPickersReportTheChoice();
+    void compactTabMenuSwitchesTabs();
 
 private:
     void load(int width = 1260, int height = 800);
@@ -401,8 +407,7 @@ void RibbonScreenTest::helpTabAtFirstRunSize()
         QQuickItem *row = helpRow(menu);
         const QImage menuFrame = kestrune::test::grabFrame(m_window, QStringLiteral("ribbon-first-run-menu.png"));
         QCOMPARE(kestrune::test::shownProblem(m_window, menuFrame, row), QString());
-        QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier,
-                          row->mapToScene(QPointF(row->width() / 2, row->height() / 2)).toPoint());
+        QVERIFY(kestrune::test::clickWithPointer(m_window, row->mapToScene(QPointF(row->width() / 2, row->height() / 2)).toPoint()));
     }
     QTRY_VERIFY(item("ribbonPanelHELP") && item("ribbonPanelHELP")->isVisible());
     QCOMPARE(ribbon->property("selectedTab").toString(), QStringLiteral("HELP"));
@@ -410,6 +415,156 @@ void RibbonScreenTest::helpTabAtFirstRunSize()
     const QImage frame = kestrune::test::grabFrame(m_window, QStringLiteral("ribbon-first-run-help.png"));
     QCOMPARE(kestrune::test::shownProblem(m_window, frame, help), QString());
     QCOMPARE(kestrune::test::shownProblem(m_window, frame, item("ribbonPanelHELP")), QString());
+}
+
+void RibbonScreenTest::compactTabMenuSwitchesTabs_data()
+{
+    QTest::addColumn<QString>("tab");
+    for (const char *tab : {"TASKS", "LIBRARY", "SHARE", "VIEW", "HELP"})
+        QTest::newRow(tab) << QString::fromLatin1(tab);
+}
+
+// Too narrow for the tab strip: the menu button's rows, clicked with the
+// pointer where they stand the moment the menu shows, switch the tab and
+// close the menu and its shade.
+void RibbonScreenTest::compactTabMenuSwitchesTabs()
+{
+    QFETCH(QString, tab);
+    load(900, 650);
+    QQuickItem *ribbon = item("mapExtRibbonBar");
+    QVERIFY(ribbon->property("compactTabs").toBool());
+    // Start from another tab than the one to choose.
+    QVERIFY(QMetaObject::invokeMethod(ribbon, "selectTab",
+                                      Q_ARG(QVariant, tab == QLatin1String("TASKS") ? QStringLiteral("HELP")
+                                                                                    : QStringLiteral("TASKS"))));
+    QVERIFY(click("ribbonButtonFullMenu"));
+    QQuickItem *menu = item("ribbonFullMenuPicker");
+    QVERIFY(menu);
+    QTRY_VERIFY(menu->isVisible());
+    const std::function<QQuickItem *(QQuickItem *)> rowOf = [&](QQuickItem *under) -> QQuickItem * {
+        for (QQuickItem *child : under->childItems()) {
+            if (child->isVisible() && child->property("text").toString() == tab)
+                return child;
+            if (QQuickItem *found = rowOf(child))
+                return found;
+        }
+        return nullptr;
+    };
+    QTRY_VERIFY(rowOf(menu));
+    QQuickItem *row = rowOf(menu);
+    QVERIFY(kestrune::test::clickWithPointer(m_window, row->mapToScene(QPointF(row->width() / 2, row->height() / 2)).toPoint()));
+    QTRY_COMPARE(ribbon->property("selectedTab").toString(), tab);
+    QTRY_VERIFY(!menu->isVisible());
+    QVERIFY(!item("pickerBackgroundOverlay")->isVisible());
+    QQuickItem *panel = item(qPrintable(QStringLiteral("ribbonPanel") + tab));
+    QTRY_VERIFY(panel && panel->isVisible());
+}
+
+void RibbonScreenTest::ribbonPickersReportTheChoice_data()
+{
+    QTest::addColumn<QString>("tab");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("picker");
+    QTest::addColumn<int>("marked");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QByteArray>("signal");
+    QTest::addColumn<QVariantList>("arguments");
+    // The view shows sort order 1, the decision filter and single lines.
+    QTest::newRow("sort: due next") << "TASKS" << "ribbonButtonSort" << "ribbonSortPicker" << 1 << 3
+                                    << QByteArray(SIGNAL(taskSortOrderChanged(int))) << QVariantList{3};
+    QTest::newRow("filter: action") << "TASKS" << "ribbonButtonAIDFilter" << "ribbonTaskFilterPicker" << 4 << 2
+                                    << QByteArray(SIGNAL(aidFilterChanged(int))) << QVariantList{1};
+    QTest::newRow("filter: no filter") << "TASKS" << "ribbonButtonAIDFilter" << "ribbonTaskFilterPicker" << 4 << 0
+                                       << QByteArray(SIGNAL(aidFilterChanged(int))) << QVariantList{7};
+    QTest::newRow("task style: expanded") << "TASKS" << "ribbonButtonTaskStyle" << "ribbonTaskStylePicker" << 0 << 2
+                                          << QByteArray(SIGNAL(showActionsExpanded())) << QVariantList();
+    QTest::newRow("automate: overdue") << "TASKS" << "ribbonButtonAutomate" << "ribbonAutomatePicker" << -1 << 1
+                                       << QByteArray(SIGNAL(automateMoveAllOverdueToToday())) << QVariantList();
+    QTest::newRow("import: csv") << "SHARE" << "ribbonButtonImport" << "ribbonImportPicker" << -1 << 7
+                                 << QByteArray(SIGNAL(importTaskListCSVButtonPressed())) << QVariantList();
+}
+
+// Each picker of the ribbon opens below its button with the view's choice
+// marked, and the row clicked with the pointer reaches the view's handler.
+void RibbonScreenTest::ribbonPickersReportTheChoice()
+{
+    QFETCH(QString, tab);
+    QFETCH(QString, button);
+    QFETCH(QString, picker);
+    QFETCH(int, marked);
+    QFETCH(int, row);
+    QFETCH(QByteArray, signal);
+    QFETCH(QVariantList, arguments);
+    load();
+    m_view->setItemSorting(1);
+    m_view->setAidflag(4);
+    m_view->setNumberOfPreviewLines(-1);
+    QSignalSpy spy(m_view.get(), signal.constData());
+    QVERIFY(click(qPrintable(QStringLiteral("ribbonTab") + tab)));
+    QQuickItem *opener = item(button.toLatin1().constData());
+    QTRY_VERIFY(opener && opener->isVisible());
+    QVERIFY(click(button.toLatin1().constData()));
+    QQuickItem *shown = item(picker.toLatin1().constData());
+    QTRY_VERIFY(shown && shown->isVisible());
+    const QRectF at = opener->mapRectToScene(QRectF(0, 0, opener->width(), opener->height()));
+    const QRectF area = shown->mapRectToScene(QRectF(0, 0, shown->width(), shown->height()));
+    QVERIFY(area.top() >= at.bottom() - 1);
+    QVERIFY(area.left() <= at.center().x() && area.right() >= at.center().x());
+    QCOMPARE(shown->property("selectedIndex").toInt(), marked);
+    const QString rowName = picker + QStringLiteral("Row");
+    for (int i = 0; i < shown->property("rowCount").toInt(); ++i) {
+        QQuickItem *face = kestrune::test::findItem(item(qPrintable(rowName + QString::number(i))),
+                                                    QStringLiteral("pickerForActionListButton"));
+        QVERIFY(face);
+        QCOMPARE(face->property("selected").toBool(), i == marked);
+    }
+    QVERIFY(click(qPrintable(rowName + QString::number(row))));
+    QTRY_COMPARE(spy.count(), 1);
+    QCOMPARE(spy.first(), arguments);
+    QTRY_VERIFY(!shown->isVisible());
+    QVERIFY(!item("pickerBackgroundOverlay")->isVisible());
+}
+
+void RibbonScreenTest::pickerRowsReadableInEachLook_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("light look") << false;
+    QTest::newRow("dark look") << true;
+}
+
+// The rows of a ribbon picker are drawn in a colour that stands off the
+// pop-over's fill, in the dark look as in the light one.
+void RibbonScreenTest::pickerRowsReadableInEachLook()
+{
+    QFETCH(bool, dark);
+    QSettings().setValue(QStringLiteral("displayLibraryUIWindowsStyleV5Selection"), dark ? 5 : 0);
+    kestrune::test::registerTheme();
+    load();
+    m_view->setNumberOfPreviewLines(2);
+    QVERIFY(click("ribbonTabTASKS"));
+    QTRY_VERIFY(item("ribbonButtonTaskStyle") && item("ribbonButtonTaskStyle")->isVisible());
+    QVERIFY(click("ribbonButtonTaskStyle"));
+    QQuickItem *picker = item("ribbonTaskStylePicker");
+    QTRY_VERIFY(picker->isVisible());
+    const QImage frame = kestrune::test::grabFrame(
+        m_window, QStringLiteral("ribbon-task-style-picker-%1.png").arg(dark ? "dark" : "light"));
+    const qreal ratio = m_window->effectiveDevicePixelRatio();
+    // The two rows that are not marked: "Single Line" and "Compact".
+    for (int i = 0; i < 2; ++i) {
+        QQuickItem *row = item(qPrintable(QStringLiteral("ribbonTaskStylePickerRow") + QString::number(i)));
+        QVERIFY(row);
+        QQuickItem *label = kestrune::test::findItemWithText(row, i == 0 ? QStringLiteral("Single Line") : QStringLiteral("Compact"));
+        QVERIFY(label);
+        QCOMPARE(kestrune::test::shownProblem(m_window, frame, label), QString());
+        const QColor fill = frame.pixelColor((row->mapToScene(QPointF(row->width() - 2, row->height() / 2)) * ratio).toPoint());
+        const QRectF area = label->mapRectToScene(QRectF(0, 0, label->implicitWidth(), label->height()));
+        int contrast = 0;
+        for (int y = qRound(area.top() * ratio); y < qRound(area.bottom() * ratio); ++y)
+            for (int x = qRound(area.left() * ratio); x < qRound(area.right() * ratio); ++x)
+                contrast = std::max(contrast, std::abs(frame.pixelColor(x, y).lightness() - fill.lightness()));
+        QVERIFY2(contrast >= 120, qPrintable(QStringLiteral("row %1: contrast %2 on %3")
+                                                 .arg(i).arg(contrast).arg(kestrune::test::colorText(fill))));
+    }
 }
 
 KESTRUNE_TEST(RibbonScreenTest)
