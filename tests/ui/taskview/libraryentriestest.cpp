@@ -49,6 +49,7 @@ private slots:
     void reservedOrNoSelectionDeletesNothing();
     void inboxCountFollowsTheLevel();
     void deauthorizingOnTheDashboardRelocksTheLibrary();
+    void protectedProjectShowsWhenTheTreesRebuild();
 
     void loadOptionsChooseTheProjects();
     void searchWithoutTheList();
@@ -287,12 +288,17 @@ void LibraryEntriesTest::deauthorizingOnTheDashboardRelocksTheLibrary()
 {
     QSqlQuery lock(db());
     QVERIFY(lock.exec(QStringLiteral("update aiitems set protectionlevel=3 where uid='T TILES'")));
+    QVERIFY(lock.prepare(QStringLiteral("update aiprojects set protectionlevel=3 where uid=?")));
+    lock.addBindValue(kGarden);
+    QVERIFY(lock.exec());
     show(QStringLiteral("INTERNAL PROJECT DASHBOARD"));
     m_view->reloadLibrary();
+    QVERIFY(!m_view->projectModel()->indexForUID(kGarden).isValid());
     const int locked = m_view->projectCounterForUID(kProject).toInt();
     m_view->setLibraryAuthenticationLevel(3);
     QTRY_COMPARE(m_view->projectModel()->authenticationLevel(), 3);
     QCOMPARE(m_view->projectCounterForUID(kProject).toInt(), locked + 1);
+    QVERIFY(m_view->projectModel()->indexForUID(kGarden).isValid());
     // Whatever list is shown, the three trees take the lower level again.
     m_view->deauthorizeButtonPressed();
     QCOMPARE(m_view->libraryAuthenticationLevel(), 0);
@@ -300,6 +306,30 @@ void LibraryEntriesTest::deauthorizingOnTheDashboardRelocksTheLibrary()
     QCOMPARE(m_view->focusModel()->authenticationLevel(), 0);
     QCOMPARE(m_view->contextModel()->authenticationLevel(), 0);
     QCOMPARE(m_view->projectCounterForUID(kProject).toInt(), locked);
+    QVERIFY(!m_view->projectModel()->indexForUID(kGarden).isValid());
+    QVERIFY(!m_view->focusModel()->indexForUID(kGarden).isValid());
+    // Nothing was written: the project is only out of sight.
+    QCOMPARE(rows(QStringLiteral("aiprojects"), QStringLiteral("uid=? and (deleted_flag=0 or deleted_flag is null)"),
+                  {kGarden}),
+             1);
+}
+
+void LibraryEntriesTest::protectedProjectShowsWhenTheTreesRebuild()
+{
+    QSqlQuery lock(db());
+    QVERIFY(lock.prepare(QStringLiteral("update aiprojects set protectionlevel=3 where uid=?")));
+    lock.addBindValue(kGarden);
+    QVERIFY(lock.exec());
+    m_view->reloadLibrary();
+    ProjectListModel *projects = m_view->projectModel();
+    QVERIFY(!projects->indexForUID(kGarden).isValid());
+
+    m_view->setAuthenticationReloadDelay(50);
+    m_view->setLibraryAuthenticationLevel(3);
+    // The level answers at once; the tree shows the project once it rebuilt.
+    QCOMPARE(m_view->libraryAuthenticationLevel(), 3);
+    QVERIFY(!projects->indexForUID(kGarden).isValid());
+    QTRY_VERIFY(projects->indexForUID(kGarden).isValid());
 }
 
 // ---- Trees ------------------------------------------------------------------------------
