@@ -195,6 +195,16 @@ Item {
         var picker = root.pickerNamed(name)
         return root.showPicker(name, point.x - (picker ? picker.width / 2 : 0), point.y)
     }
+    // Opens the look picker above the library's look button.
+    function showLookPicker(button) {
+        var picker = root.pickerNamed("uiStylePicker")
+        if (!picker)
+            return null
+        picker.width = 320 * XATheme.scale
+        picker.height = 464 * XATheme.scale
+        var point = button.mapToItem(root, 0, 0)
+        return root.showPicker("uiStylePicker", point.x, point.y - picker.height - 4 * XATheme.scale)
+    }
     function hideAllPicker() {
         for (var i = 0; i < root.optionPickers.length; ++i)
             root.optionPickers[i].visible = false
@@ -381,6 +391,7 @@ Item {
             anchors.fill: parent
             darkStyle: root.libraryDarkUIStyle
             selectedUID: root.shownUID
+            onLookRequested: root.showLookPicker(button)
         }
         // A choice in the list ends the binding above; a list shown by any
         // other road is marked in the library again.

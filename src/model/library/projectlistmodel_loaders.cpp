@@ -25,6 +25,11 @@ const QString kContextManualOrder = QStringLiteral(
     ", (select min(aso.sorting) from aiitemsorting aso where aso.aiprojects_uid=('CSORT ' || aicontexts.uid)) "
     "as manualOrder");
 const QString kLive = QStringLiteral(" and (deleted_flag=0 or deleted_flag is null)");
+// Projects up to the unlocked level, and projects without a level (NULL, or
+// empty text in older files). A hidden project takes its sub-projects along,
+// since the tree is walked from the top.
+const QString kUnlocked = QStringLiteral(
+    " and (protectionlevel <= ? or protectionlevel is null or cast(protectionlevel as varchar(20))='')");
 const QString kManualOrder = QStringLiteral(" order by coalesce(manualOrder, 999999999) asc, id");
 // Flagged first, then by kind, run status and traffic light (red first).
 // A missing value ranks lowest, as SQLite ranks NULL; PostgreSQL would rank
@@ -158,7 +163,6 @@ void ProjectListModel::setupModelDataForProjectsFromDatabase(QSqlDatabase db, Pr
 {
     Q_UNUSED(selectedProjectUID)
     Q_UNUSED(options)
-    Q_UNUSED(authenticationLevel)
     XADebug() << "ProjectListModel::setupModelDataForProjectsFromDatabase" << super_uid << level << quickAccessFilter;
     QString sql = kProjectColumns;
     if (m_projectSortOrder == 0)
@@ -182,7 +186,8 @@ void ProjectListModel::setupModelDataForProjectsFromDatabase(QSqlDatabase db, Pr
         sql += QStringLiteral(" and upper(name) like upper(?)");
         values << likePattern(searchstring);
     }
-    sql += kLive;
+    sql += kLive + kUnlocked;
+    values << authenticationLevel;
     if (!m_showPausedProjects)
         sql += QStringLiteral(" and (runstatus <> 1 or ") + kRunstatusUnset + QLatin1Char(')');
     if (!m_showCanceledProjects)
@@ -277,7 +282,8 @@ void ProjectListModel::setupModelDataForContextsFromDatabase(QSqlDatabase db, Pr
 
 int ProjectListModel::countSharedProjects() const
 {
-    return getValueFromSQL(kCountSharedProjects).toInt();
+    // Only what the unlocked level shows: a header over no rows stays away.
+    return getValueFromSQL(kCountSharedProjects + kUnlocked, {m_authenticationLevel}).toInt();
 }
 
 void ProjectListModel::setupModelDataForSharedProjectsFromDatabase(QSqlDatabase db, ProjectItem *parent,
@@ -289,7 +295,6 @@ void ProjectListModel::setupModelDataForSharedProjectsFromDatabase(QSqlDatabase 
     Q_UNUSED(super_uid)
     Q_UNUSED(selectedProjectUID)
     Q_UNUSED(options)
-    Q_UNUSED(authenticationLevel)
     QString sql = kSharedProjectColumns;
     // The sidebar stores a hand-made order of its rows, joined projects
     // among them, as project positions; the manual order reads them back.
@@ -301,7 +306,8 @@ void ProjectListModel::setupModelDataForSharedProjectsFromDatabase(QSqlDatabase 
         sql += QStringLiteral(" and upper(name) like upper(?)");
         values << likePattern(searchstring);
     }
-    sql += kLive + QStringLiteral(" and (informonprogress is not null and informonprogress <> '')");
+    sql += kLive + kUnlocked + QStringLiteral(" and (informonprogress is not null and informonprogress <> '')");
+    values << authenticationLevel;
     QString order;
     switch (m_projectSortOrder) {
     case 1:

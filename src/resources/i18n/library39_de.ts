@@ -83,6 +83,10 @@
 <context>
     <name>MenuGridView</name>
     <message>
+        <source>Look</source>
+        <translation>Aussehen</translation>
+    </message>
+    <message>
         <source>Manual</source>
         <translation>Manuell</translation>
     </message>

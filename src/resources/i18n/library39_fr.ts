@@ -83,6 +83,10 @@
 <context>
     <name>MenuGridView</name>
     <message>
+        <source>Look</source>
+        <translation>Apparence</translation>
+    </message>
+    <message>
         <source>Manual</source>
         <translation>Manuel</translation>
     </message>

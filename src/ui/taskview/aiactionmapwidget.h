@@ -889,6 +889,17 @@ public slots:
     void showBackstage(const QString &preselect = QString());
     void hideBackstage();
 
+    // ---- Library drag and drop (_librarydrop.cpp) ----------------------------
+public:
+    // Whether the library row targetUID (of type targetType; empty for the
+    // list's background) takes a dragged "task", "project" or "context".
+    Q_INVOKABLE bool libraryAcceptsDrop(const QString &kind, const QString &draggedUID, const QString &targetUID,
+                                        const QString &targetType) const;
+    // Runs the move a drop onto the library asks for; false and nothing
+    // written when the target does not take it.
+    Q_INVOKABLE bool dropOnLibraryEntry(const QString &kind, const QString &draggedUID, const QString &targetUID,
+                                        const QString &targetType, const QString &sourceProjectUID = QString());
+
     // ---- Project and context settings inspectors, pills, date and duration
     // pickers (_projectsettings.cpp, _contextsettings.cpp, _pills.cpp,
     // _datepickers.cpp)

@@ -241,7 +241,7 @@ void AIActionMapWidget::changeDB(QSqlDatabase db)
             (*library.model)->changeDB(db, true);
             continue;
         }
-        *library.model = new ProjectListModel(db, QString(), QString(), 1, 0, library.type,
+        *library.model = new ProjectListModel(db, QString(), QString(), 1, _libraryAuthenticationLevel, library.type,
                                               QString(), true, false, this);
         (*library.model)->setPrivateCloudSyncController(m_privateCloudSyncController);
     }

@@ -46,7 +46,7 @@ void AIActionMapWidget::resetProjectModelForSelector(const QString &selector, co
     QObject *picker = pickerItem(selector);
     if (!picker || !m_model)
         return;
-    auto *model = new ProjectListModel(m_model->database(), m_currentProjectUID, filter, 0, 0,
+    auto *model = new ProjectListModel(m_model->database(), m_currentProjectUID, filter, 0, _libraryAuthenticationLevel,
                                        ProjectListModel::ProjectPickerModel, QString(), includeInbox,
                                        includeTopLevel, picker);
     model->setPrivateCloudSyncController(m_privateCloudSyncController);

@@ -109,7 +109,7 @@ void AIActionMapWidget::createLibraryModels()
         // gives way to the scene's own.
         if (*library.model)
             (*library.model)->deleteLater();
-        *library.model = new ProjectListModel(db, QString(), QString(), 0, 0, library.type,
+        *library.model = new ProjectListModel(db, QString(), QString(), 0, _libraryAuthenticationLevel, library.type,
                                               library.quickAccess, true, false, this);
         (*library.model)->setPrivateCloudSyncController(m_privateCloudSyncController);
     }

@@ -7,6 +7,7 @@
 #include "support/testdatabase.h"
 #include "support/testregistry.h"
 
+#include <QAbstractItemModelTester>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
@@ -24,6 +25,9 @@ private slots:
     void archivesCountCompletedAndTrashedTasks();
     void dashboardCountersMatchTheSingleCounters_data();
     void dashboardCountersMatchTheSingleCounters();
+    void protectedProjectsShowUpToTheUnlockedLevel_data();
+    void protectedProjectsShowUpToTheUnlockedLevel();
+    void aLowerLevelHidesProtectedProjectsOnReload();
 };
 
 namespace {
@@ -259,6 +263,115 @@ void LibraryCountsTest::dashboardCountersMatchTheSingleCounters()
     QCOMPARE(counters.openTasks, 7);
     QCOMPARE(counters.completedTasks, 4);
     QCOMPARE(counters.deletedTasks, 2);
+}
+
+namespace {
+
+// "Open" has no level, "Plain" level 0; "Secret" (level 3) holds "Inner"
+// (no level) and a task; "Joined" is a joined project at level 4.
+bool insertProtectedFixture(QSqlDatabase db, QString *error)
+{
+    QList<RowBuilder> rows{ProjectBuilder(db, QStringLiteral("Open")),
+                           ProjectBuilder(db, QStringLiteral("Plain")).with(QStringLiteral("protectionlevel"), 0),
+                           ProjectBuilder(db, QStringLiteral("Secret")).with(QStringLiteral("protectionlevel"), 3),
+                           ProjectBuilder(db, QStringLiteral("Inner")).parent(QStringLiteral("Secret")),
+                           ProjectBuilder(db, QStringLiteral("Joined")).shareTag(QStringLiteral("peer"))
+                               .with(QStringLiteral("protectionlevel"), 4),
+                           TaskBuilder(db, QStringLiteral("plan")).project(QStringLiteral("Secret"))};
+    for (RowBuilder &row : rows) {
+        if (!row.insert()) {
+            *error = row.lastError();
+            return false;
+        }
+    }
+    return true;
+}
+
+// The project UIDs a model lists, in order (headers and fixed rows left out).
+QStringList projectRows(const ProjectListModel &model)
+{
+    QStringList uids;
+    QVector<QModelIndex> pending{QModelIndex()};
+    while (!pending.isEmpty()) {
+        const QModelIndex parent = pending.takeFirst();
+        for (int row = 0; row < model.rowCount(parent); ++row) {
+            const QModelIndex index = model.index(row, 0, parent);
+            const QString type = index.data(ProjectListModel::ItemTypeRole).toString();
+            if (type == QLatin1String("P") || type == QLatin1String("S"))
+                uids.append(index.data(ProjectListModel::UidRole).toString());
+            pending.append(index);
+        }
+    }
+    uids.sort();
+    return uids;
+}
+
+} // namespace
+
+void LibraryCountsTest::protectedProjectsShowUpToTheUnlockedLevel_data()
+{
+    QTest::addColumn<int>("modelType");
+    QTest::addColumn<int>("level");
+    QTest::addColumn<QStringList>("projects");
+    const QStringList open{QStringLiteral("Open"), QStringLiteral("Plain")};
+    const QStringList withSecret{QStringLiteral("Inner"), QStringLiteral("Open"), QStringLiteral("Plain"),
+                                 QStringLiteral("Secret")};
+    QTest::newRow("projects, level 0") << int(ProjectListModel::ProjectsModel) << 0 << open;
+    QTest::newRow("projects, level 2") << int(ProjectListModel::ProjectsModel) << 2 << open;
+    QTest::newRow("projects, level 3") << int(ProjectListModel::ProjectsModel) << 3 << withSecret;
+    QTest::newRow("projects, level 99") << int(ProjectListModel::ProjectsModel) << 99 << withSecret;
+    QTest::newRow("picker, level 0") << int(ProjectListModel::ProjectPickerModel) << 0 << open;
+    QTest::newRow("picker, level 5") << int(ProjectListModel::ProjectPickerModel) << 5 << withSecret;
+    // The focus tree lists the projects under quick access, and the joined ones.
+    QTest::newRow("focus, level 0") << int(ProjectListModel::LibraryModel) << 0 << open;
+    QTest::newRow("focus, level 3") << int(ProjectListModel::LibraryModel) << 3 << withSecret;
+    QTest::newRow("focus, level 4") << int(ProjectListModel::LibraryModel) << 4
+                                    << QStringList{QStringLiteral("Inner"), QStringLiteral("Joined"),
+                                                   QStringLiteral("Open"), QStringLiteral("Plain"),
+                                                   QStringLiteral("Secret")};
+}
+
+void LibraryCountsTest::protectedProjectsShowUpToTheUnlockedLevel()
+{
+    QFETCH(int, modelType);
+    QFETCH(int, level);
+    QFETCH(QStringList, projects);
+    TestDatabase database;
+    QVERIFY2(database.isValid(), qPrintable(database.errorText()));
+    QString error;
+    QVERIFY2(insertProtectedFixture(database.db(), &error), qPrintable(error));
+    ProjectListModel model(database.db(), QString(), QString(), 1, level, modelType);
+    QCOMPARE(projectRows(model), projects);
+    if (modelType == ProjectListModel::LibraryModel) {
+        // The joined section shows its header only over a row it may show.
+        QCOMPARE(model.indexForUID(QStringLiteral("INTERNAL JOINED PROJECTS")).isValid(),
+                 projects.contains(QStringLiteral("Joined")));
+    }
+}
+
+void LibraryCountsTest::aLowerLevelHidesProtectedProjectsOnReload()
+{
+    TestDatabase database;
+    QVERIFY2(database.isValid(), qPrintable(database.errorText()));
+    QString error;
+    QVERIFY2(insertProtectedFixture(database.db(), &error), qPrintable(error));
+    ProjectListModel model(database.db(), QString(), QString(), 1, 3, ProjectListModel::ProjectsModel);
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QVERIFY(projectRows(model).contains(QStringLiteral("Secret")));
+    QVERIFY(model.indexForUID(QStringLiteral("Secret")).isValid());
+
+    QSignalSpy reloaded(&model, &ProjectListModel::projectListDidReload);
+    model.setAuthenticationLevel(0, true);
+    QCOMPARE(reloaded.count(), 1);
+    QCOMPARE(projectRows(model), (QStringList{QStringLiteral("Open"), QStringLiteral("Plain")}));
+    QVERIFY(!model.indexForUID(QStringLiteral("Secret")).isValid());
+    QVERIFY(!model.indexForUID(QStringLiteral("Inner")).isValid());
+
+    // Unlocking again brings the project back; its data is untouched.
+    model.setAuthenticationLevel(3, true);
+    QCOMPARE(projectRows(model).size(), 4);
+    const QModelIndex secret = model.indexForUID(QStringLiteral("Secret"));
+    QCOMPARE(secret.sibling(secret.row(), ProjectListModel::CountColumn).data().toString(), QStringLiteral("1"));
 }
 
 KESTRUNE_TEST(LibraryCountsTest)

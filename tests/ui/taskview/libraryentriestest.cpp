@@ -49,6 +49,7 @@ private slots:
     void reservedOrNoSelectionDeletesNothing();
     void inboxCountFollowsTheLevel();
     void deauthorizingOnTheDashboardRelocksTheLibrary();
+    void protectedProjectShowsWhenTheTreesRebuild();
 
     void loadOptionsChooseTheProjects();
     void searchWithoutTheList();
@@ -61,6 +62,8 @@ private slots:
     void refusedTargets_data();
     void refusedTargets();
     void projectUnderItsOwnDescendantStays();
+    void dropsOntoTheLibrary_data();
+    void dropsOntoTheLibrary();
     void overdueMoveReloadRules();
     void backstageOpensTheSamePlace();
 
@@ -287,12 +290,17 @@ void LibraryEntriesTest::deauthorizingOnTheDashboardRelocksTheLibrary()
 {
     QSqlQuery lock(db());
     QVERIFY(lock.exec(QStringLiteral("update aiitems set protectionlevel=3 where uid='T TILES'")));
+    QVERIFY(lock.prepare(QStringLiteral("update aiprojects set protectionlevel=3 where uid=?")));
+    lock.addBindValue(kGarden);
+    QVERIFY(lock.exec());
     show(QStringLiteral("INTERNAL PROJECT DASHBOARD"));
     m_view->reloadLibrary();
+    QVERIFY(!m_view->projectModel()->indexForUID(kGarden).isValid());
     const int locked = m_view->projectCounterForUID(kProject).toInt();
     m_view->setLibraryAuthenticationLevel(3);
     QTRY_COMPARE(m_view->projectModel()->authenticationLevel(), 3);
     QCOMPARE(m_view->projectCounterForUID(kProject).toInt(), locked + 1);
+    QVERIFY(m_view->projectModel()->indexForUID(kGarden).isValid());
     // Whatever list is shown, the three trees take the lower level again.
     m_view->deauthorizeButtonPressed();
     QCOMPARE(m_view->libraryAuthenticationLevel(), 0);
@@ -300,6 +308,30 @@ void LibraryEntriesTest::deauthorizingOnTheDashboardRelocksTheLibrary()
     QCOMPARE(m_view->focusModel()->authenticationLevel(), 0);
     QCOMPARE(m_view->contextModel()->authenticationLevel(), 0);
     QCOMPARE(m_view->projectCounterForUID(kProject).toInt(), locked);
+    QVERIFY(!m_view->projectModel()->indexForUID(kGarden).isValid());
+    QVERIFY(!m_view->focusModel()->indexForUID(kGarden).isValid());
+    // Nothing was written: the project is only out of sight.
+    QCOMPARE(rows(QStringLiteral("aiprojects"), QStringLiteral("uid=? and (deleted_flag=0 or deleted_flag is null)"),
+                  {kGarden}),
+             1);
+}
+
+void LibraryEntriesTest::protectedProjectShowsWhenTheTreesRebuild()
+{
+    QSqlQuery lock(db());
+    QVERIFY(lock.prepare(QStringLiteral("update aiprojects set protectionlevel=3 where uid=?")));
+    lock.addBindValue(kGarden);
+    QVERIFY(lock.exec());
+    m_view->reloadLibrary();
+    ProjectListModel *projects = m_view->projectModel();
+    QVERIFY(!projects->indexForUID(kGarden).isValid());
+
+    m_view->setAuthenticationReloadDelay(50);
+    m_view->setLibraryAuthenticationLevel(3);
+    // The level answers at once; the tree shows the project once it rebuilt.
+    QCOMPARE(m_view->libraryAuthenticationLevel(), 3);
+    QVERIFY(!projects->indexForUID(kGarden).isValid());
+    QTRY_VERIFY(projects->indexForUID(kGarden).isValid());
 }
 
 // ---- Trees ------------------------------------------------------------------------------
@@ -503,6 +535,79 @@ void LibraryEntriesTest::projectUnderItsOwnDescendantStays()
     QCOMPARE(rows(QStringLiteral("aisynclog")), logBefore);
     m_view->moveAIProjectToAIProject(QStringLiteral("P HOUSE"), kGarden);
     QCOMPARE(value(QStringLiteral("select super_uid from aiprojects where uid=?"), {kGarden}), QStringLiteral("P HOUSE"));
+}
+
+void LibraryEntriesTest::dropsOntoTheLibrary_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("dragged");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("targetType");
+    QTest::addColumn<bool>("accepted");
+    // Where the drop shows: table, column, row, value after the drop.
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<QString>("row");
+    QTest::addColumn<QString>("expected");
+    const QString house = QStringLiteral("P HOUSE");
+    const QString roof = QStringLiteral("P ROOF");
+    const QString projects = QStringLiteral("aiprojects");
+    const QString contexts = QStringLiteral("aicontexts");
+    const QString tasks = QStringLiteral("aiitems");
+    const QString parent = QStringLiteral("super_uid");
+    const QString project = QStringLiteral("aiprojects_uid");
+    const QString P = QStringLiteral("P");
+    const QString C = QStringLiteral("C");
+    QTest::newRow("project onto project") << "project" << kGarden << house << P << true << projects << parent << kGarden << house;
+    QTest::newRow("project onto itself") << "project" << kGarden << kGarden << P << false << projects << parent << kGarden << QString();
+    QTest::newRow("project under its descendant") << "project" << house << roof << P << false << projects << parent << house << QString();
+    QTest::newRow("project onto the trash") << "project" << kGarden << "GLOBAL DELETED" << "F" << false << projects << parent << kGarden << QString();
+    QTest::newRow("project onto a context") << "project" << kGarden << kAlice << C << false << projects << parent << kGarden << QString();
+    QTest::newRow("project onto the background") << "project" << roof << QString() << QString() << true << projects << parent << roof << QString();
+    QTest::newRow("context onto context") << "context" << kStore << kAlice << C << true << contexts << parent << kStore << kAlice;
+    QTest::newRow("context onto itself") << "context" << kStore << kStore << C << false << contexts << parent << kStore << QString();
+    QTest::newRow("context onto a project") << "context" << kStore << kGarden << P << false << contexts << parent << kStore << QString();
+    QTest::newRow("task onto project") << "task" << kMeasure << kGarden << P << true << tasks << project << kLaser << kGarden;
+    QTest::newRow("task onto the inbox") << "task" << kMeasure << "GLOBAL INBOX" << "I" << true << tasks << project << kLaser << "GLOBAL INBOX";
+    QTest::newRow("task onto a review list") << "task" << kMeasure << "INTERNAL REVIEW NEXT STEPS" << "I" << false << tasks << project << kLaser << kProject;
+    QTest::newRow("task onto the trash") << "task" << kMeasure << "GLOBAL DELETED" << "F" << false << tasks << project << kLaser << kProject;
+    QTest::newRow("task onto a context") << "task" << kMeasure << kAlice << C << false << tasks << project << kLaser << kProject;
+    QTest::newRow("task onto the background") << "task" << kMeasure << QString() << QString() << false << tasks << project << kLaser << kProject;
+    QTest::newRow("unknown kind") << "lane" << kGarden << house << P << false << projects << parent << kGarden << QString();
+}
+
+void LibraryEntriesTest::dropsOntoTheLibrary()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, dragged);
+    QFETCH(QString, target);
+    QFETCH(QString, targetType);
+    QFETCH(bool, accepted);
+    QFETCH(QString, table);
+    QFETCH(QString, column);
+    QFETCH(QString, row);
+    QFETCH(QString, expected);
+    QVERIFY(ProjectBuilder(db(), QStringLiteral("P HOUSE")).name(QStringLiteral("House")).insert());
+    QVERIFY(ProjectBuilder(db(), QStringLiteral("P ROOF")).name(QStringLiteral("Roof")).parent(QStringLiteral("P HOUSE")).insert());
+    m_view->reloadLibrary();
+    QSignalSpy records(m_view, &AIActionMapWidget::undoableActionTriggered);
+    const int logBefore = rows(QStringLiteral("aisynclog"));
+
+    // The list asks before it marks a row, and the drop asks again.
+    QCOMPARE(m_view->libraryAcceptsDrop(kind, dragged, target, targetType), accepted);
+    QCOMPARE(m_view->dropOnLibraryEntry(kind, dragged, target, targetType, QString()), accepted);
+    if (kind == QLatin1String("task"))
+        runDeferredMove();
+    QCOMPARE(value(QStringLiteral("select ") + column + QStringLiteral(" from ") + table + QStringLiteral(" where uid=?"),
+                   {row}),
+             expected);
+    if (!accepted) {
+        QCOMPARE(rows(QStringLiteral("aisynclog")), logBefore);
+        QCOMPARE(records.size(), 0);
+    } else {
+        QVERIFY(rows(QStringLiteral("aisynclog")) > logBefore);
+        QCOMPARE(records.size(), kind == QLatin1String("task") ? 1 : 0);
+    }
 }
 
 void LibraryEntriesTest::overdueMoveReloadRules()

@@ -2,6 +2,8 @@
 #include "model/tasks/actionmodel.h"
 #include "model/tasks/taskviewparameters.h"
 #include "model/tasks/undoredoobject.h"
+#include "app/preferenceshandler.h"
+#include "model/library/projectlistmodel.h"
 #include "support/kitchenfixture.h"
 #include "support/screen/qmlscene.h"
 #include "support/screen/screencheck.h"
@@ -17,6 +19,10 @@
 #include <QSignalSpy>
 #include <QSqlQuery>
 #include <QTest>
+#include <QQmlContext>
+
+#include <algorithm>
+#include <cmath>
 
 #include <memory>
 
@@ -39,6 +45,10 @@ private slots:
     void draggingTheEdgeStoresTheWidth();
     void sortAndActionsFromTheBottomBar();
     void authorizeRefusesAWrongPassword();
+    void selectedRowCountIsReadable_data();
+    void selectedRowCountIsReadable();
+    void lookButtonAppliesTheChosenLook();
+    void draggingProjectsReparentsThem();
     // Last: it moves tasks of the fixture.
     void movingThroughTheInspectorsProjectPicker();
 
@@ -57,6 +67,9 @@ private:
                                                    item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
     }
     QString projectOf(const QString &uid) const;
+    QString parentProjectOf(const QString &uid) const;
+    // Presses at `from`, moves in steps to `to` and releases, as a hand would.
+    void dragWithPointer(const QPoint &from, const QPoint &to) const;
 
     std::unique_ptr<TestDatabase> m_database;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
@@ -281,6 +294,206 @@ void LibraryScreenTest::authorizeRefusesAWrongPassword()
     const QImage frame = kestrune::test::grabFrame(m_window, QStringLiteral("library-authorize-mismatch.png"));
     QCOMPARE(kestrune::test::shownProblem(m_window, frame, message), QString());
     QCOMPARE(m_view->libraryAuthenticationLevel(), 0);
+}
+
+namespace {
+
+// WCAG relative luminance of a colour.
+double luminance(const QColor &color)
+{
+    const auto channel = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(color.redF()) + 0.7152 * channel(color.greenF()) + 0.0722 * channel(color.blueF());
+}
+
+double contrast(const QColor &a, const QColor &b)
+{
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+} // namespace
+
+void LibraryScreenTest::selectedRowCountIsReadable_data()
+{
+    QTest::addColumn<int>("look");
+    QTest::newRow("dark") << 5;
+    QTest::newRow("light") << 4;
+}
+
+void LibraryScreenTest::selectedRowCountIsReadable()
+{
+    QFETCH(int, look);
+    load();
+    // The dock stays while a row is chosen.
+    QSettings().setValue(QStringLiteral("displayLibraryUIAutohideSelection"), 0);
+    QSettings().setValue(QStringLiteral("displayLibraryUIWindowsStyleV5Selection"), look);
+    m_view->setLibraryUIStyle(0);
+    QCOMPARE(m_layout->property("libraryDarkUIStyle").toBool(), look == 5);
+    QQuickItem *kitchen = libraryRow(QStringLiteral("Kitchen renovation"));
+    QVERIFY(clickOn(kitchen));
+    QTRY_VERIFY(kitchen->property("selected").toBool());
+    QQuickItem *count = kestrune::test::findItem(kitchen, QStringLiteral("libraryRowCount"));
+    QVERIFY(count && count->isVisible());
+    const QImage frame = kestrune::test::grabFrame(m_window, QStringLiteral("library-selected-count-%1.png").arg(look));
+    QCOMPARE(kestrune::test::shownProblem(m_window, frame, count), QString());
+
+    // The row's ground is the commonest colour under the count; its digits
+    // are the colour farthest from it. They must stand apart.
+    const QRect rect = count->mapRectToScene(QRectF(0, 0, count->width(), count->height())).toAlignedRect()
+                           .intersected(frame.rect());
+    QHash<QRgb, int> seen;
+    for (int y = rect.top(); y <= rect.bottom(); ++y)
+        for (int x = rect.left(); x <= rect.right(); ++x)
+            ++seen[frame.pixel(x, y)];
+    QRgb ground = 0;
+    for (auto it = seen.constBegin(); it != seen.constEnd(); ++it)
+        if (it.value() > seen.value(ground))
+            ground = it.key();
+    double best = 1.0;
+    for (auto it = seen.constBegin(); it != seen.constEnd(); ++it)
+        best = std::max(best, contrast(QColor(it.key()), QColor(ground)));
+    QVERIFY2(best >= 3.0, qPrintable(QStringLiteral("contrast %1 on %2").arg(best).arg(QColor(ground).name())));
+}
+
+void LibraryScreenTest::lookButtonAppliesTheChosenLook()
+{
+    load();
+    // The preferences handler as the program publishes it, and the main
+    // window's answer to a changed look.
+    PreferencesHandler preferences;
+    m_engine->rootContext()->setContextProperty(QStringLiteral("QtPreferencesHandler"), &preferences);
+    connect(&preferences, &PreferencesHandler::displaySettingsChanged, m_view.get(), [this]() {
+        m_view->setLibraryUIStyle(QSettings().value(QStringLiteral("displayLibraryUIWindowsStyleV5Selection"), 2).toInt());
+    });
+    QVERIFY(m_layout->property("libraryDarkUIStyle").toBool());
+
+    QQuickItem *button = named("libraryLookButton");
+    QVERIFY(button && button->isVisible());
+    QVERIFY(clickOn(button));
+    QQuickItem *picker = named("uiStylePicker");
+    QVERIFY(picker);
+    QTRY_VERIFY(picker->isVisible());
+    // It opens above the button, inside the window.
+    const QRectF shown = picker->mapRectToScene(QRectF(0, 0, picker->width(), picker->height()));
+    QVERIFY(QRectF(0, 0, m_window->width(), m_window->height()).contains(shown));
+    QVERIFY(shown.bottom() <= button->mapToScene(QPointF(0, 0)).y());
+    // Clicked once the picker's column has laid its rows out.
+    QQuickItem *customize = named("customizeThemeRow");
+    QVERIFY(customize);
+    QTRY_VERIFY(customize->y() > 0);
+    QVERIFY(clickOn(customize));
+    QTRY_COMPARE(picker->property("currentPage").toInt(), 1);
+    QQuickItem *frameRow = named("rowStyleFramePicker");
+    QVERIFY(frameRow);
+    QTRY_VERIFY(frameRow->isVisible() && frameRow->width() > 0);
+    QQuickItem *light = kestrune::test::findItemWithText(frameRow, QStringLiteral("Light"));
+    QVERIFY(light);
+    QCOMPARE(kestrune::test::shownProblem(m_window, kestrune::test::grabFrame(m_window, QStringLiteral("library-look-picker.png")),
+                                          light),
+             QString());
+    QVERIFY(clickOn(light));
+    QTRY_COMPARE(QSettings().value(QStringLiteral("displayLibraryUIWindowsStyleV5Selection")).toInt(), 4);
+    QTRY_VERIFY(!m_layout->property("libraryDarkUIStyle").toBool());
+    QCOMPARE(named("menu_content_")->property("darkStyle").toBool(), false);
+    QCOMPARE(m_layout->property("librarySolidBackgroundColor_").toInt(), 1);
+
+    QVERIFY(clickOn(kestrune::test::findItemWithText(frameRow, QStringLiteral("Dark"))));
+    QTRY_COMPARE(QSettings().value(QStringLiteral("displayLibraryUIWindowsStyleV5Selection")).toInt(), 5);
+    QTRY_VERIFY(m_layout->property("libraryDarkUIStyle").toBool());
+    QVERIFY(named("menu_content_")->property("darkStyle").toBool());
+    QCOMPARE(m_layout->property("librarySolidBackgroundColor_").toInt(), 1);
+    m_engine->rootContext()->setContextProperty(QStringLiteral("QtPreferencesHandler"), nullptr);
+}
+
+namespace {
+
+// Counts the pointer events a window receives, so that a drag can wait for
+// each step to arrive instead of letting them merge into one.
+class PointerEvents : public QObject
+{
+public:
+    int presses = 0;
+    int moves = 0;
+    int releases = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::MouseButtonPress)
+            ++presses;
+        else if (event->type() == QEvent::MouseMove)
+            ++moves;
+        else if (event->type() == QEvent::MouseButtonRelease)
+            ++releases;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+} // namespace
+
+void LibraryScreenTest::dragWithPointer(const QPoint &from, const QPoint &to) const
+{
+    PointerEvents events;
+    m_window->installEventFilter(&events);
+    const QString window = QString::number(m_window->winId());
+    const auto move = [&](const QPoint &point) {
+        return kestrune::test::xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QStringLiteral("--window"),
+                                        window, QString::number(point.x()), QString::number(point.y())});
+    };
+    QCOMPARE(move(from), 0);
+    QCOMPARE(kestrune::test::xdotool({QStringLiteral("mousedown"), QStringLiteral("1")}), 0);
+    QTRY_COMPARE(events.presses, 1);
+    const int steps = 8;
+    for (int step = 1; step <= steps; ++step) {
+        const int before = events.moves;
+        QCOMPARE(move(from + (to - from) * step / steps), 0);
+        QTRY_VERIFY(events.moves > before);
+    }
+    QCOMPARE(kestrune::test::xdotool({QStringLiteral("mouseup"), QStringLiteral("1")}), 0);
+    QTRY_COMPARE(events.releases, 1);
+    m_window->removeEventFilter(&events);
+}
+
+QString LibraryScreenTest::parentProjectOf(const QString &uid) const
+{
+    QSqlQuery query(m_database->db());
+    query.prepare(QStringLiteral("select super_uid from aiprojects where uid = ?"));
+    query.addBindValue(uid);
+    return query.exec() && query.next() ? query.value(0).toString() : QStringLiteral("<none>");
+}
+
+void LibraryScreenTest::draggingProjectsReparentsThem()
+{
+    load();
+    QQuickItem *garden = libraryRow(QStringLiteral("Garden"));
+    QQuickItem *kitchen = libraryRow(QStringLiteral("Kitchen renovation"));
+    QVERIFY(garden && kitchen);
+    const auto centre = [](QQuickItem *item) {
+        return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+    };
+    dragWithPointer(centre(garden), centre(kitchen));
+    QTRY_COMPARE(parentProjectOf(kGarden), kProject);
+    // The tree shows it one step in, below the renovation.
+    QTRY_COMPARE(m_view->projectModel()->indexForUID(kGarden).data(ProjectListModel::LevelRole).toInt(), 1);
+
+    // A project dropped onto its own sub-project stays where it is.
+    garden = libraryRow(QStringLiteral("Garden"));
+    kitchen = libraryRow(QStringLiteral("Kitchen renovation"));
+    QVERIFY(garden && kitchen);
+    dragWithPointer(centre(kitchen), centre(garden));
+    QTRY_VERIFY(!named("menu_content_")->property("isInSourceDragOperation").toBool());
+    QCOMPARE(parentProjectOf(kProject), QString());
+    QCOMPARE(parentProjectOf(kGarden), kProject);
+
+    // Dropped onto the list's empty ground it returns to the top level.
+    garden = libraryRow(QStringLiteral("Garden"));
+    QQuickItem *list = named("libraryList");
+    QVERIFY(garden && list);
+    const QPoint ground = list->mapToScene(QPointF(list->width() / 2, list->height() - 20)).toPoint();
+    dragWithPointer(centre(garden), ground);
+    QTRY_COMPARE(parentProjectOf(kGarden), QString());
+    QTRY_COMPARE(m_view->projectModel()->indexForUID(kGarden).data(ProjectListModel::LevelRole).toInt(), 0);
 }
 
 QString LibraryScreenTest::projectOf(const QString &uid) const

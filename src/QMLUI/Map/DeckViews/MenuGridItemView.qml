@@ -15,9 +15,37 @@ Rectangle {
     property bool selected: false
     property bool darkStyle: false
     property string iconSource: ""
+    // "project" or "context" when the row can be dragged onto another one.
+    property string dragKind: ""
+    // A drag that this row takes hovers over it.
+    readonly property bool dropTarget: dropArea.containsDrag && dropArea.takesDrop
 
     signal clicked()
     signal rightClicked()
+    // A drag dropped onto this row: the kind, the dragged UID and, for a
+    // task, its project.
+    signal dropped(string kind, string draggedUID, string sourceProjectUID)
+    signal dragStarted()
+    signal dragEnded()
+
+    // What a drag source carries: a library row's proxy names itself; a task
+    // node's drag frame lies inside the node that holds the task.
+    function dragInfo(source) {
+        if (!source)
+            return null
+        if (source.libraryDragKind !== undefined)
+            return {"kind": source.libraryDragKind, "uid": source.libraryDragUID, "project": "", "node": null}
+        for (var item = source; item; item = item.parent) {
+            if (item.itemUID !== undefined)
+                return {"kind": "task", "uid": item.itemUID, "project": item.itemProjectUID || "", "node": item}
+        }
+        return null
+    }
+    function accepts(info) {
+        if (!info || typeof QtHandler === "undefined" || !QtHandler)
+            return false
+        return QtHandler.libraryAcceptsDrop(info.kind, info.uid, root.uid, root.itemType) === true
+    }
 
     objectName: "libraryRow"
     height: 30 * XATheme.scale
@@ -56,17 +84,106 @@ Rectangle {
         visible: root.count !== "" && root.count !== "-1" && root.count !== "0"
         text: root.count
         textFormat: Text.PlainText
-        color: XATheme.colors.secondaryText
+        // On the selection the count takes the row's own text colour: the
+        // grey of other rows would melt into the selection's blue.
+        color: root.selected ? XATheme.colors.sidebarText : XATheme.colors.secondaryText
         font: XATheme.fonts.sidebarRow
     }
+    // The row marks itself as the target of a drag it takes.
+    Rectangle {
+        objectName: "libraryRowDropMarker"
+        anchors.fill: parent
+        visible: root.dropTarget
+        color: XATheme.colors.kanbanDragCover
+        border.color: XATheme.colors.kanbanDropMarker
+        border.width: 2 * XATheme.scale
+    }
     MouseArea {
+        id: rowMouse
         anchors.fill: parent
         acceptedButtons: Qt.LeftButton | Qt.RightButton
+        drag.target: root.dragKind !== "" ? dragProxy : null
+        drag.threshold: 6 * XATheme.scale
+        // A drag of the row is not a flick of the list.
+        preventStealing: root.dragKind !== ""
         onClicked: {
             if (mouse.button === Qt.RightButton)
                 root.rightClicked()
             else
                 root.clicked()
+        }
+        onPressed: {
+            dragProxy.x = 0
+            dragProxy.y = 0
+        }
+        onReleased: {
+            if (drag.active)
+                dragProxy.Drag.drop()
+            dragProxy.x = 0
+            dragProxy.y = 0
+        }
+        drag.onActiveChanged: drag.active ? root.dragStarted() : root.dragEnded()
+    }
+    // What a drag of the row moves: a frame with the name, not the row.
+    Rectangle {
+        id: dragProxy
+
+        readonly property string libraryDragKind: root.dragKind
+        readonly property string libraryDragUID: root.uid
+
+        objectName: "libraryRowDragProxy"
+        width: root.width
+        height: root.height
+        visible: rowMouse.drag.active
+        color: XATheme.colors.kanbanDragCover
+        border.color: XATheme.colors.kanbanDropMarker
+        border.width: 2 * XATheme.scale
+        Drag.active: rowMouse.drag.active
+        Drag.keys: ["kestrune/library/" + root.dragKind]
+        Drag.dragType: Drag.Internal
+        Drag.supportedActions: Qt.MoveAction
+        Drag.hotSpot.x: width / 2
+        Drag.hotSpot.y: height / 2
+        Text {
+            anchors.centerIn: parent
+            text: root.name
+            textFormat: Text.PlainText
+            color: XATheme.colors.sidebarText
+            font: XATheme.fonts.sidebarRow
+        }
+    }
+    DropArea {
+        id: dropArea
+
+        property var info: null
+        property bool takesDrop: false
+
+        objectName: "libraryRowDropArea"
+        anchors.fill: parent
+        keys: ["kestrune/library/project", "kestrune/library/context", "quillstack/aiitems_id"]
+        onEntered: {
+            dropArea.info = root.dragInfo(drag.source)
+            dropArea.takesDrop = root.accepts(dropArea.info)
+            drag.accepted = dropArea.takesDrop
+        }
+        onExited: {
+            // A task node ends its drag by releasing it without a drop: the
+            // drag leaves while the node no longer drags. Leaving by moving
+            // on keeps the node dragging.
+            var info = dropArea.info
+            if (dropArea.takesDrop && info && info.kind === "task" && info.node && !info.node.inDragOperation)
+                root.dropped(info.kind, info.uid, info.project)
+            dropArea.info = null
+            dropArea.takesDrop = false
+        }
+        onDropped: {
+            var info = dropArea.info
+            dropArea.info = null
+            dropArea.takesDrop = false
+            if (!info)
+                return
+            drop.acceptProposedAction()
+            root.dropped(info.kind, info.uid, info.project)
         }
     }
 }

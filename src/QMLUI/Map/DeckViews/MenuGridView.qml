@@ -25,6 +25,9 @@ Item {
     // The list open above the bottom bar: "sort", "actions" or none.
     property string openList: ""
 
+    // The look button was pressed: the host opens its look picker by it.
+    signal lookRequested(Item button)
+
     readonly property var tabModels: [typeof focusSelectionModel === "undefined" ? null : focusSelectionModel,
                                       typeof projectSelectionModel === "undefined" ? null : projectSelectionModel,
                                       typeof contextSelectionModel === "undefined" ? null : contextSelectionModel]
@@ -185,6 +188,24 @@ Item {
         onTextChanged: root.handler("reloadLibrarySectionForSearch", [text])
     }
 
+    // A project or context dropped below the last row goes to the top level.
+    DropArea {
+        id: backgroundDrop
+        objectName: "libraryBackgroundDropArea"
+        anchors.fill: libraryList
+        keys: ["kestrune/library/project", "kestrune/library/context"]
+        function overRow(drag) {
+            return libraryList.indexAt(drag.x + libraryList.contentX, drag.y + libraryList.contentY) !== -1
+        }
+        onDropped: {
+            var source = drop.source
+            if (!source || source.libraryDragKind === undefined || backgroundDrop.overRow(drop))
+                return
+            drop.acceptProposedAction()
+            root.handler("dropOnLibraryEntry", [source.libraryDragKind, source.libraryDragUID, "", "", ""])
+        }
+    }
+
     ListView {
         id: libraryList
         objectName: "libraryList"
@@ -236,6 +257,12 @@ Item {
                     iconSource: root.selectedTab === 0 ? root.reservedIcon(row.uid) : ""
                     darkStyle: root.darkStyle
                     selected: row.uid === root.selectedUID
+                    dragKind: root.selectedTab === 1 && row.itemType === "P" ? "project"
+                            : root.selectedTab === 2 && row.itemType === "C" ? "context" : ""
+                    onDragStarted: root.isInSourceDragOperation = true
+                    onDragEnded: root.isInSourceDragOperation = false
+                    onDropped: root.handler("dropOnLibraryEntry", [kind, draggedUID, row.uid, row.itemType,
+                                                                   sourceProjectUID])
                     onClicked: root.choose(row.uid, row.itemType)
                     onRightClicked: {
                         root.selectedUID = row.uid
@@ -294,6 +321,7 @@ Item {
             model: [{"label": "+", "name": "libraryAddButton"},
                     {"label": root.sortName, "name": "librarySortButton"},
                     {"label": "\u2026", "name": "libraryActionButton"},
+                    {"label": qsTr("Look"), "name": "libraryLookButton"},
                     {"label": qsTr("Settings"), "name": "librarySettingsButton"}]
             Text {
                 required property var modelData
@@ -314,7 +342,10 @@ Item {
                             root.toggleList("sort")
                         else if (parent.objectName === "libraryActionButton")
                             root.toggleList("actions")
-                        else if (parent.objectName === "librarySettingsButton")
+                        else if (parent.objectName === "libraryLookButton") {
+                            root.openList = ""
+                            root.lookRequested(parent)
+                        } else if (parent.objectName === "librarySettingsButton")
                             root.handler("showPreferences", [""])
                     }
                 }
