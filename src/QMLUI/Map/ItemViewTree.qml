@@ -228,28 +228,31 @@ Item {
         }
     }
 
-    Loader {
-        objectName: "itemViewTreeCollapseLoader"
+    // A plain part, not made on demand: a part a loader made is freed
+    // later, and tearing down a list of thousands of rows with such parts
+    // would search the event queue once for each.
+    Image {
+        objectName: "itemViewTreeCollapseIndicator"
         x: 4 * root.s
         anchors.verticalCenter: root.verticalCenter
         width: 12 * root.s
         height: 12 * root.s
-        active: root.itemHasChildren
-        sourceComponent: Image {
-            objectName: "itemViewTreeCollapseIndicator"
-            sourceSize.width: width * 2
-            sourceSize.height: height * 2
-            source: root.itemIsCollapsed ? "qrc:/QMLUI/Map/pics/treeCollapsed.svg" : "qrc:/QMLUI/Map/pics/treeExpanded.svg"
+        sourceSize.width: width * 2
+        sourceSize.height: height * 2
+        visible: root.itemHasChildren
+        // No picture is looked up for a row without children.
+        source: !root.itemHasChildren ? ""
+              : root.itemIsCollapsed ? "qrc:/QMLUI/Map/pics/treeCollapsed.svg" : "qrc:/QMLUI/Map/pics/treeExpanded.svg"
 
-            MouseArea {
-                anchors.fill: parent
-                anchors.margins: -4 * root.s
-                onClicked: {
-                    if (root.itemIsCollapsed)
-                        root.callHandler("expandItem", [root.itemUID, root.itemProjectUID])
-                    else
-                        root.callHandler("collapseItem", [root.itemUID, root.itemProjectUID])
-                }
+        MouseArea {
+            anchors.fill: parent
+            anchors.margins: -4 * root.s
+            enabled: root.itemHasChildren
+            onClicked: {
+                if (root.itemIsCollapsed)
+                    root.callHandler("expandItem", [root.itemUID, root.itemProjectUID])
+                else
+                    root.callHandler("collapseItem", [root.itemUID, root.itemProjectUID])
             }
         }
     }
@@ -349,23 +352,19 @@ Item {
         // Two fixed pills rather than a repeater over a list built from the
         // dates: every date written to the node would rebuild the list and
         // all its pills, thousands of times in a big list.
-        Loader {
-            active: !root.isHeader && root.itemStartDTS !== ""
-            visible: active
-            sourceComponent: DatePill {
-                objectName: "itemViewTreeStartPill"
-                label: qsTr("Start ") + root.itemStartDTS
-                overdue: root.itemStartDTSIsOverdue > 0
-            }
+        // Plain pills, not made on demand: most rows carry a date, and
+        // parts a loader made would slow the teardown of a long list.
+        DatePill {
+            objectName: "itemViewTreeStartPill"
+            visible: !root.isHeader && root.itemStartDTS !== ""
+            label: visible ? qsTr("Start ") + root.itemStartDTS : ""
+            overdue: root.itemStartDTSIsOverdue > 0
         }
-        Loader {
-            active: !root.isHeader && root.itemEndDTS !== ""
-            visible: active
-            sourceComponent: DatePill {
-                objectName: "itemViewTreeDuePill"
-                label: qsTr("Due ") + root.itemEndDTS
-                overdue: root.itemEndDTSIsOverdue > 0
-            }
+        DatePill {
+            objectName: "itemViewTreeDuePill"
+            visible: !root.isHeader && root.itemEndDTS !== ""
+            label: visible ? qsTr("Due ") + root.itemEndDTS : ""
+            overdue: root.itemEndDTSIsOverdue > 0
         }
     }
 

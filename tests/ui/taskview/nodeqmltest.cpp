@@ -557,34 +557,40 @@ void NodeQmlTest::listRowPartsOnlyWhileShown_data()
     QTest::addColumn<QString>("property"); // empty: the title editor, opened by startEdit
     QTest::addColumn<QVariant>("shown");
     QTest::addColumn<QVariant>("hidden");
+    QTest::addColumn<bool>("made"); // made only while shown, else only hidden
 
-    QTest::newRow("selection marker") << "itemViewTreeSelectionMarker" << "isSelected" << QVariant(true) << QVariant(false);
+    QTest::newRow("selection marker") << "itemViewTreeSelectionMarker" << "isSelected" << QVariant(true) << QVariant(false) << true;
     QTest::newRow("drop marker") << "itemViewTreeSelectionMarker" << "showDragOverMarker" << QVariant(true)
-                                 << QVariant(false);
+                                 << QVariant(false) << true;
     QTest::newRow("expand triangle") << "itemViewTreeCollapseIndicator" << "itemHasChildren" << QVariant(true)
-                                     << QVariant(false);
-    QTest::newRow("start pill") << "itemViewTreeStartPill" << "itemStartDTS" << QVariant("13.03.24") << QVariant("");
-    QTest::newRow("due pill") << "itemViewTreeDuePill" << "itemEndDTS" << QVariant("14.03.24") << QVariant("");
-    QTest::newRow("title editor") << "itemViewTreeTitleEditor" << "" << QVariant() << QVariant();
+                                     << QVariant(false) << false;
+    QTest::newRow("start pill") << "itemViewTreeStartPill" << "itemStartDTS" << QVariant("13.03.24") << QVariant("") << false;
+    QTest::newRow("due pill") << "itemViewTreeDuePill" << "itemEndDTS" << QVariant("14.03.24") << QVariant("") << false;
+    QTest::newRow("title editor") << "itemViewTreeTitleEditor" << "" << QVariant() << QVariant() << true;
 }
 
-// A list holds thousands of rows: the parts most rows never show are made
-// when they show and go when they hide, and a value written to the row
-// reaches the part that shows it.
+// A list holds thousands of rows: the parts few rows show are made when
+// they show and go when they hide, those many rows carry only hide; a value
+// written to the row reaches the part that shows it.
 void NodeQmlTest::listRowPartsOnlyWhileShown()
 {
     QFETCH(QString, part);
     QFETCH(QString, property);
     QFETCH(QVariant, shown);
     QFETCH(QVariant, hidden);
+    QFETCH(bool, made);
 
     m_view->setMapStyle(AIActionMapWidget::TaskListStyle, false);
     QQuickItem *row = node(KitchenFixture::kMeasure);
     QVERIFY(row);
+    const auto gone = [&]() {
+        QQuickItem *item = TaskViewScene::find(row, part.toLatin1().constData());
+        return made ? !item : item && !item->isVisible();
+    };
     const QByteArray name = property.toLatin1();
     if (!property.isEmpty())
         row->setProperty(name.constData(), hidden);
-    QTRY_VERIFY(!TaskViewScene::find(row, part.toLatin1().constData()));
+    QTRY_VERIFY(gone());
 
     if (property.isEmpty())
         QVERIFY(QMetaObject::invokeMethod(row, "startEdit"));
@@ -603,7 +609,7 @@ void NodeQmlTest::listRowPartsOnlyWhileShown()
         QVERIFY(QMetaObject::invokeMethod(row, "endEdit", Q_ARG(QVariant, false)));
     else
         row->setProperty(name.constData(), hidden);
-    QTRY_VERIFY(!TaskViewScene::find(row, part.toLatin1().constData()));
+    QTRY_VERIFY(gone());
 }
 
 void NodeQmlTest::staleIndexActsOnNothing()
