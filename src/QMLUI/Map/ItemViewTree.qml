@@ -124,11 +124,17 @@ Item {
         root.isSelected = false
         root.isMultiSelected = false
     }
+    // The title editor while it is open, else null.
+    function editor() {
+        return root.isEditing ? editorLoader.item : null
+    }
     function startEdit() {
         if (root.isEditing || !root.editEnabled || root.isHeader || root.itemIsReadOnly)
             return
         root.editing = true
+        // Opens the editor: it is made now and goes when the edit ends.
         root.isEditing = true
+        const titleEditor = editorLoader.item
         titleEditor.text = root.shownTitle
         titleEditor.activateControl(true)
         // Typing goes after the title, not over it.
@@ -138,25 +144,25 @@ Item {
     function endEdit(success) {
         if (!root.isEditing)
             return
+        const text = editorLoader.item ? editorLoader.item.text : root.shownTitle
+        // The editor goes with the edit; its focus loss then finds no edit.
         root.isEditing = false
         root.editing = false
-        const text = titleEditor.text
-        titleEditor.deactivateControl()
         // Keys go back to the task area.
         root.forceActiveFocus()
         if (success && text !== root.shownTitle)
             root.callHandler("dataChangedByIndex", [root.itemModelIndex, root.itemType, "name", text])
     }
     // The editor functions of the Edit menu's text commands.
-    function hasSelectedText() { return root.isEditing && titleEditor.hasSelectedText() }
-    function selectedText() { return root.isEditing ? titleEditor.selectedText() : "" }
-    function deleteSelectedText() { if (root.isEditing) titleEditor.deleteSelectedText() }
-    function pasteText(text) { if (root.isEditing) titleEditor.pasteText(text) }
-    function isUndoAvailable() { return root.isEditing && titleEditor.isUndoAvailable() }
-    function isRedoAvailable() { return root.isEditing && titleEditor.isRedoAvailable() }
-    function undo() { if (root.isEditing) titleEditor.undo() }
-    function redo() { if (root.isEditing) titleEditor.redo() }
-    function selectAll() { if (root.isEditing) titleEditor.selectAll() }
+    function hasSelectedText() { return root.isEditing && root.editor().hasSelectedText() }
+    function selectedText() { return root.isEditing ? root.editor().selectedText() : "" }
+    function deleteSelectedText() { if (root.isEditing) root.editor().deleteSelectedText() }
+    function pasteText(text) { if (root.isEditing) root.editor().pasteText(text) }
+    function isUndoAvailable() { return root.isEditing && root.editor().isUndoAvailable() }
+    function isRedoAvailable() { return root.isEditing && root.editor().isRedoAvailable() }
+    function undo() { if (root.isEditing) root.editor().undo() }
+    function redo() { if (root.isEditing) root.editor().redo() }
+    function selectAll() { if (root.isEditing) root.editor().selectAll() }
     function enableEditMode() {
         root.editEnabled = true
     }
@@ -197,28 +203,35 @@ Item {
     width: 300 * s
     height: 40 * s
 
-    Rectangle {
-        id: marker
-        objectName: "itemViewTreeSelectionMarker"
+    // Most of a list's rows show no selection, children, editor, dates or
+    // drag handle: those parts are made only while they show, as a list
+    // holds thousands of rows and each part costs every row its making and
+    // its teardown. The look comes from NodeTheme, read once for all rows.
+    Loader {
+        objectName: "itemViewTreeSelectionLoader"
         anchors.fill: root
-        radius: 4 * root.s
-        visible: root.isSelected || root.showDragOverMarker
-        color: root.isMultiSelected ? XATheme.colors.accentLight : XATheme.colors.textSelection
-        border.width: root.isMultiSelected ? 2 * root.s : 0
-        border.color: XATheme.colors.accent
-    }
-    Rectangle {
-        objectName: "itemViewTreeMultiSelectionBar"
-        anchors.left: root.left
-        anchors.top: root.top
-        anchors.bottom: root.bottom
-        width: 4 * root.s
-        visible: root.isSelected && root.isMultiSelected
-        color: XATheme.colors.accent
+        active: root.isSelected || root.showDragOverMarker
+        sourceComponent: Rectangle {
+            objectName: "itemViewTreeSelectionMarker"
+            radius: 4 * root.s
+            color: root.isMultiSelected ? NodeTheme.accentLight : NodeTheme.textSelection
+            border.width: root.isMultiSelected ? 2 * root.s : 0
+            border.color: NodeTheme.accent
+
+            Rectangle {
+                objectName: "itemViewTreeMultiSelectionBar"
+                width: 4 * root.s
+                height: parent.height
+                visible: root.isSelected && root.isMultiSelected
+                color: NodeTheme.accent
+            }
+        }
     }
 
+    // A plain part, not made on demand: a part a loader made is freed
+    // later, and tearing down a list of thousands of rows with such parts
+    // would search the event queue once for each.
     Image {
-        id: collapseIndicator
         objectName: "itemViewTreeCollapseIndicator"
         x: 4 * root.s
         anchors.verticalCenter: root.verticalCenter
@@ -227,11 +240,14 @@ Item {
         sourceSize.width: width * 2
         sourceSize.height: height * 2
         visible: root.itemHasChildren
-        source: root.itemIsCollapsed ? "qrc:/QMLUI/Map/pics/treeCollapsed.svg" : "qrc:/QMLUI/Map/pics/treeExpanded.svg"
+        // No picture is looked up for a row without children.
+        source: !root.itemHasChildren ? ""
+              : root.itemIsCollapsed ? "qrc:/QMLUI/Map/pics/treeCollapsed.svg" : "qrc:/QMLUI/Map/pics/treeExpanded.svg"
 
         MouseArea {
             anchors.fill: parent
             anchors.margins: -4 * root.s
+            enabled: root.itemHasChildren
             onClicked: {
                 if (root.itemIsCollapsed)
                     root.callHandler("expandItem", [root.itemUID, root.itemProjectUID])
@@ -286,8 +302,10 @@ Item {
     Text {
         id: titleText
         objectName: root.isHeader ? "taskSectionText" : "taskRowText"
-        anchors.left: checkBox.visible ? checkBox.right : collapseIndicator.right
-        anchors.leftMargin: 8 * root.s
+        // After the completion box; a header, without one, after the
+        // expand/collapse triangle.
+        anchors.left: root.left
+        anchors.leftMargin: (root.isHeader ? 24 : 30) * root.s + (root.isHeader ? 0 : checkBox.width)
         anchors.right: pills.left
         anchors.rightMargin: 8 * root.s
         anchors.verticalCenter: root.verticalCenter
@@ -295,53 +313,57 @@ Item {
         visible: !root.isEditing
         textFormat: Text.PlainText
         elide: Text.ElideRight
-        font: root.isHeader ? XATheme.fonts.panelTitle : XATheme.fonts.nodeTitle
-        color: root.isHeader ? XATheme.colors.secondaryText
-                             : root.onDarkGround && !root.isSelected ? XATheme.colors.textOnAccent : XATheme.colors.titleText
+        font: root.isHeader ? NodeTheme.headerFont : NodeTheme.titleFont
+        color: root.isHeader ? NodeTheme.secondaryText
+                             : root.onDarkGround && !root.isSelected ? NodeTheme.textOnAccent : NodeTheme.titleText
         opacity: root.itemCompleted ? 0.55 : 1
     }
 
     // The title opened for editing, over the shown title.
-    ItemViewTextInput {
-        id: titleEditor
-        objectName: "itemViewTreeTitleEditor"
+    Loader {
+        id: editorLoader
+        objectName: "itemViewTreeTitleEditorLoader"
         anchors.left: titleText.left
         anchors.leftMargin: -4 * root.s
         anchors.right: titleText.right
         anchors.verticalCenter: titleText.verticalCenter
         height: 24 * root.s
-        visible: root.isEditing
-        autoActivateOnClick: false
-        editable: !root.isHeader && !root.itemIsReadOnly
-        font: XATheme.fonts.nodeTitle
-        onReturnPressed: root.endEdit(true)
-        onEscapePressed: root.endEdit(false)
-        onFocusLost: root.endEdit(true)
+        active: root.isEditing
+        sourceComponent: ItemViewTextInput {
+            objectName: "itemViewTreeTitleEditor"
+            autoActivateOnClick: false
+            editable: !root.isHeader && !root.itemIsReadOnly
+            font: NodeTheme.titleFont
+            onReturnPressed: root.endEdit(true)
+            onEscapePressed: root.endEdit(false)
+            onFocusLost: root.endEdit(true)
+        }
     }
 
     Row {
         id: pills
         objectName: "itemViewTreeDatePills"
-        anchors.right: dragHandle.left
-        anchors.rightMargin: 8 * root.s
+        // Clear of the drag handle at the right end.
+        anchors.right: root.right
+        anchors.rightMargin: 26 * root.s
         anchors.verticalCenter: root.verticalCenter
         spacing: 4 * root.s
 
         // Two fixed pills rather than a repeater over a list built from the
         // dates: every date written to the node would rebuild the list and
         // all its pills, thousands of times in a big list.
+        // Plain pills, not made on demand: most rows carry a date, and
+        // parts a loader made would slow the teardown of a long list.
         DatePill {
             objectName: "itemViewTreeStartPill"
             visible: !root.isHeader && root.itemStartDTS !== ""
-            unit: root.s
-            label: root.itemStartDTS !== "" ? qsTr("Start ") + root.itemStartDTS : ""
+            label: visible ? qsTr("Start ") + root.itemStartDTS : ""
             overdue: root.itemStartDTSIsOverdue > 0
         }
         DatePill {
             objectName: "itemViewTreeDuePill"
             visible: !root.isHeader && root.itemEndDTS !== ""
-            unit: root.s
-            label: root.itemEndDTS !== "" ? qsTr("Due ") + root.itemEndDTS : ""
+            label: visible ? qsTr("Due ") + root.itemEndDTS : ""
             overdue: root.itemEndDTSIsOverdue > 0
         }
     }
@@ -352,36 +374,38 @@ Item {
 
         property string label
         property bool overdue: false
-        property real unit: 1
 
-        width: pillText.implicitWidth + 10 * pill.unit
-        height: 18 * pill.unit
-        radius: 9 * pill.unit
-        color: pill.overdue ? XATheme.colors.datePillOverdue : XATheme.colors.datePillNormal
+        width: pillText.implicitWidth + 10 * NodeTheme.scale
+        height: 18 * NodeTheme.scale
+        radius: 9 * NodeTheme.scale
+        color: pill.overdue ? NodeTheme.datePillOverdue : NodeTheme.datePillNormal
 
         Text {
             id: pillText
             anchors.centerIn: parent
             text: pill.label
             textFormat: Text.PlainText
-            font: XATheme.fonts.smallButton
-            color: XATheme.colors.textOnAccent
+            font: NodeTheme.smallFont
+            color: NodeTheme.textOnAccent
         }
     }
 
-    Image {
-        id: dragHandle
-        objectName: "itemViewTreeDragHandle"
+    // Shown under the pointer only.
+    Loader {
+        objectName: "itemViewTreeDragHandleLoader"
         anchors.right: root.right
         anchors.rightMargin: 6 * root.s
         anchors.verticalCenter: root.verticalCenter
         width: 12 * root.s
         height: 18 * root.s
-        sourceSize.width: width * 2
-        sourceSize.height: height * 2
-        visible: root.dragEnabled && !root.isHeader && rowArea.containsMouse
-        source: "qrc:/QMLUI/Map/pics/treeDragHandle.svg"
-        property string hint: qsTr("Drag to rearrange")
+        active: root.dragEnabled && !root.isHeader && rowArea.containsMouse
+        sourceComponent: Image {
+            objectName: "itemViewTreeDragHandle"
+            sourceSize.width: width * 2
+            sourceSize.height: height * 2
+            source: "qrc:/QMLUI/Map/pics/treeDragHandle.svg"
+            property string hint: qsTr("Drag to rearrange")
+        }
     }
 
     // The swipe buttons, shown after a sideways swipe; made only then, as
@@ -412,14 +436,14 @@ Item {
 
                     width: 72 * root.s
                     height: parent.height
-                    color: swipeButton.index === 0 ? XATheme.colors.accent : XATheme.colors.datePillOverdue
+                    color: swipeButton.index === 0 ? NodeTheme.accent : NodeTheme.datePillOverdue
 
                     Text {
                         anchors.centerIn: parent
                         text: swipeButton.modelData.label
                         textFormat: Text.PlainText
-                        font: XATheme.fonts.smallButton
-                        color: XATheme.colors.textOnAccent
+                        font: NodeTheme.smallFont
+                        color: NodeTheme.textOnAccent
                     }
                     MouseArea {
                         anchors.fill: parent

@@ -12,26 +12,31 @@
 
 namespace {
 
-// Calls a QML function of a node; a node without it ignores the call.
+// Calls a QML function of a node; a node without it ignores the call. The
+// function is found by its signature, without copying every method's name:
+// a build makes thousands of nodes and calls several functions on each.
 void callNode(QQuickItem *node, const char *function, const QVariantList &arguments = {})
 {
-    const QMetaObject *meta = node->metaObject();
-    for (int i = meta->methodOffset(); i < meta->methodCount(); ++i) {
-        const QMetaMethod method = meta->method(i);
-        if (method.name() != function || method.parameterCount() != arguments.size())
-            continue;
-        switch (arguments.size()) {
-        case 0:
-            method.invoke(node);
-            break;
-        case 1:
-            method.invoke(node, Q_ARG(QVariant, arguments.at(0)));
-            break;
-        default:
-            break;
-        }
+    if (arguments.size() > 1)
         return;
-    }
+    const QMetaObject *meta = node->metaObject();
+    const QByteArray signature = QByteArray(function) + (arguments.isEmpty() ? "()" : "(QVariant)");
+    const int at = meta->indexOfMethod(signature.constData());
+    if (at < meta->methodOffset())
+        return;
+    const QMetaMethod method = meta->method(at);
+    if (arguments.isEmpty())
+        method.invoke(node);
+    else
+        method.invoke(node, Q_ARG(QVariant, arguments.at(0)));
+}
+
+// Writes a value the node declares. The scale goes to nodes that draw with
+// it; on the others a write would only add a property nobody reads.
+void setDeclared(QQuickItem *node, const char *name, const QVariant &value)
+{
+    if (node->metaObject()->indexOfProperty(name) >= 0)
+        node->setProperty(name, value);
 }
 
 } // namespace
@@ -100,8 +105,7 @@ QQuickItem *AIActionMapWidget::createMapNode(const QModelIndex &index, const QSt
     // A persistent index: the node outlives reloads of its model's rows.
     node->setProperty("itemModelIndex", nodeIndex(index));
     node->setProperty("isFlatModel", model ? model->isFlatModel() : true);
-    node->setProperty("pixelScaleFactor", _uiScale * _scaleFactor);
-    node->setProperty("nodeScale", _uiScale * _scaleFactor);
+    setDeclared(node, "nodeScale", _uiScale * _scaleFactor);
     node->setProperty("numberOfPreviewLines", m_numberOfPreviewLines);
 
     loadValuesInNode(node, nodetype, index, false);

@@ -358,9 +358,10 @@ void AssignmentPickersTest::textRouting()
 
     QGuiApplication::clipboard()->setText(QStringLiteral("XYZ"));
     m_view->pasteText();
+    // A list row makes its title field only while it edits.
     const auto contains = [](QQuickItem *in) {
         QQuickItem *field = kestrune::test::findItem(in, QStringLiteral("itemViewTextInput"));
-        return field->property("text").toString().contains(QLatin1String("XYZ"));
+        return field && field->property("text").toString().contains(QLatin1String("XYZ"));
     };
     QCOMPARE(contains(tiles), pasteInto == QLatin1String("node"));
     QCOMPARE(contains(title), pasteInto == QLatin1String("inspector"));

@@ -54,6 +54,8 @@ private slots:
     void staleIndexActsOnNothing();
     void listTitlesReadableOnTheGround_data();
     void listTitlesReadableOnTheGround();
+    void listRowPartsOnlyWhileShown_data();
+    void listRowPartsOnlyWhileShown();
     void markupInTitlesShowsLiterally();
     void peerValuesOutOfRangeShowDefaults_data();
     void peerValuesOutOfRangeShowDefaults();
@@ -547,6 +549,67 @@ void NodeQmlTest::listTitlesReadableOnTheGround()
         const XAThemeColors colors = kestrune::test::theme()->colors();
         QCOMPARE(title->property("color").value<QColor>(), lightTitle ? colors.textOnAccent : colors.titleText);
     }
+}
+
+void NodeQmlTest::listRowPartsOnlyWhileShown_data()
+{
+    QTest::addColumn<QString>("part");
+    QTest::addColumn<QString>("property"); // empty: the title editor, opened by startEdit
+    QTest::addColumn<QVariant>("shown");
+    QTest::addColumn<QVariant>("hidden");
+    QTest::addColumn<bool>("made"); // made only while shown, else only hidden
+
+    QTest::newRow("selection marker") << "itemViewTreeSelectionMarker" << "isSelected" << QVariant(true) << QVariant(false) << true;
+    QTest::newRow("drop marker") << "itemViewTreeSelectionMarker" << "showDragOverMarker" << QVariant(true)
+                                 << QVariant(false) << true;
+    QTest::newRow("expand triangle") << "itemViewTreeCollapseIndicator" << "itemHasChildren" << QVariant(true)
+                                     << QVariant(false) << false;
+    QTest::newRow("start pill") << "itemViewTreeStartPill" << "itemStartDTS" << QVariant("13.03.24") << QVariant("") << false;
+    QTest::newRow("due pill") << "itemViewTreeDuePill" << "itemEndDTS" << QVariant("14.03.24") << QVariant("") << false;
+    QTest::newRow("title editor") << "itemViewTreeTitleEditor" << "" << QVariant() << QVariant() << true;
+}
+
+// A list holds thousands of rows: the parts few rows show are made when
+// they show and go when they hide, those many rows carry only hide; a value
+// written to the row reaches the part that shows it.
+void NodeQmlTest::listRowPartsOnlyWhileShown()
+{
+    QFETCH(QString, part);
+    QFETCH(QString, property);
+    QFETCH(QVariant, shown);
+    QFETCH(QVariant, hidden);
+    QFETCH(bool, made);
+
+    m_view->setMapStyle(AIActionMapWidget::TaskListStyle, false);
+    QQuickItem *row = node(KitchenFixture::kMeasure);
+    QVERIFY(row);
+    const auto gone = [&]() {
+        QQuickItem *item = TaskViewScene::find(row, part.toLatin1().constData());
+        return made ? !item : item && !item->isVisible();
+    };
+    const QByteArray name = property.toLatin1();
+    if (!property.isEmpty())
+        row->setProperty(name.constData(), hidden);
+    QTRY_VERIFY(gone());
+
+    if (property.isEmpty())
+        QVERIFY(QMetaObject::invokeMethod(row, "startEdit"));
+    else
+        row->setProperty(name.constData(), shown);
+    QQuickItem *item = TaskViewScene::find(row, part.toLatin1().constData());
+    QVERIFY(item);
+    QVERIFY(item->isVisible());
+    if (shown.type() == QVariant::String)
+        QVERIFY2(item->property("label").toString().endsWith(shown.toString()),
+                 qPrintable(item->property("label").toString()));
+    if (property.isEmpty())
+        QCOMPARE(item->property("text").toString(), QStringLiteral("Measure walls"));
+
+    if (property.isEmpty())
+        QVERIFY(QMetaObject::invokeMethod(row, "endEdit", Q_ARG(QVariant, false)));
+    else
+        row->setProperty(name.constData(), hidden);
+    QTRY_VERIFY(gone());
 }
 
 void NodeQmlTest::staleIndexActsOnNothing()

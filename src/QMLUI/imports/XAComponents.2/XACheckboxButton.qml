@@ -1,5 +1,4 @@
 import QtQuick 2.12
-import com.tallyforge.XATheme 1.0
 
 // The completion box of a task: a small square frame that lights under the
 // pointer and shows the tick while the task is completed. Information and
@@ -9,26 +8,26 @@ Item {
     id: root
 
     // The sharp picture for screens with more than one device pixel per point.
-    property bool hidpi: XATheme.scale * XATheme.devicePixelRatio >= 1.1
+    property bool hidpi: ControlTheme.hidpi
     property bool isChecked: false
     property bool isSmallControl: false
     // The task type as the task stores it: 0 action, 1 information,
     // 2 decision; other values show no letter.
     property int aidType: 0
-    property color cellBorderNormal: XATheme.colors.fieldBorder
-    property color cellBorderHover: XATheme.colors.accent
-    property font aidFont: XATheme.fonts.smallButton
+    // From ControlTheme, read once for all boxes: a list shows thousands.
+    property color cellBorderNormal: ControlTheme.fieldBorder
+    property color cellBorderHover: ControlTheme.accent
+    property font aidFont: ControlTheme.smallFont
 
     signal clicked()
 
     readonly property bool hovered: mouseArea.containsMouse
-    // The tick at the theme's resolution (XATheme.imageHidpiTag gives the same
-    // "@2x"), written out so that both pictures are named.
-    readonly property string checkedImage: XATheme.imageHidpiTag(root.hidpi ? 2 : 1) === "@2x"
-                                           ? "qrc:/Elements/png/ActionCheckboxTaskOn25@2x.png"
-                                           : "qrc:/Elements/png/ActionCheckboxTaskOn25.png"
+    // The tick at the theme's resolution, written out so that both pictures
+    // are named.
+    readonly property string checkedImage: root.hidpi ? "qrc:/Elements/png/ActionCheckboxTaskOn25@2x.png"
+                                                      : "qrc:/Elements/png/ActionCheckboxTaskOn25.png"
 
-    implicitWidth: (isSmallControl ? 14 : 18) * XATheme.scale
+    implicitWidth: (isSmallControl ? 14 : 18) * ControlTheme.scale
     implicitHeight: implicitWidth
     width: implicitWidth
     height: implicitHeight
@@ -38,8 +37,8 @@ Item {
         objectName: "cellFrame"
         anchors.fill: parent
         color: "transparent"
-        radius: 2 * XATheme.scale
-        border.width: Math.max(1, Math.round(XATheme.scale))
+        radius: 2 * ControlTheme.scale
+        border.width: Math.max(1, Math.round(ControlTheme.scale))
         border.color: root.hovered ? root.cellBorderHover : root.cellBorderNormal
     }
 
@@ -61,7 +60,7 @@ Item {
         visible: !root.isChecked && (root.aidType === 1 || root.aidType === 2)
         text: root.aidType === 1 ? "i" : (root.aidType === 2 ? "d" : "")
         textFormat: Text.PlainText
-        color: XATheme.colors.nodeDuration
+        color: ControlTheme.nodeDuration
         font: root.aidFont
     }
 
@@ -69,7 +68,7 @@ Item {
         id: mouseArea
         objectName: "checkboxMouseArea"
         anchors.fill: parent
-        anchors.margins: -4 * XATheme.scale
+        anchors.margins: -4 * ControlTheme.scale
         hoverEnabled: true
         onClicked: root.clicked()
     }
