@@ -144,6 +144,17 @@ void LookPickerScreenTest::presetsAndBackground()
     QTRY_VERIFY(item(QStringLiteral("uiStyleCustomizePage"))->isVisible());
     QCOMPARE(item(QStringLiteral("popoverTitle"))->property("text").toString(), QStringLiteral("Customize Theme"));
     auto *page = qobject_cast<QQuickItem *>(item(QStringLiteral("uiStyleCustomizePage")));
+    // Each frame look is chosen where its label is drawn, top row and bottom row alike.
+    QQuickItem *framePicker = item(QStringLiteral("rowStyleFramePicker"));
+    QVERIFY(framePicker);
+    kestrune::test::grabFrame(m_window);
+    for (int number : {2, 0, 1, 4, 3, 5}) {
+        QQuickItem *segment = kestrune::test::findItem(framePicker, QStringLiteral("segment%1").arg(number));
+        QVERIFY(segment && segment->isVisible());
+        const QPointF centre = segment->mapToScene(QPointF(segment->width() / 2, segment->height() / 2));
+        QVERIFY(kestrune::test::clickWithPointer(m_window, centre.toPoint()));
+        QTRY_COMPARE(store.value(QStringLiteral("displayLibraryUIWindowsStyleV5Selection")).toInt(), number);
+    }
     QQuickItem *footer = item(QStringLiteral("backgroundImageFooterText"));
     QVERIFY(footer);
     // The dark preset shows no image, so the footer names none.

@@ -66,10 +66,13 @@ Item {
             required property int index
 
             objectName: "row" + index
+            // Rows split the height the host gives: a host row lower than two
+            // lines would otherwise lay the second row over the first, and a
+            // click on a top label would choose the button below it.
             x: 0
-            y: index === 0 ? 0 : root.height - height
+            y: index * height
             width: root.width
-            height: root.lineHeight
+            height: root.height / 2
 
             Repeater {
                 model: root.tabCount
