@@ -1155,6 +1155,16 @@ Item {
             var marked = picker.selectionCall !== "" ? root.callHandler(picker.selectionCall, []) : -1
             picker.selectedIndex = marked === undefined ? -1 : marked
         }
+        // Where a row stands, from the list itself: the rows are in place (and
+        // the picker as high as they need) the moment the list is filled,
+        // before a frame has laid anything out, so the picker opens inside
+        // the window and a click lands on the row under the pointer.
+        function rowTop(index) {
+            var top = 0
+            for (var i = 0; i < index && i < picker.rows.length; ++i)
+                top += picker.rowAction(picker.rows[i]) === "-" ? picker.separatorHeight : picker.rowHeight
+            return top
+        }
         function choose(index) {
             var row = picker.rows[index]
             var action = picker.rowAction(row)
@@ -1182,11 +1192,12 @@ Item {
             font: XATheme.fonts.pickerTitle
             color: XATheme.colors.popoverTitle
         }
-        Column {
+        Item {
             id: listColumn
             x: 6 * XATheme.scale
             y: picker.listTop
             width: picker.width - 12 * XATheme.scale
+            height: picker.rowTop(picker.rows.length)
             Repeater {
                 model: picker.rows
                 delegate: Item {
@@ -1195,6 +1206,7 @@ Item {
                     required property int index
                     readonly property bool separator: picker.rowAction(modelData) === "-"
                     objectName: picker.objectName + "Row" + index
+                    y: picker.rowTop(index)
                     width: listColumn.width
                     height: separator ? picker.separatorHeight : picker.rowHeight
                     Rectangle {

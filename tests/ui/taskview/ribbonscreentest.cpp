@@ -53,6 +53,8 @@ private slots:
     void pickerRowsReadableInEachLook();
     void ribbonPickersReportTheChoice();
     void compactTabMenuSwitchesTabs();
+    void optionPickersStandInPlaceAtOnce_data();
+    void optionPickersStandInPlaceAtOnce();
 
 private:
     void load(int width = 1260, int height = 800);
@@ -565,6 +567,50 @@ void RibbonScreenTest::pickerRowsReadableInEachLook()
         QVERIFY2(contrast >= 120, qPrintable(QStringLiteral("row %1: contrast %2 on %3")
                                                  .arg(i).arg(contrast).arg(kestrune::test::colorText(fill))));
     }
+}
+
+void RibbonScreenTest::optionPickersStandInPlaceAtOnce_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("choose");
+    QTest::newRow("zoom scale") << "actionBarViewScalePicker" << 7 << 5;
+    QTest::newRow("sort projects") << "sortProjectsPicker" << 6 << 3;
+}
+
+// An option picker opened near the window's bottom edge fits inside the
+// window, its rows stand at their places the moment it opens, and a real
+// click on a row reports that row.
+void RibbonScreenTest::optionPickersStandInPlaceAtOnce()
+{
+    QFETCH(QString, name);
+    QFETCH(int, rows);
+    QFETCH(int, choose);
+    load();
+    QQuickItem *layout = item("mapLayoutItem");
+    QVERIFY(layout);
+    QVariant shown;
+    QVERIFY(QMetaObject::invokeMethod(layout, "showPicker", Q_RETURN_ARG(QVariant, shown), Q_ARG(QVariant, name),
+                                      Q_ARG(QVariant, 40), Q_ARG(QVariant, layout->height() - 20)));
+    QQuickItem *picker = item(qPrintable(name));
+    QVERIFY(picker && picker->isVisible());
+    // Before any frame was drawn.
+    qreal top = 0;
+    for (int i = 0; i < rows; ++i) {
+        QQuickItem *row = item(qPrintable(name + QStringLiteral("Row") + QString::number(i)));
+        QVERIFY(row);
+        QCOMPARE(row->y(), top);
+        top += row->height();
+    }
+    QVERIFY(picker->height() >= picker->property("listTop").toReal() + top);
+    const QRectF area = picker->mapRectToItem(layout, QRectF(0, 0, picker->width(), picker->height()));
+    QVERIFY2(area.bottom() <= layout->height() + 0.5,
+             qPrintable(QStringLiteral("%1 > %2").arg(area.bottom()).arg(layout->height())));
+    QSignalSpy chosen(picker, SIGNAL(chosen(int,QString,QString)));
+    QVERIFY(click(qPrintable(name + QStringLiteral("Row") + QString::number(choose))));
+    QTRY_COMPARE(chosen.size(), 1);
+    QCOMPARE(chosen.at(0).at(0).toInt(), choose);
+    QTRY_VERIFY(!picker->isVisible());
 }
 
 KESTRUNE_TEST(RibbonScreenTest)
