@@ -8,6 +8,7 @@
 #include "app/xaqmlhelper.h"
 #include "app/xatheme.h"
 #include "benchdatabase.h"
+#include "data/dbhandler.h"
 #include "platform/singleinstance.h"
 #include "platform/xaosxsupport.h"
 #include "ui/mainwindow/mainwindowqmlintegrated.h"
@@ -75,7 +76,13 @@ struct MainWindow
 MainWindow *mainWindow()
 {
     static MainWindow *window = [] {
-        BenchDatabase::openSharedMainDatabase();
+        // The program's connection modes (its page cache above all) and
+        // the indexes it adds to a file it opens, so that a link reads the
+        // file as it does in the program.
+        DBHandler handler;
+        const QSqlDatabase db = BenchDatabase::openSharedMainDatabase();
+        if (!handler.applyFileModesOnConnection(db) || !handler.createExtraIndexesOnConnection(db))
+            std::fprintf(stderr, "the connection was not set up as the program's\n");
         auto *made = new MainWindow;
         if (!made->start())
             std::fprintf(stderr, "the main window did not start\n");

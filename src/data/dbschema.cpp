@@ -346,6 +346,13 @@ QVector<Table> buildExtraIndexes()
                                                 QStringLiteral("protectionlevel"), QStringLiteral("deleted_flag"),
                                                 QStringLiteral("completed_dt")},
                                                DBSchema::openLiveCondition()},
+                                         // A project's rows by completion: its Recently
+                                         // Completed section reads the newest few without
+                                         // a sort (equal dates by the later row, as the
+                                         // index keeps them), and its open list skips the
+                                         // completed rows before looking into the table.
+                                         Index{QStringLiteral("aiitems_project_completion"),
+                                               {QStringLiteral("aiprojects_uid"), QStringLiteral("completed_dt")}},
                                          // The Completed and Trash counts of the library: only
                                          // the rows they count, in UID order, so that counting
                                          // each UID once needs no sort. The conditions are the

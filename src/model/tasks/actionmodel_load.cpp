@@ -23,6 +23,20 @@ const char *const kChildCounts =
 
 constexpr int kRecentlyCompletedRows = 14;
 
+// A task row as ActionModel::readTaskRow makes it from the driver's values.
+// The texts that rows repeat (project, parent, dates, owner) are shared
+// through last; the UID, the name and the note never repeat.
+QVector<QVariant> readDirectTaskRow(const SqliteRowReader::Row &row, SqliteRowReader::Row::LastText *last)
+{
+    QVector<QVariant> values(ActionModel::TaskColumnCount);
+    values[ActionModel::NameColumn] = row.text(1);
+    values[ActionModel::TypeColumn] = row.text(2, &last[ActionModel::TypeColumn]);
+    values[ActionModel::UidColumn] = row.text(0);
+    for (int column = ActionModel::ProjectUidColumn; column < ActionModel::TaskColumnCount; ++column)
+        values[column] = column == ActionModel::CommentColumn ? row.text(column) : row.text(column, &last[column]);
+    return values;
+}
+
 bool runsRepeatStepAsPanel(const QString &uid)
 {
     static const QStringList kLists{QStringLiteral("INTERNAL REVIEW TODAY"),
@@ -153,6 +167,27 @@ QVector<QVector<QVariant>> ActionModel::readTaskRecords(const SqlStatement &stat
     // this call only.
     LoadState scratch;
     LoadState &load = m_load ? *m_load : scratch;
+    // A SQLite file is read without the driver's per-row copies; a text it
+    // cannot prepare goes on to the driver, which reports it.
+    if (!load.direct)
+        load.direct = std::make_unique<SqliteRowReader>(m_db);
+    if (load.direct->available()) {
+        QString error;
+        QVector<SqliteRowReader::Row::LastText> last(TaskColumnCount);
+        const SqliteRowReader::Outcome outcome = load.direct->run(
+            statement.text(), statement.values(),
+            [&records, &last](const SqliteRowReader::Row &row) {
+                records.append(readDirectTaskRow(row, last.data()));
+            },
+            &error);
+        if (outcome == SqliteRowReader::Done)
+            return records;
+        if (outcome == SqliteRowReader::Failed) {
+            qCWarning(lcModelTasks) << "ActionModel: view statement failed" << statement.text() << error;
+            DBTransaction::noteFailure(m_db, error);
+            return {};
+        }
+    }
     auto it = load.queries.find(statement.text());
     if (it == load.queries.end()) {
         QSqlQuery query(m_db);

@@ -3,6 +3,7 @@
 // Shared by the family files of ActionModel; not part of its interface.
 
 #include "model/tasks/actionitem.h"
+#include "model/tasks/sqliterowreader.h"
 
 #include <QHash>
 #include <QSet>
@@ -13,6 +14,7 @@
 #include <QVector>
 
 #include <functional>
+#include <memory>
 
 namespace ActionModelPrivate {
 
@@ -45,6 +47,9 @@ bool forEachRowOfUIDs(const QSqlDatabase &db, const QString &text, const QVarian
 struct LoadState
 {
     QHash<QString, QSqlQuery> queries;
+    // The same statements read straight from a SQLite file; made on the
+    // first read of the load.
+    std::unique_ptr<SqliteRowReader> direct;
     QHash<QString, int> childCounts;
     QSet<QString> descended;
     QSet<QString> foldersOnPath;
