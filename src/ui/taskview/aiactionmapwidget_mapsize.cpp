@@ -152,6 +152,11 @@ void AIActionMapWidget::adjustNodemapByImplicitHeight()
         node->setY(y);
         y += int(node->height()) + _nodePadding;
     }
+    if (!isSceneComplete()) {
+        pendingWalkRestacked(y);
+        setMapSizeByMax(_maxX, pendingSceneHeight(y), true, true);
+        return;
+    }
     setMapSizeByMax(_maxX, y, true, true);
 }
 
