@@ -1858,6 +1858,15 @@ private:
     void startPendingWalk();
     // A row's values changed: the rows still to be made read them anew.
     void dropPendingWalkValues();
+    void setPendingWalkContainerWidth(qreal width);
+    // A list made in slices is drawn only near the scrolled-to place:
+    // thousands of rows out of sight would make every frame slow. Set from
+    // the first pause to the next scene reset; the scroll view the shown
+    // place is read from.
+    bool m_cullListNodes = false;
+    QPointer<QQuickItem> m_lateNodesScrollView;
+    void revealLateNodes();
+    QPair<int, int> lateNodesWindow() const;
     void continuePendingWalk();
     // Runs the saved walk until it ends or budgetNs (<= 0: no bound) is spent;
     // true when it has ended.

@@ -437,6 +437,7 @@ void AIActionMapWidget::scrollBarMoved(int value)
     Q_UNUSED(value)
     closeAllPickers(nullptr, false);
     hideContextMenu();
+    revealLateNodes();
 }
 
 // ---- The current task ---------------------------------------------------

@@ -365,6 +365,7 @@ void AIActionMapWidget::collapseItem(const QString &uid, const QString &projectu
         if (QQuickItem *node = _nodemap.at(i))
             node->setY(node->y() - removed);
     }
+    revealLateNodes();
 }
 
 void AIActionMapWidget::expandItem(const QString &uid, const QString &projectuid)

@@ -3,11 +3,13 @@
 
 #include "app/qmlnames.h"
 #include "model/tasks/actionmodel.h"
+#include "ui/taskview/qmlcall.h"
 
 #include <QQuickItem>
 #include <QTimer>
 
 #include <algorithm>
+#include <limits>
 
 namespace names = QmlNames::TaskView;
 
@@ -115,6 +117,10 @@ void AIActionMapWidget::watchPendingWalk()
             pending.append(model->index(row, 0, index));
     }
     walk->rowsLeftAtPause = left;
+    QQuickItem *scrollView = sceneItem(names::scrollView);
+    m_lateNodesScrollView = scrollView;
+    m_cullListNodes = true;
+    walk->containerWidth = scrollView ? scrollView->width() : _maxX + 22;
     const int made = std::max(1, walk->madeRows);
     const int average = (walk->layout.cursorY - walk->startY) / made;
     walk->estimatedBottom = walk->layout.maxY + left * std::max(0, average);
@@ -214,14 +220,16 @@ bool AIActionMapWidget::runPendingWalk(qint64 budgetNs)
     // The new rows take the list's width and the selection they are part of.
     const int count = int(_nodemap.size());
     if (count > from) {
-        QQuickItem *scrollView = sceneItem(names::scrollView);
-        const qreal containerWidth = scrollView ? scrollView->width() : _maxX + 22;
+        const QPair<int, int> shown = lateNodesWindow();
+        const qreal containerWidth = walk->containerWidth;
         const bool selecting = _selectionModel && _selectionModel->hasSelection();
         const bool multi = selecting && _selectionModel->selectedRows(0).size() > 1;
         for (int i = from; i < count; ++i) {
             QQuickItem *node = _nodemap.at(i);
             if (!node)
                 continue;
+            const int y = int(node->y());
+            node->setVisible(y + int(node->height()) >= shown.first && y <= shown.second);
             node->setWidth(_maxX - node->x());
             node->setProperty("_itemContainerWidth", containerWidth);
             if (!selecting)
@@ -237,9 +245,10 @@ bool AIActionMapWidget::runPendingWalk(qint64 budgetNs)
         return true;
     if (ended) {
         finishPendingWalk();
-    } else {
-        setMapSizeByMax(_maxX, pendingSceneHeight(walk->layout.maxY), false, true);
+    } else if (pendingSceneHeight(walk->layout.maxY) > _maxY) {
+        // More rows than the estimate: the list grows with them.
         _maxY = pendingSceneHeight(walk->layout.maxY);
+        setMapSizeByMax(_maxX, _maxY, false, true);
     }
     if (!keptBuildMark && m_pendingBuild.requested)
         scheduleReload(0);
@@ -276,4 +285,42 @@ void AIActionMapWidget::dropPendingWalkValues()
 {
     if (m_pendingWalk)
         m_pendingWalk->cache.reset();
+}
+
+void AIActionMapWidget::setPendingWalkContainerWidth(qreal width)
+{
+    if (m_pendingWalk)
+        m_pendingWalk->containerWidth = width;
+}
+
+QPair<int, int> AIActionMapWidget::lateNodesWindow() const
+{
+    // One viewport above and one below the shown part of the list.
+    QQuickItem *scrollView = m_lateNodesScrollView.data();
+    if (!scrollView)
+        return {std::numeric_limits<int>::min(), std::numeric_limits<int>::max()};
+    QVariant offset;
+    QmlCall::invoke(scrollView, "mapY", {}, &offset);
+    int viewport = scrollView->property("viewportHeight").toInt();
+    if (viewport <= 0)
+        viewport = int(scrollView->height());
+    const int top = offset.toInt();
+    return {top - viewport, top + 2 * viewport};
+}
+
+void AIActionMapWidget::revealLateNodes()
+{
+    if (!m_cullListNodes || _mapStyle != TaskListStyle)
+        return;
+    const QPair<int, int> shown = lateNodesWindow();
+    // The root node keeps its own visibility.
+    for (int i = 1; i < _nodemap.size(); ++i) {
+        QQuickItem *node = _nodemap.at(i);
+        if (!node)
+            continue;
+        const int y = int(node->y());
+        const bool visible = y + int(node->height()) >= shown.first && y <= shown.second;
+        if (node->isVisible() != visible)
+            node->setVisible(visible);
+    }
 }

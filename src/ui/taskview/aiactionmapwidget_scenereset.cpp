@@ -39,6 +39,7 @@ void AIActionMapWidget::resetSceneView()
     // visible or reachable once the reset returns. A walk still making
     // nodes for it ends first.
     cancelPendingWalk();
+    m_cullListNodes = false;
     if (_calendarPreview) {
         delete _calendarPreview.data();
         _calendarPreview = nullptr;

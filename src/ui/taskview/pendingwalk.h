@@ -46,6 +46,9 @@ struct AIActionMapWidget::PendingWalk
     int madeRows = 0;
     int rowsLeftAtPause = 0;
     int estimatedBottom = 0;
+    // The width of the area the list lies in, for the nodes made later;
+    // kept here so that a slice looks nothing up in the scene.
+    qreal containerWidth = 0;
     bool running = false;
     bool cancelled = false;
     QList<QMetaObject::Connection> connections;

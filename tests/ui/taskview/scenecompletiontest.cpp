@@ -94,6 +94,7 @@ private slots:
     void restoredScrollOffsetIsMadeFirst();
     void selectionReachesLateNodes();
     void oneRowRefreshMakesNoOtherRow();
+    void rowsFarFromViewAreNotDrawn();
     void smallListIsCompleteAtOnce();
 
 private:
@@ -408,6 +409,34 @@ void SceneCompletionTest::oneRowRefreshMakesNoOtherRow()
     for (const QPointer<QQuickItem> &node : before)
         QVERIFY(node);
     QVERIFY(!m_view->isReloadPending());
+}
+
+void SceneCompletionTest::rowsFarFromViewAreNotDrawn()
+{
+    open(kBig, true);
+    m_view->reloadTaskmap(false);
+    QVERIFY(waitForCompletion());
+    QQuickItem *view = scrollView();
+    const int viewport = view->property("viewportHeight").toInt();
+    // Rows within a viewport of the shown part are drawn, rows further
+    // away are not; scrolling moves that window.
+    const auto check = [&](int offset) {
+        for (QQuickItem *node : m_view->nodes().mid(1)) {
+            const int y = int(node->y());
+            const int bottom = y + int(node->height());
+            if (bottom >= offset && y <= offset + viewport)
+                QVERIFY2(node->isVisible(), qPrintable(node->property("itemUID").toString()));
+            if (y > offset + 3 * viewport || bottom < offset - 2 * viewport)
+                QVERIFY2(!node->isVisible(), qPrintable(node->property("itemUID").toString()));
+        }
+    };
+    check(0);
+    if (QTest::currentTestFailed())
+        return;
+    const int far = int(TaskViewScene::find(m_window, "mapContainer")->height()) - 2 * viewport;
+    QVERIFY(QMetaObject::invokeMethod(view, "mapSetY", Q_ARG(QVariant, far)));
+    m_view->scrollBarMoved();
+    check(far);
 }
 
 void SceneCompletionTest::smallListIsCompleteAtOnce()
