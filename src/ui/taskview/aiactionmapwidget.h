@@ -1859,6 +1859,11 @@ private:
     // A row's values changed: the rows still to be made read them anew.
     void dropPendingWalkValues();
     void setPendingWalkContainerWidth(qreal width);
+    // The UIDs of the next rows the walk will make, in its order; all of
+    // them when limit is negative.
+    QStringList upcomingWalkUIDs(const PendingWalk &walk, int limit) const;
+    // Reads the lookups of the next rows ahead of them.
+    bool beginPendingWalkCache(PendingWalk &walk, int limit);
     // A list made in slices is drawn only near the scrolled-to place:
     // thousands of rows out of sight would make every frame slow. Set from
     // the first pause to the next scene reset; the scroll view the shown

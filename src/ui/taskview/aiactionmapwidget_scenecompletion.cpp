@@ -191,8 +191,10 @@ bool AIActionMapWidget::runPendingWalk(qint64 budgetNs)
     _itemHeight = walk->itemHeight;
     const bool ownCache = !m_nodeCache;
     if (ownCache) {
-        if (!walk->cache && beginNodeValueCache(model->index(-1, 0, QModelIndex())))
-            walk->cache = m_nodeCache;
+        // A slice reads the lookups of a few hundred rows ahead; making the
+        // rest at once reads them all.
+        if (!walk->cache || walk->madeRows >= walk->cacheEnd || budgetNs <= 0)
+            beginPendingWalkCache(*walk, budgetNs > 0 ? 256 : -1);
         else
             m_nodeCache = walk->cache;
     }
@@ -323,4 +325,59 @@ void AIActionMapWidget::revealLateNodes()
         if (node->isVisible() != visible)
             node->setVisible(visible);
     }
+}
+
+QStringList AIActionMapWidget::upcomingWalkUIDs(const PendingWalk &walk, int limit) const
+{
+    QStringList uids;
+    const QAbstractItemModel *model = walk.model.data();
+    if (!model)
+        return uids;
+    // The walk's order: depth first from the top of its stack, into the
+    // children of every row that is not collapsed.
+    struct Place
+    {
+        QModelIndex parent;
+        int row;
+    };
+    QList<Place> places;
+    for (const TaskViewWalkFrame &frame : walk.stack)
+        places.append({frame.parentIndex, frame.row});
+    while (!places.isEmpty() && (limit < 0 || uids.size() < limit)) {
+        Place &place = places.last();
+        if (place.row >= model->rowCount(place.parent)) {
+            places.removeLast();
+            continue;
+        }
+        const QModelIndex index = model->index(place.row, 0, place.parent);
+        ++place.row;
+        if (!index.isValid() || !index.internalPointer()) {
+            places.removeLast();
+            continue;
+        }
+        const QString uid = index.sibling(index.row(), ActionModel::UidColumn).data().toString();
+        uids.append(uid);
+        if (model->rowCount(index) < 1)
+            continue;
+        const QString key =
+            uid + QLatin1Char(';') + index.sibling(index.row(), ActionModel::ProjectUidColumn).data().toString();
+        if (!_collapsedKeys.contains(key))
+            places.append({index, 0});
+    }
+    return uids;
+}
+
+bool AIActionMapWidget::beginPendingWalkCache(PendingWalk &walk, int limit)
+{
+    auto *model = qobject_cast<ActionModel *>(walk.model.data());
+    if (!model)
+        return false;
+    const BuildProfileClock clock(m_buildProfile.lookupsNs, m_buildProfile.depths.lookups);
+    const QStringList uids = upcomingWalkUIDs(walk, limit);
+    m_nodeCache.reset();
+    if (!beginNodeValueCache(model, uids))
+        return false;
+    walk.cache = m_nodeCache;
+    walk.cacheEnd = walk.madeRows + int(uids.size());
+    return true;
 }

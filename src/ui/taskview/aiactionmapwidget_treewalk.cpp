@@ -57,8 +57,6 @@ void AIActionMapWidget::parseTree(const QModelIndex &parentIndex, QQuickItem *pa
     // The Gantt style places no node: nothing below is read.
     if (_mapStyle == GanttStyle)
         return;
-    // The lookups of every task below are read before the first node is made.
-    const bool began = beginNodeValueCache(parentIndex);
     // The walk keeps its own stack: synced trees may be thousands of levels
     // deep, and the order stays depth first as in a recursion.
     auto walk = QSharedPointer<PendingWalk>::create();
@@ -75,6 +73,16 @@ void AIActionMapWidget::parseTree(const QModelIndex &parentIndex, QQuickItem *pa
     walk->stack.append(first);
 
     const bool firstPass = m_walkPause.armed && _mapStyle == TaskListStyle;
+    // The lookups of the tasks below are read before the first node is
+    // made: of every task, or, in a first pass, of the rows it will likely
+    // make (at least 16 px a row), the rest ahead of each later slice.
+    bool began = false;
+    if (firstPass) {
+        const int rows = std::max(0, m_walkPause.bottomY - _layoutCursorY) / 16 + 32;
+        began = beginPendingWalkCache(*walk, rows);
+    } else {
+        began = beginNodeValueCache(parentIndex);
+    }
     const bool ended = walkRows(*walk, firstPass, 0);
     if (ended || !firstPass) {
         if (began)

@@ -39,6 +39,8 @@ struct AIActionMapWidget::PendingWalk
     int itemHeight = 0;
     // The lookups of the rows below, read once for the whole walk.
     QSharedPointer<NodeValueCache> cache;
+    // The cache covers the rows up to this many made rows.
+    int cacheEnd = 0;
     // First pass: whether the row to select has been made.
     bool targetMade = false;
     // For the estimate of the list's height.

@@ -2,6 +2,7 @@
 
 #include "model/tasks/actionmodel.h"
 #include "model/tasks/taskviewparameters.h"
+#include "support/attachmentbuilder.h"
 #include "support/projectbuilder.h"
 #include "support/taskbuilder.h"
 #include "support/testdatabase.h"
@@ -45,9 +46,13 @@ struct Placed
     int y;
     int height;
     int level;
+    // Values read from the lookups made ahead of the rows.
+    int attachments;
+    bool hasChildren;
     bool operator==(const Placed &other) const
     {
-        return uid == other.uid && x == other.x && y == other.y && height == other.height && level == other.level;
+        return uid == other.uid && x == other.x && y == other.y && height == other.height && level == other.level
+               && attachments == other.attachments && hasChildren == other.hasChildren;
     }
 };
 
@@ -58,7 +63,8 @@ QList<Placed> placed(const QList<QQuickItem *> &nodes)
         if (!node)
             continue;
         out.append({node->property("itemUID").toString(), int(node->x()), int(node->y()), int(node->height()),
-                    node->property("_itemLevel").toInt()});
+                    node->property("_itemLevel").toInt(), node->property("itemAttachmentCount").toInt(),
+                    node->property("itemHasChildren").toBool()});
     }
     return out;
 }
@@ -127,6 +133,15 @@ void SceneCompletionTest::initTestCase()
             QVERIFY(TaskBuilder(db, childUID(i, c)).name(QStringLiteral("Step %1.%2").arg(i).arg(c)).project(kBig)
                         .parent(taskUID(i)).insert());
         QVERIFY(TaskBuilder(db, childUID(i, 0) + QStringLiteral("-x")).project(kBig).parent(childUID(i, 0)).insert());
+    }
+    // Attachments near the top and far down the list.
+    for (int i : {3, 600, kTopLevel - 2}) {
+        for (int a = 0; a <= i % 3; ++a)
+            QVERIFY(AttachmentBuilder(db, QStringLiteral("A%1-%2").arg(i).arg(a))
+                        .task(taskUID(i))
+                        .type(QStringLiteral("FILE"))
+                        .link(QStringLiteral("plan.pdf"))
+                        .insert());
     }
     for (int i = 0; i < 3; ++i)
         QVERIFY(TaskBuilder(db, QStringLiteral("S%1").arg(i)).project(kSmall).insert());
@@ -213,6 +228,10 @@ void SceneCompletionTest::restMatchesAFullBuild()
     const QSize fullExtent = m_view->lastBuildExtent();
     const int expected = 1 + kTopLevel + (kTopLevel / 40) * 4 - collapsed.size() * 4;
     QCOMPARE(full.size(), expected);
+    int withAttachments = 0;
+    for (const Placed &each : full)
+        withAttachments += each.attachments > 0 ? 1 : 0;
+    QCOMPARE(withAttachments, 3);
     cleanup();
 
     open(kBig, true);
