@@ -454,7 +454,6 @@ void SceneCompletionTest::rowsFarFromViewAreNotDrawn()
         return;
     const int far = int(TaskViewScene::find(m_window, "mapContainer")->height()) - 2 * viewport;
     QVERIFY(QMetaObject::invokeMethod(view, "mapSetY", Q_ARG(QVariant, far)));
-    m_view->scrollBarMoved();
     check(far);
 }
 
