@@ -191,9 +191,10 @@ bool AIActionMapWidget::runPendingWalk(qint64 budgetNs)
     _itemHeight = walk->itemHeight;
     const bool ownCache = !m_nodeCache;
     if (ownCache) {
-        // A slice reads the lookups of a few hundred rows ahead; making the
-        // rest at once reads them all.
-        if (!walk->cache || walk->madeRows >= walk->cacheEnd || budgetNs <= 0)
+        // A slice reads the lookups of a few hundred rows ahead, anew while
+        // fewer are left than a slice may make; making the rest at once
+        // reads them all.
+        if (!walk->cache || walk->cacheEnd - walk->madeRows < 128 || budgetNs <= 0)
             beginPendingWalkCache(*walk, budgetNs > 0 ? 256 : -1);
         else
             m_nodeCache = walk->cache;
