@@ -9,8 +9,10 @@
 //
 // Counters: nodes, statements (SQL statements the build ran), the split of
 // the build's wall time (lookups_ms, nodes_ms with the pills inside,
-// pills_ms, sizing_ms), frame_ms (build start to the first frame drawn) and
-// rss_mb after the build.
+// pills_ms, sizing_ms), frame_ms (build start to the first frame drawn),
+// first_nodes (the nodes made by then: a long list makes the rows in view
+// first), complete_ms (build start until every node is made) and rss_mb
+// after the build.
 
 #include "app/appcontext.h"
 #include "app/xaglobals.h"
@@ -142,10 +144,18 @@ struct Scene
         waitFor([&swapped] { return swapped; }, 60000);
         const qint64 framed = clock.nsecsElapsed();
         QObject::disconnect(connection);
-        // The wall time of the build alone; the frame is a counter.
+        const int framedNodes = view->madeNodeCount();
+        // The rest of a long list is made from the event loop after the
+        // first frame; the program stays responsive meanwhile.
+        waitFor([this] { return view->isSceneComplete(); }, 600000);
+        const qint64 completed = clock.nsecsElapsed();
+        // The wall time of the build alone (its first pass for a long list);
+        // the frame and the completion are counters.
         state.SetIterationTime(double(built) / 1e9);
         const BuildProfile &profile = view->lastBuildProfile();
-        state.counters["nodes"] = double(view->nodes().size());
+        state.counters["first_nodes"] = double(framedNodes);
+        state.counters["complete_ms"] = double(completed) / 1e6;
+        state.counters["nodes"] = double(view->madeNodeCount());
         state.counters["statements"] = statements;
         state.counters["lookups_ms"] = double(profile.lookupsNs) / 1e6;
         state.counters["nodes_ms"] = double(profile.nodesNs) / 1e6;
@@ -232,6 +242,7 @@ void BM_MemoryOverRebuilds(benchmark::State &state)
     double last = 0;
     for (auto _ : state) {
         s.view->reloadTaskmap(false, QString(), false);
+        waitFor([&s] { return s.view->isSceneComplete(); }, 600000);
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         if (first == 0)

@@ -166,6 +166,10 @@ Result take(const Options &options)
                     view->reloadTaskmap(false, QString(), false);
                 }
 
+                // The snapshot describes the whole scene, also of a long list
+                // whose rows below the window are made after the first frame.
+                view->completeScene();
+
                 // The first frame after the build.
                 bool swapped = false;
                 QObject::connect(window, &QQuickWindow::frameSwapped, window, [&swapped]() { swapped = true; });

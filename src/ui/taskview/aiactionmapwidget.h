@@ -401,6 +401,19 @@ public:
     // first, under parentNode, by the current view style.
     void parseTree(const QModelIndex &parentIndex, QQuickItem *parentNode, int level,
                    const QPoint &dockingPoint, const QString &panelUID, int loadflag);
+    // A long task list is made viewport first: the build makes the rows the
+    // user sees (and a viewport more), and the rest follows in short slices
+    // from the event loop. The scene is complete when the walk has ended.
+    bool isSceneComplete() const;
+    // Makes the rest of the scene now; every member that needs every node
+    // calls it first.
+    void completeScene();
+    // Test seam: off, every build walks the whole list at once.
+    void setViewportFirstBuild(bool on);
+    // How many milliseconds one slice of the continued walk may take.
+    void setSceneSliceBudget(int milliseconds);
+    // How many nodes the scene holds now, without making the rest.
+    int madeNodeCount() const;
 
     // ---- Map size and node widths (_mapsize.cpp) ---------------------------
 public slots:
@@ -1298,6 +1311,8 @@ signals:
     void sceneBuildStarted();
     // A tree build has finished and restored the user's place.
     void sceneBuildFinished();
+    // The walk a build left for later has made its last node.
+    void sceneCompleted();
 
 public slots:
     void reloadTaskmap();
@@ -1822,6 +1837,58 @@ private:
     // The shown list for the provisional parts of the container.
     void publishShownList();
     QSharedPointer<NodeValueCache> m_nodeCache;
+    // The rest of a viewport-first walk, between its slices.
+    struct PendingWalk;
+    QSharedPointer<PendingWalk> m_pendingWalk;
+    QTimer *m_walkTimer = nullptr;
+    bool m_viewportFirstBuild = true;
+    int m_sceneSliceBudgetMs = 10;
+    // Set by the list build around its walk: where the first pass may stop.
+    struct WalkPause
+    {
+        bool armed = false;
+        int bottomY = 0;
+        QString targetUID;
+    };
+    WalkPause m_walkPause;
+    void cancelPendingWalk();
+    // Ends the pending walk when its model is reset or re-laid out.
+    void watchPendingWalk();
+    // Goes on with the pending walk in slices from the event loop.
+    void startPendingWalk();
+    // A row's values changed: the rows still to be made read them anew.
+    void dropPendingWalkValues();
+    void setPendingWalkContainerWidth(qreal width);
+    // The UIDs of the next rows the walk will make, in its order; all of
+    // them when limit is negative.
+    QStringList upcomingWalkUIDs(const PendingWalk &walk, int limit) const;
+    // Reads the lookups of the next rows ahead of them.
+    bool beginPendingWalkCache(PendingWalk &walk, int limit);
+    // A list made in slices is drawn only near the scrolled-to place:
+    // thousands of rows out of sight would make every frame slow. Set from
+    // the first pause to the next scene reset; the scroll view the shown
+    // place is read from.
+    bool m_cullListNodes = false;
+    QPointer<QQuickItem> m_lateNodesScrollView;
+    void revealLateNodes();
+    QPair<int, int> lateNodesWindow() const;
+    void continuePendingWalk();
+    // Runs the saved walk until it ends or budgetNs (<= 0: no bound) is spent;
+    // true when it has ended.
+    bool runPendingWalk(qint64 budgetNs);
+    // The walk itself: creates and places nodes from the saved stack. The
+    // first pass stops below the viewport; a slice when budgetNs is spent.
+    // True when every row has been walked.
+    bool walkRows(PendingWalk &walk, bool firstPass, qint64 budgetNs);
+    void finishPendingWalk();
+    QQuickItem *madeNodeForUID(const QString &uid) const;
+    void completeSceneFromConst() const;
+    // Makes the rest of the scene when y lies below the made rows.
+    void completeSceneBelow(int y) const;
+    // The list's height while the walk is pending: what is made, plus the
+    // rows still to make at the average height so far.
+    int pendingSceneHeight(int madeBottom) const;
+    void pendingWalkRestacked(int bottom);
     // The library: the pending context deletion (the project one is
     // _deferredLibraryDeleteUID), the template picker's lists, and the
     // delay of the trees' level hand-over.

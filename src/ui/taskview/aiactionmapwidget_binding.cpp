@@ -25,6 +25,7 @@ const QString kDashboard = QStringLiteral("INTERNAL PROJECT DASHBOARD");
 
 void AIActionMapWidget::setModel(ActionModel *model, bool restore)
 {
+    cancelPendingWalk();
     if (m_model) {
         disconnect(m_model, &QAbstractItemModel::dataChanged, this, &AIActionMapWidget::modelDataChanged);
         disconnect(m_model, &QAbstractItemModel::layoutChanged, this, &AIActionMapWidget::layoutChanged);

@@ -128,6 +128,7 @@ AIActionMapWidget::AIActionMapWidget(QObject *parent)
 
 AIActionMapWidget::~AIActionMapWidget()
 {
+    cancelPendingWalk();
     hideContextMenu();
 }
 
@@ -278,6 +279,8 @@ void AIActionMapWidget::setMapStyle(XA_MapStyles style, bool autoLoadPreviewSett
         _kanbanLastSelectionUID.clear();
         if (!_startupPrepIsRunning && isTaskInspectorVisible())
             setTaskInspectorSelectionCount(0, _readOnly);
+        // Nodes of the old style are not made any more.
+        cancelPendingWalk();
         _mapStyle = style;
         emit mapStyleChanged();
     }
@@ -434,6 +437,7 @@ void AIActionMapWidget::scrollBarMoved(int value)
     Q_UNUSED(value)
     closeAllPickers(nullptr, false);
     hideContextMenu();
+    revealLateNodes();
 }
 
 // ---- The current task ---------------------------------------------------

@@ -332,7 +332,17 @@ void AIActionMapWidget::reloadNode(const QModelIndex &index)
                 refresh(node);
         return;
     }
-    QQuickItem *node = nodeForUID(uid);
+    // One row is refreshed without making the rest of the list: a row whose
+    // node is still to be made reads its values when it is made.
+    QQuickItem *node = nullptr;
+    if (!isSceneComplete()) {
+        dropPendingWalkValues();
+        node = madeNodeForUID(uid);
+        if (!node)
+            return;
+    } else {
+        node = nodeForUID(uid);
+    }
     if (_mapStyle == KanbanStyle) {
         if (node)
             refresh(node);

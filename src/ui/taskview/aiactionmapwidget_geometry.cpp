@@ -74,6 +74,7 @@ QQuickItem *AIActionMapWidget::nodeAtPos(const QPoint &pos, bool adjustScrollVie
     if (_nodemap.isEmpty())
         return nullptr;
     const QPoint p = adjustScrollViewDisplacement ? pos + scrollDisplacement() : pos;
+    completeSceneBelow(p.y());
     for (int i = hitTestStart(); i < _nodemap.size(); ++i) {
         QQuickItem *node = _nodemap.at(i);
         if (!node || node == ignoreNode)
@@ -89,6 +90,7 @@ QQuickItem *AIActionMapWidget::nodeAbovePos(const QPoint &pos, bool adjustScroll
                                             QQuickItem *ignoreNode) const
 {
     const QPoint p = adjustScrollViewDisplacement ? pos + scrollDisplacement() : pos;
+    completeSceneBelow(p.y());
     for (int i = _nodemap.size() - 1; i >= hitTestStart(); --i) {
         QQuickItem *node = _nodemap.at(i);
         if (!node || node == ignoreNode)
@@ -104,6 +106,7 @@ QQuickItem *AIActionMapWidget::nodeBelowPos(const QPoint &pos, bool adjustScroll
                                             QQuickItem *ignoreNode) const
 {
     const QPoint p = adjustScrollViewDisplacement ? pos + scrollDisplacement() : pos;
+    completeSceneBelow(p.y());
     for (int i = hitTestStart(); i < _nodemap.size(); ++i) {
         QQuickItem *node = _nodemap.at(i);
         if (!node || node == ignoreNode)
@@ -118,6 +121,8 @@ QQuickItem *AIActionMapWidget::nodeBelowPos(const QPoint &pos, bool adjustScroll
 QList<QQuickItem *> AIActionMapWidget::nodesBetween(const QPoint &topPos, const QPoint &bottomPos,
                                                     bool adjustScrollViewDisplacement) const
 {
+    // A span may reach rows still to be made.
+    completeSceneFromConst();
     QList<QQuickItem *> found;
     if (_nodemap.isEmpty())
         return found;

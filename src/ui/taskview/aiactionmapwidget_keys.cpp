@@ -164,6 +164,14 @@ void AIActionMapWidget::stepSelection(int direction, bool extend)
         return direction < 0 ? indexOfPrevTaskInNodemap(from, -1) : indexOfNextTaskInNodemap(from, -1);
     };
     QQuickItem *current = currentItem();
+    // Up without a selection takes the last task, and a step past the last
+    // made row goes to a row still to be made: the list is made first.
+    if (!isSceneComplete()
+        && ((!current && direction < 0)
+            || (current && !_nodemap.value(neighbour(int(_nodemap.indexOf(current))))))) {
+        completeScene();
+        current = currentItem();
+    }
     if (!current) {
         // Nothing selected: Up takes the last task, Down the first after the root.
         QQuickItem *target = _nodemap.value(neighbour(direction < 0 ? int(_nodemap.size()) : 0));
@@ -305,7 +313,9 @@ void AIActionMapWidget::collapseItem(const QString &uid, const QString &projectu
     }
 
     // In place: the nodes of every descendant go, and the rows below close
-    // the gap, as the next rebuild would draw them.
+    // the gap, as the next rebuild would draw them. Rows still to be made
+    // are made first, so that every row below moves up.
+    completeScene();
     QQuickItem *own = nullptr;
     for (QQuickItem *node : qAsConst(_nodemap)) {
         if (node && node->property("itemUID").toString() == uid) {
@@ -355,6 +365,7 @@ void AIActionMapWidget::collapseItem(const QString &uid, const QString &projectu
         if (QQuickItem *node = _nodemap.at(i))
             node->setY(node->y() - removed);
     }
+    revealLateNodes();
 }
 
 void AIActionMapWidget::expandItem(const QString &uid, const QString &projectuid)

@@ -139,7 +139,13 @@ QQuickItem *AIActionMapWidget::nodeForUID(const QString &uid) const
         }
         return nullptr;
     }
-    return lookupNode(uid);
+    QQuickItem *node = lookupNode(uid);
+    // A task whose row is still to be made is made now.
+    if (!node && !isSceneComplete()) {
+        completeSceneFromConst();
+        node = lookupNode(uid);
+    }
+    return node;
 }
 
 int AIActionMapWidget::selectionCount() const
@@ -191,7 +197,8 @@ bool AIActionMapWidget::isEditing() const
             node = nodeForUID(uid);
         }
     } else {
-        node = nodeForUID(uid);
+        // A row still to be made is not being edited.
+        node = madeNodeForUID(uid);
     }
     // Without a current node the inspector's own editing does not count.
     if (!node)

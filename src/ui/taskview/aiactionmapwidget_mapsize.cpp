@@ -125,6 +125,8 @@ void AIActionMapWidget::adjustNodemapToWidth(int width)
     const qreal containerWidth = scrollView ? scrollView->width() : _maxX + 22;
     if (_calendarPreview)
         _calendarPreview->setWidth(containerWidth);
+    // Rows still to be made take the same width.
+    setPendingWalkContainerWidth(containerWidth);
     for (QQuickItem *node : qAsConst(_nodemap))
         if (node)
             fitNodeToWidth(node, listWidth, containerWidth);
@@ -152,7 +154,13 @@ void AIActionMapWidget::adjustNodemapByImplicitHeight()
         node->setY(y);
         y += int(node->height()) + _nodePadding;
     }
-    setMapSizeByMax(_maxX, y, true, true);
+    if (!isSceneComplete()) {
+        pendingWalkRestacked(y);
+        setMapSizeByMax(_maxX, pendingSceneHeight(y), true, true);
+    } else {
+        setMapSizeByMax(_maxX, y, true, true);
+    }
+    revealLateNodes();
 }
 
 void AIActionMapWidget::hideAccessoryButtons()

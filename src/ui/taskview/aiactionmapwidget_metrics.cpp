@@ -82,6 +82,12 @@ double AIActionMapWidget::connectorLineWidth() const
 
 void AIActionMapWidget::setScaleFactor(double factor, bool setNeedsReload)
 {
+    // Rows still to be made would take the new spacing under rows made with
+    // the old one: the rebuild makes them all anew, or they are made now.
+    if (setNeedsReload)
+        cancelPendingWalk();
+    else
+        completeScene();
     _scaleFactor = factor;
     refreshUIScale();
     const double u = _uiScale;

@@ -153,5 +153,6 @@ QVariant AIActionMapWidget::nodeIndex(const QModelIndex &index)
 
 QList<QQuickItem *> AIActionMapWidget::nodes() const
 {
+    completeSceneFromConst();
     return _nodemap;
 }

@@ -36,7 +36,10 @@ OverlayFlags overlayFlags(bool searching, const QString &listUID, int loadFlag)
 void AIActionMapWidget::resetSceneView()
 {
     // Items are destroyed at once: nothing of the old scene may stay
-    // visible or reachable once the reset returns.
+    // visible or reachable once the reset returns. A walk still making
+    // nodes for it ends first.
+    cancelPendingWalk();
+    m_cullListNodes = false;
     if (_calendarPreview) {
         delete _calendarPreview.data();
         _calendarPreview = nullptr;

@@ -392,6 +392,7 @@ void AIActionMapWidget::selectItem(QQuickItem *node)
 
 void AIActionMapWidget::selectAll()
 {
+    completeScene();
     selectionWillChange();
     QItemSelectionModel *selection = selectionModelForCurrentPanel();
     if (!selection)

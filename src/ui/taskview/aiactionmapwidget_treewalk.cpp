@@ -1,7 +1,9 @@
 #include "ui/taskview/aiactionmapwidget.h"
+#include "ui/taskview/pendingwalk.h"
 
 #include "model/tasks/actionmodel.h"
 
+#include <QElapsedTimer>
 #include <QQuickItem>
 
 #include <algorithm>
@@ -17,18 +19,6 @@ struct Row
     QString type;
     QString uid;
     QString projectUID;
-};
-
-// A row still to walk: the parent's rows from `row` on, at that depth.
-struct Frame
-{
-    // Plain indexes: the walk creates its nodes synchronously, so the model
-    // cannot change under it.
-    QModelIndex parentIndex;
-    QQuickItem *parentNode = nullptr;
-    int level = 0;
-    QPoint dockingPoint;
-    int row = 0;
 };
 
 } // namespace
@@ -61,31 +51,78 @@ void AIActionMapWidget::setCollapsedKeys(const QStringList &keys)
 void AIActionMapWidget::parseTree(const QModelIndex &parentIndex, QQuickItem *parentNode, int level,
                                   const QPoint &dockingPoint, const QString &panelUID, int loadflag)
 {
-    const QAbstractItemModel *model = parentIndex.model();
+    auto *model = const_cast<QAbstractItemModel *>(parentIndex.model());
     if (!model)
         return;
     // The Gantt style places no node: nothing below is read.
     if (_mapStyle == GanttStyle)
         return;
-    const double u = _uiScale;
-    // The lookups of every task below are read before the first node is made.
-    struct CacheGuard
-    {
-        AIActionMapWidget *view;
-        bool began;
-        ~CacheGuard()
-        {
-            if (began)
-                view->endNodeValueCache();
-        }
-    } cacheGuard{this, beginNodeValueCache(parentIndex)};
     // The walk keeps its own stack: synced trees may be thousands of levels
     // deep, and the order stays depth first as in a recursion.
-    QList<Frame> stack;
-    stack.append({parentIndex, parentNode, level, dockingPoint, 0});
+    auto walk = QSharedPointer<PendingWalk>::create();
+    walk->model = model;
+    walk->panelUID = panelUID;
+    walk->loadflag = loadflag;
+    walk->startY = _layoutCursorY;
+    TaskViewWalkFrame first;
+    first.parentIndex = parentIndex;
+    first.isRoot = !parentIndex.isValid();
+    first.parentNode = parentNode;
+    first.level = level;
+    first.dockingPoint = dockingPoint;
+    walk->stack.append(first);
+
+    const bool firstPass = m_walkPause.armed && _mapStyle == TaskListStyle;
+    // The lookups of the tasks below are read before the first node is
+    // made: of every task, or, in a first pass, of the rows it will likely
+    // make (at least 16 px a row), the rest ahead of each later slice.
+    bool began = false;
+    if (firstPass) {
+        const int rows = std::max(0, m_walkPause.bottomY - _layoutCursorY) / 16 + 32;
+        began = beginPendingWalkCache(*walk, rows);
+    } else {
+        began = beginNodeValueCache(parentIndex);
+    }
+    const bool ended = walkRows(*walk, firstPass, 0);
+    if (ended || !firstPass) {
+        if (began)
+            endNodeValueCache();
+        return;
+    }
+    // The rest is made later: the walk keeps what it needs to go on.
+    if (began) {
+        walk->cache = m_nodeCache;
+        endNodeValueCache();
+    }
+    for (TaskViewWalkFrame &frame : walk->stack) {
+        if (!frame.isRoot)
+            frame.keptIndex = frame.parentIndex;
+        frame.parentIndex = QModelIndex();
+    }
+    walk->layout = layoutState();
+    walk->itemWidth = _itemWidth;
+    walk->itemHeight = _itemHeight;
+    m_pendingWalk = walk;
+    watchPendingWalk();
+}
+
+bool AIActionMapWidget::walkRows(PendingWalk &walk, bool firstPass, qint64 budgetNs)
+{
+    const QAbstractItemModel *model = walk.model.data();
+    if (!model)
+        return true;
+    const double u = _uiScale;
+    const QString &panelUID = walk.panelUID;
+    const int loadflag = walk.loadflag;
+    QList<TaskViewWalkFrame> &stack = walk.stack;
+    QElapsedTimer clock;
+    if (budgetNs > 0)
+        clock.start();
 
     while (!stack.isEmpty()) {
-        Frame &frame = stack.last();
+        if (walk.cancelled)
+            return true;
+        TaskViewWalkFrame &frame = stack.last();
         const QModelIndex walked = frame.parentIndex;
         if (frame.row >= model->rowCount(walked)) {
             stack.removeLast();
@@ -211,7 +248,28 @@ void AIActionMapWidget::parseTree(const QModelIndex &parentIndex, QQuickItem *pa
             _layoutCursorY = y + h + 1;
         }
 
-        if (walkChildren)
-            stack.append({row.index, node, rowLevel + 1, childDocking, 0});
+        ++walk.madeRows;
+        if (walkChildren) {
+            TaskViewWalkFrame children;
+            children.parentIndex = row.index;
+            children.parentNode = node;
+            children.level = rowLevel + 1;
+            children.dockingPoint = childDocking;
+            stack.append(children);
+        }
+
+        // The first pass ends below the viewport and its margin, once the
+        // row the build selects afterwards is made; a later slice ends when
+        // its time is spent.
+        if (firstPass) {
+            if (!m_walkPause.targetUID.isEmpty() && row.uid == m_walkPause.targetUID)
+                walk.targetMade = true;
+            if (_layoutCursorY > m_walkPause.bottomY && (m_walkPause.targetUID.isEmpty() || walk.targetMade)
+                && !stack.isEmpty())
+                return false;
+        } else if (budgetNs > 0 && clock.nsecsElapsed() >= budgetNs && !stack.isEmpty()) {
+            return false;
+        }
     }
+    return true;
 }

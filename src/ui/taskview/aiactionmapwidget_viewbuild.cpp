@@ -1,4 +1,5 @@
 #include "ui/taskview/aiactionmapwidget.h"
+#include "ui/taskview/pendingwalk.h"
 
 #include "app/qmlnames.h"
 #include "model/tasks/actionmodel.h"
@@ -6,6 +7,8 @@
 
 #include <QElapsedTimer>
 #include <QQuickItem>
+
+#include <algorithm>
 
 namespace names = QmlNames::TaskView;
 
@@ -49,6 +52,10 @@ void AIActionMapWidget::reloadTaskmap(bool restore, const QString &selectUIDAfte
     const QString search = m_model ? m_model->searchString() : QString();
     const QString modelUID = m_model ? m_model->currentModelUID() : QString();
 
+    // A walk the last build left pending ends here: the new scene replaces it.
+    const bool hadPendingWalk = !isSceneComplete();
+    cancelPendingWalk();
+
     // 1. The user's place.
     QString rememberedUID;
     bool wasEditing = false;
@@ -62,6 +69,10 @@ void AIActionMapWidget::reloadTaskmap(bool restore, const QString &selectUIDAfte
             if (QQuickItem *node = currentItem()) {
                 rememberedUID = node->property("itemUID").toString();
                 wasEditing = isEditing();
+            } else if (hadPendingWalk && _selectionModel) {
+                // Selected while its row was still to be made.
+                const QModelIndex current = _selectionModel->currentIndex();
+                rememberedUID = current.sibling(current.row(), ActionModel::UidColumn).data().toString();
             }
         }
         QQuickItem *scrollView = sceneItem(names::scrollView);
@@ -190,7 +201,25 @@ void AIActionMapWidget::reloadTaskmap(bool restore, const QString &selectUIDAfte
                 docking = QPoint(rootX + _itemWidth, rootY + _itemHeight / 2);
             }
             const int rootWidth = _itemWidth;
+            // A list is made viewport first: the rows down to one viewport
+            // below what will be shown, and the row to select; the rest
+            // follows after the first frame.
+            if (shownStyle == TaskListStyle && !searchAsList && m_viewportFirstBuild) {
+                QQuickItem *scrollView = sceneItem(names::scrollView);
+                int viewport = scrollView ? scrollView->property("viewportHeight").toInt() : 0;
+                if (viewport <= 0)
+                    viewport = scrollView && scrollView->height() > 0 ? int(scrollView->height()) : 1080;
+                m_walkPause.armed = true;
+                m_walkPause.bottomY = std::max(0, restore ? scrollY.toInt() : 0) + 2 * viewport;
+                const QString target = !restore ? QString()
+                                                : (selectUIDAfterReload.isEmpty() ? rememberedUID : selectUIDAfterReload);
+                m_walkPause.targetUID =
+                    !target.isEmpty() && m_model->indexForUID(target, QString()).isValid() ? target : QString();
+            }
             parseTree(m_model->index(-1, 0, QModelIndex()), root, 0, docking, QString(), 0);
+            m_walkPause = WalkPause();
+            if (m_pendingWalk)
+                _maxY = std::max(_maxY, m_pendingWalk->estimatedBottom);
 
             // 13. The WBS root over the middle of its columns.
             if (shownStyle == WorkBreakdownStyle) {
@@ -279,6 +308,10 @@ void AIActionMapWidget::reloadTaskmap(bool restore, const QString &selectUIDAfte
     m_buildProfile.totalNs = buildClock.nsecsElapsed();
     m_buildInProgress = false;
     emit sceneBuildFinished();
+    if (m_pendingWalk)
+        startPendingWalk();
+    else
+        emit sceneCompleted();
 
     if (m_pendingBuild.requested)
         scheduleReload(0);

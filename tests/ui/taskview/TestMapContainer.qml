@@ -261,6 +261,9 @@ Window {
             property int viewportBottomInset: 0
             property bool __readjustingSize: false
             signal scrollViewMoved()
+            // As the program's container: a move of the content tells the view.
+            onContentXChanged: if (!__readjustingSize) scrollViewMoved()
+            onContentYChanged: if (!__readjustingSize) scrollViewMoved()
             property string flickableSetup: ""
             function unlockFlickable() {
                 unlockFlickableCalls += 1

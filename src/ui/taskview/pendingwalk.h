@@ -1,0 +1,57 @@
+#pragma once
+
+#include "ui/taskview/aiactionmapwidget.h"
+
+#include <QAbstractItemModel>
+#include <QList>
+#include <QMetaObject>
+#include <QModelIndex>
+#include <QPersistentModelIndex>
+#include <QPoint>
+#include <QPointer>
+#include <QQuickItem>
+#include <QString>
+
+// A parent whose rows the walk still has to visit, from `row` on, at that
+// depth. While the walk runs it reads the plain index; between two slices
+// only the persistent one is kept, since the model may move rows meanwhile.
+struct TaskViewWalkFrame
+{
+    QModelIndex parentIndex;
+    QPersistentModelIndex keptIndex;
+    bool isRoot = false; // the model's invisible root: no persistent form
+    QPointer<QQuickItem> parentNode;
+    int level = 0;
+    QPoint dockingPoint;
+    int row = 0;
+};
+
+struct AIActionMapWidget::PendingWalk
+{
+    QPointer<QAbstractItemModel> model;
+    QList<TaskViewWalkFrame> stack;
+    QString panelUID;
+    int loadflag = 0;
+    // The layout state the walk advances, kept apart from the controller's
+    // between slices: the controller reuses its extent for the list width.
+    LayoutState layout;
+    int itemWidth = 0;
+    int itemHeight = 0;
+    // The lookups of the rows below, read once for the whole walk.
+    QSharedPointer<NodeValueCache> cache;
+    // The cache covers the rows up to this many made rows.
+    int cacheEnd = 0;
+    // First pass: whether the row to select has been made.
+    bool targetMade = false;
+    // For the estimate of the list's height.
+    int startY = 0;
+    int madeRows = 0;
+    int rowsLeftAtPause = 0;
+    int estimatedBottom = 0;
+    // The width of the area the list lies in, for the nodes made later;
+    // kept here so that a slice looks nothing up in the scene.
+    qreal containerWidth = 0;
+    bool running = false;
+    bool cancelled = false;
+    QList<QMetaObject::Connection> connections;
+};

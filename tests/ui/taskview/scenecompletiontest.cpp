@@ -1,0 +1,471 @@
+#include "taskviewscene.h"
+
+#include "model/tasks/actionmodel.h"
+#include "model/tasks/taskviewparameters.h"
+#include "support/attachmentbuilder.h"
+#include "support/projectbuilder.h"
+#include "support/taskbuilder.h"
+#include "support/testdatabase.h"
+#include "support/testregistry.h"
+#include "ui/taskview/aiactionmapwidget.h"
+
+#include <QItemSelectionModel>
+#include <QPointer>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+const QString kBig = QStringLiteral("P BIG");
+const QString kSmall = QStringLiteral("P SMALL");
+// Top-level tasks of the big list; every 40th has three subtasks, and one
+// of them a subtask of its own.
+constexpr int kTopLevel = 1200;
+
+QString taskUID(int i)
+{
+    return QStringLiteral("T%1").arg(i, 5, 10, QLatin1Char('0'));
+}
+
+QString childUID(int i, int c)
+{
+    return taskUID(i) + QStringLiteral("-%1").arg(c);
+}
+
+// Where a node sits, as a full build places it.
+struct Placed
+{
+    QString uid;
+    int x;
+    int y;
+    int height;
+    int level;
+    // Values read from the lookups made ahead of the rows.
+    int attachments;
+    bool hasChildren;
+    bool operator==(const Placed &other) const
+    {
+        return uid == other.uid && x == other.x && y == other.y && height == other.height && level == other.level
+               && attachments == other.attachments && hasChildren == other.hasChildren;
+    }
+};
+
+QList<Placed> placed(const QList<QQuickItem *> &nodes)
+{
+    QList<Placed> out;
+    for (QQuickItem *node : nodes) {
+        if (!node)
+            continue;
+        out.append({node->property("itemUID").toString(), int(node->x()), int(node->y()), int(node->height()),
+                    node->property("_itemLevel").toInt(), node->property("itemAttachmentCount").toInt(),
+                    node->property("itemHasChildren").toBool()});
+    }
+    return out;
+}
+
+QList<QPointer<QQuickItem>> guarded(const QList<QQuickItem *> &nodes)
+{
+    QList<QPointer<QQuickItem>> out;
+    for (QQuickItem *node : nodes)
+        out.append(node);
+    return out;
+}
+
+} // namespace
+
+// A long list is made viewport first: the rows on screen at once, the rest
+// from the event loop, with the same places as a build that makes every
+// row at once.
+class SceneCompletionTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void restMatchesAFullBuild_data();
+    void restMatchesAFullBuild();
+    void wholeSceneOnDemand_data();
+    void wholeSceneOnDemand();
+    void pendingWalkEnds_data();
+    void pendingWalkEnds();
+    void restoredScrollOffsetIsMadeFirst();
+    void selectionReachesLateNodes();
+    void oneRowRefreshMakesNoOtherRow();
+    void rowsFarFromViewAreNotDrawn();
+    void smallListIsCompleteAtOnce();
+
+private:
+    void open(const QString &project, bool viewportFirst);
+    QList<QQuickItem *> madeNodes() const;
+    QQuickItem *scrollView() const { return TaskViewScene::find(m_window, "mapScrollView"); }
+    // Waits until the pending walk has made its last node.
+    bool waitForCompletion();
+
+    std::unique_ptr<TestDatabase> m_database;
+    std::unique_ptr<QQmlApplicationEngine> m_engine;
+    QQuickWindow *m_window = nullptr;
+    std::unique_ptr<ActionModel> m_model;
+    std::unique_ptr<AIActionMapWidget> m_view;
+};
+
+void SceneCompletionTest::initTestCase()
+{
+    m_database = std::make_unique<TestDatabase>(TestDatabase::Content::Schema, TestDatabase::mainConnectionName());
+    QVERIFY2(m_database->isValid(), qPrintable(m_database->errorText()));
+    QSqlDatabase db = m_database->db();
+    QVERIFY(ProjectBuilder(db, kBig).name(QStringLiteral("Big list")).insert());
+    QVERIFY(ProjectBuilder(db, kSmall).name(QStringLiteral("Short list")).insert());
+    QVERIFY(db.transaction());
+    for (int i = 0; i < kTopLevel; ++i) {
+        QVERIFY(TaskBuilder(db, taskUID(i)).name(QStringLiteral("Task %1").arg(i)).project(kBig).insert());
+        if (i % 40 != 7)
+            continue;
+        for (int c = 0; c < 3; ++c)
+            QVERIFY(TaskBuilder(db, childUID(i, c)).name(QStringLiteral("Step %1.%2").arg(i).arg(c)).project(kBig)
+                        .parent(taskUID(i)).insert());
+        QVERIFY(TaskBuilder(db, childUID(i, 0) + QStringLiteral("-x")).project(kBig).parent(childUID(i, 0)).insert());
+    }
+    // Attachments near the top and far down the list.
+    for (int i : {3, 600, kTopLevel - 2}) {
+        for (int a = 0; a <= i % 3; ++a)
+            QVERIFY(AttachmentBuilder(db, QStringLiteral("A%1-%2").arg(i).arg(a))
+                        .task(taskUID(i))
+                        .type(QStringLiteral("FILE"))
+                        .link(QStringLiteral("plan.pdf"))
+                        .insert());
+    }
+    for (int i = 0; i < 3; ++i)
+        QVERIFY(TaskBuilder(db, QStringLiteral("S%1").arg(i)).project(kSmall).insert());
+    QVERIFY(db.commit());
+}
+
+void SceneCompletionTest::cleanupTestCase()
+{
+    m_database.reset();
+}
+
+void SceneCompletionTest::init()
+{
+    QSettings().clear();
+}
+
+void SceneCompletionTest::cleanup()
+{
+    m_view.reset();
+    m_model.reset();
+    m_engine.reset();
+    m_window = nullptr;
+    QSettings().clear();
+}
+
+void SceneCompletionTest::open(const QString &project, bool viewportFirst)
+{
+    m_engine = std::make_unique<QQmlApplicationEngine>();
+    m_window = TaskViewScene::load(*m_engine);
+    QVERIFY(m_window);
+    m_model = std::make_unique<ActionModel>(m_database->db(), TaskViewParameters(project));
+    m_view = std::make_unique<AIActionMapWidget>();
+    m_view->startupFinised();
+    m_view->initSceneView(m_engine.get(), m_window);
+    m_view->setReadOnlyMode(false);
+    m_view->setMapStyle(AIActionMapWidget::TaskListStyle, false);
+    m_view->setScaleFactor(1.0);
+    m_view->setCurrentProjectUID(project, 0);
+    m_view->setReloadDelays(5, 1);
+    m_view->setViewportFirstBuild(viewportFirst);
+    m_view->setModel(m_model.get(), false);
+}
+
+QList<QQuickItem *> SceneCompletionTest::madeNodes() const
+{
+    // Only the container's children: asking the view for its nodes would
+    // make the rest of them.
+    QList<QQuickItem *> out;
+    QQuickItem *container = TaskViewScene::find(m_window, "mapContainer");
+    for (QQuickItem *child : container->childItems())
+        if (!child->property("itemUID").toString().isEmpty())
+            out.append(child);
+    return out;
+}
+
+bool SceneCompletionTest::waitForCompletion()
+{
+    if (m_view->isSceneComplete())
+        return true;
+    QSignalSpy completed(m_view.get(), &AIActionMapWidget::sceneCompleted);
+    return completed.wait(20000) && m_view->isSceneComplete();
+}
+
+void SceneCompletionTest::restMatchesAFullBuild_data()
+{
+    QTest::addColumn<QStringList>("collapsed");
+    QTest::addColumn<int>("sliceMs");
+    QTest::newRow("every row open") << QStringList() << 10;
+    QTest::newRow("collapsed parents keep their children unmade")
+        << QStringList{taskUID(7) + QLatin1Char(';') + kBig, taskUID(1167) + QLatin1Char(';') + kBig} << 10;
+    QTest::newRow("one node per slice") << QStringList() << 1;
+}
+
+void SceneCompletionTest::restMatchesAFullBuild()
+{
+    QFETCH(QStringList, collapsed);
+    QFETCH(int, sliceMs);
+
+    open(kBig, false);
+    m_view->setCollapsedKeys(collapsed);
+    m_view->reloadTaskmap(false);
+    QVERIFY(m_view->isSceneComplete());
+    const QList<Placed> full = placed(m_view->nodes());
+    const QSize fullExtent = m_view->lastBuildExtent();
+    const int expected = 1 + kTopLevel + (kTopLevel / 40) * 4 - collapsed.size() * 4;
+    QCOMPARE(full.size(), expected);
+    int withAttachments = 0;
+    for (const Placed &each : full)
+        withAttachments += each.attachments > 0 ? 1 : 0;
+    QCOMPARE(withAttachments, 3);
+    cleanup();
+
+    open(kBig, true);
+    m_view->setSceneSliceBudget(sliceMs);
+    m_view->setCollapsedKeys(collapsed);
+    QSignalSpy completed(m_view.get(), &AIActionMapWidget::sceneCompleted);
+    m_view->reloadTaskmap(false);
+    // The first pass: two viewports of 600 px, a few dozen rows.
+    const int first = m_view->madeNodeCount();
+    QVERIFY2(first > 20 && first < 120, qPrintable(QString::number(first)));
+    QVERIFY(!m_view->isSceneComplete());
+    QCOMPARE(completed.count(), 0);
+    // The scroll view already spans the whole list, give or take the
+    // estimate.
+    QQuickItem *container = TaskViewScene::find(m_window, "mapContainer");
+    QVERIFY2(container->height() > fullExtent.height() * 0.8, qPrintable(QString::number(container->height())));
+
+    QVERIFY(completed.wait(20000));
+    QCOMPARE(completed.count(), 1);
+    QVERIFY(m_view->isSceneComplete());
+    QCOMPARE(m_view->madeNodeCount(), expected);
+    QCOMPARE(placed(m_view->nodes()), full);
+    QCOMPARE(m_view->lastBuildExtent(), fullExtent);
+    QCOMPARE(int(container->height()), fullExtent.height());
+    // Late nodes end at the list's right edge like the first ones.
+    const QList<QQuickItem *> nodes = m_view->nodes();
+    const qreal rightEdge = nodes.at(1)->x() + nodes.at(1)->width();
+    for (int i = 1; i < nodes.size(); ++i)
+        QCOMPARE(nodes.at(i)->x() + nodes.at(i)->width(), rightEdge);
+}
+
+void SceneCompletionTest::wholeSceneOnDemand_data()
+{
+    QTest::addColumn<QString>("ask");
+    QTest::newRow("node of the last task") << "lookup";
+    QTest::newRow("select all") << "selectAll";
+    QTest::newRow("node list") << "nodes";
+    QTest::newRow("key up without a selection") << "keyUp";
+}
+
+void SceneCompletionTest::wholeSceneOnDemand()
+{
+    QFETCH(QString, ask);
+    open(kBig, true);
+    m_view->reloadTaskmap(false);
+    QVERIFY(!m_view->isSceneComplete());
+    const int all = 1 + kTopLevel + (kTopLevel / 40) * 4;
+    // The model's last top-level row, which the first pass has not made.
+    const int rows = m_model->rowCount(QModelIndex());
+    const QString last = m_model->index(rows - 1, ActionModel::UidColumn, QModelIndex()).data().toString();
+    QVERIFY(!last.isEmpty());
+
+    if (ask == QLatin1String("lookup")) {
+        QQuickItem *node = m_view->nodeForUID(last);
+        QVERIFY(node);
+        QCOMPARE(node->property("itemUID").toString(), last);
+    } else if (ask == QLatin1String("selectAll")) {
+        m_view->selectAll();
+        QCOMPARE(m_view->selectionModel()->selectedRows().size(), all - 1);
+    } else if (ask == QLatin1String("nodes")) {
+        QCOMPARE(m_view->nodes().size(), all);
+    } else {
+        m_view->keysUpPressed(false, false);
+        const QModelIndex current = m_view->selectionModel()->currentIndex();
+        QCOMPARE(current.sibling(current.row(), ActionModel::UidColumn).data().toString(),
+                 m_view->nodes().constLast()->property("itemUID").toString());
+    }
+    QVERIFY(m_view->isSceneComplete());
+    QCOMPARE(m_view->madeNodeCount(), all);
+}
+
+void SceneCompletionTest::pendingWalkEnds_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::newRow("rebuild") << "rebuild";
+    QTest::newRow("model reset and its rebuild") << "reset";
+    QTest::newRow("style switch") << "style";
+    QTest::newRow("scene reset") << "sceneReset";
+    QTest::newRow("model deleted") << "modelDeleted";
+}
+
+void SceneCompletionTest::pendingWalkEnds()
+{
+    QFETCH(QString, change);
+    open(kBig, true);
+    m_view->reloadTaskmap(false);
+    QVERIFY(!m_view->isSceneComplete());
+    const QList<QPointer<QQuickItem>> old = guarded(madeNodes());
+    QVERIFY(!old.isEmpty());
+
+    if (change == QLatin1String("rebuild")) {
+        m_view->reloadTaskmap(false);
+    } else if (change == QLatin1String("reset")) {
+        const int builds = m_view->sceneBuildCount();
+        m_model->reloadItems();
+        QVERIFY(m_view->isSceneComplete());
+        m_model->reload();
+        QTRY_VERIFY(m_view->sceneBuildCount() > builds);
+    } else if (change == QLatin1String("style")) {
+        m_view->setMapStyle(AIActionMapWidget::MindMapStyle, false);
+        QVERIFY(m_view->isSceneComplete());
+        m_view->reloadTaskmap(false);
+    } else if (change == QLatin1String("sceneReset")) {
+        m_view->resetSceneView();
+    } else {
+        m_model.reset();
+        QVERIFY(m_view->isSceneComplete());
+        return;
+    }
+    // Nothing of the old scene is left, neither made nor to be made.
+    for (const QPointer<QQuickItem> &node : old)
+        QVERIFY(!node);
+    if (change == QLatin1String("sceneReset")) {
+        QVERIFY(m_view->isSceneComplete());
+        QCOMPARE(m_view->madeNodeCount(), 0);
+        // No slice of the dropped walk runs any more.
+        QSignalSpy completed(m_view.get(), &AIActionMapWidget::sceneCompleted);
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        QCOMPARE(m_view->madeNodeCount(), 0);
+        QCOMPARE(completed.count(), 0);
+        return;
+    }
+    QVERIFY(waitForCompletion());
+    const QList<QQuickItem *> nodes = m_view->nodes();
+    QCOMPARE(madeNodes().size(), nodes.size());
+    QSet<QString> uids;
+    for (QQuickItem *node : nodes)
+        uids.insert(node->property("itemUID").toString());
+    QCOMPARE(uids.size(), nodes.size());
+}
+
+void SceneCompletionTest::restoredScrollOffsetIsMadeFirst()
+{
+    open(kBig, true);
+    m_view->reloadTaskmap(false);
+    QVERIFY(waitForCompletion());
+    QQuickItem *view = scrollView();
+    const int half = int(TaskViewScene::find(m_window, "mapContainer")->height() / 2);
+    QVERIFY(QMetaObject::invokeMethod(view, "mapSetY", Q_ARG(QVariant, half)));
+
+    m_view->reloadTaskmap(true);
+    QVERIFY(!m_view->isSceneComplete());
+    QCOMPARE(view->property("contentY").toInt(), half);
+    // The rows at the offset and one viewport below it are made.
+    const int bottom = half + view->property("viewportHeight").toInt();
+    bool coversTop = false;
+    bool coversBottom = false;
+    for (QQuickItem *node : madeNodes()) {
+        const int y = int(node->y());
+        const int end = y + int(node->height());
+        coversTop = coversTop || (y <= half && end >= half);
+        coversBottom = coversBottom || (y <= bottom && end >= bottom);
+    }
+    QVERIFY(coversTop);
+    QVERIFY(coversBottom);
+    QVERIFY(m_view->madeNodeCount() < 1 + kTopLevel / 2 + 200);
+}
+
+void SceneCompletionTest::selectionReachesLateNodes()
+{
+    open(kBig, true);
+    m_view->reloadTaskmap(false);
+    QVERIFY(!m_view->isSceneComplete());
+    const QString far = taskUID(kTopLevel - 3);
+    const QModelIndex index = m_model->indexForUID(far, QString());
+    QVERIFY(index.isValid());
+    m_view->selectionModel()->select(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    QVERIFY(waitForCompletion());
+    int selected = 0;
+    for (QQuickItem *node : m_view->nodes()) {
+        if (node->property("isSelected").toBool()) {
+            ++selected;
+            QCOMPARE(node->property("itemUID").toString(), far);
+        }
+    }
+    QCOMPARE(selected, 1);
+}
+
+void SceneCompletionTest::oneRowRefreshMakesNoOtherRow()
+{
+    open(kBig, true);
+    m_view->reloadTaskmap(false);
+    QVERIFY(!m_view->isSceneComplete());
+    const int made = m_view->madeNodeCount();
+    const QList<QPointer<QQuickItem>> before = guarded(madeNodes());
+    for (const QString &uid : {taskUID(2), taskUID(kTopLevel - 1)}) {
+        const QModelIndex index = m_model->indexForUID(uid, QString());
+        QVERIFY(index.isValid());
+        emit m_model->dataChanged(index, index);
+        QVERIFY(!m_view->isSceneComplete());
+        QCOMPARE(m_view->madeNodeCount(), made);
+    }
+    for (const QPointer<QQuickItem> &node : before)
+        QVERIFY(node);
+    QVERIFY(!m_view->isReloadPending());
+}
+
+void SceneCompletionTest::rowsFarFromViewAreNotDrawn()
+{
+    open(kBig, true);
+    m_view->reloadTaskmap(false);
+    QVERIFY(waitForCompletion());
+    QQuickItem *view = scrollView();
+    const int viewport = view->property("viewportHeight").toInt();
+    // Rows within a viewport of the shown part are drawn, rows further
+    // away are not; scrolling moves that window.
+    const auto check = [&](int offset) {
+        for (QQuickItem *node : m_view->nodes().mid(1)) {
+            const int y = int(node->y());
+            const int bottom = y + int(node->height());
+            if (bottom >= offset && y <= offset + viewport)
+                QVERIFY2(node->isVisible(), qPrintable(node->property("itemUID").toString()));
+            if (y > offset + 3 * viewport || bottom < offset - 2 * viewport)
+                QVERIFY2(!node->isVisible(), qPrintable(node->property("itemUID").toString()));
+        }
+    };
+    check(0);
+    if (QTest::currentTestFailed())
+        return;
+    const int far = int(TaskViewScene::find(m_window, "mapContainer")->height()) - 2 * viewport;
+    QVERIFY(QMetaObject::invokeMethod(view, "mapSetY", Q_ARG(QVariant, far)));
+    check(far);
+}
+
+void SceneCompletionTest::smallListIsCompleteAtOnce()
+{
+    open(kSmall, true);
+    QSignalSpy completed(m_view.get(), &AIActionMapWidget::sceneCompleted);
+    m_view->reloadTaskmap(false);
+    QVERIFY(m_view->isSceneComplete());
+    QCOMPARE(completed.count(), 1);
+    QCOMPARE(m_view->madeNodeCount(), 4);
+}
+
+KESTRUNE_TEST(SceneCompletionTest)
+#include "scenecompletiontest.moc"
