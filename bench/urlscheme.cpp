@@ -151,6 +151,46 @@ void BM_LinkListLoaded(benchmark::State &state)
 }
 BENCHMARK(BM_LinkListLoaded)->Unit(benchmark::kMillisecond)->Iterations(10)->UseManualTime();
 
+// One link of each kind, handled while the list shown before it is complete
+// (as a user's is), from its arrival until the view has made the rows in
+// view; the rest of a long list follows from the event loop, untimed.
+void BM_LinkOfEachKind(benchmark::State &state)
+{
+    MainWindow *window = mainWindow();
+    AIActionMapWidget *view = window->controller.taskView();
+    const QString biggest = QStringLiteral("kestrune:///openproject?uid=") + BenchDatabase::biggestProjectUID();
+    const QString ordinary = QStringLiteral("kestrune:///openproject?uid=") + BenchDatabase::ordinaryProjectUID();
+    const QString inbox = QStringLiteral("kestrune:///open");
+    const QString add = QStringLiteral("kestrune:///add?name=Call%20the%20plumber");
+    const QStringList links{inbox, add, ordinary, biggest};
+    const QUrl link(links.at(int(state.range(0))));
+    // Shown before each run: another list, so the link changes what is shown.
+    const QUrl before(state.range(0) < 2 ? ordinary : inbox);
+    const auto settle = [view] {
+        QElapsedTimer waited;
+        waited.start();
+        while ((!view->isSceneComplete() || view->isReloadPending()) && waited.elapsed() < 60000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QCoreApplication::processEvents();
+    };
+    QElapsedTimer clock;
+    for (auto _ : state) {
+        emit window->controller.osxSupport()->customURLSchemeTriggered(before);
+        settle();
+        clock.start();
+        emit window->controller.osxSupport()->customURLSchemeTriggered(link);
+        state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
+        state.counters["made_nodes"] = view->madeNodeCount();
+        settle();
+    }
+}
+BENCHMARK(BM_LinkOfEachKind)
+    ->ArgName("inbox_add_ordinary_biggest")
+    ->DenseRange(0, 3)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10)
+    ->UseManualTime();
+
 void BM_SecondStartHandsOver(benchmark::State &state)
 {
     // This process plays the running program; the real one is the later start.
