@@ -116,7 +116,6 @@ void AIActionMapWidget::watchPendingWalk()
         for (int row = 0; row < rows; ++row)
             pending.append(model->index(row, 0, index));
     }
-    walk->rowsLeftAtPause = left;
     QQuickItem *scrollView = sceneItem(names::scrollView);
     m_lateNodesScrollView = scrollView;
     m_cullListNodes = true;
@@ -208,17 +207,10 @@ bool AIActionMapWidget::runPendingWalk(qint64 budgetNs)
     m_buildInProgress = keptBuildMark;
     if (ownCache)
         m_nodeCache.reset();
-    walk->layout = layoutState();
-    walk->itemWidth = _itemWidth;
-    walk->itemHeight = _itemHeight;
+    walk->pause(layoutState(), _itemWidth, _itemHeight);
     setLayoutState(kept);
     _itemWidth = keptItemWidth;
     _itemHeight = keptItemHeight;
-    for (TaskViewWalkFrame &frame : walk->stack) {
-        if (!frame.isRoot)
-            frame.keptIndex = frame.parentIndex;
-        frame.parentIndex = QModelIndex();
-    }
 
     // The new rows take the list's width and the selection they are part of.
     const int count = int(_nodemap.size());

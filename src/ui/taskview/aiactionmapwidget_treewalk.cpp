@@ -94,14 +94,7 @@ void AIActionMapWidget::parseTree(const QModelIndex &parentIndex, QQuickItem *pa
         walk->cache = m_nodeCache;
         endNodeValueCache();
     }
-    for (TaskViewWalkFrame &frame : walk->stack) {
-        if (!frame.isRoot)
-            frame.keptIndex = frame.parentIndex;
-        frame.parentIndex = QModelIndex();
-    }
-    walk->layout = layoutState();
-    walk->itemWidth = _itemWidth;
-    walk->itemHeight = _itemHeight;
+    walk->pause(layoutState(), _itemWidth, _itemHeight);
     m_pendingWalk = walk;
     watchPendingWalk();
 }

@@ -46,7 +46,6 @@ struct AIActionMapWidget::PendingWalk
     // For the estimate of the list's height.
     int startY = 0;
     int madeRows = 0;
-    int rowsLeftAtPause = 0;
     int estimatedBottom = 0;
     // The width of the area the list lies in, for the nodes made later;
     // kept here so that a slice looks nothing up in the scene.
@@ -54,4 +53,18 @@ struct AIActionMapWidget::PendingWalk
     bool running = false;
     bool cancelled = false;
     QList<QMetaObject::Connection> connections;
+
+    // Between two slices only persistent places are kept: the model may move
+    // rows meanwhile. The layout the walk reached goes with them.
+    void pause(const LayoutState &state, int width, int height)
+    {
+        for (TaskViewWalkFrame &frame : stack) {
+            if (!frame.isRoot)
+                frame.keptIndex = frame.parentIndex;
+            frame.parentIndex = QModelIndex();
+        }
+        layout = state;
+        itemWidth = width;
+        itemHeight = height;
+    }
 };
