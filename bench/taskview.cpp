@@ -147,7 +147,7 @@ struct Scene
         const int framedNodes = view->madeNodeCount();
         // The rest of a long list is made from the event loop after the
         // first frame; the program stays responsive meanwhile.
-        waitFor([this] { return view->isSceneComplete(); }, 600000);
+        waitFor([this] { return view->isSceneComplete() && view->retiredItemCount() == 0; }, 600000);
         const qint64 completed = clock.nsecsElapsed();
         // The wall time of the build alone (its first pass for a long list);
         // the frame and the completion are counters.
@@ -242,7 +242,7 @@ void BM_MemoryOverRebuilds(benchmark::State &state)
     double last = 0;
     for (auto _ : state) {
         s.view->reloadTaskmap(false, QString(), false);
-        waitFor([&s] { return s.view->isSceneComplete(); }, 600000);
+        waitFor([&s] { return s.view->isSceneComplete() && s.view->retiredItemCount() == 0; }, 600000);
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         if (first == 0)

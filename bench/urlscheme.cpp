@@ -169,9 +169,13 @@ void BM_LinkOfEachKind(benchmark::State &state)
     const auto settle = [view] {
         QElapsedTimer waited;
         waited.start();
-        while ((!view->isSceneComplete() || view->isReloadPending()) && waited.elapsed() < 60000)
+        while ((!view->isSceneComplete() || view->isReloadPending() || view->retiredItemCount() > 0)
+               && waited.elapsed() < 60000)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         QCoreApplication::processEvents();
+        // The program's event loop deletes the replaced lists' models; this
+        // loop, run outside of any, has to ask for it.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     };
     QElapsedTimer clock;
     for (auto _ : state) {

@@ -414,6 +414,9 @@ public:
     void setSceneSliceBudget(int milliseconds);
     // How many nodes the scene holds now, without making the rest.
     int madeNodeCount() const;
+    // Items of replaced scenes that are out of the window and not yet
+    // destroyed; they go in short slices from the event loop.
+    int retiredItemCount() const;
 
     // ---- Map size and node widths (_mapsize.cpp) ---------------------------
 public slots:
@@ -1870,6 +1873,14 @@ private:
     // place is read from.
     bool m_cullListNodes = false;
     QPointer<QQuickItem> m_lateNodesScrollView;
+    // Destroying a node costs far more than making one invisible: a long
+    // list's nodes, destroyed at once, held the next list back by a tenth
+    // of a second. A reset takes them out of the window and the event loop
+    // destroys them after the new list is shown.
+    QList<QPointer<QQuickItem>> m_retiredItems;
+    QTimer *m_retireTimer = nullptr;
+    void retireItems(const QList<QQuickItem *> &items);
+    void destroyRetiredItems(qint64 budgetNs);
     void revealLateNodes();
     QPair<int, int> lateNodesWindow() const;
     void continuePendingWalk();

@@ -130,6 +130,8 @@ AIActionMapWidget::~AIActionMapWidget()
 {
     cancelPendingWalk();
     hideContextMenu();
+    // Their context names this view: none may outlive it.
+    destroyRetiredItems(0);
 }
 
 QString AIActionMapWidget::platform() const

@@ -4,7 +4,9 @@
 #include "model/tasks/actionmodel.h"
 #include "ui/taskview/qmlcall.h"
 
+#include <QElapsedTimer>
 #include <QQuickItem>
+#include <QTimer>
 
 namespace names = QmlNames::TaskView;
 
@@ -35,9 +37,9 @@ OverlayFlags overlayFlags(bool searching, const QString &listUID, int loadFlag)
 
 void AIActionMapWidget::resetSceneView()
 {
-    // Items are destroyed at once: nothing of the old scene may stay
-    // visible or reachable once the reset returns. A walk still making
-    // nodes for it ends first.
+    // Nothing of the old scene may stay visible or reachable once the reset
+    // returns; its items leave the window now and are destroyed soon after.
+    // A walk still making nodes for it ends first.
     cancelPendingWalk();
     m_cullListNodes = false;
     if (_calendarPreview) {
@@ -48,15 +50,10 @@ void AIActionMapWidget::resetSceneView()
          {&_nodemap, &_connectionmap, &_dashboardgraphmap, &_dashboardframemap, &_kanbanswimlanemap}) {
         const QList<QQuickItem *> doomed = *items;
         items->clear();
-        // A node parented inside another node of the list goes with it.
-        QList<QPointer<QQuickItem>> guarded;
-        guarded.reserve(doomed.size());
-        for (QQuickItem *item : doomed)
-            guarded.append(item);
-        for (const QPointer<QQuickItem> &item : guarded)
-            delete item.data();
+        retireItems(doomed);
     }
     clearNodeLookup();
+    _dragSourceNode = nullptr;
 
     unlockScrollInList();
     if (_sceneRoot) {
@@ -124,3 +121,48 @@ QQuickItem *AIActionMapWidget::calendarPreview() const
     return _calendarPreview;
 }
 
+void AIActionMapWidget::retireItems(const QList<QQuickItem *> &items)
+{
+    if (items.isEmpty())
+        return;
+    m_retiredItems.reserve(m_retiredItems.size() + items.size());
+    for (QQuickItem *item : items) {
+        if (!item)
+            continue;
+        // Out of the window: not drawn, not hit, not found among the
+        // scene's items, and its focus returns to the window.
+        item->setParentItem(nullptr);
+        m_retiredItems.append(item);
+    }
+    if (!m_retireTimer) {
+        m_retireTimer = new QTimer(this);
+        m_retireTimer->setInterval(0);
+        connect(m_retireTimer, &QTimer::timeout, this, [this] { destroyRetiredItems(4 * 1000 * 1000); });
+    }
+    m_retireTimer->start();
+}
+
+void AIActionMapWidget::destroyRetiredItems(qint64 budgetNs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    // Oldest first: each leaves its container's child list near the front.
+    while (!m_retiredItems.isEmpty()) {
+        // A node parented inside another retired node went with it.
+        delete m_retiredItems.takeFirst().data();
+        if (budgetNs > 0 && clock.nsecsElapsed() >= budgetNs)
+            break;
+    }
+    if (m_retiredItems.isEmpty() && m_retireTimer)
+        m_retireTimer->stop();
+}
+
+int AIActionMapWidget::retiredItemCount() const
+{
+    int alive = 0;
+    for (const QPointer<QQuickItem> &item : m_retiredItems) {
+        if (item)
+            ++alive;
+    }
+    return alive;
+}

@@ -201,16 +201,17 @@ void AIActionMapWidget::reloadTaskmap(bool restore, const QString &selectUIDAfte
                 docking = QPoint(rootX + _itemWidth, rootY + _itemHeight / 2);
             }
             const int rootWidth = _itemWidth;
-            // A list is made viewport first: the rows down to one viewport
-            // below what will be shown, and the row to select; the rest
-            // follows after the first frame.
+            // A list is made viewport first: the rows of what will be shown,
+            // a quarter viewport below it, and the row to select; the rest
+            // follows after the first frame, the next rows within a slice
+            // or two, well before a wheel can reach them.
             if (shownStyle == TaskListStyle && !searchAsList && m_viewportFirstBuild) {
                 QQuickItem *scrollView = sceneItem(names::scrollView);
                 int viewport = scrollView ? scrollView->property("viewportHeight").toInt() : 0;
                 if (viewport <= 0)
                     viewport = scrollView && scrollView->height() > 0 ? int(scrollView->height()) : 1080;
                 m_walkPause.armed = true;
-                m_walkPause.bottomY = std::max(0, restore ? scrollY.toInt() : 0) + 2 * viewport;
+                m_walkPause.bottomY = std::max(0, restore ? scrollY.toInt() : 0) + viewport + viewport / 4;
                 const QString target = !restore ? QString()
                                                 : (selectUIDAfterReload.isEmpty() ? rememberedUID : selectUIDAfterReload);
                 m_walkPause.targetUID =

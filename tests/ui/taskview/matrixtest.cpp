@@ -213,8 +213,10 @@ void MatrixTest::flagChangeMovesTheTaskAndFreesTheOldModels()
         }
     }
     QCOMPARE(quadrant(8), QStringList{kElectrician});
-    // Every model and selection model of an earlier build went with its panel.
+    // Every model and selection model of an earlier build went with its
+    // panel, once the event loop destroyed the replaced panels.
     QCOMPARE(earlier.size(), 8);
+    QTRY_COMPARE(m_view->retiredItemCount(), 0);
     for (const QPointer<QObject> &gone : earlier)
         QVERIFY(!gone);
     int live = 0;

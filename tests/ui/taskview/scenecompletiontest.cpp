@@ -102,6 +102,7 @@ private slots:
     void oneRowRefreshMakesNoOtherRow();
     void rowsFarFromViewAreNotDrawn();
     void smallListIsCompleteAtOnce();
+    void replacedSceneLeavesTheWindowAtOnce();
 
 private:
     void open(const QString &project, bool viewportFirst);
@@ -239,9 +240,10 @@ void SceneCompletionTest::restMatchesAFullBuild()
     m_view->setCollapsedKeys(collapsed);
     QSignalSpy completed(m_view.get(), &AIActionMapWidget::sceneCompleted);
     m_view->reloadTaskmap(false);
-    // The first pass: two viewports of 600 px, a few dozen rows.
+    // The first pass: a viewport of 600 px and a quarter of one more, a
+    // dozen or two rows.
     const int first = m_view->madeNodeCount();
-    QVERIFY2(first > 20 && first < 120, qPrintable(QString::number(first)));
+    QVERIFY2(first > 12 && first < 60, qPrintable(QString::number(first)));
     QVERIFY(!m_view->isSceneComplete());
     QCOMPARE(completed.count(), 0);
     // The scroll view already spans the whole list, give or take the
@@ -341,7 +343,11 @@ void SceneCompletionTest::pendingWalkEnds()
         QVERIFY(m_view->isSceneComplete());
         return;
     }
-    // Nothing of the old scene is left, neither made nor to be made.
+    // Nothing of the old scene is left in the window, neither made nor to
+    // be made; its nodes are destroyed from the event loop.
+    for (const QPointer<QQuickItem> &node : old)
+        QVERIFY(!node || (!node->parentItem() && !node->window()));
+    QTRY_COMPARE(m_view->retiredItemCount(), 0);
     for (const QPointer<QQuickItem> &node : old)
         QVERIFY(!node);
     if (change == QLatin1String("sceneReset")) {
@@ -465,6 +471,51 @@ void SceneCompletionTest::smallListIsCompleteAtOnce()
     QVERIFY(m_view->isSceneComplete());
     QCOMPARE(completed.count(), 1);
     QCOMPARE(m_view->madeNodeCount(), 4);
+}
+
+void SceneCompletionTest::replacedSceneLeavesTheWindowAtOnce()
+{
+    open(kBig, false);
+    m_view->reloadTaskmap(false);
+    QVERIFY(m_view->isSceneComplete());
+    // The scene the model's first build made is gone by now.
+    QTRY_COMPARE(m_view->retiredItemCount(), 0);
+    const QList<QPointer<QQuickItem>> old = guarded(madeNodes());
+    QCOMPARE(old.size(), 1 + kTopLevel + (kTopLevel / 40) * 4);
+    const int connectors = m_view->connections().size();
+    QQuickItem *focused = old.at(1);
+    focused->forceActiveFocus();
+
+    // A new list: the old nodes are out of the window before it is built,
+    // alive until the event loop destroys them.
+    auto small = std::make_unique<ActionModel>(m_database->db(), TaskViewParameters(kSmall));
+    m_view->setCurrentProjectUID(kSmall, 0);
+    m_view->setModel(small.get(), false);
+    m_model = std::move(small);
+    QCOMPARE(m_view->retiredItemCount(), old.size() + connectors);
+    for (const QPointer<QQuickItem> &node : old) {
+        QVERIFY(node);
+        QVERIFY(!node->parentItem());
+        QVERIFY(!node->window());
+    }
+    QVERIFY(m_window->activeFocusItem() != focused);
+    const QList<QQuickItem *> shown = madeNodes();
+    QStringList uids;
+    for (QQuickItem *node : shown)
+        uids.append(node->property("itemUID").toString());
+    QCOMPARE(uids, QStringList({QStringLiteral("INTERNAL SECTION HEADER"), QStringLiteral("S0"), QStringLiteral("S1"),
+                                QStringLiteral("S2")}));
+    QTRY_COMPARE(m_view->retiredItemCount(), 0);
+    for (const QPointer<QQuickItem> &node : old)
+        QVERIFY(!node);
+
+    // Nodes still waiting to be destroyed go with the view.
+    const QList<QPointer<QQuickItem>> waiting = guarded(shown);
+    m_view->resetSceneView();
+    QVERIFY(m_view->retiredItemCount() >= waiting.size());
+    m_view.reset();
+    for (const QPointer<QQuickItem> &node : waiting)
+        QVERIFY(!node);
 }
 
 KESTRUNE_TEST(SceneCompletionTest)

@@ -263,7 +263,7 @@ void ViewBuildTest::restoreSelectsByUID()
     // A rebuild keeps the single selected task, now a new node object.
     QPointer<QQuickItem> before = node(kTiles);
     m_view->reloadTaskmap(true);
-    QVERIFY(before.isNull());
+    QVERIFY(before.isNull() || !before->window());
     QCOMPARE(m_view->currentUID(), kTiles);
     QVERIFY(node(kTiles)->property("itemIsSelected").toBool());
 
@@ -349,10 +349,14 @@ void ViewBuildTest::overlayFlags()
     const QPointer<QQuickItem> before = m_view->nodes().value(0);
     m_view->resetSceneView();
     QCOMPARE(layout->property("overlayFlags").toStringList().join(QLatin1Char(',')), flags);
-    // The scene is empty and its items are gone at once.
+    // The scene is empty and its items leave the window at once; they are
+    // destroyed from the event loop.
     QVERIFY(m_view->nodes().isEmpty());
     QVERIFY(m_view->connections().isEmpty());
-    QVERIFY(before.isNull());
+    QVERIFY(before);
+    QVERIFY(!before->parentItem());
+    QVERIFY(!before->window());
+    QTRY_VERIFY(before.isNull());
 }
 
 void ViewBuildTest::columnStyleOneReachesTheTopBarAsZero()
