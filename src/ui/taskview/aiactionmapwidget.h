@@ -1879,6 +1879,7 @@ private:
     // destroys them after the new list is shown.
     QList<QPointer<QQuickItem>> m_retiredItems;
     QTimer *m_retireTimer = nullptr;
+    void releaseFocusFromScene();
     void retireItems(const QList<QQuickItem *> &items);
     void destroyRetiredItems(qint64 budgetNs);
     void revealLateNodes();

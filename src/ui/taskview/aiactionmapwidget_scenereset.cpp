@@ -6,6 +6,7 @@
 
 #include <QElapsedTimer>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QTimer>
 
 namespace names = QmlNames::TaskView;
@@ -46,6 +47,7 @@ void AIActionMapWidget::resetSceneView()
         delete _calendarPreview.data();
         _calendarPreview = nullptr;
     }
+    releaseFocusFromScene();
     for (QList<QQuickItem *> *items :
          {&_nodemap, &_connectionmap, &_dashboardgraphmap, &_dashboardframemap, &_kanbanswimlanemap}) {
         const QList<QQuickItem *> doomed = *items;
@@ -119,6 +121,32 @@ void AIActionMapWidget::_reloadFromModel()
 QQuickItem *AIActionMapWidget::calendarPreview() const
 {
     return _calendarPreview;
+}
+
+void AIActionMapWidget::releaseFocusFromScene()
+{
+    QQuickWindow *window = _sceneRoot ? _sceneRoot->window() : nullptr;
+    if (!window)
+        return;
+    const auto inScene = [this](QQuickItem *item) {
+        for (; item; item = item->parentItem()) {
+            for (const QList<QQuickItem *> *items :
+                 {&_nodemap, &_connectionmap, &_dashboardgraphmap, &_dashboardframemap, &_kanbanswimlanemap}) {
+                if (items->contains(item))
+                    return true;
+            }
+        }
+        return false;
+    };
+    // An editor of the old scene ends its edit while it is still in the
+    // window: its focus handler stores the typed text, and must not run
+    // while its item is being taken out. Ending the edit gives the focus to
+    // the node, so it is moved away once more.
+    QQuickItem *target = sceneItem(names::container);
+    if (!target)
+        target = _sceneRoot;
+    for (int pass = 0; pass < 2 && inScene(window->activeFocusItem()); ++pass)
+        target->forceActiveFocus(Qt::OtherFocusReason);
 }
 
 void AIActionMapWidget::retireItems(const QList<QQuickItem *> &items)

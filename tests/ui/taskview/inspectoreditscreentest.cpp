@@ -10,6 +10,7 @@
 #include "support/testregistry.h"
 #include "ui/taskview/aiactionmapwidget.h"
 
+#include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -40,6 +41,7 @@ private slots:
     void reviewDateCalendarStoresTheChosenDay();
     void dueDateCalendarStoresTheChosenDay();
     void clickingTasksFillsTheInspector();
+    void rebuildWhileEditing();
 
 private:
     QString storedField(const QString &uid, const QString &field) const;
@@ -169,6 +171,43 @@ void InspectorEditScreenTest::returnEditsTheCurrentTitle()
     QTRY_VERIFY(!nodeFor(kTiles)->property("isEditing").toBool());
     QCOMPARE(changeLogRows(kTiles) - before, 1);
     QCOMPARE(storedName(kTiles), QStringLiteral("Choose tiles v2"));
+}
+
+void InspectorEditScreenTest::rebuildWhileEditing()
+{
+    // A list rebuilt while a title is being typed (a sync, a link): the
+    // typed title is stored once, as when the editor closes, and the
+    // window goes on working after the old node has gone.
+    QPointer<QQuickItem> tiles = nodeFor(kTiles);
+    QVERIFY(clickOn(tiles, QPointF(tiles->width() / 3, tiles->height() / 2)));
+    QTRY_COMPARE(m_view->currentUID(), kTiles);
+    const int before = changeLogRows(kTiles);
+    const QString typed = storedName(kTiles) + QStringLiteral(" v3");
+    QVERIFY(kestrune::test::pressKeys(m_window, {QStringLiteral("Return")}));
+    QTRY_VERIFY(tiles->property("isEditing").toBool());
+    QVERIFY(kestrune::test::typeText(QStringLiteral(" v3")));
+    QQuickItem *editor = kestrune::test::findItem(tiles, QStringLiteral("itemViewTreeTitleEditor"));
+    QVERIFY(editor);
+    QTRY_COMPARE(editor->property("text").toString(), typed);
+
+    m_view->reloadTaskmap(false);
+    QCOMPARE(storedName(kTiles), typed);
+    QCOMPARE(changeLogRows(kTiles) - before, 1);
+    QVERIFY(!tiles || !tiles->window());
+    QTRY_VERIFY(tiles.isNull());
+    QVERIFY(!kestrune::test::grabFrame(m_window).isNull());
+
+    QQuickItem *rebuilt = nodeFor(kTiles);
+    QVERIFY(rebuilt);
+    QVERIFY(!rebuilt->property("isEditing").toBool());
+    QCOMPARE(rebuilt->property("shownTitle").toString(), typed);
+    QVERIFY(clickOn(rebuilt, QPointF(rebuilt->width() / 3, rebuilt->height() / 2)));
+    QTRY_COMPARE(m_view->currentUID(), kTiles);
+    QVERIFY(kestrune::test::pressKeys(m_window, {QStringLiteral("Return")}));
+    QTRY_VERIFY(rebuilt->property("isEditing").toBool());
+    QVERIFY(kestrune::test::pressKeys(m_window, {QStringLiteral("Escape")}));
+    QTRY_VERIFY(!rebuilt->property("isEditing").toBool());
+    QCOMPARE(changeLogRows(kTiles) - before, 1);
 }
 
 void InspectorEditScreenTest::inspectorShowsTheTask()
