@@ -157,8 +157,8 @@ void AIActionMapWidget::retireItems(const QList<QQuickItem *> &items)
     for (QQuickItem *item : items) {
         if (!item)
             continue;
-        // Out of the window: not drawn, not hit, not found among the
-        // scene's items, and its focus returns to the window.
+        // Out of the window: not drawn, not hit, not among the window's
+        // items. It stays a child object of its container until destroyed.
         item->setParentItem(nullptr);
         m_retiredItems.append(item);
     }
