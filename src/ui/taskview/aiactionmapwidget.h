@@ -29,6 +29,8 @@
 #include <QVariantList>
 #include <QVariantMap>
 
+#include <array>
+
 class ActionModel;
 class AICloudLoginInspectorHandler;
 class AIActionDockContextMenuProxy;
@@ -1879,6 +1881,8 @@ private:
     // destroys them after the new list is shown.
     QList<QPointer<QQuickItem>> m_retiredItems;
     QTimer *m_retireTimer = nullptr;
+    // Every list of items a scene is made of.
+    std::array<QList<QQuickItem *> *, 5> sceneItemLists();
     void releaseFocusFromScene();
     void retireItems(const QList<QQuickItem *> &items);
     void destroyRetiredItems(qint64 budgetNs);

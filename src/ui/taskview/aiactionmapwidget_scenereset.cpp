@@ -48,8 +48,7 @@ void AIActionMapWidget::resetSceneView()
         _calendarPreview = nullptr;
     }
     releaseFocusFromScene();
-    for (QList<QQuickItem *> *items :
-         {&_nodemap, &_connectionmap, &_dashboardgraphmap, &_dashboardframemap, &_kanbanswimlanemap}) {
+    for (QList<QQuickItem *> *items : sceneItemLists()) {
         const QList<QQuickItem *> doomed = *items;
         items->clear();
         retireItems(doomed);
@@ -123,6 +122,11 @@ QQuickItem *AIActionMapWidget::calendarPreview() const
     return _calendarPreview;
 }
 
+std::array<QList<QQuickItem *> *, 5> AIActionMapWidget::sceneItemLists()
+{
+    return {&_nodemap, &_connectionmap, &_dashboardgraphmap, &_dashboardframemap, &_kanbanswimlanemap};
+}
+
 void AIActionMapWidget::releaseFocusFromScene()
 {
     QQuickWindow *window = _sceneRoot ? _sceneRoot->window() : nullptr;
@@ -130,8 +134,7 @@ void AIActionMapWidget::releaseFocusFromScene()
         return;
     const auto inScene = [this](QQuickItem *item) {
         for (; item; item = item->parentItem()) {
-            for (const QList<QQuickItem *> *items :
-                 {&_nodemap, &_connectionmap, &_dashboardgraphmap, &_dashboardframemap, &_kanbanswimlanemap}) {
+            for (const QList<QQuickItem *> *items : sceneItemLists()) {
                 if (items->contains(item))
                     return true;
             }
