@@ -21,8 +21,11 @@ bootstrap:
 configure: bootstrap
 	@cmake -S . -B $(BUILD_DIR) -G Ninja $(CMAKE_FLAGS) >/dev/null
 
+# The build's seconds go into the build folder, for the timing summary that
+# ends `make test` (scripts/test-timings).
 build: configure
-	@cmake --build $(BUILD_DIR) -j $(JOBS)
+	@start=$$(date +%s) && cmake --build $(BUILD_DIR) -j $(JOBS) && \
+	  echo $$(( $$(date +%s) - start )) > $(BUILD_DIR)/build-seconds
 
 run: build
 	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
