@@ -7,6 +7,8 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QHash>
+#include <QList>
 #include <QVariant>
 
 namespace {
@@ -39,6 +41,158 @@ QString runOnCluster(const QString &sql)
     }
     QSqlDatabase::removeDatabase(kAdminConnection);
     return error;
+}
+
+// Server databases with the schema, handed back by finished tests and made
+// like new again for the next one. Copying the template costs the cluster
+// two checkpoints (half a second to over a second for a test case), while
+// emptying the tables costs a few milliseconds; the postgres variants spent
+// most of their time making and dropping databases.
+struct RecycledDatabases
+{
+    QStringList spare;
+    QString pristineShape; // the template's tables, columns, indexes and constraints
+    QHash<QString, QList<QSqlRecord>> pristineRows;
+    bool dropRegistered = false;
+};
+
+RecycledDatabases &recycled()
+{
+    static RecycledDatabases pool;
+    return pool;
+}
+
+const QString kRecycleConnection = QStringLiteral("kestrune-test-recycle");
+
+// One text for everything a test could change in the shape of a database.
+const char kShapeQuery[] = R"(
+select md5(string_agg(part, '|' order by part)) from (
+  select 'c:' || table_name || '.' || column_name || ':' || data_type || ':' || coalesce(column_default, '')
+         || ':' || is_nullable as part
+    from information_schema.columns where table_schema = 'public'
+  union all
+  select 'r:' || c.relname || ':' || c.relkind from pg_class c
+    join pg_namespace n on n.oid = c.relnamespace where n.nspname = 'public'
+  union all
+  select 'i:' || indexname || ':' || indexdef from pg_indexes where schemaname = 'public'
+  union all
+  select 'k:' || conname || ':' || pg_get_constraintdef(c.oid) from pg_constraint c
+    join pg_namespace n on n.oid = c.connamespace where n.nspname = 'public'
+  union all
+  select 't:' || tgname from pg_trigger t join pg_class c on c.oid = t.tgrelid
+    join pg_namespace n on n.oid = c.relnamespace where n.nspname = 'public' and not t.tgisinternal
+) parts
+)";
+
+QStringList publicTables(QSqlDatabase db)
+{
+    QStringList tables;
+    QSqlQuery query(db);
+    if (query.exec(QStringLiteral("select tablename from pg_tables where schemaname = 'public' order by tablename")))
+        while (query.next())
+            tables << query.value(0).toString();
+    return tables;
+}
+
+QString shapeOf(QSqlDatabase db)
+{
+    QSqlQuery query(db);
+    if (!query.exec(QString::fromLatin1(kShapeQuery)) || !query.next())
+        return QString();
+    return query.value(0).toString();
+}
+
+// Runs `work` on a connection of its own to a database of the cluster.
+template<typename Work>
+bool onServerDatabase(const QString &database, Work work)
+{
+    bool done = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), kRecycleConnection);
+        db.setHostName(env("KESTRUNE_TEST_PGHOST"));
+        db.setPort(env("KESTRUNE_TEST_PGPORT").toInt());
+        db.setUserName(env("KESTRUNE_TEST_PGUSER"));
+        db.setDatabaseName(database);
+        if (db.open())
+            done = work(db);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(kRecycleConnection);
+    return done;
+}
+
+// Remembers what a fresh copy of the template holds, the first time one is made.
+void notePristine(const QString &database)
+{
+    RecycledDatabases &pool = recycled();
+    if (!pool.pristineShape.isEmpty())
+        return;
+    onServerDatabase(database, [&pool](QSqlDatabase db) {
+        pool.pristineShape = shapeOf(db);
+        for (const QString &table : publicTables(db)) {
+            QSqlQuery query(db);
+            if (!query.exec(QStringLiteral("select * from %1").arg(table)))
+                return false;
+            while (query.next())
+                pool.pristineRows[table].append(query.record());
+        }
+        return true;
+    });
+}
+
+// Makes a used database like a fresh copy of the template again: other
+// connections ended, every table emptied with its identities restarted, the
+// template's own rows put back. False when its shape changed (a test added
+// or dropped a table, column or index), so it is dropped instead.
+bool makeLikeNew(const QString &database)
+{
+    const RecycledDatabases &pool = recycled();
+    if (pool.pristineShape.isEmpty())
+        return false;
+    runOnCluster(QStringLiteral("select pg_terminate_backend(pid) from pg_stat_activity where datname = '%1'")
+                     .arg(database));
+    return onServerDatabase(database, [&pool](QSqlDatabase db) {
+        QSqlQuery query(db);
+        // A lock nobody releases must not hang the run: drop the database then.
+        if (!query.exec(QStringLiteral("set lock_timeout = '5s'")))
+            return false;
+        if (shapeOf(db) != pool.pristineShape)
+            return false;
+        const QStringList tables = publicTables(db);
+        if (tables.isEmpty() || !db.transaction())
+            return false;
+        bool ok = query.exec(QStringLiteral("truncate table %1 restart identity").arg(tables.join(QStringLiteral(", "))));
+        for (auto it = pool.pristineRows.cbegin(); ok && it != pool.pristineRows.cend(); ++it) {
+            for (const QSqlRecord &row : it.value()) {
+                QStringList columns, marks;
+                for (int i = 0; i < row.count(); ++i) {
+                    columns << row.fieldName(i);
+                    marks << QStringLiteral("?");
+                }
+                QSqlQuery insert(db);
+                ok = insert.prepare(QStringLiteral("insert into %1 (%2) values (%3)")
+                                        .arg(it.key(), columns.join(QLatin1Char(',')), marks.join(QLatin1Char(','))));
+                for (int i = 0; ok && i < row.count(); ++i)
+                    insert.addBindValue(row.value(i));
+                ok = ok && insert.exec();
+                if (!ok)
+                    break;
+            }
+        }
+        if (!ok) {
+            db.rollback();
+            return false;
+        }
+        return db.commit();
+    });
+}
+
+void dropSpareDatabases()
+{
+    RecycledDatabases &pool = recycled();
+    for (const QString &database : qAsConst(pool.spare))
+        runOnCluster(QStringLiteral("drop database if exists %1 with (force)").arg(database));
+    pool.spare.clear();
 }
 
 } // namespace
@@ -85,16 +239,29 @@ bool TestDatabase::createServerDatabase(Content content)
                                  "(scripts/run-tests starts one)");
         return false;
     }
-    static int counter = 0;
-    m_serverDatabase = QStringLiteral("kestrune_t_%1_%2").arg(QCoreApplication::applicationPid()).arg(++counter);
-    QString sql = QStringLiteral("create database %1").arg(m_serverDatabase);
-    if (content == Content::Schema)
-        sql += QStringLiteral(" template %1").arg(env("KESTRUNE_TEST_PGTEMPLATE"));
-    m_error = runOnCluster(sql);
-    if (!m_error.isEmpty()) {
-        m_serverDatabase.clear();
-        return false;
+    RecycledDatabases &pool = recycled();
+    if (content == Content::Schema && !pool.spare.isEmpty()) {
+        m_serverDatabase = pool.spare.takeLast();
+    } else {
+        static int counter = 0;
+        m_serverDatabase = QStringLiteral("kestrune_t_%1_%2").arg(QCoreApplication::applicationPid()).arg(++counter);
+        QString sql = QStringLiteral("create database %1").arg(m_serverDatabase);
+        if (content == Content::Schema)
+            sql += QStringLiteral(" template %1").arg(env("KESTRUNE_TEST_PGTEMPLATE"));
+        m_error = runOnCluster(sql);
+        if (!m_error.isEmpty()) {
+            m_serverDatabase.clear();
+            return false;
+        }
+        if (content == Content::Schema) {
+            notePristine(m_serverDatabase);
+            if (!pool.dropRegistered) {
+                pool.dropRegistered = true;
+                qAddPostRoutine(dropSpareDatabases);
+            }
+        }
     }
+    m_recyclable = content == Content::Schema;
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), m_connectionName);
     db.setHostName(env("KESTRUNE_TEST_PGHOST"));
     db.setPort(env("KESTRUNE_TEST_PGPORT").toInt());
@@ -114,7 +281,11 @@ TestDatabase::~TestDatabase()
         db.close();
     }
     QSqlDatabase::removeDatabase(m_connectionName);
-    if (!m_serverDatabase.isEmpty())
+    if (m_serverDatabase.isEmpty())
+        return;
+    if (m_recyclable && makeLikeNew(m_serverDatabase))
+        recycled().spare.append(m_serverDatabase);
+    else
         runOnCluster(QStringLiteral("drop database if exists %1 with (force)").arg(m_serverDatabase));
 }
 

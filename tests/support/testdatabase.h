@@ -9,7 +9,9 @@
 // (fixtureConnectionName() unless told otherwise; a test of the program's
 // main-connection helpers names "MASTER" itself): an SQLite file in a temporary folder, or, when
 // KESTRUNE_TEST_BACKEND=postgres, a new database on the test cluster that
-// scripts/test-services/postgres.sh starts. Removed again at destruction.
+// scripts/test-services/postgres.sh starts. Removed again at destruction (a
+// server database with the schema is emptied and kept for the next test of
+// the same process instead, unless the test changed its shape).
 class TestDatabase
 {
 public:
@@ -58,4 +60,6 @@ private:
     QString m_error;
     bool m_postgres = false;
     bool m_valid = false;
+    // A server database with the schema goes back to the pool when done.
+    bool m_recyclable = false;
 };
