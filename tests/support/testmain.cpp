@@ -41,6 +41,12 @@ int main(int argc, char *argv[])
         qputenv("TZ", "UTC");
     tzset();
     qputenv("QT_HASH_SEED", "0");
+    // Tests make a QML engine per case, and the JavaScript JIT compiles every
+    // hot function again for each one, with a page-protection change per
+    // function: a third of a scene test's time. The interpreter runs the same
+    // code the same way.
+    if (qEnvironmentVariableIsEmpty("QV4_FORCE_INTERPRETER"))
+        qputenv("QV4_FORCE_INTERPRETER", "1");
     qputenv("LC_ALL", "C.UTF-8");
 
     // Every test process gets its own home, settings and data folders.
