@@ -44,6 +44,7 @@ function(kestrune_add_library target)
   kestrune_include_root(${target} ${_folder} ${CMAKE_CURRENT_SOURCE_DIR})
   target_include_directories(${target} PUBLIC ${${target}_INCLUDE_ROOT})
   target_link_libraries(${target} PUBLIC ${ARG_LIBS})
+  kestrune_precompile(${target})
   # The layer check (tests/layers) reads this folder back.
   set_target_properties(${target} PROPERTIES KESTRUNE_FOLDER ${_folder})
   set_property(GLOBAL APPEND PROPERTY KESTRUNE_LIBRARIES ${target})
@@ -75,15 +76,21 @@ endfunction()
 #
 #   kestrune_add_test_folder(<folder> LIBS <libs...>
 #                            [ZONED <basenames...>]   run once per zone too
+#                            [BACKENDS <basenames...>] and once on PostgreSQL
 #                            [ENV <VAR=value...>]
 #                            [SCREEN <basenames...>]  run in the rendering lane
 #                            [WM <basenames...>])     the same, under a window manager
 #
+# A ZONED or BACKENDS entry may name the test functions that depend on the
+# zone or on SQL, as "<basename>:<function>,<function>": the extra variants
+# then run only those, and the whole class runs once. A class whose every
+# case reads dates or SQL is named alone and runs whole in every variant.
+#
 # The rendering lane (label "screen"): tests that look at pixels or press keys
 # run through tests/support/screen-run, on a virtual X screen with OpenGL
-# (Mesa's llvmpipe), pinned fonts, their own HOME and a session bus. One at a
-# time: they share the input devices of the screen. Their pictures go to
-# <build>/screenshots.
+# (Mesa's llvmpipe), pinned fonts, their own HOME and a session bus. Each has
+# a screen, input devices and a bus of its own, so they run side by side like
+# any other test. Their pictures go to <build>/screenshots.
 set(KESTRUNE_TEST_ZONES "Europe/Berlin;Asia/Kolkata" CACHE STRING
     "Time zones that date-sensitive tests run under besides UTC")
 set(KESTRUNE_SCREEN_RUN ${PROJECT_SOURCE_DIR}/tests/support/screen-run)
@@ -99,6 +106,24 @@ function(kestrune_add_test_folder folder)
   add_executable(${_exe} ${_sources})
   kestrune_autogen_on_sources(${_exe} ${_sources})
   target_link_libraries(${_exe} PRIVATE kestrune_testsupport ${ARG_LIBS} Qt5::Test)
+  kestrune_precompile(${_exe})
+  # "name:f1,f2" entries: the name alone goes into the list, the functions
+  # into _functions_ZONED_<name> / _functions_BACKENDS_<name>.
+  foreach(_kind ZONED BACKENDS)
+    set(_names "")
+    foreach(_entry ${ARG_${_kind}})
+      string(REPLACE ":" ";" _parts "${_entry}")
+      list(GET _parts 0 _entry_name)
+      list(APPEND _names ${_entry_name})
+      list(LENGTH _parts _count)
+      if(_count GREATER 1)
+        list(GET _parts 1 _functions)
+        string(REPLACE "," ";" _functions "${_functions}")
+        set(_functions_${_kind}_${_entry_name} ${_functions})
+      endif()
+    endforeach()
+    set(ARG_${_kind} ${_names})
+  endforeach()
   file(GLOB _tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*test.cpp)
   foreach(_file ${_tests})
     get_filename_component(_name ${_file} NAME_WE)
@@ -110,7 +135,7 @@ function(kestrune_add_test_folder folder)
       add_test(NAME ${folder}/${_name} COMMAND ${_lane} $<TARGET_FILE:${_exe}> ${_name})
       set_tests_properties(${folder}/${_name} PROPERTIES
         ENVIRONMENT "TZ=UTC;KESTRUNE_SCREENSHOT_DIR=${KESTRUNE_SCREENSHOT_DIR};${ARG_ENV}" TIMEOUT 600
-        LABELS screen RESOURCE_LOCK screen)
+        LABELS screen)
       continue()
     endif()
     add_test(NAME ${folder}/${_name} COMMAND ${_exe} ${_name})
@@ -118,13 +143,13 @@ function(kestrune_add_test_folder folder)
       ENVIRONMENT "TZ=UTC;${ARG_ENV}" TIMEOUT 600)
     if(_name IN_LIST ARG_ZONED)
       foreach(_zone ${KESTRUNE_TEST_ZONES})
-        add_test(NAME ${folder}/${_name}@${_zone} COMMAND ${_exe} ${_name})
+        add_test(NAME ${folder}/${_name}@${_zone} COMMAND ${_exe} ${_name} ${_functions_ZONED_${_name}})
         set_tests_properties(${folder}/${_name}@${_zone} PROPERTIES
           ENVIRONMENT "TZ=${_zone};${ARG_ENV}" TIMEOUT 600)
       endforeach()
     endif()
     if(_name IN_LIST ARG_BACKENDS)
-      add_test(NAME ${folder}/${_name}@postgres COMMAND ${_exe} ${_name})
+      add_test(NAME ${folder}/${_name}@postgres COMMAND ${_exe} ${_name} ${_functions_BACKENDS_${_name}})
       set_tests_properties(${folder}/${_name}@postgres PROPERTIES
         ENVIRONMENT "TZ=UTC;KESTRUNE_TEST_BACKEND=postgres;${ARG_ENV}" TIMEOUT 600)
     endif()
