@@ -46,6 +46,29 @@ void setBarColors(XAThemeColors &colors)
     colors.gridFooterText = c("#474747");
 }
 
+// Colours chosen by what lies behind them rather than by the look, so the
+// same in both sets. Each keeps 3:1 against its ground (the white or black
+// list, the selection of either look, the library's light ground) and its
+// text 4.5:1 against it.
+void setGroundColors(XAThemeColors &colors)
+{
+    colors.rowPillOnLight = c("#3d424a");
+    colors.rowPillOverdueOnLight = c("#8e1f22");
+    colors.rowPillTextOnLight = c("#ffffff");
+    colors.rowPillOnDark = c("#f0f0f2");
+    colors.rowPillOverdueOnDark = c("#ffe3e1");
+    colors.rowPillTextOnDark = c("#1d1f23");
+    colors.rowPillOverdueTextOnDark = c("#8e1f22");
+    colors.rowBoxBorderOnDark = c("#e8e8ea");
+    colors.rowBoxBorderOnSelection = c("#1d1f23");
+    colors.sidebarLightBackground = c("#eef0f3");
+    colors.sidebarLightSelection = c("#c9dcf5");
+    colors.sidebarLightText = c("#1d1f23");
+    colors.sidebarLightSecondaryText = c("#50565f");
+    colors.sidebarLightFieldBorder = c("#8a9099");
+    colors.pickerSegmentLabelDeselected = c("#1d1f23");
+}
+
 } // namespace
 
 XAThemeColors XAThemeColors::light()
@@ -193,6 +216,7 @@ XAThemeColors XAThemeColors::light()
     colors.previewSelectedBorder = c("#4d9adf");
     colors.previewSelectedText = c("#ffffff");
     colors.previewRowLine = c("#12000000");
+    setGroundColors(colors);
     return colors;
 }
 
@@ -354,6 +378,7 @@ XAThemeColors XAThemeColors::dark()
     colors.previewSelectedBorder = c("#4d9adf");
     colors.previewSelectedText = c("#ffffff");
     colors.previewRowLine = c("#12000000");
+    setGroundColors(colors);
     return colors;
 }
 
