@@ -14,6 +14,10 @@ Rectangle {
     required property string iconPath
     property bool selected: false
     property bool darkStyle: false
+    // The dock's colours for its look (see MenuGridView).
+    readonly property color inkColor: darkStyle ? XATheme.colors.sidebarText : XATheme.colors.sidebarLightText
+    readonly property color mutedColor: darkStyle ? XATheme.colors.secondaryText
+                                                  : XATheme.colors.sidebarLightSecondaryText
     property string iconSource: ""
     // "project" or "context" when the row can be dragged onto another one.
     property string dragKind: ""
@@ -49,7 +53,8 @@ Rectangle {
 
     objectName: "libraryRow"
     height: 30 * XATheme.scale
-    color: root.selected ? XATheme.colors.sidebarSelection : "transparent"
+    color: !root.selected ? "transparent"
+         : root.darkStyle ? XATheme.colors.sidebarSelection : XATheme.colors.sidebarLightSelection
 
     Image {
         id: icon
@@ -72,7 +77,7 @@ Rectangle {
         elide: Text.ElideRight
         text: root.name
         textFormat: Text.PlainText
-        color: XATheme.colors.sidebarText
+        color: root.inkColor
         font: XATheme.fonts.sidebarRow
     }
     Text {
@@ -86,7 +91,7 @@ Rectangle {
         textFormat: Text.PlainText
         // On the selection the count takes the row's own text colour: the
         // grey of other rows would melt into the selection's blue.
-        color: root.selected ? XATheme.colors.sidebarText : XATheme.colors.secondaryText
+        color: root.selected ? root.inkColor : root.mutedColor
         font: XATheme.fonts.sidebarRow
     }
     // The row marks itself as the target of a drag it takes.
@@ -148,7 +153,7 @@ Rectangle {
             anchors.centerIn: parent
             text: root.name
             textFormat: Text.PlainText
-            color: XATheme.colors.sidebarText
+            color: root.inkColor
             font: XATheme.fonts.sidebarRow
         }
     }

@@ -17,6 +17,15 @@ Item {
     property int uiTabSize: 1
     property int uiFontSize: 1
     property bool darkStyle: false
+    // The dock's own colours: dark in the dark looks, light in the light
+    // ones, where the icons are the dark set.
+    readonly property color groundColor: darkStyle ? XATheme.colors.sidebarBackground
+                                                   : XATheme.colors.sidebarLightBackground
+    readonly property color selectionColor: darkStyle ? XATheme.colors.sidebarSelection
+                                                      : XATheme.colors.sidebarLightSelection
+    readonly property color inkColor: darkStyle ? XATheme.colors.sidebarText : XATheme.colors.sidebarLightText
+    readonly property color mutedColor: darkStyle ? XATheme.colors.secondaryText
+                                                  : XATheme.colors.sidebarLightSecondaryText
     property bool itemInboxPublishedByMe: false
     property bool isInSourceDragOperation: false
     property bool editing: false
@@ -143,14 +152,14 @@ Item {
                 x: index * width
                 width: tabBar.width / 3
                 height: tabBar.height
-                color: root.selectedTab === index ? XATheme.colors.sidebarSelection : "transparent"
+                color: root.selectedTab === index ? root.selectionColor : "transparent"
 
                 Text {
                     objectName: tab.objectName + "Text"
                     anchors.centerIn: parent
                     text: tab.modelData
                     textFormat: Text.PlainText
-                    color: XATheme.colors.sidebarText
+                    color: root.inkColor
                     font: XATheme.fonts.tabLabel
                 }
                 MouseArea {
@@ -176,14 +185,14 @@ Item {
         height: 28 * XATheme.scale
         placeholderText: qsTr("Search")
         font: XATheme.fonts.sidebarRow
-        color: XATheme.colors.sidebarText
-        placeholderTextColor: XATheme.colors.secondaryText
+        color: root.inkColor
+        placeholderTextColor: root.mutedColor
         // The field lies on the dock's own ground, outlined.
         background: Rectangle {
             color: "transparent"
             radius: 4 * XATheme.scale
             border.width: 1
-            border.color: XATheme.colors.fieldBorderSoft
+            border.color: root.darkStyle ? XATheme.colors.fieldBorderSoft : XATheme.colors.sidebarLightFieldBorder
         }
         onTextChanged: root.handler("reloadLibrarySectionForSearch", [text])
     }
@@ -281,7 +290,7 @@ Item {
         anchors.bottom: bottomBar.top
         height: 44 * XATheme.scale
         visible: false
-        color: XATheme.colors.sidebarSelection
+        color: root.selectionColor
 
         Component.onCompleted: ratingPanel.visible = root.handler("featureCheckForRateMe", []) === true
 
@@ -291,7 +300,7 @@ Item {
             anchors.leftMargin: 12 * XATheme.scale
             text: qsTr("Enjoying the app? Rate this version.")
             textFormat: Text.PlainText
-            color: XATheme.colors.sidebarText
+            color: root.inkColor
             font: XATheme.fonts.smallButton
         }
         MenuGridCloseX {
@@ -299,7 +308,7 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             anchors.right: parent.right
             anchors.rightMargin: 8 * XATheme.scale
-            color: XATheme.colors.sidebarText
+            color: root.inkColor
             onClicked: {
                 root.handler("disableRateMeForCurrentVersion", [])
                 ratingPanel.visible = false
@@ -330,7 +339,7 @@ Item {
                 visible: text !== ""
                 text: modelData.label
                 textFormat: Text.PlainText
-                color: XATheme.colors.sidebarText
+                color: root.inkColor
                 font: XATheme.fonts.smallButton
                 MouseArea {
                     anchors.fill: parent
