@@ -61,9 +61,11 @@ void setGroundColors(XAThemeColors &colors)
     colors.rowPillOverdueTextOnDark = c("#8e1f22");
     colors.rowBoxBorderOnDark = c("#e8e8ea");
     colors.rowBoxBorderOnSelection = c("#1d1f23");
-    colors.sidebarLightBackground = c("#eef0f3");
-    colors.sidebarLightSelection = c("#c9dcf5");
-    colors.sidebarLightText = c("#1d1f23");
+    colors.sidebarDarkBackground = c("#2b2f36");
+    colors.sidebarDarkSelection = c("#3e84d4");
+    colors.sidebarDarkText = c("#ffffff");
+    colors.sidebarDarkSecondaryText = c("#a3a9b3");
+    colors.sidebarDarkFieldBorder = c("#6b717b");
     colors.sidebarLightSecondaryText = c("#50565f");
     colors.sidebarLightFieldBorder = c("#8a9099");
     colors.pickerSegmentLabelDeselected = c("#1d1f23");
@@ -76,9 +78,9 @@ XAThemeColors XAThemeColors::light()
     XAThemeColors colors;
     colors.windowBackground = c("#f4f5f7");
     colors.mainWindowGround = c("#a0a0a0");
-    colors.sidebarBackground = c("#2b2f36");
-    colors.sidebarSelection = c("#3e84d4");
-    colors.sidebarText = c("#ffffff");
+    colors.sidebarBackground = c("#eef0f3");
+    colors.sidebarSelection = c("#c9dcf5");
+    colors.sidebarText = c("#1d1f23");
     colors.contentBackground = c("#ffffff");
     colors.titleText = c("#2b2f36");
     colors.secondaryText = c("#7a808a");

@@ -191,10 +191,13 @@ struct XAThemeColors
     Q_PROPERTY(QColor rowPillOverdueTextOnDark MEMBER rowPillOverdueTextOnDark)
     Q_PROPERTY(QColor rowBoxBorderOnDark MEMBER rowBoxBorderOnDark)
     Q_PROPERTY(QColor rowBoxBorderOnSelection MEMBER rowBoxBorderOnSelection)
-    // The library dock in the light looks.
-    Q_PROPERTY(QColor sidebarLightBackground MEMBER sidebarLightBackground)
-    Q_PROPERTY(QColor sidebarLightSelection MEMBER sidebarLightSelection)
-    Q_PROPERTY(QColor sidebarLightText MEMBER sidebarLightText)
+    // The library dock: dark beside the light set (the dark glass look),
+    // and the muted text and field frame of its light ground.
+    Q_PROPERTY(QColor sidebarDarkBackground MEMBER sidebarDarkBackground)
+    Q_PROPERTY(QColor sidebarDarkSelection MEMBER sidebarDarkSelection)
+    Q_PROPERTY(QColor sidebarDarkText MEMBER sidebarDarkText)
+    Q_PROPERTY(QColor sidebarDarkSecondaryText MEMBER sidebarDarkSecondaryText)
+    Q_PROPERTY(QColor sidebarDarkFieldBorder MEMBER sidebarDarkFieldBorder)
     Q_PROPERTY(QColor sidebarLightSecondaryText MEMBER sidebarLightSecondaryText)
     Q_PROPERTY(QColor sidebarLightFieldBorder MEMBER sidebarLightFieldBorder)
     // The label of a segmented picker's light blue, unselected buttons.
@@ -408,10 +411,12 @@ public:
     QColor rowPillOverdueTextOnDark;
     QColor rowBoxBorderOnDark;
     QColor rowBoxBorderOnSelection;
-    // The library dock in the light looks
-    QColor sidebarLightBackground;
-    QColor sidebarLightSelection;
-    QColor sidebarLightText;
+    // The library dock
+    QColor sidebarDarkBackground;
+    QColor sidebarDarkSelection;
+    QColor sidebarDarkText;
+    QColor sidebarDarkSecondaryText;
+    QColor sidebarDarkFieldBorder;
     QColor sidebarLightSecondaryText;
     QColor sidebarLightFieldBorder;
     QColor pickerSegmentLabelDeselected;

@@ -15,8 +15,10 @@ Rectangle {
     property bool selected: false
     property bool darkStyle: false
     // The dock's colours for its look (see MenuGridView).
-    readonly property color inkColor: darkStyle ? XATheme.colors.sidebarText : XATheme.colors.sidebarLightText
-    readonly property color mutedColor: darkStyle ? XATheme.colors.secondaryText
+    readonly property bool darkBesideLight: darkStyle && !XATheme.darkLook
+    readonly property color inkColor: darkBesideLight ? XATheme.colors.sidebarDarkText : XATheme.colors.sidebarText
+    readonly property color mutedColor: darkBesideLight ? XATheme.colors.sidebarDarkSecondaryText
+                                      : darkStyle ? XATheme.colors.secondaryText
                                                   : XATheme.colors.sidebarLightSecondaryText
     property string iconSource: ""
     // "project" or "context" when the row can be dragged onto another one.
@@ -54,7 +56,7 @@ Rectangle {
     objectName: "libraryRow"
     height: 30 * XATheme.scale
     color: !root.selected ? "transparent"
-         : root.darkStyle ? XATheme.colors.sidebarSelection : XATheme.colors.sidebarLightSelection
+         : root.darkBesideLight ? XATheme.colors.sidebarDarkSelection : XATheme.colors.sidebarSelection
 
     Image {
         id: icon

@@ -11,7 +11,8 @@ Item {
     required property bool isOpened
     property bool darkStyle: false
     property bool hasMenu: false
-    readonly property color mutedColor: darkStyle ? XATheme.colors.secondaryText
+    readonly property color mutedColor: darkStyle && !XATheme.darkLook ? XATheme.colors.sidebarDarkSecondaryText
+                                      : darkStyle ? XATheme.colors.secondaryText
                                                   : XATheme.colors.sidebarLightSecondaryText
 
     signal menuRequested(string uid)

@@ -17,14 +17,17 @@ Item {
     property int uiTabSize: 1
     property int uiFontSize: 1
     property bool darkStyle: false
-    // The dock's own colours: dark in the dark looks, light in the light
-    // ones, where the icons are the dark set.
-    readonly property color groundColor: darkStyle ? XATheme.colors.sidebarBackground
-                                                   : XATheme.colors.sidebarLightBackground
-    readonly property color selectionColor: darkStyle ? XATheme.colors.sidebarSelection
-                                                      : XATheme.colors.sidebarLightSelection
-    readonly property color inkColor: darkStyle ? XATheme.colors.sidebarText : XATheme.colors.sidebarLightText
-    readonly property color mutedColor: darkStyle ? XATheme.colors.secondaryText
+    // The dock's own colours: the look's, light in the light looks where
+    // the icons are the dark set; a dark dock beside the light set (the dark
+    // glass look) takes the dark ones that go with its white icons.
+    readonly property bool darkBesideLight: darkStyle && !XATheme.darkLook
+    readonly property color groundColor: darkBesideLight ? XATheme.colors.sidebarDarkBackground
+                                                         : XATheme.colors.sidebarBackground
+    readonly property color selectionColor: darkBesideLight ? XATheme.colors.sidebarDarkSelection
+                                                            : XATheme.colors.sidebarSelection
+    readonly property color inkColor: darkBesideLight ? XATheme.colors.sidebarDarkText : XATheme.colors.sidebarText
+    readonly property color mutedColor: darkBesideLight ? XATheme.colors.sidebarDarkSecondaryText
+                                      : darkStyle ? XATheme.colors.secondaryText
                                                   : XATheme.colors.sidebarLightSecondaryText
     property bool itemInboxPublishedByMe: false
     property bool isInSourceDragOperation: false
@@ -192,7 +195,8 @@ Item {
             color: "transparent"
             radius: 4 * XATheme.scale
             border.width: 1
-            border.color: root.darkStyle ? XATheme.colors.fieldBorderSoft : XATheme.colors.sidebarLightFieldBorder
+            border.color: root.darkBesideLight ? XATheme.colors.sidebarDarkFieldBorder
+                        : root.darkStyle ? XATheme.colors.fieldBorderSoft : XATheme.colors.sidebarLightFieldBorder
         }
         onTextChanged: root.handler("reloadLibrarySectionForSearch", [text])
     }
