@@ -178,6 +178,10 @@ int main(int argc, char *argv[])
                                          ? QStringLiteral("Helvetica Neue")
                                          : QStringLiteral("Helvetica"));
 
+    // The first start writes the default look before anything reads it, so
+    // the first start looks like every later start with the same settings.
+    StartupBookkeeping::update(settings);
+
     // The long-lived objects live until the process ends.
     auto *theme = new XATheme();
     context.setTheme(theme);
@@ -255,7 +259,6 @@ int main(int argc, char *argv[])
 
     setSplashMessage(splashView, QT_TRANSLATE_NOOP("main", "Loading Resources..."));
     setSplashMessage(splashView, QT_TRANSLATE_NOOP("main", "Loading Preferences..."));
-    StartupBookkeeping::update(settings);
     setSplashMessage(splashView, QT_TRANSLATE_NOOP("main", "Setting up the main window..."));
 
     auto *engine = new QQmlApplicationEngine();

@@ -46,6 +46,31 @@ void setBarColors(XAThemeColors &colors)
     colors.gridFooterText = c("#474747");
 }
 
+// Colours chosen by what lies behind them rather than by the look, so the
+// same in both sets. Each keeps 3:1 against its ground (the white or black
+// list, the selection of either look, the library's light ground) and its
+// text 4.5:1 against it.
+void setGroundColors(XAThemeColors &colors)
+{
+    colors.rowPillOnLight = c("#3d424a");
+    colors.rowPillOverdueOnLight = c("#8e1f22");
+    colors.rowPillTextOnLight = c("#ffffff");
+    colors.rowPillOnDark = c("#f0f0f2");
+    colors.rowPillOverdueOnDark = c("#ffe3e1");
+    colors.rowPillTextOnDark = c("#1d1f23");
+    colors.rowPillOverdueTextOnDark = c("#8e1f22");
+    colors.rowBoxBorderOnDark = c("#e8e8ea");
+    colors.rowBoxBorderOnSelection = c("#1d1f23");
+    colors.sidebarDarkBackground = c("#2b2f36");
+    colors.sidebarDarkSelection = c("#3e84d4");
+    colors.sidebarDarkText = c("#ffffff");
+    colors.sidebarDarkSecondaryText = c("#a3a9b3");
+    colors.sidebarDarkFieldBorder = c("#6b717b");
+    colors.sidebarLightSecondaryText = c("#50565f");
+    colors.sidebarLightFieldBorder = c("#8a9099");
+    colors.pickerSegmentLabelDeselected = c("#1d1f23");
+}
+
 } // namespace
 
 XAThemeColors XAThemeColors::light()
@@ -53,9 +78,9 @@ XAThemeColors XAThemeColors::light()
     XAThemeColors colors;
     colors.windowBackground = c("#f4f5f7");
     colors.mainWindowGround = c("#a0a0a0");
-    colors.sidebarBackground = c("#2b2f36");
-    colors.sidebarSelection = c("#3e84d4");
-    colors.sidebarText = c("#ffffff");
+    colors.sidebarBackground = c("#eef0f3");
+    colors.sidebarSelection = c("#c9dcf5");
+    colors.sidebarText = c("#1d1f23");
     colors.contentBackground = c("#ffffff");
     colors.titleText = c("#2b2f36");
     colors.secondaryText = c("#7a808a");
@@ -193,6 +218,7 @@ XAThemeColors XAThemeColors::light()
     colors.previewSelectedBorder = c("#4d9adf");
     colors.previewSelectedText = c("#ffffff");
     colors.previewRowLine = c("#12000000");
+    setGroundColors(colors);
     return colors;
 }
 
@@ -354,6 +380,7 @@ XAThemeColors XAThemeColors::dark()
     colors.previewSelectedBorder = c("#4d9adf");
     colors.previewSelectedText = c("#ffffff");
     colors.previewRowLine = c("#12000000");
+    setGroundColors(colors);
     return colors;
 }
 

@@ -181,6 +181,27 @@ struct XAThemeColors
     Q_PROPERTY(QColor previewSelectedBorder MEMBER previewSelectedBorder)
     Q_PROPERTY(QColor previewSelectedText MEMBER previewSelectedText)
     Q_PROPERTY(QColor previewRowLine MEMBER previewRowLine)
+    // The list row's date pills and completion box, by what lies behind them.
+    Q_PROPERTY(QColor rowPillOnLight MEMBER rowPillOnLight)
+    Q_PROPERTY(QColor rowPillOverdueOnLight MEMBER rowPillOverdueOnLight)
+    Q_PROPERTY(QColor rowPillTextOnLight MEMBER rowPillTextOnLight)
+    Q_PROPERTY(QColor rowPillOnDark MEMBER rowPillOnDark)
+    Q_PROPERTY(QColor rowPillOverdueOnDark MEMBER rowPillOverdueOnDark)
+    Q_PROPERTY(QColor rowPillTextOnDark MEMBER rowPillTextOnDark)
+    Q_PROPERTY(QColor rowPillOverdueTextOnDark MEMBER rowPillOverdueTextOnDark)
+    Q_PROPERTY(QColor rowBoxBorderOnDark MEMBER rowBoxBorderOnDark)
+    Q_PROPERTY(QColor rowBoxBorderOnSelection MEMBER rowBoxBorderOnSelection)
+    // The library dock: dark beside the light set (the dark glass look),
+    // and the muted text and field frame of its light ground.
+    Q_PROPERTY(QColor sidebarDarkBackground MEMBER sidebarDarkBackground)
+    Q_PROPERTY(QColor sidebarDarkSelection MEMBER sidebarDarkSelection)
+    Q_PROPERTY(QColor sidebarDarkText MEMBER sidebarDarkText)
+    Q_PROPERTY(QColor sidebarDarkSecondaryText MEMBER sidebarDarkSecondaryText)
+    Q_PROPERTY(QColor sidebarDarkFieldBorder MEMBER sidebarDarkFieldBorder)
+    Q_PROPERTY(QColor sidebarLightSecondaryText MEMBER sidebarLightSecondaryText)
+    Q_PROPERTY(QColor sidebarLightFieldBorder MEMBER sidebarLightFieldBorder)
+    // The label of a segmented picker's light blue, unselected buttons.
+    Q_PROPERTY(QColor pickerSegmentLabelDeselected MEMBER pickerSegmentLabelDeselected)
 public:
     // The light look (every preset but the dark one) and the dark look.
     static XAThemeColors light();
@@ -380,6 +401,25 @@ public:
     QColor previewSelectedBorder;
     QColor previewSelectedText;
     QColor previewRowLine;
+    // The list row's date pills and completion box
+    QColor rowPillOnLight;
+    QColor rowPillOverdueOnLight;
+    QColor rowPillTextOnLight;
+    QColor rowPillOnDark;
+    QColor rowPillOverdueOnDark;
+    QColor rowPillTextOnDark;
+    QColor rowPillOverdueTextOnDark;
+    QColor rowBoxBorderOnDark;
+    QColor rowBoxBorderOnSelection;
+    // The library dock
+    QColor sidebarDarkBackground;
+    QColor sidebarDarkSelection;
+    QColor sidebarDarkText;
+    QColor sidebarDarkSecondaryText;
+    QColor sidebarDarkFieldBorder;
+    QColor sidebarLightSecondaryText;
+    QColor sidebarLightFieldBorder;
+    QColor pickerSegmentLabelDeselected;
 };
 
 Q_DECLARE_METATYPE(XAThemeColors)

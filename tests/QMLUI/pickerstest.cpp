@@ -148,8 +148,10 @@ void PickersTest::segmentedColours_data()
     QTest::addColumn<QString>("selectedFill");
     QTest::addColumn<QString>("otherFill");
     QTest::addColumn<QString>("label");
-    QTest::newRow("active") << true << "#4d9adf" << "#9dc3ed" << "#ffffff";
-    QTest::newRow("inactive") << false << "#e2e1e6" << "#e2e1e6" << "#666666";
+    QTest::addColumn<QString>("otherLabel");
+    // White on the light blue of the other buttons would not read.
+    QTest::newRow("active") << true << "#4d9adf" << "#9dc3ed" << "#ffffff" << "#1d1f23";
+    QTest::newRow("inactive") << false << "#e2e1e6" << "#e2e1e6" << "#666666" << "#666666";
 }
 
 void PickersTest::segmentedColours()
@@ -158,6 +160,7 @@ void PickersTest::segmentedColours()
     QFETCH(QString, selectedFill);
     QFETCH(QString, otherFill);
     QFETCH(QString, label);
+    QFETCH(QString, otherLabel);
     PickerScene scene;
     QVERIFY(scene.load("import Map 1.0", "MapExtInspectorInlinePicker3Elements { objectName: \"picker\"; width: 300;"
                                          " segmentSelected: 1; isActive: " + QByteArray(active ? "true" : "false") + " }"));
@@ -170,6 +173,11 @@ void PickersTest::segmentedColours()
     QCOMPARE(fill(2), otherFill);
     QQuickItem *text = kestrune::test::findItemWithText(scene.item("segment1"), QStringLiteral("1"));
     QCOMPARE(text->property("color").value<QColor>().name(), label);
+    for (int other : {0, 2}) {
+        QQuickItem *otherText = kestrune::test::findItemWithText(scene.item(QStringLiteral("segment%1").arg(other)),
+                                                                 QString::number(other));
+        QCOMPARE(otherText->property("color").value<QColor>().name(), otherLabel);
+    }
 }
 
 void PickersTest::tooltipSignalsCarryButtonPosition()

@@ -257,9 +257,15 @@ Item {
         }
     }
 
+    // What lies behind the box and the pills: the selection (mid blue in the
+    // light look, deep blue in the dark one) or the list's ground.
+    readonly property bool _behindIsDark: root.isSelected ? NodeTheme.darkLook : root.onDarkGround
+
     XACheckboxButton {
         id: checkBox
         objectName: "itemCompletedButton"
+        cellBorderNormal: root._behindIsDark ? NodeTheme.boxBorderOnDark
+                        : root.isSelected ? NodeTheme.boxBorderOnSelection : NodeTheme.boxBorder
         x: 22 * root.s
         anchors.verticalCenter: root.verticalCenter
         visible: !root.isHeader
@@ -359,12 +365,14 @@ Item {
             visible: !root.isHeader && root.itemStartDTS !== ""
             label: visible ? qsTr("Start ") + root.itemStartDTS : ""
             overdue: root.itemStartDTSIsOverdue > 0
+            behindIsDark: root._behindIsDark
         }
         DatePill {
             objectName: "itemViewTreeDuePill"
             visible: !root.isHeader && root.itemEndDTS !== ""
             label: visible ? qsTr("Due ") + root.itemEndDTS : ""
             overdue: root.itemEndDTSIsOverdue > 0
+            behindIsDark: root._behindIsDark
         }
     }
 
@@ -374,11 +382,13 @@ Item {
 
         property string label
         property bool overdue: false
+        property bool behindIsDark: false
 
         width: pillText.implicitWidth + 10 * NodeTheme.scale
         height: 18 * NodeTheme.scale
         radius: 9 * NodeTheme.scale
-        color: pill.overdue ? NodeTheme.datePillOverdue : NodeTheme.datePillNormal
+        color: pill.behindIsDark ? (pill.overdue ? NodeTheme.pillOverdueOnDark : NodeTheme.pillOnDark)
+                                 : (pill.overdue ? NodeTheme.pillOverdueOnLight : NodeTheme.pillOnLight)
 
         Text {
             id: pillText
@@ -386,7 +396,8 @@ Item {
             text: pill.label
             textFormat: Text.PlainText
             font: NodeTheme.smallFont
-            color: NodeTheme.textOnAccent
+            color: !pill.behindIsDark ? NodeTheme.pillTextOnLight
+                 : pill.overdue ? NodeTheme.pillOverdueTextOnDark : NodeTheme.pillTextOnDark
         }
     }
 

@@ -382,7 +382,7 @@ Item {
         property real dockWidth: 240 * XATheme.scale
         width: visible ? dockWidth : 0
         visible: root.projectDockVisible
-        color: XATheme.colors.sidebarBackground
+        color: menuContent.groundColor
         clip: true
 
         MenuGridView {

@@ -125,7 +125,7 @@ Rectangle {
             anchors.centerIn: parent
             text: textButton.label
             font: root.labelFont
-            color: XATheme.colors.textOnAccent
+            color: buttonMouse.containsMouse ? XATheme.colors.textOnAccent : XATheme.colors.pickerSegmentLabelDeselected
             renderType: XATheme.uiFeatureRenderStyle
         }
         MouseArea {

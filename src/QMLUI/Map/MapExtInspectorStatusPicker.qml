@@ -69,7 +69,8 @@ Item {
                 elide: Text.ElideRight
                 text: root.titles[button.index]
                 font: root.pickerButtonFont
-                color: root.segmentLabelColor
+                color: root.segmentSelected === button.index ? root.segmentLabelColor
+                                                            : XATheme.colors.pickerSegmentLabelDeselected
                 renderType: XATheme.uiFeatureRenderStyle
             }
             MouseArea {

@@ -16,6 +16,22 @@ QtObject {
     readonly property color textOnAccent: XATheme.colors.textOnAccent
     readonly property color datePillNormal: XATheme.colors.datePillNormal
     readonly property color datePillOverdue: XATheme.colors.datePillOverdue
+    readonly property bool darkLook: XATheme.darkLook
+
+    // The date pills and the completion box of a list row stand out from
+    // whatever lies behind them (the list's ground or the selection): solid
+    // pills with light text on a light ground, light pills with dark text on
+    // a dark one.
+    readonly property color pillOnLight: XATheme.colors.rowPillOnLight
+    readonly property color pillOverdueOnLight: XATheme.colors.rowPillOverdueOnLight
+    readonly property color pillTextOnLight: XATheme.colors.rowPillTextOnLight
+    readonly property color pillOnDark: XATheme.colors.rowPillOnDark
+    readonly property color pillOverdueOnDark: XATheme.colors.rowPillOverdueOnDark
+    readonly property color pillTextOnDark: XATheme.colors.rowPillTextOnDark
+    readonly property color pillOverdueTextOnDark: XATheme.colors.rowPillOverdueTextOnDark
+    readonly property color boxBorderOnDark: XATheme.colors.rowBoxBorderOnDark
+    readonly property color boxBorderOnSelection: XATheme.colors.rowBoxBorderOnSelection
+    readonly property color boxBorder: XATheme.colors.fieldBorder
 
     readonly property font headerFont: XATheme.fonts.panelTitle
     readonly property font titleFont: XATheme.fonts.nodeTitle

@@ -40,7 +40,10 @@ Item {
             elide: Text.ElideRight
             text: root.title
             font: root.picker.pickerButtonFont
-            color: root.picker.segmentLabelColor
+            // White reads on the selected blue only; the light blue of the
+            // other buttons takes a dark label.
+            color: root.selected || root.picker.isActive === false ? root.picker.segmentLabelColor
+                                                                   : XATheme.colors.pickerSegmentLabelDeselected
             renderType: XATheme.uiFeatureRenderStyle
         }
     }

@@ -55,7 +55,21 @@ MenuBar {
         Menu {
             id: menu
             property var source: null
-            onAboutToShow: if (root.menuModel) root.menuModel.menuAboutToShow(menu.source)
+            // A menu opens below the bar and never covers it: one taller than
+            // the room under the bar is cut to that room and scrolls.
+            contentItem: ListView {
+                implicitHeight: contentHeight
+                model: menu.contentModel
+                interactive: contentHeight > height
+                clip: true
+                currentIndex: menu.currentIndex
+                ScrollIndicator.vertical: ScrollIndicator {}
+            }
+            onAboutToShow: {
+                menu.topMargin = Math.max(0, root.mapToItem(null, 0, root.height).y)
+                if (root.menuModel)
+                    root.menuModel.menuAboutToShow(menu.source)
+            }
             onAboutToHide: if (root.menuModel) root.menuModel.menuAboutToHide(menu.source)
         }
     }
@@ -79,6 +93,11 @@ MenuBar {
                                     + 48 * XATheme.scale,
                                     260 * XATheme.scale)
             onTriggered: {
+                // The menus are gone before the command runs: a dialog it
+                // opens or a picture it takes of the window must not find
+                // them still open.
+                if (item.menu)
+                    item.menu.dismiss()
                 if (item.command)
                     item.command.trigger()
                 // The action owns the check mark; a click must not keep its own.

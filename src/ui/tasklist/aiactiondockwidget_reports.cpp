@@ -163,12 +163,17 @@ QString AIActionDockWidget::composeHTMLWithTemplate(const QString &sectiontempla
         block.replace(QStringLiteral("##ACTIONLOCATION##"), escaped(cell(index, ActionModel::LocationColumn)));
         const bool flagged = cell(index, ActionModel::FlaggedColumn).toInt() != 0;
         block.replace(QStringLiteral("##ACTIONFLAGTAG##"), escaped(flagged ? tr("Flagged") : QString()));
+        // Priorities run from 0 to 8; the four words cover 0 to 3, and a
+        // priority above 3 is higher still, so it reads "High" with its number.
         QString priority;
-        switch (cell(index, ActionModel::PriorityColumn).toInt()) {
+        const int priorityValue = cell(index, ActionModel::PriorityColumn).toInt();
+        switch (priorityValue) {
         case 3: priority = tr("High"); break;
         case 2: priority = tr("Medium"); break;
         case 1: priority = tr("Normal"); break;
-        default: priority = tr("Low"); break;
+        default:
+            priority = priorityValue > 3 ? tr("High (%1)").arg(priorityValue) : tr("Low");
+            break;
         }
         block.replace(QStringLiteral("##ACTIONPRIORITY##"), escaped(priority));
         QString type;

@@ -9,6 +9,8 @@
 #include "ui/taskview/logging.h"
 
 #include <QImage>
+#include <QPair>
+#include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSaveFile>
@@ -355,7 +357,22 @@ bool AIActionMapWidget::grabWindowToFile(const QString &path, QString *errorStri
     }
     if (!window)
         return fail(tr("There is no window to take a picture of."));
+    // The picture shows the window's content, not the menu that asked for it
+    // nor any other pop-up of the moment: the layer of pop-ups is left out of
+    // this one frame.
+    QList<QPair<QPointer<QQuickItem>, qreal>> popupLayers;
+    if (QQuickItem *content = window->contentItem()) {
+        for (QQuickItem *child : content->childItems()) {
+            if (child->inherits("QQuickOverlay")) {
+                popupLayers.append({child, child->opacity()});
+                child->setOpacity(0);
+            }
+        }
+    }
     const QImage picture = window->grabWindow();
+    for (const auto &layer : qAsConst(popupLayers))
+        if (layer.first)
+            layer.first->setOpacity(layer.second);
     if (picture.isNull())
         return fail(tr("The window could not be captured."));
     QSaveFile file(path);

@@ -187,7 +187,9 @@ void MainWindowScreenTest::showsInboxAndClosesThroughWindowManager()
     const QRect taskArea = rectOf(item(window, QStringLiteral("taskViewContainer")));
     QVERIFY(!taskArea.isEmpty());
     const QPoint taskViewProbe = frame.topLeft() + taskArea.bottomRight() - QPoint(10, 10);
-    QVERIFY2(kestrune::test::sameColor(screen.pixelColor(sidebarProbe), colors.sidebarBackground),
+    // With no look stored the library takes its dark glass style beside the
+    // light set: the dark dock that goes with its white icons.
+    QVERIFY2(kestrune::test::sameColor(screen.pixelColor(sidebarProbe), colors.sidebarDarkBackground),
              qPrintable(kestrune::test::colorText(screen.pixelColor(sidebarProbe))));
     QVERIFY2(kestrune::test::sameColor(screen.pixelColor(taskViewProbe), colors.contentBackground),
              qPrintable(kestrune::test::colorText(screen.pixelColor(taskViewProbe))));

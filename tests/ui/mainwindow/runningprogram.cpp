@@ -241,3 +241,16 @@ QString RunningProgram::storedWhen(const QString &uid, const QString &column,
         timeout);
     return value;
 }
+
+QString RunningProgram::homePath() const
+{
+    return m_home->path();
+}
+
+QImage RunningProgram::screenPicture(const QString &shotName)
+{
+    const QString shot = kestrune::test::screenshotPath(shotName);
+    if (QProcess::execute(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), shot}) != 0)
+        return {};
+    return QImage(shot).convertToFormat(QImage::Format_RGB32);
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QJsonObject>
 #include <QList>
 #include <QProcess>
@@ -60,6 +61,11 @@ public:
     // Waits until `stored(uid, column)` satisfies `expected`; the last value read.
     QString storedWhen(const QString &uid, const QString &column,
                        const std::function<bool(const QString &)> &expected, int timeout = 30000) const;
+
+    // The home folder the program runs on (settings, library, documents).
+    QString homePath() const;
+    // A picture of the whole screen as the X server shows it now.
+    static QImage screenPicture(const QString &shotName);
 
 private:
     QString libraryPath() const;

@@ -29,6 +29,26 @@ Window {
 }
 )";
 
+// The window with a menu open over the blue box, as when the export is chosen
+// from the menu bar.
+const QByteArray kSceneWithMenu = R"(
+import QtQuick 2.15
+import QtQuick.Window 2.15
+import QtQuick.Controls 2.15
+Window {
+    width: 320; height: 200; visible: true; color: "white"
+    Rectangle { x: 20; y: 20; width: 100; height: 60; color: "#3366cc" }
+    Menu {
+        objectName: "openMenu"
+        x: 10; y: 10; width: 160
+        background: Rectangle { color: "#202020" }
+        MenuItem { text: "Export as Image..." }
+        MenuItem { text: "Create Report..." }
+        Component.onCompleted: open()
+    }
+}
+)";
+
 // The share of pixels in rect that are not white.
 double ink(const QImage &image, const QRect &rect)
 {
@@ -50,6 +70,7 @@ private slots:
     void init();
     void cleanup();
     void writesWhatTheWindowShowsAndOpensIt();
+    void openMenusStayOutOfThePicture();
     void unwritablePathIsToldAndNothingOpens();
     void withoutAWindowNothingIsWritten();
 
@@ -105,6 +126,40 @@ void ImageExportTest::writesWhatTheWindowShowsAndOpensIt()
     QCOMPARE(written.pixelColor(int(70 * ratio), int(50 * ratio)), QColor(QStringLiteral("#3366cc")));
     QVERIFY(ink(written, QRect(QPoint(140, 30) * ratio, QSize(120, 30) * ratio)) >= 0.02);
     QCOMPARE(opener.openedUrls(), QList<QUrl>{QUrl::fromLocalFile(path)});
+    QVERIFY(prompt.notices().isEmpty());
+}
+
+void ImageExportTest::openMenusStayOutOfThePicture()
+{
+    QQmlApplicationEngine engine;
+    engine.loadData(kSceneWithMenu);
+    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
+    QVERIFY(window);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    setQMLRootItem(window);
+    QObject *menu = window->findChild<QObject *>(QStringLiteral("openMenu"));
+    QVERIFY(menu);
+    QTRY_VERIFY(menu->property("opened").toBool());
+    const qreal ratio = window->devicePixelRatio();
+    const QPoint underMenu = QPoint(70, 50) * ratio;
+    // The menu really covers the box on the screen.
+    QTRY_COMPARE(window->grabWindow().pixelColor(underMenu), QColor(QStringLiteral("#202020")));
+
+    FakeFileChooser chooser;
+    FakeUrlOpener opener;
+    FakeUserPrompt prompt;
+    QTemporaryDir dir;
+    chooser.addAnswer(dir.filePath(QStringLiteral("shot.png")));
+    auto controller = m_library.showing(kPlan);
+    controller->exportCurrentListAsImage();
+
+    const QImage written(dir.filePath(QStringLiteral("shot.png")));
+    QVERIFY(!written.isNull());
+    QCOMPARE(written.pixelColor(underMenu), QColor(QStringLiteral("#3366cc")));
+    QCOMPARE(written.pixelColor(QPoint(150, 60) * ratio), QColor(Qt::white));
+    // The picture leaves the pop-up as it was: still open on the screen.
+    QVERIFY(menu->property("opened").toBool());
+    QCOMPARE(window->grabWindow().pixelColor(underMenu), QColor(QStringLiteral("#202020")));
     QVERIFY(prompt.notices().isEmpty());
 }
 

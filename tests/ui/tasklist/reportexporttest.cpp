@@ -153,7 +153,11 @@ void ReportExportTest::priorityTypeAndFlagTexts_data()
     QTest::newRow("1 1 1") << 1 << 1 << 1 << "Normal/Information/Flagged";
     QTest::newRow("2 2 2") << 2 << 2 << 2 << "Medium/Decision/Flagged";
     QTest::newRow("3 3 3") << 3 << 3 << 3 << "High/Action/Flagged";
-    QTest::newRow("7 -1 0") << 7 << -1 << 0 << "Low/Action/&nbsp;";
+    QTest::newRow("7 -1 0") << 7 << -1 << 0 << "High (7)/Action/&nbsp;";
+    QTest::newRow("4 0 0") << 4 << 0 << 0 << "High (4)/Action/&nbsp;";
+    QTest::newRow("5 1 0") << 5 << 1 << 0 << "High (5)/Information/&nbsp;";
+    QTest::newRow("8 2 3") << 8 << 2 << 3 << "High (8)/Decision/Flagged";
+    QTest::newRow("-1 0 0") << -1 << 0 << 0 << "Low/Action/&nbsp;";
 }
 
 void ReportExportTest::priorityTypeAndFlagTexts()

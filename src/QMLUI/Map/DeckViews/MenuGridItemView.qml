@@ -14,6 +14,12 @@ Rectangle {
     required property string iconPath
     property bool selected: false
     property bool darkStyle: false
+    // The dock's colours for its look (see MenuGridView).
+    readonly property bool darkBesideLight: darkStyle && !XATheme.darkLook
+    readonly property color inkColor: darkBesideLight ? XATheme.colors.sidebarDarkText : XATheme.colors.sidebarText
+    readonly property color mutedColor: darkBesideLight ? XATheme.colors.sidebarDarkSecondaryText
+                                      : darkStyle ? XATheme.colors.secondaryText
+                                                  : XATheme.colors.sidebarLightSecondaryText
     property string iconSource: ""
     // "project" or "context" when the row can be dragged onto another one.
     property string dragKind: ""
@@ -49,7 +55,8 @@ Rectangle {
 
     objectName: "libraryRow"
     height: 30 * XATheme.scale
-    color: root.selected ? XATheme.colors.sidebarSelection : "transparent"
+    color: !root.selected ? "transparent"
+         : root.darkBesideLight ? XATheme.colors.sidebarDarkSelection : XATheme.colors.sidebarSelection
 
     Image {
         id: icon
@@ -72,7 +79,7 @@ Rectangle {
         elide: Text.ElideRight
         text: root.name
         textFormat: Text.PlainText
-        color: XATheme.colors.sidebarText
+        color: root.inkColor
         font: XATheme.fonts.sidebarRow
     }
     Text {
@@ -86,7 +93,7 @@ Rectangle {
         textFormat: Text.PlainText
         // On the selection the count takes the row's own text colour: the
         // grey of other rows would melt into the selection's blue.
-        color: root.selected ? XATheme.colors.sidebarText : XATheme.colors.secondaryText
+        color: root.selected ? root.inkColor : root.mutedColor
         font: XATheme.fonts.sidebarRow
     }
     // The row marks itself as the target of a drag it takes.
@@ -148,7 +155,7 @@ Rectangle {
             anchors.centerIn: parent
             text: root.name
             textFormat: Text.PlainText
-            color: XATheme.colors.sidebarText
+            color: root.inkColor
             font: XATheme.fonts.sidebarRow
         }
     }

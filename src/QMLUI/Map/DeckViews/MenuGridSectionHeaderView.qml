@@ -11,6 +11,9 @@ Item {
     required property bool isOpened
     property bool darkStyle: false
     property bool hasMenu: false
+    readonly property color mutedColor: darkStyle && !XATheme.darkLook ? XATheme.colors.sidebarDarkSecondaryText
+                                      : darkStyle ? XATheme.colors.secondaryText
+                                                  : XATheme.colors.sidebarLightSecondaryText
 
     signal menuRequested(string uid)
 
@@ -33,7 +36,7 @@ Item {
         anchors.leftMargin: 16 * XATheme.scale
         text: root.name
         textFormat: Text.PlainText
-        color: XATheme.colors.secondaryText
+        color: root.mutedColor
         font: XATheme.fonts.smallButton
     }
     Text {
@@ -44,7 +47,7 @@ Item {
         anchors.rightMargin: 8 * XATheme.scale
         text: "\u2026"
         textFormat: Text.PlainText
-        color: XATheme.colors.secondaryText
+        color: root.mutedColor
         font: XATheme.fonts.smallButton
         MouseArea {
             anchors.fill: parent

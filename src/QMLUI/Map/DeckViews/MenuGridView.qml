@@ -17,6 +17,18 @@ Item {
     property int uiTabSize: 1
     property int uiFontSize: 1
     property bool darkStyle: false
+    // The dock's own colours: the look's, light in the light looks where
+    // the icons are the dark set; a dark dock beside the light set (the dark
+    // glass look) takes the dark ones that go with its white icons.
+    readonly property bool darkBesideLight: darkStyle && !XATheme.darkLook
+    readonly property color groundColor: darkBesideLight ? XATheme.colors.sidebarDarkBackground
+                                                         : XATheme.colors.sidebarBackground
+    readonly property color selectionColor: darkBesideLight ? XATheme.colors.sidebarDarkSelection
+                                                            : XATheme.colors.sidebarSelection
+    readonly property color inkColor: darkBesideLight ? XATheme.colors.sidebarDarkText : XATheme.colors.sidebarText
+    readonly property color mutedColor: darkBesideLight ? XATheme.colors.sidebarDarkSecondaryText
+                                      : darkStyle ? XATheme.colors.secondaryText
+                                                  : XATheme.colors.sidebarLightSecondaryText
     property bool itemInboxPublishedByMe: false
     property bool isInSourceDragOperation: false
     property bool editing: false
@@ -143,14 +155,14 @@ Item {
                 x: index * width
                 width: tabBar.width / 3
                 height: tabBar.height
-                color: root.selectedTab === index ? XATheme.colors.sidebarSelection : "transparent"
+                color: root.selectedTab === index ? root.selectionColor : "transparent"
 
                 Text {
                     objectName: tab.objectName + "Text"
                     anchors.centerIn: parent
                     text: tab.modelData
                     textFormat: Text.PlainText
-                    color: XATheme.colors.sidebarText
+                    color: root.inkColor
                     font: XATheme.fonts.tabLabel
                 }
                 MouseArea {
@@ -176,14 +188,15 @@ Item {
         height: 28 * XATheme.scale
         placeholderText: qsTr("Search")
         font: XATheme.fonts.sidebarRow
-        color: XATheme.colors.sidebarText
-        placeholderTextColor: XATheme.colors.secondaryText
+        color: root.inkColor
+        placeholderTextColor: root.mutedColor
         // The field lies on the dock's own ground, outlined.
         background: Rectangle {
             color: "transparent"
             radius: 4 * XATheme.scale
             border.width: 1
-            border.color: XATheme.colors.fieldBorderSoft
+            border.color: root.darkBesideLight ? XATheme.colors.sidebarDarkFieldBorder
+                        : root.darkStyle ? XATheme.colors.fieldBorderSoft : XATheme.colors.sidebarLightFieldBorder
         }
         onTextChanged: root.handler("reloadLibrarySectionForSearch", [text])
     }
@@ -281,7 +294,7 @@ Item {
         anchors.bottom: bottomBar.top
         height: 44 * XATheme.scale
         visible: false
-        color: XATheme.colors.sidebarSelection
+        color: root.selectionColor
 
         Component.onCompleted: ratingPanel.visible = root.handler("featureCheckForRateMe", []) === true
 
@@ -291,7 +304,7 @@ Item {
             anchors.leftMargin: 12 * XATheme.scale
             text: qsTr("Enjoying the app? Rate this version.")
             textFormat: Text.PlainText
-            color: XATheme.colors.sidebarText
+            color: root.inkColor
             font: XATheme.fonts.smallButton
         }
         MenuGridCloseX {
@@ -299,7 +312,7 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             anchors.right: parent.right
             anchors.rightMargin: 8 * XATheme.scale
-            color: XATheme.colors.sidebarText
+            color: root.inkColor
             onClicked: {
                 root.handler("disableRateMeForCurrentVersion", [])
                 ratingPanel.visible = false
@@ -330,7 +343,7 @@ Item {
                 visible: text !== ""
                 text: modelData.label
                 textFormat: Text.PlainText
-                color: XATheme.colors.sidebarText
+                color: root.inkColor
                 font: XATheme.fonts.smallButton
                 MouseArea {
                     anchors.fill: parent

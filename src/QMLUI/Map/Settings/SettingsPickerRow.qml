@@ -56,12 +56,15 @@ SettingsOptionRow {
 
     onVisibleChanged: if (visible) reload()
     Component.onCompleted: reload()
+    // A picker of two lines (six or eight segments) makes its row taller
+    // instead of reaching over the label and out of the row.
+    extraHeight: pickerLoader.item ? Math.max(0, pickerLoader.item.height - 48 * XATheme.scale) : 0
 
     Loader {
         id: pickerLoader
         anchors.left: parent.left
         anchors.right: parent.right
-        anchors.verticalCenter: parent.verticalCenter
+        y: Math.max(0, (parent.height - height) / 2)
         sourceComponent: {
             switch (root.titles.length) {
             case 2: return picker2

@@ -1,0 +1,11 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>AIActionDockWidget</name>
+    <message>
+        <source>High (%1)</source>
+        <translation>Haute (%1)</translation>
+    </message>
+</context>
+</TS>

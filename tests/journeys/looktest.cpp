@@ -1,0 +1,379 @@
+#include "runningprogram.h"
+#include "core/xaformats.h"
+#include "core/clock.h"
+#include "support/kitchenfixture.h"
+#include "support/screen/screencheck.h"
+#include "support/testregistry.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QHash>
+#include <QPair>
+#include <QImage>
+#include <QJsonObject>
+#include <QSettings>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTest>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+using namespace KitchenFixture;
+
+namespace {
+
+using P = RunningProgram;
+
+bool titled(const QJsonObject &window, const QString &title)
+{
+    const QList<QJsonObject> titles = P::items(window, QStringLiteral("listTitle"));
+    return !titles.isEmpty() && titles.first().value(QStringLiteral("text")).toString() == title;
+}
+
+// WCAG relative luminance and contrast ratio.
+double luminance(const QColor &color)
+{
+    const auto channel = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(color.redF()) + 0.7152 * channel(color.greenF()) + 0.0722 * channel(color.blueF());
+}
+
+double contrast(const QColor &a, const QColor &b)
+{
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The colour most pixels of `rect` have.
+QColor commonest(const QImage &image, const QRect &rect)
+{
+    QHash<QRgb, int> seen;
+    const QRect inside = rect.intersected(image.rect());
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            ++seen[image.pixel(x, y)];
+    QRgb best = 0;
+    int count = -1;
+    for (auto it = seen.constBegin(); it != seen.constEnd(); ++it) {
+        if (it.value() > count) {
+            best = it.key();
+            count = it.value();
+        }
+    }
+    return QColor(best);
+}
+
+// The share of the pixels of `rect` that stand `ratio`:1 or more apart from
+// `ground`: how much of a drawing a reader can tell from what lies behind it.
+double shareApart(const QImage &image, const QRect &rect, const QColor &ground, double ratio)
+{
+    const QRect inside = rect.intersected(image.rect());
+    if (inside.isEmpty())
+        return 0;
+    int apart = 0;
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            apart += contrast(image.pixelColor(x, y), ground) >= ratio;
+    return double(apart) / (inside.width() * inside.height());
+}
+
+// Parts of the window whose ground makes the look.
+const QStringList kLookParts{QStringLiteral("projectDock_"), QStringLiteral("mapSideBarRightFrame"),
+                             QStringLiteral("listTitle")};
+
+} // namespace
+
+// A user's look: the program looks the same on its first start as on every
+// later one, and after the light theme every library icon, and the check box
+// and date pills of the selected task, stand out from what lies behind them.
+class LookTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void firstStartLooksLikeTheSecond();
+    void lightThemeKeepsIconsBoxAndPillsApart();
+    void viewMenuOpensBelowTheBar();
+
+private:
+    QString settingsPath() const;
+    // Focuses the main window and quits with Ctrl+Q; true once the program ended.
+    bool quit(const QJsonObject &window);
+    // The inbox with "Call plumber" and both its date pills.
+    QJsonObject inboxWithPills();
+    // The commonest colour of each look part, as the screen shows it now.
+    QHash<QString, QColor> lookOf(const QJsonObject &window, const QString &shotName);
+    // True when every icon and section caret of the library stands 3:1
+    // apart from its row; otherwise `problems` says which do not.
+    static bool iconsApart(const QJsonObject &window, const QString &shotName, QString *problems);
+
+    std::unique_ptr<RunningProgram> m_program;
+};
+
+void LookTest::init()
+{
+    m_program = std::make_unique<RunningProgram>();
+    const QString problem = m_program->writeKitchenLibrary();
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    // "Call plumber" starts tomorrow and was due yesterday: one plain pill
+    // and one overdue pill.
+    const QString name = QStringLiteral("lookjourney");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(m_program->homePath() + QStringLiteral("/.local/share/tallyforge/KestruneMe/kestruneme.odb"));
+        QVERIFY(db.open());
+        QSqlQuery query(db);
+        QVERIFY(query.prepare(QStringLiteral("update aiitems set start_dt = :start, end_dt = :end where uid = :uid")));
+        const QDate today = Clock::now().date();
+        query.bindValue(QStringLiteral(":start"),
+                        XAFormats::qDateTimeToSQLDate(XAFormats::localDateTime(today.addDays(1), QTime(9, 0))));
+        query.bindValue(QStringLiteral(":end"),
+                        XAFormats::qDateTimeToSQLDate(XAFormats::localDateTime(today.addDays(-1), QTime(17, 0))));
+        query.bindValue(QStringLiteral(":uid"), kPlumber);
+        QVERIFY(query.exec());
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+}
+
+void LookTest::cleanup()
+{
+    m_program.reset();
+}
+
+QString LookTest::settingsPath() const
+{
+    return m_program->homePath() + QStringLiteral("/.config/tallyforge/KestruneMe.conf");
+}
+
+bool LookTest::quit(const QJsonObject &window)
+{
+    if (kestrune::test::xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"),
+                                 window.value(QStringLiteral("windowId")).toString()})
+        != 0)
+        return false;
+    if (!P::key(QStringLiteral("ctrl+q")))
+        return false;
+    if (!QTest::qWaitFor([this]() { return !m_program->isRunning(); }, 30000))
+        return false;
+    // The next start is watched through a dump of its own.
+    QFile::remove(m_program->homePath() + QStringLiteral("/items.json"));
+    return true;
+}
+
+QJsonObject LookTest::inboxWithPills()
+{
+    return m_program->mainWindowWhen([](const QJsonObject &shown) {
+        const QJsonObject row = P::itemWithText(shown, QStringLiteral("Call plumber"));
+        return titled(shown, QStringLiteral("Inbox")) && !row.isEmpty()
+            && !P::itemInRowOf(shown, QStringLiteral("itemViewTreeStartPill"), row).isEmpty()
+            && !P::itemInRowOf(shown, QStringLiteral("itemViewTreeDuePill"), row).isEmpty()
+            && !P::items(shown, QStringLiteral("libraryRowIcon")).isEmpty();
+    });
+}
+
+QHash<QString, QColor> LookTest::lookOf(const QJsonObject &window, const QString &shotName)
+{
+    const QImage screen = P::screenPicture(shotName);
+    const QPoint origin = P::frameOf(window).topLeft();
+    QHash<QString, QColor> look;
+    for (const QString &part : kLookParts) {
+        const QJsonObject entry = P::items(window, part).value(0);
+        if (!entry.isEmpty())
+            look.insert(part, commonest(screen, P::rectOf(entry).translated(origin)));
+    }
+    return look;
+}
+
+bool LookTest::iconsApart(const QJsonObject &window, const QString &shotName, QString *problems)
+{
+    problems->clear();
+    const QImage screen = P::screenPicture(shotName);
+    const QPoint origin = P::frameOf(window).topLeft();
+    QList<QPair<QJsonObject, QJsonObject>> icons;
+    for (const QJsonObject &icon : P::items(window, QStringLiteral("libraryRowIcon")))
+        icons.append({icon, P::itemInRowOf(window, QStringLiteral("libraryRow"), icon)});
+    for (const QJsonObject &caret : P::items(window, QStringLiteral("librarySectionCaret")))
+        icons.append({caret, P::itemInRowOf(window, QStringLiteral("librarySectionHeader"), caret)});
+    if (icons.size() < 4)
+        *problems = QStringLiteral("only %1 icons shown; ").arg(icons.size());
+    for (const auto &icon : qAsConst(icons)) {
+        const QColor ground = commonest(screen, P::rectOf(icon.second).translated(origin));
+        // A thin glyph is mostly soft edges: its strokes must hold at least
+        // a few pixels that stand apart.
+        const QRect rect = P::rectOf(icon.first).translated(origin);
+        const double share = shareApart(screen, rect, ground, 3.0);
+        if (icon.second.isEmpty() || share * rect.width() * rect.height() < 5)
+            *problems += QStringLiteral("%1 at %2,%3 on %4: %5 apart; ")
+                             .arg(icon.first.value(QStringLiteral("objectName")).toString())
+                             .arg(P::rectOf(icon.first).x())
+                             .arg(P::rectOf(icon.first).y())
+                             .arg(kestrune::test::colorText(ground))
+                             .arg(share);
+    }
+    return problems->isEmpty();
+}
+
+void LookTest::firstStartLooksLikeTheSecond()
+{
+    // Given a settings store that has never seen the program's default look.
+    {
+        QSettings settings(settingsPath(), QSettings::IniFormat);
+        settings.remove(QStringLiteral("defaultThemeAppliedForVersion"));
+    }
+    QVERIFY(m_program->start());
+
+    // When the program starts the first time, and then again.
+    QJsonObject window = inboxWithPills();
+    QVERIFY2(!window.isEmpty(), "the first start never showed the inbox");
+    QCOMPARE(QSettings(settingsPath(), QSettings::IniFormat).value(QStringLiteral("defaultThemeAppliedForVersion")).toInt(), 5);
+    QHash<QString, QColor> first;
+    // The look settles with the first frames; it is read once it holds still.
+    QVERIFY(QTest::qWaitFor(
+        [&]() {
+            const QHash<QString, QColor> now = lookOf(window, QStringLiteral("journey-look-first-start.png"));
+            const bool still = now == first && now.size() == kLookParts.size();
+            first = now;
+            return still;
+        },
+        20000));
+    QVERIFY(quit(window));
+    QVERIFY(m_program->start());
+    window = inboxWithPills();
+    QVERIFY2(!window.isEmpty(), "the second start never showed the inbox");
+
+    // Then the library, the inspector and the list's title bar look the same.
+    QHash<QString, QColor> second;
+    const bool same = QTest::qWaitFor(
+        [&]() {
+            second = lookOf(window, QStringLiteral("journey-look-second-start.png"));
+            return second == first;
+        },
+        20000);
+    QString differences;
+    for (const QString &part : kLookParts) {
+        if (first.value(part) != second.value(part))
+            differences += part + QStringLiteral(": ") + kestrune::test::colorText(first.value(part))
+                + QStringLiteral(" then ") + kestrune::test::colorText(second.value(part)) + QStringLiteral("; ");
+    }
+    QVERIFY2(same, qPrintable(differences));
+}
+
+void LookTest::lightThemeKeepsIconsBoxAndPillsApart()
+{
+    QVERIFY(m_program->start());
+    QJsonObject window = inboxWithPills();
+    QVERIFY2(!window.isEmpty(), "the inbox never showed");
+
+    // Given the light theme chosen in the library's look picker, and the
+    // program started again.
+    QVERIFY(P::click(window, P::items(window, QStringLiteral("libraryLookButton")).value(0)));
+    window = m_program->mainWindowWhen(
+        [](const QJsonObject &shown) { return !P::items(shown, QStringLiteral("themeThumb_LightSingle")).isEmpty(); });
+    QVERIFY2(!window.isEmpty(), "the look picker never offered the light theme");
+    QVERIFY(P::click(window, P::items(window, QStringLiteral("themeThumb_LightSingle")).first()));
+    QTRY_COMPARE_WITH_TIMEOUT(QSettings(settingsPath(), QSettings::IniFormat)
+                                  .value(QStringLiteral("displayUIThemeIntegratedSelection"))
+                                  .toString(),
+                              QStringLiteral("LightSingle"), 20000);
+    QVERIFY(quit(window));
+    QVERIFY(m_program->start());
+    window = inboxWithPills();
+    QVERIFY2(!window.isEmpty(), "the inbox never showed after the restart");
+
+    // When the user selects "Call plumber".
+    QVERIFY(P::click(window, P::itemWithText(window, QStringLiteral("Call plumber"))));
+    window = m_program->mainWindowWhen([](const QJsonObject &shown) {
+        const QJsonObject row = P::itemWithText(shown, QStringLiteral("Call plumber"));
+        return !P::itemInRowOf(shown, QStringLiteral("itemViewTreeSelectionMarker"), row).isEmpty();
+    });
+    QVERIFY2(!window.isEmpty(), "the task never showed as selected");
+
+    // Then every icon of the library stands 3:1 apart from its row: the
+    // focus lists with the "Review More" section open, the section carets,
+    // and the projects tab.
+    const QJsonObject more = P::itemWithText(window, QStringLiteral("REVIEW MORE"));
+    const int closedIcons = P::items(window, QStringLiteral("libraryRowIcon")).size();
+    QVERIFY(P::click(window, P::itemInRowOf(window, QStringLiteral("librarySectionCaret"), more)));
+    window = m_program->mainWindowWhen([closedIcons](const QJsonObject &shown) {
+        return P::items(shown, QStringLiteral("libraryRowIcon")).size() > closedIcons + 2;
+    });
+    QVERIFY2(!window.isEmpty(), "the Review More section never opened");
+    QString problems;
+    QVERIFY2(QTest::qWaitFor([&]() { return iconsApart(window, QStringLiteral("journey-look-light-focus.png"), &problems); },
+                             15000),
+             qPrintable(problems));
+
+    // ... and on the selected row the check box and both pills stand 3:1
+    // apart from the selection, the pills' text 4.5:1 from the pill.
+    const QPoint origin = P::frameOf(window).topLeft();
+    const QJsonObject row = P::itemWithText(window, QStringLiteral("Call plumber"));
+    const auto rowApart = [&]() {
+        problems.clear();
+        const QImage screen = P::screenPicture(QStringLiteral("journey-look-light-selected.png"));
+        const QColor selection = commonest(
+            screen, P::rectOf(P::itemInRowOf(window, QStringLiteral("itemViewTreeSelectionMarker"), row)).translated(origin));
+        const QRect box = P::rectOf(P::itemInRowOf(window, QStringLiteral("itemCompletedButton"), row)).translated(origin);
+        if (shareApart(screen, box, selection, 3.0) < 0.08)
+            problems += QStringLiteral("check box on %1: %2 apart; ")
+                            .arg(kestrune::test::colorText(selection))
+                            .arg(shareApart(screen, box, selection, 3.0));
+        for (const QString &name : {QStringLiteral("itemViewTreeStartPill"), QStringLiteral("itemViewTreeDuePill")}) {
+            const QRect pill = P::rectOf(P::itemInRowOf(window, name, row)).translated(origin);
+            const QColor fill = commonest(screen, pill);
+            if (contrast(fill, selection) < 3.0)
+                problems += QStringLiteral("%1 %2 on %3: %4:1; ")
+                                .arg(name, kestrune::test::colorText(fill), kestrune::test::colorText(selection))
+                                .arg(contrast(fill, selection));
+            // Small text is mostly soft edges: its strokes must hold a few
+            // dozen pixels at full contrast.
+            if (shareApart(screen, pill, fill, 4.5) * pill.width() * pill.height() < 30)
+                problems += QStringLiteral("%1 text on %2: %3 apart; ")
+                                .arg(name, kestrune::test::colorText(fill))
+                                .arg(shareApart(screen, pill, fill, 4.5));
+        }
+        return problems.isEmpty();
+    };
+    QVERIFY2(QTest::qWaitFor(rowApart, 15000), qPrintable(problems));
+
+    QVERIFY(P::click(window, P::items(window, QStringLiteral("libraryTabProjectText")).value(0)));
+    window = m_program->mainWindowWhen(
+        [](const QJsonObject &shown) { return !P::itemWithText(shown, QStringLiteral("Kitchen renovation")).isEmpty(); });
+    QVERIFY2(!window.isEmpty(), "the projects tab never showed the kitchen project");
+    QVERIFY2(QTest::qWaitFor([&]() { return iconsApart(window, QStringLiteral("journey-look-light-projects.png"), &problems); },
+                             15000),
+             qPrintable(problems));
+}
+
+void LookTest::viewMenuOpensBelowTheBar()
+{
+    // Given the program on a screen lower than its longest menu.
+    QVERIFY(m_program->start());
+    QJsonObject window = m_program->mainWindowWhen(
+        [](const QJsonObject &shown) { return titled(shown, QStringLiteral("Inbox")) && !P::itemWithText(shown, QStringLiteral("&View")).isEmpty(); });
+    QVERIFY2(!window.isEmpty(), "the inbox never showed");
+
+    // When the user opens the View menu.
+    const QJsonObject bar = P::itemWithText(window, QStringLiteral("&View"));
+    QVERIFY(P::click(window, bar));
+    window = m_program->mainWindowWhen(
+        [](const QJsonObject &shown) { return !P::itemWithText(shown, QStringLiteral("&Inbox")).isEmpty(); });
+    QVERIFY2(!window.isEmpty(), "the View menu never opened");
+
+    // Then its first entry lies below the bar, the bar stays uncovered, and
+    // what it shows lies inside the window.
+    const QJsonObject first = P::itemWithText(window, QStringLiteral("&Inbox"));
+    QVERIFY2(P::rectOf(first).top() >= P::rectOf(bar).bottom(),
+             qPrintable(QStringLiteral("the menu starts at %1, the bar ends at %2")
+                            .arg(P::rectOf(first).top())
+                            .arg(P::rectOf(bar).bottom())));
+    QCOMPARE(P::shownProblem(QStringLiteral("journey-look-view-menu.png"), window,
+                             {first, P::itemWithText(window, QStringLiteral("&File")), bar}),
+             QString());
+}
+
+KESTRUNE_TEST(LookTest)
+#include "looktest.moc"
