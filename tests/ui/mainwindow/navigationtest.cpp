@@ -165,7 +165,7 @@ void NavigationTest::goToProjectDispatches_data()
     QTest::newRow("flagged alias") << QStringLiteral("GLOBAL REVIEW FLAGGED")
                                    << QStringLiteral("INTERNAL REVIEW IMPORTANT") << 0 << anyEntry;
     QTest::newRow("flagged list") << QStringLiteral("INTERNAL REVIEW FLAGGED")
-                                  << QStringLiteral("INTERNAL REVIEW IMPORTANT") << 0 << anyEntry;
+                                  << QStringLiteral("INTERNAL REVIEW FLAGGED") << 0 << anyEntry;
     QTest::newRow("all") << QStringLiteral("GLOBAL REVIEW ALL") << QStringLiteral("INTERNAL REVIEW EVERYTHING") << 0
                          << anyEntry;
     QTest::newRow("repeating") << QStringLiteral("GLOBAL REVIEW REPEATING")
