@@ -9,6 +9,7 @@
 #include "app/xaqmlhelper.h"
 #include "app/xatheme.h"
 #include "core/clock.h"
+#include "core/weekrule.h"
 #include "core/xadebug.h"
 #include "data/dbhandler.h"
 #include "platform/desktopurlopener.h"
@@ -167,6 +168,8 @@ int main(int argc, char *argv[])
         break;
     }
     context.setActiveLocale(activeLocale);
+    // Weeks start where the date picker of this language starts them.
+    WeekRule::setFirstDayOfWeek(QLocale(XATheme::calendarLocaleNameFor(activeLocale)).firstDayOfWeek());
     if (!activeLocale.isEmpty()) {
         // A missing translation leaves the interface in English.
         (void)translator.load(QStringLiteral("tallyforge_") + activeLocale, QStringLiteral(":/i18n/i18n/"));

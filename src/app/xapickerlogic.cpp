@@ -2,6 +2,7 @@
 
 #include "core/clock.h"
 #include "core/xaformats.h"
+#include "core/weekrule.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -209,6 +210,21 @@ QVariantList XAPickerLogic::monthCells(int year, int month, int todayDay, int se
         cells.append(cell);
     }
     return cells;
+}
+
+QVariantList XAPickerLogic::weekNumbersOfMonthGrid(int year, int month)
+{
+    const QDate first(year, month, 1);
+    if (!first.isValid())
+        return {};
+    int lead = (first.dayOfWeek() - WeekRule::firstDayOfWeek() + 7) % 7;
+    if (lead == 0)
+        lead = 7;
+    const QDate gridStart = first.addDays(-lead);
+    QVariantList numbers;
+    for (int row = 0; row < 6; ++row)
+        numbers.append(WeekRule::weekNumber(gridStart.addDays(7 * row)));
+    return numbers;
 }
 
 int XAPickerLogic::todayInMonth(int year, int month)

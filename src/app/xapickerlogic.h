@@ -46,6 +46,10 @@ public:
     // The 42 cells of a month: maps of "text", "enabled", "code" ("d" or
     // empty), "framed" (today) and "selected" (selectedDay of that month).
     Q_INVOKABLE static QVariantList monthCells(int year, int month, int todayDay, int selectedDay);
+    // The numbers of the six week rows of the date picker's month grid
+    // (month 1 to 12), by the program's one week rule; the grid starts a
+    // row before the 1st when the 1st opens a week, as Qt's MonthGrid does.
+    Q_INVOKABLE static QVariantList weekNumbersOfMonthGrid(int year, int month);
     // The day of this month that is today on the program's clock, else 0.
     Q_INVOKABLE static int todayInMonth(int year, int month);
     // The hour a time cell sets: "h" as given (24-hour), "a" before noon

@@ -67,9 +67,14 @@ void XATheme::followPreferences(PreferencesHandler *preferences)
 
 QString XATheme::calendarLocaleName() const
 {
-    if (m_language == QLatin1String("de"))
+    return calendarLocaleNameFor(m_language);
+}
+
+QString XATheme::calendarLocaleNameFor(const QString &language)
+{
+    if (language == QLatin1String("de"))
         return QStringLiteral("de_DE");
-    if (m_language == QLatin1String("fr"))
+    if (language == QLatin1String("fr"))
         return QStringLiteral("fr_FR");
     return QStringLiteral("en_US");
 }

@@ -43,6 +43,9 @@ public:
     // The locale of date pickers: the interface language's ("de_DE",
     // "fr_FR"), English ("en_US") while the interface is English.
     QString calendarLocaleName() const;
+    // The locale whose calendar (month names, first day of the week) goes
+    // with an interface language ("", "de", "fr").
+    static QString calendarLocaleNameFor(const QString &language);
     QString platform() const;
     qreal devicePixelRatio() const;
 

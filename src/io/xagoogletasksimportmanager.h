@@ -30,6 +30,10 @@ public:
     void setActionModel(QAbstractItemModel *model);
     QAbstractItemModel *actionModel() const { return m_actionModel; }
 
+    // False while the service is not reached: the command then tells the
+    // user that this import is not there yet.
+    static constexpr bool reachesService() { return false; }
+
     void show();
     bool isVisible() const { return m_visible; }
 

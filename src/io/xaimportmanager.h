@@ -14,6 +14,10 @@ class XAImportManager : public QObject
 public:
     explicit XAImportManager(QObject *parent = nullptr);
 
+    // False while the files are not read: the commands then tell the user
+    // that importing is not there yet.
+    static constexpr bool readsFiles() { return false; }
+
     // Each asks for a file and returns the UID of the project it created,
     // or the empty text.
     QString startMindMapImport();

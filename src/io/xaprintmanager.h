@@ -25,6 +25,10 @@ public:
     void setModel(QAbstractItemModel *model);
     QAbstractItemModel *model() const { return m_model; }
 
+    // False while this stand-in only keeps the requests: the commands then
+    // tell the user that printing is not there yet.
+    static constexpr bool prints() { return false; }
+
     void showPrintPreview();
     void printCurrentList(int printLayout, int fontSize, int noteSize, bool noteBlack);
 

@@ -3,6 +3,7 @@
 
 #include "app/xapickerlogic.h"
 #include "core/clock.h"
+#include "core/weekrule.h"
 
 #include <QTest>
 
@@ -25,6 +26,8 @@ private slots:
     void monthLengths();
     void monthGridPlacesDays_data();
     void monthGridPlacesDays();
+    void weekRowsAreNumberedByTheWeekRule_data();
+    void weekRowsAreNumberedByTheWeekRule();
     void timeCellsGiveHours_data();
     void timeCellsGiveHours();
     void dateTextsReadOnlyRealDates_data();
@@ -42,6 +45,7 @@ private slots:
 void XAPickerLogicTest::cleanup()
 {
     Clock::reset();
+    WeekRule::setFirstDayOfWeek(Qt::Sunday);
 }
 
 // A rule, read into its fields and composed again, gives itself back.
@@ -217,6 +221,50 @@ void XAPickerLogicTest::monthGridPlacesDays()
         QCOMPARE(cell.value("framed").toBool(), inMonth && i - firstCell + 1 == 3);
         QCOMPARE(cell.value("selected").toBool(), inMonth && i - firstCell + 1 == 5);
     }
+}
+
+// Each row of the date picker carries the number that the week lists and
+// the filter bar give the same seven days.
+void XAPickerLogicTest::weekRowsAreNumberedByTheWeekRule_data()
+{
+    QTest::addColumn<int>("firstDayOfWeek");
+    QTest::addColumn<int>("year");
+    QTest::addColumn<int>("month");
+    QTest::addColumn<QDate>("gridStart");
+    QTest::addColumn<QVariantList>("numbers");
+    // December 2026 begins on a Tuesday; the year has 53 ISO weeks.
+    QTest::newRow("from Sunday: 13 to 19 December is week 51")
+        << int(Qt::Sunday) << 2026 << 12 << QDate(2026, 11, 29) << QVariantList{49, 50, 51, 52, 53, 1};
+    QTest::newRow("from Monday: 7 to 13 December is week 50")
+        << int(Qt::Monday) << 2026 << 12 << QDate(2026, 11, 30) << QVariantList{49, 50, 51, 52, 53, 1};
+    // November 2026 begins on a Sunday: a whole row of October comes first.
+    QTest::newRow("from Sunday, the 1st opens a week")
+        << int(Qt::Sunday) << 2026 << 11 << QDate(2026, 10, 25) << QVariantList{44, 45, 46, 47, 48, 49};
+    QTest::newRow("from Monday, January after a 53-week year")
+        << int(Qt::Monday) << 2027 << 1 << QDate(2026, 12, 28) << QVariantList{53, 1, 2, 3, 4, 5};
+}
+
+void XAPickerLogicTest::weekRowsAreNumberedByTheWeekRule()
+{
+    QFETCH(int, firstDayOfWeek);
+    QFETCH(int, year);
+    QFETCH(int, month);
+    QFETCH(QDate, gridStart);
+    QFETCH(QVariantList, numbers);
+    WeekRule::setFirstDayOfWeek(Qt::DayOfWeek(firstDayOfWeek));
+    const QVariantList rows = XAPickerLogic::weekNumbersOfMonthGrid(year, month);
+    QCOMPARE(rows, numbers);
+    for (int row = 0; row < 6; ++row) {
+        // Every day of a row lies in the week of that number and starts it
+        // on the row's first day.
+        for (int day = 0; day < 7; ++day) {
+            const QDate date = gridStart.addDays(7 * row + day);
+            QCOMPARE(WeekRule::weekNumber(date), rows.at(row).toInt());
+            QCOMPARE(WeekRule::weekStart(date), gridStart.addDays(7 * row));
+            QCOMPARE(WeekRule::weekEnd(date), gridStart.addDays(7 * row + 6));
+        }
+    }
+    QVERIFY(XAPickerLogic::weekNumbersOfMonthGrid(year, 13).isEmpty());
 }
 
 void XAPickerLogicTest::timeCellsGiveHours_data()

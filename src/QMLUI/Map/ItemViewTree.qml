@@ -296,6 +296,10 @@ Item {
                                                      root.itemModelIndex])
                 return
             }
+            // A header ("Recently Completed", a project's name) is no task:
+            // a click on it selects nothing.
+            if (root.isHeader)
+                return
             root.changeSelectionToMe(mouse.modifiers)
         }
         onDoubleClicked: {

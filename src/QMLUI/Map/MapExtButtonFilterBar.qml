@@ -2,8 +2,8 @@ import QtQuick 2.12
 import com.tallyforge.XATheme 1.0
 
 // One row of filter-bar buckets: the day bar (month, week, overdue,
-// upcoming, single days) or the duration bar. A bucket shows its title and
-// its number; the chosen one is marked, and today carries a marker line.
+// upcoming, single days) or the duration bar. A bucket shows its label;
+// the chosen one is marked, and today carries a marker line.
 Row {
     id: root
 
@@ -35,8 +35,7 @@ Row {
             Text {
                 id: bucketText
                 anchors.centerIn: parent
-                text: bucket.modelData.number > 0 && !bucket.modelData.smallDisplaySize
-                      ? bucket.modelData.title + " " + bucket.modelData.number : bucket.modelData.title
+                text: bucket.modelData.label
                 textFormat: Text.PlainText
                 font: XATheme.fonts.smallButton
                 color: bucket.chosen ? XATheme.colors.textOnAccent : XATheme.colors.secondaryText

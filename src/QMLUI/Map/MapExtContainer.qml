@@ -41,6 +41,8 @@ Item {
     property int inspectorSelectionCount: 0
     property bool inspectorReadOnly: false
     property bool titleOptionsMenuEnabled: true
+    // Set by the task view while the list shows the results of a search.
+    property bool searchResultsShown: false
     property bool projectSettingsOverlayEnabled: true
     property bool contextSettingsOverlayEnabled: true
     property bool dashboardSettingsOverlayEnabled: true
@@ -59,8 +61,6 @@ Item {
                                        || !sideBarFilterCalendarButtonModel ? null : sideBarFilterCalendarButtonModel
     readonly property var durationBarList: typeof sideBarFilterDurationButtonModel === "undefined"
                                            || !sideBarFilterDurationButtonModel ? null : sideBarFilterDurationButtonModel
-    // Bumped when the library models reload, so that titles are read again.
-    property int libraryRevision: 0
 
     signal updateWindowTitleBarRequested()
     signal adjustMapWidth()
@@ -328,34 +328,9 @@ Item {
         return false
     }
 
-    function titleForUID(uid) {
-        var revision = libraryRevision
-        var title = focusRows.titleForUID(uid)
-        if (title === "")
-            title = projectRows.titleForUID(uid)
-        if (title === "")
-            title = contextRows.titleForUID(uid)
-        return title
-    }
-
     objectName: "mapLayoutItem"
     anchors.fill: parent
 
-    XATreeRowsModel {
-        id: focusRows
-        sourceModel: focusSelectionModel
-        onCountChanged: root.libraryRevision++
-    }
-    XATreeRowsModel {
-        id: projectRows
-        sourceModel: projectSelectionModel
-        onCountChanged: root.libraryRevision++
-    }
-    XATreeRowsModel {
-        id: contextRows
-        sourceModel: contextSelectionModel
-        onCountChanged: root.libraryRevision++
-    }
     XATreeRowsModel {
         id: taskRows
         sourceModel: typeof qtShownTaskModel === "undefined" ? null : qtShownTaskModel
@@ -394,11 +369,15 @@ Item {
             onLookRequested: root.showLookPicker(button)
         }
         // A choice in the list ends the binding above; a list shown by any
-        // other road is marked in the library again.
+        // other road is marked in the library again, and none while a search
+        // shows tasks of every list.
         Connections {
             target: root
             function onShownUIDChanged() {
-                menuContent.selectedUID = root.shownUID
+                menuContent.selectedUID = root.searchResultsShown ? "" : root.shownUID
+            }
+            function onSearchResultsShownChanged() {
+                menuContent.selectedUID = root.searchResultsShown ? "" : root.shownUID
             }
         }
     
@@ -522,7 +501,6 @@ Item {
             anchors.right: parent.right
             anchors.top: scopeBarFrame.bottom
             height: implicitHeight
-            projectTitle: root.titleForUID(root.shownUID)
             titleOptionsMenuEnabled: root.titleOptionsMenuEnabled
             projectActionEnabled: root.projectSettingsOverlayEnabled
             contextActionEnabled: root.contextSettingsOverlayEnabled

@@ -2,6 +2,7 @@ import QtQuick 2.12
 import Qt.labs.calendar 1.0
 import com.tallyforge.XATheme 1.0
 import FileBrowser 1.0
+import com.tallyforge.XAPickerLogic 1.0
 
 // The in-place date picker of the task and project inspectors.
 Rectangle {
@@ -112,22 +113,29 @@ Rectangle {
             width: parent.width
             height: parent.height - navigation.height
 
-            WeekNumberColumn {
+            // The week lists and the filter bar's week number the same
+            // rows by the program's one week rule.
+            Column {
                 id: weekNumbers
+                objectName: "weekNumbers"
                 width: 24 * XATheme.scale
                 height: parent.height
-                month: root.shownMonth
-                year: root.shownYear
-                locale: root.calendarLocale
-                font: root.weekNumberFont
-                delegate: Text {
-                    required property int weekNumber
-                    textFormat: Text.PlainText
-                    text: weekNumber
-                    font: root.weekNumberFont
-                    color: XATheme.colors.placeholderText
-                    horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignVCenter
+
+                Repeater {
+                    model: XAPickerLogic.weekNumbersOfMonthGrid(root.shownYear, root.shownMonth + 1)
+                    delegate: Text {
+                        required property int index
+                        required property var modelData
+                        objectName: "weekNumber_" + index
+                        width: weekNumbers.width
+                        height: weekNumbers.height / 6
+                        textFormat: Text.PlainText
+                        text: modelData
+                        font: root.weekNumberFont
+                        color: XATheme.colors.placeholderText
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
+                    }
                 }
             }
             MonthGrid {

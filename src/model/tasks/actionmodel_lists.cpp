@@ -19,8 +19,10 @@ struct AttributeList
     const char *condition;
 };
 
+// Flagged is the important bit, whether or not the task is urgent as well;
+// the four Eisenhower lists below take one quadrant each.
 const AttributeList kAttributeLists[] = {
-    {"INTERNAL REVIEW FLAGGED", "and flagged=1 "},
+    {"INTERNAL REVIEW FLAGGED", "and flagged in (1, 3) "},
     {"INTERNAL REVIEW IMPORTANT", "and flagged=1 "},
     {"INTERNAL REVIEW URGENT", "and flagged=2 "},
     {"INTERNAL REVIEW URGENT AND IMPORTANT", "and flagged=3 "},

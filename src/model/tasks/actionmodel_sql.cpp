@@ -2,6 +2,7 @@
 #include "model/tasks/actionmodel_p.h"
 
 #include "core/clock.h"
+#include "core/weekrule.h"
 #include "core/xaformats.h"
 
 // The view statements run unchanged on SQLite and PostgreSQL: every value is
@@ -348,10 +349,8 @@ ReviewWindow reviewWindow(const QString &uid)
     if (uid == QLatin1String("INTERNAL REVIEW +2 DAYS"))
         return day(today.addDays(2));
     if (uid == QLatin1String("INTERNAL REVIEW THIS WEEK"))
-        // Eight days: from the Sunday before this week's Monday to the
-        // coming Sunday.
-        return {localAt(today.addDays(-today.dayOfWeek()), 0, 0),
-                localAt(today.addDays(7 - today.dayOfWeek()), 23, 59)};
+        // The seven days the date picker shows as this week.
+        return {localAt(WeekRule::weekStart(today), 0, 0), localAt(WeekRule::weekEnd(today), 23, 59)};
     if (uid == QLatin1String("INTERNAL REVIEW OVERDUE"))
         return {localAt(QDate(1901, 1, 1), 0, 0), localAt(today, 0, 0)};
     if (uid == QLatin1String("INTERNAL REVIEW SOMEDAY"))

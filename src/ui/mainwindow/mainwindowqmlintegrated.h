@@ -34,6 +34,7 @@ class QMenuBar;
 class QMimeData;
 class QQmlApplicationEngine;
 class QSettings;
+class QWidget;
 class SyncServer;
 class UndoRedoObject;
 class XAAppBadge;
@@ -116,6 +117,8 @@ public:
     // Calls of members that are not built yet, oldest first.
     QStringList recordedCalls() const;
     void clearRecordedCalls();
+    // The texts of the fading notices shown so far, oldest first (_notices.cpp).
+    QStringList shownNotices() const { return m_shownNotices; }
 
 public slots:
     void splashQMLStatusChanged(QQuickView::Status status);
@@ -607,6 +610,9 @@ private:
     void standIn(const char *member);
     // Notes a call of a member with a body, for the tests that watch the order.
     void noteCall(const char *member);
+    // Tells the user for a moment that a command's work is not there yet,
+    // so that no command stays silent (_notices.cpp).
+    void showNotYetNotice(const QString &text);
     // Connects by signature and records the connection under the two roles.
     bool wire(const QString &senderRole, const QObject *sender, const char *signal,
               const QString &receiverRole, const QObject *receiver, const char *slot);
@@ -650,4 +656,6 @@ private:
     QList<Connection> m_connections;
     QStringList m_recordedCalls;
     QStringList m_loggedStandIns;
+    QStringList m_shownNotices;
+    QPointer<QWidget> m_notice;
 };

@@ -105,6 +105,8 @@ void MainWindowQMLIntegrated::printPageSetup()
 
 void MainWindowQMLIntegrated::print()
 {
+    if (!XAPrintManager::prints())
+        showNotYetNotice(tr("Printing is not available yet."));
     ActionModel *model = m_taskList ? m_taskList->model() : nullptr;
     if (!m_printManager || !model)
         return;
@@ -115,6 +117,8 @@ void MainWindowQMLIntegrated::print()
 
 void MainWindowQMLIntegrated::printCurrentList(int printLayout, int fontSize, int noteSize, bool noteBlack)
 {
+    if (!XAPrintManager::prints())
+        showNotYetNotice(tr("Printing is not available yet."));
     ActionModel *model = m_taskList ? m_taskList->model() : nullptr;
     if (!m_printManager || !model)
         return;

@@ -111,6 +111,8 @@ void MainWindowQMLIntegrated::importFromOutlookTasks()
 void MainWindowQMLIntegrated::importFromGoogleTasks()
 {
     noteCall("importFromGoogleTasks");
+    if (!XAGoogleTasksImportManager::reachesService())
+        showNotYetNotice(tr("Importing from Google Tasks is not available yet."));
     if (!m_googleTasksImportManager) {
         // Made once and connected once: a second import must not reload twice.
         m_googleTasksImportManager = new XAGoogleTasksImportManager(nullptr);
@@ -126,18 +128,24 @@ void MainWindowQMLIntegrated::importFromGoogleTasks()
 
 void MainWindowQMLIntegrated::importMindMap()
 {
+    if (!XAImportManager::readsFiles())
+        showNotYetNotice(tr("Importing mind maps is not available yet."));
     if (m_importManager)
         showImportedProject(m_importManager->startMindMapImport(), false);
 }
 
 void MainWindowQMLIntegrated::importMindManagerMap()
 {
+    if (!XAImportManager::readsFiles())
+        showNotYetNotice(tr("Importing mind maps is not available yet."));
     if (m_importManager)
         showImportedProject(m_importManager->startMindManagerMapImport(), false);
 }
 
 void MainWindowQMLIntegrated::importTaskListCSV()
 {
+    if (!XAImportManager::readsFiles())
+        showNotYetNotice(tr("Importing CSV files is not available yet."));
     if (m_importManager)
         showImportedProject(m_importManager->startCSVImport(), true);
 }

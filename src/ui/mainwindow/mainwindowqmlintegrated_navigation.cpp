@@ -42,8 +42,9 @@ KESTRUNE_NAVIGATION_SLOT(goToReviewNextSteps, 0, "INTERNAL REVIEW NEXT STEPS", f
 KESTRUNE_NAVIGATION_SLOT(goToReviewNextStepsToday, 0, "INTERNAL REVIEW TODAY", false)
 KESTRUNE_NAVIGATION_SLOT(goToReviewOverdue, 0, "INTERNAL REVIEW OVERDUE", false)
 KESTRUNE_NAVIGATION_SLOT(goToReviewEverything, 0, "INTERNAL REVIEW EVERYTHING", false)
-// Flagged items are the important list; there is no list of its own.
-KESTRUNE_NAVIGATION_SLOT(goToReviewFlagged, 0, "INTERNAL REVIEW IMPORTANT", false)
+// Every flagged task, urgent as well or not; "Important" is the quadrant of
+// the flagged tasks that are not urgent.
+KESTRUNE_NAVIGATION_SLOT(goToReviewFlagged, 0, "INTERNAL REVIEW FLAGGED", false)
 KESTRUNE_NAVIGATION_SLOT(goToReviewImportant, 0, "INTERNAL REVIEW IMPORTANT", false)
 KESTRUNE_NAVIGATION_SLOT(goToReviewUrgent, 0, "INTERNAL REVIEW URGENT", false)
 KESTRUNE_NAVIGATION_SLOT(goToReviewUrgentAndImportant, 0, "INTERNAL REVIEW URGENT AND IMPORTANT", false)

@@ -25,6 +25,8 @@
 void MainWindowQMLIntegrated::createTutorial()
 {
     noteCall("createTutorial");
+    if (!XATutorialManager::writesEntries())
+        showNotYetNotice(tr("Creating the tutorial entries is not available yet."));
     if (m_tutorialManager)
         m_tutorialManager->createDatabaseEntries(0);
 }

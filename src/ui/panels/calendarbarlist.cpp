@@ -1,6 +1,7 @@
 #include "ui/panels/calendarbarlist.h"
 
 #include "core/clock.h"
+#include "core/weekrule.h"
 #include "app/xahelper.h"
 #include "ui/panels/calendarbarobject.h"
 
@@ -46,16 +47,15 @@ void CalendarBarList::buildDateBar()
 {
     const QDateTime now = Clock::now();
     const QDate today = now.date();
-    const int weekday = today.dayOfWeek();
 
     append(new CalendarBarObject(tr("Month"), QStringLiteral("MONTH"), false, today.month(),
                                  localAt(today.addDays(1 - today.day()), kDayStart),
                                  localAt(today.addDays(today.daysInMonth() - today.day()), kDayEnd), 0,
                                  0, false));
-    // The week starts on the Sunday before the current Monday-to-Sunday week.
-    append(new CalendarBarObject(tr("Week"), QStringLiteral("WEEK"), false, today.weekNumber(),
-                                 localAt(today.addDays(-weekday), kDayStart),
-                                 localAt(today.addDays(7 - weekday), kDayEnd), 0, 0, false));
+    // The week the date picker shows today in: same days, same number.
+    append(new CalendarBarObject(tr("Week"), QStringLiteral("WEEK"), false, WeekRule::weekNumber(today),
+                                 localAt(WeekRule::weekStart(today), kDayStart),
+                                 localAt(WeekRule::weekEnd(today), kDayEnd), 0, 0, false));
     append(new CalendarBarObject(tr("Overdue"), QStringLiteral("OVERDUE"), true, 0,
                                  localAt(QDate(1901, 1, 1), kDayStart), localAt(today, kDayStart), 0, 0,
                                  false));

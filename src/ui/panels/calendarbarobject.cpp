@@ -3,6 +3,7 @@
 CalendarBarObject::CalendarBarObject(QObject *parent)
     : QObject(parent)
 {
+    followLabelParts();
 }
 
 CalendarBarObject::CalendarBarObject(const QString &title, const QString &action,
@@ -20,6 +21,25 @@ CalendarBarObject::CalendarBarObject(const QString &title, const QString &action
     , m_durationEnd(durationEnd)
     , m_marker(marker)
 {
+    followLabelParts();
+}
+
+void CalendarBarObject::followLabelParts()
+{
+    for (auto part : {&CalendarBarObject::titleChanged, &CalendarBarObject::actionChanged,
+                      &CalendarBarObject::smallDisplaySizeChanged, &CalendarBarObject::numberChanged})
+        connect(this, part, this, &CalendarBarObject::labelChanged);
+}
+
+QString CalendarBarObject::label() const
+{
+    if (m_number <= 0 || m_smallDisplaySize)
+        return m_title;
+    // A duration reads as it is said: "10 Mins", "1 Hour", "2 Days"; a
+    // date bucket names its kind first: "Week 51", "MON 14".
+    if (m_action == QLatin1String("MIN"))
+        return QString::number(m_number) + QLatin1Char(' ') + m_title;
+    return m_title + QLatin1Char(' ') + QString::number(m_number);
 }
 
 #define KESTRUNE_BAR_SETTER(Setter, member, Type, signal)                                        \

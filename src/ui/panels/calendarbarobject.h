@@ -23,6 +23,8 @@ class CalendarBarObject : public QObject
     Q_PROPERTY(int counter READ counter WRITE setCounter NOTIFY counterChanged)
     Q_PROPERTY(int leftCounter READ leftCounter WRITE setLeftCounter NOTIFY leftCounterChanged)
     Q_PROPERTY(int rightCounter READ rightCounter WRITE setRightCounter NOTIFY rightCounterChanged)
+    // What the button shows: the title with its number, if it has one.
+    Q_PROPERTY(QString label READ label NOTIFY labelChanged)
 
 public:
     explicit CalendarBarObject(QObject *parent = nullptr);
@@ -42,6 +44,7 @@ public:
     int counter() const { return m_counter; }
     int leftCounter() const { return m_leftCounter; }
     int rightCounter() const { return m_rightCounter; }
+    QString label() const;
 
     void setTitle(const QString &title);
     void setAction(const QString &action);
@@ -69,8 +72,11 @@ signals:
     void counterChanged();
     void leftCounterChanged();
     void rightCounterChanged();
+    void labelChanged();
 
 private:
+    void followLabelParts();
+
     QString m_title;
     QString m_action;
     bool m_smallDisplaySize = false;

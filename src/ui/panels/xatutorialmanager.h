@@ -21,6 +21,9 @@ public:
 
     // The maker's tutorial page, at the configured host of its web site.
     static QUrl tutorialUrl();
+    // False while the entries are not written: the command then tells the
+    // user that they are not there yet.
+    static constexpr bool writesEntries() { return false; }
     // The requests for entries not written yet, oldest first.
     QStringList requests() const { return m_requests; }
 

@@ -113,5 +113,7 @@ void AIActionDockWidget::updateProgressForSelection(int progress)
     for (const QModelIndex &row : bulkEditRows())
         if (isUsable(row))
             update(row);
-    standIn(QStringLiteral("updateTopViewTotals"));
+    m_recordedCalls.append(QStringLiteral("updateTopViewTotals"));
+    if (m_view)
+        m_view->updateTopViewTotals();
 }

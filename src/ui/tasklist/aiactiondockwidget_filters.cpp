@@ -155,27 +155,26 @@ void AIActionDockWidget::scopebarFilterChanged()
 
 void AIActionDockWidget::updateTopView()
 {
-    // The top bar is drawn by the task view; the calls are also noted
-    // (recordedCalls()) for the views and tests that follow them.
-    standIn(QStringLiteral("initTopBar"));
-    if (m_view)
-        m_view->initTopBar();
+    // The top bar is the task view's: it is refilled, told whether the list
+    // is a joined project the user may only read or manages, and its totals
+    // are cleared. The calls are noted (recordedCalls()) for the tests that
+    // follow their order.
     const bool shared = m_loadFlag == 3;
     const bool readOnly = shared && m_memberType == 0;
     const bool manager = shared && m_memberType == 1;
-    const auto mode = [this](const char *member, bool on) {
-        standIn(QLatin1String(member) + QLatin1Char(':')
-                + (on ? QLatin1String("true") : QLatin1String("false")));
+    const auto mode = [](const char *member, bool on) -> QString {
+        return QLatin1String(member) + QLatin1Char(':') + (on ? QLatin1String("true") : QLatin1String("false"));
     };
-    mode("setReadOnlyMode", readOnly);
-    mode("setTeamMemberMode", readOnly);
-    mode("setProjectManagerMode", manager);
-    if (m_view) {
-        m_view->setReadOnlyMode(readOnly);
-        m_view->setTeamMemberMode(readOnly);
-        m_view->setProjectManagerMode(manager);
-    }
-    standIn(QStringLiteral("updateTopViewTotals"));
+    m_recordedCalls << QStringLiteral("initTopBar") << mode("setReadOnlyMode", readOnly)
+                    << mode("setTeamMemberMode", readOnly) << mode("setProjectManagerMode", manager)
+                    << QStringLiteral("updateTopViewTotals");
+    if (!m_view)
+        return;
+    m_view->initTopBar();
+    m_view->setReadOnlyMode(readOnly);
+    m_view->setTeamMemberMode(readOnly);
+    m_view->setProjectManagerMode(manager);
+    m_view->updateTopViewTotals();
 }
 
 void AIActionDockWidget::toggleViewCompleted()

@@ -245,8 +245,10 @@ void AIActionMapWidget::loadInspectorValues()
         }
         break;
     }
-    // With nothing or several tasks selected the inspector keeps what it shows.
-    if (chosen.isValid())
+    // With nothing or several tasks selected the inspector keeps what it
+    // shows; so it does on a section or group header, which is no task.
+    if (chosen.isValid()
+        && !isReservedUID(chosen.sibling(chosen.row(), ActionModel::UidColumn).data().toString()))
         loadValuesInNode(inspector, QString(), chosen, true);
 }
 

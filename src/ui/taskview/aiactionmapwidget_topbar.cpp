@@ -92,11 +92,19 @@ void AIActionMapWidget::initTopBar()
     const int type = m_currentProjectLoadFlag;
     const auto startsWith = [&uid](const char *prefix) { return uid.startsWith(QLatin1String(prefix)); };
 
+    // The title has this one source, so that a list reads the same on every
+    // visit; a search names itself, for it shows tasks of every list.
+    const bool searching = !m_model->searchString().isEmpty();
     QString title;
-    if (type == 0 || type == 3)
+    if (searching)
+        title = tr("Search Results");
+    else if (type == 0 || type == 3)
         title = m_model->getProjectNameForProjectUID(uid, false);
     else if (type == 1)
         title = m_model->getContextNameForContextUID(uid);
+    // The library marks no list while a search is shown.
+    if (_sceneRoot)
+        _sceneRoot->setProperty("searchResultsShown", searching);
 
     const bool pseudoList =
         (startsWith("GLOBAL") && uid != QLatin1String("GLOBAL INBOX")) || startsWith("INTERNAL");

@@ -398,7 +398,8 @@ void ActionModelLoadTest::repeatOccurrencesOfThisWeek()
     // Later templates above earlier ones, each latest date first.
     for (int offset : {5, 3, 1})
         expected << QStringLiteral("W @ ") + localSql(sunday.addDays(offset), 8);
-    for (int offset : {7, 6, 5, 4, 3, 1, 0})
+    // The week runs from Sunday to Saturday, the row of the date picker.
+    for (int offset : {6, 5, 4, 3, 1, 0})
         expected << QStringLiteral("D @ ") + localSql(sunday.addDays(offset), 9);
     expected << QStringLiteral("DI");
     QCOMPARE(dumpTree(*model), expected);

@@ -1,5 +1,6 @@
 #include "app/xahelper.h"
 #include "core/clock.h"
+#include "core/weekrule.h"
 #include "model/tasks/actionmodel.h"
 #include "support/contextlinkbuilder.h"
 #include "support/rowbuilder.h"
@@ -73,6 +74,7 @@ void ActionModelSqlTest::cleanup()
 {
     m_database.reset();
     Clock::reset();
+    WeekRule::setFirstDayOfWeek(Qt::Sunday);
 }
 
 QStringList ActionModelSqlTest::uidsOf(const SqlStatement &statement) const
@@ -235,6 +237,7 @@ void ActionModelSqlTest::dateFilterIsAlwaysOneCondition()
 void ActionModelSqlTest::reviewWindows_data()
 {
     QTest::addColumn<QDate>("today");
+    QTest::addColumn<int>("firstDayOfWeek");
     QTest::addColumn<QString>("uid");
     QTest::addColumn<QDateTime>("start");
     QTest::addColumn<QDateTime>("end");
@@ -242,31 +245,50 @@ void ActionModelSqlTest::reviewWindows_data()
     auto at = [](int y, int m, int d, int h, int min) {
         return XAHelper::localDateTime(QDate(y, m, d), QTime(h, min));
     };
-    QTest::newRow("this week on a Monday") << QDate(2024, 3, 11) << "INTERNAL REVIEW THIS WEEK"
-                                           << at(2024, 3, 10, 0, 0) << at(2024, 3, 17, 23, 59);
-    QTest::newRow("this week on a Sunday") << QDate(2024, 3, 17) << "INTERNAL REVIEW THIS WEEK"
-                                           << at(2024, 3, 10, 0, 0) << at(2024, 3, 17, 23, 59);
-    QTest::newRow("this week on a Wednesday") << QDate(2024, 3, 13) << "INTERNAL REVIEW THIS WEEK"
-                                              << at(2024, 3, 10, 0, 0) << at(2024, 3, 17, 23, 59);
-    QTest::newRow("today") << QDate(2024, 3, 13) << "INTERNAL REVIEW TODAY"
+    // This week is the seven days that the date picker shows in one row:
+    // from Sunday in English, from Monday in German and French.
+    QTest::newRow("this week on a Monday, weeks from Sunday")
+        << QDate(2024, 3, 11) << int(Qt::Sunday) << "INTERNAL REVIEW THIS WEEK" << at(2024, 3, 10, 0, 0)
+        << at(2024, 3, 16, 23, 59);
+    QTest::newRow("this week on a Sunday, weeks from Sunday")
+        << QDate(2024, 3, 17) << int(Qt::Sunday) << "INTERNAL REVIEW THIS WEEK" << at(2024, 3, 17, 0, 0)
+        << at(2024, 3, 23, 23, 59);
+    QTest::newRow("this week on a Wednesday, weeks from Sunday")
+        << QDate(2024, 3, 13) << int(Qt::Sunday) << "INTERNAL REVIEW THIS WEEK" << at(2024, 3, 10, 0, 0)
+        << at(2024, 3, 16, 23, 59);
+    QTest::newRow("this week on a Saturday, weeks from Sunday")
+        << QDate(2024, 3, 16) << int(Qt::Sunday) << "INTERNAL REVIEW THIS WEEK" << at(2024, 3, 10, 0, 0)
+        << at(2024, 3, 16, 23, 59);
+    QTest::newRow("this week on a Monday, weeks from Monday")
+        << QDate(2024, 3, 11) << int(Qt::Monday) << "INTERNAL REVIEW THIS WEEK" << at(2024, 3, 11, 0, 0)
+        << at(2024, 3, 17, 23, 59);
+    QTest::newRow("this week on a Sunday, weeks from Monday")
+        << QDate(2024, 3, 17) << int(Qt::Monday) << "INTERNAL REVIEW THIS WEEK" << at(2024, 3, 11, 0, 0)
+        << at(2024, 3, 17, 23, 59);
+    QTest::newRow("this week across the new year")
+        << QDate(2025, 1, 1) << int(Qt::Monday) << "INTERNAL REVIEW THIS WEEK" << at(2024, 12, 30, 0, 0)
+        << at(2025, 1, 5, 23, 59);
+    QTest::newRow("today") << QDate(2024, 3, 13) << int(Qt::Sunday) << "INTERNAL REVIEW TODAY"
                            << at(2024, 3, 13, 0, 0) << at(2024, 3, 13, 23, 59);
-    QTest::newRow("+2 days") << QDate(2024, 3, 13) << "INTERNAL REVIEW +2 DAYS"
+    QTest::newRow("+2 days") << QDate(2024, 3, 13) << int(Qt::Sunday) << "INTERNAL REVIEW +2 DAYS"
                              << at(2024, 3, 15, 0, 0) << at(2024, 3, 15, 23, 59);
-    QTest::newRow("overdue ends at midnight") << QDate(2024, 3, 13) << "INTERNAL REVIEW OVERDUE"
+    QTest::newRow("overdue ends at midnight") << QDate(2024, 3, 13) << int(Qt::Sunday) << "INTERNAL REVIEW OVERDUE"
                                               << at(1901, 1, 1, 0, 0) << at(2024, 3, 13, 0, 0);
-    QTest::newRow("someday has none") << QDate(2024, 3, 13) << "INTERNAL REVIEW SOMEDAY"
+    QTest::newRow("someday has none") << QDate(2024, 3, 13) << int(Qt::Sunday) << "INTERNAL REVIEW SOMEDAY"
                                       << QDateTime() << QDateTime();
-    QTest::newRow("other UIDs: today until now") << QDate(2024, 3, 13) << "GLOBAL INBOX"
+    QTest::newRow("other UIDs: today until now") << QDate(2024, 3, 13) << int(Qt::Sunday) << "GLOBAL INBOX"
                                                  << at(2024, 3, 13, 0, 0) << at(2024, 3, 13, 12, 0);
 }
 
 void ActionModelSqlTest::reviewWindows()
 {
     QFETCH(QDate, today);
+    QFETCH(int, firstDayOfWeek);
     QFETCH(QString, uid);
     QFETCH(QDateTime, start);
     QFETCH(QDateTime, end);
     Clock::setFixed(XAHelper::localDateTime(today, QTime(12, 0)));
+    WeekRule::setFirstDayOfWeek(Qt::DayOfWeek(firstDayOfWeek));
     QCOMPARE(ActionModel::getStartDateTime(uid), start);
     QCOMPARE(ActionModel::getEndDateTime(uid), end);
 }
@@ -349,6 +371,8 @@ void ActionModelSqlTest::builtInListsSelectTheirRows_data()
                                       << QStringList{"W1"};
     QTest::newRow("without duration") << "INTERNAL REVIEW DURATION" << 1 << -1 << -1 << QString()
                                       << QStringList{"CA", "CB", "T1", "T1b1", "T1b1x", "T2", "T3", "W3", "W4"};
+    QTest::newRow("flagged holds the important, urgent or not")
+        << "INTERNAL REVIEW FLAGGED" << 1 << -1 << -1 << QString() << QStringList{"W1", "W2"};
     QTest::newRow("important is not both") << "INTERNAL REVIEW IMPORTANT" << 1 << -1 << -1 << QString()
                                            << QStringList{"W1"};
     QTest::newRow("urgent and important") << "INTERNAL REVIEW URGENT AND IMPORTANT" << 1 << -1 << -1

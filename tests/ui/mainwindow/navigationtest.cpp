@@ -109,7 +109,7 @@ void NavigationTest::slotFamily_data()
     row("goToReviewNextStepsToday", 0, QStringLiteral("INTERNAL REVIEW TODAY"), kNextSteps);
     row("goToReviewOverdue", 0, QStringLiteral("INTERNAL REVIEW OVERDUE"), kNextSteps);
     row("goToReviewEverything", 0, QStringLiteral("INTERNAL REVIEW EVERYTHING"), QStringLiteral("INTERNAL REVIEW EVERYTHING"));
-    row("goToReviewFlagged", 0, QStringLiteral("INTERNAL REVIEW IMPORTANT"), QStringLiteral("INTERNAL REVIEW IMPORTANT"));
+    row("goToReviewFlagged", 0, QStringLiteral("INTERNAL REVIEW FLAGGED"), QStringLiteral("INTERNAL REVIEW FLAGGED"));
     row("goToReviewImportant", 0, QStringLiteral("INTERNAL REVIEW IMPORTANT"), QStringLiteral("INTERNAL REVIEW IMPORTANT"));
     row("goToReviewUrgent", 0, QStringLiteral("INTERNAL REVIEW URGENT"), QStringLiteral("INTERNAL REVIEW URGENT"));
     row("goToReviewUrgentAndImportant", 0, QStringLiteral("INTERNAL REVIEW URGENT AND IMPORTANT"),
@@ -165,7 +165,7 @@ void NavigationTest::goToProjectDispatches_data()
     QTest::newRow("flagged alias") << QStringLiteral("GLOBAL REVIEW FLAGGED")
                                    << QStringLiteral("INTERNAL REVIEW IMPORTANT") << 0 << anyEntry;
     QTest::newRow("flagged list") << QStringLiteral("INTERNAL REVIEW FLAGGED")
-                                  << QStringLiteral("INTERNAL REVIEW IMPORTANT") << 0 << anyEntry;
+                                  << QStringLiteral("INTERNAL REVIEW FLAGGED") << 0 << anyEntry;
     QTest::newRow("all") << QStringLiteral("GLOBAL REVIEW ALL") << QStringLiteral("INTERNAL REVIEW EVERYTHING") << 0
                          << anyEntry;
     QTest::newRow("repeating") << QStringLiteral("GLOBAL REVIEW REPEATING")

@@ -1,5 +1,7 @@
 #include "core/clock.h"
+#include "core/weekrule.h"
 #include "app/xahelper.h"
+#include "app/xapickerlogic.h"
 #include "support/testregistry.h"
 #include "ui/panels/calendarbarlist.h"
 #include "ui/panels/calendarbarobject.h"
@@ -37,30 +39,45 @@ QDateTime local(const QDate &date, int hour, int minute)
 void CalendarBarListTest::cleanup()
 {
     Clock::reset();
+    WeekRule::setFirstDayOfWeek(Qt::Sunday);
 }
 
 void CalendarBarListTest::dateBarOfADay_data()
 {
     QTest::addColumn<QDate>("today");
+    QTest::addColumn<int>("firstDayOfWeek");
     QTest::addColumn<QDate>("weekStart");
-    QTest::addColumn<QDate>("weekEnd");
+    QTest::addColumn<int>("weekNumber");
     QTest::addColumn<QDate>("monthEnd");
-    QTest::newRow("Wednesday") << QDate(2024, 3, 13) << QDate(2024, 3, 10) << QDate(2024, 3, 17)
+    // The week is the date picker's row of today: seven days from the
+    // first day of the week, numbered by the ISO week that holds most of
+    // them.
+    QTest::newRow("Wednesday") << QDate(2024, 3, 13) << int(Qt::Sunday) << QDate(2024, 3, 10) << 11
                                << QDate(2024, 3, 31);
-    QTest::newRow("Monday") << QDate(2024, 3, 11) << QDate(2024, 3, 10) << QDate(2024, 3, 17)
+    QTest::newRow("Monday") << QDate(2024, 3, 11) << int(Qt::Sunday) << QDate(2024, 3, 10) << 11
                             << QDate(2024, 3, 31);
     QTest::newRow("Sunday, clocks go forward in Europe")
-        << QDate(2024, 3, 31) << QDate(2024, 3, 24) << QDate(2024, 3, 31) << QDate(2024, 3, 31);
-    QTest::newRow("leap day") << QDate(2024, 2, 29) << QDate(2024, 2, 25) << QDate(2024, 3, 3)
+        << QDate(2024, 3, 31) << int(Qt::Sunday) << QDate(2024, 3, 31) << 14 << QDate(2024, 3, 31);
+    QTest::newRow("leap day") << QDate(2024, 2, 29) << int(Qt::Sunday) << QDate(2024, 2, 25) << 9
                               << QDate(2024, 2, 29);
+    QTest::newRow("Sunday 13 December, weeks from Sunday")
+        << QDate(2026, 12, 13) << int(Qt::Sunday) << QDate(2026, 12, 13) << 51 << QDate(2026, 12, 31);
+    QTest::newRow("Sunday 13 December, weeks from Monday")
+        << QDate(2026, 12, 13) << int(Qt::Monday) << QDate(2026, 12, 7) << 50 << QDate(2026, 12, 31);
+    QTest::newRow("Wednesday, weeks from Monday") << QDate(2024, 3, 13) << int(Qt::Monday) << QDate(2024, 3, 11)
+                                                  << 11 << QDate(2024, 3, 31);
+    QTest::newRow("New Year's Eve in the first week of the next year")
+        << QDate(2024, 12, 31) << int(Qt::Monday) << QDate(2024, 12, 30) << 1 << QDate(2024, 12, 31);
 }
 
 void CalendarBarListTest::dateBarOfADay()
 {
     QFETCH(QDate, today);
+    QFETCH(int, firstDayOfWeek);
     QFETCH(QDate, weekStart);
-    QFETCH(QDate, weekEnd);
+    QFETCH(int, weekNumber);
     QFETCH(QDate, monthEnd);
+    WeekRule::setFirstDayOfWeek(Qt::DayOfWeek(firstDayOfWeek));
     const QDateTime now = local(today, 10, 15);
     Clock::setFixed(now);
     CalendarBarList bar(CalendarBarList::DateBar);
@@ -76,9 +93,13 @@ void CalendarBarListTest::dateBarOfADay()
 
     const CalendarBarObject *week = bar.at(1);
     QCOMPARE(week->action(), QStringLiteral("WEEK"));
-    QCOMPARE(week->number(), today.weekNumber());
+    QCOMPARE(week->number(), weekNumber);
+    QCOMPARE(week->label(), QStringLiteral("Week ") + QString::number(weekNumber));
     QCOMPARE(week->start(), local(weekStart, 0, 0));
-    QCOMPARE(week->end(), local(weekEnd, 23, 59));
+    QCOMPARE(week->end(), local(weekStart.addDays(6), 23, 59));
+    // The picker's row that holds today carries the same number.
+    const QVariantList rows = XAPickerLogic::weekNumbersOfMonthGrid(today.year(), today.month());
+    QVERIFY2(rows.contains(weekNumber), qPrintable(QString::number(weekNumber)));
 
     const CalendarBarObject *overdue = bar.at(2);
     QCOMPARE(overdue->action(), QStringLiteral("OVERDUE"));
@@ -120,6 +141,10 @@ void CalendarBarListTest::durationBarCoversEveryDuration()
                              QStringLiteral("Hours"), QStringLiteral("Hours"),
                              QStringLiteral("Day"),   QStringLiteral("Days"),
                              QStringLiteral("Longer")};
+    // A duration reads count first, as it is said.
+    const QStringList labels{QStringLiteral("Open"),    QStringLiteral("10 Mins"), QStringLiteral("30 Mins"),
+                             QStringLiteral("1 Hour"),  QStringLiteral("2 Hours"), QStringLiteral("4 Hours"),
+                             QStringLiteral("1 Day"),   QStringLiteral("2 Days"),  QStringLiteral("Longer")};
     const QList<QPair<int, int>> ranges{{0, 0},     {1, 10},     {11, 30},
                                         {31, 60},   {61, 120},   {121, 240},
                                         {241, 1440}, {1441, 2880}, {2881, 525600}};
@@ -127,6 +152,7 @@ void CalendarBarListTest::durationBarCoversEveryDuration()
     for (int i = 0; i < bar.count(); ++i) {
         const CalendarBarObject *bucket = bar.at(i);
         QCOMPARE(bucket->title(), titles.at(i));
+        QCOMPARE(bucket->label(), labels.at(i));
         QCOMPARE(bucket->duration(), ranges.at(i).first);
         QCOMPARE(bucket->durationEnd(), ranges.at(i).second);
         QVERIFY(!bucket->start().isValid());

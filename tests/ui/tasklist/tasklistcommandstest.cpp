@@ -323,6 +323,8 @@ void TaskListCommandsTest::topBarModes()
                                [](const QString &call) { return call.startsWith(QLatin1String("addToHistory")); }),
                 calls.end());
     QCOMPARE(calls.mid(calls.size() - modes.size()), modes);
+    // The calls reach the task view: a read-only member cannot edit there.
+    QCOMPARE(m_controller->actionMapWidget()->isReadOnly(), modes.at(1).endsWith(QLatin1String("true")));
 }
 
 void TaskListCommandsTest::forwarders()

@@ -40,9 +40,11 @@ QPair<QDateTime, QDateTime> windowFor(Window window)
         return day(today.addDays(1));
     case DayAfter:
         return day(today.addDays(2));
-    case ThisWeek:
-        return {XAHelper::localDateTime(today.addDays(-today.dayOfWeek()), QTime(0, 0)),
-                XAHelper::localDateTime(today.addDays(7 - today.dayOfWeek()), QTime(23, 59))};
+    case ThisWeek: {
+        // The English week: from the Sunday on or before today to Saturday.
+        const QDate sunday = today.addDays(-(today.dayOfWeek() % 7));
+        return {XAHelper::localDateTime(sunday, QTime(0, 0)), XAHelper::localDateTime(sunday.addDays(6), QTime(23, 59))};
+    }
     case Overdue:
         return {XAHelper::localDateTime(QDate(1901, 1, 1), QTime(0, 0)),
                 XAHelper::localDateTime(today, QTime(0, 0))};

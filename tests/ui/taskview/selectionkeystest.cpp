@@ -55,6 +55,7 @@ private slots:
     void collapseInTheMindMapReloads();
     void plusOnOpenTaskDoesNothing();
     void keyCommandsSkipHeaders();
+    void headerIsNoTaskToSelectOrInspect();
     void escapeCancelsTheDragFirst();
 
 private:
@@ -653,6 +654,34 @@ void SelectionKeysTest::plusOnOpenTaskDoesNothing()
     m_view->regularKeyPressed(QStringLiteral("-"));
     QTRY_VERIFY(m_view->sceneBuildCount() > builds);
     QCOMPARE(m_view->sceneBuildCount(), builds + 1);
+}
+
+// "Recently Completed" heads a section; it is no task. A click on it keeps
+// the selection, and the inspector never shows it, even when a program
+// call makes it current.
+void SelectionKeysTest::headerIsNoTaskToSelectOrInspect()
+{
+    build(AIActionMapWidget::TaskListStyle, true);
+    click(kPlants);
+    QTRY_COMPARE(drawnSelected(), QStringList{kPlants});
+    QQuickItem *inspector = m_window->findChild<QQuickItem *>(QStringLiteral("mapExtInspector"));
+    QVERIFY(inspector);
+    m_view->loadInspectorValues();
+    QCOMPARE(inspector->property("itemUID").toString(), kPlants);
+
+    QQuickItem *header = node(QStringLiteral("INTERNAL RECENTLY COMPLETED"));
+    QVERIFY(header);
+    QVERIFY(header->property("isHeader").toBool());
+    const QPoint middle = header->mapToScene(QPointF(header->width() / 2, header->height() / 2)).toPoint();
+    QVERIFY(QRect(QPoint(0, 0), m_window->size()).contains(middle));
+    QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier, middle);
+    QCOMPARE(selectedUIDs(), QStringList{kPlants});
+    QCOMPARE(m_view->currentUID(), kPlants);
+
+    m_view->changeSelectionByIndex(QString(), header->property("itemModelIndex").value<QPersistentModelIndex>(), 0);
+    QCOMPARE(m_view->currentUID(), QStringLiteral("INTERNAL RECENTLY COMPLETED"));
+    m_view->loadInspectorValues();
+    QCOMPARE(inspector->property("itemUID").toString(), kPlants);
 }
 
 void SelectionKeysTest::keyCommandsSkipHeaders()

@@ -67,6 +67,8 @@ private slots:
     void filterBar();
     void topBar_data();
     void topBar();
+    void topBarNamesASearchAndTheLibraryMarksNoList_data();
+    void topBarNamesASearchAndTheLibraryMarksNoList();
     void topBarFreesItsMemberModel();
     void scopeIndex_data();
     void scopeIndex();
@@ -490,6 +492,28 @@ void ViewBuildTest::topBar()
         QCOMPARE(topBar->property("projectCategory").toString(), QStringLiteral("0"));
         QCOMPARE(topBar->property("projectFlagged").toString(), QString());
     }
+}
+
+// A search shows tasks of every list: the title says so rather than keep
+// the name of the list it started from, and the library marks no list.
+void ViewBuildTest::topBarNamesASearchAndTheLibraryMarksNoList_data()
+{
+    QTest::addColumn<QString>("search");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("a search") << "tile" << "Search Results";
+    QTest::newRow("no search") << QString() << "Kitchen renovation";
+}
+
+void ViewBuildTest::topBarNamesASearchAndTheLibraryMarksNoList()
+{
+    QFETCH(QString, search);
+    QFETCH(QString, title);
+    TaskViewParameters parameters(kProject);
+    parameters.searchstring = search;
+    open(parameters, 2);
+    m_view->initTopBar();
+    QCOMPARE(item("mapExtTopBar")->property("projectTitle").toString(), title);
+    QCOMPARE(item("mapLayoutItem")->property("searchResultsShown").toBool(), !search.isEmpty());
 }
 
 void ViewBuildTest::topBarFreesItsMemberModel()

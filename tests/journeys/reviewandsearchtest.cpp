@@ -1,0 +1,123 @@
+#include "runningprogram.h"
+
+#include "support/kitchenfixture.h"
+#include "support/screen/screencheck.h"
+#include "support/testregistry.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QTest>
+
+// A user reviews the flagged tasks, searches, and looks at what a project
+// finished lately.
+// Given the kitchen library ("Order cabinets" is flagged and urgent, "Choose
+// tiles" only urgent, "Remove old sink" done), when the user opens View ›
+// Review Flagged, then the list is titled "Flagged" and holds "Order
+// cabinets" but not "Choose tiles"; when the user searches for "tiles", then
+// the title says "Search Results"; when the user opens "Kitchen renovation"
+// and clicks its "Recently Completed" header, then the inspector does not
+// show the header as a task; after quitting the file is as it was.
+class ReviewAndSearchTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void flaggedListSearchAndCompletedHeader();
+};
+
+namespace {
+
+using RP = RunningProgram;
+
+QString titleOf(const QJsonObject &window)
+{
+    const QList<QJsonObject> titles = RP::items(window, QStringLiteral("listTitle"));
+    return titles.isEmpty() ? QString() : titles.first().value(QStringLiteral("text")).toString();
+}
+
+int countOfText(const QJsonObject &window, const QString &text)
+{
+    int count = 0;
+    for (const QJsonValue &value : window.value(QStringLiteral("items")).toArray()) {
+        const QJsonObject entry = value.toObject();
+        count += entry.value(QStringLiteral("visible")).toBool() && entry.value(QStringLiteral("text")).toString() == text;
+    }
+    return count;
+}
+
+} // namespace
+
+void ReviewAndSearchTest::flaggedListSearchAndCompletedHeader()
+{
+    // Given
+    RunningProgram program;
+    const QString problem = program.writeKitchenLibrary();
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    QVERIFY(program.start());
+    QJsonObject window = program.mainWindowWhen([](const QJsonObject &w) {
+        return titleOf(w) == QLatin1String("Inbox") && !RP::itemWithText(w, QStringLiteral("Call plumber")).isEmpty();
+    });
+    QVERIFY2(!window.isEmpty(), "the inbox never showed");
+    // The pointer rests on the list, so the keys go to the program's window.
+    QVERIFY(RP::click(window, RP::itemWithText(window, QStringLiteral("Call plumber"))));
+
+    // When: View › Review Flagged.
+    QVERIFY(RP::key(QStringLiteral("alt+v")));
+    window = program.mainWindowWhen(
+        [](const QJsonObject &w) { return !RP::itemWithText(w, QStringLiteral("&Review Flagged")).isEmpty(); });
+    QVERIFY2(!window.isEmpty(), "the View menu never opened");
+    QVERIFY(RP::click(window, RP::itemWithText(window, QStringLiteral("&Review Flagged"))));
+    // Then: the flagged task shows, urgent or not; the only urgent one does not.
+    window = program.mainWindowWhen([](const QJsonObject &w) {
+        return titleOf(w) == QLatin1String("Flagged") && !RP::itemWithText(w, QStringLiteral("Order cabinets")).isEmpty();
+    });
+    QVERIFY2(!window.isEmpty(), "Review Flagged never showed \"Order cabinets\"");
+    QVERIFY(RP::itemWithText(window, QStringLiteral("Choose tiles")).isEmpty());
+
+    // When: the user searches for "tiles".
+    QVERIFY(RP::key(QStringLiteral("ctrl+f")));
+    QVERIFY(kestrune::test::typeText(QStringLiteral("tiles")));
+    QVERIFY(RP::key(QStringLiteral("Return")));
+    // Then: the title names the search, not the list it started from.
+    window = program.mainWindowWhen([](const QJsonObject &w) {
+        return titleOf(w) == QLatin1String("Search Results") && !RP::itemWithText(w, QStringLiteral("Choose tiles")).isEmpty();
+    });
+    QVERIFY2(!window.isEmpty(), "the search never showed its title and result");
+    QCOMPARE(countOfText(window, QStringLiteral("Flagged")), 0);
+    const QString shownProblem = RP::shownProblem(QStringLiteral("journey-search-results.png"), window,
+                                                  RP::items(window, QStringLiteral("listTitle")));
+    QVERIFY2(shownProblem.isEmpty(), qPrintable(shownProblem));
+
+    // When: the user opens the project and clicks its "Recently Completed" header.
+    QVERIFY(RP::key(QStringLiteral("ctrl+5")));
+    window = program.mainWindowWhen(
+        [](const QJsonObject &w) { return !RP::itemWithText(w, QStringLiteral("Kitchen renovation")).isEmpty(); });
+    QVERIFY(RP::click(window, RP::itemWithText(window, QStringLiteral("Kitchen renovation"))));
+    window = program.mainWindowWhen([](const QJsonObject &w) {
+        return titleOf(w) == QLatin1String("Kitchen renovation")
+            && !RP::itemWithText(w, QStringLiteral("Recently Completed")).isEmpty();
+    });
+    QVERIFY2(!window.isEmpty(), "the project never showed its completed section");
+    QVERIFY(RP::click(window, RP::itemWithText(window, QStringLiteral("Choose tiles"))));
+    window = program.mainWindowWhen(
+        [](const QJsonObject &w) { return countOfText(w, QStringLiteral("Choose tiles")) >= 2; });
+    QVERIFY2(!window.isEmpty(), "the inspector never showed the task clicked");
+    QVERIFY(RP::click(window, RP::itemWithText(window, QStringLiteral("Recently Completed"))));
+    // Then: the header never becomes the inspected task; the task stays.
+    const QJsonObject header = program.mainWindowWhen(
+        [](const QJsonObject &w) { return countOfText(w, QStringLiteral("Recently Completed")) > 1; }, 3000);
+    QVERIFY2(header.isEmpty(), "the inspector showed the header as a task");
+    window = program.mainWindowWhen([](const QJsonObject &) { return true; });
+    QVERIFY(countOfText(window, QStringLiteral("Choose tiles")) >= 2);
+
+    // After quitting, the file is as it was.
+    QVERIFY(RP::key(QStringLiteral("ctrl+q")));
+    QTRY_VERIFY_WITH_TIMEOUT(!program.isRunning(), 30000);
+    QCOMPARE(program.stored(KitchenFixture::kCabinets, QStringLiteral("flagged")), QStringLiteral("3"));
+    QVERIFY(program.stored(KitchenFixture::kSink, QStringLiteral("completed_dt")) != QLatin1String("NULL"));
+    QVERIFY(program.stored(KitchenFixture::kSink, QStringLiteral("deleted_flag")) != QLatin1String("1"));
+    QCOMPARE(program.stored(KitchenFixture::kTiles, QStringLiteral("flagged")), QStringLiteral("2"));
+}
+
+KESTRUNE_TEST(ReviewAndSearchTest)
+
+#include "reviewandsearchtest.moc"
