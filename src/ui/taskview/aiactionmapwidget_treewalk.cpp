@@ -169,7 +169,7 @@ bool AIActionMapWidget::walkRows(PendingWalk &walk, bool firstPass, qint64 budge
         QQuickItem *node = createMapNode(row.index, row.uid, row.projectUID, row.type, row.name, x, y);
         if (!node)
             continue;
-        _nodemap.append(node);
+        appendNode(node, row.uid);
         node->setProperty("_itemIsSectionHeader", !row.type.isEmpty());
         node->setProperty("_itemLevel", rowLevel + 1);
         const int width = _itemWidth;

@@ -192,7 +192,7 @@ void AIActionMapWidget::reloadTaskmap(bool restore, const QString &selectUIDAfte
             _layoutCursorX = rootX;
             _layoutCursorY = rootY;
             _layoutFirstRowY = rootY + _itemHeight + _itemSpacingY;
-            _nodemap.append(root);
+            appendNode(root, rootUID);
             QPoint docking(0, 0);
             if (shownStyle == WorkBreakdownStyle) {
                 docking = QPoint(rootX + _itemWidth / 2, rootY + root->property("height").toInt());
@@ -259,15 +259,8 @@ void AIActionMapWidget::reloadTaskmap(bool restore, const QString &selectUIDAfte
         }
     } else {
         const QString uid = selectUIDAfterReload.isEmpty() ? rememberedUID : selectUIDAfterReload;
-        QQuickItem *node = nullptr;
-        if (!uid.isEmpty()) {
-            for (QQuickItem *each : qAsConst(_nodemap)) {
-                if (each && each->property("itemUID").toString() == uid) {
-                    node = each;
-                    break;
-                }
-            }
-        }
+        // The first pass made it, if the list holds it.
+        QQuickItem *node = uid.isEmpty() ? nullptr : lookupNode(uid);
         // A view without a scene (no container loaded) has no nodes; its
         // selection still follows the task asked for, for the commands that
         // read it.
