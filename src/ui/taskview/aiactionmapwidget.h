@@ -1852,8 +1852,15 @@ private:
     {
         bool armed = false;
         int bottomY = 0;
+        // The WBS places its columns side by side: its first pass ends
+        // right of the viewport instead.
+        int rightX = 0;
         QString targetUID;
     };
+    // The styles whose scene is made in a first pass and slices.
+    static bool isSlicedStyle(int style);
+    // The WBS root over the middle of its columns, once they are all placed.
+    void centerWorkBreakdownRoot(int maxX);
     WalkPause m_walkPause;
     void cancelPendingWalk();
     // Ends the pending walk when its model is reset or re-laid out.
@@ -1903,6 +1910,8 @@ private:
     // The list's height while the walk is pending: what is made, plus the
     // rows still to make at the average height so far.
     int pendingSceneHeight(int madeBottom) const;
+    // The width of a map made in slices so far, as its finish would size it.
+    int pendingSceneWidth(const PendingWalk &walk) const;
     void pendingWalkRestacked(int bottom);
     // The library: the pending context deletion (the project one is
     // _deferredLibraryDeleteUID), the template picker's lists, and the
