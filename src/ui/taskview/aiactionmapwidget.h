@@ -1256,11 +1256,9 @@ public slots:
 
     // ---- Node lookup, inspector values and panel toggles (_lookup.cpp) -----
 public:
-    // The UID -> node map behind nodeForUID. A build may clear it at its
-    // reset and fill it after its walk; lookups also bring it up to date
-    // with the node list themselves. The first node made for a UID wins.
+    // The UID -> node map behind nodeForUID, kept as nodes are made and
+    // retired; a reset clears it. The first node made for a UID wins.
     void clearNodeLookup();
-    void fillNodeLookup();
     // Hands an item to the scene, which owns it from then on and frees it at
     // the next reset: a node, a kanban lane or a panel.
     void addNodeToScene(QQuickItem *node);
@@ -1807,15 +1805,16 @@ private:
     QPointer<QObject> m_sceneRoot;
     QPointer<QQmlContext> m_sceneContext;
 
-    // The node lookup: UID -> first node, and how much of the node list it
-    // has taken in (how many entries, and the first and last of them).
-    // Mutable: lookups bring it up to date.
+    // The node lookup, kept as nodes enter and leave the node list: UID ->
+    // the first node of that UID, and each listed node's UID as it was made.
+    // Lookups never read the nodes themselves.
     mutable QHash<QString, QPointer<QQuickItem>> m_nodeLookup;
-    mutable int m_nodeLookupCount = 0;
-    mutable QPointer<QQuickItem> m_nodeLookupFirst;
-    mutable QPointer<QQuickItem> m_nodeLookupLast;
+    QHash<const QQuickItem *, QString> m_nodeUIDs;
+    // Every entry into and out of the node list goes through these.
+    void appendNode(QQuickItem *node, const QString &uid);
+    void forgetNodes(const QSet<const QQuickItem *> &gone);
+    void rebuildNodeLookup();
     // Where the lookup's own searches start and what they see.
-    void syncNodeLookup() const;
     QQuickItem *lookupNode(const QString &uid) const;
     int hitTestStart() const;
     QPoint scrollDisplacement() const;
@@ -1853,8 +1852,15 @@ private:
     {
         bool armed = false;
         int bottomY = 0;
+        // The WBS places its columns side by side: its first pass ends
+        // right of the viewport instead.
+        int rightX = 0;
         QString targetUID;
     };
+    // The styles whose scene is made in a first pass and slices.
+    static bool isSlicedStyle(int style);
+    // The WBS root over the middle of its columns, once they are all placed.
+    void centerWorkBreakdownRoot(int maxX);
     WalkPause m_walkPause;
     void cancelPendingWalk();
     // Ends the pending walk when its model is reset or re-laid out.
@@ -1904,6 +1910,8 @@ private:
     // The list's height while the walk is pending: what is made, plus the
     // rows still to make at the average height so far.
     int pendingSceneHeight(int madeBottom) const;
+    // The width of a map made in slices so far, as its finish would size it.
+    int pendingSceneWidth(const PendingWalk &walk) const;
     void pendingWalkRestacked(int bottom);
     // The library: the pending context deletion (the project one is
     // _deferredLibraryDeleteUID), the template picker's lists, and the

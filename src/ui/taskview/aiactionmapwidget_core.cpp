@@ -593,6 +593,7 @@ void AIActionMapWidget::initSceneView(QQmlApplicationEngine *engine, QObject *ro
     // The order matters: the QML finds every context property before the
     // node components compile against it.
     _nodemap.clear();
+    clearNodeLookup();
     _connectionmap.clear();
     _sceneEngine = engine;
     _applicationRoot = root;

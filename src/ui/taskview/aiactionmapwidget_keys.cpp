@@ -316,13 +316,7 @@ void AIActionMapWidget::collapseItem(const QString &uid, const QString &projectu
     // the gap, as the next rebuild would draw them. Rows still to be made
     // are made first, so that every row below moves up.
     completeScene();
-    QQuickItem *own = nullptr;
-    for (QQuickItem *node : qAsConst(_nodemap)) {
-        if (node && node->property("itemUID").toString() == uid) {
-            own = node;
-            break;
-        }
-    }
+    QQuickItem *own = lookupNode(uid);
     QSet<QString> descendants;
     if (m_model) {
         QStringList pending{uid};
@@ -345,9 +339,11 @@ void AIActionMapWidget::collapseItem(const QString &uid, const QString &projectu
     }
     int removed = 0;
     QList<QQuickItem *> kept;
+    QSet<const QQuickItem *> gone;
     kept.reserve(_nodemap.size());
     for (QQuickItem *node : qAsConst(_nodemap)) {
-        if (node && descendants.contains(node->property("itemUID").toString())) {
+        if (node && descendants.contains(m_nodeUIDs.value(node))) {
+            gone.insert(node);
             removed += int(node->height()) + _nodePadding;
             node->setVisible(false);
             node->setParentItem(nullptr);
@@ -359,6 +355,7 @@ void AIActionMapWidget::collapseItem(const QString &uid, const QString &projectu
         kept.append(node);
     }
     _nodemap = kept;
+    forgetNodes(gone);
     own->setProperty("itemIsCollapsed", true);
     const int at = int(_nodemap.indexOf(own));
     for (int i = at + 1; i < _nodemap.size(); ++i) {

@@ -45,20 +45,13 @@ QItemSelectionModel *panelSelection(const QQuickItem *panel)
 void AIActionMapWidget::clearNodeLookup()
 {
     m_nodeLookup.clear();
-    m_nodeLookupCount = 0;
-    m_nodeLookupFirst = nullptr;
-    m_nodeLookupLast = nullptr;
-}
-
-void AIActionMapWidget::fillNodeLookup()
-{
-    syncNodeLookup();
+    m_nodeUIDs.clear();
 }
 
 void AIActionMapWidget::addNodeToScene(QQuickItem *node)
 {
     if (node)
-        _nodemap.append(node);
+        appendNode(node, nodeUID(node));
 }
 
 void AIActionMapWidget::addLaneToScene(QQuickItem *lane)
@@ -73,54 +66,74 @@ void AIActionMapWidget::addPanelToScene(QQuickItem *panel)
         _dashboardframemap.append(panel);
 }
 
-void AIActionMapWidget::syncNodeLookup() const
+void AIActionMapWidget::appendNode(QQuickItem *node, const QString &uid)
 {
-    // The node list only grows during a build and is emptied by a reset.
-    // What the map took in is still the head of the list when the list is
-    // at least as long and starts and ends that head with the same nodes;
-    // then only the new entries are added. Anything else is taken in anew.
-    const int count = _nodemap.size();
-    const bool headKept = m_nodeLookupCount <= count
-                          && (m_nodeLookupCount == 0
-                              || (_nodemap.at(0) == m_nodeLookupFirst.data()
-                                  && _nodemap.at(m_nodeLookupCount - 1) == m_nodeLookupLast.data()));
-    if (!headKept) {
-        m_nodeLookup.clear();
-        m_nodeLookupCount = 0;
-    }
-    if (m_nodeLookupCount == count)
+    _nodemap.append(node);
+    if (!node)
         return;
-    m_nodeLookup.reserve(count);
-    for (int i = m_nodeLookupCount; i < count; ++i) {
-        QQuickItem *node = _nodemap.at(i);
-        if (!node)
+    m_nodeUIDs.insert(node, uid);
+    // The first node made for a UID keeps it, as a search from the front
+    // would find it.
+    auto found = m_nodeLookup.find(uid);
+    if (found == m_nodeLookup.end())
+        m_nodeLookup.insert(uid, node);
+    else if (!found.value())
+        found.value() = node;
+}
+
+void AIActionMapWidget::forgetNodes(const QSet<const QQuickItem *> &gone)
+{
+    // The nodes have left the node list already. A UID whose first node
+    // went passes to the next node of that UID still listed, if any.
+    QSet<QString> orphaned;
+    for (const QQuickItem *node : gone) {
+        const auto own = m_nodeUIDs.constFind(node);
+        if (own == m_nodeUIDs.constEnd())
             continue;
-        // The first node made for a UID keeps it, as a search from the front
-        // would find it.
-        const QString uid = nodeUID(node);
-        if (!m_nodeLookup.contains(uid))
+        const auto found = m_nodeLookup.constFind(own.value());
+        if (found != m_nodeLookup.constEnd() && found.value().data() == node) {
+            m_nodeLookup.remove(own.value());
+            orphaned.insert(own.value());
+        }
+        m_nodeUIDs.erase(own);
+    }
+    for (QQuickItem *node : qAsConst(_nodemap)) {
+        if (orphaned.isEmpty())
+            break;
+        const QString uid = m_nodeUIDs.value(node);
+        if (node && orphaned.remove(uid))
             m_nodeLookup.insert(uid, node);
     }
-    m_nodeLookupCount = count;
-    m_nodeLookupFirst = _nodemap.constFirst();
-    m_nodeLookupLast = _nodemap.constLast();
+}
+
+void AIActionMapWidget::rebuildNodeLookup()
+{
+    // Only for a node list handed over whole: its nodes are read once.
+    clearNodeLookup();
+    const QList<QQuickItem *> nodes = _nodemap;
+    _nodemap.clear();
+    _nodemap.reserve(nodes.size());
+    for (QQuickItem *node : nodes)
+        appendNode(node, node ? nodeUID(node) : QString());
 }
 
 QQuickItem *AIActionMapWidget::lookupNode(const QString &uid) const
 {
-    syncNodeLookup();
-    auto found = m_nodeLookup.constFind(uid);
+    const auto found = m_nodeLookup.constFind(uid);
     if (found == m_nodeLookup.constEnd())
         return nullptr;
-    // A node keeps the UID it was made with; a node that went away means the
-    // list changed in place: it is taken in anew.
     if (found.value())
         return found.value();
-    m_nodeLookup.clear();
-    m_nodeLookupCount = 0;
-    syncNodeLookup();
-    found = m_nodeLookup.constFind(uid);
-    return found == m_nodeLookup.constEnd() ? nullptr : found.value().data();
+    // Destroyed behind the list's back (the list keeps nodes until a reset
+    // or a collapse takes them out): the next listed node of the UID, if any.
+    for (QQuickItem *node : _nodemap) {
+        if (node && m_nodeUIDs.value(node) == uid) {
+            m_nodeLookup.insert(uid, node);
+            return node;
+        }
+    }
+    m_nodeLookup.remove(uid);
+    return nullptr;
 }
 
 QQuickItem *AIActionMapWidget::nodeForUID(const QString &uid) const

@@ -50,7 +50,9 @@ void AIActionMapWidget::completeSceneFromConst() const
 
 void AIActionMapWidget::completeSceneBelow(int y) const
 {
-    if (m_pendingWalk && y >= m_pendingWalk->layout.cursorY)
+    // The WBS fills its columns left to right, each from the top: a point
+    // below a column's cursor may be in a column still to come.
+    if (m_pendingWalk && (m_pendingWalk->style == WorkBreakdownStyle || y >= m_pendingWalk->layout.cursorY))
         completeSceneFromConst();
 }
 
@@ -122,7 +124,16 @@ void AIActionMapWidget::watchPendingWalk()
     walk->containerWidth = scrollView ? scrollView->width() : _maxX + 22;
     const int made = std::max(1, walk->madeRows);
     const int average = (walk->layout.cursorY - walk->startY) / made;
-    walk->estimatedBottom = walk->layout.maxY + left * std::max(0, average);
+    // The WBS's columns each start at the top: its rows tell nothing of its
+    // height, which grows with the columns.
+    walk->estimatedBottom =
+        walk->style == WorkBreakdownStyle ? walk->layout.maxY : walk->layout.maxY + left * std::max(0, average);
+}
+
+int AIActionMapWidget::pendingSceneWidth(const PendingWalk &walk) const
+{
+    const int extra = walk.style == MindMapStyle ? walk.itemWidth : 0;
+    return walk.layout.maxX + extra + int(24 * _uiScale);
 }
 
 int AIActionMapWidget::pendingSceneHeight(int madeBottom) const
@@ -164,7 +175,7 @@ bool AIActionMapWidget::runPendingWalk(qint64 budgetNs)
     // that does not ends the walk (the change that removed it queues a
     // rebuild of its own).
     QAbstractItemModel *model = walk->model.data();
-    bool usable = model && model == m_model.data() && _mapStyle == TaskListStyle;
+    bool usable = model && model == m_model.data() && _mapStyle == walk->style;
     for (TaskViewWalkFrame &frame : walk->stack) {
         if (!usable)
             break;
@@ -219,14 +230,17 @@ bool AIActionMapWidget::runPendingWalk(qint64 budgetNs)
         const qreal containerWidth = walk->containerWidth;
         const bool selecting = _selectionModel && _selectionModel->hasSelection();
         const bool multi = selecting && _selectionModel->selectedRows(0).size() > 1;
+        const bool list = walk->style == TaskListStyle;
         for (int i = from; i < count; ++i) {
             QQuickItem *node = _nodemap.at(i);
             if (!node)
                 continue;
             const int y = int(node->y());
             node->setVisible(y + int(node->height()) >= shown.first && y <= shown.second);
-            node->setWidth(_maxX - node->x());
-            node->setProperty("_itemContainerWidth", containerWidth);
+            if (list) {
+                node->setWidth(_maxX - node->x());
+                node->setProperty("_itemContainerWidth", containerWidth);
+            }
             if (!selecting)
                 continue;
             const QModelIndex index = node->property("itemModelIndex").value<QPersistentModelIndex>();
@@ -240,10 +254,16 @@ bool AIActionMapWidget::runPendingWalk(qint64 budgetNs)
         return true;
     if (ended) {
         finishPendingWalk();
-    } else if (pendingSceneHeight(walk->layout.maxY) > _maxY) {
-        // More rows than the estimate: the list grows with them.
-        _maxY = pendingSceneHeight(walk->layout.maxY);
-        setMapSizeByMax(_maxX, _maxY, false, true);
+    } else {
+        // More rows than the estimate: the list grows with them; a map
+        // grows to the right as well, with deeper levels or more columns.
+        const bool list = walk->style == TaskListStyle;
+        const int width = list ? _maxX : pendingSceneWidth(*walk);
+        if (pendingSceneHeight(walk->layout.maxY) > _maxY || width > _maxX) {
+            _maxY = std::max(_maxY, pendingSceneHeight(walk->layout.maxY));
+            _maxX = width;
+            setMapSizeByMax(_maxX, _maxY, false, true);
+        }
     }
     if (!keptBuildMark && m_pendingBuild.requested)
         scheduleReload(0);
@@ -257,6 +277,18 @@ void AIActionMapWidget::finishPendingWalk()
     if (!walk)
         return;
     const double u = _uiScale;
+    if (walk->style != TaskListStyle) {
+        // The map's extent as a build that places every node at once ends.
+        if (walk->style == WorkBreakdownStyle)
+            centerWorkBreakdownRoot(walk->layout.maxX);
+        const int extra = walk->style == MindMapStyle ? 1 : 0;
+        _maxX = walk->layout.maxX + extra * walk->itemWidth + int(24 * u);
+        _maxY = walk->layout.maxY + extra * walk->itemHeight + int(64 * u);
+        m_lastBuildExtent = QSize(_maxX, _maxY);
+        setMapSizeByMax(_maxX, _maxY, false, true);
+        emit sceneCompleted();
+        return;
+    }
     const int extentY = walk->layout.maxY + int(64 * u);
     m_lastBuildExtent = QSize(walk->layout.maxX + int(24 * u), extentY);
     _maxY = extentY;
@@ -305,7 +337,7 @@ QPair<int, int> AIActionMapWidget::lateNodesWindow() const
 
 void AIActionMapWidget::revealLateNodes()
 {
-    if (!m_cullListNodes || _mapStyle != TaskListStyle)
+    if (!m_cullListNodes || !isSlicedStyle(_mapStyle))
         return;
     const QPair<int, int> shown = lateNodesWindow();
     // The root node keeps its own visibility.

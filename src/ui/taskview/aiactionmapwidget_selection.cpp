@@ -158,6 +158,7 @@ void AIActionMapWidget::adoptNodeLists(const QList<QQuickItem *> &nodes, const Q
     _dashboardframemap = panels;
     _kanbanswimlanemap = lanes;
     _nodeIndexHashValid = false;
+    rebuildNodeLookup();
 }
 
 bool AIActionMapWidget::autoshowTaskInspector() const

@@ -61,6 +61,7 @@ void AIActionMapWidget::parseTree(const QModelIndex &parentIndex, QQuickItem *pa
     // deep, and the order stays depth first as in a recursion.
     auto walk = QSharedPointer<PendingWalk>::create();
     walk->model = model;
+    walk->style = _mapStyle;
     walk->panelUID = panelUID;
     walk->loadflag = loadflag;
     walk->startY = _layoutCursorY;
@@ -72,13 +73,17 @@ void AIActionMapWidget::parseTree(const QModelIndex &parentIndex, QQuickItem *pa
     first.dockingPoint = dockingPoint;
     walk->stack.append(first);
 
-    const bool firstPass = m_walkPause.armed && _mapStyle == TaskListStyle;
+    const bool firstPass = m_walkPause.armed && isSlicedStyle(_mapStyle);
     // The lookups of the tasks below are read before the first node is
     // made: of every task, or, in a first pass, of the rows it will likely
     // make (at least 16 px a row), the rest ahead of each later slice.
     bool began = false;
     if (firstPass) {
-        const int rows = std::max(0, m_walkPause.bottomY - _layoutCursorY) / 16 + 32;
+        // A WBS's first pass ends by its columns, whose rows are not known
+        // ahead: a few hundred.
+        const int rows = _mapStyle == WorkBreakdownStyle
+                             ? 512
+                             : std::max(0, m_walkPause.bottomY - _layoutCursorY) / 16 + 32;
         began = beginPendingWalkCache(*walk, rows);
     } else {
         began = beginNodeValueCache(parentIndex);
@@ -169,7 +174,7 @@ bool AIActionMapWidget::walkRows(PendingWalk &walk, bool firstPass, qint64 budge
         QQuickItem *node = createMapNode(row.index, row.uid, row.projectUID, row.type, row.name, x, y);
         if (!node)
             continue;
-        _nodemap.append(node);
+        appendNode(node, row.uid);
         node->setProperty("_itemIsSectionHeader", !row.type.isEmpty());
         node->setProperty("_itemLevel", rowLevel + 1);
         const int width = _itemWidth;
@@ -257,8 +262,9 @@ bool AIActionMapWidget::walkRows(PendingWalk &walk, bool firstPass, qint64 budge
         if (firstPass) {
             if (!m_walkPause.targetUID.isEmpty() && row.uid == m_walkPause.targetUID)
                 walk.targetMade = true;
-            if (_layoutCursorY > m_walkPause.bottomY && (m_walkPause.targetUID.isEmpty() || walk.targetMade)
-                && !stack.isEmpty())
+            const bool beyond = _mapStyle == WorkBreakdownStyle ? _layoutCursorX > m_walkPause.rightX
+                                                                : _layoutCursorY > m_walkPause.bottomY;
+            if (beyond && (m_walkPause.targetUID.isEmpty() || walk.targetMade) && !stack.isEmpty())
                 return false;
         } else if (budgetNs > 0 && clock.nsecsElapsed() >= budgetNs && !stack.isEmpty()) {
             return false;

@@ -192,7 +192,7 @@ void AIActionMapWidget::reloadTaskmap(bool restore, const QString &selectUIDAfte
             _layoutCursorX = rootX;
             _layoutCursorY = rootY;
             _layoutFirstRowY = rootY + _itemHeight + _itemSpacingY;
-            _nodemap.append(root);
+            appendNode(root, rootUID);
             QPoint docking(0, 0);
             if (shownStyle == WorkBreakdownStyle) {
                 docking = QPoint(rootX + _itemWidth / 2, rootY + root->property("height").toInt());
@@ -200,18 +200,21 @@ void AIActionMapWidget::reloadTaskmap(bool restore, const QString &selectUIDAfte
                 root->setY(root->y() + (_itemHeight - root->property("height").toInt()) / 2);
                 docking = QPoint(rootX + _itemWidth, rootY + _itemHeight / 2);
             }
-            const int rootWidth = _itemWidth;
-            // A list is made viewport first: the rows of what will be shown,
-            // a quarter viewport below it, and the row to select; the rest
-            // follows after the first frame, the next rows within a slice
-            // or two, well before a wheel can reach them.
-            if (shownStyle == TaskListStyle && !searchAsList && m_viewportFirstBuild) {
+            // A list, a mind map or a WBS is made viewport first: the rows
+            // of what will be shown, a quarter viewport beyond it, and the
+            // row to select; the rest follows after the first frame, the
+            // next rows within a slice or two, well before a wheel can
+            // reach them.
+            if (isSlicedStyle(shownStyle) && !searchAsList && m_viewportFirstBuild) {
                 QQuickItem *scrollView = sceneItem(names::scrollView);
                 int viewport = scrollView ? scrollView->property("viewportHeight").toInt() : 0;
                 if (viewport <= 0)
                     viewport = scrollView && scrollView->height() > 0 ? int(scrollView->height()) : 1080;
+                const int viewportWidth = scrollView && scrollView->width() > 0 ? int(scrollView->width()) : 1920;
                 m_walkPause.armed = true;
                 m_walkPause.bottomY = std::max(0, restore ? scrollY.toInt() : 0) + viewport + viewport / 4;
+                m_walkPause.rightX =
+                    std::max(0, restore ? scrollX.toInt() : 0) + viewportWidth + viewportWidth / 4;
                 const QString target = !restore ? QString()
                                                 : (selectUIDAfterReload.isEmpty() ? rememberedUID : selectUIDAfterReload);
                 m_walkPause.targetUID =
@@ -222,18 +225,10 @@ void AIActionMapWidget::reloadTaskmap(bool restore, const QString &selectUIDAfte
             if (m_pendingWalk)
                 _maxY = std::max(_maxY, m_pendingWalk->estimatedBottom);
 
-            // 13. The WBS root over the middle of its columns.
-            if (shownStyle == WorkBreakdownStyle) {
-                const int oldX = int(root->x());
-                const int newX = _maxX / 2 - rootWidth / 2;
-                root->setX(newX);
-                for (QQuickItem *connector : qAsConst(_connectionmap)) {
-                    if (connector && connector->property("y").toInt() == docking.y()) {
-                        connector->setProperty("x", _maxX / 2);
-                        connector->setProperty("width", connector->property("width").toInt() + (oldX - newX));
-                    }
-                }
-            }
+            // 13. The WBS root over the middle of its columns; of a WBS made
+            // in slices, when the last column is placed.
+            if (shownStyle == WorkBreakdownStyle && !m_pendingWalk)
+                centerWorkBreakdownRoot(_maxX);
         }
         _mapStyle = shownStyle;
     }
@@ -259,15 +254,8 @@ void AIActionMapWidget::reloadTaskmap(bool restore, const QString &selectUIDAfte
         }
     } else {
         const QString uid = selectUIDAfterReload.isEmpty() ? rememberedUID : selectUIDAfterReload;
-        QQuickItem *node = nullptr;
-        if (!uid.isEmpty()) {
-            for (QQuickItem *each : qAsConst(_nodemap)) {
-                if (each && each->property("itemUID").toString() == uid) {
-                    node = each;
-                    break;
-                }
-            }
-        }
+        // The first pass made it, if the list holds it.
+        QQuickItem *node = uid.isEmpty() ? nullptr : lookupNode(uid);
         // A view without a scene (no container loaded) has no nodes; its
         // selection still follows the task asked for, for the commands that
         // read it.
@@ -361,4 +349,27 @@ void AIActionMapWidget::refitMapToViewport()
     if (m_buildInProgress || _mapReloadIsRunning || _startupPrepIsRunning)
         return;
     setMapSizeByMax(_maxX, _maxY, true, false);
+}
+
+bool AIActionMapWidget::isSlicedStyle(int style)
+{
+    return style == TaskListStyle || style == MindMapStyle || style == WorkBreakdownStyle;
+}
+
+void AIActionMapWidget::centerWorkBreakdownRoot(int maxX)
+{
+    QQuickItem *root = _nodemap.value(0);
+    if (!root)
+        return;
+    // The columns' connectors start where the root docked them, below it.
+    const int dockingY = int(root->y()) + root->property("height").toInt();
+    const int oldX = int(root->x());
+    const int newX = maxX / 2 - int(root->width()) / 2;
+    root->setX(newX);
+    for (QQuickItem *connector : qAsConst(_connectionmap)) {
+        if (connector && connector->property("y").toInt() == dockingY) {
+            connector->setProperty("x", maxX / 2);
+            connector->setProperty("width", connector->property("width").toInt() + (oldX - newX));
+        }
+    }
 }

@@ -18,12 +18,15 @@ namespace names = QmlNames::TaskView;
 void AIActionMapWidget::reloadKanbanBoard(bool restore)
 {
     Q_UNUSED(restore)
+    // Whatever the board shows, nothing of the list before it stays.
+    resetSceneView();
     standIn("reloadKanbanBoard");
     ++m_sceneBuildCount;
 }
 
 void AIActionMapWidget::reloadDashboard()
 {
+    resetSceneView();
     standIn("reloadDashboard");
     ++m_sceneBuildCount;
 }

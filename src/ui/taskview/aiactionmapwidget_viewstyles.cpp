@@ -15,6 +15,23 @@ constexpr char kDashboardUID[] = "INTERNAL PROJECT DASHBOARD";
 constexpr char kInboxRememberKey[] = "taskViewDefaultStyleForInboxRemember";
 constexpr char kProjectsRememberKey[] = "taskViewDefaultStyleForProjectsRemember";
 
+// Whether a recently completed section of the list holds a task that is
+// open again: a task reopened in the list keeps its row there until the
+// list is read again.
+bool recentlyCompletedHoldsOpenTasks(const ActionModel *model)
+{
+    for (const QModelIndex &section : model->listOfAllRecentlyCompletedIndexes(QModelIndex())) {
+        for (int row = 0; row < model->rowCount(section); ++row) {
+            const QModelIndex completed = model->index(row, ActionModel::CompletedDtColumn, section);
+            // A completion stamp is a date and a time; anything shorter is
+            // no completion, as the completion toggle reads it.
+            if (completed.data().toString().size() < 11)
+                return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 void AIActionMapWidget::viewAsList(double scale)
@@ -62,8 +79,11 @@ void AIActionMapWidget::switchViewStyle(XA_MapStyles style, int rememberedNumber
         QSettings().setValue(QLatin1String(kProjectsRememberKey), rememberedNumber);
 
     // The board styles hold items the tree styles do not show as they are.
+    // The mind map and the WBS leave the recently completed sections out: a
+    // task reopened there is read into its place among the open tasks.
     if (reloadItemsFromBoards && m_model
-        && (_mapStyle == KanbanStyle || _mapStyle == EisenhowerStyle || _mapStyle == GanttStyle))
+        && (_mapStyle == KanbanStyle || _mapStyle == EisenhowerStyle || _mapStyle == GanttStyle
+            || ((style == MindMapStyle || style == WorkBreakdownStyle) && recentlyCompletedHoldsOpenTasks(m_model))))
         m_model->reloadItems();
 
     const double used = scale >= kSmallestRequestedScale ? scale : rememberedScaleForMapStyle(style);

@@ -29,6 +29,8 @@ struct TaskViewWalkFrame
 struct AIActionMapWidget::PendingWalk
 {
     QPointer<QAbstractItemModel> model;
+    // The style the walk lays out; a slice of another style makes nothing.
+    int style = AIActionMapWidget::TaskListStyle;
     QList<TaskViewWalkFrame> stack;
     QString panelUID;
     int loadflag = 0;

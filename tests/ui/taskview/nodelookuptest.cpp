@@ -23,6 +23,32 @@
 
 using namespace KitchenFixture;
 
+namespace {
+
+// A node that counts how often its UID is read.
+class CountedNode : public QQuickItem
+{
+    Q_OBJECT
+    Q_PROPERTY(QString itemUID READ itemUID CONSTANT)
+public:
+    CountedNode(const QString &uid, int *reads)
+        : m_uid(uid)
+        , m_reads(reads)
+    {
+    }
+    QString itemUID() const
+    {
+        ++*m_reads;
+        return m_uid;
+    }
+
+private:
+    QString m_uid;
+    int *m_reads;
+};
+
+} // namespace
+
 // Finding a task's node, the inspector's values and the small services the
 // bars and the task list call.
 class NodeLookupTest : public QObject
@@ -35,6 +61,7 @@ private slots:
     void cleanup();
 
     void firstNodeOfAUIDWinsAndTheMapFollowsTheList();
+    void lookupsNeverReadTheNodes();
     void kanbanSearchesTheLanesOnly();
     void inspectorEditingAloneIsNoEditing();
     void inspectorLoadsOnlyASingleSelection();
@@ -124,6 +151,47 @@ void NodeLookupTest::firstNodeOfAUIDWinsAndTheMapFollowsTheList()
     m_view->addNodeToScene(plainNode(QStringLiteral("INTERNAL SECTION HEADER")));
     m_view->addNodeToScene(rebuilt);
     QCOMPARE(m_view->nodeForUID(kTiles), rebuilt);
+}
+
+void NodeLookupTest::lookupsNeverReadTheNodes()
+{
+    // A long list with a parent and its subtree, and a UID shown twice: each
+    // node's UID is read once, when it joins the scene, whatever follows.
+    int reads = 0;
+    QList<CountedNode *> made;
+    for (const QString &uid : {kCabinets, kMeasure, kLaser, kTiles}) {
+        made << new CountedNode(uid, &reads);
+        m_view->addNodeToScene(made.last());
+    }
+    for (int i = 0; i < 500; ++i)
+        m_view->addNodeToScene(new CountedNode(QStringLiteral("T %1").arg(i), &reads));
+    auto *second = new CountedNode(kTiles, &reads);
+    m_view->addNodeToScene(second);
+    QCOMPARE(reads, 505);
+    for (int round = 0; round < 3; ++round)
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(m_view->nodeForUID(made.at(i)->itemUID()), made.at(i));
+    reads = 0;
+    for (int i = 0; i < 500; i += 7)
+        QVERIFY(m_view->nodeForUID(QStringLiteral("T %1").arg(i)));
+    QCOMPARE(reads, 0);
+
+    // Collapsing a parent takes its subtree's nodes out of the list; the
+    // rest are neither read for it nor afterwards.
+    m_view->collapseItem(kCabinets, kProject);
+    QCOMPARE(m_view->nodeForUID(kMeasure), nullptr);
+    QCOMPARE(m_view->nodeForUID(kLaser), nullptr);
+    QCOMPARE(m_view->nodeForUID(kCabinets), made.at(0));
+    QCOMPARE(m_view->nodeForUID(kTiles), made.at(3));
+    QVERIFY(m_view->nodeForUID(QStringLiteral("T 499")));
+    QCOMPARE(m_view->madeNodeCount(), 503);
+    QCOMPARE(reads, 0);
+
+    // Nodes made later are found without reading the others.
+    auto *later = new CountedNode(kMeasure, &reads);
+    m_view->addNodeToScene(later);
+    QCOMPARE(m_view->nodeForUID(kMeasure), later);
+    QCOMPARE(reads, 1);
 }
 
 void NodeLookupTest::kanbanSearchesTheLanesOnly()

@@ -105,8 +105,10 @@ private slots:
     void replacedSceneLeavesTheWindowAtOnce();
 
 private:
-    void open(const QString &project, bool viewportFirst);
+    void open(const QString &project, bool viewportFirst, int style = AIActionMapWidget::TaskListStyle);
     QList<QQuickItem *> madeNodes() const;
+    // Where the scene's connectors lie, in the order they were made.
+    QList<QRect> connectorRects() const;
     QQuickItem *scrollView() const { return TaskViewScene::find(m_window, "mapScrollView"); }
     // Waits until the pending walk has made its last node.
     bool waitForCompletion();
@@ -168,7 +170,7 @@ void SceneCompletionTest::cleanup()
     QSettings().clear();
 }
 
-void SceneCompletionTest::open(const QString &project, bool viewportFirst)
+void SceneCompletionTest::open(const QString &project, bool viewportFirst, int style)
 {
     m_engine = std::make_unique<QQmlApplicationEngine>();
     m_window = TaskViewScene::load(*m_engine);
@@ -178,7 +180,7 @@ void SceneCompletionTest::open(const QString &project, bool viewportFirst)
     m_view->startupFinised();
     m_view->initSceneView(m_engine.get(), m_window);
     m_view->setReadOnlyMode(false);
-    m_view->setMapStyle(AIActionMapWidget::TaskListStyle, false);
+    m_view->setMapStyle(AIActionMapWidget::XA_MapStyles(style), false);
     m_view->setScaleFactor(1.0);
     m_view->setCurrentProjectUID(project, 0);
     m_view->setReloadDelays(5, 1);
@@ -198,6 +200,16 @@ QList<QQuickItem *> SceneCompletionTest::madeNodes() const
     return out;
 }
 
+QList<QRect> SceneCompletionTest::connectorRects() const
+{
+    QList<QRect> out;
+    for (QQuickItem *connector : m_view->connections())
+        if (connector)
+            out.append(QRect(int(connector->x()), int(connector->y()), int(connector->width()),
+                             int(connector->height())));
+    return out;
+}
+
 bool SceneCompletionTest::waitForCompletion()
 {
     if (m_view->isSceneComplete())
@@ -208,25 +220,39 @@ bool SceneCompletionTest::waitForCompletion()
 
 void SceneCompletionTest::restMatchesAFullBuild_data()
 {
+    QTest::addColumn<int>("style");
     QTest::addColumn<QStringList>("collapsed");
     QTest::addColumn<int>("sliceMs");
-    QTest::newRow("every row open") << QStringList() << 10;
-    QTest::newRow("collapsed parents keep their children unmade")
-        << QStringList{taskUID(7) + QLatin1Char(';') + kBig, taskUID(1167) + QLatin1Char(';') + kBig} << 10;
-    QTest::newRow("one node per slice") << QStringList() << 1;
+    const int list = AIActionMapWidget::TaskListStyle;
+    const int mindMap = AIActionMapWidget::MindMapStyle;
+    const int wbs = AIActionMapWidget::WorkBreakdownStyle;
+    const QStringList collapsed{taskUID(7) + QLatin1Char(';') + kBig, taskUID(1167) + QLatin1Char(';') + kBig};
+    QTest::newRow("every row open") << list << QStringList() << 10;
+    QTest::newRow("collapsed parents keep their children unmade") << list << collapsed << 10;
+    QTest::newRow("one node per slice") << list << QStringList() << 1;
+    QTest::newRow("mind map") << mindMap << QStringList() << 10;
+    QTest::newRow("mind map, collapsed parents") << mindMap << collapsed << 10;
+    QTest::newRow("mind map, one node per slice") << mindMap << QStringList() << 1;
+    QTest::newRow("WBS") << wbs << QStringList() << 10;
+    QTest::newRow("WBS, collapsed parents") << wbs << collapsed << 10;
 }
 
 void SceneCompletionTest::restMatchesAFullBuild()
 {
+    QFETCH(int, style);
     QFETCH(QStringList, collapsed);
     QFETCH(int, sliceMs);
+    const bool list = style == AIActionMapWidget::TaskListStyle;
 
-    open(kBig, false);
+    open(kBig, false, style);
     m_view->setCollapsedKeys(collapsed);
     m_view->reloadTaskmap(false);
     QVERIFY(m_view->isSceneComplete());
     const QList<Placed> full = placed(m_view->nodes());
     const QSize fullExtent = m_view->lastBuildExtent();
+    const QList<QRect> fullConnectors = connectorRects();
+    QQuickItem *fullContainer = TaskViewScene::find(m_window, "mapContainer");
+    const QSize fullContainerSize(int(fullContainer->width()), int(fullContainer->height()));
     const int expected = 1 + kTopLevel + (kTopLevel / 40) * 4 - collapsed.size() * 4;
     QCOMPARE(full.size(), expected);
     int withAttachments = 0;
@@ -235,29 +261,37 @@ void SceneCompletionTest::restMatchesAFullBuild()
     QCOMPARE(withAttachments, 3);
     cleanup();
 
-    open(kBig, true);
+    open(kBig, true, style);
     m_view->setSceneSliceBudget(sliceMs);
     m_view->setCollapsedKeys(collapsed);
     QSignalSpy completed(m_view.get(), &AIActionMapWidget::sceneCompleted);
     m_view->reloadTaskmap(false);
     // The first pass: a viewport of 600 px and a quarter of one more, a
-    // dozen or two rows.
+    // dozen or two rows (a mind map's rows stand further apart); of a WBS,
+    // the columns of a viewport's width.
     const int first = m_view->madeNodeCount();
-    QVERIFY2(first > 12 && first < 60, qPrintable(QString::number(first)));
+    const int fewest = list ? 12 : (style == AIActionMapWidget::MindMapStyle ? 6 : 2);
+    QVERIFY2(first > fewest && first < 60, qPrintable(QString::number(first)));
     QVERIFY(!m_view->isSceneComplete());
     QCOMPARE(completed.count(), 0);
     // The scroll view already spans the whole list, give or take the
-    // estimate.
+    // estimate; a WBS grows to the right with its columns.
     QQuickItem *container = TaskViewScene::find(m_window, "mapContainer");
-    QVERIFY2(container->height() > fullExtent.height() * 0.8, qPrintable(QString::number(container->height())));
+    if (style != AIActionMapWidget::WorkBreakdownStyle)
+        QVERIFY2(container->height() > fullExtent.height() * 0.8, qPrintable(QString::number(container->height())));
 
     QVERIFY(completed.wait(20000));
     QCOMPARE(completed.count(), 1);
     QVERIFY(m_view->isSceneComplete());
     QCOMPARE(m_view->madeNodeCount(), expected);
     QCOMPARE(placed(m_view->nodes()), full);
+    QCOMPARE(connectorRects(), fullConnectors);
     QCOMPARE(m_view->lastBuildExtent(), fullExtent);
-    QCOMPARE(int(container->height()), fullExtent.height());
+    if (list)
+        QCOMPARE(int(container->height()), fullExtent.height());
+    QCOMPARE(QSize(int(container->width()), int(container->height())), fullContainerSize);
+    if (!list)
+        return;
     // Late nodes end at the list's right edge like the first ones.
     const QList<QQuickItem *> nodes = m_view->nodes();
     const qreal rightEdge = nodes.at(1)->x() + nodes.at(1)->width();

@@ -1,3 +1,4 @@
+#include "model/tasks/taskviewparameters.h"
 #include "model/tasks/undoredoobject.h"
 #include "support/kitchenfixture.h"
 #include "support/scripteddialogs.h"
@@ -7,6 +8,8 @@
 #include <QQuickItem>
 #include <QRegularExpression>
 #include <QTest>
+
+#include <memory>
 
 using namespace KitchenFixture;
 
@@ -26,6 +29,8 @@ private slots:
     void completeItemOfATaskNotShown();
     void reopeningASubtaskOfTheCurrentTask();
     void reopeningOnTheBoard();
+    void reopenedInTheListShowsInTheMapStyles_data();
+    void reopenedInTheListShowsInTheMapStyles();
     void reservedRowsAreNeverCompleted();
     void readOnlyListWritesNothing();
 };
@@ -257,6 +262,50 @@ void TaskCompletionTest::reopeningOnTheBoard()
     f.view()->uncompleteItem(kMeasure, false);
     QCOMPARE(f.stored(kMeasure, QStringLiteral("completed_dt")), QStringLiteral("<NULL>"));
     QVERIFY(f.view()->recordedCalls().contains(QStringLiteral("reloadKanbanBoard")));
+}
+
+void TaskCompletionTest::reopenedInTheListShowsInTheMapStyles_data()
+{
+    QTest::addColumn<int>("style");
+    QTest::newRow("mind map") << int(AIActionMapWidget::MindMapStyle);
+    QTest::newRow("WBS") << int(AIActionMapWidget::WorkBreakdownStyle);
+}
+
+void TaskCompletionTest::reopenedInTheListShowsInTheMapStyles()
+{
+    QFETCH(int, style);
+    // Given a completed task in the list's recently completed section, as a
+    // project's list shows it,
+    std::unique_ptr<ActionModel> rows;
+    TaskStateFixture f;
+    QVERIFY2(f.setUp(), qPrintable(f.problem()));
+    TaskViewParameters parameters(kProject);
+    parameters.authenticationLevel = 5;
+    parameters.showRecentlyCompleted = true;
+    rows = std::make_unique<ActionModel>(f.db(), parameters);
+    f.view()->setModel(rows.get(), false);
+    const QModelIndex sink = rows->indexForUID(kSink, QString());
+    QCOMPARE(sink.parent().sibling(sink.parent().row(), ActionModel::UidColumn).data().toString(),
+             QStringLiteral("INTERNAL RECENTLY COMPLETED"));
+    // when the list's toggle reopens it and another style is chosen,
+    f.view()->toggleCompletedForIndex(sink);
+    QTRY_COMPARE(f.stored(kSink, QStringLiteral("completed_dt")), QStringLiteral("<NULL>"));
+    const int builds = f.view()->sceneBuildCount();
+    if (style == AIActionMapWidget::MindMapStyle)
+        f.view()->viewAsMindMap(-1);
+    else
+        f.view()->viewAsWBS(-1);
+    QTRY_VERIFY(f.view()->sceneBuildCount() > builds && f.view()->isSceneComplete());
+    QCOMPARE(int(f.view()->mapStyle()), style);
+    // then the style shows it as an open task, once.
+    QQuickItem *node = f.view()->nodeForUID(kSink);
+    QVERIFY(node);
+    QCOMPARE(node->property("itemCompleted").toBool(), false);
+    QVERIFY(node->isVisible());
+    int shown = 0;
+    for (QQuickItem *each : f.view()->nodes())
+        shown += each && each->property("itemUID").toString() == kSink ? 1 : 0;
+    QCOMPARE(shown, 1);
 }
 
 void TaskCompletionTest::reservedRowsAreNeverCompleted()

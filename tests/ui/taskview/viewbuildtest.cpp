@@ -80,6 +80,8 @@ private slots:
     void burstMakesOneRebuild();
     void requestsDuringABuildMakeOneMore();
     void deletedModelLeavesAnEmptyScene();
+    void boardStylesLeaveNoNodeOfTheListBefore_data();
+    void boardStylesLeaveNoNodeOfTheListBefore();
     void reloadDuringStartUpDoesNothing();
 
 private:
@@ -740,6 +742,40 @@ void ViewBuildTest::deletedModelLeavesAnEmptyScene()
     m_view->reload(true);
     QVERIFY(m_view->nodes().isEmpty());
     QCOMPARE(m_view->rootNodeUID(), QString());
+}
+
+void ViewBuildTest::boardStylesLeaveNoNodeOfTheListBefore_data()
+{
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<int>("style");
+    QTest::newRow("kanban") << kProject << int(AIActionMapWidget::KanbanStyle);
+    QTest::newRow("dashboard") << QStringLiteral("INTERNAL PROJECT DASHBOARD") << int(AIActionMapWidget::DashboardStyle);
+}
+
+void ViewBuildTest::boardStylesLeaveNoNodeOfTheListBefore()
+{
+    QFETCH(QString, list);
+    QFETCH(int, style);
+    open(TaskViewParameters(kProject), AIActionMapWidget::TaskListStyle);
+    const QList<QPointer<QQuickItem>> before = [this] {
+        QList<QPointer<QQuickItem>> kept;
+        for (QQuickItem *each : m_view->nodes())
+            kept << each;
+        return kept;
+    }();
+    QVERIFY(before.size() > 1);
+    m_view->setCurrentProjectUID(list, 0);
+    m_view->setMapStyle(AIActionMapWidget::XA_MapStyles(style), false);
+    m_view->reload(false);
+    // None of the list's nodes is in the window or the view's lists, and
+    // all are destroyed once the event loop runs.
+    QVERIFY(m_view->nodes().isEmpty());
+    for (const QPointer<QQuickItem> &each : before)
+        QVERIFY(!each || !each->window());
+    QTRY_COMPARE(m_view->retiredItemCount(), 0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (const QPointer<QQuickItem> &each : before)
+        QVERIFY(!each);
 }
 
 void ViewBuildTest::reloadDuringStartUpDoesNothing()

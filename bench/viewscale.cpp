@@ -1,0 +1,469 @@
+// Every view style on large lists of the generated database: the biggest
+// project (5,000 tasks, subtasks to depth 4) and a flat project of 5,000
+// tasks (added to the file when it has none), each in the list, mind map,
+// WBS and matrix styles. The scene is the program's own container in a
+// 1600 x 1000 window. Run it on a virtual screen with OpenGL for the
+// promised figures:
+//   xvfb-run -a -s "-screen 0 1920x1080x24" env QT_QPA_PLATFORM=xcb build/bench/bench_viewscale
+// KESTRUNE_VIEWSCALE_SWITCHES sets the number of style switches (10).
+//
+// Counters, per style: frame_ms (from the request until the first frame that
+// shows it), complete_ms (until every node is made and the replaced scene's
+// items are gone), stall_ms (the longest stretch of the GUI thread without
+// returning to the event loop after the first frame), nodes, rss_mb after it
+// and peak_mb (the process's peak resident memory during the build). Every
+// benchmark also reports load (the one-minute load average at its end).
+
+#include "app/appcontext.h"
+#include "app/xaglobals.h"
+#include "app/xaqmlhelper.h"
+#include "app/xatheme.h"
+#include "benchdatabase.h"
+#include "core/clock.h"
+#include "model/tasks/actionmodel.h"
+#include "model/tasks/taskviewparameters.h"
+#include "ui/mainwindow/qmltyperegistry.h"
+#include "ui/taskview/aiactionmapwidget.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QWheelEvent>
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+const QString kFlatProject = QStringLiteral("P VIEWSCALE FLAT");
+constexpr int kFlatTasks = 5000;
+
+const QByteArray kWindow = QByteArrayLiteral(
+    "import QtQuick 2.12\n"
+    "import QtQuick.Window 2.12\n"
+    "Window {\n"
+    "    width: 1600; height: 1000; visible: true\n"
+    "    Loader {\n"
+    "        objectName: \"applicationWindowLoader_\"\n"
+    "        anchors.fill: parent\n"
+    "        source: \"qrc:/QMLUI/Map/MapExtContainer.qml\"\n"
+    "    }\n"
+    "}\n");
+
+// The longest single return to the event loop while waiting.
+struct Wait
+{
+    bool done = false;
+    qint64 longestNs = 0;
+};
+
+template <typename Condition>
+Wait waitFor(Condition done, int ms)
+{
+    Wait wait;
+    QElapsedTimer clock;
+    clock.start();
+    while (!(wait.done = done())) {
+        if (clock.elapsed() > ms)
+            return wait;
+        QElapsedTimer turn;
+        turn.start();
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        wait.longestNs = std::max(wait.longestNs, turn.nsecsElapsed());
+    }
+    return wait;
+}
+
+double statusMegabytes(const char *field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith(field))
+            return line.mid(int(qstrlen(field))).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    }
+    return 0;
+}
+
+double residentMegabytes()
+{
+    return statusMegabytes("VmRSS:");
+}
+
+double peakMegabytes()
+{
+    return statusMegabytes("VmHWM:");
+}
+
+// The peak resident size starts again from the present size.
+void resetPeak()
+{
+    QFile refs(QStringLiteral("/proc/self/clear_refs"));
+    if (refs.open(QIODevice::WriteOnly))
+        refs.write("5");
+}
+
+double loadAverage()
+{
+    QFile load(QStringLiteral("/proc/loadavg"));
+    return load.open(QIODevice::ReadOnly) ? load.readAll().split(' ').value(0).toDouble() : 0;
+}
+
+// A project of 5,000 top-level tasks, added once to the shared file.
+bool ensureFlatProject()
+{
+    QSqlDatabase db = BenchDatabase::openSharedMainDatabase();
+    QSqlQuery query(db);
+    if (query.exec(QStringLiteral("select count(*) from aiitems where aiprojects_uid='%1'").arg(kFlatProject))
+        && query.next() && query.value(0).toInt() >= kFlatTasks)
+        return true;
+    db.transaction();
+    query.exec(QStringLiteral("insert into aiprojects (uid, name, type) values ('%1', 'Flat project', 'P')")
+                   .arg(kFlatProject));
+    QSqlQuery task(db);
+    if (!task.prepare(QStringLiteral("insert into aiitems (uid, name, aiprojects_uid, priority, flagged,"
+                                     " created_dt, deleted_flag) values (?, ?, ?, ?, ?, ?, 0)")))
+        return false;
+    for (int i = 0; i < kFlatTasks; ++i) {
+        task.addBindValue(QStringLiteral("T VIEWSCALE FLAT %1").arg(i, 5, 10, QLatin1Char('0')));
+        task.addBindValue(QStringLiteral("Flat task %1 with a title of ordinary length").arg(i));
+        task.addBindValue(kFlatProject);
+        task.addBindValue(i % 10);
+        task.addBindValue(i % 4);
+        task.addBindValue(QStringLiteral("2026-01-01 10:00:00 +0000"));
+        if (!task.exec())
+            return false;
+    }
+    return db.commit();
+}
+
+QString listOf(int kind)
+{
+    return kind == 0 ? BenchDatabase::biggestProjectUID() : kFlatProject;
+}
+
+// The container window and a view over one list.
+struct Scene
+{
+    Scene()
+    {
+        AppContext &context = AppContext::instance();
+        if (context.applicationFontFamily().isEmpty())
+            context.setApplicationFontFamily(QStringLiteral("Helvetica"));
+        if (!context.theme())
+            context.setTheme(new XATheme());
+        registerKestruneQmlTypes(context.theme());
+        context.theme()->reload();
+        XAQMLHelper().setAppImportPath(&engine);
+        engine.loadData(kWindow, QUrl(QStringLiteral("qrc:/viewscalebench/Window.qml")));
+        window = engine.rootObjects().isEmpty() ? nullptr
+                                                : qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
+        if (!window)
+            return;
+        setQMLRootItem(window);
+        auto *loader = window->findChild<QQuickItem *>(QStringLiteral("applicationWindowLoader_"));
+        waitFor([loader] { return loader && loader->property("item").value<QObject *>(); }, 10000);
+        waitFor([this] { return window->isExposed(); }, 10000);
+        view = std::make_unique<AIActionMapWidget>();
+        view->startupFinised();
+        view->initSceneView(&engine, window);
+        view->setReadOnlyMode(false);
+        view->setScaleFactor(1.0, false);
+    }
+
+    // Binds a new model over the list; the binding builds nothing yet.
+    void show(const QString &listUID, int loadFlag, AIActionMapWidget::XA_MapStyles style,
+              const QString &search = QString())
+    {
+        view->setCurrentProjectUID(listUID, loadFlag);
+        view->setMapStyle(style, false);
+        TaskViewParameters parameters(listUID, loadFlag);
+        parameters.searchstring = search;
+        parameters.showRecentlyCompleted = search.isEmpty();
+        auto next = std::make_unique<ActionModel>(BenchDatabase::openSharedMainDatabase(), parameters);
+        view->setModel(next.get(), false);
+        model = std::move(next);
+    }
+
+    bool settled() const { return view->isSceneComplete() && view->retiredItemCount() == 0; }
+
+    void settle()
+    {
+        waitFor([this] { return settled(); }, 600000);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // One build, timed to its first frame and to its end.
+    struct Figures
+    {
+        double frameMs = 0;
+        double completeMs = 0;
+        double stallMs = 0;
+        int nodes = 0;
+    };
+    Figures build()
+    {
+        Figures figures;
+        bool swapped = false;
+        const auto connection =
+            QObject::connect(window, &QQuickWindow::frameSwapped, window, [&swapped] { swapped = true; });
+        QElapsedTimer clock;
+        clock.start();
+        view->reload(false);
+        window->requestUpdate();
+        waitFor([&swapped] { return swapped; }, 600000);
+        figures.frameMs = double(clock.nsecsElapsed()) / 1e6;
+        QObject::disconnect(connection);
+        const Wait rest = waitFor([this] { return settled(); }, 600000);
+        figures.completeMs = double(clock.nsecsElapsed()) / 1e6;
+        figures.stallMs = double(rest.longestNs) / 1e6;
+        figures.nodes = view->madeNodeCount();
+        return figures;
+    }
+
+    QQmlApplicationEngine engine;
+    QQuickWindow *window = nullptr;
+    std::unique_ptr<ActionModel> model;
+    std::unique_ptr<AIActionMapWidget> view;
+};
+
+std::unique_ptr<Scene> g_scene;
+
+Scene &scene()
+{
+    if (!g_scene)
+        g_scene = std::make_unique<Scene>();
+    return *g_scene;
+}
+
+void reportLoad(benchmark::State &state)
+{
+    state.counters["load"] = loadAverage();
+}
+
+// One list in one style, built from a scene that showed a small list.
+// sliced:0 makes every node in one go, as the mind map and the WBS were
+// made before they were made viewport first.
+void BM_StyleOnLargeList(benchmark::State &state)
+{
+    Scene &s = scene();
+    const int kind = int(state.range(0));
+    const auto style = AIActionMapWidget::XA_MapStyles(state.range(1));
+    s.view->setViewportFirstBuild(state.range(2) != 0);
+    state.SetLabel(kind == 0 ? "biggest project" : "flat project");
+    for (auto _ : state) {
+        // Each build replaces an ordinary project's list, as a user's visit does.
+        s.show(BenchDatabase::ordinaryProjectUID(), 0, AIActionMapWidget::TaskListStyle);
+        s.build();
+        s.settle();
+        s.show(listOf(kind), 0, style);
+        resetPeak();
+        const Scene::Figures figures = s.build();
+        state.SetIterationTime(figures.frameMs / 1e3);
+        state.counters["frame_ms"] = figures.frameMs;
+        state.counters["complete_ms"] = figures.completeMs;
+        state.counters["stall_ms"] = figures.stallMs;
+        state.counters["nodes"] = figures.nodes;
+        state.counters["rss_mb"] = residentMegabytes();
+        state.counters["peak_mb"] = peakMegabytes();
+    }
+    s.view->setViewportFirstBuild(true);
+    reportLoad(state);
+}
+// Styles: 2 the list, 0 the mind map, 1 the WBS, 5 the matrix.
+BENCHMARK(BM_StyleOnLargeList)
+    ->ArgNames({"flat", "style", "sliced"})
+    ->Args({1, AIActionMapWidget::TaskListStyle, 1})
+    ->Args({0, AIActionMapWidget::TaskListStyle, 1})
+    ->Args({0, AIActionMapWidget::MindMapStyle, 0})
+    ->Args({0, AIActionMapWidget::MindMapStyle, 1})
+    ->Args({0, AIActionMapWidget::WorkBreakdownStyle, 0})
+    ->Args({0, AIActionMapWidget::WorkBreakdownStyle, 1})
+    ->Args({0, AIActionMapWidget::EisenhowerStyle, 1})
+    ->Args({1, AIActionMapWidget::MindMapStyle, 0})
+    ->Args({1, AIActionMapWidget::MindMapStyle, 1})
+    ->Args({1, AIActionMapWidget::WorkBreakdownStyle, 0})
+    ->Args({1, AIActionMapWidget::WorkBreakdownStyle, 1})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
+// One wheel step over the flat project's list, from the event until the
+// frame that shows the new place.
+void BM_WheelStepOnLongList(benchmark::State &state)
+{
+    Scene &s = scene();
+    s.show(kFlatProject, 0, AIActionMapWidget::TaskListStyle);
+    s.build();
+    s.settle();
+    const double before = residentMegabytes();
+    const QPointF at(700, 500);
+    QVector<double> steps;
+    for (auto _ : state) {
+        bool swapped = false;
+        const auto connection =
+            QObject::connect(s.window, &QQuickWindow::frameSwapped, s.window, [&swapped] { swapped = true; });
+        QElapsedTimer clock;
+        clock.start();
+        QWheelEvent wheel(at, s.window->mapToGlobal(at.toPoint()), QPoint(), QPoint(0, -120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(s.window, &wheel);
+        waitFor([&swapped] { return swapped; }, 10000);
+        QObject::disconnect(connection);
+        const double ms = double(clock.nsecsElapsed()) / 1e6;
+        steps << ms;
+        state.SetIterationTime(ms / 1e3);
+    }
+    std::sort(steps.begin(), steps.end());
+    state.counters["median_ms"] = steps.isEmpty() ? 0 : steps.at(steps.size() / 2);
+    state.counters["longest_ms"] = steps.isEmpty() ? 0 : steps.constLast();
+    state.counters["rss_before_mb"] = before;
+    state.counters["rss_after_mb"] = residentMegabytes();
+    reportLoad(state);
+}
+BENCHMARK(BM_WheelStepOnLongList)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
+
+// The biggest project switched between the mind map and the list: memory
+// after the first switch against after the last.
+void BM_StyleSwitches(benchmark::State &state)
+{
+    Scene &s = scene();
+    const int switches = qEnvironmentVariableIsSet("KESTRUNE_VIEWSCALE_SWITCHES")
+                             ? qEnvironmentVariableIntValue("KESTRUNE_VIEWSCALE_SWITCHES")
+                             : 10;
+    for (auto _ : state) {
+        s.show(BenchDatabase::biggestProjectUID(), 0, AIActionMapWidget::TaskListStyle);
+        s.build();
+        s.settle();
+        double first = 0;
+        QElapsedTimer clock;
+        clock.start();
+        for (int i = 0; i < switches; ++i) {
+            s.view->setMapStyle(i % 2 == 0 ? AIActionMapWidget::MindMapStyle : AIActionMapWidget::TaskListStyle,
+                                false);
+            s.build();
+            s.settle();
+            if (i == 1)
+                first = residentMegabytes();
+        }
+        const double last = residentMegabytes();
+        state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
+        state.counters["switches"] = switches;
+        state.counters["rss_first_mb"] = first;
+        state.counters["rss_last_mb"] = last;
+        state.counters["growth_pct"] = first > 0 ? (last - first) * 100.0 / first : 0;
+    }
+    reportLoad(state);
+}
+BENCHMARK(BM_StyleSwitches)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// A title edit on the biggest project's list, through the view as the
+// inspector writes it, until the event loop has nothing left of it.
+void BM_TitleEditSettled(benchmark::State &state)
+{
+    Scene &s = scene();
+    s.show(BenchDatabase::biggestProjectUID(), 0, AIActionMapWidget::TaskListStyle);
+    s.build();
+    s.settle();
+    const QList<QQuickItem *> nodes = s.view->nodes();
+    QModelIndex row;
+    for (int i = nodes.size() / 2; i < nodes.size() && !row.isValid(); ++i) {
+        const QModelIndex found = s.model->indexForUID(nodes.at(i)->property("itemUID").toString(), QString());
+        if (found.isValid() && nodes.at(i)->property("itemType").toString().isEmpty())
+            row = found;
+    }
+    if (!row.isValid()) {
+        state.SkipWithError("no task node");
+        return;
+    }
+    s.view->selectIndex(row);
+    int n = 0;
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
+        s.view->dataChangedByIndex(row, QString(), QStringLiteral("name"),
+                                   QStringLiteral("Edited title %1").arg(++n));
+        QCoreApplication::processEvents();
+        state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
+    }
+    reportLoad(state);
+}
+BENCHMARK(BM_TitleEditSettled)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10)->Repetitions(3)
+    ->ReportAggregatesOnly(false);
+
+// A search over every task of the file, until its list's first frame.
+void BM_SearchEverything(benchmark::State &state)
+{
+    Scene &s = scene();
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
+        s.show(QStringLiteral("INTERNAL REVIEW EVERYTHING"), 2, AIActionMapWidget::TaskListStyle,
+               QStringLiteral("Task 12"));
+        const double loaded = double(clock.nsecsElapsed()) / 1e6;
+        const Scene::Figures figures = s.build();
+        state.SetIterationTime((loaded + figures.frameMs) / 1e3);
+        state.counters["model_ms"] = loaded;
+        state.counters["frame_ms"] = figures.frameMs;
+        state.counters["rows"] = s.model->rowCount();
+        s.settle();
+    }
+    reportLoad(state);
+}
+BENCHMARK(BM_SearchEverything)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+
+// Quitting with the flat project's mind map shown: the view, its scene and
+// the window are torn down.
+void BM_QuitWithLargeView(benchmark::State &state)
+{
+    for (auto _ : state) {
+        Scene &s = scene();
+        s.show(kFlatProject, 0, AIActionMapWidget::MindMapStyle);
+        s.build();
+        s.settle();
+        QElapsedTimer clock;
+        clock.start();
+        g_scene.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
+    }
+    reportLoad(state);
+}
+BENCHMARK(BM_QuitWithLargeView)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QTemporaryDir home;
+    qputenv("XDG_CONFIG_HOME", home.path().toLocal8Bit());
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    Clock::cacheLocalZoneRules();
+    QCoreApplication::setOrganizationName(QStringLiteral("tallyforge-bench"));
+    QCoreApplication::setApplicationName(QStringLiteral("KestruneMe-bench"));
+    QElapsedTimer timer;
+    timer.start();
+    BenchDatabase::openSharedMainDatabase();
+    if (!ensureFlatProject()) {
+        std::fprintf(stderr, "the flat project could not be added\n");
+        return 1;
+    }
+    std::printf("generated %d tasks and a flat project of %d in %lld ms; load average %.2f\n",
+                BenchDatabase::taskCount(), kFlatTasks, timer.elapsed(), loadAverage());
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    g_scene.reset();
+    return 0;
+}
