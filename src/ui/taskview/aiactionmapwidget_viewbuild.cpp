@@ -353,7 +353,11 @@ void AIActionMapWidget::refitMapToViewport()
 
 bool AIActionMapWidget::isSlicedStyle(int style)
 {
-    return style == TaskListStyle || style == MindMapStyle || style == WorkBreakdownStyle;
+    // The work-breakdown structure is still made at once: its columns stand
+    // side by side, and widening the container at every slice cost more than
+    // the slice itself, so a large one never finished. The walk keeps its
+    // column-wise first pass for the day that is mended.
+    return style == TaskListStyle || style == MindMapStyle;
 }
 
 void AIActionMapWidget::centerWorkBreakdownRoot(int maxX)

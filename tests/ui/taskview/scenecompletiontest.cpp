@@ -225,7 +225,6 @@ void SceneCompletionTest::restMatchesAFullBuild_data()
     QTest::addColumn<int>("sliceMs");
     const int list = AIActionMapWidget::TaskListStyle;
     const int mindMap = AIActionMapWidget::MindMapStyle;
-    const int wbs = AIActionMapWidget::WorkBreakdownStyle;
     const QStringList collapsed{taskUID(7) + QLatin1Char(';') + kBig, taskUID(1167) + QLatin1Char(';') + kBig};
     QTest::newRow("every row open") << list << QStringList() << 10;
     QTest::newRow("collapsed parents keep their children unmade") << list << collapsed << 10;
@@ -233,8 +232,6 @@ void SceneCompletionTest::restMatchesAFullBuild_data()
     QTest::newRow("mind map") << mindMap << QStringList() << 10;
     QTest::newRow("mind map, collapsed parents") << mindMap << collapsed << 10;
     QTest::newRow("mind map, one node per slice") << mindMap << QStringList() << 1;
-    QTest::newRow("WBS") << wbs << QStringList() << 10;
-    QTest::newRow("WBS, collapsed parents") << wbs << collapsed << 10;
 }
 
 void SceneCompletionTest::restMatchesAFullBuild()
