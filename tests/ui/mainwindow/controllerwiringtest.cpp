@@ -97,6 +97,7 @@ const Row kCreateUIConnections[] = {
     {"task list controller", "toggleTaskStructureTriggered()", "this controller", "viewToggleTaskStructureButtonTriggered()"},
     {"task list controller", "closeInputPickerRequested()", "this controller", "closeInputPicker()"},
     {"task list controller", "actionModelInvalidated()", "this controller", "changePropagatorForProjects()"},
+    {"task list controller", "trashEmptied()", "this controller", "dropRecordsOfEmptiedTasks()"},
     {"task context-menu builder", "showTaskInspectorRequested()", "this controller", "showActionDetailsWindow()"},
     {"task context-menu builder", "showCommentInspectorRequested(QString)", "this controller", "showCommentInspector(QString)"},
     {"task context-menu builder", "addAttachmentToSelection()", "task view", "addAttachmentToSelection()"},
