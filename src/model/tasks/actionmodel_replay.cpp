@@ -105,13 +105,17 @@ ActionModel::ReplayOutcome ActionModel::replayUndoRecord(const UndoRedoObject &r
         QSqlQuery query = execBound(kRead, {uid});
         if (!query.next())
             return task;
+        // A NULL of a number column reads "0" on the server: NULL is empty.
+        const auto text = [&query](int column) {
+            return query.isNull(column) ? QString() : query.value(column).toString();
+        };
         task.found = true;
-        task.parent = query.value(0).toString();
-        task.project = query.value(1).toString();
+        task.parent = text(0);
+        task.project = text(1);
         task.deleted = query.value(2).toInt();
-        task.completed = query.value(3).toString();
-        task.review = query.value(4).toString();
-        task.duration = query.value(5).toString();
+        task.completed = text(3);
+        task.review = text(4);
+        task.duration = text(5);
         return task;
     };
     const auto stale = [&outcome](const QString &why) {
@@ -170,11 +174,13 @@ ActionModel::ReplayOutcome ActionModel::replayUndoRecord(const UndoRedoObject &r
                 writes.append({kComplete, {XAFormats::qDateTimeToSQLDate(Clock::nowUtc()), uid}});
         } else if (field == QLatin1String("review_dt")) {
             if (!sameDate(task.review, storedText(expected)))
-                return stale(QStringLiteral("the review date changed since"));
+                return stale(QStringLiteral("the review date changed since: it is '%1', the record left '%2'")
+                                 .arg(task.review, storedText(expected)));
             writes.append({kReview, {textOrNull(storedText(wanted)), uid}});
         } else if (field == QLatin1String("duration")) {
             if (!sameDuration(task.duration, storedText(expected)))
-                return stale(QStringLiteral("the duration changed since"));
+                return stale(QStringLiteral("the duration changed since: it is '%1', the record left '%2'")
+                                 .arg(task.duration, storedText(expected)));
             writes.append({kDuration, {textOrNull(storedText(wanted)), uid}});
         } else {
             return stale(QStringLiteral("no column to reschedule: ") + field);

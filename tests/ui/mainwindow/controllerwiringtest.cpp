@@ -250,7 +250,7 @@ void ControllerWiringTest::cleanup()
 
 void ControllerWiringTest::connectionsEqualTheTables()
 {
-    QCOMPARE(int(std::size(kCreateUIConnections)), 102);
+    QCOMPARE(int(std::size(kCreateUIConnections)), 103);
     QStringList expected;
     append(expected, kConstruction);
     append(expected, kRootObject);

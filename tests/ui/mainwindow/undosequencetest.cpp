@@ -533,15 +533,16 @@ private:
         ProjectListModel *library = m_taskList->actionMapWidget()->projectModel();
         if (!library)
             return QStringLiteral("no library model");
-        ProjectListModel fresh(m_db, QString(), QString(), 0, 0, ProjectListModel::ProjectsModel);
         for (const QString &uid : QStringList{m_project, QStringLiteral("GLOBAL DELETED"),
                                               QStringLiteral("GLOBAL COMPLETED")}) {
             const QModelIndex shown = library->indexForUID(uid);
-            const QModelIndex counted = fresh.indexForUID(uid);
-            if (!shown.isValid() || !counted.isValid())
+            // The archives may be folded away; the project's row is there.
+            if (!shown.isValid() && uid == m_project)
+                return QStringLiteral("the sidebar has no row for ") + uid;
+            if (!shown.isValid())
                 continue;
             const QString a = shown.data(ProjectListModel::CountRole).toString();
-            const QString b = counted.data(ProjectListModel::CountRole).toString();
+            const QString b = ProjectListModel::countItemsForProject(uid, 0, m_db);
             if (a != b)
                 return QStringLiteral("the sidebar counts %1 for %2, a fresh count %3").arg(a, uid, b);
         }
