@@ -24,6 +24,7 @@
 class DBTransaction;
 class QSqlQuery;
 class PushQueue;
+class UndoRedoObject;
 namespace ActionModelPrivate {
 struct LoadState;
 }
@@ -520,6 +521,31 @@ public:
     QStringList markTasksAsDeleted(const QStringList &uids);
     // Takes one row and its subtree out of the shown tree; no statement.
     void removeRowFromView(int row, const QModelIndex &parent);
+
+    // ---- Replaying undo records (actionmodel_replay.cpp)
+    // What one replay of an undo record did.
+    struct ReplayOutcome
+    {
+        // Written and committed with its change-log and push-queue rows.
+        bool applied = false;
+        // Why nothing was written: a task no longer holds the value the
+        // record left (changed since, emptied from the trash, gone), or the
+        // write failed; the caller drops the record.
+        QString reason;
+        // The tasks written, and every project they were in before or are in
+        // after the replay.
+        QStringList tasks;
+        QStringList projects;
+        // Parents or projects changed: the lists involved need their rows again.
+        bool moved = false;
+    };
+    // Replays the undo (or redo) effect of a record in one unit of work, but
+    // only while every task it names still holds the value that the record
+    // (or its last replay) left: all tasks of a record or none. No reload:
+    // the caller refreshes what it shows.
+    ReplayOutcome replayUndoRecord(const UndoRedoObject &record, bool undoing);
+    // Those of the tasks that were emptied from the trash, read in batches.
+    QSet<QString> purgedTaskUIDs(const QStringList &uids) const;
 
     // Progress entries (actionmodel_state.cpp). The task's stored percentage
     // follows every entry, whether or not this model shows the task.

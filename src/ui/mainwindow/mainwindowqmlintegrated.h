@@ -181,15 +181,17 @@ public slots:
     void gotNewUndoObject(UndoRedoObject *undo);
     void undo();
     void redo();
+    // Takes the records of tasks emptied from the trash off both stacks:
+    // such a task never comes back.
+    void dropRecordsOfEmptiedTasks();
 
 private:
     // Undo and redo share every step but the stacks and the direction.
     void replayTop(bool undoing);
-    // Writes one side of a record; true when the list is to be reloaded.
-    bool replay(const UndoRedoObject *record, bool undoing);
-    // Puts a task under a parent, keeping both in one project.
-    void replayParent(const QString &uid, const QString &parentUID, const QString &projectUID,
-                      bool reload);
+    // Tells the lists, the counts and the inspector what a replay changed,
+    // as the command that made the record did.
+    void refreshAfterReplay(int actionType, const QStringList &tasks, const QStringList &projects,
+                            bool moved);
 
     // Records stay owned by their makers; only their places move.
     QList<QPointer<UndoRedoObject>> m_undoStack;

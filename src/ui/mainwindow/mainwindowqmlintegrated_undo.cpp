@@ -1,38 +1,39 @@
 #include "ui/mainwindow/mainwindowqmlintegrated.h"
 
-#include "core/xaformats.h"
 #include "model/tasks/actionmodel.h"
 #include "model/tasks/undoredoobject.h"
 #include "ui/mainwindow/logging.h"
 #include "ui/tasklist/aiactiondockwidget.h"
 #include "ui/taskview/aiactionmapwidget.h"
 
-#include <QDateTime>
+#include <QSet>
 
 namespace {
 
-// A value as the task columns store it: a date-time as UTC text, anything
-// else as its text; an empty or invalid value stands for NULL.
-QString storedText(const QVariant &value)
+const QString kTrash = QStringLiteral("GLOBAL DELETED");
+const QString kCompleted = QStringLiteral("GLOBAL COMPLETED");
+
+// The record types that write tasks; any other type only moves between the stacks.
+bool isReplayable(int actionType)
 {
-    if (!value.isValid() || value.isNull())
-        return {};
-    if (value.userType() == QMetaType::QDateTime)
-        return XAFormats::qDateTimeToSQLDate(value.toDateTime());
-    return value.toString();
+    switch (actionType) {
+    case UndoRedoObject::DeleteOrRestore:
+    case UndoRedoObject::CompleteOrReopen:
+    case UndoRedoObject::Reschedule:
+    case UndoRedoObject::NewParent:
+    case UndoRedoObject::NewParentsOfDrop:
+        return true;
+    default:
+        return false;
+    }
 }
 
-// The {source, target} projects of a move between projects, or nothing.
-bool projectsOfMove(const QVariant &extra, QString *source, QString *target)
+// The tasks a record names: the dropped tasks of a drop, else its task.
+QStringList tasksOf(const UndoRedoObject &record)
 {
-    if (extra.userType() != QMetaType::QStringList)
-        return false;
-    const QStringList projects = extra.toStringList();
-    if (projects.size() != 2)
-        return false;
-    *source = projects.at(0);
-    *target = projects.at(1);
-    return true;
+    if (record.actionType() == UndoRedoObject::NewParentsOfDrop)
+        return record.newValue().toStringList();
+    return {record.itemUID()};
 }
 
 } // namespace
@@ -55,7 +56,9 @@ QList<UndoRedoObject *> MainWindowQMLIntegrated::redoStack() const
 
 void MainWindowQMLIntegrated::gotNewUndoObject(UndoRedoObject *undo)
 {
-    // The redo stack stays: an undone change can still be redone later.
+    // A new change starts a new line of history: what was undone before it
+    // cannot be redone on top of it.
+    m_redoStack.clear();
     m_undoStack.append(undo);
     updateMenuEdit();
 }
@@ -68,6 +71,39 @@ void MainWindowQMLIntegrated::undo()
 void MainWindowQMLIntegrated::redo()
 {
     replayTop(false);
+}
+
+void MainWindowQMLIntegrated::dropRecordsOfEmptiedTasks()
+{
+    ActionModel *model = m_taskList ? m_taskList->model() : nullptr;
+    if (!model)
+        return;
+    QStringList named;
+    for (const auto *stack : {&m_undoStack, &m_redoStack}) {
+        for (const QPointer<UndoRedoObject> &record : *stack) {
+            if (record)
+                named << tasksOf(*record);
+        }
+    }
+    const QSet<QString> purged = model->purgedTaskUIDs(named);
+    if (purged.isEmpty())
+        return;
+    for (auto *stack : {&m_undoStack, &m_redoStack}) {
+        for (int i = stack->size() - 1; i >= 0; --i) {
+            const UndoRedoObject *record = stack->at(i);
+            if (!record)
+                continue;
+            for (const QString &uid : tasksOf(*record)) {
+                if (purged.contains(uid)) {
+                    qCInfo(lcUiMainwindow) << "undo record of type" << record->actionType()
+                                           << "dropped:" << uid << "was emptied from the trash";
+                    stack->removeAt(i);
+                    break;
+                }
+            }
+        }
+    }
+    updateMenuEdit();
 }
 
 void MainWindowQMLIntegrated::replayTop(bool undoing)
@@ -84,20 +120,34 @@ void MainWindowQMLIntegrated::replayTop(bool undoing)
 
     QList<QPointer<UndoRedoObject>> &from = undoing ? m_undoStack : m_redoStack;
     QList<QPointer<UndoRedoObject>> &to = undoing ? m_redoStack : m_undoStack;
-    // A record whose maker is gone cannot be replayed any more.
-    while (!from.isEmpty() && from.last().isNull())
+    ActionModel *model = m_taskList ? m_taskList->model() : nullptr;
+    // A record whose tasks no longer hold what it left is dropped, and the
+    // one below it is tried: one command of the user is undone per press.
+    while (!from.isEmpty()) {
+        // A record whose maker is gone cannot be replayed any more.
+        if (from.last().isNull()) {
+            from.removeLast();
+            continue;
+        }
+        // The record stays on its stack while it is replayed.
+        UndoRedoObject *record = from.last();
+        if (model && isReplayable(record->actionType())) {
+            const ActionModel::ReplayOutcome outcome = model->replayUndoRecord(*record, undoing);
+            if (!outcome.applied) {
+                qCInfo(lcUiMainwindow).noquote()
+                    << (undoing ? "undo" : "redo") << "record of type" << record->actionType()
+                    << "for" << tasksOf(*record).join(QStringLiteral(", ")) << "dropped:" << outcome.reason;
+                from.removeLast();
+                continue;
+            }
+            refreshAfterReplay(record->actionType(), outcome.tasks, outcome.projects, outcome.moved);
+        } else {
+            qCDebug(lcUiMainwindow) << "no replay for undo records of type" << record->actionType();
+        }
+        to.append(record);
         from.removeLast();
-    if (from.isEmpty()) {
-        updateMenuEdit();
-        return;
+        break;
     }
-
-    // The record stays on its stack while it is replayed.
-    UndoRedoObject *record = from.last();
-    if (m_taskList && replay(record, undoing))
-        m_taskList->reloadWithFilterApplied(true, true);
-    to.append(record);
-    from.removeLast();
 
     // The dashboard's tiles are laid out anew once the list settled.
     if (view && view->selectedLibraryUID() == QLatin1String("INTERNAL PROJECT DASHBOARD"))
@@ -105,77 +155,44 @@ void MainWindowQMLIntegrated::replayTop(bool undoing)
     updateMenuEdit();
 }
 
-bool MainWindowQMLIntegrated::replay(const UndoRedoObject *record, bool undoing)
+void MainWindowQMLIntegrated::refreshAfterReplay(int actionType, const QStringList &tasks,
+                                                 const QStringList &projects, bool moved)
 {
     ActionModel *model = m_taskList->model();
-    if (!model)
-        return false;
-    const QString uid = record->itemUID();
-    const QVariant value = undoing ? record->oldValue() : record->newValue();
-
-    switch (record->actionType()) {
-    case UndoRedoObject::DeleteOrRestore:
-        if (value.toString() == QLatin1String("1"))
-            m_taskList->deleteItemWithUID(uid);
-        else
-            m_taskList->undoDeleteItemWithUID(uid);
-        return true;
-    case UndoRedoObject::CompleteOrReopen:
-        // Completing again stamps the time of the redo.
-        if (value.toString().isEmpty())
-            model->uncompleteItem(uid);
-        else
-            model->checkAndMarkAsCompleted(uid);
-        return true;
-    case UndoRedoObject::Reschedule:
-        if (record->changedField() == QLatin1String("review_dt"))
-            model->setReviewDateForUID(storedText(value), uid);
-        else if (record->changedField() == QLatin1String("duration"))
-            model->setDurationForUID(storedText(value), uid);
-        return true;
-    case UndoRedoObject::NewParent: {
-        QString source;
-        QString target;
-        QString project;
-        if (projectsOfMove(record->extraValue(), &source, &target))
-            project = undoing ? source : target;
-        replayParent(uid, value.toString(), project, true);
-        return true;
-    }
-    case UndoRedoObject::NewParentsOfDrop: {
-        const QStringList parents =
-            (undoing ? record->oldValue() : record->extraValue()).toStringList();
-        const QStringList tasks = record->newValue().toStringList();
-        // The list is reloaded once after the last task, not after each.
-        for (int i = 0; i < tasks.size(); ++i)
-            replayParent(tasks.at(i), parents.value(i), QString(), false);
-        return true;
-    }
-    default:
-        qCDebug(lcUiMainwindow) << "no replay for undo records of type" << record->actionType();
-        return false;
-    }
-}
-
-void MainWindowQMLIntegrated::replayParent(const QString &uid, const QString &parentUID,
-                                           const QString &projectUID, bool reload)
-{
-    ActionModel *model = m_taskList->model();
-    const QString current = model->getProjectUIDForActionUID(uid);
-    // Without a recorded move the parent decides: a task of another project
-    // takes the moved task along; the top level leaves the project alone.
-    QString project = projectUID;
-    if (project.isEmpty() && !parentUID.isEmpty())
-        project = model->getProjectUIDForActionUID(parentUID);
-    if (project == current)
-        project.clear();
-
-    // The subtree is read before the move, while it is still in one project.
-    const QStringList subtasks =
-        project.isEmpty() ? QStringList() : model->getSubtasksUIDListForTaskUID(uid, current);
-    // A parent inside the task's own subtree is refused and writes nothing.
-    if (!model->setSuperUIDForUID(parentUID, uid, project, !reload))
+    AIActionMapWidget *view = m_taskList->actionMapWidget();
+    if (!model || !view)
         return;
-    for (const QString &subtask : subtasks)
-        model->setProjectUIDForUID(subtask, project, false, false);
+
+    // A field change of rows the list shows refreshes those rows, their
+    // nodes and the inspector. A move, a trip into or out of the trash, or a
+    // task the list does not hold yet changes which rows the list has.
+    bool reload = moved || actionType == UndoRedoObject::DeleteOrRestore;
+    for (int i = 0; !reload && i < tasks.size(); ++i)
+        reload = !model->indexForUID(tasks.at(i), QString()).isValid();
+    if (reload) {
+        m_taskList->reloadWithFilterApplied(true, true);
+        // The reload may have put a new model in place.
+        model = m_taskList->model();
+        if (!model)
+            return;
+    } else {
+        view->completeStateChangedForTasks(tasks);
+    }
+
+    // The counts of everything the tasks were in, before and after.
+    const QString archive = actionType == UndoRedoObject::DeleteOrRestore ? kTrash
+                            : actionType == UndoRedoObject::CompleteOrReopen ? kCompleted
+                                                                             : QString();
+    QStringList contexts;
+    for (const QString &uid : tasks) {
+        itemCountInCurrentListChanged(uid, archive);
+        for (const QString &context : model->getContextUIDListForActionUID(uid, QStringLiteral("ALL"))) {
+            if (!context.isEmpty() && !contexts.contains(context))
+                contexts << context;
+        }
+    }
+    for (const QString &project : projects)
+        view->updateProjectCounterForUID(project);
+    for (const QString &context : qAsConst(contexts))
+        itemCountForContextUIDChanged(context);
 }

@@ -134,7 +134,8 @@ void MainWindowQMLIntegrated::createUIConnections()
              {SIGNAL(toggleCompletedTriggered()), this, SLOT(viewToggleCompletedButtonTriggered())},
              {SIGNAL(toggleTaskStructureTriggered()), this, SLOT(viewToggleTaskStructureButtonTriggered())},
              {SIGNAL(closeInputPickerRequested()), this, SLOT(closeInputPicker())},
-             {SIGNAL(actionModelInvalidated()), this, SLOT(changePropagatorForProjects())}});
+             {SIGNAL(actionModelInvalidated()), this, SLOT(changePropagatorForProjects())},
+             {SIGNAL(trashEmptied()), this, SLOT(dropRecordsOfEmptiedTasks())}});
 
     wireAll(QStringLiteral("task context-menu builder"), taskMenu,
             {{SIGNAL(showTaskInspectorRequested()), this, SLOT(showActionDetailsWindow())},

@@ -221,6 +221,8 @@ private slots:
 signals:
     void itemCountInListChanged(const QString &changedActionItemUID,
                                 const QString &sourceProjectUID);
+    // The trash was emptied: its tasks are gone for good.
+    void trashEmptied();
 
     // ---- Bulk edits of the selection (aiactiondockwidget_bulkedits.cpp) --
 public slots:

@@ -138,6 +138,8 @@ void AIActionDockWidget::applyLibraryTrashCommand(bool moveCompleted)
     const bool done = moveCompleted ? library->moveAllCompletedToTrash() : library->emptyTrash();
     if (!done)
         return;
+    if (!moveCompleted)
+        emit trashEmptied();
     emit itemCountInListChanged(QString(), kDeleted);
     if (moveCompleted)
         emit itemCountInListChanged(QString(), kCompleted);

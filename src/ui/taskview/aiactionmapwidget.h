@@ -577,6 +577,10 @@ public:
     Q_INVOKABLE void completeItem(const QString &itemUID, bool autoCompleteSubs);
     Q_INVOKABLE void uncompleteItem(const QString &itemUID, bool autoUncompleteSupers);
     void completeStateChangedForTasks(const QStringList &taskUIDs);
+private:
+    // The undo record of a reopening: the completion text it replaced.
+    void emitReopenRecord(const QString &uid, const QString &completedBefore);
+public:
     Q_INVOKABLE void deleteItem(const QString &uid);
     Q_INVOKABLE void deleteItemAtIndex(const QModelIndex &itemindex);
     Q_INVOKABLE void undeleteItem(const QString &uid);

@@ -92,10 +92,15 @@ void AIActionMapWidget::_toggleCompletedForIndex()
             if (!entry.isEmpty() && lookup->uncompleteItem(entry))
                 changed << entry;
         }
+        // Reopening is undone like completing: the task's own record; its
+        // parents were reopened along and stay open.
+        if (changed.contains(uid))
+            emitReopenRecord(uid, completed);
         completeStateChangedForTasks(changed);
     } else if (ActionModel *writer = ownModel(index)) {
         writer->setData(index.sibling(index.row(), ActionModel::CompletedDtColumn), QVariant(QDate()),
                         Qt::EditRole);
+        emitReopenRecord(uid, completed);
         QTimer::singleShot(1, this, [this, uid]() {
             if (m_model)
                 reloadNode(m_model->indexForUID(uid, QString()));
@@ -106,6 +111,13 @@ void AIActionMapWidget::_toggleCompletedForIndex()
     emit itemCountInListChanged(uid, QString());
     emit itemCountInListChanged(QString(), kCompletedArchive);
     updateTopViewTotals();
+}
+
+void AIActionMapWidget::emitReopenRecord(const QString &uid, const QString &completedBefore)
+{
+    emit undoableActionTriggered(new UndoRedoObject(UndoRedoObject::CompleteOrReopen, uid, kCompletedField,
+                                                    completedBefore, QString(QLatin1String("")), this,
+                                                    QVariant()));
 }
 
 void AIActionMapWidget::completeItemAtIndex(const QModelIndex &itemindex)
@@ -178,8 +190,7 @@ void AIActionMapWidget::uncompleteItemAtIndex(const QModelIndex &itemindex)
         return;
     model->setData(itemindex.sibling(itemindex.row(), ActionModel::CompletedDtColumn), QVariant(QDate()),
                    Qt::EditRole);
-    emit undoableActionTriggered(new UndoRedoObject(UndoRedoObject::CompleteOrReopen, uid, kCompletedField,
-                                                    completed, QString(QLatin1String("")), this, QVariant()));
+    emitReopenRecord(uid, completed);
     QPointer<ActionModel> kept(model);
     QTimer::singleShot(1, this, [this, kept, uid]() {
         if (kept)

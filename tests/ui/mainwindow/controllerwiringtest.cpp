@@ -97,6 +97,7 @@ const Row kCreateUIConnections[] = {
     {"task list controller", "toggleTaskStructureTriggered()", "this controller", "viewToggleTaskStructureButtonTriggered()"},
     {"task list controller", "closeInputPickerRequested()", "this controller", "closeInputPicker()"},
     {"task list controller", "actionModelInvalidated()", "this controller", "changePropagatorForProjects()"},
+    {"task list controller", "trashEmptied()", "this controller", "dropRecordsOfEmptiedTasks()"},
     {"task context-menu builder", "showTaskInspectorRequested()", "this controller", "showActionDetailsWindow()"},
     {"task context-menu builder", "showCommentInspectorRequested(QString)", "this controller", "showCommentInspector(QString)"},
     {"task context-menu builder", "addAttachmentToSelection()", "task view", "addAttachmentToSelection()"},
@@ -249,7 +250,7 @@ void ControllerWiringTest::cleanup()
 
 void ControllerWiringTest::connectionsEqualTheTables()
 {
-    QCOMPARE(int(std::size(kCreateUIConnections)), 102);
+    QCOMPARE(int(std::size(kCreateUIConnections)), 103);
     QStringList expected;
     append(expected, kConstruction);
     append(expected, kRootObject);

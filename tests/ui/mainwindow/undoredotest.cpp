@@ -2,15 +2,18 @@
 
 #include "core/clock.h"
 #include "core/xaformats.h"
+#include "model/tasks/actionmodel.h"
 #include "model/tasks/undoredoobject.h"
 #include "support/projectbuilder.h"
 #include "support/rowbuilder.h"
+#include "support/scripteddialogs.h"
 #include "support/taskbuilder.h"
 #include "support/testregistry.h"
 #include "ui/mainwindow/mainwindowqmlintegrated.h"
 #include "ui/tasklist/aiactiondockwidget.h"
 #include "ui/taskview/aiactionmapwidget.h"
 
+#include <QAction>
 #include <QItemSelectionModel>
 #include <QSignalSpy>
 #include <QTimer>
@@ -71,13 +74,18 @@ private slots:
     void replaysEachRecord_data();
     void replaysEachRecord();
     void emptyStackOnlyRefreshesTheMenu();
-    void newRecordKeepsTheRedoStack();
+    void newRecordClearsTheRedoStack();
     void typingIsUndoneAsText_data();
     void typingIsUndoneAsText();
     void dashboardIsLaidOutAgainLater_data();
     void dashboardIsLaidOutAgainLater();
+    void sequencesAUserTries_data();
+    void sequencesAUserTries();
 
 private:
+    // Runs one step of a user's sequence through the commands the user
+    // reaches; the empty text, or what went wrong.
+    QString runStep(const QString &step);
     // Lets a timer of this many milliseconds, started before, fire.
     void letTimersOf(int ms);
     QSqlDatabase db() const { return m_harness->library().database().db(); }
@@ -132,6 +140,9 @@ void UndoRedoTest::replaysEachRecord_data()
     // Change-log rows each direction writes, and reloads of the shown list.
     QTest::addColumn<int>("logs");
     QTest::addColumn<int>("reloads");
+    // False: the task does not hold what the record left, or cannot take
+    // the recorded value; the record is dropped and nothing is written.
+    QTest::addColumn<bool>("kept");
 
     const QString redoTime = QLatin1String(kRedoTime);
     const QVariant none;
@@ -139,14 +150,14 @@ void UndoRedoTest::replaysEachRecord_data()
 
     QTest::newRow("3 trash") << 3 << "T1" << "deleted_flag" << QVariant("0") << QVariant("1") << none
                              << QStringList{"T1.deleted_flag=1"} << QStringList{"T1.deleted_flag"}
-                             << QStringList{"NULL"} << QStringList{"1"} << 1 << 1;
+                             << QStringList{"NULL"} << QStringList{"1"} << 1 << 1 << true;
     QTest::newRow("3 restore") << 3 << "T1" << "deleted_flag" << QVariant("1") << QVariant("") << none
                                << nothing << QStringList{"T1.deleted_flag"} << QStringList{"1"}
-                               << QStringList{"NULL"} << 1 << 1;
+                               << QStringList{"NULL"} << 1 << 1 << true;
     QTest::newRow("5 complete")
         << 5 << "T1" << "completed_dt" << QVariant("") << QVariant("2024-03-01 10:00:00 +0000")
         << none << QStringList{"T1.completed_dt=2024-03-01 10:00:00 +0000"}
-        << QStringList{"T1.completed_dt"} << QStringList{"NULL"} << QStringList{redoTime} << 1 << 1;
+        << QStringList{"T1.completed_dt"} << QStringList{"NULL"} << QStringList{redoTime} << 1 << 1 << true;
     QTest::newRow("7 review date, a date-time")
         << 7 << "T1" << "review_dt"
         << QVariant(QDateTime(QDate(2024, 3, 1), QTime(8, 0), Qt::UTC))
@@ -154,26 +165,26 @@ void UndoRedoTest::replaysEachRecord_data()
         << QStringList{"T1.review_dt=2024-03-20 00:00:00 +0000", "T1.duration=30"}
         << QStringList{"T1.review_dt", "T1.duration"}
         << QStringList{"2024-03-01 08:00:00 +0000", "30"}
-        << QStringList{"2024-03-20 00:00:00 +0000", "30"} << 1 << 1;
+        << QStringList{"2024-03-20 00:00:00 +0000", "30"} << 1 << 1 << true;
     QTest::newRow("7 review date, none before")
         << 7 << "T1" << "review_dt" << none << QVariant("2024-03-20 00:00:00 +0000") << none
         << QStringList{"T1.review_dt=2024-03-20 00:00:00 +0000"} << QStringList{"T1.review_dt"}
-        << QStringList{"NULL"} << QStringList{"2024-03-20 00:00:00 +0000"} << 1 << 1;
+        << QStringList{"NULL"} << QStringList{"2024-03-20 00:00:00 +0000"} << 1 << 1 << true;
     QTest::newRow("7 duration") << 7 << "T1" << "duration" << QVariant("15") << QVariant("60") << none
                                 << QStringList{"T1.duration=60", "T1.review_dt=2024-03-02 00:00:00 +0000"}
                                 << QStringList{"T1.duration", "T1.review_dt"}
                                 << QStringList{"15", "2024-03-02 00:00:00 +0000"}
-                                << QStringList{"60", "2024-03-02 00:00:00 +0000"} << 1 << 1;
+                                << QStringList{"60", "2024-03-02 00:00:00 +0000"} << 1 << 1 << true;
     QTest::newRow("8 one task") << 8 << "T1" << "super_uid" << QVariant("") << QVariant("T2") << none
                                 << QStringList{"T1.super_uid=T2"}
                                 << QStringList{"T1.super_uid", "T1.aiprojects_uid"}
-                                << QStringList{"NULL", kP} << QStringList{"T2", kP} << 1 << 1;
+                                << QStringList{"NULL", kP} << QStringList{"T2", kP} << 1 << 1 << true;
     QTest::newRow("9 three tasks dropped")
         << 9 << "T2" << "super_uid" << QVariant(QStringList{"", "T1", "T2A"})
         << QVariant(QStringList{"T4", "T5", "T6"}) << QVariant(QStringList{"T2", "T2", "T2"})
         << QStringList{"T4.super_uid=T2", "T5.super_uid=T2", "T6.super_uid=T2"}
         << QStringList{"T4.super_uid", "T5.super_uid", "T6.super_uid"}
-        << QStringList{"NULL", "T1", "T2A"} << QStringList{"T2", "T2", "T2"} << 3 << 1;
+        << QStringList{"NULL", "T1", "T2A"} << QStringList{"T2", "T2", "T2"} << 3 << 1 << true;
     // A move from P to the top level of Q, recorded with both projects:
     // the subtask travels along both ways.
     QTest::newRow("8 between projects, recorded")
@@ -181,26 +192,26 @@ void UndoRedoTest::replaysEachRecord_data()
         << QVariant(QStringList{kP, kQ})
         << QStringList{"T2.aiprojects_uid=" + kQ, "T2A.aiprojects_uid=" + kQ}
         << QStringList{"T2.aiprojects_uid", "T2A.aiprojects_uid", "T2.super_uid", "T2A.super_uid"}
-        << QStringList{kP, kP, "NULL", "T2"} << QStringList{kQ, kQ, "NULL", "T2"} << 2 << 1;
+        << QStringList{kP, kP, "NULL", "T2"} << QStringList{kQ, kQ, "NULL", "T2"} << 2 << 1 << true;
     // Without the projects the old parent in Q takes the task there; the
     // top level then leaves it in Q.
     QTest::newRow("8 between projects, parent decides")
         << 8 << "T2" << "super_uid" << QVariant("T3") << QVariant("") << QVariant(42)
         << nothing
         << QStringList{"T2.aiprojects_uid", "T2A.aiprojects_uid", "T2.super_uid"}
-        << QStringList{kQ, kQ, "T3"} << QStringList{kQ, kQ, "NULL"} << -1 << 1;
+        << QStringList{kQ, kQ, "T3"} << QStringList{kQ, kQ, "NULL"} << -1 << 1 << true;
     // The old parent now lies below the task: the model refuses it.
     QTest::newRow("8 parent inside the own subtree")
         << 8 << "T2" << "super_uid" << QVariant("T2A") << QVariant("") << none << nothing
         << QStringList{"T2.super_uid", "T2A.super_uid"} << QStringList{"NULL", "T2"}
-        << QStringList{"NULL", "T2"} << -1 << 1;
+        << QStringList{"NULL", "T2"} << 0 << 0 << false;
     QTest::newRow("a task that is gone")
         << 5 << "T GONE" << "completed_dt" << QVariant("") << QVariant("2024-03-01 10:00:00 +0000")
         << none << nothing << QStringList{"T GONE.completed_dt"} << QStringList{"no row"}
-        << QStringList{"no row"} << 0 << 1;
+        << QStringList{"no row"} << 0 << 0 << false;
     QTest::newRow("unknown type") << 42 << "T1" << "name" << QVariant("a") << QVariant("b") << none
                                   << nothing << QStringList{"T1.name"} << QStringList{"T1"}
-                                  << QStringList{"T1"} << 0 << 0;
+                                  << QStringList{"T1"} << 0 << 0 << true;
 }
 
 void UndoRedoTest::replaysEachRecord()
@@ -217,6 +228,7 @@ void UndoRedoTest::replaysEachRecord()
     QFETCH(QStringList, redone);
     QFETCH(int, logs);
     QFETCH(int, reloads);
+    QFETCH(bool, kept);
 
     for (const QString &assignment : setUp) {
         const int equals = assignment.indexOf(QLatin1Char('='));
@@ -241,6 +253,14 @@ void UndoRedoTest::replaysEachRecord()
         QCOMPARE(logRows() - before, logs);
     QCOMPARE(models.count(), reloads);
     QVERIFY(m_controller->undoStack().isEmpty());
+    if (!kept) {
+        // Dropped, and with it the Redo: nothing is left to replay.
+        QVERIFY(m_controller->redoStack().isEmpty());
+        m_controller->redo();
+        QCOMPARE(storedAll(db(), probes), redone);
+        QCOMPARE(logRows() - before, 0);
+        return;
+    }
     QCOMPARE(m_controller->redoStack(), QList<UndoRedoObject *>{record});
 
     models.clear();
@@ -270,20 +290,26 @@ void UndoRedoTest::emptyStackOnlyRefreshesTheMenu()
     QCOMPARE(m_controller->recordedCalls().count(QStringLiteral("updateMenuEdit")), 2);
 }
 
-void UndoRedoTest::newRecordKeepsTheRedoStack()
+void UndoRedoTest::newRecordClearsTheRedoStack()
 {
     auto *older = new UndoRedoObject(7, QStringLiteral("T1"), QStringLiteral("duration"),
                                      QVariant("15"), QVariant("60"), m_taskList, QVariant());
     auto *newer = new UndoRedoObject(7, QStringLiteral("T3"), QStringLiteral("duration"),
                                      QVariant("5"), QVariant("10"), m_taskList, QVariant());
+    QSqlQuery setUp(db());
+    QVERIFY(setUp.exec(QStringLiteral("update aiitems set duration='60' where uid='T1'")));
+    QVERIFY(setUp.exec(QStringLiteral("update aiitems set duration='10' where uid='T3'")));
     m_controller->gotNewUndoObject(older);
     m_controller->undo();
     QCOMPARE(stored(db(), QStringLiteral("T1.duration")), QStringLiteral("15"));
-    m_controller->gotNewUndoObject(newer);
     QCOMPARE(m_controller->redoStack(), QList<UndoRedoObject *>{older});
+    // A new change after an undo starts a new history: the undone change
+    // is not redone over it.
+    m_controller->gotNewUndoObject(newer);
+    QVERIFY(m_controller->redoStack().isEmpty());
     m_controller->redo();
-    QCOMPARE(stored(db(), QStringLiteral("T1.duration")), QStringLiteral("60"));
-    QCOMPARE(m_controller->undoStack(), (QList<UndoRedoObject *>{newer, older}));
+    QCOMPARE(stored(db(), QStringLiteral("T1.duration")), QStringLiteral("15"));
+    QCOMPARE(m_controller->undoStack(), QList<UndoRedoObject *>{newer});
     // The records stay with their maker.
     QCOMPARE(older->parent(), m_taskList);
 }
@@ -325,6 +351,8 @@ void UndoRedoTest::typingIsUndoneAsText()
     QCOMPARE(m_taskList->selectedRows().count(), selected);
     view->setTextEditStandIn(editing, true, true, false);
 
+    QSqlQuery setUp(db());
+    QVERIFY(setUp.exec(QStringLiteral("update aiitems set duration='10' where uid='T3'")));
     auto *record = new UndoRedoObject(7, QStringLiteral("T3"), QStringLiteral("duration"), QVariant("5"),
                                       QVariant("10"), m_taskList, QVariant());
     m_controller->gotNewUndoObject(record);
@@ -352,30 +380,166 @@ void UndoRedoTest::typingIsUndoneAsText()
 void UndoRedoTest::dashboardIsLaidOutAgainLater_data()
 {
     QTest::addColumn<QString>("library");
-    QTest::addColumn<int>("reloads");
-    QTest::newRow("dashboard") << QStringLiteral("INTERNAL PROJECT DASHBOARD") << 2;
-    QTest::newRow("a project") << kP << 1;
+    // Reloads of the shown list 10 ms after the replay.
+    QTest::addColumn<int>("later");
+    QTest::newRow("dashboard") << QStringLiteral("INTERNAL PROJECT DASHBOARD") << 1;
+    QTest::newRow("a project") << kP << 0;
 }
 
 // With the dashboard in the library, the shown list is loaded once more
-// 10 ms after the replay, so that the tiles follow.
+// 10 ms after the replay, so that the tiles follow. A project that shows
+// the task refreshes its row and is not loaded again.
 void UndoRedoTest::dashboardIsLaidOutAgainLater()
 {
     QFETCH(QString, library);
-    QFETCH(int, reloads);
+    QFETCH(int, later);
     // The list shown is the one chosen in the library.
     m_taskList->reloadItemsBySelection(library, false, 0, 7, 0, QString(), 0);
     QVERIFY(m_harness->selectLibraryEntry(library));
+    QSqlQuery setUp(db());
+    QVERIFY(setUp.exec(QStringLiteral("update aiitems set duration='60' where uid='T1'")));
     auto *record = new UndoRedoObject(7, QStringLiteral("T1"), QStringLiteral("duration"), QVariant("15"),
                                       QVariant("60"), m_taskList, QVariant());
     m_controller->gotNewUndoObject(record);
+    const bool shown = m_taskList->model()->indexForUID(QStringLiteral("T1"), QString()).isValid();
     QSignalSpy models(m_taskList, &AIActionDockWidget::actionModelChanged);
     m_controller->undo();
-    QCOMPARE(models.count(), 1);
+    QCOMPARE(stored(db(), QStringLiteral("T1.duration")), QStringLiteral("15"));
+    const int atOnce = models.count();
+    QCOMPARE(atOnce, shown ? 0 : 1);
+    if (shown) {
+        const QModelIndex row = m_taskList->model()->indexForUID(QStringLiteral("T1"), QString());
+        QCOMPARE(row.sibling(row.row(), ActionModel::getColumnFromFieldName(QStringLiteral("duration")))
+                     .data(Qt::EditRole)
+                     .toString(),
+                 QStringLiteral("15"));
+    }
     letTimersOf(10);
-    QCOMPARE(models.count() >= 2, reloads >= 2);
-    if (reloads == 1)
-        QCOMPARE(models.count(), 1);
+    QCOMPARE(models.count() - atOnce, later);
+}
+
+void UndoRedoTest::sequencesAUserTries_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("probes");
+    QTest::addColumn<QStringList>("expected");
+    // Whether Undo and Redo are offered at the end.
+    QTest::addColumn<bool>("canUndo");
+    QTest::addColumn<bool>("canRedo");
+
+    // Both changes of the check box are undone and redone, in order.
+    QTest::newRow("complete, reopen, undo, undo, redo, redo")
+        << QStringList{"toggle T1", "toggle T1", "undo", "undo", "redo", "redo"}
+        << QStringList{"T1.completed_dt"} << QStringList{"NULL"} << true << false;
+    QTest::newRow("complete, reopen, undo")
+        << QStringList{"toggle T1", "toggle T1", "undo"} << QStringList{"T1.completed_dt"}
+        << QStringList{kRedoTime} << true << true;
+    // Emptied from the trash is gone for good: nothing is left to undo.
+    QTest::newRow("trash, empty the trash, undo")
+        << QStringList{"trash T1", "empty trash", "undo"} << QStringList{"T1.deleted_flag"}
+        << QStringList{"2"} << false << false;
+    // The record before the emptied one is still undone.
+    QTest::newRow("complete, trash another, empty the trash, undo")
+        << QStringList{"toggle T4", "trash T1", "empty trash", "undo"}
+        << QStringList{"T1.deleted_flag", "T4.completed_dt"} << QStringList{"2", "NULL"} << false << true;
+    // A rename makes no record and does not stand in the way of the move's.
+    QTest::newRow("move to another project, rename, undo")
+        << QStringList{"move T1 to Q", "rename T1", "undo"}
+        << QStringList{"T1.aiprojects_uid", "T1.name"} << QStringList{kP, "Renamed"} << false << true;
+    // Completing with open subtasks and Auto-Complete makes no record.
+    QTest::newRow("auto-complete with open subtasks, undo")
+        << QStringList{"toggle T2", "undo"} << QStringList{"T2.completed_dt", "T2A.completed_dt"}
+        << QStringList{kRedoTime, kRedoTime} << false << false;
+    // A new change after two undos: what was undone is not redone over it.
+    QTest::newRow("two undos, a new change, redo")
+        << QStringList{"toggle T4", "toggle T5", "undo", "undo", "toggle T6", "redo"}
+        << QStringList{"T4.completed_dt", "T5.completed_dt", "T6.completed_dt"}
+        << QStringList{"NULL", "NULL", kRedoTime} << true << false;
+    // A change without a record since the completion: the undo skips it.
+    QTest::newRow("complete, reopen by a bulk command, undo")
+        << QStringList{"toggle T4", "reopen T4 without a record", "undo"}
+        << QStringList{"T4.completed_dt"} << QStringList{"NULL"} << false << false;
+}
+
+QString UndoRedoTest::runStep(const QString &step)
+{
+    AIActionMapWidget *view = m_controller->taskView();
+    const QStringList words = step.split(QLatin1Char(' '));
+    const QString uid = words.value(1);
+    const auto shownIndex = [this, &uid] { return m_taskList->model()->indexForUID(uid, QString()); };
+    if (step == QLatin1String("undo")) {
+        m_controller->undo();
+    } else if (step == QLatin1String("redo")) {
+        m_controller->redo();
+    } else if (words.first() == QLatin1String("toggle")) {
+        const QString before = stored(db(), uid + QStringLiteral(".completed_dt"));
+        const QModelIndex index = shownIndex();
+        if (!index.isValid())
+            return QStringLiteral("the list does not show ") + uid;
+        // Open subtasks ask first; the answer is "Auto-Complete".
+        ScriptedDialogs dialogs({1});
+        view->toggleCompletedForIndex(index);
+        if (!QTest::qWaitFor([&] { return stored(db(), uid + QStringLiteral(".completed_dt")) != before; }))
+            return QStringLiteral("the check box of %1 did not change it").arg(uid);
+    } else if (words.first() == QLatin1String("trash")) {
+        view->deleteItem(uid);
+        if (!QTest::qWaitFor([&] { return stored(db(), uid + QStringLiteral(".deleted_flag")) == QLatin1String("1"); }))
+            return QStringLiteral("%1 did not go to the trash").arg(uid);
+    } else if (step == QLatin1String("empty trash")) {
+        ScriptedDialogs dialogs({1});
+        QSignalSpy emptied(m_taskList, &AIActionDockWidget::trashEmptied);
+        m_taskList->emptyTrash();
+        if (!emptied.wait(5000) && emptied.isEmpty())
+            return QStringLiteral("the trash was not emptied");
+    } else if (words.first() == QLatin1String("move")) {
+        view->moveAIItemToAIProject(uid, kQ, QString(), false);
+        if (!QTest::qWaitFor([&] { return stored(db(), uid + QStringLiteral(".aiprojects_uid")) == kQ; }))
+            return QStringLiteral("%1 did not move").arg(uid);
+        // The list of P is shown again, as after a look at Q.
+        m_taskList->reloadItemsBySelection(kP, true, 0, 0, 0, QString(), 0);
+    } else if (words.first() == QLatin1String("rename")) {
+        if (!m_taskList->model()->setValueForUID(uid, QStringLiteral("name"), QStringLiteral("Renamed")))
+            return QStringLiteral("%1 was not renamed").arg(uid);
+    } else if (words.first() == QLatin1String("reopen")) {
+        if (!m_taskList->model()->uncompleteItem(uid))
+            return QStringLiteral("%1 was not reopened").arg(uid);
+    } else {
+        return QStringLiteral("no such step: ") + step;
+    }
+    return {};
+}
+
+// What users try with Undo and Redo, through the commands they reach: the
+// check box, the trash, Empty Trash, a move to another project.
+void UndoRedoTest::sequencesAUserTries()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, probes);
+    QFETCH(QStringList, expected);
+    QFETCH(bool, canUndo);
+    QFETCH(bool, canRedo);
+    // Every completion and the replays stamp the same pinned moment.
+    QDateTime now = QDateTime::fromString(QLatin1String(kRedoTime).left(19), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    now.setTimeSpec(Qt::UTC);
+    Clock::setFixed(now);
+    m_taskList->reloadItemsBySelection(kP, true, 0, 0, 0, QString(), 0);
+    QVERIFY(m_harness->selectLibraryEntry(kP));
+    for (const QString &step : steps) {
+        const QString problem = runStep(step);
+        QVERIFY2(problem.isEmpty(), qPrintable(step + QStringLiteral(": ") + problem));
+    }
+    QCOMPARE(storedAll(db(), probes), expected);
+    QCOMPARE(m_controller->menuAction(QStringLiteral("undo"))->isEnabled(), canUndo);
+    QCOMPARE(m_controller->menuAction(QStringLiteral("redo"))->isEnabled(), canRedo);
+    // What the list shows follows what is stored (a write beside the
+    // commands refreshes nothing by itself).
+    const QModelIndex row = m_taskList->model()->indexForUID(probeFor(probes.first()).uid, QString());
+    const bool besideTheCommands = steps.filter(QStringLiteral("without a record")).size() > 0;
+    if (row.isValid() && !besideTheCommands && probeFor(probes.first()).column == QLatin1String("completed_dt")) {
+        const QString shown =
+            row.sibling(row.row(), ActionModel::CompletedDtColumn).data(Qt::EditRole).toString();
+        QCOMPARE(shown.size() >= 11, expected.first() != QLatin1String("NULL"));
+    }
 }
 
 KESTRUNE_TEST(UndoRedoTest)

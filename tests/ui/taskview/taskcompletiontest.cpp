@@ -61,9 +61,9 @@ void TaskCompletionTest::toggleTable_data()
                                            << QStringList{kCabinets, kMeasure, kLaser} << 0 << 0;
     QTest::newRow("completed subtask reopens its parent")
         << kQuotes << kCabinets << QString() << 0 << QStringList{} << QStringList{} << QStringList{kQuotes, kCabinets}
-        << 0 << 2;
+        << 1 << 2;
     QTest::newRow("completed top-level task") << kSink << QString() << QString() << 0 << QStringList{}
-                                              << QStringList{} << QStringList{kSink} << 0 << 1;
+                                              << QStringList{} << QStringList{kSink} << 1 << 1;
 }
 
 void TaskCompletionTest::toggleTable()
@@ -86,6 +86,7 @@ void TaskCompletionTest::toggleTable()
     for (const QString &uid : kept)
         keptValues.insert(uid, f.stored(uid, QStringLiteral("completed_dt")));
     const int logBefore = f.changeLogRows();
+    const QString completedBefore = f.stored(task, QStringLiteral("completed_dt"));
 
     ScriptedDialogs dialogs({answer});
     f.view()->toggleCompletedForIndex(f.index(task));
@@ -112,8 +113,14 @@ void TaskCompletionTest::toggleTable()
         QCOMPARE(record->actionType(), int(UndoRedoObject::CompleteOrReopen));
         QCOMPARE(record->itemUID(), task);
         QCOMPARE(record->changedField(), QStringLiteral("completed_dt"));
-        QCOMPARE(record->oldValue().toString(), QString());
-        QCOMPARE(record->newValue().toDateTime(), f.now());
+        if (emptied.contains(task)) {
+            // A reopening is undone by completing again.
+            QCOMPARE(record->oldValue().toString(), completedBefore);
+            QCOMPARE(record->newValue().toString(), QString());
+        } else {
+            QCOMPARE(record->oldValue().toString(), QString());
+            QCOMPARE(record->newValue().toDateTime(), f.now());
+        }
         QCOMPARE(record->parent(), f.view());
     }
     // The list counters close every path, a cancelled one included.

@@ -1,0 +1,231 @@
+#include "runningprogram.h"
+#include "support/kitchenfixture.h"
+#include "support/testregistry.h"
+
+#include <QJsonObject>
+#include <QTest>
+
+#include <memory>
+
+using namespace KitchenFixture;
+using P = RunningProgram;
+
+// Undo and redo as a user meets them: a task completed and reopened with
+// its check box, both changes taken back with Ctrl+Z and made again with
+// Ctrl+Shift+Z; a task trashed and the trash emptied, then Ctrl+Z. Checked
+// in the window (the box's tick, the sidebar's count, the rows shown) and
+// in the library file after quitting.
+class UndoAndRedoTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void completeReopenUndoTwiceRedoTwice();
+    void undoAfterEmptyingTheTrash();
+
+private:
+    // Quits with Ctrl+Q; false when the program did not end.
+    bool quit();
+
+    std::unique_ptr<RunningProgram> m_program;
+};
+
+namespace {
+
+bool titled(const QJsonObject &window, const QString &title)
+{
+    const QList<QJsonObject> titles = P::items(window, QStringLiteral("listTitle"));
+    return !titles.isEmpty() && titles.first().value(QStringLiteral("text")).toString() == title;
+}
+
+QJsonObject taskRow(const QJsonObject &window, const QString &text)
+{
+    for (const QJsonObject &entry : P::items(window, QStringLiteral("taskRowText"))) {
+        if (entry.value(QStringLiteral("text")).toString() == text)
+            return entry;
+    }
+    return {};
+}
+
+// The tick of a task's box is drawn while the task is completed.
+bool ticked(const QJsonObject &window, const QString &text)
+{
+    const QJsonObject row = taskRow(window, text);
+    return !row.isEmpty() && !P::itemInRowOf(window, QStringLiteral("checkboxImage"), row).isEmpty();
+}
+
+// The count beside a library row, "" when none is drawn.
+QString sidebarCount(const QJsonObject &window, const QString &name)
+{
+    for (const QJsonObject &entry : P::items(window, QStringLiteral("libraryRowText"))) {
+        if (entry.value(QStringLiteral("text")).toString() == name)
+            return P::itemInRowOf(window, QStringLiteral("libraryRowCount"), entry)
+                .value(QStringLiteral("text"))
+                .toString();
+    }
+    return QStringLiteral("no row");
+}
+
+bool isOpen(const QString &value)
+{
+    return value == QLatin1String("NULL");
+}
+
+bool isCompleted(const QString &value)
+{
+    return value.size() >= 11 && value.endsWith(QLatin1String("+0000"));
+}
+
+} // namespace
+
+void UndoAndRedoTest::init()
+{
+    m_program = std::make_unique<RunningProgram>();
+    const QString problem = m_program->writeKitchenLibrary();
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    QVERIFY(m_program->start());
+}
+
+void UndoAndRedoTest::cleanup()
+{
+    m_program.reset();
+}
+
+bool UndoAndRedoTest::quit()
+{
+    if (!P::key(QStringLiteral("ctrl+q")))
+        return false;
+    return QTest::qWaitFor([this] { return !m_program->isRunning(); }, 30000);
+}
+
+void UndoAndRedoTest::completeReopenUndoTwiceRedoTwice()
+{
+    const QString tiles = QStringLiteral("Choose tiles");
+    const QString kitchen = QStringLiteral("Kitchen renovation");
+    // Given the kitchen project open, "Choose tiles" open in it.
+    QJsonObject window = m_program->mainWindowWhen([](const QJsonObject &shown) {
+        return titled(shown, QStringLiteral("Inbox"))
+            && !P::items(shown, QStringLiteral("libraryTabProjectText")).isEmpty();
+    });
+    QVERIFY2(!window.isEmpty(), "the inbox never showed");
+    QVERIFY(P::click(window, P::items(window, QStringLiteral("libraryTabProjectText")).first()));
+    window = m_program->mainWindowWhen(
+        [&](const QJsonObject &shown) { return !P::itemWithText(shown, kitchen).isEmpty(); });
+    QVERIFY(P::click(window, P::itemWithText(window, kitchen)));
+    window = m_program->mainWindowWhen([&](const QJsonObject &shown) {
+        return titled(shown, kitchen)
+            && !P::itemInRowOf(shown, QStringLiteral("itemCompletedButton"), taskRow(shown, tiles)).isEmpty();
+    });
+    QVERIFY2(!window.isEmpty(), "the kitchen project never showed its tasks");
+    QVERIFY(isOpen(m_program->stored(kTiles, QStringLiteral("completed_dt"))));
+    const QString openCount = sidebarCount(window, kitchen);
+
+    // The window shows the state that the file holds, with the count that goes with it.
+    QString completedCount;
+    const auto shows = [&](bool completed, const char *what) {
+        const QString stored = m_program->storedWhen(kTiles, QStringLiteral("completed_dt"),
+                                                     completed ? isCompleted : isOpen);
+        if (completed ? !isCompleted(stored) : !isOpen(stored))
+            return QStringLiteral("%1: the file holds '%2'").arg(QLatin1String(what), stored);
+        window = m_program->mainWindowWhen([&](const QJsonObject &shown) {
+            const QString count = sidebarCount(shown, kitchen);
+            return !taskRow(shown, tiles).isEmpty() && ticked(shown, tiles) == completed
+                   && (completed ? (completedCount.isEmpty() || count == completedCount) : count == openCount);
+        });
+        if (window.isEmpty())
+            return QStringLiteral("%1: the box or the count of the project does not follow").arg(QLatin1String(what));
+        return QString();
+    };
+    const auto clickBox = [&] {
+        return P::click(window, P::itemInRowOf(window, QStringLiteral("itemCompletedButton"), taskRow(window, tiles)));
+    };
+
+    // When it is completed and reopened with its box,
+    QVERIFY(clickBox());
+    QString problem = shows(true, "completed");
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    completedCount = sidebarCount(window, kitchen);
+    QVERIFY2(completedCount != openCount, "the project's count did not move with the completion");
+    QVERIFY(clickBox());
+    problem = shows(false, "reopened");
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+
+    // then Ctrl+Z completes it again and a second Ctrl+Z opens it,
+    QVERIFY(P::key(QStringLiteral("ctrl+z")));
+    problem = shows(true, "first undo");
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    QVERIFY(P::key(QStringLiteral("ctrl+z")));
+    problem = shows(false, "second undo");
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+
+    // and Ctrl+Shift+Z twice ends where the undos began: open.
+    QVERIFY(P::key(QStringLiteral("ctrl+shift+z")));
+    problem = shows(true, "first redo");
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    QVERIFY(P::key(QStringLiteral("ctrl+shift+z")));
+    problem = shows(false, "second redo");
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+
+    // Then the file says so after quitting.
+    QVERIFY(quit());
+    QCOMPARE(m_program->stored(kTiles, QStringLiteral("completed_dt")), QStringLiteral("NULL"));
+}
+
+void UndoAndRedoTest::undoAfterEmptyingTheTrash()
+{
+    const QString deposit = QStringLiteral("Pay deposit");
+    // Given the inbox with "Pay deposit",
+    QJsonObject window = m_program->mainWindowWhen(
+        [&](const QJsonObject &shown) { return titled(shown, QStringLiteral("Inbox")) && !taskRow(shown, deposit).isEmpty(); });
+    QVERIFY2(!window.isEmpty(), "the inbox never showed \"Pay deposit\"");
+
+    // when it is selected and Delete pressed, it goes to the trash;
+    QVERIFY(P::click(window, taskRow(window, deposit)));
+    QVERIFY(P::key(QStringLiteral("Escape")));
+    QVERIFY(P::key(QStringLiteral("Delete")));
+    QCOMPARE(m_program->storedWhen(kDeposit, QStringLiteral("deleted_flag"),
+                                   [](const QString &v) { return v == QLatin1String("1"); }),
+             QStringLiteral("1"));
+    window = m_program->mainWindowWhen([&](const QJsonObject &shown) { return taskRow(shown, deposit).isEmpty(); });
+    QVERIFY2(!window.isEmpty(), "the trashed task stayed in the list");
+
+    // Actions > Empty Trash..., confirmed, removes it for good;
+    QVERIFY(P::key(QStringLiteral("alt+a")));
+    window = m_program->mainWindowWhen(
+        [](const QJsonObject &shown) { return !P::itemWithText(shown, QStringLiteral("&Empty Trash...")).isEmpty(); });
+    QVERIFY2(!window.isEmpty(), "the Actions menu never showed Empty Trash");
+    QVERIFY(P::click(window, P::itemWithText(window, QStringLiteral("&Empty Trash..."))));
+    window = m_program->mainWindowWhen(
+        [](const QJsonObject &shown) { return !P::items(shown, QStringLiteral("confirmButton")).isEmpty(); });
+    QVERIFY2(!window.isEmpty(), "Empty Trash never asked");
+    QCOMPARE(P::items(window, QStringLiteral("confirmButton")).first().value(QStringLiteral("text")).toString(),
+             QStringLiteral("Empty Trash"));
+    QVERIFY(P::click(window, P::items(window, QStringLiteral("confirmButton")).first()));
+    QCOMPARE(m_program->storedWhen(kDeposit, QStringLiteral("deleted_flag"),
+                                   [](const QString &v) { return v == QLatin1String("2"); }),
+             QStringLiteral("2"));
+    window = m_program->mainWindowWhen(
+        [](const QJsonObject &shown) { return P::items(shown, QStringLiteral("confirmButton")).isEmpty(); });
+    QVERIFY(!window.isEmpty());
+
+    // then Ctrl+Z brings nothing back. The Edit menu opened after it shows
+    // that the key was handled.
+    QVERIFY(P::key(QStringLiteral("ctrl+z")));
+    QVERIFY(P::key(QStringLiteral("alt+e")));
+    window = m_program->mainWindowWhen(
+        [](const QJsonObject &shown) { return !P::itemWithText(shown, QStringLiteral("&Undo")).isEmpty(); });
+    QVERIFY2(!window.isEmpty(), "the Edit menu never opened");
+    QVERIFY(P::key(QStringLiteral("Escape")));
+    window = m_program->mainWindowWhen(
+        [](const QJsonObject &shown) { return P::itemWithText(shown, QStringLiteral("&Undo")).isEmpty(); });
+    QVERIFY(!window.isEmpty());
+    QVERIFY2(taskRow(window, deposit).isEmpty(), "the emptied task came back into the list");
+    QCOMPARE(m_program->stored(kDeposit, QStringLiteral("deleted_flag")), QStringLiteral("2"));
+
+    QVERIFY(quit());
+    QCOMPARE(m_program->stored(kDeposit, QStringLiteral("deleted_flag")), QStringLiteral("2"));
+}
+
+KESTRUNE_TEST(UndoAndRedoTest)
+#include "undoandredotest.moc"
