@@ -1,1 +1,1 @@
-kestrune_add_benchmark(addtasks LIBS kestrune_ui_tasklist kestrune_benchdatabase Qt5::Sql)
+kestrune_add_benchmark(addtasks LIBS kestrune_ui_tasklist kestrune_benchdatabase Qt5::Sql Qt5::Gui)

@@ -10,7 +10,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QSqlQuery>
@@ -134,7 +134,8 @@ int main(int argc, char *argv[])
         else
             qunsetenv("KESTRUNE_BENCH_DATABASE");
     }
-    QCoreApplication app(argc, argv);
+    // The task list measures its rows in the application font.
+    QGuiApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("tallyforge-bench"));
     QCoreApplication::setApplicationName(QStringLiteral("KestruneMe-bench"));
     QElapsedTimer timer;

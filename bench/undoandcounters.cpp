@@ -5,6 +5,9 @@
 #include "core/clock.h"
 #include "app/appcontext.h"
 #include "app/preferenceshandler.h"
+#include "app/xaqmlhelper.h"
+#include "app/xatheme.h"
+#include "ui/mainwindow/qmltyperegistry.h"
 #include "benchdatabase.h"
 #include "model/tasks/actionmodel.h"
 #include "model/tasks/undoredoobject.h"
@@ -43,8 +46,18 @@ struct MainWindow
 
     bool start()
     {
-        if (!AppContext::instance().preferencesHandler())
-            AppContext::instance().setPreferencesHandler(new PreferencesHandler());
+        AppContext &context = AppContext::instance();
+        if (!context.preferencesHandler())
+            context.setPreferencesHandler(new PreferencesHandler());
+        // The theme, the QML types and the program's module folders, as
+        // start-up sets them up: without them no task node can be made.
+        if (context.applicationFontFamily().isEmpty())
+            context.setApplicationFontFamily(QStringLiteral("Helvetica"));
+        if (!context.theme())
+            context.setTheme(new XATheme());
+        registerKestruneQmlTypes(context.theme());
+        context.theme()->reload();
+        XAQMLHelper().setAppImportPath(&engine);
         controller.setEngine(&engine);
         QObject::connect(&engine, &QQmlApplicationEngine::objectCreated, &controller,
                          &MainWindowQMLIntegrated::mainQMLObjectCreated);

@@ -12,6 +12,7 @@
 #include "core/weekrule.h"
 #include "core/xadebug.h"
 #include "data/dbhandler.h"
+#include "model/library/projectlistmodel.h"
 #include "platform/desktopurlopener.h"
 #include "platform/keyringsecretstore.h"
 #include "platform/qtfilechooser.h"
@@ -25,6 +26,7 @@
 #include "ui/mainwindow/xamenubarmodel.h"
 #include "ui/panels/mydayviewhost.h"
 #include "ui/panels/xamydayhandler.h"
+#include "ui/taskview/aiactionmapwidget.h"
 #include "ui/theme/themeimageprovider.h"
 
 #include <QApplication>
@@ -45,6 +47,7 @@
 #include <QtWebEngine/qtwebengineglobal.h>
 
 #include <cstdio>
+#include <memory>
 #include <unistd.h>
 
 namespace {
@@ -60,6 +63,35 @@ void setSplashMessage(QQuickView *splashView, const char *text)
         splashView->rootObject()->setProperty(QmlNames::Splash::displayMessage,
                                               QCoreApplication::translate("main", text));
     processPendingEvents();
+}
+
+// The latest moment for the library counts after the end of start-up, for
+// a window that is not drawn (hidden or minimised).
+constexpr int kLibraryCountsLatestMs = 300;
+
+void fillLibraryCountsAfterFirstFrame(MainWindowQMLIntegrated *controller)
+{
+    auto filled = std::make_shared<bool>(false);
+    auto frames = std::make_shared<QMetaObject::Connection>();
+    const auto fill = [controller, filled, frames] {
+        if (*filled)
+            return;
+        *filled = true;
+        QObject::disconnect(*frames);
+        ProjectListModel::setCountsOfNewModelsDeferred(false);
+        if (AIActionMapWidget *view = controller->taskView()) {
+            for (ProjectListModel *model : {view->focusModel(), view->projectModel(), view->contextModel()})
+                if (model)
+                    model->fillDeferredCounts();
+        }
+        MainWindowQMLIntegrated::markStartupPhase("library-counts-done");
+    };
+    // Frames are swapped on the render thread: the call comes through the
+    // controller's event queue, and the counts wait for the next turn.
+    if (auto *window = qobject_cast<QQuickWindow *>(controller->qmlRoot()))
+        *frames = QObject::connect(window, &QQuickWindow::frameSwapped, controller,
+                                   [controller, fill] { QTimer::singleShot(0, controller, fill); });
+    QTimer::singleShot(kLibraryCountsLatestMs, controller, fill);
 }
 
 } // namespace
@@ -203,6 +235,11 @@ int main(int argc, char *argv[])
 
     MainWindowQMLIntegrated::markStartupPhase("application");
     auto *mainController = new MainWindowQMLIntegrated();
+    // The inbox comes first: the sidebar models made during start-up show
+    // their rows without the task counts, which follow the first frame.
+    ProjectListModel::setCountsOfNewModelsDeferred(true);
+    QObject::connect(mainController, &MainWindowQMLIntegrated::startupFinished, mainController,
+                     [mainController] { fillLibraryCountsAfterFirstFrame(mainController); });
 
     const double s = uiScaleFactor();
     const QString productLabel = QStringLiteral("Kestrune:Me 4");
@@ -295,6 +332,7 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "The main window could not be loaded.\n");
         return -1;
     }
+    MainWindowQMLIntegrated::markStartupPhase("main-window-loaded");
     std::fprintf(stderr, "MAIN WINDOW LOADED.\n");
     std::fflush(stderr);
 

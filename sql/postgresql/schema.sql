@@ -379,8 +379,10 @@ create index aiitems_open_by_project on aiitems(completed_dt, aiprojects_uid, ui
 create index aiitems_open_live on aiitems(aiprojects_uid, uid, protectionlevel, deleted_flag, completed_dt) where coalesce(deleted_flag, 0)=0 and not (completed_dt is not null);
 create index aiitems_completed_live on aiitems(uid, protectionlevel, completed_dt, deleted_flag) where coalesce(deleted_flag, 0)=0 and not (completed_dt is null);
 create index aiitems_in_trash on aiitems(uid, protectionlevel, deleted_flag, super_uid, aiprojects_uid) where coalesce(deleted_flag, 0)=1 or super_uid='GLOBAL DELETED' or aiprojects_uid='GLOBAL DELETED';
+create index aiitems_open_live_uid on aiitems(uid, protectionlevel) where coalesce(deleted_flag, 0)=0 and not (completed_dt is not null);
 create index aiitems_dashboard on aiitems(task_type, deleted_flag, completed_dt, review_dt, end_dt);
 create index aiitems_project_completion on aiitems(aiprojects_uid, completed_dt);
+create index aiitemcontext_by_context on aiitemcontext(contextuid, itemuid, deleted_flag);
 create index aiitemsorting_aiprojects_uid on aiitemsorting(aiprojects_uid);
 create index aiitemsorting_by_item on aiitemsorting(aitype, aiprojects_uid, itemuid, sorting);
 

@@ -1,6 +1,7 @@
 #include "data/changelog.h"
 
 #include "core/clock.h"
+#include "data/countledger.h"
 #include "data/dbtransaction.h"
 #include "data/logging.h"
 #include "data/pushqueue.h"
@@ -11,6 +12,9 @@
 #include <QSqlQuery>
 
 namespace {
+
+// Set while writeRow logs the row it has just written and noted.
+bool g_loggingOwnRow = false;
 
 const QString kInsertLog = QStringLiteral(
     "insert into aisynclog (changetype, tablename, uid, dts) values (?, ?, ?, ?)");
@@ -94,6 +98,10 @@ bool ChangeLog::record(const QString &changetype, const QString &table, const QS
 {
     if (uid.isEmpty() || isReservedUID(uid))
         return true;
+    // A write of its own that the ledger did not see (writeRow notes its
+    // row itself): the counts it moved are the callers' to recount.
+    if (!g_loggingOwnRow)
+        CountLedger::instance()->noteUnseenWrite(m_db, table);
     QSqlDatabase db = m_db;
     // The query goes after the transaction has ended: PostgreSQL cannot free
     // a prepared statement inside a failed transaction.
@@ -122,6 +130,7 @@ bool ChangeLog::recordAll(const QString &changetype, const QString &table, const
     }
     if (logged.isEmpty())
         return true;
+    CountLedger::instance()->noteUnseenWrite(m_db, table);
     QSqlDatabase db = m_db;
     // The statements go after the transaction has ended (see record()).
     QSqlQuery query(db);
@@ -168,13 +177,26 @@ bool ChangeLog::writeRow(const QString &sql, const QVariantList &values, const Q
     // statement inside a failed transaction.
     QSqlQuery query(db);
     DBTransaction transaction(db);
-    if (!transaction.isActive() || !XADBHelper::exec(query, db, sql, values))
+    if (!transaction.isActive())
+        return false;
+    // Where the row counted in the library before the write, so that the
+    // counts move by what it changed.
+    const bool counted = CountLedger::canMoveCounts(table, sql, changetype);
+    const CountLedger::Snapshot before = counted ? CountLedger::snapshot(db, table, uid) : CountLedger::Snapshot();
+    if (!XADBHelper::exec(query, db, sql, values))
         return false;
     if (query.numRowsAffected() < 1) {
         static_cast<void>(transaction.commit());
         return false;
     }
-    if (!record(changetype, table, uid))
+    g_loggingOwnRow = true;
+    const bool logged = record(changetype, table, uid);
+    g_loggingOwnRow = false;
+    if (!logged)
         return false;
-    return transaction.commit();
+    if (!transaction.commit())
+        return false;
+    if (counted)
+        CountLedger::instance()->noteWrite(db, before, CountLedger::snapshot(db, table, uid));
+    return true;
 }

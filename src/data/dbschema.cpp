@@ -367,6 +367,12 @@ QVector<Table> buildExtraIndexes()
                                                 QStringLiteral("deleted_flag"), QStringLiteral("super_uid"),
                                                 QStringLiteral("aiprojects_uid")},
                                                DBSchema::inTrashCondition()},
+                                         // The open tasks by UID, for the context counts of
+                                         // the library: the set of tasks their links are
+                                         // looked up in, read from the index alone.
+                                         Index{QStringLiteral("aiitems_open_live_uid"),
+                                               {QStringLiteral("uid"), QStringLiteral("protectionlevel")},
+                                               DBSchema::openLiveCondition()},
                                          // Covers the dashboard's counters, which read these
                                          // columns of every row in one pass. Led by a column
                                          // no list narrows by alone, so that the lists keep
@@ -375,6 +381,11 @@ QVector<Table> buildExtraIndexes()
                                                {QStringLiteral("task_type"), QStringLiteral("deleted_flag"),
                                                 QStringLiteral("completed_dt"), QStringLiteral("review_dt"),
                                                 QStringLiteral("end_dt")}}}},
+        // A context's live links in task order: the context counts of the
+        // library read them without a look into the table or a sort.
+        {QStringLiteral("aiitemcontext"), {}, {Index{QStringLiteral("aiitemcontext_by_context"),
+                                                     {QStringLiteral("contextuid"), QStringLiteral("itemuid"),
+                                                      QStringLiteral("deleted_flag")}}}},
         {QStringLiteral("aiitemsorting"), {}, {on("aiitemsorting", "aiprojects_uid"),
                                                // A task's manual position in a list, which every
                                                // list load reads per shown row: found directly,
@@ -411,6 +422,13 @@ QString DBSchema::completedLiveCondition()
 QString DBSchema::inTrashCondition()
 {
     return QStringLiteral("coalesce(deleted_flag, 0)=1 or super_uid='GLOBAL DELETED' or aiprojects_uid='GLOBAL DELETED'");
+}
+
+QString DBSchema::withinProtectionLevel(const QString &driverName, const QString &column)
+{
+    if (driverName == QLatin1String("QPSQL"))
+        return QStringLiteral(" and (%1 <= ? or %1 is null)").arg(column);
+    return QStringLiteral(" and (%1 <= ? or %1 is null or %1 = '')").arg(column);
 }
 
 const QVector<DBSchema::Table> &DBSchema::tables()

@@ -40,6 +40,12 @@ public:
     static QString openLiveCondition();
     static QString completedLiveCondition();
     static QString inTrashCondition();
+    // " and (...)": rows up to the protection level bound as one value, and
+    // rows without a level (NULL, or the empty text older SQLite files
+    // hold). The column is compared as it is stored, so the counts' indexes
+    // answer the test; PostgreSQL's integer column holds no text, so there
+    // the empty-text test is left out.
+    static QString withinProtectionLevel(const QString &driverName, const QString &column);
 
     static const QVector<Table> &tables();
     // Indexes the program adds to every file it opens for its frequent

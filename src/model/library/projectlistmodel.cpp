@@ -67,6 +67,12 @@ ProjectListModel::ProjectListModel(QSqlDatabase db, const QString &selectedProje
         break;
     }
     fullReloadFromDB();
+    connect(CountLedger::instance(), &CountLedger::countsChanged, this, &ProjectListModel::applyCountChanges);
+    // After a write the ledger did not see, a recount counts again.
+    connect(CountLedger::instance(), &CountLedger::countsUnseen, this, [this](const QString &connectionName) {
+        if (connectionName == m_db.connectionName())
+            m_movedCounts.clear();
+    });
 }
 
 ProjectListModel::~ProjectListModel()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/countledger.h"
 #include "data/pushqueue.h"
 #include "model/tasks/taskroles.h"
 
@@ -213,6 +214,21 @@ public:
     void updateCountForIndex(const QModelIndex &index);
     void parseIndexAndRecountItems(ProjectItem *node);
     void setAuthenticationLevel(int level, bool reload);
+    // Models made while this is on build their rows without task counts
+    // (the count texts stay empty) until fillDeferredCounts(): start-up
+    // shows the sidebar's rows with the first frame and its counts a moment
+    // later. Off by default.
+    static void setCountsOfNewModelsDeferred(bool deferred);
+    static bool countsOfNewModelsDeferred();
+    bool countsDeferred() const { return m_countsDeferred; }
+    // Reads the counts the builds left out, in one grouped statement per
+    // kind, and announces the changed rows. Nothing when none were left out.
+    void fillDeferredCounts();
+    // Moves the counts of the rows a write touched by what it changed (see
+    // CountLedger) and announces them; for the rest of this turn of the
+    // event loop, updateCountForIndex of such a row announces it without
+    // counting again.
+    void applyCountChanges(const QString &connectionName, const QVector<CountChange> &changes);
     int countDueTasks(const QDateTime &startdts, const QDateTime &enddts, bool includeCompleted,
                       bool onlyCountActions) const;
     int countOpenTasks(const QDateTime &startdts, const QDateTime &enddts) const;
@@ -381,4 +397,12 @@ private:
     PushQueue *m_privateCloudSyncController = nullptr;
     QPointer<QObject> m_privateCloudSyncObject;
     BuildCache m_buildCache;
+    bool m_countsDeferred = countsOfNewModelsDeferred();
+    // The rows whose count a build left out: UID, and whether it counts by
+    // the context rule.
+    QHash<QString, bool> m_deferredCounts;
+    void fillDeferredCountsBelow(ProjectItem *node);
+    // Rows whose count a write moved in this turn of the event loop, by
+    // kind ("C:" contexts, "P:" the rest) and UID.
+    QSet<QString> m_movedCounts;
 };

@@ -8,36 +8,49 @@
 #include "model/library/projectitem.h"
 
 #include <QSqlQuery>
+#include <QTimer>
 
 namespace {
 
 const QString kCompleted = QStringLiteral("GLOBAL COMPLETED");
 const QString kDeleted = QStringLiteral("GLOBAL DELETED");
 
-// Tasks up to the unlocked level, and tasks without a level (NULL, or empty
-// text in older files).
-const QString kProtection = QStringLiteral(
-    " and (ai.protectionlevel <= ? or ai.protectionlevel is null or cast(ai.protectionlevel as varchar(20))='')");
+// Tasks up to the unlocked level, and tasks without a level.
+QString protection(const QSqlDatabase &db)
+{
+    return DBSchema::withinProtectionLevel(db.driverName(), QStringLiteral("ai.protectionlevel"));
+}
 
-// Projects, Completed and Trash read only their own rows from indexes that
-// hold just those rows in UID order (see DBSchema): the conditions are the
-// indexes' own, and each UID is counted once without a sort.
+// Each kind is counted from an index that holds just the rows it counts
+// in UID order (see DBSchema): the conditions are the indexes' own, the
+// count reads nothing but the index, and a task stored twice counts once
+// without a sort.
 const QString kCountCompleted = QStringLiteral("select count(distinct ai.uid) from aiitems ai where (")
     + DBSchema::completedLiveCondition() + QStringLiteral(")");
 const QString kCountDeleted = QStringLiteral("select count(distinct ai.uid) from aiitems ai where (")
     + DBSchema::inTrashCondition() + QStringLiteral(")");
-const QString kOpenLive = QStringLiteral("(ai.deleted_flag=0 or ai.deleted_flag is null) and ai.completed_dt is null");
 const QString kProjectOpenLive = QStringLiteral("(") + DBSchema::openLiveCondition() + QStringLiteral(")");
 const QString kCountProject = QStringLiteral("select count(distinct ai.uid) from aiitems ai where ai.aiprojects_uid=? and ")
     + kProjectOpenLive;
 const QString kCountsByProject = QStringLiteral("select ai.aiprojects_uid, count(distinct ai.uid) from aiitems ai where ")
     + kProjectOpenLive;
-const QString kContextJoin = QStringLiteral(
-    " from aiitemcontext ac, aiitems ai where ac.itemuid=ai.uid and (ac.deleted_flag=0 or ac.deleted_flag is null) and ")
-    + kOpenLive;
-const QString kCountContext = QStringLiteral("select count(distinct ai.uid)") + kContextJoin
-    + QStringLiteral(" and ac.contextuid=?");
-const QString kCountsByContext = QStringLiteral("select ac.contextuid, count(distinct ai.uid)") + kContextJoin;
+// A task linked to a context several times (with several link types)
+// counts once. The open tasks are read once, from the index that holds just
+// them; each link is then a look-up in that set, and the links come in
+// context and task order from their own index, so counting each task once
+// needs no sort.
+const QString kLiveLink = QStringLiteral("(ac.deleted_flag=0 or ac.deleted_flag is null)");
+QString openTasksWithin(const QSqlDatabase &db)
+{
+    return QStringLiteral(" and ac.itemuid in (select ai.uid from aiitems ai where ") + kProjectOpenLive
+        + protection(db) + QStringLiteral(")");
+}
+// One context alone: its links, each task looked up by UID.
+const QString kCountContext = QStringLiteral(
+    "select count(distinct ai.uid) from aiitemcontext ac, aiitems ai where ac.contextuid=? and ac.itemuid=ai.uid and ")
+    + kLiveLink + QStringLiteral(" and (ai.deleted_flag=0 or ai.deleted_flag is null) and ai.completed_dt is null");
+const QString kCountsByContext = QStringLiteral("select ac.contextuid, count(distinct ac.itemuid) from aiitemcontext ac where ")
+    + kLiveLink;
 
 const QString kAccessTypes = QStringLiteral(
     "select accessuid, accesstype from aisyncmembers where (deleted_flag=0 or deleted_flag is null) order by id");
@@ -86,15 +99,15 @@ QString ProjectListModel::countItemsForContext(const QString &uid, int authentic
 QString ProjectListModel::countItemsForProject(const QString &uid, int authenticationLevel, QSqlDatabase db)
 {
     if (uid == kCompleted)
-        return countText(db, kCountCompleted + kProtection, {authenticationLevel});
+        return countText(db, kCountCompleted + protection(db), {authenticationLevel});
     if (uid == kDeleted)
-        return countText(db, kCountDeleted + kProtection, {authenticationLevel});
-    return countText(db, kCountProject + kProtection, {uid, authenticationLevel});
+        return countText(db, kCountDeleted + protection(db), {authenticationLevel});
+    return countText(db, kCountProject + protection(db), {uid, authenticationLevel});
 }
 
 QString ProjectListModel::countItemsForContext(const QString &uid, int authenticationLevel, QSqlDatabase db)
 {
-    return countText(db, kCountContext + kProtection, {uid, authenticationLevel});
+    return countText(db, kCountContext + protection(db), {uid, authenticationLevel});
 }
 
 QString ProjectListModel::getProjectShareFlagForProjectUID(const QString &uid) const
@@ -106,13 +119,17 @@ QString ProjectListModel::getProjectShareFlagForProjectUID(const QString &uid) c
 
 QString ProjectListModel::projectCountForBuild(const QString &uid)
 {
+    if (m_countsDeferred) {
+        m_deferredCounts.insert(uid, false);
+        return QString();
+    }
     BuildCache &cache = m_buildCache;
     if (!cache.active || uid == kCompleted || uid == kDeleted)
         return countItemsForProject(uid, m_authenticationLevel, m_db);
     if (!cache.projectCountsRead) {
         cache.projectCountsRead = true;
         cache.projectCountsOk = readMap(m_db,
-                                        kCountsByProject + kProtection + QStringLiteral(" group by ai.aiprojects_uid"),
+                                        kCountsByProject + protection(m_db) + QStringLiteral(" group by ai.aiprojects_uid"),
                                         {m_authenticationLevel}, &cache.projectCounts);
     }
     if (!cache.projectCountsOk)
@@ -122,13 +139,17 @@ QString ProjectListModel::projectCountForBuild(const QString &uid)
 
 QString ProjectListModel::contextCountForBuild(const QString &uid)
 {
+    if (m_countsDeferred) {
+        m_deferredCounts.insert(uid, true);
+        return QString();
+    }
     BuildCache &cache = m_buildCache;
     if (!cache.active)
         return countItemsForContext(uid, m_authenticationLevel, m_db);
     if (!cache.contextCountsRead) {
         cache.contextCountsRead = true;
         cache.contextCountsOk = readMap(m_db,
-                                        kCountsByContext + kProtection + QStringLiteral(" group by ac.contextuid"),
+                                        kCountsByContext + openTasksWithin(m_db) + QStringLiteral(" group by ac.contextuid"),
                                         {m_authenticationLevel}, &cache.contextCounts);
     }
     if (!cache.contextCountsOk)
@@ -188,6 +209,12 @@ void ProjectListModel::updateCountForIndex(const QModelIndex &index)
         return;
     const QString uid = item->data(UidColumn).toString();
     const QString type = item->data(TypeColumn).toString();
+    const bool contextRow = type == QLatin1String("C") && uid != kCompleted && uid != kDeleted;
+    if (m_movedCounts.contains((contextRow ? QStringLiteral("C:") : QStringLiteral("P:")) + uid)) {
+        // The write that asked for this has moved the count already.
+        emit dataChanged(index, index, {});
+        return;
+    }
     QString count;
     if (uid != kCompleted && uid != kDeleted && type == QLatin1String("C"))
         count = countItemsForContext(uid, m_authenticationLevel, m_db);
@@ -255,6 +282,81 @@ void ProjectListModel::recountItemsForAllArchives()
         const QString uid = child->data(UidColumn).toString();
         if (uid == kCompleted || uid == kDeleted)
             child->setData(CountColumn, countItemsForProject(uid, m_authenticationLevel, m_db));
+    }
+}
+
+namespace {
+bool g_deferCountsOfNewModels = false;
+} // namespace
+
+void ProjectListModel::applyCountChanges(const QString &connectionName, const QVector<CountChange> &changes)
+{
+    if (connectionName != m_db.connectionName())
+        return;
+    const bool firstInTurn = m_movedCounts.isEmpty();
+    for (const CountChange &change : changes) {
+        // A task this sidebar does not count leaves its count as it is:
+        // known all the same.
+        m_movedCounts.insert((change.context ? QStringLiteral("C:") : QStringLiteral("P:")) + change.uid);
+        if (!CountLedger::counts(change.protectionLevel, m_authenticationLevel))
+            continue;
+        // Rows sit flat below the root; a record may be listed more than once.
+        for (int row = 0; row < m_rootItem->childCount(); ++row) {
+            ProjectItem *item = m_rootItem->child(row);
+            if (item->data(UidColumn).toString() != change.uid
+                || (item->data(TypeColumn).toString() == QLatin1String("C")) != change.context)
+                continue;
+            bool counted = false;
+            const int count = item->data(CountColumn).toString().toInt(&counted);
+            // Rows without a count (headers, counts still to come) stay.
+            if (!counted || count < 0)
+                continue;
+            item->setData(CountColumn, QString::number(qMax(0, count + change.delta)));
+            const QModelIndex changed = index(row, 0);
+            emit dataChanged(changed, changed.sibling(row, LibraryColumnCount - 1), {});
+        }
+    }
+    if (firstInTurn && !m_movedCounts.isEmpty())
+        QTimer::singleShot(0, this, [this] { m_movedCounts.clear(); });
+}
+
+void ProjectListModel::setCountsOfNewModelsDeferred(bool deferred)
+{
+    g_deferCountsOfNewModels = deferred;
+}
+
+bool ProjectListModel::countsOfNewModelsDeferred()
+{
+    return g_deferCountsOfNewModels;
+}
+
+void ProjectListModel::fillDeferredCounts()
+{
+    if (!m_countsDeferred)
+        return;
+    m_countsDeferred = false;
+    if (m_deferredCounts.isEmpty())
+        return;
+    m_buildCache = BuildCache();
+    m_buildCache.active = true;
+    fillDeferredCountsBelow(m_rootItem);
+    m_buildCache = BuildCache();
+    m_deferredCounts.clear();
+    const int rows = m_rootItem->childCount();
+    if (rows > 0)
+        emit dataChanged(index(0, 0), index(rows - 1, LibraryColumnCount - 1), {});
+}
+
+void ProjectListModel::fillDeferredCountsBelow(ProjectItem *node)
+{
+    for (int row = 0; row < node->childCount(); ++row) {
+        ProjectItem *child = node->child(row);
+        const QString uid = child->data(UidColumn).toString();
+        const auto deferred = m_deferredCounts.constFind(uid);
+        if (deferred != m_deferredCounts.constEnd())
+            child->setData(CountColumn, deferred.value() ? contextCountForBuild(uid) : projectCountForBuild(uid));
+        if (child->childCount() > 0)
+            fillDeferredCountsBelow(child);
     }
 }
 
