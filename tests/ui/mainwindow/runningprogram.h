@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QVariantList>
 
 #include <functional>
 #include <memory>
@@ -60,6 +61,13 @@ public:
     // Waits until `stored(uid, column)` satisfies `expected`; the last value read.
     QString storedWhen(const QString &uid, const QString &column,
                        const std::function<bool(const QString &)> &expected, int timeout = 30000) const;
+
+    // Waits until the program has ended by itself (after Ctrl+Q, say);
+    // false when it still runs after the timeout.
+    bool waitForEnd(int timeout = 30000);
+    // The first column of every row a query of the test's own reads from
+    // the library file now, each value as text ("NULL" for a NULL).
+    QStringList storedRows(const QString &query, const QVariantList &values = {}) const;
 
 private:
     QString libraryPath() const;
