@@ -7,6 +7,8 @@
 #include "ui/tasklist/aiactiondockwidget.h"
 #include "ui/taskview/aiactionmapwidget.h"
 
+#include <QQuickItem>
+
 namespace {
 const QString kTrash = QStringLiteral("GLOBAL DELETED");
 const QString kCompleted = QStringLiteral("GLOBAL COMPLETED");
@@ -215,4 +217,14 @@ void MainWindowQMLIntegrated::taskDataChanged(const QString &uid)
     m_taskList->updateTopView();
     view->reloadTask(uid);
     view->loadInspectorValues();
+    // A write by UID (the note window's) reloads the rows and leaves no
+    // selection to load from: the inspector showing this task is refilled
+    // from its row all the same, so that the new note shows at once.
+    QQuickItem *inspector = m_rootObject ? m_rootObject->findChild<QQuickItem *>(QStringLiteral("mapExtInspector")) : nullptr;
+    ActionModel *model = view->activeModel();
+    if (!inspector || !model || inspector->property("itemUID").toString() != uid)
+        return;
+    const QModelIndex row = model->indexForUID(uid, QString());
+    if (row.isValid())
+        view->loadValuesInNode(inspector, QString(), row, true);
 }
