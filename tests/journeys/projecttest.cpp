@@ -4,6 +4,7 @@
 #include "support/testregistry.h"
 
 #include <QJsonObject>
+#include <QRect>
 #include <QTest>
 
 #include <memory>
@@ -129,6 +130,24 @@ void ProjectTest::makeAProjectAndFillItFromTheInbox()
             return !P::items(shown, QStringLiteral("mapExtInspectorProjectButton")).isEmpty();
         });
         QVERIFY2(!window.isEmpty(), "the inspector never offered the task's project");
+        // The inspector is taller than a small window: its wheel brings the
+        // project's row into view.
+        for (int turn = 0; turn < 20; ++turn) {
+            const QJsonObject button = P::items(window, QStringLiteral("mapExtInspectorProjectButton")).value(0);
+            if (QRect(QPoint(0, 0), P::frameOf(window).size()).contains(P::rectOf(button)))
+                break;
+            const QRect frame = P::frameOf(window);
+            QVERIFY(kestrune::test::xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QStringLiteral("--window"),
+                                             window.value(QStringLiteral("windowId")).toString(),
+                                             QString::number(P::rectOf(button).center().x()),
+                                             QString::number(frame.height() / 2)})
+                    == 0);
+            QVERIFY(kestrune::test::xdotool({QStringLiteral("click"), QStringLiteral("5")}) == 0);
+            window = m_program->mainWindowWhen([&](const QJsonObject &shown) {
+                return P::rectOf(P::items(shown, QStringLiteral("mapExtInspectorProjectButton")).value(0)) != P::rectOf(button);
+            }, 5000);
+            QVERIFY2(!window.isEmpty(), "the inspector did not scroll");
+        }
         QVERIFY(P::click(window, P::items(window, QStringLiteral("mapExtInspectorProjectButton")).first()));
         window = m_program->mainWindowWhen([](const QJsonObject &shown) {
             return !P::items(shown, QStringLiteral("projectSearchField")).isEmpty();

@@ -10,6 +10,26 @@
 #include <QQuickItem>
 
 namespace {
+
+// The task inspector below the task view's root, through the visual tree:
+// it is made by a loader, which need not be its QObject parent.
+QQuickItem *findInspector(QQuickItem *item)
+{
+    if (!item)
+        return nullptr;
+    if (item->objectName() == QLatin1String("mapExtInspector"))
+        return item;
+    const QList<QQuickItem *> children = item->childItems();
+    for (QQuickItem *child : children) {
+        if (QQuickItem *found = findInspector(child))
+            return found;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+namespace {
 const QString kTrash = QStringLiteral("GLOBAL DELETED");
 const QString kCompleted = QStringLiteral("GLOBAL COMPLETED");
 } // namespace

@@ -398,7 +398,8 @@ void ContainerScreenTest::settingsOverlayClosesAsAUserExpects()
     m_window->resize(1280, 800);
     QVERIFY(kestrune::test::focusWindow(m_window));
     QQuickItem *overlay = m_layout->findChild<QQuickItem *>(QStringLiteral("mapExtPSInspector"));
-    QQuickItem *title = m_layout->findChild<QQuickItem *>(QStringLiteral("listTitle"));
+    // The title's area: it takes the click however long the title is.
+    QQuickItem *title = kestrune::test::findItem(m_layout, QStringLiteral("topBarTitleArea"));
     QVERIFY(overlay && title);
     const auto centre = [](QQuickItem *item) {
         return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
