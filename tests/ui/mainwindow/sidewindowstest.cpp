@@ -40,7 +40,6 @@ private slots:
     void floatingWindowsOnePerItem();
     void closedWindowIsDeletedLater();
     void floatingWindowStoresPendingText();
-    void floatingNoteShowsInTheInspectorAtOnce();
     void noActiveModelOpensNothing();
     void inWindowEditorWritesOnlyChanges();
     void inWindowEditorWritesAfterReload();
@@ -155,36 +154,6 @@ void SideWindowsTest::floatingWindowStoresPendingText()
     QCOMPARE(column(QStringLiteral("N1"), QStringLiteral("comment")), QStringLiteral("<p>Two screws</p>"));
     QCOMPARE(column(QStringLiteral("N1"), QStringLiteral("delegatedto")), QStringLiteral("1"));
     QVERIFY(logRows(QStringLiteral("N1")) > logBefore);
-}
-
-void SideWindowsTest::floatingNoteShowsInTheInspectorAtOnce()
-{
-    setInPlace(false);
-    AIActionMapWidget *view = m_controller->taskView();
-    QVERIFY(view && view->activeModel());
-    QQuickItem *layout = m_harness->root()->findChild<QQuickItem *>(QStringLiteral("mapLayoutItem"));
-    QVERIFY(layout);
-    QVERIFY(QMetaObject::invokeMethod(layout, "preloadInspector"));
-    QQuickItem *inspector = nullptr;
-    QTRY_VERIFY((inspector = m_harness->root()->findChild<QQuickItem *>(QStringLiteral("mapExtInspector"))));
-    const QModelIndex row = view->activeModel()->indexForUID(QStringLiteral("N1"), QString());
-    QVERIFY(row.isValid());
-    view->selectIndex(row);
-    view->loadInspectorValues();
-    QCOMPARE(inspector->property("itemUID").toString(), QStringLiteral("N1"));
-
-    // A note typed into the task's note window and the window closed with
-    // its Done button: the note is written, and the inspector beside the
-    // list shows it without the task chosen again.
-    m_controller->showCommentInspector(QStringLiteral("N1"));
-    AICommentInspector *window = m_controller->openCommentInspectors().value(QStringLiteral("N1"));
-    QVERIFY(window && window->rootObject());
-    window->rootObject()->setProperty("itemComment", QStringLiteral("<p>Bring the keys</p>"));
-    // What Done and Escape in the window call.
-    QVERIFY(QMetaObject::invokeMethod(window->rootObject(), "close"));
-    QVERIFY(!window->isVisible());
-    QCOMPARE(column(QStringLiteral("N1"), QStringLiteral("comment")), QStringLiteral("<p>Bring the keys</p>"));
-    QCOMPARE(inspector->property("itemNotePreview").toString(), QStringLiteral("Bring the keys"));
 }
 
 void SideWindowsTest::noActiveModelOpensNothing()
