@@ -15,9 +15,22 @@ Rectangle {
     property string itemUID: ""
     property string itemComment: ""
     property string itemTitle: ""
-    // True inside the main window, where "Done" closes the editor.
+    // True inside the main window, whose controller closes the editor; a
+    // floating window closes itself.
     property bool inWindow: true
     property bool _loading: false
+
+    // Asks the floating window to close (Done or Escape there).
+    signal closeRequested()
+
+    function close() {
+        if (root.inWindow) {
+            if (typeof QtWindowHandler !== "undefined" && QtWindowHandler)
+                QtWindowHandler.hideCommentInspector()
+        } else {
+            root.closeRequested()
+        }
+    }
 
     function setComment(comment) {
         root._loading = true
@@ -37,6 +50,7 @@ Rectangle {
     }
 
     objectName: "commentInspector"
+    Keys.onEscapePressed: root.close()
     width: 500 * XATheme.scale
     height: 620 * XATheme.scale
     color: XATheme.colors.dialogBackground
@@ -68,10 +82,8 @@ Rectangle {
             }
             Button {
                 objectName: "commentInspectorDone"
-                visible: root.inWindow
                 text: qsTr("Done")
-                onClicked: if (typeof QtWindowHandler !== "undefined" && QtWindowHandler)
-                               QtWindowHandler.hideCommentInspector()
+                onClicked: root.close()
             }
         }
 

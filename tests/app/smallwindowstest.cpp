@@ -197,6 +197,21 @@ void SmallWindowsTest::aboutWindowFollowsScale()
     QVERIFY(panel);
     QCOMPARE(panel->property("backButtonLabel").toString(), QStringLiteral("About this App"));
     QVERIFY(!panel->property("showBackstageButton").toBool());
+
+    // Shown at that fixed size, every line of the product and the device
+    // lies inside the window: nothing is cut off at its bottom.
+    about.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&about));
+    const QRectF inside(QPointF(0, 0), QSizeF(size));
+    for (const char *name : {"infoAboutProductName", "infoAboutDeviceHeader", "infoAboutDeviceProperties",
+                             "infoDeviceDensity", "infoDeviceDimensions", "infoDeviceOrientation",
+                             "infoDeviceLanguage"}) {
+        QQuickItem *line = kestrune::test::findItem(about.rootObject(), QLatin1String(name));
+        QVERIFY2(line, name);
+        QTRY_VERIFY2(line->height() > 0
+                         && inside.contains(line->mapRectToScene(QRectF(0, 0, line->width(), line->height()))),
+                     name);
+    }
 }
 
 KESTRUNE_TEST(SmallWindowsTest)

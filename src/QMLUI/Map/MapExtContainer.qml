@@ -125,26 +125,50 @@ Item {
     function setDashboardSettingsOverlayEnabled(enabled) {
         root.dashboardSettingsOverlayEnabled = enabled
     }
+    // An overlay opens at its top, with the keys, so that Escape closes it.
+    function openSettingsOverlay(which) {
+        root.hideSettingsOverlays()
+        var overlay = root.settingsOverlay(which)
+        overlay.scrollToTop()
+        overlay.visible = true
+        overlay.forceActiveFocus()
+    }
     function showProjectSettingsOverlay() {
         if (!root.projectSettingsOverlayEnabled)
             return
-        root.hideSettingsOverlays()
-        root.settingsOverlay(0).visible = true
+        root.openSettingsOverlay(0)
         root.callHandler("reloadValuesForProjectSettingsInspector", [])
     }
     function showContextSettingsOverlay() {
         if (!root.contextSettingsOverlayEnabled)
             return
-        root.hideSettingsOverlays()
-        root.settingsOverlay(1).visible = true
+        root.openSettingsOverlay(1)
         root.callHandler("reloadValuesForContextSettingsInspector", [])
     }
     function showDashboardSettingsOverlay() {
         if (!root.dashboardSettingsOverlayEnabled)
             return
-        root.hideSettingsOverlays()
-        root.settingsOverlay(2).visible = true
+        root.openSettingsOverlay(2)
         root.callHandler("loadProjectDashboardMenuFromSettings", [])
+    }
+    // The list's title opens its settings and, pressed again, closes them.
+    function toggleSettingsOverlay(which) {
+        if (root.settingsOverlay(which).visible) {
+            root.hideSettingsOverlays()
+            mapContainer.setFocus()
+            return
+        }
+        if (which === 0)
+            root.showProjectSettingsOverlay()
+        else if (which === 1)
+            root.showContextSettingsOverlay()
+        else
+            root.showDashboardSettingsOverlay()
+    }
+    // Closing by the user: the keys go back to the list.
+    function closeSettingsOverlays() {
+        root.hideSettingsOverlays()
+        mapContainer.setFocus()
     }
     function preloadProjectInspector() {
     }
@@ -258,8 +282,8 @@ Item {
     function hideRibbonBackstage() {
         backstageLoader.active = false
     }
-    function endMenuGridEdit() {
-        menuContent.endEdit(true)
+    function endMenuGridEdit(success) {
+        menuContent.endEdit(success === undefined ? true : success)
     }
     function saveScreenshot(filename) {
         return root.grabToImage(function(result) {
@@ -310,6 +334,10 @@ Item {
             root.callHandler("keysDeletePressed", [])
             return true
         case Qt.Key_Escape:
+            if (root.isSettingsOverlayVisible()) {
+                root.closeSettingsOverlays()
+                return true
+            }
             root.callHandler("keysEscapePressed", [])
             return true
         case Qt.Key_Menu:
@@ -398,6 +426,14 @@ Item {
         // A choice in the list ends the binding above; a list shown by any
         // other road is marked in the library again, and none while a search
         // shows tasks of every list.
+        // Another tab of the library is another place: the settings of the
+        // shown list step aside.
+        Connections {
+            target: menuContent
+            function onSelectedTabChanged() {
+                root.hideSettingsOverlays()
+            }
+        }
         Connections {
             target: root
             function onShownUIDChanged() {
@@ -536,9 +572,9 @@ Item {
             backgroundColor: root.topBarSolidBackgroundColor_ === 1
                              ? (root.topBarDarkUIStyle ? XATheme.colors.titleBarActive : XATheme.colors.paper)
                              : "transparent"
-            onProjectSettingsClicked: root.showProjectSettingsOverlay()
-            onContextSettingsClicked: root.showContextSettingsOverlay()
-            onDashboardSettingsClicked: root.showDashboardSettingsOverlay()
+            onProjectSettingsClicked: root.toggleSettingsOverlay(0)
+            onContextSettingsClicked: root.toggleSettingsOverlay(1)
+            onDashboardSettingsClicked: root.toggleSettingsOverlay(2)
             onOptionsMenuClicked: root.showTitleOptions(topBar, dropMenuInsetX, dropMenuInsetY)
             onViewStyleSelectionRequested: root.showTopBarPicker("actionBarViewStylePicker", viewStyleMenuInsetX, viewStyleMenuInsetY)
             onGroupStyleSelectionRequested: root.showTopBarPicker("actionBarGroupStylePicker", groupStyleMenuInsetX, groupStyleMenuInsetY)
@@ -1047,7 +1083,20 @@ Item {
         _topLeftRadius: 12 * XATheme.scale
         _topRightRadius: 12 * XATheme.scale
         onVisibleChanged: if (!visible) root.callHandler(overlay.closedCall, [])
+        // Escape that no field inside took closes the overlay.
+        Keys.onEscapePressed: root.closeSettingsOverlays()
 
+        function scrollToTop() {
+            if (detailsLoader.item && typeof detailsLoader.item.scrollToTop === "function")
+                detailsLoader.item.scrollToTop()
+        }
+
+        // A click on the overlay's own ground keeps it open and takes the
+        // keys from the list behind it.
+        MouseArea {
+            anchors.fill: parent
+            onPressed: overlay.forceActiveFocus()
+        }
         Text {
             anchors.horizontalCenter: parent.horizontalCenter
             y: 14 * XATheme.scale
@@ -1056,16 +1105,46 @@ Item {
             font: XATheme.fonts.overlayTitle
             color: XATheme.colors.dialogTitleText
         }
+        Text {
+            objectName: "settingsOverlayDoneButton"
+            anchors.right: parent.right
+            anchors.rightMargin: 16 * XATheme.scale
+            y: 14 * XATheme.scale
+            text: qsTr("Done")
+            textFormat: Text.PlainText
+            font: XATheme.fonts.popoverAction
+            color: XATheme.colors.popoverAction
+            MouseArea {
+                anchors.fill: parent
+                anchors.margins: -6 * XATheme.scale
+                cursorShape: Qt.PointingHandCursor
+                onClicked: root.closeSettingsOverlays()
+            }
+        }
         Item {
             objectName: overlay.detailsSource === "" ? overlay.detailsName : ""
             anchors.fill: parent
             anchors.topMargin: 48 * XATheme.scale
             Loader {
+                id: detailsLoader
                 anchors.fill: parent
                 active: overlay.detailsSource !== ""
                 source: overlay.detailsSource
                 onLoaded: item.objectName = overlay.detailsName
             }
+        }
+    }
+    // A press beside an open settings overlay closes it and still reaches
+    // what lies there (a library entry, a task).
+    MouseArea {
+        objectName: "settingsOverlayShade"
+        anchors.fill: parent
+        visible: root.isSettingsOverlayVisible()
+        onPressed: {
+            // The title toggles the overlay on its own click.
+            if (!topBar.titleAreaContains(this, mouse.x, mouse.y))
+                root.hideSettingsOverlays()
+            mouse.accepted = false
         }
     }
     SettingsOverlay {

@@ -80,6 +80,8 @@ Rectangle {
         root.parentPickerOpen = false
     }
     function editTitle() { titleInput.startEdit() }
+    // Each opening starts at the name, wherever the last one was left.
+    function scrollToTop() { flick.contentY = 0 }
     function deactivateEdit() { root.activeInput.deactivateEdit() }
     function activateFirstInputOnPanel() { titleInput.startEdit() }
     function reviewAllDataForChanges() { root.activeInput.deactivateEdit() }

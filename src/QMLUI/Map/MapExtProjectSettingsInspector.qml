@@ -91,6 +91,8 @@ Rectangle {
         root.parentPickerOpen = false
     }
     function editTitle() { titleInput.startEdit() }
+    // Each opening starts at the name, wherever the last one was left.
+    function scrollToTop() { flick.contentY = 0 }
     function deactivateEdit() { titleInput.deactivateEdit() }
     function activateFirstInputOnPanel() { titleInput.startEdit() }
     function reviewAllDataForChanges() { titleInput.deactivateEdit() }
@@ -226,6 +228,7 @@ Rectangle {
 
     Flickable {
         id: flick
+        objectName: "projectSettingsFlickable"
         anchors.fill: parent
         anchors.margins: 12 * root.s
         contentHeight: content.height + 40 * root.s

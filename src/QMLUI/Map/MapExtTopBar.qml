@@ -181,6 +181,12 @@ Rectangle {
             return "optionsMenuClicked"
         return ""
     }
+    // Whether the point (x, y) of `item` lies on the title, which toggles
+    // the settings of the shown list itself.
+    function titleAreaContains(item, x, y) {
+        var point = titleArea.mapFromItem(item, x, y)
+        return titleArea.contains(point)
+    }
     function titleClicked() {
         var action = titleAction()
         if (action !== "")

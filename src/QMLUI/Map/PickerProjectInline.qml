@@ -38,6 +38,10 @@ Item {
 
     signal triggered(string selectedProjectUID)
 
+    // The picker opens ready for typing.
+    onVisibleChanged: if (visible) Qt.callLater(root.activateFocus)
+    Component.onCompleted: if (visible) Qt.callLater(root.activateFocus)
+
     function activateFocus() {
         searchField.forceActiveFocus()
         searchField.selectAll()
@@ -59,6 +63,14 @@ Item {
         const name = searchField.text.trim()
         if (name.length === 0 || !root.projectModel)
             return
+        // The name of a project there is already picks that project: a
+        // second project of the same name is never what was meant.
+        const existing = typeof root.projectModel.uidForName === "function" ? root.projectModel.uidForName(name) : ""
+        if (existing !== "") {
+            searchField.text = ""
+            root.rowClicked(existing)
+            return
+        }
         const created = root.projectModel.appendProject(name)
         QtHandler.setProjectModelInvalidated()
         searchField.text = ""

@@ -22,6 +22,11 @@ const QString kLinkOf = QStringLiteral(
     ", (select ic.uid from %1 ic where ic.%2=? and ic.contextuid=aicontexts.uid "
     "and (ic.deleted_flag=0 or ic.deleted_flag is null) and %3 order by ic.id limit 1)");
 const QString kInsertContext = QStringLiteral("insert into aicontexts (uid, subject, super_uid) values (?, ?, ?)");
+// A context made in a role's list (a participant or a RACI role) stands for
+// someone: it is of the people kind, stored as the text "1".
+const QString kInsertPerson =
+    QStringLiteral("insert into aicontexts (uid, subject, super_uid, type) values (?, ?, ?, '1')");
+const QString kRoleLetters = QStringLiteral("OBPTRACI");
 const QString kRenameContext = QStringLiteral("update aicontexts set subject=? where uid=?");
 
 } // namespace
@@ -235,8 +240,11 @@ QString ContextModel::appendContext(const QString &tag, const QString &super_uid
     const QString uid = XAFormats::createNewUID();
     const QString name = tag.isEmpty() ? tr("untitled") : tag;
     const QVariant parent = super_uid.isEmpty() ? QVariant(QVariant::String) : QVariant(super_uid);
-    return writeWithLog(kInsertContext, {uid, name, parent}, QStringLiteral("INSERT"), kContexts, uid, true) ? uid
-                                                                                                         : QString();
+    const bool person = m_contextType.size() == 1 && kRoleLetters.contains(m_contextType);
+    return writeWithLog(person ? kInsertPerson : kInsertContext, {uid, name, parent}, QStringLiteral("INSERT"),
+                        kContexts, uid, true)
+               ? uid
+               : QString();
 }
 
 bool ContextModel::setData(const QModelIndex &index, const QVariant &value, int role)

@@ -31,7 +31,8 @@ public:
                                     ContextOptions options, const QString &searchstring);
 
     // A new context (named "untitled" without a tag); its UID, or an empty
-    // text when nothing was stored. The rows stay as they are.
+    // text when nothing was stored. In the list of a participant or RACI role
+    // it is a person. The rows stay as they are.
     Q_INVOKABLE QString appendContext(const QString &tag = QString(), const QString &super_uid = QString());
     // Links the context to the selected task or project; false when nothing was stored.
     Q_INVOKABLE bool assignContextToSelectedTask(const QString &contextuid);

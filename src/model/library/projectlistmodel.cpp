@@ -254,6 +254,29 @@ QModelIndex ProjectListModel::parseIndexForUID(ProjectItem *node, const QString 
     return QModelIndex();
 }
 
+QString ProjectListModel::uidForName(const QString &name) const
+{
+    const QString wanted = name.trimmed();
+    if (!m_rootItem || wanted.isEmpty())
+        return QString();
+    return parseUIDForName(m_rootItem, wanted);
+}
+
+QString ProjectListModel::parseUIDForName(ProjectItem *node, const QString &name) const
+{
+    if (!node)
+        return QString();
+    for (int row = 0; row < node->childCount(); ++row) {
+        ProjectItem *child = node->child(row);
+        if (child->data(NameColumn).toString().trimmed().compare(name, Qt::CaseInsensitive) == 0)
+            return child->data(UidColumn).toString();
+        const QString found = parseUIDForName(child, name);
+        if (!found.isEmpty())
+            return found;
+    }
+    return QString();
+}
+
 // ---- Reload and settings ---------------------------------------------------
 
 void ProjectListModel::fullReloadFromDB()

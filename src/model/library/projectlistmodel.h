@@ -78,7 +78,12 @@ public:
 
     // The first row in pre-order whose UID matches, in column 0.
     Q_INVOKABLE QModelIndex indexForUID(const QString &uid) const;
+    // The UID of the first loaded row named `name` (blanks around it and
+    // case aside), or the empty text: the project picker assigns the project a
+    // user typed out in full instead of making a second one of that name.
+    Q_INVOKABLE QString uidForName(const QString &name) const;
     QModelIndex parseIndexForUID(ProjectItem *node, const QString &uid) const;
+    QString parseUIDForName(ProjectItem *node, const QString &name) const;
 
     void changeDB(QSqlDatabase db, bool reload);
     QSqlDatabase database() const { return m_db; }

@@ -5,6 +5,7 @@
 #include "app/modernsettingsdialog.h"
 #include "app/preferenceshandler.h"
 #include "app/qmlnames.h"
+#include "app/windowplacement.h"
 #include "app/xaglobals.h"
 #include "ui/mainwindow/logging.h"
 #include "ui/mainwindow/preferencesshortcut.h"
@@ -12,6 +13,7 @@
 
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
+#include <QWindow>
 
 void MainWindowQMLIntegrated::connectPreferencesRequests()
 {
@@ -35,6 +37,7 @@ void MainWindowQMLIntegrated::showPreferences(const QString &section)
         m_preferencesDialog->setPreferencesHandler(preferencesHandler());
         m_preferencesDialog->initPropertiesForQML();
         m_preferencesDialog->createPropertiesView();
+        WindowPlacement::placeInside(m_preferencesDialog, qobject_cast<QWindow *>(m_rootObject.data()));
     }
     m_preferencesDialog->show();
     m_preferencesDialog->raise();

@@ -7,6 +7,28 @@
 #include "ui/tasklist/aiactiondockwidget.h"
 #include "ui/taskview/aiactionmapwidget.h"
 
+#include <QQuickItem>
+
+namespace {
+
+// The task inspector below the task view's root, through the visual tree:
+// it is made by a loader, which need not be its QObject parent.
+QQuickItem *findInspector(QQuickItem *item)
+{
+    if (!item)
+        return nullptr;
+    if (item->objectName() == QLatin1String("mapExtInspector"))
+        return item;
+    const QList<QQuickItem *> children = item->childItems();
+    for (QQuickItem *child : children) {
+        if (QQuickItem *found = findInspector(child))
+            return found;
+    }
+    return nullptr;
+}
+
+} // namespace
+
 namespace {
 const QString kTrash = QStringLiteral("GLOBAL DELETED");
 const QString kCompleted = QStringLiteral("GLOBAL COMPLETED");
@@ -215,4 +237,14 @@ void MainWindowQMLIntegrated::taskDataChanged(const QString &uid)
     m_taskList->updateTopView();
     view->reloadTask(uid);
     view->loadInspectorValues();
+    // A write by UID (the note window's) reloads the rows and leaves no
+    // selection to load from: the inspector showing this task is refilled
+    // from its row all the same, so that the new note shows at once.
+    QQuickItem *inspector = m_rootObject ? m_rootObject->findChild<QQuickItem *>(QStringLiteral("mapExtInspector")) : nullptr;
+    ActionModel *model = view->activeModel();
+    if (!inspector || !model || inspector->property("itemUID").toString() != uid)
+        return;
+    const QModelIndex row = model->indexForUID(uid, QString());
+    if (row.isValid())
+        view->loadValuesInNode(inspector, QString(), row, true);
 }

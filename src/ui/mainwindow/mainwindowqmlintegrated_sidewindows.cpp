@@ -5,6 +5,7 @@
 #include "ui/mainwindow/mainwindowqmlintegrated.h"
 
 #include "app/aiaboutdialog.h"
+#include "app/windowplacement.h"
 #include "app/xahelper.h"
 #include "model/tasks/actionmodel.h"
 #include "ui/mainwindow/logging.h"
@@ -18,6 +19,7 @@
 #include <QQmlContext>
 #include <QSettings>
 #include <QTimer>
+#include <QWindow>
 
 namespace {
 
@@ -55,6 +57,7 @@ void MainWindowQMLIntegrated::showCommentInspector(const QString &uid, int itemT
     connect(window, &AICommentInspector::projectCommentUpdated, this, &MainWindowQMLIntegrated::projectDataChanged);
     connect(window, &AICommentInspector::contextCommentUpdated, this, &MainWindowQMLIntegrated::contextDataChanged);
     window->setModel(model);
+    window->setPlacementAnchor(qobject_cast<QWindow *>(m_rootObject.data()));
     // A note of a project shared with read access only is shown, not edited.
     if (itemType == 0)
         window->setReadOnly(XAHelper::isProjectReadOnly(model, false, model->getProjectUIDForActionUID(uid)));
@@ -326,6 +329,7 @@ void MainWindowQMLIntegrated::about()
         m_aboutDialog->setHandlerObject(taskView());
         m_aboutDialog->initPropertiesForQML();
         m_aboutDialog->createPropertiesView();
+        WindowPlacement::placeInside(m_aboutDialog, qobject_cast<QWindow *>(m_rootObject.data()));
     }
     m_aboutDialog->show();
 }

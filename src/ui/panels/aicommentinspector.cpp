@@ -1,6 +1,7 @@
 #include "ui/panels/aicommentinspector.h"
 
 #include "app/xaglobals.h"
+#include "app/windowplacement.h"
 #include "app/xaqmlhelper.h"
 #include "model/tasks/actionmodel.h"
 #include "ui/panels/aicommentinspectorhandler.h"
@@ -54,6 +55,11 @@ bool AICommentInspector::isReadOnly() const
     return m_readOnly;
 }
 
+void AICommentInspector::setPlacementAnchor(QWindow *anchor)
+{
+    m_placementAnchor = anchor;
+}
+
 void AICommentInspector::setCachedComment(const QString &comment)
 {
     m_cachedComment = comment;
@@ -99,6 +105,9 @@ void AICommentInspector::loadView()
     if (QQuickItem *view = rootObject()) {
         view->setProperty("inWindow", false);
         m_handler->setEditorItem(view);
+        // Done and Escape in the window close it as its frame's close
+        // button does: the note is written first.
+        connect(view, SIGNAL(closeRequested()), this, SLOT(close()));
     }
 }
 
@@ -147,8 +156,13 @@ void AICommentInspector::showFor(const QString &uid, int itemType, bool show)
 void AICommentInspector::show()
 {
     loadView();
-    const double s = uiScaleFactor();
-    resize(int(500 * s), int(620 * s));
+    if (!m_placed) {
+        // Where the user moves it afterwards is where it stays.
+        m_placed = true;
+        const double s = uiScaleFactor();
+        resize(int(500 * s), int(620 * s));
+        WindowPlacement::placeInside(this, m_placementAnchor);
+    }
     QQuickView::show();
     raise();
 }

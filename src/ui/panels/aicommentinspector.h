@@ -36,6 +36,9 @@ public:
     void setCachedComment(const QString &comment);
     // The note as the window shows it now (the stored note until edited).
     QString shownComment() const;
+    // The window it first opens over (the main window), inside that
+    // window's screen.
+    void setPlacementAnchor(QWindow *anchor);
 
 public slots:
     void showForTask(const QString &uid, bool show);
@@ -71,5 +74,7 @@ private:
     bool m_hasCachedComment = false;
     bool m_readOnly = false;
     bool m_viewLoaded = false;
+    QPointer<QWindow> m_placementAnchor;
+    bool m_placed = false;
     AICommentInspectorHandler *m_handler = nullptr;
 };

@@ -23,6 +23,8 @@ private slots:
     void togglesOnTheQuickAddTaskLeaveNoTrace();
     void projectLinksAndRolesAreKeptApart();
     void newContextsAndRenames();
+    void newContextOfARoleIsAPerson_data();
+    void newContextOfARoleIsAPerson();
     void checkBoxFollowsBackgroundAndScale_data();
     void checkBoxFollowsBackgroundAndScale();
 };
@@ -288,6 +290,45 @@ void ContextModelTest::newContextsAndRenames()
     QCOMPARE(model.index(3, 2).data(Qt::EditRole).toString(), QStringLiteral("B"));
     // Creation, link and rename: one change-log row each.
     QCOMPARE(logRows(db), 4);
+}
+
+void ContextModelTest::newContextOfARoleIsAPerson_data()
+{
+    QTest::addColumn<QString>("role");
+    QTest::addColumn<int>("options");
+    QTest::addColumn<bool>("person");
+    QTest::newRow("plain context of a task") << QString() << int(ContextModel::TaskContexts) << false;
+    QTest::newRow("responsible of a task") << QStringLiteral("R") << int(ContextModel::TaskContexts) << true;
+    QTest::newRow("informed of a task") << QStringLiteral("I") << int(ContextModel::TaskContexts) << true;
+    QTest::newRow("owner of a project") << QStringLiteral("O") << int(ContextModel::ProjectContexts) << true;
+    QTest::newRow("team of a project") << QStringLiteral("T") << int(ContextModel::ProjectContexts) << true;
+    QTest::newRow("default context of a project") << QString() << int(ContextModel::ProjectContexts) << false;
+}
+
+void ContextModelTest::newContextOfARoleIsAPerson()
+{
+    QFETCH(QString, role);
+    QFETCH(int, options);
+    QFETCH(bool, person);
+    TestDatabase database;
+    QVERIFY2(database.isValid(), qPrintable(database.errorText()));
+    const QSqlDatabase db = database.db();
+    QString error;
+    QVERIFY2(insertContexts(db, &error), qPrintable(error));
+    ContextModel model(db, QStringLiteral("task"), role, nullptr, ContextModel::ContextOptions(options));
+
+    // A name typed into the list of a role is someone, not a place or a tag.
+    const QString uid = model.appendContext(QStringLiteral("Anna"));
+    QVERIFY(!uid.isEmpty());
+    QCOMPARE(RowBuilder::countRows(db, QStringLiteral("aicontexts"), QStringLiteral("uid=? and type=?"),
+                                   {uid, QStringLiteral("1")}),
+             person ? 1 : 0);
+    QCOMPARE(RowBuilder::countRows(db, QStringLiteral("aicontexts"), QStringLiteral("uid=? and subject=?"),
+                                   {uid, QStringLiteral("Anna")}),
+             1);
+    QVERIFY(model.assignContextToSelectedTask(uid));
+    // One change-log row for the creation, one for the link.
+    QCOMPARE(logRows(db), 2);
 }
 
 void ContextModelTest::checkBoxFollowsBackgroundAndScale_data()

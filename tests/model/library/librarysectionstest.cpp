@@ -22,6 +22,8 @@ private slots:
     void eachListBuildsItsGoldenRows();
     void joinedProjectsFollowTheSidebarsManualOrder();
     void collapsedHeadersHideTheirEntriesOnly();
+    void pickerNamesTheProjectTypedInFull_data();
+    void pickerNamesTheProjectTypedInFull();
 };
 
 namespace {
@@ -240,3 +242,33 @@ void LibrarySectionsTest::collapsedHeadersHideTheirEntriesOnly()
 
 KESTRUNE_TEST(LibrarySectionsTest)
 #include "librarysectionstest.moc"
+
+void LibrarySectionsTest::pickerNamesTheProjectTypedInFull_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("uid");
+    QTest::newRow("the exact name") << QStringLiteral("Travel") << QStringLiteral("TRAVEL");
+    QTest::newRow("other case, blanks around") << QStringLiteral("  travel ") << QStringLiteral("TRAVEL");
+    QTest::newRow("a sub-project") << QStringLiteral("Visa") << QStringLiteral("VISA");
+    QTest::newRow("the inbox") << QStringLiteral("Inbox") << QStringLiteral("GLOBAL INBOX");
+    QTest::newRow("only the start of a name") << QStringLiteral("Trav") << QString();
+    QTest::newRow("a new name") << QStringLiteral("Garden") << QString();
+    QTest::newRow("blanks alone") << QStringLiteral("   ") << QString();
+}
+
+void LibrarySectionsTest::pickerNamesTheProjectTypedInFull()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, uid);
+    TestDatabase database;
+    QVERIFY2(database.isValid(), qPrintable(database.errorText()));
+    const QSqlDatabase db = database.db();
+    QList<RowBuilder> rows{ProjectBuilder(db, QStringLiteral("TRAVEL")).name(QStringLiteral("Travel")),
+                           ProjectBuilder(db, QStringLiteral("VISA")).name(QStringLiteral("Visa")).parent(QStringLiteral("TRAVEL")),
+                           ProjectBuilder(db, QStringLiteral("TRAVELLING")).name(QStringLiteral("Travelling light"))};
+    for (RowBuilder &row : rows)
+        QVERIFY2(row.insert(), qPrintable(row.lastError()));
+    // The picker as a task's project list builds it: the inbox and every project.
+    auto picker = makeLibraryModel(db, ProjectListModel::ProjectPickerModel);
+    QCOMPARE(picker->uidForName(typed), uid);
+}

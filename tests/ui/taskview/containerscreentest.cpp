@@ -41,6 +41,9 @@ private slots:
     void pickersCarryTheirTitles();
     void overlayBackgroundDrawsItsShape();
     void clicksAndKeysSelectOnScreen();
+    void settingsOverlayClosesAsAUserExpects_data();
+    void settingsOverlayClosesAsAUserExpects();
+    void settingsOverlayReopensAtItsTop();
 
 private:
     void load();
@@ -376,6 +379,83 @@ void ContainerScreenTest::clicksAndKeysSelectOnScreen()
     QCOMPARE(m_layout->property("inspectorSelectionCount").toInt(), 1);
     QTRY_VERIFY(!note->isVisible());
     kestrune::test::grabFrame(m_window, QStringLiteral("container-one-selected.png"));
+}
+
+void ContainerScreenTest::settingsOverlayClosesAsAUserExpects_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Escape") << QStringLiteral("escape");
+    QTest::newRow("its Done button") << QStringLiteral("done");
+    QTest::newRow("a click beside it") << QStringLiteral("beside");
+    QTest::newRow("the list's title again") << QStringLiteral("title");
+    QTest::newRow("another library tab") << QStringLiteral("tab");
+}
+
+void ContainerScreenTest::settingsOverlayClosesAsAUserExpects()
+{
+    QFETCH(QString, how);
+    load();
+    m_window->resize(1280, 800);
+    QVERIFY(kestrune::test::focusWindow(m_window));
+    QQuickItem *overlay = m_layout->findChild<QQuickItem *>(QStringLiteral("mapExtPSInspector"));
+    // The title's area: it takes the click however long the title is.
+    QQuickItem *title = kestrune::test::findItem(m_layout, QStringLiteral("topBarTitleArea"));
+    QVERIFY(overlay && title);
+    const auto centre = [](QQuickItem *item) {
+        return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+    };
+    // A click on the list's title opens the settings of the shown list.
+    QTRY_VERIFY(title->isVisible() && title->width() > 0);
+    QVERIFY(kestrune::test::clickWithPointer(m_window, centre(title)));
+    QTRY_VERIFY(overlay->isVisible());
+    QQuickItem *done = overlay->findChild<QQuickItem *>(QStringLiteral("settingsOverlayDoneButton"));
+    QVERIFY(done && done->isVisible());
+    kestrune::test::grabFrame(m_window, QStringLiteral("container-settings-open-") + how + QStringLiteral(".png"));
+
+    if (how == QLatin1String("escape")) {
+        QVERIFY(kestrune::test::pressKeys(m_window, {QStringLiteral("Escape")}));
+    } else if (how == QLatin1String("done")) {
+        QVERIFY(kestrune::test::clickWithPointer(m_window, centre(done)));
+    } else if (how == QLatin1String("beside")) {
+        // Below the top bar, left of the overlay: the task area.
+        const QPoint beside = overlay->mapToScene(QPointF(-20, 120)).toPoint();
+        QVERIFY(beside.x() > 0);
+        QVERIFY(kestrune::test::clickWithPointer(m_window, beside));
+    } else if (how == QLatin1String("title")) {
+        QVERIFY(kestrune::test::clickWithPointer(m_window, centre(title)));
+    } else {
+        QQuickItem *library = m_layout->findChild<QQuickItem *>(QStringLiteral("menu_content_"));
+        QVERIFY(library);
+        const int tab = library->property("selectedTab").toInt();
+        QVERIFY(library->setProperty("selectedTab", tab == 1 ? 2 : 1));
+    }
+    QTRY_VERIFY(!overlay->isVisible());
+    // The keys are the list's again: a second Escape has nothing to close,
+    // and the title opens the settings once more.
+    QVERIFY(kestrune::test::clickWithPointer(m_window, centre(title)));
+    QTRY_VERIFY(overlay->isVisible());
+}
+
+void ContainerScreenTest::settingsOverlayReopensAtItsTop()
+{
+    load();
+    m_window->resize(1280, 600);
+    QVERIFY(QMetaObject::invokeMethod(m_layout, "showProjectSettingsOverlay"));
+    QQuickItem *overlay = m_layout->findChild<QQuickItem *>(QStringLiteral("mapExtPSInspector"));
+    QVERIFY(overlay && overlay->isVisible());
+    QQuickItem *scroller = overlay->findChild<QQuickItem *>(QStringLiteral("projectSettingsFlickable"));
+    QVERIFY(scroller);
+    QTRY_VERIFY(scroller->property("contentHeight").toReal() > scroller->height() + 200);
+    QVERIFY(scroller->setProperty("contentY", 200));
+    QQuickItem *name = overlay->findChild<QQuickItem *>(QStringLiteral("projectTitleInput"));
+    QVERIFY(name);
+    QVERIFY(QMetaObject::invokeMethod(m_layout, "hideSettingsOverlays"));
+    QVERIFY(!overlay->isVisible());
+    // Opened again, the panel starts at the project's name.
+    QVERIFY(QMetaObject::invokeMethod(m_layout, "showProjectSettingsOverlay"));
+    QCOMPARE(scroller->property("contentY").toReal(), 0.0);
+    const QRectF shown = scroller->mapRectToScene(QRectF(0, 0, scroller->width(), scroller->height()));
+    QVERIFY(shown.contains(name->mapRectToScene(QRectF(0, 0, name->width(), name->height()))));
 }
 
 KESTRUNE_TEST(ContainerScreenTest)

@@ -26,8 +26,50 @@ Rectangle {
     // A drag that this row takes hovers over it.
     readonly property bool dropTarget: dropArea.containsDrag && dropArea.takesDrop
 
+    // The library's tab: 1 projects, 2 contexts; only their entries take a
+    // new name.
+    property int librarySection: 0
+    property bool isEditing: false
+    readonly property bool isRenamable: (root.librarySection === 1 || root.librarySection === 2)
+                                        && root.uid.indexOf("GLOBAL ") !== 0 && root.uid.indexOf("INTERNAL ") !== 0
+
     signal clicked()
     signal rightClicked()
+    signal doubleClicked()
+    // The name edit ended, stored or not.
+    signal editFinished()
+
+    function startEdit() {
+        if (root.isEditing || !root.isRenamable)
+            return
+        nameField.text = root.name
+        root.isEditing = true
+        nameField.forceActiveFocus()
+        nameField.selectAll()
+    }
+    function cancelEdit() {
+        if (!root.isEditing)
+            return
+        Qt.inputMethod.commit()
+        root.isEditing = false
+        nameField.text = root.name
+        root.editFinished()
+    }
+    function acceptAndCloseEdit() {
+        if (!root.isEditing)
+            return
+        Qt.inputMethod.commit()
+        root.isEditing = false
+        // A name of blanks alone would leave an entry nobody can find.
+        var title = nameField.text.trim()
+        if (title !== "" && title !== root.name && typeof QtHandler !== "undefined" && QtHandler) {
+            if (root.librarySection === 1)
+                QtHandler.updateProjectTitle(root.uid, title)
+            else if (root.librarySection === 2)
+                QtHandler.updateContextTitle(root.uid, title)
+        }
+        root.editFinished()
+    }
     // A drag dropped onto this row: the kind, the dragged UID and, for a
     // task, its project.
     signal dropped(string kind, string draggedUID, string sourceProjectUID)
@@ -81,6 +123,42 @@ Rectangle {
         textFormat: Text.PlainText
         color: root.inkColor
         font: XATheme.fonts.sidebarRow
+        visible: !root.isEditing
+    }
+    // The name in place, while it is edited: Return or leaving the field
+    // keeps it, Escape drops it.
+    Rectangle {
+        objectName: "libraryRowNameFrame"
+        visible: root.isEditing
+        anchors.verticalCenter: parent.verticalCenter
+        anchors.left: icon.right
+        anchors.leftMargin: 3 * XATheme.scale
+        anchors.right: parent.right
+        anchors.rightMargin: 8 * XATheme.scale
+        height: parent.height - 6 * XATheme.scale
+        color: XATheme.colors.paper
+        border.color: XATheme.colors.pickerMarker
+        border.width: 1
+        TextInput {
+            id: nameField
+            objectName: "libraryRowNameField"
+            anchors.verticalCenter: parent.verticalCenter
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.leftMargin: 3 * XATheme.scale
+            anchors.rightMargin: 3 * XATheme.scale
+            enabled: root.isEditing
+            clip: true
+            selectByMouse: true
+            font: XATheme.fonts.sidebarRow
+            color: XATheme.colors.ink
+            selectionColor: XATheme.colors.pickerTextSelection
+            selectedTextColor: XATheme.colors.ink
+            Keys.onReturnPressed: root.acceptAndCloseEdit()
+            Keys.onEnterPressed: root.acceptAndCloseEdit()
+            Keys.onEscapePressed: root.cancelEdit()
+            onActiveFocusChanged: if (!activeFocus) root.acceptAndCloseEdit()
+        }
     }
     Text {
         id: countLabel
@@ -88,7 +166,7 @@ Rectangle {
         anchors.verticalCenter: parent.verticalCenter
         anchors.right: parent.right
         anchors.rightMargin: 12 * XATheme.scale
-        visible: root.count !== "" && root.count !== "-1" && root.count !== "0"
+        visible: root.count !== "" && root.count !== "-1" && root.count !== "0" && !root.isEditing
         text: root.count
         textFormat: Text.PlainText
         // On the selection the count takes the row's own text colour: the
@@ -119,6 +197,7 @@ Rectangle {
             else
                 root.clicked()
         }
+        onDoubleClicked: if (mouse.button === Qt.LeftButton) root.doubleClicked()
         onPressed: {
             dragProxy.x = 0
             dragProxy.y = 0

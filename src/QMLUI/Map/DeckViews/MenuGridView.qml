@@ -64,11 +64,21 @@ Item {
         else if (targetTab === "CONTEXT" || targetTab === 2)
             root.selectedTab = 2
     }
+    // The entry whose name is being edited; its row opens the edit when it
+    // sees its UID here, also when it is made after a reload.
+    property string editingUID: ""
+    signal editEndRequested(bool success)
+
     function startEdit() {
+        if (root.selectedUID === "")
+            return
         root.editing = true
+        root.editingUID = root.selectedUID
     }
     function endEdit(success) {
+        root.editEndRequested(success)
         root.editing = false
+        root.editingUID = ""
     }
     function refocusAfterSearch() {
         searchField.forceActiveFocus()
@@ -260,6 +270,7 @@ Item {
             Component {
                 id: entryRow
                 MenuGridItemView {
+                    id: entryView
                     width: row.width
                     name: row.name
                     uid: row.uid
@@ -270,6 +281,27 @@ Item {
                     iconSource: root.selectedTab === 0 ? root.reservedIcon(row.uid) : ""
                     darkStyle: root.darkStyle
                     selected: row.uid === root.selectedUID
+                    librarySection: root.selectedTab
+                    readonly property bool editRequested: root.editingUID !== "" && root.editingUID === row.uid
+                    onEditRequestedChanged: if (editRequested) startEdit()
+                    Component.onCompleted: if (editRequested) startEdit()
+                    onEditFinished: {
+                        if (root.editingUID === row.uid) {
+                            root.editing = false
+                            root.editingUID = ""
+                        }
+                    }
+                    // The click before it has chosen the entry already.
+                    onDoubleClicked: root.handler("editCurrentProject", [])
+                    Connections {
+                        target: root
+                        function onEditEndRequested(success) {
+                            if (success)
+                                entryView.acceptAndCloseEdit()
+                            else
+                                entryView.cancelEdit()
+                        }
+                    }
                     dragKind: root.selectedTab === 1 && row.itemType === "P" ? "project"
                             : root.selectedTab === 2 && row.itemType === "C" ? "context" : ""
                     onDragStarted: root.isInSourceDragOperation = true

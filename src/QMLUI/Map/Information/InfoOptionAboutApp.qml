@@ -69,6 +69,11 @@ Rectangle {
             verticalAlignment: Text.AlignVCenter
             text: root._hasHandler ? QtHandler.getFullAppName() : ""
             color: XATheme.colors.paper
+            // A narrow row makes the name smaller instead of cutting it.
+            leftPadding: 8 * XATheme.scale
+            rightPadding: 8 * XATheme.scale
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 10
             font: root.width > 540 * XATheme.scale ? XATheme.fonts.aboutProductLarge
                                                    : root.width > 320 * XATheme.scale ? XATheme.fonts.aboutProductMedium
                                                                                       : XATheme.fonts.aboutProductSmall

@@ -55,45 +55,68 @@ Rectangle {
                 renderType: XATheme.uiFeatureRenderStyle
                 color: XATheme.colors.dialogTitleText
             }
-            InfoOptionAboutApp {
+            // In the wide layout the device stands beside the product row,
+            // so that a window of the About size shows all of it.
+            Grid {
+                id: sections
                 width: parent.width
-            }
-            Text {
-                objectName: "infoAboutDeviceHeader"
-                textFormat: Text.PlainText
-                leftPadding: 20 * XATheme.scale
-                topPadding: 12 * XATheme.scale
-                text: qsTr("About this Device")
-                font: XATheme.fonts.panelTitle
-                renderType: XATheme.uiFeatureRenderStyle
-                color: XATheme.colors.dialogTitleText
-            }
-            Text {
-                textFormat: Text.PlainText
-                leftPadding: 20 * XATheme.scale
-                text: qsTr("Device Properties")
-                font: XATheme.fonts.backstageRow
-                renderType: XATheme.uiFeatureRenderStyle
-                color: XATheme.colors.secondaryText
-            }
-            Repeater {
-                model: [
-                    { name: "infoDeviceDensity", label: "", value: root.densityText },
-                    { name: "infoDeviceDimensions", label: qsTr("Dimensions"), value: root.dimensionsText },
-                    { name: "infoDeviceOrientation", label: qsTr("Orientation"), value: root.orientationText },
-                    { name: "infoDeviceLanguage", label: "", value: root.languageText }
-                ]
-                delegate: Text {
-                    required property var modelData
-                    objectName: modelData.name
-                    width: column.width
-                    textFormat: Text.PlainText
-                    leftPadding: 20 * XATheme.scale
-                    wrapMode: Text.Wrap
-                    text: modelData.label === "" ? modelData.value : modelData.label + "  " + modelData.value
-                    font: XATheme.fonts.settingsNote
-                    renderType: XATheme.uiFeatureRenderStyle
-                    color: XATheme.colors.dialogTitleText
+                columns: root.wideLayoutMode ? 2 : 1
+                columnSpacing: 0
+                rowSpacing: 8 * XATheme.scale
+                readonly property real sectionWidth: root.wideLayoutMode ? width / 2 : width
+
+                InfoOptionAboutApp {
+                    width: sections.sectionWidth
+                }
+                Column {
+                    id: deviceSection
+                    width: sections.sectionWidth
+                    spacing: 4 * XATheme.scale
+
+                    Text {
+                        objectName: "infoAboutDeviceHeader"
+                        textFormat: Text.PlainText
+                        width: parent.width
+                        leftPadding: 20 * XATheme.scale
+                        topPadding: root.wideLayoutMode ? 0 : 12 * XATheme.scale
+                        elide: Text.ElideRight
+                        text: qsTr("About this Device")
+                        font: XATheme.fonts.panelTitle
+                        renderType: XATheme.uiFeatureRenderStyle
+                        color: XATheme.colors.dialogTitleText
+                    }
+                    Text {
+                        objectName: "infoAboutDeviceProperties"
+                        textFormat: Text.PlainText
+                        width: parent.width
+                        leftPadding: 20 * XATheme.scale
+                        wrapMode: Text.Wrap
+                        text: qsTr("Device Properties")
+                        font: XATheme.fonts.backstageRow
+                        renderType: XATheme.uiFeatureRenderStyle
+                        color: XATheme.colors.secondaryText
+                    }
+                    Repeater {
+                        model: [
+                            { name: "infoDeviceDensity", label: "", value: root.densityText },
+                            { name: "infoDeviceDimensions", label: qsTr("Dimensions"), value: root.dimensionsText },
+                            { name: "infoDeviceOrientation", label: qsTr("Orientation"), value: root.orientationText },
+                            { name: "infoDeviceLanguage", label: "", value: root.languageText }
+                        ]
+                        delegate: Text {
+                            required property var modelData
+                            objectName: modelData.name
+                            width: deviceSection.width
+                            textFormat: Text.PlainText
+                            leftPadding: 20 * XATheme.scale
+                            rightPadding: 8 * XATheme.scale
+                            wrapMode: Text.Wrap
+                            text: modelData.label === "" ? modelData.value : modelData.label + "  " + modelData.value
+                            font: XATheme.fonts.settingsNote
+                            renderType: XATheme.uiFeatureRenderStyle
+                            color: XATheme.colors.dialogTitleText
+                        }
+                    }
                 }
             }
         }
