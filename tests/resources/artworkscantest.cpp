@@ -465,7 +465,9 @@ void ArtworkScanTest::committedPicturesAreRenderedFromTheirGlyphs()
 
     QProcess render;
     render.start(QStringLiteral("bash"), {copy.path() + QStringLiteral("/scripts/render-artwork")});
-    QVERIFY(render.waitForFinished(120000));
+    // Several hundred pictures take minutes on a small, busy machine; the
+    // test's own time limit bounds the wait.
+    QVERIFY(render.waitForFinished(-1));
     QVERIFY2(render.exitStatus() == QProcess::NormalExit && render.exitCode() == 0,
              render.readAllStandardError().constData());
 
