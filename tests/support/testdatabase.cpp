@@ -51,6 +51,9 @@ QString runOnCluster(const QString &sql)
 struct RecycledDatabases
 {
     QStringList spare;
+    QStringList pristineIndexes;
+    // Each sequence's statement that puts it back where the template left it.
+    QStringList pristineSequences;
     QString pristineShape; // the template's tables, columns, indexes and constraints
     QHash<QString, QList<QSqlRecord>> pristineRows;
     bool dropRegistered = false;
@@ -67,14 +70,21 @@ const QString kRecycleConnection = QStringLiteral("kestrune-test-recycle");
 // One text for everything a test could change in the shape of a database.
 const char kShapeQuery[] = R"(
 select md5(string_agg(part, '|' order by part)) from (
-  select 'c:' || table_name || '.' || column_name || ':' || data_type || ':' || coalesce(column_default, '')
-         || ':' || is_nullable as part
-    from information_schema.columns where table_schema = 'public'
+  select 'c:' || c.relname || '.' || a.attname || ':' || format_type(a.atttypid, a.atttypmod) || ':'
+         || a.attnotnull::text || ':' || a.attidentity::text || ':' || coalesce(pg_get_expr(d.adbin, d.adrelid), '')
+         as part
+    from pg_attribute a
+    join pg_class c on c.oid = a.attrelid
+    join pg_namespace n on n.oid = c.relnamespace
+    left join pg_attrdef d on d.adrelid = a.attrelid and d.adnum = a.attnum
+   where n.nspname = 'public' and a.attnum > 0 and not a.attisdropped
   union all
-  select 'r:' || c.relname || ':' || c.relkind from pg_class c
+  select 'r:' || c.relname || ':' || c.relkind::text from pg_class c
     join pg_namespace n on n.oid = c.relnamespace where n.nspname = 'public'
   union all
-  select 'i:' || indexname || ':' || indexdef from pg_indexes where schemaname = 'public'
+  select 'i:' || c.relname || ':' || pg_get_indexdef(i.indexrelid) from pg_index i
+    join pg_class c on c.oid = i.indexrelid
+    join pg_namespace n on n.oid = c.relnamespace where n.nspname = 'public'
   union all
   select 'k:' || conname || ':' || pg_get_constraintdef(c.oid) from pg_constraint c
     join pg_namespace n on n.oid = c.connamespace where n.nspname = 'public'
@@ -94,6 +104,16 @@ QStringList publicTables(QSqlDatabase db)
     return tables;
 }
 
+QStringList indexNames(QSqlDatabase db)
+{
+    QStringList names;
+    QSqlQuery query(db);
+    if (query.exec(QStringLiteral("select indexname from pg_indexes where schemaname = 'public'")))
+        while (query.next())
+            names << query.value(0).toString();
+    return names;
+}
+
 QString shapeOf(QSqlDatabase db)
 {
     QSqlQuery query(db);
@@ -102,23 +122,41 @@ QString shapeOf(QSqlDatabase db)
     return query.value(0).toString();
 }
 
-// Runs `work` on a connection of its own to a database of the cluster.
-template<typename Work>
-bool onServerDatabase(const QString &database, Work work)
+// The connection that makes a database like new: one per database of the
+// pool, kept open while the database lives, since opening a connection to
+// the server costs more than emptying the tables.
+QString resetConnectionName(const QString &database)
 {
-    bool done = false;
+    return kRecycleConnection + QLatin1Char('-') + database;
+}
+
+QSqlDatabase resetConnection(const QString &database)
+{
+    const QString name = resetConnectionName(database);
+    if (QSqlDatabase::contains(name))
+        return QSqlDatabase::database(name);
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name);
+    db.setHostName(env("KESTRUNE_TEST_PGHOST"));
+    db.setPort(env("KESTRUNE_TEST_PGPORT").toInt());
+    db.setUserName(env("KESTRUNE_TEST_PGUSER"));
+    db.setDatabaseName(database);
+    // A lock a test left behind must not hang the run: the database is
+    // dropped instead.
+    if (db.open())
+        QSqlQuery(db).exec(QStringLiteral("set lock_timeout = '2s'"));
+    return db;
+}
+
+void closeResetConnection(const QString &database)
+{
+    const QString name = resetConnectionName(database);
+    if (!QSqlDatabase::contains(name))
+        return;
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), kRecycleConnection);
-        db.setHostName(env("KESTRUNE_TEST_PGHOST"));
-        db.setPort(env("KESTRUNE_TEST_PGPORT").toInt());
-        db.setUserName(env("KESTRUNE_TEST_PGUSER"));
-        db.setDatabaseName(database);
-        if (db.open())
-            done = work(db);
+        QSqlDatabase db = QSqlDatabase::database(name, false);
         db.close();
     }
-    QSqlDatabase::removeDatabase(kRecycleConnection);
-    return done;
+    QSqlDatabase::removeDatabase(name);
 }
 
 // Remembers what a fresh copy of the template holds, the first time one is made.
@@ -127,71 +165,95 @@ void notePristine(const QString &database)
     RecycledDatabases &pool = recycled();
     if (!pool.pristineShape.isEmpty())
         return;
-    onServerDatabase(database, [&pool](QSqlDatabase db) {
-        pool.pristineShape = shapeOf(db);
-        for (const QString &table : publicTables(db)) {
-            QSqlQuery query(db);
-            if (!query.exec(QStringLiteral("select * from %1").arg(table)))
-                return false;
-            while (query.next())
-                pool.pristineRows[table].append(query.record());
-        }
-        return true;
-    });
+    QSqlDatabase db = resetConnection(database);
+    if (!db.isOpen())
+        return;
+    QHash<QString, QList<QSqlRecord>> rows;
+    for (const QString &table : publicTables(db)) {
+        QSqlQuery query(db);
+        if (!query.exec(QStringLiteral("select * from %1").arg(table)))
+            return;
+        while (query.next())
+            rows[table].append(query.record());
+    }
+    pool.pristineRows = rows;
+    QSqlQuery sequences(db);
+    if (!sequences.exec(QStringLiteral("select format('%I.%I', schemaname, sequencename), start_value, last_value "
+                                       "from pg_sequences where schemaname = 'public'")))
+        return;
+    while (sequences.next()) {
+        const QString name = sequences.value(0).toString();
+        pool.pristineSequences << (sequences.value(2).isNull()
+                                       ? QStringLiteral("select setval('%1', %2, false)").arg(name, sequences.value(1).toString())
+                                       : QStringLiteral("select setval('%1', %2, true)").arg(name, sequences.value(2).toString()));
+    }
+    pool.pristineIndexes = indexNames(db);
+    pool.pristineShape = shapeOf(db);
 }
 
-// Makes a used database like a fresh copy of the template again: other
-// connections ended, every table emptied with its identities restarted, the
-// template's own rows put back. False when its shape changed (a test added
-// or dropped a table, column or index), so it is dropped instead.
+// Makes a used database like a fresh copy of the template again: every
+// table emptied, its identities restarted and the template's own rows put
+// back. False when its shape changed (a test added
+// or dropped a table or column, or changed an index of the template), so it
+// is dropped instead.
 bool makeLikeNew(const QString &database)
 {
     const RecycledDatabases &pool = recycled();
     if (pool.pristineShape.isEmpty())
         return false;
-    runOnCluster(QStringLiteral("select pg_terminate_backend(pid) from pg_stat_activity where datname = '%1'")
-                     .arg(database));
-    return onServerDatabase(database, [&pool](QSqlDatabase db) {
-        QSqlQuery query(db);
-        // A lock nobody releases must not hang the run: drop the database then.
-        if (!query.exec(QStringLiteral("set lock_timeout = '5s'")))
+    QSqlDatabase db = resetConnection(database);
+    if (!db.isOpen())
+        return false;
+    QSqlQuery query(db);
+    // Opening a database adds the indexes older files lack; those go again,
+    // so that the next test sees them added as a fresh copy would.
+    for (const QString &index : indexNames(db)) {
+        if (!pool.pristineIndexes.contains(index)
+            && !query.exec(QStringLiteral("drop index if exists \"%1\"").arg(index)))
             return false;
-        if (shapeOf(db) != pool.pristineShape)
-            return false;
-        const QStringList tables = publicTables(db);
-        if (tables.isEmpty() || !db.transaction())
-            return false;
-        bool ok = query.exec(QStringLiteral("truncate table %1 restart identity").arg(tables.join(QStringLiteral(", "))));
-        for (auto it = pool.pristineRows.cbegin(); ok && it != pool.pristineRows.cend(); ++it) {
-            for (const QSqlRecord &row : it.value()) {
-                QStringList columns, marks;
-                for (int i = 0; i < row.count(); ++i) {
-                    columns << row.fieldName(i);
-                    marks << QStringLiteral("?");
-                }
-                QSqlQuery insert(db);
-                ok = insert.prepare(QStringLiteral("insert into %1 (%2) values (%3)")
-                                        .arg(it.key(), columns.join(QLatin1Char(',')), marks.join(QLatin1Char(','))));
-                for (int i = 0; ok && i < row.count(); ++i)
-                    insert.addBindValue(row.value(i));
-                ok = ok && insert.exec();
-                if (!ok)
-                    break;
+    }
+    if (shapeOf(db) != pool.pristineShape)
+        return false;
+    const QStringList tables = publicTables(db);
+    if (tables.isEmpty() || !db.transaction())
+        return false;
+    // A few rows each: deleting them costs less than truncating the files.
+    bool ok = true;
+    for (const QString &table : tables)
+        ok = ok && query.exec(QStringLiteral("delete from %1").arg(table));
+    for (auto it = pool.pristineRows.cbegin(); ok && it != pool.pristineRows.cend(); ++it) {
+        for (const QSqlRecord &row : it.value()) {
+            QStringList columns, marks;
+            for (int i = 0; i < row.count(); ++i) {
+                columns << row.fieldName(i);
+                marks << QStringLiteral("?");
             }
+            QSqlQuery insert(db);
+            ok = insert.prepare(QStringLiteral("insert into %1 (%2) overriding system value values (%3)")
+                                    .arg(it.key(), columns.join(QLatin1Char(',')), marks.join(QLatin1Char(','))));
+            for (int i = 0; ok && i < row.count(); ++i)
+                insert.addBindValue(row.value(i));
+            ok = ok && insert.exec();
+            if (!ok)
+                break;
         }
-        if (!ok) {
-            db.rollback();
-            return false;
-        }
-        return db.commit();
-    });
+    }
+    for (const QString &statement : pool.pristineSequences)
+        ok = ok && query.exec(statement);
+    if (!ok) {
+        db.rollback();
+        return false;
+    }
+    return db.commit();
 }
 
 void dropSpareDatabases()
 {
     RecycledDatabases &pool = recycled();
-    for (const QString &database : qAsConst(pool.spare))
+    for (const QString &database : qAsConst(pool.spare)) {
+        closeResetConnection(database);
         runOnCluster(QStringLiteral("drop database if exists %1 with (force)").arg(database));
+    }
     pool.spare.clear();
 }
 
@@ -283,10 +345,12 @@ TestDatabase::~TestDatabase()
     QSqlDatabase::removeDatabase(m_connectionName);
     if (m_serverDatabase.isEmpty())
         return;
-    if (m_recyclable && makeLikeNew(m_serverDatabase))
+    if (m_recyclable && makeLikeNew(m_serverDatabase)) {
         recycled().spare.append(m_serverDatabase);
-    else
-        runOnCluster(QStringLiteral("drop database if exists %1 with (force)").arg(m_serverDatabase));
+        return;
+    }
+    closeResetConnection(m_serverDatabase);
+    runOnCluster(QStringLiteral("drop database if exists %1 with (force)").arg(m_serverDatabase));
 }
 
 QSqlDatabase TestDatabase::db() const
