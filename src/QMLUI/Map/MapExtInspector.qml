@@ -78,9 +78,7 @@ Item {
     function writeField(field, value) {
         if (!root.isEditable || root.itemIsLoading)
             return
-        // By UID: the index the inspector was given goes stale when an edit
-        // makes the list reload its rows, and the next edit would be lost.
-        root.callHandler("dataChangedByUID", [root.itemUID, field, String(value)])
+        root.callHandler("dataChangedByIndex", [root.itemModelIndex, "", field, String(value)])
     }
 
     // ---- Filled by the task view ----------------------------------------------
@@ -376,13 +374,7 @@ Item {
             // Priority, action type and colour marker.
             Row {
                 spacing: 8 * root.s
-                // The nine buttons keep their whole width inside the panel;
-                // the label gives way in a narrow one.
-                SectionLabel {
-                    text: qsTr("Priority")
-                    width: Math.max(implicitWidth, Math.min(100 * root.s, content.width - priorityInput.width - 8 * root.s))
-                    anchors.verticalCenter: parent.verticalCenter
-                }
+                SectionLabel { text: qsTr("Priority"); width: 100 * root.s; anchors.verticalCenter: parent.verticalCenter }
                 // Nine buttons, 0 to 8, the task's own marked; with the keys,
                 // Left and Right step it.
                 AIActionDetailsPriorityInput {
@@ -434,11 +426,9 @@ Item {
                 }
             }
 
-            // Label and value share a line, as Priority does: the inspector
-            // stays short enough that People shows in a small window.
+            SectionLabel { text: qsTr("Review Date") }
             Row {
                 spacing: 6 * root.s
-                SectionLabel { text: qsTr("Review Date"); width: 100 * root.s }
                 ValueText { objectName: "mapExtInspectorReviewDate"; text: root.itemReviewDTS }
                 LinkButton {
                     objectName: "mapExtInspectorReviewDateButton"
@@ -448,10 +438,10 @@ Item {
             }
             Row {
                 spacing: 6 * root.s
-                SectionLabel { text: qsTr("Repeat: "); width: 100 * root.s }
+                SectionLabel { text: qsTr("Repeat: ") }
                 ValueText {
                     objectName: "mapExtInspectorRepeat"
-                    width: Math.min(implicitWidth, content.width - 150 * root.s)
+                    width: Math.min(implicitWidth, content.width - 120 * root.s)
                     text: root.itemRepeatReviewDTS
                 }
                 LinkButton {
@@ -482,19 +472,16 @@ Item {
                 onClearButtonPressed: root.hidePicker()
             }
 
-            Row {
-                spacing: 6 * root.s
-                SectionLabel { text: qsTr("Context"); width: 100 * root.s }
-                LinkButton {
-                    objectName: "mapExtInspectorContextButton"
-                    text: root.contextPillCount > 0 ? qsTr("Edit") : qsTr("Add")
-                    onClicked: root.togglePicker("inspectorContextPicker")
-                }
-            }
+            SectionLabel { text: qsTr("Context") }
             Flow {
                 objectName: "extInspectorContextPillRect"
                 width: parent.width
                 spacing: 4 * root.s
+            }
+            LinkButton {
+                objectName: "mapExtInspectorContextButton"
+                text: root.contextPillCount > 0 ? qsTr("Edit") : qsTr("Add")
+                onClicked: root.togglePicker("inspectorContextPicker")
             }
             PickerContextInline {
                 objectName: "inspectorContextPicker"
@@ -515,9 +502,6 @@ Item {
             TextArea {
                 id: commentArea
                 objectName: "mapExtInspectorNotePreview"
-                // Without a note the empty box would only push the rows below
-                // further down; "+" opens the note for writing.
-                visible: text !== ""
                 width: parent.width
                 readOnly: true
                 wrapMode: TextEdit.Wrap
