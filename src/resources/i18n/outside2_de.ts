@@ -69,9 +69,5 @@
         <source>There was an issue opening the template. Please check your installation or select a different template.</source>
         <translation>Die Vorlage konnte nicht geöffnet werden. Bitte prüfen Sie Ihre Installation oder wählen Sie eine andere Vorlage.</translation>
     </message>
-    <message>
-        <source>Close</source>
-        <translation>Schließen</translation>
-    </message>
 </context>
 </TS>

@@ -69,9 +69,5 @@
         <source>There was an issue opening the template. Please check your installation or select a different template.</source>
         <translation>Le modèle n'a pas pu être ouvert. Vérifiez votre installation ou choisissez un autre modèle.</translation>
     </message>
-    <message>
-        <source>Close</source>
-        <translation>Fermer</translation>
-    </message>
 </context>
 </TS>

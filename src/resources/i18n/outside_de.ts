@@ -32,10 +32,6 @@
         <translation>Der WLAN-Sync-Server wurde nicht gestartet. Bitte prüfen Sie, dass keine Firewall oder Sicherheitslösung Kestrune daran hindert, auf eingehende Netzwerkverbindungen zu warten, oder schalten Sie den WLAN-Sync-Server aus.</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Schließen</translation>
-    </message>
-    <message>
         <source>/support.php</source>
         <translation>/support.php</translation>
     </message>

@@ -32,10 +32,6 @@
         <translation>Le serveur de synchronisation WiFi n'a pas été démarré. Vérifiez qu'aucun pare-feu ni logiciel de sécurité n'empêche Kestrune d'attendre des connexions réseau entrantes, ou désactivez le serveur de synchronisation WiFi.</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Fermer</translation>
-    </message>
-    <message>
         <source>/support.php</source>
         <translation>/support.php</translation>
     </message>

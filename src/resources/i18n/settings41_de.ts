@@ -92,16 +92,8 @@
         <translation>Dezember</translation>
     </message>
     <message>
-        <source>Clear comment</source>
-        <translation>Notiz löschen</translation>
-    </message>
-    <message>
         <source>Do you really want to clear this comment field? This action cannot be undone.</source>
         <translation>Möchten Sie diese Notiz wirklich löschen? Dies kann nicht rückgängig gemacht werden.</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>

@@ -92,16 +92,8 @@
         <translation>décembre</translation>
     </message>
     <message>
-        <source>Clear comment</source>
-        <translation>Effacer la note</translation>
-    </message>
-    <message>
         <source>Do you really want to clear this comment field? This action cannot be undone.</source>
         <translation>Voulez-vous vraiment effacer cette note ? Cette action est irréversible.</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
     </message>
 </context>
 <context>

@@ -84,10 +84,6 @@
         <translation>200%</translation>
     </message>
     <message>
-        <source>Important</source>
-        <translation>Wichtig</translation>
-    </message>
-    <message>
         <source>Priority</source>
         <translation>Priorität</translation>
     </message>
@@ -264,16 +260,8 @@
         <translation>Als Vorlage sichern...</translation>
     </message>
     <message>
-        <source>Delete Project</source>
-        <translation>Projekt löschen</translation>
-    </message>
-    <message>
         <source>Add Subcontext</source>
         <translation>Unterkontext hinzufügen</translation>
-    </message>
-    <message>
-        <source>Delete Context</source>
-        <translation>Kontext löschen</translation>
     </message>
     <message>
         <source>Add Subtask</source>
@@ -290,10 +278,6 @@
     <message>
         <source>Convert to Project</source>
         <translation>In Projekt umwandeln</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Löschen</translation>
     </message>
     <message>
         <source>Save as Template</source>

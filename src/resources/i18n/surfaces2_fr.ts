@@ -84,10 +84,6 @@
         <translation>200 %</translation>
     </message>
     <message>
-        <source>Important</source>
-        <translation>Important</translation>
-    </message>
-    <message>
         <source>Priority</source>
         <translation>Priorité</translation>
     </message>
@@ -264,16 +260,8 @@
         <translation>Enregistrer comme modèle...</translation>
     </message>
     <message>
-        <source>Delete Project</source>
-        <translation>Supprimer le projet</translation>
-    </message>
-    <message>
         <source>Add Subcontext</source>
         <translation>Ajouter un sous-contexte</translation>
-    </message>
-    <message>
-        <source>Delete Context</source>
-        <translation>Supprimer le contexte</translation>
     </message>
     <message>
         <source>Add Subtask</source>
@@ -290,10 +278,6 @@
     <message>
         <source>Convert to Project</source>
         <translation>Convertir en projet</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Supprimer</translation>
     </message>
     <message>
         <source>Save as Template</source>

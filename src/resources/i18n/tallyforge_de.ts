@@ -187,24 +187,8 @@
 <context>
     <name>AIActionMapWidget</name>
     <message>
-        <source>Import MindMap (.mm)...</source>
-        <translation>MindMap importieren (.mm)...</translation>
-    </message>
-    <message>
-        <source>Import MindMap (.mmap)...</source>
-        <translation>MindMap importieren (.mmap)...</translation>
-    </message>
-    <message>
-        <source>Import from CSV File (.csv)...</source>
-        <translation>Aus CSV-Datei importieren (.csv)...</translation>
-    </message>
-    <message>
         <source>You are completing a template</source>
         <translation>Sie erledigen eine Vorlage</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Complete</source>

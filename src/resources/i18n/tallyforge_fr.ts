@@ -187,24 +187,8 @@
 <context>
     <name>AIActionMapWidget</name>
     <message>
-        <source>Import MindMap (.mm)...</source>
-        <translation>Importer une carte mentale (.mm)...</translation>
-    </message>
-    <message>
-        <source>Import MindMap (.mmap)...</source>
-        <translation>Importer une carte mentale (.mmap)...</translation>
-    </message>
-    <message>
-        <source>Import from CSV File (.csv)...</source>
-        <translation>Importer depuis un fichier CSV (.csv)...</translation>
-    </message>
-    <message>
         <source>You are completing a template</source>
         <translation>Vous terminez un modèle</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
     </message>
     <message>
         <source>Complete</source>
