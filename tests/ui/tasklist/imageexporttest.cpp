@@ -60,6 +60,18 @@ double ink(const QImage &image, const QRect &rect)
     return double(inked) / (rect.width() * rect.height());
 }
 
+// Loads scene, shows it and makes it the window exports picture; null when
+// the scene does not load or never shows.
+QQuickWindow *shownScene(QQmlApplicationEngine &engine, const QByteArray &scene)
+{
+    engine.loadData(scene);
+    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
+    if (!window || !QTest::qWaitForWindowExposed(window))
+        return nullptr;
+    setQMLRootItem(window);
+    return window;
+}
+
 } // namespace
 
 // "Export as Image...": the window as a PNG file, opened afterwards.
@@ -92,12 +104,8 @@ void ImageExportTest::cleanup()
 void ImageExportTest::writesWhatTheWindowShowsAndOpensIt()
 {
     QQmlApplicationEngine engine;
-    engine.loadData(kScene);
-    QVERIFY(!engine.rootObjects().isEmpty());
-    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
+    QQuickWindow *window = shownScene(engine, kScene);
     QVERIFY(window);
-    QVERIFY(QTest::qWaitForWindowExposed(window));
-    setQMLRootItem(window);
 
     FakeFileChooser chooser;
     FakeUrlOpener opener;
@@ -132,11 +140,8 @@ void ImageExportTest::writesWhatTheWindowShowsAndOpensIt()
 void ImageExportTest::openMenusStayOutOfThePicture()
 {
     QQmlApplicationEngine engine;
-    engine.loadData(kSceneWithMenu);
-    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
+    QQuickWindow *window = shownScene(engine, kSceneWithMenu);
     QVERIFY(window);
-    QVERIFY(QTest::qWaitForWindowExposed(window));
-    setQMLRootItem(window);
     QObject *menu = window->findChild<QObject *>(QStringLiteral("openMenu"));
     QVERIFY(menu);
     QTRY_VERIFY(menu->property("opened").toBool());
@@ -166,11 +171,7 @@ void ImageExportTest::openMenusStayOutOfThePicture()
 void ImageExportTest::unwritablePathIsToldAndNothingOpens()
 {
     QQmlApplicationEngine engine;
-    engine.loadData(kScene);
-    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
-    QVERIFY(window);
-    QVERIFY(QTest::qWaitForWindowExposed(window));
-    setQMLRootItem(window);
+    QVERIFY(shownScene(engine, kScene));
 
     FakeFileChooser chooser;
     FakeUrlOpener opener;
