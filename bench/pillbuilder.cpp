@@ -4,13 +4,10 @@
 // for the promised figures (QT_QPA_PLATFORM=xcb under Xvfb); without one
 // it runs offscreen.
 
-#include "app/appcontext.h"
-#include "app/xaqmlhelper.h"
-#include "app/xatheme.h"
 #include "benchdatabase.h"
+#include "benchscene.h"
 #include "model/tasks/actionmodel.h"
 #include "model/tasks/taskviewparameters.h"
-#include "ui/mainwindow/qmltyperegistry.h"
 #include "ui/taskview/aiactionmapwidget.h"
 
 #include <benchmark/benchmark.h>
@@ -55,16 +52,7 @@ struct Scene
 {
     Scene()
     {
-        AppContext &context = AppContext::instance();
-        if (context.applicationFontFamily().isEmpty())
-            context.setApplicationFontFamily(QStringLiteral("Helvetica"));
-        if (!context.theme())
-            context.setTheme(new XATheme());
-        registerKestruneQmlTypes(context.theme());
-        XAQMLHelper().setAppImportPath(&engine);
-        engine.loadData(kContainer);
-        window = engine.rootObjects().isEmpty() ? nullptr
-                                                : qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
+        window = BenchScene::loadWindow(engine, kContainer);
         project = BenchDatabase::ordinaryProjectUID();
         addOwnerLinks(50);
         model = std::make_unique<ActionModel>(BenchDatabase::openSharedMainDatabase(), TaskViewParameters(project));

@@ -14,15 +14,12 @@
 // first), complete_ms (build start until every node is made) and rss_mb
 // after the build.
 
-#include "app/appcontext.h"
 #include "app/xaglobals.h"
-#include "app/xaqmlhelper.h"
-#include "app/xatheme.h"
 #include "benchdatabase.h"
+#include "benchscene.h"
 #include "core/clock.h"
 #include "model/tasks/actionmodel.h"
 #include "model/tasks/taskviewparameters.h"
-#include "ui/mainwindow/qmltyperegistry.h"
 #include "ui/taskview/aiactionmapwidget.h"
 
 #include <benchmark/benchmark.h>
@@ -30,8 +27,6 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QFile>
-#include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSqlDriver>
@@ -42,42 +37,7 @@
 
 namespace {
 
-const QByteArray kWindow = QByteArrayLiteral(
-    "import QtQuick 2.12\n"
-    "import QtQuick.Window 2.12\n"
-    "Window {\n"
-    "    width: 1600; height: 1000; visible: true\n"
-    "    Loader {\n"
-    "        objectName: \"applicationWindowLoader_\"\n"
-    "        anchors.fill: parent\n"
-    "        source: \"qrc:/QMLUI/Map/MapExtContainer.qml\"\n"
-    "    }\n"
-    "}\n");
-
-template <typename Condition>
-bool waitFor(Condition done, int ms)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > ms)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    return true;
-}
-
-double residentMegabytes()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    }
-    return 0;
-}
+using namespace BenchScene;
 
 int countStatement(unsigned, void *counter, void *, void *)
 {
@@ -86,32 +46,11 @@ int countStatement(unsigned, void *counter, void *, void *)
 }
 
 // The container window and a view over one list.
-struct Scene
+struct Scene : BenchScene::Container
 {
     Scene()
+        : Container(QUrl(QStringLiteral("qrc:/taskviewbench/Window.qml")))
     {
-        AppContext &context = AppContext::instance();
-        if (context.applicationFontFamily().isEmpty())
-            context.setApplicationFontFamily(QStringLiteral("Helvetica"));
-        if (!context.theme())
-            context.setTheme(new XATheme());
-        registerKestruneQmlTypes(context.theme());
-        context.theme()->reload();
-        XAQMLHelper().setAppImportPath(&engine);
-        engine.loadData(kWindow, QUrl(QStringLiteral("qrc:/taskviewbench/Window.qml")));
-        window = engine.rootObjects().isEmpty() ? nullptr
-                                                : qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
-        if (!window)
-            return;
-        setQMLRootItem(window);
-        auto *loader = window->findChild<QQuickItem *>(QStringLiteral("applicationWindowLoader_"));
-        waitFor([loader] { return loader && loader->property("item").value<QObject *>(); }, 10000);
-        waitFor([this] { return window->isExposed(); }, 10000);
-        view = std::make_unique<AIActionMapWidget>();
-        view->startupFinised();
-        view->initSceneView(&engine, window);
-        view->setReadOnlyMode(false);
-        view->setScaleFactor(1.0, false);
     }
 
     // Binds a new model over the list; the binding builds nothing yet.
@@ -165,10 +104,6 @@ struct Scene
         state.counters["rss_mb"] = residentMegabytes();
     }
 
-    QQmlApplicationEngine engine;
-    QQuickWindow *window = nullptr;
-    std::unique_ptr<ActionModel> model;
-    std::unique_ptr<AIActionMapWidget> view;
 };
 
 std::unique_ptr<Scene> g_scene;

@@ -14,23 +14,18 @@
 // and peak_mb (the process's peak resident memory during the build). Every
 // benchmark also reports load (the one-minute load average at its end).
 
-#include "app/appcontext.h"
 #include "app/xaglobals.h"
-#include "app/xaqmlhelper.h"
-#include "app/xatheme.h"
 #include "benchdatabase.h"
+#include "benchscene.h"
 #include "core/clock.h"
 #include "model/tasks/actionmodel.h"
 #include "model/tasks/taskviewparameters.h"
-#include "ui/mainwindow/qmltyperegistry.h"
 #include "ui/taskview/aiactionmapwidget.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QFile>
-#include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSqlQuery>
@@ -46,77 +41,7 @@ namespace {
 const QString kFlatProject = QStringLiteral("P VIEWSCALE FLAT");
 constexpr int kFlatTasks = 5000;
 
-const QByteArray kWindow = QByteArrayLiteral(
-    "import QtQuick 2.12\n"
-    "import QtQuick.Window 2.12\n"
-    "Window {\n"
-    "    width: 1600; height: 1000; visible: true\n"
-    "    Loader {\n"
-    "        objectName: \"applicationWindowLoader_\"\n"
-    "        anchors.fill: parent\n"
-    "        source: \"qrc:/QMLUI/Map/MapExtContainer.qml\"\n"
-    "    }\n"
-    "}\n");
-
-// The longest single return to the event loop while waiting.
-struct Wait
-{
-    bool done = false;
-    qint64 longestNs = 0;
-};
-
-template <typename Condition>
-Wait waitFor(Condition done, int ms)
-{
-    Wait wait;
-    QElapsedTimer clock;
-    clock.start();
-    while (!(wait.done = done())) {
-        if (clock.elapsed() > ms)
-            return wait;
-        QElapsedTimer turn;
-        turn.start();
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        wait.longestNs = std::max(wait.longestNs, turn.nsecsElapsed());
-    }
-    return wait;
-}
-
-double statusMegabytes(const char *field)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith(field))
-            return line.mid(int(qstrlen(field))).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    }
-    return 0;
-}
-
-double residentMegabytes()
-{
-    return statusMegabytes("VmRSS:");
-}
-
-double peakMegabytes()
-{
-    return statusMegabytes("VmHWM:");
-}
-
-// The peak resident size starts again from the present size.
-void resetPeak()
-{
-    QFile refs(QStringLiteral("/proc/self/clear_refs"));
-    if (refs.open(QIODevice::WriteOnly))
-        refs.write("5");
-}
-
-double loadAverage()
-{
-    QFile load(QStringLiteral("/proc/loadavg"));
-    return load.open(QIODevice::ReadOnly) ? load.readAll().split(' ').value(0).toDouble() : 0;
-}
+using namespace BenchScene;
 
 // A project of 5,000 top-level tasks, added once to the shared file.
 bool ensureFlatProject()
@@ -152,32 +77,11 @@ QString listOf(int kind)
 }
 
 // The container window and a view over one list.
-struct Scene
+struct Scene : BenchScene::Container
 {
     Scene()
+        : Container(QUrl(QStringLiteral("qrc:/viewscalebench/Window.qml")))
     {
-        AppContext &context = AppContext::instance();
-        if (context.applicationFontFamily().isEmpty())
-            context.setApplicationFontFamily(QStringLiteral("Helvetica"));
-        if (!context.theme())
-            context.setTheme(new XATheme());
-        registerKestruneQmlTypes(context.theme());
-        context.theme()->reload();
-        XAQMLHelper().setAppImportPath(&engine);
-        engine.loadData(kWindow, QUrl(QStringLiteral("qrc:/viewscalebench/Window.qml")));
-        window = engine.rootObjects().isEmpty() ? nullptr
-                                                : qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
-        if (!window)
-            return;
-        setQMLRootItem(window);
-        auto *loader = window->findChild<QQuickItem *>(QStringLiteral("applicationWindowLoader_"));
-        waitFor([loader] { return loader && loader->property("item").value<QObject *>(); }, 10000);
-        waitFor([this] { return window->isExposed(); }, 10000);
-        view = std::make_unique<AIActionMapWidget>();
-        view->startupFinised();
-        view->initSceneView(&engine, window);
-        view->setReadOnlyMode(false);
-        view->setScaleFactor(1.0, false);
     }
 
     // Binds a new model over the list; the binding builds nothing yet.
@@ -230,10 +134,6 @@ struct Scene
         return figures;
     }
 
-    QQmlApplicationEngine engine;
-    QQuickWindow *window = nullptr;
-    std::unique_ptr<ActionModel> model;
-    std::unique_ptr<AIActionMapWidget> view;
 };
 
 std::unique_ptr<Scene> g_scene;
