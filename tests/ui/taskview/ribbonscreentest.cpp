@@ -97,11 +97,13 @@ void RibbonScreenTest::init()
 void RibbonScreenTest::cleanup()
 {
     // These functions set the tab, the view's sort, filter and preview
-    // lines before they look, and close what they open: a passed row
+    // lines before they look, and close what they open; the view buttons
+    // start from the list, which the next row gets back. A passed row
     // leaves its scene to the next one. Any other case starts afresh, and
     // so does the row after a failure.
-    static const QByteArrayList sharing{"stateIconsFollowTheView", "compactTabMenuSwitchesTabs",
-                                        "ribbonPickersReportTheChoice", "optionPickersStandInPlaceAtOnce"};
+    static const QByteArrayList sharing{"viewButtonsSwitchTheStyle", "stateIconsFollowTheView",
+                                        "compactTabMenuSwitchesTabs", "ribbonPickersReportTheChoice",
+                                        "optionPickersStandInPlaceAtOnce"};
     const QByteArray function = QTest::currentTestFunction();
     if (m_window && !QTest::currentTestFailed() && sharing.contains(function))
         m_sceneKeptFor = function;
@@ -126,6 +128,9 @@ void RibbonScreenTest::load(int width, int height)
         QVERIFY(layout);
         QVERIFY(QMetaObject::invokeMethod(layout, "hideAllPicker"));
         QTRY_VERIFY(!item("pickerBackgroundOverlay")->isVisible());
+        if (m_view->mapStyle() != AIActionMapWidget::TaskListStyle)
+            m_view->viewAsList(-1);
+        QTRY_COMPARE(int(m_view->mapStyle()), int(AIActionMapWidget::TaskListStyle));
         QVERIFY(kestrune::test::focusWindow(m_window));
         return;
     }
