@@ -166,6 +166,9 @@ void RibbonScreenTest::load(int width, int height)
 
 QQuickItem *RibbonScreenTest::item(const char *name) const
 {
+    // No scene after a failed load: the case fails on the missing item.
+    if (!m_window)
+        return nullptr;
     return kestrune::test::findItem(m_window->contentItem(), QLatin1String(name));
 }
 
