@@ -96,11 +96,10 @@ void AIActionMapWidget::_addProjectFromTemplateOnMobile()
     m_templateModel = new TemplateModel(this);
     picker->setProperty("templateModel", QVariant::fromValue<QObject *>(m_templateModel));
     const QString folder = XADBHelper::getUDFTemplatePath();
-    picker->setProperty("userDefinedTemplatesFolder", QString());
-    if (QFileInfo(folder).isDir()) {
-        picker->setProperty("userDefinedTemplatesFolderExists", true);
-        picker->setProperty("userDefinedTemplatesFolder", folder);
-    }
+    // Read again at each request: the folder may have gone since the last.
+    const bool exists = QFileInfo(folder).isDir();
+    picker->setProperty("userDefinedTemplatesFolderExists", exists);
+    picker->setProperty("userDefinedTemplatesFolder", exists ? folder : QString());
     QmlCall::invoke(picker, "show");
 }
 

@@ -64,12 +64,17 @@ QQuickWindow *loadMainScene(QQmlApplicationEngine &engine)
     setQMLRootItem(window);
     // The task view container, as the controller has it loaded.
     QMetaObject::invokeMethod(window, "loadMapExtContainer");
+    // The first scene of a process compiles the whole container: on a busy
+    // machine that takes longer than the test library's five seconds. The
+    // waits end as soon as the scene is there; CTest bounds the rest.
+    constexpr int kSceneWait = 60000;
     auto *loader = window->findChild<QQuickItem *>(QStringLiteral("applicationWindowLoader_"));
-    if (!loader || !QTest::qWaitFor([loader] { return loader->property("item").value<QObject *>() != nullptr; }, 10000))
+    if (!loader
+        || !QTest::qWaitFor([loader] { return loader->property("item").value<QObject *>() != nullptr; }, kSceneWait))
         return nullptr;
     loader->setVisible(true);
     window->requestActivate();
-    if (!QTest::qWaitForWindowActive(window))
+    if (!QTest::qWaitForWindowActive(window, kSceneWait))
         return nullptr;
     return window;
 }

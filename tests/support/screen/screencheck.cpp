@@ -90,10 +90,69 @@ QString colorText(const QColor &color)
 
 namespace kestrune::test {
 
-int xdotool(const QStringList &arguments, QByteArray *output)
+namespace {
+
+// The X and Y that an xdotool command prints with --shell.
+QPoint shellPosition(const QStringList &arguments)
 {
     QProcess process;
     process.start(QStringLiteral("xdotool"), arguments);
+    if (!process.waitForStarted(10000) || !process.waitForFinished(30000) || process.exitCode() != 0)
+        return QPoint(-1, -1);
+    QPoint at(-1, -1);
+    for (const QByteArray &line : process.readAllStandardOutput().split('\n')) {
+        if (line.startsWith("X="))
+            at.setX(line.mid(2).toInt());
+        else if (line.startsWith("Y="))
+            at.setY(line.mid(2).toInt());
+    }
+    return at;
+}
+
+// "mousemove --sync" waits for the pointer to leave the place it is at, and
+// when it is at the target already, it gives up only after 15 seconds. A
+// move to where the pointer is goes without the wait.
+QStringList withoutIdleWait(const QStringList &arguments)
+{
+    const int move = arguments.indexOf(QStringLiteral("mousemove"));
+    if (move < 0)
+        return arguments;
+    int sync = -1;
+    QString window;
+    int at = move + 1;
+    for (; at < arguments.size() && arguments.at(at).startsWith(QLatin1String("--")); ++at) {
+        const QString option = arguments.at(at);
+        if (option == QLatin1String("--sync"))
+            sync = at;
+        else if (option == QLatin1String("--window"))
+            window = arguments.value(++at);
+        else if (option == QLatin1String("--screen"))
+            ++at;
+    }
+    bool xOk = false;
+    bool yOk = false;
+    const QPoint target(arguments.value(at).toInt(&xOk), arguments.value(at + 1).toInt(&yOk));
+    if (sync < 0 || !xOk || !yOk)
+        return arguments;
+    QPoint origin(0, 0);
+    if (!window.isEmpty()) {
+        origin = shellPosition({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), window});
+        if (origin == QPoint(-1, -1))
+            return arguments;
+    }
+    if (shellPosition({QStringLiteral("getmouselocation"), QStringLiteral("--shell")}) != origin + target)
+        return arguments;
+    QStringList quick = arguments;
+    quick.removeAt(sync);
+    return quick;
+}
+
+} // namespace
+
+int xdotool(const QStringList &arguments, QByteArray *output)
+{
+    QProcess process;
+    process.start(QStringLiteral("xdotool"), withoutIdleWait(arguments));
     if (!process.waitForStarted(10000) || !process.waitForFinished(30000))
         return -1;
     if (output)

@@ -46,7 +46,12 @@ private slots:
     void settingsOverlayReopensAtItsTop();
 
 private:
+    // A scene of this case's own.
     void load();
+    // The scene no case changes, shared by the cases that only look at it:
+    // loaded once, not once per row.
+    void loadUntouched();
+    void dropUntouched();
     void buildList();
     QQuickItem *node(const QString &uid) const;
     bool clickNode(const QString &uid, const QString &modifier = QString());
@@ -58,6 +63,8 @@ private:
     QQuickItem *m_layout = nullptr;
     std::unique_ptr<ActionModel> m_model;
     std::unique_ptr<AIActionMapWidget> m_view;
+    std::unique_ptr<QQmlApplicationEngine> m_untouchedEngine;
+    QQuickWindow *m_untouchedWindow = nullptr;
 };
 
 void ContainerScreenTest::initTestCase()
@@ -73,6 +80,7 @@ void ContainerScreenTest::initTestCase()
 
 void ContainerScreenTest::cleanupTestCase()
 {
+    dropUntouched();
     m_database.reset();
 }
 
@@ -91,11 +99,32 @@ void ContainerScreenTest::cleanup()
 
 void ContainerScreenTest::load()
 {
+    // One window on the screen at a time: the pointer and the keys go to
+    // this case's scene.
+    dropUntouched();
     m_engine = std::make_unique<QQmlApplicationEngine>();
     m_window = kestrune::test::loadMainScene(*m_engine);
     QVERIFY(m_window);
     m_layout = m_window->findChild<QQuickItem *>(QStringLiteral("mapLayoutItem"));
     QVERIFY(m_layout);
+}
+
+void ContainerScreenTest::loadUntouched()
+{
+    if (!m_untouchedEngine) {
+        m_untouchedEngine = std::make_unique<QQmlApplicationEngine>();
+        m_untouchedWindow = kestrune::test::loadMainScene(*m_untouchedEngine);
+    }
+    m_window = m_untouchedWindow;
+    QVERIFY(m_window);
+    m_layout = m_window->findChild<QQuickItem *>(QStringLiteral("mapLayoutItem"));
+    QVERIFY(m_layout);
+}
+
+void ContainerScreenTest::dropUntouched()
+{
+    m_untouchedEngine.reset();
+    m_untouchedWindow = nullptr;
 }
 
 void ContainerScreenTest::everyRegionIsFound_data()
@@ -123,7 +152,12 @@ void ContainerScreenTest::everyRegionIsFound()
 {
     QFETCH(QString, name);
     QFETCH(QString, loadedBy);
-    load();
+    // A region loaded on demand is looked for in a scene of its own, where
+    // nothing loaded it before.
+    if (loadedBy.isEmpty())
+        loadUntouched();
+    else
+        load();
     if (!loadedBy.isEmpty()) {
         QVERIFY(!m_layout->findChild<QObject *>(name));
         QVERIFY(QMetaObject::invokeMethod(m_layout, loadedBy.toLatin1().constData()));
@@ -179,7 +213,7 @@ void ContainerScreenTest::rootOffersEveryFunction()
 void ContainerScreenTest::offersEveryNameTheViewUses()
 {
     using namespace QmlNames::TaskView;
-    load();
+    loadUntouched();
     QStringList missing;
     const auto object = [this](const char *name) -> QObject * {
         if (QLatin1String(name) == QLatin1String(layoutItem))
@@ -230,7 +264,7 @@ void ContainerScreenTest::pickersCarryTheirTitles()
 {
     QFETCH(QString, name);
     QFETCH(QString, title);
-    load();
+    loadUntouched();
     QQuickItem *picker = m_layout->findChild<QQuickItem *>(name);
     QVERIFY(picker);
     QCOMPARE(picker->property("title").toString(), title);

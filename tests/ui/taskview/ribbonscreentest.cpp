@@ -57,7 +57,11 @@ private slots:
     void optionPickersStandInPlaceAtOnce();
 
 private:
+    // The program's scene at that window size, the kitchen list shown. A
+    // row of a function that sets every state it looks at itself gets the
+    // scene the row before left, with its pop-ups closed.
     void load(int width = 1260, int height = 800);
+    void dropScene();
     QQuickItem *item(const char *name) const;
     bool click(const char *name) const;
 
@@ -66,6 +70,7 @@ private:
     QQuickWindow *m_window = nullptr;
     std::unique_ptr<ActionModel> m_model;
     std::unique_ptr<AIActionMapWidget> m_view;
+    QByteArray m_sceneKeptFor; // the function whose next row may use the scene
 };
 
 void RibbonScreenTest::initTestCase()
@@ -78,25 +83,58 @@ void RibbonScreenTest::initTestCase()
 
 void RibbonScreenTest::cleanupTestCase()
 {
+    dropScene();
     m_database.reset();
 }
 
 void RibbonScreenTest::init()
 {
+    if (m_sceneKeptFor != QTest::currentTestFunction())
+        dropScene();
     QSettings().clear();
 }
 
 void RibbonScreenTest::cleanup()
 {
+    // These functions set the tab, the view's sort, filter and preview
+    // lines before they look, and close what they open; the view buttons
+    // start from the list, which the next row gets back. A passed row
+    // leaves its scene to the next one. Any other case starts afresh, and
+    // so does the row after a failure.
+    static const QByteArrayList sharing{"viewButtonsSwitchTheStyle", "stateIconsFollowTheView",
+                                        "compactTabMenuSwitchesTabs", "ribbonPickersReportTheChoice",
+                                        "optionPickersStandInPlaceAtOnce"};
+    const QByteArray function = QTest::currentTestFunction();
+    if (m_window && !QTest::currentTestFailed() && sharing.contains(function))
+        m_sceneKeptFor = function;
+    else
+        dropScene();
+    QSettings().clear();
+}
+
+void RibbonScreenTest::dropScene()
+{
     m_view.reset();
     m_model.reset();
     m_engine.reset();
     m_window = nullptr;
-    QSettings().clear();
+    m_sceneKeptFor.clear();
 }
 
 void RibbonScreenTest::load(int width, int height)
 {
+    if (m_window && m_window->width() == width && m_window->height() == height) {
+        QQuickItem *layout = item("mapLayoutItem");
+        QVERIFY(layout);
+        QVERIFY(QMetaObject::invokeMethod(layout, "hideAllPicker"));
+        QTRY_VERIFY(!item("pickerBackgroundOverlay")->isVisible());
+        if (m_view->mapStyle() != AIActionMapWidget::TaskListStyle)
+            m_view->viewAsList(-1);
+        QTRY_COMPARE(int(m_view->mapStyle()), int(AIActionMapWidget::TaskListStyle));
+        QVERIFY(kestrune::test::focusWindow(m_window));
+        return;
+    }
+    dropScene();
     m_engine = std::make_unique<QQmlApplicationEngine>();
     m_window = kestrune::test::loadMainScene(*m_engine);
     QVERIFY(m_window);
@@ -128,6 +166,9 @@ void RibbonScreenTest::load(int width, int height)
 
 QQuickItem *RibbonScreenTest::item(const char *name) const
 {
+    // No scene after a failed load: the case fails on the missing item.
+    if (!m_window)
+        return nullptr;
     return kestrune::test::findItem(m_window->contentItem(), QLatin1String(name));
 }
 

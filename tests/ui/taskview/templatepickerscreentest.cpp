@@ -33,6 +33,7 @@ class TemplatePickerScreenTest : public QObject
 private slots:
     void init();
     void cleanup();
+    void cleanupTestCase();
 
     void listsTheBuiltInTemplates();
     void chosenTemplateBecomesProjects_data();
@@ -45,6 +46,11 @@ private slots:
     void onlineTabOffersNothing();
 
 private:
+    // The kitchen database and the program's scene with the view, made once
+    // for the cases: each case opens the picker, which starts from its first
+    // tab and row. A failed case leaves a fresh set to the next.
+    void setUp();
+    void tearDown();
     QQuickItem *item(const QString &name) const;
     // The picker as the command opens it, with its rows built; null when it
     // did not come up.
@@ -67,6 +73,20 @@ void TemplatePickerScreenTest::init()
 {
     QSettings().clear();
     QDir(XADBHelper::getUDFTemplatePath()).removeRecursively();
+    if (!m_window) {
+        setUp();
+        return;
+    }
+    // What the case before left open is closed, and the keys are the
+    // window's.
+    m_view->hideProjectFromTemplatePicker();
+    QQuickItem *picker = item(QStringLiteral("applicationTemplatePicker_"));
+    QTRY_VERIFY(!picker || !picker->isVisible());
+    QVERIFY(kestrune::test::focusWindow(m_window));
+}
+
+void TemplatePickerScreenTest::setUp()
+{
     m_database = std::make_unique<TestDatabase>(TestDatabase::Content::Schema, TestDatabase::mainConnectionName());
     QVERIFY2(m_database->isValid(), qPrintable(m_database->errorText()));
     const QString failure = populate(m_database->db(), QDateTime(QDate(2026, 3, 4), QTime(9, 0)));
@@ -84,13 +104,24 @@ void TemplatePickerScreenTest::init()
 
 void TemplatePickerScreenTest::cleanup()
 {
+    if (QTest::currentTestFailed())
+        tearDown();
+    QDir(XADBHelper::getUDFTemplatePath()).removeRecursively();
+    QSettings().clear();
+}
+
+void TemplatePickerScreenTest::cleanupTestCase()
+{
+    tearDown();
+}
+
+void TemplatePickerScreenTest::tearDown()
+{
     m_mainWindow.reset();
     m_view = nullptr;
     m_engine.reset();
     m_window = nullptr;
     m_database.reset();
-    QDir(XADBHelper::getUDFTemplatePath()).removeRecursively();
-    QSettings().clear();
 }
 
 QQuickItem *TemplatePickerScreenTest::item(const QString &name) const
