@@ -254,3 +254,27 @@ QImage RunningProgram::screenPicture(const QString &shotName)
         return {};
     return QImage(shot).convertToFormat(QImage::Format_RGB32);
 }
+
+QStringList RunningProgram::storedRows(const QString &query, const QVariantList &values) const
+{
+    QStringList rows;
+    const QString name = QStringLiteral("runningprogramrows");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(libraryPath());
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        if (db.open()) {
+            QSqlQuery read(db);
+            read.prepare(query);
+            for (const QVariant &value : values)
+                read.addBindValue(value);
+            if (read.exec()) {
+                while (read.next())
+                    rows.append(read.value(0).isNull() ? QStringLiteral("NULL") : read.value(0).toString());
+            }
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return rows;
+}

@@ -68,6 +68,10 @@ public:
     // A picture of the whole screen as the X server shows it now.
     static QImage screenPicture(const QString &shotName);
 
+    // The first column of every row a query of the test's own reads from
+    // the library file now, each value as text ("NULL" for a NULL).
+    QStringList storedRows(const QString &query, const QVariantList &values = {}) const;
+
 private:
     QString libraryPath() const;
 
