@@ -82,7 +82,7 @@ void CleanUpTest::trashTwoRestoreOneEmptyTheTrashUndo()
 
     // when both are selected in turn and deleted with the Delete key,
     for (const auto &task : {qMakePair(plumber, kPlumber), qMakePair(deposit, kDeposit)}) {
-        window = m_program->mainWindowWhen([&](const QJsonObject &shown) { return !taskRow(shown, task.first).isEmpty(); });
+        window = m_program->mainWindowAtRest([&](const QJsonObject &shown) { return taskRow(shown, task.first); });
         QVERIFY(P::click(window, taskRow(window, task.first)));
         // The key goes to the task the inspector shows, not to one chosen
         // before the click has arrived.
@@ -110,23 +110,25 @@ void CleanUpTest::trashTwoRestoreOneEmptyTheTrashUndo()
         QVERIFY2(!window.isEmpty(), "the archives never showed the Trash");
     }
     QVERIFY(P::click(window, P::itemWithText(window, QStringLiteral("TRASH"))));
-    window = m_program->mainWindowWhen([&](const QJsonObject &shown) { return !taskRow(shown, plumber).isEmpty(); });
+    window = m_program->mainWindowAtRest([&](const QJsonObject &shown) { return taskRow(shown, plumber); });
     QVERIFY2(!window.isEmpty(), "the Trash never listed \"Call plumber\"");
     QVERIFY(P::click(window, taskRow(window, plumber)));
-    window = m_program->mainWindowWhen(
-        [](const QJsonObject &shown) { return !P::itemWithText(shown, QStringLiteral("Click to restore.")).isEmpty(); });
+    window = m_program->mainWindowAtRest(
+        [](const QJsonObject &shown) { return P::itemWithText(shown, QStringLiteral("Click to restore.")); });
     QVERIFY2(!window.isEmpty(), "the inspector never offered to restore the task");
     QVERIFY(P::click(window, P::itemWithText(window, QStringLiteral("Click to restore."))));
     QVERIFY(live(m_program->storedWhen(kPlumber, QStringLiteral("deleted_flag"), live)));
 
     // and the trash is emptied from the Actions menu;
     QVERIFY(P::key(QStringLiteral("alt+a")));
-    window = m_program->mainWindowWhen(
-        [](const QJsonObject &shown) { return !P::itemWithText(shown, QStringLiteral("&Empty Trash...")).isEmpty(); });
+    // The menu and the question are clicked once they stand still: both
+    // open with a movement.
+    window = m_program->mainWindowAtRest(
+        [](const QJsonObject &shown) { return P::itemWithText(shown, QStringLiteral("&Empty Trash...")); });
     QVERIFY2(!window.isEmpty(), "the Actions menu never showed Empty Trash");
     QVERIFY(P::click(window, P::itemWithText(window, QStringLiteral("&Empty Trash..."))));
-    window = m_program->mainWindowWhen(
-        [](const QJsonObject &shown) { return !P::items(shown, QStringLiteral("confirmButton")).isEmpty(); });
+    window = m_program->mainWindowAtRest(
+        [](const QJsonObject &shown) { return P::items(shown, QStringLiteral("confirmButton")).value(0); });
     QVERIFY2(!window.isEmpty(), "Empty Trash never asked");
     QVERIFY(P::click(window, P::items(window, QStringLiteral("confirmButton")).first()));
     QVERIFY(emptied(m_program->storedWhen(kDeposit, QStringLiteral("deleted_flag"), emptied)));

@@ -3,12 +3,10 @@
 #include "support/screen/screencheck.h"
 #include "support/testregistry.h"
 
-#include <QElapsedTimer>
 #include <QJsonObject>
 #include <QRect>
 #include <QTest>
 
-#include <functional>
 #include <memory>
 
 using namespace KitchenFixture;
@@ -52,28 +50,6 @@ QJsonObject withText(const QJsonObject &window, const QString &objectName, const
 bool settingsShown(const QJsonObject &window)
 {
     return !P::items(window, QStringLiteral("projectTitleInput")).isEmpty();
-}
-
-// The window once the entry `pick` finds has kept its place for a moment:
-// a view that scrolls or lays its rows out again has come to rest, so a
-// click aimed at the entry lands on it.
-QJsonObject atRest(const RunningProgram &program, const std::function<QJsonObject(const QJsonObject &)> &pick)
-{
-    QRect last;
-    QElapsedTimer still;
-    return program.mainWindowWhen([&](const QJsonObject &shown) {
-        const QJsonObject entry = pick(shown);
-        if (entry.isEmpty()) {
-            still.invalidate();
-            return false;
-        }
-        if (!still.isValid() || P::rectOf(entry) != last) {
-            last = P::rectOf(entry);
-            still.start();
-            return false;
-        }
-        return still.elapsed() >= 400;
-    });
 }
 
 // Types text into the focused window as keys.
@@ -148,7 +124,7 @@ void ProjectTest::makeAProjectAndFillItFromTheInbox()
                                      std::pair{kDeposit, QStringLiteral("Pay deposit")}}) {
         // The inbox without the task moved before, its rows at rest: a click
         // aimed while a row moves up lands beside it.
-        window = atRest(*m_program, [&](const QJsonObject &shown) {
+        window = m_program->mainWindowAtRest([&](const QJsonObject &shown) {
             for (const QString &gone : moved) {
                 if (!withText(shown, QStringLiteral("taskRowText"), gone).isEmpty())
                     return QJsonObject();
@@ -176,7 +152,7 @@ void ProjectTest::makeAProjectAndFillItFromTheInbox()
                                              QString::number(frame.height() / 2)})
                     == 0);
             QVERIFY(kestrune::test::xdotool({QStringLiteral("click"), QStringLiteral("5")}) == 0);
-            window = atRest(*m_program, [&](const QJsonObject &shown) {
+            window = m_program->mainWindowAtRest([&](const QJsonObject &shown) {
                 const QJsonObject now = P::items(shown, QStringLiteral("mapExtInspectorProjectButton")).value(0);
                 return P::rectOf(now) != P::rectOf(button) ? now : QJsonObject();
             });

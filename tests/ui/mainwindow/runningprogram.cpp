@@ -6,6 +6,7 @@
 #include "support/testdatabase.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -277,4 +278,25 @@ QStringList RunningProgram::storedRows(const QString &query, const QVariantList 
     }
     QSqlDatabase::removeDatabase(name);
     return rows;
+}
+
+QJsonObject RunningProgram::mainWindowAtRest(const std::function<QJsonObject(const QJsonObject &)> &pick, int timeout) const
+{
+    QRect last;
+    QElapsedTimer still;
+    return mainWindowWhen(
+        [&](const QJsonObject &shown) {
+            const QJsonObject entry = pick(shown);
+            if (entry.isEmpty()) {
+                still.invalidate();
+                return false;
+            }
+            if (!still.isValid() || rectOf(entry) != last) {
+                last = rectOf(entry);
+                still.start();
+                return false;
+            }
+            return still.elapsed() >= 400;
+        },
+        timeout);
 }
