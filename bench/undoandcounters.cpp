@@ -16,6 +16,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QApplication>
 #include <QQmlApplicationEngine>
@@ -24,6 +25,7 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <sys/resource.h>
 #include <memory>
 
 namespace {
@@ -124,27 +126,102 @@ void BM_UndoDropOfFiftyTasks(benchmark::State &state)
         oldParents << QString();
         newParents << parent;
     }
+    // The drop itself, then its record: a replay writes only tasks that
+    // still hold what the record left.
+    for (const QString &uid : moved)
+        list->model()->setSuperUIDForUID(parent, uid, QString(), true);
     auto *record = new UndoRedoObject(UndoRedoObject::NewParentsOfDrop, parent, QStringLiteral("super_uid"),
                                       oldParents, moved, list, newParents);
     window->controller.gotNewUndoObject(record);
-    // The drop itself, as redo writes it.
-    window->controller.undo();
-    window->controller.redo();
 
     int reloads = 0;
     QObject::connect(list, &AIActionDockWidget::actionModelChanged, list, [&reloads] { ++reloads; });
+    // How many of the fifty tasks are top-level now: fifty after each undo,
+    // none after each redo, or the record was dropped and nothing replayed.
+    const auto topLevel = [&moved] {
+        QSqlQuery query(BenchDatabase::openSharedMainDatabase());
+        query.prepare(QStringLiteral("select count(*) from aiitems where uid in ('") + moved.join(QStringLiteral("','"))
+                      + QStringLiteral("') and (super_uid is null or super_uid='')"));
+        return query.exec() && query.next() ? query.value(0).toInt() : -1;
+    };
     int undos = 0;
+    int movedBack = 0;
     for (auto _ : state) {
         window->controller.undo();
         ++undos;
         state.PauseTiming();
+        movedBack += topLevel();
         window->controller.redo();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (topLevel() != 0)
+            state.SkipWithError("redo did not drop the tasks again");
         state.ResumeTiming();
     }
+    if (movedBack != undos * int(moved.size()))
+        state.SkipWithError("undo did not move the fifty tasks back");
     state.counters["reloads_per_undo"] = double(reloads) / double(2 * undos);
+    state.counters["rows_moved_back"] = double(movedBack) / double(undos);
+    struct rusage usage;
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["peak_rss_mib"] = double(usage.ru_maxrss) / 1024.0;
 }
 BENCHMARK(BM_UndoDropOfFiftyTasks)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// Undo of one completion in the biggest project while that project is the
+// shown list, until the events it posted have run.
+void BM_UndoOfOneCompletion(benchmark::State &state)
+{
+    MainWindow *window = mainWindow();
+    AIActionDockWidget *list = window->controller.taskListController();
+    const QString project = BenchDatabase::biggestProjectUID();
+    list->reloadItemsBySelection(project, true, 0, 0, 0, QString(), 0);
+    const QStringList open = stringList(
+        QStringLiteral("select uid from aiitems where aiprojects_uid=? and completed_dt is null"
+                       " and (deleted_flag is null or deleted_flag=0) order by uid limit 1"),
+        {project});
+    if (open.isEmpty() || !list->model()) {
+        state.SkipWithError("no open task in the biggest project");
+        return;
+    }
+    const QString uid = open.first();
+    // The completion as the check box makes it: the write, then its record.
+    list->model()->checkAndMarkAsCompleted(uid);
+    window->controller.gotNewUndoObject(new UndoRedoObject(UndoRedoObject::CompleteOrReopen, uid,
+                                                           QStringLiteral("completed_dt"), QString(),
+                                                           QDateTime::currentDateTime(), list, QVariant()));
+    int reloads = 0;
+    QObject::connect(list, &AIActionDockWidget::actionModelChanged, list, [&reloads] { ++reloads; });
+    const auto reopened = [&uid] {
+        return stringList(QStringLiteral("select completed_dt from aiitems where uid=? and completed_dt is null"), {uid})
+                   .size()
+            == 1;
+    };
+    int undos = 0;
+    int reopenings = 0;
+    for (auto _ : state) {
+        window->controller.undo();
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ++undos;
+        state.PauseTiming();
+        reopenings += reopened() ? 1 : 0;
+        window->controller.redo();
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (reopened())
+            state.SkipWithError("redo did not complete the task again");
+        state.ResumeTiming();
+    }
+    // Every undo reopened the task: the record was replayed, not dropped.
+    if (reopenings != undos)
+        state.SkipWithError("undo did not reopen the task");
+    state.counters["reloads_per_undo"] = double(reloads) / double(2 * undos);
+    state.counters["rows_shown"] = double(list->model()->rowCount());
+    struct rusage usage;
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["peak_rss_mib"] = double(usage.ru_maxrss) / 1024.0;
+}
+BENCHMARK(BM_UndoOfOneCompletion)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 void BM_CountersAfterMoveBetweenProjects(benchmark::State &state)
 {

@@ -425,6 +425,9 @@ Item {
                 textFormat: TextEdit.PlainText
                 text: root.itemNotePreview
                 font: XATheme.fonts.dialogLabel
+                // The control's own read-only grey all but vanishes on the
+                // dark inspector: the note reads like the other values.
+                color: XATheme.colors.titleText
             }
 
             Row {

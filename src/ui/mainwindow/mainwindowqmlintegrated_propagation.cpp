@@ -8,6 +8,7 @@
 #include "ui/taskview/aiactionmapwidget.h"
 
 #include <QQuickItem>
+#include <QQuickWindow>
 
 namespace {
 
@@ -240,7 +241,10 @@ void MainWindowQMLIntegrated::taskDataChanged(const QString &uid)
     // A write by UID (the note window's) reloads the rows and leaves no
     // selection to load from: the inspector showing this task is refilled
     // from its row all the same, so that the new note shows at once.
-    QQuickItem *inspector = m_rootObject ? m_rootObject->findChild<QQuickItem *>(QStringLiteral("mapExtInspector")) : nullptr;
+    QQuickItem *root = qobject_cast<QQuickItem *>(m_rootObject.data());
+    if (auto *window = qobject_cast<QQuickWindow *>(m_rootObject.data()))
+        root = window->contentItem();
+    QQuickItem *inspector = findInspector(root);
     ActionModel *model = view->activeModel();
     if (!inspector || !model || inspector->property("itemUID").toString() != uid)
         return;

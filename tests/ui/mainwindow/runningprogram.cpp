@@ -6,6 +6,7 @@
 #include "support/testdatabase.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -253,4 +254,49 @@ QImage RunningProgram::screenPicture(const QString &shotName)
     if (QProcess::execute(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), shot}) != 0)
         return {};
     return QImage(shot).convertToFormat(QImage::Format_RGB32);
+}
+
+QStringList RunningProgram::storedRows(const QString &query, const QVariantList &values) const
+{
+    QStringList rows;
+    const QString name = QStringLiteral("runningprogramrows");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(libraryPath());
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        if (db.open()) {
+            QSqlQuery read(db);
+            read.prepare(query);
+            for (const QVariant &value : values)
+                read.addBindValue(value);
+            if (read.exec()) {
+                while (read.next())
+                    rows.append(read.value(0).isNull() ? QStringLiteral("NULL") : read.value(0).toString());
+            }
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return rows;
+}
+
+QJsonObject RunningProgram::mainWindowAtRest(const std::function<QJsonObject(const QJsonObject &)> &pick, int timeout) const
+{
+    QRect last;
+    QElapsedTimer still;
+    return mainWindowWhen(
+        [&](const QJsonObject &shown) {
+            const QJsonObject entry = pick(shown);
+            if (entry.isEmpty()) {
+                still.invalidate();
+                return false;
+            }
+            if (!still.isValid() || rectOf(entry) != last) {
+                last = rectOf(entry);
+                still.start();
+                return false;
+            }
+            return still.elapsed() >= 400;
+        },
+        timeout);
 }

@@ -68,6 +68,15 @@ public:
     // A picture of the whole screen as the X server shows it now.
     static QImage screenPicture(const QString &shotName);
 
+    // The first column of every row a query of the test's own reads from
+    // the library file now, each value as text ("NULL" for a NULL).
+    QStringList storedRows(const QString &query, const QVariantList &values = {}) const;
+    // The main window's dump entry once the entry `pick` finds in it has
+    // kept its place for a moment: a view that scrolls, opens or lays its
+    // rows out again has come to rest, so a click aimed at the entry lands
+    // on it. Empty after the timeout or when the program ended.
+    QJsonObject mainWindowAtRest(const std::function<QJsonObject(const QJsonObject &)> &pick, int timeout = 60000) const;
+
 private:
     QString libraryPath() const;
 

@@ -15,6 +15,9 @@
 
 #include <QFile>
 #include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QSettings>
 #include <QSqlQuery>
@@ -40,6 +43,7 @@ private slots:
     void floatingWindowsOnePerItem();
     void closedWindowIsDeletedLater();
     void floatingWindowStoresPendingText();
+    void floatingNoteShowsInTheInspectorAtOnce();
     void noActiveModelOpensNothing();
     void inWindowEditorWritesOnlyChanges();
     void inWindowEditorWritesAfterReload();
@@ -154,6 +158,43 @@ void SideWindowsTest::floatingWindowStoresPendingText()
     QCOMPARE(column(QStringLiteral("N1"), QStringLiteral("comment")), QStringLiteral("<p>Two screws</p>"));
     QCOMPARE(column(QStringLiteral("N1"), QStringLiteral("delegatedto")), QStringLiteral("1"));
     QVERIFY(logRows(QStringLiteral("N1")) > logBefore);
+}
+
+void SideWindowsTest::floatingNoteShowsInTheInspectorAtOnce()
+{
+    setInPlace(false);
+    AIActionMapWidget *view = m_controller->taskView();
+    QVERIFY(view && view->activeModel());
+    QQuickItem *layout = m_harness->root()->findChild<QQuickItem *>(QStringLiteral("mapLayoutItem"));
+    QVERIFY(layout);
+    // The inspector beside the list, standing in for the one the
+    // container's loader makes below the layout.
+    QQmlComponent standIn(qmlEngine(layout));
+    standIn.setData("import QtQuick 2.12\nItem { objectName: \"mapExtInspector\"; property string itemUID: \"\";"
+                    " property string itemNotePreview: \"\" }",
+                    QUrl());
+    auto *inspector = qobject_cast<QQuickItem *>(standIn.create(qmlContext(layout)));
+    QVERIFY2(inspector, qPrintable(standIn.errorString()));
+    inspector->setParent(layout);
+    inspector->setParentItem(layout);
+    const QModelIndex row = view->activeModel()->indexForUID(QStringLiteral("N1"), QString());
+    QVERIFY(row.isValid());
+    view->selectIndex(row);
+    view->loadInspectorValues();
+    QCOMPARE(inspector->property("itemUID").toString(), QStringLiteral("N1"));
+
+    // A note typed into the task's note window and the window closed with
+    // its Done button: the note is written, and the inspector beside the
+    // list shows it without the task chosen again.
+    m_controller->showCommentInspector(QStringLiteral("N1"));
+    AICommentInspector *window = m_controller->openCommentInspectors().value(QStringLiteral("N1"));
+    QVERIFY(window && window->rootObject());
+    window->rootObject()->setProperty("itemComment", QStringLiteral("<p>Bring the keys</p>"));
+    // What Done and Escape in the window call.
+    QVERIFY(QMetaObject::invokeMethod(window->rootObject(), "close"));
+    QVERIFY(!window->isVisible());
+    QCOMPARE(column(QStringLiteral("N1"), QStringLiteral("comment")), QStringLiteral("<p>Bring the keys</p>"));
+    QCOMPARE(inspector->property("itemNotePreview").toString(), QStringLiteral("Bring the keys"));
 }
 
 void SideWindowsTest::noActiveModelOpensNothing()

@@ -1,0 +1,156 @@
+#include "runningprogram.h"
+#include "support/kitchenfixture.h"
+#include "support/testregistry.h"
+
+#include <QJsonObject>
+#include <QTest>
+
+#include <memory>
+
+using namespace KitchenFixture;
+using P = RunningProgram;
+
+// A clean-up: two inbox tasks go to the trash, one of them is brought back
+// from the Trash list, the trash is emptied, and Undo brings nothing back.
+// After quitting, the file holds the restored task live and the other one
+// emptied for good.
+class CleanUpTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void trashTwoRestoreOneEmptyTheTrashUndo();
+
+private:
+    std::unique_ptr<RunningProgram> m_program;
+};
+
+namespace {
+
+bool titled(const QJsonObject &window, const QString &title)
+{
+    const QList<QJsonObject> titles = P::items(window, QStringLiteral("listTitle"));
+    return !titles.isEmpty() && titles.first().value(QStringLiteral("text")).toString() == title;
+}
+
+QJsonObject taskRow(const QJsonObject &window, const QString &text)
+{
+    for (const QJsonObject &entry : P::items(window, QStringLiteral("taskRowText"))) {
+        if (entry.value(QStringLiteral("text")).toString() == text)
+            return entry;
+    }
+    return {};
+}
+
+// The inspector shows this task: the selection has reached it.
+bool inspected(const QJsonObject &window, const QString &text)
+{
+    const QList<QJsonObject> titles = P::items(window, QStringLiteral("inspectorTitleInput"));
+    return !titles.isEmpty() && titles.first().value(QStringLiteral("text")).toString() == text;
+}
+
+const auto trashed = [](const QString &value) { return value == QLatin1String("1"); };
+const auto emptied = [](const QString &value) { return value == QLatin1String("2"); };
+const auto live = [](const QString &value) { return value == QLatin1String("NULL") || value == QLatin1String("0"); };
+
+} // namespace
+
+void CleanUpTest::init()
+{
+    m_program = std::make_unique<RunningProgram>();
+    const QString problem = m_program->writeKitchenLibrary();
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    QVERIFY(m_program->start());
+}
+
+void CleanUpTest::cleanup()
+{
+    m_program.reset();
+}
+
+void CleanUpTest::trashTwoRestoreOneEmptyTheTrashUndo()
+{
+    const QString plumber = QStringLiteral("Call plumber");
+    const QString deposit = QStringLiteral("Pay deposit");
+    // Given the inbox with both tasks,
+    QJsonObject window = m_program->mainWindowWhen([&](const QJsonObject &shown) {
+        return titled(shown, QStringLiteral("Inbox")) && !taskRow(shown, plumber).isEmpty()
+               && !taskRow(shown, deposit).isEmpty();
+    });
+    QVERIFY2(!window.isEmpty(), "the inbox never showed both tasks");
+
+    // when both are selected in turn and deleted with the Delete key,
+    for (const auto &task : {qMakePair(plumber, kPlumber), qMakePair(deposit, kDeposit)}) {
+        window = m_program->mainWindowAtRest([&](const QJsonObject &shown) { return taskRow(shown, task.first); });
+        QVERIFY(P::click(window, taskRow(window, task.first)));
+        // The key goes to the task the inspector shows, not to one chosen
+        // before the click has arrived.
+        window = m_program->mainWindowWhen([&](const QJsonObject &shown) { return inspected(shown, task.first); });
+        QVERIFY2(!window.isEmpty(), qPrintable(QStringLiteral("the inspector never showed ") + task.first));
+        QVERIFY(P::key(QStringLiteral("Escape")));
+        QVERIFY(P::key(QStringLiteral("Delete")));
+        QVERIFY(trashed(m_program->storedWhen(task.second, QStringLiteral("deleted_flag"), trashed)));
+        window = m_program->mainWindowWhen([&](const QJsonObject &shown) { return taskRow(shown, task.first).isEmpty(); });
+        QVERIFY2(!window.isEmpty(), qPrintable(task.first + QStringLiteral(" stayed in the inbox")));
+    }
+
+    // "Call plumber" is brought back from the Trash list with the inspector's
+    // "Click to restore.",
+    QVERIFY(P::click(window, P::items(window, QStringLiteral("libraryTabProjectText")).value(0)));
+    window = m_program->mainWindowWhen([](const QJsonObject &shown) {
+        return !P::itemWithText(shown, QStringLiteral("TRASH")).isEmpty()
+               || !P::itemWithText(shown, QStringLiteral("ARCHIVES")).isEmpty();
+    });
+    QVERIFY2(!window.isEmpty(), "the library never showed its archives");
+    if (P::itemWithText(window, QStringLiteral("TRASH")).isEmpty()) {
+        QVERIFY(P::click(window, P::itemWithText(window, QStringLiteral("ARCHIVES"))));
+        window = m_program->mainWindowWhen(
+            [](const QJsonObject &shown) { return !P::itemWithText(shown, QStringLiteral("TRASH")).isEmpty(); });
+        QVERIFY2(!window.isEmpty(), "the archives never showed the Trash");
+    }
+    QVERIFY(P::click(window, P::itemWithText(window, QStringLiteral("TRASH"))));
+    window = m_program->mainWindowAtRest([&](const QJsonObject &shown) { return taskRow(shown, plumber); });
+    QVERIFY2(!window.isEmpty(), "the Trash never listed \"Call plumber\"");
+    QVERIFY(P::click(window, taskRow(window, plumber)));
+    window = m_program->mainWindowAtRest(
+        [](const QJsonObject &shown) { return P::itemWithText(shown, QStringLiteral("Click to restore.")); });
+    QVERIFY2(!window.isEmpty(), "the inspector never offered to restore the task");
+    QVERIFY(P::click(window, P::itemWithText(window, QStringLiteral("Click to restore."))));
+    QVERIFY(live(m_program->storedWhen(kPlumber, QStringLiteral("deleted_flag"), live)));
+
+    // and the trash is emptied from the Actions menu;
+    QVERIFY(P::key(QStringLiteral("alt+a")));
+    // The menu and the question are clicked once they stand still: both
+    // open with a movement.
+    window = m_program->mainWindowAtRest(
+        [](const QJsonObject &shown) { return P::itemWithText(shown, QStringLiteral("&Empty Trash...")); });
+    QVERIFY2(!window.isEmpty(), "the Actions menu never showed Empty Trash");
+    QVERIFY(P::click(window, P::itemWithText(window, QStringLiteral("&Empty Trash..."))));
+    window = m_program->mainWindowAtRest(
+        [](const QJsonObject &shown) { return P::items(shown, QStringLiteral("confirmButton")).value(0); });
+    QVERIFY2(!window.isEmpty(), "Empty Trash never asked");
+    QVERIFY(P::click(window, P::items(window, QStringLiteral("confirmButton")).first()));
+    QVERIFY(emptied(m_program->storedWhen(kDeposit, QStringLiteral("deleted_flag"), emptied)));
+    window = m_program->mainWindowWhen(
+        [](const QJsonObject &shown) { return P::items(shown, QStringLiteral("confirmButton")).isEmpty(); });
+    QVERIFY(!window.isEmpty());
+
+    // then Ctrl+Z brings nothing back: the restore before the emptying is
+    // what it takes back, and the emptied task stays gone.
+    QVERIFY(P::key(QStringLiteral("ctrl+z")));
+    QVERIFY(trashed(m_program->storedWhen(kPlumber, QStringLiteral("deleted_flag"), trashed)));
+    QCOMPARE(m_program->stored(kDeposit, QStringLiteral("deleted_flag")), QStringLiteral("2"));
+    window = m_program->mainWindowWhen([&](const QJsonObject &shown) { return !taskRow(shown, plumber).isEmpty(); });
+    QVERIFY2(!window.isEmpty(), "the Trash never listed \"Call plumber\" again");
+    QVERIFY2(taskRow(window, deposit).isEmpty(), "the emptied task came back into the Trash");
+
+    // After quitting, the file holds the same.
+    QVERIFY(P::key(QStringLiteral("ctrl+q")));
+    QVERIFY(QTest::qWaitFor([this] { return !m_program->isRunning(); }, 30000));
+    QCOMPARE(m_program->stored(kDeposit, QStringLiteral("deleted_flag")), QStringLiteral("2"));
+    QCOMPARE(m_program->stored(kPlumber, QStringLiteral("deleted_flag")), QStringLiteral("1"));
+}
+
+KESTRUNE_TEST(CleanUpTest)
+#include "cleanuptest.moc"

@@ -1,0 +1,233 @@
+#include "runningprogram.h"
+#include "support/kitchenfixture.h"
+#include "support/screen/screencheck.h"
+#include "support/testregistry.h"
+
+#include <QJsonObject>
+#include <QRect>
+#include <QTest>
+
+#include <memory>
+
+using namespace KitchenFixture;
+
+// A project, as a user makes one: a new project named in the library,
+// its settings opened and closed again with Escape, two tasks of the inbox
+// moved into it by typing its name into the project picker, the library
+// counting them, and the project looked at as a list, a mind map and a
+// work-breakdown structure.
+class ProjectTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void makeAProjectAndFillItFromTheInbox();
+
+private:
+    std::unique_ptr<RunningProgram> m_program;
+};
+
+namespace {
+
+using P = RunningProgram;
+
+bool titled(const QJsonObject &window, const QString &title)
+{
+    const QList<QJsonObject> titles = P::items(window, QStringLiteral("listTitle"));
+    return !titles.isEmpty() && titles.first().value(QStringLiteral("text")).toString() == title;
+}
+
+QJsonObject withText(const QJsonObject &window, const QString &objectName, const QString &text)
+{
+    for (const QJsonObject &entry : P::items(window, objectName)) {
+        if (entry.value(QStringLiteral("text")).toString() == text)
+            return entry;
+    }
+    return {};
+}
+
+bool settingsShown(const QJsonObject &window)
+{
+    return !P::items(window, QStringLiteral("projectTitleInput")).isEmpty();
+}
+
+// Types text into the focused window as keys.
+bool type(const QString &text)
+{
+    return kestrune::test::xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("40"), text}) == 0;
+}
+
+} // namespace
+
+void ProjectTest::init()
+{
+    m_program = std::make_unique<RunningProgram>();
+    const QString problem = m_program->writeKitchenLibrary();
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    QVERIFY(m_program->start());
+}
+
+void ProjectTest::cleanup()
+{
+    m_program.reset();
+}
+
+void ProjectTest::makeAProjectAndFillItFromTheInbox()
+{
+    // Given the inbox with "Call plumber" and "Pay deposit".
+    QJsonObject window = m_program->mainWindowWhen([](const QJsonObject &shown) {
+        return titled(shown, QStringLiteral("Inbox")) && !withText(shown, QStringLiteral("taskRowText"), QStringLiteral("Pay deposit")).isEmpty();
+    });
+    QVERIFY2(!window.isEmpty(), "the inbox never showed its tasks");
+
+    // When a project is added from the keyboard, its name goes into editing
+    // in the library: typing names it.
+    QVERIFY(P::key(QStringLiteral("ctrl+shift+m")));
+    window = m_program->mainWindowWhen([](const QJsonObject &shown) {
+        return !P::items(shown, QStringLiteral("libraryRowNameField")).isEmpty();
+    });
+    QVERIFY2(!window.isEmpty(), "the new project's name never went into editing");
+    QVERIFY(type(QStringLiteral("Travel")));
+    QVERIFY(P::key(QStringLiteral("Return")));
+    window = m_program->mainWindowWhen([](const QJsonObject &shown) {
+        return titled(shown, QStringLiteral("Travel"))
+            && !withText(shown, QStringLiteral("libraryRowText"), QStringLiteral("Travel")).isEmpty();
+    });
+    QVERIFY2(!window.isEmpty(), "the project never showed as \"Travel\"");
+    const QStringList travel = m_program->storedRows(
+        QStringLiteral("select uid from aiprojects where name = ? and (deleted_flag = 0 or deleted_flag is null)"),
+        {QStringLiteral("Travel")});
+    QCOMPARE(travel.size(), 1);
+
+    // Its settings open from the title and close with Escape, and the list
+    // shows again.
+    QVERIFY(P::click(window, P::items(window, QStringLiteral("listTitle")).value(0)));
+    window = m_program->mainWindowWhen([](const QJsonObject &shown) { return settingsShown(shown); });
+    QVERIFY2(!window.isEmpty(), "the project settings never opened");
+    QCOMPARE(P::items(window, QStringLiteral("projectTitleInput")).first().value(QStringLiteral("text")).toString(),
+             QStringLiteral("Travel"));
+    QVERIFY(!P::items(window, QStringLiteral("settingsOverlayDoneButton")).isEmpty());
+    QVERIFY(P::key(QStringLiteral("Escape")));
+    window = m_program->mainWindowWhen([](const QJsonObject &shown) { return !settingsShown(shown); });
+    QVERIFY2(!window.isEmpty(), "Escape left the project settings open");
+
+    // Two tasks of the inbox move into it through the project picker: its
+    // name typed in full and Return.
+    QVERIFY(P::click(window, P::items(window, QStringLiteral("libraryTabFocusText")).value(0)));
+    window = m_program->mainWindowWhen([](const QJsonObject &shown) {
+        return !P::items(shown, QStringLiteral("sidebarInboxLabel")).isEmpty();
+    });
+    QVERIFY(P::click(window, P::items(window, QStringLiteral("sidebarInboxLabel")).value(0)));
+    QStringList moved;
+    for (const auto &[uid, title] : {std::pair{kPlumber, QStringLiteral("Call plumber")},
+                                     std::pair{kDeposit, QStringLiteral("Pay deposit")}}) {
+        // The inbox without the task moved before, its rows at rest: a click
+        // aimed while a row moves up lands beside it.
+        window = m_program->mainWindowAtRest([&](const QJsonObject &shown) {
+            for (const QString &gone : moved) {
+                if (!withText(shown, QStringLiteral("taskRowText"), gone).isEmpty())
+                    return QJsonObject();
+            }
+            return titled(shown, QStringLiteral("Inbox")) ? withText(shown, QStringLiteral("taskRowText"), title)
+                                                          : QJsonObject();
+        });
+        QVERIFY2(!window.isEmpty(), qPrintable(title + QStringLiteral(" is not in the inbox")));
+        QVERIFY(P::click(window, withText(window, QStringLiteral("taskRowText"), title)));
+        window = m_program->mainWindowWhen([&](const QJsonObject &shown) {
+            return !withText(shown, QStringLiteral("inspectorTitleInput"), title).isEmpty()
+                && !P::items(shown, QStringLiteral("mapExtInspectorProjectButton")).isEmpty();
+        });
+        QVERIFY2(!window.isEmpty(), qPrintable(QStringLiteral("the inspector never offered the project of ") + title));
+        // The inspector is taller than a small window: its wheel brings the
+        // project's row into view.
+        for (int turn = 0; turn < 20; ++turn) {
+            const QJsonObject button = P::items(window, QStringLiteral("mapExtInspectorProjectButton")).value(0);
+            if (QRect(QPoint(0, 0), P::frameOf(window).size()).contains(P::rectOf(button)))
+                break;
+            const QRect frame = P::frameOf(window);
+            QVERIFY(kestrune::test::xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QStringLiteral("--window"),
+                                             window.value(QStringLiteral("windowId")).toString(),
+                                             QString::number(P::rectOf(button).center().x()),
+                                             QString::number(frame.height() / 2)})
+                    == 0);
+            QVERIFY(kestrune::test::xdotool({QStringLiteral("click"), QStringLiteral("5")}) == 0);
+            window = m_program->mainWindowAtRest([&](const QJsonObject &shown) {
+                const QJsonObject now = P::items(shown, QStringLiteral("mapExtInspectorProjectButton")).value(0);
+                return P::rectOf(now) != P::rectOf(button) ? now : QJsonObject();
+            });
+            QVERIFY2(!window.isEmpty(), "the inspector did not scroll");
+        }
+        QVERIFY(P::click(window, P::items(window, QStringLiteral("mapExtInspectorProjectButton")).first()));
+        window = m_program->mainWindowWhen([](const QJsonObject &shown) {
+            return !P::items(shown, QStringLiteral("projectSearchField")).isEmpty();
+        });
+        QVERIFY2(!window.isEmpty(), "the project picker never opened");
+        QVERIFY(type(QStringLiteral("Travel")));
+        // The name went into the picker's own field, not elsewhere.
+        window = m_program->mainWindowWhen([](const QJsonObject &shown) {
+            return !withText(shown, QStringLiteral("projectSearchField"), QStringLiteral("Travel")).isEmpty();
+        });
+        QVERIFY2(!window.isEmpty(), "the project picker's field never took the typed name");
+        QVERIFY(P::key(QStringLiteral("Return")));
+        const QString query = QStringLiteral("select aiprojects_uid from aiitems where uid = ?");
+        QVERIFY2(QTest::qWaitFor([&]() { return m_program->storedRows(query, {uid}) == travel; }, 30000),
+                 qPrintable(title + QStringLiteral(" never moved into \"Travel\"")));
+        moved << title;
+    }
+    // No second "Travel" was made on the way.
+    QCOMPARE(m_program->storedRows(QStringLiteral("select uid from aiprojects where name = ?"), {QStringLiteral("Travel")}),
+             travel);
+
+    // Then the library counts two tasks in the project.
+    QVERIFY(P::click(window, P::items(window, QStringLiteral("libraryTabProjectText")).value(0)));
+    window = m_program->mainWindowWhen([](const QJsonObject &shown) {
+        const QJsonObject row = withText(shown, QStringLiteral("libraryRowText"), QStringLiteral("Travel"));
+        return !row.isEmpty()
+            && P::itemInRowOf(shown, QStringLiteral("libraryRowCount"), row).value(QStringLiteral("text")).toString()
+            == QLatin1String("2");
+    });
+    QVERIFY2(!window.isEmpty(), "the library never counted two tasks in \"Travel\"");
+
+    // The project shows its two tasks as a list, a mind map, a work-breakdown
+    // structure and a list again.
+    QVERIFY(P::click(window, withText(window, QStringLiteral("libraryRowText"), QStringLiteral("Travel"))));
+    window = m_program->mainWindowWhen([](const QJsonObject &shown) {
+        return titled(shown, QStringLiteral("Travel"))
+            && !withText(shown, QStringLiteral("taskRowText"), QStringLiteral("Call plumber")).isEmpty()
+            && !withText(shown, QStringLiteral("taskRowText"), QStringLiteral("Pay deposit")).isEmpty();
+    });
+    QVERIFY2(!window.isEmpty(), "\"Travel\" never listed its two tasks");
+    for (const QString &style : {QStringLiteral("Diagram"), QStringLiteral("WBS"), QStringLiteral("List")}) {
+        QVERIFY(P::click(window, P::items(window, QStringLiteral("topBarViewStyleButton")).value(0)));
+        window = m_program->mainWindowWhen([&](const QJsonObject &shown) { return !P::itemWithText(shown, style).isEmpty(); });
+        QVERIFY2(!window.isEmpty(), qPrintable(QStringLiteral("the view styles never offered ") + style));
+        QVERIFY(P::click(window, P::itemWithText(window, style)));
+        const bool list = style == QLatin1String("List");
+        window = m_program->mainWindowWhen([&](const QJsonObject &shown) {
+            // The list draws rows; the mind map and the structure draw node frames.
+            const QString node = list ? QStringLiteral("taskRowText") : QStringLiteral("nodeFrame");
+            return !P::items(shown, node).isEmpty() && (list || P::items(shown, QStringLiteral("taskRowText")).isEmpty())
+                && !P::itemWithText(shown, QStringLiteral("Call plumber")).isEmpty()
+                && !P::itemWithText(shown, QStringLiteral("Pay deposit")).isEmpty();
+        });
+        QVERIFY2(!window.isEmpty(), qPrintable(QStringLiteral("\"Travel\" never showed its tasks as ") + style));
+        const QString problem = P::shownProblem(QStringLiteral("journey-project-") + style.toLower() + QStringLiteral(".png"),
+                                                window,
+                                                {P::itemWithText(window, QStringLiteral("Call plumber")),
+                                                 P::itemWithText(window, QStringLiteral("Pay deposit"))});
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    }
+
+    // After quitting, the file holds the one project with both tasks.
+    QVERIFY(P::key(QStringLiteral("ctrl+q")));
+    QVERIFY2(QTest::qWaitFor([this] { return !m_program->isRunning(); }, 30000), "the program did not quit");
+    QCOMPARE(m_program->storedRows(QStringLiteral("select uid from aiitems where aiprojects_uid = ? order by uid"),
+                                   {travel.first()}),
+             (QStringList{kDeposit, kPlumber}));
+    QCOMPARE(m_program->storedRows(QStringLiteral("select name from aiprojects where uid = ?"), {travel.first()}),
+             QStringList{QStringLiteral("Travel")});
+}
+
+KESTRUNE_TEST(ProjectTest)
+#include "projecttest.moc"
