@@ -23,7 +23,7 @@ using namespace KitchenFixture;
 
 namespace {
 
-const QDateTime kNow(QDate(2024, 3, 13), QTime(10, 0));
+const QDateTime kNowBucketcounters(QDate(2024, 3, 13), QTime(10, 0));
 
 QString stored(const QDate &day, const QTime &time)
 {

@@ -28,7 +28,7 @@
 
 namespace {
 
-const QDateTime kNow(QDate(2024, 3, 13), QTime(10, 0));
+const QDateTime kNowCalendarpreview(QDate(2024, 3, 13), QTime(10, 0));
 const QDate kDay = kNow.date().addDays(-1);
 
 CalendarStore::Event calendarEvent(const QString &title, const QDateTime &start, const QDateTime &end, const QVariant &color,
