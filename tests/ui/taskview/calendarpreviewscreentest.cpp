@@ -23,7 +23,7 @@
 namespace {
 
 const QDateTime kNowCalendarpreviewscreen(QDate(2024, 3, 13), QTime(10, 0));
-const QDate kDayCalendarpreviewscreen = kNow.date().addDays(-1);
+const QDate kDayCalendarpreviewscreen = kNowCalendarpreviewscreen.date().addDays(-1);
 
 // Items below `item` by visual parent: list delegates have no object parent.
 QList<QQuickItem *> itemsNamed(QQuickItem *item, const QString &name)
@@ -63,7 +63,7 @@ void CalendarPreviewScreenTest::initTestCase()
     QSettings().clear();
     m_database = std::make_unique<TestDatabase>(TestDatabase::Content::Schema, TestDatabase::mainConnectionName());
     QVERIFY2(m_database->isValid(), qPrintable(m_database->errorText()));
-    const QString error = KitchenFixture::populate(m_database->db(), kNow);
+    const QString error = KitchenFixture::populate(m_database->db(), kNowCalendarpreviewscreen);
     QVERIFY2(error.isEmpty(), qPrintable(error));
     XAOSXSupport::setEventStoreMaker([] {
         auto store = std::make_unique<FakeCalendarStore>();
