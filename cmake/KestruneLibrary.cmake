@@ -45,6 +45,7 @@ function(kestrune_add_library target)
   target_include_directories(${target} PUBLIC ${${target}_INCLUDE_ROOT})
   target_link_libraries(${target} PUBLIC ${ARG_LIBS})
   kestrune_precompile(${target})
+  kestrune_unity(${target})
   # The layer check (tests/layers) reads this folder back.
   set_target_properties(${target} PROPERTIES KESTRUNE_FOLDER ${_folder})
   set_property(GLOBAL APPEND PROPERTY KESTRUNE_LIBRARIES ${target})
@@ -107,6 +108,7 @@ function(kestrune_add_test_folder folder)
   kestrune_autogen_on_sources(${_exe} ${_sources})
   target_link_libraries(${_exe} PRIVATE kestrune_testsupport ${ARG_LIBS} Qt5::Test)
   kestrune_precompile(${_exe})
+  kestrune_unity(${_exe})
   # "name:f1,f2" entries: the name alone goes into the list, the functions
   # into _functions_ZONED_<name> / _functions_BACKENDS_<name>.
   foreach(_kind ZONED BACKENDS)

@@ -49,15 +49,47 @@ function(_kestrune_qt_modules target out)
   set(${out} ${_modules} PARENT_SCOPE)
 endfunction()
 
+# Modules that choose the headers, or whose QT_<MODULE>_LIB macro the
+# headers read (QTest's header adds its widget, GUI and network helpers when
+# those are defined). A precompiled header can serve another target only
+# where these agree; the macros of the other modules appear in none of the
+# headers.
+set(KESTRUNE_PCH_KEY_MODULES Gui Network Qml Quick Sql Test Widgets)
+
+# Targets that agree on those modules get the same headers and the same
+# macros, so one precompiled header serves them all: it is built once, by a
+# small object library of its own per set of modules, and every such target
+# reuses it. Before, each library and test folder built its own, 10 to 50 s
+# apiece.
 function(_kestrune_precompile_now target)
-  _kestrune_qt_modules(${target} _modules)
-  set(_headers ${KESTRUNE_PCH_CORE})
-  foreach(_module Sql Gui Qml Quick Test)
-    if(_module IN_LIST _modules)
-      list(APPEND _headers ${KESTRUNE_PCH_${_module}})
+  _kestrune_qt_modules(${target} _reached)
+  set(_modules Core)
+  foreach(_module ${KESTRUNE_PCH_KEY_MODULES})
+    if(_module IN_LIST _reached)
+      list(APPEND _modules ${_module})
     endif()
   endforeach()
-  target_precompile_headers(${target} PRIVATE ${_headers})
+  string(JOIN "_" _key ${_modules})
+  string(TOLOWER "kestrune_pch_${_key}" _host)
+  if(NOT TARGET ${_host})
+    set(_headers ${KESTRUNE_PCH_CORE})
+    foreach(_module Sql Gui Qml Quick Test)
+      if(_module IN_LIST _modules)
+        list(APPEND _headers ${KESTRUNE_PCH_${_module}})
+      endif()
+    endforeach()
+    set(_source ${PROJECT_BINARY_DIR}/precompiled/${_host}.cpp)
+    if(NOT EXISTS ${_source})
+      file(WRITE ${_source} "// Holds the precompiled header that the targets of one set of Qt modules share.\n")
+    endif()
+    add_library(${_host} OBJECT ${_source})
+    set_target_properties(${_host} PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
+    foreach(_module ${_modules})
+      target_link_libraries(${_host} PRIVATE Qt5::${_module})
+    endforeach()
+    target_precompile_headers(${_host} PRIVATE ${_headers})
+  endif()
+  target_precompile_headers(${target} REUSE_FROM ${_host})
 endfunction()
 
 # Called where a target is made; the headers are chosen once the folder has

@@ -11,7 +11,7 @@
 #include <algorithm>
 
 namespace {
-constexpr int kWidth = 456;
+constexpr int kWidthXamessagebox = 456;
 constexpr int kLabelWidth = 330;
 
 QPushButton *makeButton(const QString &text, QWidget *parent)
@@ -95,7 +95,7 @@ XAMessageBox::XAMessageBox(QWidget *parent)
     setModal(true);
     setSizeGripEnabled(false);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    setFixedWidth(kWidth);
+    setFixedWidth(kWidthXamessagebox);
     updateHeight();
 }
 
@@ -158,7 +158,7 @@ int XAMessageBox::exec()
 
 QSize XAMessageBox::sizeHint() const
 {
-    return QSize(kWidth, height());
+    return QSize(kWidthXamessagebox, height());
 }
 
 void XAMessageBox::infoButtonClicked()

@@ -2,7 +2,7 @@
 
 namespace {
 
-FileChooser *s_installed = nullptr;
+FileChooser *s_installedFilechooser = nullptr;
 FileChooser *s_platform = nullptr;
 
 // Stands in while no platform dialogs are known: every question is
@@ -23,8 +23,8 @@ QString FileChooser::existingDirectory(QWidget *, const QString &, const QString
 
 FileChooser *FileChooser::current()
 {
-    if (s_installed)
-        return s_installed;
+    if (s_installedFilechooser)
+        return s_installedFilechooser;
     if (s_platform)
         return s_platform;
     static CancellingChooser cancelling;
@@ -33,7 +33,7 @@ FileChooser *FileChooser::current()
 
 void FileChooser::install(FileChooser *chooser)
 {
-    s_installed = chooser;
+    s_installedFilechooser = chooser;
 }
 
 void FileChooser::setPlatformChooser(FileChooser *chooser)

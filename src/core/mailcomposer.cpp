@@ -4,8 +4,8 @@
 
 namespace {
 
-MailComposer *s_installed = nullptr;
-MailComposer *s_platform = nullptr;
+MailComposer *s_installedMailcomposer = nullptr;
+MailComposer *s_platformMailcomposer = nullptr;
 
 // Stands in while no mail program is known.
 class RefusingComposer : public MailComposer
@@ -24,20 +24,20 @@ MailComposer::~MailComposer() = default;
 
 MailComposer *MailComposer::current()
 {
-    if (s_installed)
-        return s_installed;
-    if (s_platform)
-        return s_platform;
+    if (s_installedMailcomposer)
+        return s_installedMailcomposer;
+    if (s_platformMailcomposer)
+        return s_platformMailcomposer;
     static RefusingComposer refusing;
     return &refusing;
 }
 
 void MailComposer::install(MailComposer *composer)
 {
-    s_installed = composer;
+    s_installedMailcomposer = composer;
 }
 
 void MailComposer::setPlatformComposer(MailComposer *composer)
 {
-    s_platform = composer;
+    s_platformMailcomposer = composer;
 }

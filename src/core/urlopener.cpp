@@ -4,8 +4,8 @@
 
 namespace {
 
-UrlOpener *s_instance = nullptr;
-UrlOpener *s_desktop = nullptr;
+UrlOpener *s_instanceUrlopener = nullptr;
+UrlOpener *s_desktopUrlopener = nullptr;
 
 // Stands in while no desktop opener is known (a library used on its own):
 // nothing leaves the process.
@@ -35,20 +35,20 @@ bool UrlOpener::openContainingFolder(const QString &filePath)
 
 UrlOpener *UrlOpener::instance()
 {
-    if (s_instance)
-        return s_instance;
-    if (s_desktop)
-        return s_desktop;
+    if (s_instanceUrlopener)
+        return s_instanceUrlopener;
+    if (s_desktopUrlopener)
+        return s_desktopUrlopener;
     static ClosedUrlOpener closed;
     return &closed;
 }
 
 void UrlOpener::setInstance(UrlOpener *opener)
 {
-    s_instance = opener;
+    s_instanceUrlopener = opener;
 }
 
 void UrlOpener::setDesktopOpener(UrlOpener *opener)
 {
-    s_desktop = opener;
+    s_desktopUrlopener = opener;
 }

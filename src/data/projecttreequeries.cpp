@@ -11,7 +11,7 @@
 
 namespace {
 
-const QString kTasks = QStringLiteral("select uid from aiitems where aiprojects_uid=? order by id");
+const QString kTasksProjecttreequeries = QStringLiteral("select uid from aiitems where aiprojects_uid=? order by id");
 const QString kLanesInManualOrder = QStringLiteral(
     "select s.uid from aikanbanstreams s left join aikanbanstreamsorting o "
     "on o.ASSOC_TYPE='L' and o.ASSOC_TARGET=? and o.aikanbanstreams_uid=s.uid "
@@ -133,7 +133,7 @@ QStringList ProjectTreeQueries::taskUIDs(const QSqlDatabase &db, const QString &
     QString failure;
     // An empty UID would gather every task that lost its project.
     const QStringList result = uid.isEmpty() ? QStringList() : walk(uid, true, true, [&](const QString &parent) {
-        return column(db, kTasks, {parent}, &failure);
+        return column(db, kTasksProjecttreequeries, {parent}, &failure);
     });
     if (error)
         *error = failure;

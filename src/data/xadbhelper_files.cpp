@@ -26,7 +26,7 @@ const QString kUserKey = QStringLiteral("prefDBLoginUser");
 const QString kPasswordKey = QStringLiteral("prefDBLoginPassword");
 const QString kServerKey = QStringLiteral("prefDBServerAddress");
 const QString kSandboxKey = QStringLiteral("migratedToSandbox");
-const QString kBackupPathKey = QStringLiteral("prefBackupPath");
+const QString kBackupPathKeyFiles = QStringLiteral("prefBackupPath");
 const QString kDefaultUser = QStringLiteral("dl5");
 
 QString ensureFolder(const QString &path, bool create)
@@ -135,8 +135,8 @@ void XADBHelper::migrateToSandbox()
         settings.setValue(kNameKey, defaultPathForDatabaseFile(true));
     }
     settings.setValue(kSandboxKey, 1);
-    if (settings.contains(kBackupPathKey))
-        settings.setValue(kBackupPathKey, defaultPathForDatabaseBackup(true));
+    if (settings.contains(kBackupPathKeyFiles))
+        settings.setValue(kBackupPathKeyFiles, defaultPathForDatabaseBackup(true));
     settings.sync();
 }
 

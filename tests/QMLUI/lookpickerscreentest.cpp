@@ -15,7 +15,7 @@
 
 namespace {
 
-class TaskViewStandIn : public QObject
+class TaskViewStandInLookpickerscreen : public QObject
 {
     Q_OBJECT
 public:
@@ -42,7 +42,7 @@ private:
     void verifyShown(const QImage &frame, const QString &name) const;
 
     std::unique_ptr<PreferencesHandler> m_handler;
-    TaskViewStandIn m_taskView;
+    TaskViewStandInLookpickerscreen m_taskView;
     std::unique_ptr<QQmlEngine> m_engine;
     std::unique_ptr<QObject> m_root;
     QQuickWindow *m_window = nullptr;

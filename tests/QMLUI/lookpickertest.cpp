@@ -16,7 +16,7 @@
 namespace {
 
 // The task view as the popover frame asks it.
-class TaskViewStandIn : public QObject
+class TaskViewStandInLookpicker : public QObject
 {
     Q_OBJECT
 public:
@@ -58,7 +58,7 @@ private:
     void openCustomize();
 
     std::unique_ptr<PreferencesHandler> m_handler;
-    TaskViewStandIn m_taskView;
+    TaskViewStandInLookpicker m_taskView;
     std::unique_ptr<QQmlEngine> m_engine;
     std::unique_ptr<QObject> m_root;
     QQuickWindow *m_window = nullptr;

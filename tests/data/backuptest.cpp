@@ -40,7 +40,7 @@ QPair<int, QString> readBackup(const QString &path)
     return result;
 }
 
-bool addTask(const QString &uid)
+bool addTaskBackup(const QString &uid)
 {
     return XADBHelper::runSQLWithLog(QStringLiteral("insert into aiitems (uid, name) values (?, ?)"), {uid, uid},
                                      QStringLiteral("INSERT"), QStringLiteral("aiitems"), uid);
@@ -81,7 +81,7 @@ void BackupTest::backupHoldsEveryCommittedWrite()
 {
     // These writes sit in the write-ahead log, not yet in the file itself.
     for (int i = 0; i < 20; ++i)
-        QVERIFY(addTask(QStringLiteral("task-%1").arg(i)));
+        QVERIFY(addTaskBackup(QStringLiteral("task-%1").arg(i)));
     QVERIFY(!QFileInfo::exists(backupFolder()));
     QString error;
     QVERIFY2(XADBHelper::backupDatabase(&error), qPrintable(error));
@@ -94,9 +94,9 @@ void BackupTest::backupHoldsEveryCommittedWrite()
 
 void BackupTest::twoBackupsInOneSecondLeaveOneFile()
 {
-    QVERIFY(addTask(QStringLiteral("first")));
+    QVERIFY(addTaskBackup(QStringLiteral("first")));
     QVERIFY(XADBHelper::backupDatabase());
-    QVERIFY(addTask(QStringLiteral("second")));
+    QVERIFY(addTaskBackup(QStringLiteral("second")));
     QVERIFY(XADBHelper::backupDatabase());
     const QStringList files = QDir(backupFolder()).entryList(QDir::Files | QDir::Hidden);
     QCOMPARE(files.size(), 1);

@@ -95,7 +95,7 @@ QStringList reportedWrites(const QString &output)
     return uids;
 }
 
-QByteArray digest(const QString &file)
+QByteArray digestCrashsafety(const QString &file)
 {
     QFile f(file);
     return f.open(QIODevice::ReadOnly) ? QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha1)
@@ -219,13 +219,13 @@ void CrashSafetyTest::readOnlyFolderIsReportedAndNothingWritten()
     // The file stays writable for everyone; only its folder becomes read-only.
     QFile::setPermissions(file, QFileDevice::Permissions(0x6666));
     QFile::setPermissions(folder, QFileDevice::Permissions(0x5555));
-    const QByteArray before = digest(file);
+    const QByteArray before = digestCrashsafety(file);
     const auto result = home.run({QStringLiteral("open")}, true);
     QFile::setPermissions(folder, QFileDevice::Permissions(0x7777));
     QCOMPARE(result.second, 1);
     QVERIFY2(result.first.contains(QLatin1String("QUESTION Database Not Accessible")), qPrintable(result.first));
     QVERIFY2(result.first.contains(file), qPrintable(result.first));
-    QCOMPARE(digest(file), before);
+    QCOMPARE(digestCrashsafety(file), before);
     QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{QStringLiteral("tasks.odb")});
     // The setting still names the file: nothing chose another one.
     QSettings settings(home.path() + QStringLiteral("/.config/tallyforge/KestruneMe.conf"), QSettings::IniFormat);
@@ -251,14 +251,14 @@ void CrashSafetyTest::readOnlyFileIsReportedAndNothingWritten()
 
     // The folder stays open to everyone; only the file becomes read-only.
     QFile::setPermissions(file, QFileDevice::Permissions(0x4444));
-    const QByteArray before = digest(file);
+    const QByteArray before = digestCrashsafety(file);
     const auto result = home.run({QStringLiteral("open")}, true);
     QFile::setPermissions(file, QFileDevice::Permissions(0x6666));
     QCOMPARE(result.second, 1);
     QVERIFY2(result.first.contains(QLatin1String("QUESTION Database Not Accessible")), qPrintable(result.first));
     QVERIFY2(result.first.contains(QLatin1String("The file %1 may be read-only.").arg(file)), qPrintable(result.first));
     QVERIFY2(!result.first.contains(QLatin1String("OPENED")), qPrintable(result.first));
-    QCOMPARE(digest(file), before);
+    QCOMPARE(digestCrashsafety(file), before);
 }
 
 KESTRUNE_TEST(CrashSafetyTest)

@@ -55,7 +55,7 @@ QString writeFile(const QString &path, const QStringList &statements, bool schem
     return error;
 }
 
-QByteArray digest(const QString &path)
+QByteArray digestProjecttemplate(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -207,7 +207,7 @@ void ProjectTemplateTest::importingTwiceGivesTwoIndependentTrees()
     QVERIFY2(database.isValid(), qPrintable(database.errorText()));
     const QString path = writeTemplate(QStringLiteral("basic.otb"), fixtureStatements(QStringLiteral("basic.sql")));
     QVERIFY(!path.isEmpty());
-    const QByteArray before = digest(path);
+    const QByteArray before = digestProjecttemplate(path);
 
     ProjectTemplateImporter importer(database.db());
     QVERIFY2(importer.importProjectFromTemplateFile(QString(), path), qPrintable(importer.lastError()));
@@ -218,7 +218,7 @@ void ProjectTemplateTest::importingTwiceGivesTwoIndependentTrees()
     QCOMPARE(first.size(), 1);
     QCOMPARE(second.size(), 1);
     QVERIFY(first != second);
-    QCOMPARE(digest(path), before); // the template is only read
+    QCOMPARE(digestProjecttemplate(path), before); // the template is only read
 
     QCOMPARE(counts(database), (QList<int>{4, 2, 10, 16, 16}));
     // Every inserted row has a UID of its own, none of the template's, and
@@ -409,7 +409,7 @@ void ProjectTemplateTest::exportRefusesWhatItCannotDo()
     QVERIFY(!exporter.exportProjectToTemplateFile(project, path));
     QVERIFY2(exporter.lastError().contains(reason), qPrintable(exporter.lastError()));
     QCOMPARE(QFile::exists(path), existed);
-    QCOMPARE(digest(existing), QCryptographicHash::hash("keep me", QCryptographicHash::Sha1));
+    QCOMPARE(digestProjecttemplate(existing), QCryptographicHash::hash("keep me", QCryptographicHash::Sha1));
 }
 
 void ProjectTemplateTest::badTemplateImportsNothing_data()
@@ -511,14 +511,14 @@ void ProjectTemplateTest::badTemplateImportsNothing()
         path = writeTemplate(QStringLiteral("bad.otb"), statements, kind == QLatin1String("schema"));
         QVERIFY(!path.isEmpty());
     }
-    const QByteArray fileBefore = digest(path);
+    const QByteArray fileBefore = digestProjecttemplate(path);
 
     ProjectTemplateImporter importer(database.db());
     QVERIFY(!importer.importProjectFromTemplateFile(QString(), path));
     QVERIFY2(importer.lastError().contains(reason), qPrintable(importer.lastError()));
     QVERIFY(importer.importedProjectUIDs().isEmpty());
     QCOMPARE(counts(database), before);
-    QCOMPARE(digest(path), fileBefore);
+    QCOMPARE(digestProjecttemplate(path), fileBefore);
     QCOMPARE(QFile::exists(path), kind != QLatin1String("missing"));
 }
 
@@ -637,7 +637,7 @@ void ProjectTemplateTest::walTemplateInAReadOnlyFolderImports()
         QCOMPARE(int(header.at(19)), 2);
     }
     QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{QStringLiteral("wal.otb")});
-    const QByteArray before = digest(path);
+    const QByteArray before = digestProjecttemplate(path);
     // The root user writes into any folder; the folder's permission bits
     // still show whether SQLite asked for a file beside the template.
     QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup
@@ -651,7 +651,7 @@ void ProjectTemplateTest::walTemplateInAReadOnlyFolderImports()
     QVERIFY2(imported, qPrintable(importer.lastError()));
     QCOMPARE(counts(database), (QList<int>{2, 1, 5, 8, 8}));
     QCOMPARE(after, QStringList{QStringLiteral("wal.otb")});
-    QCOMPARE(digest(path), before);
+    QCOMPARE(digestProjecttemplate(path), before);
 }
 
 void ProjectTemplateTest::localPathOfAFileURL_data()

@@ -16,7 +16,7 @@ namespace {
 
 using P = RunningProgram;
 
-bool titled(const QJsonObject &window, const QString &title)
+bool titledExport(const QJsonObject &window, const QString &title)
 {
     const QList<QJsonObject> titles = P::items(window, QStringLiteral("listTitle"));
     return !titles.isEmpty() && titles.first().value(QStringLiteral("text")).toString() == title;
@@ -94,7 +94,7 @@ void ExportTest::pictureOfTheListHoldsNoMenu()
 {
     // Given the inbox on the screen.
     QJsonObject window = m_program->mainWindowWhen([](const QJsonObject &shown) {
-        return titled(shown, QStringLiteral("Inbox")) && !P::itemWithText(shown, QStringLiteral("Call plumber")).isEmpty()
+        return titledExport(shown, QStringLiteral("Inbox")) && !P::itemWithText(shown, QStringLiteral("Call plumber")).isEmpty()
             && !P::itemWithText(shown, QStringLiteral("&Share")).isEmpty();
     });
     QVERIFY2(!window.isEmpty(), "the inbox never showed");

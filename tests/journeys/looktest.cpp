@@ -26,7 +26,7 @@ namespace {
 
 using P = RunningProgram;
 
-bool titled(const QJsonObject &window, const QString &title)
+bool titledLook(const QJsonObject &window, const QString &title)
 {
     const QList<QJsonObject> titles = P::items(window, QStringLiteral("listTitle"));
     return !titles.isEmpty() && titles.first().value(QStringLiteral("text")).toString() == title;
@@ -168,7 +168,7 @@ QJsonObject LookTest::inboxWithPills()
 {
     return m_program->mainWindowWhen([](const QJsonObject &shown) {
         const QJsonObject row = P::itemWithText(shown, QStringLiteral("Call plumber"));
-        return titled(shown, QStringLiteral("Inbox")) && !row.isEmpty()
+        return titledLook(shown, QStringLiteral("Inbox")) && !row.isEmpty()
             && !P::itemInRowOf(shown, QStringLiteral("itemViewTreeStartPill"), row).isEmpty()
             && !P::itemInRowOf(shown, QStringLiteral("itemViewTreeDuePill"), row).isEmpty()
             && !P::items(shown, QStringLiteral("libraryRowIcon")).isEmpty();
@@ -353,7 +353,7 @@ void LookTest::viewMenuOpensBelowTheBar()
     // Given the program on a screen lower than its longest menu.
     QVERIFY(m_program->start());
     QJsonObject window = m_program->mainWindowWhen(
-        [](const QJsonObject &shown) { return titled(shown, QStringLiteral("Inbox")) && !P::itemWithText(shown, QStringLiteral("&View")).isEmpty(); });
+        [](const QJsonObject &shown) { return titledLook(shown, QStringLiteral("Inbox")) && !P::itemWithText(shown, QStringLiteral("&View")).isEmpty(); });
     QVERIFY2(!window.isEmpty(), "the inbox never showed");
 
     // When the user opens the View menu.

@@ -12,7 +12,7 @@
 namespace {
 
 const QString kQuickAddTemp = QStringLiteral("QUICK ADD TEMP");
-const QString kContexts = QStringLiteral("aicontexts");
+const QString kContextsContextmodel = QStringLiteral("aicontexts");
 const QString kTaskLinks = QStringLiteral("aiitemcontext");
 const QString kProjectLinks = QStringLiteral("aiprojectcontext");
 
@@ -21,7 +21,7 @@ const QString kProjectLinks = QStringLiteral("aiprojectcontext");
 const QString kLinkOf = QStringLiteral(
     ", (select ic.uid from %1 ic where ic.%2=? and ic.contextuid=aicontexts.uid "
     "and (ic.deleted_flag=0 or ic.deleted_flag is null) and %3 order by ic.id limit 1)");
-const QString kInsertContext = QStringLiteral("insert into aicontexts (uid, subject, super_uid) values (?, ?, ?)");
+const QString kInsertContextContextmodel = QStringLiteral("insert into aicontexts (uid, subject, super_uid) values (?, ?, ?)");
 // A context made in a role's list (a participant or a RACI role) stands for
 // someone: it is of the people kind, stored as the text "1".
 const QString kInsertPerson =
@@ -241,8 +241,8 @@ QString ContextModel::appendContext(const QString &tag, const QString &super_uid
     const QString name = tag.isEmpty() ? tr("untitled") : tag;
     const QVariant parent = super_uid.isEmpty() ? QVariant(QVariant::String) : QVariant(super_uid);
     const bool person = m_contextType.size() == 1 && kRoleLetters.contains(m_contextType);
-    return writeWithLog(person ? kInsertPerson : kInsertContext, {uid, name, parent}, QStringLiteral("INSERT"),
-                        kContexts, uid, true)
+    return writeWithLog(person ? kInsertPerson : kInsertContextContextmodel, {uid, name, parent}, QStringLiteral("INSERT"),
+                        kContextsContextmodel, uid, true)
                ? uid
                : QString();
 }
@@ -258,7 +258,7 @@ bool ContextModel::setData(const QModelIndex &index, const QVariant &value, int 
     PickerItem *item = itemForIndex(index);
     const QString uid = item->data(ContextItem::UidColumn).toString();
     if (uid.isEmpty()
-        || !writeWithLog(kRenameContext, {value.toString(), uid}, QStringLiteral("UPDATE"), kContexts, uid, true))
+        || !writeWithLog(kRenameContext, {value.toString(), uid}, QStringLiteral("UPDATE"), kContextsContextmodel, uid, true))
         return false;
     item->setData(index.column(), value.toString());
     emit dataChanged(index, index, {});

@@ -29,7 +29,7 @@ const QString kPurge = QStringLiteral("update aiitems set deleted_flag=2 where u
 const QString kDeleteOrphanAttachments = QStringLiteral(
     "delete from aiattachments where itemuid is not null "
     "and not exists (select 1 from aiitems ai where ai.uid=aiattachments.itemuid)");
-const QString kCompleted = QStringLiteral(
+const QString kCompletedBulk = QStringLiteral(
     "select uid from aiitems where completed_dt is not null and (deleted_flag=0 or deleted_flag is null) order by id");
 const QString kTrashTask = QStringLiteral("update aiitems set deleted_flag=1 where uid=?");
 const QString kOverdue = QStringLiteral(
@@ -38,9 +38,9 @@ const QString kOverdue = QStringLiteral(
 const QString kReview = QStringLiteral("update aiitems set review_dt=? where uid=?");
 const QString kSoftDelete = QStringLiteral(
     "update aiitems set deleted_flag=1, deleted_dt=? where uid=? and (deleted_flag is null or deleted_flag = 0)");
-const QString kTaskLinks = QStringLiteral("select uid from aiitemcontext where contextuid=? order by id");
+const QString kTaskLinksBulk = QStringLiteral("select uid from aiitemcontext where contextuid=? order by id");
 const QString kRemoveTaskLink = QStringLiteral("update aiitemcontext set deleted_flag = 1 where uid=?");
-const QString kProjectLinks = QStringLiteral("select uid from aiprojectcontext where contextuid=? order by id");
+const QString kProjectLinksBulk = QStringLiteral("select uid from aiprojectcontext where contextuid=? order by id");
 const QString kRemoveProjectLink = QStringLiteral("update aiprojectcontext set deleted_flag=1 where uid=?");
 
 // The non-empty UIDs of the first column; *ok (when given) tells whether the
@@ -129,7 +129,7 @@ bool ProjectListModel::emptyTrash()
 
 QStringList ProjectListModel::itemsCompleted() const
 {
-    return uidList(m_db, kCompleted, {});
+    return uidList(m_db, kCompletedBulk, {});
 }
 
 bool ProjectListModel::moveAllCompletedToTrash()
@@ -137,7 +137,7 @@ bool ProjectListModel::moveAllCompletedToTrash()
     // The completion date stays: the task leaves the completed list only
     // because it is in the trash now.
     bool listed = false;
-    const QStringList uids = uidList(m_db, kCompleted, {}, &listed);
+    const QStringList uids = uidList(m_db, kCompletedBulk, {}, &listed);
     return listed && updateEachWithLog(kTrashTask, uids, {}, kItems);
 }
 
@@ -173,8 +173,8 @@ bool ProjectListModel::removeContextAssignmentsForContextUID(const QString &uid)
     // Removed links are marked again too, so every partner learns of them.
     bool taskLinksListed = false;
     bool projectLinksListed = false;
-    const QStringList taskLinks = uidList(m_db, kTaskLinks, {uid}, &taskLinksListed);
-    const QStringList projectLinks = uidList(m_db, kProjectLinks, {uid}, &projectLinksListed);
+    const QStringList taskLinks = uidList(m_db, kTaskLinksBulk, {uid}, &taskLinksListed);
+    const QStringList projectLinks = uidList(m_db, kProjectLinksBulk, {uid}, &projectLinksListed);
     if (!taskLinksListed || !projectLinksListed
         || !updateEachWithLog(kRemoveTaskLink, taskLinks, {}, QStringLiteral("aiitemcontext"))
         || !updateEachWithLog(kRemoveProjectLink, projectLinks, {}, QStringLiteral("aiprojectcontext")))

@@ -17,8 +17,8 @@ struct StoredList
 };
 
 const StoredList kFocuses{"focusesCollapsed", "collapsedFocus", "focusesCollapsedCount"};
-const StoredList kProjects{"projectsCollapsed", "collapsedProject", "projectsCollapsedCount"};
-const StoredList kContexts{"contextsCollapsed", "collapsedContext", "contextsCollapsedCount"};
+const StoredList kProjectsCollapse{"projectsCollapsed", "collapsedProject", "projectsCollapsedCount"};
+const StoredList kContextsCollapse{"contextsCollapsed", "collapsedContext", "contextsCollapsedCount"};
 
 // The count key only tells whether the list was ever saved; without it the
 // default applies.
@@ -68,12 +68,12 @@ void ProjectListModel::loadFocusTreeCollapsedState(bool reload)
 
 void ProjectListModel::loadProjectTreeCollapsedState(bool reload)
 {
-    setCollapsedProjects(loadList(kProjects, {}), reload);
+    setCollapsedProjects(loadList(kProjectsCollapse, {}), reload);
 }
 
 void ProjectListModel::loadContextTreeCollapsedState(bool reload)
 {
-    setCollapsedContexts(loadList(kContexts, {}), reload);
+    setCollapsedContexts(loadList(kContextsCollapse, {}), reload);
 }
 
 void ProjectListModel::saveFocusTreeCollapsedState() const
@@ -83,12 +83,12 @@ void ProjectListModel::saveFocusTreeCollapsedState() const
 
 void ProjectListModel::saveProjectTreeCollapsedState() const
 {
-    saveList(kProjects, m_collapsedProjects);
+    saveList(kProjectsCollapse, m_collapsedProjects);
 }
 
 void ProjectListModel::saveContextTreeCollapsedState() const
 {
-    saveList(kContexts, m_collapsedContexts);
+    saveList(kContextsCollapse, m_collapsedContexts);
 }
 
 void ProjectListModel::setCollapsedFocuses(const QStringList &list, bool reload)

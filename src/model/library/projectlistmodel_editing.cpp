@@ -13,8 +13,8 @@
 
 namespace {
 
-const QString kProjects = QStringLiteral("aiprojects");
-const QString kContexts = QStringLiteral("aicontexts");
+const QString kProjectsEditing = QStringLiteral("aiprojects");
+const QString kContextsEditing = QStringLiteral("aicontexts");
 const QString kLanes = QStringLiteral("aikanbanstreams");
 
 const QString kInsertProject = QStringLiteral("insert into aiprojects (uid, name, super_uid) values (?, ?, ?)");
@@ -129,7 +129,7 @@ bool ProjectListModel::setData(const QModelIndex &index, const QVariant &value, 
         if (!ok)
             return false;
     }
-    const QString table = type == QLatin1String("P") ? kProjects : kContexts;
+    const QString table = type == QLatin1String("P") ? kProjectsEditing : kContextsEditing;
     const QString sql = QStringLiteral("update ") + table + QStringLiteral(" set ") + QLatin1String(column.field)
         + QStringLiteral("=? where uid=?");
     if (!writeWithLog(sql, {stored, uid}, QStringLiteral("UPDATE"), table, uid))
@@ -180,10 +180,10 @@ QString ProjectListModel::createRowAndNode(const QModelIndex &at, bool asSibling
     const QString uid = XAFormats::createNewUID();
     QString stored;
     if (recordType == QLatin1String("P")) {
-        stored = insertRecord(kProjects, kInsertProjectWithCategory, {uid, name, parentValue(parentUID), category},
+        stored = insertRecord(kProjectsEditing, kInsertProjectWithCategory, {uid, name, parentValue(parentUID), category},
                               uid);
     } else if (recordType == QLatin1String("C")) {
-        stored = insertRecord(kContexts, kInsertContext, {uid, name, parentValue(parentUID)}, uid);
+        stored = insertRecord(kContextsEditing, kInsertContext, {uid, name, parentValue(parentUID)}, uid);
     }
     if (stored.isEmpty())
         return QString();
@@ -242,13 +242,13 @@ bool ProjectListModel::appendRowAsSibling(int position, const QModelIndex &index
 QString ProjectListModel::appendProject(const QString &tag, const QString &super_uid)
 {
     const QString uid = XAFormats::createNewUID();
-    return insertRecord(kProjects, kInsertProject, {uid, tag, parentValue(super_uid)}, uid);
+    return insertRecord(kProjectsEditing, kInsertProject, {uid, tag, parentValue(super_uid)}, uid);
 }
 
 QString ProjectListModel::appendContext(const QString &tag, const QString &super_uid)
 {
     const QString uid = XAFormats::createNewUID();
-    return insertRecord(kContexts, kInsertContext, {uid, tag, parentValue(super_uid)}, uid);
+    return insertRecord(kContextsEditing, kInsertContext, {uid, tag, parentValue(super_uid)}, uid);
 }
 
 QString ProjectListModel::appendSwimlane(const QString &tag, const QString &super_uid, const QString &project_uid)
@@ -262,7 +262,7 @@ QString ProjectListModel::appendSwimlane(const QString &tag, const QString &supe
 bool ProjectListModel::removeProject(const QString &uid)
 {
     if (!writeWithLog(QStringLiteral("update aiprojects set deleted_flag=1 where uid=?"), {uid},
-                      QStringLiteral("UPDATE"), kProjects, uid))
+                      QStringLiteral("UPDATE"), kProjectsEditing, uid))
         return false;
     fullReloadFromDB();
     return true;
@@ -271,7 +271,7 @@ bool ProjectListModel::removeProject(const QString &uid)
 bool ProjectListModel::removeContext(const QString &uid)
 {
     if (!writeWithLog(QStringLiteral("update aicontexts set deleted_flag=1 where uid=?"), {uid},
-                      QStringLiteral("UPDATE"), kContexts, uid))
+                      QStringLiteral("UPDATE"), kContextsEditing, uid))
         return false;
     fullReloadFromDB();
     return true;
@@ -291,9 +291,9 @@ bool ProjectListModel::removeRows(int row, int count, const QModelIndex &parent)
     const QString type = item->data(TypeColumn).toString();
     QString table;
     if (type == QLatin1String("P"))
-        table = kProjects;
+        table = kProjectsEditing;
     else if (type == QLatin1String("C"))
-        table = kContexts;
+        table = kContextsEditing;
     else
         return false;
     if (!writeWithLog(QStringLiteral("update ") + table + QStringLiteral(" set deleted_flag=1 where uid=?"), {uid},

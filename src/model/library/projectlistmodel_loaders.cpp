@@ -43,7 +43,7 @@ const QString kCountSharedProjects = QStringLiteral(
 const QString kSharedProjectColumns = QStringLiteral(
     "select uid, name, type, viewsettings, category, flagged, status, runstatus, task_priority, task_type, "
     "informonprogress, publish_flag, colorder, start_dt, end_dt, id");
-const QString kLanes = QStringLiteral(
+const QString kLanesLoaders = QStringLiteral(
     "select uid, name, custom_icon_id, color, flagged, status, super_uid, id, "
     "(select min(aso.sorting) from aikanbanstreamsorting aso where aso.ASSOC_TYPE='L' "
     "and aso.aikanbanstreams_uid=aikanbanstreams.uid and aso.ASSOC_TARGET=?) as manualOrder "
@@ -349,7 +349,7 @@ void ProjectListModel::setupModelDataForKanbanSwimLanesFromDatabase(QSqlDatabase
 {
     Q_UNUSED(options)
     Q_UNUSED(authenticationLevel)
-    QString sql = kLanes;
+    QString sql = kLanesLoaders;
     QVariantList values{selectedProjectUID, selectedProjectUID};
     if (super_uid.isEmpty()) {
         sql += QStringLiteral(" and (super_uid='' or super_uid is null)");

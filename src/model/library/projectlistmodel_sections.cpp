@@ -6,13 +6,13 @@
 namespace {
 
 const QString kInbox = QStringLiteral("GLOBAL INBOX");
-const QString kReview = QStringLiteral("GLOBAL REVIEW");
+const QString kReviewSections = QStringLiteral("GLOBAL REVIEW");
 const QString kReviewMore = QStringLiteral("INTERNAL REVIEW MORE");
 const QString kQuickAccess = QStringLiteral("INTERNAL QUICK ACCESS");
 const QString kJoined = QStringLiteral("INTERNAL JOINED PROJECTS");
 const QString kArchives = QStringLiteral("INTERNAL ARCHIVES");
-const QString kCompleted = QStringLiteral("GLOBAL COMPLETED");
-const QString kDeleted = QStringLiteral("GLOBAL DELETED");
+const QString kCompletedSections = QStringLiteral("GLOBAL COMPLETED");
+const QString kDeletedSections = QStringLiteral("GLOBAL DELETED");
 
 // A row of the project picker that stands for no record.
 ProjectItem *pickerRow(ProjectItem *parent, const QString &title, const QString &uid)
@@ -44,7 +44,7 @@ void ProjectListModel::setupModelDataFromDatabase(QSqlDatabase db, ProjectItem *
     switch (modelType) {
     case LibraryModel:
         entry(tr("Inbox"), QStringLiteral("I"), kInbox, projectCountForBuild(kInbox));
-        if (header(tr("REVIEW"), kReview, m_collapsedFocuses)) {
+        if (header(tr("REVIEW"), kReviewSections, m_collapsedFocuses)) {
             entry(tr("Next Actions"), QStringLiteral("I"), QStringLiteral("INTERNAL REVIEW NEXT STEPS"), noCount);
             entry(tr("Urgent & Important"), QStringLiteral("I"),
                   QStringLiteral("INTERNAL REVIEW URGENT AND IMPORTANT"), noCount);
@@ -72,8 +72,8 @@ void ProjectListModel::setupModelDataFromDatabase(QSqlDatabase db, ProjectItem *
                                               authenticationLevel, 0, QString());
         // A search shows no archives.
         if (searchstring.isEmpty() && header(tr("ARCHIVES"), kArchives, m_collapsedProjects)) {
-            entry(tr("COMPLETED"), QStringLiteral("F"), kCompleted, projectCountForBuild(kCompleted));
-            entry(tr("TRASH"), QStringLiteral("F"), kDeleted, projectCountForBuild(kDeleted));
+            entry(tr("COMPLETED"), QStringLiteral("F"), kCompletedSections, projectCountForBuild(kCompletedSections));
+            entry(tr("TRASH"), QStringLiteral("F"), kDeletedSections, projectCountForBuild(kDeletedSections));
         }
         break;
     case ContextsModel:

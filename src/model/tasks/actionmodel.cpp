@@ -19,7 +19,7 @@ const char *const kFieldNames[ActionModel::TaskColumnCount] = {
     "repeat",      "duration",     "super_uid",     "protectionlevel",  "progresspercent",
     "repeat_super_uid", "repeat_dt", "kanban_uid"};
 
-QString storedText(const QVariant &value)
+QString storedTextActionmodel(const QVariant &value)
 {
     // NULL and the empty text look alike in the tree.
     return value.isNull() ? QString() : value.toString();
@@ -165,12 +165,12 @@ QList<QVariant> ActionModel::buildQListFromDBRecord(const QSqlQuery &query,
     // The query leads with uid, name, type; the record with name, type, uid.
     QList<QVariant> record;
     record.reserve(TaskColumnCount);
-    record << storedText(query.value(1)) << storedText(query.value(2))
-           << storedText(query.value(0));
+    record << storedTextActionmodel(query.value(1)) << storedTextActionmodel(query.value(2))
+           << storedTextActionmodel(query.value(0));
     for (int column = ProjectUidColumn; column <= RepeatSuperUidColumn; ++column)
-        record << storedText(query.value(column));
-    record << (repeatDate.isEmpty() ? storedText(query.value(RepeatDtColumn)) : repeatDate);
-    record << storedText(query.value(KanbanUidColumn));
+        record << storedTextActionmodel(query.value(column));
+    record << (repeatDate.isEmpty() ? storedTextActionmodel(query.value(RepeatDtColumn)) : repeatDate);
+    record << storedTextActionmodel(query.value(KanbanUidColumn));
     return record;
 }
 

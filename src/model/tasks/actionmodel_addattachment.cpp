@@ -16,7 +16,7 @@ namespace {
 // How often a file that is not there yet is looked for again.
 constexpr int kLastRetry = 5;
 
-qint64 attachmentSizeLimit()
+qint64 attachmentSizeLimitAddattachment()
 {
     return XADBHelper::maxAttachmentSize;
 }
@@ -141,7 +141,7 @@ bool ActionModel::addAttachmentToUID(QString attachmentUrl, QString uid, int ret
         m_lastErrorMessage = tr("open input file failed.");
         return false;
     }
-    const qint64 limit = attachmentSizeLimit();
+    const qint64 limit = attachmentSizeLimitAddattachment();
     if (info.size() > limit) {
         m_lastErrorMessage = tr("File size for attachment exceeds file size limit of ")
             + QString::number(limit / 1024 / 1024) + tr(" MB");

@@ -25,7 +25,7 @@ enum CopyColumn {
     CopySuperUid = 22,
 };
 
-QString nowText()
+QString nowTextCopymove()
 {
     return XAFormats::qDateTimeToSQLDate(Clock::nowUtc());
 }
@@ -110,7 +110,7 @@ QString ActionModel::copyAIItemToAIProject(const QString &uid, const QString &pr
         values[CopyShareTag] = textOrNull(shareTagForProject(project));
     if (toTopLevel)
         values[CopySuperUid] = textOrNull(QString());
-    values << nowText();
+    values << nowTextCopymove();
     if (!insertTaskRow(copyColumns() << QStringLiteral("created_dt"), values, newUID)) {
         _isFlatModelCheck();
         return {};
@@ -152,7 +152,7 @@ bool ActionModel::createRepeatPatternInstance(const QModelIndex &index)
     values[CopyStart] = textOrNull(QString());
     values[CopyEnd] = textOrNull(QString());
     values[CopySuperUid] = templateUID;
-    values << templateUID << occurrence << nowText();
+    values << templateUID << occurrence << nowTextCopymove();
 
     {
         // The instance stands with its template's links, or not at all.

@@ -41,7 +41,7 @@ const QString kSelectBoardRows = QStringLiteral("select id, uid from aikanbanstr
 // statement as text, so nothing else is accepted.
 const QStringList kWritableLaneFields{QStringLiteral("name"), QStringLiteral("color")};
 
-QString translated(const char *text)
+QString translatedLanes(const char *text)
 {
     return QCoreApplication::translate("ActionModel", text);
 }
@@ -88,9 +88,9 @@ QString ActionModel::getSwimLaneNameForSwimLaneUID(const QString &uid, bool shor
 {
     Q_UNUSED(shorttext)
     if (uid.isEmpty() || uid == kBacklog)
-        return translated("Backlog");
+        return translatedLanes("Backlog");
     if (uid == kAddList)
-        return translated("Add List");
+        return translatedLanes("Add List");
     return lastStringFromSQL(kLaneName, {uid});
 }
 

@@ -25,7 +25,7 @@ QString singleCharacterOrZero(const QString &text)
     return text.length() == 1 ? text : QStringLiteral("0");
 }
 
-int toIntOrZero(const QString &text)
+int toIntOrZeroLookups(const QString &text)
 {
     return text.trimmed().toInt();
 }
@@ -279,7 +279,7 @@ int ActionModel::getProjectStatusForProjectUID(const QString &uid) const
 {
     if (RecordQueries::isFixedView(uid))
         return -1;
-    return toIntOrZero(
+    return toIntOrZeroLookups(
         lastStringFromSQL(QStringLiteral("select status from aiprojects where uid=?"), {uid}));
 }
 
@@ -287,13 +287,13 @@ int ActionModel::getProjectRunstatusForProjectUID(const QString &uid) const
 {
     if (RecordQueries::isFixedView(uid))
         return -1;
-    return toIntOrZero(
+    return toIntOrZeroLookups(
         lastStringFromSQL(QStringLiteral("select runstatus from aiprojects where uid=?"), {uid}));
 }
 
 int ActionModel::getProjectViewSettingsForProjectUID(const QString &uid) const
 {
-    return toIntOrZero(
+    return toIntOrZeroLookups(
         lastStringFromSQL(QStringLiteral("select viewsettings from aiprojects where uid=?"), {uid}));
 }
 
@@ -304,7 +304,7 @@ int ActionModel::getProjectHueForProjectUID(const QString &uid) const
 
 int ActionModel::getProjectDefaultsBehaviourForProjectUID(const QString &uid) const
 {
-    return toIntOrZero(lastStringFromSQL(
+    return toIntOrZeroLookups(lastStringFromSQL(
         QStringLiteral("select defaults_behaviour from aiprojects where uid=?"), {uid}));
 }
 
@@ -413,19 +413,19 @@ QString ActionModel::getContextFlaggedForContextUID(const QString &uid) const
 
 int ActionModel::getContextTypeForContextUID(const QString &uid) const
 {
-    return toIntOrZero(
+    return toIntOrZeroLookups(
         lastStringFromSQL(QStringLiteral("select type from aicontexts where uid=?"), {uid}));
 }
 
 int ActionModel::getContextStatusForContextUID(const QString &uid) const
 {
-    return toIntOrZero(
+    return toIntOrZeroLookups(
         lastStringFromSQL(QStringLiteral("select status from aicontexts where uid=?"), {uid}));
 }
 
 int ActionModel::getContextViewSettingsForContextUID(const QString &uid) const
 {
-    return toIntOrZero(
+    return toIntOrZeroLookups(
         lastStringFromSQL(QStringLiteral("select viewsettings from aicontexts where uid=?"), {uid}));
 }
 

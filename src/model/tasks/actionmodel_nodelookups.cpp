@@ -8,7 +8,7 @@ namespace {
 constexpr int kChunk = 400;
 
 // "?, ?, ?" for n values.
-QString placeholders(int n)
+QString chunkPlaceholders(int n)
 {
     QString text;
     text.reserve(n * 3);
@@ -59,7 +59,7 @@ ActionModel::NodeLookups ActionModel::nodeLookupsForUIDs(const QStringList &uids
         QVariantList values;
         for (const QString &uid : chunk)
             values << uid;
-        const QString in = placeholders(chunk.size());
+        const QString in = chunkPlaceholders(chunk.size());
 
         QSqlQuery counts = execBound(kAttachmentCounts.arg(in), values);
         while (counts.next())

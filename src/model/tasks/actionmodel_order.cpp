@@ -28,7 +28,7 @@ const QString kSelectRows = QStringLiteral("select id, uid from aiitemsorting");
 // tasks keeps its own order.
 
 // A text stored as the empty text, never as NULL (a null QString binds as NULL).
-QString textNotNull(const QString &text)
+QString textNotNullOrder(const QString &text)
 {
     return text.isNull() ? QString(QLatin1String("")) : text;
 }
@@ -182,7 +182,7 @@ bool ActionModel::saveManualSortOrderInProject(const QString &aitype, const QStr
 {
     return insertOrderRow(kSortTable, kSortColumns,
                           {aitype, aitype_uid, textOrNull(ai_from), textOrNull(ai_till),
-                           textNotNull(super_uid), uid, sorting});
+                           textNotNullOrder(super_uid), uid, sorting});
 }
 
 bool ActionModel::saveManualSortOrderForTasksIn(const QString &aitype, const QString &aitype_uid,

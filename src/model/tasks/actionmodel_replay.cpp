@@ -18,17 +18,17 @@
 
 namespace {
 
-const QString kUpdate = QStringLiteral("UPDATE");
-const QString kTasks = QStringLiteral("aiitems");
+const QString kUpdateReplay = QStringLiteral("UPDATE");
+const QString kTasksReplay = QStringLiteral("aiitems");
 
 const QString kRead = QStringLiteral(
     "select super_uid, aiprojects_uid, deleted_flag, completed_dt, review_dt, duration"
     " from aiitems where uid=?");
-const QString kTrash =
+const QString kTrashReplay =
     QStringLiteral("update aiitems set deleted_flag=1, deleted_dt=? where uid=?");
 const QString kRestore =
     QStringLiteral("update aiitems set deleted_flag=null, deleted_dt=null where uid=?");
-const QString kComplete = QStringLiteral("update aiitems set completed_dt=? where uid=?");
+const QString kCompleteReplay = QStringLiteral("update aiitems set completed_dt=? where uid=?");
 const QString kReopen = QStringLiteral("update aiitems set completed_dt=null where uid=?");
 const QString kReview = QStringLiteral("update aiitems set review_dt=? where uid=?");
 const QString kDuration = QStringLiteral("update aiitems set duration=? where uid=?");
@@ -161,7 +161,7 @@ ActionModel::ReplayOutcome ActionModel::replayUndoRecord(const UndoRedoObject &r
             if (inTrash != (storedText(expected) == QLatin1String("1")))
                 return stale(QStringLiteral("the task moved in or out of the trash since"));
             if (storedText(wanted) == QLatin1String("1"))
-                writes.append({kTrash, {XAFormats::qDateTimeToSQLDate(Clock::nowUtc()), uid}});
+                writes.append({kTrashReplay, {XAFormats::qDateTimeToSQLDate(Clock::nowUtc()), uid}});
             else
                 writes.append({kRestore, {uid}});
         } else if (record.actionType() == UndoRedoObject::CompleteOrReopen) {
@@ -171,7 +171,7 @@ ActionModel::ReplayOutcome ActionModel::replayUndoRecord(const UndoRedoObject &r
             if (storedText(wanted).isEmpty())
                 writes.append({kReopen, {uid}});
             else
-                writes.append({kComplete, {XAFormats::qDateTimeToSQLDate(Clock::nowUtc()), uid}});
+                writes.append({kCompleteReplay, {XAFormats::qDateTimeToSQLDate(Clock::nowUtc()), uid}});
         } else if (field == QLatin1String("review_dt")) {
             if (!sameDate(task.review, storedText(expected)))
                 return stale(QStringLiteral("the review date changed since: it is '%1', the record left '%2'")
@@ -260,21 +260,21 @@ ActionModel::ReplayOutcome ActionModel::replayUndoRecord(const UndoRedoObject &r
         return stale(QStringLiteral("no unit of work could begin"));
     bool written = true;
     for (const auto &write : qAsConst(writes))
-        written = written && writeWithLog(kUpdate, kTasks, write.first, write.second, write.second.last().toString());
+        written = written && writeWithLog(kUpdateReplay, kTasksReplay, write.first, write.second, write.second.last().toString());
     for (const Move &move : qAsConst(moves)) {
         if (move.project.isEmpty()) {
             written = written
-                      && writeWithLog(kUpdate, kTasks, kParent, {textOrNull(move.parent), move.uid}, move.uid);
+                      && writeWithLog(kUpdateReplay, kTasksReplay, kParent, {textOrNull(move.parent), move.uid}, move.uid);
             continue;
         }
         outcome.moved = true;
         const QVariant shareTag = textOrNull(shareTagForProject(move.project));
         written = written
-                  && writeWithLog(kUpdate, kTasks, kParentAndProject,
+                  && writeWithLog(kUpdateReplay, kTasksReplay, kParentAndProject,
                                   {textOrNull(move.parent), move.project, shareTag, move.uid}, move.uid);
         for (const QString &subtask : move.subtasks)
             written = written
-                      && writeWithLog(kUpdate, kTasks, kProject, {move.project, shareTag, subtask}, subtask);
+                      && writeWithLog(kUpdateReplay, kTasksReplay, kProject, {move.project, shareTag, subtask}, subtask);
     }
     if (!moves.isEmpty())
         outcome.moved = true;

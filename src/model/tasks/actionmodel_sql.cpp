@@ -15,7 +15,7 @@ using namespace ActionModelPrivate;
 
 namespace {
 
-const QString kDuration = QStringLiteral("INTERNAL REVIEW DURATION");
+const QString kDurationSql = QStringLiteral("INTERNAL REVIEW DURATION");
 
 // Sort orders 0 to 6 of the project form (unqualified) and of the other forms
 // (qualified with "ai.").
@@ -222,7 +222,7 @@ SqlStatement ActionModel::composeSQLColumns(bool justCount, const QString &prefi
                 columns.append(QStringLiteral(" and aso.ai_from=?"), m_view.fromDate.toString(QStringLiteral("yyyyMMdd")));
             if (m_view.tillDate.isValid())
                 columns.append(QStringLiteral(" and aso.ai_till=?"), m_view.tillDate.toString(QStringLiteral("yyyyMMdd")));
-        } else if (m_view.selectedProjectUID == kDuration) {
+        } else if (m_view.selectedProjectUID == kDurationSql) {
             if (m_view.durationMin > 0)
                 columns.append(QStringLiteral(" and aso.ai_from=?"), QString::number(m_view.durationMin));
             if (m_view.durationMax > 0)

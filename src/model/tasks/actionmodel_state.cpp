@@ -28,12 +28,12 @@ const QString kComplete = QStringLiteral(
     "update aiitems set completed_dt=? where uid=? and coalesce(completed_dt, null) is null");
 const QString kCompleteAlways = QStringLiteral("update aiitems set completed_dt=? where uid=?");
 // An empty completion text counts as completed too.
-const QString kReopen = QStringLiteral(
+const QString kReopenState = QStringLiteral(
     "update aiitems set completed_dt=null where uid=? and completed_dt is not null");
 const QString kTrash = QStringLiteral(
     "update aiitems set deleted_flag=1, deleted_dt=? where uid=?"
     " and (deleted_flag is null or deleted_flag=0)");
-const QString kRestore =
+const QString kRestoreState =
     QStringLiteral("update aiitems set deleted_flag=null, deleted_dt=null where uid=?");
 const QString kLiveChild = QStringLiteral(
     "select uid from aiitems where (deleted_flag=0 or deleted_flag is null) and super_uid=?"
@@ -96,7 +96,7 @@ void ActionModel::completeItem(const QString &uid, const QString &completionDate
 
 bool ActionModel::uncompleteItem(const QString &uid)
 {
-    return isTaskUID(uid) && writeWithLog(kUpdate, kTasks, kReopen, {uid}, uid);
+    return isTaskUID(uid) && writeWithLog(kUpdate, kTasks, kReopenState, {uid}, uid);
 }
 
 void ActionModel::checkAndMarkAsDeleted(QString uid)
@@ -108,7 +108,7 @@ void ActionModel::checkAndMarkAsDeleted(QString uid)
 void ActionModel::undeleteItem(const QString &uid)
 {
     if (isTaskUID(uid))
-        writeWithLog(kUpdate, kTasks, kRestore, {uid}, uid);
+        writeWithLog(kUpdate, kTasks, kRestoreState, {uid}, uid);
 }
 
 bool ActionModel::hasUndeletedSubtasks(const QString &uid) const

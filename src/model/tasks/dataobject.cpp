@@ -6,7 +6,7 @@ namespace {
 
 // Stores the value and reports whether it changed, so a setter emits only
 // for a real change.
-bool assign(QString &member, const QString &value)
+bool assignDataobject(QString &member, const QString &value)
 {
     if (member == value)
         return false;
@@ -54,13 +54,13 @@ QString DataObject::urlAllowsPreview() const
 
 void DataObject::setName(const QString &name)
 {
-    if (assign(m_name, name))
+    if (assignDataobject(m_name, name))
         emit nameChanged();
 }
 
 void DataObject::setURL(const QString &url)
 {
-    if (assign(m_url, url))
+    if (assignDataobject(m_url, url))
         emit urlChanged();
 }
 
@@ -72,24 +72,24 @@ void DataObject::setURLAllowsPreview(const QString &value)
 
 void DataObject::setIconpath(const QString &iconpath)
 {
-    if (assign(m_iconpath, iconpath))
+    if (assignDataobject(m_iconpath, iconpath))
         emit iconpathChanged();
 }
 
 void DataObject::setUID(const QString &uid)
 {
-    if (assign(m_uid, uid))
+    if (assignDataobject(m_uid, uid))
         emit uidChanged();
 }
 
 void DataObject::setAtt_type(const QString &att_type)
 {
-    if (assign(m_att_type, att_type))
+    if (assignDataobject(m_att_type, att_type))
         emit att_typeChanged();
 }
 
 void DataObject::setColor(const QString &color)
 {
-    if (assign(m_color, color))
+    if (assignDataobject(m_color, color))
         emit colorChanged();
 }

@@ -23,7 +23,7 @@
 
 namespace {
 
-const QString kInbox = QStringLiteral("GLOBAL INBOX");
+const QString kInboxSidewindows = QStringLiteral("GLOBAL INBOX");
 
 bool commentEditorInplace()
 {
@@ -278,7 +278,7 @@ void MainWindowQMLIntegrated::showQuickAddWindow()
     noteCall("showQuickAddWindow");
     if (!m_quickAddWindow)
         return;
-    QString target = kInbox;
+    QString target = kInboxSidewindows;
     AIActionMapWidget *view = taskView();
     if (view) {
         const QString type = view->selectedLibraryTypeIdentifier();
@@ -314,7 +314,7 @@ void MainWindowQMLIntegrated::_toggleQuickAddPopover()
         return;
     }
     m_quickAddPopover->setModel(m_taskList ? m_taskList->model() : nullptr);
-    m_quickAddPopover->showForProject(kInbox, true, m_popoverX, m_popoverY, true);
+    m_quickAddPopover->showForProject(kInboxSidewindows, true, m_popoverX, m_popoverY, true);
 }
 
 void MainWindowQMLIntegrated::showCloudSyncPreferences()

@@ -28,7 +28,7 @@
 
 namespace {
 
-const QString kNextSteps = QStringLiteral("INTERNAL REVIEW NEXT STEPS");
+const QString kNextStepsTimers = QStringLiteral("INTERNAL REVIEW NEXT STEPS");
 
 } // namespace
 
@@ -113,7 +113,7 @@ void MainWindowQMLIntegrated::runAppBadgeUpdate()
     case 2: {
         const QDateTime from = setting == 1 ? dayStart : QDateTime();
         const QDateTime till = setting == 1 ? QDateTime(today, QTime(23, 59)) : dayStart;
-        const int count = model ? model->getCountForModel(QString(), kNextSteps, 0, 0, QString(), from, till, 7, 1, 0,
+        const int count = model ? model->getCountForModel(QString(), kNextStepsTimers, 0, 0, QString(), from, till, 7, 1, 0,
                                                           QString(), QString(), -1, -1)
                                 : 0;
         m_appBadge->setBadgeNumber(count);
@@ -126,7 +126,7 @@ void MainWindowQMLIntegrated::runAppBadgeUpdate()
         m_appBadge->setBadgeNumber(0);
         break;
     }
-    if (view && view->currentModelUID() == kNextSteps)
+    if (view && view->currentModelUID() == kNextStepsTimers)
         view->reloadCalendarBarCounters();
 }
 
@@ -301,7 +301,7 @@ void MainWindowQMLIntegrated::calSidebarSettingsChanged()
     if (!view)
         return;
     view->reloadBackstageSettingsForCalendar();
-    if (view->currentProjectUID() == kNextSteps)
+    if (view->currentProjectUID() == kNextStepsTimers)
         view->reload(true);
 }
 

@@ -10,8 +10,8 @@
 
 namespace {
 
-const QString kTrash = QStringLiteral("GLOBAL DELETED");
-const QString kCompleted = QStringLiteral("GLOBAL COMPLETED");
+const QString kTrashUndo = QStringLiteral("GLOBAL DELETED");
+const QString kCompletedUndo = QStringLiteral("GLOBAL COMPLETED");
 
 // The record types that write tasks; any other type only moves between the stacks.
 bool isReplayable(int actionType)
@@ -180,8 +180,8 @@ void MainWindowQMLIntegrated::refreshAfterReplay(int actionType, const QStringLi
     }
 
     // The counts of everything the tasks were in, before and after.
-    const QString archive = actionType == UndoRedoObject::DeleteOrRestore ? kTrash
-                            : actionType == UndoRedoObject::CompleteOrReopen ? kCompleted
+    const QString archive = actionType == UndoRedoObject::DeleteOrRestore ? kTrashUndo
+                            : actionType == UndoRedoObject::CompleteOrReopen ? kCompletedUndo
                                                                              : QString();
     QStringList contexts;
     for (const QString &uid : tasks) {

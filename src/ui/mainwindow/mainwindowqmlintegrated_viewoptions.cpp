@@ -10,7 +10,7 @@
 
 namespace {
 
-const QString kDashboard = QStringLiteral("INTERNAL PROJECT DASHBOARD");
+const QString kDashboardViewoptions = QStringLiteral("INTERNAL PROJECT DASHBOARD");
 
 // The six sort actions, one per order 0 to 5.
 constexpr const char *kSortActions[] = {"viewChangeSortToFlagged",    "viewChangeSortToPrioritized",
@@ -414,8 +414,8 @@ void MainWindowQMLIntegrated::toggleProjectDashboard(int order)
     }
     settings.endArray();
     settings.setValue(QStringLiteral("projectDashboardTileCount"), tiles.size());
-    if (m_taskList && taskView() && taskView()->selectedLibraryUID() == kDashboard)
-        m_taskList->reloadItemsBySelection(kDashboard, false, 0, 0, 0, QString(), 0);
+    if (m_taskList && taskView() && taskView()->selectedLibraryUID() == kDashboardViewoptions)
+        m_taskList->reloadItemsBySelection(kDashboardViewoptions, false, 0, 0, 0, QString(), 0);
 }
 
 void MainWindowQMLIntegrated::viewShowRefreshAllTriggered()

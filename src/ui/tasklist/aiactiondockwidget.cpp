@@ -14,7 +14,7 @@ Q_LOGGING_CATEGORY(lcTaskList, "kestrune.ui.tasklist")
 
 namespace {
 
-int intSetting(const char *key, int fallback)
+int intSettingAiactiondockwidget(const char *key, int fallback)
 {
     bool ok = false;
     const int value = QSettings().value(QLatin1String(key), fallback).toInt(&ok);
@@ -36,8 +36,8 @@ AIActionDockWidget::AIActionDockWidget(QSqlDatabase database, QObject *parent)
     m_inPlaceSubfolders = 3;
     m_authenticationLevel = 0;
 
-    m_rescheduleDisplayBarType = intSetting("rescheduleReview", 0);
-    m_dashboardScope = intSetting("dashboardScopeSelection", 0);
+    m_rescheduleDisplayBarType = intSettingAiactiondockwidget("rescheduleReview", 0);
+    m_dashboardScope = intSettingAiactiondockwidget("dashboardScopeSelection", 0);
 
     // An empty model UID loads nothing: the first list is empty.
     m_model = new ActionModel(database, QString(), 0, QString(), QDateTime(), QDateTime(), 7, 1,

@@ -14,8 +14,8 @@ Q_DECLARE_LOGGING_CATEGORY(lcTaskList)
 
 namespace {
 
-const QString kInbox = QStringLiteral("GLOBAL INBOX");
-const QString kNextSteps = QStringLiteral("INTERNAL REVIEW NEXT STEPS");
+const QString kInboxAdd = QStringLiteral("GLOBAL INBOX");
+const QString kNextStepsAdd = QStringLiteral("INTERNAL REVIEW NEXT STEPS");
 const QString kDurationList = QStringLiteral("INTERNAL REVIEW DURATION");
 
 // The value a review list gives a task added while it is shown.
@@ -67,7 +67,7 @@ void AIActionDockWidget::setEditDelay(int milliseconds)
 
 QDateTime AIActionDockWidget::dropDateForCurrentView() const
 {
-    if (m_selectionUID != kNextSteps)
+    if (m_selectionUID != kNextStepsAdd)
         return {};
     return m_view->getDateTimeForDayPickerSelection();
 }
@@ -116,7 +116,7 @@ QString AIActionDockWidget::addNewItem(int aidType, int addAtLevel, bool autoEdi
         return {};
 
     const QModelIndex current = currentIndex();
-    const bool nextSteps = m_selectionUID == kNextSteps;
+    const bool nextSteps = m_selectionUID == kNextStepsAdd;
     // The new task and what the shown list adds to it stand together or
     // not at all.
     DBTransaction unit(model->database());
@@ -132,7 +132,7 @@ QString AIActionDockWidget::addNewItem(int aidType, int addAtLevel, bool autoEdi
         const QString review =
             XAHelper::qDateTimeToSQLDate(m_view->getDateTimeForDayPickerSelection());
         uid = model->appendRowAsSibling(-1, QModelIndex(), aidType, title, QString(), review,
-                                        kInbox, true);
+                                        kInboxAdd, true);
     } else if (m_view->mapStyle() == AIActionMapWidget::KanbanStyle) {
         if (XAHelper::isProjectReadOnly(model, false, m_selectionUID))
             return {};
@@ -172,7 +172,7 @@ QString AIActionDockWidget::addNewItem(int aidType, int addAtLevel, bool autoEdi
         const QModelIndex reference =
             m_loadFlag == 1 ? model->sectionHeaderForIndex(current) : QModelIndex();
         uid = model->appendRowAsSibling(-1, reference, aidType, title, QString(), QString(),
-                                        showsNoNewTasks(m_selectionUID) ? kInbox : QString(),
+                                        showsNoNewTasks(m_selectionUID) ? kInboxAdd : QString(),
                                         true);
         const ListDefault defaults = reviewListDefault(m_selectionUID, dropDurationForCurrentView());
         if (!uid.isEmpty() && defaults.field) {

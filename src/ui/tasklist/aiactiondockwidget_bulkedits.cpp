@@ -12,8 +12,8 @@
 
 namespace {
 
-const QString kNextSteps = QStringLiteral("INTERNAL REVIEW NEXT STEPS");
-const QString kDuration = QStringLiteral("INTERNAL REVIEW DURATION");
+const QString kNextStepsBulkedits = QStringLiteral("INTERNAL REVIEW NEXT STEPS");
+const QString kDurationBulkedits = QStringLiteral("INTERNAL REVIEW DURATION");
 constexpr int kViewReloadDelayMs = 10;
 
 ActionModel *modelOf(const QModelIndex &index)
@@ -64,7 +64,7 @@ void AIActionDockWidget::setReviewDateForSelection(const QDateTime &reviewDate)
     for (auto it = units.rbegin(); it != units.rend(); ++it)
         (void)(*it)->commit();
 
-    if (m_selectionUID == kNextSteps)
+    if (m_selectionUID == kNextStepsBulkedits)
         composeAndSetLayout(DayPicker);
     QPointer<AIActionMapWidget> view = m_view;
     QTimer::singleShot(kViewReloadDelayMs, this, [view]() {
@@ -100,7 +100,7 @@ void AIActionDockWidget::updateReviewDate(const QModelIndex &index, const QDateT
 void AIActionDockWidget::updateDurationForSelection(const QString &duration)
 {
     Q_UNUSED(duration)
-    if (m_selectionUID == kDuration) {
+    if (m_selectionUID == kDurationBulkedits) {
         reloadWithFilterApplied(false, false);
         return;
     }

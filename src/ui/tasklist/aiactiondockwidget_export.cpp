@@ -18,7 +18,7 @@ namespace {
 
 const QString kRecentlyCompleted = QStringLiteral("INTERNAL RECENTLY COMPLETED");
 
-QString cell(const QModelIndex &index, int column)
+QString cellExport(const QModelIndex &index, int column)
 {
     return index.sibling(index.row(), column).data(Qt::DisplayRole).toString();
 }
@@ -100,7 +100,7 @@ QList<QStringList> AIActionDockWidget::composeCSVList()
     const int top = model->rowCount(QModelIndex());
     for (int row = 0; row < top; ++row) {
         const QModelIndex index = model->index(row, 0, QModelIndex());
-        if (cell(index, ActionModel::UidColumn) == kRecentlyCompleted)
+        if (cellExport(index, ActionModel::UidColumn) == kRecentlyCompleted)
             break;
         rows += _composeCSVParseTree(index, QStringLiteral("1.") + QString::number(row + 1));
     }
@@ -122,24 +122,24 @@ QList<QStringList> AIActionDockWidget::_composeCSVParseTree(const QModelIndex &i
 QStringList AIActionDockWidget::_composeCSVForItem(const QModelIndex &index, const QString &prefix)
 {
     ActionModel *model = m_model.data();
-    if (!model || cell(index, ActionModel::TypeColumn) == QLatin1String("I"))
+    if (!model || cellExport(index, ActionModel::TypeColumn) == QLatin1String("I"))
         return {};
-    const QString uid = cell(index, ActionModel::UidColumn);
-    const QString comment = cell(index, ActionModel::CommentColumn);
-    const bool noteIsHTML = cell(index, ActionModel::DelegatedToColumn).trimmed().toInt() == 1;
+    const QString uid = cellExport(index, ActionModel::UidColumn);
+    const QString comment = cellExport(index, ActionModel::CommentColumn);
+    const bool noteIsHTML = cellExport(index, ActionModel::DelegatedToColumn).trimmed().toInt() == 1;
     const QString note =
         comment.isEmpty() ? QString()
                           : XADBHelper::flattenHTML(noteIsHTML ? comment : XAHelper::htmlescapeString(comment), true);
     return {prefix,
             QStringLiteral("ACTION"),
-            cell(index, ActionModel::NameColumn),
+            cellExport(index, ActionModel::NameColumn),
             QString(),
             model->getProjectNameForProjectUID(model->getProjectUIDForActionUID(uid), true),
             QString(),
-            XAHelper::sqlDateToLocaleAdjustedDate(cell(index, ActionModel::StartDtColumn)),
-            XAHelper::sqlDateToLocaleAdjustedDate(cell(index, ActionModel::EndDtColumn)),
-            XAHelper::sqlDateToLocaleAdjustedDate(cell(index, ActionModel::CompletedDtColumn)),
-            cell(index, ActionModel::DurationColumn),
-            QString::number(cell(index, ActionModel::FlaggedColumn).toInt()),
+            XAHelper::sqlDateToLocaleAdjustedDate(cellExport(index, ActionModel::StartDtColumn)),
+            XAHelper::sqlDateToLocaleAdjustedDate(cellExport(index, ActionModel::EndDtColumn)),
+            XAHelper::sqlDateToLocaleAdjustedDate(cellExport(index, ActionModel::CompletedDtColumn)),
+            cellExport(index, ActionModel::DurationColumn),
+            QString::number(cellExport(index, ActionModel::FlaggedColumn).toInt()),
             note};
 }

@@ -2,7 +2,7 @@
 
 namespace {
 
-const QString kDashboard = QStringLiteral("INTERNAL PROJECT DASHBOARD");
+const QString kDashboardFilters = QStringLiteral("INTERNAL PROJECT DASHBOARD");
 
 } // namespace
 
@@ -216,7 +216,7 @@ void AIActionDockWidget::setAuthenticationLevel(int level, bool reload)
     if (!reload)
         return;
     // The dashboard keeps its content, and the library is not told.
-    if (m_selectionUID == kDashboard)
+    if (m_selectionUID == kDashboardFilters)
         return;
     if (m_view)
         m_view->setLibraryAuthenticationLevel(level);

@@ -8,7 +8,7 @@
 
 namespace {
 
-const QString kInbox = QStringLiteral("GLOBAL INBOX");
+const QString kInboxIntake = QStringLiteral("GLOBAL INBOX");
 
 } // namespace
 
@@ -28,7 +28,7 @@ QString AIActionDockWidget::addNewItem(const QUrl &url, const QString &title)
         note = query.queryItemValue(QStringLiteral("note"), QUrl::FullyDecoded);
         html = query.queryItemValue(QStringLiteral("type")) == QLatin1String("HTML");
     }
-    const QString uid = m_model->appendRowToCollection(kInbox, name, QString(), QString(),
+    const QString uid = m_model->appendRowToCollection(kInboxIntake, name, QString(), QString(),
                                                        QString(), QString(), note, QString());
     if (!uid.isEmpty() && html)
         (void)m_model->setValueForUID(uid, QStringLiteral("delegatedto"), QStringLiteral("1"));

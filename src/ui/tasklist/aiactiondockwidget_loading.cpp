@@ -12,7 +12,7 @@ namespace {
 const QString kNextSteps = QStringLiteral("INTERNAL REVIEW NEXT STEPS");
 const QString kSomeday = QStringLiteral("INTERNAL REVIEW SOMEDAY");
 const QString kDuration = QStringLiteral("INTERNAL REVIEW DURATION");
-const QString kDashboard = QStringLiteral("INTERNAL PROJECT DASHBOARD");
+const QString kDashboardLoading = QStringLiteral("INTERNAL PROJECT DASHBOARD");
 // Month, Week, Overdue, Upcoming and fifteen days; Open, seven ranges, Longer.
 constexpr int kDayBarEntries = 19;
 constexpr int kDurationBarEntries = 9;
@@ -222,7 +222,7 @@ void AIActionDockWidget::composeAndSetLayout(AIDockDisplayPicker filterBy)
         m_inPlaceSubfoldersMenuEnabled = false;
         m_shareMenuEnabled = true;
         m_shareOnCloudMenuEnabled = false;
-    } else if (uid == kDashboard) {
+    } else if (uid == kDashboardLoading) {
         m_showCompletedMenuEnabled = false;
         m_showTaskStructureMenuEnabled = false;
         m_inPlaceSubfoldersMenuEnabled = false;

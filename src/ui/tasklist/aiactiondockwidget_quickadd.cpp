@@ -14,8 +14,8 @@ namespace {
 const QString kInbox = QStringLiteral("GLOBAL INBOX");
 // The pseudo task whose contexts the quick-add window edits.
 const QString kQuickAddTemp = QStringLiteral("QUICK ADD TEMP");
-const QString kNextSteps = QStringLiteral("INTERNAL REVIEW NEXT STEPS");
-const QString kDurationList = QStringLiteral("INTERNAL REVIEW DURATION");
+const QString kNextStepsQuickadd = QStringLiteral("INTERNAL REVIEW NEXT STEPS");
+const QString kDurationListQuickadd = QStringLiteral("INTERNAL REVIEW DURATION");
 
 // A date text as the database stores it; anything else is not written.
 QString storedDateOrNothing(const QString &text, const char *what)
@@ -37,9 +37,9 @@ enum class LineExtra { None, ReviewDate, Duration, Flag1, Flag2, Flag3, Priority
 
 LineExtra quickListExtra(const QString &projectuid)
 {
-    if (projectuid == kNextSteps)
+    if (projectuid == kNextStepsQuickadd)
         return LineExtra::ReviewDate;
-    if (projectuid == kDurationList)
+    if (projectuid == kDurationListQuickadd)
         return LineExtra::Duration;
     if (projectuid == QLatin1String("INTERNAL REVIEW FLAGGED")
         || projectuid == QLatin1String("INTERNAL REVIEW IMPORTANT"))
@@ -73,7 +73,7 @@ QString AIActionDockWidget::addNewQuickTask(const QString &projectuid, const QSt
     ActionModel *model = m_model;
     if (!model || !acceptTitle(title))
         return {};
-    const QString duration = projectuid == kDurationList ? dropDurationForCurrentView() : QString();
+    const QString duration = projectuid == kDurationListQuickadd ? dropDurationForCurrentView() : QString();
     const QString target = quickAddTarget(projectuid);
 
     QString uid;

@@ -25,7 +25,7 @@ const QString kSectionStart = QStringLiteral("##SECTIONTITLE-START##");
 const QString kSectionEnd = QStringLiteral("##SECTIONTITLE-END##");
 const QString kRepeatStart = QStringLiteral("##REPEAT-START##");
 const QString kRepeatEnd = QStringLiteral("##REPEAT-END##");
-const QString kRecentlyCompleted = QStringLiteral("INTERNAL RECENTLY COMPLETED");
+const QString kRecentlyCompletedReports = QStringLiteral("INTERNAL RECENTLY COMPLETED");
 
 struct TemplateParts
 {
@@ -121,7 +121,7 @@ QString AIActionDockWidget::composeHTMLFromTemplate(const QString &html, bool re
         const int rows = model->rowCount(QModelIndex());
         for (int row = 0; row < rows; ++row) {
             const QModelIndex index = model->index(row, 0, QModelIndex());
-            if (cell(index, ActionModel::UidColumn) == kRecentlyCompleted)
+            if (cell(index, ActionModel::UidColumn) == kRecentlyCompletedReports)
                 break;
             result += composeHTMLWithTemplate(parts.section, parts.item, index, 0, removeCommentFormatting);
         }

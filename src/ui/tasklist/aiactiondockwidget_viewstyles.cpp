@@ -6,11 +6,11 @@
 
 namespace {
 
-const QString kInbox = QStringLiteral("GLOBAL INBOX");
+const QString kInboxViewstyles = QStringLiteral("GLOBAL INBOX");
 const QString kDashboard = QStringLiteral("INTERNAL PROJECT DASHBOARD");
 
 // A stored number; text or nothing reads as the fallback.
-int intSetting(const QString &key, int fallback)
+int intSettingViewstyles(const QString &key, int fallback)
 {
     bool ok = false;
     const int value = QSettings().value(key, fallback).toInt(&ok);
@@ -20,8 +20,8 @@ int intSetting(const QString &key, int fallback)
 // A style code whose 0 means "the one the view remembered".
 int styleCode(const QString &key, const QString &rememberedKey)
 {
-    const int code = intSetting(key, 1);
-    return code == 0 ? intSetting(rememberedKey, 1) : code;
+    const int code = intSettingViewstyles(key, 1);
+    return code == 0 ? intSettingViewstyles(rememberedKey, 1) : code;
 }
 
 } // namespace
@@ -48,7 +48,7 @@ AIActionDockWidget::taskViewDefaultStyleSettingsToMapStyle(int settingsValue)
 AIActionMapWidget::XA_MapStyles
 AIActionDockWidget::defaultViewStyleForProject(const QString &projectUID) const
 {
-    if (projectUID == kInbox)
+    if (projectUID == kInboxViewstyles)
         return taskViewDefaultStyleSettingsToMapStyle(
             styleCode(QStringLiteral("taskViewDefaultStyleForInbox"),
                       QStringLiteral("taskViewDefaultStyleForInboxRemember")));
@@ -57,9 +57,9 @@ AIActionDockWidget::defaultViewStyleForProject(const QString &projectUID) const
     if (projectUID.startsWith(QLatin1String("GLOBAL"))
         || projectUID.startsWith(QLatin1String("INTERNAL")))
         return AIActionMapWidget::TaskListStyle;
-    if (intSetting(QStringLiteral("DefaultViewStyleEnabledForProject-") + projectUID, 0) == 1)
+    if (intSettingViewstyles(QStringLiteral("DefaultViewStyleEnabledForProject-") + projectUID, 0) == 1)
         return taskViewDefaultStyleSettingsToMapStyle(
-            intSetting(QStringLiteral("DefaultViewStyleForProject-") + projectUID, 0));
+            intSettingViewstyles(QStringLiteral("DefaultViewStyleForProject-") + projectUID, 0));
     return taskViewDefaultStyleSettingsToMapStyle(
         styleCode(QStringLiteral("taskViewDefaultStyleForProjects"),
                   QStringLiteral("taskViewDefaultStyleForProjectsRemember")));
@@ -70,7 +70,7 @@ AIActionDockWidget::defaultGroupingStyleForProject(const QString &projectUID) co
 {
     if (!projectUID.startsWith(QLatin1String("INTERNAL REVIEW")))
         return AIActionMapWidget::Ungrouped;
-    return intSetting(QStringLiteral("defaultGroupingStyleFor") + projectUID, 0) == 1
+    return intSettingViewstyles(QStringLiteral("defaultGroupingStyleFor") + projectUID, 0) == 1
                ? AIActionMapWidget::GroupedByProject
                : AIActionMapWidget::Ungrouped;
 }

@@ -12,7 +12,7 @@ namespace {
 
 constexpr char kInspector[] = "mapExtInspector";
 
-QObject *row(const QString &label, const char *action)
+QObject *rowActionmenus(const QString &label, const char *action)
 {
     return new PickerActionObject(label, QString::fromLatin1(action), QString());
 }
@@ -212,14 +212,14 @@ int AIActionMapWidget::contextsActionPickerSelectionChanged(int index)
 
 QList<QObject *> AIActionMapWidget::taskAutomateActionList() const
 {
-    QList<QObject *> rows{row(tr("Add Subtask"), "ADD_SUBTASK"), row(tr("Duplicate Task"), "TASK_DUPLICATE")};
+    QList<QObject *> rows{rowActionmenus(tr("Add Subtask"), "ADD_SUBTASK"), rowActionmenus(tr("Duplicate Task"), "TASK_DUPLICATE")};
     // Lists that gather tasks of many projects lead to the task's project.
     const bool gathered = m_currentProjectLoadFlag == 1
         || (m_currentProjectLoadFlag == 0 && m_currentProjectUID.startsWith(QLatin1String("INTERNAL")));
     if (gathered)
-        rows << separator() << row(tr("Go to Project"), "GO_TO_PROJECT");
-    rows << separator() << row(tr("Convert to Project"), "TASK_CONVERT_TO_PROJECT") << separator()
-         << row(tr("Delete"), "TASK_DELETE");
+        rows << separator() << rowActionmenus(tr("Go to Project"), "GO_TO_PROJECT");
+    rows << separator() << rowActionmenus(tr("Convert to Project"), "TASK_CONVERT_TO_PROJECT") << separator()
+         << rowActionmenus(tr("Delete"), "TASK_DELETE");
     return rows;
 }
 
@@ -244,7 +244,7 @@ void AIActionMapWidget::taskAutomateActionListSelectionChanged(const QString &ac
 
 QList<QObject *> AIActionMapWidget::projectAutomateActionList() const
 {
-    return {row(tr("Save as Template"), "PROJECT_SAVE_AS_TEMPLATE"), row(tr("Delete"), "PROJECT_DELETE")};
+    return {rowActionmenus(tr("Save as Template"), "PROJECT_SAVE_AS_TEMPLATE"), rowActionmenus(tr("Delete"), "PROJECT_DELETE")};
 }
 
 void AIActionMapWidget::projectAutomateActionListSelectionChanged(const QString &action)
@@ -257,7 +257,7 @@ void AIActionMapWidget::projectAutomateActionListSelectionChanged(const QString 
 
 QList<QObject *> AIActionMapWidget::contextAutomateActionList() const
 {
-    return {row(tr("Delete"), "CONTEXT_DELETE")};
+    return {rowActionmenus(tr("Delete"), "CONTEXT_DELETE")};
 }
 
 void AIActionMapWidget::contextAutomateActionListSelectionChanged(const QString &action)

@@ -18,7 +18,7 @@
 namespace {
 
 const QString kCompletedArchive = QStringLiteral("GLOBAL COMPLETED");
-const QString kDashboard = QStringLiteral("INTERNAL PROJECT DASHBOARD");
+const QString kDashboardCompletion = QStringLiteral("INTERNAL PROJECT DASHBOARD");
 const QString kCompletedField = QStringLiteral("completed_dt");
 
 ActionModel *ownModel(const QModelIndex &index)
@@ -26,7 +26,7 @@ ActionModel *ownModel(const QModelIndex &index)
     return qobject_cast<ActionModel *>(const_cast<QAbstractItemModel *>(index.model()));
 }
 
-QString cellText(const QModelIndex &index, int column, int role = Qt::EditRole)
+QString cellTextCompletion(const QModelIndex &index, int column, int role = Qt::EditRole)
 {
     return index.sibling(index.row(), column).data(role).toString();
 }
@@ -48,7 +48,7 @@ void AIActionMapWidget::_toggleCompletedForIndex()
     if (!index.isValid())
         return;
     // Section headers and built-in lists are no records to complete.
-    const QString uid = cellText(index, ActionModel::UidColumn);
+    const QString uid = cellTextCompletion(index, ActionModel::UidColumn);
     if (uid.isEmpty() || isReservedUID(uid))
         return;
     if (!makeEditable(index))
@@ -57,7 +57,7 @@ void AIActionMapWidget::_toggleCompletedForIndex()
     if (!lookup)
         return;
 
-    const QString completed = cellText(index, ActionModel::CompletedDtColumn);
+    const QString completed = cellTextCompletion(index, ActionModel::CompletedDtColumn);
     if (!isCompletedText(completed)) {
         if (!lookup->hasOpenSubtasks(uid)) {
             completeItemAtIndex(index, false);
@@ -129,11 +129,11 @@ void AIActionMapWidget::completeItemAtIndex(const QModelIndex &itemindex, bool a
 {
     if (!itemindex.isValid() || _readOnly)
         return;
-    const QString uid = cellText(itemindex, ActionModel::UidColumn);
+    const QString uid = cellTextCompletion(itemindex, ActionModel::UidColumn);
     if (uid.isEmpty() || isReservedUID(uid))
         return;
     QStringList contexts;
-    if (cellText(itemindex, ActionModel::RepeatColumn).isEmpty()) {
+    if (cellTextCompletion(itemindex, ActionModel::RepeatColumn).isEmpty()) {
         contexts = _completeItemAtIndex(itemindex, autoCompleteSubs);
     } else {
         QPointer<ActionModel> model = ownModel(itemindex);
@@ -158,7 +158,7 @@ QStringList AIActionMapWidget::_completeItemAtIndex(const QModelIndex &itemindex
     ActionModel *model = ownModel(itemindex);
     if (!model || !itemindex.isValid())
         return {};
-    const QString uid = cellText(itemindex, ActionModel::UidColumn, Qt::DisplayRole);
+    const QString uid = cellTextCompletion(itemindex, ActionModel::UidColumn, Qt::DisplayRole);
     if (uid.isEmpty() || isReservedUID(uid))
         return {};
     QStringList result = model->getContextUIDListForActionUID(uid, QStringLiteral("ALL"));
@@ -184,8 +184,8 @@ void AIActionMapWidget::uncompleteItemAtIndex(const QModelIndex &itemindex)
     if (!itemindex.isValid() || _readOnly || !makeEditable(itemindex))
         return;
     ActionModel *model = ownModel(itemindex);
-    const QString completed = cellText(itemindex, ActionModel::CompletedDtColumn);
-    const QString uid = cellText(itemindex, ActionModel::UidColumn);
+    const QString completed = cellTextCompletion(itemindex, ActionModel::CompletedDtColumn);
+    const QString uid = cellTextCompletion(itemindex, ActionModel::UidColumn);
     if (!model || !isCompletedText(completed) || isReservedUID(uid))
         return;
     model->setData(itemindex.sibling(itemindex.row(), ActionModel::CompletedDtColumn), QVariant(QDate()),
@@ -204,7 +204,7 @@ void AIActionMapWidget::completeItem(const QString &itemUID, bool autoCompleteSu
     // request arrives.
     if (_readOnly || itemUID.isEmpty() || isReservedUID(itemUID))
         return;
-    ActionModel *model = m_currentProjectUID == kDashboard ? modelForCurrentPanel() : m_model.data();
+    ActionModel *model = m_currentProjectUID == kDashboardCompletion ? modelForCurrentPanel() : m_model.data();
     if (!model)
         return;
     const QModelIndex index = model->indexForUID(itemUID, QString());

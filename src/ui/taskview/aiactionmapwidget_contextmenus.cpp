@@ -22,7 +22,7 @@ namespace names = QmlNames::TaskView;
 
 namespace {
 
-constexpr char kDashboardUID[] = "INTERNAL PROJECT DASHBOARD";
+constexpr char kDashboardUIDContextmenus[] = "INTERNAL PROJECT DASHBOARD";
 
 int qmlInt(QObject *object, const char *function, int argument)
 {
@@ -39,7 +39,7 @@ int qmlInt(QObject *object, const char *function, int argument)
 void AIActionMapWidget::showContextMenu(int mouseX, int mouseY, int nodeX, int nodeY, const QModelIndex &index)
 {
     saveCachedUpdate();
-    if (currentModelUID() == QLatin1String(kDashboardUID))
+    if (currentModelUID() == QLatin1String(kDashboardUIDContextmenus))
         return;
     int itemX = 0;
     int itemY = 0;
@@ -96,7 +96,7 @@ QMenu *AIActionMapWidget::createContextMenuForIndex(const QModelIndex &contextMe
 void AIActionMapWidget::showLibraryContextMenu(int x, int y, int nodeX, int nodeY, const QString &uid)
 {
     saveCachedUpdate();
-    if (currentModelUID() == QLatin1String(kDashboardUID))
+    if (currentModelUID() == QLatin1String(kDashboardUIDContextmenus))
         return;
     if (QQuickItem *library = sceneItem(names::libraryList)) {
         x += static_cast<int>(library->x());

@@ -12,7 +12,7 @@ namespace {
 
 namespace panel = QmlNames::SettingsInspectors;
 
-QString shownDate(const QString &sqldts)
+QString shownDateContextsettings(const QString &sqldts)
 {
     return XAHelper::sqlDateToLocaleDate(sqldts, false, false).trimmed();
 }
@@ -68,8 +68,8 @@ void AIActionMapWidget::reloadValuesForContextSettingsInspector()
     const QString note = model ? model->getContextCommentForContextUID(uid) : QString();
     set("contextHasNote", !note.isEmpty());
     set("contextNote", note);
-    set("contextCreatedDTS", shownDate(model ? model->getContextCreatedDTSForContextUID(uid) : QString()));
-    set("contextModifiedDTS", shownDate(model ? model->getContextModifiedDTSForContextUID(uid) : QString()));
+    set("contextCreatedDTS", shownDateContextsettings(model ? model->getContextCreatedDTSForContextUID(uid) : QString()));
+    set("contextModifiedDTS", shownDateContextsettings(model ? model->getContextModifiedDTSForContextUID(uid) : QString()));
 
     loadRACIForProjectSettings(false);
     details = sceneItem(panel::contextPanel);

@@ -37,7 +37,7 @@ Q_LOGGING_CATEGORY(lcTaskView, "kestrune.ui.taskview")
 namespace {
 
 // An int setting; text where a number belongs reads as the default.
-int intSetting(const QString &key, int defaultValue)
+int intSettingCore(const QString &key, int defaultValue)
 {
     bool ok = false;
     const int value = QSettings().value(key, defaultValue).toInt(&ok);
@@ -81,8 +81,8 @@ AIActionMapWidget::AIActionMapWidget(QObject *parent)
     // (tests, tools) keeps one of its own.
     _globalsHandler = xaGlobalsHandler() ? xaGlobalsHandler() : new XAGlobalsHandler(this);
 
-    _pickerbarDateIndex = intSetting(QStringLiteral("reviewPreSelection"), 5);
-    _pickerbarDurationIndex = intSetting(QStringLiteral("reviewByDurationPreSelection"), 2);
+    _pickerbarDateIndex = intSettingCore(QStringLiteral("reviewPreSelection"), 5);
+    _pickerbarDurationIndex = intSettingCore(QStringLiteral("reviewByDurationPreSelection"), 2);
     initPickerBarList();
 
     QPalette tooltips = QToolTip::palette();

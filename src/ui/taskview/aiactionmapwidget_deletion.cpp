@@ -15,7 +15,7 @@ namespace {
 const QString kDeletedArchive = QStringLiteral("GLOBAL DELETED");
 const QString kDeletedField = QStringLiteral("deleted_flag");
 
-ActionModel *ownModel(const QModelIndex &index)
+ActionModel *ownModelDeletion(const QModelIndex &index)
 {
     return qobject_cast<ActionModel *>(const_cast<QAbstractItemModel *>(index.model()));
 }
@@ -136,7 +136,7 @@ void AIActionMapWidget::deleteItemAtIndex(const QModelIndex &itemindex)
         || itemindex.sibling(itemindex.row(), ActionModel::RepeatColumn).data(Qt::EditRole).toString().isEmpty()) {
         contexts = _deleteItemAtIndex(itemindex);
     } else {
-        QPointer<ActionModel> model = ownModel(itemindex);
+        QPointer<ActionModel> model = ownModelDeletion(itemindex);
         XAQMLHelper dialogs;
         const QString title = tr("You are deleting a repeat template");
         const int answer = dialogs.execDialogForApplication(
@@ -158,7 +158,7 @@ void AIActionMapWidget::deleteItemAtIndex(const QModelIndex &itemindex)
 
 QStringList AIActionMapWidget::_deleteItemAtIndex(const QModelIndex &itemindex)
 {
-    ActionModel *model = ownModel(itemindex);
+    ActionModel *model = ownModelDeletion(itemindex);
     if (!model || !itemindex.isValid())
         return {};
     const QString uid = itemindex.sibling(itemindex.row(), ActionModel::UidColumn).data().toString();

@@ -38,7 +38,7 @@ bool isReservedRowUID(const QString &uid)
            || uid == QLatin1String("QUICK ADD TEMP");
 }
 
-ActionModel *ownModel(const QModelIndex &index)
+ActionModel *ownModelEdits(const QModelIndex &index)
 {
     return qobject_cast<ActionModel *>(const_cast<QAbstractItemModel *>(index.model()));
 }
@@ -100,7 +100,7 @@ bool AIActionMapWidget::makeEditable(const QModelIndex &index)
         return true;
     // A virtual occurrence: stored as a task of its own before it is edited,
     // through the model whose row it is.
-    ActionModel *rows = ownModel(index);
+    ActionModel *rows = ownModelEdits(index);
     if (!rows || !rows->createRepeatPatternInstance(index)) {
         qCInfo(lcUiTaskview) << "an occurrence of" << cellText(index, ActionModel::UidColumn)
                              << "could not be stored; the edit is dropped";
@@ -130,7 +130,7 @@ void AIActionMapWidget::dataChangedByIndex(const QModelIndex &index, const QStri
             return;
         if (!makeEditable(index))
             return;
-        ActionModel *rows = ownModel(index);
+        ActionModel *rows = ownModelEdits(index);
         if (!rows || !index.isValid())
             return;
         const QModelIndex cell = index.sibling(index.row(), ActionModel::getColumnFromFieldName(field));
@@ -206,7 +206,7 @@ void AIActionMapWidget::dateChanged(const QString &field, const QString &sqldts,
     } else if (stored.isNull() || stored.toString().isEmpty()) {
         return;
     }
-    ActionModel *rows = ownModel(cell);
+    ActionModel *rows = ownModelEdits(cell);
     if (!rows)
         return;
     rows->setData(cell, value, Qt::EditRole);
@@ -225,7 +225,7 @@ void AIActionMapWidget::repeatStringChanged(const QString &repeatString)
     const QModelIndex cell = index.sibling(index.row(), ActionModel::RepeatColumn);
     if (cell.data(Qt::EditRole).toString() == repeatString)
         return;
-    ActionModel *rows = ownModel(cell);
+    ActionModel *rows = ownModelEdits(cell);
     if (!rows)
         return;
     rows->setData(cell, repeatString.isEmpty() ? QVariant(QVariant::String) : QVariant(repeatString), Qt::EditRole);

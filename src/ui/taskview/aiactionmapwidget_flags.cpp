@@ -15,7 +15,7 @@ namespace names = QmlNames::TaskView;
 
 namespace {
 
-ActionModel *ownModel(const QModelIndex &index)
+ActionModel *ownModelFlags(const QModelIndex &index)
 {
     return qobject_cast<ActionModel *>(const_cast<QAbstractItemModel *>(index.model()));
 }
@@ -96,7 +96,7 @@ void AIActionMapWidget::setFlagForItem(const QModelIndex &updateIndex, int flagg
     // Two bits only: anything else is no Eisenhower quadrant.
     if (flagged < 0 || flagged > (kImportant | kUrgent) || !updateIndex.isValid())
         return;
-    ActionModel *model = ownModel(updateIndex);
+    ActionModel *model = ownModelFlags(updateIndex);
     const QString uid = updateIndex.sibling(updateIndex.row(), ActionModel::UidColumn).data().toString();
     if (!model || uid.isEmpty() || isReservedUID(uid))
         return;

@@ -17,7 +17,7 @@
 
 namespace {
 
-const QString kDashboard = QStringLiteral("INTERNAL PROJECT DASHBOARD");
+const QString kDashboardLibrarymoves = QStringLiteral("INTERNAL PROJECT DASHBOARD");
 const QString kDeleted = QStringLiteral("GLOBAL DELETED");
 const QString kCompleted = QStringLiteral("GLOBAL COMPLETED");
 
@@ -129,7 +129,7 @@ void AIActionMapWidget::moveAIItemToAIProject(const QString &itemUID, const QStr
 
 void AIActionMapWidget::_moveAIItemToAIProject()
 {
-    ActionModel *model = (m_model && m_model->currentModelUID() == kDashboard) ? modelForCurrentPanel() : m_model.data();
+    ActionModel *model = (m_model && m_model->currentModelUID() == kDashboardLibrarymoves) ? modelForCurrentPanel() : m_model.data();
     if (!model)
         return;
     const QString item = _moveItemToProject_itemuid;

@@ -11,7 +11,7 @@
 
 namespace {
 
-const char kLibraryList[] = "menu_content_";
+const char kLibraryListLibrarytrees[] = "menu_content_";
 
 } // namespace
 
@@ -27,14 +27,14 @@ void AIActionMapWidget::presetProjectLoadOptions(bool showPaused, bool showCance
 void AIActionMapWidget::presetProjectSortOrder(int order)
 {
     m_presetProjectSortOrder = order;
-    if (QQuickItem *list = sceneItem(kLibraryList))
+    if (QQuickItem *list = sceneItem(kLibraryListLibrarytrees))
         list->setProperty("projectSortOrder", order);
 }
 
 void AIActionMapWidget::presetContextSortOrder(int order)
 {
     m_presetContextSortOrder = order;
-    if (QQuickItem *list = sceneItem(kLibraryList))
+    if (QQuickItem *list = sceneItem(kLibraryListLibrarytrees))
         list->setProperty("contextSortOrder", order);
 }
 
@@ -102,7 +102,7 @@ void AIActionMapWidget::reloadLibrarySectionForSearch(const QString &searchstrin
     if (!model)
         return;
     model->fullReloadFromDBWithSearch(searchstring);
-    QmlCall::invoke(sceneItem(kLibraryList), "refocusAfterSearch");
+    QmlCall::invoke(sceneItem(kLibraryListLibrarytrees), "refocusAfterSearch");
 }
 
 // ---- Expanding and collapsing ---------------------------------------------------
@@ -232,7 +232,7 @@ void AIActionMapWidget::setLibraryUISize(int tabSize, int fontSize)
 {
     m_libraryTabSize = tabSize;
     m_libraryFontSize = fontSize;
-    if (QQuickItem *list = sceneItem(kLibraryList)) {
+    if (QQuickItem *list = sceneItem(kLibraryListLibrarytrees)) {
         list->setProperty("uiTabSize", tabSize);
         list->setProperty("uiFontSize", fontSize);
     }

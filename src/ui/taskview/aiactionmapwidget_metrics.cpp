@@ -20,7 +20,7 @@ namespace names = QmlNames::TaskView;
 namespace {
 
 // An int setting; text where a number belongs reads as the default.
-int intSetting(const QString &key, int defaultValue)
+int intSettingMetrics(const QString &key, int defaultValue)
 {
     bool ok = false;
     const int value = QSettings().value(key, defaultValue).toInt(&ok);
@@ -255,7 +255,7 @@ int AIActionMapWidget::defaultNumberOfPreviewLinesForMapStyle(XA_MapStyles style
     const char *key = previewLinesKey(style);
     if (!key)
         return 0;
-    const int lines = intSetting(QLatin1String(key), 0);
+    const int lines = intSettingMetrics(QLatin1String(key), 0);
     return lines == kKeepPreviewLines ? 0 : lines;
 }
 
@@ -269,7 +269,7 @@ void AIActionMapWidget::loadNodeStyleOptionsForMapStyle(XA_MapStyles style)
     }
     // The maps and the board show one line of the note unless told otherwise.
     const int defaultLines = style == WorkBreakdownStyle || style == KanbanStyle ? 1 : 0;
-    const int lines = intSetting(QLatin1String(key), defaultLines);
+    const int lines = intSettingMetrics(QLatin1String(key), defaultLines);
     if (lines == kKeepPreviewLines)
         return;
     setNumberOfPreviewLines(lines);

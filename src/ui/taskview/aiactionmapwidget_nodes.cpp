@@ -15,7 +15,7 @@ namespace {
 // Calls a QML function of a node; a node without it ignores the call. The
 // function is found by its signature, without copying every method's name:
 // a build makes thousands of nodes and calls several functions on each.
-void callNode(QQuickItem *node, const char *function, const QVariantList &arguments = {})
+void callNodeNodes(QQuickItem *node, const char *function, const QVariantList &arguments = {})
 {
     if (arguments.size() > 1)
         return;
@@ -116,13 +116,13 @@ QQuickItem *AIActionMapWidget::createMapNode(const QModelIndex &index, const QSt
     node->setProperty("colorMarkerStyle", int(_colorMarkerStyle));
     node->setProperty("textColorStyle", int(_textColorStyle));
     applyGroundToNode(node);
-    callNode(node, "updateNodeLayout");
+    callNodeNodes(node, "updateNodeLayout");
     if (_mapStyle == MindMapStyle || _mapStyle == WorkBreakdownStyle)
-        callNode(node, "setCollapsedIndicatorStyle", {1});
-    callNode(node, "setTitle", {title});
+        callNodeNodes(node, "setCollapsedIndicatorStyle", {1});
+    callNodeNodes(node, "setTitle", {title});
 
     // Editing locks of the view, of reserved lists and of the finished lists.
-    const auto call = [node](const char *function) { callNode(node, function); };
+    const auto call = [node](const char *function) { callNodeNodes(node, function); };
     if (_readOnly) {
         call("disableEditMode");
         call("disableDragMode");

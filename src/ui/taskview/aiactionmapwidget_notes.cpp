@@ -13,7 +13,7 @@
 
 namespace {
 
-QString uidAt(const QModelIndex &index)
+QString uidAtNotes(const QModelIndex &index)
 {
     if (!index.isValid() || !index.model())
         return {};
@@ -48,7 +48,7 @@ void AIActionMapWidget::cachedCommentChangedByIndex(const QModelIndex &index, co
     // with a reload of the rows, the UID finds the task again.
     _pendingCommentModel = qobject_cast<ActionModel *>(const_cast<QAbstractItemModel *>(index.model()));
     _pendingCommentIndex = QPersistentModelIndex(index);
-    _pendingCommentUID = uidAt(index);
+    _pendingCommentUID = uidAtNotes(index);
     _pendingComment = comment;
     _taskCommentPending = true;
 }

@@ -23,7 +23,7 @@ QObject *row(const QString &label, const char *action)
     return new PickerActionObject(label, QString::fromLatin1(action), QString());
 }
 
-QObject *separator()
+QObject *separatorOptionlists()
 {
     return new PickerActionObject(QString(), QStringLiteral("-"), QString());
 }
@@ -105,10 +105,10 @@ QList<QObject *> AIActionMapWidget::librarySectionHeaderSelection(const QString 
     if (uid != QLatin1String(kQuickAccessSection))
         return {};
     return {row(tr("Flagged"), "QUICK_FLAGGED"),
-            separator(),
+            separatorOptionlists(),
             row(tr("Red Traffic Light"), "QUICK_RED"),
             row(tr("Yellow Traffic Light"), "QUICK_YELLOW"),
-            separator(),
+            separatorOptionlists(),
             row(tr("Upcoming"), "QUICK_UPCOMING"),
             row(tr("Running"), "QUICK_RUNNING"),
             row(tr("Overdue"), "QUICK_OVERDUE")};

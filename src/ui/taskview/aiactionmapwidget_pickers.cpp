@@ -19,7 +19,7 @@ namespace {
 
 namespace names = QmlNames::TaskView;
 
-const QString kDashboardUID = QStringLiteral("INTERNAL PROJECT DASHBOARD");
+const QString kDashboardUIDPickers = QStringLiteral("INTERNAL PROJECT DASHBOARD");
 
 // Hands `model` to the picker under `property` and frees the model it shows
 // now when the picker owns that one.
@@ -117,7 +117,7 @@ void AIActionMapWidget::filterDisplayContentBy(const QString &selector, const QS
 void AIActionMapWidget::contextAssignmentChanged(const QString &uid)
 {
     const QString task = currentUID();
-    ActionModel *model = m_currentProjectUID == kDashboardUID ? modelForCurrentPanel() : m_model.data();
+    ActionModel *model = m_currentProjectUID == kDashboardUIDPickers ? modelForCurrentPanel() : m_model.data();
     if (model && !task.isEmpty()) {
         const QModelIndex index = model->indexForUID(task, QString());
         if (index.isValid())

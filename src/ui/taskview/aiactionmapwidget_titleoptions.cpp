@@ -12,12 +12,12 @@ namespace {
 
 constexpr char kCloudLoginPicker[] = "cloudLoginPicker";
 
-QObject *row(const QString &label, const char *action)
+QObject *rowTitleoptions(const QString &label, const char *action)
 {
     return new PickerActionObject(label, QString::fromLatin1(action), QString());
 }
 
-QObject *separator()
+QObject *separatorTitleoptions()
 {
     return new PickerActionObject(QString(), QStringLiteral("-"), QString());
 }
@@ -35,14 +35,14 @@ QList<QObject *> AIActionMapWidget::actionBarShowOptionsForSelection(const QStri
         if (flag == QLatin1String("0"))
             return {};
         if (flag == QLatin1String("1"))
-            return {row(tr("Edit"), "EDIT_PROJECT")};
-        return {row(tr("Edit"), "EDIT_PROJECT"), separator(), row(tr("Share Project"), "SHARE_PROJECT"),
-                separator(), row(tr("Delete Project"), "REMOVE_PROJECT")};
+            return {rowTitleoptions(tr("Edit"), "EDIT_PROJECT")};
+        return {rowTitleoptions(tr("Edit"), "EDIT_PROJECT"), separatorTitleoptions(), rowTitleoptions(tr("Share Project"), "SHARE_PROJECT"),
+                separatorTitleoptions(), rowTitleoptions(tr("Delete Project"), "REMOVE_PROJECT")};
     }
     if (type == QLatin1String("C"))
-        return {row(tr("Edit"), "EDIT_CONTEXT"), separator(), row(tr("Delete Context"), "REMOVE_CONTEXT")};
+        return {rowTitleoptions(tr("Edit"), "EDIT_CONTEXT"), separatorTitleoptions(), rowTitleoptions(tr("Delete Context"), "REMOVE_CONTEXT")};
     if (type == QLatin1String("D"))
-        return {row(tr("Edit"), "EDIT_DASHBOARD")};
+        return {rowTitleoptions(tr("Edit"), "EDIT_DASHBOARD")};
     return {};
 }
 

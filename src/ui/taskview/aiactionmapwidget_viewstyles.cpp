@@ -11,7 +11,7 @@ namespace {
 
 constexpr double kSmallestRequestedScale = 0.25;
 constexpr char kInboxUID[] = "GLOBAL INBOX";
-constexpr char kDashboardUID[] = "INTERNAL PROJECT DASHBOARD";
+constexpr char kDashboardUIDViewstyles[] = "INTERNAL PROJECT DASHBOARD";
 constexpr char kInboxRememberKey[] = "taskViewDefaultStyleForInboxRemember";
 constexpr char kProjectsRememberKey[] = "taskViewDefaultStyleForProjectsRemember";
 
@@ -38,7 +38,7 @@ void AIActionMapWidget::viewAsList(double scale)
 {
     // The dashboard is the list style of "INTERNAL PROJECT DASHBOARD", but it
     // comes back at the list's scale.
-    const bool dashboard = m_currentProjectUID == QLatin1String(kDashboardUID);
+    const bool dashboard = m_currentProjectUID == QLatin1String(kDashboardUIDViewstyles);
     const double used = scale >= kSmallestRequestedScale ? scale : rememberedScaleForMapStyle(TaskListStyle);
     switchViewStyle(dashboard ? DashboardStyle : TaskListStyle, 1, true, used);
 }

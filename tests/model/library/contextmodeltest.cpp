@@ -68,7 +68,7 @@ QStringList rowsOf(const ContextModel &model)
     return rows;
 }
 
-int logRows(QSqlDatabase db)
+int logRowsContextmodel(QSqlDatabase db)
 {
     return RowBuilder::countRows(db, QStringLiteral("aisynclog"));
 }
@@ -161,7 +161,7 @@ void ContextModelTest::togglesOnARealTaskSoftDeleteWithALog()
     model.switchSelectionOnItem(-1);
     model.switchSelectionOnItem(model.rowCount());
     QCOMPARE(changed.count(), 2);
-    QCOMPARE(logRows(db), 2);
+    QCOMPARE(logRowsContextmodel(db), 2);
 
     // A new model shows what is stored.
     ContextModel again(db, QStringLiteral("task"), QString());
@@ -186,12 +186,12 @@ void ContextModelTest::togglesOnTheQuickAddTaskLeaveNoTrace()
     model.switchSelectionOnItem(0);
     QCOMPARE(rowsOf(model).at(0), QStringLiteral("A:0"));
     QCOMPARE(RowBuilder::countRows(db, QStringLiteral("aiitemcontext")), 0);
-    QCOMPARE(logRows(db), 0);
+    QCOMPARE(logRowsContextmodel(db), 0);
     QVERIFY(controller.dispatchedRequests().isEmpty());
 
     QVERIFY(model.assignContextToSelectedTask(QStringLiteral("B")));
     QVERIFY(model.assignContextToSelectedTask(QStringLiteral("A1")));
-    QCOMPARE(logRows(db), 0);
+    QCOMPARE(logRowsContextmodel(db), 0);
     QVERIFY(model.removeQuickAddTemps());
     QCOMPARE(RowBuilder::countRows(db, QStringLiteral("aiitemcontext")), 0);
 
@@ -289,7 +289,7 @@ void ContextModelTest::newContextsAndRenames()
     QVERIFY(!model.setData(model.index(3, 2), QStringLiteral("other")));
     QCOMPARE(model.index(3, 2).data(Qt::EditRole).toString(), QStringLiteral("B"));
     // Creation, link and rename: one change-log row each.
-    QCOMPARE(logRows(db), 4);
+    QCOMPARE(logRowsContextmodel(db), 4);
 }
 
 void ContextModelTest::newContextOfARoleIsAPerson_data()
@@ -328,7 +328,7 @@ void ContextModelTest::newContextOfARoleIsAPerson()
              1);
     QVERIFY(model.assignContextToSelectedTask(uid));
     // One change-log row for the creation, one for the link.
-    QCOMPARE(logRows(db), 2);
+    QCOMPARE(logRowsContextmodel(db), 2);
 }
 
 void ContextModelTest::checkBoxFollowsBackgroundAndScale_data()

@@ -28,7 +28,7 @@ private slots:
 namespace {
 
 // Delegates of a list view, by UID.
-QHash<QString, QQuickItem *> rowsOf(QQuickItem *list)
+QHash<QString, QQuickItem *> rowsOfLibrarysidebar(QQuickItem *list)
 {
     QHash<QString, QQuickItem *> rows;
     const QVariant content = list->property("contentItem");
@@ -75,7 +75,7 @@ void LibrarySidebarTest::sidebarShowsEveryRowIndentedByLevel()
         auto *view = kestrune::test::findItem(window->contentItem(), list.first);
         QVERIFY2(view, qPrintable(list.first));
         QTRY_COMPARE(view->property("count").toInt(), list.second->rowCount());
-        const QHash<QString, QQuickItem *> rows = rowsOf(view);
+        const QHash<QString, QQuickItem *> rows = rowsOfLibrarysidebar(view);
         for (int row = 0; row < list.second->rowCount(); ++row) {
             const QModelIndex index = list.second->index(row, 0);
             const QString uid = index.data(ProjectListModel::UidRole).toString();
@@ -87,7 +87,7 @@ void LibrarySidebarTest::sidebarShowsEveryRowIndentedByLevel()
     }
     // The tree keeps its depth: a grandchild sits two steps right of its root.
     const QHash<QString, QQuickItem *> projectRows =
-        rowsOf(kestrune::test::findItem(window->contentItem(), QStringLiteral("sidebarProjects")));
+        rowsOfLibrarysidebar(kestrune::test::findItem(window->contentItem(), QStringLiteral("sidebarProjects")));
     QCOMPARE(projectRows.value(QStringLiteral("C"))->property("indent").toInt()
                  - projectRows.value(QStringLiteral("A"))->property("indent").toInt(),
              32);
@@ -103,7 +103,7 @@ void LibrarySidebarTest::sidebarShowsEveryRowIndentedByLevel()
         QVERIFY2(headingProblem.isEmpty(), qPrintable(heading + QStringLiteral(": ") + headingProblem));
         auto *view = kestrune::test::findItem(window->contentItem(), list.first);
         const QString firstName = list.second->index(0, 0).data(ProjectListModel::NameRole).toString();
-        QQuickItem *firstRow = rowsOf(view).value(list.second->index(0, 0).data(ProjectListModel::UidRole).toString());
+        QQuickItem *firstRow = rowsOfLibrarysidebar(view).value(list.second->index(0, 0).data(ProjectListModel::UidRole).toString());
         const QString rowProblem = kestrune::test::shownProblem(
             window, frame, kestrune::test::findItemWithText(firstRow, firstName));
         QVERIFY2(rowProblem.isEmpty(), qPrintable(firstName + QStringLiteral(": ") + rowProblem));

@@ -8,7 +8,7 @@
 
 namespace {
 
-bool run(const QSqlDatabase &db, const QStringList &statements, QString *error)
+bool runProjectlistmodel(const QSqlDatabase &db, const QStringList &statements, QString *error)
 {
     QSqlQuery query(db);
     for (const QString &sql : statements) {
@@ -54,7 +54,7 @@ void ProjectListModelTest::subprojectsAreTheLiveTreeDepthFirst()
     TestDatabase database;
     QVERIFY2(database.isValid(), qPrintable(database.errorText()));
     QString error;
-    QVERIFY2(run(database.db(),
+    QVERIFY2(runProjectlistmodel(database.db(),
                  {"insert into aiprojects (uid, super_uid, deleted_flag) values ('A', '', 0)",
                   "insert into aiprojects (uid, super_uid, deleted_flag) values ('A1', 'A', null)",
                   "insert into aiprojects (uid, super_uid, deleted_flag) values ('Trashed', 'A', 1)",
@@ -81,7 +81,7 @@ void ProjectListModelTest::tasksIncludeTrashAndTasksFiledUnderTasks()
     TestDatabase database;
     QVERIFY2(database.isValid(), qPrintable(database.errorText()));
     QString error;
-    QVERIFY2(run(database.db(),
+    QVERIFY2(runProjectlistmodel(database.db(),
                  {"insert into aiitems (uid, aiprojects_uid) values ('T1', 'P')",
                   "insert into aiitems (uid, aiprojects_uid, deleted_flag) values ('T2', 'P', 1)",
                   "insert into aiitems (uid, aiprojects_uid) values ('T1a', 'T1')",
@@ -104,7 +104,7 @@ void ProjectListModelTest::lanesFollowTheManualOrderAfterTheBacklog()
     TestDatabase database;
     QVERIFY2(database.isValid(), qPrintable(database.errorText()));
     QString error;
-    QVERIFY2(run(database.db(),
+    QVERIFY2(runProjectlistmodel(database.db(),
                  {"insert into aikanbanstreams (uid, ASSOC_TYPE, ASSOC_TARGET, deleted_flag) values ('Unsorted', 'P', 'P', 0)",
                   "insert into aikanbanstreams (uid, ASSOC_TYPE, ASSOC_TARGET) values ('Second', 'P', 'P')",
                   "insert into aikanbanstreams (uid, ASSOC_TYPE, ASSOC_TARGET) values ('First', 'P', 'P')",
@@ -139,7 +139,7 @@ void ProjectListModelTest::withoutLaneTablesOnlyTheBacklogIsListed()
 
     // Lanes of the oldest layout belong to no project.
     QString error;
-    QVERIFY2(run(database.db(), {"create table aikanbanstreams (id integer, uid varchar(200), name varchar(255))",
+    QVERIFY2(runProjectlistmodel(database.db(), {"create table aikanbanstreams (id integer, uid varchar(200), name varchar(255))",
                                  "insert into aikanbanstreams (uid, name) values ('L', 'Lane')"},
                  &error),
              qPrintable(error));
@@ -152,8 +152,8 @@ void ProjectListModelTest::anInvalidConnectionMeansTheModelsOwn()
     TestDatabase other(TestDatabase::Content::Schema, QStringLiteral("library-other"));
     QVERIFY2(master.isValid() && other.isValid(), qPrintable(master.errorText() + other.errorText()));
     QString error;
-    QVERIFY2(run(master.db(), {"insert into aiprojects (uid, super_uid) values ('In master', '')"}, &error), qPrintable(error));
-    QVERIFY2(run(other.db(), {"insert into aiprojects (uid, super_uid) values ('In other', '')"}, &error), qPrintable(error));
+    QVERIFY2(runProjectlistmodel(master.db(), {"insert into aiprojects (uid, super_uid) values ('In master', '')"}, &error), qPrintable(error));
+    QVERIFY2(runProjectlistmodel(other.db(), {"insert into aiprojects (uid, super_uid) values ('In other', '')"}, &error), qPrintable(error));
     ProjectListModel model(master.db(), QString(), QString(), 0, 0, ProjectListModel::ProjectsModel);
     QCOMPARE(model.getSubprojectUIDListForProjectUID(QString()), QStringList{"In master"});
     model.changeDB(other.db(), false);

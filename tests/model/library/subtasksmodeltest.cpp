@@ -56,7 +56,7 @@ bool insertTasks(QSqlDatabase db, QString *error)
     return true;
 }
 
-QStringList rowsOf(const SubtasksModel &model)
+QStringList rowsOfSubtasksmodel(const SubtasksModel &model)
 {
     QStringList rows;
     for (int row = 0; row < model.rowCount(); ++row) {
@@ -108,7 +108,7 @@ void SubtasksModelTest::listsSubtasksInTreeOrder()
     QVERIFY2(insertTasks(database.db(), &error), qPrintable(error));
     SubtasksModel model(database.db(), QStringLiteral("P"), item, nullptr, filter, includeCompleted);
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
-    QStringList actual = rowsOf(model);
+    QStringList actual = rowsOfSubtasksmodel(model);
     if (database.isPostgres() && rows.size() > 1) {
         // The server's collation may rank lower-case names apart; the tree
         // order is what counts there.
@@ -132,7 +132,7 @@ void SubtasksModelTest::rowsCarryCompletionAndFlags()
     QSettings().setValue(QStringLiteral("appUIScaleFactor"), 1);
     SubtasksModel model(database.db(), QString(), QStringLiteral("task"));
     model.setLightBackgroundTheme(true);
-    const QStringList rows = rowsOf(model);
+    const QStringList rows = rowsOfSubtasksmodel(model);
     const QModelIndex a = model.index(rows.indexOf(QStringLiteral("A:0")), 0);
     const QModelIndex b = model.index(rows.indexOf(QStringLiteral("B:0")), 0);
     const QModelIndex e = model.index(rows.indexOf(QStringLiteral("E:0")), 0);

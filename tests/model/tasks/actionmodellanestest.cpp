@@ -16,7 +16,7 @@
 
 namespace {
 const QString kBacklog = QStringLiteral("INTERNAL SWIMLANE BACKLOG");
-const QString kNull = QStringLiteral("<NULL>");
+const QString kNullActionmodellanes = QStringLiteral("<NULL>");
 } // namespace
 
 class ActionModelLanesTest : public QObject
@@ -164,7 +164,7 @@ void ActionModelLanesTest::laneFieldWritesAcceptOnlyNameAndColor()
     QCOMPARE(value(QStringLiteral("aikanbanstreams"), QStringLiteral("uid"), QStringLiteral("L")),
              QStringLiteral("L"));
     QCOMPARE(value(QStringLiteral("aikanbanstreams"), QStringLiteral("deleted_flag"), QStringLiteral("L")),
-             kNull);
+             kNullActionmodellanes);
 }
 
 void ActionModelLanesTest::cardAddedToTheBacklogStoresNoLane()
@@ -176,8 +176,8 @@ void ActionModelLanesTest::cardAddedToTheBacklogStoresNoLane()
                                                    QStringLiteral("Don't drop"), QString());
 
     QVERIFY(!uid.isEmpty());
-    QCOMPARE(value(QStringLiteral("aiitems"), QStringLiteral("kanban_uid"), uid), kNull);
-    QCOMPARE(value(QStringLiteral("aiitems"), QStringLiteral("super_uid"), uid), kNull);
+    QCOMPARE(value(QStringLiteral("aiitems"), QStringLiteral("kanban_uid"), uid), kNullActionmodellanes);
+    QCOMPARE(value(QStringLiteral("aiitems"), QStringLiteral("super_uid"), uid), kNullActionmodellanes);
     QCOMPARE(value(QStringLiteral("aiitems"), QStringLiteral("name"), uid), QStringLiteral("Don't drop"));
     QCOMPARE(value(QStringLiteral("aiitems"), QStringLiteral("aiprojects_uid"), uid), QStringLiteral("P"));
     // Without project defaults: type, priority and protection level 0.
@@ -230,10 +230,10 @@ void ActionModelLanesTest::movingCardsBetweenLanes()
 
     // Both the Backlog UID and no lane put the card in the Backlog.
     QVERIFY(m_model->setSwimLaneForTaskUID(kBacklog, QStringLiteral("a")));
-    QVERIFY(value(QStringLiteral("aiitems"), QStringLiteral("kanban_uid"), QStringLiteral("a")) != kNull);
+    QVERIFY(value(QStringLiteral("aiitems"), QStringLiteral("kanban_uid"), QStringLiteral("a")) != kNullActionmodellanes);
     QCOMPARE(m_model->getSwimLaneUIDForTaskUID(QStringLiteral("a")), QString());
     QVERIFY(m_model->setSwimLaneForTaskUID(QString(), QStringLiteral("b")));
-    QCOMPARE(value(QStringLiteral("aiitems"), QStringLiteral("kanban_uid"), QStringLiteral("b")), kNull);
+    QCOMPARE(value(QStringLiteral("aiitems"), QStringLiteral("kanban_uid"), QStringLiteral("b")), kNullActionmodellanes);
 
     QVERIFY(!m_model->setSwimLaneForTaskUID(QStringLiteral("L"), QStringLiteral("missing")));
     QCOMPARE(logRows(), 3);
@@ -255,7 +255,7 @@ void ActionModelLanesTest::orderRowsOfLanesAndCards()
     while (query.next()) {
         rows << QStringList{query.value(0).toString(), query.value(1).toString(),
                             query.value(2).toString(),
-                            query.value(3).isNull() ? kNull : query.value(3).toString(),
+                            query.value(3).isNull() ? kNullActionmodellanes : query.value(3).toString(),
                             QString::number(query.value(4).toInt())}
                     .join(QLatin1Char(' '));
     }

@@ -61,8 +61,8 @@ private:
 };
 
 namespace {
-const QString kMonday = QStringLiteral("2024-03-04 09:00:00 +0000");
-const QString kTuesday = QStringLiteral("2024-03-05 09:00:00 +0000");
+const QString kMondayActionmodellookups = QStringLiteral("2024-03-04 09:00:00 +0000");
+const QString kTuesdayActionmodellookups = QStringLiteral("2024-03-05 09:00:00 +0000");
 } // namespace
 
 std::unique_ptr<ActionModel> ActionModelLookupsTest::model() const
@@ -130,9 +130,9 @@ void ActionModelLookupsTest::taskGettersAnswerStoredTextOrEmpty_data()
                                                 << QStringLiteral("Q");
     QTest::newRow("parent") << parent << QStringLiteral("T1b") << QStringLiteral("T1");
     QTest::newRow("parent of a top-level task") << parent << QStringLiteral("T1") << QString();
-    QTest::newRow("created") << created << QStringLiteral("T1") << kMonday;
-    QTest::newRow("review of a completed task") << review << QStringLiteral("T1") << kMonday;
-    QTest::newRow("due") << due << QStringLiteral("T1") << kTuesday;
+    QTest::newRow("created") << created << QStringLiteral("T1") << kMondayActionmodellookups;
+    QTest::newRow("review of a completed task") << review << QStringLiteral("T1") << kMondayActionmodellookups;
+    QTest::newRow("due") << due << QStringLiteral("T1") << kTuesdayActionmodellookups;
     QTest::newRow("NULL duration") << duration << QStringLiteral("T1") << QString();
     QTest::newRow("NULL review") << review << QStringLiteral("T2") << QString();
 }

@@ -54,7 +54,7 @@ QDateTime wednesdayNoon()
     return XAHelper::localDateTime(QDate(2024, 3, 13), QTime(12, 0));
 }
 
-QString localSql(const QDate &date, int hour, int minute = 0)
+QString localSqlActionmodelsql(const QDate &date, int hour, int minute = 0)
 {
     return XAHelper::qDateTimeToSQLDate(XAHelper::localDateTime(date, QTime(hour, minute)));
 }
@@ -187,7 +187,7 @@ void ActionModelSqlTest::taskTypeFilter()
     QCOMPARE(filter.text(), text);
     if (aidflag & 8)
         QCOMPARE(filter.values(),
-                 (QVariantList{localSql(QDate(2024, 3, 13), 23, 59), localSql(QDate(2024, 3, 13), 23, 59)}));
+                 (QVariantList{localSqlActionmodelsql(QDate(2024, 3, 13), 23, 59), localSqlActionmodelsql(QDate(2024, 3, 13), 23, 59)}));
 }
 
 void ActionModelSqlTest::dateFilterIsAlwaysOneCondition_data()
@@ -401,11 +401,11 @@ void ActionModelSqlTest::builtInListsSelectTheirRows()
     // W1 today (important, 10 minutes), W2 due on Friday (both flags, 20
     // minutes), W3 reviewed yesterday, W4 without dates.
     TaskBuilder w1(db, QStringLiteral("W1"));
-    QVERIFY(w1.review(localSql(wednesday, 18)).flagged(1).duration(10).insert());
+    QVERIFY(w1.review(localSqlActionmodelsql(wednesday, 18)).flagged(1).duration(10).insert());
     TaskBuilder w2(db, QStringLiteral("W2"));
-    QVERIFY(w2.due(localSql(wednesday.addDays(2), 9)).flagged(3).duration(20).insert());
+    QVERIFY(w2.due(localSqlActionmodelsql(wednesday.addDays(2), 9)).flagged(3).duration(20).insert());
     TaskBuilder w3(db, QStringLiteral("W3"));
-    QVERIFY(w3.review(localSql(wednesday.addDays(-1), 9)).insert());
+    QVERIFY(w3.review(localSqlActionmodelsql(wednesday.addDays(-1), 9)).insert());
     TaskBuilder w4(db, QStringLiteral("W4"));
     QVERIFY(w4.insert());
 

@@ -18,7 +18,7 @@
 
 namespace {
 
-const QString kNow = QStringLiteral("2024-03-06 12:00:05 +0000");
+const QString kNowActionmodelstate = QStringLiteral("2024-03-06 12:00:05 +0000");
 const QString kEarlier = QStringLiteral("2024-02-01 08:30:00 +0000");
 const QString kNull = QStringLiteral("<NULL>");
 
@@ -118,7 +118,7 @@ void ActionModelStateTest::stateChanges_data()
 
             // Completing touches only an open task.
             QTest::newRow((state + ": complete").constData())
-                << c.stored << flag << "complete" << (isOpen ? kNow : c.shown) << flagText
+                << c.stored << flag << "complete" << (isOpen ? kNowActionmodelstate : c.shown) << flagText
                 << dtBefore << (isOpen ? 1 : 0);
             // Reopening touches only a completed one; the empty text is one.
             QTest::newRow((state + ": reopen").constData())
@@ -126,7 +126,7 @@ void ActionModelStateTest::stateChanges_data()
             // Only a live task goes to the trash.
             QTest::newRow((state + ": delete").constData())
                 << c.stored << flag << "delete" << c.shown << (flag == 0 ? QStringLiteral("1") : flagText)
-                << (flag == 0 ? kNow : dtBefore) << (flag == 0 ? 1 : 0);
+                << (flag == 0 ? kNowActionmodelstate : dtBefore) << (flag == 0 ? 1 : 0);
             // Restoring always writes NULL, also for a live task.
             QTest::newRow((state + ": restore").constData())
                 << c.stored << flag << "restore" << c.shown << kNull << kNull << 1;
@@ -192,7 +192,7 @@ void ActionModelStateTest::completeItemTakesTheGivenDateOrNow()
     // an earlier one.
     model->completeItem(QStringLiteral("B"), QStringLiteral("2023-12-24 18:00:00 +0000"));
 
-    QCOMPARE(value(QStringLiteral("aiitems"), QStringLiteral("completed_dt"), QStringLiteral("A")), kNow);
+    QCOMPARE(value(QStringLiteral("aiitems"), QStringLiteral("completed_dt"), QStringLiteral("A")), kNowActionmodelstate);
     QCOMPARE(value(QStringLiteral("aiitems"), QStringLiteral("completed_dt"), QStringLiteral("B")),
              QStringLiteral("2023-12-24 18:00:00 +0000"));
     QCOMPARE(logRows(), 2);
@@ -273,7 +273,7 @@ void ActionModelStateTest::progressEntryOfATaskNotShownUpdatesItsPercentage()
     QCOMPARE(entry.value(QStringLiteral("processedby")).toString(), QStringLiteral("bob@example.org"));
     QCOMPARE(entry.value(QStringLiteral("nextsteps")).toString(), QString());
     QCOMPARE(entry.value(QStringLiteral("progresspercent")).toInt(), 150); // not range-tested
-    QCOMPARE(entry.value(QStringLiteral("entrydts")).toString(), kNow);
+    QCOMPARE(entry.value(QStringLiteral("entrydts")).toString(), kNowActionmodelstate);
     const QString entryUID = entry.value(QStringLiteral("uid")).toString();
     QVERIFY(!entryUID.isEmpty());
     // The task's latest percentage follows although this model does not show it.

@@ -12,7 +12,7 @@
 
 namespace {
 const QString kImported = QStringLiteral("P IMPORTED");
-const QString kNextSteps = QStringLiteral("P BEFORE");
+const QString kNextStepsImportcommands = QStringLiteral("P BEFORE");
 
 enum class FileImport { MindMap, MindManager, CSV };
 } // namespace
@@ -39,11 +39,11 @@ void ImportCommandsTest::init()
     m_harness = std::make_unique<MainWindowHarness>();
     QVERIFY(m_harness->openLibrary().isEmpty());
     QVERIFY(ProjectBuilder(m_harness->library().database().db(), kImported).name(QStringLiteral("Imported")).insert());
-    QVERIFY(ProjectBuilder(m_harness->library().database().db(), kNextSteps).name(QStringLiteral("Before")).insert());
+    QVERIFY(ProjectBuilder(m_harness->library().database().db(), kNextStepsImportcommands).name(QStringLiteral("Before")).insert());
     QVERIFY(m_harness->start().isEmpty());
     m_controller = m_harness->controller();
-    m_controller->projectSelectionChanged(QStringLiteral("P"), kNextSteps);
-    QCOMPARE(m_controller->taskListController()->model()->currentModelUID(), kNextSteps);
+    m_controller->projectSelectionChanged(QStringLiteral("P"), kNextStepsImportcommands);
+    QCOMPARE(m_controller->taskListController()->model()->currentModelUID(), kNextStepsImportcommands);
     m_controller->taskView()->selectLibraryTab(0);
 }
 
@@ -59,7 +59,7 @@ void ImportCommandsTest::fileImport_data()
     QTest::addColumn<QString>("started");
     QTest::addColumn<QString>("shown");
     QTest::addColumn<int>("tab");
-    QTest::newRow("csv cancelled") << FileImport::CSV << QString() << "csv" << kNextSteps << 0;
+    QTest::newRow("csv cancelled") << FileImport::CSV << QString() << "csv" << kNextStepsImportcommands << 0;
     QTest::newRow("csv") << FileImport::CSV << kImported << "csv" << kImported << 1;
     QTest::newRow("mm cancelled") << FileImport::MindMap << QString() << "mm" << QStringLiteral("GLOBAL INBOX") << 1;
     QTest::newRow("mm") << FileImport::MindMap << kImported << "mm" << kImported << 1;

@@ -17,7 +17,7 @@
 #include <QTest>
 
 namespace {
-const QString kInbox = QStringLiteral("GLOBAL INBOX");
+const QString kInboxMaintenance = QStringLiteral("GLOBAL INBOX");
 
 QString scalar(const QString &sql)
 {
@@ -68,7 +68,7 @@ void MaintenanceTest::cleanup()
 void MaintenanceTest::verifyInboxShown()
 {
     QVERIFY(m_controller->taskListController()->model());
-    QCOMPARE(m_controller->taskListController()->model()->currentModelUID(), kInbox);
+    QCOMPARE(m_controller->taskListController()->model()->currentModelUID(), kInboxMaintenance);
 }
 
 void MaintenanceTest::repairCutsLoopAndOrphan()

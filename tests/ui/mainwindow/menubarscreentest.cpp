@@ -14,7 +14,7 @@
 #include <memory>
 
 namespace {
-const QString kTitle = QStringLiteral("Kestrune:Me 4");
+const QString kTitleMenubarscreen = QStringLiteral("Kestrune:Me 4");
 }
 
 // The real program's menu bar, watched from outside: the bar shows in the
@@ -129,7 +129,7 @@ void MenuBarScreenTest::menusOpenAndKeysReachTheirLists()
         [&]() {
             QByteArray output;
             kestrune::test::xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
-                                     QLatin1Char('^') + kTitle + QLatin1Char('$')},
+                                     QLatin1Char('^') + kTitleMenubarscreen + QLatin1Char('$')},
                                     &output);
             m_window = output.trimmed().split('\n').value(0);
             return !m_window.isEmpty();

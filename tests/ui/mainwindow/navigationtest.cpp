@@ -15,7 +15,7 @@
 
 namespace {
 const QString kNextSteps = QStringLiteral("INTERNAL REVIEW NEXT STEPS");
-const QString kInbox = QStringLiteral("GLOBAL INBOX");
+const QString kInboxNavigation = QStringLiteral("GLOBAL INBOX");
 const QString kTrashed = QStringLiteral("P TRASHED");
 const QString kNever = QStringLiteral("P NEVER");
 // A tab number no slot selects: the tab is left alone while it stays.
@@ -103,7 +103,7 @@ void NavigationTest::slotFamily_data()
     const auto row = [](const char *slot, int tab, const QString &loaded, const QString &shown) {
         QTest::newRow(slot) << QString::fromLatin1(slot) << tab << loaded << shown;
     };
-    row("goToInbox", 0, kInbox, kInbox);
+    row("goToInbox", 0, kInboxNavigation, kInboxNavigation);
     row("goToReviewNextSteps", 0, kNextSteps, kNextSteps);
     row("goToReviewForTask", 0, kNextSteps, kNextSteps);
     row("goToReviewNextStepsToday", 0, QStringLiteral("INTERNAL REVIEW TODAY"), kNextSteps);
@@ -170,7 +170,7 @@ void NavigationTest::goToProjectDispatches_data()
                          << anyEntry;
     QTest::newRow("repeating") << QStringLiteral("GLOBAL REVIEW REPEATING")
                                << QStringLiteral("INTERNAL REVIEW REPEATING") << 0 << anyEntry;
-    QTest::newRow("inbox") << kInbox << kInbox << 0 << anyEntry;
+    QTest::newRow("inbox") << kInboxNavigation << kInboxNavigation << 0 << anyEntry;
     QTest::newRow("overdue") << QStringLiteral("INTERNAL REVIEW OVERDUE") << QStringLiteral("INTERNAL REVIEW OVERDUE")
                              << 0 << 2;
     // The review lists of the My Day window open Next Steps on their day.
@@ -179,7 +179,7 @@ void NavigationTest::goToProjectDispatches_data()
     QTest::newRow("tomorrow") << QStringLiteral("INTERNAL REVIEW TOMORROW")
                               << QStringLiteral("INTERNAL REVIEW TOMORROW") << kUntouchedTab << 6;
     QTest::newRow("project") << TaskListFixture::kPlan << TaskListFixture::kPlan << kUntouchedTab << anyEntry;
-    QTest::newRow("project that never existed") << kNever << kInbox << kUntouchedTab << anyEntry;
+    QTest::newRow("project that never existed") << kNever << kInboxNavigation << kUntouchedTab << anyEntry;
 }
 
 void NavigationTest::goToProjectDispatches()
@@ -207,13 +207,13 @@ void NavigationTest::loaderChecksProjects_data()
     QTest::addColumn<QString>("uid");
     QTest::addColumn<QString>("loaded");
     QTest::addColumn<int>("loadFlag");
-    QTest::newRow("P, never existed") << QStringLiteral("P") << kNever << kInbox << 0;
+    QTest::newRow("P, never existed") << QStringLiteral("P") << kNever << kInboxNavigation << 0;
     QTest::newRow("C, not checked") << QStringLiteral("C") << kNever << kNever << 1;
     QTest::newRow("S, not checked") << QStringLiteral("S") << kNever << kNever << 3;
     QTest::newRow("P, in the trash") << QStringLiteral("P") << kTrashed << kTrashed << 0;
     QTest::newRow("P, a project") << QStringLiteral("P") << TaskListFixture::kPlan << TaskListFixture::kPlan << 0;
-    QTest::newRow("c is no context") << QStringLiteral("c") << kNever << kInbox << 0;
-    QTest::newRow("quoted UID") << QStringLiteral("P") << QStringLiteral("P' OR '1'='1") << kInbox << 0;
+    QTest::newRow("c is no context") << QStringLiteral("c") << kNever << kInboxNavigation << 0;
+    QTest::newRow("quoted UID") << QStringLiteral("P") << QStringLiteral("P' OR '1'='1") << kInboxNavigation << 0;
 }
 
 void NavigationTest::loaderChecksProjects()
@@ -239,10 +239,10 @@ void NavigationTest::quickAddTarget_data()
     QTest::addColumn<QString>("uid");
     QTest::addColumn<QString>("target");
     QTest::newRow("project") << QStringLiteral("P") << TaskListFixture::kPlan << TaskListFixture::kPlan;
-    QTest::newRow("context") << QStringLiteral("C") << TaskListFixture::kOffice << kInbox;
-    QTest::newRow("read-only shared project") << QStringLiteral("S") << TaskListFixture::kShared << kInbox;
-    QTest::newRow("focus entry") << QStringLiteral("I") << kNextSteps << kInbox;
-    QTest::newRow("inbox") << QStringLiteral("P") << kInbox << kInbox;
+    QTest::newRow("context") << QStringLiteral("C") << TaskListFixture::kOffice << kInboxNavigation;
+    QTest::newRow("read-only shared project") << QStringLiteral("S") << TaskListFixture::kShared << kInboxNavigation;
+    QTest::newRow("focus entry") << QStringLiteral("I") << kNextSteps << kInboxNavigation;
+    QTest::newRow("inbox") << QStringLiteral("P") << kInboxNavigation << kInboxNavigation;
 }
 
 void NavigationTest::quickAddTarget()

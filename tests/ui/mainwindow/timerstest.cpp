@@ -30,8 +30,8 @@
 #include <QTimeZone>
 
 namespace {
-const QString kInbox = QStringLiteral("GLOBAL INBOX");
-const QString kPlan = QStringLiteral("P PLAN");
+const QString kInboxTimers = QStringLiteral("GLOBAL INBOX");
+const QString kPlanTimers = QStringLiteral("P PLAN");
 } // namespace
 
 // What runs by the clock and by the preferences: the daybreak timer, the
@@ -89,9 +89,9 @@ void TimersTest::init()
     m_harness = std::make_unique<MainWindowHarness>();
     QVERIFY(m_harness->openLibrary().isEmpty());
     const QDate today = Clock::today();
-    QVERIFY(TaskBuilder(db(), QStringLiteral("T1")).name(QStringLiteral("Today")).project(kPlan)
+    QVERIFY(TaskBuilder(db(), QStringLiteral("T1")).name(QStringLiteral("Today")).project(kPlanTimers)
                 .review(RowBuilder::sqlDate(XAHelper::localDateTime(today, QTime(9, 0)))).insert());
-    QVERIFY(TaskBuilder(db(), QStringLiteral("T2")).name(QStringLiteral("Late")).project(kPlan)
+    QVERIFY(TaskBuilder(db(), QStringLiteral("T2")).name(QStringLiteral("Late")).project(kPlanTimers)
                 .review(RowBuilder::sqlDate(XAHelper::localDateTime(today.addDays(-3), QTime(9, 0)))).insert());
     QVERIFY(m_harness->start().isEmpty());
     m_controller = m_harness->controller();
@@ -189,7 +189,7 @@ void TimersTest::badgeCounts()
     QTRY_VERIFY(XAOSXHelper::widgetWriteCount() > writes);
     QCOMPARE(badge->badgeShown(), shown);
     if (number == -3)
-        number = m_controller->taskView()->projectCounterForUID(kInbox).toInt();
+        number = m_controller->taskView()->projectCounterForUID(kInboxTimers).toInt();
     if (shown)
         QCOMPARE(badge->badgeNumber(), number);
     QCOMPARE(XAOSXHelper::widgetScheme(), QStringLiteral("kestrune"));
@@ -473,8 +473,8 @@ void TimersTest::calendarReactionRebuildsOnlyNextSteps_data()
     QTest::addColumn<QString>("shown");
     QTest::addColumn<int>("builds");
     QTest::newRow("next steps") << "INTERNAL REVIEW NEXT STEPS" << 1;
-    QTest::newRow("project") << kPlan << 0;
-    QTest::newRow("inbox") << kInbox << 0;
+    QTest::newRow("project") << kPlanTimers << 0;
+    QTest::newRow("inbox") << kInboxTimers << 0;
 }
 
 void TimersTest::calendarReactionRebuildsOnlyNextSteps()
@@ -499,8 +499,8 @@ void TimersTest::reviewReaction()
     // The reschedule bar's type, the stored sort order (the list rebuilt
     // when it differs from the shown one), then the badge.
     AIActionMapWidget *view = m_controller->taskView();
-    m_controller->goToProject(kPlan);
-    QTRY_COMPARE(view->currentProjectUID(), kPlan);
+    m_controller->goToProject(kPlanTimers);
+    QTRY_COMPARE(view->currentProjectUID(), kPlanTimers);
     QCoreApplication::processEvents();
     QSettings().setValue(QStringLiteral("rescheduleReview"), 2);
     QSettings().setValue(QStringLiteral("itemSortOrder2"), 4);
@@ -519,7 +519,7 @@ void TimersTest::reviewReaction()
     QCOMPARE(calls.count(QStringLiteral("updateAppBadge")), 1);
     QCOMPARE(view->itemSorting(), 4);
     QVERIFY(rebuilt.count() >= 1);
-    QCOMPARE(view->currentProjectUID(), kPlan);
+    QCOMPARE(view->currentProjectUID(), kPlanTimers);
 }
 
 KESTRUNE_TEST(TimersTest)

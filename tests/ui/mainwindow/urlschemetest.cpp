@@ -17,8 +17,8 @@
 #include <QTest>
 
 namespace {
-const QString kInbox = QStringLiteral("GLOBAL INBOX");
-const QString kPlan = QStringLiteral("P PLAN");
+const QString kInboxUrlscheme = QStringLiteral("GLOBAL INBOX");
+const QString kPlanUrlscheme = QStringLiteral("P PLAN");
 // UIDs as the program makes them, with the "+" of their time zone.
 const QString kPlusTask = QStringLiteral("20240313-100000-123+0000");
 const QString kQuoteProject = QStringLiteral("P O'NEIL");
@@ -84,13 +84,13 @@ void UrlSchemeTest::init()
     setMyDayWindow(&m_myDay);
     m_harness = std::make_unique<MainWindowHarness>();
     QVERIFY(m_harness->openLibrary().isEmpty());
-    QVERIFY(TaskBuilder(db(), kPlusTask).name(QStringLiteral("Sign contract")).project(kPlan).insert());
+    QVERIFY(TaskBuilder(db(), kPlusTask).name(QStringLiteral("Sign contract")).project(kPlanUrlscheme).insert());
     QVERIFY(ProjectBuilder(db(), kQuoteProject).name(QStringLiteral("O'Neil's kitchen")).insert());
     QVERIFY(m_harness->start().isEmpty());
     m_controller = m_harness->controller();
     // Every link starts away from the inbox, so showing it is seen.
-    m_controller->goToProject(kPlan);
-    QCOMPARE(shown(), kPlan);
+    m_controller->goToProject(kPlanUrlscheme);
+    QCOMPARE(shown(), kPlanUrlscheme);
 }
 
 void UrlSchemeTest::cleanup()
@@ -104,19 +104,19 @@ void UrlSchemeTest::linkShowsList_data()
     QTest::addColumn<QString>("url");
     QTest::addColumn<QString>("list");
 
-    QTest::newRow("open") << "kestrune:///open" << kInbox;
-    QTest::newRow("open on any host") << "kestrune://anyhost/open" << kInbox;
-    QTest::newRow("capital letter") << "kestrune:///Open" << kPlan;
-    QTest::newRow("trailing slash") << "kestrune:///open/" << kPlan;
-    QTest::newRow("other path") << "kestrune:///settings" << kPlan;
-    QTest::newRow("complete without uid") << "kestrune:///complete?uid=" << kInbox;
-    QTest::newRow("complete with id") << "kestrune:///complete?id=12345" << kInbox;
-    QTest::newRow("complete with uid second") << "kestrune:///complete?x=1&uid=P1" << kInbox;
-    QTest::newRow("complete without query") << "kestrune:///complete" << kInbox;
-    QTest::newRow("complete unknown task") << "kestrune:///complete?uid=NO SUCH TASK" << kInbox;
-    QTest::newRow("openproject inbox") << "kestrune:///openproject?uid=GLOBAL%20INBOX" << kInbox;
+    QTest::newRow("open") << "kestrune:///open" << kInboxUrlscheme;
+    QTest::newRow("open on any host") << "kestrune://anyhost/open" << kInboxUrlscheme;
+    QTest::newRow("capital letter") << "kestrune:///Open" << kPlanUrlscheme;
+    QTest::newRow("trailing slash") << "kestrune:///open/" << kPlanUrlscheme;
+    QTest::newRow("other path") << "kestrune:///settings" << kPlanUrlscheme;
+    QTest::newRow("complete without uid") << "kestrune:///complete?uid=" << kInboxUrlscheme;
+    QTest::newRow("complete with id") << "kestrune:///complete?id=12345" << kInboxUrlscheme;
+    QTest::newRow("complete with uid second") << "kestrune:///complete?x=1&uid=P1" << kInboxUrlscheme;
+    QTest::newRow("complete without query") << "kestrune:///complete" << kInboxUrlscheme;
+    QTest::newRow("complete unknown task") << "kestrune:///complete?uid=NO SUCH TASK" << kInboxUrlscheme;
+    QTest::newRow("openproject inbox") << "kestrune:///openproject?uid=GLOBAL%20INBOX" << kInboxUrlscheme;
     QTest::newRow("openproject with quote") << "kestrune:///openproject?uid=P%20O'NEIL" << kQuoteProject;
-    QTest::newRow("openproject short query") << "kestrune:///openproject?uid" << kInbox;
+    QTest::newRow("openproject short query") << "kestrune:///openproject?uid" << kInboxUrlscheme;
 }
 
 void UrlSchemeTest::linkShowsList()
@@ -156,7 +156,7 @@ void UrlSchemeTest::completeFindsTheTask()
 
     open(url);
 
-    QCOMPARE(shown(), kPlan);
+    QCOMPARE(shown(), kPlanUrlscheme);
     QVERIFY(isCompleted(kPlusTask));
     QCOMPARE(RowBuilder::countRows(db(), QStringLiteral("aisynclog"), QStringLiteral("uid = '%1'").arg(kPlusTask)),
              logBefore + 1);
@@ -166,7 +166,7 @@ void UrlSchemeTest::completeFindsTheTask()
 
 void UrlSchemeTest::repeatTemplateAnsweredCancelStaysOpen()
 {
-    QVERIFY(TaskBuilder(db(), kRepeating).name(QStringLiteral("Stretch")).project(kPlan)
+    QVERIFY(TaskBuilder(db(), kRepeating).name(QStringLiteral("Stretch")).project(kPlanUrlscheme)
                 .repeat(QStringLiteral("d01"))
                 .insert());
     const int remindersBefore =
@@ -175,7 +175,7 @@ void UrlSchemeTest::repeatTemplateAnsweredCancelStaysOpen()
 
     open(QStringLiteral("kestrune:///complete?uid=") + QString(kRepeating).replace(QLatin1Char('+'), QLatin1String("%2B")));
 
-    QCOMPARE(shown(), kPlan);
+    QCOMPARE(shown(), kPlanUrlscheme);
     QCOMPARE(dialogs.questions().size(), 1);
     QVERIFY(!isCompleted(kRepeating));
     QVERIFY(m_controller->reminderScheduler()->calls().count(QStringLiteral("registerNotifications"))
@@ -189,7 +189,7 @@ void UrlSchemeTest::addTaskLinkStartsANewInboxTask()
 
     open(QStringLiteral("kestrune:///addtask"));
 
-    QCOMPARE(shown(), kInbox);
+    QCOMPARE(shown(), kInboxUrlscheme);
     QTRY_COMPARE(RowBuilder::countRows(db(), QStringLiteral("aiitems"), inboxTop), before + 1);
 }
 
@@ -197,7 +197,7 @@ void UrlSchemeTest::addLinkAddsANamedInboxTask()
 {
     open(QStringLiteral("kestrune:///add?name=Call%20the%20plumber"));
 
-    QCOMPARE(shown(), kInbox);
+    QCOMPARE(shown(), kInboxUrlscheme);
     QCOMPARE(RowBuilder::countRows(db(), QStringLiteral("aiitems"),
                                    QStringLiteral("name = 'Call the plumber' and aiprojects_uid = 'GLOBAL INBOX'")),
              1);

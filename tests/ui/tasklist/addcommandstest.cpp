@@ -35,7 +35,7 @@ const QString kDefaults = QStringLiteral("P DEFAULTS");
 const QString kBoard = QStringLiteral("P KANBAN BOARD");
 const QString kEmpty = QStringLiteral("P EMPTY LIST");
 const QString kNull = QStringLiteral("<NULL>");
-const QString kNextSteps = QStringLiteral("INTERNAL REVIEW NEXT STEPS");
+const QString kNextStepsAddcommands = QStringLiteral("INTERNAL REVIEW NEXT STEPS");
 
 // What the add commands need beyond the shared library: a project with a
 // sub-project (a section row) and a completed task, a read-only shared
@@ -422,7 +422,7 @@ void AddCommandsTest::addNewItem()
 
 void AddCommandsTest::nextStepsFilesInTheInboxWithThePickedDay()
 {
-    auto controller = load(kNextSteps, 2, pinnedDay().toString(Qt::ISODate));
+    auto controller = load(kNextStepsAddcommands, 2, pinnedDay().toString(Qt::ISODate));
     AIActionMapWidget *view = controller->actionMapWidget();
     ActionModel *model = controller->model();
     // The first row belongs to a project with its own defaults and contexts.

@@ -45,7 +45,7 @@ QMenu *submenu(const QMenu *menu, const QString &objectName)
     return menu->findChild<QMenu *>(objectName);
 }
 
-QAction *entry(const QMenu *menu, const QString &text)
+QAction *entryAiactiondockcontextmenuproxy(const QMenu *menu, const QString &text)
 {
     for (QAction *action : menu->actions())
         if (action->text() == text)
@@ -163,7 +163,7 @@ void AIActionDockContextMenuProxyTest::choose(QMenu *menu, const QString &submen
 {
     QMenu *in = submenuName.isEmpty() ? menu : submenu(menu, submenuName);
     QVERIFY2(in, qPrintable(submenuName));
-    QAction *action = entry(in, text);
+    QAction *action = entryAiactiondockcontextmenuproxy(in, text);
     QVERIFY2(action, qPrintable(text));
     action->trigger();
 }
@@ -502,7 +502,7 @@ void AIActionDockContextMenuProxyTest::flaggedToggle()
     QFETCH(QString, written);
     loadInbox();
     QMenu *menu = menuFor({uid}, uid);
-    QAction *flagged = entry(submenu(menu, QStringLiteral("itemTypeMenu")), QStringLiteral("Flagged"));
+    QAction *flagged = entryAiactiondockcontextmenuproxy(submenu(menu, QStringLiteral("itemTypeMenu")), QStringLiteral("Flagged"));
     QVERIFY(flagged);
     QCOMPARE(flagged->isChecked(), ticked);
     QSignalSpy displays(m_proxy, &AIActionDockContextMenuProxy::updateItemDisplay);
@@ -595,7 +595,7 @@ void AIActionDockContextMenuProxyTest::entriesAfterTheModelIsGoneWriteNothing()
 {
     loadInbox();
     QMenu *menu = menuFor({QStringLiteral("I1")}, QStringLiteral("I1"));
-    QAction *seven = entry(submenu(menu, QStringLiteral("itemPriorityMenu")), QStringLiteral("7"));
+    QAction *seven = entryAiactiondockcontextmenuproxy(submenu(menu, QStringLiteral("itemPriorityMenu")), QStringLiteral("7"));
     // The list is rebuilt while the menu is open: its model is freed.
     m_controller->reloadWithFilterApplied();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

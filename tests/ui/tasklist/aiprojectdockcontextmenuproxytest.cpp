@@ -21,7 +21,7 @@ const QString kMeeting = QStringLiteral("P MEETING");
 const QString kBlue = QStringLiteral("P BLUE");
 const QString kOdd = QStringLiteral("P ODD");
 
-QStringList entries(const QMenu *menu)
+QStringList entriesAiprojectdockcontextmenuproxy(const QMenu *menu)
 {
     QStringList lines;
     for (QAction *action : menu->actions()) {
@@ -35,7 +35,7 @@ QStringList entries(const QMenu *menu)
     return lines;
 }
 
-QMenu *submenu(const QMenu *menu, const QString &title)
+QMenu *submenuAiprojectdockcontextmenuproxy(const QMenu *menu, const QString &title)
 {
     for (QAction *action : menu->actions())
         if (action->menu() && action->text() == title)
@@ -180,7 +180,7 @@ void AIProjectDockContextMenuProxyTest::entriesPerRow()
     m_proxy.setModel(tab < 0 ? nullptr : modelFor(tab));
     m_menu.reset(m_proxy.createContextMenuForUID(uid));
     QCOMPARE(m_proxy.currentUID(), uid);
-    QCOMPARE(entries(m_menu.get()), expected);
+    QCOMPARE(entriesAiprojectdockcontextmenuproxy(m_menu.get()), expected);
     if (uid == kShared)
         QCOMPARE(m_proxy.currentRowValue(1).toString(), QStringLiteral("S"));
     for (QAction *action : m_menu->findChildren<QAction *>()) {
@@ -193,23 +193,23 @@ void AIProjectDockContextMenuProxyTest::folderChecks()
 {
     m_proxy.setModel(m_projects.get());
     m_menu.reset(m_proxy.createContextMenuForUID(kMeeting));
-    QCOMPARE(entries(submenu(m_menu.get(), QStringLiteral("Folder Type"))),
+    QCOMPARE(entriesAiprojectdockcontextmenuproxy(submenuAiprojectdockcontextmenuproxy(m_menu.get(), QStringLiteral("Folder Type"))),
              (QStringList{QStringLiteral("[x] Flagged"), QStringLiteral("-"), QStringLiteral("Project"),
                           QStringLiteral("Folder"), QStringLiteral("[x] Meeting")}));
-    QCOMPARE(entries(submenu(m_menu.get(), QStringLiteral("Status"))),
+    QCOMPARE(entriesAiprojectdockcontextmenuproxy(submenuAiprojectdockcontextmenuproxy(m_menu.get(), QStringLiteral("Status"))),
              (QStringList{QStringLiteral("Red"), QStringLiteral("[x] Yellow"), QStringLiteral("Green"),
                           QStringLiteral("-"), QStringLiteral("Active"), QStringLiteral("On Hold"),
                           QStringLiteral("Cancelled"), QStringLiteral("[x] Completed")}));
     m_menu.reset(m_proxy.createContextMenuForUID(kPlan));
-    QCOMPARE(entries(submenu(m_menu.get(), QStringLiteral("Folder Type"))),
+    QCOMPARE(entriesAiprojectdockcontextmenuproxy(submenuAiprojectdockcontextmenuproxy(m_menu.get(), QStringLiteral("Folder Type"))),
              (QStringList{QStringLiteral("Flagged"), QStringLiteral("-"), QStringLiteral("[x] Project"),
                           QStringLiteral("Folder"), QStringLiteral("Meeting")}));
-    QCOMPARE(entries(submenu(m_menu.get(), QStringLiteral("Status"))).filter(QStringLiteral("[x]")),
+    QCOMPARE(entriesAiprojectdockcontextmenuproxy(submenuAiprojectdockcontextmenuproxy(m_menu.get(), QStringLiteral("Status"))).filter(QStringLiteral("[x]")),
              (QStringList{QStringLiteral("[x] Green"), QStringLiteral("[x] Active")}));
     // The blue marker is the large circle.
     m_menu.reset(m_proxy.createContextMenuForUID(kBlue));
-    QMenu *colors = submenu(m_menu.get(), QStringLiteral("Color Marker"));
-    QCOMPARE(entries(colors),
+    QMenu *colors = submenuAiprojectdockcontextmenuproxy(m_menu.get(), QStringLiteral("Color Marker"));
+    QCOMPARE(entriesAiprojectdockcontextmenuproxy(colors),
              (QStringList{QStringLiteral("None"), QStringLiteral("Yellow"), QStringLiteral("Red"),
                           QStringLiteral("Brown"), QStringLiteral("Green"), QStringLiteral("Blue"),
                           QStringLiteral("Pink"), QStringLiteral("Magenta")}));
@@ -244,7 +244,7 @@ void AIProjectDockContextMenuProxyTest::folderSetters()
     m_proxy.setModel(m_projects.get());
     m_menu.reset(m_proxy.createContextMenuForUID(kPlan));
     QSignalSpy changed(&m_proxy, &AIProjectDockContextMenuProxy::projectStatusChanged);
-    QAction *action = entry(submenu(m_menu.get(), submenuTitle), text);
+    QAction *action = entry(submenuAiprojectdockcontextmenuproxy(m_menu.get(), submenuTitle), text);
     QVERIFY(action);
     action->trigger();
     QCOMPARE(projectValue(m_library.database().db(), QStringLiteral("aiprojects"), kPlan, column),
@@ -261,11 +261,11 @@ void AIProjectDockContextMenuProxyTest::flagToggle()
     m_proxy.setModel(m_projects.get());
     QSignalSpy changed(&m_proxy, &AIProjectDockContextMenuProxy::projectStatusChanged);
     m_menu.reset(m_proxy.createContextMenuForUID(kPlan));
-    entry(submenu(m_menu.get(), QStringLiteral("Folder Type")), QStringLiteral("Flagged"))->trigger();
+    entry(submenuAiprojectdockcontextmenuproxy(m_menu.get(), QStringLiteral("Folder Type")), QStringLiteral("Flagged"))->trigger();
     QCOMPARE(projectValue(db, QStringLiteral("aiprojects"), kPlan, QStringLiteral("flagged")),
              QStringLiteral("1"));
     m_menu.reset(m_proxy.createContextMenuForUID(kMeeting));
-    entry(submenu(m_menu.get(), QStringLiteral("Folder Type")), QStringLiteral("Flagged"))->trigger();
+    entry(submenuAiprojectdockcontextmenuproxy(m_menu.get(), QStringLiteral("Folder Type")), QStringLiteral("Flagged"))->trigger();
     QCOMPARE(projectValue(db, QStringLiteral("aiprojects"), kMeeting, QStringLiteral("flagged")),
              QStringLiteral("0"));
     QCOMPARE(changed.count(), 2);
@@ -298,7 +298,7 @@ void AIProjectDockContextMenuProxyTest::colourChoice()
     m_proxy.setModel(modelFor(tab));
     m_menu.reset(m_proxy.createContextMenuForUID(uid));
     QSignalSpy changed(&m_proxy, &AIProjectDockContextMenuProxy::projectStatusChanged);
-    QMenu *colors = submenu(m_menu.get(), QStringLiteral("Color Marker"));
+    QMenu *colors = submenuAiprojectdockcontextmenuproxy(m_menu.get(), QStringLiteral("Color Marker"));
     QVERIFY(colors);
     // A desktop theme may mark the texts; the entry still knows its colour.
     QAction *chosen = colors->actions().at(pick);

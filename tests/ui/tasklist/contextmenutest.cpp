@@ -23,7 +23,7 @@ namespace {
 
 // A task view root with the library list, the scroll view and the help
 // overlay functions the menus and the help reach.
-const char kScene[] = R"(import QtQuick 2.12
+const char kSceneContextmenu[] = R"(import QtQuick 2.12
 import QtQuick.Window 2.12
 Window {
     width: 900
@@ -112,7 +112,7 @@ void ContextMenuTest::init()
     QSettings().remove(QStringLiteral("appUIScaleFactorSource"));
     QSettings().remove(QStringLiteral("appUIScaleFactor"));
     m_engine = std::make_unique<QQmlApplicationEngine>();
-    m_engine->loadData(kScene);
+    m_engine->loadData(kSceneContextmenu);
     QVERIFY(!m_engine->rootObjects().isEmpty());
     m_controller = m_library.makeController();
     m_view = m_controller->actionMapWidget();

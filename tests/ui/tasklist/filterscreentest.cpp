@@ -23,7 +23,7 @@
 namespace {
 
 // The task UIDs a model shows, header rows left out.
-QStringList shownTasks(const ActionModel *model, const QModelIndex &parent = QModelIndex())
+QStringList shownTasksFilterscreen(const ActionModel *model, const QModelIndex &parent = QModelIndex())
 {
     QStringList uids;
     for (int row = 0; row < model->rowCount(parent); ++row) {
@@ -31,7 +31,7 @@ QStringList shownTasks(const ActionModel *model, const QModelIndex &parent = QMo
         const QString uid = index.sibling(row, ActionModel::UidColumn).data().toString();
         if (!uid.startsWith(QLatin1String("INTERNAL")) && !uid.isEmpty())
             uids << uid;
-        uids << shownTasks(model, index);
+        uids << shownTasksFilterscreen(model, index);
     }
     return uids;
 }
@@ -145,7 +145,7 @@ void FilterScreenTest::searchFieldFindsOneTask()
     QTRY_COMPARE(field->property("text").toString(), QStringLiteral("tiles"));
     QVERIFY(kestrune::test::pressKeys(m_window, {QStringLiteral("Return")}));
     QTRY_COMPARE(m_controller->model()->searchString(), QStringLiteral("tiles"));
-    QCOMPARE(shownTasks(m_controller->model()), QStringList{KitchenFixture::kTiles});
+    QCOMPARE(shownTasksFilterscreen(m_controller->model()), QStringList{KitchenFixture::kTiles});
     QTRY_VERIFY(node(KitchenFixture::kTiles));
     QVERIFY(!node(KitchenFixture::kCabinets));
     const QImage frame = kestrune::test::grabFrame(m_window, QStringLiteral("filter-search-tiles.png"));
@@ -166,7 +166,7 @@ void FilterScreenTest::scopeNoneShowsTasksWithoutAContext()
     QTRY_COMPARE(m_view->currentFilterSelector(), 1);
     QTRY_COMPARE(m_view->currentFilterIndex(), 1);
     QTRY_COMPARE(m_controller->model()->getScopeBarContextFilterUID(), QStringLiteral("INTERNAL DISPLAY NONE"));
-    const QStringList shown = shownTasks(m_controller->model());
+    const QStringList shown = shownTasksFilterscreen(m_controller->model());
     QVERIFY2(!shown.contains(KitchenFixture::kTiles), qPrintable(shown.join(", ")));
     QVERIFY2(shown.contains(KitchenFixture::kCabinets), qPrintable(shown.join(", ")));
     kestrune::test::grabFrame(m_window, QStringLiteral("filter-scope-none.png"));
@@ -184,7 +184,7 @@ void FilterScreenTest::todayBucketShowsTodaysReviews()
     QTRY_COMPARE(m_view->pickerbarSelection(), 5);
     const QDate day = Clock::today();
     QTRY_COMPARE(m_controller->model()->fromDate().toLocalTime().date(), day);
-    const QStringList shown = shownTasks(m_controller->model());
+    const QStringList shown = shownTasksFilterscreen(m_controller->model());
     QVERIFY2(shown.contains(KitchenFixture::kPlumber), qPrintable(shown.join(", ")));
     QVERIFY2(!shown.contains(KitchenFixture::kTiles), qPrintable(shown.join(", ")));
     QQuickItem *marked = nullptr;

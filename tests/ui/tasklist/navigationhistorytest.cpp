@@ -16,7 +16,7 @@
 using namespace TaskListFixture;
 
 namespace {
-const QString kNextSteps = QStringLiteral("INTERNAL REVIEW NEXT STEPS");
+const QString kNextStepsNavigationhistory = QStringLiteral("INTERNAL REVIEW NEXT STEPS");
 const QString kCompleted = QStringLiteral("GLOBAL COMPLETED");
 const QString kTrash = QStringLiteral("GLOBAL DELETED");
 
@@ -181,16 +181,16 @@ void NavigationHistoryTest::dateListsAreRecordedAsNextSteps()
     show(controller.get(), QStringLiteral("INTERNAL REVIEW TODAY"));
     QCOMPARE(view->pickerbarSelection(), 5);
     show(controller.get(), kPlan);
-    QCOMPARE(controller->backHistoryUIDs(), (QStringList{kNextSteps, kPlan}));
+    QCOMPARE(controller->backHistoryUIDs(), (QStringList{kNextStepsNavigationhistory, kPlan}));
 
     QSignalSpy models(controller.get(), &AIActionDockWidget::actionModelChanged);
     emit view->reloadPrevFromHistory();
     if (models.isEmpty())
         QVERIFY(models.wait(5000));
-    QCOMPARE(controller->model()->currentModelUID(), kNextSteps);
+    QCOMPARE(controller->model()->currentModelUID(), kNextStepsNavigationhistory);
     // Next steps opens on the day-bar entry the settings preselect.
     QCOMPARE(view->pickerbarSelection(), 7);
-    QCOMPARE(controller->backHistoryUIDs(), QStringList{kNextSteps});
+    QCOMPARE(controller->backHistoryUIDs(), QStringList{kNextStepsNavigationhistory});
     QCOMPARE(controller->forwardHistoryUIDs(), QStringList{kPlan});
 }
 

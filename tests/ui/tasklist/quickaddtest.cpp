@@ -23,22 +23,22 @@ using namespace TaskListFixture;
 
 namespace {
 
-const QString kNull = QStringLiteral("<NULL>");
+const QString kNullQuickadd = QStringLiteral("<NULL>");
 const QString kTrashed = QStringLiteral("P TRASHED");
 const QString kQuickAddTemp = QStringLiteral("QUICK ADD TEMP");
 
-QString stored(const QSqlDatabase &db, const QString &field, const QString &uid)
+QString storedQuickadd(const QSqlDatabase &db, const QString &field, const QString &uid)
 {
     QSqlQuery query(db);
     query.prepare(QStringLiteral("select ") + field + QStringLiteral(" from aiitems where uid=?"));
     query.addBindValue(uid);
     if (!query.exec() || !query.next())
         return QStringLiteral("<no row>");
-    return query.isNull(0) ? kNull : query.value(0).toString();
+    return query.isNull(0) ? kNullQuickadd : query.value(0).toString();
 }
 
 // Live links of an owner as "context:type", sorted.
-QString linksOf(const QSqlDatabase &db, const QString &uid)
+QString linksOfQuickadd(const QSqlDatabase &db, const QString &uid)
 {
     QSqlQuery query(db);
     query.prepare(QStringLiteral("select contextuid, type from aiitemcontext where itemuid=?"
@@ -66,7 +66,7 @@ QStringList newTasks(const QSqlDatabase &db, qlonglong afterId)
     while (query.next()) {
         QStringList values;
         for (int column = 0; column < 6; ++column)
-            values << (query.isNull(column) ? kNull : query.value(column).toString());
+            values << (query.isNull(column) ? kNullQuickadd : query.value(column).toString());
         rows << values.join(QLatin1Char('|'));
     }
     return rows;
@@ -168,37 +168,37 @@ void QuickAddTest::quickTask_data()
     const QString start = QStringLiteral("2024-03-18 07:30:00 +0000");
     const QString due = QStringLiteral("2024-03-22 16:00:00 +0000");
     QTest::newRow("project, note, three dates") << kPlan << -1 << kPlan << "<b>x</b>" << review
-        << start << due << kPlan << review << start << due << kNull;
+        << start << due << kPlan << review << start << due << kNullQuickadd;
     QTest::newRow("project, no note, no dates") << kPlan << -1 << kPlan << none << none << none
-        << none << kPlan << kNull << kNull << kNull << kNull;
+        << none << kPlan << kNullQuickadd << kNullQuickadd << kNullQuickadd << kNullQuickadd;
     QTest::newRow("inbox, review only") << kInbox << -1 << kInbox << none << review << none << none
-        << kInbox << review << kNull << kNull << kNull;
+        << kInbox << review << kNullQuickadd << kNullQuickadd << kNullQuickadd;
     QTest::newRow("today list: inbox, no review date") << kPlan << -1 << "INTERNAL REVIEW TODAY"
-        << none << none << none << none << kInbox << kNull << kNull << kNull << kNull;
+        << none << none << none << none << kInbox << kNullQuickadd << kNullQuickadd << kNullQuickadd << kNullQuickadd;
     QTest::newRow("duration list while shown") << "INTERNAL REVIEW DURATION" << 5
-        << "INTERNAL REVIEW DURATION" << none << none << none << none << kInbox << kNull << kNull
-        << kNull << "240";
+        << "INTERNAL REVIEW DURATION" << none << none << none << none << kInbox << kNullQuickadd << kNullQuickadd
+        << kNullQuickadd << "240";
     QTest::newRow("duration list while shown, no bucket") << "INTERNAL REVIEW DURATION" << -1
-        << "INTERNAL REVIEW DURATION" << none << none << none << none << kInbox << kNull << kNull
-        << kNull << "0";
+        << "INTERNAL REVIEW DURATION" << none << none << none << none << kInbox << kNullQuickadd << kNullQuickadd
+        << kNullQuickadd << "0";
     QTest::newRow("duration list while another is shown") << kPlan << 5
-        << "INTERNAL REVIEW DURATION" << none << none << none << none << kInbox << kNull << kNull
-        << kNull << kNull;
+        << "INTERNAL REVIEW DURATION" << none << none << none << none << kInbox << kNullQuickadd << kNullQuickadd
+        << kNullQuickadd << kNullQuickadd;
     QTest::newRow("a context: inbox") << kPlan << -1 << kOffice << none << none << none << none
-        << kInbox << kNull << kNull << kNull << kNull;
+        << kInbox << kNullQuickadd << kNullQuickadd << kNullQuickadd << kNullQuickadd;
     QTest::newRow("unknown project: inbox") << kPlan << -1 << "P NOWHERE" << none << none << none
-        << none << kInbox << kNull << kNull << kNull << kNull;
+        << none << kInbox << kNullQuickadd << kNullQuickadd << kNullQuickadd << kNullQuickadd;
     QTest::newRow("trashed project: inbox") << kPlan << -1 << kTrashed << none << none << none
-        << none << kInbox << kNull << kNull << kNull << kNull;
+        << none << kInbox << kNullQuickadd << kNullQuickadd << kNullQuickadd << kNullQuickadd;
     QTest::newRow("completed list: inbox") << kPlan << -1 << "GLOBAL COMPLETED" << none << none
-        << none << none << kInbox << kNull << kNull << kNull << kNull;
+        << none << none << kInbox << kNullQuickadd << kNullQuickadd << kNullQuickadd << kNullQuickadd;
     QTest::newRow("trash: inbox") << kPlan << -1 << "GLOBAL DELETED" << none << none << none << none
-        << kInbox << kNull << kNull << kNull << kNull;
+        << kInbox << kNullQuickadd << kNullQuickadd << kNullQuickadd << kNullQuickadd;
     QTest::newRow("read-only shared project: inbox") << kPlan << -1 << kShared << none << none
-        << none << none << kInbox << kNull << kNull << kNull << kNull;
+        << none << none << kInbox << kNullQuickadd << kNullQuickadd << kNullQuickadd << kNullQuickadd;
     QTest::newRow("date texts that are no stored dates") << kPlan << -1 << kPlan << none
-        << "2024-03-20" << "2024-03-18 07:30:00" << "2024-02-30 10:00:00 +0000" << kPlan << kNull
-        << kNull << kNull << kNull;
+        << "2024-03-20" << "2024-03-18 07:30:00" << "2024-02-30 10:00:00 +0000" << kPlan << kNullQuickadd
+        << kNullQuickadd << kNullQuickadd << kNullQuickadd;
 }
 
 void QuickAddTest::quickTask()
@@ -227,7 +227,7 @@ void QuickAddTest::quickTask()
     const QList<QPair<QString, QString>> dates{
         {review, storedReview}, {start, storedStart}, {due, storedDue}};
     for (const auto &date : dates)
-        if (!date.first.isEmpty() && date.second == kNull)
+        if (!date.first.isEmpty() && date.second == kNullQuickadd)
             QTest::ignoreMessage(QtWarningMsg,
                                  QRegularExpression(QRegularExpression::escape(date.first)
                                                     + QStringLiteral(".*not written")));
@@ -236,15 +236,15 @@ void QuickAddTest::quickTask()
 
     QVERIFY(!uid.isEmpty());
     QVERIFY(dialogs.questions().isEmpty());
-    QCOMPARE(stored(db(), QStringLiteral("name"), uid), QStringLiteral("Quick"));
-    QCOMPARE(stored(db(), QStringLiteral("aiprojects_uid"), uid), project);
-    QCOMPARE(stored(db(), QStringLiteral("review_dt"), uid), storedReview);
-    QCOMPARE(stored(db(), QStringLiteral("start_dt"), uid), storedStart);
-    QCOMPARE(stored(db(), QStringLiteral("end_dt"), uid), storedDue);
-    QCOMPARE(stored(db(), QStringLiteral("duration"), uid), duration);
-    QCOMPARE(stored(db(), QStringLiteral("comment"), uid), note.isEmpty() ? kNull : note);
-    QCOMPARE(stored(db(), QStringLiteral("delegatedto"), uid),
-             note.isEmpty() ? kNull : QStringLiteral("1"));
+    QCOMPARE(storedQuickadd(db(), QStringLiteral("name"), uid), QStringLiteral("Quick"));
+    QCOMPARE(storedQuickadd(db(), QStringLiteral("aiprojects_uid"), uid), project);
+    QCOMPARE(storedQuickadd(db(), QStringLiteral("review_dt"), uid), storedReview);
+    QCOMPARE(storedQuickadd(db(), QStringLiteral("start_dt"), uid), storedStart);
+    QCOMPARE(storedQuickadd(db(), QStringLiteral("end_dt"), uid), storedDue);
+    QCOMPARE(storedQuickadd(db(), QStringLiteral("duration"), uid), duration);
+    QCOMPARE(storedQuickadd(db(), QStringLiteral("comment"), uid), note.isEmpty() ? kNullQuickadd : note);
+    QCOMPARE(storedQuickadd(db(), QStringLiteral("delegatedto"), uid),
+             note.isEmpty() ? kNullQuickadd : QStringLiteral("1"));
     QCOMPARE(reloads.size(), 1);
     QCOMPARE(log, (QStringList{QStringLiteral("count '' GLOBAL INBOX"), QStringLiteral("first")}));
 }
@@ -265,9 +265,9 @@ void QuickAddTest::quickTaskTakesThePlainLinksOfTheQuickAddWindow()
 
     const QString uid = controller->addNewQuickTask(kPlan, QStringLiteral("Linked"));
 
-    QCOMPARE(linksOf(db(), uid), QStringLiteral("C HOME:,C OFFICE:"));
+    QCOMPARE(linksOfQuickadd(db(), uid), QStringLiteral("C HOME:,C OFFICE:"));
     // The window's own links stay for its next task.
-    QCOMPARE(linksOf(db(), kQuickAddTemp), QStringLiteral("C HOME:,C OFFICE:,C OFFICE:R"));
+    QCOMPARE(linksOfQuickadd(db(), kQuickAddTemp), QStringLiteral("C HOME:,C OFFICE:,C OFFICE:R"));
     QCOMPARE(log, (QStringList{QStringLiteral("count '' GLOBAL INBOX"), QStringLiteral("first"),
                                QStringLiteral("context C HOME"), QStringLiteral("context C OFFICE")}));
     // The shown inbox was rebuilt without the task of another project.
@@ -316,7 +316,7 @@ void QuickAddTest::quickList_data()
     QTest::addColumn<QStringList>("tasks");
     QTest::addColumn<bool>("announced");
 
-    const QString none = kNull;
+    const QString none = kNullQuickadd;
     const auto task = [](const QString &name, const QString &project, const QString &flag,
                          const QString &priority, const QString &review,
                          const QString &duration) {

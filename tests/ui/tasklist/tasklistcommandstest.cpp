@@ -25,7 +25,7 @@ using namespace TaskListFixture;
 
 namespace {
 
-QString cell(const QSqlDatabase &db, const QString &uid, const QString &column)
+QString cellTasklistcommands(const QSqlDatabase &db, const QString &uid, const QString &column)
 {
     QSqlQuery query(db);
     query.prepare(QStringLiteral("select ") + column + QStringLiteral(" from aiitems where uid=?"));
@@ -399,13 +399,13 @@ void TaskListCommandsTest::trashQuestions()
     QCOMPARE(question.helpButton, QString());
     QCOMPARE(question.cancelButton, QStringLiteral("Cancel"));
     if (moveCompleted) {
-        QCOMPARE(cell(db, QStringLiteral("PC"), QStringLiteral("deleted_flag")).toInt(), acts ? 1 : 0);
+        QCOMPARE(cellTasklistcommands(db, QStringLiteral("PC"), QStringLiteral("deleted_flag")).toInt(), acts ? 1 : 0);
         QCOMPARE(counts(recounts),
                  acts ? (QList<Pair>{Pair(QString(), QStringLiteral("GLOBAL DELETED")),
                                      Pair(QString(), QStringLiteral("GLOBAL COMPLETED"))})
                       : QList<Pair>());
     } else {
-        QCOMPARE(cell(db, QStringLiteral("T1"), QStringLiteral("deleted_flag")).toInt(), acts ? 2 : 1);
+        QCOMPARE(cellTasklistcommands(db, QStringLiteral("T1"), QStringLiteral("deleted_flag")).toInt(), acts ? 2 : 1);
         QCOMPARE(counts(recounts),
                  acts ? QList<Pair>{Pair(QString(), QStringLiteral("GLOBAL DELETED"))} : QList<Pair>());
     }
@@ -456,7 +456,7 @@ void TaskListCommandsTest::deleteOfAnotherProjectKeepsTheList()
     QCOMPARE(m_controller->model(), shown);
     QCOMPARE(counts(recounts), (QList<Pair>{Pair(QStringLiteral("P2"), QString()),
                                             Pair(QString(), QStringLiteral("GLOBAL DELETED"))}));
-    QCOMPARE(cell(m_library.database().db(), QStringLiteral("P2"), QStringLiteral("deleted_flag")),
+    QCOMPARE(cellTasklistcommands(m_library.database().db(), QStringLiteral("P2"), QStringLiteral("deleted_flag")),
              QStringLiteral("1"));
     // A UID that names no task still recounts.
     recounts.clear();
@@ -472,10 +472,10 @@ void TaskListCommandsTest::undoAndRedoOfADelete()
         QSignalSpy recounts(m_controller.get(), &AIActionDockWidget::itemCountInListChanged);
         QSignalSpy models(m_controller.get(), &AIActionDockWidget::actionModelChanged);
         m_controller->deleteItemWithUID(QStringLiteral("P1"));
-        QCOMPARE(cell(db, QStringLiteral("P1"), QStringLiteral("deleted_flag")), QStringLiteral("1"));
+        QCOMPARE(cellTasklistcommands(db, QStringLiteral("P1"), QStringLiteral("deleted_flag")), QStringLiteral("1"));
         QVERIFY(!m_controller->model()->indexForUID(QStringLiteral("P1"), QString()).isValid());
         m_controller->undoDeleteItemWithUID(QStringLiteral("P1"));
-        QCOMPARE(cell(db, QStringLiteral("P1"), QStringLiteral("deleted_flag")).toInt(), 0);
+        QCOMPARE(cellTasklistcommands(db, QStringLiteral("P1"), QStringLiteral("deleted_flag")).toInt(), 0);
         QVERIFY(m_controller->model()->indexForUID(QStringLiteral("P1"), QString()).isValid());
         QCOMPARE(models.count(), 2);
         QCOMPARE(counts(recounts),
@@ -521,16 +521,16 @@ void TaskListCommandsTest::deletingARepeatDateAsksForTheSeries()
                             "the Trash."));
     QCOMPARE(dialogs.questions().first().okButton, QStringLiteral("Move to Trash"));
     if (answer == 1) {
-        QTRY_COMPARE(cell(db, QStringLiteral("R1"), QStringLiteral("deleted_flag")), QStringLiteral("1"));
+        QTRY_COMPARE(cellTasklistcommands(db, QStringLiteral("R1"), QStringLiteral("deleted_flag")), QStringLiteral("1"));
     } else {
         QTest::qWait(20);
-        QCOMPARE(cell(db, QStringLiteral("R1"), QStringLiteral("deleted_flag")).toInt(), 0);
+        QCOMPARE(cellTasklistcommands(db, QStringLiteral("R1"), QStringLiteral("deleted_flag")).toInt(), 0);
     }
     // A plain task goes without a question.
     load(kInbox);
     select({QStringLiteral("I3")});
     m_controller->delSelectedItem();
-    QTRY_COMPARE(cell(db, QStringLiteral("I3"), QStringLiteral("deleted_flag")), QStringLiteral("1"));
+    QTRY_COMPARE(cellTasklistcommands(db, QStringLiteral("I3"), QStringLiteral("deleted_flag")), QStringLiteral("1"));
     QCOMPARE(dialogs.questions().size(), 1);
 }
 
@@ -572,7 +572,7 @@ void TaskListCommandsTest::reviewDateOnThreeRows()
     QCOMPARE(records.at(2)->oldValue().toString(), shownBefore);
     QVERIFY(!shownBefore.isEmpty());
     for (const QString &uid : uids)
-        QCOMPARE(cell(db, uid, QStringLiteral("review_dt")), utc);
+        QCOMPARE(cellTasklistcommands(db, uid, QStringLiteral("review_dt")), utc);
     QCOMPARE(dated.count(), 1);
     // The view is rebuilt once, a little later.
     QCOMPARE(rebuilds(), before);
@@ -606,12 +606,12 @@ void TaskListCommandsTest::somedayStoresNoDate()
     load(kInbox);
     select({QStringLiteral("I1")});
     m_controller->setReviewDateForSelection(Clock::now());
-    QVERIFY(cell(db, QStringLiteral("I1"), QStringLiteral("review_dt")) != QStringLiteral("<null>"));
+    QVERIFY(cellTasklistcommands(db, QStringLiteral("I1"), QStringLiteral("review_dt")) != QStringLiteral("<null>"));
     QList<UndoRedoObject *> records;
     connect(m_controller.get(), &AIActionDockWidget::undoableActionTriggered, this,
             [&records](UndoRedoObject *record) { records << record; });
     m_controller->setReviewDateForSelection(QDateTime());
-    QCOMPARE(cell(db, QStringLiteral("I1"), QStringLiteral("review_dt")), QStringLiteral("<null>"));
+    QCOMPARE(cellTasklistcommands(db, QStringLiteral("I1"), QStringLiteral("review_dt")), QStringLiteral("<null>"));
     QCOMPARE(records.size(), 1);
     QCOMPARE(records.first()->newValue().toString(), QString());
     QVERIFY(!records.first()->oldValue().toString().isEmpty());
@@ -620,7 +620,7 @@ void TaskListCommandsTest::somedayStoresNoDate()
     m_controller->updateReviewDate(m_controller->model()->indexForUID(QStringLiteral("I1"), QString()),
                                    Clock::now(), false);
     QCOMPARE(none.count(), 0);
-    QVERIFY(cell(db, QStringLiteral("I1"), QStringLiteral("review_dt")) != QStringLiteral("<null>"));
+    QVERIFY(cellTasklistcommands(db, QStringLiteral("I1"), QStringLiteral("review_dt")) != QStringLiteral("<null>"));
 }
 
 void TaskListCommandsTest::reviewDateInNextStepsRelaysTheBars()
@@ -661,7 +661,7 @@ void TaskListCommandsTest::reviewDateFromThePanelMenuWritesThePanel()
     QList<QAction *> tomorrow = menu->findChild<QMenu *>(QStringLiteral("nextReviewTomorrowMenu"))->actions();
     tomorrow.at(9)->trigger();
     QCOMPARE(records.count(), 1);
-    QCOMPARE(cell(db, QStringLiteral("P2"), QStringLiteral("review_dt")),
+    QCOMPARE(cellTasklistcommands(db, QStringLiteral("P2"), QStringLiteral("review_dt")),
              RowBuilder::sqlDate(XAHelper::localDateTime(pinnedDay().addDays(1), QTime(9, 0))));
 }
 

@@ -31,7 +31,7 @@ namespace {
 
 const QString kKitchen = QStringLiteral("P KITCHEN");
 
-QString stored(const QSqlDatabase &db, const QString &table, const QString &uid, const QString &column)
+QString storedTaskmenuscreen(const QSqlDatabase &db, const QString &table, const QString &uid, const QString &column)
 {
     QSqlQuery query(db);
     query.prepare(QStringLiteral("select ") + column + QStringLiteral(" from ") + table
@@ -40,7 +40,7 @@ QString stored(const QSqlDatabase &db, const QString &table, const QString &uid,
     return query.exec() && query.next() ? query.value(0).toString() : QString();
 }
 
-QAction *entry(const QMenu *menu, const QString &text)
+QAction *entryTaskmenuscreen(const QMenu *menu, const QString &text)
 {
     for (QAction *action : menu->actions())
         if (action->text() == text)
@@ -115,24 +115,24 @@ void TaskMenuScreenTest::priorityChosenWithThePointer()
     QVERIFY(tiles.isValid());
     QItemSelectionModel *selection = controller->actionMapWidget()->selectionModel();
     selection->select(tiles, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    const QString untouched = stored(m_library.database().db(), QStringLiteral("aiitems"),
+    const QString untouched = storedTaskmenuscreen(m_library.database().db(), QStringLiteral("aiitems"),
                                      QStringLiteral("K2"), QStringLiteral("priority"));
     std::unique_ptr<QMenu> menu(controller->contextMenuProxy()->createContextMenuForIndex(tiles, selection));
     menu->popup(QPoint(200, 150));
     QVERIFY(QTest::qWaitForWindowExposed(menu.get()));
     QVERIFY(menuIsDrawn(menu.get(), QStringLiteral("task-menu.png")));
 
-    QAction *priority = entry(menu.get(), QStringLiteral("Item Priority"));
+    QAction *priority = entryTaskmenuscreen(menu.get(), QStringLiteral("Item Priority"));
     QVERIFY(priority && priority->menu());
     QVERIFY(clickEntry(menu.get(), priority));
     QMenu *priorities = priority->menu();
     QTRY_VERIFY(priorities->isVisible());
     QVERIFY(QTest::qWaitForWindowExposed(priorities));
-    QVERIFY(clickEntry(priorities, entry(priorities, QStringLiteral("7"))));
-    QTRY_COMPARE(stored(m_library.database().db(), QStringLiteral("aiitems"), QStringLiteral("K1"),
+    QVERIFY(clickEntry(priorities, entryTaskmenuscreen(priorities, QStringLiteral("7"))));
+    QTRY_COMPARE(storedTaskmenuscreen(m_library.database().db(), QStringLiteral("aiitems"), QStringLiteral("K1"),
                         QStringLiteral("priority")),
                  QStringLiteral("7"));
-    QCOMPARE(stored(m_library.database().db(), QStringLiteral("aiitems"), QStringLiteral("K2"),
+    QCOMPARE(storedTaskmenuscreen(m_library.database().db(), QStringLiteral("aiitems"), QStringLiteral("K2"),
                     QStringLiteral("priority")),
              untouched);
     QTRY_VERIFY(!menu->isVisible());
@@ -148,13 +148,13 @@ void TaskMenuScreenTest::colourMarkerChosenWithThePointer()
     menu->popup(QPoint(120, 120));
     QVERIFY(QTest::qWaitForWindowExposed(menu.get()));
     QVERIFY(menuIsDrawn(menu.get(), QStringLiteral("library-menu.png")));
-    QAction *colors = entry(menu.get(), QStringLiteral("Color Marker"));
+    QAction *colors = entryTaskmenuscreen(menu.get(), QStringLiteral("Color Marker"));
     QVERIFY(colors && colors->menu());
     QVERIFY(clickEntry(menu.get(), colors));
     QTRY_VERIFY(colors->menu()->isVisible());
     QVERIFY(QTest::qWaitForWindowExposed(colors->menu()));
-    QVERIFY(clickEntry(colors->menu(), entry(colors->menu(), QStringLiteral("Red"))));
-    QTRY_COMPARE(stored(db, QStringLiteral("aiprojects"), kKitchen, QStringLiteral("viewsettings")).toInt(), 2);
+    QVERIFY(clickEntry(colors->menu(), entryTaskmenuscreen(colors->menu(), QStringLiteral("Red"))));
+    QTRY_COMPARE(storedTaskmenuscreen(db, QStringLiteral("aiprojects"), kKitchen, QStringLiteral("viewsettings")).toInt(), 2);
 }
 
 void TaskMenuScreenTest::reportManagerShowsItsTemplates_data()

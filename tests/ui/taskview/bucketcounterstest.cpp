@@ -23,7 +23,7 @@ using namespace KitchenFixture;
 
 namespace {
 
-const QDateTime kNow(QDate(2024, 3, 13), QTime(10, 0));
+const QDateTime kNowBucketcounters(QDate(2024, 3, 13), QTime(10, 0));
 
 QString stored(const QDate &day, const QTime &time)
 {
@@ -62,9 +62,9 @@ void BucketCountersTest::initTestCase()
     m_database = std::make_unique<TestDatabase>(TestDatabase::Content::Schema, TestDatabase::mainConnectionName());
     QVERIFY2(m_database->isValid(), qPrintable(m_database->errorText()));
     const QSqlDatabase db = m_database->db();
-    const QString error = populate(db, kNow);
+    const QString error = populate(db, kNowBucketcounters);
     QVERIFY2(error.isEmpty(), qPrintable(error));
-    const QDate today = kNow.date();
+    const QDate today = kNowBucketcounters.date();
     // Besides "Choose tiles" (reviewed yesterday 17:45): dated open tasks,
     // and dated tasks that are done or trashed, which no bucket counts.
     QList<RowBuilder> rows{
@@ -140,8 +140,8 @@ void BucketCountersTest::dateBuckets()
     QFETCH(int, end);
     open();
     CalendarBarObject *bucket = m_view->calendarBarList()->at(0);
-    bucket->setStart(XAFormats::localDateTime(kNow.date().addDays(fromDay), QTime(0, 0)));
-    bucket->setEnd(XAFormats::localDateTime(kNow.date().addDays(tillDay), QTime(0, 0)));
+    bucket->setStart(XAFormats::localDateTime(kNowBucketcounters.date().addDays(fromDay), QTime(0, 0)));
+    bucket->setEnd(XAFormats::localDateTime(kNowBucketcounters.date().addDays(tillDay), QTime(0, 0)));
     m_view->reloadCalendarBarCounters();
     QCOMPARE(bucket->counter(), review);
     QCOMPARE(bucket->leftCounter(), start);

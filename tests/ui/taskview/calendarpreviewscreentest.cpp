@@ -22,8 +22,8 @@
 
 namespace {
 
-const QDateTime kNow(QDate(2024, 3, 13), QTime(10, 0));
-const QDate kDay = kNow.date().addDays(-1);
+const QDateTime kNowCalendarpreviewscreen(QDate(2024, 3, 13), QTime(10, 0));
+const QDate kDayCalendarpreviewscreen = kNowCalendarpreviewscreen.date().addDays(-1);
 
 // Items below `item` by visual parent: list delegates have no object parent.
 QList<QQuickItem *> itemsNamed(QQuickItem *item, const QString &name)
@@ -63,21 +63,21 @@ void CalendarPreviewScreenTest::initTestCase()
     QSettings().clear();
     m_database = std::make_unique<TestDatabase>(TestDatabase::Content::Schema, TestDatabase::mainConnectionName());
     QVERIFY2(m_database->isValid(), qPrintable(m_database->errorText()));
-    const QString error = KitchenFixture::populate(m_database->db(), kNow);
+    const QString error = KitchenFixture::populate(m_database->db(), kNowCalendarpreviewscreen);
     QVERIFY2(error.isEmpty(), qPrintable(error));
     XAOSXSupport::setEventStoreMaker([] {
         auto store = std::make_unique<FakeCalendarStore>();
         CalendarStore::Event visit;
         visit.title = QStringLiteral("Site visit");
-        visit.start = QDateTime(kDay, QTime(9, 0));
-        visit.end = QDateTime(kDay, QTime(10, 0));
+        visit.start = QDateTime(kDayCalendarpreviewscreen, QTime(9, 0));
+        visit.end = QDateTime(kDayCalendarpreviewscreen, QTime(10, 0));
         visit.color = QColor(Qt::red);
         visit.identifier = QStringLiteral("EV-1");
         store->addEvent(visit);
         CalendarStore::Event call;
         call.title = QStringLiteral("Supplier call");
-        call.start = QDateTime(kDay, QTime(14, 0));
-        call.end = QDateTime(kDay, QTime(14, 30));
+        call.start = QDateTime(kDayCalendarpreviewscreen, QTime(14, 0));
+        call.end = QDateTime(kDayCalendarpreviewscreen, QTime(14, 30));
         call.identifier = QStringLiteral("EV-2");
         store->addEvent(call);
         return store;
@@ -93,8 +93,8 @@ void CalendarPreviewScreenTest::initTestCase()
     for (const char *name : {"mapLayoutItem", "mapScrollView"})
         TaskViewScene::find(m_window, name)->setSize(QSizeF(1000, 700));
     TaskViewParameters parameters(QStringLiteral("INTERNAL REVIEW NEXT STEPS"), 2);
-    parameters.fromDate = QDateTime(kDay, QTime(0, 0));
-    parameters.tillDate = QDateTime(kDay, QTime(23, 59));
+    parameters.fromDate = QDateTime(kDayCalendarpreviewscreen, QTime(0, 0));
+    parameters.tillDate = QDateTime(kDayCalendarpreviewscreen, QTime(23, 59));
     m_model = std::make_unique<ActionModel>(m_database->db(), parameters);
     m_view = std::make_unique<AIActionMapWidget>();
     m_view->startupFinised();

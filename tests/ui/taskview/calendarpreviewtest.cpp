@@ -28,8 +28,8 @@
 
 namespace {
 
-const QDateTime kNow(QDate(2024, 3, 13), QTime(10, 0));
-const QDate kDay = kNow.date().addDays(-1);
+const QDateTime kNowCalendarpreview(QDate(2024, 3, 13), QTime(10, 0));
+const QDate kDay = kNowCalendarpreview.date().addDays(-1);
 
 CalendarStore::Event calendarEvent(const QString &title, const QDateTime &start, const QDateTime &end, const QVariant &color,
                            const QString &identifier, const QString &file = QString(), bool allDay = false)
@@ -119,7 +119,7 @@ void CalendarPreviewTest::initTestCase()
     QVERIFY(m_files.isValid());
     m_database = std::make_unique<TestDatabase>(TestDatabase::Content::Schema, TestDatabase::mainConnectionName());
     QVERIFY2(m_database->isValid(), qPrintable(m_database->errorText()));
-    const QString error = KitchenFixture::populate(m_database->db(), kNow);
+    const QString error = KitchenFixture::populate(m_database->db(), kNowCalendarpreview);
     QVERIFY2(error.isEmpty(), qPrintable(error));
 
     // Two events on the shown day, one in a calendar without colour.

@@ -51,7 +51,7 @@ Window {
 }
 )";
 
-const QString kProject = QStringLiteral("P-KITCHEN");
+const QString kProjectCommandsurfaces = QStringLiteral("P-KITCHEN");
 const QString kContext = QStringLiteral("C-PHONE");
 
 using Call = std::function<void(AIActionMapWidget &)>;
@@ -123,7 +123,7 @@ void CommandSurfacesTest::initTestCase()
     QVERIFY2(m_database->isValid(), qPrintable(m_database->errorText()));
     const QSqlDatabase db = m_database->db();
     QList<RowBuilder> rows{
-        ProjectBuilder(db, kProject).name(QStringLiteral("Kitchen renovation")),
+        ProjectBuilder(db, kProjectCommandsurfaces).name(QStringLiteral("Kitchen renovation")),
         ProjectBuilder(db, QStringLiteral("P-OWN")).name(QStringLiteral("Shared by me")),
         ProjectBuilder(db, QStringLiteral("P-EDIT")).name(QStringLiteral("Joined")).with(QStringLiteral("informonprogress"), QStringLiteral("team")),
         ProjectBuilder(db, QStringLiteral("P-READ")).name(QStringLiteral("Joined, read")).with(QStringLiteral("informonprogress"), QStringLiteral("team")),
@@ -134,7 +134,7 @@ void CommandSurfacesTest::initTestCase()
         RowBuilder(db, QStringLiteral("aisyncmembers")).set(QStringLiteral("uid"), QStringLiteral("m3"))
             .set(QStringLiteral("accessuid"), QStringLiteral("P-READ")).set(QStringLiteral("accesstype"), QStringLiteral("teammember0")),
         ContextBuilder(db, kContext).subject(QStringLiteral("Phone")),
-        TaskBuilder(db, QStringLiteral("T1")).name(QStringLiteral("Order cabinets")).project(kProject),
+        TaskBuilder(db, QStringLiteral("T1")).name(QStringLiteral("Order cabinets")).project(kProjectCommandsurfaces),
     };
     for (RowBuilder &row : rows)
         QVERIFY2(row.insert(), qPrintable(row.lastError()));
@@ -155,11 +155,11 @@ void CommandSurfacesTest::init()
     m_window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().constFirst());
     QVERIFY(m_window);
     setQMLRootItem(m_window);
-    m_model = std::make_unique<ActionModel>(m_database->db(), TaskViewParameters(kProject));
+    m_model = std::make_unique<ActionModel>(m_database->db(), TaskViewParameters(kProjectCommandsurfaces));
     m_view = std::make_unique<AIActionMapWidget>();
     m_view->initSceneView(m_engine.get(), m_window);
     m_view->setModel(m_model.get(), false);
-    m_view->setCurrentProjectUID(kProject, 0);
+    m_view->setCurrentProjectUID(kProjectCommandsurfaces, 0);
     m_view->clearRecordedCalls();
 }
 
@@ -216,7 +216,7 @@ void CommandSurfacesTest::viewStyleSwitches_data()
     const auto call = [](void (AIActionMapWidget::*member)(double), double scale) {
         return Call([member, scale](AIActionMapWidget &view) { (view.*member)(scale); });
     };
-    QTest::newRow("list in a project") << call(&AIActionMapWidget::viewAsList, -1) << kProject << 0 << 1 << 2
+    QTest::newRow("list in a project") << call(&AIActionMapWidget::viewAsList, -1) << kProjectCommandsurfaces << 0 << 1 << 2
                                        << none << QVariant(1) << -1.0 << false;
     QTest::newRow("list on the dashboard") << call(&AIActionMapWidget::viewAsList, -1)
                                            << QStringLiteral("INTERNAL PROJECT DASHBOARD") << 0 << 2 << 3 << none
@@ -224,19 +224,19 @@ void CommandSurfacesTest::viewStyleSwitches_data()
     QTest::newRow("mind map in the inbox") << call(&AIActionMapWidget::viewAsMindMap, -1)
                                            << QStringLiteral("GLOBAL INBOX") << 0 << 2 << 0 << QVariant(2) << none
                                            << -1.0 << false;
-    QTest::newRow("wbs from kanban reloads") << call(&AIActionMapWidget::viewAsWBS, 0.24) << kProject << 3 << 4 << 1
+    QTest::newRow("wbs from kanban reloads") << call(&AIActionMapWidget::viewAsWBS, 0.24) << kProjectCommandsurfaces << 3 << 4 << 1
                                              << none << QVariant(3) << -1.0 << true;
-    QTest::newRow("list from the matrix reloads") << call(&AIActionMapWidget::viewAsList, -1) << kProject << 0 << 5
+    QTest::newRow("list from the matrix reloads") << call(&AIActionMapWidget::viewAsList, -1) << kProjectCommandsurfaces << 0 << 5
                                                   << 2 << none << QVariant(1) << -1.0 << true;
-    QTest::newRow("mind map from gantt reloads") << call(&AIActionMapWidget::viewAsMindMap, 0.25) << kProject << 0
+    QTest::newRow("mind map from gantt reloads") << call(&AIActionMapWidget::viewAsMindMap, 0.25) << kProjectCommandsurfaces << 0
                                                  << 6 << 0 << none << QVariant(2) << 0.25 << true;
     QTest::newRow("kanban in a context") << call(&AIActionMapWidget::viewAsKanban, 1.5) << kContext << 1 << 2 << 4
                                          << none << none << 1.5 << false;
-    QTest::newRow("matrix remembers 5") << call(&AIActionMapWidget::viewAsEisenhower, -1) << kProject << 0 << 2 << 5
+    QTest::newRow("matrix remembers 5") << call(&AIActionMapWidget::viewAsEisenhower, -1) << kProjectCommandsurfaces << 0 << 2 << 5
                                         << none << QVariant(5) << -1.0 << false;
-    QTest::newRow("gantt remembers 6") << call(&AIActionMapWidget::viewAsGantt, -1) << kProject << 3 << 4 << 6
+    QTest::newRow("gantt remembers 6") << call(&AIActionMapWidget::viewAsGantt, -1) << kProjectCommandsurfaces << 3 << 4 << 6
                                        << none << QVariant(6) << -1.0 << false;
-    QTest::newRow("kanban leaves the board's items") << call(&AIActionMapWidget::viewAsKanban, -1) << kProject << 0
+    QTest::newRow("kanban leaves the board's items") << call(&AIActionMapWidget::viewAsKanban, -1) << kProjectCommandsurfaces << 0
                                                      << 5 << 4 << none << QVariant(4) << -1.0 << false;
 }
 
@@ -623,7 +623,7 @@ void CommandSurfacesTest::libraryActionLists_data()
     QTest::addColumn<QString>("selected");
     QTest::addColumn<int>("projectRows");
     QTest::addColumn<int>("contextRows");
-    QTest::newRow("a real project") << kProject << 6 << 3;
+    QTest::newRow("a real project") << kProjectCommandsurfaces << 6 << 3;
     QTest::newRow("a real context") << kContext << 4 << 4;
     QTest::newRow("the inbox") << "GLOBAL INBOX" << 4 << 3;
     QTest::newRow("a review list") << "INTERNAL REVIEW TODAY" << 4 << 3;
@@ -687,8 +687,8 @@ void CommandSurfacesTest::taskActions_data()
     QTest::addColumn<QString>("uid");
     QTest::addColumn<int>("loadflag");
     QTest::addColumn<bool>("goToProject");
-    QTest::newRow("a project") << kProject << 0 << false;
-    QTest::newRow("a project view") << kProject << 3 << false;
+    QTest::newRow("a project") << kProjectCommandsurfaces << 0 << false;
+    QTest::newRow("a project view") << kProjectCommandsurfaces << 3 << false;
     QTest::newRow("a context") << kContext << 1 << true;
     QTest::newRow("the review of today") << "INTERNAL REVIEW TODAY" << 0 << true;
     QTest::newRow("the inbox") << "GLOBAL INBOX" << 0 << false;
@@ -710,7 +710,7 @@ void CommandSurfacesTest::taskActions()
 void CommandSurfacesTest::goToProjectReadsTheInspector()
 {
     QSignalSpy convert(m_view.get(), &AIActionMapWidget::convertItemToProjectRequested);
-    item("mapExtInspector")->setProperty("itemProjectUID", kProject);
+    item("mapExtInspector")->setProperty("itemProjectUID", kProjectCommandsurfaces);
     m_view->taskAutomateActionListSelectionChanged(QStringLiteral("GO_TO_PROJECT"));
     m_view->taskAutomateActionListSelectionChanged(QStringLiteral("ADD_SUBTASK"));
     m_view->taskAutomateActionListSelectionChanged(QStringLiteral("TASK_DELETE"));
@@ -735,14 +735,14 @@ void CommandSurfacesTest::titleOptions_data()
     QTest::addColumn<QString>("uid");
     QTest::addColumn<QStringList>("rows");
     const QStringList all{"EDIT_PROJECT", "-", "SHARE_PROJECT", "-", "REMOVE_PROJECT"};
-    QTest::newRow("no membership, flag empty") << "P" << kProject << all;
+    QTest::newRow("no membership, flag empty") << "P" << kProjectCommandsurfaces << all;
     QTest::newRow("shared by me, flag 2") << "P" << "P-OWN" << all;
     QTest::newRow("joined, flag 1") << "P" << "P-EDIT" << QStringList({"EDIT_PROJECT"});
     QTest::newRow("joined read only, flag 0") << "P" << "P-READ" << QStringList();
     QTest::newRow("the inbox") << "P" << "GLOBAL INBOX" << QStringList();
     QTest::newRow("a context") << "C" << kContext << QStringList({"EDIT_CONTEXT", "-", "REMOVE_CONTEXT"});
     QTest::newRow("the dashboard") << "D" << "INTERNAL PROJECT DASHBOARD" << QStringList({"EDIT_DASHBOARD"});
-    QTest::newRow("another type") << "X" << kProject << QStringList();
+    QTest::newRow("another type") << "X" << kProjectCommandsurfaces << QStringList();
 }
 
 void CommandSurfacesTest::titleOptions()
@@ -782,7 +782,7 @@ void CommandSurfacesTest::titleHandlerAndCloudShare()
     if (!email.isEmpty())
         QSettings().setValue(QStringLiteral("prefPrivateCloudEmail"), email);
     item("cloudLoginPicker")->setProperty("baseTokenValid", tokenValid);
-    m_view->actionBarShowOptionsForSelectionChanged(action, kProject);
+    m_view->actionBarShowOptionsForSelectionChanged(action, kProjectCommandsurfaces);
     QCOMPARE(m_view->operationLog(), calls);
     QCOMPARE(item("mapLayoutItem")->property("loginPickerCalls").toInt(), loginPickers);
 }

@@ -22,11 +22,11 @@ namespace {
 
 const QString kNextSteps = QStringLiteral("INTERNAL REVIEW NEXT STEPS");
 const QString kDuration = QStringLiteral("INTERNAL REVIEW DURATION");
-const QString kProject = QStringLiteral("P KITCHEN");
+const QString kProjectFilterbar = QStringLiteral("P KITCHEN");
 
 // A scene root with a filter bar that remembers what it was told; with
 // `withBar` false the root holds no bar.
-QByteArray sceneSource(bool withBar)
+QByteArray sceneSourceFilterbar(bool withBar)
 {
     QByteArray bar;
     if (withBar)
@@ -127,7 +127,7 @@ void FilterBarTest::open(const QString &uid, Scene scene)
     m_view = std::make_unique<AIActionMapWidget>();
     if (scene != Scene::None) {
         m_engine = std::make_unique<QQmlApplicationEngine>();
-        m_engine->loadData(sceneSource(scene == Scene::WithBar));
+        m_engine->loadData(sceneSourceFilterbar(scene == Scene::WithBar));
         QVERIFY(!m_engine->rootObjects().isEmpty());
         m_view->initSceneView(m_engine.get(), m_engine->rootObjects().constFirst());
         QVERIFY(m_view->sceneRoot());
@@ -155,7 +155,7 @@ void FilterBarTest::bucketChoice_data()
     QTest::newRow("someday takes day buckets too") << QStringLiteral("INTERNAL REVIEW SOMEDAY") << 0 << 0 << 2
                                                    << 1 << 0;
     QTest::newRow("duration bucket") << kDuration << 4 << 5 << 4 << 0 << 1;
-    QTest::newRow("in a project nothing but the pick") << kProject << 3 << 5 << 2 << 0 << 0;
+    QTest::newRow("in a project nothing but the pick") << kProjectFilterbar << 3 << 5 << 2 << 0 << 0;
 }
 
 void FilterBarTest::bucketChoice()

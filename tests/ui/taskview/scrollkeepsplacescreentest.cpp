@@ -23,7 +23,7 @@ namespace {
 const QString kLong = QStringLiteral("P LONG");
 constexpr int kTasks = 300;
 
-QString taskUID(int i)
+QString taskUIDScrollkeepsplacescreen(int i)
 {
     return QStringLiteral("T %1").arg(i, 3, 10, QLatin1Char('0'));
 }
@@ -68,7 +68,7 @@ void ScrollKeepsPlaceScreenTest::initTestCase()
     QVERIFY(ProjectBuilder(db, kLong).name(QStringLiteral("Long list")).insert());
     QVERIFY(db.transaction());
     for (int i = 0; i < kTasks; ++i) {
-        TaskBuilder task(db, taskUID(i));
+        TaskBuilder task(db, taskUIDScrollkeepsplacescreen(i));
         task.name(QStringLiteral("Task %1").arg(i, 3, 10, QLatin1Char('0'))).project(kLong);
         QVERIFY2(task.insert(), qPrintable(task.lastError()));
     }

@@ -22,7 +22,7 @@ namespace {
 // A task view host until the container shows the top bar itself: the layout
 // item carries the bar looks the view writes, the real top bar binds them
 // as the container does, and a loader opens the real backstage.
-const char kHost[] = R"(
+const char kHostTopbarscreen[] = R"(
 import QtQuick 2.12
 import QtQuick.Window 2.12
 import com.tallyforge.XATheme 1.0
@@ -149,7 +149,7 @@ bool TopBarScreenTest::clickItem(QQuickItem *target) const
         kestrune::test::registerTheme();                                                                               \
         m_engine = std::make_unique<QQmlApplicationEngine>();                                                          \
         kestrune::test::addImportPaths(*m_engine);                                                                     \
-        m_engine->loadData(kHost);                                                                                     \
+        m_engine->loadData(kHostTopbarscreen);                                                                                     \
         QVERIFY(!m_engine->rootObjects().isEmpty());                                                                   \
         m_window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().constFirst());                                 \
         QVERIFY(m_window);                                                                                             \
