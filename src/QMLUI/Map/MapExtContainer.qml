@@ -258,11 +258,18 @@ Item {
     }
 
     // ---- Help, backstage, library edits, pictures --------------------------
+    // The help takes the keys while it is shown (Escape closes it); the task
+    // area has them back afterwards.
     function loadHelpOverlay() {
         helpOverlayLoader.active = true
+        if (helpOverlayLoader.item)
+            helpOverlayLoader.item.forceActiveFocus()
     }
     function unloadHelpOverlay() {
+        if (!helpOverlayLoader.active)
+            return
         helpOverlayLoader.active = false
+        mapContainer.setFocus()
     }
     function showRibbonBackstage() {
         root.backstageSettingsSection = ""
@@ -332,6 +339,26 @@ Item {
                 return true
             }
             root.callHandler("keysEscapePressed", [])
+            return true
+        case Qt.Key_Menu:
+            root.callHandler("keysContextMenuPressed", [])
+            return true
+        case Qt.Key_F10:
+            if (!shift)
+                return false
+            root.callHandler("keysContextMenuPressed", [])
+            return true
+        case Qt.Key_Home:
+            root.callHandler("keysHomePressed", [])
+            return true
+        case Qt.Key_End:
+            root.callHandler("keysEndPressed", [])
+            return true
+        case Qt.Key_PageUp:
+            root.callHandler("keysPageUpPressed", [])
+            return true
+        case Qt.Key_PageDown:
+            root.callHandler("keysPageDownPressed", [])
             return true
         }
         if (primary) {
@@ -758,6 +785,8 @@ Item {
                         width: scrollView.width
                         height: scrollView.height
                         focus: true
+                        // The list is a stop of Tab and Shift+Tab, before the inspector's fields.
+                        activeFocusOnTab: true
 
                         Keys.onPressed: event.accepted = root.handleKey(event.key, event.modifiers, event.text)
 

@@ -3,6 +3,7 @@ import QtQuick.Controls 2.12
 import com.tallyforge.XAPickerLogic 1.0
 import com.tallyforge.XATheme 1.0
 import XAComponents 2.0
+import Inspector 1.0
 
 // The task inspector: every field of the selected task from top to bottom,
 // each edit written back through QtHandler. The task view fills the item*
@@ -143,10 +144,15 @@ Item {
     // ---- Pickers: one show, update and hide per picker ------------------------
     readonly property var pickerNames: ["inspectorContextPicker", "inspectorRACI_R_Picker", "inspectorRACI_A_Picker",
         "inspectorRACI_C_Picker", "inspectorRACI_I_Picker", "inspectorSubtasksPicker", "inspectorProjectPicker",
-        "inspectorKanbanPicker", "inspectorReviewDatePicker", "inspectorCalendarPicker"]
+        "inspectorKanbanPicker", "inspectorReviewDatePicker", "inspectorCalendarPicker", "inspectorRepeatPicker",
+        "inspectorDurationPicker"]
     function updatePicker(name) {
         if (name === "inspectorReviewDatePicker")
             root.loadReviewDatePicker()
+        else if (name === "inspectorRepeatPicker")
+            repeatPicker.dtsRepeatString = root.itemRepeatPattern
+        else if (name === "inspectorDurationPicker")
+            durationPicker.loadDuration(root.itemDurationInMinutes)
         else if (name === "inspectorCalendarPicker")
             root.loadCalendarPicker()
         else if (name === "inspectorSubtasksPicker")
@@ -197,6 +203,10 @@ Item {
     function hideKanbanPicker() { hidePicker() }
     function showReviewDatePicker() { showPicker("inspectorReviewDatePicker") }
     function hideReviewDatePicker() { hidePicker() }
+    function showRepeatPicker() { showPicker("inspectorRepeatPicker") }
+    function hideRepeatPicker() { hidePicker() }
+    function showDurationPicker() { showPicker("inspectorDurationPicker") }
+    function hideDurationPicker() { hidePicker() }
     // field: "start_dt" or "end_dt".
     function showCalendarPicker(field) {
         root.calendarField = field
@@ -244,12 +254,28 @@ Item {
         font: XATheme.fonts.dialogLabel
         color: XATheme.colors.titleText
     }
+    // A link is a field of its own for Tab: Return, Enter or Space opens it
+    // like a click, and a frame shows which one has the keys.
     component LinkButton: Text {
         id: link
         signal clicked()
         textFormat: Text.PlainText
         font: XATheme.fonts.popoverAction
         color: root.isEditable ? XATheme.colors.popoverAction : XATheme.colors.secondaryText
+        activeFocusOnTab: root.isEditable
+        onActiveFocusChanged: if (activeFocus) root.revealItem(link)
+        Keys.onReturnPressed: link.clicked()
+        Keys.onEnterPressed: link.clicked()
+        Keys.onSpacePressed: link.clicked()
+        Rectangle {
+            objectName: "inspectorFocusFrame"
+            visible: link.activeFocus
+            anchors.fill: parent
+            anchors.margins: -2 * XATheme.scale
+            color: "transparent"
+            border.color: XATheme.colors.pickerMarker
+            border.width: 1
+        }
         MouseArea {
             anchors.fill: parent
             anchors.margins: -4 * XATheme.scale
@@ -349,15 +375,33 @@ Item {
             Row {
                 spacing: 8 * root.s
                 SectionLabel { text: qsTr("Priority"); width: 100 * root.s; anchors.verticalCenter: parent.verticalCenter }
-                XAPriorityButton {
+                // Nine buttons, 0 to 8, the task's own marked; with the keys,
+                // Left and Right step it.
+                AIActionDetailsPriorityInput {
+                    id: priorityInput
                     objectName: "mapExtInspectorPriority"
-                    priority: root.itemPriority
-                    enabled: root.isEditable
-                    // A click steps the priority on, 0 to 9 and round again.
-                    onClicked: root.writeField("priority", (root.itemPriority + 1) % 10)
+                    anchors.verticalCenter: parent.verticalCenter
+                    itemPriority: root.itemPriority
+                    isEditable: root.isEditable
+                    pickerButtonSize: 20
+                    activeFocusOnTab: root.isEditable
+                    onActiveFocusChanged: if (activeFocus) root.revealItem(priorityInput)
+                    Keys.onLeftPressed: root.writeField("priority", Math.max(0, root.itemPriority - 1))
+                    Keys.onRightPressed: root.writeField("priority", Math.min(8, root.itemPriority + 1))
+                    onTriggered: root.writeField("priority", newPriority)
+                    Rectangle {
+                        objectName: "inspectorFocusFrame"
+                        visible: priorityInput.activeFocus
+                        anchors.fill: parent
+                        anchors.margins: -2 * root.s
+                        color: "transparent"
+                        border.color: XATheme.colors.pickerMarker
+                        border.width: 1
+                    }
                 }
             }
             MapExtInspectorInlinePicker3Elements {
+                id: actionType
                 objectName: "mapExtInspectorActionType"
                 width: parent.width
                 height: 24 * root.s
@@ -366,7 +410,20 @@ Item {
                 segment2Title: qsTr("Decision")
                 segmentSelected: root.itemAIDType
                 isActive: root.isEditable
+                activeFocusOnTab: root.isEditable
+                onActiveFocusChanged: if (activeFocus) root.revealItem(actionType)
+                Keys.onLeftPressed: root.writeField("task_type", Math.max(0, root.itemAIDType - 1))
+                Keys.onRightPressed: root.writeField("task_type", Math.min(2, root.itemAIDType + 1))
                 onTriggered: root.writeField("task_type", newSegment)
+                Rectangle {
+                    objectName: "inspectorFocusFrame"
+                    visible: actionType.activeFocus
+                    anchors.fill: parent
+                    anchors.margins: -2 * root.s
+                    color: "transparent"
+                    border.color: XATheme.colors.pickerMarker
+                    border.width: 1
+                }
             }
 
             SectionLabel { text: qsTr("Review Date") }
@@ -378,8 +435,20 @@ Item {
                     text: root.itemReviewDTS !== "" ? qsTr("Edit") : qsTr("Add")
                     onClicked: root.togglePicker("inspectorReviewDatePicker")
                 }
+            }
+            Row {
+                spacing: 6 * root.s
                 SectionLabel { text: qsTr("Repeat: ") }
-                ValueText { text: root.itemRepeatReviewDTS }
+                ValueText {
+                    objectName: "mapExtInspectorRepeat"
+                    width: Math.min(implicitWidth, content.width - 120 * root.s)
+                    text: root.itemRepeatReviewDTS
+                }
+                LinkButton {
+                    objectName: "mapExtInspectorRepeatButton"
+                    text: root.itemRepeatPattern !== "" ? qsTr("Edit") : qsTr("Add")
+                    onClicked: root.togglePicker("inspectorRepeatPicker")
+                }
             }
             PickerReviewDateInline {
                 id: reviewCalendar
@@ -387,6 +456,20 @@ Item {
                 onVisibleChanged: if (visible) Qt.callLater(root.revealItem, this)
                 visible: root.openPicker === objectName
                 targetField: "review_dt"
+            }
+            // Set and Remove store the rule through the task view, which the
+            // repeat engine reads; the picker closes after either.
+            PickerRepeatInline {
+                id: repeatPicker
+                objectName: "inspectorRepeatPicker"
+                onVisibleChanged: if (visible) Qt.callLater(root.revealItem, this)
+                visible: root.openPicker === objectName
+                width: Math.min(320 * root.s, content.width)
+                height: visible ? 260 * root.s : 0
+                insetContent: false
+                darkBackgroundUIStyle: root.inspectorDarkUIStyle
+                onSetButtonPressed: root.hidePicker()
+                onClearButtonPressed: root.hidePicker()
             }
 
             SectionLabel { text: qsTr("Context") }
@@ -494,9 +577,25 @@ Item {
                     spacing: 8 * root.s
                     SectionLabel { text: qsTr("Duration: ") }
                     ValueText { objectName: "mapExtInspectorDuration"; text: root.itemDuration }
+                    LinkButton {
+                        objectName: "mapExtInspectorDurationButton"
+                        text: root.itemDurationInMinutes > 0 ? qsTr("Edit") : qsTr("Add")
+                        onClicked: root.togglePicker("inspectorDurationPicker")
+                    }
                     SectionLabel { text: qsTr("Progress: ") }
                     ValueText { text: root.itemProgress + "%" }
                 }
+            }
+            PickerDurationInline {
+                id: durationPicker
+                objectName: "inspectorDurationPicker"
+                onVisibleChanged: if (visible) Qt.callLater(root.revealItem, this)
+                visible: root.openPicker === objectName
+                width: Math.min(320 * root.s, content.width)
+                darkBackgroundUIStyle: root.inspectorDarkUIStyle
+                // The picker reports the duration to the task view itself.
+                onDurationSet: root.hidePicker()
+                onDurationRemoved: root.hidePicker()
             }
             PickerCalendarDate {
                 id: calendarPicker

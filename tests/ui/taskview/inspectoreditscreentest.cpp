@@ -40,6 +40,9 @@ private slots:
     void contextPickerFilters();
     void reviewDateCalendarStoresTheChosenDay();
     void dueDateCalendarStoresTheChosenDay();
+    void repeatPickerStoresAndRemovesTheRule();
+    void durationPickerStoresTheChosenHours();
+    void priorityButtonsStoreTheClickedPriority();
     void clickingTasksFillsTheInspector();
     void rebuildWhileEditing();
 
@@ -381,6 +384,95 @@ void InspectorEditScreenTest::dueDateCalendarStoresTheChosenDay()
                  XAPickerLogic::composeUTCDateTime(2024, 2 + 1, 22, QStringLiteral("09:00:00")));
     QTRY_VERIFY(!calendar->isVisible());
     QTRY_VERIFY(!kestrune::test::findItem(panel, QStringLiteral("mapExtInspectorEnd"))->property("text").toString().isEmpty());
+}
+
+// The repeat rule is set in the inspector itself: "Add" beside "Repeat: "
+// opens the picker in place, Weekly and Set store the rule the repeat
+// engine reads and the inspector shows it in words; "Edit" opens the picker
+// on the stored rule and Remove clears it.
+void InspectorEditScreenTest::repeatPickerStoresAndRemovesTheRule()
+{
+    QQuickItem *panel = inspector();
+    QTRY_COMPARE(panel->property("itemUID").toString(), kTiles);
+    QQuickItem *button = kestrune::test::findItem(panel, QStringLiteral("mapExtInspectorRepeatButton"));
+    QVERIFY(button);
+    QCOMPARE(storedField(kTiles, QStringLiteral("repeat")), QString());
+    QCOMPARE(button->property("text").toString(), QStringLiteral("Add"));
+    QVERIFY(clickCentre(button));
+    QQuickItem *picker = kestrune::test::findItem(panel, QStringLiteral("inspectorRepeatPicker"));
+    QVERIFY(picker);
+    QTRY_VERIFY(picker->isVisible());
+    QQuickItem *weekly = kestrune::test::findItem(picker, QStringLiteral("cell_Weekly"));
+    QVERIFY(weekly);
+    QVERIFY(clickCentre(weekly));
+    QTRY_VERIFY(kestrune::test::findItem(picker, QStringLiteral("weekdayList"))->isVisible());
+    QQuickItem *set = kestrune::test::findItem(picker, QStringLiteral("setButton"));
+    QVERIFY(set);
+    scrollIntoScreen(picker);
+    const QImage image = kestrune::test::grabFrame(m_window, QStringLiteral("taskview-inspector-repeat-picker.png"));
+    for (QQuickItem *item : {weekly, set}) {
+        const QString problem = kestrune::test::shownProblem(m_window, image, item);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    }
+    QVERIFY(clickCentre(set));
+    const QString rule = XAPickerLogic::composeRepeatRule(2, 1, QStringLiteral("1000000"), 1, 1, 1);
+    QTRY_COMPARE(storedField(kTiles, QStringLiteral("repeat")), rule);
+    QVERIFY(XAPickerLogic::parseRepeatRule(storedField(kTiles, QStringLiteral("repeat"))).value(QStringLiteral("kind")).toInt() == 2);
+    QTRY_VERIFY(!picker->isVisible());
+    QQuickItem *words = kestrune::test::findItem(panel, QStringLiteral("mapExtInspectorRepeat"));
+    QTRY_VERIFY(!words->property("text").toString().isEmpty());
+    QTRY_COMPARE(button->property("text").toString(), QStringLiteral("Edit"));
+
+    // Opened again, it shows the stored rule; Remove clears it.
+    QVERIFY(clickCentre(button));
+    QTRY_VERIFY(picker->isVisible());
+    QCOMPARE(picker->property("repeaterTypeSegmentSelected").toInt(), 2);
+    QVERIFY(clickCentre(kestrune::test::findItem(picker, QStringLiteral("removeButton"))));
+    QTRY_COMPARE(storedField(kTiles, QStringLiteral("repeat")), QString());
+    QTRY_VERIFY(!picker->isVisible());
+    QTRY_VERIFY(words->property("text").toString().isEmpty());
+}
+
+// "Duration: " has its own picker in the inspector: two hours chosen from
+// the hours list and Set store 120 minutes.
+void InspectorEditScreenTest::durationPickerStoresTheChosenHours()
+{
+    QQuickItem *panel = inspector();
+    QQuickItem *button = kestrune::test::findItem(panel, QStringLiteral("mapExtInspectorDurationButton"));
+    QVERIFY(button);
+    QVERIFY(clickCentre(button));
+    QQuickItem *picker = kestrune::test::findItem(panel, QStringLiteral("inspectorDurationPicker"));
+    QVERIFY(picker);
+    QTRY_VERIFY(picker->isVisible());
+    QVERIFY(clickCentre(kestrune::test::findItem(picker, QStringLiteral("hoursButton"))));
+    QQuickItem *list = kestrune::test::findItem(picker, QStringLiteral("inplaceDurationPickerList"));
+    QTRY_VERIFY(list && list->isVisible());
+    QQuickItem *twoHours = kestrune::test::findItem(list, QStringLiteral("pickerForStringListRow2"));
+    QVERIFY(twoHours);
+    QVERIFY(clickCentre(twoHours));
+    QTRY_COMPARE(picker->property("hours").toInt(), 2);
+    QVERIFY(clickCentre(kestrune::test::findItem(picker, QStringLiteral("setButton"))));
+    QTRY_COMPARE(storedField(kTiles, QStringLiteral("duration")).toDouble(), 120.0);
+    QTRY_VERIFY(!picker->isVisible());
+    QTRY_VERIFY(!kestrune::test::findItem(panel, QStringLiteral("mapExtInspectorDuration"))->property("text").toString().isEmpty());
+}
+
+// The priority row is nine buttons, 0 to 8; a click stores that priority
+// and marks its button.
+void InspectorEditScreenTest::priorityButtonsStoreTheClickedPriority()
+{
+    QQuickItem *panel = inspector();
+    QQuickItem *row = kestrune::test::findItem(panel, QStringLiteral("mapExtInspectorPriority"));
+    QVERIFY(row);
+    for (int priority : {6, 0, 8}) {
+        QQuickItem *button = kestrune::test::findItem(row, QStringLiteral("priorityButton") + QString::number(priority));
+        QVERIFY(button);
+        QVERIFY(button->width() >= 16 && button->height() >= 16);
+        QVERIFY(clickCentre(button));
+        QTRY_COMPARE(storedField(kTiles, QStringLiteral("priority")).toInt(), priority);
+        QTRY_VERIFY(button->property("selected").toBool());
+    }
+    QVERIFY(!kestrune::test::findItem(row, QStringLiteral("priorityButton9")));
 }
 
 KESTRUNE_TEST(InspectorEditScreenTest)
