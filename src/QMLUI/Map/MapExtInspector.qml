@@ -78,7 +78,9 @@ Item {
     function writeField(field, value) {
         if (!root.isEditable || root.itemIsLoading)
             return
-        root.callHandler("dataChangedByIndex", [root.itemModelIndex, "", field, String(value)])
+        // By UID: the index the inspector was given goes stale when an edit
+        // makes the list reload its rows, and the next edit would be lost.
+        root.callHandler("dataChangedByUID", [root.itemUID, field, String(value)])
     }
 
     // ---- Filled by the task view ----------------------------------------------
@@ -374,7 +376,13 @@ Item {
             // Priority, action type and colour marker.
             Row {
                 spacing: 8 * root.s
-                SectionLabel { text: qsTr("Priority"); width: 100 * root.s; anchors.verticalCenter: parent.verticalCenter }
+                // The nine buttons keep their whole width inside the panel;
+                // the label gives way in a narrow one.
+                SectionLabel {
+                    text: qsTr("Priority")
+                    width: Math.max(implicitWidth, Math.min(100 * root.s, content.width - priorityInput.width - 8 * root.s))
+                    anchors.verticalCenter: parent.verticalCenter
+                }
                 // Nine buttons, 0 to 8, the task's own marked; with the keys,
                 // Left and Right step it.
                 AIActionDetailsPriorityInput {
@@ -426,9 +434,11 @@ Item {
                 }
             }
 
-            SectionLabel { text: qsTr("Review Date") }
+            // Label and value share a line, as Priority does: the inspector
+            // stays short enough that People shows in a small window.
             Row {
                 spacing: 6 * root.s
+                SectionLabel { text: qsTr("Review Date"); width: 100 * root.s }
                 ValueText { objectName: "mapExtInspectorReviewDate"; text: root.itemReviewDTS }
                 LinkButton {
                     objectName: "mapExtInspectorReviewDateButton"
@@ -438,10 +448,10 @@ Item {
             }
             Row {
                 spacing: 6 * root.s
-                SectionLabel { text: qsTr("Repeat: ") }
+                SectionLabel { text: qsTr("Repeat: "); width: 100 * root.s }
                 ValueText {
                     objectName: "mapExtInspectorRepeat"
-                    width: Math.min(implicitWidth, content.width - 120 * root.s)
+                    width: Math.min(implicitWidth, content.width - 150 * root.s)
                     text: root.itemRepeatReviewDTS
                 }
                 LinkButton {
@@ -472,16 +482,19 @@ Item {
                 onClearButtonPressed: root.hidePicker()
             }
 
-            SectionLabel { text: qsTr("Context") }
+            Row {
+                spacing: 6 * root.s
+                SectionLabel { text: qsTr("Context"); width: 100 * root.s }
+                LinkButton {
+                    objectName: "mapExtInspectorContextButton"
+                    text: root.contextPillCount > 0 ? qsTr("Edit") : qsTr("Add")
+                    onClicked: root.togglePicker("inspectorContextPicker")
+                }
+            }
             Flow {
                 objectName: "extInspectorContextPillRect"
                 width: parent.width
                 spacing: 4 * root.s
-            }
-            LinkButton {
-                objectName: "mapExtInspectorContextButton"
-                text: root.contextPillCount > 0 ? qsTr("Edit") : qsTr("Add")
-                onClicked: root.togglePicker("inspectorContextPicker")
             }
             PickerContextInline {
                 objectName: "inspectorContextPicker"
@@ -502,6 +515,9 @@ Item {
             TextArea {
                 id: commentArea
                 objectName: "mapExtInspectorNotePreview"
+                // Without a note the empty box would only push the rows below
+                // further down; "+" opens the note for writing.
+                visible: text !== ""
                 width: parent.width
                 readOnly: true
                 wrapMode: TextEdit.Wrap

@@ -368,6 +368,9 @@ public slots:
     // model when it differs (_edits.cpp).
     void dataChangedByIndex(const QModelIndex &index, const QString &itemType, const QString &field,
                             const QString &newValue);
+    // The inspector's edits name their task by UID: its index goes stale
+    // once an earlier edit made the list reload its rows.
+    void dataChangedByUID(const QString &uid, const QString &field, const QString &newValue);
     // Context menus and the shortcut help (_contextmenus.cpp).
     void showContextMenu(int mouseX, int mouseY, int nodeX, int nodeY, const QModelIndex &index);
     void showContextMenu(int mouseX, int mouseY, int nodeX, int nodeY);

@@ -311,17 +311,24 @@ void InspectorEditScreenTest::scrollIntoScreen(QQuickItem *item)
     QVERIFY(flick);
     // A drawn frame: the inspector's column has placed a picker just shown.
     QVERIFY(!kestrune::test::grabFrame(m_window).isNull());
-    const qreal screenBottom = std::min<qreal>(m_window->height(), m_window->screen()->geometry().height()) - 10;
+    // What the user sees of the inspector: its scrolled area, cut off at
+    // the screen's bottom. An item above that area lies under the panel's
+    // header, where a click would not reach it.
+    const qreal viewTop = flick->mapToScene(QPointF(0, 0)).y();
+    const qreal screenBottom = std::min<qreal>({qreal(m_window->height()), qreal(m_window->screen()->geometry().height()),
+                                                flick->mapToScene(QPointF(0, flick->height())).y()})
+                               - 10;
     const qreal top = item->mapToScene(QPointF(0, 0)).y();
     const qreal bottom = top + item->height();
     qreal delta = 0;
     if (bottom > screenBottom)
         delta = bottom - screenBottom;
-    else if (top < 50)
-        delta = top - 50;
+    else if (top < viewTop + 10)
+        delta = top - viewTop - 10;
     const qreal most = std::max<qreal>(0, flick->property("contentHeight").toReal() - flick->height());
     flick->setProperty("contentY", std::clamp<qreal>(flick->property("contentY").toReal() + delta, 0, most));
     QTRY_VERIFY(item->mapToScene(QPointF(0, item->height())).y() <= screenBottom + 1);
+    QTRY_VERIFY(item->mapToScene(QPointF(0, 0)).y() >= viewTop);
 }
 
 // The review date's month calendar opens on the stored day; a click on
