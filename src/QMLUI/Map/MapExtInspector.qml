@@ -177,10 +177,24 @@ Item {
         root.openPicker = name
         root.updatePicker(name)
     }
-    // Scrolls the inspector so that the item is inside its view.
+    // Lays out, children first, every row and column whose content changed
+    // since the last frame: a value just loaded or a picker just shown moves
+    // the rows below it only at the next frame, and a position read before
+    // that is stale. Lists place their own rows and are left alone.
+    function settleLayout(item) {
+        if (!item || !item.visible || item.model !== undefined)
+            return
+        for (var i = 0; i < item.children.length; ++i)
+            settleLayout(item.children[i])
+        if (typeof item.forceLayout === "function")
+            item.forceLayout()
+    }
+    // Scrolls the inspector so that the item is inside its view, measured on
+    // the layout the next frame shows.
     function revealItem(item) {
         if (!item)
             return
+        settleLayout(content)
         var at = item.mapToItem(content, 0, 0)
         if (at.y >= flick.contentY && at.y + item.height <= flick.contentY + flick.height)
             return

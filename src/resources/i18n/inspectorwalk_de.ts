@@ -102,4 +102,183 @@
         <translation>Alles</translation>
     </message>
 </context>
+<context>
+    <name>XAHelper</name>
+    <message>
+        <source>Every %1 days</source>
+        <translation>Alle %1 Tage</translation>
+    </message>
+    <message>
+        <source>Every day</source>
+        <translation>Jeden Tag</translation>
+    </message>
+    <message>
+        <source>Every %1 weeks on</source>
+        <translation>Alle %1 Wochen am</translation>
+    </message>
+    <message>
+        <source>Every week on</source>
+        <translation>Jede Woche am</translation>
+    </message>
+    <message>
+        <source>first</source>
+        <translation>ersten</translation>
+    </message>
+    <message>
+        <source>second</source>
+        <translation>zweiten</translation>
+    </message>
+    <message>
+        <source>third</source>
+        <translation>dritten</translation>
+    </message>
+    <message>
+        <source>fourth</source>
+        <translation>vierten</translation>
+    </message>
+    <message>
+        <source>fifth</source>
+        <translation>fünften</translation>
+    </message>
+    <message>
+        <source>Every %1 months on the %2</source>
+        <translation>Alle %1 Monate am %2</translation>
+    </message>
+    <message>
+        <source>Every month on the %1</source>
+        <translation>Jeden Monat am %1</translation>
+    </message>
+    <message>
+        <source>Every %1 years on the %2</source>
+        <translation>Alle %1 Jahre am %2</translation>
+    </message>
+    <message>
+        <source>Every year on the %1</source>
+        <translation>Jedes Jahr am %1</translation>
+    </message>
+    <message>
+        <source> of %1</source>
+        <translation> im %1</translation>
+    </message>
+    <message>
+        <source>1st</source>
+        <translation>1.</translation>
+    </message>
+    <message>
+        <source>2nd</source>
+        <translation>2.</translation>
+    </message>
+    <message>
+        <source>3rd</source>
+        <translation>3.</translation>
+    </message>
+    <message>
+        <source>%1th</source>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>Montag</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>Dienstag</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>Mittwoch</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>Donnerstag</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>Freitag</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>Samstag</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>Sonntag</translation>
+    </message>
+    <message>
+        <source>MON</source>
+        <translation>MO</translation>
+    </message>
+    <message>
+        <source>TUE</source>
+        <translation>DI</translation>
+    </message>
+    <message>
+        <source>WED</source>
+        <translation>MI</translation>
+    </message>
+    <message>
+        <source>THU</source>
+        <translation>DO</translation>
+    </message>
+    <message>
+        <source>FRI</source>
+        <translation>FR</translation>
+    </message>
+    <message>
+        <source>SAT</source>
+        <translation>SA</translation>
+    </message>
+    <message>
+        <source>SUN</source>
+        <translation>SO</translation>
+    </message>
+    <message>
+        <source>January</source>
+        <translation>Januar</translation>
+    </message>
+    <message>
+        <source>February</source>
+        <translation>Februar</translation>
+    </message>
+    <message>
+        <source>March</source>
+        <translation>März</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation>April</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>Mai</translation>
+    </message>
+    <message>
+        <source>June</source>
+        <translation>Juni</translation>
+    </message>
+    <message>
+        <source>July</source>
+        <translation>Juli</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation>August</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>September</translation>
+    </message>
+    <message>
+        <source>October</source>
+        <translation>Oktober</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>November</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation>Dezember</translation>
+    </message>
+</context>
 </TS>
