@@ -975,10 +975,16 @@ Item {
                 y: 16 * XATheme.scale
                 text: qsTr("Task Details")
                 textFormat: Text.PlainText
+                // A long title ("Aufgabendetails") pushes the flags aside and
+                // gives way only where the Done button begins.
+                width: Math.min(implicitWidth, parent.width - anchors.leftMargin - inspectorDoneButton.width
+                                - inspectorFlagButtons.width - 40 * XATheme.scale)
+                elide: Text.ElideRight
                 font: XATheme.fonts.panelTitle
                 color: XATheme.colors.titleText
             }
             Text {
+                id: inspectorDoneButton
                 objectName: "mapSideBarRightDoneButton"
                 anchors.right: parent.right
                 anchors.rightMargin: 16 * XATheme.scale
@@ -996,8 +1002,9 @@ Item {
             }
 
             MapExtTaskFlagButtons {
+                id: inspectorFlagButtons
                 objectName: "mapExtTaskFlagButtons"
-                anchors.horizontalCenter: parent.horizontalCenter
+                x: Math.max((parent.width - width) / 2, inspectorHeader.x + inspectorHeader.width + 8 * XATheme.scale)
                 anchors.verticalCenter: inspectorHeader.verticalCenter
                 visible: inspectorLoader.visible
                 itemModelIndex: inspectorLoader.item ? inspectorLoader.item.itemModelIndex : null

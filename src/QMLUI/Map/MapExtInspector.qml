@@ -259,8 +259,26 @@ Item {
     objectName: "mapExtInspector"
     clip: true
 
+    // The labels before the values form one column, as wide as its widest
+    // label in the interface language ("Rechenschaftspflichtig:" in German),
+    // so that no label runs into the value beside it.
+    FontMetrics {
+        id: labelMetrics
+        font: XATheme.fonts.smallButton
+    }
+    readonly property real labelWidth: {
+        var labels = [qsTr("Review Date"), qsTr("Repeat: "), qsTr("Context"), qsTr("Responsible:"),
+                      qsTr("Accountable:"), qsTr("Consulted:"), qsTr("Informed:"), qsTr("Project"),
+                      qsTr("Swim Lane"), qsTr("Security Level")]
+        var widest = 0
+        for (var i = 0; i < labels.length; ++i)
+            widest = Math.max(widest, labelMetrics.advanceWidth(labels[i]))
+        return Math.max(100 * root.s, Math.ceil(widest) + 6 * root.s)
+    }
+
     component SectionLabel: Text {
         textFormat: Text.PlainText
+        elide: Text.ElideRight
         font: XATheme.fonts.smallButton
         color: XATheme.colors.secondaryText
     }
@@ -310,7 +328,7 @@ Item {
         spacing: 2 * XATheme.scale
         Row {
             spacing: 6 * XATheme.scale
-            SectionLabel { text: people.label; width: 100 * XATheme.scale }
+            SectionLabel { text: people.label; width: root.labelWidth }
             LinkButton {
                 objectName: "inspectorRACI_" + people.type + "_Button"
                 text: people.count > 0 ? qsTr("Edit") : qsTr("Add")
@@ -452,7 +470,7 @@ Item {
             // stays short enough that People shows in a small window.
             Row {
                 spacing: 6 * root.s
-                SectionLabel { text: qsTr("Review Date"); width: 100 * root.s }
+                SectionLabel { text: qsTr("Review Date"); width: root.labelWidth }
                 ValueText { objectName: "mapExtInspectorReviewDate"; text: root.itemReviewDTS }
                 LinkButton {
                     objectName: "mapExtInspectorReviewDateButton"
@@ -462,10 +480,10 @@ Item {
             }
             Row {
                 spacing: 6 * root.s
-                SectionLabel { text: qsTr("Repeat: "); width: 100 * root.s }
+                SectionLabel { text: qsTr("Repeat: "); width: root.labelWidth }
                 ValueText {
                     objectName: "mapExtInspectorRepeat"
-                    width: Math.min(implicitWidth, content.width - 150 * root.s)
+                    width: Math.min(implicitWidth, content.width - root.labelWidth - 50 * root.s)
                     text: root.itemRepeatReviewDTS
                 }
                 LinkButton {
@@ -498,7 +516,7 @@ Item {
 
             Row {
                 spacing: 6 * root.s
-                SectionLabel { text: qsTr("Context"); width: 100 * root.s }
+                SectionLabel { text: qsTr("Context"); width: root.labelWidth }
                 LinkButton {
                     objectName: "mapExtInspectorContextButton"
                     text: root.contextPillCount > 0 ? qsTr("Edit") : qsTr("Add")
@@ -651,7 +669,7 @@ Item {
 
             Row {
                 spacing: 8 * root.s
-                SectionLabel { text: qsTr("Project"); width: 100 * root.s }
+                SectionLabel { text: qsTr("Project"); width: root.labelWidth }
                 LinkButton {
                     objectName: "mapExtInspectorProjectButton"
                     text: root.itemProjectName !== "" ? root.itemProjectName : qsTr("Inbox")
@@ -670,7 +688,7 @@ Item {
             }
             Row {
                 spacing: 8 * root.s
-                SectionLabel { text: qsTr("Swim Lane"); width: 100 * root.s }
+                SectionLabel { text: qsTr("Swim Lane"); width: root.labelWidth }
                 LinkButton {
                     objectName: "mapExtInspectorKanbanButton"
                     text: root.itemKanbanName !== "" ? root.itemKanbanName : qsTr("Backlog")
@@ -690,7 +708,7 @@ Item {
             }
             Row {
                 spacing: 8 * root.s
-                SectionLabel { text: qsTr("Security Level"); width: 100 * root.s }
+                SectionLabel { text: qsTr("Security Level"); width: root.labelWidth }
                 ValueText { objectName: "mapExtInspectorSecurityLevel"; text: root.protectionLevelHR }
             }
 
