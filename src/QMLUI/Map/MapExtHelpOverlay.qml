@@ -16,9 +16,13 @@ Rectangle {
     objectName: "helpOverlay_"
     color: XATheme.colors.overlayShade
     focus: true
-    Keys.onEscapePressed: root.closeRequested()
-    // The keys of the task area below wait until the help is closed.
-    Keys.onPressed: event.accepted = true
+    // Escape closes it; the other keys of the task area below wait until the
+    // help is closed. (A key accepted here reaches no Keys.onEscapePressed.)
+    Keys.onPressed: {
+        event.accepted = true
+        if (event.key === Qt.Key_Escape)
+            root.closeRequested()
+    }
 
     MouseArea {
         anchors.fill: parent

@@ -43,6 +43,9 @@ private slots:
     void repeatPickerStoresAndRemovesTheRule();
     void durationPickerStoresTheChosenHours();
     void priorityButtonsStoreTheClickedPriority();
+    void tabWalksFromTheListThroughTheInspector();
+    void helpOverlayCloses_data();
+    void helpOverlayCloses();
     void clickingTasksFillsTheInspector();
     void rebuildWhileEditing();
 
@@ -480,6 +483,97 @@ void InspectorEditScreenTest::priorityButtonsStoreTheClickedPriority()
         QTRY_VERIFY(button->property("selected").toBool());
     }
     QVERIFY(!kestrune::test::findItem(row, QStringLiteral("priorityButton9")));
+}
+
+// Tab leaves the list for the task's flags and then walks the inspector's
+// fields in the order they are drawn: the dates, the context, the timeline
+// and the project all come before the progress comment at the bottom, and
+// each field is scrolled into sight when it takes the keys. Return on the
+// project link opens its picker, as a click does.
+void InspectorEditScreenTest::tabWalksFromTheListThroughTheInspector()
+{
+    QMetaObject::invokeMethod(inspector(), "hidePicker");
+    m_view->showTaskInspector();
+    QTRY_VERIFY(m_view->isTaskInspectorVisible());
+    QQuickItem *node = nodeFor(kTiles);
+    QVERIFY(node);
+    QVERIFY(clickOn(node, QPointF(node->width() / 3, node->height() / 2)));
+    QTRY_COMPARE(m_view->currentUID(), kTiles);
+    QTRY_COMPARE(inspector()->property("itemUID").toString(), kTiles);
+
+    const QStringList expected{QStringLiteral("navBarImportantButton"), QStringLiteral("navBarUrgentButton"),
+                               QStringLiteral("mapExtInspectorReviewDateButton"), QStringLiteral("mapExtInspectorRepeatButton"),
+                               QStringLiteral("mapExtInspectorContextButton"), QStringLiteral("mapExtInspectorStartButton"),
+                               QStringLiteral("mapExtInspectorEndButton"), QStringLiteral("mapExtInspectorDurationButton"),
+                               QStringLiteral("mapExtInspectorProjectButton"), QStringLiteral("mapExtInspectorProgressComment")};
+    const QRectF view(0, 0, m_window->width(), m_window->height());
+    QStringList walked;
+    for (int press = 0; press < 60 && !walked.contains(expected.last()); ++press) {
+        QVERIFY(kestrune::test::pressKeys(m_window, {QStringLiteral("Tab")}));
+        QQuickItem *focused = m_window->activeFocusItem();
+        QVERIFY(focused);
+        walked << focused->objectName();
+        if (expected.contains(focused->objectName())) {
+            QTRY_VERIFY2(view.contains(focused->mapRectToScene(QRectF(0, 0, focused->width(), focused->height()))),
+                         qPrintable(focused->objectName()));
+        }
+    }
+    int at = -1;
+    for (const QString &name : expected) {
+        const int next = int(walked.indexOf(name, at + 1));
+        QVERIFY2(next > at, qPrintable(name + QStringLiteral(" out of order in: ") + walked.join(QLatin1Char(' '))));
+        at = next;
+    }
+
+    for (int press = 0; press < 20 && m_window->activeFocusItem()
+                        && m_window->activeFocusItem()->objectName() != expected.at(8);
+         ++press)
+        QVERIFY(kestrune::test::pressKeys(m_window, {QStringLiteral("shift+Tab")}));
+    QCOMPARE(m_window->activeFocusItem()->objectName(), expected.at(8));
+    QVERIFY(kestrune::test::pressKeys(m_window, {QStringLiteral("Return")}));
+    QQuickItem *picker = kestrune::test::findItem(inspector(), QStringLiteral("inspectorProjectPicker"));
+    QVERIFY(picker);
+    QTRY_VERIFY(picker->isVisible());
+    QMetaObject::invokeMethod(inspector(), "hidePicker");
+    QTRY_VERIFY(!picker->isVisible());
+}
+
+void InspectorEditScreenTest::helpOverlayCloses_data()
+{
+    QTest::addColumn<bool>("byButton");
+    QTest::newRow("Escape") << false;
+    QTest::newRow("Close button") << true;
+}
+
+// The shortcut help covers the task area until the user closes it with
+// Escape or its Close button; then the list has the keys again.
+void InspectorEditScreenTest::helpOverlayCloses()
+{
+    QFETCH(bool, byButton);
+    QQuickItem *loader = kestrune::test::findItem(m_layout, QStringLiteral("helpOverlayLoader_"));
+    QVERIFY(loader);
+    m_view->showHelpOverlay();
+    QTRY_VERIFY(loader->property("active").toBool());
+    QQuickItem *overlay = kestrune::test::findItem(loader, QStringLiteral("helpOverlay_"));
+    QVERIFY(overlay);
+    QQuickItem *button = kestrune::test::findItem(overlay, QStringLiteral("helpOverlayCloseButton_"));
+    QVERIFY(button);
+    QTRY_VERIFY(overlay->hasActiveFocus());
+    const QImage shown = kestrune::test::grabFrame(m_window, QStringLiteral("taskview-help-overlay.png"));
+    QCOMPARE(kestrune::test::shownProblem(m_window, shown, button), QString());
+    // The list's keys wait while the help is up: Down moves no selection.
+    const QString current = m_view->currentUID();
+    QVERIFY(kestrune::test::pressKeys(m_window, {QStringLiteral("Down")}));
+    QCOMPARE(m_view->currentUID(), current);
+
+    if (byButton)
+        QVERIFY(clickOn(button, QPointF(button->width() / 2, button->height() / 2)));
+    else
+        QVERIFY(kestrune::test::pressKeys(m_window, {QStringLiteral("Escape")}));
+    QTRY_VERIFY(!loader->property("active").toBool());
+    QVERIFY(m_window->activeFocusItem());
+    QVERIFY(kestrune::test::pressKeys(m_window, {QStringLiteral("Down")}));
+    QTRY_VERIFY(m_view->currentUID() != current);
 }
 
 KESTRUNE_TEST(InspectorEditScreenTest)
