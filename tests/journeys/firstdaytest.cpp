@@ -30,6 +30,10 @@ private:
     QJsonObject clickThen(const QJsonObject &window, const QJsonObject &entry,
                           const std::function<bool(const QJsonObject &)> &ready) const;
 
+    // Clicks the leftmost entry reading `text` (the sidebar's, where the list
+    // shows the same word) and waits until `ready` holds.
+    QJsonObject clickTextThen(const QString &text, const std::function<bool(const QJsonObject &)> &ready) const;
+
     std::unique_ptr<RunningProgram> m_program;
     QByteArray m_language;
     QByteArray m_allLocale;
@@ -48,6 +52,8 @@ struct Texts
     QString repeating;
     QString weekly;
     QString reviewMore;
+    // The day bar's short weekday names, Monday first.
+    QStringList shortDays;
 };
 
 QString listTitle(const QJsonObject &window)
@@ -161,17 +167,37 @@ QJsonObject FirstDayTest::clickThen(const QJsonObject &window, const QJsonObject
     return {};
 }
 
+QJsonObject FirstDayTest::clickTextThen(const QString &text, const std::function<bool(const QJsonObject &)> &ready) const
+{
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const QJsonObject current = shownWhen([&](const QJsonObject &shown) { return !P::itemWithText(shown, text).isEmpty(); });
+        QJsonObject target;
+        for (const QJsonObject &candidate : P::itemsWithText(current, text)) {
+            if (target.isEmpty() || P::rectOf(candidate).x() < P::rectOf(target).x())
+                target = candidate;
+        }
+        if (target.isEmpty() || !P::click(current, target))
+            return {};
+        const QJsonObject shown = m_program->mainWindowWhen(ready, 20000);
+        if (!shown.isEmpty())
+            return shown;
+    }
+    return {};
+}
+
 void FirstDayTest::firstDay_data()
 {
     QTest::addColumn<QByteArray>("language");
     QTest::addColumn<Texts>("texts");
     QTest::newRow("English") << QByteArray("en_US.UTF-8")
                              << Texts{QStringLiteral("Inbox"), QStringLiteral("Next Actions"), QStringLiteral("Tomorrow"),
-                                      QStringLiteral("Repeating"), QStringLiteral("Weekly"), QStringLiteral("REVIEW MORE")};
+                                      QStringLiteral("Repeating"), QStringLiteral("Weekly"), QStringLiteral("REVIEW MORE"),
+                                      QStringLiteral("MON TUE WED THU FRI SAT SUN").split(QLatin1Char(' '))};
     QTest::newRow("German") << QByteArray("de_DE.UTF-8")
                             << Texts{QStringLiteral("Eingang"), QStringLiteral("Nächste Schritte"),
                                      QStringLiteral("Morgen"), QStringLiteral("Wiederkehrend"),
-                                     QString::fromUtf8("Wöchentlich"), QString::fromUtf8("WEITERE ÜBERSICHTEN")};
+                                     QString::fromUtf8("Wöchentlich"), QString::fromUtf8("WEITERE ÜBERSICHTEN"),
+                                     QStringLiteral("MO DI MI DO FR SA SO").split(QLatin1Char(' '))};
 }
 
 void FirstDayTest::firstDay()
@@ -262,7 +288,8 @@ void FirstDayTest::firstDay()
                        [](const QJsonObject &shown) { return !named(shown, QStringLiteral("everyRow")).isEmpty(); });
     QVERIFY(!window.isEmpty());
     QVERIFY(P::click(window, named(window, QStringLiteral("setButton"))));
-    const auto weekly = [](const QString &value) { return value != QLatin1String("NULL") && value != QLatin1String("missing") && !value.isEmpty(); };
+    // A weekly rule of interval one, as the repeat engine reads it.
+    const auto weekly = [](const QString &value) { return value.startsWith(QLatin1String("w01:")) && value.size() == 11; };
     QTRY_VERIFY_WITH_TIMEOUT(weekly(m_program->storedForTitle(QStringLiteral("Plan the week"), QStringLiteral("repeat"))), 30000);
     window = shownWhen([](const QJsonObject &shown) {
         return !named(shown, QStringLiteral("mapExtInspectorRepeat")).value(QStringLiteral("text")).toString().isEmpty();
@@ -315,6 +342,35 @@ void FirstDayTest::firstDay()
         return !named(shown, QStringLiteral("mapExtInspectorRepeat")).value(QStringLiteral("text")).toString().isEmpty();
     });
     QVERIFY2(!window.isEmpty(), "after the restart the inspector showed no repeat rule");
+    if (!english)
+        QVERIFY2(englishShown(window).isEmpty(), qPrintable(englishShown(window).join(QStringLiteral(", "))));
+
+    // Then Next Actions, with tomorrow chosen on its day bar ("MON 14"),
+    // lists the task due tomorrow and not the one without a date ...
+    const QString tomorrowBucket =
+        texts.shortDays.value(tomorrow.dayOfWeek() - 1) + QLatin1Char(' ') + QString::number(tomorrow.day());
+    window = clickTextThen(texts.nextActions, [&](const QJsonObject &shown) {
+        return listTitle(shown) == texts.nextActions && !P::itemWithText(shown, tomorrowBucket).isEmpty();
+    });
+    QVERIFY2(!window.isEmpty(), qPrintable(QStringLiteral("Next Actions never showed the day bar entry ") + tomorrowBucket));
+    window = clickTextThen(tomorrowBucket, [&](const QJsonObject &shown) {
+        return listTitle(shown) == texts.nextActions && !row(shown, QStringLiteral("Plan the week")).isEmpty();
+    });
+    QVERIFY2(!window.isEmpty(), qPrintable(QStringLiteral("tomorrow's list lacked the task due tomorrow: ")
+                                           + shownList(shownWhen([](const QJsonObject &) { return true; }))));
+    QVERIFY(row(window, QStringLiteral("Call the bank at nine")).isEmpty());
+    // ... and Repeating, under the sidebar's further review lists, the rule.
+    window = shownWhen([&](const QJsonObject &shown) { return !P::itemWithText(shown, texts.reviewMore).isEmpty(); });
+    const QJsonObject caret = P::itemInRowOf(window, QStringLiteral("librarySectionCaret"), P::itemWithText(window, texts.reviewMore));
+    QVERIFY2(!caret.isEmpty(), "the further review lists have no caret");
+    QVERIFY(P::click(window, caret));
+    const auto listShows = [&](const QString &title, const QString &task) {
+        return [=](const QJsonObject &shown) { return listTitle(shown) == title && !row(shown, task).isEmpty(); };
+    };
+    window = clickTextThen(texts.repeating, listShows(texts.repeating, QStringLiteral("Plan the week")));
+    QVERIFY2(!window.isEmpty(), qPrintable(QStringLiteral("Repeating lacked the repeating task: ")
+                                           + shownList(shownWhen([](const QJsonObject &) { return true; }))));
+    QVERIFY(row(window, QStringLiteral("Call the bank at nine")).isEmpty());
     if (!english)
         QVERIFY2(englishShown(window).isEmpty(), qPrintable(englishShown(window).join(QStringLiteral(", "))));
 }
