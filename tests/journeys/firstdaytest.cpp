@@ -54,6 +54,8 @@ struct Texts
     QString reviewMore;
     // The day bar's short weekday names, Monday first.
     QStringList shortDays;
+    // How a weekly rule reads in words.
+    QString everyWeek;
 };
 
 QString listTitle(const QJsonObject &window)
@@ -97,7 +99,8 @@ const QStringList kEnglishTexts = {
     QStringLiteral("People"), QStringLiteral("Progress"), QStringLiteral("Weekly"),
     QStringLiteral("Daily"), QStringLiteral("Monthly"), QStringLiteral("Every"),
     QStringLiteral("Set"), QStringLiteral("Remove"), QStringLiteral("Add"), QStringLiteral("Edit"),
-    QStringLiteral("Action"), QStringLiteral("Decision"),
+    QStringLiteral("Action"), QStringLiteral("Decision"), QStringLiteral("L0: Unclassified"),
+    QStringLiteral("Monday"), QStringLiteral("Sunday"),
     QStringLiteral("File"), QStringLiteral("View"), QStringLiteral("Help")};
 
 // The list as shown, for a failure's message.
@@ -192,12 +195,14 @@ void FirstDayTest::firstDay_data()
     QTest::newRow("English") << QByteArray("en_US.UTF-8")
                              << Texts{QStringLiteral("Inbox"), QStringLiteral("Next Actions"), QStringLiteral("Tomorrow"),
                                       QStringLiteral("Repeating"), QStringLiteral("Weekly"), QStringLiteral("REVIEW MORE"),
-                                      QStringLiteral("MON TUE WED THU FRI SAT SUN").split(QLatin1Char(' '))};
+                                      QStringLiteral("MON TUE WED THU FRI SAT SUN").split(QLatin1Char(' ')),
+                                      QStringLiteral("Every week on ")};
     QTest::newRow("German") << QByteArray("de_DE.UTF-8")
                             << Texts{QStringLiteral("Eingang"), QStringLiteral("Nächste Schritte"),
                                      QStringLiteral("Morgen"), QStringLiteral("Wiederkehrend"),
                                      QString::fromUtf8("Wöchentlich"), QString::fromUtf8("WEITERE ÜBERSICHTEN"),
-                                     QStringLiteral("MO DI MI DO FR SA SO").split(QLatin1Char(' '))};
+                                     QStringLiteral("MO DI MI DO FR SA SO").split(QLatin1Char(' ')),
+                                     QStringLiteral("Jede Woche am ")};
 }
 
 void FirstDayTest::firstDay()
@@ -295,6 +300,10 @@ void FirstDayTest::firstDay()
         return !named(shown, QStringLiteral("mapExtInspectorRepeat")).value(QStringLiteral("text")).toString().isEmpty();
     });
     QVERIFY2(!window.isEmpty(), "the inspector never showed the rule in words");
+    {
+        const QString words = named(window, QStringLiteral("mapExtInspectorRepeat")).value(QStringLiteral("text")).toString();
+        QVERIFY2(words.startsWith(texts.everyWeek), qPrintable(words));
+    }
     {
         const QString problem = P::shownProblem(QStringLiteral("firstday-repeat-") + QString::fromLatin1(language.left(2)) + QStringLiteral(".png"),
                                                 window, {named(window, QStringLiteral("mapExtInspectorRepeat"))});

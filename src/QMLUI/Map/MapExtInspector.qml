@@ -481,16 +481,21 @@ Item {
             Row {
                 spacing: 6 * root.s
                 SectionLabel { text: qsTr("Repeat: "); width: root.labelWidth }
-                ValueText {
-                    objectName: "mapExtInspectorRepeat"
-                    width: Math.min(implicitWidth, content.width - root.labelWidth - 50 * root.s)
-                    text: root.itemRepeatReviewDTS
-                }
                 LinkButton {
                     objectName: "mapExtInspectorRepeatButton"
                     text: root.itemRepeatPattern !== "" ? qsTr("Edit") : qsTr("Add")
                     onClicked: root.togglePicker("inspectorRepeatPicker")
                 }
+            }
+            // The rule in words has a line of its own, wrapped: "Jede Woche am
+            // Montag Mittwoch Freitag" would not fit beside the label.
+            ValueText {
+                objectName: "mapExtInspectorRepeat"
+                visible: text !== ""
+                x: root.labelWidth + 6 * root.s
+                width: content.width - x
+                wrapMode: Text.Wrap
+                text: root.itemRepeatReviewDTS
             }
             PickerReviewDateInline {
                 id: reviewCalendar

@@ -280,5 +280,29 @@
         <source>December</source>
         <translation>Dezember</translation>
     </message>
+    <message>
+        <source>Unclassified</source>
+        <translation>Nicht eingestuft</translation>
+    </message>
+    <message>
+        <source>Controlled Unclassified</source>
+        <translation>Kontrolliert, nicht eingestuft</translation>
+    </message>
+    <message>
+        <source>Restricted</source>
+        <translation>Eingeschränkt</translation>
+    </message>
+    <message>
+        <source>Confidential</source>
+        <translation>Vertraulich</translation>
+    </message>
+    <message>
+        <source>Secret</source>
+        <translation>Geheim</translation>
+    </message>
+    <message>
+        <source>Top Secret</source>
+        <translation>Streng geheim</translation>
+    </message>
 </context>
 </TS>

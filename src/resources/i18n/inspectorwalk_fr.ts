@@ -280,5 +280,29 @@
         <source>December</source>
         <translation>décembre</translation>
     </message>
+    <message>
+        <source>Unclassified</source>
+        <translation>Non classifié</translation>
+    </message>
+    <message>
+        <source>Controlled Unclassified</source>
+        <translation>Non classifié contrôlé</translation>
+    </message>
+    <message>
+        <source>Restricted</source>
+        <translation>Diffusion restreinte</translation>
+    </message>
+    <message>
+        <source>Confidential</source>
+        <translation>Confidentiel</translation>
+    </message>
+    <message>
+        <source>Secret</source>
+        <translation>Secret</translation>
+    </message>
+    <message>
+        <source>Top Secret</source>
+        <translation>Très secret</translation>
+    </message>
 </context>
 </TS>
