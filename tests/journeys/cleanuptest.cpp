@@ -1,4 +1,5 @@
 #include "runningprogram.h"
+#include "story.h"
 #include "support/kitchenfixture.h"
 #include "support/testregistry.h"
 
@@ -28,20 +29,7 @@ private:
 
 namespace {
 
-bool titled(const QJsonObject &window, const QString &title)
-{
-    const QList<QJsonObject> titles = P::items(window, QStringLiteral("listTitle"));
-    return !titles.isEmpty() && titles.first().value(QStringLiteral("text")).toString() == title;
-}
-
-QJsonObject taskRow(const QJsonObject &window, const QString &text)
-{
-    for (const QJsonObject &entry : P::items(window, QStringLiteral("taskRowText"))) {
-        if (entry.value(QStringLiteral("text")).toString() == text)
-            return entry;
-    }
-    return {};
-}
+using namespace Story;
 
 // The inspector shows this task: the selection has reached it.
 bool inspected(const QJsonObject &window, const QString &text)

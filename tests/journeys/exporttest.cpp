@@ -1,4 +1,5 @@
 #include "runningprogram.h"
+#include "story.h"
 #include "support/screen/screencheck.h"
 #include "support/testregistry.h"
 
@@ -14,13 +15,9 @@
 
 namespace {
 
-using P = RunningProgram;
+using namespace Story;
 
-bool titledExport(const QJsonObject &window, const QString &title)
-{
-    const QList<QJsonObject> titles = P::items(window, QStringLiteral("listTitle"));
-    return !titles.isEmpty() && titles.first().value(QStringLiteral("text")).toString() == title;
-}
+using P = RunningProgram;
 
 // The share of the pixels of `rects` that are the same colour (within a few
 // steps a channel) in both pictures.
@@ -94,7 +91,7 @@ void ExportTest::pictureOfTheListHoldsNoMenu()
 {
     // Given the inbox on the screen.
     QJsonObject window = m_program->mainWindowWhen([](const QJsonObject &shown) {
-        return titledExport(shown, QStringLiteral("Inbox")) && !P::itemWithText(shown, QStringLiteral("Call plumber")).isEmpty()
+        return titled(shown, QStringLiteral("Inbox")) && !P::itemWithText(shown, QStringLiteral("Call plumber")).isEmpty()
             && !P::itemWithText(shown, QStringLiteral("&Share")).isEmpty();
     });
     QVERIFY2(!window.isEmpty(), "the inbox never showed");

@@ -1,4 +1,5 @@
 #include "runningprogram.h"
+#include "story.h"
 #include "core/xaformats.h"
 #include "core/clock.h"
 #include "support/kitchenfixture.h"
@@ -24,13 +25,9 @@ using namespace KitchenFixture;
 
 namespace {
 
-using P = RunningProgram;
+using namespace Story;
 
-bool titledLook(const QJsonObject &window, const QString &title)
-{
-    const QList<QJsonObject> titles = P::items(window, QStringLiteral("listTitle"));
-    return !titles.isEmpty() && titles.first().value(QStringLiteral("text")).toString() == title;
-}
+using P = RunningProgram;
 
 // WCAG relative luminance and contrast ratio.
 double luminance(const QColor &color)
@@ -168,7 +165,7 @@ QJsonObject LookTest::inboxWithPills()
 {
     return m_program->mainWindowWhen([](const QJsonObject &shown) {
         const QJsonObject row = P::itemWithText(shown, QStringLiteral("Call plumber"));
-        return titledLook(shown, QStringLiteral("Inbox")) && !row.isEmpty()
+        return titled(shown, QStringLiteral("Inbox")) && !row.isEmpty()
             && !P::itemInRowOf(shown, QStringLiteral("itemViewTreeStartPill"), row).isEmpty()
             && !P::itemInRowOf(shown, QStringLiteral("itemViewTreeDuePill"), row).isEmpty()
             && !P::items(shown, QStringLiteral("libraryRowIcon")).isEmpty();
@@ -353,7 +350,7 @@ void LookTest::viewMenuOpensBelowTheBar()
     // Given the program on a screen lower than its longest menu.
     QVERIFY(m_program->start());
     QJsonObject window = m_program->mainWindowWhen(
-        [](const QJsonObject &shown) { return titledLook(shown, QStringLiteral("Inbox")) && !P::itemWithText(shown, QStringLiteral("&View")).isEmpty(); });
+        [](const QJsonObject &shown) { return titled(shown, QStringLiteral("Inbox")) && !P::itemWithText(shown, QStringLiteral("&View")).isEmpty(); });
     QVERIFY2(!window.isEmpty(), "the inbox never showed");
 
     // When the user opens the View menu.

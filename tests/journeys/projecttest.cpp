@@ -1,4 +1,5 @@
 #include "runningprogram.h"
+#include "story.h"
 #include "support/kitchenfixture.h"
 #include "support/screen/screencheck.h"
 #include "support/testregistry.h"
@@ -30,22 +31,9 @@ private:
 
 namespace {
 
+using namespace Story;
+
 using P = RunningProgram;
-
-bool titled(const QJsonObject &window, const QString &title)
-{
-    const QList<QJsonObject> titles = P::items(window, QStringLiteral("listTitle"));
-    return !titles.isEmpty() && titles.first().value(QStringLiteral("text")).toString() == title;
-}
-
-QJsonObject withText(const QJsonObject &window, const QString &objectName, const QString &text)
-{
-    for (const QJsonObject &entry : P::items(window, objectName)) {
-        if (entry.value(QStringLiteral("text")).toString() == text)
-            return entry;
-    }
-    return {};
-}
 
 bool settingsShown(const QJsonObject &window)
 {
@@ -77,7 +65,7 @@ void ProjectTest::makeAProjectAndFillItFromTheInbox()
 {
     // Given the inbox with "Call plumber" and "Pay deposit".
     QJsonObject window = m_program->mainWindowWhen([](const QJsonObject &shown) {
-        return titled(shown, QStringLiteral("Inbox")) && !withText(shown, QStringLiteral("taskRowText"), QStringLiteral("Pay deposit")).isEmpty();
+        return titled(shown, QStringLiteral("Inbox")) && !named(shown, QStringLiteral("taskRowText"), QStringLiteral("Pay deposit")).isEmpty();
     });
     QVERIFY2(!window.isEmpty(), "the inbox never showed its tasks");
 
@@ -92,7 +80,7 @@ void ProjectTest::makeAProjectAndFillItFromTheInbox()
     QVERIFY(P::key(QStringLiteral("Return")));
     window = m_program->mainWindowWhen([](const QJsonObject &shown) {
         return titled(shown, QStringLiteral("Travel"))
-            && !withText(shown, QStringLiteral("libraryRowText"), QStringLiteral("Travel")).isEmpty();
+            && !named(shown, QStringLiteral("libraryRowText"), QStringLiteral("Travel")).isEmpty();
     });
     QVERIFY2(!window.isEmpty(), "the project never showed as \"Travel\"");
     const QStringList travel = m_program->storedRows(
@@ -126,16 +114,16 @@ void ProjectTest::makeAProjectAndFillItFromTheInbox()
         // aimed while a row moves up lands beside it.
         window = m_program->mainWindowAtRest([&](const QJsonObject &shown) {
             for (const QString &gone : moved) {
-                if (!withText(shown, QStringLiteral("taskRowText"), gone).isEmpty())
+                if (!named(shown, QStringLiteral("taskRowText"), gone).isEmpty())
                     return QJsonObject();
             }
-            return titled(shown, QStringLiteral("Inbox")) ? withText(shown, QStringLiteral("taskRowText"), title)
+            return titled(shown, QStringLiteral("Inbox")) ? named(shown, QStringLiteral("taskRowText"), title)
                                                           : QJsonObject();
         });
         QVERIFY2(!window.isEmpty(), qPrintable(title + QStringLiteral(" is not in the inbox")));
-        QVERIFY(P::click(window, withText(window, QStringLiteral("taskRowText"), title)));
+        QVERIFY(P::click(window, named(window, QStringLiteral("taskRowText"), title)));
         window = m_program->mainWindowWhen([&](const QJsonObject &shown) {
-            return !withText(shown, QStringLiteral("inspectorTitleInput"), title).isEmpty()
+            return !named(shown, QStringLiteral("inspectorTitleInput"), title).isEmpty()
                 && !P::items(shown, QStringLiteral("mapExtInspectorProjectButton")).isEmpty();
         });
         QVERIFY2(!window.isEmpty(), qPrintable(QStringLiteral("the inspector never offered the project of ") + title));
@@ -166,7 +154,7 @@ void ProjectTest::makeAProjectAndFillItFromTheInbox()
         QVERIFY(type(QStringLiteral("Travel")));
         // The name went into the picker's own field, not elsewhere.
         window = m_program->mainWindowWhen([](const QJsonObject &shown) {
-            return !withText(shown, QStringLiteral("projectSearchField"), QStringLiteral("Travel")).isEmpty();
+            return !named(shown, QStringLiteral("projectSearchField"), QStringLiteral("Travel")).isEmpty();
         });
         QVERIFY2(!window.isEmpty(), "the project picker's field never took the typed name");
         QVERIFY(P::key(QStringLiteral("Return")));
@@ -182,7 +170,7 @@ void ProjectTest::makeAProjectAndFillItFromTheInbox()
     // Then the library counts two tasks in the project.
     QVERIFY(P::click(window, P::items(window, QStringLiteral("libraryTabProjectText")).value(0)));
     window = m_program->mainWindowWhen([](const QJsonObject &shown) {
-        const QJsonObject row = withText(shown, QStringLiteral("libraryRowText"), QStringLiteral("Travel"));
+        const QJsonObject row = named(shown, QStringLiteral("libraryRowText"), QStringLiteral("Travel"));
         return !row.isEmpty()
             && P::itemInRowOf(shown, QStringLiteral("libraryRowCount"), row).value(QStringLiteral("text")).toString()
             == QLatin1String("2");
@@ -191,11 +179,11 @@ void ProjectTest::makeAProjectAndFillItFromTheInbox()
 
     // The project shows its two tasks as a list, a mind map, a work-breakdown
     // structure and a list again.
-    QVERIFY(P::click(window, withText(window, QStringLiteral("libraryRowText"), QStringLiteral("Travel"))));
+    QVERIFY(P::click(window, named(window, QStringLiteral("libraryRowText"), QStringLiteral("Travel"))));
     window = m_program->mainWindowWhen([](const QJsonObject &shown) {
         return titled(shown, QStringLiteral("Travel"))
-            && !withText(shown, QStringLiteral("taskRowText"), QStringLiteral("Call plumber")).isEmpty()
-            && !withText(shown, QStringLiteral("taskRowText"), QStringLiteral("Pay deposit")).isEmpty();
+            && !named(shown, QStringLiteral("taskRowText"), QStringLiteral("Call plumber")).isEmpty()
+            && !named(shown, QStringLiteral("taskRowText"), QStringLiteral("Pay deposit")).isEmpty();
     });
     QVERIFY2(!window.isEmpty(), "\"Travel\" never listed its two tasks");
     for (const QString &style : {QStringLiteral("Diagram"), QStringLiteral("WBS"), QStringLiteral("List")}) {

@@ -1,4 +1,5 @@
 #include "runningprogram.h"
+#include "story.h"
 
 #include "support/kitchenfixture.h"
 #include "support/screen/screencheck.h"
@@ -26,13 +27,9 @@ private slots:
 
 namespace {
 
-using RP = RunningProgram;
+using namespace Story;
 
-QString titleOf(const QJsonObject &window)
-{
-    const QList<QJsonObject> titles = RP::items(window, QStringLiteral("listTitle"));
-    return titles.isEmpty() ? QString() : titles.first().value(QStringLiteral("text")).toString();
-}
+using RP = RunningProgram;
 
 int countOfText(const QJsonObject &window, const QString &text)
 {
@@ -54,7 +51,7 @@ void ReviewAndSearchTest::flaggedListSearchAndCompletedHeader()
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
     QVERIFY(program.start());
     QJsonObject window = program.mainWindowWhen([](const QJsonObject &w) {
-        return titleOf(w) == QLatin1String("Inbox") && !RP::itemWithText(w, QStringLiteral("Call plumber")).isEmpty();
+        return listTitle(w) == QLatin1String("Inbox") && !RP::itemWithText(w, QStringLiteral("Call plumber")).isEmpty();
     });
     QVERIFY2(!window.isEmpty(), "the inbox never showed");
     // The pointer rests on the list, so the keys go to the program's window.
@@ -68,7 +65,7 @@ void ReviewAndSearchTest::flaggedListSearchAndCompletedHeader()
     QVERIFY(RP::click(window, RP::itemWithText(window, QStringLiteral("&Review Flagged"))));
     // Then: the flagged task shows, urgent or not; the only urgent one does not.
     window = program.mainWindowWhen([](const QJsonObject &w) {
-        return titleOf(w) == QLatin1String("Flagged") && !RP::itemWithText(w, QStringLiteral("Order cabinets")).isEmpty();
+        return listTitle(w) == QLatin1String("Flagged") && !RP::itemWithText(w, QStringLiteral("Order cabinets")).isEmpty();
     });
     QVERIFY2(!window.isEmpty(), "Review Flagged never showed \"Order cabinets\"");
     QVERIFY(RP::itemWithText(window, QStringLiteral("Choose tiles")).isEmpty());
@@ -79,7 +76,7 @@ void ReviewAndSearchTest::flaggedListSearchAndCompletedHeader()
     QVERIFY(RP::key(QStringLiteral("Return")));
     // Then: the title names the search, not the list it started from.
     window = program.mainWindowWhen([](const QJsonObject &w) {
-        return titleOf(w) == QLatin1String("Search Results") && !RP::itemWithText(w, QStringLiteral("Choose tiles")).isEmpty();
+        return listTitle(w) == QLatin1String("Search Results") && !RP::itemWithText(w, QStringLiteral("Choose tiles")).isEmpty();
     });
     QVERIFY2(!window.isEmpty(), "the search never showed its title and result");
     QCOMPARE(countOfText(window, QStringLiteral("Flagged")), 0);
@@ -93,7 +90,7 @@ void ReviewAndSearchTest::flaggedListSearchAndCompletedHeader()
         [](const QJsonObject &w) { return !RP::itemWithText(w, QStringLiteral("Kitchen renovation")).isEmpty(); });
     QVERIFY(RP::click(window, RP::itemWithText(window, QStringLiteral("Kitchen renovation"))));
     window = program.mainWindowWhen([](const QJsonObject &w) {
-        return titleOf(w) == QLatin1String("Kitchen renovation")
+        return listTitle(w) == QLatin1String("Kitchen renovation")
             && !RP::itemWithText(w, QStringLiteral("Recently Completed")).isEmpty();
     });
     QVERIFY2(!window.isEmpty(), "the project never showed its completed section");

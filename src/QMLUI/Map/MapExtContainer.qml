@@ -258,11 +258,18 @@ Item {
     }
 
     // ---- Help, backstage, library edits, pictures --------------------------
+    // The help takes the keys while it is shown (Escape closes it); the task
+    // area has them back afterwards.
     function loadHelpOverlay() {
         helpOverlayLoader.active = true
+        if (helpOverlayLoader.item)
+            helpOverlayLoader.item.forceActiveFocus()
     }
     function unloadHelpOverlay() {
+        if (!helpOverlayLoader.active)
+            return
         helpOverlayLoader.active = false
+        mapContainer.setFocus()
     }
     function showRibbonBackstage() {
         root.backstageSettingsSection = ""
@@ -332,6 +339,26 @@ Item {
                 return true
             }
             root.callHandler("keysEscapePressed", [])
+            return true
+        case Qt.Key_Menu:
+            root.callHandler("keysContextMenuPressed", [])
+            return true
+        case Qt.Key_F10:
+            if (!shift)
+                return false
+            root.callHandler("keysContextMenuPressed", [])
+            return true
+        case Qt.Key_Home:
+            root.callHandler("keysHomePressed", [])
+            return true
+        case Qt.Key_End:
+            root.callHandler("keysEndPressed", [])
+            return true
+        case Qt.Key_PageUp:
+            root.callHandler("keysPageUpPressed", [])
+            return true
+        case Qt.Key_PageDown:
+            root.callHandler("keysPageDownPressed", [])
             return true
         }
         if (primary) {
@@ -758,6 +785,8 @@ Item {
                         width: scrollView.width
                         height: scrollView.height
                         focus: true
+                        // The list is a stop of Tab and Shift+Tab, before the inspector's fields.
+                        activeFocusOnTab: true
 
                         Keys.onPressed: event.accepted = root.handleKey(event.key, event.modifiers, event.text)
 
@@ -946,10 +975,16 @@ Item {
                 y: 16 * XATheme.scale
                 text: qsTr("Task Details")
                 textFormat: Text.PlainText
+                // A long title ("Aufgabendetails") pushes the flags aside and
+                // gives way only where the Done button begins.
+                width: Math.min(implicitWidth, parent.width - anchors.leftMargin - inspectorDoneButton.width
+                                - inspectorFlagButtons.width - 40 * XATheme.scale)
+                elide: Text.ElideRight
                 font: XATheme.fonts.panelTitle
                 color: XATheme.colors.titleText
             }
             Text {
+                id: inspectorDoneButton
                 objectName: "mapSideBarRightDoneButton"
                 anchors.right: parent.right
                 anchors.rightMargin: 16 * XATheme.scale
@@ -967,8 +1002,9 @@ Item {
             }
 
             MapExtTaskFlagButtons {
+                id: inspectorFlagButtons
                 objectName: "mapExtTaskFlagButtons"
-                anchors.horizontalCenter: parent.horizontalCenter
+                x: Math.max((parent.width - width) / 2, inspectorHeader.x + inspectorHeader.width + 8 * XATheme.scale)
                 anchors.verticalCenter: inspectorHeader.verticalCenter
                 visible: inspectorLoader.visible
                 itemModelIndex: inspectorLoader.item ? inspectorLoader.item.itemModelIndex : null

@@ -1,10 +1,11 @@
 import QtQuick 2.12
 import QtQuick.Controls 2.12
 import com.tallyforge.XATheme 1.0
+import FileBrowser 1.0
 
 // The keyboard shortcut help over the task view: a shade, and in a framed
 // scrolling panel the help page (rich text from the program's own
-// resources). A press anywhere closes it.
+// resources). A press anywhere, its Close button or Escape closes it.
 Rectangle {
     id: root
 
@@ -14,6 +15,14 @@ Rectangle {
 
     objectName: "helpOverlay_"
     color: XATheme.colors.overlayShade
+    focus: true
+    // Escape closes it; the other keys of the task area below wait until the
+    // help is closed. (A key accepted here reaches no Keys.onEscapePressed.)
+    Keys.onPressed: {
+        event.accepted = true
+        if (event.key === Qt.Key_Escape)
+            root.closeRequested()
+    }
 
     MouseArea {
         anchors.fill: parent
@@ -28,9 +37,23 @@ Rectangle {
         radius: 6 * XATheme.scale
         color: XATheme.colors.panelBackground
 
+        FileBrowserTextButton {
+            id: closeButton
+            objectName: "helpOverlayCloseButton_"
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            anchors.margins: 12 * XATheme.scale
+            width: 90 * XATheme.scale
+            z: 1
+            text: qsTr("Close")
+            onClicked: root.closeRequested()
+        }
         Flickable {
             id: flick
-            anchors.fill: parent
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.top: parent.top
+            anchors.bottom: closeButton.top
             anchors.margins: 16 * XATheme.scale
             contentWidth: width
             contentHeight: helpTextItem.height

@@ -3,6 +3,7 @@ import QtQuick.Controls 2.12
 import com.tallyforge.XAPickerLogic 1.0
 import com.tallyforge.XATheme 1.0
 import XAComponents 2.0
+import Inspector 1.0
 
 // The task inspector: every field of the selected task from top to bottom,
 // each edit written back through QtHandler. The task view fills the item*
@@ -77,7 +78,9 @@ Item {
     function writeField(field, value) {
         if (!root.isEditable || root.itemIsLoading)
             return
-        root.callHandler("dataChangedByIndex", [root.itemModelIndex, "", field, String(value)])
+        // By UID: the index the inspector was given goes stale when an edit
+        // makes the list reload its rows, and the next edit would be lost.
+        root.callHandler("dataChangedByUID", [root.itemUID, field, String(value)])
     }
 
     // ---- Filled by the task view ----------------------------------------------
@@ -143,10 +146,15 @@ Item {
     // ---- Pickers: one show, update and hide per picker ------------------------
     readonly property var pickerNames: ["inspectorContextPicker", "inspectorRACI_R_Picker", "inspectorRACI_A_Picker",
         "inspectorRACI_C_Picker", "inspectorRACI_I_Picker", "inspectorSubtasksPicker", "inspectorProjectPicker",
-        "inspectorKanbanPicker", "inspectorReviewDatePicker", "inspectorCalendarPicker"]
+        "inspectorKanbanPicker", "inspectorReviewDatePicker", "inspectorCalendarPicker", "inspectorRepeatPicker",
+        "inspectorDurationPicker"]
     function updatePicker(name) {
         if (name === "inspectorReviewDatePicker")
             root.loadReviewDatePicker()
+        else if (name === "inspectorRepeatPicker")
+            repeatPicker.dtsRepeatString = root.itemRepeatPattern
+        else if (name === "inspectorDurationPicker")
+            durationPicker.loadDuration(root.itemDurationInMinutes)
         else if (name === "inspectorCalendarPicker")
             root.loadCalendarPicker()
         else if (name === "inspectorSubtasksPicker")
@@ -169,10 +177,24 @@ Item {
         root.openPicker = name
         root.updatePicker(name)
     }
-    // Scrolls the inspector so that the item is inside its view.
+    // Lays out, children first, every row and column whose content changed
+    // since the last frame: a value just loaded or a picker just shown moves
+    // the rows below it only at the next frame, and a position read before
+    // that is stale. Lists place their own rows and are left alone.
+    function settleLayout(item) {
+        if (!item || !item.visible || item.model !== undefined)
+            return
+        for (var i = 0; i < item.children.length; ++i)
+            settleLayout(item.children[i])
+        if (typeof item.forceLayout === "function")
+            item.forceLayout()
+    }
+    // Scrolls the inspector so that the item is inside its view, measured on
+    // the layout the next frame shows.
     function revealItem(item) {
         if (!item)
             return
+        settleLayout(content)
         var at = item.mapToItem(content, 0, 0)
         if (at.y >= flick.contentY && at.y + item.height <= flick.contentY + flick.height)
             return
@@ -197,6 +219,10 @@ Item {
     function hideKanbanPicker() { hidePicker() }
     function showReviewDatePicker() { showPicker("inspectorReviewDatePicker") }
     function hideReviewDatePicker() { hidePicker() }
+    function showRepeatPicker() { showPicker("inspectorRepeatPicker") }
+    function hideRepeatPicker() { hidePicker() }
+    function showDurationPicker() { showPicker("inspectorDurationPicker") }
+    function hideDurationPicker() { hidePicker() }
     // field: "start_dt" or "end_dt".
     function showCalendarPicker(field) {
         root.calendarField = field
@@ -233,8 +259,26 @@ Item {
     objectName: "mapExtInspector"
     clip: true
 
+    // The labels before the values form one column, as wide as its widest
+    // label in the interface language ("Rechenschaftspflichtig:" in German),
+    // so that no label runs into the value beside it.
+    FontMetrics {
+        id: labelMetrics
+        font: XATheme.fonts.smallButton
+    }
+    readonly property real labelWidth: {
+        var labels = [qsTr("Review Date"), qsTr("Repeat: "), qsTr("Context"), qsTr("Responsible:"),
+                      qsTr("Accountable:"), qsTr("Consulted:"), qsTr("Informed:"), qsTr("Project"),
+                      qsTr("Swim Lane"), qsTr("Security Level")]
+        var widest = 0
+        for (var i = 0; i < labels.length; ++i)
+            widest = Math.max(widest, labelMetrics.advanceWidth(labels[i]))
+        return Math.max(100 * root.s, Math.ceil(widest) + 6 * root.s)
+    }
+
     component SectionLabel: Text {
         textFormat: Text.PlainText
+        elide: Text.ElideRight
         font: XATheme.fonts.smallButton
         color: XATheme.colors.secondaryText
     }
@@ -244,12 +288,28 @@ Item {
         font: XATheme.fonts.dialogLabel
         color: XATheme.colors.titleText
     }
+    // A link is a field of its own for Tab: Return, Enter or Space opens it
+    // like a click, and a frame shows which one has the keys.
     component LinkButton: Text {
         id: link
         signal clicked()
         textFormat: Text.PlainText
         font: XATheme.fonts.popoverAction
         color: root.isEditable ? XATheme.colors.popoverAction : XATheme.colors.secondaryText
+        activeFocusOnTab: root.isEditable
+        onActiveFocusChanged: if (activeFocus) root.revealItem(link)
+        Keys.onReturnPressed: link.clicked()
+        Keys.onEnterPressed: link.clicked()
+        Keys.onSpacePressed: link.clicked()
+        Rectangle {
+            objectName: "inspectorFocusFrame"
+            visible: link.activeFocus
+            anchors.fill: parent
+            anchors.margins: -2 * XATheme.scale
+            color: "transparent"
+            border.color: XATheme.colors.pickerMarker
+            border.width: 1
+        }
         MouseArea {
             anchors.fill: parent
             anchors.margins: -4 * XATheme.scale
@@ -268,7 +328,7 @@ Item {
         spacing: 2 * XATheme.scale
         Row {
             spacing: 6 * XATheme.scale
-            SectionLabel { text: people.label; width: 100 * XATheme.scale }
+            SectionLabel { text: people.label; width: root.labelWidth }
             LinkButton {
                 objectName: "inspectorRACI_" + people.type + "_Button"
                 text: people.count > 0 ? qsTr("Edit") : qsTr("Add")
@@ -348,16 +408,40 @@ Item {
             // Priority, action type and colour marker.
             Row {
                 spacing: 8 * root.s
-                SectionLabel { text: qsTr("Priority"); width: 100 * root.s; anchors.verticalCenter: parent.verticalCenter }
-                XAPriorityButton {
+                // The nine buttons keep their whole width inside the panel;
+                // the label gives way in a narrow one.
+                SectionLabel {
+                    text: qsTr("Priority")
+                    width: Math.max(implicitWidth, Math.min(100 * root.s, content.width - priorityInput.width - 8 * root.s))
+                    anchors.verticalCenter: parent.verticalCenter
+                }
+                // Nine buttons, 0 to 8, the task's own marked; with the keys,
+                // Left and Right step it.
+                AIActionDetailsPriorityInput {
+                    id: priorityInput
                     objectName: "mapExtInspectorPriority"
-                    priority: root.itemPriority
-                    enabled: root.isEditable
-                    // A click steps the priority on, 0 to 9 and round again.
-                    onClicked: root.writeField("priority", (root.itemPriority + 1) % 10)
+                    anchors.verticalCenter: parent.verticalCenter
+                    itemPriority: root.itemPriority
+                    isEditable: root.isEditable
+                    pickerButtonSize: 20
+                    activeFocusOnTab: root.isEditable
+                    onActiveFocusChanged: if (activeFocus) root.revealItem(priorityInput)
+                    Keys.onLeftPressed: root.writeField("priority", Math.max(0, root.itemPriority - 1))
+                    Keys.onRightPressed: root.writeField("priority", Math.min(8, root.itemPriority + 1))
+                    onTriggered: root.writeField("priority", newPriority)
+                    Rectangle {
+                        objectName: "inspectorFocusFrame"
+                        visible: priorityInput.activeFocus
+                        anchors.fill: parent
+                        anchors.margins: -2 * root.s
+                        color: "transparent"
+                        border.color: XATheme.colors.pickerMarker
+                        border.width: 1
+                    }
                 }
             }
             MapExtInspectorInlinePicker3Elements {
+                id: actionType
                 objectName: "mapExtInspectorActionType"
                 width: parent.width
                 height: 24 * root.s
@@ -366,20 +450,52 @@ Item {
                 segment2Title: qsTr("Decision")
                 segmentSelected: root.itemAIDType
                 isActive: root.isEditable
+                activeFocusOnTab: root.isEditable
+                onActiveFocusChanged: if (activeFocus) root.revealItem(actionType)
+                Keys.onLeftPressed: root.writeField("task_type", Math.max(0, root.itemAIDType - 1))
+                Keys.onRightPressed: root.writeField("task_type", Math.min(2, root.itemAIDType + 1))
                 onTriggered: root.writeField("task_type", newSegment)
+                Rectangle {
+                    objectName: "inspectorFocusFrame"
+                    visible: actionType.activeFocus
+                    anchors.fill: parent
+                    anchors.margins: -2 * root.s
+                    color: "transparent"
+                    border.color: XATheme.colors.pickerMarker
+                    border.width: 1
+                }
             }
 
-            SectionLabel { text: qsTr("Review Date") }
+            // Label and value share a line, as Priority does: the inspector
+            // stays short enough that People shows in a small window.
             Row {
                 spacing: 6 * root.s
+                SectionLabel { text: qsTr("Review Date"); width: root.labelWidth }
                 ValueText { objectName: "mapExtInspectorReviewDate"; text: root.itemReviewDTS }
                 LinkButton {
                     objectName: "mapExtInspectorReviewDateButton"
                     text: root.itemReviewDTS !== "" ? qsTr("Edit") : qsTr("Add")
                     onClicked: root.togglePicker("inspectorReviewDatePicker")
                 }
-                SectionLabel { text: qsTr("Repeat: ") }
-                ValueText { text: root.itemRepeatReviewDTS }
+            }
+            Row {
+                spacing: 6 * root.s
+                SectionLabel { text: qsTr("Repeat: "); width: root.labelWidth }
+                LinkButton {
+                    objectName: "mapExtInspectorRepeatButton"
+                    text: root.itemRepeatPattern !== "" ? qsTr("Edit") : qsTr("Add")
+                    onClicked: root.togglePicker("inspectorRepeatPicker")
+                }
+            }
+            // The rule in words has a line of its own, wrapped: "Jede Woche am
+            // Montag Mittwoch Freitag" would not fit beside the label.
+            ValueText {
+                objectName: "mapExtInspectorRepeat"
+                visible: text !== ""
+                x: root.labelWidth + 6 * root.s
+                width: content.width - x
+                wrapMode: Text.Wrap
+                text: root.itemRepeatReviewDTS
             }
             PickerReviewDateInline {
                 id: reviewCalendar
@@ -388,17 +504,34 @@ Item {
                 visible: root.openPicker === objectName
                 targetField: "review_dt"
             }
+            // Set and Remove store the rule through the task view, which the
+            // repeat engine reads; the picker closes after either.
+            PickerRepeatInline {
+                id: repeatPicker
+                objectName: "inspectorRepeatPicker"
+                onVisibleChanged: if (visible) Qt.callLater(root.revealItem, this)
+                visible: root.openPicker === objectName
+                width: Math.min(320 * root.s, content.width)
+                height: visible ? 260 * root.s : 0
+                insetContent: false
+                darkBackgroundUIStyle: root.inspectorDarkUIStyle
+                onSetButtonPressed: root.hidePicker()
+                onClearButtonPressed: root.hidePicker()
+            }
 
-            SectionLabel { text: qsTr("Context") }
+            Row {
+                spacing: 6 * root.s
+                SectionLabel { text: qsTr("Context"); width: root.labelWidth }
+                LinkButton {
+                    objectName: "mapExtInspectorContextButton"
+                    text: root.contextPillCount > 0 ? qsTr("Edit") : qsTr("Add")
+                    onClicked: root.togglePicker("inspectorContextPicker")
+                }
+            }
             Flow {
                 objectName: "extInspectorContextPillRect"
                 width: parent.width
                 spacing: 4 * root.s
-            }
-            LinkButton {
-                objectName: "mapExtInspectorContextButton"
-                text: root.contextPillCount > 0 ? qsTr("Edit") : qsTr("Add")
-                onClicked: root.togglePicker("inspectorContextPicker")
             }
             PickerContextInline {
                 objectName: "inspectorContextPicker"
@@ -419,6 +552,9 @@ Item {
             TextArea {
                 id: commentArea
                 objectName: "mapExtInspectorNotePreview"
+                // Without a note the empty box would only push the rows below
+                // further down; "+" opens the note for writing.
+                visible: text !== ""
                 width: parent.width
                 readOnly: true
                 wrapMode: TextEdit.Wrap
@@ -497,9 +633,25 @@ Item {
                     spacing: 8 * root.s
                     SectionLabel { text: qsTr("Duration: ") }
                     ValueText { objectName: "mapExtInspectorDuration"; text: root.itemDuration }
+                    LinkButton {
+                        objectName: "mapExtInspectorDurationButton"
+                        text: root.itemDurationInMinutes > 0 ? qsTr("Edit") : qsTr("Add")
+                        onClicked: root.togglePicker("inspectorDurationPicker")
+                    }
                     SectionLabel { text: qsTr("Progress: ") }
                     ValueText { text: root.itemProgress + "%" }
                 }
+            }
+            PickerDurationInline {
+                id: durationPicker
+                objectName: "inspectorDurationPicker"
+                onVisibleChanged: if (visible) Qt.callLater(root.revealItem, this)
+                visible: root.openPicker === objectName
+                width: Math.min(320 * root.s, content.width)
+                darkBackgroundUIStyle: root.inspectorDarkUIStyle
+                // The picker reports the duration to the task view itself.
+                onDurationSet: root.hidePicker()
+                onDurationRemoved: root.hidePicker()
             }
             PickerCalendarDate {
                 id: calendarPicker
@@ -525,7 +677,7 @@ Item {
 
             Row {
                 spacing: 8 * root.s
-                SectionLabel { text: qsTr("Project"); width: 100 * root.s }
+                SectionLabel { text: qsTr("Project"); width: root.labelWidth }
                 LinkButton {
                     objectName: "mapExtInspectorProjectButton"
                     text: root.itemProjectName !== "" ? root.itemProjectName : qsTr("Inbox")
@@ -544,7 +696,7 @@ Item {
             }
             Row {
                 spacing: 8 * root.s
-                SectionLabel { text: qsTr("Swim Lane"); width: 100 * root.s }
+                SectionLabel { text: qsTr("Swim Lane"); width: root.labelWidth }
                 LinkButton {
                     objectName: "mapExtInspectorKanbanButton"
                     text: root.itemKanbanName !== "" ? root.itemKanbanName : qsTr("Backlog")
@@ -564,7 +716,7 @@ Item {
             }
             Row {
                 spacing: 8 * root.s
-                SectionLabel { text: qsTr("Security Level"); width: 100 * root.s }
+                SectionLabel { text: qsTr("Security Level"); width: root.labelWidth }
                 ValueText { objectName: "mapExtInspectorSecurityLevel"; text: root.protectionLevelHR }
             }
 

@@ -67,6 +67,18 @@ Item {
         sourceSize.width: width * 2
         sourceSize.height: height * 2
         source: root.itemCompleted ? "qrc:/Elements/png/CheckBox2DarkChecked16px.png" : "qrc:/Elements/png/CheckBox2DarkUnchecked16px.png"
+        // The first field of the inspector for Tab: Space completes or reopens.
+        activeFocusOnTab: root.isEditable
+        Keys.onSpacePressed: root.completedTriggered()
+        Rectangle {
+            objectName: "inspectorFocusFrame"
+            visible: checkBox.activeFocus
+            anchors.fill: parent
+            anchors.margins: -2 * root.s
+            color: "transparent"
+            border.color: XATheme.colors.pickerMarker
+            border.width: 1
+        }
         MouseArea {
             anchors.fill: parent
             enabled: root.isEditable

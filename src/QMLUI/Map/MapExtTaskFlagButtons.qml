@@ -34,6 +34,26 @@ Row {
         radius: 4 * XATheme.scale
         color: root.isImportant ? root.uiFlagAsImportantBackgroundColor : "transparent"
         opacity: root.enabledForTask ? 1 : 0.4
+        // A stop of Tab between the list and the inspector's fields: Space
+        // or Return switches the flag, a frame shows the keys are here.
+        activeFocusOnTab: root.enabledForTask
+        Keys.onSpacePressed: toggle()
+        Keys.onReturnPressed: toggle()
+        Keys.onEnterPressed: toggle()
+        function toggle() {
+            if (root.enabledForTask)
+                root.callHandler("setImportantForItem", [root.itemModelIndex, !root.isImportant])
+        }
+        Rectangle {
+            objectName: "inspectorFocusFrame"
+            visible: parent.activeFocus
+            anchors.fill: parent
+            anchors.margins: -2 * XATheme.scale
+            radius: parent.radius
+            color: "transparent"
+            border.color: XATheme.colors.pickerMarker
+            border.width: 1
+        }
 
         Image {
             anchors.centerIn: parent
@@ -60,6 +80,26 @@ Row {
         radius: 4 * XATheme.scale
         color: root.isUrgent ? root.uiFlagAsUrgentBackgroundColor : "transparent"
         opacity: root.enabledForTask ? 1 : 0.4
+        // A stop of Tab between the list and the inspector's fields: Space
+        // or Return switches the flag, a frame shows the keys are here.
+        activeFocusOnTab: root.enabledForTask
+        Keys.onSpacePressed: toggle()
+        Keys.onReturnPressed: toggle()
+        Keys.onEnterPressed: toggle()
+        function toggle() {
+            if (root.enabledForTask)
+                root.callHandler("setUrgentForItem", [root.itemModelIndex, !root.isUrgent])
+        }
+        Rectangle {
+            objectName: "inspectorFocusFrame"
+            visible: parent.activeFocus
+            anchors.fill: parent
+            anchors.margins: -2 * XATheme.scale
+            radius: parent.radius
+            color: "transparent"
+            border.color: XATheme.colors.pickerMarker
+            border.width: 1
+        }
 
         Image {
             anchors.centerIn: parent

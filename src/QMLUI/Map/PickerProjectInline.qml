@@ -39,10 +39,19 @@ Item {
     signal triggered(string selectedProjectUID)
 
     // The picker opens ready for typing.
-    onVisibleChanged: if (visible) Qt.callLater(root.activateFocus)
+    // A hidden picker gives the keys up: its field would otherwise take them
+    // back, unseen, whenever the panel around it is focused again.
+    onVisibleChanged: {
+        if (visible)
+            Qt.callLater(root.activateFocus)
+        else
+            searchField.focus = false
+    }
     Component.onCompleted: if (visible) Qt.callLater(root.activateFocus)
 
     function activateFocus() {
+        if (!root.visible)
+            return
         searchField.forceActiveFocus()
         searchField.selectAll()
     }

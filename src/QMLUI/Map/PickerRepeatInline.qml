@@ -140,7 +140,8 @@ Rectangle {
 
     width: 320 * s
     height: 220 * s
-    color: XATheme.colors.paper
+    // On a dark panel the labels are light: the panel shows through.
+    color: darkBackgroundUIStyle ? "transparent" : XATheme.colors.paper
     onDtsRepeatStringChanged: loadRule()
 
     Item {

@@ -33,10 +33,18 @@ Rectangle {
             width: Math.round(root.width / root.cellCount) - 1 * XATheme.scale
             height: root.height - 4 * XATheme.scale
 
+            // A long name (German "Wöchentlich") shrinks to its cell instead
+            // of running into the next one.
             Text {
                 textFormat: Text.PlainText
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: 4 * XATheme.scale
+                width: parent.width - 2 * XATheme.scale
+                horizontalAlignment: Text.AlignHCenter
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: 7
+                minimumPointSize: 6
+                elide: Text.ElideRight
                 text: cell.modelData
                 font: root.labelFont
                 color: root.labelColor

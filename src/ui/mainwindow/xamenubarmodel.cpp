@@ -22,7 +22,6 @@ QVariantList entriesOf(const QList<QAction *> &actions, QVariantList &shortcuts,
         } else {
             entry.insert(QStringLiteral("kind"), QStringLiteral("action"));
             entry.insert(QStringLiteral("action"), QVariant::fromValue<QObject *>(a));
-            entry.insert(QStringLiteral("shortcut"), a->shortcut().toString(QKeySequence::NativeText));
             // A key already reached by an earlier entry stays with that
             // entry, as a native menu resolves it: no key is ever ambiguous.
             QStringList free;
@@ -32,6 +31,11 @@ QVariantList entriesOf(const QList<QAction *> &actions, QVariantList &shortcuts,
                     free << sequence;
                 }
             }
+            // The menu names only a key that reaches this entry.
+            entry.insert(QStringLiteral("shortcut"),
+                         free.isEmpty() ? QString()
+                                        : QKeySequence(free.first(), QKeySequence::PortableText)
+                                              .toString(QKeySequence::NativeText));
             if (!free.isEmpty()) {
                 QVariantMap shortcut;
                 shortcut.insert(QStringLiteral("action"), QVariant::fromValue<QObject *>(a));

@@ -29,7 +29,7 @@ const DurationEntry kDurations[] = {
     {QT_TRANSLATE_NOOP("AIActionDockContextMenuProxy", "30 min"), "30"},
     {QT_TRANSLATE_NOOP("AIActionDockContextMenuProxy", "45 min"), "45"},
     {QT_TRANSLATE_NOOP("AIActionDockContextMenuProxy", "1 hour"), "60"},
-    {QT_TRANSLATE_NOOP("AIActionDockContextMenuProxy", "1,5 hours"), "90"},
+    {QT_TRANSLATE_NOOP("AIActionDockContextMenuProxy", "1.5 hours"), "90"},
     {QT_TRANSLATE_NOOP("AIActionDockContextMenuProxy", "2 hours"), "120"},
     {QT_TRANSLATE_NOOP("AIActionDockContextMenuProxy", "3 hours"), "180"},
     {QT_TRANSLATE_NOOP("AIActionDockContextMenuProxy", "4 hours"), "240"},

@@ -368,6 +368,9 @@ public slots:
     // model when it differs (_edits.cpp).
     void dataChangedByIndex(const QModelIndex &index, const QString &itemType, const QString &field,
                             const QString &newValue);
+    // The inspector's edits name their task by UID: its index goes stale
+    // once an earlier edit made the list reload its rows.
+    void dataChangedByUID(const QString &uid, const QString &field, const QString &newValue);
     // Context menus and the shortcut help (_contextmenus.cpp).
     void showContextMenu(int mouseX, int mouseY, int nodeX, int nodeY, const QModelIndex &index);
     void showContextMenu(int mouseX, int mouseY, int nodeX, int nodeY);
@@ -550,6 +553,13 @@ public slots:
     void keysDeletePressed();
     void keysToggleCompletedPressed();
     void keysEscapePressed();
+    // The Menu key and Shift+F10: the current task's context menu at its row.
+    void keysContextMenuPressed();
+    // Home, End, PageUp and PageDown in the task list, mind map and WBS.
+    void keysHomePressed();
+    void keysEndPressed();
+    void keysPageUpPressed();
+    void keysPageDownPressed();
     void toggleCompletedForIndex(const QModelIndex &itemindex);
     void regularKeyPressed(const QString &text);
     void collapseItem(const QString &uid, const QString &projectuid);
@@ -1528,6 +1538,11 @@ private:
     static bool isReservedUID(const QString &uid);
     // One keyboard step of the selection, up (-1) or down (1).
     void stepSelection(int direction, bool extend);
+    // Selects the task at or nearest after (direction 1) or before (-1) a
+    // position of the node list, without wrapping; false when there is none.
+    bool jumpSelectionTo(int position, int direction);
+    // PageUp (-1) and PageDown (1).
+    void stepSelectionByPage(int direction);
 
     // Scene set-up steps (_scene.cpp).
     void publishSceneContextProperties(QQmlContext *context);

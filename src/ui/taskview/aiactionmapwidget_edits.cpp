@@ -214,6 +214,19 @@ void AIActionMapWidget::dateChanged(const QString &field, const QString &sqldts,
     emit itemDateChanged();
 }
 
+void AIActionMapWidget::dataChangedByUID(const QString &uid, const QString &field, const QString &newValue)
+{
+    if (uid.isEmpty() || _readOnly)
+        return;
+    ActionModel *model = m_currentProjectUID == kDashboardUID ? modelForCurrentPanel() : m_model.data();
+    if (!model)
+        return;
+    const QModelIndex index = model->indexForUID(uid, QString());
+    if (!index.isValid())
+        return;
+    dataChangedByIndex(index, QString(), field, newValue);
+}
+
 void AIActionMapWidget::repeatStringChanged(const QString &repeatString)
 {
     if (_mapReloadIsRunning || _readOnly)

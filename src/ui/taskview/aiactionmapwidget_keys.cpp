@@ -203,6 +203,106 @@ void AIActionMapWidget::stepSelection(int direction, bool extend)
     ensureVisible(target);
 }
 
+bool AIActionMapWidget::jumpSelectionTo(int position, int direction)
+{
+    const int count = int(_nodemap.size());
+    // Position 0 is the list's title, never a task.
+    for (int p = std::max(1, std::min(position, count - 1)); p >= 1 && p < count; p += direction) {
+        QQuickItem *node = _nodemap.at(p);
+        if (!node || isPseudoRow(node))
+            continue;
+        selectionModelForCurrentPanel()->clear();
+        selectItem(node);
+        ensureVisible(node);
+        return true;
+    }
+    return false;
+}
+
+void AIActionMapWidget::keysContextMenuPressed()
+{
+    QQuickItem *node = currentItem();
+    if (!node || isPseudoRow(node))
+        return;
+    ensureVisible(node);
+    // Where a right click on the row's title would open it.
+    showContextMenu(int(std::min(40.0, node->width() / 2)), int(node->height() / 2), int(node->x()), int(node->y()),
+                    nodeIndexOf(node));
+}
+
+// The jumps work on the styles whose node list is one column of rows; the
+// dashboard, matrix and board keep their panels and lanes to Up and Down.
+void AIActionMapWidget::keysHomePressed()
+{
+    if (_nodemap.isEmpty() || !selectionModelForCurrentPanel() || _mapStyle == KanbanStyle
+        || _mapStyle == DashboardStyle || _mapStyle == EisenhowerStyle)
+        return;
+    selectionWillChange();
+    jumpSelectionTo(1, 1);
+}
+
+void AIActionMapWidget::keysEndPressed()
+{
+    if (_nodemap.isEmpty() || !selectionModelForCurrentPanel() || _mapStyle == KanbanStyle
+        || _mapStyle == DashboardStyle || _mapStyle == EisenhowerStyle)
+        return;
+    // The last task may be a row still to be made.
+    if (!isSceneComplete())
+        completeScene();
+    selectionWillChange();
+    jumpSelectionTo(int(_nodemap.size()) - 1, -1);
+}
+
+void AIActionMapWidget::keysPageUpPressed()
+{
+    stepSelectionByPage(-1);
+}
+
+void AIActionMapWidget::keysPageDownPressed()
+{
+    stepSelectionByPage(1);
+}
+
+// A page is the height of the visible part of the view: the selection moves
+// to the task a page above or below the current one, or to the first or
+// last task when the list ends sooner.
+void AIActionMapWidget::stepSelectionByPage(int direction)
+{
+    if (_nodemap.isEmpty() || !selectionModelForCurrentPanel() || _mapStyle == KanbanStyle
+        || _mapStyle == DashboardStyle || _mapStyle == EisenhowerStyle)
+        return;
+    QQuickItem *current = currentItem();
+    const int from = current ? int(_nodemap.indexOf(current)) : -1;
+    if (from < 0) {
+        if (direction > 0) {
+            selectionWillChange();
+            jumpSelectionTo(1, 1);
+        } else {
+            keysEndPressed();
+        }
+        return;
+    }
+    QQuickItem *scrollView = sceneItem(names::scrollView);
+    const double page = scrollView ? scrollView->property(names::viewportHeight).toDouble() : 0.0;
+    const double goal = current->y() + direction * std::max(page - current->height(), current->height());
+    if (direction > 0 && !isSceneComplete())
+        completeSceneBelow(int(goal + page));
+    const int count = int(_nodemap.size());
+    int target = from;
+    for (int p = from + direction; p >= 1 && p < count; p += direction) {
+        QQuickItem *node = _nodemap.at(p);
+        if (!node || isPseudoRow(node))
+            continue;
+        target = p;
+        if ((direction > 0 && node->y() >= goal) || (direction < 0 && node->y() <= goal))
+            break;
+    }
+    if (target == from)
+        return;
+    selectionWillChange();
+    jumpSelectionTo(target, direction);
+}
+
 void AIActionMapWidget::ensureVisible(QQuickItem *node)
 {
     if (!node)

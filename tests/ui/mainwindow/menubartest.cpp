@@ -13,6 +13,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
+#include <QHash>
+#include <QKeySequence>
 #include <QItemSelectionModel>
 #include <QMenu>
 #include <QMimeData>
@@ -36,6 +38,7 @@ private slots:
     void goldenTree_data();
     void goldenTree();
     void keysAreUnambiguous();
+    void shownKeysReachTheirEntry();
     void everyEntryIsConnected();
     void editMenuOpensAndUpdates();
     void editStates_data();
@@ -131,6 +134,64 @@ void MenuBarTest::keysAreUnambiguous()
     // The structure toggle keeps its key text and is reached through the menu.
     QCOMPARE(m_controller->menuAction(QStringLiteral("viewToggleTaskStructureTriggered"))->shortcut(),
              QKeySequence(QStringLiteral("Ctrl+Shift+T")));
+}
+
+namespace {
+
+// Every action entry of the menus the window hands to QML, depth first.
+void collectEntries(const QVariantList &entries, QList<QVariantMap> &found)
+{
+    for (const QVariant &value : entries) {
+        const QVariantMap entry = value.toMap();
+        if (entry.value(QStringLiteral("kind")).toString() == QLatin1String("menu"))
+            collectEntries(entry.value(QStringLiteral("entries")).toList(), found);
+        else if (entry.value(QStringLiteral("kind")).toString() == QLatin1String("action"))
+            found << entry;
+    }
+}
+
+} // namespace
+
+// A key shown beside an entry is a key that reaches it: the structure toggle
+// shares its key with the template command, which is reached first, so the
+// toggle's menu line names none, while every other shown key is the key
+// the window binds to that very entry.
+void MenuBarTest::shownKeysReachTheirEntry()
+{
+    start();
+    QHash<QObject *, QStringList> reached;
+    for (const QVariant &value : m_controller->menuBarModel()->shortcuts()) {
+        const QVariantMap map = value.toMap();
+        reached.insert(map.value(QStringLiteral("action")).value<QObject *>(),
+                       map.value(QStringLiteral("sequences")).toStringList());
+    }
+    QList<QVariantMap> entries;
+    collectEntries(m_controller->menuBarModel()->menus(), entries);
+    QVERIFY(entries.size() > 80);
+    int shown = 0;
+    for (const QVariantMap &entry : entries) {
+        QObject *action = entry.value(QStringLiteral("action")).value<QObject *>();
+        const QString key = entry.value(QStringLiteral("shortcut")).toString();
+        if (key.isEmpty())
+            continue;
+        ++shown;
+        const QString portable = QKeySequence(key, QKeySequence::NativeText).toString(QKeySequence::PortableText);
+        QVERIFY2(reached.value(action).contains(portable), qPrintable(key));
+    }
+    QVERIFY(shown > 20);
+    QObject *structure = m_controller->menuAction(QStringLiteral("viewToggleTaskStructureTriggered"));
+    QObject *fromTemplate = m_controller->menuAction(QStringLiteral("addProjectFromTemplate"));
+    QString structureKey = QStringLiteral("unseen");
+    QString templateKey = QStringLiteral("unseen");
+    for (const QVariantMap &entry : entries) {
+        QObject *action = entry.value(QStringLiteral("action")).value<QObject *>();
+        if (action == structure)
+            structureKey = entry.value(QStringLiteral("shortcut")).toString();
+        else if (action == fromTemplate)
+            templateKey = entry.value(QStringLiteral("shortcut")).toString();
+    }
+    QCOMPARE(structureKey, QString());
+    QCOMPARE(QKeySequence(templateKey, QKeySequence::NativeText), QKeySequence(QStringLiteral("Ctrl+Shift+T")));
 }
 
 void MenuBarTest::everyEntryIsConnected()

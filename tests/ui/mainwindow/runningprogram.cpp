@@ -300,3 +300,83 @@ QJsonObject RunningProgram::mainWindowAtRest(const std::function<QJsonObject(con
         },
         timeout);
 }
+
+bool RunningProgram::waitUntilEnded(int timeout) const
+{
+    return !m_program || m_program->waitForFinished(timeout) || m_program->state() == QProcess::NotRunning;
+}
+
+namespace {
+
+// Runs `read` on a read-only connection to the library file.
+template<typename Read>
+void readLibrary(const QString &path, Read read)
+{
+    const QString name = QStringLiteral("runningprogramstory");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(path);
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        if (db.open())
+            read(db);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+}
+
+// Live tasks, not the reserved rows the file may also hold.
+const char kLiveTasks[] = "from aiitems where (deleted_flag is null or deleted_flag = 0) "
+                          "and uid not like 'GLOBAL%' and uid not like 'INTERNAL%' ";
+
+} // namespace
+
+QString RunningProgram::storedForTitle(const QString &title, const QString &column) const
+{
+    static const QStringList columns = {QStringLiteral("aiprojects_uid"), QStringLiteral("completed_dt"),
+                                        QStringLiteral("end_dt"), QStringLiteral("repeat"), QStringLiteral("review_dt"),
+                                        QStringLiteral("super_uid"), QStringLiteral("start_dt")};
+    if (!columns.contains(column))
+        return QStringLiteral("unknown column");
+    QString value = QStringLiteral("missing");
+    readLibrary(libraryPath(), [&](QSqlDatabase &db) {
+        QSqlQuery query(db);
+        query.prepare(QStringLiteral("select ") + column + QLatin1Char(' ') + QLatin1String(kLiveTasks)
+                      + QStringLiteral("and name = :name"));
+        query.bindValue(QStringLiteral(":name"), title);
+        if (query.exec() && query.next())
+            value = query.value(0).isNull() ? QStringLiteral("NULL") : query.value(0).toString();
+    });
+    return value;
+}
+
+QStringList RunningProgram::storedTitles() const
+{
+    QStringList titles;
+    readLibrary(libraryPath(), [&](QSqlDatabase &db) {
+        QSqlQuery query(db);
+        if (query.exec(QStringLiteral("select name ") + QLatin1String(kLiveTasks) + QStringLiteral("order by id"))) {
+            while (query.next())
+                titles << query.value(0).toString();
+        }
+    });
+    return titles;
+}
+
+QList<QJsonObject> RunningProgram::itemsWithText(const QJsonObject &window, const QString &text)
+{
+    QList<QJsonObject> found;
+    for (const QJsonValue &value : window.value(QStringLiteral("items")).toArray()) {
+        const QJsonObject entry = value.toObject();
+        if (entry.value(QStringLiteral("text")).toString() == text && entry.value(QStringLiteral("visible")).toBool())
+            found.append(entry);
+    }
+    return found;
+}
+
+bool RunningProgram::restart()
+{
+    if (isRunning())
+        return false;
+    QFile::remove(m_dumpPath);
+    return start();
+}

@@ -67,6 +67,21 @@ public:
     QString homePath() const;
     // A picture of the whole screen as the X server shows it now.
     static QImage screenPicture(const QString &shotName);
+    // ---- For the user stories ---------------------------------------------
+    // Waits until the program has ended; false after the timeout.
+    bool waitUntilEnded(int timeout = 30000) const;
+    // A column of the live (not trashed) task with this title as the library
+    // file holds it now: "missing" without such a task, "NULL" for a NULL.
+    QString storedForTitle(const QString &title, const QString &column) const;
+    // The titles of the live tasks of the library file, in the order they
+    // were added.
+    QStringList storedTitles() const;
+    // Every visible entry of a window whose text is exactly `text`.
+    static QList<QJsonObject> itemsWithText(const QJsonObject &window, const QString &text);
+    // Starts the program again on the same home folder once it has ended;
+    // the last session's item dump is removed first, so nothing read later
+    // comes from the window that is gone.
+    bool restart();
 
     // The first column of every row a query of the test's own reads from
     // the library file now, each value as text ("NULL" for a NULL).

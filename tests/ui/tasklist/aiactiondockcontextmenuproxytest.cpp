@@ -381,7 +381,7 @@ void AIActionDockContextMenuProxyTest::valueEntriesWriteEverySelectedTask_data()
     QTest::addColumn<QString>("column");
     QTest::addColumn<QString>("stored");
     QTest::addColumn<int>("updates");
-    QTest::newRow("1,5 hours") << QStringLiteral("itemDurationMenu") << QStringLiteral("1,5 hours")
+    QTest::newRow("1.5 hours") << QStringLiteral("itemDurationMenu") << QStringLiteral("1.5 hours")
                                << QStringLiteral("duration") << QStringLiteral("90") << 0;
     QTest::newRow("1 week") << QStringLiteral("itemDurationMenu") << QStringLiteral("1 week")
                             << QStringLiteral("duration") << QStringLiteral("10080") << 0;

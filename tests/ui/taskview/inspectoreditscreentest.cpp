@@ -40,6 +40,12 @@ private slots:
     void contextPickerFilters();
     void reviewDateCalendarStoresTheChosenDay();
     void dueDateCalendarStoresTheChosenDay();
+    void repeatPickerStoresAndRemovesTheRule();
+    void durationPickerStoresTheChosenHours();
+    void priorityButtonsStoreTheClickedPriority();
+    void tabWalksFromTheListThroughTheInspector();
+    void helpOverlayCloses_data();
+    void helpOverlayCloses();
     void clickingTasksFillsTheInspector();
     void rebuildWhileEditing();
 
@@ -308,17 +314,24 @@ void InspectorEditScreenTest::scrollIntoScreen(QQuickItem *item)
     QVERIFY(flick);
     // A drawn frame: the inspector's column has placed a picker just shown.
     QVERIFY(!kestrune::test::grabFrame(m_window).isNull());
-    const qreal screenBottom = std::min<qreal>(m_window->height(), m_window->screen()->geometry().height()) - 10;
+    // What the user sees of the inspector: its scrolled area, cut off at
+    // the screen's bottom. An item above that area lies under the panel's
+    // header, where a click would not reach it.
+    const qreal viewTop = flick->mapToScene(QPointF(0, 0)).y();
+    const qreal screenBottom = std::min<qreal>({qreal(m_window->height()), qreal(m_window->screen()->geometry().height()),
+                                                flick->mapToScene(QPointF(0, flick->height())).y()})
+                               - 10;
     const qreal top = item->mapToScene(QPointF(0, 0)).y();
     const qreal bottom = top + item->height();
     qreal delta = 0;
     if (bottom > screenBottom)
         delta = bottom - screenBottom;
-    else if (top < 50)
-        delta = top - 50;
+    else if (top < viewTop + 10)
+        delta = top - viewTop - 10;
     const qreal most = std::max<qreal>(0, flick->property("contentHeight").toReal() - flick->height());
     flick->setProperty("contentY", std::clamp<qreal>(flick->property("contentY").toReal() + delta, 0, most));
     QTRY_VERIFY(item->mapToScene(QPointF(0, item->height())).y() <= screenBottom + 1);
+    QTRY_VERIFY(item->mapToScene(QPointF(0, 0)).y() >= viewTop);
 }
 
 // The review date's month calendar opens on the stored day; a click on
@@ -381,6 +394,186 @@ void InspectorEditScreenTest::dueDateCalendarStoresTheChosenDay()
                  XAPickerLogic::composeUTCDateTime(2024, 2 + 1, 22, QStringLiteral("09:00:00")));
     QTRY_VERIFY(!calendar->isVisible());
     QTRY_VERIFY(!kestrune::test::findItem(panel, QStringLiteral("mapExtInspectorEnd"))->property("text").toString().isEmpty());
+}
+
+// The repeat rule is set in the inspector itself: "Add" beside "Repeat: "
+// opens the picker in place, Weekly and Set store the rule the repeat
+// engine reads and the inspector shows it in words; "Edit" opens the picker
+// on the stored rule and Remove clears it.
+void InspectorEditScreenTest::repeatPickerStoresAndRemovesTheRule()
+{
+    QQuickItem *panel = inspector();
+    QTRY_COMPARE(panel->property("itemUID").toString(), kTiles);
+    QQuickItem *button = kestrune::test::findItem(panel, QStringLiteral("mapExtInspectorRepeatButton"));
+    QVERIFY(button);
+    QCOMPARE(storedField(kTiles, QStringLiteral("repeat")), QString());
+    QCOMPARE(button->property("text").toString(), QStringLiteral("Add"));
+    QVERIFY(clickCentre(button));
+    QQuickItem *picker = kestrune::test::findItem(panel, QStringLiteral("inspectorRepeatPicker"));
+    QVERIFY(picker);
+    QTRY_VERIFY(picker->isVisible());
+    QQuickItem *weekly = kestrune::test::findItem(picker, QStringLiteral("cell_Weekly"));
+    QVERIFY(weekly);
+    QVERIFY(clickCentre(weekly));
+    QTRY_VERIFY(kestrune::test::findItem(picker, QStringLiteral("weekdayList"))->isVisible());
+    QQuickItem *set = kestrune::test::findItem(picker, QStringLiteral("setButton"));
+    QVERIFY(set);
+    scrollIntoScreen(picker);
+    const QImage image = kestrune::test::grabFrame(m_window, QStringLiteral("taskview-inspector-repeat-picker.png"));
+    for (QQuickItem *item : {weekly, set}) {
+        const QString problem = kestrune::test::shownProblem(m_window, image, item);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    }
+    QVERIFY(clickCentre(set));
+    const QString rule = XAPickerLogic::composeRepeatRule(2, 1, QStringLiteral("1000000"), 1, 1, 1);
+    QTRY_COMPARE(storedField(kTiles, QStringLiteral("repeat")), rule);
+    QVERIFY(XAPickerLogic::parseRepeatRule(storedField(kTiles, QStringLiteral("repeat"))).value(QStringLiteral("kind")).toInt() == 2);
+    QTRY_VERIFY(!picker->isVisible());
+    QQuickItem *words = kestrune::test::findItem(panel, QStringLiteral("mapExtInspectorRepeat"));
+    QTRY_VERIFY(!words->property("text").toString().isEmpty());
+    QTRY_COMPARE(button->property("text").toString(), QStringLiteral("Edit"));
+
+    // Opened again, it shows the stored rule; Remove clears it.
+    QVERIFY(clickCentre(button));
+    QTRY_VERIFY(picker->isVisible());
+    QCOMPARE(picker->property("repeaterTypeSegmentSelected").toInt(), 2);
+    QVERIFY(clickCentre(kestrune::test::findItem(picker, QStringLiteral("removeButton"))));
+    QTRY_COMPARE(storedField(kTiles, QStringLiteral("repeat")), QString());
+    QTRY_VERIFY(!picker->isVisible());
+    QTRY_VERIFY(words->property("text").toString().isEmpty());
+}
+
+// "Duration: " has its own picker in the inspector: two hours chosen from
+// the hours list and Set store 120 minutes.
+void InspectorEditScreenTest::durationPickerStoresTheChosenHours()
+{
+    QQuickItem *panel = inspector();
+    QQuickItem *button = kestrune::test::findItem(panel, QStringLiteral("mapExtInspectorDurationButton"));
+    QVERIFY(button);
+    QVERIFY(clickCentre(button));
+    QQuickItem *picker = kestrune::test::findItem(panel, QStringLiteral("inspectorDurationPicker"));
+    QVERIFY(picker);
+    QTRY_VERIFY(picker->isVisible());
+    QVERIFY(clickCentre(kestrune::test::findItem(picker, QStringLiteral("hoursButton"))));
+    QQuickItem *list = kestrune::test::findItem(picker, QStringLiteral("inplaceDurationPickerList"));
+    QTRY_VERIFY(list && list->isVisible());
+    QQuickItem *twoHours = kestrune::test::findItem(list, QStringLiteral("pickerForStringListRow2"));
+    QVERIFY(twoHours);
+    QVERIFY(clickCentre(twoHours));
+    QTRY_COMPARE(picker->property("hours").toInt(), 2);
+    QVERIFY(clickCentre(kestrune::test::findItem(picker, QStringLiteral("setButton"))));
+    QTRY_COMPARE(storedField(kTiles, QStringLiteral("duration")).toDouble(), 120.0);
+    QTRY_VERIFY(!picker->isVisible());
+    QTRY_VERIFY(!kestrune::test::findItem(panel, QStringLiteral("mapExtInspectorDuration"))->property("text").toString().isEmpty());
+}
+
+// The priority row is nine buttons, 0 to 8; a click stores that priority
+// and marks its button.
+void InspectorEditScreenTest::priorityButtonsStoreTheClickedPriority()
+{
+    QQuickItem *panel = inspector();
+    QQuickItem *row = kestrune::test::findItem(panel, QStringLiteral("mapExtInspectorPriority"));
+    QVERIFY(row);
+    for (int priority : {6, 0, 8}) {
+        QQuickItem *button = kestrune::test::findItem(row, QStringLiteral("priorityButton") + QString::number(priority));
+        QVERIFY(button);
+        QVERIFY(button->width() >= 16 && button->height() >= 16);
+        QVERIFY(clickCentre(button));
+        QTRY_COMPARE(storedField(kTiles, QStringLiteral("priority")).toInt(), priority);
+        QTRY_VERIFY(button->property("selected").toBool());
+    }
+    QVERIFY(!kestrune::test::findItem(row, QStringLiteral("priorityButton9")));
+}
+
+// Tab leaves the list for the task's flags and then walks the inspector's
+// fields in the order they are drawn: the dates, the context, the timeline
+// and the project all come before the progress comment at the bottom, and
+// each field is scrolled into sight when it takes the keys. Return on the
+// project link opens its picker, as a click does.
+void InspectorEditScreenTest::tabWalksFromTheListThroughTheInspector()
+{
+    QMetaObject::invokeMethod(inspector(), "hidePicker");
+    m_view->showTaskInspector();
+    QTRY_VERIFY(m_view->isTaskInspectorVisible());
+    QQuickItem *node = nodeFor(kTiles);
+    QVERIFY(node);
+    QVERIFY(clickOn(node, QPointF(node->width() / 3, node->height() / 2)));
+    QTRY_COMPARE(m_view->currentUID(), kTiles);
+    QTRY_COMPARE(inspector()->property("itemUID").toString(), kTiles);
+
+    const QStringList expected{QStringLiteral("navBarImportantButton"), QStringLiteral("navBarUrgentButton"),
+                               QStringLiteral("mapExtInspectorReviewDateButton"), QStringLiteral("mapExtInspectorRepeatButton"),
+                               QStringLiteral("mapExtInspectorContextButton"), QStringLiteral("mapExtInspectorStartButton"),
+                               QStringLiteral("mapExtInspectorEndButton"), QStringLiteral("mapExtInspectorDurationButton"),
+                               QStringLiteral("mapExtInspectorProjectButton"), QStringLiteral("mapExtInspectorProgressComment")};
+    const QRectF view(0, 0, m_window->width(), m_window->height());
+    QStringList walked;
+    for (int press = 0; press < 60 && !walked.contains(expected.last()); ++press) {
+        QVERIFY(kestrune::test::pressKeys(m_window, {QStringLiteral("Tab")}));
+        QQuickItem *focused = m_window->activeFocusItem();
+        QVERIFY(focused);
+        walked << focused->objectName();
+        if (expected.contains(focused->objectName())) {
+            QTRY_VERIFY2(view.contains(focused->mapRectToScene(QRectF(0, 0, focused->width(), focused->height()))),
+                         qPrintable(focused->objectName()));
+        }
+    }
+    int at = -1;
+    for (const QString &name : expected) {
+        const int next = int(walked.indexOf(name, at + 1));
+        QVERIFY2(next > at, qPrintable(name + QStringLiteral(" out of order in: ") + walked.join(QLatin1Char(' '))));
+        at = next;
+    }
+
+    for (int press = 0; press < 20 && m_window->activeFocusItem()
+                        && m_window->activeFocusItem()->objectName() != expected.at(8);
+         ++press)
+        QVERIFY(kestrune::test::pressKeys(m_window, {QStringLiteral("shift+Tab")}));
+    QCOMPARE(m_window->activeFocusItem()->objectName(), expected.at(8));
+    QVERIFY(kestrune::test::pressKeys(m_window, {QStringLiteral("Return")}));
+    QQuickItem *picker = kestrune::test::findItem(inspector(), QStringLiteral("inspectorProjectPicker"));
+    QVERIFY(picker);
+    QTRY_VERIFY(picker->isVisible());
+    QMetaObject::invokeMethod(inspector(), "hidePicker");
+    QTRY_VERIFY(!picker->isVisible());
+}
+
+void InspectorEditScreenTest::helpOverlayCloses_data()
+{
+    QTest::addColumn<bool>("byButton");
+    QTest::newRow("Escape") << false;
+    QTest::newRow("Close button") << true;
+}
+
+// The shortcut help covers the task area until the user closes it with
+// Escape or its Close button; then the list has the keys again.
+void InspectorEditScreenTest::helpOverlayCloses()
+{
+    QFETCH(bool, byButton);
+    QQuickItem *loader = kestrune::test::findItem(m_layout, QStringLiteral("helpOverlayLoader_"));
+    QVERIFY(loader);
+    m_view->showHelpOverlay();
+    QTRY_VERIFY(loader->property("active").toBool());
+    QQuickItem *overlay = kestrune::test::findItem(loader, QStringLiteral("helpOverlay_"));
+    QVERIFY(overlay);
+    QQuickItem *button = kestrune::test::findItem(overlay, QStringLiteral("helpOverlayCloseButton_"));
+    QVERIFY(button);
+    QTRY_VERIFY(overlay->hasActiveFocus());
+    const QImage shown = kestrune::test::grabFrame(m_window, QStringLiteral("taskview-help-overlay.png"));
+    QCOMPARE(kestrune::test::shownProblem(m_window, shown, button), QString());
+    // The list's keys wait while the help is up: Down moves no selection.
+    const QString current = m_view->currentUID();
+    QVERIFY(kestrune::test::pressKeys(m_window, {QStringLiteral("Down")}));
+    QCOMPARE(m_view->currentUID(), current);
+
+    if (byButton)
+        QVERIFY(clickOn(button, QPointF(button->width() / 2, button->height() / 2)));
+    else
+        QVERIFY(kestrune::test::pressKeys(m_window, {QStringLiteral("Escape")}));
+    QTRY_VERIFY(!loader->property("active").toBool());
+    QVERIFY(m_window->activeFocusItem());
+    QVERIFY(kestrune::test::pressKeys(m_window, {QStringLiteral("Down")}));
+    QTRY_VERIFY(m_view->currentUID() != current);
 }
 
 KESTRUNE_TEST(InspectorEditScreenTest)

@@ -45,6 +45,8 @@ private slots:
 
     void arrowKeys_data();
     void arrowKeys();
+    void jumpKeys_data();
+    void jumpKeys();
     void downAfterWrapSelectsTheHeader();
     void headerOnlyListEndsTheSearch();
     void panelEdgeKeepsTheCurrentTask();
@@ -449,6 +451,63 @@ void SelectionKeysTest::arrowKeys()
     QVariant y;
     QMetaObject::invokeMethod(scrollView, "mapY", Q_RETURN_ARG(QVariant, y));
     QCOMPARE(y.toInt() != 3000, scrolls);
+}
+
+void SelectionKeysTest::jumpKeys_data()
+{
+    QTest::addColumn<QStringList>("clicks");
+    QTest::addColumn<QString>("keys"); // h Home, e End, p PageUp, n PageDown
+    QTest::addColumn<int>("viewportHeight");
+    QTest::addColumn<QString>("current");
+
+    // The list: root, Book electrician, Choose tiles, Order cabinets,
+    // Measure walls, Buy laser meter, Water plants.
+    QTest::newRow("home takes the first task") << QStringList{kMeasure} << "h" << 400 << kElectrician;
+    QTest::newRow("end takes the last task") << QStringList{kTiles} << "e" << 400 << kPlants;
+    QTest::newRow("nothing selected: home") << QStringList{} << "h" << 400 << kElectrician;
+    QTest::newRow("nothing selected: end") << QStringList{} << "e" << 400 << kPlants;
+    QTest::newRow("end on the last task stays, no wrap") << QStringList{kPlants} << "e" << 400 << kPlants;
+    QTest::newRow("home on the first task stays, no wrap") << QStringList{kElectrician} << "h" << 400 << kElectrician;
+    QTest::newRow("page down in a tall view ends on the last task") << QStringList{kTiles} << "n" << 100000 << kPlants;
+    QTest::newRow("page up in a tall view ends on the first task") << QStringList{kMeasure} << "p" << 100000
+                                                                    << kElectrician;
+    QTest::newRow("page down on the last task stays") << QStringList{kPlants} << "n" << 100000 << kPlants;
+    QTest::newRow("page up on the first task stays") << QStringList{kElectrician} << "p" << 100000 << kElectrician;
+    // A view lower than a row pages one row at a time.
+    QTest::newRow("page down in a low view: the next row") << QStringList{kTiles} << "n" << 1 << kCabinets;
+    QTest::newRow("page up in a low view: the row before") << QStringList{kCabinets} << "p" << 1 << kTiles;
+    QTest::newRow("two pages down") << QStringList{kTiles} << "nn" << 1 << kMeasure;
+    QTest::newRow("nothing selected: page down takes the first task") << QStringList{} << "n" << 1 << kElectrician;
+    QTest::newRow("nothing selected: page up takes the last task") << QStringList{} << "p" << 1 << kPlants;
+}
+
+// Home, End, PageUp and PageDown replace the selection with one task and
+// stop at the ends of the list instead of wrapping as Up and Down do.
+void SelectionKeysTest::jumpKeys()
+{
+    QFETCH(QStringList, clicks);
+    QFETCH(QString, keys);
+    QFETCH(int, viewportHeight);
+    QFETCH(QString, current);
+    build(AIActionMapWidget::TaskListStyle);
+    QQuickItem *scrollView = m_layout->findChild<QQuickItem *>(QStringLiteral("mapScrollView"));
+    QVERIFY(scrollView);
+    QVERIFY(scrollView->setProperty("viewportHeight", viewportHeight));
+    for (const QString &step : clicks)
+        click(step);
+    for (const QChar key : keys) {
+        if (key == QLatin1Char('h'))
+            m_view->keysHomePressed();
+        else if (key == QLatin1Char('e'))
+            m_view->keysEndPressed();
+        else if (key == QLatin1Char('p'))
+            m_view->keysPageUpPressed();
+        else
+            m_view->keysPageDownPressed();
+    }
+    QCOMPARE(m_view->currentUID(), current);
+    QCOMPARE(selectedUIDs(), QStringList{current});
+    QTRY_COMPARE(drawnSelected(), QStringList{current});
 }
 
 void SelectionKeysTest::downAfterWrapSelectsTheHeader()
