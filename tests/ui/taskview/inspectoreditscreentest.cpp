@@ -10,6 +10,10 @@
 #include "support/testregistry.h"
 #include "ui/taskview/aiactionmapwidget.h"
 
+#include <QApplication>
+#include <QItemSelectionModel>
+#include <QMenu>
+#include <QScopeGuard>
 #include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
@@ -17,6 +21,7 @@
 #include <QScreen>
 #include <QSettings>
 #include <QSqlQuery>
+#include <QTimer>
 #include <QTest>
 
 #include <algorithm>
@@ -28,6 +33,23 @@ using namespace KitchenFixture;
 // keys: Return opens the current task's title, typed text and Return store
 // it; the task inspector shows the task and its title edits are stored; the
 // context picker filters as the user types.
+// Builds the task menu in place of the task list, which this scene has not:
+// one entry, and the row it was asked for.
+class MenuKeyMenuBuilder : public QObject
+{
+    Q_OBJECT
+public:
+    Q_INVOKABLE QMenu *createContextMenuForIndex(const QModelIndex &index, QItemSelectionModel *)
+    {
+        askedRow = QPersistentModelIndex(index);
+        auto *menu = new QMenu();
+        menu->addAction(QStringLiteral("Complete"));
+        return menu;
+    }
+
+    QPersistentModelIndex askedRow;
+};
+
 class InspectorEditScreenTest : public QObject
 {
     Q_OBJECT
@@ -46,6 +68,8 @@ private slots:
     void tabWalksFromTheListThroughTheInspector();
     void helpOverlayCloses_data();
     void helpOverlayCloses();
+    void menuKeysOpenTheTaskMenu_data();
+    void menuKeysOpenTheTaskMenu();
     void clickingTasksFillsTheInspector();
     void rebuildWhileEditing();
 
@@ -574,6 +598,58 @@ void InspectorEditScreenTest::helpOverlayCloses()
     QVERIFY(m_window->activeFocusItem());
     QVERIFY(kestrune::test::pressKeys(m_window, {QStringLiteral("Down")}));
     QTRY_VERIFY(m_view->currentUID() != current);
+}
+
+void InspectorEditScreenTest::menuKeysOpenTheTaskMenu_data()
+{
+    QTest::addColumn<QString>("keys");
+    QTest::newRow("Menu") << QStringLiteral("Menu");
+    QTest::newRow("Shift+F10") << QStringLiteral("shift+F10");
+}
+
+// The Menu key and Shift+F10 open the current task's menu at its row, as a
+// right click on the row does.
+void InspectorEditScreenTest::menuKeysOpenTheTaskMenu()
+{
+    QFETCH(QString, keys);
+    MenuKeyMenuBuilder builder;
+    m_view->setContextMenuProxy(reinterpret_cast<AIActionDockContextMenuProxy *>(&builder));
+    const auto noBuilder = qScopeGuard([this] { m_view->setContextMenuProxy(nullptr); });
+    QMetaObject::invokeMethod(inspector(), "hidePicker");
+    QQuickItem *node = nodeFor(kTiles);
+    QVERIFY(node);
+    QVERIFY(clickOn(node, QPointF(node->width() / 3, node->height() / 2)));
+    QTRY_COMPARE(m_view->currentUID(), kTiles);
+
+    // The menu runs a loop of its own; a timer inside that loop looks at it
+    // and closes it.
+    QRect shownAt;
+    int entries = 0;
+    QTimer probe;
+    probe.setInterval(20);
+    connect(&probe, &QTimer::timeout, this, [&] {
+        if (QWidget *popup = QApplication::activePopupWidget()) {
+            shownAt = popup->geometry();
+            entries = popup->actions().size();
+            popup->close();
+        }
+    });
+    probe.start();
+    QVERIFY(kestrune::test::pressKeys(m_window, {keys}));
+    QTRY_VERIFY(shownAt.isValid());
+    probe.stop();
+    QCOMPARE(entries, 1);
+    QCOMPARE(builder.askedRow, QPersistentModelIndex(node->property("itemModelIndex").value<QPersistentModelIndex>()));
+    const QRectF row = node->mapRectToScene(QRectF(0, 0, node->width(), node->height()));
+    const QPoint rowTop = m_window->mapToGlobal(row.topLeft().toPoint());
+    // Below the row's middle, or above it where the screen ends.
+    const int middle = rowTop.y() + int(row.height() / 2);
+    QVERIFY2(qAbs(shownAt.top() - middle) <= int(row.height()) || qAbs(shownAt.bottom() - middle) <= int(row.height()),
+             qPrintable(QStringLiteral("menu from %1 to %2, row middle at %3")
+                            .arg(shownAt.top())
+                            .arg(shownAt.bottom())
+                            .arg(middle)));
+    QCOMPARE(m_view->currentUID(), kTiles);
 }
 
 KESTRUNE_TEST(InspectorEditScreenTest)
