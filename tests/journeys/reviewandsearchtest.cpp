@@ -54,13 +54,17 @@ void ReviewAndSearchTest::flaggedListSearchAndCompletedHeader()
         return listTitle(w) == QLatin1String("Inbox") && !RP::itemWithText(w, QStringLiteral("Call plumber")).isEmpty();
     });
     QVERIFY2(!window.isEmpty(), "the inbox never showed");
+    window = program.mainWindowAtRest(
+        [](const QJsonObject &w) { return RP::itemWithText(w, QStringLiteral("Call plumber")); });
+    QVERIFY2(!window.isEmpty(), "the inbox never came to rest");
     // The pointer rests on the list, so the keys go to the program's window.
     QVERIFY(RP::click(window, RP::itemWithText(window, QStringLiteral("Call plumber"))));
 
     // When: View › Review Flagged.
     QVERIFY(RP::key(QStringLiteral("alt+v")));
-    window = program.mainWindowWhen(
-        [](const QJsonObject &w) { return !RP::itemWithText(w, QStringLiteral("&Review Flagged")).isEmpty(); });
+    // The entry is clicked once the opening menu stands still.
+    window = program.mainWindowAtRest(
+        [](const QJsonObject &w) { return RP::itemWithText(w, QStringLiteral("&Review Flagged")); });
     QVERIFY2(!window.isEmpty(), "the View menu never opened");
     QVERIFY(RP::click(window, RP::itemWithText(window, QStringLiteral("&Review Flagged"))));
     // Then: the flagged task shows, urgent or not; the only urgent one does not.
