@@ -201,7 +201,7 @@ int main(int argc, char *argv[])
     }
     context.setActiveLocale(activeLocale);
     // Weeks start where the date picker of this language starts them.
-    WeekRule::setFirstDayOfWeek(QLocale(XATheme::calendarLocaleNameFor(activeLocale)).firstDayOfWeek());
+    WeekRule::setFirstDayOfWeek(XATheme::firstDayOfWeekFor(activeLocale));
     if (!activeLocale.isEmpty()) {
         // A missing translation leaves the interface in English.
         (void)translator.load(QStringLiteral("tallyforge_") + activeLocale, QStringLiteral(":/i18n/i18n/"));

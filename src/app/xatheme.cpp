@@ -3,6 +3,7 @@
 #include "app/preferenceshandler.h"
 #include "app/xaglobals.h"
 #include "app/xahelper.h"
+#include "core/weekrule.h"
 #include "data/xadbhelper.h"
 
 #include <QGuiApplication>
@@ -46,6 +47,9 @@ void XATheme::reload()
     m_darkLook = dark;
     const bool languageMoved = language != m_language;
     m_language = language;
+    // The date picker's grid starts its rows on this language's first day;
+    // the week lists and the day bar must count the same seven days.
+    WeekRule::setFirstDayOfWeek(firstDayOfWeekFor(language));
 
     if (scaleMoved)
         emit scaleChanged();
@@ -68,6 +72,11 @@ void XATheme::followPreferences(PreferencesHandler *preferences)
 QString XATheme::calendarLocaleName() const
 {
     return calendarLocaleNameFor(m_language);
+}
+
+Qt::DayOfWeek XATheme::firstDayOfWeekFor(const QString &language)
+{
+    return QLocale(calendarLocaleNameFor(language)).firstDayOfWeek();
 }
 
 QString XATheme::calendarLocaleNameFor(const QString &language)

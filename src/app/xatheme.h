@@ -46,6 +46,7 @@ public:
     // The locale whose calendar (month names, first day of the week) goes
     // with an interface language ("", "de", "fr").
     static QString calendarLocaleNameFor(const QString &language);
+    static Qt::DayOfWeek firstDayOfWeekFor(const QString &language);
     QString platform() const;
     qreal devicePixelRatio() const;
 

@@ -1,6 +1,7 @@
 #include "app/appcontext.h"
 #include "app/xaglobals.h"
 #include "app/xatheme.h"
+#include "core/weekrule.h"
 #include "support/screen/qmlscene.h"
 #include "support/testregistry.h"
 
@@ -241,10 +242,11 @@ void XAThemeTest::reloadFollowsPresetScaleAndLanguage_data()
     QTest::addColumn<bool>("dark");
     QTest::addColumn<double>("scale");
     QTest::addColumn<QString>("calendarLocale");
-    QTest::newRow("light preset, English") << 4 << 0 << "" << false << 1.0 << "en_US";
-    QTest::newRow("colour preset stays light") << 1 << 0 << "" << false << 1.0 << "en_US";
-    QTest::newRow("dark preset, zoomed, German") << 5 << 2 << "de" << true << 2.0 << "de_DE";
-    QTest::newRow("image preset, French") << 2 << 1 << "fr" << false << 1.5 << "fr_FR";
+    QTest::addColumn<int>("firstDayOfWeek");
+    QTest::newRow("light preset, English") << 4 << 0 << "" << false << 1.0 << "en_US" << int(Qt::Sunday);
+    QTest::newRow("colour preset stays light") << 1 << 0 << "" << false << 1.0 << "en_US" << int(Qt::Sunday);
+    QTest::newRow("dark preset, zoomed, German") << 5 << 2 << "de" << true << 2.0 << "de_DE" << int(Qt::Monday);
+    QTest::newRow("image preset, French") << 2 << 1 << "fr" << false << 1.5 << "fr_FR" << int(Qt::Monday);
 }
 
 void XAThemeTest::reloadFollowsPresetScaleAndLanguage()
@@ -255,6 +257,9 @@ void XAThemeTest::reloadFollowsPresetScaleAndLanguage()
     QFETCH(bool, dark);
     QFETCH(double, scale);
     QFETCH(QString, calendarLocale);
+    QFETCH(int, firstDayOfWeek);
+    // Start from the other first day, so that the theme must set it.
+    WeekRule::setFirstDayOfWeek(firstDayOfWeek == Qt::Sunday ? Qt::Monday : Qt::Sunday);
     XATheme theme;
     QSignalSpy colors(&theme, &XATheme::colorsChanged);
     QSignalSpy fonts(&theme, &XATheme::fontsChanged);
@@ -276,6 +281,10 @@ void XAThemeTest::reloadFollowsPresetScaleAndLanguage()
     QCOMPARE(theme.fonts().dialogHeader, theme.headerFontForDialog());
     QCOMPARE(theme.calendarLocaleName(), calendarLocale);
     QCOMPARE(languages.count(), language.isEmpty() ? 0 : 1);
+    // The picker's grid and the week lists count the same seven days.
+    QCOMPARE(int(QLocale(calendarLocale).firstDayOfWeek()), firstDayOfWeek);
+    QCOMPARE(int(WeekRule::firstDayOfWeek()), firstDayOfWeek);
+    WeekRule::setFirstDayOfWeek(Qt::Sunday);
 }
 
 void XAThemeTest::reloadWithoutChangeIsSilent()
