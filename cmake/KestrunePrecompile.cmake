@@ -88,16 +88,33 @@ function(_kestrune_precompile_now target)
       target_link_libraries(${_host} PRIVATE Qt5::${_module})
     endforeach()
     target_precompile_headers(${_host} PRIVATE ${_headers})
+    if("Test" IN_LIST _modules AND NOT KESTRUNE_OPTIMIZE_TESTS)
+      target_compile_options(${_host} PRIVATE -O0)
+    endif()
   endif()
   target_precompile_headers(${target} REUSE_FROM ${_host})
+endfunction()
+
+# Test code is compiled without optimisation: it runs for seconds, while
+# optimising it cost a third of a cold build. The libraries under test keep
+# the build type's flags. Tests are the only targets that reach QtTest, so
+# their precompiled headers are never shared with a library.
+option(KESTRUNE_OPTIMIZE_TESTS "Compile test code with the build type's optimisation" OFF)
+
+function(_kestrune_target_settled target)
+  _kestrune_qt_modules(${target} _reached)
+  if("Test" IN_LIST _reached AND NOT KESTRUNE_OPTIMIZE_TESTS)
+    target_compile_options(${target} PRIVATE -O0)
+  endif()
+  if(KESTRUNE_PRECOMPILE)
+    _kestrune_precompile_now(${target})
+  endif()
 endfunction()
 
 # Called where a target is made; the headers are chosen once the folder has
 # added all of the target's links.
 function(kestrune_precompile target)
-  if(KESTRUNE_PRECOMPILE)
-    # A deferred call reads its arguments when it runs: the name is spelled
-    # into it now.
-    cmake_language(EVAL CODE "cmake_language(DEFER CALL _kestrune_precompile_now [[${target}]])")
-  endif()
+  # A deferred call reads its arguments when it runs: the name is spelled
+  # into it now.
+  cmake_language(EVAL CODE "cmake_language(DEFER CALL _kestrune_target_settled [[${target}]])")
 endfunction()
