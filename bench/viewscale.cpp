@@ -11,7 +11,9 @@
 // shows it), complete_ms (until every node is made and the replaced scene's
 // items are gone), stall_ms (the longest stretch of the GUI thread without
 // returning to the event loop after the first frame), nodes, rss_mb after it
-// and peak_mb (the process's peak resident memory during the build). Every
+// and peak_mb (the process's peak resident memory during the build). The
+// search also reports model_alone_ms (the same search's model made without
+// a view), model_ms (made and bound to the view) and frame_ms. Every
 // benchmark also reports load (the one-minute load average at its end).
 
 #include "app/xaglobals.h"
@@ -198,31 +200,56 @@ BENCHMARK(BM_StyleOnLargeList)
     ->Iterations(1);
 
 // One wheel step over the flat project's list, from the event until the
-// frame that shows the new place.
+// first frame that shows the list moved. The list starts each step at the
+// same place, well inside its rows, so every step has somewhere to go; a
+// step that moves nothing is reported as an error, not as a figure.
 void BM_WheelStepOnLongList(benchmark::State &state)
 {
     Scene &s = scene();
     s.show(kFlatProject, 0, AIActionMapWidget::TaskListStyle);
     s.build();
     s.settle();
+    auto *flickable = s.window->findChild<QQuickItem *>(QStringLiteral("flickableItem"));
+    if (!flickable) {
+        state.SkipWithError("no flickable in the scene");
+        return;
+    }
     const double before = residentMegabytes();
     const QPointF at(700, 500);
+    const qreal start = 20000;
     QVector<double> steps;
     for (auto _ : state) {
+        state.PauseTiming();
+        flickable->setProperty("contentY", start);
+        waitFor([flickable] { return !flickable->property("moving").toBool(); }, 2000);
+        s.window->requestUpdate();
         bool swapped = false;
-        const auto connection =
+        const auto settle =
             QObject::connect(s.window, &QQuickWindow::frameSwapped, s.window, [&swapped] { swapped = true; });
+        waitFor([&swapped] { return swapped; }, 2000);
+        QObject::disconnect(settle);
+        state.ResumeTiming();
+
+        bool moved = false;
+        const auto connection = QObject::connect(s.window, &QQuickWindow::frameSwapped, s.window, [&] {
+            moved = moved || flickable->property("contentY").toReal() != start;
+        });
         QElapsedTimer clock;
         clock.start();
         QWheelEvent wheel(at, s.window->mapToGlobal(at.toPoint()), QPoint(), QPoint(0, -120), Qt::NoButton,
                           Qt::NoModifier, Qt::NoScrollPhase, false);
         QCoreApplication::sendEvent(s.window, &wheel);
-        waitFor([&swapped] { return swapped; }, 10000);
+        waitFor([&moved] { return moved; }, 2000);
         QObject::disconnect(connection);
         const double ms = double(clock.nsecsElapsed()) / 1e6;
+        if (!moved) {
+            state.SkipWithError("a wheel step did not move the list");
+            break;
+        }
         steps << ms;
         state.SetIterationTime(ms / 1e3);
     }
+    flickable->setProperty("contentY", 0);
     std::sort(steps.begin(), steps.end());
     state.counters["median_ms"] = steps.isEmpty() ? 0 : steps.at(steps.size() / 2);
     state.counters["longest_ms"] = steps.isEmpty() ? 0 : steps.constLast();
@@ -305,7 +332,17 @@ void BM_SearchEverything(benchmark::State &state)
 {
     Scene &s = scene();
     for (auto _ : state) {
+        // The same model made on its own: the search's statement and rows,
+        // without the view it is bound to.
         QElapsedTimer clock;
+        clock.start();
+        {
+            TaskViewParameters parameters(QStringLiteral("INTERNAL REVIEW EVERYTHING"), 2);
+            parameters.searchstring = QStringLiteral("Task 12");
+            ActionModel alone(BenchDatabase::openSharedMainDatabase(), parameters);
+            benchmark::DoNotOptimize(alone.rowCount());
+        }
+        state.counters["model_alone_ms"] = double(clock.nsecsElapsed()) / 1e6;
         clock.start();
         s.show(QStringLiteral("INTERNAL REVIEW EVERYTHING"), 2, AIActionMapWidget::TaskListStyle,
                QStringLiteral("Task 12"));

@@ -47,6 +47,7 @@
 #include <QtWebEngine/qtwebengineglobal.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <unistd.h>
 
@@ -358,6 +359,16 @@ int main(int argc, char *argv[])
         QSqlDatabase::database(QStringLiteral("MASTER"), false).close();
     });
     const int code = app.exec();
+    if (mainController->hasShutDown()) {
+        // The ordered shutdown stored what the user made (the pending edit,
+        // the notes, the settings) and the database was closed when the
+        // event loop ended. Destroying a large scene node by node would
+        // keep a closed program alive for seconds; the system takes its
+        // memory back at once.
+        std::fflush(stdout);
+        std::fflush(stderr);
+        std::_Exit(code);
+    }
     // The engine's QML loader thread must stop while the application object
     // still exists: a component still loading when a shutdown signal came
     // would otherwise ask for the application's paths during exit.

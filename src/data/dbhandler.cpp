@@ -57,6 +57,13 @@ bool DBHandler::isServerDatabase(const QSqlDatabase &db)
     return db.driver() && db.driver()->dbmsType() != QSqlDriver::SQLite;
 }
 
+QString DBHandler::caseInsensitiveLike(const QSqlDatabase &db, const QString &column)
+{
+    if (isServerDatabase(db))
+        return QStringLiteral("upper(") + column + QStringLiteral(") like upper(?) escape '!'");
+    return column + QStringLiteral(" like ? escape '!'");
+}
+
 QString DBHandler::escapeString(const QString &text)
 {
     // The one escaper of the program lives with the value formats.

@@ -121,6 +121,11 @@ public:
     static QString getAIConfigValueForKey(QSqlDatabase db, const QString &key);
 
     static bool isServerDatabase(const QSqlDatabase &db);
+    // "column like ? escape '!'" whatever the letter case. SQLite's own LIKE
+    // already ignores the case of ASCII letters, the only ones its upper()
+    // folds, so it is asked without upper(): the same rows, without a copy
+    // of every note the search reads. A server folds both sides.
+    static QString caseInsensitiveLike(const QSqlDatabase &db, const QString &column);
     static QString escapeString(const QString &text);
 
     // ---- Migration (dbhandler_migration.cpp) -----------------------------

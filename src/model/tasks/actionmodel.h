@@ -190,7 +190,7 @@ public:
     static QDateTime getEndDateTime(const QString &uid);
     // The search text as one substring of name, location, task text or
     // note, whatever the letter case; "%" and "_" match themselves.
-    static SqlStatement composeSearchSQLClause(const QString &searchstring, const QString &prefix);
+    SqlStatement composeSearchSQLClause(const QString &searchstring, const QString &prefix) const;
     // The one statement of one level of a view.
     SqlStatement composeModelSQL(bool justCount, const QString &super_uid,
                                  const QString &selectedProjectUID, int loadflag, int options,

@@ -4,6 +4,7 @@
 #include "core/clock.h"
 #include "core/weekrule.h"
 #include "core/xaformats.h"
+#include "data/dbhandler.h"
 
 // The view statements run unchanged on SQLite and PostgreSQL: every value is
 // bound, numeric columns are never compared with '' (a stored empty text is
@@ -370,7 +371,7 @@ QDateTime ActionModel::getEndDateTime(const QString &uid)
     return reviewWindow(uid).end;
 }
 
-SqlStatement ActionModel::composeSearchSQLClause(const QString &searchstring, const QString &prefix)
+SqlStatement ActionModel::composeSearchSQLClause(const QString &searchstring, const QString &prefix) const
 {
     const QString q = qualifier(prefix);
     const QString pattern = likePattern(searchstring);
@@ -379,9 +380,7 @@ SqlStatement ActionModel::composeSearchSQLClause(const QString &searchstring, co
     for (int i = 0; i < 4; ++i) {
         if (i > 0)
             clause += QStringLiteral(" or ");
-        clause.append(QStringLiteral("upper(") + q + QLatin1String(columns[i])
-                          + QStringLiteral(") like upper(?) escape '!'"),
-                      pattern);
+        clause.append(DBHandler::caseInsensitiveLike(m_db, q + QLatin1String(columns[i])), pattern);
     }
     clause += QStringLiteral(" ) ");
     return clause;

@@ -425,6 +425,8 @@ private:
     // The ordered shutdown runs once, whatever asks for it.
     bool m_shutdownRan = false;
 public:
+    // Whether the ordered shutdown has run: everything it stores is stored.
+    bool hasShutDown() const { return m_shutdownRan; }
     // The tool bar spacer that lines up with a library sidebar this wide.
     static int toolbarSpacerWidthFor(int sidebarWidth);
 

@@ -304,6 +304,10 @@ void ActionModelSqlTest::searchTextIsBoundAndMatchedLiterally_data()
     QTest::newRow("the escape character itself") << "x!y" << QStringList{"S5"};
     QTest::newRow("letter case is ignored") << "PAINT" << QStringList{"T1"};
     QTest::newRow("the task text is searched") << "hidden words" << QStringList{"S6"};
+    QTest::newRow("a word of the note, in another case") << "quarterly" << QStringList{"S8"};
+    QTest::newRow("the location is searched") << "basement" << QStringList{"S9"};
+    QTest::newRow("accented title, other case of its plain letters") << QString::fromUtf8("CAF\xc3\xa9 AU") << QStringList{"S10"};
+    QTest::newRow("an accent is no wildcard") << "cafe au" << QStringList{};
 }
 
 void ActionModelSqlTest::searchTextIsBoundAndMatchedLiterally()
@@ -320,6 +324,12 @@ void ActionModelSqlTest::searchTextIsBoundAndMatchedLiterally()
     QVERIFY(withText.with(QStringLiteral("task"), QStringLiteral("some hidden words")).insert());
     TaskBuilder axb(db, QStringLiteral("S7"));
     QVERIFY(axb.name(QStringLiteral("axb")).insert());
+    TaskBuilder withNote(db, QStringLiteral("S8"));
+    QVERIFY(withNote.with(QStringLiteral("comment"), QStringLiteral("Notes on the QUARTERLY review")).insert());
+    TaskBuilder withPlace(db, QStringLiteral("S9"));
+    QVERIFY(withPlace.with(QStringLiteral("location"), QStringLiteral("Basement shelf")).insert());
+    TaskBuilder accented(db, QStringLiteral("S10"));
+    QVERIFY(accented.name(QString::fromUtf8("Caf\xc3\xa9 au lait")).insert());
 
     TaskViewParameters params = testView(QStringLiteral("P"));
     params.searchstring = search;

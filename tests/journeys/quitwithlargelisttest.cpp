@@ -1,0 +1,162 @@
+#include "runningprogram.h"
+#include "story.h"
+#include "support/kitchenfixture.h"
+#include "support/screen/screencheck.h"
+#include "support/testregistry.h"
+
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QJsonObject>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTest>
+
+#include <memory>
+
+using P = RunningProgram;
+
+// Quitting while a long list is shown: a user opens a project of three
+// thousand tasks, adds one more with the keyboard and quits with Ctrl+Q at
+// once. The program ends without taking the list apart first, and the
+// library file it leaves is whole: the new task stored in its project, the
+// file's own check clean, its write-ahead log folded back in.
+class QuitWithLargeListTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void quitRightAfterAnEditKeepsTheFileWhole();
+
+private:
+    std::unique_ptr<RunningProgram> m_program;
+};
+
+namespace {
+
+using namespace Story;
+
+// Where the program keeps its library under the home it is given.
+QString libraryFile(const RunningProgram &program)
+{
+    return program.homePath() + QStringLiteral("/.local/share/tallyforge/KestruneMe/kestruneme.odb");
+}
+
+constexpr int kStockedTasks = 3000;
+const QString kStockedPrefix = QStringLiteral("Stocked item ");
+
+int stockedRowsShown(const QJsonObject &window)
+{
+    int shown = 0;
+    for (const QJsonObject &row : P::items(window, QStringLiteral("taskRowText")))
+        shown += row.value(QStringLiteral("text")).toString().startsWith(kStockedPrefix) ? 1 : 0;
+    return shown;
+}
+
+// Adds the stocked tasks to the kitchen project of the library at path.
+QString stockKitchen(const QString &path)
+{
+    QString problem;
+    const QString name = QStringLiteral("quitwithlargeliststock");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(path);
+        if (!db.open()) {
+            problem = QStringLiteral("cannot open the library");
+        } else {
+            db.transaction();
+            QSqlQuery insert(db);
+            insert.prepare(QStringLiteral("insert into aiitems (uid, name, aiprojects_uid, priority, flagged,"
+                                          " created_dt, deleted_flag) values (?, ?, ?, ?, ?, ?, 0)"));
+            for (int i = 0; i < kStockedTasks && problem.isEmpty(); ++i) {
+                insert.addBindValue(QStringLiteral("T STOCKED %1").arg(i, 4, 10, QLatin1Char('0')));
+                insert.addBindValue(kStockedPrefix + QStringLiteral("%1").arg(i, 4, 10, QLatin1Char('0')));
+                insert.addBindValue(KitchenFixture::kProject);
+                insert.addBindValue(i % 10);
+                insert.addBindValue(i % 4);
+                insert.addBindValue(QStringLiteral("2026-01-01 10:00:00 +0000"));
+                if (!insert.exec())
+                    problem = QStringLiteral("cannot stock the kitchen project");
+            }
+            if (problem.isEmpty() && !db.commit())
+                problem = QStringLiteral("cannot commit the stocked tasks");
+            db.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(name);
+    return problem;
+}
+
+} // namespace
+
+void QuitWithLargeListTest::init()
+{
+    m_program = std::make_unique<RunningProgram>();
+    QString problem = m_program->writeKitchenLibrary();
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    problem = stockKitchen(libraryFile(*m_program));
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    QVERIFY(m_program->start());
+}
+
+void QuitWithLargeListTest::cleanup()
+{
+    m_program.reset();
+}
+
+void QuitWithLargeListTest::quitRightAfterAnEditKeepsTheFileWhole()
+{
+    const QString kitchen = QStringLiteral("Kitchen renovation");
+    const QString added = QStringLiteral("Order the grout");
+
+    // Given the kitchen project with its three thousand stocked tasks shown.
+    QJsonObject window = m_program->mainWindowWhen([](const QJsonObject &shown) {
+        return titled(shown, QStringLiteral("Inbox"))
+            && !P::items(shown, QStringLiteral("libraryTabProjectText")).isEmpty();
+    });
+    QVERIFY2(!window.isEmpty(), "the inbox never showed");
+    QVERIFY(P::click(window, P::items(window, QStringLiteral("libraryTabProjectText")).first()));
+    window = m_program->mainWindowWhen(
+        [&](const QJsonObject &shown) { return !P::itemWithText(shown, kitchen).isEmpty(); });
+    QVERIFY(P::click(window, P::itemWithText(window, kitchen)));
+    window = m_program->mainWindowWhen(
+        [&](const QJsonObject &shown) { return titled(shown, kitchen) && stockedRowsShown(shown) >= 10; });
+    QVERIFY2(!window.isEmpty(), "the kitchen project never showed its stocked tasks");
+    const QString windowId = window.value(QStringLiteral("windowId")).toString();
+    QCOMPARE(kestrune::test::xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), windowId}), 0);
+
+    // When a task is added with the keyboard ...
+    QVERIFY(P::key(QStringLiteral("ctrl+n")));
+    QVERIFY2(!m_program->mainWindowWhen([](const QJsonObject &shown) {
+                 return !P::items(shown, QStringLiteral("itemViewTreeTitleEditor")).isEmpty();
+             }).isEmpty(),
+             "Ctrl+N opened no title editor");
+    QCOMPARE(kestrune::test::xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), added}), 0);
+    QVERIFY(P::key(QStringLiteral("Return")));
+    QVERIFY2(!m_program->mainWindowWhen([&](const QJsonObject &shown) {
+                 return !taskRow(shown, added).isEmpty()
+                     && P::items(shown, QStringLiteral("itemViewTreeTitleEditor")).isEmpty();
+             }).isEmpty(),
+             "the added task never showed");
+
+    // ... and the user quits at once.
+    QElapsedTimer quitting;
+    quitting.start();
+    QVERIFY(P::key(QStringLiteral("ctrl+q")));
+    QVERIFY2(m_program->waitUntilEnded(), "the program did not end on Ctrl+Q");
+    qInfo("the program ended %lld ms after Ctrl+Q", quitting.elapsed());
+
+    // Then the file is whole and holds the new task in the kitchen project
+    // (the log is looked at before anything else opens the file).
+    const QFileInfo log(libraryFile(*m_program) + QStringLiteral("-wal"));
+    QVERIFY2(!log.exists() || log.size() == 0, "the write-ahead log was left behind");
+    QCOMPARE(m_program->storedRows(QStringLiteral("pragma integrity_check")), QStringList{QStringLiteral("ok")});
+    QCOMPARE(m_program->storedForTitle(added, QStringLiteral("aiprojects_uid")), KitchenFixture::kProject);
+    QCOMPARE(m_program->storedRows(QStringLiteral("select count(*) from aiitems where aiprojects_uid = ?"
+                                                  " and name like 'Stocked item %'"),
+                                   {KitchenFixture::kProject}),
+             QStringList{QString::number(kStockedTasks)});
+}
+
+KESTRUNE_TEST(QuitWithLargeListTest)
+#include "quitwithlargelisttest.moc"
