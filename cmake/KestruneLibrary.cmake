@@ -52,16 +52,45 @@ function(kestrune_add_library target)
 endfunction()
 
 # Writes the graph of the libraries as their CMake targets state it, one line
-# per library: "target|folder|linked kestrune targets...". The layer check
+# per library: "target|folder|linked kestrune targets...". Test executables
+# and the test support libraries follow, with folders under "tests/". The layer check
 # (tests/layers) reads it; `cmake --graphviz=<file.dot> <build>` draws the
 # same graph for people.
 function(kestrune_write_library_graph file)
   get_property(_libraries GLOBAL PROPERTY KESTRUNE_LIBRARIES)
+  # The test folders and their support libraries sit on layers too.
+  get_property(_tests GLOBAL PROPERTY KESTRUNE_TEST_TARGETS)
+  foreach(_support kestrune_testsupport kestrune_testsupport_data kestrune_testsupport_program
+                   kestrune_testsupport_screen)
+    if(TARGET ${_support})
+      list(APPEND _libraries ${_support})
+    endif()
+  endforeach()
+  list(APPEND _libraries ${_tests})
   set(_text "")
   foreach(_library IN LISTS _libraries)
     get_target_property(_folder ${_library} KESTRUNE_FOLDER)
     get_target_property(_links ${_library} LINK_LIBRARIES)
     set(_line "${_library}|${_folder}")
+    # Sources a test executable takes from another folder count as its own.
+    if(_library IN_LIST _tests)
+      get_target_property(_sources ${_library} SOURCES)
+      set(_dirs "")
+      foreach(_source IN LISTS _sources)
+        if(IS_ABSOLUTE "${_source}" AND _source MATCHES "^${PROJECT_SOURCE_DIR}/"
+           AND NOT _source MATCHES "^${PROJECT_BINARY_DIR}/")
+          get_filename_component(_dir "${_source}" DIRECTORY)
+          file(RELATIVE_PATH _dir ${PROJECT_SOURCE_DIR} ${_dir})
+          if(NOT _dir STREQUAL _folder)
+            list(APPEND _dirs ${_dir})
+          endif()
+        endif()
+      endforeach()
+      list(REMOVE_DUPLICATES _dirs)
+      foreach(_dir IN LISTS _dirs)
+        string(APPEND _line "|@${_dir}")
+      endforeach()
+    endif()
     foreach(_link IN LISTS _links)
       if(_link MATCHES "^kestrune_")
         string(APPEND _line "|${_link}")
@@ -107,6 +136,14 @@ function(kestrune_add_test_folder folder)
   add_executable(${_exe} ${_sources})
   kestrune_autogen_on_sources(${_exe} ${_sources})
   target_link_libraries(${_exe} PRIVATE kestrune_testsupport ${ARG_LIBS} Qt5::Test)
+  # A folder that links the shell (or storage's prompt, which lives there)
+  # runs with the program's own prompt and desktop seams wired in its main().
+  if(ARG_LIBS MATCHES "(^|;)kestrune_(app|ui_[a-z]+|testsupport_screen)(;|$)")
+    target_link_libraries(${_exe} PRIVATE kestrune_testsupport_program)
+  endif()
+  # The layer check (tests/layers) reads the folder's links and files back.
+  set_target_properties(${_exe} PROPERTIES KESTRUNE_FOLDER tests/${folder})
+  set_property(GLOBAL APPEND PROPERTY KESTRUNE_TEST_TARGETS ${_exe})
   kestrune_precompile(${_exe})
   kestrune_unity(${_exe})
   # "name:f1,f2" entries: the name alone goes into the list, the functions

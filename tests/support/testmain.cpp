@@ -4,10 +4,6 @@
 
 #include "support/testregistry.h"
 
-#include "app/dbprompt.h"
-#include "platform/desktopurlopener.h"
-#include "platform/qtfilechooser.h"
-
 #include <QApplication>
 #include <QFile>
 #include <QDir>
@@ -26,6 +22,8 @@
 namespace kestrune::test {
 std::map<std::string, TestFactory> &registry();
 }
+using kestrune::test::SeamWiring;
+using kestrune::test::seamWiring;
 
 int main(int argc, char *argv[])
 {
@@ -72,16 +70,11 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationVersion(QStringLiteral("4.9.71.0"));
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
 
-    // The seams are wired as the program wires them: storage reaches the
-    // user through the program's own prompt (whose questions then meet the
-    // tests' dialog script), and the desktop's opener and file dialogs stand
-    // behind the fakes a test installs.
-    DBPrompt prompt;
-    UserPrompt::install(&prompt);
-    DesktopUrlOpener urlOpener;
-    UrlOpener::setDesktopOpener(&urlOpener);
-    QtFileChooser fileChooser;
-    FileChooser::setPlatformChooser(&fileChooser);
+    // Test folders that link the shell wire the seams as the program does
+    // (see support/programseams.cpp); below the shell nothing is wired, and
+    // a question nobody scripted is answered with cancel.
+    if (SeamWiring wire = seamWiring())
+        wire();
 
     auto &tests = kestrune::test::registry();
     QStringList args = app.arguments();

@@ -20,4 +20,23 @@ bool registerTest(const char *className, TestFactory factory)
     return true;
 }
 
+namespace {
+SeamWiring &wiringSlot()
+{
+    static SeamWiring wiring = nullptr;
+    return wiring;
+}
+} // namespace
+
+bool setSeamWiring(SeamWiring wiring)
+{
+    wiringSlot() = wiring;
+    return true;
+}
+
+SeamWiring seamWiring()
+{
+    return wiringSlot();
+}
+
 } // namespace kestrune::test

@@ -1,5 +1,5 @@
-#include "app/xahelper.h"
 #include "core/clock.h"
+#include "core/xaformats.h"
 #include "data/xadbhelper.h"
 #include "model/tasks/actionmodel.h"
 #include "support/contextbuilder.h"
@@ -84,7 +84,7 @@ TaskViewParameters projectView()
 
 QString localSql(const QDate &date, int hour, int minute = 0)
 {
-    return XAHelper::qDateTimeToSQLDate(XAHelper::localDateTime(date, QTime(hour, minute)));
+    return XAFormats::qDateTimeToSQLDate(XAFormats::localDateTime(date, QTime(hour, minute)));
 }
 
 } // namespace
@@ -97,7 +97,7 @@ void ActionModelLoadTest::initTestCase()
 
 void ActionModelLoadTest::init()
 {
-    Clock::setFixed(XAHelper::localDateTime(kWednesday, QTime(12, 0)));
+    Clock::setFixed(XAFormats::localDateTime(kWednesday, QTime(12, 0)));
     m_error.clear();
     m_database = std::make_unique<TestDatabase>();
     QVERIFY2(m_database->isValid(), qPrintable(m_database->errorText()));
@@ -254,8 +254,8 @@ void ActionModelLoadTest::subtaskCycleEndsInNextActions()
 {
     populateProjectFixture();
     TaskViewParameters params = testView(QStringLiteral("INTERNAL REVIEW NEXT STEPS"));
-    params.fromDate = XAHelper::localDateTime(kWednesday, QTime(0, 0));
-    params.tillDate = XAHelper::localDateTime(kWednesday, QTime(23, 59));
+    params.fromDate = XAFormats::localDateTime(kWednesday, QTime(0, 0));
+    params.tillDate = XAFormats::localDateTime(kWednesday, QTime(23, 59));
     params.showRecentlyCompleted = true;
     auto model = loadModel(m_database->db(), params);
     // CA lists its subtask CB, CB lists CA again, and that CA's CB is met a
@@ -321,8 +321,8 @@ void ActionModelLoadTest::nextActionsSubtasksAsTheirProjectsHoldThem()
     QVERIFY2(m_error.isEmpty(), qPrintable(m_error));
 
     TaskViewParameters params = testView(QStringLiteral("INTERNAL REVIEW NEXT STEPS"));
-    params.fromDate = XAHelper::localDateTime(kWednesday, QTime(0, 0));
-    params.tillDate = XAHelper::localDateTime(kWednesday, QTime(23, 59));
+    params.fromDate = XAFormats::localDateTime(kWednesday, QTime(0, 0));
+    params.tillDate = XAFormats::localDateTime(kWednesday, QTime(23, 59));
     params.sortOrder = sortOrder;
     params.groupingStyle = groupingStyle;
     auto together = loadModel(db, params);
@@ -351,8 +351,8 @@ void ActionModelLoadTest::nextActionsSubtasksOfManyTasks()
     }
     QVERIFY2(m_error.isEmpty(), qPrintable(m_error));
     TaskViewParameters params = testView(QStringLiteral("INTERNAL REVIEW NEXT STEPS"));
-    params.fromDate = XAHelper::localDateTime(kWednesday, QTime(0, 0));
-    params.tillDate = XAHelper::localDateTime(kWednesday, QTime(23, 59));
+    params.fromDate = XAFormats::localDateTime(kWednesday, QTime(0, 0));
+    params.tillDate = XAFormats::localDateTime(kWednesday, QTime(23, 59));
     auto together = loadModel(db, params);
     params.rowLimit = 1000;
     const QStringList oneByOne = dumpTree(*loadModel(db, params));
@@ -421,8 +421,8 @@ void ActionModelLoadTest::repeatTemplatesSectionInNextActions()
     QVERIFY2(m_error.isEmpty(), qPrintable(m_error));
 
     TaskViewParameters params = testView(QStringLiteral("INTERNAL REVIEW NEXT STEPS"));
-    params.fromDate = XAHelper::localDateTime(kWednesday, QTime(0, 0));
-    params.tillDate = XAHelper::localDateTime(kWednesday, QTime(23, 59));
+    params.fromDate = XAFormats::localDateTime(kWednesday, QTime(0, 0));
+    params.tillDate = XAFormats::localDateTime(kWednesday, QTime(23, 59));
     params.showRepeatTemplates = 1;
     auto model = loadModel(db, params);
     QAbstractItemModelTester tester(model.get(), QAbstractItemModelTester::FailureReportingMode::QtTest);
@@ -440,8 +440,8 @@ void ActionModelLoadTest::countsMatchTheShownOccurrences()
 
     auto model = loadModel(db, testView());
     const QString nextSteps = QStringLiteral("INTERNAL REVIEW NEXT STEPS");
-    const QDateTime from = XAHelper::localDateTime(kWednesday, QTime(0, 0));
-    const QDateTime till = XAHelper::localDateTime(kWednesday, QTime(23, 59));
+    const QDateTime from = XAFormats::localDateTime(kWednesday, QTime(0, 0));
+    const QDateTime till = XAFormats::localDateTime(kWednesday, QTime(23, 59));
     auto countToday = [&]() {
         return model->getCountForModel(QString(), nextSteps, 2, 0, QString(), from, till, 7, 1, 1,
                                        QString(), QString(), -1, -1);
@@ -471,7 +471,7 @@ void ActionModelLoadTest::countsMatchTheShownOccurrences()
 
     QCOMPARE(model->getItemCountForTimespan(QStringLiteral("review_dt"), from, till), 1);
     QCOMPARE(model->getItemCountForTimespan(QStringLiteral("review_dt"), from,
-                                            XAHelper::localDateTime(kWednesday, QTime(10, 0))),
+                                            XAFormats::localDateTime(kWednesday, QTime(10, 0))),
              0);
     QCOMPARE(model->getItemCountForTimespan(QStringLiteral("uid) or (1=1"), from, till), 0);
 }
@@ -579,8 +579,8 @@ void ActionModelLoadTest::reminderCandidatesInPreOrder()
             .review(localSql(kWednesday, 17)));
     QVERIFY2(m_error.isEmpty(), qPrintable(m_error));
     TaskViewParameters params = testView(QStringLiteral("INTERNAL REVIEW NEXT STEPS"));
-    params.fromDate = XAHelper::localDateTime(kWednesday, QTime(0, 0));
-    params.tillDate = XAHelper::localDateTime(kWednesday, QTime(23, 59));
+    params.fromDate = XAFormats::localDateTime(kWednesday, QTime(0, 0));
+    params.tillDate = XAFormats::localDateTime(kWednesday, QTime(23, 59));
     params.sortOrder = 0;
     auto model = loadModel(db, params);
     const QList<ActionModel::NotificationEvent> events = model->getNotificationListForModel();
@@ -593,7 +593,7 @@ void ActionModelLoadTest::reminderCandidatesInPreOrder()
     QVERIFY(html != events.cend());
     QCOMPARE(html->comment, QStringLiteral("first second"));
     QCOMPARE(html->projectName, QStringLiteral("Inbox"));
-    QCOMPARE(html->reviewDT, XAHelper::localDateTime(kWednesday, QTime(16, 0)));
+    QCOMPARE(html->reviewDT, XAFormats::localDateTime(kWednesday, QTime(16, 0)));
     QVERIFY(!html->startDT.isValid() && !html->dueDT.isValid() && !html->repeatDT.isValid());
     const auto plain = std::find_if(events.cbegin(), events.cend(),
                                     [](const ActionModel::NotificationEvent &e) { return e.uid == QLatin1String("N"); });

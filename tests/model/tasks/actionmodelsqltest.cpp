@@ -1,6 +1,6 @@
-#include "app/xahelper.h"
 #include "core/clock.h"
 #include "core/weekrule.h"
+#include "core/xaformats.h"
 #include "model/tasks/actionmodel.h"
 #include "support/contextlinkbuilder.h"
 #include "support/rowbuilder.h"
@@ -51,12 +51,12 @@ namespace {
 // Wednesday 13 March 2024, noon local time.
 QDateTime wednesdayNoon()
 {
-    return XAHelper::localDateTime(QDate(2024, 3, 13), QTime(12, 0));
+    return XAFormats::localDateTime(QDate(2024, 3, 13), QTime(12, 0));
 }
 
 QString localSqlActionmodelsql(const QDate &date, int hour, int minute = 0)
 {
-    return XAHelper::qDateTimeToSQLDate(XAHelper::localDateTime(date, QTime(hour, minute)));
+    return XAFormats::qDateTimeToSQLDate(XAFormats::localDateTime(date, QTime(hour, minute)));
 }
 
 } // namespace
@@ -219,12 +219,12 @@ void ActionModelSqlTest::dateFilterIsAlwaysOneCondition()
     QFETCH(int, end);
     QFETCH(QStringList, expected);
 
-    const QDateTime start = hasStart ? XAHelper::localDateTime(QDate(2024, 3, 1), QTime(0, 0)) : QDateTime();
+    const QDateTime start = hasStart ? XAFormats::localDateTime(QDate(2024, 3, 1), QTime(0, 0)) : QDateTime();
     QDateTime endDate;
     if (end == 1)
-        endDate = XAHelper::localDateTime(QDate(2024, 3, 6), QTime(23, 59));
+        endDate = XAFormats::localDateTime(QDate(2024, 3, 6), QTime(23, 59));
     else if (end == 2)
-        endDate = XAHelper::localDateTime(QDate(9999, 12, 31), QTime(0, 0));
+        endDate = XAFormats::localDateTime(QDate(9999, 12, 31), QTime(0, 0));
     const SqlStatement filter =
         ActionModel::composeSQLDateFilter(QStringLiteral("review_dt"), start, endDate, completedflag);
     const SqlStatement sql = SqlStatement(QStringLiteral("select uid from aiitems where (deleted_flag=0"
@@ -243,7 +243,7 @@ void ActionModelSqlTest::reviewWindows_data()
     QTest::addColumn<QDateTime>("end");
 
     auto at = [](int y, int m, int d, int h, int min) {
-        return XAHelper::localDateTime(QDate(y, m, d), QTime(h, min));
+        return XAFormats::localDateTime(QDate(y, m, d), QTime(h, min));
     };
     // This week is the seven days that the date picker shows in one row:
     // from Sunday in English, from Monday in German and French.
@@ -287,7 +287,7 @@ void ActionModelSqlTest::reviewWindows()
     QFETCH(QString, uid);
     QFETCH(QDateTime, start);
     QFETCH(QDateTime, end);
-    Clock::setFixed(XAHelper::localDateTime(today, QTime(12, 0)));
+    Clock::setFixed(XAFormats::localDateTime(today, QTime(12, 0)));
     WeekRule::setFirstDayOfWeek(Qt::DayOfWeek(firstDayOfWeek));
     QCOMPARE(ActionModel::getStartDateTime(uid), start);
     QCOMPARE(ActionModel::getEndDateTime(uid), end);
@@ -471,9 +471,9 @@ void ActionModelSqlTest::everyComposedStatementRuns()
         {QStringLiteral("P"), QString()},
         {QString(), QStringLiteral("Work")},
         {QStringLiteral("P"), QStringLiteral("INTERNAL DISPLAY NONE")}};
-    const QDateTime from = XAHelper::localDateTime(QDate(2024, 3, 13), QTime(0, 0));
-    const QDateTime till = XAHelper::localDateTime(QDate(2024, 3, 13), QTime(23, 59));
-    const QDateTime openEnd = XAHelper::localDateTime(QDate(9999, 12, 31), QTime(0, 0));
+    const QDateTime from = XAFormats::localDateTime(QDate(2024, 3, 13), QTime(0, 0));
+    const QDateTime till = XAFormats::localDateTime(QDate(2024, 3, 13), QTime(23, 59));
+    const QDateTime openEnd = XAFormats::localDateTime(QDate(9999, 12, 31), QTime(0, 0));
     const QList<QPair<QDateTime, QDateTime>> windows{
         {from, till}, {QDateTime(), till}, {from, openEnd}, {QDateTime(), QDateTime()}};
     const QList<QPair<int, int>> durations{{-1, -1}, {0, 15}, {15, 30}};
