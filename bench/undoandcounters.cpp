@@ -25,6 +25,7 @@
 #include <QQmlContext>
 #include <QSqlQuery>
 #include <QPersistentModelIndex>
+#include <QScopedPointer>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -138,7 +139,9 @@ void BM_UndoDropOfFiftyTasks(benchmark::State &state)
     window->controller.gotNewUndoObject(record);
 
     int reloads = 0;
-    QObject::connect(list, &AIActionDockWidget::actionModelChanged, list, [&reloads] { ++reloads; });
+    // Counted only while this benchmark runs: the list outlives it.
+    const QScopedPointer<QObject> counting(new QObject);
+    QObject::connect(list, &AIActionDockWidget::actionModelChanged, counting.data(), [&reloads] { ++reloads; });
     // How many of the fifty tasks are top-level now: fifty after each undo,
     // none after each redo, or the record was dropped and nothing replayed.
     const auto topLevel = [&moved] {
@@ -193,7 +196,9 @@ void BM_UndoOfOneCompletion(benchmark::State &state)
                                                            QStringLiteral("completed_dt"), QString(),
                                                            QDateTime::currentDateTime(), list, QVariant()));
     int reloads = 0;
-    QObject::connect(list, &AIActionDockWidget::actionModelChanged, list, [&reloads] { ++reloads; });
+    // Counted only while this benchmark runs: the list outlives it.
+    const QScopedPointer<QObject> counting(new QObject);
+    QObject::connect(list, &AIActionDockWidget::actionModelChanged, counting.data(), [&reloads] { ++reloads; });
     const auto reopened = [&uid] {
         return stringList(QStringLiteral("select completed_dt from aiitems where uid=? and completed_dt is null"), {uid})
                    .size()
@@ -293,7 +298,9 @@ void BM_CompleteOneTask(benchmark::State &state)
     const QString uid = row.sibling(row.row(), ActionModel::UidColumn).data().toString();
     AIActionMapWidget *view = list->actionMapWidget();
     int reloads = 0;
-    QObject::connect(list, &AIActionDockWidget::actionModelChanged, list, [&reloads] { ++reloads; });
+    // Counted only while this benchmark runs: the list outlives it.
+    const QScopedPointer<QObject> counting(new QObject);
+    QObject::connect(list, &AIActionDockWidget::actionModelChanged, counting.data(), [&reloads] { ++reloads; });
     int completions = 0;
     for (auto _ : state) {
         view->toggleCompletedForIndex(row);
@@ -326,7 +333,9 @@ void BM_EditOneTitle(benchmark::State &state)
     const QPersistentModelIndex row(found);
     AIActionMapWidget *view = list->actionMapWidget();
     int reloads = 0;
-    QObject::connect(list, &AIActionDockWidget::actionModelChanged, list, [&reloads] { ++reloads; });
+    // Counted only while this benchmark runs: the list outlives it.
+    const QScopedPointer<QObject> counting(new QObject);
+    QObject::connect(list, &AIActionDockWidget::actionModelChanged, counting.data(), [&reloads] { ++reloads; });
     int edits = 0;
     for (auto _ : state) {
         const QString title = QStringLiteral("Edited title %1").arg(++edits);
