@@ -1,6 +1,7 @@
-// Undo of a drop of 50 tasks in the biggest project of the generated
-// 50,000-task database, and the counter refresh after a move between two
-// projects, through the main window controller as the program runs it.
+// Undo of a drop of 50 tasks and of one completion in the biggest project of
+// the generated 50,000-task database, a completion and a title edit there,
+// and the counter refresh after a move between two projects, through the
+// main window controller as the program runs it.
 
 #include "core/clock.h"
 #include "app/appcontext.h"
@@ -13,6 +14,7 @@
 #include "model/tasks/undoredoobject.h"
 #include "ui/mainwindow/mainwindowqmlintegrated.h"
 #include "ui/tasklist/aiactiondockwidget.h"
+#include "ui/taskview/aiactionmapwidget.h"
 
 #include <benchmark/benchmark.h>
 
@@ -22,6 +24,8 @@
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QSqlQuery>
+#include <QPersistentModelIndex>
+#include <QScopedPointer>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -135,7 +139,9 @@ void BM_UndoDropOfFiftyTasks(benchmark::State &state)
     window->controller.gotNewUndoObject(record);
 
     int reloads = 0;
-    QObject::connect(list, &AIActionDockWidget::actionModelChanged, list, [&reloads] { ++reloads; });
+    // Counted only while this benchmark runs: the list outlives it.
+    const QScopedPointer<QObject> counting(new QObject);
+    QObject::connect(list, &AIActionDockWidget::actionModelChanged, counting.data(), [&reloads] { ++reloads; });
     // How many of the fifty tasks are top-level now: fifty after each undo,
     // none after each redo, or the record was dropped and nothing replayed.
     const auto topLevel = [&moved] {
@@ -190,7 +196,9 @@ void BM_UndoOfOneCompletion(benchmark::State &state)
                                                            QStringLiteral("completed_dt"), QString(),
                                                            QDateTime::currentDateTime(), list, QVariant()));
     int reloads = 0;
-    QObject::connect(list, &AIActionDockWidget::actionModelChanged, list, [&reloads] { ++reloads; });
+    // Counted only while this benchmark runs: the list outlives it.
+    const QScopedPointer<QObject> counting(new QObject);
+    QObject::connect(list, &AIActionDockWidget::actionModelChanged, counting.data(), [&reloads] { ++reloads; });
     const auto reopened = [&uid] {
         return stringList(QStringLiteral("select completed_dt from aiitems where uid=? and completed_dt is null"), {uid})
                    .size()
@@ -222,6 +230,128 @@ void BM_UndoOfOneCompletion(benchmark::State &state)
     state.counters["peak_rss_mib"] = double(usage.ru_maxrss) / 1024.0;
 }
 BENCHMARK(BM_UndoOfOneCompletion)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// Runs what a command left for the event loop: its short timers, posted
+// events and deferred deletes, until the condition holds and nothing is
+// left to do at once.
+template <typename Done>
+bool settle(Done done)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (!done()) {
+        if (waited.elapsed() > 5000)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
+    }
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return true;
+}
+
+// An open task of the biggest project that the shown list holds, its node
+// made: the row a user would click.
+QModelIndex shownOpenTask(MainWindow *window)
+{
+    AIActionDockWidget *list = window->controller.taskListController();
+    list->reloadItemsBySelection(BenchDatabase::biggestProjectUID(), true, 0, 0, 0, QString(), 0);
+    settle([] { return true; });
+    const QStringList open = stringList(
+        QStringLiteral("select uid from aiitems a where aiprojects_uid=? and completed_dt is null"
+                       " and (deleted_flag is null or deleted_flag=0) and not exists (select 1 from aiitems b"
+                       " where b.super_uid=a.uid) order by uid limit 50"),
+        {BenchDatabase::biggestProjectUID()});
+    ActionModel *model = list->model();
+    if (!model)
+        return {};
+    // Every node made, as after the list's first frame and its slices: the
+    // figures are those of the command, not of the scene still being made.
+    list->actionMapWidget()->nodes();
+    settle([] { return true; });
+    for (const QString &uid : open) {
+        const QModelIndex index = model->indexForUID(uid, QString());
+        if (index.isValid() && model->data(index.sibling(index.row(), ActionModel::RepeatColumn)).toString().isEmpty())
+            return index;
+    }
+    return {};
+}
+
+bool isCompleted(const QString &uid)
+{
+    return stringList(QStringLiteral("select uid from aiitems where uid=? and completed_dt is not null"), {uid})
+               .size()
+        == 1;
+}
+
+// A task of the biggest project completed with its check box while that
+// project is the shown list, until the list, its node and the counts settled.
+void BM_CompleteOneTask(benchmark::State &state)
+{
+    MainWindow *window = mainWindow();
+    AIActionDockWidget *list = window->controller.taskListController();
+    const QModelIndex found = shownOpenTask(window);
+    if (!found.isValid()) {
+        state.SkipWithError("no open task shown in the biggest project");
+        return;
+    }
+    const QPersistentModelIndex row(found);
+    const QString uid = row.sibling(row.row(), ActionModel::UidColumn).data().toString();
+    AIActionMapWidget *view = list->actionMapWidget();
+    int reloads = 0;
+    // Counted only while this benchmark runs: the list outlives it.
+    const QScopedPointer<QObject> counting(new QObject);
+    QObject::connect(list, &AIActionDockWidget::actionModelChanged, counting.data(), [&reloads] { ++reloads; });
+    int completions = 0;
+    for (auto _ : state) {
+        view->toggleCompletedForIndex(row);
+        if (!settle([&uid] { return isCompleted(uid); }))
+            state.SkipWithError("the check box did not complete the task");
+        ++completions;
+        state.PauseTiming();
+        view->toggleCompletedForIndex(row);
+        if (!settle([&uid] { return !isCompleted(uid); }))
+            state.SkipWithError("the check box did not reopen the task");
+        state.ResumeTiming();
+    }
+    state.counters["reloads_per_completion"] = double(reloads) / double(2 * completions);
+    state.counters["rows_shown"] = double(list->model()->rowCount());
+    state.counters["nodes"] = double(view->nodes().size());
+}
+BENCHMARK(BM_CompleteOneTask)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// A title edit of a task of the biggest project as the inspector writes it,
+// until the list, its node and the inspector settled.
+void BM_EditOneTitle(benchmark::State &state)
+{
+    MainWindow *window = mainWindow();
+    AIActionDockWidget *list = window->controller.taskListController();
+    const QModelIndex found = shownOpenTask(window);
+    if (!found.isValid()) {
+        state.SkipWithError("no open task shown in the biggest project");
+        return;
+    }
+    const QPersistentModelIndex row(found);
+    AIActionMapWidget *view = list->actionMapWidget();
+    int reloads = 0;
+    // Counted only while this benchmark runs: the list outlives it.
+    const QScopedPointer<QObject> counting(new QObject);
+    QObject::connect(list, &AIActionDockWidget::actionModelChanged, counting.data(), [&reloads] { ++reloads; });
+    int edits = 0;
+    for (auto _ : state) {
+        const QString title = QStringLiteral("Edited title %1").arg(++edits);
+        view->dataChangedByIndex(row, QString(), QStringLiteral("name"), title);
+        settle([] { return true; });
+        state.PauseTiming();
+        if (row.sibling(row.row(), ActionModel::getColumnFromFieldName(QStringLiteral("name"))).data().toString()
+            != title)
+            state.SkipWithError("the title was not written");
+        state.ResumeTiming();
+    }
+    state.counters["reloads_per_edit"] = double(reloads) / double(edits);
+    state.counters["rows_shown"] = double(list->model()->rowCount());
+    state.counters["nodes"] = double(view->nodes().size());
+}
+BENCHMARK(BM_EditOneTitle)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 void BM_CountersAfterMoveBetweenProjects(benchmark::State &state)
 {

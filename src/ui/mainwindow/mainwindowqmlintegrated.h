@@ -403,6 +403,9 @@ private:
     // The local date whose midnight the daybreak timer waits for.
     QDate m_daybreakDate;
     QTimer m_badgeTimer;
+    // True while every request since the last badge update came from a
+    // renamed task: titles move no count, only the reminders' texts.
+    bool m_badgeTitlesOnly = false;
 
     // ---- Shutdown and window management (mainwindowqmlintegrated_shutdown.cpp)
 public slots:

@@ -83,6 +83,11 @@ void MainWindowQMLIntegrated::dayBreakUpdate()
 
 void MainWindowQMLIntegrated::updateAppBadge()
 {
+    // A rename reaches here through the view's title signal; counting the
+    // badge again would read the whole file for a change it cannot see.
+    static const int titleSignal = AIActionMapWidget::staticMetaObject.indexOfSignal("itemTitleChanged()");
+    const bool titleOnly = sender() && sender() == taskView() && senderSignalIndex() == titleSignal;
+    m_badgeTitlesOnly = titleOnly && (m_badgeTitlesOnly || !m_badgeTimer.isActive());
     if (!m_badgeTimer.isActive()) {
         m_badgeTimer.setSingleShot(true);
         m_badgeTimer.setInterval(0);
@@ -98,8 +103,11 @@ void MainWindowQMLIntegrated::runAppBadgeUpdate()
 {
     noteCall("updateAppBadge");
     reloadReminders();
-    if (!m_appBadge)
+    const bool titlesOnly = m_badgeTitlesOnly;
+    m_badgeTitlesOnly = false;
+    if (!m_appBadge || titlesOnly)
         return;
+    noteCall("countAppBadge");
     const int setting = QSettings().value(QStringLiteral("appIconBadge"), 1).toInt();
     ActionModel *model = m_taskList ? m_taskList->model() : nullptr;
     AIActionMapWidget *view = taskView();

@@ -145,6 +145,9 @@ void AIActionMapWidget::dataChangedByIndex(const QModelIndex &index, const QStri
                                                QStringLiteral("start_dt"), QStringLiteral("end_dt")};
         if (titleFields.contains(field))
             emit itemTitleChanged();
+        // Dates move the badge and the day bar's counts; a title does not.
+        if (field != QLatin1String("name") && titleFields.contains(field))
+            emit itemDateChanged();
         if (field == QLatin1String("kanban_uid") && isTaskInspectorVisible())
             loadInspectorValues();
         return;

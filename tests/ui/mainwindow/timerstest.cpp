@@ -62,6 +62,8 @@ private slots:
     void badgeCounts_data();
     void badgeCounts();
     void badgeBurstRunsOnce();
+    void renameLeavesTheBadgeCount_data();
+    void renameLeavesTheBadgeCount();
     void hotkeyText_data();
     void hotkeyText();
     void hotkeyOffKeepsTheKey();
@@ -229,6 +231,47 @@ void TimersTest::badgeBurstRunsOnce()
     // Next Steps is shown: its bar counters are counted again.
     for (const CalendarBarObject *bucket : qAsConst(counted))
         QVERIFY(bucket->counter() >= 0);
+}
+
+void TimersTest::renameLeavesTheBadgeCount_data()
+{
+    // What the view announces in one turn: "T" a renamed task, "D" a changed
+    // date, "C" a count the badge's own request asks for.
+    QTest::addColumn<QString>("requests");
+    QTest::addColumn<bool>("counted");
+    QTest::newRow("renames only") << "TTT" << false;
+    QTest::newRow("rename, then a date") << "TD" << true;
+    QTest::newRow("a date, then a rename") << "DT" << true;
+    QTest::newRow("a direct request, then a rename") << "CT" << true;
+}
+
+void TimersTest::renameLeavesTheBadgeCount()
+{
+    QFETCH(QString, requests);
+    QFETCH(bool, counted);
+    QSettings().setValue(QStringLiteral("appIconBadge"), 1);
+    XAAppBadge *badge = m_controller->appBadge();
+    QVERIFY(badge);
+    badge->setBadgeNumber(99);
+    QTest::qWait(0);
+    m_controller->clearRecordedCalls();
+    const int scheduled = m_controller->reminderScheduler()->calls().size();
+    for (const QChar request : requests) {
+        if (request == QLatin1Char('T'))
+            emit m_controller->taskView()->itemTitleChanged();
+        else if (request == QLatin1Char('D'))
+            emit m_controller->taskView()->itemDateChanged();
+        else
+            m_controller->updateAppBadge();
+    }
+    QTRY_COMPARE(m_controller->recordedCalls().count(QStringLiteral("updateAppBadge")), 1);
+    // The reminders show titles: they follow a rename too.
+    QVERIFY(m_controller->reminderScheduler()->calls().size() > scheduled);
+    QCOMPARE(m_controller->recordedCalls().count(QStringLiteral("countAppBadge")), counted ? 1 : 0);
+    QCOMPARE(badge->badgeNumber() != 99, counted);
+    // The next request that is no rename counts again.
+    m_controller->updateAppBadge();
+    QTRY_COMPARE(m_controller->recordedCalls().count(QStringLiteral("countAppBadge")), counted ? 2 : 1);
 }
 
 void TimersTest::hotkeyText_data()
