@@ -554,4 +554,11 @@
         <translation>Schließen</translation>
     </message>
 </context>
+<context>
+    <name>AIActionMapWidget</name>
+    <message>
+        <source>ddd MMM d yyyy</source>
+        <translation>ddd d. MMM yyyy</translation>
+    </message>
+</context>
 </TS>
