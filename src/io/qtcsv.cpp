@@ -28,10 +28,6 @@ bool singleByte(const QString &text, unsigned char *byte)
     return true;
 }
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("QtCSV", text);
-}
 
 QByteArray encodeField(const QByteArray &field, unsigned char quote)
 {
@@ -137,7 +133,7 @@ bool Writer::write(const QString &filePath, const StringData &data, const QStrin
     };
     unsigned char quote = 0;
     if (!singleByte(textDelimiter, &quote) || separator.isEmpty())
-        return fail(tr("The separator and the text delimiter must be single characters."));
+        return fail(QCoreApplication::translate("QtCSV", "The separator and the text delimiter must be single characters."));
     QTextCodec *textCodec = codecOrUtf8(codec);
     const QByteArray separatorBytes = textCodec->fromUnicode(separator);
 
@@ -182,7 +178,7 @@ QList<QStringList> Reader::readToList(const QString &filePath, const QString &se
     unsigned char delimiter = 0;
     unsigned char quote = 0;
     if (!singleByte(separator, &delimiter) || !singleByte(textDelimiter, &quote))
-        return fail(tr("The separator and the text delimiter must be single characters."));
+        return fail(QCoreApplication::translate("QtCSV", "The separator and the text delimiter must be single characters."));
     QFile file(filePath);
     if (!file.open(QIODevice::ReadOnly))
         return fail(file.errorString());
@@ -192,12 +188,12 @@ QList<QStringList> Reader::readToList(const QString &filePath, const QString &se
     const QByteArray raw = file.readAll();
     const QString text = textCodec->toUnicode(raw.constData(), raw.size(), &decodeState);
     if (decodeState.invalidChars > 0)
-        return fail(tr("The file is not valid %1 text.").arg(QString::fromLatin1(textCodec->name())));
+        return fail(QCoreApplication::translate("QtCSV", "The file is not valid %1 text.").arg(QString::fromLatin1(textCodec->name())));
     const QByteArray bytes = text.toUtf8();
 
     csv_parser parser;
     if (csv_init(&parser, CSV_STRICT | CSV_STRICT_FINI | CSV_REPALL_NL) != 0)
-        return fail(tr("Out of memory."));
+        return fail(QCoreApplication::translate("QtCSV", "Out of memory."));
     csv_set_delim(&parser, delimiter);
     csv_set_quote(&parser, quote);
     csv_set_space_func(&parser, noSpace);
@@ -206,11 +202,11 @@ QList<QStringList> Reader::readToList(const QString &filePath, const QString &se
                                     fieldParsed, rowParsed, &state);
     QString reason;
     if (parsed != static_cast<size_t>(bytes.size()))
-        reason = tr("The file is not well-formed CSV (near byte %1): %2")
+        reason = QCoreApplication::translate("QtCSV", "The file is not well-formed CSV (near byte %1): %2")
                      .arg(parsed)
                      .arg(QString::fromLatin1(csv_strerror(csv_error(&parser))));
     else if (csv_fini(&parser, fieldParsed, rowParsed, &state) != 0)
-        reason = tr("The file is not well-formed CSV: %1")
+        reason = QCoreApplication::translate("QtCSV", "The file is not well-formed CSV: %1")
                      .arg(QString::fromLatin1(csv_strerror(csv_error(&parser))));
     csv_free(&parser);
     if (!reason.isEmpty())

@@ -68,6 +68,8 @@ private slots:
     void firstDayOfWeek_data();
     void firstDayOfWeek();
     void storedDatesInLocalTime();
+    void shippedCataloguesGiveTheLanguagesOrder_data();
+    void shippedCataloguesGiveTheLanguagesOrder();
 };
 
 void LocaleHelperTest::cleanup()
@@ -231,6 +233,47 @@ void LocaleHelperTest::firstDayOfWeek()
     QFETCH(QString, translation);
     QFETCH(int, expected);
     QCOMPARE(withTranslation("1", translation, [] { return LocaleHelper().firstDayOfWeek(); }), expected);
+}
+
+// The date formats are texts the translators set: the catalogues the program
+// ships must give each language its own order, or a German header reads
+// "Dienstag, März 5".
+void LocaleHelperTest::shippedCataloguesGiveTheLanguagesOrder_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("weekdayMonthDate");
+    QTest::addColumn<QString>("weekdayDateShort");
+    QTest::addColumn<QString>("monthYear");
+    QTest::addColumn<QString>("order");
+    QTest::addColumn<int>("firstDay");
+    QTest::newRow("German") << "de" << QLocale(QLocale::German, QLocale::Germany)
+                            << QString::fromUtf8("Dienstag, 5. März") << "Di. 5." << QString::fromUtf8("März 2019")
+                            << "dmy" << int(LocaleHelper::DayMonday);
+    QTest::newRow("French") << "fr" << QLocale(QLocale::French, QLocale::France) << "mardi 5 mars"
+                            << "mar. 5" << "mars 2019" << "dmy" << int(LocaleHelper::DayMonday);
+}
+
+void LocaleHelperTest::shippedCataloguesGiveTheLanguagesOrder()
+{
+    QFETCH(QString, language);
+    QFETCH(QLocale, locale);
+    QTranslator catalogue;
+    QVERIFY(catalogue.load(QStringLiteral("tallyforge_") + language, QStringLiteral(":/i18n/i18n/")));
+    QCoreApplication::installTranslator(&catalogue);
+    QLocale::setDefault(locale);
+    const LocaleHelper helper;
+    const QString weekdayMonthDate = helper.localDate(kDate, LocaleHelper::DateWeekdayMonthDate);
+    const QString weekdayDateShort = helper.localDate(kDate, LocaleHelper::DateWeekdayDateShort);
+    const QString monthYear = helper.localDate(kDate, LocaleHelper::DateMonthYear);
+    const QString order = helper.numericDateOrder();
+    const int firstDay = helper.firstDayOfWeek();
+    QCoreApplication::removeTranslator(&catalogue);
+    QTEST(weekdayMonthDate, "weekdayMonthDate");
+    QTEST(weekdayDateShort, "weekdayDateShort");
+    QTEST(monthYear, "monthYear");
+    QTEST(order, "order");
+    QTEST(firstDay, "firstDay");
 }
 
 void LocaleHelperTest::storedDatesInLocalTime()

@@ -7,6 +7,7 @@
 #include "ui/panels/calendarbarobject.h"
 #include "ui/taskview/qmlcall.h"
 
+#include <QLocale>
 #include <QQuickItem>
 
 namespace names = QmlNames::TaskView;
@@ -182,9 +183,13 @@ QString AIActionMapWidget::hrtextForDayPickerSelection() const
         till = from;
     const QDate start = from.toLocalTime().date();
     const QDate end = till.toLocalTime().date();
+    //: Date format of the days a list shows (QDate::toString codes), in the
+    //: order usual for your language.
+    const QString format = tr("ddd MMM d yyyy");
+    const QLocale locale;
     if (start == end)
-        return start.toString(Qt::TextDate);
-    return start.toString(Qt::TextDate) + QStringLiteral(" - ") + end.toString(Qt::TextDate);
+        return locale.toString(start, format);
+    return locale.toString(start, format) + QStringLiteral(" - ") + locale.toString(end, format);
 }
 
 QString AIActionMapWidget::hrtextForDurationPickerSelection() const
