@@ -118,6 +118,14 @@ Item {
         for (var i = 0; i < 3; ++i)
             root.settingsOverlay(i).visible = false
     }
+    // The open overlay: 1 project, 2 context, 3 dashboard settings, 0 none.
+    function currentSettingsOverlay() {
+        for (var i = 0; i < 3; ++i) {
+            if (root.settingsOverlay(i).visible)
+                return i + 1
+        }
+        return 0
+    }
     function isSettingsOverlayVisible() {
         return projectSettingsOverlay.visible || contextSettingsOverlay.visible || dashboardSettingsOverlay.visible
     }
@@ -292,6 +300,12 @@ Item {
     }
     function endMenuGridEdit(success) {
         menuContent.endEdit(success === undefined ? true : success)
+    }
+    // A library entry was deleted: a rename running in the library is given
+    // up, since the row it named may be gone.
+    function endEditMode() {
+        if (menuContent.editing)
+            menuContent.endEdit(false)
     }
     function saveScreenshot(filename) {
         return root.grabToImage(function(result) {
