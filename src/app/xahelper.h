@@ -60,7 +60,7 @@ public:
     static QString appBaseFontFamily();
 
 
-    // ---- Read-only shared projects (ui/tasklist/xahelper_readonly.cpp) ---
+    // ---- Read-only shared projects (xahelper_readonly.cpp) ---------------
     // True when uid is a shared project the user joined with read access
     // only; reserved lists and unknown UIDs are writable. With the flag set
     // a read-only answer first tells the user why, in a modal dialog.

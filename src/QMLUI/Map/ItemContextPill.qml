@@ -1,4 +1,5 @@
 import QtQuick 2.12
+import com.tallyforge.QmlCallCheck 1.0
 
 // A context, role, project, lane or date pill on a node. Locked pills only
 // report a click; an unlocked pill opens its context, or in edit mode
@@ -103,8 +104,12 @@ Rectangle {
             // The view's operation, where it offers it.
             const name = !root.pillActionEdit ? "goToContext"
                        : root.displayForItemUID ? "removeContextForTypeFromItem" : "removeContextForTypeFromProject"
-            if (typeof QtHandler === "undefined" || !QtHandler || typeof QtHandler[name] !== "function")
+            if (typeof QtHandler === "undefined" || !QtHandler)
                 return
+            if (typeof QtHandler[name] !== "function") {
+                QmlCallCheck.missing("QtHandler", name)
+                return
+            }
             if (root.pillActionEdit)
                 QtHandler[name](root.pillUID, root.pillType, root.itemUID)
             else

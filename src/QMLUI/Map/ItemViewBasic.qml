@@ -1,6 +1,8 @@
 import QtQuick 2.12
 import com.tallyforge.XATheme 1.0
 import XAComponents 2.0
+import com.tallyforge.QmlCallCheck 1.0
+import com.tallyforge.AIActionMapWidget 1.0
 
 // A task or header node of the mind map and the work-breakdown structure.
 // It shows what the task view loads into it, lays itself out, and turns
@@ -95,9 +97,13 @@ Item {
 
     // The view's operation, where it offers it; a view without it ignores the call.
     function handlerCall(name, args) {
-        if (typeof QtHandler !== "undefined" && QtHandler && typeof QtHandler[name] === "function")
-            return QtHandler[name].apply(QtHandler, args || [])
-        return undefined
+        if (typeof QtHandler === "undefined" || !QtHandler)
+            return undefined
+        if (typeof QtHandler[name] !== "function") {
+            QmlCallCheck.missing("QtHandler", name)
+            return undefined
+        }
+        return QtHandler[name].apply(QtHandler, args || [])
     }
     // The height of the node for its kind and number of preview lines.
     function layoutHeight() {
@@ -114,9 +120,9 @@ Item {
     }
     function updateNodeLayout() {
         const marker = root.shownMarker
-        let label = root.textColorStyle === 0 ? XATheme.colors.paper : XATheme.colors.ink
+        let label = root.textColorStyle === AIActionMapWidget.PlainTextColorStyle ? XATheme.colors.paper : XATheme.colors.ink
         let frame = XATheme.colors.paper
-        if (root.colorMarkerStyle === 0) {
+        if (root.colorMarkerStyle === AIActionMapWidget.ColorMarkerAsBackground) {
             root.markerBarVisible = false
             if (marker > 0)
                 frame = XATheme.backgroundColorForIndex(marker, false)
@@ -133,12 +139,12 @@ Item {
                 frame = XATheme.colors.nodeHeader
             }
         }
-        if (root.nodeStyle === 0) {
+        if (root.nodeStyle === AIActionMapWidget.RoundedNodeStyle) {
             root.frameRadius = 3
             headerLikeStyle0()
-        } else if (root.nodeStyle === 1) {
+        } else if (root.nodeStyle === AIActionMapWidget.TransparentNodeStyle) {
             root.frameRadius = 0
-            if (root.colorMarkerStyle === 1 || root.isRecentlyCompletedSection)
+            if (root.colorMarkerStyle === AIActionMapWidget.ColorMarkerAsLine || root.isRecentlyCompletedSection)
                 frame = "transparent"
         } else {
             root.frameRadius = 0

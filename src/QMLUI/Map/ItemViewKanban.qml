@@ -2,6 +2,7 @@ import QtQuick 2.12
 import com.tallyforge.XATheme 1.0
 import XAControls 1.0
 import XAComponents 2.0
+import com.tallyforge.QmlCallCheck 1.0
 
 // A kanban card: one task in a lane, with its thumbnail, a two-line title,
 // a row of indicators, its open subtasks in place and a row of pills. A
@@ -73,9 +74,13 @@ Rectangle {
 
     // An operation of the task view, where it offers it.
     function handlerCall(name, args) {
-        if (typeof QtHandler !== "undefined" && QtHandler && typeof QtHandler[name] === "function")
-            return QtHandler[name].apply(QtHandler, args || [])
-        return undefined
+        if (typeof QtHandler === "undefined" || !QtHandler)
+            return undefined
+        if (typeof QtHandler[name] !== "function") {
+            QmlCallCheck.missing("QtHandler", name)
+            return undefined
+        }
+        return QtHandler[name].apply(QtHandler, args || [])
     }
     function changeSelectionToMe(modifiers) {
         handlerCall("changeSelectionByIndex", [root.itemType, root.itemModelIndex, modifiers])

@@ -1,6 +1,7 @@
 import QtQuick 2.12
 import com.tallyforge.XATheme 1.0
 import XAComponents 2.0
+import com.tallyforge.QmlCallCheck 1.0
 
 // A task row of the list, the dashboard, the matrix and the Gantt view: the
 // completion circle, the expand/collapse triangle, the title and the date
@@ -94,8 +95,12 @@ Item {
 
     // Calls a controller slot that may not exist in every build of the view.
     function callHandler(name, args) {
-        if (typeof QtHandler === "undefined" || !QtHandler || typeof QtHandler[name] !== "function")
+        if (typeof QtHandler === "undefined" || !QtHandler)
             return undefined
+        if (typeof QtHandler[name] !== "function") {
+            QmlCallCheck.missing("QtHandler", name)
+            return undefined
+        }
         return QtHandler[name].apply(QtHandler, args || [])
     }
 

@@ -3,6 +3,7 @@ import QtQuick.Controls 2.12
 import com.tallyforge.XATheme 1.0
 import com.tallyforge.XATreeRowsModel 1.0
 import Map.DeckViews 1.0
+import com.tallyforge.QmlCallCheck 1.0
 
 // The root of the task view: the library dock at the left, the ribbon, scope
 // bar, top bar and filter bar above the scrollable task area, the task
@@ -69,14 +70,21 @@ Item {
     // Calls a controller slot when the controller offers it; the container
     // also loads without a controller (previews, tests of the layout).
     function callHandler(name, args) {
-        if (typeof QtHandler === "undefined" || !QtHandler || typeof QtHandler[name] !== "function")
+        if (typeof QtHandler === "undefined" || !QtHandler)
             return undefined
+        if (typeof QtHandler[name] !== "function") {
+            QmlCallCheck.missing("QtHandler", name)
+            return undefined
+        }
         return QtHandler[name].apply(QtHandler, args || [])
     }
     function callApplication(name, args) {
-        if (typeof QtApplicationHandler === "undefined" || !QtApplicationHandler
-                || typeof QtApplicationHandler[name] !== "function")
+        if (typeof QtApplicationHandler === "undefined" || !QtApplicationHandler)
             return false
+        if (typeof QtApplicationHandler[name] !== "function") {
+            QmlCallCheck.missing("QtApplicationHandler", name)
+            return false
+        }
         QtApplicationHandler[name].apply(QtApplicationHandler, args || [])
         return true
     }
@@ -109,6 +117,14 @@ Item {
     function hideSettingsOverlays() {
         for (var i = 0; i < 3; ++i)
             root.settingsOverlay(i).visible = false
+    }
+    // The open overlay: 1 project, 2 context, 3 dashboard settings, 0 none.
+    function currentSettingsOverlay() {
+        for (var i = 0; i < 3; ++i) {
+            if (root.settingsOverlay(i).visible)
+                return i + 1
+        }
+        return 0
     }
     function isSettingsOverlayVisible() {
         return projectSettingsOverlay.visible || contextSettingsOverlay.visible || dashboardSettingsOverlay.visible
@@ -284,6 +300,12 @@ Item {
     }
     function endMenuGridEdit(success) {
         menuContent.endEdit(success === undefined ? true : success)
+    }
+    // A library entry was deleted: a rename running in the library is given
+    // up, since the row it named may be gone.
+    function endEditMode() {
+        if (menuContent.editing)
+            menuContent.endEdit(false)
     }
     function saveScreenshot(filename) {
         return root.grabToImage(function(result) {

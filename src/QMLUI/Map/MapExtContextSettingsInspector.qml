@@ -2,6 +2,7 @@ import QtQuick 2.12
 import com.tallyforge.XATheme 1.0
 import Inspector 1.0
 import Map 1.0
+import com.tallyforge.QmlCallCheck 1.0
 
 // The settings of the shown context: name and flag, kind, colour marker,
 // traffic light, note, parent, and its address and location fields. The
@@ -59,9 +60,13 @@ Rectangle {
 
     // An operation of the task view, where it offers it.
     function handlerCall(name, args) {
-        if (typeof QtHandler !== "undefined" && QtHandler && typeof QtHandler[name] === "function")
-            return QtHandler[name].apply(QtHandler, args || [])
-        return undefined
+        if (typeof QtHandler === "undefined" || !QtHandler)
+            return undefined
+        if (typeof QtHandler[name] !== "function") {
+            QmlCallCheck.missing("QtHandler", name)
+            return undefined
+        }
+        return QtHandler[name].apply(QtHandler, args || [])
     }
     // A change the user made; none while the values load.
     function report(name, args) {

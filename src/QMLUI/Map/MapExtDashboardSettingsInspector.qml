@@ -1,6 +1,7 @@
 import QtQuick 2.12
 import QtQuick.Controls 2.12
 import com.tallyforge.XATheme 1.0
+import com.tallyforge.QmlCallCheck 1.0
 
 // The dashboard's settings panel in the right side bar: switches for the
 // statistics tiles and the list tiles, and the number of tasks per list
@@ -76,9 +77,13 @@ Rectangle {
 
     // An operation of the task view, where it offers it.
     function handlerCall(name, args) {
-        if (typeof QtHandler !== "undefined" && QtHandler && typeof QtHandler[name] === "function")
-            return QtHandler[name].apply(QtHandler, args || [])
-        return undefined
+        if (typeof QtHandler === "undefined" || !QtHandler)
+            return undefined
+        if (typeof QtHandler[name] !== "function") {
+            QmlCallCheck.missing("QtHandler", name)
+            return undefined
+        }
+        return QtHandler[name].apply(QtHandler, args || [])
     }
     function toggleTile(tile) {
         handlerCall("endEdit", [true])

@@ -4,6 +4,7 @@ import com.tallyforge.XAPickerLogic 1.0
 import com.tallyforge.XATheme 1.0
 import XAComponents 2.0
 import Inspector 1.0
+import com.tallyforge.QmlCallCheck 1.0
 
 // The task inspector: every field of the selected task from top to bottom,
 // each edit written back through QtHandler. The task view fills the item*
@@ -71,8 +72,12 @@ Item {
     signal slideOutRequested()
 
     function callHandler(name, args) {
-        if (typeof QtHandler === "undefined" || !QtHandler || typeof QtHandler[name] !== "function")
+        if (typeof QtHandler === "undefined" || !QtHandler)
             return undefined
+        if (typeof QtHandler[name] !== "function") {
+            QmlCallCheck.missing("QtHandler", name)
+            return undefined
+        }
         return QtHandler[name].apply(QtHandler, args || [])
     }
     function writeField(field, value) {

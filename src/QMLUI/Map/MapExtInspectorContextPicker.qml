@@ -3,8 +3,9 @@ import com.tallyforge.XATheme 1.0
 
 // A small square button that asks its host for the context picker ("@") or
 // for the picker of one role (its letter). The host opens the picker from
-// its `pickerRequested` handler; the popover form is asked of the task view
-// only where the task view offers it.
+// its `pickerRequested` handler. The task view offers no popover form of
+// the picker, so showPickerAsPopover changes nothing: the host's picker
+// opens either way.
 Rectangle {
     id: root
 
@@ -23,16 +24,6 @@ Rectangle {
 
     function requestPicker() {
         root.pickerRequested()
-        if (!root.showPickerAsPopover || typeof QtHandler === "undefined" || !QtHandler)
-            return
-        if (root.displayForItemModelIndex) {
-            if (typeof QtHandler.displayContextPickerAt === "function")
-                QtHandler.displayContextPickerAt(root.displayOffsetX + root.x, root.displayOffsetY + root.y, root,
-                                                 root.contextType, true, root.itemModelIndex)
-        } else if (typeof QtHandler.displayProjectContextPickerAt === "function") {
-            QtHandler.displayProjectContextPickerAt(root.displayOffsetX + root.x, root.displayOffsetY + root.y, root,
-                                                    root.contextType, true, root.projectUID)
-        }
     }
 
     width: 24

@@ -2,6 +2,7 @@ import QtQuick 2.12
 import com.tallyforge.XATheme 1.0
 import Inspector 1.0
 import Map 1.0
+import com.tallyforge.QmlCallCheck 1.0
 
 // The settings of the shown project: name and flag, category, run status,
 // colour marker, traffic light, note, dates, participants, parent, default
@@ -73,9 +74,13 @@ Rectangle {
 
     // An operation of the task view, where it offers it.
     function handlerCall(name, args) {
-        if (typeof QtHandler !== "undefined" && QtHandler && typeof QtHandler[name] === "function")
-            return QtHandler[name].apply(QtHandler, args || [])
-        return undefined
+        if (typeof QtHandler === "undefined" || !QtHandler)
+            return undefined
+        if (typeof QtHandler[name] !== "function") {
+            QmlCallCheck.missing("QtHandler", name)
+            return undefined
+        }
+        return QtHandler[name].apply(QtHandler, args || [])
     }
     // A change the user made; none while the values load.
     function report(name, args) {

@@ -1,5 +1,6 @@
 import QtQuick 2.12
 import com.tallyforge.XATheme 1.0
+import com.tallyforge.QmlCallCheck 1.0
 
 // A search field: the text, the placeholder "Search" while it is empty and
 // a reset button. Return runs the search, the reset button clears the text
@@ -14,8 +15,12 @@ FocusScope {
     signal searchUpdated(string text)
 
     function callHandler(name, args) {
-        if (typeof QtHandler === "undefined" || !QtHandler || typeof QtHandler[name] !== "function")
+        if (typeof QtHandler === "undefined" || !QtHandler)
             return undefined
+        if (typeof QtHandler[name] !== "function") {
+            QmlCallCheck.missing("QtHandler", name)
+            return undefined
+        }
         return QtHandler[name].apply(QtHandler, args || [])
     }
     function activateSearch() {

@@ -1,5 +1,6 @@
 import QtQuick 2.12
 import com.tallyforge.XATheme 1.0
+import com.tallyforge.QmlCallCheck 1.0
 
 // An index list of the task view, shown where the container places it: the
 // strings come from the task view's list call, the marked row from its
@@ -18,8 +19,12 @@ PickerForStringList {
     signal chosen(int index, string label, string action)
 
     function call(name, args) {
-        if (name === "" || typeof QtHandler === "undefined" || !QtHandler || typeof QtHandler[name] !== "function")
+        if (name === "" || typeof QtHandler === "undefined" || !QtHandler)
             return undefined
+        if (typeof QtHandler[name] !== "function") {
+            QmlCallCheck.missing("QtHandler", name)
+            return undefined
+        }
         return QtHandler[name].apply(QtHandler, args || [])
     }
     function reload() {

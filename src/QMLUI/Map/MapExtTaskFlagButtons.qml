@@ -1,5 +1,6 @@
 import QtQuick 2.12
 import com.tallyforge.XATheme 1.0
+import com.tallyforge.QmlCallCheck 1.0
 
 // The star and rocket buttons of the task details bar: they show and switch
 // the importance and urgency of the task the inspector shows.
@@ -20,6 +21,10 @@ Row {
         if (typeof QtHandler === "undefined" || !QtHandler || root.itemModelIndex === null
                 || root.itemModelIndex === undefined)
             return
+        if (typeof QtHandler[name] !== "function") {
+            QmlCallCheck.missing("QtHandler", name)
+            return
+        }
         QtHandler[name].apply(QtHandler, args)
     }
 

@@ -1,5 +1,6 @@
 import QtQuick 2.12
 import com.tallyforge.XATheme 1.0
+import com.tallyforge.QmlCallCheck 1.0
 
 // The context list of the inspector, the pop-over picker and the settings
 // inspectors: a filter field above the contexts as a tree. A click toggles
@@ -30,8 +31,12 @@ FocusScope {
     signal triggered(string selectedContextUID)
 
     function callHandler(name, args) {
-        if (typeof QtHandler === "undefined" || !QtHandler || typeof QtHandler[name] !== "function")
+        if (typeof QtHandler === "undefined" || !QtHandler)
             return undefined
+        if (typeof QtHandler[name] !== "function") {
+            QmlCallCheck.missing("QtHandler", name)
+            return undefined
+        }
         return QtHandler[name].apply(QtHandler, args || [])
     }
     function displayForTask() {

@@ -1,6 +1,7 @@
 import QtQuick 2.12
 import com.tallyforge.XATheme 1.0
 import FileBrowser 1.0
+import com.tallyforge.QmlCallCheck 1.0
 
 // The inline duration picker: days, hours and minutes, each chosen from a
 // list the task view labels. "Set" reports the duration in minutes to the
@@ -19,9 +20,13 @@ Rectangle {
     signal durationRemoved()
 
     function handlerValue(name, args, fallback) {
-        if (typeof QtHandler !== "undefined" && QtHandler && typeof QtHandler[name] === "function")
-            return QtHandler[name].apply(QtHandler, args)
-        return fallback
+        if (typeof QtHandler === "undefined" || !QtHandler)
+            return fallback
+        if (typeof QtHandler[name] !== "function") {
+            QmlCallCheck.missing("QtHandler", name)
+            return fallback
+        }
+        return QtHandler[name].apply(QtHandler, args)
     }
     function pad(value) {
         return value < 10 ? "0" + value : String(value)

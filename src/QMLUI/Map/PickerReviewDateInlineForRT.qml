@@ -1,6 +1,7 @@
 import QtQuick 2.12
 import com.tallyforge.XATheme 1.0
 import FileBrowser 1.0
+import com.tallyforge.QmlCallCheck 1.0
 
 // The inline date and time picker of a review date: day, month and year,
 // hour, minutes and (where the locale writes times with AM and PM) the
@@ -30,9 +31,13 @@ Rectangle {
     signal dateCleared()
 
     function handlerValue(name, args, fallback) {
-        if (typeof QtHandler !== "undefined" && QtHandler && typeof QtHandler[name] === "function")
-            return QtHandler[name].apply(QtHandler, args)
-        return fallback
+        if (typeof QtHandler === "undefined" || !QtHandler)
+            return fallback
+        if (typeof QtHandler[name] !== "function") {
+            QmlCallCheck.missing("QtHandler", name)
+            return fallback
+        }
+        return QtHandler[name].apply(QtHandler, args)
     }
     function pad(value) {
         return value < 10 ? "0" + value : String(value)

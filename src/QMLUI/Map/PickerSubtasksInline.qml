@@ -1,5 +1,6 @@
 import QtQuick 2.12
 import com.tallyforge.XATheme 1.0
+import com.tallyforge.QmlCallCheck 1.0
 
 // The subtasks of a task as a tree: each row with its completion check box,
 // its name and the important and urgent pills. The inspector shows a filter
@@ -24,8 +25,12 @@ ListView {
     readonly property int _contentHeight: _filterHeight + Math.max(count, showFilterBar ? 1 : 0) * 20 * s
 
     function callHandler(name, args) {
-        if (typeof QtHandler === "undefined" || !QtHandler || typeof QtHandler[name] !== "function")
+        if (typeof QtHandler === "undefined" || !QtHandler)
             return undefined
+        if (typeof QtHandler[name] !== "function") {
+            QmlCallCheck.missing("QtHandler", name)
+            return undefined
+        }
         return QtHandler[name].apply(QtHandler, args || [])
     }
     function reload(text) {

@@ -1,5 +1,6 @@
 import QtQuick 2.12
 import com.tallyforge.XATheme 1.0
+import com.tallyforge.QmlCallCheck 1.0
 
 // The frame of every popover picker: a balloon with a pointer towards the
 // point it belongs to, an optional navigation bar, and a content area that
@@ -52,9 +53,13 @@ Canvas {
     // A value the task view knows (window size, bar heights); the fallback
     // holds where the frame is shown without it.
     function handlerValue(name, fallback) {
-        if (typeof QtHandler !== "undefined" && QtHandler && typeof QtHandler[name] === "function")
-            return QtHandler[name]()
-        return fallback
+        if (typeof QtHandler === "undefined" || !QtHandler)
+            return fallback
+        if (typeof QtHandler[name] !== "function") {
+            QmlCallCheck.missing("QtHandler", name)
+            return fallback
+        }
+        return QtHandler[name]()
     }
 
     function updateLayout(forceLayout) {

@@ -1,5 +1,7 @@
 import QtQuick 2.12
 import com.tallyforge.XATheme 1.0
+import com.tallyforge.AIActionMapWidget 1.0
+import com.tallyforge.QmlCallCheck 1.0
 import RibbonUI 1.0
 
 // The command bar across the top of the task view: the tab strip with the
@@ -82,8 +84,12 @@ Rectangle {
 
     // Calls the task view when it offers the operation.
     function call(name, args) {
-        if (!root._hasHandler || typeof QtHandler[name] !== "function")
+        if (!root._hasHandler)
             return undefined
+        if (typeof QtHandler[name] !== "function") {
+            QmlCallCheck.missing("QtHandler", name)
+            return undefined
+        }
         return QtHandler[name].apply(QtHandler, args || [])
     }
     function selectTab(name) {
@@ -553,7 +559,8 @@ Rectangle {
                 objectName: "ribbonButtonViewList"
                 iconSource: "qrc:/Elements/png/RibbonViewList" + (root.darkColorMode ? "24px" : "White24px") + hidpi + ".png"
                 label: qsTr("Task List")
-                selected: root.currentMapStyle === 2 || root.currentMapStyle === 3
+                selected: root.currentMapStyle === AIActionMapWidget.TaskListStyle
+                          || root.currentMapStyle === AIActionMapWidget.DashboardStyle
                 operation: "viewAsList"
                 operationArgs: [-1]
             }
@@ -561,7 +568,7 @@ Rectangle {
                 objectName: "ribbonButtonViewMindMap"
                 iconSource: "qrc:/Elements/png/RibbonViewMindMap" + (root.darkColorMode ? "24px" : "White24px") + hidpi + ".png"
                 label: qsTr("Mind Map")
-                selected: root.currentMapStyle === 0
+                selected: root.currentMapStyle === AIActionMapWidget.MindMapStyle
                 operation: "viewAsMindMap"
                 operationArgs: [-1]
             }
@@ -569,7 +576,7 @@ Rectangle {
                 objectName: "ribbonButtonViewWBS"
                 iconSource: "qrc:/Elements/png/RibbonViewWBS" + (root.darkColorMode ? "24px" : "White24px") + hidpi + ".png"
                 label: qsTr("Work Breakdown Structure")
-                selected: root.currentMapStyle === 1
+                selected: root.currentMapStyle === AIActionMapWidget.WorkBreakdownStyle
                 operation: "viewAsWBS"
                 operationArgs: [-1]
             }
@@ -577,7 +584,7 @@ Rectangle {
                 objectName: "ribbonButtonViewKanban"
                 iconSource: "qrc:/Elements/png/RibbonViewKanban" + (root.darkColorMode ? "24px" : "White24px") + hidpi + ".png"
                 label: qsTr("Kanban")
-                selected: root.currentMapStyle === 4
+                selected: root.currentMapStyle === AIActionMapWidget.KanbanStyle
                 operation: "viewAsKanban"
                 operationArgs: [-1]
             }
@@ -585,7 +592,7 @@ Rectangle {
                 objectName: "ribbonButtonViewEisenhower"
                 iconSource: "qrc:/Elements/png/RibbonViewEisenhower" + (root.darkColorMode ? "24px" : "White24px") + hidpi + ".png"
                 label: qsTr("Eisenhower")
-                selected: root.currentMapStyle === 5
+                selected: root.currentMapStyle === AIActionMapWidget.EisenhowerStyle
                 operation: "viewAsEisenhower"
                 operationArgs: [-1]
             }
@@ -593,7 +600,7 @@ Rectangle {
                 objectName: "ribbonButtonViewGantt"
                 iconSource: "qrc:/Elements/png/RibbonViewGantt" + (root.darkColorMode ? "24px" : "White24px") + hidpi + ".png"
                 label: qsTr("Gantt")
-                selected: root.currentMapStyle === 6
+                selected: root.currentMapStyle === AIActionMapWidget.GanttStyle
                 operation: "viewAsGantt"
                 operationArgs: [-1]
             }

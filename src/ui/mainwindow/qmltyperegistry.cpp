@@ -10,7 +10,11 @@
 #include "ui/panels/calendarbarobject.h"
 #include "ui/panels/xaquickitemswipehandler.h"
 #include "ui/panels/xaquickitemviewdrag.h"
+#include "ui/mainwindow/mainwindowqmlintegrated.h"
 #include "ui/panels/xatexteditorhandler.h"
+#include "ui/tasklist/aiactiondockwidget.h"
+#include "ui/taskview/aiactionmapwidget.h"
+#include "ui/taskview/qmlcallcheck.h"
 #include "ui/taskview/xagraphicslineitem.h"
 #include "ui/taskview/xatreerowsmodel.h"
 
@@ -25,6 +29,18 @@ void registerType(const char *name)
     static QList<QByteArray> uris;
     uris.append(uri);
     qmlRegisterType<T>(uris.last().constData(), 1, 0, name);
+}
+
+// The controllers reach QML as context properties; registered, their enums
+// are known by name ("AIActionMapWidget.KanbanStyle").
+template<typename T>
+void registerController(const char *name)
+{
+    const QByteArray uri = QByteArrayLiteral("com.tallyforge.") + name;
+    static QList<QByteArray> uris;
+    uris.append(uri);
+    qmlRegisterUncreatableType<T>(uris.last().constData(), 1, 0, name,
+                                  QStringLiteral("%1 is made by the program, not by QML").arg(QLatin1String(name)));
 }
 
 XATheme *&theme()
@@ -72,4 +88,9 @@ void registerKestruneQmlTypes(XATheme *instance)
     registerType<XAQuickItemSwipeHandler>("XAQuickItemSwipeHandler");
     registerType<DataObject>("DataObject");
     registerType<XATreeRowsModel>("XATreeRowsModel");
+    registerController<AIActionMapWidget>("AIActionMapWidget");
+    registerController<MainWindowQMLIntegrated>("MainWindowQMLIntegrated");
+    registerController<AIActionDockWidget>("AIActionDockWidget");
+    qmlRegisterSingletonType<QmlCallCheck>("com.tallyforge.QmlCallCheck", 1, 0, "QmlCallCheck",
+                                           [](QQmlEngine *, QJSEngine *) -> QObject * { return new QmlCallCheck(); });
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/taskview/taskmenubuilder.h"
+
 #include <QDateTime>
 #include <QModelIndex>
 #include <QObject>
@@ -22,7 +24,7 @@ class QMenu;
 // Every entry that stands for a value carries it as the action's data (the
 // priority entries also as the property "xa_priority"): desktop themes may
 // put accelerator marks into menu texts, so a text is never read back.
-class AIActionDockContextMenuProxy : public QObject
+class AIActionDockContextMenuProxy : public QObject, public TaskMenuBuilder
 {
     Q_OBJECT
 public:
@@ -39,7 +41,7 @@ public:
 
     // A new menu without parent; the caller shows and deletes it.
     Q_INVOKABLE QMenu *createContextMenuForIndex(const QModelIndex &contextMenuTarget,
-                                                 QItemSelectionModel *selectionModel);
+                                                 QItemSelectionModel *selectionModel) override;
     QMenu *createHoursMenuForSegment(int segment);
     QMenu *createDaysMenuForSegment(int segment);
     QMenu *createWeeksMenuForSegment(int segment);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/taskview/librarymenubuilder.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -13,20 +15,20 @@ class QMenu;
 // the trash, another library entry). It edits the row it was built for
 // (folder type, flag, status, run status, colour marker) and sends the other
 // commands to the main window and the task view.
-class AIProjectDockContextMenuProxy : public QObject
+class AIProjectDockContextMenuProxy : public QObject, public LibraryMenuBuilder
 {
     Q_OBJECT
 public:
     explicit AIProjectDockContextMenuProxy(QObject *parent = nullptr);
 
     // The library model of the tab the menu is asked on; not owned.
-    Q_INVOKABLE void setModel(ProjectListModel *model);
+    Q_INVOKABLE void setModel(ProjectListModel *model) override;
     ProjectListModel *model() const;
     void setCurrentUID(const QString &uid);
     QString currentUID() const;
 
     // A new menu without parent; the caller shows and deletes it.
-    Q_INVOKABLE QMenu *createContextMenuForUID(const QString &uid);
+    Q_INVOKABLE QMenu *createContextMenuForUID(const QString &uid) override;
 
     // The current row's value in a column; invalid without a model or row.
     QVariant currentRowValue(int column) const;

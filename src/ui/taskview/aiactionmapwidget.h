@@ -33,8 +33,8 @@
 
 class ActionModel;
 class AICloudLoginInspectorHandler;
-class AIActionDockContextMenuProxy;
-class AIProjectDockContextMenuProxy;
+class LibraryMenuBuilder;
+class TaskMenuBuilder;
 class CalendarBarList;
 class ProjectListModel;
 class QMenu;
@@ -316,7 +316,8 @@ public:
     QList<QQmlComponent *> sceneComponents() const;
     // The context properties the scene set-up published, in its order.
     QStringList publishedContextProperties() const;
-    QQuickItem *sceneRoot() const;
+    // Also asked for by kanban cards, which place themselves in the scene.
+    Q_INVOKABLE QQuickItem *sceneRoot() const;
     int cloudStatus() const;
     Q_INVOKABLE int pickerButtonRadius() const;
     Q_INVOKABLE int uiFeatureRenderStyle() const;
@@ -702,8 +703,8 @@ public:
     bool isSearchActive() const;
     bool isEnabled(AIActionBarButton button) const;
     bool isChecked(AIActionBarButton button) const;
-    AIActionDockContextMenuProxy *contextMenuProxy() const;
-    AIProjectDockContextMenuProxy *libraryContextMenuProxy() const;
+    TaskMenuBuilder *contextMenuProxy() const;
+    LibraryMenuBuilder *libraryContextMenuProxy() const;
     // The context menu shown or about to be shown, and where, in the
     // coordinates of the task view's root item.
     QMenu *openContextMenu() const;
@@ -799,8 +800,8 @@ public slots:
     void selectItemByUID(const QString &uid, bool allowPanelChange);
     void revealFolder(const QString &path);
     void showHelpOverlay();
-    void setContextMenuProxy(AIActionDockContextMenuProxy *proxy);
-    void setLibraryContextMenuProxy(AIProjectDockContextMenuProxy *proxy);
+    void setContextMenuProxy(TaskMenuBuilder *proxy);
+    void setLibraryContextMenuProxy(LibraryMenuBuilder *proxy);
     void reloadCalendarBar();
     void reloadDurationBar();
     // A bucket button of the filter bar was chosen (its action and index).
@@ -1361,6 +1362,37 @@ public slots:
     void reloadDashboard();
     void loadProjectDashboardMenuFromSettings();
 
+    // ---- Going to a list from a node's pill (_goto.cpp) -------------------
+    // A short moment after the click the library shows the list's tab and
+    // the main window shows the list; the click finishes first.
+public slots:
+    void goToProject(const QString &uid);
+    void goToContext(const QString &uid);
+    void goToReviewNextStepsForDate(const QString &sqlDate);
+
+    // ---- The dashboard settings inspector (_dashboardsettings.cpp) -------
+public slots:
+    // Tasks per list tile: 4, 6 or 8; kept in "dashboardPreviewItems".
+    void setDashboardPreviewItems(int items);
+    void dashboardSettingsInpectorDidHide();
+
+    // ---- Least stand-ins of dragging nodes (_dragstandins.cpp) -----------
+    // The nodes call these while a task is dragged; moving tasks by drag
+    // and drop comes with its own family, until then a drag moves nothing.
+public slots:
+    QStringList multiSelectionDragKeys();
+    QVariantMap multiSelectionDragData();
+    void initDropTargetMarker(int x, int y, QQuickItem *dragNode);
+    void updateMapDropTargetMarker(int x, int y, QQuickItem *dragNode);
+    void removeDropTargetMarker();
+    void dropNodeAt(QQuickItem *node, int x, int y);
+    void dragScrollTrigger(QQuickItem *node, int x, int y, QQuickItem *adjustDragNode, int adjustX = 0,
+                           int adjustY = 0, bool useRelativePositionInMap = false);
+    void layoutKanbanSwimLaneForNode(QQuickItem *itemView, bool inDragOperation = false, int dragX = 0,
+                                     int dragY = 0);
+    void dragStartForKanbanNode(const QString &uid);
+    void dragStopForKanbanNode();
+
     // ---- Stand-ins the task list's add commands call (_intakestandins.cpp)
     // Until the scene exists these rebuild, select and read the bars as the
     // add commands need; the view's own families replace them.
@@ -1603,8 +1635,8 @@ private:
     QString _draggedCardUID;
     bool _laneLayoutFlag = false;
     // The task list's menu builders live as long as the process.
-    AIActionDockContextMenuProxy *m_contextMenuProxy = nullptr;
-    AIProjectDockContextMenuProxy *m_libraryContextMenuProxy = nullptr;
+    TaskMenuBuilder *m_contextMenuProxy = nullptr;
+    LibraryMenuBuilder *m_libraryContextMenuProxy = nullptr;
     int _menuX = 0;
     int _menuY = 0;
     QPointer<QMenu> _openMenu;

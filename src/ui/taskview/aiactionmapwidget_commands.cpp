@@ -31,22 +31,22 @@ int AIActionMapWidget::ribbonAIDFilterIconId() const
     return m_ribbonAIDFilterIconId;
 }
 
-AIActionDockContextMenuProxy *AIActionMapWidget::contextMenuProxy() const
+TaskMenuBuilder *AIActionMapWidget::contextMenuProxy() const
 {
     return m_contextMenuProxy;
 }
 
-AIProjectDockContextMenuProxy *AIActionMapWidget::libraryContextMenuProxy() const
+LibraryMenuBuilder *AIActionMapWidget::libraryContextMenuProxy() const
 {
     return m_libraryContextMenuProxy;
 }
 
-void AIActionMapWidget::setContextMenuProxy(AIActionDockContextMenuProxy *proxy)
+void AIActionMapWidget::setContextMenuProxy(TaskMenuBuilder *proxy)
 {
     m_contextMenuProxy = proxy;
 }
 
-void AIActionMapWidget::setLibraryContextMenuProxy(AIProjectDockContextMenuProxy *proxy)
+void AIActionMapWidget::setLibraryContextMenuProxy(LibraryMenuBuilder *proxy)
 {
     m_libraryContextMenuProxy = proxy;
 }

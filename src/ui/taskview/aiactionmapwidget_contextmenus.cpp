@@ -4,8 +4,10 @@
 #include "core/uiscale.h"
 #include "model/library/projectlistmodel.h"
 #include "model/tasks/actionmodel.h"
+#include "ui/taskview/librarymenubuilder.h"
 #include "ui/taskview/logging.h"
 #include "ui/taskview/qmlcall.h"
+#include "ui/taskview/taskmenubuilder.h"
 
 #include <QCoreApplication>
 #include <QCursor>
@@ -79,16 +81,10 @@ void AIActionMapWidget::showContextMenu(const QPoint &pnt, bool actionWheelClick
 
 QMenu *AIActionMapWidget::createContextMenuForIndex(const QModelIndex &contextMenuTarget)
 {
-    // The builder belongs to the task list, which builds on this view: it is
-    // reached through its meta-object.
-    QMenu *menu = nullptr;
-    auto *builder = reinterpret_cast<QObject *>(m_contextMenuProxy);
-    if (!builder
-        || !QMetaObject::invokeMethod(builder, "createContextMenuForIndex", Q_RETURN_ARG(QMenu *, menu),
-                                      Q_ARG(QModelIndex, contextMenuTarget),
-                                      Q_ARG(QItemSelectionModel *, selectionModelForCurrentPanel())))
+    // The builder belongs to the task list, which builds on this view.
+    if (!m_contextMenuProxy)
         return nullptr;
-    return menu;
+    return m_contextMenuProxy->createContextMenuForIndex(contextMenuTarget, selectionModelForCurrentPanel());
 }
 
 // ---- Library context menu ---------------------------------------------------------
@@ -130,13 +126,8 @@ QMenu *AIActionMapWidget::createLibraryContextMenuForUID(const QString &uid)
             break;
         }
     }
-    QMenu *menu = nullptr;
-    auto *builder = reinterpret_cast<QObject *>(m_libraryContextMenuProxy);
-    if (!QMetaObject::invokeMethod(builder, "setModel", Q_ARG(ProjectListModel *, model))
-        || !QMetaObject::invokeMethod(builder, "createContextMenuForUID", Q_RETURN_ARG(QMenu *, menu),
-                                      Q_ARG(QString, uid)))
-        return nullptr;
-    return menu;
+    m_libraryContextMenuProxy->setModel(model);
+    return m_libraryContextMenuProxy->createContextMenuForUID(uid);
 }
 
 // ---- Running the menu -------------------------------------------------------------

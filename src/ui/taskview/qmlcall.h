@@ -2,13 +2,23 @@
 
 #include <QMetaMethod>
 #include <QObject>
+#include <QString>
 #include <QVariant>
 #include <QVariantList>
 
 // Calls a QML function of an object by name with up to three arguments,
-// passed as variants. An object without a function of that name and
-// number of parameters ignores the call: false, and no warning.
+// passed as variants. A missing object (a scene not built yet) ignores the
+// call: false. An object without a function of that name and number of
+// parameters is a misspelt or removed name: false, with a warning that
+// names it, and under tests the end of the process.
 namespace QmlCall {
+
+// Says that a call by name found nothing to call on receiver. With
+// KESTRUNE_STRICT_QML_CALLS set (the test runs set it) the warning is fatal,
+// so a renamed function fails the test that reaches it instead of leaving a
+// control that silently does nothing.
+void reportMissing(const QString &receiver, const QString &function, int parameterCount);
+bool strict();
 
 inline bool has(const QObject *object, const char *function, int parameterCount)
 {
@@ -26,8 +36,14 @@ inline bool has(const QObject *object, const char *function, int parameterCount)
 inline bool invoke(QObject *object, const char *function, const QVariantList &arguments = {},
                    QVariant *result = nullptr)
 {
-    if (arguments.size() > 3 || !has(object, function, arguments.size()))
+    if (!object || arguments.size() > 3)
         return false;
+    if (!has(object, function, arguments.size())) {
+        const QString receiver = object->objectName().isEmpty() ? QLatin1String(object->metaObject()->className())
+                                                                : object->objectName();
+        reportMissing(receiver, QLatin1String(function), arguments.size());
+        return false;
+    }
     QVariant returned;
     QVariant a = arguments.value(0);
     QVariant b = arguments.value(1);

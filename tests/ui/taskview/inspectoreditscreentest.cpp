@@ -9,6 +9,7 @@
 #include "support/testdatabase.h"
 #include "support/testregistry.h"
 #include "ui/taskview/aiactionmapwidget.h"
+#include "ui/taskview/taskmenubuilder.h"
 
 #include <QApplication>
 #include <QItemSelectionModel>
@@ -35,11 +36,10 @@ using namespace KitchenFixture;
 // context picker filters as the user types.
 // Builds the task menu in place of the task list, which this scene has not:
 // one entry, and the row it was asked for.
-class MenuKeyMenuBuilder : public QObject
+class MenuKeyMenuBuilder : public TaskMenuBuilder
 {
-    Q_OBJECT
 public:
-    Q_INVOKABLE QMenu *createContextMenuForIndex(const QModelIndex &index, QItemSelectionModel *)
+    QMenu *createContextMenuForIndex(const QModelIndex &index, QItemSelectionModel *) override
     {
         askedRow = QPersistentModelIndex(index);
         auto *menu = new QMenu();
@@ -613,7 +613,7 @@ void InspectorEditScreenTest::menuKeysOpenTheTaskMenu()
 {
     QFETCH(QString, keys);
     MenuKeyMenuBuilder builder;
-    m_view->setContextMenuProxy(reinterpret_cast<AIActionDockContextMenuProxy *>(&builder));
+    m_view->setContextMenuProxy(&builder);
     const auto noBuilder = qScopeGuard([this] { m_view->setContextMenuProxy(nullptr); });
     QMetaObject::invokeMethod(inspector(), "hidePicker");
     QQuickItem *node = nodeFor(kTiles);

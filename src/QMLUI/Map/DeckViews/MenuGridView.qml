@@ -2,6 +2,7 @@ import QtQuick 2.12
 import QtQuick.Controls 2.12
 import com.tallyforge.XATheme 1.0
 import Map 1.0
+import com.tallyforge.QmlCallCheck 1.0
 
 // The library list of the dock: the tabs for focus entries, projects and
 // contexts, a search field, the tree of the selected tab, the rating panel
@@ -52,8 +53,12 @@ Item {
 
     // Calls the task view controller when there is one.
     function handler(name, args) {
-        if (typeof QtHandler === "undefined" || !QtHandler || typeof QtHandler[name] !== "function")
+        if (typeof QtHandler === "undefined" || !QtHandler)
             return undefined
+        if (typeof QtHandler[name] !== "function") {
+            QmlCallCheck.missing("QtHandler", name)
+            return undefined
+        }
         return QtHandler[name].apply(QtHandler, args || [])
     }
     function changeTabBarSelection(targetTab) {

@@ -1,5 +1,5 @@
-// The read-only test needs the task model, so it lives with the first layer
-// that sees both the model and the dialogs.
+// The read-only test asks the task model for the user's membership of a
+// shared project and tells the user through the application's dialogs.
 #include "app/xahelper.h"
 
 #include "app/xaqmlhelper.h"

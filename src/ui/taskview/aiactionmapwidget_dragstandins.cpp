@@ -1,0 +1,82 @@
+// Least forms of the members the nodes call while a task is dragged. Moving
+// tasks by drag and drop is a family of its own that comes later; until
+// then a drag shows the node following the mouse and moves nothing, and
+// each of these only records that it was asked.
+#include "ui/taskview/aiactionmapwidget.h"
+
+#include <QQuickItem>
+
+QStringList AIActionMapWidget::multiSelectionDragKeys()
+{
+    standIn("multiSelectionDragKeys");
+    return {};
+}
+
+QVariantMap AIActionMapWidget::multiSelectionDragData()
+{
+    standIn("multiSelectionDragData");
+    return {};
+}
+
+void AIActionMapWidget::initDropTargetMarker(int x, int y, QQuickItem *dragNode)
+{
+    Q_UNUSED(x)
+    Q_UNUSED(y)
+    Q_UNUSED(dragNode)
+    standIn("initDropTargetMarker");
+}
+
+void AIActionMapWidget::updateMapDropTargetMarker(int x, int y, QQuickItem *dragNode)
+{
+    Q_UNUSED(x)
+    Q_UNUSED(y)
+    Q_UNUSED(dragNode)
+    standIn("updateMapDropTargetMarker");
+}
+
+void AIActionMapWidget::removeDropTargetMarker()
+{
+    // The marker of the list views is the map's marker until drops come.
+    removeMapDropTargetMarker();
+}
+
+void AIActionMapWidget::dropNodeAt(QQuickItem *node, int x, int y)
+{
+    Q_UNUSED(node)
+    Q_UNUSED(x)
+    Q_UNUSED(y)
+    standIn("dropNodeAt");
+}
+
+void AIActionMapWidget::dragScrollTrigger(QQuickItem *node, int x, int y, QQuickItem *adjustDragNode, int adjustX,
+                                          int adjustY, bool useRelativePositionInMap)
+{
+    Q_UNUSED(node)
+    Q_UNUSED(x)
+    Q_UNUSED(y)
+    Q_UNUSED(adjustDragNode)
+    Q_UNUSED(adjustX)
+    Q_UNUSED(adjustY)
+    Q_UNUSED(useRelativePositionInMap)
+    standIn("dragScrollTrigger");
+}
+
+void AIActionMapWidget::layoutKanbanSwimLaneForNode(QQuickItem *itemView, bool inDragOperation, int dragX, int dragY)
+{
+    Q_UNUSED(itemView)
+    Q_UNUSED(inDragOperation)
+    Q_UNUSED(dragX)
+    Q_UNUSED(dragY)
+    standIn("layoutKanbanSwimLaneForNode");
+}
+
+void AIActionMapWidget::dragStartForKanbanNode(const QString &uid)
+{
+    Q_UNUSED(uid)
+    standIn("dragStartForKanbanNode");
+}
+
+void AIActionMapWidget::dragStopForKanbanNode()
+{
+    standIn("dragStopForKanbanNode");
+}
