@@ -1,5 +1,6 @@
 #include "data/countledger.h"
 
+#include "core/reserveduids.h"
 #include "data/xadbhelper.h"
 
 #include <QHash>
@@ -7,8 +8,8 @@
 
 namespace {
 
-const QString kCompleted = QStringLiteral("GLOBAL COMPLETED");
-const QString kDeleted = QStringLiteral("GLOBAL DELETED");
+const QString kCompleted = ReservedUids::kCompleted;
+const QString kDeleted = ReservedUids::kTrash;
 
 const QString kTask = QStringLiteral(
     "select aiprojects_uid, deleted_flag, completed_dt, super_uid, protectionlevel from aiitems where uid=?");

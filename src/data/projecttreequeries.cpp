@@ -1,5 +1,6 @@
 #include "data/projecttreequeries.h"
 
+#include "core/reserveduids.h"
 #include "data/sqlreader.h"
 
 #include <QSet>
@@ -74,7 +75,7 @@ bool hasColumns(const QSqlDatabase &db, const QString &table, const QStringList 
 
 QString ProjectTreeQueries::backlogLaneUID()
 {
-    return QStringLiteral("INTERNAL SWIMLANE BACKLOG");
+    return ReservedUids::kSwimlaneBacklog;
 }
 
 QStringList ProjectTreeQueries::subtreeUIDs(const QSqlDatabase &db, Tree tree, const QString &uid, Order order,

@@ -1,5 +1,6 @@
 #include "model/library/contextmodel.h"
 
+#include "core/reserveduids.h"
 #include "core/xadebug.h"
 #include "core/xaformats.h"
 #include "data/changelog.h"
@@ -11,7 +12,7 @@
 
 namespace {
 
-const QString kQuickAddTemp = QStringLiteral("QUICK ADD TEMP");
+const QString kQuickAddTemp = ReservedUids::kQuickAddTemp;
 const QString kContextsContextmodel = QStringLiteral("aicontexts");
 const QString kTaskLinks = QStringLiteral("aiitemcontext");
 const QString kProjectLinks = QStringLiteral("aiprojectcontext");

@@ -1,5 +1,6 @@
 #include "model/library/projectlistmodel.h"
 
+#include "core/reserveduids.h"
 #include "data/sqlreader.h"
 #include "data/xadbhelper.h"
 
@@ -63,7 +64,7 @@ bool addOnce(QStringList *list, const QString &uid)
 
 void ProjectListModel::loadFocusTreeCollapsedState(bool reload)
 {
-    setCollapsedFocuses(loadList(kFocuses, {QStringLiteral("INTERNAL REVIEW MORE")}), reload);
+    setCollapsedFocuses(loadList(kFocuses, {ReservedUids::kReviewMore}), reload);
 }
 
 void ProjectListModel::loadProjectTreeCollapsedState(bool reload)

@@ -1,5 +1,6 @@
 #include "model/library/projectlistmodel.h"
 
+#include "core/reserveduids.h"
 #include "core/xadebug.h"
 #include "data/dbschema.h"
 #include "data/recordqueries.h"
@@ -12,8 +13,8 @@
 
 namespace {
 
-const QString kCompleted = QStringLiteral("GLOBAL COMPLETED");
-const QString kDeleted = QStringLiteral("GLOBAL DELETED");
+const QString kCompleted = ReservedUids::kCompleted;
+const QString kDeleted = ReservedUids::kTrash;
 
 // Tasks up to the unlocked level, and tasks without a level.
 QString protection(const QSqlDatabase &db)
@@ -257,7 +258,7 @@ void ProjectListModel::recountItemsForAllProjects()
     for (int row = 0; row < m_rootItem->childCount(); ++row) {
         ProjectItem *child = m_rootItem->child(row);
         const QString uid = child->data(UidColumn).toString();
-        if (uid == QLatin1String("GLOBAL INBOX") || child->data(TypeColumn).toString() == QLatin1String("P"))
+        if (uid == ReservedUids::kInbox || child->data(TypeColumn).toString() == QLatin1String("P"))
             child->setData(CountColumn, projectCountForBuild(uid));
     }
     m_buildCache = BuildCache();

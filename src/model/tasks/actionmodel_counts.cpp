@@ -1,4 +1,5 @@
 #include "model/tasks/actionmodel.h"
+#include "core/reserveduids.h"
 #include "model/tasks/actionmodel_p.h"
 
 #include "core/xaformats.h"
@@ -52,7 +53,7 @@ int ActionModel::getCountForModel(const QString &super_uid, const QString &selec
     int count = 0;
     // In a project, inbox or context view a stored occurrence also counts
     // its template once; in the review lists it does not.
-    const bool countTemplates = !selectedProjectUID.startsWith(QLatin1String("INTERNAL"));
+    const bool countTemplates = !ReservedUids::isInternal(selectedProjectUID);
     {
         QSqlQuery query = execBound(sql.text(), sql.values());
         while (query.next()) {

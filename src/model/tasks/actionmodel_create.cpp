@@ -1,4 +1,5 @@
 #include "model/tasks/actionmodel.h"
+#include "core/reserveduids.h"
 #include "model/tasks/actionmodel_p.h"
 
 #include "core/clock.h"
@@ -13,7 +14,7 @@ using namespace ActionModelPrivate;
 
 namespace {
 
-const QString kInbox = QStringLiteral("GLOBAL INBOX");
+const QString kInbox = ReservedUids::kInbox;
 
 QString nowText()
 {
@@ -41,7 +42,7 @@ QString ActionModel::viewDefaultProject() const
 {
     const bool projectView = m_view.loadflag == 0 || m_view.loadflag == 3;
     if (projectView && !m_view.selectedProjectUID.isEmpty()
-        && !m_view.selectedProjectUID.startsWith(QLatin1String("INTERNAL")))
+        && !ReservedUids::isInternal(m_view.selectedProjectUID))
         return m_view.selectedProjectUID;
     return kInbox;
 }
@@ -50,7 +51,7 @@ QString ActionModel::landingProject(const QString &project) const
 {
     // A task filed under a built-in list, the Repeat Templates row or a
     // context is shown by no list at all.
-    if (project.isEmpty() || project.startsWith(QLatin1String("INTERNAL"))
+    if (project.isEmpty() || ReservedUids::isInternal(project)
         || project == QLatin1String("NOPROJECTUID"))
         return kInbox;
     if (m_view.loadflag == 1 && !projectExists(project))

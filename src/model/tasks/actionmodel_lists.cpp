@@ -1,5 +1,7 @@
 #include "model/tasks/actionmodel.h"
 
+#include "core/reserveduids.h"
+
 // The statement bodies of the built-in lists that the project form knows by
 // their reserved UIDs. None has a parent condition (apart from the trash
 // below a trashed task): each list is flat.
@@ -57,7 +59,7 @@ SqlStatement ActionModel::builtInListBody(const SqlStatement &columns, const QSt
 {
     const SqlStatement select = SqlStatement(QStringLiteral("select ")) + columns;
 
-    if (selectedProjectUID == QLatin1String("GLOBAL DELETED")) {
+    if (selectedProjectUID == ReservedUids::kTrash) {
         // Parenthesised, so that the scope bar and the protection level apply
         // to every row of the trash.
         if (super_uid.isEmpty())
@@ -68,7 +70,7 @@ SqlStatement ActionModel::builtInListBody(const SqlStatement &columns, const QSt
         body.append(QStringLiteral("from aiitems ai where super_uid=? and deleted_flag=1"), super_uid);
         return body + scopeClause;
     }
-    if (selectedProjectUID == QLatin1String("GLOBAL COMPLETED"))
+    if (selectedProjectUID == ReservedUids::kCompleted)
         return select
             + QStringLiteral("from aiitems ai where completed_dt is not null and (deleted_flag=0 or deleted_flag is null)")
             + scopeClause;
@@ -101,7 +103,7 @@ SqlStatement ActionModel::builtInListBody(const SqlStatement &columns, const QSt
         return body + scopeClause;
     }
 
-    if (selectedProjectUID == QLatin1String("INTERNAL REVIEW DURATION")) {
+    if (selectedProjectUID == ReservedUids::kDuration) {
         // Lower bound exclusive, upper bound inclusive: adjacent buckets do
         // not overlap.
         const QString hasDuration =

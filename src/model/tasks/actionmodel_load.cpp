@@ -1,4 +1,5 @@
 #include "model/tasks/actionmodel.h"
+#include "core/reserveduids.h"
 #include "model/tasks/actionmodel_p.h"
 
 #include "core/clock.h"
@@ -39,11 +40,11 @@ QVector<QVariant> readDirectTaskRow(const SqliteRowReader::Row &row, SqliteRowRe
 
 bool runsRepeatStepAsPanel(const QString &uid)
 {
-    static const QStringList kLists{QStringLiteral("INTERNAL REVIEW TODAY"),
-                                    QStringLiteral("INTERNAL REVIEW TOMORROW"),
-                                    QStringLiteral("INTERNAL REVIEW +2 DAYS"),
-                                    QStringLiteral("INTERNAL REVIEW THIS WEEK"),
-                                    QStringLiteral("INTERNAL REVIEW OVERDUE")};
+    static const QStringList kLists{ReservedUids::kToday,
+                                    ReservedUids::kTomorrow,
+                                    ReservedUids::kInTwoDays,
+                                    ReservedUids::kThisWeek,
+                                    ReservedUids::kOverdue};
     return kLists.contains(uid);
 }
 
@@ -247,8 +248,8 @@ bool ActionModel::readsSubtasksTogether(const QString &projectUid)
 {
     // A task without a project keeps a statement of its own: bound together
     // with others, no project and an empty one would read alike.
-    return !projectUid.isEmpty() && !projectUid.startsWith(kInternal)
-        && projectUid != QLatin1String("GLOBAL COMPLETED") && projectUid != QLatin1String("GLOBAL DELETED");
+    return !projectUid.isEmpty() && !ReservedUids::isInternal(projectUid)
+        && projectUid != ReservedUids::kCompleted && projectUid != ReservedUids::kTrash;
 }
 
 bool ActionModel::readNextStepsSubtasks(const QVector<QVector<QVariant>> &records, int loadflag, int aidflag,
@@ -405,7 +406,7 @@ void ActionModel::setupModelDataFromDatabase(QSqlDatabase db, ActionItem *parent
         if (projectUid == lastGroupProject)
             return;
         appendRow(parent, headerRow(groupName(projectUid),
-                                    QStringLiteral("INTERNAL GROUPING HEADER"), projectUid));
+                                    ReservedUids::kGroupingHeader, projectUid));
         lastGroupProject = projectUid;
     };
 
@@ -484,7 +485,7 @@ void ActionModel::setupModelDataFromDatabase(QSqlDatabase db, ActionItem *parent
             if (nextSteps) {
                 // Each task's subtasks as its own project holds them, without
                 // the window.
-                if (projectUid.startsWith(kInternal))
+                if (ReservedUids::isInternal(projectUid))
                     continue;
                 if (together && readsSubtasksTogether(projectUid)) {
                     appendBelow(row, uid, projectUid);
@@ -559,7 +560,7 @@ void ActionModel::appendSubfolderSections(ActionItem *parent, const QString &sel
         if (scopebarProjectUID.isEmpty() && scopebarContextUID.isEmpty()) {
             const QString name = projects ? getProjectNameForProjectUID(folder, true)
                                           : getContextNameForContextUID(folder);
-            target = appendRow(parent, headerRow(name, QStringLiteral("INTERNAL SECTION HEADER"), folder));
+            target = appendRow(parent, headerRow(name, ReservedUids::kSectionHeader, folder));
         }
         setupModelDataFromDatabase(m_db, target, QString(), folder, loadflag, options, searchstring,
                                    fromDate, tillDate, aidflag, completedflag, effectiveFlat,
@@ -596,7 +597,7 @@ void ActionModel::appendRecentlyCompleted(ActionItem *parent, const QString &sel
         return;
     ActionItem *section = appendRow(
         parent, headerRow(tr("Recently Completed"),
-                          QStringLiteral("INTERNAL RECENTLY COMPLETED"), selectedProjectUID));
+                          ReservedUids::kRecentlyCompleted, selectedProjectUID));
     section->reserveChildren(records.size());
     for (const QVector<QVariant> &record : records)
         appendRow(section, record);

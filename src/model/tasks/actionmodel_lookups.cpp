@@ -1,5 +1,6 @@
 #include "model/tasks/actionmodel.h"
 
+#include "core/reserveduids.h"
 #include "core/xaformats.h"
 #include "data/projecttreequeries.h"
 #include "data/recordqueries.h"
@@ -13,11 +14,6 @@
 #include <functional>
 
 namespace {
-
-bool startsWithReservedPrefix(const QString &uid)
-{
-    return RecordQueries::hasReservedPrefix(uid);
-}
 
 // A one-character default ("0" to "9"); anything else is no usable default.
 QString singleCharacterOrZero(const QString &text)
@@ -103,11 +99,11 @@ bool ActionModel::modelSupportsSubtasks(const QString &uid, int loadflag)
 {
     if (loadflag != 0 && loadflag != 3)
         return false;
-    if (uid == QLatin1String("INTERNAL REVIEW NEXT STEPS"))
+    if (uid == ReservedUids::kNextSteps)
         return true;
-    if (uid == QLatin1String("GLOBAL COMPLETED") || uid == QLatin1String("GLOBAL DELETED"))
+    if (uid == ReservedUids::kCompleted || uid == ReservedUids::kTrash)
         return false;
-    return !uid.startsWith(QLatin1String("INTERNAL"));
+    return !ReservedUids::isInternal(uid);
 }
 
 bool ActionModel::hasSubtasks(const QString &uid) const
@@ -151,7 +147,7 @@ QStringList ActionModel::getSubtasksUIDListForTaskUID(const QString &uid,
         }
     };
 
-    if (uid == QLatin1String("INTERNAL SECTION HEADER")) {
+    if (uid == ReservedUids::kSectionHeader) {
         // Every task of the project, each followed by its descendants there.
         const QStringList tasks =
             stringListFromSQL(QStringLiteral("select uid from aiitems where aiprojects_uid=?"),
@@ -188,7 +184,7 @@ bool ActionModel::isUIDSuperOfUID(const QString &dropUID, const QString &dropTar
 
 bool ActionModel::projectExists(const QString &uid) const
 {
-    if (startsWithReservedPrefix(uid))
+    if (ReservedUids::isReservedUid(uid))
         return true;
     return getValueFromSQL(QStringLiteral("select uid from aiprojects where uid=?"), {uid})
         .isValid();
@@ -196,7 +192,7 @@ bool ActionModel::projectExists(const QString &uid) const
 
 bool ActionModel::isLiveProject(const QString &uid) const
 {
-    if (uid.isEmpty() || startsWithReservedPrefix(uid))
+    if (uid.isEmpty() || ReservedUids::isReservedUid(uid))
         return false;
     return getValueFromSQL(QStringLiteral("select uid from aiprojects where uid=?"
                                           " and (deleted_flag=0 or deleted_flag is null)"),
@@ -225,7 +221,7 @@ QString ActionModel::getProjectNameForProjectUID(const QString &uid, bool shortt
 
 QString ActionModel::getProjectParentUIDForProjectUID(const QString &uid) const
 {
-    if (startsWithReservedPrefix(uid))
+    if (ReservedUids::isReservedUid(uid))
         return {};
     return lastStringFromSQL(QStringLiteral("select super_uid from aiprojects where uid=?"), {uid});
 }
@@ -328,7 +324,7 @@ QString ActionModel::getDefaultTaskSecurityLevelForProjectUID(const QString &uid
 
 QString ActionModel::getProjectTypeForProjectUID(const QString &uid) const
 {
-    if (startsWithReservedPrefix(uid))
+    if (ReservedUids::isReservedUid(uid))
         return QStringLiteral("I");
     const QString shareTag = lastStringFromSQL(
         QStringLiteral("select informonprogress from aiprojects where uid=?"), {uid});
@@ -353,7 +349,7 @@ QStringList ActionModel::getProjectCrumbListForProjectUID(const QString &uid) co
 
 QStringList ActionModel::crumbsForProjectUID(const QString &uid, QSet<QString> &visited) const
 {
-    if (uid.startsWith(QLatin1String("GLOBAL"))) {
+    if (ReservedUids::isGlobal(uid)) {
         const QString title = RecordQueries::reservedTitle(uid, RecordQueries::TitleStyle::Task);
         return title.isNull() ? QStringList{} : QStringList{title};
     }
@@ -390,7 +386,7 @@ QString ActionModel::getContextNameForContextUID(const QString &uid) const
 
 QString ActionModel::getContextParentUIDForContextUID(const QString &uid) const
 {
-    if (startsWithReservedPrefix(uid))
+    if (ReservedUids::isReservedUid(uid))
         return {};
     return lastStringFromSQL(QStringLiteral("select super_uid from aicontexts where uid=?"), {uid});
 }

@@ -1,4 +1,5 @@
 #include "model/tasks/actionmodel.h"
+#include "core/reserveduids.h"
 #include "model/tasks/actionmodel_p.h"
 
 #include "core/xaformats.h"
@@ -145,7 +146,7 @@ void ActionModel::runRepeatStep(ActionItem *parent, const QString &selectedProje
     };
     const qint64 windowStartMs = windowStart.toMSecsSinceEpoch();
     const qint64 windowEndMs = windowEnd.toMSecsSinceEpoch();
-    const bool templateSection = selectedProjectUID == QLatin1String("INTERNAL REVIEW NEXT STEPS")
+    const bool templateSection = selectedProjectUID == ReservedUids::kNextSteps
         && m_view.showRepeatTemplates;
     ActionItem *section = nullptr;
 
@@ -180,7 +181,7 @@ void ActionModel::runRepeatStep(ActionItem *parent, const QString &selectedProje
             if (templateSection) {
                 if (!section)
                     section = appendRow(parent, headerRow(tr("Repeat Templates"),
-                                                          QStringLiteral("INTERNAL REPEATING TASKS"),
+                                                          ReservedUids::kRepeatingTasks,
                                                           QStringLiteral("NOPROJECTUID")));
                 removeExisting();
                 appendRow(section, record);

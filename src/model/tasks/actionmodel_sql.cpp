@@ -1,4 +1,5 @@
 #include "model/tasks/actionmodel.h"
+#include "core/reserveduids.h"
 #include "model/tasks/actionmodel_p.h"
 
 #include "core/clock.h"
@@ -15,7 +16,7 @@ using namespace ActionModelPrivate;
 
 namespace {
 
-const QString kDurationSql = QStringLiteral("INTERNAL REVIEW DURATION");
+const QString kDurationSql = ReservedUids::kDuration;
 
 // Sort orders 0 to 6 of the project form (unqualified) and of the other forms
 // (qualified with "ai.").
@@ -209,7 +210,7 @@ SqlStatement ActionModel::composeSQLColumns(bool justCount, const QString &prefi
         return columns;
     }
     columns += QStringLiteral(", coalesce((select min(sorting) from aiitemsorting aso where ");
-    if (!m_view.selectedProjectUID.startsWith(kInternal)) {
+    if (!ReservedUids::isInternal(m_view.selectedProjectUID)) {
         if (m_view.loadflag == 1)
             columns.append(QStringLiteral(" aso.aitype='C' and aso.aiprojects_uid=?"), m_view.selectedProjectUID);
         else
@@ -342,18 +343,18 @@ ReviewWindow reviewWindow(const QString &uid)
 {
     const QDate today = Clock::today();
     auto day = [&](const QDate &date) { return ReviewWindow{localAt(date, 0, 0), localAt(date, 23, 59)}; };
-    if (uid == QLatin1String("INTERNAL REVIEW TODAY"))
+    if (uid == ReservedUids::kToday)
         return day(today);
-    if (uid == QLatin1String("INTERNAL REVIEW TOMORROW"))
+    if (uid == ReservedUids::kTomorrow)
         return day(today.addDays(1));
-    if (uid == QLatin1String("INTERNAL REVIEW +2 DAYS"))
+    if (uid == ReservedUids::kInTwoDays)
         return day(today.addDays(2));
-    if (uid == QLatin1String("INTERNAL REVIEW THIS WEEK"))
+    if (uid == ReservedUids::kThisWeek)
         // The seven days the date picker shows as this week.
         return {localAt(WeekRule::weekStart(today), 0, 0), localAt(WeekRule::weekEnd(today), 23, 59)};
-    if (uid == QLatin1String("INTERNAL REVIEW OVERDUE"))
+    if (uid == ReservedUids::kOverdue)
         return {localAt(QDate(1901, 1, 1), 0, 0), localAt(today, 0, 0)};
-    if (uid == QLatin1String("INTERNAL REVIEW SOMEDAY"))
+    if (uid == ReservedUids::kSomeday)
         return {};
     return {localAt(today, 0, 0), Clock::now()};
 }
@@ -547,7 +548,7 @@ SqlStatement ActionModel::projectFormSQL(bool justCount, const QString &super_ui
 QString ActionModel::projectFormOrder(const QString &selectedProjectUID, int loadflag, int completedflag) const
 {
     QString order;
-    if (selectedProjectUID == QLatin1String("GLOBAL COMPLETED")) {
+    if (selectedProjectUID == ReservedUids::kCompleted) {
         order = QStringLiteral(" order by completed_dt desc");
     } else if (loadflag == 2) {
         order = completedflag == 2

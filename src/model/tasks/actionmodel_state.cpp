@@ -1,6 +1,7 @@
 #include "model/tasks/actionmodel.h"
 
 #include "core/clock.h"
+#include "core/reserveduids.h"
 #include "core/xadebug.h"
 #include "core/xaformats.h"
 #include "data/dbtransaction.h"
@@ -73,7 +74,7 @@ QString nowAsSQLDate()
 // Rows of reserved UIDs are never written; an empty UID names no task.
 bool isTaskUID(const QString &uid)
 {
-    return !uid.isEmpty() && !XADBHelper::isReservedUID(uid);
+    return !uid.isEmpty() && !ReservedUids::isReservedUid(uid);
 }
 
 } // namespace

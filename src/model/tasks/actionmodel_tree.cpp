@@ -1,4 +1,5 @@
 #include "model/tasks/actionmodel.h"
+#include "core/reserveduids.h"
 #include "model/tasks/actionmodel_p.h"
 
 #include "core/xadebug.h"
@@ -13,7 +14,7 @@ using namespace ActionModelPrivate;
 
 namespace {
 
-const QString kRepeatingTasks = QStringLiteral("INTERNAL REPEATING TASKS");
+const QString kRepeatingTasks = ReservedUids::kRepeatingTasks;
 
 bool isSectionUID(const QString &uid)
 {

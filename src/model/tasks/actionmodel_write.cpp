@@ -1,5 +1,6 @@
 #include "model/tasks/actionmodel.h"
 
+#include "core/reserveduids.h"
 #include "core/xadebug.h"
 #include "core/xaformats.h"
 #include "data/changelog.h"
@@ -98,8 +99,7 @@ bool ActionModel::setColumnForUID(const QString &table, const QString &column,
 
 bool ActionModel::setProjectNameForProjectUID(const QString &uid, const QString &name)
 {
-    if (uid.isEmpty() || uid.startsWith(QLatin1String("GLOBAL"))
-        || uid.startsWith(QLatin1String("INTERNAL")))
+    if (uid.isEmpty() || ReservedUids::isReservedUid(uid))
         return false;
     return setColumnForUID(QStringLiteral("aiprojects"), QStringLiteral("name"), name, uid);
 }
@@ -272,7 +272,7 @@ bool ActionModel::removeContextFromUID(const QString &contextUID, const QString 
                                        const QString &type)
 {
     return removeContextLink(QStringLiteral("aiitemcontext"), QStringLiteral("itemuid"), contextUID,
-                      itemUID, type, !XADBHelper::isReservedUID(itemUID));
+                      itemUID, type, !ReservedUids::isReservedUid(itemUID));
 }
 
 bool ActionModel::removeContextFromProjectUID(const QString &contextUID, const QString &projectUID,
@@ -328,7 +328,7 @@ bool ActionModel::addContextToUID(const QString &contextUID, const QString &item
         "insert into aiitemcontext (itemuid, contextuid, uid, type) values (?, ?, ?, ?)");
     const QVariantList values{itemUID, contextUID, linkUID, storedType};
     // Links of the quick-add scratch task stay on this device.
-    if (XADBHelper::isReservedUID(itemUID))
+    if (ReservedUids::isReservedUid(itemUID))
         return runCommand(insert, values);
     return writeWithLog(QStringLiteral("INSERT"), QStringLiteral("aiitemcontext"), insert, values,
                         linkUID);

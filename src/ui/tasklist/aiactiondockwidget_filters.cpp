@@ -1,8 +1,10 @@
 #include "ui/tasklist/aiactiondockwidget.h"
 
+#include "core/reserveduids.h"
+
 namespace {
 
-const QString kDashboardFilters = QStringLiteral("INTERNAL PROJECT DASHBOARD");
+const QString kDashboardFilters = ReservedUids::kProjectDashboard;
 
 } // namespace
 

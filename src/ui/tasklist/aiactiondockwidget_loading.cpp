@@ -1,6 +1,7 @@
 #include "ui/tasklist/aiactiondockwidget.h"
 
 #include "app/xahelper.h"
+#include "core/reserveduids.h"
 #include "data/xadbhelper.h"
 #include "model/tasks/actionmodel.h"
 #include "sync/cloud/xaprivatecloudsynccontroller.h"
@@ -9,10 +10,10 @@
 
 namespace {
 
-const QString kNextSteps = QStringLiteral("INTERNAL REVIEW NEXT STEPS");
-const QString kSomeday = QStringLiteral("INTERNAL REVIEW SOMEDAY");
-const QString kDuration = QStringLiteral("INTERNAL REVIEW DURATION");
-const QString kDashboardLoading = QStringLiteral("INTERNAL PROJECT DASHBOARD");
+const QString kNextSteps = ReservedUids::kNextSteps;
+const QString kSomeday = ReservedUids::kSomeday;
+const QString kDuration = ReservedUids::kDuration;
+const QString kDashboardLoading = ReservedUids::kProjectDashboard;
 // Month, Week, Overdue, Upcoming and fifteen days; Open, seven ranges, Longer.
 constexpr int kDayBarEntries = 19;
 constexpr int kDurationBarEntries = 9;
@@ -21,12 +22,12 @@ constexpr int kDurationBarEntries = 9;
 int dayBarEntryForDateList(const QString &uid)
 {
     static const QHash<QString, int> entries{
-        {QStringLiteral("INTERNAL REVIEW OVERDUE"), 2},
-        {QStringLiteral("INTERNAL REVIEW TODAY"), 5},
-        {QStringLiteral("INTERNAL REVIEW TOMORROW"), 6},
-        {QStringLiteral("INTERNAL REVIEW +2 DAYS"), 7},
-        {QStringLiteral("INTERNAL REVIEW THIS WEEK"), 1},
-        {QStringLiteral("INTERNAL REVIEW SOMEDAY"), 0},
+        {ReservedUids::kOverdue, 2},
+        {ReservedUids::kToday, 5},
+        {ReservedUids::kTomorrow, 6},
+        {ReservedUids::kInTwoDays, 7},
+        {ReservedUids::kThisWeek, 1},
+        {ReservedUids::kSomeday, 0},
     };
     return entries.value(uid, -1);
 }
@@ -51,13 +52,13 @@ bool isReviewListWithoutStructure(const QString &uid)
 {
     static const QStringList lists{kNextSteps,
                                    kDuration,
-                                   QStringLiteral("INTERNAL REVIEW FLAGGED"),
-                                   QStringLiteral("INTERNAL REVIEW IMPORTANT"),
-                                   QStringLiteral("INTERNAL REVIEW URGENT"),
-                                   QStringLiteral("INTERNAL REVIEW URGENT AND IMPORTANT"),
-                                   QStringLiteral("INTERNAL REVIEW REPEATING"),
-                                   QStringLiteral("INTERNAL REVIEW PRIORITY"),
-                                   QStringLiteral("INTERNAL REVIEW EVERYTHING")};
+                                   ReservedUids::kFlagged,
+                                   ReservedUids::kImportant,
+                                   ReservedUids::kUrgent,
+                                   ReservedUids::kUrgentAndImportant,
+                                   ReservedUids::kRepeating,
+                                   ReservedUids::kPriority,
+                                   ReservedUids::kEverything};
     return lists.contains(uid);
 }
 
@@ -133,7 +134,7 @@ void AIActionDockWidget::reloadWithFilterApplied(bool rebuildDynamicFilter, bool
     m_barReloadTimer.stop();
 
     // Neither the empty list nor the contexts overview can be gone back to.
-    if (!m_selectionUID.isEmpty() && m_selectionUID != QLatin1String("INTERNAL CONTEXTS"))
+    if (!m_selectionUID.isEmpty() && m_selectionUID != ReservedUids::kContexts)
         addToHistory(m_selectionUID, m_loadFlag, m_view->aidflag(), m_view->itemSorting(),
                      m_windowStart, m_windowEnd, m_durationLower, m_durationUpper);
     updateHistoryStatus();
@@ -216,7 +217,7 @@ void AIActionDockWidget::composeAndSetLayout(AIDockDisplayPicker filterBy)
     }
 
     const QString &uid = m_selectionUID;
-    if (uid == QLatin1String("GLOBAL COMPLETED") || uid == QLatin1String("GLOBAL DELETED")) {
+    if (uid == ReservedUids::kCompleted || uid == ReservedUids::kTrash) {
         m_showCompletedMenuEnabled = false;
         m_showTaskStructureMenuEnabled = false;
         m_inPlaceSubfoldersMenuEnabled = false;

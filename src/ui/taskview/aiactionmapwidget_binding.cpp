@@ -1,6 +1,7 @@
 #include "ui/taskview/aiactionmapwidget.h"
 
 #include "app/qmlnames.h"
+#include "core/reserveduids.h"
 #include "model/tasks/actionmodel.h"
 #include "sync/cloud/aicloudlogininspectorhandler.h"
 #include "ui/taskview/qmlcall.h"
@@ -16,8 +17,8 @@ namespace names = QmlNames::TaskView;
 
 namespace {
 
-const QString kNextSteps = QStringLiteral("INTERNAL REVIEW NEXT STEPS");
-const QString kDashboard = QStringLiteral("INTERNAL PROJECT DASHBOARD");
+const QString kNextSteps = ReservedUids::kNextSteps;
+const QString kDashboard = ReservedUids::kProjectDashboard;
 
 } // namespace
 

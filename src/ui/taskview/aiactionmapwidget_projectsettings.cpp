@@ -3,6 +3,7 @@
 #include "app/qmlnames.h"
 #include "app/xahelper.h"
 #include "app/xaqmlhelper.h"
+#include "core/reserveduids.h"
 #include "model/tasks/actionmodel.h"
 #include "ui/taskview/logging.h"
 #include "ui/taskview/qmlcall.h"
@@ -17,7 +18,7 @@ namespace {
 
 namespace panel = QmlNames::SettingsInspectors;
 
-const QString kDashboardList = QStringLiteral("INTERNAL PROJECT DASHBOARD");
+const QString kDashboardList = ReservedUids::kProjectDashboard;
 
 QString enabledKey(const QString &uid)
 {

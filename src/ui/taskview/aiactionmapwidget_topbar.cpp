@@ -1,6 +1,7 @@
 #include "ui/taskview/aiactionmapwidget.h"
 
 #include "app/qmlnames.h"
+#include "core/reserveduids.h"
 #include "model/library/projectlistmodel.h"
 #include "model/tasks/actionmodel.h"
 #include "ui/panels/calendarbarlist.h"
@@ -107,9 +108,9 @@ void AIActionMapWidget::initTopBar()
         _sceneRoot->setProperty("searchResultsShown", searching);
 
     const bool pseudoList =
-        (startsWith("GLOBAL") && uid != QLatin1String("GLOBAL INBOX")) || startsWith("INTERNAL");
+        (startsWith("GLOBAL") && uid != ReservedUids::kInbox) || startsWith("INTERNAL");
     topBar->setProperty("viewStyleSelectionEnabled", !pseudoList && (type == 0 || type == 3));
-    if (uid == QLatin1String("INTERNAL PROJECT DASHBOARD")) {
+    if (uid == ReservedUids::kProjectDashboard) {
         topBar->setProperty("viewFilterSelectionEnabled", false);
         topBar->setProperty("groupStyleSelectionEnabled", false);
         topBar->setProperty("columnStyleSelectionEnabled", true);
@@ -153,9 +154,9 @@ void AIActionMapWidget::initTopBar()
     topBar->setProperty("projectType", projectType);
 
     QString subtitle;
-    if (uid == QLatin1String("INTERNAL REVIEW NEXT STEPS"))
+    if (uid == ReservedUids::kNextSteps)
         subtitle = hrtextForDayPickerSelection();
-    else if (uid == QLatin1String("INTERNAL REVIEW DURATION"))
+    else if (uid == ReservedUids::kDuration)
         subtitle = hrtextForDurationPickerSelection();
     topBar->setProperty("displaySpanSubtitle", subtitle);
 
@@ -202,13 +203,13 @@ void AIActionMapWidget::updateInboxCounter()
 {
     if (!m_focusModel)
         return;
-    const QModelIndex inbox = m_focusModel->indexForUID(QStringLiteral("GLOBAL INBOX"));
+    const QModelIndex inbox = m_focusModel->indexForUID(ReservedUids::kInbox);
     if (inbox.row() < 0 || inbox.column() < 0)
         return;
     m_focusModel->updateCountForIndex(inbox);
     if (QQuickItem *sidebar = sceneItem(kLibrarySidebar)) {
         const QString flag =
-            m_projectModel ? m_projectModel->getProjectShareFlagForProjectUID(QStringLiteral("GLOBAL INBOX")) : QString();
+            m_projectModel ? m_projectModel->getProjectShareFlagForProjectUID(ReservedUids::kInbox) : QString();
         sidebar->setProperty("itemInboxPublishedByMe", flag == QLatin1String("2"));
     }
 }

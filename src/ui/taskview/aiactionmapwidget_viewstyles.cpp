@@ -1,6 +1,7 @@
 #include "ui/taskview/aiactionmapwidget.h"
 
 #include "app/qmlnames.h"
+#include "core/reserveduids.h"
 #include "model/tasks/actionmodel.h"
 
 #include <QQuickItem>
@@ -121,7 +122,7 @@ void AIActionMapWidget::selectItemByUID(const QString &uid, bool allowPanelChang
         // lane sits in the backlog.
         _kanbanLastSelectionUID = uid;
         const QString lane = m_model ? m_model->getSwimLaneUIDForTaskUID(uid) : QString();
-        _kanbanLastSelectionSwimLaneUID = lane.isEmpty() ? QStringLiteral("INTERNAL SWIMLANE BACKLOG") : lane;
+        _kanbanLastSelectionSwimLaneUID = lane.isEmpty() ? ReservedUids::kSwimlaneBacklog : lane;
         _forceInspectorAutoshow = true;
         if (isTaskInspectorVisible())
             syncDisplayWithSelectionModel();
