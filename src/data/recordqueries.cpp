@@ -1,6 +1,7 @@
 #include "data/recordqueries.h"
 
 #include "core/reserveduids.h"
+#include "data/liverows.h"
 #include "data/sqlreader.h"
 #include "data/xadbhelper.h"
 
@@ -74,10 +75,10 @@ const QString kProjectOfTask = QStringLiteral("select aiprojects_uid from aiitem
 const QString kMemberType = QStringLiteral(
     "select informonprogress, publish_flag from aiprojects where uid=? order by id");
 const QString kAccessType = QStringLiteral(
-    "select accesstype from aisyncmembers where accessuid=? and (deleted_flag=0 or deleted_flag is null) order by id");
+    "select accesstype from aisyncmembers where accessuid=? and ") + LiveRows::condition() + QStringLiteral(" order by id");
 const QString kShareTag = QStringLiteral("select informonprogress from aiprojects where uid=? order by id");
 const QString kLiveShareTag = QStringLiteral(
-    "select informonprogress from aiprojects where uid=? and (deleted_flag=0 or deleted_flag is null) order by id");
+    "select informonprogress from aiprojects where uid=? and ") + LiveRows::condition() + QStringLiteral(" order by id");
 
 } // namespace
 
@@ -156,7 +157,7 @@ QString RecordQueries::linkedContextSubjects(LinkOwner owner, const QString &uid
     const bool task = owner == LinkOwner::Task;
     QString sql = QStringLiteral("select cs.subject from aicontexts cs, ")
         + (task ? QStringLiteral("aiitemcontext") : QStringLiteral("aiprojectcontext"))
-        + QStringLiteral(" ic where cs.uid = ic.contextuid and (ic.deleted_flag=0 or ic.deleted_flag is null) and ");
+        + QStringLiteral(" ic where cs.uid = ic.contextuid and ") + LiveRows::condition("ic") + QStringLiteral(" and ");
     QVariantList values;
     if (type.isEmpty()) {
         sql += QStringLiteral("(ic.type = '' or ic.type is null)");

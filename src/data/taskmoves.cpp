@@ -4,6 +4,7 @@
 #include "core/reserveduids.h"
 #include "data/changelog.h"
 #include "data/dbtransaction.h"
+#include "data/liverows.h"
 #include "data/sqlreader.h"
 #include "data/xadbhelper.h"
 
@@ -59,7 +60,7 @@ bool TaskMoves::isLiveProject(const QString &projectUID) const
     if (projectUID.isEmpty() || ReservedUids::isReservedUid(projectUID))
         return false;
     const QVariant live = SqlReader::firstValue(
-        m_db, QStringLiteral("select count(*) from aiprojects where uid=? and (deleted_flag is null or deleted_flag=0)"),
+        m_db, QStringLiteral("select count(*) from aiprojects where uid=? and ") + LiveRows::condition(),
         {projectUID});
     return live.toInt() > 0;
 }

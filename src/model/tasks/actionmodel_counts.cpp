@@ -1,5 +1,6 @@
 #include "model/tasks/actionmodel.h"
 #include "core/reserveduids.h"
+#include "data/liverows.h"
 #include "model/tasks/actionmodel_p.h"
 
 #include "core/xaformats.h"
@@ -128,7 +129,7 @@ int ActionModel::getCountForModel(const QString &super_uid, const QString &selec
 int ActionModel::getItemCountForDuration(int minimum, int maximum) const
 {
     return getValueFromSQL(QStringLiteral("select count(*) from aiitems where completed_dt is null"
-                                          " and (deleted_flag=0 or deleted_flag is null)"
+                                          " and ") + LiveRows::condition() + QStringLiteral(
                                           " and (duration > ? and duration <= ?)"),
                            {minimum, maximum})
         .toInt();
@@ -144,7 +145,7 @@ int ActionModel::getItemCountForTimespan(const QString &refField, const QDateTim
     if (!kDateColumns.contains(refField))
         return 0;
     return getValueFromSQL(QStringLiteral("select count(*) from aiitems where completed_dt is null"
-                                          " and (deleted_flag=0 or deleted_flag is null) and (")
+                                          " and ") + LiveRows::condition() + QStringLiteral(" and (")
                                + refField + QStringLiteral(" >= ? and ") + refField
                                + QStringLiteral(" < ?)"),
                            {XAFormats::qDateTimeToSQLDate(startSpan),

@@ -1,6 +1,7 @@
 #include "model/tasks/actionmodel.h"
 
 #include "core/reserveduids.h"
+#include "data/liverows.h"
 
 // The statement bodies of the built-in lists that the project form knows by
 // their reserved UIDs. None has a parent condition (apart from the trash
@@ -8,7 +9,7 @@
 
 namespace {
 
-const char *const kLive = " (deleted_flag=0 or deleted_flag is null) ";
+const QString kLive = QLatin1Char(' ') + LiveRows::condition() + QLatin1Char(' ');
 
 const char *const kDateWindowLists[] = {
     "INTERNAL REVIEW NEXT STEPS", "INTERNAL REVIEW TODAY",   "INTERNAL REVIEW TOMORROW",
@@ -72,7 +73,7 @@ SqlStatement ActionModel::builtInListBody(const SqlStatement &columns, const QSt
     }
     if (selectedProjectUID == ReservedUids::kCompleted)
         return select
-            + QStringLiteral("from aiitems ai where completed_dt is not null and (deleted_flag=0 or deleted_flag is null)")
+            + QStringLiteral("from aiitems ai where completed_dt is not null and ") + LiveRows::condition()
             + scopeClause;
 
     for (const char *uid : kDateWindowLists) {
@@ -81,7 +82,7 @@ SqlStatement ActionModel::builtInListBody(const SqlStatement &columns, const QSt
         const bool nextSteps = selectedProjectUID == QLatin1String(kDateWindowLists[0]);
         const QDateTime start = nextSteps ? fromDate : getStartDateTime(selectedProjectUID);
         const QDateTime end = nextSteps ? tillDate : getEndDateTime(selectedProjectUID);
-        SqlStatement body = select + QStringLiteral("from aiitems ai where") + QLatin1String(kLive);
+        SqlStatement body = select + QStringLiteral("from aiitems ai where") + kLive;
         if (start.isValid() || end.isValid()) {
             bool first = true;
             for (const auto &entry : kReviewColumns) {
@@ -108,7 +109,7 @@ SqlStatement ActionModel::builtInListBody(const SqlStatement &columns, const QSt
         // not overlap.
         const QString hasDuration =
             QStringLiteral("and duration is not null and cast(duration as varchar(40)) <> '' ");
-        SqlStatement body = select + QStringLiteral("from aiitems ai where") + QLatin1String(kLive);
+        SqlStatement body = select + QStringLiteral("from aiitems ai where") + kLive;
         if (durationMin == -1 && durationMax == -1) {
             body += QStringLiteral("and (duration is null or cast(duration as varchar(40))='') ");
         } else {
@@ -126,7 +127,7 @@ SqlStatement ActionModel::builtInListBody(const SqlStatement &columns, const QSt
 
     for (const AttributeList &list : kAttributeLists) {
         if (selectedProjectUID == QLatin1String(list.uid))
-            return select + QStringLiteral("from aiitems ai where") + QLatin1String(kLive)
+            return select + QStringLiteral("from aiitems ai where") + kLive
                 + QLatin1String(list.condition) + completionCondition(completedflag) + scopeClause;
     }
     return {};

@@ -1,5 +1,6 @@
 #include "model/tasks/actionmodel.h"
 #include "core/reserveduids.h"
+#include "data/liverows.h"
 #include "model/tasks/actionmodel_p.h"
 
 #include "core/clock.h"
@@ -584,7 +585,7 @@ void ActionModel::appendRecentlyCompleted(ActionItem *parent, const QString &sel
             return;
     }
     SqlStatement sql = SqlStatement(QStringLiteral("select ")) + taskSelectList(QString())
-        + QStringLiteral(" from aiitems ai where completed_dt is not null and (deleted_flag=0 or deleted_flag is null)");
+        + QStringLiteral(" from aiitems ai where completed_dt is not null and ") + LiveRows::condition();
     if (!nextSteps) {
         sql.append(QStringLiteral(" and aiprojects_uid=?"), selectedProjectUID);
     } else if (fromDate.isValid() && tillDate.isValid()) {

@@ -2,6 +2,7 @@
 
 #include "core/reserveduids.h"
 #include "core/xaformats.h"
+#include "data/liverows.h"
 #include "data/projecttreequeries.h"
 #include "data/recordqueries.h"
 #include "data/xadbhelper.h"
@@ -117,7 +118,7 @@ bool ActionModel::hasSubtasks(const QString &uid) const
 bool ActionModel::hasOpenSubtasks(const QString &uid) const
 {
     return !getValueFromSQL(QStringLiteral("select uid from aiitems where completed_dt is null"
-                                           " and (deleted_flag=0 or deleted_flag is null)"
+                                           " and ") + LiveRows::condition() + QStringLiteral(
                                            " and super_uid=? and uid<>''"),
                             {uid})
                 .toString()
@@ -195,7 +196,7 @@ bool ActionModel::isLiveProject(const QString &uid) const
     if (uid.isEmpty() || ReservedUids::isReservedUid(uid))
         return false;
     return getValueFromSQL(QStringLiteral("select uid from aiprojects where uid=?"
-                                          " and (deleted_flag=0 or deleted_flag is null)"),
+                                          " and ") + LiveRows::condition(),
                            {uid})
         .isValid();
 }
@@ -204,7 +205,7 @@ QStringList ActionModel::superUIDList() const
 {
     return stringListFromSQL(QStringLiteral("select distinct super_uid from aiitems"
                                             " where completed_dt is null"
-                                            " and (deleted_flag=0 or deleted_flag is null)"
+                                            " and ") + LiveRows::condition() + QStringLiteral(
                                             " and super_uid is not null and super_uid<>''"
                                             " order by super_uid"),
                              {});
@@ -467,8 +468,8 @@ QString linkedContextsStatement(const QString &column, const QString &contextTyp
 {
     QString sql = QStringLiteral("select cs.") + column
         + QStringLiteral(" from aicontexts cs, aiitemcontext ic where cs.uid = ic.contextuid"
-                         " and (cs.deleted_flag=0 or cs.deleted_flag is null)"
-                         " and (ic.deleted_flag=0 or ic.deleted_flag is null)");
+                         " and ") + LiveRows::condition("cs") + QStringLiteral(
+                         " and ") + LiveRows::condition("ic");
     if (contextType != QLatin1String("ALL"))
         sql += QStringLiteral(" and ") + linkTypeCondition(contextType, values);
     return sql + QStringLiteral(" and ic.itemuid=? order by cs.subject, cs.uid");
@@ -512,8 +513,8 @@ QList<QStringList> ActionModel::raciList(const QString &linkTable, const QString
     QString sql = QStringLiteral("select cs.uid, ic.type, cs.subject from aicontexts cs, ")
         + linkTable
         + QStringLiteral(" ic where cs.uid = ic.contextuid"
-                         " and (cs.deleted_flag=0 or cs.deleted_flag is null)"
-                         " and (ic.deleted_flag=0 or ic.deleted_flag is null) and ");
+                         " and ") + LiveRows::condition("cs") + QStringLiteral(
+                         " and ") + LiveRows::condition("ic") + QStringLiteral(" and ");
     if (contextType == QLatin1String("ALL")) {
         sql += QStringLiteral("(ic.type = '' or ic.type is null or ic.type in ('R', 'A', 'C', 'I'))");
     } else {

@@ -1,5 +1,6 @@
 #include "model/tasks/actionmodel.h"
 #include "core/reserveduids.h"
+#include "data/liverows.h"
 #include "model/tasks/actionmodel_p.h"
 
 #include "core/xaformats.h"
@@ -20,10 +21,10 @@ const char *const kInstancesOfTemplates =
 
 // The live contexts linked to the templates of a load, as
 // getContextUIDListForActionUID(uid, "ALL") reads them one by one.
-const char *const kLiveContextsOfTasks =
-    "select ic.itemuid, cs.uid from aicontexts cs, aiitemcontext ic where cs.uid = ic.contextuid"
-    " and (cs.deleted_flag=0 or cs.deleted_flag is null)"
-    " and (ic.deleted_flag=0 or ic.deleted_flag is null) and ic.itemuid in (%1)";
+const QString kLiveContextsOfTasks =
+    QStringLiteral("select ic.itemuid, cs.uid from aicontexts cs, aiitemcontext ic where cs.uid = ic.contextuid"
+                   " and ") + LiveRows::condition("cs") + QStringLiteral(" and ") + LiveRows::condition("ic")
+    + QStringLiteral(" and ic.itemuid in (%1)");
 
 } // namespace
 
@@ -45,7 +46,7 @@ SqlStatement ActionModel::composeRepeatTemplateSQL(const QDateTime &from, const 
         sql += QStringLiteral(" and completed_dt is not null ");
     else if (completedflag == 1)
         sql += QStringLiteral(" and completed_dt is null ");
-    sql.append(QStringLiteral(" and (deleted_flag=0 or deleted_flag is null) and (protectionlevel <= ?"
+    sql.append(QStringLiteral(" and ") + LiveRows::condition() + QStringLiteral(" and (protectionlevel <= ?"
                               " or protectionlevel is null or cast(protectionlevel as varchar(40))='')"),
                authenticationLevel);
     // The order of creation, on every backend.
@@ -100,7 +101,7 @@ void ActionModel::runRepeatStep(ActionItem *parent, const QString &selectedProje
     // together.
     QHash<QString, QSet<QString>> contextsOfTemplate;
     if (!scopebarContextUID.isEmpty())
-        forEachRowOfUIDs(m_db, QLatin1String(kLiveContextsOfTasks), {}, templateUids,
+        forEachRowOfUIDs(m_db, kLiveContextsOfTasks, {}, templateUids,
                          [&contextsOfTemplate](const QSqlQuery &query) {
                              contextsOfTemplate[query.value(0).toString()].insert(query.value(1).toString());
                          });

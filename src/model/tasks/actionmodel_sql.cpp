@@ -1,5 +1,6 @@
 #include "model/tasks/actionmodel.h"
 #include "core/reserveduids.h"
+#include "data/liverows.h"
 #include "model/tasks/actionmodel_p.h"
 
 #include "core/clock.h"
@@ -93,9 +94,9 @@ SqlStatement rowLimitClause(int rowLimit)
 }
 
 // The tasks without any live context link.
-const char *const kWithoutLiveContext =
-    " and not exists (select 1 from aiitemcontext aillc where aillc.itemuid=ai.uid"
-    " and aillc.contextuid is not null and (aillc.deleted_flag=0 or aillc.deleted_flag is null))";
+const QString kWithoutLiveContext =
+    QStringLiteral(" and not exists (select 1 from aiitemcontext aillc where aillc.itemuid=ai.uid"
+                   " and aillc.contextuid is not null and ") + LiveRows::condition("aillc") + QLatin1Char(')');
 
 // The scope bar of the search and project forms.
 SqlStatement scopeBarClause(const QString &scopebarProjectUID, const QString &scopebarContextUID)
@@ -104,11 +105,10 @@ SqlStatement scopeBarClause(const QString &scopebarProjectUID, const QString &sc
     if (!scopebarProjectUID.isEmpty())
         clause.append(QStringLiteral(" and ai.aiprojects_uid=?"), scopebarProjectUID);
     if (scopebarContextUID == kDisplayNone)
-        clause += QLatin1String(kWithoutLiveContext);
+        clause += kWithoutLiveContext;
     else if (!scopebarContextUID.isEmpty())
         clause.append(QStringLiteral(" and ai.uid in (select aillc.itemuid from aiitemcontext aillc"
-                                     " where aillc.contextuid=? and (aillc.deleted_flag=0 or"
-                                     " aillc.deleted_flag is null))"),
+                                     " where aillc.contextuid=? and ") + LiveRows::condition("aillc") + QLatin1Char(')'),
                       scopebarContextUID);
     return clause;
 }
@@ -122,7 +122,7 @@ SqlStatement qualifiedScopeClause(const QString &scopebarProjectUID,
     if (!scopebarProjectUID.isEmpty())
         clause.append(QStringLiteral(" and ai.aiprojects_uid=?"), scopebarProjectUID);
     if (scopebarContextUID == kDisplayNone)
-        clause += QLatin1String(kWithoutLiveContext);
+        clause += kWithoutLiveContext;
     else if (!scopebarContextUID.isEmpty())
         clause.append(QStringLiteral(" and ai.uid in (select itemuid from aiitemcontext where contextuid=?)"),
                       scopebarContextUID);
@@ -412,7 +412,7 @@ SqlStatement ActionModel::composeModelSQL(bool justCount, const QString &super_u
             sql += backlog ? QStringLiteral(" from aiitems ai where")
                            : QStringLiteral(" from aiitems ai, aikanbanstreams kanban where ");
             sql += composeSearchSQLClause(searchstring, QStringLiteral("ai"));
-            sql += QStringLiteral(" and (ai.deleted_flag=0 or ai.deleted_flag is null) ");
+            sql += QStringLiteral(" and ") + LiveRows::condition("ai") + QStringLiteral(" ");
             if (backlog)
                 sql += QStringLiteral(" and (ai.kanban_uid='' or ai.kanban_uid is null)");
             else
@@ -421,7 +421,7 @@ SqlStatement ActionModel::composeModelSQL(bool justCount, const QString &super_u
         } else {
             sql += QStringLiteral(" from aiitems ai where ");
             sql += composeSearchSQLClause(searchstring, QStringLiteral("ai"));
-            sql += QStringLiteral(" and (ai.deleted_flag=0 or ai.deleted_flag is null) ");
+            sql += QStringLiteral(" and ") + LiveRows::condition("ai") + QStringLiteral(" ");
         }
         if (!m_view.searchFilters.isEmpty()) {
             switch (m_view.searchFilters.value(QStringLiteral("searchFilterForCompleted"), -1)) {
@@ -467,16 +467,16 @@ SqlStatement ActionModel::composeModelSQL(bool justCount, const QString &super_u
     if (loadflag == 1) {
         // Every live task with a live link to the context, at any depth, once.
         sql = SqlStatement(QStringLiteral("select ")) + columns
-            + QStringLiteral("from aiitems ai where (ai.deleted_flag=0 or ai.deleted_flag is null)")
+            + QStringLiteral("from aiitems ai where ") + LiveRows::condition("ai")
             + completionPiece(completedflag, QStringLiteral("ai"));
         sql.append(QStringLiteral(" and ai.uid in (select ac.itemuid from aiitemcontext ac where"
-                                  " (ac.deleted_flag=0 or ac.deleted_flag is null) and ac.contextuid=?)"),
+                                  " ") + LiveRows::condition("ac") + QStringLiteral(" and ac.contextuid=?)"),
                    selectedProjectUID);
     } else if (loadflag == 4) {
         const bool backlog = m_view.swimLaneUID == kBacklog;
         sql = SqlStatement(QStringLiteral("select ")) + columns
             + (backlog ? QStringLiteral(" from aiitems ai") : QStringLiteral(" from aiitems ai, aikanbanstreams kanban"))
-            + QStringLiteral(" where (ai.deleted_flag=0 or ai.deleted_flag is null)");
+            + QStringLiteral(" where ") + LiveRows::condition("ai");
         if (backlog)
             sql += QStringLiteral(" and (ai.kanban_uid='' or ai.kanban_uid is null)");
         else
@@ -489,7 +489,7 @@ SqlStatement ActionModel::composeModelSQL(bool justCount, const QString &super_u
                                                  " and ai.flagged=3",
                                                  " and (ai.flagged=0 or ai.flagged is null)"};
         sql = SqlStatement(QStringLiteral("select ")) + columns
-            + QStringLiteral(" from aiitems ai where (ai.deleted_flag=0 or ai.deleted_flag is null)")
+            + QStringLiteral(" from aiitems ai where ") + LiveRows::condition("ai")
             + QLatin1String(kQuadrants[loadflag - 5]) + completionPiece(completedflag, QStringLiteral("ai"));
         sql.append(QStringLiteral(" and ai.aiprojects_uid=?"), selectedProjectUID);
         sql += QStringLiteral(" and (ai.super_uid is null or ai.super_uid = '')");
@@ -535,7 +535,7 @@ SqlStatement ActionModel::projectFormSQL(bool justCount, const QString &super_ui
             projectCondition += QStringLiteral(") ");
         }
         body = SqlStatement(QStringLiteral("select ")) + columns + QStringLiteral("from aiitems ai where")
-            + parentCondition + QStringLiteral(" (deleted_flag=0 or deleted_flag is null) ");
+            + parentCondition + QStringLiteral(" ") + LiveRows::condition() + QStringLiteral(" ");
         if (completedflag == 2)
             body += QStringLiteral("and completed_dt is not null ");
         else if (completedflag == 1)
@@ -595,7 +595,7 @@ SqlStatement ActionModel::subtasksOfTasksSQL(const QStringList &parents, const Q
     SqlStatement body = SqlStatement(QStringLiteral("select "))
         + composeSQLColumns(false, QStringLiteral("ai"), m_view.sortOrder == 5)
         + QStringLiteral("from aiitems ai where super_uid in (") + boundList(parents.size(), parents)
-        + QStringLiteral(") and coalesce(deleted_flag, 0)=0 ");
+        + QStringLiteral(") and ") + LiveRows::condition() + QStringLiteral(" ");
     if (completedflag == 2)
         body += QStringLiteral("and not (completed_dt is null) ");
     else if (completedflag == 1)

@@ -6,6 +6,7 @@
 #include "data/changelog.h"
 #include "data/dbhandler.h"
 #include "data/dbtransaction.h"
+#include "data/liverows.h"
 #include "data/pushqueue.h"
 #include "data/sqlreader.h"
 #include "data/xadbhelper.h"
@@ -297,7 +298,7 @@ bool ActionModel::removeContextLink(const QString &linkTable, const QString &own
         sql += QStringLiteral("type = ?");
         values << type;
     }
-    sql += QStringLiteral(" order by case when (deleted_flag=0 or deleted_flag is null)"
+    sql += QStringLiteral(" order by case when ") + LiveRows::condition() + QStringLiteral(
                           " then 1 else 0 end");
     const QString linkUID = lastStringFromSQL(sql, values);
     // No such link: nothing was removed.
@@ -316,7 +317,7 @@ bool ActionModel::addContextToUID(const QString &contextUID, const QString &item
     // One live link per task and context, whatever its type.
     const QVariant existing = getValueFromSQL(
         QStringLiteral("select uid from aiitemcontext ic where ic.itemuid=? and ic.contextuid=?"
-                       " and (ic.deleted_flag=0 or ic.deleted_flag is null)"),
+                       " and ") + LiveRows::condition("ic"),
         {itemUID, contextUID});
     if (existing.isValid())
         return true;
@@ -340,7 +341,7 @@ bool ActionModel::copyLiveLinks(const QString &linkTable, const QString &ownerCo
     // Read every link first: the inserts go to the table being read.
     QSqlQuery query = execBound(QStringLiteral("select contextuid, type from ") + linkTable
                                     + QStringLiteral(" where ") + ownerColumn
-                                    + QStringLiteral("=? and (deleted_flag=0 or deleted_flag is null)"),
+                                    + QStringLiteral("=? and ") + LiveRows::condition(),
                                 {sourceUID});
     if (!query.isActive())
         return false;
