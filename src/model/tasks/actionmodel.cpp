@@ -85,7 +85,8 @@ ActionModel::ActionModel(QSqlDatabase db, const TaskViewParameters &view)
     if (m_view.reviewScope == 0)
         m_view.reviewScope = TaskViewParameters::ByAnyDate;
     // Panels, quadrants and searches show no Recently Completed section.
-    if (m_view.loadflag == 2 || (m_view.loadflag >= 5 && m_view.loadflag <= 8) || !m_view.searchstring.isEmpty())
+    if (m_view.loadflag == TaskViewParameters::DashboardPanelView || TaskViewParameters::isQuadrant(m_view.loadflag)
+        || !m_view.searchstring.isEmpty())
         m_view.showRecentlyCompleted = false;
 
     QList<QVariant> labels;

@@ -72,7 +72,7 @@ int ActionModel::getCountForModel(const QString &super_uid, const QString &selec
     }
 
     if (selectedProjectUID != kNextSteps || !fromDate.isValid() || !tillDate.isValid()
-        || !(m_view.reviewScope & 1))
+        || !(m_view.reviewScope & TaskViewParameters::ByReviewDate))
         return count;
 
     // The Next Actions window also holds the dates of repeating tasks that

@@ -40,7 +40,7 @@ int toIntOrZero(const QVariant &value)
 
 QString ActionModel::viewDefaultProject() const
 {
-    const bool projectView = m_view.loadflag == 0 || m_view.loadflag == 3;
+    const bool projectView = TaskViewParameters::isProjectView(m_view.loadflag);
     if (projectView && !m_view.selectedProjectUID.isEmpty()
         && !ReservedUids::isInternal(m_view.selectedProjectUID))
         return m_view.selectedProjectUID;
@@ -54,7 +54,7 @@ QString ActionModel::landingProject(const QString &project) const
     if (project.isEmpty() || ReservedUids::isInternal(project)
         || project == QLatin1String("NOPROJECTUID"))
         return kInbox;
-    if (m_view.loadflag == 1 && !projectExists(project))
+    if (m_view.loadflag == TaskViewParameters::ContextView && !projectExists(project))
         return kInbox;
     return project;
 }
@@ -190,7 +190,7 @@ QString ActionModel::appendRowAsSibling(int insertBeforeRow, const QModelIndex &
     if (uid.isEmpty())
         return {};
 
-    if (m_view.loadflag == 1) {
+    if (m_view.loadflag == TaskViewParameters::ContextView) {
         // In a context view the task belongs to the context it was made in:
         // the sub-context of its section, or the shown one.
         QString context = m_view.selectedProjectUID;

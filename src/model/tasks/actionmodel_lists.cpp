@@ -43,9 +43,9 @@ const struct
 
 QString completionCondition(int completedflag)
 {
-    if (completedflag == 2)
+    if (completedflag == TaskViewParameters::CompletedTasks)
         return QStringLiteral("and completed_dt is not null ");
-    if (completedflag == 1)
+    if (completedflag == TaskViewParameters::OpenTasks)
         return QStringLiteral("and completed_dt is null ");
     return {};
 }

@@ -398,7 +398,7 @@ void ActionModel::setupModelDataFromDatabase(QSqlDatabase db, ActionItem *parent
                         durationMax));
 
     // 3./4. Task rows, group rows and the subtasks of each row right below it.
-    const bool grouped = m_view.groupingStyle == 1 && parent == m_rootItem;
+    const bool grouped = m_view.groupingStyle == TaskViewParameters::GroupedByProject && parent == m_rootItem;
     QString lastGroupProject;
     auto appendGroupRow = [&](const QVector<QVariant> &record) {
         if (!grouped)
@@ -511,20 +511,22 @@ void ActionModel::setupModelDataFromDatabase(QSqlDatabase db, ActionItem *parent
     }
 
     // 5. Sub-folders as sections, or as rows of the list under a scope bar.
-    const bool subprojects = (m_view.inPlaceSubfoldersFilter & 1) && (loadflag == 0 || loadflag == 3);
-    const bool subcontexts = (m_view.inPlaceSubfoldersFilter & 2) && loadflag == 1;
+    const bool subprojects =
+        (m_view.inPlaceSubfoldersFilter & TaskViewParameters::SubProjects) && TaskViewParameters::isProjectView(loadflag);
+    const bool subcontexts =
+        (m_view.inPlaceSubfoldersFilter & TaskViewParameters::SubContexts) && loadflag == TaskViewParameters::ContextView;
     if (super_uid.isEmpty() && searchstring.isEmpty() && (subprojects || subcontexts))
         appendSubfolderSections(parent, selectedProjectUID, loadflag, options, searchstring,
                                 fromDate, tillDate, aidflag, completedflag, effectiveFlat,
                                 scopebarProjectUID, scopebarContextUID, authenticationLevel);
 
     // 6. Occurrences of repeating tasks and the Repeat Templates section.
-    if (loadflag == 2 && runsRepeatStepAsPanel(selectedProjectUID)) {
+    if (loadflag == TaskViewParameters::DashboardPanelView && runsRepeatStepAsPanel(selectedProjectUID)) {
         runRepeatStep(parent, selectedProjectUID, getStartDateTime(selectedProjectUID),
                       getEndDateTime(selectedProjectUID), completedflag, authenticationLevel,
                       scopebarProjectUID, scopebarContextUID);
     } else if (selectedProjectUID == kNextSteps && fromDate.isValid() && tillDate.isValid()
-               && (m_view.reviewScope & 1)) {
+               && (m_view.reviewScope & TaskViewParameters::ByReviewDate)) {
         runRepeatStep(parent, selectedProjectUID, fromDate, tillDate, completedflag,
                       authenticationLevel, scopebarProjectUID, scopebarContextUID);
     }
@@ -547,7 +549,7 @@ void ActionModel::appendSubfolderSections(ActionItem *parent, const QString &sel
                                           const QString &scopebarContextUID,
                                           int authenticationLevel)
 {
-    const bool projects = loadflag == 0 || loadflag == 3;
+    const bool projects = TaskViewParameters::isProjectView(loadflag);
     const QStringList folders = projects
         ? getSubprojectUIDListForProjectUID(selectedProjectUID, true)
         : getSubcontextUIDListForContextUID(selectedProjectUID, true);

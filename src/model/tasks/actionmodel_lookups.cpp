@@ -98,7 +98,7 @@ QString ActionModel::getItemHTMLCommentForItemUID(const QString &uid) const
 
 bool ActionModel::modelSupportsSubtasks(const QString &uid, int loadflag)
 {
-    if (loadflag != 0 && loadflag != 3)
+    if (loadflag != TaskViewParameters::ProjectView && loadflag != TaskViewParameters::SharedProjectView)
         return false;
     if (uid == ReservedUids::kNextSteps)
         return true;

@@ -42,9 +42,9 @@ SqlStatement ActionModel::composeRepeatTemplateSQL(const QDateTime &from, const 
                                           " null or end_dt = '' or end_dt >= ?) )  or ( review_dt >= ? and"
                                           " review_dt <=? ))"),
                      {tillText, fromText, fromText, tillText});
-    if (completedflag == 2)
+    if (completedflag == TaskViewParameters::CompletedTasks)
         sql += QStringLiteral(" and completed_dt is not null ");
-    else if (completedflag == 1)
+    else if (completedflag == TaskViewParameters::OpenTasks)
         sql += QStringLiteral(" and completed_dt is null ");
     sql.append(QStringLiteral(" and ") + LiveRows::condition() + QStringLiteral(" and (protectionlevel <= ?"
                               " or protectionlevel is null or cast(protectionlevel as varchar(40))='')"),

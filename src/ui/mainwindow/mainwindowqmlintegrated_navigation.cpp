@@ -139,7 +139,7 @@ void MainWindowQMLIntegrated::goToProject(const QString &uid)
             return;
         }
     }
-    if (target.left(15) == QLatin1String("INTERNAL REVIEW")) {
+    if (ReservedUids::isReview(target)) {
         goToUID(kNextSteps, target, false);
         return;
     }
@@ -170,7 +170,7 @@ void MainWindowQMLIntegrated::projectSelectionChanged(const QString &typeIdentif
 
     const int viewType = viewTypeFor(typeIdentifier);
     QString uid = loadByUID;
-    if (viewType == 0) {
+    if (viewType == TaskViewParameters::ProjectView) {
         ActionModel *shown = m_taskList->model();
         if (shown && !shown->projectExists(uid))
             uid = kInbox;

@@ -44,7 +44,7 @@ ListDefault reviewListDefault(const QString &listUID, const QString &duration)
 
 bool isProjectView(int loadflag)
 {
-    return loadflag == 0 || loadflag == 3;
+    return TaskViewParameters::isProjectView(loadflag);
 }
 
 // The completed and trash lists show no task that is added to them.
@@ -171,7 +171,7 @@ QString AIActionDockWidget::addNewItem(int aidType, int addAtLevel, bool autoEdi
         if (isProjectView(m_loadFlag) && XAHelper::isProjectReadOnly(model, false, m_selectionUID))
             return {};
         const QModelIndex reference =
-            m_loadFlag == 1 ? model->sectionHeaderForIndex(current) : QModelIndex();
+            m_loadFlag == TaskViewParameters::ContextView ? model->sectionHeaderForIndex(current) : QModelIndex();
         uid = model->appendRowAsSibling(-1, reference, aidType, title, QString(), QString(),
                                         showsNoNewTasks(m_selectionUID) ? kInboxAdd : QString(),
                                         true);

@@ -71,7 +71,7 @@ void AIActionDockWidget::reloadItemsBySelection(const QString &uid, bool recordH
     // Every load is offered to the history by the rebuild itself.
     Q_UNUSED(recordHistory)
     m_selectionUID = uid;
-    loadDefaultViewStyle(loadflag == 0 || loadflag == 3 ? uid : QString());
+    loadDefaultViewStyle(TaskViewParameters::isProjectView(loadflag) ? uid : QString());
     m_view->setCurrentProjectUID(uid, loadflag);
     m_windowStart = QDateTime();
     m_windowEnd = QDateTime();
@@ -159,7 +159,7 @@ void AIActionDockWidget::reloadWithFilterApplied(bool rebuildDynamicFilter, bool
 
     const int aidflag = m_view->aidflag();
     // A list filtered to some task types never shows their structure.
-    const int hideStructure = aidflag == 0 || aidflag == 7 ? m_hideStructure : 1;
+    const int hideStructure = aidflag == 0 || aidflag == TaskViewParameters::AllTaskTypes ? m_hideStructure : 1;
     const int repeatTemplates = intSetting(QStringLiteral("reviewShowRepeatTemplates"), 0);
 
     QString modelUID = m_selectionUID;
@@ -232,10 +232,11 @@ void AIActionDockWidget::composeAndSetLayout(AIDockDisplayPicker filterBy)
     } else if (isReviewListWithoutStructure(uid)) {
         m_showCompletedMenuEnabled = true;
         m_showTaskStructureMenuEnabled = false;
-        m_inPlaceSubfoldersMenuEnabled = m_loadFlag == 0 || m_loadFlag == 1 || m_loadFlag == 3;
+        m_inPlaceSubfoldersMenuEnabled =
+            TaskViewParameters::isProjectView(m_loadFlag) || m_loadFlag == TaskViewParameters::ContextView;
         m_shareMenuEnabled = true;
         m_shareOnCloudMenuEnabled = false;
-    } else if (m_loadFlag == 0 || m_loadFlag == 3) {
+    } else if (TaskViewParameters::isProjectView(m_loadFlag)) {
         m_showCompletedMenuEnabled = true;
         m_showTaskStructureMenuEnabled = true;
         m_inPlaceSubfoldersMenuEnabled = true;
@@ -244,7 +245,7 @@ void AIActionDockWidget::composeAndSetLayout(AIDockDisplayPicker filterBy)
     } else {
         m_showCompletedMenuEnabled = true;
         m_showTaskStructureMenuEnabled = false;
-        m_inPlaceSubfoldersMenuEnabled = m_loadFlag == 1;
+        m_inPlaceSubfoldersMenuEnabled = m_loadFlag == TaskViewParameters::ContextView;
         m_shareMenuEnabled = true;
         m_shareOnCloudMenuEnabled = false;
     }

@@ -109,7 +109,7 @@ QString AIActionDockWidget::listMailSubject() const
     ActionModel *model = m_model.data();
     if (!model)
         return tr("Your tasks for ");
-    if (m_loadFlag == 1)
+    if (m_loadFlag == TaskViewParameters::ContextView)
         return tr("Your tasks for ") + model->getContextNameForContextUID(uid);
     return tr("Your tasks for ") + model->getProjectNameForProjectUID(uid, true);
 }

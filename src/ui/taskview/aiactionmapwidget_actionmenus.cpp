@@ -214,8 +214,9 @@ QList<QObject *> AIActionMapWidget::taskAutomateActionList() const
 {
     QList<QObject *> rows{rowActionmenus(tr("Add Subtask"), "ADD_SUBTASK"), rowActionmenus(tr("Duplicate Task"), "TASK_DUPLICATE")};
     // Lists that gather tasks of many projects lead to the task's project.
-    const bool gathered = m_currentProjectLoadFlag == 1
-        || (m_currentProjectLoadFlag == 0 && ReservedUids::isInternal(m_currentProjectUID));
+    const bool gathered = m_currentProjectLoadFlag == TaskViewParameters::ContextView
+        || (m_currentProjectLoadFlag == TaskViewParameters::ProjectView
+            && ReservedUids::isInternal(m_currentProjectUID));
     if (gathered)
         rows << separator() << rowActionmenus(tr("Go to Project"), "GO_TO_PROJECT");
     rows << separator() << rowActionmenus(tr("Convert to Project"), "TASK_CONVERT_TO_PROJECT") << separator()

@@ -249,9 +249,9 @@ QString AIActionMapWidget::currentTitle() const
     // Without a scene: the title the top bar would show.
     if (!m_model)
         return {};
-    if (m_currentProjectLoadFlag == 0 || m_currentProjectLoadFlag == 3)
+    if (TaskViewParameters::isProjectView(m_currentProjectLoadFlag))
         return m_model->getProjectNameForProjectUID(m_currentProjectUID, false);
-    if (m_currentProjectLoadFlag == 1)
+    if (m_currentProjectLoadFlag == TaskViewParameters::ContextView)
         return m_model->getContextNameForContextUID(m_currentProjectUID);
     return {};
 }

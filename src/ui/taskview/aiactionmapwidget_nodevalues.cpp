@@ -210,9 +210,9 @@ void AIActionMapWidget::loadHeaderValues(QQuickItem *node, const QModelIndex &in
         name = text(index, ActionModel::NameColumn);
     } else {
         const int viewType = m_model ? m_model->currentModelType() : -1;
-        if (viewType == 0 || viewType == 3)
+        if (TaskViewParameters::isProjectView(viewType))
             kind = QStringLiteral("P");
-        else if (viewType == 1)
+        else if (viewType == TaskViewParameters::ContextView)
             kind = QStringLiteral("C");
         if (kind == QLatin1String("C")) {
             name = m_model->getContextNameForContextUID(projectUID);

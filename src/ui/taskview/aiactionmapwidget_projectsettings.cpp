@@ -302,7 +302,7 @@ void AIActionMapWidget::_clearCommentForProjectOrContext()
     if (answer != 1)
         return;
     saveCachedUpdate();
-    const bool contextList = m_currentProjectLoadFlag == 1;
+    const bool contextList = m_currentProjectLoadFlag == TaskViewParameters::ContextView;
     if (m_model) {
         const bool stored = contextList ? m_model->setContextCommentForContextUID(uid, QString())
                                         : m_model->setProjectCommentForProjectUID(uid, QString());

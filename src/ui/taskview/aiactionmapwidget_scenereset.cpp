@@ -32,7 +32,7 @@ OverlayFlags overlayFlags(bool searching, const QString &listUID, int loadFlag)
         return {false, false, true, true};
     if (ReservedUids::isReservedUid(listUID))
         return {false, false, false, false};
-    return {loadFlag == 0, loadFlag == 1, false, true};
+    return {loadFlag == TaskViewParameters::ProjectView, loadFlag == TaskViewParameters::ContextView, false, true};
 }
 
 } // namespace

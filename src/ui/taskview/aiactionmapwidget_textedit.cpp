@@ -304,7 +304,7 @@ void AIActionMapWidget::setCurrentProjectUID(const QString &uid, int loadflag)
     m_currentProjectUID = uid;
     m_currentProjectLoadFlag = loadflag;
     if (_cloudLoginHandler) {
-        if (loadflag == 0 || loadflag == 3)
+        if (TaskViewParameters::isProjectView(loadflag))
             _cloudLoginHandler->setCurrentSelection(uid, MemberModel::ProjectMembers);
         else
             _cloudLoginHandler->setCurrentSelection(QString(), MemberModel::ContextMembers);

@@ -171,11 +171,11 @@ void AIActionMapWidget::reloadTaskmap(bool restore, const QString &selectUIDAfte
         QString rootType = QStringLiteral("I");
         QString rootTitle = QStringLiteral("ROOT");
         const int viewType = m_model->currentModelType();
-        if (viewType == 0 || viewType == 3) {
+        if (TaskViewParameters::isProjectView(viewType)) {
             rootUID = ReservedUids::kSectionHeader;
             rootProject = modelUID;
             rootTitle = m_model->getProjectNameForProjectUID(modelUID, true);
-        } else if (viewType == 1) {
+        } else if (viewType == TaskViewParameters::ContextView) {
             rootUID = ReservedUids::kSectionHeader;
             rootProject = modelUID;
             rootType = QStringLiteral("C");
@@ -321,7 +321,7 @@ void AIActionMapWidget::reloadRootNode()
 {
     if (_nodemap.isEmpty() || !_nodemap.first() || !m_model)
         return;
-    if (m_model->currentModelType() != 0)
+    if (m_model->currentModelType() != TaskViewParameters::ProjectView)
         return;
     const QString uid = m_model->currentModelUID();
     QQuickItem *root = _nodemap.first();

@@ -76,7 +76,7 @@ void AIActionMapWidget::switchViewStyle(XA_MapStyles style, int rememberedNumber
     // the projects each keep their own; contexts and built-in lists none.
     if (m_currentProjectUID == QLatin1String(kInboxUID))
         QSettings().setValue(QLatin1String(kInboxRememberKey), rememberedNumber);
-    else if (m_currentProjectLoadFlag == 0 || m_currentProjectLoadFlag == 3)
+    else if (TaskViewParameters::isProjectView(m_currentProjectLoadFlag))
         QSettings().setValue(QLatin1String(kProjectsRememberKey), rememberedNumber);
 
     // The board styles hold items the tree styles do not show as they are.
