@@ -3,14 +3,14 @@
 #include "app/xahelper.h"
 
 #include "app/xaqmlhelper.h"
+#include "core/reserveduids.h"
 #include "model/tasks/actionmodel.h"
 
 #include <QCoreApplication>
 
 bool XAHelper::isProjectReadOnly(ActionModel *model, bool displayWarningDialog, const QString &uid)
 {
-    if (!model || uid.startsWith(QLatin1String("INTERNAL"))
-        || uid.startsWith(QLatin1String("GLOBAL")))
+    if (!model || ReservedUids::isReservedUid(uid))
         return false;
     return _isProjectReadOnlyProcessMemberType(
         model->getProjectMemberTypeForSharedProjectUID(uid), displayWarningDialog);

@@ -2,6 +2,7 @@
 
 #include "core/xaformats.h"
 
+#include "core/reserveduids.h"
 #include "core/uiscale.h"
 
 #include <QCoreApplication>
@@ -40,16 +41,16 @@ const char *const kSecurityLevelNames[] = {
 QString reviewListIconName(const QString &uid)
 {
     static const QHash<QString, QString> names{
-        {QStringLiteral("INTERNAL PROJECT DASHBOARD"), QStringLiteral("isbDashboard")},
-        {QStringLiteral("INTERNAL REVIEW NEXT STEPS"), QStringLiteral("isbReviewNextSteps")},
-        {QStringLiteral("INTERNAL REVIEW DURATION"), QStringLiteral("isbReviewDuration")},
-        {QStringLiteral("INTERNAL REVIEW FLAGGED"), QStringLiteral("isbReviewFlagged")},
-        {QStringLiteral("INTERNAL REVIEW URGENT"), QStringLiteral("isbReviewUrgent")},
-        {QStringLiteral("INTERNAL REVIEW IMPORTANT"), QStringLiteral("isbReviewImportant")},
-        {QStringLiteral("INTERNAL REVIEW URGENT AND IMPORTANT"), QStringLiteral("isbReviewUrgentAndImportant")},
-        {QStringLiteral("INTERNAL REVIEW PRIORITY"), QStringLiteral("isbReviewPrioritized")},
-        {QStringLiteral("INTERNAL REVIEW REPEATING"), QStringLiteral("isbReviewRepeating")},
-        {QStringLiteral("INTERNAL REVIEW EVERYTHING"), QStringLiteral("isbReviewEverything")},
+        {ReservedUids::kProjectDashboard, QStringLiteral("isbDashboard")},
+        {ReservedUids::kNextSteps, QStringLiteral("isbReviewNextSteps")},
+        {ReservedUids::kDuration, QStringLiteral("isbReviewDuration")},
+        {ReservedUids::kFlagged, QStringLiteral("isbReviewFlagged")},
+        {ReservedUids::kUrgent, QStringLiteral("isbReviewUrgent")},
+        {ReservedUids::kImportant, QStringLiteral("isbReviewImportant")},
+        {ReservedUids::kUrgentAndImportant, QStringLiteral("isbReviewUrgentAndImportant")},
+        {ReservedUids::kPriority, QStringLiteral("isbReviewPrioritized")},
+        {ReservedUids::kRepeating, QStringLiteral("isbReviewRepeating")},
+        {ReservedUids::kEverything, QStringLiteral("isbReviewEverything")},
     };
     return names.value(uid);
 }
@@ -67,11 +68,11 @@ QString contextIconName(const QString &category)
 
 QString projectIconName(const QString &uid, const QString &category, const QString &flagged)
 {
-    if (uid == QLatin1String("GLOBAL COMPLETED"))
+    if (uid == ReservedUids::kCompleted)
         return QStringLiteral("ActionCheckboxTaskOn24");
-    if (uid == QLatin1String("GLOBAL DELETED"))
+    if (uid == ReservedUids::kTrash)
         return QStringLiteral("isbTrash");
-    if (uid == QLatin1String("GLOBAL INBOX"))
+    if (uid == ReservedUids::kInbox)
         return QStringLiteral("isbInbox");
     QString name = category == QLatin1String("1")   ? QStringLiteral("isbProjectFolder")
                    : category == QLatin1String("2") ? QStringLiteral("isbProjectMeeting")

@@ -1,6 +1,7 @@
 #include "data/changelog.h"
 
 #include "core/clock.h"
+#include "core/reserveduids.h"
 #include "data/countledger.h"
 #include "data/dbtransaction.h"
 #include "data/logging.h"
@@ -82,12 +83,6 @@ ChangeLog ChangeLog::storingQueueRows(QSqlDatabase db)
     return log;
 }
 
-bool ChangeLog::isReservedUID(const QString &uid)
-{
-    return uid.startsWith(QLatin1String("GLOBAL ")) || uid.startsWith(QLatin1String("INTERNAL "))
-        || uid == QLatin1String("QUICK ADD TEMP");
-}
-
 bool ChangeLog::queueRow(QSqlDatabase db, const QString &changetype, const QString &table, const QString &uid)
 {
     QSqlQuery query(db);
@@ -96,7 +91,7 @@ bool ChangeLog::queueRow(QSqlDatabase db, const QString &changetype, const QStri
 
 bool ChangeLog::record(const QString &changetype, const QString &table, const QString &uid) const
 {
-    if (uid.isEmpty() || isReservedUID(uid))
+    if (uid.isEmpty() || ReservedUids::isReservedUid(uid))
         return true;
     // A write of its own that the ledger did not see (writeRow notes its
     // row itself): the counts it moved are the callers' to recount.
@@ -125,7 +120,7 @@ bool ChangeLog::recordAll(const QString &changetype, const QString &table, const
     QStringList logged;
     logged.reserve(uids.size());
     for (const QString &uid : uids) {
-        if (!uid.isEmpty() && !isReservedUID(uid))
+        if (!uid.isEmpty() && !ReservedUids::isReservedUid(uid))
             logged.append(uid);
     }
     if (logged.isEmpty())

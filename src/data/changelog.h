@@ -47,8 +47,6 @@ public:
     [[nodiscard]] static bool queueRow(QSqlDatabase db, const QString &changetype, const QString &table,
                                        const QString &uid);
 
-    static bool isReservedUID(const QString &uid);
-
     // Writes queue rows on one connection with the statement prepared once,
     // for a writer that queues many changes in a row. Create it before the
     // unit of work it writes in: a server cannot free a prepared statement

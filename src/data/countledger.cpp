@@ -1,5 +1,7 @@
 #include "data/countledger.h"
 
+#include "core/reserveduids.h"
+#include "data/liverows.h"
 #include "data/xadbhelper.h"
 
 #include <QHash>
@@ -7,16 +9,16 @@
 
 namespace {
 
-const QString kCompleted = QStringLiteral("GLOBAL COMPLETED");
-const QString kDeleted = QStringLiteral("GLOBAL DELETED");
+const QString kCompleted = ReservedUids::kCompleted;
+const QString kDeleted = ReservedUids::kTrash;
 
 const QString kTask = QStringLiteral(
     "select aiprojects_uid, deleted_flag, completed_dt, super_uid, protectionlevel from aiitems where uid=?");
 const QString kTaskContexts = QStringLiteral(
-    "select contextuid from aiitemcontext where itemuid=? and (deleted_flag=0 or deleted_flag is null)");
+    "select contextuid from aiitemcontext where itemuid=? and ") + LiveRows::condition();
 const QString kLink = QStringLiteral("select itemuid, contextuid, deleted_flag from aiitemcontext where uid=?");
 const QString kLiveLinks = QStringLiteral(
-    "select count(*) from aiitemcontext where itemuid=? and contextuid=? and (deleted_flag=0 or deleted_flag is null)");
+    "select count(*) from aiitemcontext where itemuid=? and contextuid=? and ") + LiveRows::condition();
 
 // The columns whose change can move a task between counts.
 const char *const kCountedColumns[] = {"completed_dt", "deleted_flag", "aiprojects_uid", "super_uid",

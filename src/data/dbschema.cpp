@@ -1,5 +1,7 @@
 #include "data/dbschema.h"
 
+#include "data/liverows.h"
+
 namespace {
 
 const QString kId = QStringLiteral("integer not null primary key autoincrement");
@@ -398,6 +400,22 @@ QVector<Table> buildExtraIndexes()
 
 } // namespace
 
+const QStringList &DBSchema::taskRecordColumns()
+{
+    static const QStringList columns{
+        QStringLiteral("name"),        QStringLiteral("type"),         QStringLiteral("uid"),
+        QStringLiteral("aiprojects_uid"), QStringLiteral("priority"),  QStringLiteral("start_dt"),
+        QStringLiteral("end_dt"),      QStringLiteral("completed_dt"), QStringLiteral("flagged"),
+        QStringLiteral("category"),    QStringLiteral("task_type"),    QStringLiteral("task_owner"),
+        QStringLiteral("delegatedto"), QStringLiteral("informonprogress"), QStringLiteral("comment"),
+        QStringLiteral("review_dt"),   QStringLiteral("consulted"),    QStringLiteral("location"),
+        QStringLiteral("url"),         QStringLiteral("deleted_flag"), QStringLiteral("repeat"),
+        QStringLiteral("duration"),    QStringLiteral("super_uid"),    QStringLiteral("protectionlevel"),
+        QStringLiteral("progresspercent"), QStringLiteral("repeat_super_uid"), QStringLiteral("repeat_dt"),
+        QStringLiteral("kanban_uid")};
+    return columns;
+}
+
 QString DBSchema::versionKey()
 {
     return QStringLiteral("database.tables.version");
@@ -408,7 +426,7 @@ QString DBSchema::openLiveCondition()
     // "not (... is not null)" rather than "is null": the latter reads as an
     // equality on the completion-date indexes, which the planner, knowing no
     // better, takes for a short search although most tasks are open.
-    return QStringLiteral("coalesce(deleted_flag, 0)=0 and not (completed_dt is not null)");
+    return LiveRows::unindexedCondition() + QStringLiteral(" and not (completed_dt is not null)");
 }
 
 QString DBSchema::completedLiveCondition()
@@ -416,7 +434,7 @@ QString DBSchema::completedLiveCondition()
     // "not (... is null)" rather than "is not null": the latter reads as a
     // range of the completion-date indexes, which the planner then prefers
     // although they hold the rows out of UID order.
-    return QStringLiteral("coalesce(deleted_flag, 0)=0 and not (completed_dt is null)");
+    return LiveRows::unindexedCondition() + QStringLiteral(" and not (completed_dt is null)");
 }
 
 QString DBSchema::inTrashCondition()

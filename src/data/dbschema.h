@@ -52,6 +52,11 @@ public:
     // lookups; files stay readable by releases that do not know them.
     static const QVector<Table> &extraIndexes();
 
+    // The columns of a task record in the task model's column order: what
+    // the task model reads and writes, and what a template file carries of
+    // a task. Each is a column of "aiitems".
+    static const QStringList &taskRecordColumns();
+
     static QStringList tableNames();
     static QStringList columnNames(const QString &table);
     // Column names compare without letter case, as SQL identifiers do.

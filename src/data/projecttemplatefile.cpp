@@ -1,5 +1,6 @@
 #include "data/projecttemplatefile.h"
 
+#include "data/dbschema.h"
 #include "data/xadbhelper.h"
 
 #include <QAtomicInt>
@@ -149,16 +150,7 @@ const QStringList &ProjectTemplateFile::laneColumns()
 
 const QStringList &ProjectTemplateFile::taskColumns()
 {
-    static const QStringList columns{
-        QStringLiteral("uid"),          QStringLiteral("name"),           QStringLiteral("type"),
-        QStringLiteral("aiprojects_uid"), QStringLiteral("priority"),     QStringLiteral("start_dt"),
-        QStringLiteral("end_dt"),       QStringLiteral("completed_dt"),   QStringLiteral("flagged"),
-        QStringLiteral("category"),     QStringLiteral("task_type"),      QStringLiteral("task_owner"),
-        QStringLiteral("delegatedto"),  QStringLiteral("informonprogress"), QStringLiteral("comment"),
-        QStringLiteral("review_dt"),    QStringLiteral("consulted"),      QStringLiteral("location"),
-        QStringLiteral("url"),          QStringLiteral("deleted_flag"),   QStringLiteral("repeat"),
-        QStringLiteral("duration"),     QStringLiteral("super_uid"),      QStringLiteral("protectionlevel"),
-        QStringLiteral("progresspercent"), QStringLiteral("repeat_super_uid"), QStringLiteral("repeat_dt"),
-        QStringLiteral("kanban_uid")};
-    return columns;
+    // A template carries the whole task record; rows are copied by column
+    // name, so the order is the task model's.
+    return DBSchema::taskRecordColumns();
 }

@@ -7,6 +7,7 @@
 #include "data/dbschema.h"
 #include "data/changelog.h"
 #include "data/dbtransaction.h"
+#include "data/liverows.h"
 #include "data/projecttemplatefile.h"
 #include "data/projecttreequeries.h"
 #include "data/xadbhelper.h"
@@ -358,8 +359,8 @@ bool Reader::countOrphans(int *orphans, int *rows)
     QSqlQuery query(m_db);
     query.setForwardOnly(true);
     if (!XADBHelper::exec(query, m_db,
-                          QStringLiteral("select uid, super_uid, case when deleted_flag=0 or deleted_flag is null "
-                                         "then 0 else 1 end from aiprojects")))
+                          QStringLiteral("select uid, super_uid, case when ") + LiveRows::condition()
+                              + QStringLiteral(" then 0 else 1 end from aiprojects")))
         return fail(query.lastError().text());
     while (query.next())
         projects.insert(query.value(0).toString(), {query.value(1).toString(), query.value(2).toInt() != 0});

@@ -1,5 +1,7 @@
 #include "data/projecttreequeries.h"
 
+#include "core/reserveduids.h"
+#include "data/liverows.h"
 #include "data/sqlreader.h"
 
 #include <QSet>
@@ -15,11 +17,11 @@ const QString kTasksProjecttreequeries = QStringLiteral("select uid from aiitems
 const QString kLanesInManualOrder = QStringLiteral(
     "select s.uid from aikanbanstreams s left join aikanbanstreamsorting o "
     "on o.ASSOC_TYPE='L' and o.ASSOC_TARGET=? and o.aikanbanstreams_uid=s.uid "
-    "where s.ASSOC_TYPE='P' and s.ASSOC_TARGET=? and (s.deleted_flag=0 or s.deleted_flag is null) "
+    "where s.ASSOC_TYPE='P' and s.ASSOC_TARGET=? and ") + LiveRows::condition("s") + QStringLiteral(" "
     "order by coalesce(o.sorting, 999999999) asc, s.id asc");
 const QString kLanesUnsorted = QStringLiteral(
     "select uid from aikanbanstreams where ASSOC_TYPE='P' and ASSOC_TARGET=? "
-    "and (deleted_flag=0 or deleted_flag is null) order by id");
+    "and ") + LiveRows::condition() + QStringLiteral(" order by id");
 
 // The first column of every row, as text; after a failure nothing more is
 // read and *error holds the driver's text.
@@ -74,7 +76,7 @@ bool hasColumns(const QSqlDatabase &db, const QString &table, const QStringList 
 
 QString ProjectTreeQueries::backlogLaneUID()
 {
-    return QStringLiteral("INTERNAL SWIMLANE BACKLOG");
+    return ReservedUids::kSwimlaneBacklog;
 }
 
 QStringList ProjectTreeQueries::subtreeUIDs(const QSqlDatabase &db, Tree tree, const QString &uid, Order order,
@@ -88,7 +90,7 @@ QStringList ProjectTreeQueries::subtreeUIDs(const QSqlDatabase &db, Tree tree, c
                            : QStringLiteral("case when subject is null then 0 else 1 end, subject");
     }
     const QString select = QStringLiteral("select uid from ") + table + QStringLiteral(" where ");
-    const QString live = QStringLiteral(" and (deleted_flag=0 or deleted_flag is null) order by ") + orderBy;
+    const QString live = QStringLiteral(" and ") + LiveRows::condition() + QStringLiteral(" order by ") + orderBy;
     const QString children = select + QStringLiteral("super_uid=?") + live;
     const QString topLevel = select + QStringLiteral("(super_uid='' or super_uid is null)") + live;
     QString failure;

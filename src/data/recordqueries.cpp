@@ -1,5 +1,7 @@
 #include "data/recordqueries.h"
 
+#include "core/reserveduids.h"
+#include "data/liverows.h"
 #include "data/sqlreader.h"
 #include "data/xadbhelper.h"
 
@@ -20,41 +22,41 @@ struct ReservedTitle
 // From "INTERNAL REVIEW OVERDUE" down they are the fixed views, which have
 // no row.
 const ReservedTitle kReservedTitles[] = {
-    {"GLOBAL INBOX", QT_TRANSLATE_NOOP("ActionModel", "Inbox"), nullptr, QT_TRANSLATE_NOOP("ProjectListModel", "Inbox")},
-    {"GLOBAL COMPLETED", QT_TRANSLATE_NOOP("ActionModel", "COMPLETED"), nullptr,
+    {ReservedUids::kInbox.data(), QT_TRANSLATE_NOOP("ActionModel", "Inbox"), nullptr, QT_TRANSLATE_NOOP("ProjectListModel", "Inbox")},
+    {ReservedUids::kCompleted.data(), QT_TRANSLATE_NOOP("ActionModel", "COMPLETED"), nullptr,
      QT_TRANSLATE_NOOP("ProjectListModel", "COMPLETED")},
-    {"GLOBAL DELETED", QT_TRANSLATE_NOOP("ActionModel", "TRASH"), nullptr, QT_TRANSLATE_NOOP("ProjectListModel", "TRASH")},
-    {"INTERNAL REVIEW OVERDUE", QT_TRANSLATE_NOOP("ActionModel", "Overdue"), nullptr,
+    {ReservedUids::kTrash.data(), QT_TRANSLATE_NOOP("ActionModel", "TRASH"), nullptr, QT_TRANSLATE_NOOP("ProjectListModel", "TRASH")},
+    {ReservedUids::kOverdue.data(), QT_TRANSLATE_NOOP("ActionModel", "Overdue"), nullptr,
      QT_TRANSLATE_NOOP("ProjectListModel", "Overdue")},
-    {"INTERNAL PROJECT DASHBOARD", QT_TRANSLATE_NOOP("ActionModel", "Project Dashboard"),
+    {ReservedUids::kProjectDashboard.data(), QT_TRANSLATE_NOOP("ActionModel", "Project Dashboard"),
      QT_TRANSLATE_NOOP("ActionModel", "Dashboard"), nullptr},
-    {"INTERNAL REVIEW NEXT STEPS", QT_TRANSLATE_NOOP("ActionModel", "Next Actions"), nullptr, nullptr},
-    {"INTERNAL REVIEW TODAY", QT_TRANSLATE_NOOP("ActionModel", "Today"), nullptr, QT_TRANSLATE_NOOP("ProjectListModel", "Today")},
-    {"INTERNAL REVIEW TOMORROW", QT_TRANSLATE_NOOP("ActionModel", "Tomorrow"), nullptr,
+    {ReservedUids::kNextSteps.data(), QT_TRANSLATE_NOOP("ActionModel", "Next Actions"), nullptr, nullptr},
+    {ReservedUids::kToday.data(), QT_TRANSLATE_NOOP("ActionModel", "Today"), nullptr, QT_TRANSLATE_NOOP("ProjectListModel", "Today")},
+    {ReservedUids::kTomorrow.data(), QT_TRANSLATE_NOOP("ActionModel", "Tomorrow"), nullptr,
      QT_TRANSLATE_NOOP("ProjectListModel", "Tomorrow")},
-    {"INTERNAL REVIEW +2 DAYS", QT_TRANSLATE_NOOP("ActionModel", "+2 Days"), nullptr,
+    {ReservedUids::kInTwoDays.data(), QT_TRANSLATE_NOOP("ActionModel", "+2 Days"), nullptr,
      QT_TRANSLATE_NOOP("ProjectListModel", "+2 Days")},
-    {"INTERNAL REVIEW THIS WEEK", QT_TRANSLATE_NOOP("ActionModel", "This Week"), nullptr,
+    {ReservedUids::kThisWeek.data(), QT_TRANSLATE_NOOP("ActionModel", "This Week"), nullptr,
      QT_TRANSLATE_NOOP("ProjectListModel", "This Week")},
-    {"INTERNAL REVIEW NEXT WEEK", QT_TRANSLATE_NOOP("ActionModel", "Next Week"), nullptr,
+    {ReservedUids::kNextWeek.data(), QT_TRANSLATE_NOOP("ActionModel", "Next Week"), nullptr,
      QT_TRANSLATE_NOOP("ProjectListModel", "Next Week")},
-    {"INTERNAL REVIEW DURATION", QT_TRANSLATE_NOOP("ActionModel", "By Duration"), nullptr,
+    {ReservedUids::kDuration.data(), QT_TRANSLATE_NOOP("ActionModel", "By Duration"), nullptr,
      QT_TRANSLATE_NOOP("ProjectListModel", "Duration")},
-    {"INTERNAL REVIEW FLAGGED", QT_TRANSLATE_NOOP("ActionModel", "Flagged"), nullptr,
+    {ReservedUids::kFlagged.data(), QT_TRANSLATE_NOOP("ActionModel", "Flagged"), nullptr,
      QT_TRANSLATE_NOOP("ProjectListModel", "Flagged")},
-    {"INTERNAL REVIEW IMPORTANT", QT_TRANSLATE_NOOP("ActionModel", "Important"), nullptr,
+    {ReservedUids::kImportant.data(), QT_TRANSLATE_NOOP("ActionModel", "Important"), nullptr,
      QT_TRANSLATE_NOOP("ProjectListModel", "Important")},
-    {"INTERNAL REVIEW URGENT", QT_TRANSLATE_NOOP("ActionModel", "Urgent"), nullptr,
+    {ReservedUids::kUrgent.data(), QT_TRANSLATE_NOOP("ActionModel", "Urgent"), nullptr,
      QT_TRANSLATE_NOOP("ProjectListModel", "Urgent")},
-    {"INTERNAL REVIEW URGENT AND IMPORTANT", QT_TRANSLATE_NOOP("ActionModel", "Urgent and Important"), nullptr,
+    {ReservedUids::kUrgentAndImportant.data(), QT_TRANSLATE_NOOP("ActionModel", "Urgent and Important"), nullptr,
      QT_TRANSLATE_NOOP("ProjectListModel", "Urgent and Important")},
-    {"INTERNAL REVIEW PRIORITY", QT_TRANSLATE_NOOP("ActionModel", "By Priority"), nullptr,
+    {ReservedUids::kPriority.data(), QT_TRANSLATE_NOOP("ActionModel", "By Priority"), nullptr,
      QT_TRANSLATE_NOOP("ProjectListModel", "Priority")},
-    {"INTERNAL REVIEW REPEATING", QT_TRANSLATE_NOOP("ActionModel", "Repeating"), nullptr,
+    {ReservedUids::kRepeating.data(), QT_TRANSLATE_NOOP("ActionModel", "Repeating"), nullptr,
      QT_TRANSLATE_NOOP("ProjectListModel", "Repeating")},
-    {"INTERNAL REVIEW SOMEDAY", QT_TRANSLATE_NOOP("ActionModel", "Someday"), nullptr,
+    {ReservedUids::kSomeday.data(), QT_TRANSLATE_NOOP("ActionModel", "Someday"), nullptr,
      QT_TRANSLATE_NOOP("ProjectListModel", "Someday")},
-    {"INTERNAL REVIEW EVERYTHING", QT_TRANSLATE_NOOP("ActionModel", "Everything"), nullptr,
+    {ReservedUids::kEverything.data(), QT_TRANSLATE_NOOP("ActionModel", "Everything"), nullptr,
      QT_TRANSLATE_NOOP("ProjectListModel", "Everything")},
 };
 constexpr int kFirstFixedView = 3;
@@ -73,10 +75,10 @@ const QString kProjectOfTask = QStringLiteral("select aiprojects_uid from aiitem
 const QString kMemberType = QStringLiteral(
     "select informonprogress, publish_flag from aiprojects where uid=? order by id");
 const QString kAccessType = QStringLiteral(
-    "select accesstype from aisyncmembers where accessuid=? and (deleted_flag=0 or deleted_flag is null) order by id");
+    "select accesstype from aisyncmembers where accessuid=? and ") + LiveRows::condition() + QStringLiteral(" order by id");
 const QString kShareTag = QStringLiteral("select informonprogress from aiprojects where uid=? order by id");
 const QString kLiveShareTag = QStringLiteral(
-    "select informonprogress from aiprojects where uid=? and (deleted_flag=0 or deleted_flag is null) order by id");
+    "select informonprogress from aiprojects where uid=? and ") + LiveRows::condition() + QStringLiteral(" order by id");
 
 } // namespace
 
@@ -103,11 +105,6 @@ bool RecordQueries::isFixedView(const QString &uid)
     return entry && entry - kReservedTitles >= kFirstFixedView;
 }
 
-bool RecordQueries::hasReservedPrefix(const QString &uid)
-{
-    return uid.startsWith(QLatin1String("GLOBAL")) || uid.startsWith(QLatin1String("INTERNAL"));
-}
-
 QString RecordQueries::projectName(const QString &uid) const
 {
     return SqlReader::lastText(m_db, kProjectName, {uid});
@@ -120,7 +117,7 @@ QString RecordQueries::projectOfTask(const QString &uid) const
 
 int RecordQueries::memberType(const QString &uid) const
 {
-    if (hasReservedPrefix(uid))
+    if (ReservedUids::isReservedUid(uid))
         return -1;
     QSqlDatabase db = m_db;
     QSqlQuery query(db);
@@ -160,7 +157,7 @@ QString RecordQueries::linkedContextSubjects(LinkOwner owner, const QString &uid
     const bool task = owner == LinkOwner::Task;
     QString sql = QStringLiteral("select cs.subject from aicontexts cs, ")
         + (task ? QStringLiteral("aiitemcontext") : QStringLiteral("aiprojectcontext"))
-        + QStringLiteral(" ic where cs.uid = ic.contextuid and (ic.deleted_flag=0 or ic.deleted_flag is null) and ");
+        + QStringLiteral(" ic where cs.uid = ic.contextuid and ") + LiveRows::condition("ic") + QStringLiteral(" and ");
     QVariantList values;
     if (type.isEmpty()) {
         sql += QStringLiteral("(ic.type = '' or ic.type is null)");

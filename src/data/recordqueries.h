@@ -22,9 +22,6 @@ public:
     static QString reservedTitle(const QString &uid, TitleStyle style);
     // The fixed lists (from "INTERNAL REVIEW OVERDUE" down): they have no row.
     static bool isFixedView(const QString &uid);
-    // "GLOBAL ..." and "INTERNAL ..." (without the blank): no lookup runs.
-    static bool hasReservedPrefix(const QString &uid);
-
     // The stored name of the last matching row; empty without one.
     QString projectName(const QString &uid) const;
     // aiprojects_uid of the task's last row; empty without one.

@@ -1,8 +1,10 @@
 #include "data/taskmoves.h"
 
 #include "core/clock.h"
+#include "core/reserveduids.h"
 #include "data/changelog.h"
 #include "data/dbtransaction.h"
+#include "data/liverows.h"
 #include "data/sqlreader.h"
 #include "data/xadbhelper.h"
 
@@ -21,9 +23,9 @@ bool TaskMoves::moveToProject(const QString &uid, const QString &projectUID, Opt
     const QString detachClause = options.detach ? QStringLiteral(", super_uid=null") : QString();
     QString sql;
     QVariantList values;
-    if (projectUID == QLatin1String("GLOBAL DELETED")) {
+    if (projectUID == ReservedUids::kTrash) {
         sql = QStringLiteral("update aiitems set deleted_flag=1") + detachClause;
-    } else if (projectUID == QLatin1String("GLOBAL COMPLETED")) {
+    } else if (projectUID == ReservedUids::kCompleted) {
         sql = QStringLiteral("update aiitems set completed_dt=?") + detachClause;
         values << Clock::nowUtc().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) + QStringLiteral(" +0000");
     } else {
@@ -53,13 +55,12 @@ bool TaskMoves::moveToProject(const QString &uid, const QString &projectUID, Opt
 
 bool TaskMoves::isLiveProject(const QString &projectUID) const
 {
-    if (projectUID == QLatin1String("GLOBAL INBOX"))
+    if (projectUID == ReservedUids::kInbox)
         return true;
-    if (projectUID.isEmpty() || projectUID.startsWith(QLatin1String("GLOBAL"))
-        || projectUID.startsWith(QLatin1String("INTERNAL")))
+    if (projectUID.isEmpty() || ReservedUids::isReservedUid(projectUID))
         return false;
     const QVariant live = SqlReader::firstValue(
-        m_db, QStringLiteral("select count(*) from aiprojects where uid=? and (deleted_flag is null or deleted_flag=0)"),
+        m_db, QStringLiteral("select count(*) from aiprojects where uid=? and ") + LiveRows::condition(),
         {projectUID});
     return live.toInt() > 0;
 }
@@ -100,7 +101,7 @@ bool TaskMoves::moveTreeToProject(const QString &uid, const QString &projectUID,
 {
     if (descendants)
         descendants->clear();
-    if (uid.isEmpty() || ChangeLog::isReservedUID(uid) || !isLiveProject(projectUID))
+    if (uid.isEmpty() || ReservedUids::isReservedUid(uid) || !isLiveProject(projectUID))
         return false;
     const QVariant exists = SqlReader::firstValue(m_db, QStringLiteral("select count(*) from aiitems where uid=?"), {uid});
     if (exists.toInt() < 1)

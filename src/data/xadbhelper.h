@@ -75,10 +75,6 @@ public:
     [[nodiscard]] static bool addChangeOnTableForUIDOnDatabase(const QString &changetype, const QString &table,
                                                                const QString &uid, QSqlDatabase db);
 
-    // UIDs of the fixed pseudo rows ("GLOBAL ...", "INTERNAL ...",
-    // "QUICK ADD TEMP"): never logged or pushed as records.
-    static bool isReservedUID(const QString &uid);
-
     // ---- HTML text and template folders (xadbhelper_html.cpp) ----------
     // Plain text of an HTML text; with removeLineBreaks, lines are joined
     // by blanks. Trimmed at both ends.

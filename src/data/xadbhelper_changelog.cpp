@@ -7,11 +7,6 @@
 
 #include <QSqlQuery>
 
-bool XADBHelper::isReservedUID(const QString &uid)
-{
-    return ChangeLog::isReservedUID(uid);
-}
-
 bool XADBHelper::logChange(QSqlDatabase db, const QString &changetype, const QString &table,
                            const QString &uid, Push push)
 {

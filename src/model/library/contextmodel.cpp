@@ -1,8 +1,10 @@
 #include "model/library/contextmodel.h"
 
+#include "core/reserveduids.h"
 #include "core/xadebug.h"
 #include "core/xaformats.h"
 #include "data/changelog.h"
+#include "data/liverows.h"
 #include "data/xadbhelper.h"
 #include "model/library/contextitem.h"
 #include "model/library/libraryhierarchy.h"
@@ -11,7 +13,7 @@
 
 namespace {
 
-const QString kQuickAddTemp = QStringLiteral("QUICK ADD TEMP");
+const QString kQuickAddTemp = ReservedUids::kQuickAddTemp;
 const QString kContextsContextmodel = QStringLiteral("aicontexts");
 const QString kTaskLinks = QStringLiteral("aiitemcontext");
 const QString kProjectLinks = QStringLiteral("aiprojectcontext");
@@ -20,7 +22,7 @@ const QString kProjectLinks = QStringLiteral("aiprojectcontext");
 // first one written counts.
 const QString kLinkOf = QStringLiteral(
     ", (select ic.uid from %1 ic where ic.%2=? and ic.contextuid=aicontexts.uid "
-    "and (ic.deleted_flag=0 or ic.deleted_flag is null) and %3 order by ic.id limit 1)");
+    "and ") + LiveRows::condition("ic") + QStringLiteral(" and %3 order by ic.id limit 1)");
 const QString kInsertContextContextmodel = QStringLiteral("insert into aicontexts (uid, subject, super_uid) values (?, ?, ?)");
 // A context made in a role's list (a participant or a RACI role) stands for
 // someone: it is of the people kind, stored as the text "1".
@@ -111,7 +113,7 @@ void ContextModel::setupModelDataFromDatabase(QSqlDatabase db, PickerItem *item,
     } else {
         sql += QStringLiteral(", ''");
     }
-    sql += QStringLiteral(" from aicontexts where (deleted_flag=0 or deleted_flag is null)");
+    sql += QStringLiteral(" from aicontexts where ") + LiveRows::condition();
     if (!searchstring.isEmpty()) {
         sql += QStringLiteral(" and upper(subject) like upper(?)");
         values << QLatin1Char('%') + searchstring + QLatin1Char('%');

@@ -5,6 +5,7 @@
 #include "core/xaformats.h"
 #include "data/dbcompaction.h"
 #include "data/dbtransaction.h"
+#include "data/liverows.h"
 #include "data/xadbhelper.h"
 #include "model/library/logging.h"
 
@@ -30,14 +31,14 @@ const QString kDeleteOrphanAttachments = QStringLiteral(
     "delete from aiattachments where itemuid is not null "
     "and not exists (select 1 from aiitems ai where ai.uid=aiattachments.itemuid)");
 const QString kCompletedBulk = QStringLiteral(
-    "select uid from aiitems where completed_dt is not null and (deleted_flag=0 or deleted_flag is null) order by id");
+    "select uid from aiitems where completed_dt is not null and ") + LiveRows::condition() + QStringLiteral(" order by id");
 const QString kTrashTask = QStringLiteral("update aiitems set deleted_flag=1 where uid=?");
 const QString kOverdue = QStringLiteral(
-    "select uid from aiitems where review_dt < ? and completed_dt is null and (deleted_flag=0 or deleted_flag is null) "
+    "select uid from aiitems where review_dt < ? and completed_dt is null and ") + LiveRows::condition() + QStringLiteral(" "
     "order by id");
 const QString kReview = QStringLiteral("update aiitems set review_dt=? where uid=?");
 const QString kSoftDelete = QStringLiteral(
-    "update aiitems set deleted_flag=1, deleted_dt=? where uid=? and (deleted_flag is null or deleted_flag = 0)");
+    "update aiitems set deleted_flag=1, deleted_dt=? where uid=? and ") + LiveRows::condition();
 const QString kTaskLinksBulk = QStringLiteral("select uid from aiitemcontext where contextuid=? order by id");
 const QString kRemoveTaskLink = QStringLiteral("update aiitemcontext set deleted_flag = 1 where uid=?");
 const QString kProjectLinksBulk = QStringLiteral("select uid from aiprojectcontext where contextuid=? order by id");

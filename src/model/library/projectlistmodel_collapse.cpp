@@ -1,5 +1,7 @@
 #include "model/library/projectlistmodel.h"
 
+#include "core/reserveduids.h"
+#include "data/liverows.h"
 #include "data/sqlreader.h"
 #include "data/xadbhelper.h"
 
@@ -63,7 +65,7 @@ bool addOnce(QStringList *list, const QString &uid)
 
 void ProjectListModel::loadFocusTreeCollapsedState(bool reload)
 {
-    setCollapsedFocuses(loadList(kFocuses, {QStringLiteral("INTERNAL REVIEW MORE")}), reload);
+    setCollapsedFocuses(loadList(kFocuses, {ReservedUids::kReviewMore}), reload);
 }
 
 void ProjectListModel::loadProjectTreeCollapsedState(bool reload)
@@ -212,7 +214,7 @@ void ProjectListModel::expandActiveProjects()
 bool ProjectListModel::checkProjectHasChildren(const QString &uid) const
 {
     const QString count = getValueFromSQL(QStringLiteral("select count(*) from aiprojects where super_uid=? "
-                                                         "and (deleted_flag=0 or deleted_flag is null)"),
+                                                         "and ") + LiveRows::condition(),
                                           {uid})
                               .toString();
     return !count.isEmpty() && count != QLatin1String("0");
@@ -221,7 +223,7 @@ bool ProjectListModel::checkProjectHasChildren(const QString &uid) const
 bool ProjectListModel::checkContextHasChildren(const QString &uid) const
 {
     const QString count = getValueFromSQL(QStringLiteral("select count(*) from aicontexts where super_uid=? "
-                                                         "and (deleted_flag=0 or deleted_flag is null)"),
+                                                         "and ") + LiveRows::condition(),
                                           {uid})
                               .toString();
     return !count.isEmpty() && count != QLatin1String("0");
@@ -230,5 +232,5 @@ bool ProjectListModel::checkContextHasChildren(const QString &uid) const
 QStringList ProjectListModel::getUIDListForInactiveProjects() const
 {
     return SqlReader::firstColumn(m_db, QStringLiteral("select uid from aiprojects where runstatus>0 "
-                                                       "and (deleted_flag=0 or deleted_flag is null) order by id"));
+                                                       "and ") + LiveRows::condition() + QStringLiteral(" order by id"));
 }

@@ -1,7 +1,9 @@
 #include "model/library/projectlistmodel.h"
 
+#include "core/reserveduids.h"
 #include "core/xadebug.h"
 #include "data/dbschema.h"
+#include "data/liverows.h"
 #include "data/recordqueries.h"
 #include "data/sqlreader.h"
 #include "data/xadbhelper.h"
@@ -12,8 +14,8 @@
 
 namespace {
 
-const QString kCompleted = QStringLiteral("GLOBAL COMPLETED");
-const QString kDeleted = QStringLiteral("GLOBAL DELETED");
+const QString kCompleted = ReservedUids::kCompleted;
+const QString kDeleted = ReservedUids::kTrash;
 
 // Tasks up to the unlocked level, and tasks without a level.
 QString protection(const QSqlDatabase &db)
@@ -39,7 +41,7 @@ const QString kCountsByProject = QStringLiteral("select ai.aiprojects_uid, count
 // them; each link is then a look-up in that set, and the links come in
 // context and task order from their own index, so counting each task once
 // needs no sort.
-const QString kLiveLink = QStringLiteral("(ac.deleted_flag=0 or ac.deleted_flag is null)");
+const QString kLiveLink = LiveRows::condition("ac");
 QString openTasksWithin(const QSqlDatabase &db)
 {
     return QStringLiteral(" and ac.itemuid in (select ai.uid from aiitems ai where ") + kProjectOpenLive
@@ -48,16 +50,16 @@ QString openTasksWithin(const QSqlDatabase &db)
 // One context alone: its links, each task looked up by UID.
 const QString kCountContext = QStringLiteral(
     "select count(distinct ai.uid) from aiitemcontext ac, aiitems ai where ac.contextuid=? and ac.itemuid=ai.uid and ")
-    + kLiveLink + QStringLiteral(" and (ai.deleted_flag=0 or ai.deleted_flag is null) and ai.completed_dt is null");
+    + kLiveLink + QStringLiteral(" and ") + LiveRows::condition("ai") + QStringLiteral(" and ai.completed_dt is null");
 const QString kCountsByContext = QStringLiteral("select ac.contextuid, count(distinct ac.itemuid) from aiitemcontext ac where ")
     + kLiveLink;
 
 const QString kAccessTypes = QStringLiteral(
-    "select accessuid, accesstype from aisyncmembers where (deleted_flag=0 or deleted_flag is null) order by id");
+    "select accessuid, accesstype from aisyncmembers where ") + LiveRows::condition() + QStringLiteral(" order by id");
 const QString kLiveProjectParents = QStringLiteral(
-    "select distinct super_uid from aiprojects where (deleted_flag=0 or deleted_flag is null)");
+    "select distinct super_uid from aiprojects where ") + LiveRows::condition();
 const QString kLiveContextParents = QStringLiteral(
-    "select distinct super_uid from aicontexts where (deleted_flag=0 or deleted_flag is null)");
+    "select distinct super_uid from aicontexts where ") + LiveRows::condition();
 
 // The first column of the last row as text; "" when the statement failed.
 QString countText(const QSqlDatabase &db, const QString &sql, const QVariantList &values)
@@ -257,7 +259,7 @@ void ProjectListModel::recountItemsForAllProjects()
     for (int row = 0; row < m_rootItem->childCount(); ++row) {
         ProjectItem *child = m_rootItem->child(row);
         const QString uid = child->data(UidColumn).toString();
-        if (uid == QLatin1String("GLOBAL INBOX") || child->data(TypeColumn).toString() == QLatin1String("P"))
+        if (uid == ReservedUids::kInbox || child->data(TypeColumn).toString() == QLatin1String("P"))
             child->setData(CountColumn, projectCountForBuild(uid));
     }
     m_buildCache = BuildCache();
@@ -371,7 +373,7 @@ void ProjectListModel::setAuthenticationLevel(int level, bool reload)
 
 namespace {
 
-const QString kCountTasks = QStringLiteral("select count(*) from aiitems where (deleted_flag=0 or deleted_flag is null)");
+const QString kCountTasks = QStringLiteral("select count(*) from aiitems where ") + LiveRows::condition();
 const QString kOpenOnly = QStringLiteral(" and (completed_dt = '' or completed_dt is null)");
 const QString kActionsOnly = QStringLiteral(" and (task_type=0 or cast(task_type as varchar(20))='')");
 
@@ -434,7 +436,7 @@ ProjectListModel::DashboardCounters ProjectListModel::dashboardCounters(const QD
 {
     // The conditions of the single counters, each summed over one pass of
     // the dashboard index, which covers every column they read.
-    const QString live = QStringLiteral("(deleted_flag=0 or deleted_flag is null)");
+    const QString live = LiveRows::condition();
     const QString open = QStringLiteral(" and (completed_dt = '' or completed_dt is null)");
     const QString completed = QStringLiteral(" and (completed_dt is not null)");
     QVariantList values;

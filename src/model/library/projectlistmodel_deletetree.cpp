@@ -3,11 +3,12 @@
 #include "core/clock.h"
 #include "core/xaformats.h"
 #include "data/dbtransaction.h"
+#include "data/liverows.h"
 
 namespace {
 
 const QString kTrashProjectTasks = QStringLiteral(
-    "update aiitems set deleted_flag=1, deleted_dt=? where aiprojects_uid=? and (deleted_flag is null or deleted_flag = 0)");
+    "update aiitems set deleted_flag=1, deleted_dt=? where aiprojects_uid=? and ") + LiveRows::condition();
 const QString kDeleteProject = QStringLiteral("update aiprojects set deleted_flag=1 where uid=?");
 const QString kDeleteContext = QStringLiteral("update aicontexts set deleted_flag=1 where uid=?");
 

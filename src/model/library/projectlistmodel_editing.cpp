@@ -1,5 +1,6 @@
 #include "model/library/projectlistmodel.h"
 
+#include "core/reserveduids.h"
 #include "core/xadebug.h"
 #include "core/xaformats.h"
 #include "data/changelog.h"
@@ -63,7 +64,7 @@ EditableColumn editableColumn(const QString &type, int column)
 // for the top level.
 QVariant parentValue(const QString &uid)
 {
-    if (uid.isEmpty() || uid.startsWith(QLatin1String("INTERNAL")))
+    if (uid.isEmpty() || ReservedUids::isInternal(uid))
         return QVariant(QVariant::String);
     return uid;
 }
@@ -167,9 +168,9 @@ QString ProjectListModel::createRowAndNode(const QModelIndex &at, bool asSibling
                 parentUID = rowUID;
                 level = row->data(LevelColumn).toInt() + 1;
             }
-        } else if (rowUID == QLatin1String("INTERNAL PROJECTS")) {
+        } else if (rowUID == ReservedUids::kProjects) {
             recordType = QStringLiteral("P");
-        } else if (rowUID == QLatin1String("INTERNAL CONTEXTS")) {
+        } else if (rowUID == ReservedUids::kContexts) {
             recordType = QStringLiteral("C");
         } else if (!asSibling) {
             // A section header or a fixed entry holds no records.
@@ -187,7 +188,7 @@ QString ProjectListModel::createRowAndNode(const QModelIndex &at, bool asSibling
     }
     if (stored.isEmpty())
         return QString();
-    if (parentUID.startsWith(QLatin1String("INTERNAL")))
+    if (ReservedUids::isInternal(parentUID))
         parentUID.clear();
 
     // The row goes after the subtree of the row it was made at, so the list

@@ -2,6 +2,7 @@
 
 #include "core/clock.h"
 #include "core/xadebug.h"
+#include "data/liverows.h"
 #include "data/xadbhelper.h"
 #include "model/library/libraryhierarchy.h"
 #include "model/library/projectitem.h"
@@ -24,7 +25,7 @@ const QString kContextColumns = QStringLiteral(
 const QString kContextManualOrder = QStringLiteral(
     ", (select min(aso.sorting) from aiitemsorting aso where aso.aiprojects_uid=('CSORT ' || aicontexts.uid)) "
     "as manualOrder");
-const QString kLive = QStringLiteral(" and (deleted_flag=0 or deleted_flag is null)");
+const QString kLive = QStringLiteral(" and ") + LiveRows::condition();
 // Projects up to the unlocked level, and projects without a level (NULL, or
 // empty text in older files). A hidden project takes its sub-projects along,
 // since the tree is walked from the top.
@@ -38,7 +39,7 @@ const QString kFlaggedOrder = QStringLiteral(
     "coalesce(flagged, 0) desc, coalesce(category, -1), coalesce(runstatus, -1), coalesce(status, 0) desc");
 
 const QString kCountSharedProjects = QStringLiteral(
-    "select count(*) from aiprojects where uid not like 'GLOBAL%' and (deleted_flag=0 or deleted_flag is null) "
+    "select count(*) from aiprojects where uid not like 'GLOBAL%' and ") + LiveRows::condition() + QStringLiteral(" "
     "and (informonprogress is not null and informonprogress <> '')");
 const QString kSharedProjectColumns = QStringLiteral(
     "select uid, name, type, viewsettings, category, flagged, status, runstatus, task_priority, task_type, "
@@ -47,7 +48,7 @@ const QString kLanesLoaders = QStringLiteral(
     "select uid, name, custom_icon_id, color, flagged, status, super_uid, id, "
     "(select min(aso.sorting) from aikanbanstreamsorting aso where aso.ASSOC_TYPE='L' "
     "and aso.aikanbanstreams_uid=aikanbanstreams.uid and aso.ASSOC_TARGET=?) as manualOrder "
-    "from aikanbanstreams where (deleted_flag=0 or deleted_flag is null) and ASSOC_TARGET=?");
+    "from aikanbanstreams where ") + LiveRows::condition() + QStringLiteral(" and ASSOC_TARGET=?");
 
 // Sorting needs the manual position by name, which only a derived table
 // gives on every server.
@@ -235,7 +236,7 @@ void ProjectListModel::setupModelDataForContextsFromDatabase(QSqlDatabase db, Pr
     QString sql = kContextColumns;
     if (m_contextSortOrder == 0)
         sql += kContextManualOrder;
-    sql += QStringLiteral(" from aicontexts where (deleted_flag=0 or deleted_flag is null)");
+    sql += QStringLiteral(" from aicontexts where ") + LiveRows::condition();
     QVariantList values;
     if (!searchstring.isEmpty()) {
         sql += QStringLiteral(" and upper(subject) like upper(?)");

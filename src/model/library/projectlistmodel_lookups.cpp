@@ -1,12 +1,13 @@
 #include "model/library/projectlistmodel.h"
 
+#include "data/liverows.h"
 #include "data/recordqueries.h"
 #include "data/sqlreader.h"
 
 namespace {
 
 const QString kLiveTasksOfProject = QStringLiteral(
-    "select uid from aiitems where (deleted_flag=0 or deleted_flag is null) and aiprojects_uid=? order by id");
+    "select uid from aiitems where ") + LiveRows::condition() + QStringLiteral(" and aiprojects_uid=? order by id");
 const QString kTasksOfContext = QStringLiteral("select itemuid from aiitemcontext where contextuid=? order by id");
 
 QStringList withoutEmpty(QStringList list)

@@ -1,5 +1,6 @@
 #include "model/library/projectlistmodel.h"
 
+#include "core/reserveduids.h"
 #include "core/xadebug.h"
 #include "data/projecttreequeries.h"
 #include "data/taskmoves.h"
@@ -13,7 +14,7 @@ const QString kContexts = QStringLiteral("aicontexts");
 // The pseudo row that stands for the top level of the table's tree.
 QString topLevelTarget(const QString &table)
 {
-    return table == kProjects ? QStringLiteral("INTERNAL PROJECTS") : QStringLiteral("INTERNAL CONTEXTS");
+    return table == kProjects ? ReservedUids::kProjects : ReservedUids::kContexts;
 }
 
 } // namespace
@@ -67,7 +68,7 @@ Target classify(const QString &target, const QString &moved, const QString &topL
 {
     if (target.isEmpty() || target == topLevel)
         return Target::TopLevel;
-    if (target == moved || XADBHelper::isReservedUID(target))
+    if (target == moved || ReservedUids::isReservedUid(target))
         return Target::Refused;
     return Target::Record;
 }

@@ -1,18 +1,19 @@
 #include "model/library/projectlistmodel.h"
 
+#include "core/reserveduids.h"
 #include "core/xadebug.h"
 #include "model/library/projectitem.h"
 
 namespace {
 
-const QString kInbox = QStringLiteral("GLOBAL INBOX");
-const QString kReviewSections = QStringLiteral("GLOBAL REVIEW");
-const QString kReviewMore = QStringLiteral("INTERNAL REVIEW MORE");
-const QString kQuickAccess = QStringLiteral("INTERNAL QUICK ACCESS");
-const QString kJoined = QStringLiteral("INTERNAL JOINED PROJECTS");
-const QString kArchives = QStringLiteral("INTERNAL ARCHIVES");
-const QString kCompletedSections = QStringLiteral("GLOBAL COMPLETED");
-const QString kDeletedSections = QStringLiteral("GLOBAL DELETED");
+const QString kInbox = ReservedUids::kInbox;
+const QString kReviewSections = ReservedUids::kReviewSection;
+const QString kReviewMore = ReservedUids::kReviewMore;
+const QString kQuickAccess = ReservedUids::kQuickAccess;
+const QString kJoined = ReservedUids::kJoinedProjects;
+const QString kArchives = ReservedUids::kArchives;
+const QString kCompletedSections = ReservedUids::kCompleted;
+const QString kDeletedSections = ReservedUids::kTrash;
 
 // A row of the project picker that stands for no record.
 ProjectItem *pickerRow(ProjectItem *parent, const QString &title, const QString &uid)
@@ -45,18 +46,18 @@ void ProjectListModel::setupModelDataFromDatabase(QSqlDatabase db, ProjectItem *
     case LibraryModel:
         entry(tr("Inbox"), QStringLiteral("I"), kInbox, projectCountForBuild(kInbox));
         if (header(tr("REVIEW"), kReviewSections, m_collapsedFocuses)) {
-            entry(tr("Next Actions"), QStringLiteral("I"), QStringLiteral("INTERNAL REVIEW NEXT STEPS"), noCount);
+            entry(tr("Next Actions"), QStringLiteral("I"), ReservedUids::kNextSteps, noCount);
             entry(tr("Urgent & Important"), QStringLiteral("I"),
-                  QStringLiteral("INTERNAL REVIEW URGENT AND IMPORTANT"), noCount);
-            entry(tr("By Duration"), QStringLiteral("I"), QStringLiteral("INTERNAL REVIEW DURATION"), noCount);
-            entry(tr("Project Dashboard"), QStringLiteral("I"), QStringLiteral("INTERNAL PROJECT DASHBOARD"), noCount);
+                  ReservedUids::kUrgentAndImportant, noCount);
+            entry(tr("By Duration"), QStringLiteral("I"), ReservedUids::kDuration, noCount);
+            entry(tr("Project Dashboard"), QStringLiteral("I"), ReservedUids::kProjectDashboard, noCount);
         }
         if (header(tr("REVIEW MORE"), kReviewMore, m_collapsedFocuses)) {
-            entry(tr("Urgent"), QStringLiteral("I"), QStringLiteral("INTERNAL REVIEW URGENT"), noCount);
-            entry(tr("Important"), QStringLiteral("I"), QStringLiteral("INTERNAL REVIEW IMPORTANT"), noCount);
-            entry(tr("Prioritized"), QStringLiteral("I"), QStringLiteral("INTERNAL REVIEW PRIORITY"), noCount);
-            entry(tr("Repeating"), QStringLiteral("I"), QStringLiteral("INTERNAL REVIEW REPEATING"), noCount);
-            entry(tr("Everything"), QStringLiteral("I"), QStringLiteral("INTERNAL REVIEW EVERYTHING"), noCount);
+            entry(tr("Urgent"), QStringLiteral("I"), ReservedUids::kUrgent, noCount);
+            entry(tr("Important"), QStringLiteral("I"), ReservedUids::kImportant, noCount);
+            entry(tr("Prioritized"), QStringLiteral("I"), ReservedUids::kPriority, noCount);
+            entry(tr("Repeating"), QStringLiteral("I"), ReservedUids::kRepeating, noCount);
+            entry(tr("Everything"), QStringLiteral("I"), ReservedUids::kEverything, noCount);
         }
         if (header(tr("QUICK ACCESS"), kQuickAccess, m_collapsedFocuses)) {
             setupModelDataForProjectsFromDatabase(db, parent, super_uid, selectedProjectUID, options, searchstring,

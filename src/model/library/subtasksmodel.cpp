@@ -1,5 +1,6 @@
 #include "model/library/subtasksmodel.h"
 
+#include "data/liverows.h"
 #include "data/xadbhelper.h"
 #include "model/library/subtasksitem.h"
 
@@ -96,7 +97,7 @@ void SubtasksModel::setupModelDataFromDatabase(QSqlDatabase db, int level, Picke
     // task through the index of deleted_flag.
     if (!includeCompleted)
         conditions += QStringLiteral(" and coalesce(completed_dt, '')=''");
-    conditions += QStringLiteral(" and coalesce(deleted_flag, 0)=0 order by name, id");
+    conditions += QStringLiteral(" and ") + LiveRows::unindexedCondition() + QStringLiteral(" order by name, id");
 
     // Level by level: the children of every task of the level before, in
     // name order. A task already listed (or the listed task itself) is not

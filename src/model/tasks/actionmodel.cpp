@@ -4,20 +4,12 @@
 #include "core/uiscale.h"
 #include "core/xadebug.h"
 #include "core/xaformats.h"
+#include "data/dbschema.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
 
 namespace {
-
-// Record column order; the header labels differ only in the first three.
-const char *const kFieldNames[ActionModel::TaskColumnCount] = {
-    "name",        "type",         "uid",           "aiprojects_uid",   "priority",
-    "start_dt",    "end_dt",       "completed_dt",  "flagged",          "category",
-    "task_type",   "task_owner",   "delegatedto",   "informonprogress", "comment",
-    "review_dt",   "consulted",    "location",      "url",              "deleted_flag",
-    "repeat",      "duration",     "super_uid",     "protectionlevel",  "progresspercent",
-    "repeat_super_uid", "repeat_dt", "kanban_uid"};
 
 QString storedTextActionmodel(const QVariant &value)
 {
@@ -93,7 +85,8 @@ ActionModel::ActionModel(QSqlDatabase db, const TaskViewParameters &view)
     if (m_view.reviewScope == 0)
         m_view.reviewScope = TaskViewParameters::ByAnyDate;
     // Panels, quadrants and searches show no Recently Completed section.
-    if (m_view.loadflag == 2 || (m_view.loadflag >= 5 && m_view.loadflag <= 8) || !m_view.searchstring.isEmpty())
+    if (m_view.loadflag == TaskViewParameters::DashboardPanelView || TaskViewParameters::isQuadrant(m_view.loadflag)
+        || !m_view.searchstring.isEmpty())
         m_view.showRecentlyCompleted = false;
 
     QList<QVariant> labels;
@@ -139,23 +132,20 @@ QString ActionModel::getFieldNameFromColumn(int column)
 {
     if (column < 0 || column >= TaskColumnCount)
         return {};
-    return QString::fromLatin1(kFieldNames[column]);
+    return DBSchema::taskRecordColumns().value(column);
 }
 
 int ActionModel::getColumnFromFieldName(const QString &name)
 {
-    for (int column = 0; column < TaskColumnCount; ++column) {
-        if (name == QLatin1String(kFieldNames[column]))
-            return column;
-    }
-    return -1;
+    const int column = DBSchema::taskRecordColumns().indexOf(name);
+    return column < TaskColumnCount ? column : -1;
 }
 
 QStringList ActionModel::headerLabels()
 {
+    // The record's column names, but for the first three.
     QStringList labels{QStringLiteral("Task"), QStringLiteral("Type"), QStringLiteral("UID")};
-    for (int column = ProjectUidColumn; column < TaskColumnCount; ++column)
-        labels << QString::fromLatin1(kFieldNames[column]);
+    labels << DBSchema::taskRecordColumns().mid(ProjectUidColumn, TaskColumnCount - ProjectUidColumn);
     return labels;
 }
 

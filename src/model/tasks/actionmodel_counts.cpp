@@ -1,4 +1,6 @@
 #include "model/tasks/actionmodel.h"
+#include "core/reserveduids.h"
+#include "data/liverows.h"
 #include "model/tasks/actionmodel_p.h"
 
 #include "core/xaformats.h"
@@ -52,7 +54,7 @@ int ActionModel::getCountForModel(const QString &super_uid, const QString &selec
     int count = 0;
     // In a project, inbox or context view a stored occurrence also counts
     // its template once; in the review lists it does not.
-    const bool countTemplates = !selectedProjectUID.startsWith(QLatin1String("INTERNAL"));
+    const bool countTemplates = !ReservedUids::isInternal(selectedProjectUID);
     {
         QSqlQuery query = execBound(sql.text(), sql.values());
         while (query.next()) {
@@ -70,7 +72,7 @@ int ActionModel::getCountForModel(const QString &super_uid, const QString &selec
     }
 
     if (selectedProjectUID != kNextSteps || !fromDate.isValid() || !tillDate.isValid()
-        || !(m_view.reviewScope & 1))
+        || !(m_view.reviewScope & TaskViewParameters::ByReviewDate))
         return count;
 
     // The Next Actions window also holds the dates of repeating tasks that
@@ -127,7 +129,7 @@ int ActionModel::getCountForModel(const QString &super_uid, const QString &selec
 int ActionModel::getItemCountForDuration(int minimum, int maximum) const
 {
     return getValueFromSQL(QStringLiteral("select count(*) from aiitems where completed_dt is null"
-                                          " and (deleted_flag=0 or deleted_flag is null)"
+                                          " and ") + LiveRows::condition() + QStringLiteral(
                                           " and (duration > ? and duration <= ?)"),
                            {minimum, maximum})
         .toInt();
@@ -143,7 +145,7 @@ int ActionModel::getItemCountForTimespan(const QString &refField, const QDateTim
     if (!kDateColumns.contains(refField))
         return 0;
     return getValueFromSQL(QStringLiteral("select count(*) from aiitems where completed_dt is null"
-                                          " and (deleted_flag=0 or deleted_flag is null) and (")
+                                          " and ") + LiveRows::condition() + QStringLiteral(" and (")
                                + refField + QStringLiteral(" >= ? and ") + refField
                                + QStringLiteral(" < ?)"),
                            {XAFormats::qDateTimeToSQLDate(startSpan),

@@ -1,4 +1,5 @@
 #include "model/tasks/actionmodel.h"
+#include "core/reserveduids.h"
 #include "model/tasks/actionmodel_p.h"
 
 #include "core/clock.h"
@@ -13,7 +14,7 @@ using namespace ActionModelPrivate;
 
 namespace {
 
-const QString kInbox = QStringLiteral("GLOBAL INBOX");
+const QString kInbox = ReservedUids::kInbox;
 
 QString nowText()
 {
@@ -39,9 +40,9 @@ int toIntOrZero(const QVariant &value)
 
 QString ActionModel::viewDefaultProject() const
 {
-    const bool projectView = m_view.loadflag == 0 || m_view.loadflag == 3;
+    const bool projectView = TaskViewParameters::isProjectView(m_view.loadflag);
     if (projectView && !m_view.selectedProjectUID.isEmpty()
-        && !m_view.selectedProjectUID.startsWith(QLatin1String("INTERNAL")))
+        && !ReservedUids::isInternal(m_view.selectedProjectUID))
         return m_view.selectedProjectUID;
     return kInbox;
 }
@@ -50,10 +51,10 @@ QString ActionModel::landingProject(const QString &project) const
 {
     // A task filed under a built-in list, the Repeat Templates row or a
     // context is shown by no list at all.
-    if (project.isEmpty() || project.startsWith(QLatin1String("INTERNAL"))
+    if (project.isEmpty() || ReservedUids::isInternal(project)
         || project == QLatin1String("NOPROJECTUID"))
         return kInbox;
-    if (m_view.loadflag == 1 && !projectExists(project))
+    if (m_view.loadflag == TaskViewParameters::ContextView && !projectExists(project))
         return kInbox;
     return project;
 }
@@ -189,7 +190,7 @@ QString ActionModel::appendRowAsSibling(int insertBeforeRow, const QModelIndex &
     if (uid.isEmpty())
         return {};
 
-    if (m_view.loadflag == 1) {
+    if (m_view.loadflag == TaskViewParameters::ContextView) {
         // In a context view the task belongs to the context it was made in:
         // the sub-context of its section, or the shown one.
         QString context = m_view.selectedProjectUID;

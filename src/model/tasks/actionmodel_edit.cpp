@@ -1,5 +1,6 @@
 #include "model/tasks/actionmodel.h"
 
+#include "core/reserveduids.h"
 #include "core/xaformats.h"
 #include "data/dbtransaction.h"
 #include "data/xadbhelper.h"
@@ -26,7 +27,7 @@ bool ActionModel::isWritableTaskUID(const QString &uid)
 {
     // "UID" is the root's header label, which a caller may read off the
     // root by mistake.
-    return !uid.isEmpty() && !XADBHelper::isReservedUID(uid) && uid != QLatin1String("UID");
+    return !uid.isEmpty() && !ReservedUids::isReservedUid(uid) && uid != QLatin1String("UID");
 }
 
 QVariant ActionModel::textOrNull(const QString &text)
@@ -294,7 +295,7 @@ bool ActionModel::setSuperUIDForUID(const QModelIndex &super_index, const QStrin
                      ->index(super_index.row(), UidColumn, super_index.parent())
                      .data()
                      .toString();
-        if (parent == QLatin1String("INTERNAL SECTION HEADER"))
+        if (parent == ReservedUids::kSectionHeader)
             parent.clear();
     }
     const bool written = setSuperUIDForUID(parent, uid, projectuid, false);

@@ -1,4 +1,5 @@
 #include "model/tasks/actionmodel.h"
+#include "core/reserveduids.h"
 #include "model/tasks/actionmodel_p.h"
 
 #include "core/clock.h"
@@ -16,7 +17,7 @@ namespace {
 
 const QString kLaneTable = QStringLiteral("aikanbanstreams");
 const QString kBoardOrderTable = QStringLiteral("aikanbanstreamsorting");
-const QString kAddList = QStringLiteral("INTERNAL ADD LIST");
+const QString kAddList = ReservedUids::kAddList;
 
 const QString kLaneTasks =
     QStringLiteral("select uid from aiitems where kanban_uid=? and aiprojects_uid=?");
@@ -113,7 +114,7 @@ bool ActionModel::setSwimLaneFieldForSwimLaneUID(const QString &uid, const QStri
         qCWarning(lcModelTasks) << "ActionModel: refused lane field" << field;
         return false;
     }
-    if (uid.isEmpty() || XADBHelper::isReservedUID(uid))
+    if (uid.isEmpty() || ReservedUids::isReservedUid(uid))
         return false;
     return setColumnForUID(kLaneTable, field, textNotNull(name), uid);
 }
@@ -125,7 +126,7 @@ bool ActionModel::setSwimLaneColorIdForSwimLaneUID(const QString &uid, int color
 
 bool ActionModel::removeSwimLaneForSwimLaneUID(const QString &swimLaneUID)
 {
-    if (swimLaneUID.isEmpty() || XADBHelper::isReservedUID(swimLaneUID))
+    if (swimLaneUID.isEmpty() || ReservedUids::isReservedUid(swimLaneUID))
         return false;
     return writeWithLog(QStringLiteral("UPDATE"), kLaneTable, kRemoveLane,
                         {XAFormats::qDateTimeToSQLDate(Clock::nowUtc()), swimLaneUID}, swimLaneUID);
@@ -138,10 +139,10 @@ QString ActionModel::addTaskInSwimLane(const QString &swimLaneUID, const QString
 {
     // A task filed under a built-in list would show nowhere.
     const QString project =
-        projectUID.isEmpty() || projectUID.startsWith(QLatin1String("INTERNAL"))
-        ? QStringLiteral("GLOBAL INBOX")
+        projectUID.isEmpty() || ReservedUids::isInternal(projectUID)
+        ? ReservedUids::kInbox
         : projectUID;
-    const QString parent = XADBHelper::isReservedUID(super_uid) ? QString() : super_uid;
+    const QString parent = ReservedUids::isReservedUid(super_uid) ? QString() : super_uid;
     QString taskType = QStringLiteral("0");
     QString priority = QStringLiteral("0");
     QString protection = QStringLiteral("0");
@@ -164,7 +165,7 @@ QString ActionModel::addTaskInSwimLane(const QString &swimLaneUID, const QString
 
 bool ActionModel::setSwimLaneForTaskUID(const QString &swimLaneUID, const QString &taskUID)
 {
-    if (taskUID.isEmpty() || XADBHelper::isReservedUID(taskUID))
+    if (taskUID.isEmpty() || ReservedUids::isReservedUid(taskUID))
         return false;
     // NULL and the empty text both put the task in the Backlog.
     QVariant lane;

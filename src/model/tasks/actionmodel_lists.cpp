@@ -1,12 +1,15 @@
 #include "model/tasks/actionmodel.h"
 
+#include "core/reserveduids.h"
+#include "data/liverows.h"
+
 // The statement bodies of the built-in lists that the project form knows by
 // their reserved UIDs. None has a parent condition (apart from the trash
 // below a trashed task): each list is flat.
 
 namespace {
 
-const char *const kLive = " (deleted_flag=0 or deleted_flag is null) ";
+const QString kLive = QLatin1Char(' ') + LiveRows::condition() + QLatin1Char(' ');
 
 const char *const kDateWindowLists[] = {
     "INTERNAL REVIEW NEXT STEPS", "INTERNAL REVIEW TODAY",   "INTERNAL REVIEW TOMORROW",
@@ -40,9 +43,9 @@ const struct
 
 QString completionCondition(int completedflag)
 {
-    if (completedflag == 2)
+    if (completedflag == TaskViewParameters::CompletedTasks)
         return QStringLiteral("and completed_dt is not null ");
-    if (completedflag == 1)
+    if (completedflag == TaskViewParameters::OpenTasks)
         return QStringLiteral("and completed_dt is null ");
     return {};
 }
@@ -57,7 +60,7 @@ SqlStatement ActionModel::builtInListBody(const SqlStatement &columns, const QSt
 {
     const SqlStatement select = SqlStatement(QStringLiteral("select ")) + columns;
 
-    if (selectedProjectUID == QLatin1String("GLOBAL DELETED")) {
+    if (selectedProjectUID == ReservedUids::kTrash) {
         // Parenthesised, so that the scope bar and the protection level apply
         // to every row of the trash.
         if (super_uid.isEmpty())
@@ -68,9 +71,9 @@ SqlStatement ActionModel::builtInListBody(const SqlStatement &columns, const QSt
         body.append(QStringLiteral("from aiitems ai where super_uid=? and deleted_flag=1"), super_uid);
         return body + scopeClause;
     }
-    if (selectedProjectUID == QLatin1String("GLOBAL COMPLETED"))
+    if (selectedProjectUID == ReservedUids::kCompleted)
         return select
-            + QStringLiteral("from aiitems ai where completed_dt is not null and (deleted_flag=0 or deleted_flag is null)")
+            + QStringLiteral("from aiitems ai where completed_dt is not null and ") + LiveRows::condition()
             + scopeClause;
 
     for (const char *uid : kDateWindowLists) {
@@ -79,7 +82,7 @@ SqlStatement ActionModel::builtInListBody(const SqlStatement &columns, const QSt
         const bool nextSteps = selectedProjectUID == QLatin1String(kDateWindowLists[0]);
         const QDateTime start = nextSteps ? fromDate : getStartDateTime(selectedProjectUID);
         const QDateTime end = nextSteps ? tillDate : getEndDateTime(selectedProjectUID);
-        SqlStatement body = select + QStringLiteral("from aiitems ai where") + QLatin1String(kLive);
+        SqlStatement body = select + QStringLiteral("from aiitems ai where") + kLive;
         if (start.isValid() || end.isValid()) {
             bool first = true;
             for (const auto &entry : kReviewColumns) {
@@ -101,12 +104,12 @@ SqlStatement ActionModel::builtInListBody(const SqlStatement &columns, const QSt
         return body + scopeClause;
     }
 
-    if (selectedProjectUID == QLatin1String("INTERNAL REVIEW DURATION")) {
+    if (selectedProjectUID == ReservedUids::kDuration) {
         // Lower bound exclusive, upper bound inclusive: adjacent buckets do
         // not overlap.
         const QString hasDuration =
             QStringLiteral("and duration is not null and cast(duration as varchar(40)) <> '' ");
-        SqlStatement body = select + QStringLiteral("from aiitems ai where") + QLatin1String(kLive);
+        SqlStatement body = select + QStringLiteral("from aiitems ai where") + kLive;
         if (durationMin == -1 && durationMax == -1) {
             body += QStringLiteral("and (duration is null or cast(duration as varchar(40))='') ");
         } else {
@@ -124,7 +127,7 @@ SqlStatement ActionModel::builtInListBody(const SqlStatement &columns, const QSt
 
     for (const AttributeList &list : kAttributeLists) {
         if (selectedProjectUID == QLatin1String(list.uid))
-            return select + QStringLiteral("from aiitems ai where") + QLatin1String(kLive)
+            return select + QStringLiteral("from aiitems ai where") + kLive
                 + QLatin1String(list.condition) + completionCondition(completedflag) + scopeClause;
     }
     return {};

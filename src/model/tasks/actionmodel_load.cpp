@@ -1,4 +1,6 @@
 #include "model/tasks/actionmodel.h"
+#include "core/reserveduids.h"
+#include "data/liverows.h"
 #include "model/tasks/actionmodel_p.h"
 
 #include "core/clock.h"
@@ -39,11 +41,11 @@ QVector<QVariant> readDirectTaskRow(const SqliteRowReader::Row &row, SqliteRowRe
 
 bool runsRepeatStepAsPanel(const QString &uid)
 {
-    static const QStringList kLists{QStringLiteral("INTERNAL REVIEW TODAY"),
-                                    QStringLiteral("INTERNAL REVIEW TOMORROW"),
-                                    QStringLiteral("INTERNAL REVIEW +2 DAYS"),
-                                    QStringLiteral("INTERNAL REVIEW THIS WEEK"),
-                                    QStringLiteral("INTERNAL REVIEW OVERDUE")};
+    static const QStringList kLists{ReservedUids::kToday,
+                                    ReservedUids::kTomorrow,
+                                    ReservedUids::kInTwoDays,
+                                    ReservedUids::kThisWeek,
+                                    ReservedUids::kOverdue};
     return kLists.contains(uid);
 }
 
@@ -247,8 +249,8 @@ bool ActionModel::readsSubtasksTogether(const QString &projectUid)
 {
     // A task without a project keeps a statement of its own: bound together
     // with others, no project and an empty one would read alike.
-    return !projectUid.isEmpty() && !projectUid.startsWith(kInternal)
-        && projectUid != QLatin1String("GLOBAL COMPLETED") && projectUid != QLatin1String("GLOBAL DELETED");
+    return !projectUid.isEmpty() && !ReservedUids::isInternal(projectUid)
+        && projectUid != ReservedUids::kCompleted && projectUid != ReservedUids::kTrash;
 }
 
 bool ActionModel::readNextStepsSubtasks(const QVector<QVector<QVariant>> &records, int loadflag, int aidflag,
@@ -396,7 +398,7 @@ void ActionModel::setupModelDataFromDatabase(QSqlDatabase db, ActionItem *parent
                         durationMax));
 
     // 3./4. Task rows, group rows and the subtasks of each row right below it.
-    const bool grouped = m_view.groupingStyle == 1 && parent == m_rootItem;
+    const bool grouped = m_view.groupingStyle == TaskViewParameters::GroupedByProject && parent == m_rootItem;
     QString lastGroupProject;
     auto appendGroupRow = [&](const QVector<QVariant> &record) {
         if (!grouped)
@@ -405,7 +407,7 @@ void ActionModel::setupModelDataFromDatabase(QSqlDatabase db, ActionItem *parent
         if (projectUid == lastGroupProject)
             return;
         appendRow(parent, headerRow(groupName(projectUid),
-                                    QStringLiteral("INTERNAL GROUPING HEADER"), projectUid));
+                                    ReservedUids::kGroupingHeader, projectUid));
         lastGroupProject = projectUid;
     };
 
@@ -484,7 +486,7 @@ void ActionModel::setupModelDataFromDatabase(QSqlDatabase db, ActionItem *parent
             if (nextSteps) {
                 // Each task's subtasks as its own project holds them, without
                 // the window.
-                if (projectUid.startsWith(kInternal))
+                if (ReservedUids::isInternal(projectUid))
                     continue;
                 if (together && readsSubtasksTogether(projectUid)) {
                     appendBelow(row, uid, projectUid);
@@ -509,20 +511,22 @@ void ActionModel::setupModelDataFromDatabase(QSqlDatabase db, ActionItem *parent
     }
 
     // 5. Sub-folders as sections, or as rows of the list under a scope bar.
-    const bool subprojects = (m_view.inPlaceSubfoldersFilter & 1) && (loadflag == 0 || loadflag == 3);
-    const bool subcontexts = (m_view.inPlaceSubfoldersFilter & 2) && loadflag == 1;
+    const bool subprojects =
+        (m_view.inPlaceSubfoldersFilter & TaskViewParameters::SubProjects) && TaskViewParameters::isProjectView(loadflag);
+    const bool subcontexts =
+        (m_view.inPlaceSubfoldersFilter & TaskViewParameters::SubContexts) && loadflag == TaskViewParameters::ContextView;
     if (super_uid.isEmpty() && searchstring.isEmpty() && (subprojects || subcontexts))
         appendSubfolderSections(parent, selectedProjectUID, loadflag, options, searchstring,
                                 fromDate, tillDate, aidflag, completedflag, effectiveFlat,
                                 scopebarProjectUID, scopebarContextUID, authenticationLevel);
 
     // 6. Occurrences of repeating tasks and the Repeat Templates section.
-    if (loadflag == 2 && runsRepeatStepAsPanel(selectedProjectUID)) {
+    if (loadflag == TaskViewParameters::DashboardPanelView && runsRepeatStepAsPanel(selectedProjectUID)) {
         runRepeatStep(parent, selectedProjectUID, getStartDateTime(selectedProjectUID),
                       getEndDateTime(selectedProjectUID), completedflag, authenticationLevel,
                       scopebarProjectUID, scopebarContextUID);
     } else if (selectedProjectUID == kNextSteps && fromDate.isValid() && tillDate.isValid()
-               && (m_view.reviewScope & 1)) {
+               && (m_view.reviewScope & TaskViewParameters::ByReviewDate)) {
         runRepeatStep(parent, selectedProjectUID, fromDate, tillDate, completedflag,
                       authenticationLevel, scopebarProjectUID, scopebarContextUID);
     }
@@ -545,7 +549,7 @@ void ActionModel::appendSubfolderSections(ActionItem *parent, const QString &sel
                                           const QString &scopebarContextUID,
                                           int authenticationLevel)
 {
-    const bool projects = loadflag == 0 || loadflag == 3;
+    const bool projects = TaskViewParameters::isProjectView(loadflag);
     const QStringList folders = projects
         ? getSubprojectUIDListForProjectUID(selectedProjectUID, true)
         : getSubcontextUIDListForContextUID(selectedProjectUID, true);
@@ -559,7 +563,7 @@ void ActionModel::appendSubfolderSections(ActionItem *parent, const QString &sel
         if (scopebarProjectUID.isEmpty() && scopebarContextUID.isEmpty()) {
             const QString name = projects ? getProjectNameForProjectUID(folder, true)
                                           : getContextNameForContextUID(folder);
-            target = appendRow(parent, headerRow(name, QStringLiteral("INTERNAL SECTION HEADER"), folder));
+            target = appendRow(parent, headerRow(name, ReservedUids::kSectionHeader, folder));
         }
         setupModelDataFromDatabase(m_db, target, QString(), folder, loadflag, options, searchstring,
                                    fromDate, tillDate, aidflag, completedflag, effectiveFlat,
@@ -583,7 +587,7 @@ void ActionModel::appendRecentlyCompleted(ActionItem *parent, const QString &sel
             return;
     }
     SqlStatement sql = SqlStatement(QStringLiteral("select ")) + taskSelectList(QString())
-        + QStringLiteral(" from aiitems ai where completed_dt is not null and (deleted_flag=0 or deleted_flag is null)");
+        + QStringLiteral(" from aiitems ai where completed_dt is not null and ") + LiveRows::condition();
     if (!nextSteps) {
         sql.append(QStringLiteral(" and aiprojects_uid=?"), selectedProjectUID);
     } else if (fromDate.isValid() && tillDate.isValid()) {
@@ -596,7 +600,7 @@ void ActionModel::appendRecentlyCompleted(ActionItem *parent, const QString &sel
         return;
     ActionItem *section = appendRow(
         parent, headerRow(tr("Recently Completed"),
-                          QStringLiteral("INTERNAL RECENTLY COMPLETED"), selectedProjectUID));
+                          ReservedUids::kRecentlyCompleted, selectedProjectUID));
     section->reserveChildren(records.size());
     for (const QVector<QVariant> &record : records)
         appendRow(section, record);

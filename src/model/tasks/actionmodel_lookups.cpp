@@ -1,6 +1,8 @@
 #include "model/tasks/actionmodel.h"
 
+#include "core/reserveduids.h"
 #include "core/xaformats.h"
+#include "data/liverows.h"
 #include "data/projecttreequeries.h"
 #include "data/recordqueries.h"
 #include "data/xadbhelper.h"
@@ -13,11 +15,6 @@
 #include <functional>
 
 namespace {
-
-bool startsWithReservedPrefix(const QString &uid)
-{
-    return RecordQueries::hasReservedPrefix(uid);
-}
 
 // A one-character default ("0" to "9"); anything else is no usable default.
 QString singleCharacterOrZero(const QString &text)
@@ -101,13 +98,13 @@ QString ActionModel::getItemHTMLCommentForItemUID(const QString &uid) const
 
 bool ActionModel::modelSupportsSubtasks(const QString &uid, int loadflag)
 {
-    if (loadflag != 0 && loadflag != 3)
+    if (loadflag != TaskViewParameters::ProjectView && loadflag != TaskViewParameters::SharedProjectView)
         return false;
-    if (uid == QLatin1String("INTERNAL REVIEW NEXT STEPS"))
+    if (uid == ReservedUids::kNextSteps)
         return true;
-    if (uid == QLatin1String("GLOBAL COMPLETED") || uid == QLatin1String("GLOBAL DELETED"))
+    if (uid == ReservedUids::kCompleted || uid == ReservedUids::kTrash)
         return false;
-    return !uid.startsWith(QLatin1String("INTERNAL"));
+    return !ReservedUids::isInternal(uid);
 }
 
 bool ActionModel::hasSubtasks(const QString &uid) const
@@ -121,7 +118,7 @@ bool ActionModel::hasSubtasks(const QString &uid) const
 bool ActionModel::hasOpenSubtasks(const QString &uid) const
 {
     return !getValueFromSQL(QStringLiteral("select uid from aiitems where completed_dt is null"
-                                           " and (deleted_flag=0 or deleted_flag is null)"
+                                           " and ") + LiveRows::condition() + QStringLiteral(
                                            " and super_uid=? and uid<>''"),
                             {uid})
                 .toString()
@@ -151,7 +148,7 @@ QStringList ActionModel::getSubtasksUIDListForTaskUID(const QString &uid,
         }
     };
 
-    if (uid == QLatin1String("INTERNAL SECTION HEADER")) {
+    if (uid == ReservedUids::kSectionHeader) {
         // Every task of the project, each followed by its descendants there.
         const QStringList tasks =
             stringListFromSQL(QStringLiteral("select uid from aiitems where aiprojects_uid=?"),
@@ -188,7 +185,7 @@ bool ActionModel::isUIDSuperOfUID(const QString &dropUID, const QString &dropTar
 
 bool ActionModel::projectExists(const QString &uid) const
 {
-    if (startsWithReservedPrefix(uid))
+    if (ReservedUids::isReservedUid(uid))
         return true;
     return getValueFromSQL(QStringLiteral("select uid from aiprojects where uid=?"), {uid})
         .isValid();
@@ -196,10 +193,10 @@ bool ActionModel::projectExists(const QString &uid) const
 
 bool ActionModel::isLiveProject(const QString &uid) const
 {
-    if (uid.isEmpty() || startsWithReservedPrefix(uid))
+    if (uid.isEmpty() || ReservedUids::isReservedUid(uid))
         return false;
     return getValueFromSQL(QStringLiteral("select uid from aiprojects where uid=?"
-                                          " and (deleted_flag=0 or deleted_flag is null)"),
+                                          " and ") + LiveRows::condition(),
                            {uid})
         .isValid();
 }
@@ -208,7 +205,7 @@ QStringList ActionModel::superUIDList() const
 {
     return stringListFromSQL(QStringLiteral("select distinct super_uid from aiitems"
                                             " where completed_dt is null"
-                                            " and (deleted_flag=0 or deleted_flag is null)"
+                                            " and ") + LiveRows::condition() + QStringLiteral(
                                             " and super_uid is not null and super_uid<>''"
                                             " order by super_uid"),
                              {});
@@ -225,7 +222,7 @@ QString ActionModel::getProjectNameForProjectUID(const QString &uid, bool shortt
 
 QString ActionModel::getProjectParentUIDForProjectUID(const QString &uid) const
 {
-    if (startsWithReservedPrefix(uid))
+    if (ReservedUids::isReservedUid(uid))
         return {};
     return lastStringFromSQL(QStringLiteral("select super_uid from aiprojects where uid=?"), {uid});
 }
@@ -328,7 +325,7 @@ QString ActionModel::getDefaultTaskSecurityLevelForProjectUID(const QString &uid
 
 QString ActionModel::getProjectTypeForProjectUID(const QString &uid) const
 {
-    if (startsWithReservedPrefix(uid))
+    if (ReservedUids::isReservedUid(uid))
         return QStringLiteral("I");
     const QString shareTag = lastStringFromSQL(
         QStringLiteral("select informonprogress from aiprojects where uid=?"), {uid});
@@ -353,7 +350,7 @@ QStringList ActionModel::getProjectCrumbListForProjectUID(const QString &uid) co
 
 QStringList ActionModel::crumbsForProjectUID(const QString &uid, QSet<QString> &visited) const
 {
-    if (uid.startsWith(QLatin1String("GLOBAL"))) {
+    if (ReservedUids::isGlobal(uid)) {
         const QString title = RecordQueries::reservedTitle(uid, RecordQueries::TitleStyle::Task);
         return title.isNull() ? QStringList{} : QStringList{title};
     }
@@ -390,7 +387,7 @@ QString ActionModel::getContextNameForContextUID(const QString &uid) const
 
 QString ActionModel::getContextParentUIDForContextUID(const QString &uid) const
 {
-    if (startsWithReservedPrefix(uid))
+    if (ReservedUids::isReservedUid(uid))
         return {};
     return lastStringFromSQL(QStringLiteral("select super_uid from aicontexts where uid=?"), {uid});
 }
@@ -471,8 +468,8 @@ QString linkedContextsStatement(const QString &column, const QString &contextTyp
 {
     QString sql = QStringLiteral("select cs.") + column
         + QStringLiteral(" from aicontexts cs, aiitemcontext ic where cs.uid = ic.contextuid"
-                         " and (cs.deleted_flag=0 or cs.deleted_flag is null)"
-                         " and (ic.deleted_flag=0 or ic.deleted_flag is null)");
+                         " and ") + LiveRows::condition("cs") + QStringLiteral(
+                         " and ") + LiveRows::condition("ic");
     if (contextType != QLatin1String("ALL"))
         sql += QStringLiteral(" and ") + linkTypeCondition(contextType, values);
     return sql + QStringLiteral(" and ic.itemuid=? order by cs.subject, cs.uid");
@@ -516,8 +513,8 @@ QList<QStringList> ActionModel::raciList(const QString &linkTable, const QString
     QString sql = QStringLiteral("select cs.uid, ic.type, cs.subject from aicontexts cs, ")
         + linkTable
         + QStringLiteral(" ic where cs.uid = ic.contextuid"
-                         " and (cs.deleted_flag=0 or cs.deleted_flag is null)"
-                         " and (ic.deleted_flag=0 or ic.deleted_flag is null) and ");
+                         " and ") + LiveRows::condition("cs") + QStringLiteral(
+                         " and ") + LiveRows::condition("ic") + QStringLiteral(" and ");
     if (contextType == QLatin1String("ALL")) {
         sql += QStringLiteral("(ic.type = '' or ic.type is null or ic.type in ('R', 'A', 'C', 'I'))");
     } else {

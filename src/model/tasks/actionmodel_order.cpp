@@ -1,4 +1,5 @@
 #include "model/tasks/actionmodel.h"
+#include "core/reserveduids.h"
 #include "model/tasks/actionmodel_p.h"
 
 #include "core/xadebug.h"
@@ -243,7 +244,7 @@ bool ActionModel::saveManualSortOrderForTasksIn(const QString &aitype, const QSt
         if (uid == kRecentlyCompleted)
             break;
         // Section and group rows are no tasks and have no position.
-        if (XADBHelper::isReservedUID(uid))
+        if (ReservedUids::isReservedUid(uid))
             continue;
         if (position == Before && uid == inject_relative_to_uid)
             inject();

@@ -2,6 +2,7 @@
 
 // Shared by the family files of ActionModel; not part of its interface.
 
+#include "core/reserveduids.h"
 #include "model/tasks/actionitem.h"
 #include "model/tasks/sqliterowreader.h"
 
@@ -19,12 +20,11 @@
 namespace ActionModelPrivate {
 
 // The reserved UIDs the family files test for.
-const QString kInternal = QStringLiteral("INTERNAL");
-const QString kNextSteps = QStringLiteral("INTERNAL REVIEW NEXT STEPS");
-const QString kDisplayNone = QStringLiteral("INTERNAL DISPLAY NONE");
-const QString kBacklog = QStringLiteral("INTERNAL SWIMLANE BACKLOG");
-const QString kSectionHeader = QStringLiteral("INTERNAL SECTION HEADER");
-const QString kRecentlyCompleted = QStringLiteral("INTERNAL RECENTLY COMPLETED");
+const QString kNextSteps = ReservedUids::kNextSteps;
+const QString kDisplayNone = ReservedUids::kDisplayNone;
+const QString kBacklog = ReservedUids::kSwimlaneBacklog;
+const QString kSectionHeader = ReservedUids::kSectionHeader;
+const QString kRecentlyCompleted = ReservedUids::kRecentlyCompleted;
 
 // Placeholders per statement when a list of UIDs is bound: well below the
 // smallest limit of the servers and older SQLite builds (999).

@@ -1,4 +1,6 @@
 #include "model/tasks/actionmodel.h"
+#include "core/reserveduids.h"
+#include "data/liverows.h"
 #include "model/tasks/actionmodel_p.h"
 
 #include "core/xaformats.h"
@@ -19,10 +21,10 @@ const char *const kInstancesOfTemplates =
 
 // The live contexts linked to the templates of a load, as
 // getContextUIDListForActionUID(uid, "ALL") reads them one by one.
-const char *const kLiveContextsOfTasks =
-    "select ic.itemuid, cs.uid from aicontexts cs, aiitemcontext ic where cs.uid = ic.contextuid"
-    " and (cs.deleted_flag=0 or cs.deleted_flag is null)"
-    " and (ic.deleted_flag=0 or ic.deleted_flag is null) and ic.itemuid in (%1)";
+const QString kLiveContextsOfTasks =
+    QStringLiteral("select ic.itemuid, cs.uid from aicontexts cs, aiitemcontext ic where cs.uid = ic.contextuid"
+                   " and ") + LiveRows::condition("cs") + QStringLiteral(" and ") + LiveRows::condition("ic")
+    + QStringLiteral(" and ic.itemuid in (%1)");
 
 } // namespace
 
@@ -40,11 +42,11 @@ SqlStatement ActionModel::composeRepeatTemplateSQL(const QDateTime &from, const 
                                           " null or end_dt = '' or end_dt >= ?) )  or ( review_dt >= ? and"
                                           " review_dt <=? ))"),
                      {tillText, fromText, fromText, tillText});
-    if (completedflag == 2)
+    if (completedflag == TaskViewParameters::CompletedTasks)
         sql += QStringLiteral(" and completed_dt is not null ");
-    else if (completedflag == 1)
+    else if (completedflag == TaskViewParameters::OpenTasks)
         sql += QStringLiteral(" and completed_dt is null ");
-    sql.append(QStringLiteral(" and (deleted_flag=0 or deleted_flag is null) and (protectionlevel <= ?"
+    sql.append(QStringLiteral(" and ") + LiveRows::condition() + QStringLiteral(" and (protectionlevel <= ?"
                               " or protectionlevel is null or cast(protectionlevel as varchar(40))='')"),
                authenticationLevel);
     // The order of creation, on every backend.
@@ -99,7 +101,7 @@ void ActionModel::runRepeatStep(ActionItem *parent, const QString &selectedProje
     // together.
     QHash<QString, QSet<QString>> contextsOfTemplate;
     if (!scopebarContextUID.isEmpty())
-        forEachRowOfUIDs(m_db, QLatin1String(kLiveContextsOfTasks), {}, templateUids,
+        forEachRowOfUIDs(m_db, kLiveContextsOfTasks, {}, templateUids,
                          [&contextsOfTemplate](const QSqlQuery &query) {
                              contextsOfTemplate[query.value(0).toString()].insert(query.value(1).toString());
                          });
@@ -145,7 +147,7 @@ void ActionModel::runRepeatStep(ActionItem *parent, const QString &selectedProje
     };
     const qint64 windowStartMs = windowStart.toMSecsSinceEpoch();
     const qint64 windowEndMs = windowEnd.toMSecsSinceEpoch();
-    const bool templateSection = selectedProjectUID == QLatin1String("INTERNAL REVIEW NEXT STEPS")
+    const bool templateSection = selectedProjectUID == ReservedUids::kNextSteps
         && m_view.showRepeatTemplates;
     ActionItem *section = nullptr;
 
@@ -180,7 +182,7 @@ void ActionModel::runRepeatStep(ActionItem *parent, const QString &selectedProje
             if (templateSection) {
                 if (!section)
                     section = appendRow(parent, headerRow(tr("Repeat Templates"),
-                                                          QStringLiteral("INTERNAL REPEATING TASKS"),
+                                                          ReservedUids::kRepeatingTasks,
                                                           QStringLiteral("NOPROJECTUID")));
                 removeExisting();
                 appendRow(section, record);

@@ -1,4 +1,6 @@
 #include "model/tasks/actionmodel.h"
+#include "core/reserveduids.h"
+#include "data/liverows.h"
 #include "model/tasks/actionmodel_p.h"
 
 #include "core/clock.h"
@@ -16,7 +18,7 @@ using namespace ActionModelPrivate;
 
 namespace {
 
-const QString kDurationSql = QStringLiteral("INTERNAL REVIEW DURATION");
+const QString kDurationSql = ReservedUids::kDuration;
 
 // Sort orders 0 to 6 of the project form (unqualified) and of the other forms
 // (qualified with "ai.").
@@ -93,9 +95,9 @@ SqlStatement rowLimitClause(int rowLimit)
 }
 
 // The tasks without any live context link.
-const char *const kWithoutLiveContext =
-    " and not exists (select 1 from aiitemcontext aillc where aillc.itemuid=ai.uid"
-    " and aillc.contextuid is not null and (aillc.deleted_flag=0 or aillc.deleted_flag is null))";
+const QString kWithoutLiveContext =
+    QStringLiteral(" and not exists (select 1 from aiitemcontext aillc where aillc.itemuid=ai.uid"
+                   " and aillc.contextuid is not null and ") + LiveRows::condition("aillc") + QLatin1Char(')');
 
 // The scope bar of the search and project forms.
 SqlStatement scopeBarClause(const QString &scopebarProjectUID, const QString &scopebarContextUID)
@@ -104,11 +106,10 @@ SqlStatement scopeBarClause(const QString &scopebarProjectUID, const QString &sc
     if (!scopebarProjectUID.isEmpty())
         clause.append(QStringLiteral(" and ai.aiprojects_uid=?"), scopebarProjectUID);
     if (scopebarContextUID == kDisplayNone)
-        clause += QLatin1String(kWithoutLiveContext);
+        clause += kWithoutLiveContext;
     else if (!scopebarContextUID.isEmpty())
         clause.append(QStringLiteral(" and ai.uid in (select aillc.itemuid from aiitemcontext aillc"
-                                     " where aillc.contextuid=? and (aillc.deleted_flag=0 or"
-                                     " aillc.deleted_flag is null))"),
+                                     " where aillc.contextuid=? and ") + LiveRows::condition("aillc") + QLatin1Char(')'),
                       scopebarContextUID);
     return clause;
 }
@@ -122,7 +123,7 @@ SqlStatement qualifiedScopeClause(const QString &scopebarProjectUID,
     if (!scopebarProjectUID.isEmpty())
         clause.append(QStringLiteral(" and ai.aiprojects_uid=?"), scopebarProjectUID);
     if (scopebarContextUID == kDisplayNone)
-        clause += QLatin1String(kWithoutLiveContext);
+        clause += kWithoutLiveContext;
     else if (!scopebarContextUID.isEmpty())
         clause.append(QStringLiteral(" and ai.uid in (select itemuid from aiitemcontext where contextuid=?)"),
                       scopebarContextUID);
@@ -139,9 +140,9 @@ QString qualifiedOrder(int sortOrder)
 QString completionPiece(int completedflag, const QString &prefix)
 {
     const QString column = qualifier(prefix) + QStringLiteral("completed_dt");
-    if (completedflag == 2)
+    if (completedflag == TaskViewParameters::CompletedTasks)
         return QStringLiteral(" and ") + column + QStringLiteral(" is not null ");
-    if (completedflag == 1)
+    if (completedflag == TaskViewParameters::OpenTasks)
         return QStringLiteral(" and ") + column + QStringLiteral(" is null ");
     return {};
 }
@@ -201,7 +202,7 @@ SqlStatement ActionModel::composeSQLColumns(bool justCount, const QString &prefi
         return columns;
 
     // A stored file may hold a position twice; the smallest one counts.
-    if (m_view.loadflag == 4) {
+    if (m_view.loadflag == TaskViewParameters::SwimLaneView) {
         columns += QStringLiteral(", coalesce((select min(sorting) from aikanbanstreamsorting aso where"
                                   " aso.ASSOC_TYPE='K' and aso.ASSOC_TARGET=")
             + q + QStringLiteral("uid");
@@ -210,8 +211,8 @@ SqlStatement ActionModel::composeSQLColumns(bool justCount, const QString &prefi
         return columns;
     }
     columns += QStringLiteral(", coalesce((select min(sorting) from aiitemsorting aso where ");
-    if (!m_view.selectedProjectUID.startsWith(kInternal)) {
-        if (m_view.loadflag == 1)
+    if (!ReservedUids::isInternal(m_view.selectedProjectUID)) {
+        if (m_view.loadflag == TaskViewParameters::ContextView)
             columns.append(QStringLiteral(" aso.aitype='C' and aso.aiprojects_uid=?"), m_view.selectedProjectUID);
         else
             columns += QStringLiteral(" aso.aitype='P' and aso.aiprojects_uid=") + q + QStringLiteral("aiprojects_uid");
@@ -238,13 +239,13 @@ SqlStatement ActionModel::composeSQLAIDFilter(int aidflag, const QString &prefix
 {
     const QString q = qualifier(prefix);
     QList<SqlStatement> parts;
-    if (aidflag & 1)
+    if (aidflag & TaskViewParameters::Actions)
         parts << SqlStatement(q + QStringLiteral("task_type=0 or ") + q + QStringLiteral("task_type is null "));
-    if (aidflag & 2)
+    if (aidflag & TaskViewParameters::Information)
         parts << SqlStatement(q + QStringLiteral("task_type=1 "));
-    if (aidflag & 4)
+    if (aidflag & TaskViewParameters::Decisions)
         parts << SqlStatement(q + QStringLiteral("task_type=2 "));
-    if (aidflag & 8) {
+    if (aidflag & TaskViewParameters::ActionsDueToday) {
         const QString endOfToday = sqlDate(localAt(Clock::today(), 23, 59));
         parts << SqlStatement(QStringLiteral("( ") + q + QStringLiteral("task_type=0 or ") + q
                                   + QStringLiteral("task_type is null ) and (start_dt <= ? or review_dt <= ?)"),
@@ -279,7 +280,7 @@ SqlStatement ActionModel::composeSQLDateFilter(const QString &column, const QDat
     const QString e = sqlDate(end);
 
     SqlStatement filter(QStringLiteral(" ("));
-    if (completedflag == 3) {
+    if (completedflag == TaskViewParameters::OpenAndCompletedTasks) {
         // A completed task also counts by its completion date.
         QStringList conditions;
         SqlStatement lower;
@@ -304,9 +305,9 @@ SqlStatement ActionModel::composeSQLDateFilter(const QString &column, const QDat
         return filter;
     }
 
-    if (completedflag == 1)
+    if (completedflag == TaskViewParameters::OpenTasks)
         filter += QStringLiteral("completed_dt is null ");
-    else if (completedflag == 2)
+    else if (completedflag == TaskViewParameters::CompletedTasks)
         filter += QStringLiteral("completed_dt is not null ");
     else
         filter += QStringLiteral("1=1 ");
@@ -343,18 +344,18 @@ ReviewWindow reviewWindow(const QString &uid)
 {
     const QDate today = Clock::today();
     auto day = [&](const QDate &date) { return ReviewWindow{localAt(date, 0, 0), localAt(date, 23, 59)}; };
-    if (uid == QLatin1String("INTERNAL REVIEW TODAY"))
+    if (uid == ReservedUids::kToday)
         return day(today);
-    if (uid == QLatin1String("INTERNAL REVIEW TOMORROW"))
+    if (uid == ReservedUids::kTomorrow)
         return day(today.addDays(1));
-    if (uid == QLatin1String("INTERNAL REVIEW +2 DAYS"))
+    if (uid == ReservedUids::kInTwoDays)
         return day(today.addDays(2));
-    if (uid == QLatin1String("INTERNAL REVIEW THIS WEEK"))
+    if (uid == ReservedUids::kThisWeek)
         // The seven days the date picker shows as this week.
         return {localAt(WeekRule::weekStart(today), 0, 0), localAt(WeekRule::weekEnd(today), 23, 59)};
-    if (uid == QLatin1String("INTERNAL REVIEW OVERDUE"))
+    if (uid == ReservedUids::kOverdue)
         return {localAt(QDate(1901, 1, 1), 0, 0), localAt(today, 0, 0)};
-    if (uid == QLatin1String("INTERNAL REVIEW SOMEDAY"))
+    if (uid == ReservedUids::kSomeday)
         return {};
     return {localAt(today, 0, 0), Clock::now()};
 }
@@ -399,18 +400,18 @@ SqlStatement ActionModel::composeModelSQL(bool justCount, const QString &super_u
                                           int durationMax) const
 {
     Q_UNUSED(options) // always 0: the statements below are those of 0
-    const bool typeFilter = aidflag != 0 && aidflag != 7;
+    const bool typeFilter = aidflag != 0 && aidflag != TaskViewParameters::AllTaskTypes;
 
     if (!searchstring.isEmpty()) {
         // A search covers the whole database (or one lane), narrowed only by
         // the scope bar and the search filters.
         SqlStatement sql = SqlStatement(QStringLiteral("select ")) + composeSQLColumns(justCount, QStringLiteral("ai"), false);
-        if (loadflag == 4) {
+        if (loadflag == TaskViewParameters::SwimLaneView) {
             const bool backlog = m_view.swimLaneUID == kBacklog;
             sql += backlog ? QStringLiteral(" from aiitems ai where")
                            : QStringLiteral(" from aiitems ai, aikanbanstreams kanban where ");
             sql += composeSearchSQLClause(searchstring, QStringLiteral("ai"));
-            sql += QStringLiteral(" and (ai.deleted_flag=0 or ai.deleted_flag is null) ");
+            sql += QStringLiteral(" and ") + LiveRows::condition("ai") + QStringLiteral(" ");
             if (backlog)
                 sql += QStringLiteral(" and (ai.kanban_uid='' or ai.kanban_uid is null)");
             else
@@ -419,7 +420,7 @@ SqlStatement ActionModel::composeModelSQL(bool justCount, const QString &super_u
         } else {
             sql += QStringLiteral(" from aiitems ai where ");
             sql += composeSearchSQLClause(searchstring, QStringLiteral("ai"));
-            sql += QStringLiteral(" and (ai.deleted_flag=0 or ai.deleted_flag is null) ");
+            sql += QStringLiteral(" and ") + LiveRows::condition("ai") + QStringLiteral(" ");
         }
         if (!m_view.searchFilters.isEmpty()) {
             switch (m_view.searchFilters.value(QStringLiteral("searchFilterForCompleted"), -1)) {
@@ -448,7 +449,7 @@ SqlStatement ActionModel::composeModelSQL(bool justCount, const QString &super_u
         return sql + rowLimitClause(m_view.rowLimit);
     }
 
-    if (loadflag == 0 || loadflag == 2 || loadflag == 3)
+    if (TaskViewParameters::isProjectView(loadflag) || loadflag == TaskViewParameters::DashboardPanelView)
         return projectFormSQL(justCount, super_uid, selectedProjectUID, loadflag, fromDate,
                               tillDate, aidflag, completedflag, showTaskStructureFlag,
                               scopeBarClause(scopebarProjectUID, scopebarContextUID),
@@ -458,23 +459,24 @@ SqlStatement ActionModel::composeModelSQL(bool justCount, const QString &super_u
     SqlStatement typeClause;
     if (typeFilter)
         typeClause = SqlStatement(QStringLiteral(" and ")) + composeSQLAIDFilter(aidflag, QStringLiteral("ai"));
-    const SqlStatement columns = composeSQLColumns(justCount, QStringLiteral("ai"), m_view.sortOrder == 5);
+    const SqlStatement columns =
+        composeSQLColumns(justCount, QStringLiteral("ai"), m_view.sortOrder == TaskViewParameters::ManualOrder);
     const SqlStatement scope = qualifiedScopeClause(scopebarProjectUID, scopebarContextUID);
     SqlStatement sql;
 
-    if (loadflag == 1) {
+    if (loadflag == TaskViewParameters::ContextView) {
         // Every live task with a live link to the context, at any depth, once.
         sql = SqlStatement(QStringLiteral("select ")) + columns
-            + QStringLiteral("from aiitems ai where (ai.deleted_flag=0 or ai.deleted_flag is null)")
+            + QStringLiteral("from aiitems ai where ") + LiveRows::condition("ai")
             + completionPiece(completedflag, QStringLiteral("ai"));
         sql.append(QStringLiteral(" and ai.uid in (select ac.itemuid from aiitemcontext ac where"
-                                  " (ac.deleted_flag=0 or ac.deleted_flag is null) and ac.contextuid=?)"),
+                                  " ") + LiveRows::condition("ac") + QStringLiteral(" and ac.contextuid=?)"),
                    selectedProjectUID);
-    } else if (loadflag == 4) {
+    } else if (loadflag == TaskViewParameters::SwimLaneView) {
         const bool backlog = m_view.swimLaneUID == kBacklog;
         sql = SqlStatement(QStringLiteral("select ")) + columns
             + (backlog ? QStringLiteral(" from aiitems ai") : QStringLiteral(" from aiitems ai, aikanbanstreams kanban"))
-            + QStringLiteral(" where (ai.deleted_flag=0 or ai.deleted_flag is null)");
+            + QStringLiteral(" where ") + LiveRows::condition("ai");
         if (backlog)
             sql += QStringLiteral(" and (ai.kanban_uid='' or ai.kanban_uid is null)");
         else
@@ -482,13 +484,14 @@ SqlStatement ActionModel::composeModelSQL(bool justCount, const QString &super_u
         sql += completionPiece(completedflag, QStringLiteral("ai"));
         sql.append(QStringLiteral(" and ai.aiprojects_uid=?"), selectedProjectUID);
         sql += QStringLiteral(" and (ai.super_uid is null or ai.super_uid = '')");
-    } else if (loadflag >= 5 && loadflag <= 8) {
+    } else if (TaskViewParameters::isQuadrant(loadflag)) {
         static const char *const kQuadrants[] = {" and ai.flagged=1", " and ai.flagged=2",
                                                  " and ai.flagged=3",
                                                  " and (ai.flagged=0 or ai.flagged is null)"};
         sql = SqlStatement(QStringLiteral("select ")) + columns
-            + QStringLiteral(" from aiitems ai where (ai.deleted_flag=0 or ai.deleted_flag is null)")
-            + QLatin1String(kQuadrants[loadflag - 5]) + completionPiece(completedflag, QStringLiteral("ai"));
+            + QStringLiteral(" from aiitems ai where ") + LiveRows::condition("ai")
+            + QLatin1String(kQuadrants[loadflag - TaskViewParameters::ImportantQuadrant])
+            + completionPiece(completedflag, QStringLiteral("ai"));
         sql.append(QStringLiteral(" and ai.aiprojects_uid=?"), selectedProjectUID);
         sql += QStringLiteral(" and (ai.super_uid is null or ai.super_uid = '')");
     } else {
@@ -507,20 +510,22 @@ SqlStatement ActionModel::projectFormSQL(bool justCount, const QString &super_ui
                                          int authenticationLevel, int durationMin,
                                          int durationMax) const
 {
-    const SqlStatement columns = composeSQLColumns(justCount, QStringLiteral("ai"), m_view.sortOrder == 5);
+    const SqlStatement columns =
+        composeSQLColumns(justCount, QStringLiteral("ai"), m_view.sortOrder == TaskViewParameters::ManualOrder);
 
     SqlStatement body = builtInListBody(columns, super_uid, selectedProjectUID, fromDate, tillDate,
                                         completedflag, durationMin, durationMax, scopeClause);
     if (body.isEmpty()) {
         // An ordinary project, the inbox or a shared project.
         SqlStatement parentCondition;
-        if (showTaskStructureFlag == 0) {
+        if (showTaskStructureFlag == TaskViewParameters::Nested) {
             if (super_uid.isEmpty())
                 parentCondition = SqlStatement(QStringLiteral(" (super_uid='' or super_uid is null) and"));
             else
                 parentCondition.append(QStringLiteral(" (super_uid=?) and"), super_uid);
         }
-        const QStringList subprojects = (loadflag == 2 && (m_view.inPlaceSubfoldersFilter & 1))
+        const QStringList subprojects = (loadflag == TaskViewParameters::DashboardPanelView
+                                         && (m_view.inPlaceSubfoldersFilter & TaskViewParameters::SubProjects))
             ? getSubprojectUIDListForProjectUID(selectedProjectUID, false)
             : QStringList();
         SqlStatement projectCondition;
@@ -533,10 +538,10 @@ SqlStatement ActionModel::projectFormSQL(bool justCount, const QString &super_ui
             projectCondition += QStringLiteral(") ");
         }
         body = SqlStatement(QStringLiteral("select ")) + columns + QStringLiteral("from aiitems ai where")
-            + parentCondition + QStringLiteral(" (deleted_flag=0 or deleted_flag is null) ");
-        if (completedflag == 2)
+            + parentCondition + QStringLiteral(" ") + LiveRows::condition() + QStringLiteral(" ");
+        if (completedflag == TaskViewParameters::CompletedTasks)
             body += QStringLiteral("and completed_dt is not null ");
-        else if (completedflag == 1)
+        else if (completedflag == TaskViewParameters::OpenTasks)
             body += QStringLiteral("and (completed_dt='' or completed_dt is null) ");
         body += projectCondition + scopeClause;
     }
@@ -546,16 +551,17 @@ SqlStatement ActionModel::projectFormSQL(bool justCount, const QString &super_ui
 QString ActionModel::projectFormOrder(const QString &selectedProjectUID, int loadflag, int completedflag) const
 {
     QString order;
-    if (selectedProjectUID == QLatin1String("GLOBAL COMPLETED")) {
+    if (selectedProjectUID == ReservedUids::kCompleted) {
         order = QStringLiteral(" order by completed_dt desc");
-    } else if (loadflag == 2) {
-        order = completedflag == 2
+    } else if (loadflag == TaskViewParameters::DashboardPanelView) {
+        order = completedflag == TaskViewParameters::CompletedTasks
             ? QStringLiteral(" order by completed_dt desc")
             : QStringLiteral(" order by coalesce(completed_dt, '') asc, flagged desc, priority desc,"
                              " coalesce(end_dt, '') asc");
     } else if (m_view.sortOrder >= 0 && m_view.sortOrder < kSortOrders) {
         order = QStringLiteral(" order by ")
-            + (m_view.groupingStyle == 1 ? QStringLiteral(" coalesce(ai.aiprojects_uid, '') asc, ") : QString())
+            + (m_view.groupingStyle == TaskViewParameters::GroupedByProject
+                   ? QStringLiteral(" coalesce(ai.aiprojects_uid, '') asc, ") : QString())
             + QLatin1String(kProjectOrders[m_view.sortOrder]);
     }
     if (!order.isEmpty())
@@ -567,7 +573,7 @@ SqlStatement ActionModel::projectFormTail(const QString &selectedProjectUID, int
                                           int completedflag, int authenticationLevel) const
 {
     SqlStatement typeClause;
-    if (aidflag != 0 && aidflag != 7)
+    if (aidflag != 0 && aidflag != TaskViewParameters::AllTaskTypes)
         typeClause = SqlStatement(QStringLiteral(" and ")) + composeSQLAIDFilter(aidflag, QString());
     return protectionClause(QString(), authenticationLevel) + typeClause
         + projectFormOrder(selectedProjectUID, loadflag, completedflag);
@@ -591,12 +597,12 @@ SqlStatement ActionModel::subtasksOfTasksSQL(const QStringList &parents, const Q
     // condition can pick an index: the planner would otherwise read every
     // live, open or project row through the index of that column.
     SqlStatement body = SqlStatement(QStringLiteral("select "))
-        + composeSQLColumns(false, QStringLiteral("ai"), m_view.sortOrder == 5)
+        + composeSQLColumns(false, QStringLiteral("ai"), m_view.sortOrder == TaskViewParameters::ManualOrder)
         + QStringLiteral("from aiitems ai where super_uid in (") + boundList(parents.size(), parents)
-        + QStringLiteral(") and coalesce(deleted_flag, 0)=0 ");
-    if (completedflag == 2)
+        + QStringLiteral(") and ") + LiveRows::condition() + QStringLiteral(" ");
+    if (completedflag == TaskViewParameters::CompletedTasks)
         body += QStringLiteral("and not (completed_dt is null) ");
-    else if (completedflag == 1)
+    else if (completedflag == TaskViewParameters::OpenTasks)
         body += QStringLiteral("and coalesce(completed_dt, '')='' ");
     body += QStringLiteral("and (case when aiprojects_uid in (") + boundList(projects.size(), projects)
         + QStringLiteral(") then 1 else 0 end)=1 ");

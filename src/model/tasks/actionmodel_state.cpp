@@ -1,9 +1,11 @@
 #include "model/tasks/actionmodel.h"
 
 #include "core/clock.h"
+#include "core/reserveduids.h"
 #include "core/xadebug.h"
 #include "core/xaformats.h"
 #include "data/dbtransaction.h"
+#include "data/liverows.h"
 #include "data/xadbhelper.h"
 #include "model/tasks/logging.h"
 
@@ -32,11 +34,11 @@ const QString kReopenState = QStringLiteral(
     "update aiitems set completed_dt=null where uid=? and completed_dt is not null");
 const QString kTrash = QStringLiteral(
     "update aiitems set deleted_flag=1, deleted_dt=? where uid=?"
-    " and (deleted_flag is null or deleted_flag=0)");
+    " and ") + LiveRows::condition();
 const QString kRestoreState =
     QStringLiteral("update aiitems set deleted_flag=null, deleted_dt=null where uid=?");
 const QString kLiveChild = QStringLiteral(
-    "select uid from aiitems where (deleted_flag=0 or deleted_flag is null) and super_uid=?"
+    "select uid from aiitems where ") + LiveRows::condition() + QStringLiteral(" and super_uid=?"
     " and uid<>''");
 
 const QString kSubtree = QStringLiteral(
@@ -73,7 +75,7 @@ QString nowAsSQLDate()
 // Rows of reserved UIDs are never written; an empty UID names no task.
 bool isTaskUID(const QString &uid)
 {
-    return !uid.isEmpty() && !XADBHelper::isReservedUID(uid);
+    return !uid.isEmpty() && !ReservedUids::isReservedUid(uid);
 }
 
 } // namespace

@@ -1,4 +1,6 @@
 #include "model/tasks/actionmodel.h"
+#include "core/reserveduids.h"
+#include "data/liverows.h"
 #include "model/tasks/actionmodel_p.h"
 
 #include "core/xadebug.h"
@@ -13,7 +15,7 @@ using namespace ActionModelPrivate;
 
 namespace {
 
-const QString kRepeatingTasks = QStringLiteral("INTERNAL REPEATING TASKS");
+const QString kRepeatingTasks = ReservedUids::kRepeatingTasks;
 
 bool isSectionUID(const QString &uid)
 {
@@ -195,7 +197,7 @@ QStringList ActionModel::getContextsUIDListForModel(bool includeRoleLinks) const
     // contexts are read first, so that reading the links, without a join or
     // an order, stops as soon as each of them was found.
     QSqlQuery live = execBound(QStringLiteral("select uid from aicontexts"
-                                              " where (deleted_flag=0 or deleted_flag is null)"),
+                                              " where ") + LiveRows::condition(),
                                {});
     QSet<QString> open;
     while (live.next())
@@ -203,7 +205,7 @@ QStringList ActionModel::getContextsUIDListForModel(bool includeRoleLinks) const
     if (open.isEmpty())
         return {};
     QString sql = QStringLiteral("select contextuid, itemuid from aiitemcontext"
-                                 " where (deleted_flag=0 or deleted_flag is null)");
+                                 " where ") + LiveRows::condition();
     if (!includeRoleLinks)
         sql += QStringLiteral(" and (type is null or type='')");
     QSqlQuery links = execBound(sql, {});

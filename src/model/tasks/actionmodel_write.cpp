@@ -1,10 +1,12 @@
 #include "model/tasks/actionmodel.h"
 
+#include "core/reserveduids.h"
 #include "core/xadebug.h"
 #include "core/xaformats.h"
 #include "data/changelog.h"
 #include "data/dbhandler.h"
 #include "data/dbtransaction.h"
+#include "data/liverows.h"
 #include "data/pushqueue.h"
 #include "data/sqlreader.h"
 #include "data/xadbhelper.h"
@@ -98,8 +100,7 @@ bool ActionModel::setColumnForUID(const QString &table, const QString &column,
 
 bool ActionModel::setProjectNameForProjectUID(const QString &uid, const QString &name)
 {
-    if (uid.isEmpty() || uid.startsWith(QLatin1String("GLOBAL"))
-        || uid.startsWith(QLatin1String("INTERNAL")))
+    if (uid.isEmpty() || ReservedUids::isReservedUid(uid))
         return false;
     return setColumnForUID(QStringLiteral("aiprojects"), QStringLiteral("name"), name, uid);
 }
@@ -272,7 +273,7 @@ bool ActionModel::removeContextFromUID(const QString &contextUID, const QString 
                                        const QString &type)
 {
     return removeContextLink(QStringLiteral("aiitemcontext"), QStringLiteral("itemuid"), contextUID,
-                      itemUID, type, !XADBHelper::isReservedUID(itemUID));
+                      itemUID, type, !ReservedUids::isReservedUid(itemUID));
 }
 
 bool ActionModel::removeContextFromProjectUID(const QString &contextUID, const QString &projectUID,
@@ -297,7 +298,7 @@ bool ActionModel::removeContextLink(const QString &linkTable, const QString &own
         sql += QStringLiteral("type = ?");
         values << type;
     }
-    sql += QStringLiteral(" order by case when (deleted_flag=0 or deleted_flag is null)"
+    sql += QStringLiteral(" order by case when ") + LiveRows::condition() + QStringLiteral(
                           " then 1 else 0 end");
     const QString linkUID = lastStringFromSQL(sql, values);
     // No such link: nothing was removed.
@@ -316,7 +317,7 @@ bool ActionModel::addContextToUID(const QString &contextUID, const QString &item
     // One live link per task and context, whatever its type.
     const QVariant existing = getValueFromSQL(
         QStringLiteral("select uid from aiitemcontext ic where ic.itemuid=? and ic.contextuid=?"
-                       " and (ic.deleted_flag=0 or ic.deleted_flag is null)"),
+                       " and ") + LiveRows::condition("ic"),
         {itemUID, contextUID});
     if (existing.isValid())
         return true;
@@ -328,7 +329,7 @@ bool ActionModel::addContextToUID(const QString &contextUID, const QString &item
         "insert into aiitemcontext (itemuid, contextuid, uid, type) values (?, ?, ?, ?)");
     const QVariantList values{itemUID, contextUID, linkUID, storedType};
     // Links of the quick-add scratch task stay on this device.
-    if (XADBHelper::isReservedUID(itemUID))
+    if (ReservedUids::isReservedUid(itemUID))
         return runCommand(insert, values);
     return writeWithLog(QStringLiteral("INSERT"), QStringLiteral("aiitemcontext"), insert, values,
                         linkUID);
@@ -340,7 +341,7 @@ bool ActionModel::copyLiveLinks(const QString &linkTable, const QString &ownerCo
     // Read every link first: the inserts go to the table being read.
     QSqlQuery query = execBound(QStringLiteral("select contextuid, type from ") + linkTable
                                     + QStringLiteral(" where ") + ownerColumn
-                                    + QStringLiteral("=? and (deleted_flag=0 or deleted_flag is null)"),
+                                    + QStringLiteral("=? and ") + LiveRows::condition(),
                                 {sourceUID});
     if (!query.isActive())
         return false;

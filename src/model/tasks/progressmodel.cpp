@@ -1,6 +1,7 @@
 #include "model/tasks/progressmodel.h"
 
 #include "core/xaformats.h"
+#include "data/liverows.h"
 #include "model/tasks/logging.h"
 
 #include <QSqlError>
@@ -10,7 +11,7 @@ namespace {
 
 const QString kEntries = QStringLiteral(
     "select uid, itemuid, processedby, results, nextsteps, progresspercent, entrydts"
-    " from aiitemprogress where itemuid=? and (deleted_flag=0 or deleted_flag is null)"
+    " from aiitemprogress where itemuid=? and ") + LiveRows::condition() + QStringLiteral(
     " order by entrydts desc, id desc");
 
 } // namespace

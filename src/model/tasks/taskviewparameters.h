@@ -70,6 +70,17 @@ public:
     enum GroupingStyle { Ungrouped = 0, GroupedByProject = 1 };
     Q_ENUM(GroupingStyle)
 
+    // A project's own list, or a shared project's.
+    static constexpr bool isProjectView(int viewType)
+    {
+        return viewType == ProjectView || viewType == SharedProjectView;
+    }
+    // The four quadrants of the urgent/important matrix.
+    static constexpr bool isQuadrant(int viewType)
+    {
+        return viewType >= ImportantQuadrant && viewType <= NeitherQuadrant;
+    }
+
     TaskViewParameters() = default;
     explicit TaskViewParameters(const QString &uid, int viewType = ProjectView)
         : selectedProjectUID(uid)

@@ -1,5 +1,6 @@
 #include "sync/cloud/membermodel.h"
 
+#include "data/liverows.h"
 #include "sync/cloud/logging.h"
 
 #include <QSqlError>
@@ -50,7 +51,7 @@ void MemberModel::load()
     members.setForwardOnly(true);
     if (!members.prepare(QStringLiteral("select uid, accesstype, accessuid, name, email, status, memberdbname "
                                         "from aisyncmembers where accesstype like ? and accessuid=? "
-                                        "and (deleted_flag=0 or deleted_flag is null) order by name"))) {
+                                        "and ") + LiveRows::condition() + QStringLiteral(" order by name"))) {
         qCWarning(lcSyncCloud) << "Share members not read:" << members.lastError().text();
         return;
     }

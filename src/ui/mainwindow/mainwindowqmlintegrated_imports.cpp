@@ -2,6 +2,7 @@
 
 #include "app/xaqmlhelper.h"
 #include "core/calendarstore.h"
+#include "core/reserveduids.h"
 #include "io/xagoogletasksimportmanager.h"
 #include "io/xaimportmanager.h"
 #include "model/library/projectlistmodel.h"
@@ -61,7 +62,7 @@ void MainWindowQMLIntegrated::importFromOSXReminders()
     AIActionMapWidget *view = taskView();
     if (lists.isEmpty() || !view)
         return;
-    const QString rootUID = view->addSubprojectForProject(QStringLiteral("INTERNAL PROJECTS"), tr("Reminders Import"));
+    const QString rootUID = view->addSubprojectForProject(ReservedUids::kProjects, tr("Reminders Import"));
     if (rootUID.isEmpty()) {
         // An empty parent would put every list into the selected library row.
         dialogs.execDialogForApplication(confirmTitle, tr("The reminders could not be imported."),

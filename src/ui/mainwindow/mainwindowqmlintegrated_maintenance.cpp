@@ -1,5 +1,6 @@
 #include "ui/mainwindow/mainwindowqmlintegrated.h"
 
+#include "core/reserveduids.h"
 #include "core/userprompt.h"
 #include "data/dbhandler.h"
 #include "data/xadbhelper.h"
@@ -138,10 +139,10 @@ void MainWindowQMLIntegrated::showInboxAfterMaintenance()
                 guarded->dbConnectionDidChange();
         });
     }
-    projectSelectionChanged(QStringLiteral("P"), QStringLiteral("GLOBAL INBOX"), QString());
+    projectSelectionChanged(QStringLiteral("P"), ReservedUids::kInbox, QString());
     if (view) {
-        view->updateProjectCounterForUID(QStringLiteral("GLOBAL INBOX"));
-        view->updateProjectCounterForUID(QStringLiteral("GLOBAL COMPLETED"));
-        view->updateProjectCounterForUID(QStringLiteral("GLOBAL DELETED"));
+        view->updateProjectCounterForUID(ReservedUids::kInbox);
+        view->updateProjectCounterForUID(ReservedUids::kCompleted);
+        view->updateProjectCounterForUID(ReservedUids::kTrash);
     }
 }

@@ -1,6 +1,7 @@
 #include "ui/mainwindow/mainwindowqmlintegrated.h"
 
 #include "app/xahelper.h"
+#include "core/reserveduids.h"
 #include "model/tasks/actionmodel.h"
 #include "platform/xaosxsupport.h"
 #include "ui/tasklist/aiactiondockwidget.h"
@@ -12,7 +13,7 @@
 #include <QMimeData>
 
 namespace {
-const QString kDashboard = QStringLiteral("INTERNAL PROJECT DASHBOARD");
+const QString kDashboard = ReservedUids::kProjectDashboard;
 
 bool isValid(const QModelIndex &index)
 {

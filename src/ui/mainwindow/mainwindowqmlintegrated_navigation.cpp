@@ -1,6 +1,7 @@
 #include "ui/mainwindow/mainwindowqmlintegrated.h"
 
 #include "app/xahelper.h"
+#include "core/reserveduids.h"
 #include "model/library/projectlistmodel.h"
 #include "model/tasks/actionmodel.h"
 #include "platform/xaosxsupport.h"
@@ -9,8 +10,8 @@
 #include "ui/taskview/aiactionmapwidget.h"
 
 namespace {
-const QString kInbox = QStringLiteral("GLOBAL INBOX");
-const QString kNextSteps = QStringLiteral("INTERNAL REVIEW NEXT STEPS");
+const QString kInbox = ReservedUids::kInbox;
+const QString kNextSteps = ReservedUids::kNextSteps;
 
 // The view type of a type letter: a context, a shared project, else a list.
 int viewTypeFor(const QString &typeIdentifier)
@@ -86,7 +87,7 @@ void MainWindowQMLIntegrated::goToUID(const QString &projectUID, const QString &
     }
     // A review list opened through Next Steps loads its own UID, so the
     // list opens on the matching day.
-    if (uid == kNextSteps && selectionOptions.startsWith(QLatin1String("INTERNAL REVIEW")))
+    if (uid == kNextSteps && ReservedUids::isReview(selectionOptions))
         uid = selectionOptions;
     projectSelectionChanged(QStringLiteral("P"), uid, QString());
 }
@@ -104,13 +105,13 @@ void MainWindowQMLIntegrated::goToUID(const QString &projectUID)
 void MainWindowQMLIntegrated::goToProject(const QString &uid)
 {
     static const QList<QPair<QString, QString>> aliases{
-        {QStringLiteral("GLOBAL REVIEW BY DATE"), QStringLiteral("INTERNAL REVIEW NEXT STEPS")},
-        {QStringLiteral("GLOBAL REVIEW BY DURATION"), QStringLiteral("INTERNAL REVIEW DURATION")},
-        {QStringLiteral("GLOBAL PROJECT DASHBOARD"), QStringLiteral("INTERNAL PROJECT DASHBOARD")},
-        {QStringLiteral("GLOBAL REVIEW SOMEDAY"), QStringLiteral("INTERNAL REVIEW SOMEDAY")},
-        {QStringLiteral("GLOBAL REVIEW FLAGGED"), QStringLiteral("INTERNAL REVIEW IMPORTANT")},
-        {QStringLiteral("GLOBAL REVIEW ALL"), QStringLiteral("INTERNAL REVIEW EVERYTHING")},
-        {QStringLiteral("GLOBAL REVIEW REPEATING"), QStringLiteral("INTERNAL REVIEW REPEATING")},
+        {ReservedUids::kReviewByDate, ReservedUids::kNextSteps},
+        {ReservedUids::kReviewByDuration, ReservedUids::kDuration},
+        {ReservedUids::kProjectDashboardSection, ReservedUids::kProjectDashboard},
+        {ReservedUids::kReviewSomedaySection, ReservedUids::kSomeday},
+        {ReservedUids::kReviewFlaggedSection, ReservedUids::kImportant},
+        {ReservedUids::kReviewAll, ReservedUids::kEverything},
+        {ReservedUids::kReviewRepeatingSection, ReservedUids::kRepeating},
     };
     QString target = uid;
     for (const auto &alias : aliases) {
@@ -120,17 +121,17 @@ void MainWindowQMLIntegrated::goToProject(const QString &uid)
 
     using Slot = void (MainWindowQMLIntegrated::*)();
     static const QList<QPair<QString, Slot>> dispatch{
-        {QStringLiteral("GLOBAL INBOX"), &MainWindowQMLIntegrated::goToInbox},
-        {QStringLiteral("INTERNAL REVIEW OVERDUE"), &MainWindowQMLIntegrated::goToReviewOverdue},
-        {QStringLiteral("INTERNAL REVIEW EVERYTHING"), &MainWindowQMLIntegrated::goToReviewEverything},
-        {QStringLiteral("INTERNAL REVIEW FLAGGED"), &MainWindowQMLIntegrated::goToReviewFlagged},
-        {QStringLiteral("INTERNAL REVIEW IMPORTANT"), &MainWindowQMLIntegrated::goToReviewImportant},
-        {QStringLiteral("INTERNAL REVIEW URGENT"), &MainWindowQMLIntegrated::goToReviewUrgent},
-        {QStringLiteral("INTERNAL REVIEW URGENT AND IMPORTANT"), &MainWindowQMLIntegrated::goToReviewUrgentAndImportant},
-        {QStringLiteral("INTERNAL REVIEW PRIORITY"), &MainWindowQMLIntegrated::goToReviewPriority},
-        {QStringLiteral("INTERNAL REVIEW REPEATING"), &MainWindowQMLIntegrated::goToReviewRepeating},
-        {QStringLiteral("INTERNAL REVIEW DURATION"), &MainWindowQMLIntegrated::goToReviewDuration},
-        {QStringLiteral("INTERNAL PROJECT DASHBOARD"), &MainWindowQMLIntegrated::goToProjectDashboard},
+        {ReservedUids::kInbox, &MainWindowQMLIntegrated::goToInbox},
+        {ReservedUids::kOverdue, &MainWindowQMLIntegrated::goToReviewOverdue},
+        {ReservedUids::kEverything, &MainWindowQMLIntegrated::goToReviewEverything},
+        {ReservedUids::kFlagged, &MainWindowQMLIntegrated::goToReviewFlagged},
+        {ReservedUids::kImportant, &MainWindowQMLIntegrated::goToReviewImportant},
+        {ReservedUids::kUrgent, &MainWindowQMLIntegrated::goToReviewUrgent},
+        {ReservedUids::kUrgentAndImportant, &MainWindowQMLIntegrated::goToReviewUrgentAndImportant},
+        {ReservedUids::kPriority, &MainWindowQMLIntegrated::goToReviewPriority},
+        {ReservedUids::kRepeating, &MainWindowQMLIntegrated::goToReviewRepeating},
+        {ReservedUids::kDuration, &MainWindowQMLIntegrated::goToReviewDuration},
+        {ReservedUids::kProjectDashboard, &MainWindowQMLIntegrated::goToProjectDashboard},
     };
     for (const auto &entry : dispatch) {
         if (target == entry.first) {
@@ -138,7 +139,7 @@ void MainWindowQMLIntegrated::goToProject(const QString &uid)
             return;
         }
     }
-    if (target.left(15) == QLatin1String("INTERNAL REVIEW")) {
+    if (ReservedUids::isReview(target)) {
         goToUID(kNextSteps, target, false);
         return;
     }
@@ -169,7 +170,7 @@ void MainWindowQMLIntegrated::projectSelectionChanged(const QString &typeIdentif
 
     const int viewType = viewTypeFor(typeIdentifier);
     QString uid = loadByUID;
-    if (viewType == 0) {
+    if (viewType == TaskViewParameters::ProjectView) {
         ActionModel *shown = m_taskList->model();
         if (shown && !shown->projectExists(uid))
             uid = kInbox;

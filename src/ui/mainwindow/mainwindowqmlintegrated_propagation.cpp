@@ -1,5 +1,6 @@
 #include "ui/mainwindow/mainwindowqmlintegrated.h"
 
+#include "core/reserveduids.h"
 #include "model/tasks/actionmodel.h"
 #include "sync/cloud/xaprivatecloudsynccontroller.h"
 #include "ui/panels/aicommentinspector.h"
@@ -31,8 +32,8 @@ QQuickItem *findInspector(QQuickItem *item)
 } // namespace
 
 namespace {
-const QString kTrash = QStringLiteral("GLOBAL DELETED");
-const QString kCompleted = QStringLiteral("GLOBAL COMPLETED");
+const QString kTrash = ReservedUids::kTrash;
+const QString kCompleted = ReservedUids::kCompleted;
 } // namespace
 
 void MainWindowQMLIntegrated::addCommentInspector(AICommentInspector *window)

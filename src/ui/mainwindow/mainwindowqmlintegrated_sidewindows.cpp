@@ -7,6 +7,7 @@
 #include "app/aiaboutdialog.h"
 #include "app/windowplacement.h"
 #include "app/xahelper.h"
+#include "core/reserveduids.h"
 #include "model/tasks/actionmodel.h"
 #include "ui/mainwindow/logging.h"
 #include "ui/panels/aicommentinspector.h"
@@ -23,7 +24,7 @@
 
 namespace {
 
-const QString kInboxSidewindows = QStringLiteral("GLOBAL INBOX");
+const QString kInboxSidewindows = ReservedUids::kInbox;
 
 bool commentEditorInplace()
 {

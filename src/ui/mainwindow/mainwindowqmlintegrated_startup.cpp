@@ -3,6 +3,7 @@
 #include "app/preferenceshandler.h"
 #include "app/xaglobals.h"
 #include "app/xaglobalshandler.h"
+#include "core/reserveduids.h"
 #include "core/uiscale.h"
 #include "io/xaimportmanager.h"
 #include "io/xaprintmanager.h"
@@ -175,7 +176,7 @@ void MainWindowQMLIntegrated::mainQMLObjectCreated(QObject *qmlObject, const QUr
     wire(QStringLiteral("macOS support object"), m_osxSupport, SIGNAL(menuActionTogglePanel(int,int)),
          QStringLiteral("this controller"), this, SLOT(toggleQuickAddPopover(int,int)));
 
-    m_osxSupport->startActivityWithUID(QStringLiteral("GLOBAL INBOX"), QStringLiteral("P"));
+    m_osxSupport->startActivityWithUID(ReservedUids::kInbox, QStringLiteral("P"));
 
     wire(QStringLiteral("task view"), taskView(), SIGNAL(escapePressed()), QStringLiteral("macOS support object"),
          m_osxSupport, SLOT(escapeFullScreenMode()));

@@ -6,6 +6,7 @@
 
 #include "app/preferenceshandler.h"
 #include "core/clock.h"
+#include "core/reserveduids.h"
 #include "model/tasks/actionmodel.h"
 #include "platform/xaappbadge.h"
 #include "platform/xaloadremindersfromdatabase.h"
@@ -28,7 +29,7 @@
 
 namespace {
 
-const QString kNextStepsTimers = QStringLiteral("INTERNAL REVIEW NEXT STEPS");
+const QString kNextStepsTimers = ReservedUids::kNextSteps;
 
 } // namespace
 
@@ -128,7 +129,7 @@ void MainWindowQMLIntegrated::runAppBadgeUpdate()
         break;
     }
     case 3:
-        m_appBadge->setBadgeNumber(view ? view->projectCounterForUID(QStringLiteral("GLOBAL INBOX")).toInt() : 0);
+        m_appBadge->setBadgeNumber(view ? view->projectCounterForUID(ReservedUids::kInbox).toInt() : 0);
         break;
     default:
         m_appBadge->setBadgeNumber(0);
@@ -152,7 +153,7 @@ void MainWindowQMLIntegrated::reloadReminders()
     // The widget's list serves this one write and goes with it. Its rows are
     // read only when the writer reads them: a badge update does not wait on
     // the whole overdue list for a writer that needs less of it.
-    TaskViewParameters overdue(QStringLiteral("INTERNAL REVIEW OVERDUE"), TaskViewParameters::ProjectView);
+    TaskViewParameters overdue(ReservedUids::kOverdue, TaskViewParameters::ProjectView);
     overdue.aidflag = TaskViewParameters::AllTaskTypes;
     overdue.completedflag = TaskViewParameters::OpenTasks;
     overdue.showTaskStructureFlag = TaskViewParameters::Flat;

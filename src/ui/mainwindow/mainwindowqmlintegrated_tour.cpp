@@ -4,6 +4,7 @@
 #include "app/xaglobals.h"
 #include "app/xatheme.h"
 #include "core/clock.h"
+#include "core/reserveduids.h"
 #include "model/library/projectlistmodel.h"
 #include "model/tasks/actionmodel.h"
 #include "ui/mainwindow/logging.h"
@@ -125,7 +126,7 @@ void MainWindowQMLIntegrated::runTourRequested()
     saveScreenshot(QStringLiteral("03_KanbanView"), folder);
 
     view->selectLibraryTab(0);
-    goToUID(QStringLiteral("INTERNAL REVIEW TODAY"), QString(), false);
+    goToUID(ReservedUids::kToday, QString(), false);
     view->setProjectDockVisible(false);
     view->setPickerbarExpanded(false);
     view->showTaskInspector();

@@ -1,5 +1,6 @@
 #include "ui/mainwindow/mainwindowqmlintegrated.h"
 
+#include "core/reserveduids.h"
 #include "model/tasks/actionmodel.h"
 #include "model/tasks/undoredoobject.h"
 #include "ui/mainwindow/logging.h"
@@ -10,8 +11,8 @@
 
 namespace {
 
-const QString kTrashUndo = QStringLiteral("GLOBAL DELETED");
-const QString kCompletedUndo = QStringLiteral("GLOBAL COMPLETED");
+const QString kTrashUndo = ReservedUids::kTrash;
+const QString kCompletedUndo = ReservedUids::kCompleted;
 
 // The record types that write tasks; any other type only moves between the stacks.
 bool isReplayable(int actionType)
@@ -150,7 +151,7 @@ void MainWindowQMLIntegrated::replayTop(bool undoing)
     }
 
     // The dashboard's tiles are laid out anew once the list settled.
-    if (view && view->selectedLibraryUID() == QLatin1String("INTERNAL PROJECT DASHBOARD"))
+    if (view && view->selectedLibraryUID() == ReservedUids::kProjectDashboard)
         QTimer::singleShot(10, this, &MainWindowQMLIntegrated::_reloadCurrentProjectSelection);
     updateMenuEdit();
 }

@@ -1,5 +1,6 @@
 #include "ui/mainwindow/mainwindowqmlintegrated.h"
 
+#include "core/reserveduids.h"
 #include "ui/panels/mydayviewhost.h"
 #include "ui/panels/xamydayhandler.h"
 #include "ui/tasklist/aiactiondockwidget.h"
@@ -10,7 +11,7 @@
 
 namespace {
 
-const QString kDashboardViewoptions = QStringLiteral("INTERNAL PROJECT DASHBOARD");
+const QString kDashboardViewoptions = ReservedUids::kProjectDashboard;
 
 // The six sort actions, one per order 0 to 5.
 constexpr const char *kSortActions[] = {"viewChangeSortToFlagged",    "viewChangeSortToPrioritized",
@@ -41,24 +42,24 @@ void presetLibraryOptions(AIActionMapWidget *view, const QSettings &settings, bo
 QString tileForCode(int code)
 {
     switch (code) {
-    case 0: return QStringLiteral("GLOBAL INBOX");
-    case 1: return QStringLiteral("INTERNAL REVIEW OVERDUE");
-    case 2: return QStringLiteral("INTERNAL REVIEW TODAY");
-    case 3: return QStringLiteral("INTERNAL REVIEW THIS WEEK");
-    case 4: return QStringLiteral("INTERNAL REVIEW FLAGGED");
-    case 5: return QStringLiteral("INTERNAL REVIEW SOMEDAY");
-    case 6: return QStringLiteral("INTERNAL REVIEW EVERYTHING");
-    case 7: return QStringLiteral("INTERNAL REVIEW PRIORITY");
-    case 8: return QStringLiteral("INTERNAL REVIEW IMPORTANT");
-    case 9: return QStringLiteral("INTERNAL REVIEW URGENT");
-    case 10: return QStringLiteral("INTERNAL REVIEW URGENT AND IMPORTANT");
-    case 100: return QStringLiteral("INTERNAL REVIEW COMPSTATS WEEKLY");
-    case 101: return QStringLiteral("INTERNAL REVIEW COMPSTATS DAILY");
-    case 102: return QStringLiteral("INTERNAL REVIEW COMPSTATS LAST YEAR");
-    case 103: return QStringLiteral("INTERNAL REVIEW COMPSTATS CURRENT YEAR");
-    case 104: return QStringLiteral("INTERNAL REVIEW COMPSTATS CURRENT QUARTER");
-    case 105: return QStringLiteral("INTERNAL REVIEW COMPSTATS CURRENT MONTH");
-    case 106: return QStringLiteral("INTERNAL REVIEW COMPSTATS CURRENT WEEK");
+    case 0: return ReservedUids::kInbox;
+    case 1: return ReservedUids::kOverdue;
+    case 2: return ReservedUids::kToday;
+    case 3: return ReservedUids::kThisWeek;
+    case 4: return ReservedUids::kFlagged;
+    case 5: return ReservedUids::kSomeday;
+    case 6: return ReservedUids::kEverything;
+    case 7: return ReservedUids::kPriority;
+    case 8: return ReservedUids::kImportant;
+    case 9: return ReservedUids::kUrgent;
+    case 10: return ReservedUids::kUrgentAndImportant;
+    case 100: return ReservedUids::kStatsWeekly;
+    case 101: return ReservedUids::kStatsDaily;
+    case 102: return ReservedUids::kStatsLastYear;
+    case 103: return ReservedUids::kStatsCurrentYear;
+    case 104: return ReservedUids::kStatsCurrentQuarter;
+    case 105: return ReservedUids::kStatsCurrentMonth;
+    case 106: return ReservedUids::kStatsCurrentWeek;
     default: return QString();
     }
 }
@@ -398,9 +399,9 @@ void MainWindowQMLIntegrated::toggleProjectDashboard(int order)
         }
         settings.endArray();
     } else {
-        tiles = QStringList{QStringLiteral("INTERNAL REVIEW COMPSTATS DAILY"), QStringLiteral("INTERNAL REVIEW COMPSTATS WEEKLY"),
-                            QStringLiteral("INTERNAL REVIEW URGENT AND IMPORTANT"), QStringLiteral("INTERNAL REVIEW OVERDUE"),
-                            QStringLiteral("INTERNAL REVIEW TODAY"), QStringLiteral("INTERNAL REVIEW THIS WEEK")};
+        tiles = QStringList{ReservedUids::kStatsDaily, ReservedUids::kStatsWeekly,
+                            ReservedUids::kUrgentAndImportant, ReservedUids::kOverdue,
+                            ReservedUids::kToday, ReservedUids::kThisWeek};
     }
     if (tiles.contains(tile))
         tiles.removeAll(tile);

@@ -1,5 +1,7 @@
 #include "ui/panels/xacalendarmodel.h"
 
+#include "core/reserveduids.h"
+
 #include <QColor>
 #include <QLocale>
 
@@ -123,7 +125,7 @@ void XACalendarModel::rebuild()
                         header.name = day == 0   ? tr("Today")
                                       : day == 1 ? tr("Tomorrow")
                                                  : QLocale().toString(date, QLocale::LongFormat);
-                        header.uid = QStringLiteral("INTERNAL DAY ") + date.toString(Qt::ISODate);
+                        header.uid = ReservedUids::kDayPrefix + date.toString(Qt::ISODate);
                         m_rows.append(header);
                         headed = true;
                     }

@@ -2,6 +2,7 @@
 
 #include "app/xahelper.h"
 #include "app/xaqmlhelper.h"
+#include "core/reserveduids.h"
 #include "data/dbtransaction.h"
 #include "model/tasks/actionmodel.h"
 
@@ -14,9 +15,9 @@ Q_DECLARE_LOGGING_CATEGORY(lcTaskList)
 
 namespace {
 
-const QString kInboxAdd = QStringLiteral("GLOBAL INBOX");
-const QString kNextStepsAdd = QStringLiteral("INTERNAL REVIEW NEXT STEPS");
-const QString kDurationList = QStringLiteral("INTERNAL REVIEW DURATION");
+const QString kInboxAdd = ReservedUids::kInbox;
+const QString kNextStepsAdd = ReservedUids::kNextSteps;
+const QString kDurationList = ReservedUids::kDuration;
 
 // The value a review list gives a task added while it is shown.
 struct ListDefault
@@ -27,14 +28,14 @@ struct ListDefault
 
 ListDefault reviewListDefault(const QString &listUID, const QString &duration)
 {
-    if (listUID == QLatin1String("INTERNAL REVIEW FLAGGED")
-        || listUID == QLatin1String("INTERNAL REVIEW IMPORTANT"))
+    if (listUID == ReservedUids::kFlagged
+        || listUID == ReservedUids::kImportant)
         return {"flagged", 1};
-    if (listUID == QLatin1String("INTERNAL REVIEW URGENT"))
+    if (listUID == ReservedUids::kUrgent)
         return {"flagged", 2};
-    if (listUID == QLatin1String("INTERNAL REVIEW URGENT AND IMPORTANT"))
+    if (listUID == ReservedUids::kUrgentAndImportant)
         return {"flagged", 3};
-    if (listUID == QLatin1String("INTERNAL REVIEW PRIORITY"))
+    if (listUID == ReservedUids::kPriority)
         return {"priority", 3};
     if (listUID == kDurationList && !duration.isEmpty())
         return {"duration", duration};
@@ -43,14 +44,14 @@ ListDefault reviewListDefault(const QString &listUID, const QString &duration)
 
 bool isProjectView(int loadflag)
 {
-    return loadflag == 0 || loadflag == 3;
+    return TaskViewParameters::isProjectView(loadflag);
 }
 
 // The completed and trash lists show no task that is added to them.
 bool showsNoNewTasks(const QString &listUID)
 {
-    return listUID == QLatin1String("GLOBAL COMPLETED")
-           || listUID == QLatin1String("GLOBAL DELETED");
+    return listUID == ReservedUids::kCompleted
+           || listUID == ReservedUids::kTrash;
 }
 
 QString uidAt(const QModelIndex &index)
@@ -143,7 +144,7 @@ QString AIActionDockWidget::addNewItem(int aidType, int addAtLevel, bool autoEdi
         if (!uid.isEmpty() && !lane.isEmpty() && !model->setSwimLaneForTaskUID(lane, uid))
             unit.rollback();
     } else if (current.isValid() && isProjectView(m_loadFlag) && m_selectionUID.size() > 8
-               && !m_selectionUID.startsWith(QLatin1String("INTERNAL"))
+               && !ReservedUids::isInternal(m_selectionUID)
                && !showsNoNewTasks(m_selectionUID)) {
         if (XAHelper::isProjectReadOnly(model, false, m_selectionUID))
             return {};
@@ -170,7 +171,7 @@ QString AIActionDockWidget::addNewItem(int aidType, int addAtLevel, bool autoEdi
         if (isProjectView(m_loadFlag) && XAHelper::isProjectReadOnly(model, false, m_selectionUID))
             return {};
         const QModelIndex reference =
-            m_loadFlag == 1 ? model->sectionHeaderForIndex(current) : QModelIndex();
+            m_loadFlag == TaskViewParameters::ContextView ? model->sectionHeaderForIndex(current) : QModelIndex();
         uid = model->appendRowAsSibling(-1, reference, aidType, title, QString(), QString(),
                                         showsNoNewTasks(m_selectionUID) ? kInboxAdd : QString(),
                                         true);

@@ -1,5 +1,6 @@
 #include "ui/tasklist/aiactiondockwidget.h"
 
+#include "core/reserveduids.h"
 #include "data/dbtransaction.h"
 #include "model/tasks/actionmodel.h"
 #include "model/tasks/undoredoobject.h"
@@ -12,8 +13,8 @@
 
 namespace {
 
-const QString kNextStepsBulkedits = QStringLiteral("INTERNAL REVIEW NEXT STEPS");
-const QString kDurationBulkedits = QStringLiteral("INTERNAL REVIEW DURATION");
+const QString kNextStepsBulkedits = ReservedUids::kNextSteps;
+const QString kDurationBulkedits = ReservedUids::kDuration;
 constexpr int kViewReloadDelayMs = 10;
 
 ActionModel *modelOf(const QModelIndex &index)

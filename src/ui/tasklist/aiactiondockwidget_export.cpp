@@ -5,6 +5,7 @@
 
 #include "app/xahelper.h"
 #include "core/filechooser.h"
+#include "core/reserveduids.h"
 #include "data/xadbhelper.h"
 #include "io/qtcsv.h"
 #include "model/tasks/actionmodel.h"
@@ -16,7 +17,7 @@
 
 namespace {
 
-const QString kRecentlyCompleted = QStringLiteral("INTERNAL RECENTLY COMPLETED");
+const QString kRecentlyCompleted = ReservedUids::kRecentlyCompleted;
 
 QString cellExport(const QModelIndex &index, int column)
 {

@@ -1,8 +1,10 @@
 #include "ui/tasklist/aiactiondockwidget.h"
 
+#include "core/reserveduids.h"
+
 namespace {
 
-const QString kDashboardFilters = QStringLiteral("INTERNAL PROJECT DASHBOARD");
+const QString kDashboardFilters = ReservedUids::kProjectDashboard;
 
 } // namespace
 
@@ -159,7 +161,7 @@ void AIActionDockWidget::updateTopView()
     // is a joined project the user may only read or manages, and its totals
     // are cleared. The calls are noted (recordedCalls()) for the tests that
     // follow their order.
-    const bool shared = m_loadFlag == 3;
+    const bool shared = m_loadFlag == TaskViewParameters::SharedProjectView;
     const bool readOnly = shared && m_memberType == 0;
     const bool manager = shared && m_memberType == 1;
     const auto mode = [](const char *member, bool on) -> QString {

@@ -1,5 +1,6 @@
 #include "ui/tasklist/aiactiondockwidget.h"
 
+#include "core/reserveduids.h"
 #include "model/tasks/historyobject.h"
 
 namespace {
@@ -11,7 +12,7 @@ void AIActionDockWidget::addToHistory(const QString &selectionUID, int loadflag,
                                       int aidfilterPreset, int order, const QDateTime &start,
                                       const QDateTime &end, int durationstart, int durationend)
 {
-    if (selectionUID.isEmpty() || selectionUID == QLatin1String("INTERNAL CONTEXTS"))
+    if (selectionUID.isEmpty() || selectionUID == ReservedUids::kContexts)
         return;
     // Another filter, sort or window on the list on screen is the same place.
     if (!m_backHistory.isEmpty() && m_backHistory.last()->selectionUID() == selectionUID)

@@ -1,6 +1,7 @@
 #include "ui/tasklist/aiactiondockwidget.h"
 
 #include "app/xahelper.h"
+#include "core/reserveduids.h"
 #include "model/tasks/actionmodel.h"
 
 #include <QUrl>
@@ -8,7 +9,7 @@
 
 namespace {
 
-const QString kInboxIntake = QStringLiteral("GLOBAL INBOX");
+const QString kInboxIntake = ReservedUids::kInbox;
 
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "ui/tasklist/aiactiondockwidget.h"
 
 #include "app/xahelper.h"
+#include "core/reserveduids.h"
 #include "data/xadbhelper.h"
 #include "model/tasks/actionmodel.h"
 #include "sync/cloud/xaprivatecloudsynccontroller.h"
@@ -9,10 +10,10 @@
 
 namespace {
 
-const QString kNextSteps = QStringLiteral("INTERNAL REVIEW NEXT STEPS");
-const QString kSomeday = QStringLiteral("INTERNAL REVIEW SOMEDAY");
-const QString kDuration = QStringLiteral("INTERNAL REVIEW DURATION");
-const QString kDashboardLoading = QStringLiteral("INTERNAL PROJECT DASHBOARD");
+const QString kNextSteps = ReservedUids::kNextSteps;
+const QString kSomeday = ReservedUids::kSomeday;
+const QString kDuration = ReservedUids::kDuration;
+const QString kDashboardLoading = ReservedUids::kProjectDashboard;
 // Month, Week, Overdue, Upcoming and fifteen days; Open, seven ranges, Longer.
 constexpr int kDayBarEntries = 19;
 constexpr int kDurationBarEntries = 9;
@@ -21,12 +22,12 @@ constexpr int kDurationBarEntries = 9;
 int dayBarEntryForDateList(const QString &uid)
 {
     static const QHash<QString, int> entries{
-        {QStringLiteral("INTERNAL REVIEW OVERDUE"), 2},
-        {QStringLiteral("INTERNAL REVIEW TODAY"), 5},
-        {QStringLiteral("INTERNAL REVIEW TOMORROW"), 6},
-        {QStringLiteral("INTERNAL REVIEW +2 DAYS"), 7},
-        {QStringLiteral("INTERNAL REVIEW THIS WEEK"), 1},
-        {QStringLiteral("INTERNAL REVIEW SOMEDAY"), 0},
+        {ReservedUids::kOverdue, 2},
+        {ReservedUids::kToday, 5},
+        {ReservedUids::kTomorrow, 6},
+        {ReservedUids::kInTwoDays, 7},
+        {ReservedUids::kThisWeek, 1},
+        {ReservedUids::kSomeday, 0},
     };
     return entries.value(uid, -1);
 }
@@ -51,13 +52,13 @@ bool isReviewListWithoutStructure(const QString &uid)
 {
     static const QStringList lists{kNextSteps,
                                    kDuration,
-                                   QStringLiteral("INTERNAL REVIEW FLAGGED"),
-                                   QStringLiteral("INTERNAL REVIEW IMPORTANT"),
-                                   QStringLiteral("INTERNAL REVIEW URGENT"),
-                                   QStringLiteral("INTERNAL REVIEW URGENT AND IMPORTANT"),
-                                   QStringLiteral("INTERNAL REVIEW REPEATING"),
-                                   QStringLiteral("INTERNAL REVIEW PRIORITY"),
-                                   QStringLiteral("INTERNAL REVIEW EVERYTHING")};
+                                   ReservedUids::kFlagged,
+                                   ReservedUids::kImportant,
+                                   ReservedUids::kUrgent,
+                                   ReservedUids::kUrgentAndImportant,
+                                   ReservedUids::kRepeating,
+                                   ReservedUids::kPriority,
+                                   ReservedUids::kEverything};
     return lists.contains(uid);
 }
 
@@ -70,7 +71,7 @@ void AIActionDockWidget::reloadItemsBySelection(const QString &uid, bool recordH
     // Every load is offered to the history by the rebuild itself.
     Q_UNUSED(recordHistory)
     m_selectionUID = uid;
-    loadDefaultViewStyle(loadflag == 0 || loadflag == 3 ? uid : QString());
+    loadDefaultViewStyle(TaskViewParameters::isProjectView(loadflag) ? uid : QString());
     m_view->setCurrentProjectUID(uid, loadflag);
     m_windowStart = QDateTime();
     m_windowEnd = QDateTime();
@@ -133,7 +134,7 @@ void AIActionDockWidget::reloadWithFilterApplied(bool rebuildDynamicFilter, bool
     m_barReloadTimer.stop();
 
     // Neither the empty list nor the contexts overview can be gone back to.
-    if (!m_selectionUID.isEmpty() && m_selectionUID != QLatin1String("INTERNAL CONTEXTS"))
+    if (!m_selectionUID.isEmpty() && m_selectionUID != ReservedUids::kContexts)
         addToHistory(m_selectionUID, m_loadFlag, m_view->aidflag(), m_view->itemSorting(),
                      m_windowStart, m_windowEnd, m_durationLower, m_durationUpper);
     updateHistoryStatus();
@@ -158,7 +159,7 @@ void AIActionDockWidget::reloadWithFilterApplied(bool rebuildDynamicFilter, bool
 
     const int aidflag = m_view->aidflag();
     // A list filtered to some task types never shows their structure.
-    const int hideStructure = aidflag == 0 || aidflag == 7 ? m_hideStructure : 1;
+    const int hideStructure = aidflag == 0 || aidflag == TaskViewParameters::AllTaskTypes ? m_hideStructure : 1;
     const int repeatTemplates = intSetting(QStringLiteral("reviewShowRepeatTemplates"), 0);
 
     QString modelUID = m_selectionUID;
@@ -216,7 +217,7 @@ void AIActionDockWidget::composeAndSetLayout(AIDockDisplayPicker filterBy)
     }
 
     const QString &uid = m_selectionUID;
-    if (uid == QLatin1String("GLOBAL COMPLETED") || uid == QLatin1String("GLOBAL DELETED")) {
+    if (uid == ReservedUids::kCompleted || uid == ReservedUids::kTrash) {
         m_showCompletedMenuEnabled = false;
         m_showTaskStructureMenuEnabled = false;
         m_inPlaceSubfoldersMenuEnabled = false;
@@ -231,10 +232,11 @@ void AIActionDockWidget::composeAndSetLayout(AIDockDisplayPicker filterBy)
     } else if (isReviewListWithoutStructure(uid)) {
         m_showCompletedMenuEnabled = true;
         m_showTaskStructureMenuEnabled = false;
-        m_inPlaceSubfoldersMenuEnabled = m_loadFlag == 0 || m_loadFlag == 1 || m_loadFlag == 3;
+        m_inPlaceSubfoldersMenuEnabled =
+            TaskViewParameters::isProjectView(m_loadFlag) || m_loadFlag == TaskViewParameters::ContextView;
         m_shareMenuEnabled = true;
         m_shareOnCloudMenuEnabled = false;
-    } else if (m_loadFlag == 0 || m_loadFlag == 3) {
+    } else if (TaskViewParameters::isProjectView(m_loadFlag)) {
         m_showCompletedMenuEnabled = true;
         m_showTaskStructureMenuEnabled = true;
         m_inPlaceSubfoldersMenuEnabled = true;
@@ -243,7 +245,7 @@ void AIActionDockWidget::composeAndSetLayout(AIDockDisplayPicker filterBy)
     } else {
         m_showCompletedMenuEnabled = true;
         m_showTaskStructureMenuEnabled = false;
-        m_inPlaceSubfoldersMenuEnabled = m_loadFlag == 1;
+        m_inPlaceSubfoldersMenuEnabled = m_loadFlag == TaskViewParameters::ContextView;
         m_shareMenuEnabled = true;
         m_shareOnCloudMenuEnabled = false;
     }

@@ -4,6 +4,7 @@
 #include "ui/tasklist/aiactiondockwidget.h"
 
 #include "app/xahelper.h"
+#include "core/reserveduids.h"
 #include "data/htmlsanitizer.h"
 #include "data/xadbhelper.h"
 #include "model/tasks/actionmodel.h"
@@ -88,27 +89,27 @@ void AIActionDockWidget::sendCurrentTaskByEmail()
 QString AIActionDockWidget::listMailSubject() const
 {
     const QString uid = m_selectionUID;
-    if (uid == QLatin1String("INTERNAL REVIEW NEXT STEPS"))
+    if (uid == ReservedUids::kNextSteps)
         return tr("Your Tasks for ") + m_view->hrtextForDayPickerSelection();
-    if (uid == QLatin1String("INTERNAL REVIEW DURATION"))
+    if (uid == ReservedUids::kDuration)
         return tr("Your Tasks for Duration ") + m_view->hrtextForDurationPickerSelection();
     static const QHash<QString, const char *> fixed{
-        {QStringLiteral("INTERNAL REVIEW FLAGGED"), QT_TR_NOOP("Your flagged Tasks")},
-        {QStringLiteral("INTERNAL REVIEW IMPORTANT"), QT_TR_NOOP("Your important Tasks")},
-        {QStringLiteral("INTERNAL REVIEW URGENT"), QT_TR_NOOP("Your urgent Tasks")},
-        {QStringLiteral("INTERNAL REVIEW URGENT AND IMPORTANT"), QT_TR_NOOP("Your urgent and important Tasks")},
-        {QStringLiteral("INTERNAL REVIEW PRIORITY"), QT_TR_NOOP("Your High Priority Tasks")},
-        {QStringLiteral("INTERNAL REVIEW REPEATING"), QT_TR_NOOP("Your Repeating Tasks")},
-        {QStringLiteral("INTERNAL REVIEW EVERYTHING"), QT_TR_NOOP("All your open tasks")},
-        {QStringLiteral("INTERNAL PROJECT DASHBOARD"), QT_TR_NOOP("Your Project Dashboard")},
-        {QStringLiteral("GLOBAL INBOX"), QT_TR_NOOP("Your Inbox tasks")},
+        {ReservedUids::kFlagged, QT_TR_NOOP("Your flagged Tasks")},
+        {ReservedUids::kImportant, QT_TR_NOOP("Your important Tasks")},
+        {ReservedUids::kUrgent, QT_TR_NOOP("Your urgent Tasks")},
+        {ReservedUids::kUrgentAndImportant, QT_TR_NOOP("Your urgent and important Tasks")},
+        {ReservedUids::kPriority, QT_TR_NOOP("Your High Priority Tasks")},
+        {ReservedUids::kRepeating, QT_TR_NOOP("Your Repeating Tasks")},
+        {ReservedUids::kEverything, QT_TR_NOOP("All your open tasks")},
+        {ReservedUids::kProjectDashboard, QT_TR_NOOP("Your Project Dashboard")},
+        {ReservedUids::kInbox, QT_TR_NOOP("Your Inbox tasks")},
     };
     if (const char *subject = fixed.value(uid, nullptr))
         return tr(subject);
     ActionModel *model = m_model.data();
     if (!model)
         return tr("Your tasks for ");
-    if (m_loadFlag == 1)
+    if (m_loadFlag == TaskViewParameters::ContextView)
         return tr("Your tasks for ") + model->getContextNameForContextUID(uid);
     return tr("Your tasks for ") + model->getProjectNameForProjectUID(uid, true);
 }

@@ -1,6 +1,7 @@
 #include "ui/tasklist/aiactiondockwidget.h"
 
 #include "app/xahelper.h"
+#include "core/reserveduids.h"
 #include "data/dbtransaction.h"
 #include "model/tasks/actionmodel.h"
 
@@ -11,11 +12,11 @@ Q_DECLARE_LOGGING_CATEGORY(lcTaskList)
 
 namespace {
 
-const QString kInbox = QStringLiteral("GLOBAL INBOX");
+const QString kInbox = ReservedUids::kInbox;
 // The pseudo task whose contexts the quick-add window edits.
-const QString kQuickAddTemp = QStringLiteral("QUICK ADD TEMP");
-const QString kNextStepsQuickadd = QStringLiteral("INTERNAL REVIEW NEXT STEPS");
-const QString kDurationListQuickadd = QStringLiteral("INTERNAL REVIEW DURATION");
+const QString kQuickAddTemp = ReservedUids::kQuickAddTemp;
+const QString kNextStepsQuickadd = ReservedUids::kNextSteps;
+const QString kDurationListQuickadd = ReservedUids::kDuration;
 
 // A date text as the database stores it; anything else is not written.
 QString storedDateOrNothing(const QString &text, const char *what)
@@ -41,14 +42,14 @@ LineExtra quickListExtra(const QString &projectuid)
         return LineExtra::ReviewDate;
     if (projectuid == kDurationListQuickadd)
         return LineExtra::Duration;
-    if (projectuid == QLatin1String("INTERNAL REVIEW FLAGGED")
-        || projectuid == QLatin1String("INTERNAL REVIEW IMPORTANT"))
+    if (projectuid == ReservedUids::kFlagged
+        || projectuid == ReservedUids::kImportant)
         return LineExtra::Flag1;
-    if (projectuid == QLatin1String("INTERNAL REVIEW URGENT"))
+    if (projectuid == ReservedUids::kUrgent)
         return LineExtra::Flag2;
-    if (projectuid == QLatin1String("INTERNAL REVIEW URGENT AND IMPORTANT"))
+    if (projectuid == ReservedUids::kUrgentAndImportant)
         return LineExtra::Flag3;
-    if (projectuid == QLatin1String("INTERNAL REVIEW PRIORITY"))
+    if (projectuid == ReservedUids::kPriority)
         return LineExtra::Priority3;
     return LineExtra::None;
 }

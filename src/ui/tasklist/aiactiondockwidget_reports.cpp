@@ -5,6 +5,7 @@
 
 #include "app/xahelper.h"
 #include "core/clock.h"
+#include "core/reserveduids.h"
 #include "core/urlopener.h"
 #include "core/userprompt.h"
 #include "data/htmlsanitizer.h"
@@ -25,7 +26,7 @@ const QString kSectionStart = QStringLiteral("##SECTIONTITLE-START##");
 const QString kSectionEnd = QStringLiteral("##SECTIONTITLE-END##");
 const QString kRepeatStart = QStringLiteral("##REPEAT-START##");
 const QString kRepeatEnd = QStringLiteral("##REPEAT-END##");
-const QString kRecentlyCompletedReports = QStringLiteral("INTERNAL RECENTLY COMPLETED");
+const QString kRecentlyCompletedReports = ReservedUids::kRecentlyCompleted;
 
 struct TemplateParts
 {

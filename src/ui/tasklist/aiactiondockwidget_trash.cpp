@@ -1,6 +1,7 @@
 #include "ui/tasklist/aiactiondockwidget.h"
 
 #include "app/xaqmlhelper.h"
+#include "core/reserveduids.h"
 #include "data/xadbhelper.h"
 #include "model/library/projectlistmodel.h"
 #include "model/tasks/actionmodel.h"
@@ -12,8 +13,8 @@
 
 namespace {
 
-const QString kDeleted = QStringLiteral("GLOBAL DELETED");
-const QString kCompleted = QStringLiteral("GLOBAL COMPLETED");
+const QString kDeleted = ReservedUids::kTrash;
+const QString kCompleted = ReservedUids::kCompleted;
 constexpr int kDialogDelayMs = 1;
 
 } // namespace

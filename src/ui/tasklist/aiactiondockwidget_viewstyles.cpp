@@ -1,13 +1,14 @@
 #include "ui/tasklist/aiactiondockwidget.h"
 
+#include "core/reserveduids.h"
 #include "model/tasks/actionmodel.h"
 
 #include <QSettings>
 
 namespace {
 
-const QString kInboxViewstyles = QStringLiteral("GLOBAL INBOX");
-const QString kDashboard = QStringLiteral("INTERNAL PROJECT DASHBOARD");
+const QString kInboxViewstyles = ReservedUids::kInbox;
+const QString kDashboard = ReservedUids::kProjectDashboard;
 
 // A stored number; text or nothing reads as the fallback.
 int intSettingViewstyles(const QString &key, int fallback)
@@ -54,8 +55,7 @@ AIActionDockWidget::defaultViewStyleForProject(const QString &projectUID) const
                       QStringLiteral("taskViewDefaultStyleForInboxRemember")));
     if (projectUID == kDashboard)
         return AIActionMapWidget::DashboardStyle;
-    if (projectUID.startsWith(QLatin1String("GLOBAL"))
-        || projectUID.startsWith(QLatin1String("INTERNAL")))
+    if (ReservedUids::isReservedUid(projectUID))
         return AIActionMapWidget::TaskListStyle;
     if (intSettingViewstyles(QStringLiteral("DefaultViewStyleEnabledForProject-") + projectUID, 0) == 1)
         return taskViewDefaultStyleSettingsToMapStyle(
@@ -68,7 +68,7 @@ AIActionDockWidget::defaultViewStyleForProject(const QString &projectUID) const
 AIActionMapWidget::XA_GroupingStyles
 AIActionDockWidget::defaultGroupingStyleForProject(const QString &projectUID) const
 {
-    if (!projectUID.startsWith(QLatin1String("INTERNAL REVIEW")))
+    if (!ReservedUids::isReview(projectUID))
         return AIActionMapWidget::Ungrouped;
     return intSettingViewstyles(QStringLiteral("defaultGroupingStyleFor") + projectUID, 0) == 1
                ? AIActionMapWidget::GroupedByProject

@@ -1,6 +1,7 @@
 #include "ui/tasklist/aiprojectdockcontextmenuproxy.h"
 
 #include "app/xahelper.h"
+#include "core/reserveduids.h"
 #include "model/library/projectlistmodel.h"
 
 #include <QAction>
@@ -194,18 +195,17 @@ QMenu *AIProjectDockContextMenuProxy::createContextMenuForUID(const QString &uid
     } else if (type == QLatin1String("F")) {
         addAddEntries(menu);
         menu->addSeparator();
-        if (uid == QLatin1String("GLOBAL COMPLETED"))
+        if (uid == ReservedUids::kCompleted)
             addEntry(menu, tr("&Move all Completed to Trash"),
                      &AIProjectDockContextMenuProxy::moveAllCompletedToTrashFromContextMenu);
-        else if (uid == QLatin1String("GLOBAL DELETED"))
+        else if (uid == ReservedUids::kTrash)
             addEntry(menu, tr("&Empty Trash"),
                      &AIProjectDockContextMenuProxy::emptyTrashFromContextMenu);
     } else {
         addAddEntries(menu);
     }
 
-    if (!uid.isEmpty() && !uid.startsWith(QLatin1String("GLOBAL"))
-        && !uid.startsWith(QLatin1String("INTERNAL"))) {
+    if (!uid.isEmpty() && !ReservedUids::isReservedUid(uid)) {
         menu->addSeparator();
         addEntry(menu, tr("Properties..."),
                  &AIProjectDockContextMenuProxy::showInspectorFromContextMenu);

@@ -1566,8 +1566,6 @@ private:
     void publishBarLists();
     // Brings the node look-up hash in line with the node list.
     void refreshNodeIndexHash() const;
-    // Whether the row of a key command is a pseudo row or reserved list.
-    static bool isReservedUID(const QString &uid);
     // One keyboard step of the selection, up (-1) or down (1).
     void stepSelection(int direction, bool extend);
     // Selects the task at or nearest after (direction 1) or before (-1) a

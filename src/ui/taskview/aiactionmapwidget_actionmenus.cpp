@@ -1,5 +1,6 @@
 #include "ui/taskview/aiactionmapwidget.h"
 
+#include "core/reserveduids.h"
 #include "model/library/projectlistmodel.h"
 #include "model/tasks/actionmodel.h"
 #include "ui/panels/pickeractionobject.h"
@@ -32,8 +33,7 @@ bool AIActionMapWidget::isRealLibraryEntry(const ProjectListModel *model, const 
 {
     // The built-in entries (the inbox, the review lists) are neither saved
     // as templates nor deleted.
-    if (!model || uid.isEmpty() || uid.startsWith(QLatin1String("GLOBAL"))
-        || uid.startsWith(QLatin1String("INTERNAL")))
+    if (!model || uid.isEmpty() || ReservedUids::isReservedUid(uid))
         return false;
     const QModelIndex index = model->indexForUID(uid);
     return index.isValid() && index.row() >= 0 && index.column() >= 0;
@@ -214,8 +214,9 @@ QList<QObject *> AIActionMapWidget::taskAutomateActionList() const
 {
     QList<QObject *> rows{rowActionmenus(tr("Add Subtask"), "ADD_SUBTASK"), rowActionmenus(tr("Duplicate Task"), "TASK_DUPLICATE")};
     // Lists that gather tasks of many projects lead to the task's project.
-    const bool gathered = m_currentProjectLoadFlag == 1
-        || (m_currentProjectLoadFlag == 0 && m_currentProjectUID.startsWith(QLatin1String("INTERNAL")));
+    const bool gathered = m_currentProjectLoadFlag == TaskViewParameters::ContextView
+        || (m_currentProjectLoadFlag == TaskViewParameters::ProjectView
+            && ReservedUids::isInternal(m_currentProjectUID));
     if (gathered)
         rows << separator() << rowActionmenus(tr("Go to Project"), "GO_TO_PROJECT");
     rows << separator() << rowActionmenus(tr("Convert to Project"), "TASK_CONVERT_TO_PROJECT") << separator()

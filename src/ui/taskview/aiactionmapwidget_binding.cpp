@@ -1,6 +1,7 @@
 #include "ui/taskview/aiactionmapwidget.h"
 
 #include "app/qmlnames.h"
+#include "core/reserveduids.h"
 #include "model/tasks/actionmodel.h"
 #include "sync/cloud/aicloudlogininspectorhandler.h"
 #include "ui/taskview/qmlcall.h"
@@ -16,8 +17,8 @@ namespace names = QmlNames::TaskView;
 
 namespace {
 
-const QString kNextSteps = QStringLiteral("INTERNAL REVIEW NEXT STEPS");
-const QString kDashboard = QStringLiteral("INTERNAL PROJECT DASHBOARD");
+const QString kNextSteps = ReservedUids::kNextSteps;
+const QString kDashboard = ReservedUids::kProjectDashboard;
 
 } // namespace
 
@@ -248,9 +249,9 @@ QString AIActionMapWidget::currentTitle() const
     // Without a scene: the title the top bar would show.
     if (!m_model)
         return {};
-    if (m_currentProjectLoadFlag == 0 || m_currentProjectLoadFlag == 3)
+    if (TaskViewParameters::isProjectView(m_currentProjectLoadFlag))
         return m_model->getProjectNameForProjectUID(m_currentProjectUID, false);
-    if (m_currentProjectLoadFlag == 1)
+    if (m_currentProjectLoadFlag == TaskViewParameters::ContextView)
         return m_model->getContextNameForContextUID(m_currentProjectUID);
     return {};
 }

@@ -2,6 +2,7 @@
 
 #include "app/xaqmlhelper.h"
 #include "core/clock.h"
+#include "core/reserveduids.h"
 #include "model/tasks/actionmodel.h"
 #include "model/tasks/undoredoobject.h"
 
@@ -17,8 +18,8 @@
 
 namespace {
 
-const QString kCompletedArchive = QStringLiteral("GLOBAL COMPLETED");
-const QString kDashboardCompletion = QStringLiteral("INTERNAL PROJECT DASHBOARD");
+const QString kCompletedArchive = ReservedUids::kCompleted;
+const QString kDashboardCompletion = ReservedUids::kProjectDashboard;
 const QString kCompletedField = QStringLiteral("completed_dt");
 
 ActionModel *ownModel(const QModelIndex &index)
@@ -49,7 +50,7 @@ void AIActionMapWidget::_toggleCompletedForIndex()
         return;
     // Section headers and built-in lists are no records to complete.
     const QString uid = cellTextCompletion(index, ActionModel::UidColumn);
-    if (uid.isEmpty() || isReservedUID(uid))
+    if (uid.isEmpty() || ReservedUids::isReservedUid(uid))
         return;
     if (!makeEditable(index))
         return;
@@ -130,7 +131,7 @@ void AIActionMapWidget::completeItemAtIndex(const QModelIndex &itemindex, bool a
     if (!itemindex.isValid() || _readOnly)
         return;
     const QString uid = cellTextCompletion(itemindex, ActionModel::UidColumn);
-    if (uid.isEmpty() || isReservedUID(uid))
+    if (uid.isEmpty() || ReservedUids::isReservedUid(uid))
         return;
     QStringList contexts;
     if (cellTextCompletion(itemindex, ActionModel::RepeatColumn).isEmpty()) {
@@ -159,7 +160,7 @@ QStringList AIActionMapWidget::_completeItemAtIndex(const QModelIndex &itemindex
     if (!model || !itemindex.isValid())
         return {};
     const QString uid = cellTextCompletion(itemindex, ActionModel::UidColumn, Qt::DisplayRole);
-    if (uid.isEmpty() || isReservedUID(uid))
+    if (uid.isEmpty() || ReservedUids::isReservedUid(uid))
         return {};
     QStringList result = model->getContextUIDListForActionUID(uid, QStringLiteral("ALL"));
     const QPersistentModelIndex kept(itemindex);
@@ -186,7 +187,7 @@ void AIActionMapWidget::uncompleteItemAtIndex(const QModelIndex &itemindex)
     ActionModel *model = ownModel(itemindex);
     const QString completed = cellTextCompletion(itemindex, ActionModel::CompletedDtColumn);
     const QString uid = cellTextCompletion(itemindex, ActionModel::UidColumn);
-    if (!model || !isCompletedText(completed) || isReservedUID(uid))
+    if (!model || !isCompletedText(completed) || ReservedUids::isReservedUid(uid))
         return;
     model->setData(itemindex.sibling(itemindex.row(), ActionModel::CompletedDtColumn), QVariant(QDate()),
                    Qt::EditRole);
@@ -202,7 +203,7 @@ void AIActionMapWidget::completeItem(const QString &itemUID, bool autoCompleteSu
 {
     // A list the user may only read is not written, whichever way the
     // request arrives.
-    if (_readOnly || itemUID.isEmpty() || isReservedUID(itemUID))
+    if (_readOnly || itemUID.isEmpty() || ReservedUids::isReservedUid(itemUID))
         return;
     ActionModel *model = m_currentProjectUID == kDashboardCompletion ? modelForCurrentPanel() : m_model.data();
     if (!model)
@@ -233,7 +234,7 @@ void AIActionMapWidget::completeItem(const QString &itemUID, bool autoCompleteSu
 void AIActionMapWidget::uncompleteItem(const QString &itemUID, bool autoUncompleteSupers)
 {
     Q_UNUSED(autoUncompleteSupers)
-    if (_readOnly || itemUID.isEmpty() || isReservedUID(itemUID) || !m_model)
+    if (_readOnly || itemUID.isEmpty() || ReservedUids::isReservedUid(itemUID) || !m_model)
         return;
     const QModelIndex index = m_model->indexForUID(itemUID, QString());
     if (index.isValid() && index.parent() == currentIndex()) {

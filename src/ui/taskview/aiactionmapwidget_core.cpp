@@ -410,7 +410,7 @@ void AIActionMapWidget::saveCachedUpdate()
     }
 
     if (_listCommentPending && m_model) {
-        if (m_currentProjectLoadFlag == 1) {
+        if (m_currentProjectLoadFlag == TaskViewParameters::ContextView) {
             if (!m_model->setContextCommentForContextUID(_pendingListUID, _pendingListComment))
                 qCWarning(lcUiTaskview) << "could not store the note of context" << _pendingListUID;
         } else if (!m_model->setProjectCommentForProjectUID(_pendingListUID, _pendingListComment)) {

@@ -1,6 +1,7 @@
 #include "ui/taskview/aiactionmapwidget.h"
 
 #include "app/xaqmlhelper.h"
+#include "core/reserveduids.h"
 #include "model/tasks/actionmodel.h"
 #include "model/tasks/undoredoobject.h"
 
@@ -12,7 +13,7 @@
 
 namespace {
 
-const QString kDeletedArchive = QStringLiteral("GLOBAL DELETED");
+const QString kDeletedArchive = ReservedUids::kTrash;
 const QString kDeletedField = QStringLiteral("deleted_flag");
 
 ActionModel *ownModelDeletion(const QModelIndex &index)
@@ -46,7 +47,7 @@ void AIActionMapWidget::_delSelectedItem()
     const int count = selectionCount();
     // A section header is drawn as the current row at times; it is no
     // record, so alone it deletes nothing.
-    if (isReservedUID(uid) && count <= 1)
+    if (ReservedUids::isReservedUid(uid) && count <= 1)
         return;
     if (count == 1) {
         deleteItem(uid);
@@ -65,7 +66,7 @@ void AIActionMapWidget::_delSelectedItem()
     QStringList trashed;
     QStringList selected;
     for (const QString &each : getUIDListForSelection()) {
-        if (each.isEmpty() || isReservedUID(each))
+        if (each.isEmpty() || ReservedUids::isReservedUid(each))
             continue;
         selected << each;
         for (const QString &below : m_model->subtreeUIDsForTaskUID(each)) {
@@ -94,7 +95,7 @@ void AIActionMapWidget::_deleteItem()
 {
     const QString uid = _pendingDeleteUID;
     // A list the user may only read loses nothing, not even by Auto-Delete.
-    if (uid.isEmpty() || isReservedUID(uid) || _readOnly || !m_model)
+    if (uid.isEmpty() || ReservedUids::isReservedUid(uid) || _readOnly || !m_model)
         return;
     if (!m_model->hasUndeletedSubtasks(uid)) {
         deleteItemAtIndex(m_model->indexForUID(uid, QString()));
@@ -125,7 +126,7 @@ void AIActionMapWidget::deleteItemAtIndex(const QModelIndex &itemindex)
     if (!itemindex.isValid() || _readOnly)
         return;
     const QString uid = itemindex.sibling(itemindex.row(), ActionModel::UidColumn).data().toString();
-    if (uid.isEmpty() || isReservedUID(uid))
+    if (uid.isEmpty() || ReservedUids::isReservedUid(uid))
         return;
     QStringList contexts;
     // A shown date of a repeating task was asked about by the task list
@@ -162,7 +163,7 @@ QStringList AIActionMapWidget::_deleteItemAtIndex(const QModelIndex &itemindex)
     if (!model || !itemindex.isValid())
         return {};
     const QString uid = itemindex.sibling(itemindex.row(), ActionModel::UidColumn).data().toString();
-    if (uid.isEmpty() || isReservedUID(uid))
+    if (uid.isEmpty() || ReservedUids::isReservedUid(uid))
         return {};
     const QStringList result = model->getContextUIDListForActionUID(uid, QStringLiteral("ALL"));
     if (!model->removeRows(itemindex.row(), 1, itemindex.parent()))
@@ -183,7 +184,7 @@ void AIActionMapWidget::undeleteItem(const QString &uid)
 void AIActionMapWidget::_undeleteItem()
 {
     const QString uid = _pendingRestoreUID;
-    if (uid.isEmpty() || isReservedUID(uid) || _readOnly || !m_model)
+    if (uid.isEmpty() || ReservedUids::isReservedUid(uid) || _readOnly || !m_model)
         return;
     // Only a task the shown list holds is restored: recording a restore
     // that did not happen would let undo trash a task nobody restored.

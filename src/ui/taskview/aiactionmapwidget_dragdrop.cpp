@@ -1,6 +1,7 @@
 #include "ui/taskview/aiactionmapwidget.h"
 
 #include "app/xahelper.h"
+#include "core/reserveduids.h"
 #include "model/tasks/actionmodel.h"
 #include "ui/panels/calendarbarlist.h"
 #include "ui/panels/calendarbarobject.h"
@@ -19,8 +20,8 @@ QDate chosenCalendarDay(const QString &dts)
 
 bool takesCalendarDay(const QString &modelUID)
 {
-    return modelUID == QLatin1String("INTERNAL REVIEW NEXT STEPS")
-           || modelUID == QLatin1String("INTERNAL REVIEW SOMEDAY");
+    return modelUID == ReservedUids::kNextSteps
+           || modelUID == ReservedUids::kSomeday;
 }
 
 } // namespace

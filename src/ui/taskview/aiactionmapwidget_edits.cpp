@@ -1,6 +1,7 @@
 #include "ui/taskview/aiactionmapwidget.h"
 
 #include "app/qmlnames.h"
+#include "core/reserveduids.h"
 #include "core/xaformats.h"
 #include "model/tasks/actionmodel.h"
 #include "ui/taskview/logging.h"
@@ -18,7 +19,7 @@ namespace {
 
 namespace names = QmlNames::TaskView;
 
-const QString kDashboardUID = QStringLiteral("INTERNAL PROJECT DASHBOARD");
+const QString kDashboardUID = ReservedUids::kProjectDashboard;
 
 // The fields the node editors and the inspector edit. Moves, occurrences,
 // completion, deletion and sharing have operations of their own, so their
@@ -30,12 +31,6 @@ bool isEditableField(const QString &field)
         QStringLiteral("repeat_super_uid"), QStringLiteral("repeat_dt"),  QStringLiteral("completed_dt"),
         QStringLiteral("deleted_flag"), QStringLiteral("informonprogress")};
     return ActionModel::getColumnFromFieldName(field) >= 0 && !refused.contains(field);
-}
-
-bool isReservedRowUID(const QString &uid)
-{
-    return uid.startsWith(QLatin1String("INTERNAL")) || uid.startsWith(QLatin1String("GLOBAL"))
-           || uid == QLatin1String("QUICK ADD TEMP");
 }
 
 ActionModel *ownModelEdits(const QModelIndex &index)
@@ -126,7 +121,7 @@ void AIActionMapWidget::dataChangedByIndex(const QModelIndex &index, const QStri
             qCInfo(lcUiTaskview) << "the field" << field << "is not written by an edit of the view";
             return;
         }
-        if (isReservedRowUID(cellText(index, ActionModel::UidColumn, Qt::DisplayRole)))
+        if (ReservedUids::isReservedUid(cellText(index, ActionModel::UidColumn, Qt::DisplayRole)))
             return;
         if (!makeEditable(index))
             return;
@@ -157,7 +152,7 @@ void AIActionMapWidget::dataChangedByIndex(const QModelIndex &index, const QStri
             return;
         const QString projectUID = cellText(index, ActionModel::UidColumn, Qt::DisplayRole);
         // Section and grouping headers carry reserved UIDs: no project to rename.
-        if (projectUID.isEmpty() || isReservedRowUID(projectUID) || !m_model)
+        if (projectUID.isEmpty() || ReservedUids::isReservedUid(projectUID) || !m_model)
             return;
         if (!m_model->setProjectTitleForProjectUID(newValue, projectUID, true))
             qCInfo(lcUiTaskview) << "the project" << projectUID << "was not renamed";

@@ -2,6 +2,7 @@
 
 #include "app/qmlnames.h"
 #include "app/xahelper.h"
+#include "core/reserveduids.h"
 #include "ui/panels/calendarbarlist.h"
 #include "ui/panels/calendarbarobject.h"
 #include "ui/taskview/qmlcall.h"
@@ -18,8 +19,8 @@ constexpr char kDurationBarModel[] = "sideBarFilterDurationButtonModel";
 
 bool isDayBarList(const QString &uid)
 {
-    return uid == QLatin1String("INTERNAL REVIEW NEXT STEPS")
-           || uid == QLatin1String("INTERNAL REVIEW SOMEDAY");
+    return uid == ReservedUids::kNextSteps
+           || uid == ReservedUids::kSomeday;
 }
 
 } // namespace
@@ -86,7 +87,7 @@ void AIActionMapWidget::pickerbarSelectionChanged(const QString &action, int ind
     Q_UNUSED(action)
     _pickerbarCalendarDTS.clear();
     const QString uid = currentModelUID();
-    if (uid == QLatin1String("INTERNAL REVIEW DURATION")) {
+    if (uid == ReservedUids::kDuration) {
         _pickerbarDurationIndex = index;
         m_pickerbarSelection = index;
         emit reloadByDurationBarSelection();

@@ -1,6 +1,7 @@
 #include "ui/taskview/aiactionmapwidget.h"
 
 #include "app/qmlnames.h"
+#include "core/reserveduids.h"
 #include "model/tasks/actionmodel.h"
 #include "ui/taskview/logging.h"
 #include "ui/taskview/qmlcall.h"
@@ -98,7 +99,7 @@ void AIActionMapWidget::setFlagForItem(const QModelIndex &updateIndex, int flagg
         return;
     ActionModel *model = ownModelFlags(updateIndex);
     const QString uid = updateIndex.sibling(updateIndex.row(), ActionModel::UidColumn).data().toString();
-    if (!model || uid.isEmpty() || isReservedUID(uid))
+    if (!model || uid.isEmpty() || ReservedUids::isReservedUid(uid))
         return;
     // The row is written through the model that holds it: a quadrant's or a
     // tile's own model, else the shown list's.
@@ -114,7 +115,7 @@ void AIActionMapWidget::setFlagForItem(const QModelIndex &updateIndex, int flagg
 void AIActionMapWidget::removeContextForTypeFromItem(const QString &pillUID, const QString &pillType,
                                                      const QString &itemUID)
 {
-    if (_readOnly || !m_model || itemUID.isEmpty() || isReservedUID(itemUID))
+    if (_readOnly || !m_model || itemUID.isEmpty() || ReservedUids::isReservedUid(itemUID))
         return;
     if (!m_model->removeContextFromUID(pillUID, itemUID, pillType))
         qCDebug(lcUiTaskview) << "no link of" << itemUID << "to" << pillUID << "removed";

@@ -2,6 +2,7 @@
 
 #include "app/qmlnames.h"
 #include "app/xahelper.h"
+#include "core/reserveduids.h"
 #include "model/tasks/actionmodel.h"
 
 #include <QMetaMethod>
@@ -236,7 +237,7 @@ void AIActionMapWidget::deselectAll(const QString &except)
     Q_UNUSED(except)
     endEdit(true);
     clearSelection();
-    if (currentModelUID() != QLatin1String("INTERNAL PROJECT DASHBOARD"))
+    if (currentModelUID() != ReservedUids::kProjectDashboard)
         emit selectionChanged(QModelIndex());
     else
         selectPanel(QString(), 0);

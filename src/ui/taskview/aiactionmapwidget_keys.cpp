@@ -2,6 +2,7 @@
 
 #include "app/qmlnames.h"
 #include "app/xaqmlhelper.h"
+#include "core/reserveduids.h"
 #include "model/tasks/actionmodel.h"
 #include "model/tasks/undoredoobject.h"
 
@@ -30,7 +31,7 @@ QModelIndex nodeIndexOf(const QQuickItem *node)
 
 bool isPseudoRow(const QQuickItem *node)
 {
-    return node && node->property("itemUID").toString().startsWith(QLatin1String("INTERNAL"));
+    return node && ReservedUids::isInternal(node->property("itemUID").toString());
 }
 
 QVariant callQml(QObject *object, const char *function)
@@ -384,7 +385,7 @@ void AIActionMapWidget::regularKeyPressed(const QString &text)
         if (!node)
             return;
         const QString uid = node->property("itemUID").toString();
-        if (isReservedUID(uid))
+        if (ReservedUids::isReservedUid(uid))
             return;
         const QString projectUID = node->property("itemProjectUID").toString();
         if (text == QLatin1String("-"))
@@ -393,7 +394,7 @@ void AIActionMapWidget::regularKeyPressed(const QString &text)
             expandItem(uid, projectUID);
     } else if (text.compare(QLatin1String("x"), Qt::CaseInsensitive) == 0) {
         const QString uid = currentUID();
-        if (!uid.isEmpty() && !isReservedUID(uid))
+        if (!uid.isEmpty() && !ReservedUids::isReservedUid(uid))
             keysToggleCompletedPressed();
     } else if (text == QLatin1String(" ")) {
         emit toggleQuicklook();
@@ -406,8 +407,8 @@ void AIActionMapWidget::collapseItem(const QString &uid, const QString &projectu
     if (_collapsedKeys.contains(key))
         return;
     _collapsedKeys.append(key);
-    if (_mapStyle != TaskListStyle || uid == QLatin1String("INTERNAL SECTION HEADER")
-        || uid == QLatin1String("INTERNAL RECENTLY COMPLETED")) {
+    if (_mapStyle != TaskListStyle || uid == ReservedUids::kSectionHeader
+        || uid == ReservedUids::kRecentlyCompleted) {
         QTimer::singleShot(50, this, &AIActionMapWidget::reloadAndFocusDocument);
         return;
     }

@@ -7,13 +7,14 @@
 
 #include "ui/taskview/aiactionmapwidget.h"
 
+#include "core/reserveduids.h"
 #include "data/xadbhelper.h"
 #include "model/library/projectlistmodel.h"
 #include "ui/taskview/logging.h"
 
 namespace {
 
-const QString kInbox = QStringLiteral("GLOBAL INBOX");
+const QString kInbox = ReservedUids::kInbox;
 const QString kTask = QStringLiteral("task");
 const QString kProjectKind = QStringLiteral("project");
 const QString kContextKind = QStringLiteral("context");
@@ -23,13 +24,13 @@ const QString kContextKind = QStringLiteral("context");
 bool AIActionMapWidget::libraryAcceptsDrop(const QString &kind, const QString &draggedUID, const QString &targetUID,
                                            const QString &targetType) const
 {
-    if (draggedUID.isEmpty() || XADBHelper::isReservedUID(draggedUID))
+    if (draggedUID.isEmpty() || ReservedUids::isReservedUid(draggedUID))
         return false;
     if (kind == kTask) {
         // The inbox is a project of its own; the other fixed lists are not.
         if (targetUID == kInbox)
             return true;
-        return targetType == QLatin1String("P") && !targetUID.isEmpty() && !XADBHelper::isReservedUID(targetUID);
+        return targetType == QLatin1String("P") && !targetUID.isEmpty() && !ReservedUids::isReservedUid(targetUID);
     }
     const bool project = kind == kProjectKind;
     if (!project && kind != kContextKind)
@@ -41,7 +42,7 @@ bool AIActionMapWidget::libraryAcceptsDrop(const QString &kind, const QString &d
     if (targetUID.isEmpty())
         return true;
     // Releasing a row where it was picked up moves nothing.
-    if (targetUID == draggedUID || XADBHelper::isReservedUID(targetUID))
+    if (targetUID == draggedUID || ReservedUids::isReservedUid(targetUID))
         return false;
     if (targetType != QLatin1String(project ? "P" : "C"))
         return false;

@@ -4,6 +4,7 @@
 #include "ui/taskview/aiactionmapwidget.h"
 
 #include "app/xaqmlhelper.h"
+#include "core/reserveduids.h"
 #include "model/library/projectlistmodel.h"
 #include "model/tasks/actionmodel.h"
 #include "ui/taskview/logging.h"
@@ -14,11 +15,6 @@
 namespace {
 
 constexpr int kProjectHue = 165;
-
-bool isReservedLibraryUID(const QString &uid)
-{
-    return uid.startsWith(QLatin1String("GLOBAL")) || uid.startsWith(QLatin1String("INTERNAL"));
-}
 
 } // namespace
 
@@ -126,7 +122,7 @@ void AIActionMapWidget::updateContextTitle(const QString &uid, const QString &ti
 
 void AIActionMapWidget::updateProjectCounterForUID(const QString &uid)
 {
-    if (uid == QLatin1String("GLOBAL INBOX")) {
+    if (uid == ReservedUids::kInbox) {
         updateInboxCounter();
         return;
     }
@@ -197,7 +193,7 @@ void AIActionMapWidget::_deleteContext(const QString &uid)
     if (!m_contextModel->deleteContextTree(uid))
         qCWarning(lcUiTaskview) << "the context was not deleted" << uid;
     m_contextModel->fullReloadFromDB();
-    projectSelectionChanged(QStringLiteral("GLOBAL INBOX"), false);
+    projectSelectionChanged(ReservedUids::kInbox, false);
 }
 
 void AIActionMapWidget::deleteProject(const QString &uid)
@@ -237,7 +233,7 @@ void AIActionMapWidget::_deleteProject(const QString &uid)
     m_projectModel->fullReloadFromDB();
     if (m_focusModel)
         m_focusModel->reloadFocuses();
-    projectSelectionChanged(QStringLiteral("GLOBAL INBOX"), false);
+    projectSelectionChanged(ReservedUids::kInbox, false);
 }
 
 void AIActionMapWidget::deleteProjectFromLibrary(const QString &uid)
@@ -282,7 +278,7 @@ void AIActionMapWidget::_deleteSelectedItemFromLibrary()
     if (!uid.isEmpty()) {
         if (type == QLatin1String("C"))
             deleteContext(uid);
-        else if (type == QLatin1String("P") && !isReservedLibraryUID(uid))
+        else if (type == QLatin1String("P") && !ReservedUids::isReservedUid(uid))
             deleteProject(uid);
     }
     QmlCall::invoke(_sceneRoot, "endEditMode");

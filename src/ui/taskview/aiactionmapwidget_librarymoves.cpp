@@ -5,6 +5,7 @@
 
 #include "ui/taskview/aiactionmapwidget.h"
 
+#include "core/reserveduids.h"
 #include "data/xadbhelper.h"
 #include "model/library/projectlistmodel.h"
 #include "model/tasks/actionmodel.h"
@@ -17,9 +18,9 @@
 
 namespace {
 
-const QString kDashboardLibrarymoves = QStringLiteral("INTERNAL PROJECT DASHBOARD");
-const QString kDeleted = QStringLiteral("GLOBAL DELETED");
-const QString kCompleted = QStringLiteral("GLOBAL COMPLETED");
+const QString kDashboardLibrarymoves = ReservedUids::kProjectDashboard;
+const QString kDeleted = ReservedUids::kTrash;
+const QString kCompleted = ReservedUids::kCompleted;
 
 // The pending task move and preferences section, shared by every view: a
 // second request before the deferred run replaces the first.
@@ -73,7 +74,7 @@ void AIActionMapWidget::moveAllOverdueToToday()
     if (!m_projectModel->moveAllOverdueToToday())
         qCWarning(lcUiTaskview) << "the overdue tasks were not moved";
     const QString shown = m_model ? m_model->currentModelUID() : QString();
-    if (shown == QLatin1String("INTERNAL REVIEW NEXT STEPS") || shown == QLatin1String("INTERNAL REVIEW TODAY"))
+    if (shown == ReservedUids::kNextSteps || shown == ReservedUids::kToday)
         emit itemListNeedsReload();
     else
         projectSelectionChanged(QStringLiteral("P"), true);

@@ -6,6 +6,7 @@
 #include "ui/taskview/aiactionmapwidget.h"
 
 #include "app/xaqmlhelper.h"
+#include "core/reserveduids.h"
 #include "core/urlopener.h"
 #include "data/projecttemplateexporter.h"
 #include "data/projecttemplateimporter.h"
@@ -180,8 +181,7 @@ void AIActionMapWidget::_exportSelectedProject()
         tr("The selected project could not be saved as template. Please check your selection. ");
     // Only a live project is a template: the inbox, review lists, archives
     // and contexts are not.
-    const bool isProject = m_projectModel && !uid.startsWith(QLatin1String("GLOBAL"))
-                           && !uid.startsWith(QLatin1String("INTERNAL"))
+    const bool isProject = m_projectModel && !ReservedUids::isReservedUid(uid)
                            && TaskMoves(m_projectModel->database()).isLiveProject(uid);
     if (!isProject) {
         showFailure(failureTitle, failureText);

@@ -4,6 +4,7 @@
 #include "app/xaglobals.h"
 #include "app/xaqmlhelper.h"
 #include "app/xatheme.h"
+#include "core/reserveduids.h"
 #include "core/urlopener.h"
 #include "model/tasks/actionmodel.h"
 #include "ui/taskview/logging.h"
@@ -261,7 +262,7 @@ void AIActionMapWidget::loadInspectorValues()
     // With nothing or several tasks selected the inspector keeps what it
     // shows; so it does on a section or group header, which is no task.
     if (chosen.isValid()
-        && !isReservedUID(chosen.sibling(chosen.row(), ActionModel::UidColumn).data().toString()))
+        && !ReservedUids::isReservedUid(chosen.sibling(chosen.row(), ActionModel::UidColumn).data().toString()))
         loadValuesInNode(inspector, QString(), chosen, true);
 }
 

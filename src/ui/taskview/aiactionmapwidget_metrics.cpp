@@ -2,6 +2,7 @@
 
 #include "app/qmlnames.h"
 
+#include "core/reserveduids.h"
 #include "core/uiscale.h"
 #include "model/tasks/actionmodel.h"
 #include "ui/taskview/logging.h"
@@ -325,7 +326,7 @@ void AIActionMapWidget::applyGroupingStyle(int grouping)
     const XA_GroupingStyles style = grouping == 1 ? GroupedByProject : Ungrouped;
     const QString uid = currentModelUID();
     // A review list remembers its grouping; projects and contexts do not.
-    if (uid.left(15) == QLatin1String("INTERNAL REVIEW"))
+    if (ReservedUids::isReview(uid))
         QSettings().setValue(QStringLiteral("defaultGroupingStyleFor") + uid, int(style));
     setGroupingStyle(style);
     emit taskListSettingsChanged();

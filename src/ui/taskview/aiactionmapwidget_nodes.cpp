@@ -1,6 +1,7 @@
 #include "ui/taskview/aiactionmapwidget.h"
 
 #include "app/xaglobalshandler.h"
+#include "core/reserveduids.h"
 #include "model/tasks/actionmodel.h"
 #include "ui/taskview/logging.h"
 
@@ -128,11 +129,10 @@ QQuickItem *AIActionMapWidget::createMapNode(const QModelIndex &index, const QSt
         call("disableDragMode");
         call("disableDropMode");
     } else if (!nodetype.isEmpty()
-               && (projectuid.startsWith(QLatin1String("GLOBAL"))
-                   || projectuid.startsWith(QLatin1String("INTERNAL")))) {
+               && ReservedUids::isReservedUid(projectuid)) {
         call("disableEditMode");
-    } else if (nodetype.isEmpty() && m_currentProjectUID.startsWith(QLatin1String("GLOBAL"))
-               && m_currentProjectUID != QLatin1String("GLOBAL INBOX")) {
+    } else if (nodetype.isEmpty() && ReservedUids::isGlobal(m_currentProjectUID)
+               && m_currentProjectUID != ReservedUids::kInbox) {
         call("disableDropMode");
     }
 

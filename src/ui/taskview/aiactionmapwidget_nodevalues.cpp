@@ -2,6 +2,7 @@
 
 #include "app/xahelper.h"
 #include "core/clock.h"
+#include "core/reserveduids.h"
 #include "data/xadbhelper.h"
 #include "model/tasks/actionmodel.h"
 
@@ -203,15 +204,15 @@ void AIActionMapWidget::loadHeaderValues(QQuickItem *node, const QModelIndex &in
     QString start;
     QString end;
     QString share;
-    const bool recentlyCompleted = uid == QLatin1String("INTERNAL RECENTLY COMPLETED");
+    const bool recentlyCompleted = uid == ReservedUids::kRecentlyCompleted;
     if (recentlyCompleted) {
         kind = QStringLiteral("I");
         name = text(index, ActionModel::NameColumn);
     } else {
         const int viewType = m_model ? m_model->currentModelType() : -1;
-        if (viewType == 0 || viewType == 3)
+        if (TaskViewParameters::isProjectView(viewType))
             kind = QStringLiteral("P");
-        else if (viewType == 1)
+        else if (viewType == TaskViewParameters::ContextView)
             kind = QStringLiteral("C");
         if (kind == QLatin1String("C")) {
             name = m_model->getContextNameForContextUID(projectUID);
@@ -406,7 +407,7 @@ void AIActionMapWidget::loadThumbnailForTaskUIDInNode(QQuickItem *node, const QS
 
 bool AIActionMapWidget::isReadOnlySharedProject(const ActionModel *model, const QString &projectUID)
 {
-    if (!model || projectUID.startsWith(QLatin1String("INTERNAL")) || projectUID.startsWith(QLatin1String("GLOBAL")))
+    if (!model || ReservedUids::isReservedUid(projectUID))
         return false;
     return model->getProjectMemberTypeForSharedProjectUID(projectUID) == 0;
 }

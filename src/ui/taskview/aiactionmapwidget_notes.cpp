@@ -57,8 +57,9 @@ void AIActionMapWidget::cachedProjectCommentChanged(const QString &uid, const QS
 {
     if (_mapReloadIsRunning || _readOnly || !m_model)
         return;
-    const QString stored = m_currentProjectLoadFlag == 1 ? m_model->getContextCommentForContextUID(uid)
-                                                          : m_model->getProjectCommentForProjectUID(uid);
+    const QString stored = m_currentProjectLoadFlag == TaskViewParameters::ContextView
+                               ? m_model->getContextCommentForContextUID(uid)
+                               : m_model->getProjectCommentForProjectUID(uid);
     // An edit back to the stored text leaves an earlier pending edit alone.
     if (stored == comment)
         return;

@@ -1,6 +1,7 @@
 #include "ui/taskview/aiactionmapwidget.h"
 
 #include "app/qmlnames.h"
+#include "core/reserveduids.h"
 #include "model/library/contextmodel.h"
 #include "model/library/projectlistmodel.h"
 #include "model/library/subtasksmodel.h"
@@ -19,7 +20,7 @@ namespace {
 
 namespace names = QmlNames::TaskView;
 
-const QString kDashboardUIDPickers = QStringLiteral("INTERNAL PROJECT DASHBOARD");
+const QString kDashboardUIDPickers = ReservedUids::kProjectDashboard;
 
 // Hands `model` to the picker under `property` and frees the model it shows
 // now when the picker owns that one.

@@ -3,6 +3,7 @@
 #include "app/qmlnames.h"
 #include "app/xahelper.h"
 #include "app/xaqmlhelper.h"
+#include "core/reserveduids.h"
 #include "model/tasks/actionmodel.h"
 #include "ui/taskview/logging.h"
 #include "ui/taskview/qmlcall.h"
@@ -17,7 +18,7 @@ namespace {
 
 namespace panel = QmlNames::SettingsInspectors;
 
-const QString kDashboardList = QStringLiteral("INTERNAL PROJECT DASHBOARD");
+const QString kDashboardList = ReservedUids::kProjectDashboard;
 
 QString enabledKey(const QString &uid)
 {
@@ -301,7 +302,7 @@ void AIActionMapWidget::_clearCommentForProjectOrContext()
     if (answer != 1)
         return;
     saveCachedUpdate();
-    const bool contextList = m_currentProjectLoadFlag == 1;
+    const bool contextList = m_currentProjectLoadFlag == TaskViewParameters::ContextView;
     if (m_model) {
         const bool stored = contextList ? m_model->setContextCommentForContextUID(uid, QString())
                                         : m_model->setProjectCommentForProjectUID(uid, QString());

@@ -1,6 +1,7 @@
 #include "ui/taskview/aiactionmapwidget.h"
 
 #include "app/qmlnames.h"
+#include "core/reserveduids.h"
 #include "model/tasks/actionmodel.h"
 #include "ui/taskview/qmlcall.h"
 
@@ -27,11 +28,11 @@ OverlayFlags overlayFlags(bool searching, const QString &listUID, int loadFlag)
 {
     if (searching)
         return {false, false, false, false};
-    if (listUID == QLatin1String("INTERNAL PROJECT DASHBOARD"))
+    if (listUID == ReservedUids::kProjectDashboard)
         return {false, false, true, true};
-    if (listUID.startsWith(QLatin1String("GLOBAL")) || listUID.startsWith(QLatin1String("INTERNAL")))
+    if (ReservedUids::isReservedUid(listUID))
         return {false, false, false, false};
-    return {loadFlag == 0, loadFlag == 1, false, true};
+    return {loadFlag == TaskViewParameters::ProjectView, loadFlag == TaskViewParameters::ContextView, false, true};
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "ui/taskview/aiactionmapwidget.h"
 
 #include "app/qmlnames.h"
+#include "core/reserveduids.h"
 #include "core/uiscale.h"
 #include "model/tasks/actionmodel.h"
 #include "ui/taskview/logging.h"
@@ -264,7 +265,7 @@ void AIActionMapWidget::_requestFullReload()
 QStringList AIActionMapWidget::currentViewProjectNameList()
 {
     _projectFilterNames = QStringList{tr("All")};
-    m_projectFilterUIDs = QStringList{QStringLiteral("INTERNAL DISPLAY ALL")};
+    m_projectFilterUIDs = QStringList{ReservedUids::kDisplayAll};
     if (m_model) {
         const QStringList uids = m_model->getProjectsUIDListForModel();
         for (const QString &uid : uids) {
@@ -278,7 +279,7 @@ QStringList AIActionMapWidget::currentViewProjectNameList()
 QStringList AIActionMapWidget::currentViewContextNameList()
 {
     _contextFilterNames = QStringList{tr("All"), tr("None")};
-    m_contextFilterUIDs = QStringList{QStringLiteral("INTERNAL DISPLAY ALL"), QStringLiteral("INTERNAL DISPLAY NONE")};
+    m_contextFilterUIDs = QStringList{ReservedUids::kDisplayAll, ReservedUids::kDisplayNone};
     if (m_model) {
         const QStringList uids = m_model->getContextsUIDListForModel(true);
         for (const QString &uid : uids) {

@@ -3,6 +3,7 @@
 #include "core/clock.h"
 #include "app/xahelper.h"
 #include "app/xaqmlhelper.h"
+#include "core/reserveduids.h"
 #include "model/tasks/actionitem.h"
 #include "model/tasks/actionmodel.h"
 #include "model/tasks/undoredoobject.h"
@@ -135,11 +136,6 @@ QItemSelectionModel *AIActionMapWidget::selectionModelForCurrentPanel() const
 
 
 // ---- Selection across panels ------------------------------------------------
-
-bool AIActionMapWidget::isReservedUID(const QString &uid)
-{
-    return uid.startsWith(QLatin1String("INTERNAL")) || uid.startsWith(QLatin1String("GLOBAL"));
-}
 
 QString AIActionMapWidget::lastSelectedUID() const
 {
@@ -296,7 +292,7 @@ void AIActionMapWidget::changeSelectionByIndex(const QString &type, const QModel
         if (!uid.isEmpty()) {
             QString lane = m_model ? m_model->getSwimLaneUIDForTaskUID(uid) : QString();
             if (lane.isEmpty())
-                lane = QStringLiteral("INTERNAL SWIMLANE BACKLOG");
+                lane = ReservedUids::kSwimlaneBacklog;
             _kanbanLastSelectionSwimLaneUID = lane;
             _kanbanLastSelectionUID = uid;
             _kanbanCurrentIndex = QPersistentModelIndex(index);

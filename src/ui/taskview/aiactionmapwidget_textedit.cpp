@@ -1,6 +1,7 @@
 #include "ui/taskview/aiactionmapwidget.h"
 
 #include "app/qmlnames.h"
+#include "core/reserveduids.h"
 #include "model/tasks/actionmodel.h"
 #include "sync/cloud/aicloudlogininspectorhandler.h"
 #include "ui/taskview/qmlcall.h"
@@ -195,7 +196,7 @@ void AIActionMapWidget::edit()
         return;
     saveCachedUpdate();
     QQuickItem *node = currentItem();
-    if (!node || isReservedUID(node->property("itemUID").toString()))
+    if (!node || ReservedUids::isReservedUid(node->property("itemUID").toString()))
         return;
     const QVariant kept = node->property("itemModelIndex");
     const QModelIndex index = kept.userType() == qMetaTypeId<QPersistentModelIndex>()
@@ -303,7 +304,7 @@ void AIActionMapWidget::setCurrentProjectUID(const QString &uid, int loadflag)
     m_currentProjectUID = uid;
     m_currentProjectLoadFlag = loadflag;
     if (_cloudLoginHandler) {
-        if (loadflag == 0 || loadflag == 3)
+        if (TaskViewParameters::isProjectView(loadflag))
             _cloudLoginHandler->setCurrentSelection(uid, MemberModel::ProjectMembers);
         else
             _cloudLoginHandler->setCurrentSelection(QString(), MemberModel::ContextMembers);

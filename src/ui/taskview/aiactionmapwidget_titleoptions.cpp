@@ -1,6 +1,7 @@
 #include "ui/taskview/aiactionmapwidget.h"
 
 #include "app/qmlnames.h"
+#include "core/reserveduids.h"
 #include "model/tasks/actionmodel.h"
 #include "ui/panels/pickeractionobject.h"
 #include "ui/taskview/qmlcall.h"
@@ -27,7 +28,7 @@ QObject *separatorTitleoptions()
 QList<QObject *> AIActionMapWidget::actionBarShowOptionsForSelection(const QString &type, const QString &uid) const
 {
     if (type == QLatin1String("P")) {
-        if (uid == QLatin1String("GLOBAL INBOX"))
+        if (uid == ReservedUids::kInbox)
             return {};
         // A member without the right to change the project sees less: "0"
         // nothing, "1" only its settings.

@@ -1,6 +1,7 @@
 #include "ui/taskview/aiactionmapwidget.h"
 
 #include "app/qmlnames.h"
+#include "core/reserveduids.h"
 #include "model/library/projectlistmodel.h"
 #include "model/tasks/actionmodel.h"
 #include "ui/panels/calendarbarlist.h"
@@ -91,7 +92,6 @@ void AIActionMapWidget::initTopBar()
         return;
     const QString uid = m_currentProjectUID;
     const int type = m_currentProjectLoadFlag;
-    const auto startsWith = [&uid](const char *prefix) { return uid.startsWith(QLatin1String(prefix)); };
 
     // The title has this one source, so that a list reads the same on every
     // visit; a search names itself, for it shows tasks of every list.
@@ -99,25 +99,25 @@ void AIActionMapWidget::initTopBar()
     QString title;
     if (searching)
         title = tr("Search Results");
-    else if (type == 0 || type == 3)
+    else if (TaskViewParameters::isProjectView(type))
         title = m_model->getProjectNameForProjectUID(uid, false);
-    else if (type == 1)
+    else if (type == TaskViewParameters::ContextView)
         title = m_model->getContextNameForContextUID(uid);
     // The library marks no list while a search is shown.
     if (_sceneRoot)
         _sceneRoot->setProperty("searchResultsShown", searching);
 
     const bool pseudoList =
-        (startsWith("GLOBAL") && uid != QLatin1String("GLOBAL INBOX")) || startsWith("INTERNAL");
-    topBar->setProperty("viewStyleSelectionEnabled", !pseudoList && (type == 0 || type == 3));
-    if (uid == QLatin1String("INTERNAL PROJECT DASHBOARD")) {
+        (ReservedUids::isGlobal(uid) && uid != ReservedUids::kInbox) || ReservedUids::isInternal(uid);
+    topBar->setProperty("viewStyleSelectionEnabled", !pseudoList && TaskViewParameters::isProjectView(type));
+    if (uid == ReservedUids::kProjectDashboard) {
         topBar->setProperty("viewFilterSelectionEnabled", false);
         topBar->setProperty("groupStyleSelectionEnabled", false);
         topBar->setProperty("columnStyleSelectionEnabled", true);
     } else {
         topBar->setProperty("viewFilterSelectionEnabled", true);
         topBar->setProperty("columnStyleSelectionEnabled", false);
-        topBar->setProperty("groupStyleSelectionEnabled", startsWith("INTERNAL REVIEW"));
+        topBar->setProperty("groupStyleSelectionEnabled", ReservedUids::isReview(uid));
     }
 
     const QString shareFlag = m_model->getProjectShareFlagForProjectUID(uid);
@@ -127,7 +127,7 @@ void AIActionMapWidget::initTopBar()
     // before goes when the next fill replaces it.
     MemberModel *previous = m_topBarMemberModel;
     m_topBarMemberModel = nullptr;
-    if (type == 0 && shareFlag == QLatin1String("2")) {
+    if (type == TaskViewParameters::ProjectView && shareFlag == QLatin1String("2")) {
         // The members of the shown project, on the shown list's connection.
         m_topBarMemberModel = new MemberModel(m_model->database(), uid, MemberModel::ProjectMembers, this);
         m_topBarMemberModel->setObjectName(uid);
@@ -145,18 +145,18 @@ void AIActionMapWidget::initTopBar()
     setProgress(_topBarProgress);
 
     QString projectType;
-    if (type == 3)
+    if (type == TaskViewParameters::SharedProjectView)
         projectType = QStringLiteral("P");
     else if (type == 1)
         projectType = QStringLiteral("C");
     else if (type == 0)
-        projectType = startsWith("INTERNAL") ? QStringLiteral("R") : QStringLiteral("P");
+        projectType = ReservedUids::isInternal(uid) ? QStringLiteral("R") : QStringLiteral("P");
     topBar->setProperty("projectType", projectType);
 
     QString subtitle;
-    if (uid == QLatin1String("INTERNAL REVIEW NEXT STEPS"))
+    if (uid == ReservedUids::kNextSteps)
         subtitle = hrtextForDayPickerSelection();
-    else if (uid == QLatin1String("INTERNAL REVIEW DURATION"))
+    else if (uid == ReservedUids::kDuration)
         subtitle = hrtextForDurationPickerSelection();
     topBar->setProperty("displaySpanSubtitle", subtitle);
 
@@ -207,13 +207,13 @@ void AIActionMapWidget::updateInboxCounter()
 {
     if (!m_focusModel)
         return;
-    const QModelIndex inbox = m_focusModel->indexForUID(QStringLiteral("GLOBAL INBOX"));
+    const QModelIndex inbox = m_focusModel->indexForUID(ReservedUids::kInbox);
     if (inbox.row() < 0 || inbox.column() < 0)
         return;
     m_focusModel->updateCountForIndex(inbox);
     if (QQuickItem *sidebar = sceneItem(kLibrarySidebar)) {
         const QString flag =
-            m_projectModel ? m_projectModel->getProjectShareFlagForProjectUID(QStringLiteral("GLOBAL INBOX")) : QString();
+            m_projectModel ? m_projectModel->getProjectShareFlagForProjectUID(ReservedUids::kInbox) : QString();
         sidebar->setProperty("itemInboxPublishedByMe", flag == QLatin1String("2"));
     }
 }

@@ -1,4 +1,5 @@
 #include "ui/taskview/aiactionmapwidget.h"
+#include "core/reserveduids.h"
 #include "ui/taskview/pendingwalk.h"
 
 #include "model/tasks/actionmodel.h"
@@ -148,7 +149,7 @@ bool AIActionMapWidget::walkRows(PendingWalk &walk, bool firstPass, qint64 budge
         const bool laneStyle = _mapStyle == KanbanStyle;
         if (!mapStyle && !listStyle && !panelStyle && !laneStyle)
             continue; // the Gantt style places no node
-        if (mapStyle && row.uid == QLatin1String("INTERNAL RECENTLY COMPLETED"))
+        if (mapStyle && row.uid == ReservedUids::kRecentlyCompleted)
             continue;
 
         // Before creation: the place of the node, from the size of the node

@@ -1,4 +1,5 @@
 #include "ui/taskview/aiactionmapwidget.h"
+#include "core/reserveduids.h"
 #include "ui/taskview/pendingwalk.h"
 
 #include "app/qmlnames.h"
@@ -99,19 +100,19 @@ void AIActionMapWidget::reloadTaskmap(bool restore, const QString &selectUIDAfte
     if (_sceneRoot) {
         const QString &list = m_currentProjectUID;
         const bool refused = _readOnly
-                             || (list.startsWith(QLatin1String("GLOBAL")) && list != QLatin1String("GLOBAL INBOX"))
-                             || (list.startsWith(QLatin1String("INTERNAL"))
-                                 && !list.startsWith(QLatin1String("INTERNAL REVIEW")));
+                             || (ReservedUids::isGlobal(list) && list != ReservedUids::kInbox)
+                             || (ReservedUids::isInternal(list)
+                                 && !ReservedUids::isReview(list));
         _sceneRoot->setProperty("isValidDropTarget", !refused);
     }
 
     // 6. The filter bar.
     if (QQuickItem *filterBar = sceneItem(kFilterBar)) {
-        const bool dayLists = modelUID == QLatin1String("INTERNAL REVIEW NEXT STEPS")
-                              || modelUID == QLatin1String("INTERNAL REVIEW SOMEDAY");
+        const bool dayLists = modelUID == ReservedUids::kNextSteps
+                              || modelUID == ReservedUids::kSomeday;
         if (!search.isEmpty()) {
             QmlCall::invoke(filterBar, "hideFilterBar");
-        } else if (modelUID == QLatin1String("INTERNAL REVIEW DURATION")) {
+        } else if (modelUID == ReservedUids::kDuration) {
             filterBar->setProperty("sideBarButtonType", 1);
             reloadDurationBarCounters();
             QmlCall::invoke(filterBar, "showFilterBar", {_pickerbarDurationIndex, false});
@@ -122,7 +123,7 @@ void AIActionMapWidget::reloadTaskmap(bool restore, const QString &selectUIDAfte
         } else if (dayLists) {
             filterBar->setProperty("sideBarButtonType", 0);
             reloadCalendarBarCounters();
-            if (modelUID == QLatin1String("INTERNAL REVIEW SOMEDAY"))
+            if (modelUID == ReservedUids::kSomeday)
                 _pickerbarDateIndex = 0;
             QmlCall::invoke(filterBar, "showFilterBar", {_pickerbarDateIndex, true});
         } else {
@@ -142,7 +143,7 @@ void AIActionMapWidget::reloadTaskmap(bool restore, const QString &selectUIDAfte
 
     // 8. The calendar preview above the next steps of one day.
     int previewHeight = 0;
-    if (search.isEmpty() && modelUID == QLatin1String("INTERNAL REVIEW NEXT STEPS") && m_model) {
+    if (search.isEmpty() && modelUID == ReservedUids::kNextSteps && m_model) {
         if (QQuickItem *container = sceneItem(names::container))
             container->setProperty("documentPixelScaleFactor", _scaleFactor * u);
         const QDateTime start = m_model->fromDate();
@@ -170,12 +171,12 @@ void AIActionMapWidget::reloadTaskmap(bool restore, const QString &selectUIDAfte
         QString rootType = QStringLiteral("I");
         QString rootTitle = QStringLiteral("ROOT");
         const int viewType = m_model->currentModelType();
-        if (viewType == 0 || viewType == 3) {
-            rootUID = QStringLiteral("INTERNAL SECTION HEADER");
+        if (TaskViewParameters::isProjectView(viewType)) {
+            rootUID = ReservedUids::kSectionHeader;
             rootProject = modelUID;
             rootTitle = m_model->getProjectNameForProjectUID(modelUID, true);
-        } else if (viewType == 1) {
-            rootUID = QStringLiteral("INTERNAL SECTION HEADER");
+        } else if (viewType == TaskViewParameters::ContextView) {
+            rootUID = ReservedUids::kSectionHeader;
             rootProject = modelUID;
             rootType = QStringLiteral("C");
             rootTitle = m_model->getContextNameForContextUID(modelUID);
@@ -311,7 +312,7 @@ QString AIActionMapWidget::rootNodeUID() const
     if (_nodemap.isEmpty() || !_nodemap.first())
         return {};
     QQuickItem *root = _nodemap.first();
-    if (root->property("itemUID").toString() != QLatin1String("INTERNAL SECTION HEADER"))
+    if (root->property("itemUID").toString() != ReservedUids::kSectionHeader)
         return {};
     return root->property("itemProjectUID").toString();
 }
@@ -320,7 +321,7 @@ void AIActionMapWidget::reloadRootNode()
 {
     if (_nodemap.isEmpty() || !_nodemap.first() || !m_model)
         return;
-    if (m_model->currentModelType() != 0)
+    if (m_model->currentModelType() != TaskViewParameters::ProjectView)
         return;
     const QString uid = m_model->currentModelUID();
     QQuickItem *root = _nodemap.first();

@@ -1,6 +1,7 @@
 #include "ui/taskview/aiactionmapwidget.h"
 
 #include "app/qmlnames.h"
+#include "core/reserveduids.h"
 #include "model/tasks/actionmodel.h"
 
 #include <QQuickItem>
@@ -75,7 +76,7 @@ void AIActionMapWidget::switchViewStyle(XA_MapStyles style, int rememberedNumber
     // the projects each keep their own; contexts and built-in lists none.
     if (m_currentProjectUID == QLatin1String(kInboxUID))
         QSettings().setValue(QLatin1String(kInboxRememberKey), rememberedNumber);
-    else if (m_currentProjectLoadFlag == 0 || m_currentProjectLoadFlag == 3)
+    else if (TaskViewParameters::isProjectView(m_currentProjectLoadFlag))
         QSettings().setValue(QLatin1String(kProjectsRememberKey), rememberedNumber);
 
     // The board styles hold items the tree styles do not show as they are.
@@ -121,7 +122,7 @@ void AIActionMapWidget::selectItemByUID(const QString &uid, bool allowPanelChang
         // lane sits in the backlog.
         _kanbanLastSelectionUID = uid;
         const QString lane = m_model ? m_model->getSwimLaneUIDForTaskUID(uid) : QString();
-        _kanbanLastSelectionSwimLaneUID = lane.isEmpty() ? QStringLiteral("INTERNAL SWIMLANE BACKLOG") : lane;
+        _kanbanLastSelectionSwimLaneUID = lane.isEmpty() ? ReservedUids::kSwimlaneBacklog : lane;
         _forceInspectorAutoshow = true;
         if (isTaskInspectorVisible())
             syncDisplayWithSelectionModel();

@@ -1,5 +1,7 @@
 #include "ui/taskview/xatreerowsmodel.h"
 
+#include "core/reserveduids.h"
+
 #include <algorithm>
 
 namespace {
@@ -84,7 +86,7 @@ XATreeRowsModel::Row XATreeRowsModel::rowFor(const QModelIndex &index, int depth
     // The library marks its headers with level -2; the task lists
     // mark their section rows with reserved UIDs.
     entry.isSection = m_levelRole >= 0 ? index.data(m_levelRole).toInt() == -2
-                                       : entry.uid.startsWith(QLatin1String("INTERNAL"));
+                                       : ReservedUids::isInternal(entry.uid);
     return entry;
 }
 
