@@ -65,10 +65,7 @@ set(_known_upward_links
   "tests_model_tasks>kestrune_sync_cloud" "tests_model_library>kestrune_sync_cloud")
 # Members declared in a lower layer and defined in a higher one, likewise:
 # "<class>::<member>".
-set(_known_upward_definitions
-  # declared with the shell's helpers, defined with the task list; it moves
-  # down to the models
-  "XAHelper::isProjectReadOnly" "XAHelper::_isProjectReadOnlyProcessMemberType")
+set(_known_upward_definitions)
 
 # A graph drawn by CMake becomes the same lines: its edges carry the target
 # names in a comment ("// kestrune_data -> kestrune_core"), and a target's
