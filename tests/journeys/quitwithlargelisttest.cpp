@@ -110,18 +110,10 @@ void QuitWithLargeListTest::quitRightAfterAnEditKeepsTheFileWhole()
     const QString added = QStringLiteral("Order the grout");
 
     // Given the kitchen project with its three thousand stocked tasks shown.
-    QJsonObject window = m_program->mainWindowWhen([](const QJsonObject &shown) {
-        return titled(shown, QStringLiteral("Inbox"))
-            && !P::items(shown, QStringLiteral("libraryTabProjectText")).isEmpty();
-    });
-    QVERIFY2(!window.isEmpty(), "the inbox never showed");
-    QVERIFY(P::click(window, P::items(window, QStringLiteral("libraryTabProjectText")).first()));
-    window = m_program->mainWindowWhen(
-        [&](const QJsonObject &shown) { return !P::itemWithText(shown, kitchen).isEmpty(); });
-    QVERIFY(P::click(window, P::itemWithText(window, kitchen)));
-    window = m_program->mainWindowWhen(
-        [&](const QJsonObject &shown) { return titled(shown, kitchen) && stockedRowsShown(shown) >= 10; });
-    QVERIFY2(!window.isEmpty(), "the kitchen project never showed its stocked tasks");
+    QString failure;
+    QJsonObject window = openProject(*m_program, kitchen,
+                                     [](const QJsonObject &shown) { return stockedRowsShown(shown) >= 10; }, &failure);
+    QVERIFY2(!window.isEmpty(), qPrintable(failure));
     const QString windowId = window.value(QStringLiteral("windowId")).toString();
     QCOMPARE(kestrune::test::xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), windowId}), 0);
 

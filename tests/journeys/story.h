@@ -5,6 +5,8 @@
 #include <QJsonObject>
 #include <QString>
 
+#include <functional>
+
 // What the stories read off the window's visible-item dump.
 namespace Story {
 
@@ -34,6 +36,33 @@ inline QJsonObject named(const QJsonObject &window, const QString &objectName, c
 inline QJsonObject taskRow(const QJsonObject &window, const QString &title)
 {
     return title.isEmpty() ? QJsonObject() : named(window, QStringLiteral("taskRowText"), title);
+}
+
+// From the inbox of a fresh start, through the library's project tab, to
+// the project named project: the window once its list shows and ready()
+// holds of it; empty, with what never showed in failure, when it did not.
+inline QJsonObject openProject(RunningProgram &program, const QString &project,
+                               const std::function<bool(const QJsonObject &)> &ready, QString *failure)
+{
+    QJsonObject window = program.mainWindowWhen([](const QJsonObject &shown) {
+        return titled(shown, QStringLiteral("Inbox"))
+               && !RunningProgram::items(shown, QStringLiteral("libraryTabProjectText")).isEmpty();
+    });
+    if (window.isEmpty()
+        || !RunningProgram::click(window, RunningProgram::items(window, QStringLiteral("libraryTabProjectText")).first())) {
+        *failure = QStringLiteral("the inbox never showed");
+        return {};
+    }
+    window = program.mainWindowWhen(
+        [&](const QJsonObject &shown) { return !RunningProgram::itemWithText(shown, project).isEmpty(); });
+    if (window.isEmpty() || !RunningProgram::click(window, RunningProgram::itemWithText(window, project))) {
+        *failure = QStringLiteral("the project tab never listed %1").arg(project);
+        return {};
+    }
+    window = program.mainWindowWhen([&](const QJsonObject &shown) { return titled(shown, project) && ready(shown); });
+    if (window.isEmpty())
+        *failure = QStringLiteral("%1 never showed its tasks").arg(project);
+    return window;
 }
 
 } // namespace Story

@@ -92,20 +92,11 @@ void UndoAndRedoTest::completeReopenUndoTwiceRedoTwice()
     const QString tiles = QStringLiteral("Choose tiles");
     const QString kitchen = QStringLiteral("Kitchen renovation");
     // Given the kitchen project open, "Choose tiles" open in it.
-    QJsonObject window = m_program->mainWindowWhen([](const QJsonObject &shown) {
-        return titled(shown, QStringLiteral("Inbox"))
-            && !P::items(shown, QStringLiteral("libraryTabProjectText")).isEmpty();
-    });
-    QVERIFY2(!window.isEmpty(), "the inbox never showed");
-    QVERIFY(P::click(window, P::items(window, QStringLiteral("libraryTabProjectText")).first()));
-    window = m_program->mainWindowWhen(
-        [&](const QJsonObject &shown) { return !P::itemWithText(shown, kitchen).isEmpty(); });
-    QVERIFY(P::click(window, P::itemWithText(window, kitchen)));
-    window = m_program->mainWindowWhen([&](const QJsonObject &shown) {
-        return titled(shown, kitchen)
-            && !P::itemInRowOf(shown, QStringLiteral("itemCompletedButton"), taskRow(shown, tiles)).isEmpty();
-    });
-    QVERIFY2(!window.isEmpty(), "the kitchen project never showed its tasks");
+    QString failure;
+    QJsonObject window = openProject(*m_program, kitchen, [&](const QJsonObject &shown) {
+        return !P::itemInRowOf(shown, QStringLiteral("itemCompletedButton"), taskRow(shown, tiles)).isEmpty();
+    }, &failure);
+    QVERIFY2(!window.isEmpty(), qPrintable(failure));
     QVERIFY(isOpen(m_program->stored(kTiles, QStringLiteral("completed_dt"))));
     const QString openCount = sidebarCount(window, kitchen);
 

@@ -7,44 +7,45 @@
 
 #include <QTimer>
 
+#include <functional>
 #include <utility>
 
 namespace {
 constexpr int kGoToDelayMs = 50;
 constexpr int kGoToProjectTab = 1;
 constexpr int kGoToContextTab = 2;
+
+// Keeps target as the last one asked for, and hands it to go once the
+// moment has passed; a later request within it takes its place.
+void goLater(AIActionMapWidget *view, QString &pending, const QString &target,
+             std::function<void(const QString &)> go)
+{
+    pending = target;
+    QTimer::singleShot(kGoToDelayMs, view, [&pending, go = std::move(go)] {
+        if (!pending.isEmpty())
+            go(std::exchange(pending, QString()));
+    });
+}
 } // namespace
 
 void AIActionMapWidget::goToProject(const QString &uid)
 {
-    _goToProjectUID = uid;
-    QTimer::singleShot(kGoToDelayMs, this, [this] {
-        if (_goToProjectUID.isEmpty())
-            return;
-        const QString uid = std::exchange(_goToProjectUID, QString());
+    goLater(this, _goToProjectUID, uid, [this](const QString &target) {
         selectLibraryTab(kGoToProjectTab);
-        emit goToProjectRequested(uid);
+        emit goToProjectRequested(target);
     });
 }
 
 void AIActionMapWidget::goToContext(const QString &uid)
 {
-    _goToContextUID = uid;
-    QTimer::singleShot(kGoToDelayMs, this, [this] {
-        if (_goToContextUID.isEmpty())
-            return;
-        const QString uid = std::exchange(_goToContextUID, QString());
+    goLater(this, _goToContextUID, uid, [this](const QString &target) {
         selectLibraryTab(kGoToContextTab);
-        emit goToContextRequested(uid);
+        emit goToContextRequested(target);
     });
 }
 
 void AIActionMapWidget::goToReviewNextStepsForDate(const QString &sqlDate)
 {
-    _goToDate = sqlDate;
-    QTimer::singleShot(kGoToDelayMs, this, [this] {
-        if (_goToDate.isEmpty())
-            return;
-        emit goToReviewNextStepsForDateRequested(std::exchange(_goToDate, QString()));
-    });
+    goLater(this, _goToDate, sqlDate,
+            [this](const QString &target) { emit goToReviewNextStepsForDateRequested(target); });
 }
