@@ -207,6 +207,31 @@ if(SOURCE)
   endforeach()
 endif()
 
+# Statements and the connection belong to storage and the models: the shell,
+# the windows and the file formats above them ask those layers for rows and
+# hand them commands, so none of their files includes a query class or
+# fetches the connection by its name's text.
+if(SOURCE)
+  foreach(_folder IN LISTS _folders)
+    if(NOT _folder MATCHES "^(ui|app|QMLUI|io|intake)(/|$)" OR NOT IS_DIRECTORY "${SOURCE}/${_folder}")
+      continue()
+    endif()
+    file(GLOB _files "${SOURCE}/${_folder}/*.h" "${SOURCE}/${_folder}/*.cpp")
+    foreach(_file IN LISTS _files)
+      file(RELATIVE_PATH _name "${SOURCE}" "${_file}")
+      file(STRINGS "${_file}" _queries REGEX "^#include <(QtSql/)?QSql(Query|QueryModel|TableModel|RelationalTableModel)>")
+      if(_queries)
+        list(APPEND _failures "${_name} includes a query class: statements belong to data/")
+      endif()
+      file(STRINGS "${_file}" _named REGEX "\"MASTER\"")
+      list(FILTER _named EXCLUDE REGEX "^[ \t]*//")
+      if(_named)
+        list(APPEND _failures "${_name} names the task database's connection by its text")
+      endif()
+    endforeach()
+  endforeach()
+endif()
+
 # A member belongs to the layer that declares it: a definition in a higher
 # layer's file makes the lower library need the higher one to link, which the
 # arrows above cannot see. Classes are found where a header of the house

@@ -2,6 +2,7 @@
 
 #include "app/preferenceshandler.h"
 #include "app/xaglobals.h"
+#include "data/xadbhelper.h"
 #include "sync/cloud/xaprivatecloudsynccontroller.h"
 #include "ui/mainwindow/logging.h"
 #include "ui/panels/aicommentinspectorhandler.h"
@@ -18,7 +19,7 @@ MainWindowQMLIntegrated::MainWindowQMLIntegrated(QObject *parent)
     connectPreferencesRequests();
 
     m_cloudSyncController = new XAPrivateCloudSyncController(this);
-    m_cloudSyncController->setDatabase(QSqlDatabase::database(QStringLiteral("MASTER"), true));
+    m_cloudSyncController->setDatabase(QSqlDatabase::database(XADBHelper::masterConnectionName(), true));
     connectCloudSyncController();
 
     QSettings settings;

@@ -5,6 +5,7 @@
 #include "app/xaglobalshandler.h"
 #include "core/reserveduids.h"
 #include "core/uiscale.h"
+#include "data/xadbhelper.h"
 #include "io/xaimportmanager.h"
 #include "io/xaprintmanager.h"
 #include "io/xaupdatemanager.h"
@@ -128,7 +129,7 @@ void MainWindowQMLIntegrated::mainQMLObjectCreated(QObject *qmlObject, const QUr
     // The drop and paste handlers decode the pasteboard formats themselves:
     // nothing to register with the desktop.
 
-    m_taskList = new AIActionDockWidget(QSqlDatabase::database(QStringLiteral("MASTER"), true), this);
+    m_taskList = new AIActionDockWidget(QSqlDatabase::database(XADBHelper::masterConnectionName(), true), this);
     m_taskList->setPrivateCloudSyncController(m_cloudSyncController);
     m_taskList->actionMapWidget()->setPrivateCloudSyncController(m_cloudSyncController);
     wire(QStringLiteral("task list controller"), m_taskList, SIGNAL(actionModelChanged(ActionModel*)),

@@ -7,6 +7,7 @@
 #include "app/preferenceshandler.h"
 #include "core/clock.h"
 #include "core/reserveduids.h"
+#include "data/xadbhelper.h"
 #include "model/tasks/actionmodel.h"
 #include "platform/xaappbadge.h"
 #include "platform/xaloadremindersfromdatabase.h"
@@ -147,7 +148,7 @@ void MainWindowQMLIntegrated::reloadReminders()
         m_reminders->registerNotifications();
         m_reminders->registerDailyBriefing();
     }
-    const QSqlDatabase db = QSqlDatabase::database(QStringLiteral("MASTER"), false);
+    const QSqlDatabase db = QSqlDatabase::database(XADBHelper::masterConnectionName(), false);
     if (!db.isOpen())
         return;
     // The widget's list serves this one write and goes with it. Its rows are
