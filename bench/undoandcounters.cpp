@@ -283,24 +283,39 @@ bool isCompleted(const QString &uid)
         == 1;
 }
 
+// A task of the biggest project's shown list, with the list's reloads
+// counted only while one benchmark runs: the list outlives it.
+struct ShownTask {
+    AIActionDockWidget *list = nullptr;
+    AIActionMapWidget *view = nullptr;
+    QPersistentModelIndex row;
+    int reloads = 0;
+    QScopedPointer<QObject> counting;
+
+    explicit ShownTask(MainWindow *window)
+        : list(window->controller.taskListController())
+        , view(list->actionMapWidget())
+        , row(shownOpenTask(window))
+        , counting(new QObject)
+    {
+        QObject::connect(list, &AIActionDockWidget::actionModelChanged, counting.data(), [this] { ++reloads; });
+    }
+};
+
 // A task of the biggest project completed with its check box while that
 // project is the shown list, until the list, its node and the counts settled.
 void BM_CompleteOneTask(benchmark::State &state)
 {
-    MainWindow *window = mainWindow();
-    AIActionDockWidget *list = window->controller.taskListController();
-    const QModelIndex found = shownOpenTask(window);
-    if (!found.isValid()) {
+    ShownTask shown(mainWindow());
+    if (!shown.row.isValid()) {
         state.SkipWithError("no open task shown in the biggest project");
         return;
     }
-    const QPersistentModelIndex row(found);
+    AIActionDockWidget *list = shown.list;
+    AIActionMapWidget *view = shown.view;
+    const QPersistentModelIndex &row = shown.row;
+    const int &reloads = shown.reloads;
     const QString uid = row.sibling(row.row(), ActionModel::UidColumn).data().toString();
-    AIActionMapWidget *view = list->actionMapWidget();
-    int reloads = 0;
-    // Counted only while this benchmark runs: the list outlives it.
-    const QScopedPointer<QObject> counting(new QObject);
-    QObject::connect(list, &AIActionDockWidget::actionModelChanged, counting.data(), [&reloads] { ++reloads; });
     int completions = 0;
     for (auto _ : state) {
         view->toggleCompletedForIndex(row);
@@ -323,19 +338,15 @@ BENCHMARK(BM_CompleteOneTask)->Unit(benchmark::kMillisecond)->Iterations(10);
 // until the list, its node and the inspector settled.
 void BM_EditOneTitle(benchmark::State &state)
 {
-    MainWindow *window = mainWindow();
-    AIActionDockWidget *list = window->controller.taskListController();
-    const QModelIndex found = shownOpenTask(window);
-    if (!found.isValid()) {
+    ShownTask shown(mainWindow());
+    if (!shown.row.isValid()) {
         state.SkipWithError("no open task shown in the biggest project");
         return;
     }
-    const QPersistentModelIndex row(found);
-    AIActionMapWidget *view = list->actionMapWidget();
-    int reloads = 0;
-    // Counted only while this benchmark runs: the list outlives it.
-    const QScopedPointer<QObject> counting(new QObject);
-    QObject::connect(list, &AIActionDockWidget::actionModelChanged, counting.data(), [&reloads] { ++reloads; });
+    AIActionDockWidget *list = shown.list;
+    AIActionMapWidget *view = shown.view;
+    const QPersistentModelIndex &row = shown.row;
+    const int &reloads = shown.reloads;
     int edits = 0;
     for (auto _ : state) {
         const QString title = QStringLiteral("Edited title %1").arg(++edits);
