@@ -148,10 +148,6 @@
         <translation>1 Stunde</translation>
     </message>
     <message>
-        <source>1,5 hours</source>
-        <translation>1,5 Stunden</translation>
-    </message>
-    <message>
         <source>2 hours</source>
         <translation>2 Stunden</translation>
     </message>

@@ -148,10 +148,6 @@
         <translation>1 heure</translation>
     </message>
     <message>
-        <source>1,5 hours</source>
-        <translation>1,5 heure</translation>
-    </message>
-    <message>
         <source>2 hours</source>
         <translation>2 heures</translation>
     </message>
