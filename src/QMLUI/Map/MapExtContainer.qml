@@ -360,6 +360,11 @@ Item {
                 root.closeSettingsOverlays()
                 return true
             }
+            // An open picker of the inspector goes first, as a menu would.
+            if (inspectorLoader.item && inspectorLoader.item.openPicker !== "") {
+                inspectorLoader.item.hidePicker()
+                return true
+            }
             root.callHandler("keysEscapePressed", [])
             return true
         case Qt.Key_Menu:

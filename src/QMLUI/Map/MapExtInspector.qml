@@ -264,6 +264,14 @@ Item {
     objectName: "mapExtInspector"
     clip: true
 
+    // Escape closes the open picker, wherever in the inspector the keys are;
+    // a picker's own field clears its text first and then hands Escape on.
+    Keys.onEscapePressed: function(event) {
+        event.accepted = root.openPicker !== ""
+        if (event.accepted)
+            root.hidePicker()
+    }
+
     // The labels before the values form one column, as wide as its widest
     // label in the interface language ("Rechenschaftspflichtig:" in German),
     // so that no label runs into the value beside it.

@@ -116,12 +116,15 @@ FocusScope {
             onTextEdited: root.reload()
             Keys.onReturnPressed: root.addContextFromInput()
             Keys.onEnterPressed: root.addContextFromInput()
-            Keys.onEscapePressed: {
+            // The first Escape clears the filter; the next ends the edit and
+            // goes on to the host, which closes the picker.
+            Keys.onEscapePressed: function(event) {
                 if (searchField.text.length > 0) {
                     searchField.text = ""
                     root.reload()
                 } else {
                     root.callHandler("endEdit", [false])
+                    event.accepted = false
                 }
             }
         }

@@ -83,8 +83,14 @@ FocusScope {
             onTextEdited: root.reload()
             Keys.onReturnPressed: root.addSwimlaneFromInput()
             Keys.onEnterPressed: root.addSwimlaneFromInput()
-            Keys.onEscapePressed: searchField.text.length > 0 ? root.resetFilterAndReload()
-                                                              : root.callHandler("endEdit", [false])
+            Keys.onEscapePressed: function(event) {
+                if (searchField.text.length > 0) {
+                    root.resetFilterAndReload()
+                } else {
+                    root.callHandler("endEdit", [false])
+                    event.accepted = false
+                }
+            }
         }
         Text {
             anchors.fill: searchField

@@ -85,9 +85,12 @@ Item {
         searchField.text = ""
         console.debug("CREATED PROJECT: " + created)
     }
+    // True when Escape cleared the filter; with none, Escape is the host's.
     function keyEscapePressed() {
-        if (searchField.text.length > 0)
-            searchField.text = ""
+        if (searchField.text.length === 0)
+            return false
+        searchField.text = ""
+        return true
     }
     function keyBackspacePressed() {
         if (searchField.selectedText.length > 0)
@@ -205,7 +208,7 @@ Item {
             onEditingFinished: console.debug("PickerProject onEditingFinished")
             Keys.onReturnPressed: root.keyReturnPressed()
             Keys.onEnterPressed: root.keyReturnPressed()
-            Keys.onEscapePressed: root.keyEscapePressed()
+            Keys.onEscapePressed: function(event) { event.accepted = root.keyEscapePressed() }
         }
         Image {
             objectName: "clearButton"

@@ -82,7 +82,14 @@ ListView {
                     root.addTaskFromInput(text)
                     text = ""
                 }
-                Keys.onEscapePressed: text.length > 0 ? (text = "") : root.callHandler("endEdit", [false])
+                Keys.onEscapePressed: function(event) {
+                    if (text.length > 0) {
+                        text = ""
+                    } else {
+                        root.callHandler("endEdit", [false])
+                        event.accepted = false
+                    }
+                }
             }
             Text {
                 anchors.fill: filterField

@@ -527,6 +527,9 @@ void TimersTest::calendarReactionRebuildsOnlyNextSteps()
     AIActionMapWidget *view = m_controller->taskView();
     m_controller->goToProject(shown);
     QTRY_COMPARE(view->currentProjectUID(), shown);
+    // The list's own build comes on the reload timer: under load it may not
+    // have run yet, and it must not be counted as the calendar's.
+    QTRY_VERIFY(!view->isReloadPending());
     QCoreApplication::processEvents();
     QSignalSpy rebuilt(view, &AIActionMapWidget::sceneBuildStarted);
 

@@ -64,6 +64,8 @@ private slots:
     void dueDateCalendarStoresTheChosenDay();
     void repeatPickerStoresAndRemovesTheRule();
     void durationPickerStoresTheChosenHours();
+    void escapeClosesTheOpenPicker_data();
+    void escapeClosesTheOpenPicker();
     void priorityButtonsStoreTheClickedPriority();
     void tabWalksFromTheListThroughTheInspector();
     void helpOverlayCloses_data();
@@ -313,6 +315,66 @@ void InspectorEditScreenTest::contextPickerFilters()
     QVERIFY(row);
     const QString problem = kestrune::test::shownProblem(m_window, image, row);
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
+}
+
+// Escape closes an open picker of the inspector, whether the keys are in
+// the list (the picker was opened with a click on its link) or in the
+// picker's own filter, where the first Escape clears what was typed. The
+// task stays selected and shown.
+void InspectorEditScreenTest::escapeClosesTheOpenPicker_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("picker");
+    QTest::addColumn<QString>("field");
+    QTest::newRow("context, keys in the list") << QStringLiteral("mapExtInspectorContextButton")
+                                               << QStringLiteral("inspectorContextPicker") << QString();
+    QTest::newRow("context, keys in its filter") << QStringLiteral("mapExtInspectorContextButton")
+                                                 << QStringLiteral("inspectorContextPicker")
+                                                 << QStringLiteral("contextPickerSearchField");
+    QTest::newRow("project, keys in its filter") << QStringLiteral("mapExtInspectorProjectButton")
+                                                 << QStringLiteral("inspectorProjectPicker")
+                                                 << QStringLiteral("projectSearchField");
+    QTest::newRow("duration, keys in the list") << QStringLiteral("mapExtInspectorDurationButton")
+                                                << QStringLiteral("inspectorDurationPicker") << QString();
+}
+
+void InspectorEditScreenTest::escapeClosesTheOpenPicker()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, picker);
+    QFETCH(QString, field);
+    QMetaObject::invokeMethod(inspector(), "hidePicker");
+    m_view->showTaskInspector();
+    QTRY_VERIFY(m_view->isTaskInspectorVisible());
+    QQuickItem *node = nodeFor(kTiles);
+    QVERIFY(node);
+    QVERIFY(clickOn(node, QPointF(node->width() / 3, node->height() / 2)));
+    QTRY_COMPARE(inspector()->property("itemUID").toString(), kTiles);
+
+    QQuickItem *link = kestrune::test::findItem(inspector(), button);
+    QVERIFY(link);
+    QVERIFY(clickCentre(link));
+    QQuickItem *shown = kestrune::test::findItem(inspector(), picker);
+    QVERIFY(shown);
+    QTRY_VERIFY(shown->isVisible());
+    if (!field.isEmpty()) {
+        QQuickItem *filter = kestrune::test::findItem(shown, field);
+        QVERIFY(filter);
+        // An earlier case may have left its own filter text behind.
+        filter->setProperty("text", QString());
+        QVERIFY(clickCentre(filter));
+        QTRY_VERIFY(filter->hasActiveFocus());
+        QVERIFY(kestrune::test::typeText(QStringLiteral("zz")));
+        QTRY_COMPARE(filter->property("text").toString(), QStringLiteral("zz"));
+        QVERIFY(kestrune::test::pressKeys(m_window, {QStringLiteral("Escape")}));
+        QTRY_VERIFY(filter->property("text").toString().isEmpty());
+        QVERIFY(shown->isVisible());
+    }
+    QVERIFY(kestrune::test::pressKeys(m_window, {QStringLiteral("Escape")}));
+    QTRY_VERIFY(!shown->isVisible());
+    QCOMPARE(inspector()->property("openPicker").toString(), QString());
+    QCOMPARE(m_view->currentUID(), kTiles);
+    QCOMPARE(inspector()->property("itemUID").toString(), kTiles);
 }
 
 QString InspectorEditScreenTest::storedField(const QString &uid, const QString &field) const
