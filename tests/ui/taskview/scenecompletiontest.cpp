@@ -9,6 +9,7 @@
 #include "support/testregistry.h"
 #include "ui/taskview/aiactionmapwidget.h"
 
+#include <QHash>
 #include <QItemSelectionModel>
 #include <QPointer>
 #include <QQmlApplicationEngine>
@@ -27,6 +28,10 @@ const QString kSmall = QStringLiteral("P SMALL");
 // Top-level tasks of the big list; every 40th has three subtasks, and one
 // of them a subtask of its own.
 constexpr int kTopLevel = 1200;
+// The walk makes its 1,300 nodes in slices between other events: on two
+// cores shared with a busy build a mind map's walk took over 20 seconds.
+// The wait ends with the signal; this only bounds a walk that never ends.
+constexpr int kCompletionWaitMs = 90000;
 
 QString taskUID(int i)
 {
@@ -68,6 +73,16 @@ QList<Placed> placed(const QList<QQuickItem *> &nodes)
     }
     return out;
 }
+
+// What a build that makes every row at once shows, kept for the rows that
+// compare against the same style and collapsed parents.
+struct FullBuild
+{
+    QList<Placed> placed;
+    QSize extent;
+    QList<QRect> connectors;
+    QSize containerSize;
+};
 
 QList<QPointer<QQuickItem>> guarded(const QList<QQuickItem *> &nodes)
 {
@@ -112,6 +127,11 @@ private:
     QQuickItem *scrollView() const { return TaskViewScene::find(m_window, "mapScrollView"); }
     // Waits until the pending walk has made its last node.
     bool waitForCompletion();
+    // The full build of the big list in that style with those parents
+    // collapsed: made once, then kept for every row that asks again.
+    FullBuild fullBuild(int style, const QStringList &collapsed);
+
+    QHash<QString, FullBuild> m_fullBuilds;
 
     std::unique_ptr<TestDatabase> m_database;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
@@ -215,7 +235,33 @@ bool SceneCompletionTest::waitForCompletion()
     if (m_view->isSceneComplete())
         return true;
     QSignalSpy completed(m_view.get(), &AIActionMapWidget::sceneCompleted);
-    return completed.wait(20000) && m_view->isSceneComplete();
+    return completed.wait(kCompletionWaitMs) && m_view->isSceneComplete();
+}
+
+FullBuild SceneCompletionTest::fullBuild(int style, const QStringList &collapsed)
+{
+    const QString key = QString::number(style) + QLatin1Char('|') + collapsed.join(QLatin1Char('|'));
+    const auto kept = m_fullBuilds.constFind(key);
+    if (kept != m_fullBuilds.constEnd())
+        return kept.value();
+    FullBuild full;
+    open(kBig, false, style);
+    if (!m_view)
+        return full;
+    m_view->setCollapsedKeys(collapsed);
+    m_view->reloadTaskmap(false);
+    if (!m_view->isSceneComplete()) {
+        cleanup();
+        return full;
+    }
+    full.placed = placed(m_view->nodes());
+    full.extent = m_view->lastBuildExtent();
+    full.connectors = connectorRects();
+    QQuickItem *container = TaskViewScene::find(m_window, "mapContainer");
+    full.containerSize = QSize(int(container->width()), int(container->height()));
+    cleanup();
+    m_fullBuilds.insert(key, full);
+    return full;
 }
 
 void SceneCompletionTest::restMatchesAFullBuild_data()
@@ -241,22 +287,20 @@ void SceneCompletionTest::restMatchesAFullBuild()
     QFETCH(int, sliceMs);
     const bool list = style == AIActionMapWidget::TaskListStyle;
 
-    open(kBig, false, style);
-    m_view->setCollapsedKeys(collapsed);
-    m_view->reloadTaskmap(false);
-    QVERIFY(m_view->isSceneComplete());
-    const QList<Placed> full = placed(m_view->nodes());
-    const QSize fullExtent = m_view->lastBuildExtent();
-    const QList<QRect> fullConnectors = connectorRects();
-    QQuickItem *fullContainer = TaskViewScene::find(m_window, "mapContainer");
-    const QSize fullContainerSize(int(fullContainer->width()), int(fullContainer->height()));
+    // Rows that differ only in the slice budget compare against one full
+    // build: it does not depend on the budget.
+    const FullBuild reference = fullBuild(style, collapsed);
+    QVERIFY2(!reference.placed.isEmpty(), "the full build made no complete scene");
+    const QList<Placed> &full = reference.placed;
+    const QSize fullExtent = reference.extent;
+    const QList<QRect> &fullConnectors = reference.connectors;
+    const QSize fullContainerSize = reference.containerSize;
     const int expected = 1 + kTopLevel + (kTopLevel / 40) * 4 - collapsed.size() * 4;
     QCOMPARE(full.size(), expected);
     int withAttachments = 0;
     for (const Placed &each : full)
         withAttachments += each.attachments > 0 ? 1 : 0;
     QCOMPARE(withAttachments, 3);
-    cleanup();
 
     open(kBig, true, style);
     m_view->setSceneSliceBudget(sliceMs);
@@ -277,7 +321,7 @@ void SceneCompletionTest::restMatchesAFullBuild()
     if (style != AIActionMapWidget::WorkBreakdownStyle)
         QVERIFY2(container->height() > fullExtent.height() * 0.8, qPrintable(QString::number(container->height())));
 
-    QVERIFY(completed.wait(20000));
+    QVERIFY(completed.wait(kCompletionWaitMs));
     QCOMPARE(completed.count(), 1);
     QVERIFY(m_view->isSceneComplete());
     QCOMPARE(m_view->madeNodeCount(), expected);
