@@ -152,20 +152,13 @@ QJsonObject FirstDayTest::clickThen(const QJsonObject &window, const QJsonObject
 
 QJsonObject FirstDayTest::clickTextThen(const QString &text, const std::function<bool(const QJsonObject &)> &ready) const
 {
-    const auto leftmost = [&text](const QJsonObject &shown) {
-        QJsonObject found;
-        for (const QJsonObject &candidate : P::itemsWithText(shown, text)) {
-            if (found.isEmpty() || P::rectOf(candidate).x() < P::rectOf(found).x())
-                found = candidate;
-        }
-        return found;
-    };
     for (int attempt = 0; attempt < 3; ++attempt) {
-        // A list that has just been chosen is still filling its bars and
-        // rows: a click while they settle went astray and cost the wait
-        // for a list that never came, and a second click.
-        const QJsonObject current = m_program->mainWindowAtRest(leftmost);
-        const QJsonObject target = leftmost(current);
+        const QJsonObject current = shownWhen([&](const QJsonObject &shown) { return !P::itemWithText(shown, text).isEmpty(); });
+        QJsonObject target;
+        for (const QJsonObject &candidate : P::itemsWithText(current, text)) {
+            if (target.isEmpty() || P::rectOf(candidate).x() < P::rectOf(target).x())
+                target = candidate;
+        }
         if (target.isEmpty() || !P::click(current, target))
             return {};
         const QJsonObject shown = m_program->mainWindowWhen(ready, 20000);
