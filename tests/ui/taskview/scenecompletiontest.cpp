@@ -28,10 +28,6 @@ const QString kSmall = QStringLiteral("P SMALL");
 // Top-level tasks of the big list; every 40th has three subtasks, and one
 // of them a subtask of its own.
 constexpr int kTopLevel = 1200;
-// The walk makes its 1,300 nodes in slices between other events: on two
-// cores shared with a busy build a mind map's walk took over 20 seconds.
-// The wait ends with the signal; this only bounds a walk that never ends.
-constexpr int kCompletionWaitMs = 90000;
 
 QString taskUID(int i)
 {
@@ -235,7 +231,7 @@ bool SceneCompletionTest::waitForCompletion()
     if (m_view->isSceneComplete())
         return true;
     QSignalSpy completed(m_view.get(), &AIActionMapWidget::sceneCompleted);
-    return completed.wait(kCompletionWaitMs) && m_view->isSceneComplete();
+    return completed.wait(20000) && m_view->isSceneComplete();
 }
 
 FullBuild SceneCompletionTest::fullBuild(int style, const QStringList &collapsed)
@@ -321,7 +317,7 @@ void SceneCompletionTest::restMatchesAFullBuild()
     if (style != AIActionMapWidget::WorkBreakdownStyle)
         QVERIFY2(container->height() > fullExtent.height() * 0.8, qPrintable(QString::number(container->height())));
 
-    QVERIFY(completed.wait(kCompletionWaitMs));
+    QVERIFY(completed.wait(20000));
     QCOMPARE(completed.count(), 1);
     QVERIFY(m_view->isSceneComplete());
     QCOMPARE(m_view->madeNodeCount(), expected);
