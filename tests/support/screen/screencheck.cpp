@@ -109,6 +109,27 @@ QPoint shellPosition(const QStringList &arguments)
     return at;
 }
 
+// Where a window's inside begins on the screen. Under a window manager
+// "xdotool getwindowgeometry" adds the frame's offset once more (20 pixels
+// of title bar under openbox) and names a place the pointer never is;
+// xwininfo reads the inside's own corner.
+QPoint windowOrigin(const QString &window)
+{
+    QProcess process;
+    process.start(QStringLiteral("xwininfo"), {QStringLiteral("-id"), window});
+    if (!process.waitForStarted(10000) || !process.waitForFinished(30000) || process.exitCode() != 0)
+        return QPoint(-1, -1);
+    QPoint at(-1, -1);
+    for (const QByteArray &line : process.readAllStandardOutput().split('\n')) {
+        const QByteArray text = line.trimmed();
+        if (text.startsWith("Absolute upper-left X:"))
+            at.setX(text.mid(text.indexOf(':') + 1).trimmed().toInt());
+        else if (text.startsWith("Absolute upper-left Y:"))
+            at.setY(text.mid(text.indexOf(':') + 1).trimmed().toInt());
+    }
+    return at;
+}
+
 // "mousemove --sync" waits for the pointer to leave the place it is at, and
 // when it is at the target already, it gives up only after 15 seconds. A
 // move to where the pointer is goes without the wait.
@@ -136,7 +157,7 @@ QStringList withoutIdleWait(const QStringList &arguments)
         return arguments;
     QPoint origin(0, 0);
     if (!window.isEmpty()) {
-        origin = shellPosition({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), window});
+        origin = windowOrigin(window);
         if (origin == QPoint(-1, -1))
             return arguments;
     }

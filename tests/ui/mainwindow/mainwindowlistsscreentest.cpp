@@ -9,6 +9,7 @@
 #include "ui/mainwindow/mainwindowqmlintegrated.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
@@ -551,22 +552,49 @@ void MainWindowListsScreenTest::libraryDockIsWidenedAndHidesAfterAChoice()
             && !items(shown, QStringLiteral("sidebarInboxLabel")).isEmpty();
     });
     QVERIFY2(!window.isEmpty(), "the library never showed");
+    // The edge is six pixels wide: the press goes where it stands once the
+    // window has stopped laying itself out (the stored dock width, the
+    // inbox's rows), not where an earlier frame drew it.
+    QRect edge;
+    QElapsedTimer still;
+    window = mainWindowWhen([&](const QJsonObject &shown) {
+        const QRect now = rectOf(items(shown, QStringLiteral("projectDock_Resizer_")).value(0));
+        if (now.isEmpty() || now != edge || !still.isValid()) {
+            edge = now;
+            still.start();
+            return false;
+        }
+        return still.elapsed() >= 500;
+    });
+    QVERIFY2(!window.isEmpty(), "the dock's edge never came to rest");
     const QRect dock = rectOf(items(window, QStringLiteral("projectDock_")).value(0));
     QVERIFY(dock.width() > 0);
 
-    // Drag the dock's edge 80 pixels to the right with the real pointer.
-    const QPoint from = rectOf(items(window, QStringLiteral("projectDock_Resizer_")).first()).center();
+    // Drag the dock's edge 80 pixels to the right with the real pointer,
+    // each step once the window has drawn the one before: on a busy
+    // machine the program may take seconds to read its input.
+    const QPoint from = edge.center();
     const QString id = window.value(QStringLiteral("windowId")).toString();
     const auto move = [&](const QPoint &to) {
         return kestrune::test::xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QStringLiteral("--window"),
                                         id, QString::number(to.x()), QString::number(to.y())});
     };
+    const auto dockFollowed = [&](int widened) {
+        return !mainWindowWhen([&](const QJsonObject &shown) {
+                    return qAbs(rectOf(items(shown, QStringLiteral("projectDock_")).value(0)).width()
+                                - (dock.width() + widened))
+                        <= 2;
+                }).isEmpty();
+    };
     QCOMPARE(move(from), 0);
     QCOMPARE(kestrune::test::xdotool({QStringLiteral("mousedown"), QStringLiteral("1")}), 0);
-    for (int step = 1; step <= 4; ++step)
+    for (int step = 1; step <= 4; ++step) {
         QCOMPARE(move(from + QPoint(20 * step, 0)), 0);
+        QVERIFY2(dockFollowed(20 * step), qPrintable(QStringLiteral("the dock did not follow the pointer %1 px")
+                                                          .arg(20 * step)));
+    }
     QCOMPARE(kestrune::test::xdotool({QStringLiteral("mouseup"), QStringLiteral("1")}), 0);
-    QVERIFY(QTest::qWaitFor([&]() { return storedSetting(QStringLiteral("MainWindow/projectDockWidth")).isValid(); }, 15000));
+    QVERIFY(QTest::qWaitFor([&]() { return storedSetting(QStringLiteral("MainWindow/projectDockWidth")).isValid(); }, 60000));
     const int stored = storedSetting(QStringLiteral("MainWindow/projectDockWidth")).toInt();
     QVERIFY2(qAbs(stored - (dock.width() + 80)) <= 6, qPrintable(QString::number(stored)));
     window = mainWindowWhen([&](const QJsonObject &shown) {

@@ -13,6 +13,7 @@
 
 #include <QHash>
 #include <QRandomGenerator>
+#include <QSignalSpy>
 #include <QSqlQuery>
 #include <QTest>
 
@@ -365,13 +366,11 @@ private:
     QString emptyTrash()
     {
         ScriptedDialogs dialogs({1});
-        bool emptied = false;
-        QMetaObject::Connection seen =
-            QObject::connect(m_taskList, &AIActionDockWidget::trashEmptied, [&emptied] { emptied = true; });
+        // Back as soon as the signal comes: a poll would sleep on every one
+        // of the run's many emptyings.
+        QSignalSpy emptied(m_taskList, &AIActionDockWidget::trashEmptied);
         m_taskList->emptyTrash();
-        const bool done = QTest::qWaitFor([&emptied] { return emptied; }, 5000);
-        QObject::disconnect(seen);
-        if (!done)
+        if (emptied.isEmpty() && !emptied.wait(5000))
             return QStringLiteral("the trash was not emptied");
         for (auto it = m_state.begin(); it != m_state.end(); ++it) {
             if (it.value().deleted == 1)
@@ -476,24 +475,31 @@ private:
         return query.value(0).toString();
     }
 
+    // The run's tasks in one statement: the comparison after every step
+    // reads them, and a statement per task made most of the run's cost.
     QHash<QString, Fields> read() const
     {
         QHash<QString, Fields> found;
-        for (const QString &uid : m_tasks) {
-            QSqlQuery query(m_db);
-            query.prepare(QStringLiteral("select deleted_flag, completed_dt, review_dt, duration, super_uid,"
-                                         " aiprojects_uid from aiitems where uid=?"));
+        QStringList marks;
+        for (int i = 0; i < m_tasks.size(); ++i)
+            marks << QStringLiteral("?");
+        QSqlQuery query(m_db);
+        query.prepare(QStringLiteral("select uid, deleted_flag, completed_dt, review_dt, duration, super_uid,"
+                                     " aiprojects_uid from aiitems where uid in (")
+                      + marks.join(QLatin1Char(',')) + QLatin1Char(')'));
+        for (const QString &uid : m_tasks)
             query.addBindValue(uid);
-            if (!query.exec() || !query.next())
-                continue;
+        if (!query.exec())
+            return found;
+        while (query.next()) {
             Fields f;
-            f.deleted = query.value(0).toInt();
-            f.completed = query.value(1).toString().size() >= 11;
-            f.review = query.value(2).toString();
-            f.duration = query.value(3).isNull() ? QString() : QString::number(query.value(3).toInt());
-            f.parent = query.value(4).toString();
-            f.project = query.value(5).toString();
-            found.insert(uid, f);
+            f.deleted = query.value(1).toInt();
+            f.completed = query.value(2).toString().size() >= 11;
+            f.review = query.value(3).toString();
+            f.duration = query.value(4).isNull() ? QString() : QString::number(query.value(4).toInt());
+            f.parent = query.value(5).toString();
+            f.project = query.value(6).toString();
+            found.insert(query.value(0).toString().trimmed(), f);
         }
         return found;
     }
@@ -583,6 +589,12 @@ void UndoSequenceTest::initTestCase()
 {
     m_harness = std::make_unique<MainWindowHarness>();
     QVERIFY(m_harness->openLibrary().isEmpty());
+    QSqlDatabase db = m_harness->library().database().db();
+    // Thousands of small transactions: a journal file made and removed for
+    // each cost more than the statements themselves. The file is the
+    // test's own and never outlives it.
+    if (db.driverName() == QLatin1String("QSQLITE"))
+        QVERIFY(QSqlQuery(db).exec(QStringLiteral("pragma journal_mode = memory")));
     QVERIFY(ProjectBuilder(m_harness->library().database().db(), kShown).name(QStringLiteral("Shown")).insert());
     QVERIFY(m_harness->start().isEmpty());
     m_harness->controller()->taskListController()->reloadItemsBySelection(kShown, true, 0, 0, 0, QString(), 0);

@@ -9,6 +9,7 @@
 #include "support/testregistry.h"
 #include "ui/taskview/aiactionmapwidget.h"
 
+#include <QHash>
 #include <QItemSelectionModel>
 #include <QPointer>
 #include <QQmlApplicationEngine>
@@ -69,6 +70,16 @@ QList<Placed> placed(const QList<QQuickItem *> &nodes)
     return out;
 }
 
+// What a build that makes every row at once shows, kept for the rows that
+// compare against the same style and collapsed parents.
+struct FullBuild
+{
+    QList<Placed> placed;
+    QSize extent;
+    QList<QRect> connectors;
+    QSize containerSize;
+};
+
 QList<QPointer<QQuickItem>> guarded(const QList<QQuickItem *> &nodes)
 {
     QList<QPointer<QQuickItem>> out;
@@ -112,6 +123,11 @@ private:
     QQuickItem *scrollView() const { return TaskViewScene::find(m_window, "mapScrollView"); }
     // Waits until the pending walk has made its last node.
     bool waitForCompletion();
+    // The full build of the big list in that style with those parents
+    // collapsed: made once, then kept for every row that asks again.
+    FullBuild fullBuild(int style, const QStringList &collapsed);
+
+    QHash<QString, FullBuild> m_fullBuilds;
 
     std::unique_ptr<TestDatabase> m_database;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
@@ -218,6 +234,32 @@ bool SceneCompletionTest::waitForCompletion()
     return completed.wait(20000) && m_view->isSceneComplete();
 }
 
+FullBuild SceneCompletionTest::fullBuild(int style, const QStringList &collapsed)
+{
+    const QString key = QString::number(style) + QLatin1Char('|') + collapsed.join(QLatin1Char('|'));
+    const auto kept = m_fullBuilds.constFind(key);
+    if (kept != m_fullBuilds.constEnd())
+        return kept.value();
+    FullBuild full;
+    open(kBig, false, style);
+    if (!m_view)
+        return full;
+    m_view->setCollapsedKeys(collapsed);
+    m_view->reloadTaskmap(false);
+    if (!m_view->isSceneComplete()) {
+        cleanup();
+        return full;
+    }
+    full.placed = placed(m_view->nodes());
+    full.extent = m_view->lastBuildExtent();
+    full.connectors = connectorRects();
+    QQuickItem *container = TaskViewScene::find(m_window, "mapContainer");
+    full.containerSize = QSize(int(container->width()), int(container->height()));
+    cleanup();
+    m_fullBuilds.insert(key, full);
+    return full;
+}
+
 void SceneCompletionTest::restMatchesAFullBuild_data()
 {
     QTest::addColumn<int>("style");
@@ -241,22 +283,20 @@ void SceneCompletionTest::restMatchesAFullBuild()
     QFETCH(int, sliceMs);
     const bool list = style == AIActionMapWidget::TaskListStyle;
 
-    open(kBig, false, style);
-    m_view->setCollapsedKeys(collapsed);
-    m_view->reloadTaskmap(false);
-    QVERIFY(m_view->isSceneComplete());
-    const QList<Placed> full = placed(m_view->nodes());
-    const QSize fullExtent = m_view->lastBuildExtent();
-    const QList<QRect> fullConnectors = connectorRects();
-    QQuickItem *fullContainer = TaskViewScene::find(m_window, "mapContainer");
-    const QSize fullContainerSize(int(fullContainer->width()), int(fullContainer->height()));
+    // Rows that differ only in the slice budget compare against one full
+    // build: it does not depend on the budget.
+    const FullBuild reference = fullBuild(style, collapsed);
+    QVERIFY2(!reference.placed.isEmpty(), "the full build made no complete scene");
+    const QList<Placed> &full = reference.placed;
+    const QSize fullExtent = reference.extent;
+    const QList<QRect> &fullConnectors = reference.connectors;
+    const QSize fullContainerSize = reference.containerSize;
     const int expected = 1 + kTopLevel + (kTopLevel / 40) * 4 - collapsed.size() * 4;
     QCOMPARE(full.size(), expected);
     int withAttachments = 0;
     for (const Placed &each : full)
         withAttachments += each.attachments > 0 ? 1 : 0;
     QCOMPARE(withAttachments, 3);
-    cleanup();
 
     open(kBig, true, style);
     m_view->setSceneSliceBudget(sliceMs);
