@@ -285,10 +285,17 @@ int main(int argc, char *argv[])
     std::fprintf(stderr, "INSTANTIATE DATABASE AND OPEN CONNECTION.\n");
     std::fflush(stderr);
 
-    myDayHost.initMyDayView(mainController);
+    // The My Day window is a scene of its own: unless it comes back open,
+    // it is made after the inbox's first frame, which does not need it.
     mainController->initMyDayViewController(mydayHandler);
-    if (settings.value(QStringLiteral("restoreStateMyDayViewOnStartup"), 0).toInt() == 1)
+    if (settings.value(QStringLiteral("restoreStateMyDayViewOnStartup"), 0).toInt() == 1) {
+        myDayHost.initMyDayView(mainController);
         myDayHost.showMyDayView(QString());
+    } else {
+        QObject::connect(mainController, &MainWindowQMLIntegrated::startupFinished, mainController,
+                         [&myDayHost, mainController] { myDayHost.initMyDayView(mainController); },
+                         Qt::QueuedConnection);
+    }
     processPendingEvents();
 
     auto *osxSupport = new XAOSXSupport(nullptr, 0, false);

@@ -193,5 +193,6 @@ bool ChangeLog::writeRow(const QString &sql, const QVariantList &values, const Q
         return false;
     if (counted)
         CountLedger::instance()->noteWrite(db, before, CountLedger::snapshot(db, table, uid));
+    CountLedger::instance()->noteTaskWritten(db, table, uid);
     return true;
 }

@@ -205,6 +205,12 @@ void CountLedger::noteWrite(QSqlDatabase db, const Snapshot &before, const Snaps
         emit countsChanged(db.connectionName(), changes);
 }
 
+void CountLedger::noteTaskWritten(const QSqlDatabase &db, const QString &table, const QString &uid)
+{
+    if (!uid.isEmpty() && table.compare(QLatin1String("aiitems"), Qt::CaseInsensitive) == 0)
+        emit taskWritten(db.connectionName(), uid);
+}
+
 void CountLedger::noteUnseenWrite(const QSqlDatabase &db, const QString &table)
 {
     if (table.compare(QLatin1String("aiitems"), Qt::CaseInsensitive) == 0

@@ -76,7 +76,12 @@ public:
     // noted: counts it may have moved must be counted again.
     void noteUnseenWrite(const QSqlDatabase &db, const QString &table);
 
+    // A task row was written alone, whatever its columns: views that count
+    // tasks by their dates look at that one task again.
+    void noteTaskWritten(const QSqlDatabase &db, const QString &table, const QString &uid);
+
 signals:
+    void taskWritten(const QString &connectionName, const QString &taskUID);
     // On the connection named, the counts moved as listed.
     void countsChanged(const QString &connectionName, const QVector<CountChange> &changes);
     void countsUnseen(const QString &connectionName);

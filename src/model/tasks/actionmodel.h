@@ -402,7 +402,17 @@ public:
                          int options, const QString &searchstring, const QDateTime &fromDate,
                          const QDateTime &tillDate, int aidflag, int completedflag,
                          int showTaskStructureFlag, const QString &scopebarProjectUID,
-                         const QString &scopebarContextUID, int durationMin, int durationMax) const;
+                         const QString &scopebarContextUID, int durationMin, int durationMax,
+                         QSet<QString> *storedRows = nullptr) const;
+    // Whether the count form of a view's statement holds the stored task
+    // uid now: what one task's write moved in getCountForModel's count,
+    // without counting the others again. *repeating tells of a repeat
+    // template or occurrence, whose dates the count also reads elsewhere.
+    bool countsTaskForModel(const QString &uid, const QString &super_uid, const QString &selectedProjectUID,
+                            int loadflag, int options, const QString &searchstring, const QDateTime &fromDate,
+                            const QDateTime &tillDate, int aidflag, int completedflag, int showTaskStructureFlag,
+                            const QString &scopebarProjectUID, const QString &scopebarContextUID,
+                            int durationMin, int durationMax, bool *repeating = nullptr) const;
     // Open live tasks with minimum < duration <= maximum.
     int getItemCountForDuration(int minimum, int maximum) const;
     // Open live tasks with startSpan <= refField < endSpan; refField is one

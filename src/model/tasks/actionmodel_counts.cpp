@@ -43,7 +43,7 @@ int ActionModel::getCountForModel(const QString &super_uid, const QString &selec
                                   int completedflag, int showTaskStructureFlag,
                                   const QString &scopebarProjectUID,
                                   const QString &scopebarContextUID, int durationMin,
-                                  int durationMax) const
+                                  int durationMax, QSet<QString> *storedRows) const
 {
     const SqlStatement sql = composeModelSQL(true, super_uid, selectedProjectUID, loadflag, options,
                                              searchstring, fromDate, tillDate, aidflag,
@@ -59,6 +59,8 @@ int ActionModel::getCountForModel(const QString &super_uid, const QString &selec
         QSqlQuery query = execBound(sql.text(), sql.values());
         while (query.next()) {
             const QString uid = query.value(0).toString();
+            if (storedRows)
+                storedRows->insert(uid);
             if (!counted.contains(uid)) {
                 counted.insert(uid);
                 ++count;
@@ -124,6 +126,39 @@ int ActionModel::getCountForModel(const QString &super_uid, const QString &selec
         }
     }
     return count;
+}
+
+bool ActionModel::countsTaskForModel(const QString &uid, const QString &super_uid,
+                                     const QString &selectedProjectUID, int loadflag, int options,
+                                     const QString &searchstring, const QDateTime &fromDate,
+                                     const QDateTime &tillDate, int aidflag, int completedflag,
+                                     int showTaskStructureFlag, const QString &scopebarProjectUID,
+                                     const QString &scopebarContextUID, int durationMin,
+                                     int durationMax, bool *repeating) const
+{
+    if (uid.isEmpty())
+        return false;
+    if (repeating) {
+        QSqlQuery task = execBound(QStringLiteral("select repeat_super_uid, ")
+                                       + getFieldNameFromColumn(RepeatColumn)
+                                       + QStringLiteral(" from aiitems where uid=?"),
+                                   {uid});
+        *repeating = task.next()
+            && (!task.value(0).toString().isEmpty() || !task.value(1).toString().isEmpty());
+    }
+    const SqlStatement sql = composeModelSQL(true, super_uid, selectedProjectUID, loadflag, options,
+                                             searchstring, fromDate, tillDate, aidflag,
+                                             completedflag, showTaskStructureFlag,
+                                             scopebarProjectUID, scopebarContextUID,
+                                             m_view.authenticationLevel, durationMin, durationMax);
+    // The view's own statement narrowed to the one row: both servers push
+    // the outer condition down to the task's key.
+    QVariantList values = sql.values();
+    values << uid;
+    QSqlQuery query = execBound(QStringLiteral("select 1 from (") + sql.text()
+                                    + QStringLiteral(") counted where counted.uid=?"),
+                                values);
+    return query.next();
 }
 
 int ActionModel::getItemCountForDuration(int minimum, int maximum) const

@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QQuickView>
 #include <QRect>
+#include <QSet>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -374,6 +375,10 @@ public slots:
     void setNextDaybreakTimer();
     void dayBreakUpdate();
     void updateAppBadge();
+    // After a command that announced the tasks it changed: the badge moves
+    // by the tasks written since it last counted, unless something else in
+    // the same turn asks for a whole count.
+    void updateAppBadgeAfterCommand();
     void reloadReminders();
     void setGlobalHotkey();
     void reloadNetworkSettings();
@@ -406,6 +411,21 @@ private:
     // True while every request since the last badge update came from a
     // renamed task: titles move no count, only the reminders' texts.
     bool m_badgeTitlesOnly = false;
+    void requestAppBadgeUpdate(bool titleOnly);
+    // Whether the tasks written since the last count moved the count by
+    // what each of them moved; false where only a whole count can tell.
+    bool moveBadgeByWrittenTasks(ActionModel *model, const QDateTime &from, const QDateTime &till);
+    void noteBadgeTaskWritten(const QString &connectionName, const QString &taskUID);
+    // The stored tasks the badge counted, the rest of its count (repeat
+    // occurrences) and what the count was taken for.
+    QSet<QString> m_badgeRows;
+    int m_badgeOthers = 0;
+    QString m_badgeKey;
+    // Tasks written alone since the last count; a write of many rows at
+    // once or any request but a command's makes the next count whole.
+    QSet<QString> m_badgeWritten;
+    bool m_badgeWholeCount = true;
+    bool m_badgeWritesWatched = false;
 
     // ---- Shutdown and window management (mainwindowqmlintegrated_shutdown.cpp)
 public slots:

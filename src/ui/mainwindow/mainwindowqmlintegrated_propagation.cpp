@@ -144,7 +144,7 @@ void MainWindowQMLIntegrated::itemCountInCurrentListChanged(const QString &updat
         if (sourceProjectUID == kTrash)
             view->updateProjectCounterForUID(kCompleted);
     }
-    updateAppBadge();
+    updateAppBadgeAfterCommand();
 }
 
 void MainWindowQMLIntegrated::itemCountInCurrentListChanged(const QString &updatedActionItemUID)

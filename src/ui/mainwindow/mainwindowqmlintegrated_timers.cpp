@@ -7,6 +7,7 @@
 #include "app/preferenceshandler.h"
 #include "core/clock.h"
 #include "core/reserveduids.h"
+#include "data/countledger.h"
 #include "data/xadbhelper.h"
 #include "model/tasks/actionmodel.h"
 #include "platform/xaappbadge.h"
@@ -89,6 +90,24 @@ void MainWindowQMLIntegrated::updateAppBadge()
     // badge again would read the whole file for a change it cannot see.
     static const int titleSignal = AIActionMapWidget::staticMetaObject.indexOfSignal("itemTitleChanged()");
     const bool titleOnly = sender() && sender() == taskView() && senderSignalIndex() == titleSignal;
+    if (!titleOnly)
+        m_badgeWholeCount = true;
+    requestAppBadgeUpdate(titleOnly);
+}
+
+void MainWindowQMLIntegrated::updateAppBadgeAfterCommand()
+{
+    requestAppBadgeUpdate(false);
+}
+
+void MainWindowQMLIntegrated::requestAppBadgeUpdate(bool titleOnly)
+{
+    if (!m_badgeWritesWatched) {
+        m_badgeWritesWatched = true;
+        connect(CountLedger::instance(), &CountLedger::taskWritten, this,
+                &MainWindowQMLIntegrated::noteBadgeTaskWritten);
+        connect(CountLedger::instance(), &CountLedger::countsUnseen, this, [this] { m_badgeWholeCount = true; });
+    }
     m_badgeTitlesOnly = titleOnly && (m_badgeTitlesOnly || !m_badgeTimer.isActive());
     if (!m_badgeTimer.isActive()) {
         m_badgeTimer.setSingleShot(true);
@@ -99,6 +118,34 @@ void MainWindowQMLIntegrated::updateAppBadge()
         }
         m_badgeTimer.start();
     }
+}
+
+void MainWindowQMLIntegrated::noteBadgeTaskWritten(const QString &connectionName, const QString &taskUID)
+{
+    Q_UNUSED(connectionName)
+    // Past a few hundred single writes one count is cheaper than a look at each.
+    if (m_badgeWritten.size() > 200)
+        m_badgeWholeCount = true;
+    else
+        m_badgeWritten.insert(taskUID);
+}
+
+bool MainWindowQMLIntegrated::moveBadgeByWrittenTasks(ActionModel *model, const QDateTime &from, const QDateTime &till)
+{
+    for (const QString &uid : qAsConst(m_badgeWritten)) {
+        bool repeating = false;
+        const bool counted = model->countsTaskForModel(uid, QString(), kNextStepsTimers, 0, 0, QString(), from, till,
+                                                       7, 1, 0, QString(), QString(), -1, -1, &repeating);
+        // A repeat template's dates stand for occurrences the count adds
+        // on its own.
+        if (repeating)
+            return false;
+        if (counted)
+            m_badgeRows.insert(uid);
+        else
+            m_badgeRows.remove(uid);
+    }
+    return true;
 }
 
 void MainWindowQMLIntegrated::runAppBadgeUpdate()
@@ -123,10 +170,29 @@ void MainWindowQMLIntegrated::runAppBadgeUpdate()
     case 2: {
         const QDateTime from = setting == 1 ? dayStart : QDateTime();
         const QDateTime till = setting == 1 ? QDateTime(today, QTime(23, 59)) : dayStart;
-        const int count = model ? model->getCountForModel(QString(), kNextStepsTimers, 0, 0, QString(), from, till, 7, 1, 0,
-                                                          QString(), QString(), -1, -1)
-                                : 0;
-        m_appBadge->setBadgeNumber(count);
+        // What the count was taken for: a new day, another badge setting or
+        // another unlocked level counts again.
+        const QString key = model ? QStringLiteral("%1 %2 %3 %4 %5")
+                                        .arg(setting)
+                                        .arg(today.toJulianDay())
+                                        .arg(model->authenticationLevel())
+                                        .arg(model->reviewScope())
+                                        .arg(model->database().connectionName())
+                                  : QString();
+        const bool moved = model && !m_badgeWholeCount && key == m_badgeKey && model->rowLimit() <= 0
+            && moveBadgeByWrittenTasks(model, from, till);
+        if (!moved) {
+            noteCall("countAppBadgeWhole");
+            m_badgeRows.clear();
+            const int count = model ? model->getCountForModel(QString(), kNextStepsTimers, 0, 0, QString(), from, till,
+                                                              7, 1, 0, QString(), QString(), -1, -1, &m_badgeRows)
+                                    : 0;
+            m_badgeOthers = count - m_badgeRows.size();
+            m_badgeKey = key;
+        }
+        m_badgeWritten.clear();
+        m_badgeWholeCount = false;
+        m_appBadge->setBadgeNumber(m_badgeRows.size() + m_badgeOthers);
         break;
     }
     case 3:

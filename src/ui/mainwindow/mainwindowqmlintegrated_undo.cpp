@@ -177,7 +177,13 @@ void MainWindowQMLIntegrated::refreshAfterReplay(int actionType, const QStringLi
         if (!model)
             return;
     } else {
-        view->completeStateChangedForTasks(tasks);
+        // The rows are read again and their nodes follow, as after the
+        // command itself. The library's counts moved with each write by
+        // what it moved; neither the projects nor the focus list are read
+        // again for a field.
+        for (const QString &uid : tasks)
+            view->reloadTask(uid);
+        view->updateTopViewTotals();
     }
 
     // The counts of everything the tasks were in, before and after.

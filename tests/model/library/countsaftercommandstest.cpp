@@ -1,6 +1,7 @@
 #include "model/library/projectlistmodel.h"
 #include "model/tasks/actionmodel.h"
 #include "model/tasks/taskviewparameters.h"
+#include "model/tasks/undoredoobject.h"
 #include "support/contextbuilder.h"
 #include "support/contextlinkbuilder.h"
 #include "support/projectbuilder.h"
@@ -154,8 +155,38 @@ void CountsAfterCommandsTest::countsEqualAFreshCount_data()
     const auto unlink = [](const QString &context, const QString &uid, const QString &type) {
         return Command([context, uid, type](ActionModel &m) { return m.removeContextFromUID(context, uid, type); });
     };
+    // Undo and redo of a record as the Edit menu replays it: redo gives
+    // the recorded change, undo takes it back.
+    const auto replay = [](int type, const QString &uid, const QString &field, const QVariant &before,
+                           const QVariant &after, const QVariant &extra, bool undoing) {
+        return Command([=](ActionModel &m) {
+            const UndoRedoObject record(type, uid, field, before, after, nullptr, extra);
+            return m.replayUndoRecord(record, undoing).applied;
+        });
+    };
+    const auto replayed = [replay](int type, const QString &uid, const QString &field, const QVariant &before,
+                                   const QVariant &after, const QVariant &extra = QVariant()) {
+        return qMakePair(replay(type, uid, field, before, after, extra, false),
+                         replay(type, uid, field, before, after, extra, true));
+    };
     const QString archive = QStringLiteral("GLOBAL COMPLETED");
     const QString trashList = QStringLiteral("GLOBAL DELETED");
+    const auto completion = replayed(UndoRedoObject::CompleteOrReopen, QStringLiteral("a"), QStringLiteral("completed_dt"),
+                                     QString(), done);
+    QTest::newRow("redo and undo of a completion") << completion.first << completion.second
+                                                   << QStringList{"P", archive};
+    const auto reopening = replayed(UndoRedoObject::CompleteOrReopen, QStringLiteral("c"), QStringLiteral("completed_dt"),
+                                    done, QString());
+    QTest::newRow("redo and undo of a reopening") << reopening.first << reopening.second
+                                                  << QStringList{"P", archive};
+    const auto trashing = replayed(UndoRedoObject::DeleteOrRestore, QStringLiteral("a"), QStringLiteral("deleted_flag"),
+                                   QStringLiteral("0"), QStringLiteral("1"));
+    QTest::newRow("redo and undo of a trashing") << trashing.first << trashing.second
+                                                 << QStringList{"P", "K", "L", trashList};
+    const auto moving = replayed(UndoRedoObject::NewParent, QStringLiteral("a"), QStringLiteral("super_uid"), QString(),
+                                 QString(), QStringList{"P", "Q"});
+    QTest::newRow("redo and undo of a move to another project") << moving.first << moving.second
+                                                                << QStringList{"P", "Q", "K", "L"};
     // recounted: the rows the controllers recount after the command.
     QTest::newRow("complete a linked task") << complete("a") << reopen("a")
                                             << QStringList{"P", "K", "L", archive};

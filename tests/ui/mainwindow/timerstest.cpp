@@ -5,6 +5,7 @@
 #include "platform/xaappbadge.h"
 #include "platform/xaloadremindersfromdatabase.h"
 #include "platform/xaosxhelper.h"
+#include "model/tasks/actionmodel.h"
 #include "support/fakesecretstore.h"
 #include "support/rowbuilder.h"
 #include "support/taskbuilder.h"
@@ -64,6 +65,8 @@ private slots:
     void badgeBurstRunsOnce();
     void renameLeavesTheBadgeCount_data();
     void renameLeavesTheBadgeCount();
+    void badgeMovesByWhatCommandsChanged_data();
+    void badgeMovesByWhatCommandsChanged();
     void hotkeyText_data();
     void hotkeyText();
     void hotkeyOffKeepsTheKey();
@@ -272,6 +275,98 @@ void TimersTest::renameLeavesTheBadgeCount()
     // The next request that is no rename counts again.
     m_controller->updateAppBadge();
     QTRY_COMPARE(m_controller->recordedCalls().count(QStringLiteral("countAppBadge")), counted ? 2 : 1);
+}
+
+void TimersTest::badgeMovesByWhatCommandsChanged_data()
+{
+    // Steps as the user takes them on the list of P PLAN: "toggle T" the
+    // check box, "trash T", "undo", "redo", "date T today|tomorrow" the
+    // review date in the list. T1 is due today, T3 tomorrow.
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<int>("badge");
+    // Whether the badge moved by the written task alone, without a count
+    // of the whole file.
+    QTest::addColumn<bool>("byWrites");
+    QTest::newRow("complete") << QStringList{"toggle T1"} << 0 << true;
+    QTest::newRow("complete, reopen") << QStringList{"toggle T1", "toggle T1"} << 1 << false;
+    QTest::newRow("complete, undo") << QStringList{"toggle T1", "undo"} << 1 << false;
+    QTest::newRow("complete, undo, redo") << QStringList{"toggle T1", "undo", "redo"} << 0 << false;
+    QTest::newRow("trash") << QStringList{"trash T1"} << 0 << false;
+    QTest::newRow("trash, restore by undo") << QStringList{"trash T1", "undo"} << 1 << false;
+    QTest::newRow("trash a task of another day") << QStringList{"trash T3"} << 1 << false;
+    QTest::newRow("date to today") << QStringList{"date T3 today"} << 2 << false;
+    QTest::newRow("date away from today") << QStringList{"date T1 tomorrow"} << 0 << false;
+    QTest::newRow("date to today, complete it") << QStringList{"date T3 today", "toggle T3"} << 1 << false;
+}
+
+// The badge of today's tasks after each command equals a count of the
+// whole file taken afresh, and a completion or reopening moves it by the
+// task it wrote instead of counting every task again.
+void TimersTest::badgeMovesByWhatCommandsChanged()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(int, badge);
+    QFETCH(bool, byWrites);
+    const QDate today = Clock::today();
+    QVERIFY(TaskBuilder(db(), QStringLiteral("T3")).name(QStringLiteral("Tomorrow")).project(kPlanTimers)
+                .review(RowBuilder::sqlDate(XAHelper::localDateTime(today.addDays(1), QTime(9, 0)))).insert());
+    QSettings().setValue(QStringLiteral("appIconBadge"), 1);
+    AIActionDockWidget *list = m_controller->taskListController();
+    list->reloadItemsBySelection(kPlanTimers, true, 0, 0, 0, QString(), 0);
+    XAAppBadge *appBadge = m_controller->appBadge();
+    QVERIFY(appBadge);
+    // A first count of the whole file, as start-up takes it.
+    appBadge->setBadgeNumber(99);
+    m_controller->updateAppBadge();
+    QTRY_COMPARE(appBadge->badgeNumber(), 1);
+    QTest::qWait(0);
+    m_controller->clearRecordedCalls();
+
+    AIActionMapWidget *view = m_controller->taskView();
+    const auto stored = [this](const QString &uid, const QString &column) {
+        QSqlQuery query(db());
+        query.prepare(QStringLiteral("select ") + column + QStringLiteral(" from aiitems where uid=?"));
+        query.addBindValue(uid);
+        return query.exec() && query.next() ? query.value(0).toString() : QStringLiteral("(none)");
+    };
+    for (const QString &step : qAsConst(steps)) {
+        const QStringList words = step.split(QLatin1Char(' '));
+        const QString uid = words.value(1);
+        const int counts = m_controller->recordedCalls().count(QStringLiteral("countAppBadge"));
+        if (step == QLatin1String("undo")) {
+            m_controller->undo();
+        } else if (step == QLatin1String("redo")) {
+            m_controller->redo();
+        } else if (words.first() == QLatin1String("toggle")) {
+            const QString before = stored(uid, QStringLiteral("completed_dt"));
+            view->toggleCompletedForIndex(list->model()->indexForUID(uid, QString()));
+            QTRY_VERIFY(stored(uid, QStringLiteral("completed_dt")) != before);
+        } else if (words.first() == QLatin1String("trash")) {
+            view->deleteItem(uid);
+            QTRY_COMPARE(stored(uid, QStringLiteral("deleted_flag")), QStringLiteral("1"));
+        } else if (words.first() == QLatin1String("date")) {
+            const QDate day = words.value(2) == QLatin1String("today") ? today : today.addDays(1);
+            const QModelIndex row = list->model()->indexForUID(uid, QString());
+            QVERIFY(row.isValid());
+            view->dataChangedByIndex(row, QString(), QStringLiteral("review_dt"),
+                                     RowBuilder::sqlDate(XAHelper::localDateTime(day, QTime(10, 0))));
+        } else {
+            QFAIL(qPrintable(QStringLiteral("unknown step ") + step));
+        }
+        QTRY_VERIFY(m_controller->recordedCalls().count(QStringLiteral("countAppBadge")) > counts);
+        QTest::qWait(0);
+    }
+    QCOMPARE(appBadge->badgeNumber(), badge);
+    if (byWrites)
+        QVERIFY2(!m_controller->recordedCalls().contains(QStringLiteral("countAppBadgeWhole")),
+                 qPrintable(m_controller->recordedCalls().join(QLatin1Char(' '))));
+
+    // The same number counted afresh over the whole file.
+    m_controller->clearRecordedCalls();
+    appBadge->setBadgeNumber(99);
+    m_controller->updateAppBadge();
+    QTRY_COMPARE(m_controller->recordedCalls().count(QStringLiteral("countAppBadgeWhole")), 1);
+    QCOMPARE(appBadge->badgeNumber(), badge);
 }
 
 void TimersTest::hotkeyText_data()
