@@ -30,6 +30,7 @@
 #include <QVariantMap>
 
 #include <array>
+#include <memory>
 
 class ActionModel;
 class AICloudLoginInspectorHandler;
@@ -60,7 +61,7 @@ class XAPrivateCloudSyncController;
 //   aiactionmapwidget_scene.cpp       scene set-up and the start-up UI settings
 //   aiactionmapwidget_connectors.cpp  connector lines between nodes
 //   aiactionmapwidget_selection.cpp   selection, editing and task state
-//   aiactionmapwidget_commands.cpp    command surfaces, pickers, filter bar, library
+//   aiactionmapwidget_commands.cpp    what other controllers set on the command surfaces
 //   aiactionmapwidget_dragdrop.cpp    drag and drop, kanban and dashboard
 //   aiactionmapwidget_cloud.cpp       cloud sync state
 //
@@ -611,7 +612,7 @@ public slots:
     void removeContextForTypeFromItem(const QString &pillUID, const QString &pillType,
                                       const QString &itemUID);
 
-    // ---- Notes and web links (_notes.cpp) ----------------------------------
+    // ---- Notes and web links (_notes.cpp) -----------------------------------
 public slots:
     void showCommentInspectorForItem(const QString &uid);
     void _showCommentInspectorForItem();
@@ -670,18 +671,177 @@ public slots:
     void removeThumbnailForTaskUID(const QString &uid);
     void _removeThumbnail();
 
-    // ---- Command surfaces, pickers, filter bar, library (_commands.cpp) ---
+    // ---- Values other controllers set on the command surfaces (_commands.cpp) ---
 public:
     int aidflag() const;
     void setAidflag(int aidflag);
     int itemSorting() const;
     int ribbonAIDFilterIconId() const;
-    QString selectedLibraryUID() const;
-    QString selectedLibraryTypeIdentifier() const;
-    bool projectDockIsVisible() const;
-    int getProjectDockWidthFromSettings() const;
-    QString addSubprojectForProject(const QString &uid, const QString &title);
-    QString projectCounterForUID(const QString &uid) const;
+    TaskMenuBuilder *contextMenuProxy() const;
+    LibraryMenuBuilder *libraryContextMenuProxy() const;
+
+public slots:
+    void setContextMenuProxy(TaskMenuBuilder *proxy);
+    void setLibraryContextMenuProxy(LibraryMenuBuilder *proxy);
+
+    // ---- Ribbon (_ribbon.cpp) -----------------------------------------------
+public:
+    // The ribbon's pickers: index lists with the entry to mark, and the
+    // import rows.
+    Q_INVOKABLE QStringList tabBarMenuPickerList() const;
+    Q_INVOKABLE QStringList taskStylePickerList() const;
+    Q_INVOKABLE int taskStylePickerSelection() const;
+    Q_INVOKABLE QStringList sortTasksPickerList() const;
+    Q_INVOKABLE int sortTasksPickerSelection() const;
+    Q_INVOKABLE QStringList taskFilterPickerList() const;
+    Q_INVOKABLE int taskFilterPickerSelection() const;
+    Q_INVOKABLE QStringList automatePickerList() const;
+    Q_INVOKABLE QList<QObject *> importPickerList() const;
+    Q_INVOKABLE bool qmlRibbonUIVisible() const;
+    Q_INVOKABLE bool qmlRibbonUIExpanded() const;
+    Q_INVOKABLE int qmlPerspectiveButtonState() const;
+    // Opens a page of the maker's web site (host from "makerWebHost") in
+    // the system browser.
+    Q_INVOKABLE void openMakerWebPage(const QString &path) const;
+
+public slots:
+    void taskStylePickerSelectionChanged(int index);
+    void sortTasksPickerSelectionChanged(int index);
+    void taskFilterPickerSelectionChanged(int index);
+    void automatePickerSelectionChanged(int index);
+    void importPickerSelectionChanged(const QString &action);
+    void updateRibbonAIDFilterIcon();
+    void setItemSorting(int sortorder);
+    void setQMLRibbonUIVisible(bool visible = true);
+    void setQMLRibbonUIShowExpanded(bool expanded = true);
+    void qmlPerspectiveButtonPressed(int perspective);
+    void qmlShareButtonPressed();
+    void qmlExportAsReportButtonPressed();
+    void qmlExportAsImageButtonPressed();
+    void qmlExportAsCSVButtonPressed();
+    void qmlExportAsXMLButtonPressed();
+    void qmlExportAsJSONButtonPressed();
+    void qmlSendListByMailButtonPressed();
+    void qmlShareCurrentTaskButtonPressed();
+    void qmlShowOnlineManualButtonPressed();
+    void qmlShowOnlineSupportButtonPressed();
+    void qmlCheckForUpdatesButtonPressed();
+
+    // ---- Action-bar option lists (_optionlists.cpp) -------------------------
+public:
+    // The top bar's and the library header's option lists: rows of label,
+    // action code and option, made anew on every call for the picker to own.
+    Q_INVOKABLE QList<QObject *> actionBarViewStylesForSelection() const;
+    Q_INVOKABLE QList<QObject *> actionBarGroupingStylesForSelection() const;
+    Q_INVOKABLE QList<QObject *> actionBarColumnStylesForSelection() const;
+    Q_INVOKABLE QList<QObject *> actionBarViewScalesForSelection() const;
+    Q_INVOKABLE QList<QObject *> actionBarViewFilterForSelection() const;
+    Q_INVOKABLE QList<QObject *> librarySectionHeaderSelection(const QString &uid) const;
+
+public slots:
+    void actionBarViewStylesForSelectionChanged(const QString &action, const QString &uid);
+    void actionBarGroupingStylesForSelectionChanged(const QString &action, const QString &uid);
+    void actionBarColumnStylesForSelectionChanged(const QString &action, const QString &uid);
+    void actionBarViewScalesForSelectionChanged(const QString &action);
+    void actionBarViewFilterForSelectionChanged(const QString &action, const QString &uid);
+    void librarySectionHeaderSelectionChanged(const QString &action);
+    void setQuickAccessLoader(const QString &loader, bool reload);
+
+private:
+    // Scrolls the shown list to its top left corner.
+    void mapGoToTopCorner();
+    // Runs an operation of this controller by its signature when it has one;
+    // an operation still to come is recorded instead.
+    void callOperation(const char *signature, QGenericArgument a0 = QGenericArgument(nullptr),
+                       QGenericArgument a1 = QGenericArgument(nullptr));
+    // The same, a little later on the event loop.
+    void callOperationLater(int msec, const char *signature);
+
+    // ---- Title options (_titleoptions.cpp) ----------------------------------
+public:
+    // The options of the shown list's title.
+    Q_INVOKABLE QList<QObject *> actionBarShowOptionsForSelection(const QString &type, const QString &uid) const;
+
+public slots:
+    void actionBarShowOptionsForSelectionChanged(const QString &action, const QString &uid);
+    void cloudShareOrLogin();
+
+    // ---- Library action menus (_actionmenus.cpp) ----------------------------
+public:
+    // The scope, library and task action menus.
+    Q_INVOKABLE QStringList scopePickerList() const;
+    Q_INVOKABLE QStringList sortProjectsPickerList() const;
+    Q_INVOKABLE int sortProjectsPickerSelection() const;
+    Q_INVOKABLE QStringList sortContextsPickerList() const;
+    Q_INVOKABLE int sortContextsPickerSelection() const;
+    Q_INVOKABLE QStringList focusActionPickerList() const;
+    Q_INVOKABLE QStringList projectsActionPickerList() const;
+    Q_INVOKABLE QStringList contextsActionPickerList() const;
+    Q_INVOKABLE QList<QObject *> taskAutomateActionList() const;
+    Q_INVOKABLE QList<QObject *> projectAutomateActionList() const;
+    Q_INVOKABLE QList<QObject *> contextAutomateActionList() const;
+
+public slots:
+    void scopePickerSelectionChanged(int index);
+    void sortProjectsPickerSelectionChanged(int index);
+    void sortContextsPickerSelectionChanged(int index);
+    int focusActionPickerSelectionChanged(int index);
+    int projectsActionPickerSelectionChanged(int index);
+    int contextsActionPickerSelectionChanged(int index);
+    void taskAutomateActionListSelectionChanged(const QString &action);
+    void projectAutomateActionListSelectionChanged(const QString &action);
+    void contextAutomateActionListSelectionChanged(const QString &action);
+
+private:
+    // Whether a library UID names a real project or context of the model.
+
+    // ---- View styles (_viewstyles.cpp) --------------------------------------
+public:
+    // The card the kanban board marks after a rebuild, and its lane.
+    QString kanbanLastSelectionUID() const;
+    QString kanbanLastSelectionSwimLaneUID() const;
+
+public slots:
+    // Selects the task again after a rebuild; in the matrix with
+    // allowPanelChange the quadrant that holds it becomes current.
+    void selectItemByUID(const QString &uid, bool allowPanelChange);
+    // The six view styles; a scale below 0.25 (the default -1) stands for
+    // the one the style was last shown at.
+    void viewAsList(double scale = -1);
+    void viewAsMindMap(double scale = -1);
+    void viewAsWBS(double scale = -1);
+    void viewAsKanban(double scale = -1);
+    void viewAsEisenhower(double scale = -1);
+    void viewAsGantt(double scale = -1);
+
+private:
+    // The shared steps of the six view-style switches.
+    void switchViewStyle(XA_MapStyles style, int rememberedNumber, bool reloadItemsFromBoards, double scale);
+
+    // ---- Filter bar (_filterbar.cpp) ----------------------------------------
+public:
+    int pickerbarSelection() const;
+    QString pickerbarCalendarSelection() const;
+    // The stored day-bar and duration-bar choices a list is shown with.
+    int dayBarSelection() const;
+    int durationBarSelection() const;
+    // The review date and duration that new tasks in the bar's lists take.
+    QDateTime getDateTimeForDayPickerSelection() const;
+    QString getDurationForDurationPickerSelection() const;
+
+public slots:
+    void setPickerbarExpanded(bool expanded);
+    void reloadCalendarBar();
+    void reloadDurationBar();
+    // A bucket button of the filter bar was chosen (its action and index).
+    void pickerbarSelectionChanged(const QString &action, int index);
+    void setPickerbarSelection(int index);
+    void setPickerBarSelectionByDate(const QDateTime &start, const QDateTime &end);
+    void setPickerBarSelectionByDuration(int lower, int upper);
+    void pickerbarCalendarSelectionChanged(const QString &dts);
+
+    // ---- Action-bar buttons, search and scope (_search.cpp) -----------------
+public:
     int currentFilterIndex() const;
     int currentFilterSelector() const;
     QString projectFilterUID(int index) const;
@@ -692,45 +852,9 @@ public:
     int searchFilterForCompleted() const;
     int searchFilterForEisenhower() const;
     int searchFilterForReviewDate() const;
-    int pickerbarSelection() const;
-    QString pickerbarCalendarSelection() const;
-    // The stored day-bar and duration-bar choices a list is shown with.
-    int dayBarSelection() const;
-    int durationBarSelection() const;
-    // The review date and duration that new tasks in the bar's lists take.
-    QDateTime getDateTimeForDayPickerSelection() const;
-    QString getDurationForDurationPickerSelection() const;
     bool isSearchActive() const;
     bool isEnabled(AIActionBarButton button) const;
     bool isChecked(AIActionBarButton button) const;
-    TaskMenuBuilder *contextMenuProxy() const;
-    LibraryMenuBuilder *libraryContextMenuProxy() const;
-    // The context menu shown or about to be shown, and where, in the
-    // coordinates of the task view's root item.
-    QMenu *openContextMenu() const;
-    QPoint contextMenuPosition() const;
-
-    // Rebuilds a node's context pills; the number of pills made.
-    Q_INVOKABLE int reloadContextsForNode(QQuickItem *node, const QString &uid,
-                                          const QString &pillRowName, const QString &filter,
-                                          bool displayForItemUID, bool pillActionEdit);
-    // While one lives, the node values and pills of the given tasks of
-    // `model` come from one batched lookup, as in a view build's walk: a
-    // list of pills costs a few statements, not one per node. Scopes do not
-    // nest: an inner one, or one while a walk runs, reads nothing.
-    class NodeLookupScope
-    {
-    public:
-        NodeLookupScope(AIActionMapWidget *view, ActionModel *model, const QStringList &uids);
-        ~NodeLookupScope();
-        NodeLookupScope(const NodeLookupScope &) = delete;
-        NodeLookupScope &operator=(const NodeLookupScope &) = delete;
-
-    private:
-        AIActionMapWidget *m_view;
-        bool m_began;
-    };
-
     // What the ribbon's scope bar and search filters hold; the QML writes
     // them once the ribbon exists.
     void setScopeBarChoice(int selector, int index);
@@ -739,30 +863,7 @@ public:
     void setSearchFilterLimit(int limit);
 
 public slots:
-    void addProject(int category, bool createAsSubproject);
-    void addProject();
-    void exportSelectedProject();
-    void addContext(bool createAsSubcontext);
-    void addContext();
-    void deleteSelectedItemFromLibrary();
-    void addProjectFromTemplate();
-    void hideProjectFromTemplatePicker();
-    void presetProjectLoadOptions(bool showPaused, bool showCanceled, bool showCompleted);
-    void presetProjectSortOrder(int order);
-    void presetContextSortOrder(int order);
-    void reloadProject(const QString &uid);
-    void reloadContext(const QString &uid);
-    void reloadLibrary();
-    void loadProjectDockWidth(int width);
-    void projectTreeExpandAll();
-    void projectTreeExpandActive();
-    void projectTreeCollapseAll();
-    void contextTreeExpandAll();
-    void contextTreeCollapseAll();
-    void updateProjectCounterForUID(const QString &uid);
-    void updateContextCounterForUID(const QString &uid);
     void focusSearchField();
-    void setSearchText(const QString &text);
     void deactivateSearch();
     // The top bar's search options and the backstage's Exit entry.
     Q_INVOKABLE void startSearch();
@@ -784,45 +885,37 @@ public slots:
     bool isWideDevice() const;
     void _requestReload();
     void _requestFullReload();
-    void moveAllOverdueToToday();
-    void dbConnectionDidChange();
-    void setLibraryUIStyle(int style);
-    void setLibraryUISize(int tabSize, int fontSize);
-    void reloadBackstageSettingsForCalendar();
-    void showLibraryInspector();
-    void hidePreferences();
-    void reloadValuesForContextSettingsInspector();
-    void reloadValuesForProjectSettingsInspector();
-    void setProjectDockVisible(bool visible);
-    void setPickerbarExpanded(bool expanded);
-    // Selects the task again after a rebuild; in the matrix with
-    // allowPanelChange the quadrant that holds it becomes current.
-    void selectItemByUID(const QString &uid, bool allowPanelChange);
-    void revealFolder(const QString &path);
-    void showHelpOverlay();
-    void setContextMenuProxy(TaskMenuBuilder *proxy);
-    void setLibraryContextMenuProxy(LibraryMenuBuilder *proxy);
-    void reloadCalendarBar();
-    void reloadDurationBar();
-    // A bucket button of the filter bar was chosen (its action and index).
-    void pickerbarSelectionChanged(const QString &action, int index);
-    void setPickerbarSelection(int index);
-    void setPickerBarSelectionByDate(const QDateTime &start, const QDateTime &end);
-    void setPickerBarSelectionByDuration(int lower, int upper);
-    void pickerbarCalendarSelectionChanged(const QString &dts);
     void setEnabled(AIActionBarButton button, bool enabled = true);
     void setChecked(AIActionBarButton button, bool checked = true);
-    void setDefaultViewStyleEnabledForProject(const QString &uid, int enabled);
-    void setDefaultViewStyleForProject(const QString &uid, int style);
 
-    // ---- Library dock and selection (_librarydock.cpp) --------------------
+    // ---- Top bar and counters (_topbar.cpp) ---------------------------------
+public slots:
+    void setSearchText(const QString &text);
+
+    // ---- Context menus and shortcut help (_contextmenus.cpp) ----------------
 public:
+    // The context menu shown or about to be shown, and where, in the
+    // coordinates of the task view's root item.
+    QMenu *openContextMenu() const;
+    QPoint contextMenuPosition() const;
+
+public slots:
+    void showHelpOverlay();
+
+    // ---- Library dock and selection (_librarydock.cpp) ----------------------
+public:
+    QString selectedLibraryUID() const;
+    QString selectedLibraryTypeIdentifier() const;
+    bool projectDockIsVisible() const;
+    int getProjectDockWidthFromSettings() const;
     // The library's tab: 0 focus, 1 projects, 2 contexts; 0 without a list.
     int selectedLibraryTab() const;
     // The sidebar tab last asked for: 0 focus, 1 projects, 2 contexts.
     int libraryTab() const;
 
 public slots:
+    void loadProjectDockWidth(int width);
+    void setProjectDockVisible(bool visible);
     // Shows a tab of the library list: 2 contexts, 1 projects, else focus.
     void selectLibraryTab(int tab);
     void toggleProjectDockVisible(bool forceVisible = false);
@@ -838,14 +931,27 @@ public slots:
     void selectedLibraryStartEdit();
     void showCalendarPreferences();
 
-    // ---- Library trees (_librarytrees.cpp) ---------------------------------
+    // ---- Library trees (_librarytrees.cpp) ----------------------------------
 public:
     // The load options the projects tree is reloaded with.
-    bool presetShowPausedProjects() const { return m_presetShowPaused; }
-    bool presetShowCanceledProjects() const { return m_presetShowCanceled; }
-    bool presetShowCompletedProjects() const { return m_presetShowCompleted; }
+    bool presetShowPausedProjects() const;
+    bool presetShowCanceledProjects() const;
+    bool presetShowCompletedProjects() const;
 
 public slots:
+    void presetProjectLoadOptions(bool showPaused, bool showCanceled, bool showCompleted);
+    void presetProjectSortOrder(int order);
+    void presetContextSortOrder(int order);
+    void reloadProject(const QString &uid);
+    void reloadContext(const QString &uid);
+    void reloadLibrary();
+    void projectTreeExpandAll();
+    void projectTreeExpandActive();
+    void projectTreeCollapseAll();
+    void contextTreeExpandAll();
+    void contextTreeCollapseAll();
+    void setLibraryUIStyle(int style);
+    void setLibraryUISize(int tabSize, int fontSize);
     void reloadFocus(const QString &uid = QString());
     void addFocus();
     void reloadLibrarySectionForSearch(const QString &searchstring);
@@ -855,8 +961,19 @@ public slots:
     void libraryCollapseAll();
     void libraryExpandActive();
 
-    // ---- Library entries (_libraryentries.cpp) -----------------------------
+    // ---- Library entries (_libraryentries.cpp) ------------------------------
+public:
+    QString addSubprojectForProject(const QString &uid, const QString &title);
+    QString projectCounterForUID(const QString &uid) const;
+
 public slots:
+    void addProject(int category, bool createAsSubproject);
+    void addProject();
+    void addContext(bool createAsSubcontext);
+    void addContext();
+    void deleteSelectedItemFromLibrary();
+    void updateProjectCounterForUID(const QString &uid);
+    void updateContextCounterForUID(const QString &uid);
     void updateProjectTitle(const QString &uid, const QString &title);
     void updateContextTitle(const QString &uid, const QString &title);
     void deleteProject(const QString &uid);
@@ -869,25 +986,25 @@ public slots:
     void _deleteContextFromLibrary();
     void _deleteSelectedItemFromLibrary();
 
-    // ---- Project templates (_librarytemplates.cpp) ------------------------
+    // ---- Project templates (_librarytemplates.cpp) --------------------------
 public:
     // The entered template name as one clean file-name component: no path
     // separators, control characters or leading dots, at most 200 bytes;
     // `fallback` (cleaned too) when nothing is left.
     static QString cleanTemplateName(const QString &name, const QString &fallback);
-    // folder/name.otb, or name_0.otb ... name_4999.otb when taken; empty
-    // when all are taken.
-    static QString uniqueTemplateFilePath(const QString &folder, const QString &name);
 
 public slots:
+    void exportSelectedProject();
+    void addProjectFromTemplate();
+    void hideProjectFromTemplatePicker();
+    void revealFolder(const QString &path);
     void _addProjectFromTemplateOnMobile();
     void _exportSelectedProject();
     // After an import: the pickers close and everything reloads, 50 ms on.
-    void requestReloadAfterTemplateImport();
     void revealTemplateFolder();
     void openUrl(const QString &url);
 
-    // ---- Security levels (_librarysecurity.cpp) ----------------------------
+    // ---- Security levels (_librarysecurity.cpp) -----------------------------
 public:
     // The password check: empty on success, else the message to show.
     Q_INVOKABLE QString authorizeButtonPressed(const QString &password);
@@ -895,7 +1012,7 @@ public:
     Q_INVOKABLE int libraryAuthenticationLevel() const;
     // Delay before the library trees take a new level (50 ms unless a test
     // sets it).
-    void setAuthenticationReloadDelay(int ms) { m_authenticationReloadDelay = ms; }
+    void setAuthenticationReloadDelay(int ms);
 
 public slots:
     // Whether `password` matches the password stored for the level.
@@ -903,12 +1020,12 @@ public slots:
     void setLibraryAuthenticationLevel(int level);
     void _setLibraryAuthenticationLevel();
 
-    // ---- Library automation and moves (_librarymoves.cpp) ------------------
-public:
-    // The arguments of the last task move request.
-    QString pendingMoveItemUID() const;
-
+    // ---- Library automation and moves (_librarymoves.cpp) -------------------
 public slots:
+    void moveAllOverdueToToday();
+    void dbConnectionDidChange();
+    void reloadBackstageSettingsForCalendar();
+    void hidePreferences();
     void emptyTrash();
     void moveAllCompletedToTrash();
     void _dbConnectionDidChange();
@@ -922,7 +1039,7 @@ public slots:
     void showBackstage(const QString &preselect = QString());
     void hideBackstage();
 
-    // ---- Library drag and drop (_librarydrop.cpp) ----------------------------
+    // ---- Library drag and drop (_librarydrop.cpp) ---------------------------
 public:
     // Whether the library row targetUID (of type targetType; empty for the
     // list's background) takes a dragged "task", "project" or "context".
@@ -933,9 +1050,7 @@ public:
     Q_INVOKABLE bool dropOnLibraryEntry(const QString &kind, const QString &draggedUID, const QString &targetUID,
                                         const QString &targetType, const QString &sourceProjectUID = QString());
 
-    // ---- Project and context settings inspectors, pills, date and duration
-    // pickers (_projectsettings.cpp, _contextsettings.cpp, _pills.cpp,
-    // _datepickers.cpp)
+    // ---- Project settings inspector (_projectsettings.cpp) ------------------
 public:
     // The project branch of dateChanged (updateProject true): stores the
     // shown project's review, start or end date as UTC text and refills the
@@ -943,13 +1058,11 @@ public:
     void dateChangedForProject(const QString &field, const QString &sqldts);
     // The dashboard tile list's membership as the settings panel reads it.
     bool dashboardContainsProject(const QString &uid) const;
-    // The columns of a context the settings panel may write one at a time.
-    static const QStringList &contextTextFields();
-    // Stored UTC text for a date text with or without an offset; empty when
-    // the text is no date.
-    static QString normalisedSQLDate(const QString &text);
 
 public slots:
+    void reloadValuesForProjectSettingsInspector();
+    void setDefaultViewStyleEnabledForProject(const QString &uid, int enabled);
+    void setDefaultViewStyleForProject(const QString &uid, int style);
     void contextAssignmentForCurrentProjectChanged(const QString &contextType);
     void loadRACIForProjectSettings(bool autoInit);
     void loadRACIForProjectSettings();
@@ -974,6 +1087,18 @@ public slots:
     void loadDashboardSettings();
     void setProjectDashboard(const QString &uid, bool show);
 
+private:
+    // Calls a member another family provides, by name, when it exists;
+    // otherwise notes the call as a stand-in's.
+    bool callOwnMemberByName(const char *member, const QVariantList &arguments = {});
+
+    // ---- Context settings inspector (_contextsettings.cpp) ------------------
+public:
+    // The columns of a context the settings panel may write one at a time.
+    static const QStringList &contextTextFields();
+
+public slots:
+    void reloadValuesForContextSettingsInspector();
     void contextSettingsInpectorDidHide();
     void setNameForContext(const QString &contextuid, const QString &name);
     void setFlaggedForContext(const QString &contextuid, bool flagged);
@@ -983,6 +1108,31 @@ public slots:
     void setTextFieldForContext(const QString &contextuid, const QString &field, const QString &text);
     void showCommentInspectorForContext(const QString &uid);
 
+    // ---- Context pills of a node (_pills.cpp) -------------------------------
+public:
+    // Rebuilds a node's context pills; the number of pills made.
+    Q_INVOKABLE int reloadContextsForNode(QQuickItem *node, const QString &uid,
+                                          const QString &pillRowName, const QString &filter,
+                                          bool displayForItemUID, bool pillActionEdit);
+    // While one lives, the node values and pills of the given tasks of
+    // `model` come from one batched lookup, as in a view build's walk: a
+    // list of pills costs a few statements, not one per node. Scopes do not
+    // nest: an inner one, or one while a walk runs, reads nothing.
+    class NodeLookupScope
+    {
+    public:
+        NodeLookupScope(AIActionMapWidget *view, ActionModel *model, const QStringList &uids);
+        ~NodeLookupScope();
+        NodeLookupScope(const NodeLookupScope &) = delete;
+        NodeLookupScope &operator=(const NodeLookupScope &) = delete;
+
+    private:
+        AIActionMapWidget *m_view;
+        bool m_began;
+    };
+
+    // ---- Date and duration pickers (_datepickers.cpp) -----------------------
+public slots:
     QStringList dayPickerModel() const;
     QStringList dayPickerModel_Days(int year, int month) const;
     QStringList dayPickerModel_Months() const;
@@ -1005,129 +1155,12 @@ public slots:
     void calendarPickerProjectClearDate(const QString &fieldIndex);
 
 private:
-    // Calls a member another family provides, by name, when it exists;
-    // otherwise notes the call as a stand-in's.
-    bool callOwnMemberByName(const char *member, const QVariantList &arguments = {});
     // Writes a review date of the current task and reports it.
     void storeReviewDate(const QDateTime &date);
-    QString m_pendingListCommentClearUID;
 
-    // ---- Action-bar option lists (_optionlists.cpp), view styles
-    // (_viewstyles.cpp), ribbon (_ribbon.cpp), action menus
-    // (_actionmenus.cpp) and title options (_titleoptions.cpp) -----------
-public:
-    // The top bar's and the library header's option lists: rows of label,
-    // action code and option, made anew on every call for the picker to own.
-    Q_INVOKABLE QList<QObject *> actionBarViewStylesForSelection() const;
-    Q_INVOKABLE QList<QObject *> actionBarGroupingStylesForSelection() const;
-    Q_INVOKABLE QList<QObject *> actionBarColumnStylesForSelection() const;
-    Q_INVOKABLE QList<QObject *> actionBarViewScalesForSelection() const;
-    Q_INVOKABLE QList<QObject *> actionBarViewFilterForSelection() const;
-    Q_INVOKABLE QList<QObject *> librarySectionHeaderSelection(const QString &uid) const;
-
-    // The ribbon's pickers: index lists with the entry to mark, and the
-    // import rows.
-    Q_INVOKABLE QStringList tabBarMenuPickerList() const;
-    Q_INVOKABLE QStringList taskStylePickerList() const;
-    Q_INVOKABLE int taskStylePickerSelection() const;
-    Q_INVOKABLE QStringList sortTasksPickerList() const;
-    Q_INVOKABLE int sortTasksPickerSelection() const;
-    Q_INVOKABLE QStringList taskFilterPickerList() const;
-    Q_INVOKABLE int taskFilterPickerSelection() const;
-    Q_INVOKABLE QStringList automatePickerList() const;
-    Q_INVOKABLE QList<QObject *> importPickerList() const;
-    Q_INVOKABLE bool qmlRibbonUIVisible() const;
-    Q_INVOKABLE bool qmlRibbonUIExpanded() const;
-    Q_INVOKABLE int qmlPerspectiveButtonState() const;
-    // The card the kanban board marks after a rebuild, and its lane.
-    QString kanbanLastSelectionUID() const;
-    QString kanbanLastSelectionSwimLaneUID() const;
-    // Opens a page of the maker's web site (host from "makerWebHost") in
-    // the system browser.
-    Q_INVOKABLE void openMakerWebPage(const QString &path) const;
-
-    // The scope, library and task action menus.
-    Q_INVOKABLE QStringList scopePickerList() const;
-    Q_INVOKABLE QStringList sortProjectsPickerList() const;
-    Q_INVOKABLE int sortProjectsPickerSelection() const;
-    Q_INVOKABLE QStringList sortContextsPickerList() const;
-    Q_INVOKABLE int sortContextsPickerSelection() const;
-    Q_INVOKABLE QStringList focusActionPickerList() const;
-    Q_INVOKABLE QStringList projectsActionPickerList() const;
-    Q_INVOKABLE QStringList contextsActionPickerList() const;
-    Q_INVOKABLE QList<QObject *> taskAutomateActionList() const;
-    Q_INVOKABLE QList<QObject *> projectAutomateActionList() const;
-    Q_INVOKABLE QList<QObject *> contextAutomateActionList() const;
-
-    // The options of the shown list's title.
-    Q_INVOKABLE QList<QObject *> actionBarShowOptionsForSelection(const QString &type, const QString &uid) const;
-
+    // ---- Opening the settings inspector, beside its toggles (_textedit.cpp) ---
 public slots:
-    void actionBarViewStylesForSelectionChanged(const QString &action, const QString &uid);
-    void actionBarGroupingStylesForSelectionChanged(const QString &action, const QString &uid);
-    void actionBarColumnStylesForSelectionChanged(const QString &action, const QString &uid);
-    void actionBarViewScalesForSelectionChanged(const QString &action);
-    void actionBarViewFilterForSelectionChanged(const QString &action, const QString &uid);
-    void librarySectionHeaderSelectionChanged(const QString &action);
-    void setQuickAccessLoader(const QString &loader, bool reload);
-
-    // The six view styles; a scale below 0.25 (the default -1) stands for
-    // the one the style was last shown at.
-    void viewAsList(double scale = -1);
-    void viewAsMindMap(double scale = -1);
-    void viewAsWBS(double scale = -1);
-    void viewAsKanban(double scale = -1);
-    void viewAsEisenhower(double scale = -1);
-    void viewAsGantt(double scale = -1);
-
-    void taskStylePickerSelectionChanged(int index);
-    void sortTasksPickerSelectionChanged(int index);
-    void taskFilterPickerSelectionChanged(int index);
-    void automatePickerSelectionChanged(int index);
-    void importPickerSelectionChanged(const QString &action);
-    void updateRibbonAIDFilterIcon();
-    void setItemSorting(int sortorder);
-    void setQMLRibbonUIVisible(bool visible = true);
-    void setQMLRibbonUIShowExpanded(bool expanded = true);
-    void qmlPerspectiveButtonPressed(int perspective);
-    void qmlShareButtonPressed();
-    void qmlExportAsReportButtonPressed();
-    void qmlExportAsImageButtonPressed();
-    void qmlExportAsCSVButtonPressed();
-    void qmlExportAsXMLButtonPressed();
-    void qmlExportAsJSONButtonPressed();
-    void qmlSendListByMailButtonPressed();
-    void qmlShareCurrentTaskButtonPressed();
-    void qmlShowOnlineManualButtonPressed();
-    void qmlShowOnlineSupportButtonPressed();
-    void qmlCheckForUpdatesButtonPressed();
-
-    void scopePickerSelectionChanged(int index);
-    void sortProjectsPickerSelectionChanged(int index);
-    void sortContextsPickerSelectionChanged(int index);
-    int focusActionPickerSelectionChanged(int index);
-    int projectsActionPickerSelectionChanged(int index);
-    int contextsActionPickerSelectionChanged(int index);
-    void taskAutomateActionListSelectionChanged(const QString &action);
-    void projectAutomateActionListSelectionChanged(const QString &action);
-    void contextAutomateActionListSelectionChanged(const QString &action);
-
-    void actionBarShowOptionsForSelectionChanged(const QString &action, const QString &uid);
-    void cloudShareOrLogin();
-
-private:
-    // Scrolls the shown list to its top left corner.
-    void mapGoToTopCorner();
-    // The shared steps of the six view-style switches.
-    void switchViewStyle(XA_MapStyles style, int rememberedNumber, bool reloadItemsFromBoards, double scale);
-    // Runs an operation of this controller by its signature when it has one;
-    // an operation still to come is recorded instead.
-    void callOperation(const char *signature, QGenericArgument a0 = QGenericArgument(nullptr),
-                       QGenericArgument a1 = QGenericArgument(nullptr));
-    // The same, a little later on the event loop.
-    void callOperationLater(int msec, const char *signature);
-    // Whether a library UID names a real project or context of the model.
-    static bool isRealLibraryEntry(const ProjectListModel *model, const QString &uid);
+    void showLibraryInspector();
 
     // ---- Drag and drop, kanban and dashboard (_dragdrop.cpp) -------------
 public:
@@ -1610,8 +1643,6 @@ private:
     QString _pickerbarCalendarDTS;
     int _pickerbarDateIndex = 5;
     int _pickerbarDurationIndex = 2;
-    int m_itemSorting = 0;
-    int m_aidflag = 7;
     int m_memberType = -1;
     bool _runsOnTinyScreen = true;
     bool _startupPrepIsRunning = true;
@@ -1633,10 +1664,6 @@ private:
     QString _draggedCardUID;
     bool _laneLayoutFlag = false;
     // The task list's menu builders live as long as the process.
-    TaskMenuBuilder *m_contextMenuProxy = nullptr;
-    LibraryMenuBuilder *m_libraryContextMenuProxy = nullptr;
-    int _menuX = 0;
-    int _menuY = 0;
     QPointer<QMenu> _openMenu;
     // The menus whose exec is on the stack now.
     QSet<QMenu *> m_runningMenus;
@@ -1646,7 +1673,6 @@ private:
     bool _topBarDark = true;
     QString _topBarDuration;
     int _topBarProgress = 0;
-    bool _joinedProjectRole = true;
     QColor _backgroundColor;
     QColor _backgroundGradientStart;
     QColor _backgroundGradientEnd;
@@ -1676,7 +1702,6 @@ private:
     int _kanbanItemInsetX = 0;
     QStringList _laneUIDs;
     int _dashboardPanelWidth = 460;
-    QStringList _dashboardProjects;
     QString _goToProjectUID;
     QString _goToContextUID;
     QString _goToDate;
@@ -1688,14 +1713,8 @@ private:
     bool _readOnly = true;
     double _scaleFactor = 1.0;
     int _style = 0;
-    int _inspectorStyle = 0;
     int _inspectorBackgroundStyle = 0;
     int _filterBarStyle = 0;
-    int _filterBarBackground = 0;
-    int _topBarStyle = 0;
-    int _topBarBackground = 0;
-    int _actionBarStyle = 0;
-    int _actionBarBackground = 0;
     int _cloudStatus = -2;
     QTimer *_cloudStatusTimer = nullptr;
     int _cloudAnimationPhase = 0;
@@ -1756,25 +1775,7 @@ private:
     // A task note the inspector caches while the user types. The task is
     // kept by a persistent index and its UID, with the model it belongs to:
     // after a reload the note is saved by UID or dropped.
-    bool _taskCommentPending = false;
-    QPersistentModelIndex _pendingCommentIndex;
-    QString _pendingCommentUID;
-    QPointer<ActionModel> _pendingCommentModel;
-    QString _pendingComment;
-    bool _listCommentPending = false;
-    QString _pendingListUID;
-    QString _pendingListComment;
-    int m_presetContextSortOrder = 1;
-    int m_presetProjectSortOrder = 1;
-    bool m_presetShowPaused = true;
-    bool m_presetShowCanceled = true;
-    bool m_presetShowCompleted = true;
     // Arguments public slots keep for their deferred twins.
-    QString _deferredCommentInspectorUID;
-    QString _deferredClearCommentUID;
-    QString _deferredRemoveThumbnailUID;
-    QString _deferredRemoveAttachmentUID;
-    QString _deferredThumbnailUID;
     QString _deferredToggleCompletedUID;
     QString _deferredDeleteUID;
     QString _deferredUndeleteUID;
@@ -1784,33 +1785,15 @@ private:
     QString _deferredLaneCompletionUID;
     QString _deferredLaneOptionsUID;
     QString _deferredPanelOptionsUID;
-    QString _deferredLibraryDeleteUID;
-    QString _deferredLibraryDeleteType;
-    QString _deferredWebLink;
     // Notes, web links, attachments and thumbnails: the tasks and
     // attachments the deferred twins act on.
-    QList<QPointer<QQuickItem>> _webThumbnailViews;
-    int _webThumbnailTimeout = 30000;
-    QSet<ActionModel *> _attachmentRetryModels;
-    QSet<QString> _attachmentRetryTasks;
     // Selects the task of a command unless exactly one task is selected.
     void selectTaskOfCommand(const QString &uid);
     // The model a command of a task works on: the current panel's on the
     // dashboard and in the matrix, else the shown one.
     ActionModel *commandModel() const;
-    void showAttachmentError(ActionModel *model, const QString &title);
-    void releaseWebThumbnailView(QQuickItem *view);
     QPersistentModelIndex _deferredIndex;
     int _libraryAuthenticationLevel = 0;
-    int _currentLibraryUIStyle = 0;
-    int _libraryWidth = 0;
-    int _libraryHeight = 0;
-    int m_scopeFilterSelector = -1;
-    int m_scopeFilterIndex = 0;
-    QStringList _projectFilterNames;
-    QStringList m_projectFilterUIDs;
-    QStringList _contextFilterNames;
-    QStringList m_contextFilterUIDs;
     int _ratingState = 0;
     QPointer<QObject> _ratingPrompt;
     double _minimumScale = 0.25;
@@ -1833,15 +1816,7 @@ private:
     mutable QStringList m_recordedCalls;
     QStringList m_operationLog;
     mutable QSet<QByteArray> m_loggedStandIns;
-    int m_ribbonAIDFilterIconId = 0;
-    QString m_searchText;
-    bool m_searchActive = false;
-    QMap<QString, int> m_searchFilters;
-    int m_searchFilterLimit = -1;
     int m_pickerbarSelection = -1;
-    QHash<int, bool> m_buttonEnabled;
-    QHash<int, bool> m_buttonChecked;
-    int m_libraryTab = 0;
     // What the text-edit stand-ins answer (setTextEditStandIn).
     struct TextEditStandIn
     {
@@ -1880,7 +1855,6 @@ private:
     QTimer *m_reloadTimer = nullptr;
     int m_dataChangedReloadDelay = 50;
     int m_layoutChangedReloadDelay = 1;
-    QPointer<MemberModel> m_topBarMemberModel;
     // A tree build runs (from its first step to its last).
     bool m_buildInProgress = false;
     QSize m_lastBuildExtent;
@@ -1962,12 +1936,16 @@ private:
     // The width of a map made in slices so far, as its finish would size it.
     int pendingSceneWidth(const PendingWalk &walk) const;
     void pendingWalkRestacked(int bottom);
-    // The library: the pending context deletion (the project one is
-    // _deferredLibraryDeleteUID), the template picker's lists, and the
-    // delay of the trees' level hand-over.
-    QString m_pendingContextDeletion;
-    int m_authenticationReloadDelay = 50;
-    int m_libraryTabSize = 1;
-    int m_libraryFontSize = 1;
-    QPointer<QObject> m_templateModel;
+    // The state of the library dock, of the notes, attachments and
+    // thumbnails, of the command surfaces and of the settings inspectors,
+    // each in a collaborator of its own (librarydock.h, noteattachments.h,
+    // commandsurfaces.h, inspectors.h).
+    struct LibraryDock;
+    struct NoteAttachments;
+    struct CommandSurfaces;
+    struct Inspectors;
+    std::unique_ptr<LibraryDock> m_library;
+    std::unique_ptr<NoteAttachments> m_notes;
+    std::unique_ptr<CommandSurfaces> m_commands;
+    std::unique_ptr<Inspectors> m_inspectors;
 };

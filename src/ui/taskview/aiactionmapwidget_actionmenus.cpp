@@ -1,4 +1,10 @@
+// The library's action menus: the scope picker, the sort pickers of the
+// project and context trees, the action pickers of the focus, project and
+// context lists, and the automation lists of tasks, projects and contexts.
 #include "ui/taskview/aiactionmapwidget.h"
+#include "ui/taskview/aiactionmapwidget_p.h"
+#include "ui/taskview/commandsurfaces.h"
+#include "ui/taskview/librarydock.h"
 
 #include "core/reserveduids.h"
 #include "model/library/projectlistmodel.h"
@@ -9,35 +15,18 @@
 
 #include <array>
 
+using TaskViewPrivate::pickerRow;
+using TaskViewPrivate::pickerSeparator;
+
 namespace {
 
 constexpr char kInspector[] = "mapExtInspector";
-
-QObject *rowActionmenus(const QString &label, const char *action)
-{
-    return new PickerActionObject(label, QString::fromLatin1(action), QString());
-}
-
-QObject *separator()
-{
-    return new PickerActionObject(QString(), QStringLiteral("-"), QString());
-}
 
 // The library models' sort orders by picker position.
 constexpr std::array<int, 6> kProjectSortOrders{{1, 5, 2, 3, 4, 0}};
 constexpr std::array<int, 4> kContextSortOrders{{6, 7, 8, 0}};
 
 } // namespace
-
-bool AIActionMapWidget::isRealLibraryEntry(const ProjectListModel *model, const QString &uid)
-{
-    // The built-in entries (the inbox, the review lists) are neither saved
-    // as templates nor deleted.
-    if (!model || uid.isEmpty() || ReservedUids::isReservedUid(uid))
-        return false;
-    const QModelIndex index = model->indexForUID(uid);
-    return index.isValid() && index.row() >= 0 && index.column() >= 0;
-}
 
 // ---- Scope picker ----------------------------------------------------------------------
 
@@ -46,11 +35,11 @@ QStringList AIActionMapWidget::scopePickerList() const
     QStringList names;
     if (!m_model)
         return names;
-    if (m_scopeFilterSelector == 0) {
-        for (const QString &uid : m_projectFilterUIDs)
+    if (m_commands->scopeFilterSelector == 0) {
+        for (const QString &uid : m_commands->projectFilterUIDs)
             names.append(m_model->getProjectNameForProjectUID(uid, false));
-    } else if (m_scopeFilterSelector == 1) {
-        for (const QString &uid : m_contextFilterUIDs)
+    } else if (m_commands->scopeFilterSelector == 1) {
+        for (const QString &uid : m_commands->contextFilterUIDs)
             names.append(m_model->getContextNameForContextUID(uid));
     }
     return names;
@@ -58,9 +47,9 @@ QStringList AIActionMapWidget::scopePickerList() const
 
 void AIActionMapWidget::scopePickerSelectionChanged(int index)
 {
-    if (m_scopeFilterSelector == 0)
+    if (m_commands->scopeFilterSelector == 0)
         callOperation("filterProjectByNameList(int)", Q_ARG(int, index));
-    else if (m_scopeFilterSelector == 1)
+    else if (m_commands->scopeFilterSelector == 1)
         callOperation("filterContextByNameList(int)", Q_ARG(int, index));
 }
 
@@ -73,7 +62,7 @@ QStringList AIActionMapWidget::sortProjectsPickerList() const
 
 int AIActionMapWidget::sortProjectsPickerSelection() const
 {
-    switch (m_presetProjectSortOrder) {
+    switch (m_library->presetProjectSortOrder) {
     case 1:
         return 0;
     case 5:
@@ -81,7 +70,7 @@ int AIActionMapWidget::sortProjectsPickerSelection() const
     case 2:
     case 3:
     case 4:
-        return m_presetProjectSortOrder;
+        return m_library->presetProjectSortOrder;
     default:
         return 5;
     }
@@ -100,7 +89,7 @@ QStringList AIActionMapWidget::sortContextsPickerList() const
 
 int AIActionMapWidget::sortContextsPickerSelection() const
 {
-    switch (m_presetContextSortOrder) {
+    switch (m_library->presetContextSortOrder) {
     case 6:
         return 0;
     case 7:
@@ -147,7 +136,7 @@ QStringList AIActionMapWidget::projectsActionPickerList() const
 {
     QStringList rows{tr("Add Project"), tr("Add Subproject"), tr("Add Project from Template..."),
                      tr("Add Context")};
-    if (isRealLibraryEntry(m_projectModel, selectedLibraryUID()))
+    if (LibraryDock::isRealLibraryEntry(m_projectModel, selectedLibraryUID()))
         rows << tr("Save as Template...") << tr("Delete Project");
     return rows;
 }
@@ -182,7 +171,7 @@ int AIActionMapWidget::projectsActionPickerSelectionChanged(int index)
 QStringList AIActionMapWidget::contextsActionPickerList() const
 {
     QStringList rows{tr("Add Project"), tr("Add Project from Template..."), tr("Add Subcontext")};
-    if (isRealLibraryEntry(m_contextModel, selectedLibraryUID()))
+    if (LibraryDock::isRealLibraryEntry(m_contextModel, selectedLibraryUID()))
         rows << tr("Delete Context");
     return rows;
 }
@@ -212,15 +201,15 @@ int AIActionMapWidget::contextsActionPickerSelectionChanged(int index)
 
 QList<QObject *> AIActionMapWidget::taskAutomateActionList() const
 {
-    QList<QObject *> rows{rowActionmenus(tr("Add Subtask"), "ADD_SUBTASK"), rowActionmenus(tr("Duplicate Task"), "TASK_DUPLICATE")};
+    QList<QObject *> rows{pickerRow(tr("Add Subtask"), "ADD_SUBTASK"), pickerRow(tr("Duplicate Task"), "TASK_DUPLICATE")};
     // Lists that gather tasks of many projects lead to the task's project.
     const bool gathered = m_currentProjectLoadFlag == TaskViewParameters::ContextView
         || (m_currentProjectLoadFlag == TaskViewParameters::ProjectView
             && ReservedUids::isInternal(m_currentProjectUID));
     if (gathered)
-        rows << separator() << rowActionmenus(tr("Go to Project"), "GO_TO_PROJECT");
-    rows << separator() << rowActionmenus(tr("Convert to Project"), "TASK_CONVERT_TO_PROJECT") << separator()
-         << rowActionmenus(tr("Delete"), "TASK_DELETE");
+        rows << pickerSeparator() << pickerRow(tr("Go to Project"), "GO_TO_PROJECT");
+    rows << pickerSeparator() << pickerRow(tr("Convert to Project"), "TASK_CONVERT_TO_PROJECT") << pickerSeparator()
+         << pickerRow(tr("Delete"), "TASK_DELETE");
     return rows;
 }
 
@@ -245,7 +234,7 @@ void AIActionMapWidget::taskAutomateActionListSelectionChanged(const QString &ac
 
 QList<QObject *> AIActionMapWidget::projectAutomateActionList() const
 {
-    return {rowActionmenus(tr("Save as Template"), "PROJECT_SAVE_AS_TEMPLATE"), rowActionmenus(tr("Delete"), "PROJECT_DELETE")};
+    return {pickerRow(tr("Save as Template"), "PROJECT_SAVE_AS_TEMPLATE"), pickerRow(tr("Delete"), "PROJECT_DELETE")};
 }
 
 void AIActionMapWidget::projectAutomateActionListSelectionChanged(const QString &action)
@@ -258,7 +247,7 @@ void AIActionMapWidget::projectAutomateActionListSelectionChanged(const QString 
 
 QList<QObject *> AIActionMapWidget::contextAutomateActionList() const
 {
-    return {rowActionmenus(tr("Delete"), "CONTEXT_DELETE")};
+    return {pickerRow(tr("Delete"), "CONTEXT_DELETE")};
 }
 
 void AIActionMapWidget::contextAutomateActionListSelectionChanged(const QString &action)

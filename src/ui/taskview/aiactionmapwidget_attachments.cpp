@@ -1,4 +1,9 @@
+// Attachments of tasks: attaching files, the add and options pickers,
+// previews and hand-overs to other programs, deleting, saving, the
+// attachment browser's list and the node's attachment pill. Attachments the
+// task model looks for again are kept in NoteAttachments (noteattachments.h).
 #include "ui/taskview/aiactionmapwidget.h"
+#include "ui/taskview/noteattachments.h"
 
 #include "app/qmlnames.h"
 #include "app/xaqmlhelper.h"
@@ -85,10 +90,10 @@ void AIActionMapWidget::_addAttachmentOnDesktopToItem(const QString &uid)
     ActionModel *model = commandModel();
     if (!model)
         return;
-    if (!_attachmentRetryModels.contains(model)) {
-        _attachmentRetryModels.insert(model);
+    if (!m_notes->attachmentRetryModels.contains(model)) {
+        m_notes->attachmentRetryModels.insert(model);
         connect(model, &ActionModel::attachmentRetryFinished, this, &AIActionMapWidget::attachmentRetryFinished);
-        connect(model, &QObject::destroyed, this, [this, model] { _attachmentRetryModels.remove(model); });
+        connect(model, &QObject::destroyed, this, [this, model] { m_notes->attachmentRetryModels.remove(model); });
     }
     const QString url = QStringLiteral("file://") + path;
     if (model->addAttachmentToUID(url, uid, 0)) {
@@ -98,22 +103,22 @@ void AIActionMapWidget::_addAttachmentOnDesktopToItem(const QString &uid)
     // A file that is not there yet (or still empty) is looked for again by
     // the model; the outcome comes later and the view goes on meanwhile.
     if (model->isAttachmentRetryPending(uid) && model->lastErrorMessage().isEmpty()) {
-        _attachmentRetryTasks.insert(retryKey(uid, url));
+        m_notes->attachmentRetryTasks.insert(retryKey(uid, url));
         qCDebug(lcUiTaskview) << "the attachment" << path << "is looked for again";
         return;
     }
-    showAttachmentError(model, tr("Error adding attachment"));
+    NoteAttachments::showAttachmentError(model, tr("Error adding attachment"));
 }
 
 void AIActionMapWidget::attachmentRetryFinished(const QString &attachmentUrl, const QString &uid, bool added)
 {
-    if (!_attachmentRetryTasks.remove(retryKey(uid, attachmentUrl)))
+    if (!m_notes->attachmentRetryTasks.remove(retryKey(uid, attachmentUrl)))
         return;
     if (added) {
         reloadNodeAfterExternalValueChange(uid);
         return;
     }
-    showAttachmentError(qobject_cast<ActionModel *>(sender()), tr("Error adding attachment"));
+    NoteAttachments::showAttachmentError(qobject_cast<ActionModel *>(sender()), tr("Error adding attachment"));
 }
 
 // ---- The add picker and the options picker ------------------------------------------
@@ -224,14 +229,14 @@ void AIActionMapWidget::openExternalViewerForAttachment(const QString &uid)
 
 void AIActionMapWidget::removeAttachment(const QString &uid)
 {
-    _deferredRemoveAttachmentUID = uid;
+    m_notes->deferredRemoveAttachmentUID = uid;
     QTimer::singleShot(1, this, &AIActionMapWidget::_removeAttachment);
 }
 
 void AIActionMapWidget::_removeAttachment()
 {
     closeAllPickers(nullptr, false);
-    const QString uid = _deferredRemoveAttachmentUID;
+    const QString uid = m_notes->deferredRemoveAttachmentUID;
     if (uid.isEmpty())
         return;
     XAQMLHelper dialogs;

@@ -1,4 +1,8 @@
+// The looks of the top bar, the action bar and the filter bar: each reads its
+// style from the settings and sets whether the bar draws dark and its
+// background kind on the scene root.
 #include "ui/taskview/aiactionmapwidget.h"
+#include "ui/taskview/aiactionmapwidget_p.h"
 
 #include "app/qmlnames.h"
 
@@ -14,9 +18,7 @@ namespace {
 // included, looks like Automatic.
 int barStyle(const char *key)
 {
-    bool ok = false;
-    const int style = QSettings().value(QLatin1String(key), 0).toInt(&ok);
-    return ok ? style : 0;
+    return TaskViewPrivate::intSetting(QLatin1String(key), 0);
 }
 
 bool darkBar(int style)

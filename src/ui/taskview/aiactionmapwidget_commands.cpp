@@ -1,4 +1,9 @@
+// The command surfaces' own values that other controllers set: the task
+// list's menu builders the context menus use, and the ribbon's task-type
+// filter and sort order with its filter icon. They live in CommandSurfaces
+// (commandsurfaces.h).
 #include "ui/taskview/aiactionmapwidget.h"
+#include "ui/taskview/commandsurfaces.h"
 
 #include "core/urlopener.h"
 #include "model/library/projectlistmodel.h"
@@ -13,41 +18,41 @@
 
 int AIActionMapWidget::aidflag() const
 {
-    return m_aidflag;
+    return m_commands->aidflag;
 }
 
 void AIActionMapWidget::setAidflag(int aidflag)
 {
-    m_aidflag = aidflag;
+    m_commands->aidflag = aidflag;
 }
 
 int AIActionMapWidget::itemSorting() const
 {
-    return m_itemSorting;
+    return m_commands->itemSorting;
 }
 
 int AIActionMapWidget::ribbonAIDFilterIconId() const
 {
-    return m_ribbonAIDFilterIconId;
+    return m_commands->ribbonAIDFilterIconId;
 }
 
 TaskMenuBuilder *AIActionMapWidget::contextMenuProxy() const
 {
-    return m_contextMenuProxy;
+    return m_commands->taskMenus;
 }
 
 LibraryMenuBuilder *AIActionMapWidget::libraryContextMenuProxy() const
 {
-    return m_libraryContextMenuProxy;
+    return m_commands->libraryMenus;
 }
 
 void AIActionMapWidget::setContextMenuProxy(TaskMenuBuilder *proxy)
 {
-    m_contextMenuProxy = proxy;
+    m_commands->taskMenus = proxy;
 }
 
 void AIActionMapWidget::setLibraryContextMenuProxy(LibraryMenuBuilder *proxy)
 {
-    m_libraryContextMenuProxy = proxy;
+    m_commands->libraryMenus = proxy;
 }
 

@@ -1,4 +1,5 @@
 #include "ui/taskview/aiactionmapwidget.h"
+#include "ui/taskview/aiactionmapwidget_p.h"
 
 #include "app/xaqmlhelper.h"
 #include "core/clock.h"
@@ -12,6 +13,8 @@
 #include <QSet>
 #include <QTimer>
 
+using TaskViewPrivate::taskModelOf;
+
 // Completing and reopening tasks. A question runs a nested event loop, in
 // which a reload may free the row asked about: the operations keep the
 // task's UID across a question and look the row up again afterwards.
@@ -21,11 +24,6 @@ namespace {
 const QString kCompletedArchive = ReservedUids::kCompleted;
 const QString kDashboardCompletion = ReservedUids::kProjectDashboard;
 const QString kCompletedField = QStringLiteral("completed_dt");
-
-ActionModel *ownModel(const QModelIndex &index)
-{
-    return qobject_cast<ActionModel *>(const_cast<QAbstractItemModel *>(index.model()));
-}
 
 QString cellTextCompletion(const QModelIndex &index, int column, int role = Qt::EditRole)
 {
@@ -54,7 +52,7 @@ void AIActionMapWidget::_toggleCompletedForIndex()
         return;
     if (!makeEditable(index))
         return;
-    ActionModel *lookup = m_model ? m_model.data() : ownModel(index);
+    ActionModel *lookup = m_model ? m_model.data() : taskModelOf(index);
     if (!lookup)
         return;
 
@@ -98,7 +96,7 @@ void AIActionMapWidget::_toggleCompletedForIndex()
         if (changed.contains(uid))
             emitReopenRecord(uid, completed);
         completeStateChangedForTasks(changed);
-    } else if (ActionModel *writer = ownModel(index)) {
+    } else if (ActionModel *writer = taskModelOf(index)) {
         writer->setData(index.sibling(index.row(), ActionModel::CompletedDtColumn), QVariant(QDate()),
                         Qt::EditRole);
         emitReopenRecord(uid, completed);
@@ -137,7 +135,7 @@ void AIActionMapWidget::completeItemAtIndex(const QModelIndex &itemindex, bool a
     if (cellTextCompletion(itemindex, ActionModel::RepeatColumn).isEmpty()) {
         contexts = _completeItemAtIndex(itemindex, autoCompleteSubs);
     } else {
-        QPointer<ActionModel> model = ownModel(itemindex);
+        QPointer<ActionModel> model = taskModelOf(itemindex);
         XAQMLHelper dialogs;
         const QString title = tr("You are completing a template");
         const int answer = dialogs.execDialogForApplication(
@@ -156,7 +154,7 @@ void AIActionMapWidget::completeItemAtIndex(const QModelIndex &itemindex, bool a
 
 QStringList AIActionMapWidget::_completeItemAtIndex(const QModelIndex &itemindex, bool autoCompleteSubs)
 {
-    ActionModel *model = ownModel(itemindex);
+    ActionModel *model = taskModelOf(itemindex);
     if (!model || !itemindex.isValid())
         return {};
     const QString uid = cellTextCompletion(itemindex, ActionModel::UidColumn, Qt::DisplayRole);
@@ -184,7 +182,7 @@ void AIActionMapWidget::uncompleteItemAtIndex(const QModelIndex &itemindex)
 {
     if (!itemindex.isValid() || _readOnly || !makeEditable(itemindex))
         return;
-    ActionModel *model = ownModel(itemindex);
+    ActionModel *model = taskModelOf(itemindex);
     const QString completed = cellTextCompletion(itemindex, ActionModel::CompletedDtColumn);
     const QString uid = cellTextCompletion(itemindex, ActionModel::UidColumn);
     if (!model || !isCompletedText(completed) || ReservedUids::isReservedUid(uid))

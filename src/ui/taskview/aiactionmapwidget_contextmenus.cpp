@@ -1,4 +1,9 @@
+// Context menus: the task's and the library entry's menus, built by the task
+// list's menu builders and run at the place the click asked for, and the
+// shortcut help overlay.
 #include "ui/taskview/aiactionmapwidget.h"
+#include "ui/taskview/aiactionmapwidget_p.h"
+#include "ui/taskview/commandsurfaces.h"
 
 #include "app/qmlnames.h"
 #include "core/uiscale.h"
@@ -52,8 +57,8 @@ void AIActionMapWidget::showContextMenu(int mouseX, int mouseY, int nodeX, int n
     hideContextMenu();
     const QModelIndex target = index.isValid() || !m_model ? index : m_model->index(-1, 0);
     _openMenu = createContextMenuForIndex(target);
-    _menuX = nodeX + mouseX + itemX + leftMapInset();
-    _menuY = nodeY + mouseY + itemY;
+    m_commands->menuX = nodeX + mouseX + itemX + leftMapInset();
+    m_commands->menuY = nodeY + mouseY + itemY;
     QTimer::singleShot(1, this, &AIActionMapWidget::_showContextMenu);
 }
 
@@ -82,9 +87,9 @@ void AIActionMapWidget::showContextMenu(const QPoint &pnt, bool actionWheelClick
 QMenu *AIActionMapWidget::createContextMenuForIndex(const QModelIndex &contextMenuTarget)
 {
     // The builder belongs to the task list, which builds on this view.
-    if (!m_contextMenuProxy)
+    if (!m_commands->taskMenus)
         return nullptr;
-    return m_contextMenuProxy->createContextMenuForIndex(contextMenuTarget, selectionModelForCurrentPanel());
+    return m_commands->taskMenus->createContextMenuForIndex(contextMenuTarget, selectionModelForCurrentPanel());
 }
 
 // ---- Library context menu ---------------------------------------------------------
@@ -101,33 +106,21 @@ void AIActionMapWidget::showLibraryContextMenu(int x, int y, int nodeX, int node
     const double scale = uiScaleFactor();
     hideContextMenu();
     _openMenu = createLibraryContextMenuForUID(uid);
-    _menuX = x + nodeX;
-    _menuY = static_cast<int>(std::trunc(y + 32 * scale)) + nodeY;
+    m_commands->menuX = x + nodeX;
+    m_commands->menuY = static_cast<int>(std::trunc(y + 32 * scale)) + nodeY;
     QTimer::singleShot(1, this, &AIActionMapWidget::_showContextMenu);
 }
 
 QMenu *AIActionMapWidget::createLibraryContextMenuForUID(const QString &uid)
 {
-    if (!m_libraryContextMenuProxy)
+    if (!m_commands->libraryMenus)
         return nullptr;
     ProjectListModel *model = nullptr;
-    if (QQuickItem *library = sceneItem(names::libraryList)) {
-        switch (library->property("selectedTab").toInt()) {
-        case 0:
-            model = m_focusModel;
-            break;
-        case 1:
-            model = m_projectModel;
-            break;
-        case 2:
-            model = m_contextModel;
-            break;
-        default:
-            break;
-        }
-    }
-    m_libraryContextMenuProxy->setModel(model);
-    return m_libraryContextMenuProxy->createContextMenuForUID(uid);
+    if (QQuickItem *library = sceneItem(names::libraryList))
+        model = TaskViewPrivate::libraryTabModel(library->property("selectedTab").toInt(), m_focusModel,
+                                                 m_projectModel, m_contextModel);
+    m_commands->libraryMenus->setModel(model);
+    return m_commands->libraryMenus->createContextMenuForUID(uid);
 }
 
 // ---- Running the menu -------------------------------------------------------------
@@ -139,14 +132,14 @@ QMenu *AIActionMapWidget::openContextMenu() const
 
 QPoint AIActionMapWidget::contextMenuPosition() const
 {
-    return {_menuX, _menuY};
+    return {m_commands->menuX, m_commands->menuY};
 }
 
 void AIActionMapWidget::_showContextMenu()
 {
     if (!_openMenu)
         return;
-    const QPoint point(_menuX, _menuY);
+    const QPoint point(m_commands->menuX, m_commands->menuY);
     runOpenContextMenu(_sceneRoot ? _sceneRoot->mapToGlobal(QPointF(point)).toPoint() : point);
 }
 

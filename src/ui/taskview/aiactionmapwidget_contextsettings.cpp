@@ -1,4 +1,8 @@
+// The context settings inspector: filling the panel with the shown context's
+// values (its address and place fields included) and the setters its fields
+// call, with the context's note and the panel's hiding.
 #include "ui/taskview/aiactionmapwidget.h"
+#include "ui/taskview/aiactionmapwidget_p.h"
 
 #include "app/qmlnames.h"
 #include "app/xahelper.h"
@@ -8,14 +12,11 @@
 
 #include <QQuickItem>
 
+using TaskViewPrivate::shownSettingsDate;
+
 namespace {
 
 namespace panel = QmlNames::SettingsInspectors;
-
-QString shownDateContextsettings(const QString &sqldts)
-{
-    return XAHelper::sqlDateToLocaleDate(sqldts, false, false).trimmed();
-}
 
 // The panel's property for an address or location column.
 QByteArray propertyForField(const QString &field)
@@ -68,8 +69,8 @@ void AIActionMapWidget::reloadValuesForContextSettingsInspector()
     const QString note = model ? model->getContextCommentForContextUID(uid) : QString();
     set("contextHasNote", !note.isEmpty());
     set("contextNote", note);
-    set("contextCreatedDTS", shownDateContextsettings(model ? model->getContextCreatedDTSForContextUID(uid) : QString()));
-    set("contextModifiedDTS", shownDateContextsettings(model ? model->getContextModifiedDTSForContextUID(uid) : QString()));
+    set("contextCreatedDTS", shownSettingsDate(model ? model->getContextCreatedDTSForContextUID(uid) : QString()));
+    set("contextModifiedDTS", shownSettingsDate(model ? model->getContextModifiedDTSForContextUID(uid) : QString()));
 
     loadRACIForProjectSettings(false);
     details = sceneItem(panel::contextPanel);

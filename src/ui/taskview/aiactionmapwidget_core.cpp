@@ -1,4 +1,9 @@
 #include "ui/taskview/aiactionmapwidget.h"
+#include "ui/taskview/aiactionmapwidget_p.h"
+#include "ui/taskview/commandsurfaces.h"
+#include "ui/taskview/inspectors.h"
+#include "ui/taskview/librarydock.h"
+#include "ui/taskview/noteattachments.h"
 
 #include "app/qmlnames.h"
 #include "app/xaglobals.h"
@@ -30,19 +35,13 @@
 #include <QToolTip>
 #include <QUrl>
 
+using TaskViewPrivate::intSetting;
+
 namespace names = QmlNames::TaskView;
 
 Q_LOGGING_CATEGORY(lcTaskView, "kestrune.ui.taskview")
 
 namespace {
-
-// An int setting; text where a number belongs reads as the default.
-int intSettingCore(const QString &key, int defaultValue)
-{
-    bool ok = false;
-    const int value = QSettings().value(key, defaultValue).toInt(&ok);
-    return ok ? value : defaultValue;
-}
 
 bool runsOnTinyScreen()
 {
@@ -54,6 +53,10 @@ bool runsOnTinyScreen()
 
 AIActionMapWidget::AIActionMapWidget(QObject *parent)
     : QObject(parent)
+    , m_library(std::make_unique<LibraryDock>())
+    , m_notes(std::make_unique<NoteAttachments>())
+    , m_commands(std::make_unique<CommandSurfaces>())
+    , m_inspectors(std::make_unique<Inspectors>())
 {
     setObjectName(QStringLiteral("ActionMapWidget"));
 
@@ -81,8 +84,8 @@ AIActionMapWidget::AIActionMapWidget(QObject *parent)
     // (tests, tools) keeps one of its own.
     _globalsHandler = xaGlobalsHandler() ? xaGlobalsHandler() : new XAGlobalsHandler(this);
 
-    _pickerbarDateIndex = intSettingCore(QStringLiteral("reviewPreSelection"), 5);
-    _pickerbarDurationIndex = intSettingCore(QStringLiteral("reviewByDurationPreSelection"), 2);
+    _pickerbarDateIndex = intSetting(QStringLiteral("reviewPreSelection"), 5);
+    _pickerbarDurationIndex = intSetting(QStringLiteral("reviewByDurationPreSelection"), 2);
     initPickerBarList();
 
     QPalette tooltips = QToolTip::palette();
@@ -347,7 +350,7 @@ void AIActionMapWidget::closeAllPickers(void *except, bool includeContextMenu)
 {
     if (except)
         endEdit(true);
-    if (_taskCommentPending || _listCommentPending)
+    if (m_notes->taskCommentPending || m_notes->listCommentPending)
         saveCachedUpdate();
     XAQMLHelper().hideAllPicker();
     if (includeContextMenu)
@@ -375,49 +378,9 @@ void AIActionMapWidget::saveCachedUpdate()
 {
     // A read-only list writes nothing; the edit stays pending until the list
     // may be written again.
-    if ((!_taskCommentPending && !_listCommentPending) || _mapReloadIsRunning || _readOnly)
+    if ((!m_notes->taskCommentPending && !m_notes->listCommentPending) || _mapReloadIsRunning || _readOnly)
         return;
-
-    if (_taskCommentPending) {
-        // The note is written once, through the model its task belongs to.
-        // After that model reloaded its rows, the task is found again by its
-        // UID; a task that is gone takes its note with it.
-        ActionModel *target = _pendingCommentModel ? _pendingCommentModel.data() : m_model.data();
-        if (!target) {
-            qCDebug(lcTaskView) << "saveCachedUpdate: no list to save the note in";
-            return;
-        }
-        QModelIndex index = _pendingCommentModel ? QModelIndex(_pendingCommentIndex) : QModelIndex();
-        if (!index.isValid() && !_pendingCommentUID.isEmpty())
-            index = target->indexForUID(_pendingCommentUID, QString());
-        if (!index.isValid() || index.model() != target) {
-            qCDebug(lcTaskView) << "saveCachedUpdate: the task of the note is no longer shown";
-            _taskCommentPending = false;
-            _pendingCommentIndex = QPersistentModelIndex();
-        } else {
-            const int commentColumn = ActionModel::getColumnFromFieldName(QStringLiteral("comment"));
-            const int htmlColumn = ActionModel::getColumnFromFieldName(QStringLiteral("delegatedto"));
-            const QModelIndex comment = index.sibling(index.row(), commentColumn);
-            if (comment.data(Qt::EditRole).toString() != _pendingComment) {
-                target->setData(comment, _pendingComment, Qt::EditRole);
-                // "1" marks the note as HTML.
-                target->setData(index.sibling(index.row(), htmlColumn), QStringLiteral("1"),
-                                Qt::EditRole);
-                _taskCommentPending = false;
-                _pendingCommentIndex = QPersistentModelIndex();
-            }
-        }
-    }
-
-    if (_listCommentPending && m_model) {
-        if (m_currentProjectLoadFlag == TaskViewParameters::ContextView) {
-            if (!m_model->setContextCommentForContextUID(_pendingListUID, _pendingListComment))
-                qCWarning(lcUiTaskview) << "could not store the note of context" << _pendingListUID;
-        } else if (!m_model->setProjectCommentForProjectUID(_pendingListUID, _pendingListComment)) {
-            qCWarning(lcUiTaskview) << "could not store the note of project" << _pendingListUID;
-        }
-        _listCommentPending = false;
-    }
+    m_notes->savePendingNotes(m_model, m_currentProjectLoadFlag == TaskViewParameters::ContextView);
 }
 
 void AIActionMapWidget::hideContextMenu()
@@ -558,12 +521,12 @@ void AIActionMapWidget::setMapReloadIsRunning(bool running)
 
 bool AIActionMapWidget::hasPendingTaskComment() const
 {
-    return _taskCommentPending;
+    return m_notes->taskCommentPending;
 }
 
 bool AIActionMapWidget::hasPendingListComment() const
 {
-    return _listCommentPending;
+    return m_notes->listCommentPending;
 }
 
 ProjectListModel *AIActionMapWidget::focusModel() const
@@ -619,7 +582,7 @@ void AIActionMapWidget::initSceneView(QQmlApplicationEngine *engine, QObject *ro
         m_sceneContext->setContextProperty(QStringLiteral("qtShownTaskModel"), QVariant::fromValue<QObject *>(m_model));
     }
     if (root)
-        selectLibraryTab(m_libraryTab);
+        selectLibraryTab(m_library->tab);
     reapplyBackground();
     connectScrollView();
     reloadCloudSyncStatus();

@@ -1,3 +1,7 @@
+// The date and duration pickers: the label lists their tumblers show (days,
+// months, years, hours, minutes, AM/PM, durations), and the setters for the
+// current task's review, start and due dates and for the shown project's
+// start and end dates.
 #include "ui/taskview/aiactionmapwidget.h"
 
 #include "app/xahelper.h"

@@ -1,4 +1,5 @@
 #include "ui/taskview/aiactionmapwidget.h"
+#include "ui/taskview/aiactionmapwidget_p.h"
 
 #include "app/xaqmlhelper.h"
 #include "core/reserveduids.h"
@@ -8,6 +9,8 @@
 #include <QPointer>
 #include <QTimer>
 
+using TaskViewPrivate::taskModelOf;
+
 // Deleting tasks to the trash and restoring them. Like completion, every
 // question keeps the task's UID and looks the row up again afterwards.
 
@@ -15,11 +18,6 @@ namespace {
 
 const QString kDeletedArchive = ReservedUids::kTrash;
 const QString kDeletedField = QStringLiteral("deleted_flag");
-
-ActionModel *ownModelDeletion(const QModelIndex &index)
-{
-    return qobject_cast<ActionModel *>(const_cast<QAbstractItemModel *>(index.model()));
-}
 
 int askAutoDelete(const QString &title, const QString &informative)
 {
@@ -137,7 +135,7 @@ void AIActionMapWidget::deleteItemAtIndex(const QModelIndex &itemindex)
         || itemindex.sibling(itemindex.row(), ActionModel::RepeatColumn).data(Qt::EditRole).toString().isEmpty()) {
         contexts = _deleteItemAtIndex(itemindex);
     } else {
-        QPointer<ActionModel> model = ownModelDeletion(itemindex);
+        QPointer<ActionModel> model = taskModelOf(itemindex);
         XAQMLHelper dialogs;
         const QString title = tr("You are deleting a repeat template");
         const int answer = dialogs.execDialogForApplication(
@@ -159,7 +157,7 @@ void AIActionMapWidget::deleteItemAtIndex(const QModelIndex &itemindex)
 
 QStringList AIActionMapWidget::_deleteItemAtIndex(const QModelIndex &itemindex)
 {
-    ActionModel *model = ownModelDeletion(itemindex);
+    ActionModel *model = taskModelOf(itemindex);
     if (!model || !itemindex.isValid())
         return {};
     const QString uid = itemindex.sibling(itemindex.row(), ActionModel::UidColumn).data().toString();

@@ -1,4 +1,6 @@
 #include "ui/taskview/aiactionmapwidget.h"
+#include "ui/taskview/aiactionmapwidget_p.h"
+#include "ui/taskview/noteattachments.h"
 
 #include "app/qmlnames.h"
 #include "core/reserveduids.h"
@@ -10,6 +12,8 @@
 #include <QQuickItem>
 #include <QSet>
 #include <QTimer>
+
+using TaskViewPrivate::taskModelOf;
 
 // Writing the edits made in the view back to the task models: which model
 // receives a write, virtual repeat occurrences stored before they are
@@ -31,11 +35,6 @@ bool isEditableField(const QString &field)
         QStringLiteral("repeat_super_uid"), QStringLiteral("repeat_dt"),  QStringLiteral("completed_dt"),
         QStringLiteral("deleted_flag"), QStringLiteral("informonprogress")};
     return ActionModel::getColumnFromFieldName(field) >= 0 && !refused.contains(field);
-}
-
-ActionModel *ownModelEdits(const QModelIndex &index)
-{
-    return qobject_cast<ActionModel *>(const_cast<QAbstractItemModel *>(index.model()));
 }
 
 QString cellText(const QModelIndex &index, int column, int role = Qt::EditRole)
@@ -95,7 +94,7 @@ bool AIActionMapWidget::makeEditable(const QModelIndex &index)
         return true;
     // A virtual occurrence: stored as a task of its own before it is edited,
     // through the model whose row it is.
-    ActionModel *rows = ownModelEdits(index);
+    ActionModel *rows = taskModelOf(index);
     if (!rows || !rows->createRepeatPatternInstance(index)) {
         qCInfo(lcUiTaskview) << "an occurrence of" << cellText(index, ActionModel::UidColumn)
                              << "could not be stored; the edit is dropped";
@@ -112,7 +111,7 @@ void AIActionMapWidget::dataChangedByIndex(const QModelIndex &index, const QStri
 {
     if (!isUsable(index) || !index.isValid())
         return;
-    if (_taskCommentPending || _listCommentPending)
+    if (m_notes->taskCommentPending || m_notes->listCommentPending)
         saveCachedUpdate();
     if (itemType.isEmpty()) {
         if (_readOnly)
@@ -125,7 +124,7 @@ void AIActionMapWidget::dataChangedByIndex(const QModelIndex &index, const QStri
             return;
         if (!makeEditable(index))
             return;
-        ActionModel *rows = ownModelEdits(index);
+        ActionModel *rows = taskModelOf(index);
         if (!rows || !index.isValid())
             return;
         const QModelIndex cell = index.sibling(index.row(), ActionModel::getColumnFromFieldName(field));
@@ -166,7 +165,7 @@ void AIActionMapWidget::dateChanged(const QString &field, const QString &sqldts,
 {
     if (_mapReloadIsRunning)
         return;
-    if (_taskCommentPending || _listCommentPending)
+    if (m_notes->taskCommentPending || m_notes->listCommentPending)
         saveCachedUpdate();
     // The shown project's own dates belong to its settings inspector.
     if (updateProject) {
@@ -204,7 +203,7 @@ void AIActionMapWidget::dateChanged(const QString &field, const QString &sqldts,
     } else if (stored.isNull() || stored.toString().isEmpty()) {
         return;
     }
-    ActionModel *rows = ownModelEdits(cell);
+    ActionModel *rows = taskModelOf(cell);
     if (!rows)
         return;
     rows->setData(cell, value, Qt::EditRole);
@@ -236,7 +235,7 @@ void AIActionMapWidget::repeatStringChanged(const QString &repeatString)
     const QModelIndex cell = index.sibling(index.row(), ActionModel::RepeatColumn);
     if (cell.data(Qt::EditRole).toString() == repeatString)
         return;
-    ActionModel *rows = ownModelEdits(cell);
+    ActionModel *rows = taskModelOf(cell);
     if (!rows)
         return;
     rows->setData(cell, repeatString.isEmpty() ? QVariant(QVariant::String) : QVariant(repeatString), Qt::EditRole);

@@ -1,3 +1,6 @@
+// The filter bar: the day and duration bucket lists and their publication to
+// the QML, the choices made in the bar, setting the bar from a date or a
+// duration, and the values the lists read back.
 #include "ui/taskview/aiactionmapwidget.h"
 
 #include "app/qmlnames.h"

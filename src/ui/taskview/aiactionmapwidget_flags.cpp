@@ -1,4 +1,5 @@
 #include "ui/taskview/aiactionmapwidget.h"
+#include "ui/taskview/aiactionmapwidget_p.h"
 
 #include "app/qmlnames.h"
 #include "core/reserveduids.h"
@@ -9,17 +10,14 @@
 #include <QQuickItem>
 #include <QSet>
 
+using TaskViewPrivate::taskModelOf;
+
 // Subtasks from the inspector's subtask picker, the Eisenhower flags of the
 // task details bar and the removal of context and role pills.
 
 namespace names = QmlNames::TaskView;
 
 namespace {
-
-ActionModel *ownModelFlags(const QModelIndex &index)
-{
-    return qobject_cast<ActionModel *>(const_cast<QAbstractItemModel *>(index.model()));
-}
 
 constexpr int kImportant = 1;
 constexpr int kUrgent = 2;
@@ -97,7 +95,7 @@ void AIActionMapWidget::setFlagForItem(const QModelIndex &updateIndex, int flagg
     // Two bits only: anything else is no Eisenhower quadrant.
     if (flagged < 0 || flagged > (kImportant | kUrgent) || !updateIndex.isValid())
         return;
-    ActionModel *model = ownModelFlags(updateIndex);
+    ActionModel *model = taskModelOf(updateIndex);
     const QString uid = updateIndex.sibling(updateIndex.row(), ActionModel::UidColumn).data().toString();
     if (!model || uid.isEmpty() || ReservedUids::isReservedUid(uid))
         return;

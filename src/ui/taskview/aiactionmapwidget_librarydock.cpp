@@ -3,6 +3,7 @@
 // show its list.
 
 #include "ui/taskview/aiactionmapwidget.h"
+#include "ui/taskview/librarydock.h"
 
 #include "app/qmlnames.h"
 #include "core/uiscale.h"
@@ -141,7 +142,7 @@ QString AIActionMapWidget::selectedLibraryUID() const
 void AIActionMapWidget::selectLibraryTab(int tab)
 {
     // Remembered for a scene set up later, which shows the same tab.
-    m_libraryTab = tab;
+    m_library->tab = tab;
     QQuickItem *list = sceneItem(kLibraryList);
     if (!list)
         return;
@@ -151,7 +152,7 @@ void AIActionMapWidget::selectLibraryTab(int tab)
 
 int AIActionMapWidget::libraryTab() const
 {
-    return m_libraryTab;
+    return m_library->tab;
 }
 
 void AIActionMapWidget::selectedLibraryStartEdit()

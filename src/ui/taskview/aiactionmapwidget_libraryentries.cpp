@@ -2,6 +2,7 @@
 // deleted with their sub-entries after a question.
 
 #include "ui/taskview/aiactionmapwidget.h"
+#include "ui/taskview/librarydock.h"
 
 #include "app/xaqmlhelper.h"
 #include "core/reserveduids.h"
@@ -240,7 +241,7 @@ void AIActionMapWidget::deleteProjectFromLibrary(const QString &uid)
 {
     if (uid.isEmpty())
         return;
-    _deferredLibraryDeleteUID = uid;
+    m_library->pendingProjectDeletion = uid;
     QTimer::singleShot(50, this, &AIActionMapWidget::_deleteProjectFromLibrary);
 }
 
@@ -248,19 +249,19 @@ void AIActionMapWidget::deleteContextFromLibrary(const QString &uid)
 {
     if (uid.isEmpty())
         return;
-    m_pendingContextDeletion = uid;
+    m_library->pendingContextDeletion = uid;
     QTimer::singleShot(50, this, &AIActionMapWidget::_deleteContextFromLibrary);
 }
 
 void AIActionMapWidget::_deleteContextFromLibrary()
 {
-    deleteContext(m_pendingContextDeletion);
+    deleteContext(m_library->pendingContextDeletion);
     QmlCall::invoke(_sceneRoot, "endEditMode");
 }
 
 void AIActionMapWidget::_deleteProjectFromLibrary()
 {
-    const QString uid = _deferredLibraryDeleteUID;
+    const QString uid = m_library->pendingProjectDeletion;
     deleteProject(uid);
     emit projectInvalidated(uid);
     QmlCall::invoke(_sceneRoot, "endEditMode");

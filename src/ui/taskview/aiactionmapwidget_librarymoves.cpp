@@ -113,11 +113,6 @@ void AIActionMapWidget::moveAIContextToAIContext(const QString &parentContextUID
 
 // ---- Moving a task into another project ------------------------------------------------
 
-QString AIActionMapWidget::pendingMoveItemUID() const
-{
-    return _moveItemToProject_itemuid;
-}
-
 void AIActionMapWidget::moveAIItemToAIProject(const QString &itemUID, const QString &dropprojectuid,
                                               const QString &oldprojectuid, bool disableReload)
 {

@@ -2,6 +2,7 @@
 // picker and the hand-over of a new level to the library trees.
 
 #include "ui/taskview/aiactionmapwidget.h"
+#include "ui/taskview/librarydock.h"
 
 #include "app/preferenceshandler.h"
 #include "model/library/projectlistmodel.h"
@@ -50,10 +51,15 @@ int AIActionMapWidget::libraryAuthenticationLevel() const
     return _libraryAuthenticationLevel;
 }
 
+void AIActionMapWidget::setAuthenticationReloadDelay(int ms)
+{
+    m_library->authenticationReloadDelay = ms;
+}
+
 void AIActionMapWidget::setLibraryAuthenticationLevel(int level)
 {
     _libraryAuthenticationLevel = level;
-    QTimer::singleShot(m_authenticationReloadDelay, this, &AIActionMapWidget::_setLibraryAuthenticationLevel);
+    QTimer::singleShot(m_library->authenticationReloadDelay, this, &AIActionMapWidget::_setLibraryAuthenticationLevel);
 }
 
 void AIActionMapWidget::_setLibraryAuthenticationLevel()

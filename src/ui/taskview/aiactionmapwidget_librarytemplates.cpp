@@ -4,6 +4,7 @@
 // desktop.
 
 #include "ui/taskview/aiactionmapwidget.h"
+#include "ui/taskview/librarydock.h"
 
 #include "app/xaqmlhelper.h"
 #include "core/reserveduids.h"
@@ -26,12 +27,25 @@
 namespace {
 
 constexpr int kTemplateNameMaxBytes = 200;
-constexpr int kTemplateNumberLimit = 5000;
 
 void showFailure(const QString &title, const QString &informative)
 {
     XAQMLHelper().execDialogForApplication(title, title, informative, QString(), QString(), QString(),
                                            AIActionMapWidget::tr("Close"));
+}
+
+// After an import: the pickers close and everything reloads, 50 ms on,
+// outside the picker's call.
+void reloadAfterTemplateImport(AIActionMapWidget *view)
+{
+    QPointer<AIActionMapWidget> guarded(view);
+    QTimer::singleShot(50, view, [guarded]() {
+        if (!guarded)
+            return;
+        guarded->closeAllPickers(nullptr, false);
+        guarded->reloadLibrary();
+        emit guarded->reloadAfterImportRequested();
+    });
 }
 
 } // namespace
@@ -62,20 +76,6 @@ QString AIActionMapWidget::cleanTemplateName(const QString &name, const QString 
     return clean;
 }
 
-QString AIActionMapWidget::uniqueTemplateFilePath(const QString &folder, const QString &name)
-{
-    const QString first = folder + QLatin1Char('/') + name + QStringLiteral(".otb");
-    if (!QFileInfo::exists(first))
-        return first;
-    for (int n = 0; n < kTemplateNumberLimit; ++n) {
-        const QString numbered =
-            folder + QLatin1Char('/') + name + QLatin1Char('_') + QString::number(n) + QStringLiteral(".otb");
-        if (!QFileInfo::exists(numbered))
-            return numbered;
-    }
-    return {};
-}
-
 // ---- The template picker ---------------------------------------------------------
 
 void AIActionMapWidget::addProjectFromTemplate()
@@ -92,10 +92,10 @@ void AIActionMapWidget::_addProjectFromTemplateOnMobile()
     if (!picker)
         return;
     // Each request lists the built-in templates anew; the former list goes.
-    if (m_templateModel)
-        m_templateModel->deleteLater();
-    m_templateModel = new TemplateModel(this);
-    picker->setProperty("templateModel", QVariant::fromValue<QObject *>(m_templateModel));
+    if (m_library->templateModel)
+        m_library->templateModel->deleteLater();
+    m_library->templateModel = new TemplateModel(this);
+    picker->setProperty("templateModel", QVariant::fromValue<QObject *>(m_library->templateModel));
     const QString folder = XADBHelper::getUDFTemplatePath();
     // Read again at each request: the folder may have gone since the last.
     const bool exists = QFileInfo(folder).isDir();
@@ -130,7 +130,7 @@ void AIActionMapWidget::importProjectFromIncludedTemplateRequested(const QString
                        "different template."));
         return;
     }
-    requestReloadAfterTemplateImport();
+    reloadAfterTemplateImport(this);
 }
 
 void AIActionMapWidget::importProjectFromTemplateFileRequested(const QString &fileName)
@@ -149,20 +149,7 @@ void AIActionMapWidget::importProjectFromTemplateFileRequested(const QString &fi
                     tr("The selected file does not seem to be a valid template. Please check your selection."));
         return;
     }
-    requestReloadAfterTemplateImport();
-}
-
-void AIActionMapWidget::requestReloadAfterTemplateImport()
-{
-    // Outside the picker's call: the pickers close and everything reloads.
-    QPointer<AIActionMapWidget> guarded(this);
-    QTimer::singleShot(50, this, [guarded]() {
-        if (!guarded)
-            return;
-        guarded->closeAllPickers(nullptr, false);
-        guarded->reloadLibrary();
-        emit guarded->reloadAfterImportRequested();
-    });
+    reloadAfterTemplateImport(this);
 }
 
 // ---- Export -------------------------------------------------------------------------
@@ -204,7 +191,7 @@ void AIActionMapWidget::_exportSelectedProject()
         showFailure(failureTitle, failureText + folder);
         return;
     }
-    const QString file = uniqueTemplateFilePath(folder, name);
+    const QString file = LibraryDock::uniqueTemplateFilePath(folder, name);
     if (file.isEmpty())
         return;
     ProjectTemplateExporter exporter(m_projectModel->database());

@@ -2,6 +2,8 @@
 // the sort orders and load options handed to the models, and the look.
 
 #include "ui/taskview/aiactionmapwidget.h"
+#include "ui/taskview/librarydock.h"
+#include "ui/taskview/aiactionmapwidget_p.h"
 
 #include "model/library/projectlistmodel.h"
 #include "ui/taskview/qmlcall.h"
@@ -17,23 +19,38 @@ const char kLibraryListLibrarytrees[] = "menu_content_";
 
 // ---- Presets ---------------------------------------------------------------------
 
+bool AIActionMapWidget::presetShowPausedProjects() const
+{
+    return m_library->presetShowPaused;
+}
+
+bool AIActionMapWidget::presetShowCanceledProjects() const
+{
+    return m_library->presetShowCanceled;
+}
+
+bool AIActionMapWidget::presetShowCompletedProjects() const
+{
+    return m_library->presetShowCompleted;
+}
+
 void AIActionMapWidget::presetProjectLoadOptions(bool showPaused, bool showCanceled, bool showCompleted)
 {
-    m_presetShowPaused = showPaused;
-    m_presetShowCanceled = showCanceled;
-    m_presetShowCompleted = showCompleted;
+    m_library->presetShowPaused = showPaused;
+    m_library->presetShowCanceled = showCanceled;
+    m_library->presetShowCompleted = showCompleted;
 }
 
 void AIActionMapWidget::presetProjectSortOrder(int order)
 {
-    m_presetProjectSortOrder = order;
+    m_library->presetProjectSortOrder = order;
     if (QQuickItem *list = sceneItem(kLibraryListLibrarytrees))
         list->setProperty("projectSortOrder", order);
 }
 
 void AIActionMapWidget::presetContextSortOrder(int order)
 {
-    m_presetContextSortOrder = order;
+    m_library->presetContextSortOrder = order;
     if (QQuickItem *list = sceneItem(kLibraryListLibrarytrees))
         list->setProperty("contextSortOrder", order);
 }
@@ -44,8 +61,8 @@ void AIActionMapWidget::reloadProject(const QString &uid)
 {
     if (!m_projectModel)
         return;
-    m_projectModel->setProjectSortOrder(m_presetProjectSortOrder);
-    m_projectModel->setProjectLoadOptions(m_presetShowPaused, m_presetShowCanceled, m_presetShowCompleted);
+    m_projectModel->setProjectSortOrder(m_library->presetProjectSortOrder);
+    m_projectModel->setProjectLoadOptions(m_library->presetShowPaused, m_library->presetShowCanceled, m_library->presetShowCompleted);
     if (uid.isEmpty())
         m_projectModel->reloadProjects();
     else
@@ -58,7 +75,7 @@ void AIActionMapWidget::reloadContext(const QString &uid)
 {
     if (!m_contextModel)
         return;
-    m_contextModel->setContextSortOrder(m_presetContextSortOrder);
+    m_contextModel->setContextSortOrder(m_library->presetContextSortOrder);
     if (uid.isEmpty())
         m_contextModel->reloadContexts();
     else
@@ -85,20 +102,8 @@ void AIActionMapWidget::addFocus()
 
 void AIActionMapWidget::reloadLibrarySectionForSearch(const QString &searchstring)
 {
-    ProjectListModel *model = nullptr;
-    switch (selectedLibraryTab()) {
-    case 0:
-        model = m_focusModel;
-        break;
-    case 1:
-        model = m_projectModel;
-        break;
-    case 2:
-        model = m_contextModel;
-        break;
-    default:
-        break;
-    }
+    ProjectListModel *model =
+        TaskViewPrivate::libraryTabModel(selectedLibraryTab(), m_focusModel, m_projectModel, m_contextModel);
     if (!model)
         return;
     model->fullReloadFromDBWithSearch(searchstring);
@@ -205,7 +210,7 @@ void AIActionMapWidget::contextTreeCollapseAll()
 
 void AIActionMapWidget::setLibraryUIStyle(int style)
 {
-    _currentLibraryUIStyle = style;
+    m_library->uiStyle = style;
     const int look = QSettings().value(QStringLiteral("displayLibraryUIWindowsStyleV5Selection"), 2).toInt();
     const bool dark = look == 2 || look == 5;
     int solid = 1;
@@ -230,8 +235,8 @@ void AIActionMapWidget::setLibraryUIStyle(int style)
 
 void AIActionMapWidget::setLibraryUISize(int tabSize, int fontSize)
 {
-    m_libraryTabSize = tabSize;
-    m_libraryFontSize = fontSize;
+    m_library->tabSize = tabSize;
+    m_library->fontSize = fontSize;
     if (QQuickItem *list = sceneItem(kLibraryListLibrarytrees)) {
         list->setProperty("uiTabSize", tabSize);
         list->setProperty("uiFontSize", fontSize);

@@ -1,4 +1,5 @@
 #include "ui/taskview/aiactionmapwidget.h"
+#include "ui/taskview/aiactionmapwidget_p.h"
 
 #include "app/qmlnames.h"
 
@@ -16,17 +17,11 @@
 #include <algorithm>
 #include <cmath>
 
+using TaskViewPrivate::intSetting;
+
 namespace names = QmlNames::TaskView;
 
 namespace {
-
-// An int setting; text where a number belongs reads as the default.
-int intSettingMetrics(const QString &key, int defaultValue)
-{
-    bool ok = false;
-    const int value = QSettings().value(key, defaultValue).toInt(&ok);
-    return ok ? value : defaultValue;
-}
 
 // floor(base × e), and at least `least` when that is greater.
 int metric(double base, double e, int least = 0)
@@ -256,7 +251,7 @@ int AIActionMapWidget::defaultNumberOfPreviewLinesForMapStyle(XA_MapStyles style
     const char *key = previewLinesKey(style);
     if (!key)
         return 0;
-    const int lines = intSettingMetrics(QLatin1String(key), 0);
+    const int lines = intSetting(QLatin1String(key), 0);
     return lines == kKeepPreviewLines ? 0 : lines;
 }
 
@@ -270,7 +265,7 @@ void AIActionMapWidget::loadNodeStyleOptionsForMapStyle(XA_MapStyles style)
     }
     // The maps and the board show one line of the note unless told otherwise.
     const int defaultLines = style == WorkBreakdownStyle || style == KanbanStyle ? 1 : 0;
-    const int lines = intSettingMetrics(QLatin1String(key), defaultLines);
+    const int lines = intSetting(QLatin1String(key), defaultLines);
     if (lines == kKeepPreviewLines)
         return;
     setNumberOfPreviewLines(lines);

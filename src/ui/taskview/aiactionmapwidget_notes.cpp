@@ -1,4 +1,10 @@
+// Notes and web links of tasks: the note edits the inspector caches until
+// they are saved, the note editor and clearing a note (of a task, project or
+// context), adding a web link as an attachment, and refreshing a task's node
+// after one of these changed it outside the node. The state lives in
+// NoteAttachments (noteattachments.h).
 #include "ui/taskview/aiactionmapwidget.h"
+#include "ui/taskview/noteattachments.h"
 
 #include "app/xaqmlhelper.h"
 #include "model/tasks/actionmodel.h"
@@ -46,11 +52,11 @@ void AIActionMapWidget::cachedCommentChangedByIndex(const QModelIndex &index, co
         return;
     // The task is remembered by its UID as well: the persistent index dies
     // with a reload of the rows, the UID finds the task again.
-    _pendingCommentModel = qobject_cast<ActionModel *>(const_cast<QAbstractItemModel *>(index.model()));
-    _pendingCommentIndex = QPersistentModelIndex(index);
-    _pendingCommentUID = uidAtNotes(index);
-    _pendingComment = comment;
-    _taskCommentPending = true;
+    m_notes->pendingCommentModel = qobject_cast<ActionModel *>(const_cast<QAbstractItemModel *>(index.model()));
+    m_notes->pendingCommentIndex = QPersistentModelIndex(index);
+    m_notes->pendingCommentUID = uidAtNotes(index);
+    m_notes->pendingComment = comment;
+    m_notes->taskCommentPending = true;
 }
 
 void AIActionMapWidget::cachedProjectCommentChanged(const QString &uid, const QString &comment)
@@ -63,9 +69,9 @@ void AIActionMapWidget::cachedProjectCommentChanged(const QString &uid, const QS
     // An edit back to the stored text leaves an earlier pending edit alone.
     if (stored == comment)
         return;
-    _pendingListUID = uid;
-    _pendingListComment = comment;
-    _listCommentPending = true;
+    m_notes->pendingListUID = uid;
+    m_notes->pendingListComment = comment;
+    m_notes->listCommentPending = true;
 }
 
 void AIActionMapWidget::cachedContextCommentChanged(const QString &uid, const QString &comment)
@@ -74,9 +80,9 @@ void AIActionMapWidget::cachedContextCommentChanged(const QString &uid, const QS
         return;
     if (m_model->getContextCommentForContextUID(uid) == comment)
         return;
-    _pendingListUID = uid;
-    _pendingListComment = comment;
-    _listCommentPending = true;
+    m_notes->pendingListUID = uid;
+    m_notes->pendingListComment = comment;
+    m_notes->listCommentPending = true;
 }
 
 // ---- The note editor --------------------------------------------------------
@@ -87,27 +93,27 @@ void AIActionMapWidget::showCommentInspectorForItem(const QString &uid)
     if (uid.isEmpty())
         return;
     selectTaskOfCommand(uid);
-    _deferredCommentInspectorUID = uid;
+    m_notes->deferredCommentInspectorUID = uid;
     QTimer::singleShot(1, this, &AIActionMapWidget::_showCommentInspectorForItem);
 }
 
 void AIActionMapWidget::_showCommentInspectorForItem()
 {
-    emit showCommentInspectorRequested(_deferredCommentInspectorUID);
+    emit showCommentInspectorRequested(m_notes->deferredCommentInspectorUID);
 }
 
 // ---- Clearing a note ----------------------------------------------------------
 
 void AIActionMapWidget::clearCommentForItem(const QString &uid)
 {
-    _deferredClearCommentUID = uid;
+    m_notes->deferredClearCommentUID = uid;
     QTimer::singleShot(1, this, &AIActionMapWidget::_clearCommentForItem);
 }
 
 void AIActionMapWidget::_clearCommentForItem()
 {
     closeAllPickers(nullptr, false);
-    const QString uid = _deferredClearCommentUID;
+    const QString uid = m_notes->deferredClearCommentUID;
     if (uid.isEmpty())
         return;
     ActionModel *model = commandModel();
@@ -178,13 +184,13 @@ void AIActionMapWidget::addWebLinkToItem(const QString &uid)
     if (uid.isEmpty())
         return;
     selectTaskOfCommand(uid);
-    _deferredWebLink = uid;
+    m_notes->deferredWebLink = uid;
     QTimer::singleShot(1, this, &AIActionMapWidget::_addWebLinkToItem);
 }
 
 void AIActionMapWidget::_addWebLinkToItem()
 {
-    const QString taskUID = _deferredWebLink;
+    const QString taskUID = m_notes->deferredWebLink;
     XAQMLHelper dialogs;
     if (dialogs.execInputForApplication(tr("Add Web Link"), tr("Add Web Link"), tr("Enter the URL of your Web Link."),
                                         QString(), QString(), tr("Cancel"), tr("Add Web Link"),
@@ -200,18 +206,7 @@ void AIActionMapWidget::_addWebLinkToItem()
         reloadNodeAfterExternalValueChange(taskUID);
         return;
     }
-    showAttachmentError(model, tr("Error adding web link attachment"));
-}
-
-void AIActionMapWidget::showAttachmentError(ActionModel *model, const QString &title)
-{
-    const QPointer<ActionModel> guarded(model);
-    const QString reason = model ? model->lastErrorMessage() : QString();
-    qCWarning(lcUiTaskview).noquote() << title << reason;
-    XAQMLHelper dialogs;
-    dialogs.execSimpleDialogWithCloseButton(title, reason);
-    if (guarded)
-        guarded->clearLastErrorMessage();
+    NoteAttachments::showAttachmentError(model, tr("Error adding web link attachment"));
 }
 
 // ---- Refreshing a task's node ---------------------------------------------------

@@ -1,4 +1,8 @@
+// The action bar's option lists: the view style, grouping, column, scale and
+// quick-access lists of the top bar and the library header, their handlers,
+// and the operations they run by name, kept in the operation log.
 #include "ui/taskview/aiactionmapwidget.h"
+#include "ui/taskview/aiactionmapwidget_p.h"
 
 #include "app/qmlnames.h"
 #include "model/library/projectlistmodel.h"
@@ -13,20 +17,13 @@
 
 #include <array>
 
+using TaskViewPrivate::pickerRow;
+using TaskViewPrivate::pickerSeparator;
+
 namespace {
 
 constexpr char kQuickAccessKey[] = "QuickAccessLoader";
 constexpr char kQuickAccessSection[] = "INTERNAL QUICK ACCESS";
-
-QObject *row(const QString &label, const char *action)
-{
-    return new PickerActionObject(label, QString::fromLatin1(action), QString());
-}
-
-QObject *separatorOptionlists()
-{
-    return new PickerActionObject(QString(), QStringLiteral("-"), QString());
-}
 
 struct ColumnCode {
     const char *action;
@@ -69,49 +66,49 @@ constexpr std::array<const char *, 6> kQuickAccessCodes{
 
 QList<QObject *> AIActionMapWidget::actionBarViewStylesForSelection() const
 {
-    return {row(tr("List"), "VIEW_LIST"), row(tr("Diagram"), "VIEW_DIAGRAM"), row(tr("WBS"), "VIEW_WBS"),
-            row(tr("Kanban"), "VIEW_KANBAN")};
+    return {pickerRow(tr("List"), "VIEW_LIST"), pickerRow(tr("Diagram"), "VIEW_DIAGRAM"), pickerRow(tr("WBS"), "VIEW_WBS"),
+            pickerRow(tr("Kanban"), "VIEW_KANBAN")};
 }
 
 QList<QObject *> AIActionMapWidget::actionBarGroupingStylesForSelection() const
 {
-    return {row(tr("Ungrouped"), "GROUPING_UNGROUPED"), row(tr("By Project"), "GROUPING_BY_PROJECT")};
+    return {pickerRow(tr("Ungrouped"), "GROUPING_UNGROUPED"), pickerRow(tr("By Project"), "GROUPING_BY_PROJECT")};
 }
 
 QList<QObject *> AIActionMapWidget::actionBarColumnStylesForSelection() const
 {
-    return {row(tr("1 Column, 100%"), "COL1_100"),  row(tr("2 Columns, 50%"), "COL2_50"),
-            row(tr("2 Columns, 80%"), "COL2_80"),   row(tr("2 Columns, 100%"), "COL2_100"),
-            row(tr("3 Columns, 50%"), "COL3_50"),   row(tr("3 Columns, 80%"), "COL3_80"),
-            row(tr("3 Columns, 100%"), "COL3_100")};
+    return {pickerRow(tr("1 Column, 100%"), "COL1_100"),  pickerRow(tr("2 Columns, 50%"), "COL2_50"),
+            pickerRow(tr("2 Columns, 80%"), "COL2_80"),   pickerRow(tr("2 Columns, 100%"), "COL2_100"),
+            pickerRow(tr("3 Columns, 50%"), "COL3_50"),   pickerRow(tr("3 Columns, 80%"), "COL3_80"),
+            pickerRow(tr("3 Columns, 100%"), "COL3_100")};
 }
 
 QList<QObject *> AIActionMapWidget::actionBarViewScalesForSelection() const
 {
-    return {row(tr("50%"), "SCALE_0.50"),  row(tr("70%"), "SCALE_0.70"),  row(tr("80%"), "SCALE_0.80"),
-            row(tr("100%"), "SCALE_1.00"), row(tr("125%"), "SCALE_1.25"), row(tr("150%"), "SCALE_1.50"),
-            row(tr("200%"), "SCALE_2.00")};
+    return {pickerRow(tr("50%"), "SCALE_0.50"),  pickerRow(tr("70%"), "SCALE_0.70"),  pickerRow(tr("80%"), "SCALE_0.80"),
+            pickerRow(tr("100%"), "SCALE_1.00"), pickerRow(tr("125%"), "SCALE_1.25"), pickerRow(tr("150%"), "SCALE_1.50"),
+            pickerRow(tr("200%"), "SCALE_2.00")};
 }
 
 QList<QObject *> AIActionMapWidget::actionBarViewFilterForSelection() const
 {
-    return {row(tr("Important"), "SORT_FLAGGED"),     row(tr("Priority"), "SORT_PRIORITIZED"),
-            row(tr("Most Recent"), "SORT_MOSTRECENT"), row(tr("Due Next"), "SORT_DUENEXT"),
-            row(tr("Alphabet"), "SORT_ALPHABETICALLY"), row(tr("Manual"), "SORT_MANUALLY")};
+    return {pickerRow(tr("Important"), "SORT_FLAGGED"),     pickerRow(tr("Priority"), "SORT_PRIORITIZED"),
+            pickerRow(tr("Most Recent"), "SORT_MOSTRECENT"), pickerRow(tr("Due Next"), "SORT_DUENEXT"),
+            pickerRow(tr("Alphabet"), "SORT_ALPHABETICALLY"), pickerRow(tr("Manual"), "SORT_MANUALLY")};
 }
 
 QList<QObject *> AIActionMapWidget::librarySectionHeaderSelection(const QString &uid) const
 {
     if (uid != QLatin1String(kQuickAccessSection))
         return {};
-    return {row(tr("Flagged"), "QUICK_FLAGGED"),
-            separatorOptionlists(),
-            row(tr("Red Traffic Light"), "QUICK_RED"),
-            row(tr("Yellow Traffic Light"), "QUICK_YELLOW"),
-            separatorOptionlists(),
-            row(tr("Upcoming"), "QUICK_UPCOMING"),
-            row(tr("Running"), "QUICK_RUNNING"),
-            row(tr("Overdue"), "QUICK_OVERDUE")};
+    return {pickerRow(tr("Flagged"), "QUICK_FLAGGED"),
+            pickerSeparator(),
+            pickerRow(tr("Red Traffic Light"), "QUICK_RED"),
+            pickerRow(tr("Yellow Traffic Light"), "QUICK_YELLOW"),
+            pickerSeparator(),
+            pickerRow(tr("Upcoming"), "QUICK_UPCOMING"),
+            pickerRow(tr("Running"), "QUICK_RUNNING"),
+            pickerRow(tr("Overdue"), "QUICK_OVERDUE")};
 }
 
 // ---- Their handlers ------------------------------------------------------------------

@@ -1,3 +1,7 @@
+// The assignment pickers: the models of the project, context, kanban lane
+// and subtask pickers, handed to the QML picker and refreshed when marked
+// stale, and the reactions to a choice made in them (a context assigned, a
+// task moved to a lane, the list filtered).
 #include "ui/taskview/aiactionmapwidget.h"
 
 #include "app/qmlnames.h"

@@ -1,3 +1,6 @@
+// The context pills of a node: the pill row below a node is filled from the
+// contexts its task is linked to, one pill per link, when the node is made
+// and when a link changes.
 #include "ui/taskview/aiactionmapwidget.h"
 
 #include "app/xaglobalshandler.h"

@@ -1,4 +1,13 @@
+// The project settings inspector: filling the panel with the shown project's
+// values, the setters its fields call (name, status, flag, category, view
+// settings, defaults for new tasks, the project's default view style), the
+// dashboard tile list, the project's note, its start and end dates and its
+// progress entries. Members of other families that the panel reaches only by
+// name go through callOwnMemberByName.
 #include "ui/taskview/aiactionmapwidget.h"
+#include "ui/taskview/aiactionmapwidget_p.h"
+#include "ui/taskview/inspectors.h"
+#include "ui/taskview/noteattachments.h"
 
 #include "app/qmlnames.h"
 #include "app/xahelper.h"
@@ -14,6 +23,8 @@
 #include <QSettings>
 #include <QTimer>
 
+using TaskViewPrivate::shownSettingsDate;
+
 namespace {
 
 namespace panel = QmlNames::SettingsInspectors;
@@ -28,13 +39,6 @@ QString enabledKey(const QString &uid)
 QString styleKey(const QString &uid)
 {
     return QStringLiteral("DefaultViewStyleForProject-") + uid;
-}
-
-// A stored date as the panel shows it: the locale's short date and time in
-// local time, or nothing.
-QString shownDate(const QString &sqldts)
-{
-    return XAHelper::sqlDateToLocaleDate(sqldts, false, false).trimmed();
 }
 
 } // namespace
@@ -69,11 +73,11 @@ void AIActionMapWidget::reloadValuesForProjectSettingsInspector()
     const QString note = model ? model->getProjectCommentForProjectUID(uid) : QString();
     set("projectHasNote", !note.isEmpty());
     set("projectNote", note);
-    set("projectReviewDTS", shownDate(model ? model->getProjectReviewDTSForProjectUID(uid) : QString()));
+    set("projectReviewDTS", shownSettingsDate(model ? model->getProjectReviewDTSForProjectUID(uid) : QString()));
     // Year, month counted from 0 and day of a date; zeros without one.
     const auto writeDate = [&set](const QString &sqldts, const char *text, const char *year, const char *month,
                                   const char *day) {
-        set(text, shownDate(sqldts));
+        set(text, shownSettingsDate(sqldts));
         const QDateTime local = XAHelper::sqlDateToQDateTime(sqldts);
         const bool valid = local.isValid();
         set(year, valid ? local.date().year() : 0);
@@ -92,8 +96,8 @@ void AIActionMapWidget::reloadValuesForProjectSettingsInspector()
     set("defaults_taskPriority", priority.isEmpty() ? QStringLiteral("0") : priority);
     const QString taskType = model ? model->getDefaultTaskTypeForProjectUID(uid) : QString();
     set("defaults_taskAIDType", taskType.isEmpty() ? QStringLiteral("0") : taskType);
-    set("projectCreatedDTS", shownDate(model ? model->getProjectCreatedDTSForProjectUID(uid) : QString()));
-    set("projectModifiedDTS", shownDate(model ? model->getProjectModifiedDTSForProjectUID(uid) : QString()));
+    set("projectCreatedDTS", shownSettingsDate(model ? model->getProjectCreatedDTSForProjectUID(uid) : QString()));
+    set("projectModifiedDTS", shownSettingsDate(model ? model->getProjectModifiedDTSForProjectUID(uid) : QString()));
 
     loadRACIForProjectSettings(false);
     loadDashboardSettings();
@@ -262,14 +266,14 @@ void AIActionMapWidget::setProjectDashboard(const QString &uid, bool show)
     standIn("setProjectDashboard");
     if (uid.isEmpty())
         return;
-    _dashboardProjects.removeAll(uid);
+    m_inspectors->dashboardProjects.removeAll(uid);
     if (show)
-        _dashboardProjects.append(uid);
+        m_inspectors->dashboardProjects.append(uid);
 }
 
 bool AIActionMapWidget::dashboardContainsProject(const QString &uid) const
 {
-    return _dashboardProjects.contains(uid, Qt::CaseSensitive);
+    return m_inspectors->dashboardProjects.contains(uid, Qt::CaseSensitive);
 }
 
 // ---- Notes --------------------------------------------------------------------
@@ -283,7 +287,7 @@ void AIActionMapWidget::showCommentInspectorForProject(const QString &uid)
 
 void AIActionMapWidget::clearCommentForProjectOrContext(const QString &projectUID)
 {
-    m_pendingListCommentClearUID = projectUID;
+    m_inspectors->pendingListCommentClearUID = projectUID;
     QTimer::singleShot(1, this, &AIActionMapWidget::_clearCommentForProjectOrContext);
 }
 
@@ -292,7 +296,7 @@ void AIActionMapWidget::_clearCommentForProjectOrContext()
     // The pickers close without saving the pending note edit: only a
     // confirmed clear saves it, a cancelled one leaves it pending.
     XAQMLHelper().hideAllPicker();
-    const QString uid = m_pendingListCommentClearUID;
+    const QString uid = m_inspectors->pendingListCommentClearUID;
     if (uid.isEmpty())
         return;
     const QString title = tr("Clear comment");
@@ -309,8 +313,8 @@ void AIActionMapWidget::_clearCommentForProjectOrContext()
         if (!stored)
             qCWarning(lcUiTaskview) << "the note of" << uid << "was not cleared";
     }
-    _pendingListComment.clear();
-    _listCommentPending = false;
+    m_notes->pendingListComment.clear();
+    m_notes->listCommentPending = false;
     if (contextList)
         reloadValuesForContextSettingsInspector();
     else
@@ -318,31 +322,6 @@ void AIActionMapWidget::_clearCommentForProjectOrContext()
 }
 
 // ---- Project dates ------------------------------------------------------------
-
-QString AIActionMapWidget::normalisedSQLDate(const QString &text)
-{
-    // "yyyy-MM-dd HH:mm:ss" with an optional offset "+hhmm", "-hh:mm" or
-    // "Z"; the form without an offset is UTC, as every reader takes it.
-    static const QRegularExpression form(QStringLiteral(
-        R"(^\s*(\d{4}-\d{2}-\d{2})[ T](\d{2}:\d{2}:\d{2})(?:\s*(?:(Z)|([+-])(\d{2}):?(\d{2})))?\s*$)"));
-    const QRegularExpressionMatch match = form.match(text);
-    if (!match.hasMatch())
-        return {};
-    const QDate date = QDate::fromString(match.captured(1), QStringLiteral("yyyy-MM-dd"));
-    const QTime time = QTime::fromString(match.captured(2), QStringLiteral("HH:mm:ss"));
-    if (!date.isValid() || !time.isValid())
-        return {};
-    int offsetSeconds = 0;
-    if (!match.captured(4).isEmpty()) {
-        const int hours = match.captured(5).toInt();
-        const int minutes = match.captured(6).toInt();
-        if (hours > 14 || minutes > 59)
-            return {};
-        offsetSeconds = (hours * 3600 + minutes * 60) * (match.captured(4) == QLatin1String("-") ? -1 : 1);
-    }
-    const QDateTime instant(date, time, Qt::OffsetFromUTC, offsetSeconds);
-    return XAHelper::qDateTimeToSQLDate(instant.toUTC());
-}
 
 void AIActionMapWidget::dateChangedForProject(const QString &field, const QString &sqldts)
 {
@@ -355,7 +334,7 @@ void AIActionMapWidget::dateChangedForProject(const QString &field, const QStrin
     if (known && m_model) {
         // Stored dates are UTC text: what the pickers send with a local
         // offset is turned into it first, and text that is no date stays out.
-        const QString stored = sqldts.isEmpty() ? QString() : normalisedSQLDate(sqldts);
+        const QString stored = sqldts.isEmpty() ? QString() : Inspectors::normalisedSQLDate(sqldts);
         if (!sqldts.isEmpty() && stored.isEmpty()) {
             qCWarning(lcUiTaskview) << "ignored the date" << sqldts << "for" << field << "of project" << uid;
         } else {

@@ -1,4 +1,9 @@
+// The ribbon: its index lists (task style, filter, sort, automation and the
+// tab bar menu), the import list, keeping the ribbon and the top bar in step,
+// its visible and expanded state, and the forwarding slots of its buttons
+// (export, share, mail, help, updates).
 #include "ui/taskview/aiactionmapwidget.h"
+#include "ui/taskview/commandsurfaces.h"
 
 #include "app/qmlnames.h"
 #include "core/urlopener.h"
@@ -78,7 +83,7 @@ QStringList AIActionMapWidget::sortTasksPickerList() const
 
 int AIActionMapWidget::sortTasksPickerSelection() const
 {
-    return m_itemSorting;
+    return m_commands->itemSorting;
 }
 
 void AIActionMapWidget::sortTasksPickerSelectionChanged(int index)
@@ -93,7 +98,7 @@ QStringList AIActionMapWidget::taskFilterPickerList() const
 
 int AIActionMapWidget::taskFilterPickerSelection() const
 {
-    const int filter = m_aidflag;
+    const int filter = m_commands->aidflag;
     if (filter == 0 || filter == 7)
         return 0;
     for (int row = 1; row < int(kFilterForRow.size()); ++row) {
@@ -181,14 +186,14 @@ void AIActionMapWidget::importPickerSelectionChanged(const QString &action)
 
 void AIActionMapWidget::updateRibbonAIDFilterIcon()
 {
-    m_ribbonAIDFilterIconId = taskFilterPickerSelection();
+    m_commands->ribbonAIDFilterIconId = taskFilterPickerSelection();
     if (QQuickItem *button = sceneItem(names::ribbonFilterButton))
-        button->setProperty(names::currentSelectionIconId, m_ribbonAIDFilterIconId);
+        button->setProperty(names::currentSelectionIconId, m_commands->ribbonAIDFilterIconId);
 }
 
 void AIActionMapWidget::setItemSorting(int sortorder)
 {
-    m_itemSorting = sortorder;
+    m_commands->itemSorting = sortorder;
     if (QQuickItem *topBar = sceneItem(names::topBar))
         topBar->setProperty(names::itemSortOrder, sortorder);
 }

@@ -1,4 +1,5 @@
 #include "ui/taskview/aiactionmapwidget.h"
+#include "ui/taskview/aiactionmapwidget_p.h"
 
 #include "app/qmlnames.h"
 
@@ -15,17 +16,11 @@
 #include <QQuickItem>
 #include <QSettings>
 
+using TaskViewPrivate::intSetting;
+
 namespace names = QmlNames::TaskView;
 
 namespace {
-
-// An int setting; text where a number belongs reads as the default.
-int intSetting(const QString &key, int defaultValue)
-{
-    bool ok = false;
-    const int value = QSettings().value(key, defaultValue).toInt(&ok);
-    return ok ? value : defaultValue;
-}
 
 // The node look keys of a view style: the border, the text colour and the
 // colour marker.

@@ -1,4 +1,9 @@
+// The action bar's buttons, their enabled and checked states and the
+// forwards behind them; the search field and its filters; the scope bar's
+// project and context filters. The state lives in CommandSurfaces
+// (commandsurfaces.h).
 #include "ui/taskview/aiactionmapwidget.h"
+#include "ui/taskview/commandsurfaces.h"
 
 #include "app/qmlnames.h"
 #include "core/reserveduids.h"
@@ -51,7 +56,7 @@ void AIActionMapWidget::setEnabled(AIActionBarButton button, bool enabled)
     const char *name = buttonObjectName(button);
     if (!name)
         return;
-    m_buttonEnabled.insert(button, enabled);
+    m_commands->buttonEnabled.insert(button, enabled);
     if (QQuickItem *item = sceneItem(name))
         item->setProperty("enabled", enabled);
 }
@@ -61,19 +66,19 @@ void AIActionMapWidget::setChecked(AIActionBarButton button, bool checked)
     const char *name = buttonObjectName(button);
     if (!name)
         return;
-    m_buttonChecked.insert(button, checked);
+    m_commands->buttonChecked.insert(button, checked);
     if (QQuickItem *item = sceneItem(name))
         item->setProperty("checked", checked);
 }
 
 bool AIActionMapWidget::isEnabled(AIActionBarButton button) const
 {
-    return m_buttonEnabled.value(button, true);
+    return m_commands->buttonEnabled.value(button, true);
 }
 
 bool AIActionMapWidget::isChecked(AIActionBarButton button) const
 {
-    return m_buttonChecked.value(button, false);
+    return m_commands->buttonChecked.value(button, false);
 }
 
 // ---- Button forwards --------------------------------------------------------------
@@ -171,7 +176,7 @@ void AIActionMapWidget::resetSearch()
 
 void AIActionMapWidget::deactivateSearch()
 {
-    m_searchActive = false;
+    m_commands->searchActive = false;
     QmlCall::invoke(sceneItem(names::ribbonBar), "deactivateSearch");
     if (QQuickItem *frame = sceneItem(kScopeBarFrame))
         frame->setProperty("showTemporary", false);
@@ -188,7 +193,7 @@ void AIActionMapWidget::focusSearchField()
 
 bool AIActionMapWidget::isSearchActive() const
 {
-    return m_searchActive;
+    return m_commands->searchActive;
 }
 
 int AIActionMapWidget::topBarSearchOption(const char *activeProperty, const char *optionProperty) const
@@ -204,28 +209,28 @@ int AIActionMapWidget::topBarSearchOption(const char *activeProperty, const char
 int AIActionMapWidget::searchFilterForCompleted() const
 {
     if (!_sceneRoot)
-        return m_searchFilters.value(QLatin1String(kFilterCompleted), -1);
+        return m_commands->searchFilters.value(QLatin1String(kFilterCompleted), -1);
     return topBarSearchOption("filterForCompletedActive", "filterForCompletedOption");
 }
 
 int AIActionMapWidget::searchFilterForEisenhower() const
 {
     if (!_sceneRoot)
-        return m_searchFilters.value(QLatin1String(kFilterEisenhower), -1);
+        return m_commands->searchFilters.value(QLatin1String(kFilterEisenhower), -1);
     return topBarSearchOption("filterForEisenhowerActive", "filterForEisenhowerOption");
 }
 
 int AIActionMapWidget::searchFilterForReviewDate() const
 {
     if (!_sceneRoot)
-        return m_searchFilters.value(QLatin1String(kFilterReviewDate), -1);
+        return m_commands->searchFilters.value(QLatin1String(kFilterReviewDate), -1);
     return topBarSearchOption("filterForReviewDateActive", "filterForReviewDateOption");
 }
 
 int AIActionMapWidget::searchFilterLimit() const
 {
     if (!_sceneRoot)
-        return m_searchFilterLimit;
+        return m_commands->searchFilterLimit;
     return topBarSearchOption("filterLimitActive", "filterLimitRows");
 }
 
@@ -238,12 +243,12 @@ QMap<QString, int> AIActionMapWidget::searchFilterMap() const
 
 void AIActionMapWidget::setSearchFilterMap(const QMap<QString, int> &filters)
 {
-    m_searchFilters = filters;
+    m_commands->searchFilters = filters;
 }
 
 void AIActionMapWidget::setSearchFilterLimit(int limit)
 {
-    m_searchFilterLimit = limit;
+    m_commands->searchFilterLimit = limit;
 }
 
 void AIActionMapWidget::_requestReload()
@@ -264,85 +269,85 @@ void AIActionMapWidget::_requestFullReload()
 
 QStringList AIActionMapWidget::currentViewProjectNameList()
 {
-    _projectFilterNames = QStringList{tr("All")};
-    m_projectFilterUIDs = QStringList{ReservedUids::kDisplayAll};
+    m_commands->projectFilterNames = QStringList{tr("All")};
+    m_commands->projectFilterUIDs = QStringList{ReservedUids::kDisplayAll};
     if (m_model) {
         const QStringList uids = m_model->getProjectsUIDListForModel();
         for (const QString &uid : uids) {
-            _projectFilterNames.append(m_model->getProjectNameForProjectUID(uid, false));
-            m_projectFilterUIDs.append(uid);
+            m_commands->projectFilterNames.append(m_model->getProjectNameForProjectUID(uid, false));
+            m_commands->projectFilterUIDs.append(uid);
         }
     }
-    return _projectFilterNames;
+    return m_commands->projectFilterNames;
 }
 
 QStringList AIActionMapWidget::currentViewContextNameList()
 {
-    _contextFilterNames = QStringList{tr("All"), tr("None")};
-    m_contextFilterUIDs = QStringList{ReservedUids::kDisplayAll, ReservedUids::kDisplayNone};
+    m_commands->contextFilterNames = QStringList{tr("All"), tr("None")};
+    m_commands->contextFilterUIDs = QStringList{ReservedUids::kDisplayAll, ReservedUids::kDisplayNone};
     if (m_model) {
         const QStringList uids = m_model->getContextsUIDListForModel(true);
         for (const QString &uid : uids) {
-            _contextFilterNames.append(m_model->getContextNameForContextUID(uid));
-            m_contextFilterUIDs.append(uid);
+            m_commands->contextFilterNames.append(m_model->getContextNameForContextUID(uid));
+            m_commands->contextFilterUIDs.append(uid);
         }
     }
-    return _contextFilterNames;
+    return m_commands->contextFilterNames;
 }
 
 QString AIActionMapWidget::projectFilterUID(int index) const
 {
-    return index >= 0 && index < m_projectFilterUIDs.size() ? m_projectFilterUIDs.at(index) : QString();
+    return index >= 0 && index < m_commands->projectFilterUIDs.size() ? m_commands->projectFilterUIDs.at(index) : QString();
 }
 
 QString AIActionMapWidget::contextFilterUID(int index) const
 {
-    return index >= 0 && index < m_contextFilterUIDs.size() ? m_contextFilterUIDs.at(index) : QString();
+    return index >= 0 && index < m_commands->contextFilterUIDs.size() ? m_commands->contextFilterUIDs.at(index) : QString();
 }
 
 int AIActionMapWidget::currentFilterSelector() const
 {
-    return m_scopeFilterSelector;
+    return m_commands->scopeFilterSelector;
 }
 
 void AIActionMapWidget::setCurrentFilterSelector(int selector)
 {
-    m_scopeFilterSelector = selector;
+    m_commands->scopeFilterSelector = selector;
 }
 
 int AIActionMapWidget::currentFilterIndex() const
 {
-    return m_scopeFilterIndex;
+    return m_commands->scopeFilterIndex;
 }
 
 void AIActionMapWidget::filterProjectByNameList(int index)
 {
-    if (index < 0 || index >= m_projectFilterUIDs.size())
+    if (index < 0 || index >= m_commands->projectFilterUIDs.size())
         return;
-    m_scopeFilterSelector = 0;
-    m_scopeFilterIndex = index;
+    m_commands->scopeFilterSelector = 0;
+    m_commands->scopeFilterIndex = index;
     QTimer::singleShot(50, this, &AIActionMapWidget::_requestReload);
 }
 
 void AIActionMapWidget::filterContextByNameList(int index)
 {
-    if (index < 0 || index >= m_contextFilterUIDs.size())
+    if (index < 0 || index >= m_commands->contextFilterUIDs.size())
         return;
-    m_scopeFilterSelector = 1;
-    m_scopeFilterIndex = index;
+    m_commands->scopeFilterSelector = 1;
+    m_commands->scopeFilterIndex = index;
     QTimer::singleShot(50, this, &AIActionMapWidget::_requestReload);
 }
 
 void AIActionMapWidget::setScopeBarChoice(int selector, int index)
 {
-    m_scopeFilterSelector = selector;
-    m_scopeFilterIndex = index;
+    m_commands->scopeFilterSelector = selector;
+    m_commands->scopeFilterIndex = index;
 }
 
 void AIActionMapWidget::setScopeBarUIDLists(const QStringList &projectUIDs, const QStringList &contextUIDs)
 {
-    m_projectFilterUIDs = projectUIDs;
-    m_contextFilterUIDs = contextUIDs;
+    m_commands->projectFilterUIDs = projectUIDs;
+    m_commands->contextFilterUIDs = contextUIDs;
 }
 
 // ---- Other ------------------------------------------------------------------------

@@ -1,4 +1,9 @@
+// Thumbnails of tasks: a picture attachment or a snapshot of a web page set
+// as the task's thumbnail, the web views that load pages for snapshots and
+// their timeout, and removing a thumbnail. The views in flight live in
+// NoteAttachments (noteattachments.h).
 #include "ui/taskview/aiactionmapwidget.h"
+#include "ui/taskview/noteattachments.h"
 
 #include "app/qmlnames.h"
 #include "app/xaqmlhelper.h"
@@ -38,18 +43,18 @@ bool isWebLink(const QString &link)
 
 void AIActionMapWidget::setWebThumbnailTimeout(int milliseconds)
 {
-    _webThumbnailTimeout = qMax(0, milliseconds);
+    m_notes->webThumbnailTimeout = qMax(0, milliseconds);
 }
 
 int AIActionMapWidget::webThumbnailTimeout() const
 {
-    return _webThumbnailTimeout;
+    return m_notes->webThumbnailTimeout;
 }
 
 QList<QQuickItem *> AIActionMapWidget::webThumbnailViews() const
 {
     QList<QQuickItem *> views;
-    for (const QPointer<QQuickItem> &view : _webThumbnailViews) {
+    for (const QPointer<QQuickItem> &view : m_notes->webThumbnailViews) {
         if (view)
             views.append(view);
     }
@@ -58,14 +63,14 @@ QList<QQuickItem *> AIActionMapWidget::webThumbnailViews() const
 
 void AIActionMapWidget::setAttachmentAsThumbnailForCurrentTask(const QString &uid)
 {
-    _deferredThumbnailUID = uid;
+    m_notes->deferredThumbnailUID = uid;
     QTimer::singleShot(1, this, &AIActionMapWidget::_setAttachmentAsThumbnailForCurrentTask);
 }
 
 void AIActionMapWidget::_setAttachmentAsThumbnailForCurrentTask()
 {
     closeAllPickers(nullptr, false);
-    const QString source = _deferredThumbnailUID;
+    const QString source = m_notes->deferredThumbnailUID;
     if (source.isEmpty() || !m_model)
         return;
     const QString task = currentUID();
@@ -131,36 +136,27 @@ void AIActionMapWidget::_setAttachmentAsThumbnailForCurrentTask()
     view->setWidth(kThumbnailSide);
     view->setHeight(kThumbnailSide);
     view->setProperty(names::saveAsThumbnailForTaskUID, task);
-    _webThumbnailViews.append(view);
+    m_notes->webThumbnailViews.append(view);
     // A page that never finishes loading gives its view back after a
     // while; the task stays without a thumbnail.
     const QPointer<QQuickItem> guarded(view);
-    QTimer::singleShot(_webThumbnailTimeout, view, [this, guarded] {
+    QTimer::singleShot(m_notes->webThumbnailTimeout, view, [this, guarded] {
         if (!guarded)
             return;
         qCDebug(lcUiTaskview) << "the web page for a snapshot did not load in time";
-        releaseWebThumbnailView(guarded);
+        m_notes->releaseWebThumbnailView(guarded);
     });
     view->setProperty("url", QUrl(link));
     attachmentsChangedForUID(task);
 }
 
-void AIActionMapWidget::releaseWebThumbnailView(QQuickItem *view)
-{
-    if (!view)
-        return;
-    _webThumbnailViews.removeAll(QPointer<QQuickItem>(view));
-    view->setVisible(false);
-    view->deleteLater();
-}
-
 void AIActionMapWidget::_webThumbnailLoadFailed(const QVariant &item)
 {
     auto *view = qobject_cast<QQuickItem *>(item.value<QObject *>());
-    if (!view || !_webThumbnailViews.contains(QPointer<QQuickItem>(view)))
+    if (!view || !m_notes->webThumbnailViews.contains(QPointer<QQuickItem>(view)))
         return;
     qCDebug(lcUiTaskview) << "the web page for a snapshot did not load";
-    releaseWebThumbnailView(view);
+    m_notes->releaseWebThumbnailView(view);
 }
 
 void AIActionMapWidget::_setAttachmentAsThumbnailForCurrentTaskLoaderFinised(const QString &taskUID,
@@ -169,22 +165,22 @@ void AIActionMapWidget::_setAttachmentAsThumbnailForCurrentTaskLoaderFinised(con
 {
     auto *view = qobject_cast<QQuickItem *>(item.value<QObject *>());
     // A view already given back (its time ran out) stores nothing.
-    if (view && !_webThumbnailViews.contains(QPointer<QQuickItem>(view)))
+    if (view && !m_notes->webThumbnailViews.contains(QPointer<QQuickItem>(view)))
         return;
     // The task may have gone while its page loaded: nothing is written then.
     if (!m_model || !m_model->taskExists(taskUID)) {
-        releaseWebThumbnailView(view);
+        m_notes->releaseWebThumbnailView(view);
         return;
     }
     if (!m_model->removeThumbnailForTaskUID(taskUID))
         qCWarning(lcUiTaskview) << "the thumbnail of" << taskUID << "could not be removed";
     if (thumbnail.isNull()) {
-        releaseWebThumbnailView(view);
+        m_notes->releaseWebThumbnailView(view);
         return;
     }
     m_model->setThumbnailFromImageForUID(AttachmentPicture::pngBytes(thumbnail), taskUID);
     attachmentsChangedForUID(taskUID);
-    releaseWebThumbnailView(view);
+    m_notes->releaseWebThumbnailView(view);
     attachmentsChangedForUID(taskUID);
 }
 
@@ -208,14 +204,14 @@ void AIActionMapWidget::setThumbnailForCurrentTask(const QImage &thumbnail)
 
 void AIActionMapWidget::removeThumbnailForTaskUID(const QString &uid)
 {
-    _deferredRemoveThumbnailUID = uid;
+    m_notes->deferredRemoveThumbnailUID = uid;
     QTimer::singleShot(1, this, &AIActionMapWidget::_removeThumbnail);
 }
 
 void AIActionMapWidget::_removeThumbnail()
 {
     closeAllPickers(nullptr, false);
-    const QString uid = _deferredRemoveThumbnailUID;
+    const QString uid = m_notes->deferredRemoveThumbnailUID;
     if (uid.isEmpty())
         return;
     XAQMLHelper dialogs;

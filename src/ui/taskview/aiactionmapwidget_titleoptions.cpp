@@ -1,4 +1,7 @@
+// The title bar's options list: the rows of the options picker of the action
+// bar and what a choice in it runs, with the cloud share or log-in step.
 #include "ui/taskview/aiactionmapwidget.h"
+#include "ui/taskview/aiactionmapwidget_p.h"
 
 #include "app/qmlnames.h"
 #include "core/reserveduids.h"
@@ -9,19 +12,12 @@
 #include <QQuickItem>
 #include <QSettings>
 
+using TaskViewPrivate::pickerRow;
+using TaskViewPrivate::pickerSeparator;
+
 namespace {
 
 constexpr char kCloudLoginPicker[] = "cloudLoginPicker";
-
-QObject *rowTitleoptions(const QString &label, const char *action)
-{
-    return new PickerActionObject(label, QString::fromLatin1(action), QString());
-}
-
-QObject *separatorTitleoptions()
-{
-    return new PickerActionObject(QString(), QStringLiteral("-"), QString());
-}
 
 } // namespace
 
@@ -36,14 +32,14 @@ QList<QObject *> AIActionMapWidget::actionBarShowOptionsForSelection(const QStri
         if (flag == QLatin1String("0"))
             return {};
         if (flag == QLatin1String("1"))
-            return {rowTitleoptions(tr("Edit"), "EDIT_PROJECT")};
-        return {rowTitleoptions(tr("Edit"), "EDIT_PROJECT"), separatorTitleoptions(), rowTitleoptions(tr("Share Project"), "SHARE_PROJECT"),
-                separatorTitleoptions(), rowTitleoptions(tr("Delete Project"), "REMOVE_PROJECT")};
+            return {pickerRow(tr("Edit"), "EDIT_PROJECT")};
+        return {pickerRow(tr("Edit"), "EDIT_PROJECT"), pickerSeparator(), pickerRow(tr("Share Project"), "SHARE_PROJECT"),
+                pickerSeparator(), pickerRow(tr("Delete Project"), "REMOVE_PROJECT")};
     }
     if (type == QLatin1String("C"))
-        return {rowTitleoptions(tr("Edit"), "EDIT_CONTEXT"), separatorTitleoptions(), rowTitleoptions(tr("Delete Context"), "REMOVE_CONTEXT")};
+        return {pickerRow(tr("Edit"), "EDIT_CONTEXT"), pickerSeparator(), pickerRow(tr("Delete Context"), "REMOVE_CONTEXT")};
     if (type == QLatin1String("D"))
-        return {rowTitleoptions(tr("Edit"), "EDIT_DASHBOARD")};
+        return {pickerRow(tr("Edit"), "EDIT_DASHBOARD")};
     return {};
 }
 

@@ -1,4 +1,8 @@
+// The top bar: the scope bar and the search text, setting up the top bar for
+// the shown list (member list, counters), and the day and duration bar
+// counters with the inbox counter.
 #include "ui/taskview/aiactionmapwidget.h"
+#include "ui/taskview/commandsurfaces.h"
 
 #include "app/qmlnames.h"
 #include "core/reserveduids.h"
@@ -35,11 +39,11 @@ void AIActionMapWidget::initScopeBar(const QString &searchString)
     const QString contextFilter = m_model ? m_model->getScopeBarContextFilterUID() : QString();
     reloadScopeBarAfterChanges(true, true);
     int index = -1;
-    const int selector = m_scopeFilterSelector;
+    const int selector = m_commands->scopeFilterSelector;
     if (selector == 1)
-        index = lastPosition(m_contextFilterUIDs, contextFilter);
+        index = lastPosition(m_commands->contextFilterUIDs, contextFilter);
     else if (selector == 0)
-        index = lastPosition(m_projectFilterUIDs, projectFilter);
+        index = lastPosition(m_commands->projectFilterUIDs, projectFilter);
     setCurrentScopeFilter(selector, index);
     setSearchText(searchString);
 }
@@ -58,8 +62,8 @@ void AIActionMapWidget::reloadScopeBarAfterChanges(bool projectsChanged, bool co
 
 void AIActionMapWidget::setCurrentScopeFilter(int selector, int index)
 {
-    m_scopeFilterSelector = selector;
-    m_scopeFilterIndex = index;
+    m_commands->scopeFilterSelector = selector;
+    m_commands->scopeFilterIndex = index;
     QmlCall::invoke(sceneItem(kScopeBar), "setCurrentScopeFilter", {selector, index});
 }
 
@@ -67,11 +71,11 @@ void AIActionMapWidget::setSearchText(const QString &text)
 {
     // Kept here too: the task list reads the search back before the search
     // field exists.
-    m_searchText = text;
+    m_commands->searchText = text;
     if (QQuickItem *field = sceneItem(kSearchField))
         field->setProperty("text", text);
     if (!text.isEmpty()) {
-        m_searchActive = true;
+        m_commands->searchActive = true;
         QmlCall::invoke(sceneItem(names::ribbonBar), "activateSearch");
     }
 }
@@ -80,7 +84,7 @@ QString AIActionMapWidget::searchText() const
 {
     if (QQuickItem *field = sceneItem(kSearchField))
         return field->property("text").toString();
-    return m_searchText;
+    return m_commands->searchText;
 }
 
 // ---- Top bar ----------------------------------------------------------------------
@@ -125,14 +129,14 @@ void AIActionMapWidget::initTopBar()
 
     // The top bar shows one member list at a time; the one handed over
     // before goes when the next fill replaces it.
-    MemberModel *previous = m_topBarMemberModel;
-    m_topBarMemberModel = nullptr;
+    MemberModel *previous = m_commands->topBarMemberModel;
+    m_commands->topBarMemberModel = nullptr;
     if (type == TaskViewParameters::ProjectView && shareFlag == QLatin1String("2")) {
         // The members of the shown project, on the shown list's connection.
-        m_topBarMemberModel = new MemberModel(m_model->database(), uid, MemberModel::ProjectMembers, this);
-        m_topBarMemberModel->setObjectName(uid);
-        m_topBarMemberModel->setNeedsRefresh();
-        topBar->setProperty("memberModel", QVariant::fromValue<QObject *>(m_topBarMemberModel));
+        m_commands->topBarMemberModel = new MemberModel(m_model->database(), uid, MemberModel::ProjectMembers, this);
+        m_commands->topBarMemberModel->setObjectName(uid);
+        m_commands->topBarMemberModel->setNeedsRefresh();
+        topBar->setProperty("memberModel", QVariant::fromValue<QObject *>(m_commands->topBarMemberModel));
     } else {
         topBar->setProperty("memberModel", 0);
     }

@@ -1,3 +1,5 @@
+// Switching the view style of the shown list (list, mind map, WBS, kanban,
+// matrix, Gantt) and selecting a task again after the rebuild that follows.
 #include "ui/taskview/aiactionmapwidget.h"
 
 #include "app/qmlnames.h"

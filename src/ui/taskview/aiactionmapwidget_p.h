@@ -1,0 +1,76 @@
+#pragma once
+
+// Small helpers that several family files of the task view controller need
+// alike: reading a number from the settings, the rows of an option list,
+// the task model behind an index and the library list of a tab. Only the
+// controller's own files include this header.
+
+#include "model/library/projectlistmodel.h"
+#include "model/tasks/actionmodel.h"
+#include "ui/panels/pickeractionobject.h"
+#include "app/xahelper.h"
+
+#include <QAbstractItemModel>
+#include <QLoggingCategory>
+#include <QModelIndex>
+#include <QSettings>
+#include <QString>
+
+// The category the controller's construction and pending edits log to,
+// debug included (the same name as lcUiTaskview, which hides debug).
+Q_DECLARE_LOGGING_CATEGORY(lcTaskView)
+
+namespace TaskViewPrivate {
+
+// An int setting; text where a number belongs reads as the default.
+inline int intSetting(const QString &key, int defaultValue)
+{
+    bool ok = false;
+    const int value = QSettings().value(key, defaultValue).toInt(&ok);
+    return ok ? value : defaultValue;
+}
+
+// One row of an option list or menu: a label and the operation it runs.
+inline QObject *pickerRow(const QString &label, const char *action)
+{
+    return new PickerActionObject(label, QString::fromLatin1(action), QString());
+}
+
+// The line between two groups of rows.
+inline QObject *pickerSeparator()
+{
+    return new PickerActionObject(QString(), QStringLiteral("-"), QString());
+}
+
+// The task model a node's index belongs to; null for an index of another
+// model or none.
+inline ActionModel *taskModelOf(const QModelIndex &index)
+{
+    return qobject_cast<ActionModel *>(const_cast<QAbstractItemModel *>(index.model()));
+}
+
+// A stored date as the settings inspectors show it: the locale's short date
+// and time in local time, or nothing.
+inline QString shownSettingsDate(const QString &sqldts)
+{
+    return XAHelper::sqlDateToLocaleDate(sqldts, false, false).trimmed();
+}
+
+// The library list a tab shows: 0 focus, 1 projects, 2 contexts; null for
+// any other tab.
+inline ProjectListModel *libraryTabModel(int tab, ProjectListModel *focus, ProjectListModel *projects,
+                                         ProjectListModel *contexts)
+{
+    switch (tab) {
+    case 0:
+        return focus;
+    case 1:
+        return projects;
+    case 2:
+        return contexts;
+    default:
+        return nullptr;
+    }
+}
+
+} // namespace TaskViewPrivate
