@@ -2,12 +2,13 @@
 // data, the quick-add hot key, the network proxy and the reactions to the
 // preferences.
 
+#include "app/appcontext.h"
+#include "data/xadbhelper.h"
 #include "ui/mainwindow/mainwindowqmlintegrated.h"
 
 #include "app/preferenceshandler.h"
 #include "core/clock.h"
 #include "core/reserveduids.h"
-#include "data/xadbhelper.h"
 #include "model/tasks/actionmodel.h"
 #include "platform/xaappbadge.h"
 #include "platform/xaloadremindersfromdatabase.h"
@@ -148,7 +149,7 @@ void MainWindowQMLIntegrated::reloadReminders()
         m_reminders->registerNotifications();
         m_reminders->registerDailyBriefing();
     }
-    const QSqlDatabase db = QSqlDatabase::database(XADBHelper::masterConnectionName(), false);
+    const QSqlDatabase db = AppContext::instance().database();
     if (!db.isOpen())
         return;
     // The widget's list serves this one write and goes with it. Its rows are

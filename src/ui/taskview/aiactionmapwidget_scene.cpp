@@ -1,5 +1,6 @@
 #include "ui/taskview/aiactionmapwidget.h"
 
+#include "app/appcontext.h"
 #include "app/qmlnames.h"
 
 #include "app/xaglobalshandler.h"
@@ -94,7 +95,7 @@ void AIActionMapWidget::createLibraryModels()
 {
     const QString quickAccess =
         QSettings().value(QStringLiteral("QuickAccessLoader"), QStringLiteral("QUICK_FLAGGED")).toString();
-    const QSqlDatabase db = XADBHelper::masterDatabase();
+    const QSqlDatabase db = AppContext::instance().database();
     struct Library
     {
         QPointer<ProjectListModel> *model;
