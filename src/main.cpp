@@ -281,6 +281,7 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "The database could not be opened: %s\n", dbHandler->lastError().toUtf8().constData());
         return -1;
     }
+    context.setDatabase(dbHandler->connection());
     MainWindowQMLIntegrated::markStartupPhase("database-open");
     std::fprintf(stderr, "INSTANTIATE DATABASE AND OPEN CONNECTION.\n");
     std::fflush(stderr);
@@ -363,7 +364,7 @@ int main(int argc, char *argv[])
         // The models of the shown lists live until the process ends and keep
         // the connection referenced: closing it here lets the database file
         // fold its write-ahead log back in.
-        QSqlDatabase::database(QStringLiteral("MASTER"), false).close();
+        AppContext::instance().database().close();
     });
     const int code = app.exec();
     if (mainController->hasShutDown()) {

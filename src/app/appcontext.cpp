@@ -1,6 +1,7 @@
 #include "app/appcontext.h"
 
 #include "app/preferenceshandler.h"
+#include "data/xadbhelper.h"
 
 AppContext &AppContext::instance()
 {
@@ -16,4 +17,11 @@ PreferencesHandler *AppContext::preferencesHandler() const
 void AppContext::setPreferencesHandler(PreferencesHandler *handler)
 {
     m_preferencesHandler = handler;
+}
+
+QSqlDatabase AppContext::database() const
+{
+    if (m_database.isValid())
+        return m_database;
+    return QSqlDatabase::database(XADBHelper::masterConnectionName(), false);
 }

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QSqlDatabase>
 #include <QString>
 
 class MyDayWindow;
@@ -36,6 +37,14 @@ public:
     MyDayWindow *myDayWindow() const { return m_myDayWindow; }
     void setMyDayWindow(MyDayWindow *window) { m_myDayWindow = window; }
 
+    // The task database's connection, as start-up opened it (and as the
+    // storage preferences reopen it). Controllers and views take it from
+    // here, never by the connection's name. Before start-up has handed one
+    // over (a test that opened the library itself), the library's open
+    // connection.
+    QSqlDatabase database() const;
+    void setDatabase(const QSqlDatabase &db) { m_database = db; }
+
     // The main scene's root: an application window, kept as a QObject and
     // guarded, since a scene may go before the context does.
     QObject *qmlRootItem() const { return m_qmlRootItem.data(); }
@@ -52,4 +61,5 @@ private:
     QPointer<QObject> m_preferencesHandler;
     MyDayWindow *m_myDayWindow = nullptr;
     QPointer<QObject> m_qmlRootItem;
+    QSqlDatabase m_database;
 };

@@ -35,6 +35,9 @@ public:
     // read before anything is written to it: one that is damaged, belongs
     // to another program or cannot be written is refused unchanged.
     [[nodiscard]] bool openMasterDBConnection();
+    // The connection the last successful open made ready, for the program's
+    // start to hand on to everything that works on it; invalid before.
+    QSqlDatabase connection() const { return m_connection; }
 
     // Starts SQLite's quick integrity check of the stored database file in a
     // thread of its own, on a read-only connection of its own, so that start-up
@@ -161,6 +164,7 @@ private:
     std::unique_ptr<IntegrityAhead> m_integrityAhead;
 
     QString m_lastError;
+    QSqlDatabase m_connection;
     QStringList m_treestack;
     OpenFailure m_openFailure = OpenFailure::None;
     QString m_damageFaults;

@@ -308,6 +308,7 @@ bool DBHandler::openMasterDBConnection()
         }
     }
     m_openFailure = OpenFailure::None;
+    m_connection = db;
     return true;
 }
 

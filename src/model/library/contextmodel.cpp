@@ -4,32 +4,14 @@
 #include "core/xadebug.h"
 #include "core/xaformats.h"
 #include "data/changelog.h"
-#include "data/liverows.h"
-#include "data/xadbhelper.h"
+#include "data/contextpickerstore.h"
 #include "model/library/contextitem.h"
 #include "model/library/libraryhierarchy.h"
-
-#include <QSqlQuery>
 
 namespace {
 
 const QString kQuickAddTemp = ReservedUids::kQuickAddTemp;
-const QString kContextsContextmodel = QStringLiteral("aicontexts");
-const QString kTaskLinks = QStringLiteral("aiitemcontext");
-const QString kProjectLinks = QStringLiteral("aiprojectcontext");
-
-// The live link of the selected record to each context; with two links the
-// first one written counts.
-const QString kLinkOf = QStringLiteral(
-    ", (select ic.uid from %1 ic where ic.%2=? and ic.contextuid=aicontexts.uid "
-    "and ") + LiveRows::condition("ic") + QStringLiteral(" and %3 order by ic.id limit 1)");
-const QString kInsertContextContextmodel = QStringLiteral("insert into aicontexts (uid, subject, super_uid) values (?, ?, ?)");
-// A context made in a role's list (a participant or a RACI role) stands for
-// someone: it is of the people kind, stored as the text "1".
-const QString kInsertPerson =
-    QStringLiteral("insert into aicontexts (uid, subject, super_uid, type) values (?, ?, ?, '1')");
 const QString kRoleLetters = QStringLiteral("OBPTRACI");
-const QString kRenameContext = QStringLiteral("update aicontexts set subject=? where uid=?");
 
 } // namespace
 
@@ -98,41 +80,14 @@ void ContextModel::setupModelDataFromDatabase(QSqlDatabase db, PickerItem *item,
             {tr("Top Level"), QStringLiteral("I"), QString(), QStringLiteral("0"), QString(), QString()}, item));
     }
 
-    QString sql = QStringLiteral("select uid, super_uid, subject, type, viewsettings");
-    QVariantList values;
-    if (options == TaskContexts || options == ProjectContexts) {
-        QString typeCondition = QStringLiteral("(ic.type='' or ic.type is null)");
-        if (!contextType.isEmpty())
-            typeCondition = QStringLiteral("ic.type=?");
-        sql += kLinkOf.arg(options == TaskContexts ? kTaskLinks : kProjectLinks,
-                           options == TaskContexts ? QStringLiteral("itemuid") : QStringLiteral("projectuid"),
-                           typeCondition);
-        values << selectedItemUID;
-        if (!contextType.isEmpty())
-            values << contextType;
-    } else {
-        sql += QStringLiteral(", ''");
-    }
-    sql += QStringLiteral(" from aicontexts where ") + LiveRows::condition();
-    if (!searchstring.isEmpty()) {
-        sql += QStringLiteral(" and upper(subject) like upper(?)");
-        values << QLatin1Char('%') + searchstring + QLatin1Char('%');
-    }
-    sql += QStringLiteral(" order by subject, id");
-
-    QVector<QStringList> rows;
-    {
-        QSqlQuery query(db);
-        query.setForwardOnly(true);
-        if (!XADBHelper::exec(query, db, sql, values))
-            return;
-        while (query.next()) {
-            QStringList row;
-            for (int c = 0; c < 6; ++c)
-                row.append(query.value(c).toString());
-            rows.append(row);
-        }
-    }
+    const ContextPickerStore::Owner owner = options == TaskContexts ? ContextPickerStore::Owner::Task
+        : options == ProjectContexts                                    ? ContextPickerStore::Owner::Project
+                                                                        : ContextPickerStore::Owner::None;
+    bool read = false;
+    const QVector<QStringList> rows =
+        ContextPickerStore(db).contextRows(owner, selectedItemUID, contextType, searchstring, &read);
+    if (!read)
+        return;
     const auto append = [&](const QStringList &row, int level) {
         item->appendChild(new ContextItem({row.at(2), row.at(3), row.at(0), level, row.at(5), row.at(4)}, item));
     };
@@ -163,21 +118,14 @@ QString ContextModel::storedLinkType() const
     return m_contextType.isEmpty() ? QString(QLatin1String("")) : m_contextType;
 }
 
-QString ContextModel::linkTable() const
+ContextPickerStore ContextModel::store() const
 {
-    return m_options == TaskContexts ? kTaskLinks : kProjectLinks;
+    return ContextPickerStore(m_db, privateCloudSyncController());
 }
 
-QString ContextModel::linkOwnerColumn() const
+ContextPickerStore::Owner ContextModel::linkOwner() const
 {
-    return m_options == TaskContexts ? QStringLiteral("itemuid") : QStringLiteral("projectuid");
-}
-
-bool ContextModel::writeWithLog(const QString &sql, const QVariantList &values, const QString &changetype,
-                             const QString &table, const QString &uid, bool log)
-{
-    // Without a UID the writer logs nothing: links of pseudo rows stay here.
-    return ChangeLog(m_db, privateCloudSyncController()).writeRow(sql, values, changetype, table, log ? uid : QString());
+    return m_options == TaskContexts ? ContextPickerStore::Owner::Task : ContextPickerStore::Owner::Project;
 }
 
 void ContextModel::switchSelectionOnItem(int numIndex)
@@ -199,16 +147,10 @@ void ContextModel::switchSelectionOnItem(int numIndex)
     if (!linkUID.isEmpty()) {
         // A real link stays in its table, marked removed, so that the
         // removal syncs; a link of the pseudo task is dropped.
-        const QString sql = pseudo ? QStringLiteral("delete from aiitemcontext where uid=?")
-                                   : QStringLiteral("update ") + linkTable()
-                + QStringLiteral(" set deleted_flag = 1 where uid=?");
-        stored = writeWithLog(sql, {linkUID}, QStringLiteral("UPDATE"), linkTable(), linkUID, !pseudo);
+        stored = pseudo ? store().dropPseudoTaskLink(linkUID) : store().markLinkRemoved(linkOwner(), linkUID);
     } else {
         newLink = XAFormats::createNewUID();
-        const QString sql = QStringLiteral("insert into ") + linkTable() + QStringLiteral(" (") + linkOwnerColumn()
-            + QStringLiteral(", contextuid, uid, type) values (?, ?, ?, ?)");
-        stored = writeWithLog(sql, {m_selectedItemUID, contextUID, newLink, storedLinkType()}, QStringLiteral("INSERT"),
-                           linkTable(), newLink, !pseudo);
+        stored = store().addLink(linkOwner(), m_selectedItemUID, contextUID, newLink, storedLinkType(), !pseudo);
     }
     if (!stored)
         return;
@@ -223,16 +165,12 @@ bool ContextModel::assignContextToSelectedTask(const QString &contextuid)
     if (contextuid.isEmpty() || m_selectedItemUID.isEmpty() || (pseudo && m_options != TaskContexts))
         return false;
     const QString link = XAFormats::createNewUID();
-    const QString sql = QStringLiteral("insert into ") + linkTable() + QStringLiteral(" (") + linkOwnerColumn()
-        + QStringLiteral(", contextuid, uid, type) values (?, ?, ?, ?)");
-    return writeWithLog(sql, {m_selectedItemUID, contextuid, link, storedLinkType()}, QStringLiteral("INSERT"),
-                     linkTable(), link, !pseudo);
+    return store().addLink(linkOwner(), m_selectedItemUID, contextuid, link, storedLinkType(), !pseudo);
 }
 
 bool ContextModel::removeQuickAddTemps()
 {
-    return XADBHelper::runSQLOnDatabase(QStringLiteral("delete from aiitemcontext where itemuid=?"), m_db,
-                                        {kQuickAddTemp});
+    return store().dropPseudoTaskLinks();
 }
 
 // ---- Contexts --------------------------------------------------------------------
@@ -241,12 +179,8 @@ QString ContextModel::appendContext(const QString &tag, const QString &super_uid
 {
     const QString uid = XAFormats::createNewUID();
     const QString name = tag.isEmpty() ? tr("untitled") : tag;
-    const QVariant parent = super_uid.isEmpty() ? QVariant(QVariant::String) : QVariant(super_uid);
     const bool person = m_contextType.size() == 1 && kRoleLetters.contains(m_contextType);
-    return writeWithLog(person ? kInsertPerson : kInsertContextContextmodel, {uid, name, parent}, QStringLiteral("INSERT"),
-                        kContextsContextmodel, uid, true)
-               ? uid
-               : QString();
+    return store().createContext(uid, name, super_uid, person);
 }
 
 bool ContextModel::setData(const QModelIndex &index, const QVariant &value, int role)
@@ -259,8 +193,7 @@ bool ContextModel::setData(const QModelIndex &index, const QVariant &value, int 
         return false;
     PickerItem *item = itemForIndex(index);
     const QString uid = item->data(ContextItem::UidColumn).toString();
-    if (uid.isEmpty()
-        || !writeWithLog(kRenameContext, {value.toString(), uid}, QStringLiteral("UPDATE"), kContextsContextmodel, uid, true))
+    if (uid.isEmpty() || !store().renameContext(uid, value.toString()))
         return false;
     item->setData(index.column(), value.toString());
     emit dataChanged(index, index, {});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/contextpickerstore.h"
 #include "model/library/pickerlistmodel.h"
 
 class PickerItem;
@@ -51,12 +52,10 @@ public slots:
 private:
     bool isQuickAddTemp() const;
     QString storedLinkType() const;
-    QString linkTable() const;
-    QString linkOwnerColumn() const;
-    // One statement and, unless it is the pseudo task's, its change-log row;
-    // false (and nothing stored) when either failed or no row changed.
-    bool writeWithLog(const QString &sql, const QVariantList &values, const QString &changetype,
-                   const QString &table, const QString &uid, bool log);
+    // The reads and writes of the picker, on its connection and queue.
+    ContextPickerStore store() const;
+    // The kind of record whose links the list shows.
+    ContextPickerStore::Owner linkOwner() const;
 
     QString m_selectedItemUID;
     QString m_contextType;

@@ -15,6 +15,8 @@
 #include <QVariant>
 #include <QVariantList>
 
+class LibraryBulkWriter;
+class LibraryWriter;
 class ProjectItem;
 
 // The tree model behind the library sidebar and the project and lane
@@ -173,8 +175,6 @@ public:
     // The change-log row (and the cloud push) of one change, inside the
     // caller's unit of work when one is open. False when the log row failed.
     bool addChangeOnTableForUID(const QString &changetype, const QString &tablename, const QString &uid);
-    QVariant getValueFromSQL(const QString &sql, const QVariantList &values = {}) const;
-    bool runCommand(const QString &sql, const QVariantList &values = {});
     // The new UID, or an empty text when nothing was stored.
     QString appendRowAsChildReturningUID(int position, const QModelIndex &parent, const QString &name,
                                          const QString &unused, const QString &type, int category);
@@ -360,23 +360,14 @@ private:
     QString shareFlagForBuild(const QString &uid, const QString &shareTag);
     bool projectHasChildrenForBuild(const QString &uid);
     bool contextHasChildrenForBuild(const QString &uid);
-    // Writes one statement and its change-log row as one unit of work;
-    // false (and nothing stored) unless the statement changed a row.
-    bool writeWithLog(const QString &sql, const QVariantList &values, const QString &changetype,
-                      const QString &table, const QString &uid);
-    QString insertRecord(const QString &table, const QString &sql, const QVariantList &values,
-                         const QString &uid);
+    // The writers of this model's records, on its connection and queue.
+    LibraryWriter writer() const;
+    LibraryBulkWriter bulkWriter() const;
     bool isInsideSubtree(const QString &table, const QString &rootUID, const QString &candidateUID) const;
     bool moveRecordToParent(const QString &table, const QString &uid, const QString &parentUID);
-    void removeSortOrder(const QString &prefix);
-    void saveSortOrder(const QString &prefix, const QString &uid, int sorting);
     QString createRowAndNode(const QModelIndex &at, bool asSibling, const QString &name, const QString &type,
                              int category);
     void collectRunstatus(ProjectItem *node, int runstatus, QModelIndexList *list) const;
-    // Runs one statement per UID of uids and logs each row, all in one
-    // transaction; false when any of it failed.
-    bool updateEachWithLog(const QString &sql, const QStringList &uids, const QVariantList &leadingValues,
-                           const QString &table);
 
     QSqlDatabase m_db;
     QString m_searchstring;

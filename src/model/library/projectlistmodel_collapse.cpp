@@ -1,12 +1,9 @@
 #include "model/library/projectlistmodel.h"
 
 #include "core/reserveduids.h"
-#include "data/liverows.h"
-#include "data/sqlreader.h"
-#include "data/xadbhelper.h"
+#include "data/libraryqueries.h"
 
 #include <QSettings>
-#include <QSqlQuery>
 
 namespace {
 
@@ -213,24 +210,17 @@ void ProjectListModel::expandActiveProjects()
 
 bool ProjectListModel::checkProjectHasChildren(const QString &uid) const
 {
-    const QString count = getValueFromSQL(QStringLiteral("select count(*) from aiprojects where super_uid=? "
-                                                         "and ") + LiveRows::condition(),
-                                          {uid})
-                              .toString();
+    const QString count = LibraryQueries(m_db).liveChildCount(LibraryQueries::Tree::Projects, uid);
     return !count.isEmpty() && count != QLatin1String("0");
 }
 
 bool ProjectListModel::checkContextHasChildren(const QString &uid) const
 {
-    const QString count = getValueFromSQL(QStringLiteral("select count(*) from aicontexts where super_uid=? "
-                                                         "and ") + LiveRows::condition(),
-                                          {uid})
-                              .toString();
+    const QString count = LibraryQueries(m_db).liveChildCount(LibraryQueries::Tree::Contexts, uid);
     return !count.isEmpty() && count != QLatin1String("0");
 }
 
 QStringList ProjectListModel::getUIDListForInactiveProjects() const
 {
-    return SqlReader::firstColumn(m_db, QStringLiteral("select uid from aiprojects where runstatus>0 "
-                                                       "and ") + LiveRows::condition() + QStringLiteral(" order by id"));
+    return LibraryQueries(m_db).inactiveProjects();
 }

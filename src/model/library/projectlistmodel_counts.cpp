@@ -2,87 +2,18 @@
 
 #include "core/reserveduids.h"
 #include "core/xadebug.h"
-#include "data/dbschema.h"
-#include "data/liverows.h"
+#include "data/librarycounts.h"
+#include "data/libraryqueries.h"
 #include "data/recordqueries.h"
-#include "data/sqlreader.h"
 #include "data/xadbhelper.h"
 #include "model/library/projectitem.h"
 
-#include <QSqlQuery>
 #include <QTimer>
 
 namespace {
 
 const QString kCompleted = ReservedUids::kCompleted;
 const QString kDeleted = ReservedUids::kTrash;
-
-// Tasks up to the unlocked level, and tasks without a level.
-QString protection(const QSqlDatabase &db)
-{
-    return DBSchema::withinProtectionLevel(db.driverName(), QStringLiteral("ai.protectionlevel"));
-}
-
-// Each kind is counted from an index that holds just the rows it counts
-// in UID order (see DBSchema): the conditions are the indexes' own, the
-// count reads nothing but the index, and a task stored twice counts once
-// without a sort.
-const QString kCountCompleted = QStringLiteral("select count(distinct ai.uid) from aiitems ai where (")
-    + DBSchema::completedLiveCondition() + QStringLiteral(")");
-const QString kCountDeleted = QStringLiteral("select count(distinct ai.uid) from aiitems ai where (")
-    + DBSchema::inTrashCondition() + QStringLiteral(")");
-const QString kProjectOpenLive = QStringLiteral("(") + DBSchema::openLiveCondition() + QStringLiteral(")");
-const QString kCountProject = QStringLiteral("select count(distinct ai.uid) from aiitems ai where ai.aiprojects_uid=? and ")
-    + kProjectOpenLive;
-const QString kCountsByProject = QStringLiteral("select ai.aiprojects_uid, count(distinct ai.uid) from aiitems ai where ")
-    + kProjectOpenLive;
-// A task linked to a context several times (with several link types)
-// counts once. The open tasks are read once, from the index that holds just
-// them; each link is then a look-up in that set, and the links come in
-// context and task order from their own index, so counting each task once
-// needs no sort.
-const QString kLiveLink = LiveRows::condition("ac");
-QString openTasksWithin(const QSqlDatabase &db)
-{
-    return QStringLiteral(" and ac.itemuid in (select ai.uid from aiitems ai where ") + kProjectOpenLive
-        + protection(db) + QStringLiteral(")");
-}
-// One context alone: its links, each task looked up by UID.
-const QString kCountContext = QStringLiteral(
-    "select count(distinct ai.uid) from aiitemcontext ac, aiitems ai where ac.contextuid=? and ac.itemuid=ai.uid and ")
-    + kLiveLink + QStringLiteral(" and ") + LiveRows::condition("ai") + QStringLiteral(" and ai.completed_dt is null");
-const QString kCountsByContext = QStringLiteral("select ac.contextuid, count(distinct ac.itemuid) from aiitemcontext ac where ")
-    + kLiveLink;
-
-const QString kAccessTypes = QStringLiteral(
-    "select accessuid, accesstype from aisyncmembers where ") + LiveRows::condition() + QStringLiteral(" order by id");
-const QString kLiveProjectParents = QStringLiteral(
-    "select distinct super_uid from aiprojects where ") + LiveRows::condition();
-const QString kLiveContextParents = QStringLiteral(
-    "select distinct super_uid from aicontexts where ") + LiveRows::condition();
-
-// The first column of the last row as text; "" when the statement failed.
-QString countText(const QSqlDatabase &db, const QString &sql, const QVariantList &values)
-{
-    return SqlReader::lastText(db, sql, values);
-}
-
-// Two-column rows as a map; false when the statement failed.
-bool readMap(const QSqlDatabase &db, const QString &sql, const QVariantList &values, QHash<QString, QString> *map,
-             bool firstWins = false)
-{
-    QSqlDatabase connection = db;
-    QSqlQuery query(connection);
-    query.setForwardOnly(true);
-    if (!XADBHelper::exec(query, connection, sql, values))
-        return false;
-    while (query.next()) {
-        const QString key = query.value(0).toString();
-        if (!firstWins || !map->contains(key))
-            map->insert(key, query.value(1).toString());
-    }
-    return true;
-}
 
 } // namespace
 
@@ -100,16 +31,12 @@ QString ProjectListModel::countItemsForContext(const QString &uid, int authentic
 
 QString ProjectListModel::countItemsForProject(const QString &uid, int authenticationLevel, QSqlDatabase db)
 {
-    if (uid == kCompleted)
-        return countText(db, kCountCompleted + protection(db), {authenticationLevel});
-    if (uid == kDeleted)
-        return countText(db, kCountDeleted + protection(db), {authenticationLevel});
-    return countText(db, kCountProject + protection(db), {uid, authenticationLevel});
+    return LibraryCounts(db).projectCount(uid, authenticationLevel);
 }
 
 QString ProjectListModel::countItemsForContext(const QString &uid, int authenticationLevel, QSqlDatabase db)
 {
-    return countText(db, kCountContext + protection(db), {uid, authenticationLevel});
+    return LibraryCounts(db).contextCount(uid, authenticationLevel);
 }
 
 QString ProjectListModel::getProjectShareFlagForProjectUID(const QString &uid) const
@@ -130,9 +57,7 @@ QString ProjectListModel::projectCountForBuild(const QString &uid)
         return countItemsForProject(uid, m_authenticationLevel, m_db);
     if (!cache.projectCountsRead) {
         cache.projectCountsRead = true;
-        cache.projectCountsOk = readMap(m_db,
-                                        kCountsByProject + protection(m_db) + QStringLiteral(" group by ai.aiprojects_uid"),
-                                        {m_authenticationLevel}, &cache.projectCounts);
+        cache.projectCountsOk = LibraryCounts(m_db).projectCounts(m_authenticationLevel, &cache.projectCounts);
     }
     if (!cache.projectCountsOk)
         return countItemsForProject(uid, m_authenticationLevel, m_db);
@@ -150,9 +75,7 @@ QString ProjectListModel::contextCountForBuild(const QString &uid)
         return countItemsForContext(uid, m_authenticationLevel, m_db);
     if (!cache.contextCountsRead) {
         cache.contextCountsRead = true;
-        cache.contextCountsOk = readMap(m_db,
-                                        kCountsByContext + openTasksWithin(m_db) + QStringLiteral(" group by ac.contextuid"),
-                                        {m_authenticationLevel}, &cache.contextCounts);
+        cache.contextCountsOk = LibraryCounts(m_db).contextCounts(m_authenticationLevel, &cache.contextCounts);
     }
     if (!cache.contextCountsOk)
         return countItemsForContext(uid, m_authenticationLevel, m_db);
@@ -166,7 +89,7 @@ QString ProjectListModel::shareFlagForBuild(const QString &uid, const QString &s
         return getProjectShareFlagForProjectUID(uid);
     if (!cache.accessTypesRead) {
         cache.accessTypesRead = true;
-        readMap(m_db, kAccessTypes, {}, &cache.accessTypes, true);
+        cache.accessTypes = LibraryQueries(m_db).accessTypes();
     }
     // The rows of a build are live, so their own share tag is the one asked for.
     return RecordQueries::shareFlag(cache.accessTypes.value(uid), shareTag);
@@ -179,10 +102,8 @@ bool ProjectListModel::projectHasChildrenForBuild(const QString &uid)
         return checkProjectHasChildren(uid);
     if (!cache.projectParentsRead) {
         cache.projectParentsRead = true;
-        {
-        const QStringList parents = SqlReader::firstColumn(m_db, kLiveProjectParents);
+        const QStringList parents = LibraryQueries(m_db).liveParents(LibraryQueries::Tree::Projects);
         cache.projectParents = QSet<QString>(parents.begin(), parents.end());
-        }
     }
     return !uid.isEmpty() && cache.projectParents.contains(uid);
 }
@@ -194,10 +115,8 @@ bool ProjectListModel::contextHasChildrenForBuild(const QString &uid)
         return checkContextHasChildren(uid);
     if (!cache.contextParentsRead) {
         cache.contextParentsRead = true;
-        {
-        const QStringList parents = SqlReader::firstColumn(m_db, kLiveContextParents);
+        const QStringList parents = LibraryQueries(m_db).liveParents(LibraryQueries::Tree::Contexts);
         cache.contextParents = QSet<QString>(parents.begin(), parents.end());
-        }
     }
     return !uid.isEmpty() && cache.contextParents.contains(uid);
 }
@@ -371,101 +290,37 @@ void ProjectListModel::setAuthenticationLevel(int level, bool reload)
 
 // ---- Dashboard counters ------------------------------------------------------
 
-namespace {
-
-const QString kCountTasks = QStringLiteral("select count(*) from aiitems where ") + LiveRows::condition();
-const QString kOpenOnly = QStringLiteral(" and (completed_dt = '' or completed_dt is null)");
-const QString kActionsOnly = QStringLiteral(" and (task_type=0 or cast(task_type as varchar(20))='')");
-
-bool windowTexts(const QDateTime &start, const QDateTime &end, QVariantList *values, int times)
-{
-    if (!start.isValid() || !end.isValid())
-        return false;
-    const QString format = QStringLiteral("yyyy-MM-dd HH:mm:ss");
-    const QString s = start.toUTC().toString(format) + QStringLiteral(" +0000");
-    const QString e = end.toUTC().toString(format) + QStringLiteral(" +0000");
-    for (int i = 0; i < times; ++i)
-        *values << s << e;
-    return true;
-}
-
-} // namespace
-
 int ProjectListModel::countDueTasks(const QDateTime &startdts, const QDateTime &enddts, bool includeCompleted,
                                     bool onlyCountActions) const
 {
-    QString sql = kCountTasks;
-    QVariantList values;
-    if (!includeCompleted)
-        sql += kOpenOnly;
-    if (windowTexts(startdts, enddts, &values, 2))
-        sql += QStringLiteral(" and ((review_dt >= ? and review_dt <= ?) or (end_dt >= ? and end_dt <= ?))");
-    if (onlyCountActions)
-        sql += kActionsOnly;
-    return getValueFromSQL(sql, values).toInt();
+    return LibraryCounts(m_db).dueTasks(startdts, enddts, includeCompleted, onlyCountActions);
 }
 
 int ProjectListModel::countOpenTasks(const QDateTime &startdts, const QDateTime &enddts) const
 {
-    QString sql = kCountTasks + kOpenOnly;
-    QVariantList values;
-    if (windowTexts(startdts, enddts, &values, 1))
-        sql += QStringLiteral(" and (review_dt >= ? and review_dt <= ?)");
-    return getValueFromSQL(sql, values).toInt();
+    return LibraryCounts(m_db).openTasks(startdts, enddts);
 }
 
 int ProjectListModel::countCompletedTasks(const QDateTime &startdts, const QDateTime &enddts,
                                           bool onlyCountActions) const
 {
-    QString sql = kCountTasks + QStringLiteral(" and (completed_dt is not null)");
-    QVariantList values;
-    if (windowTexts(startdts, enddts, &values, 1))
-        sql += QStringLiteral(" and (completed_dt >= ? and completed_dt <= ?)");
-    if (onlyCountActions)
-        sql += kActionsOnly;
-    return getValueFromSQL(sql, values).toInt();
+    return LibraryCounts(m_db).completedTasks(startdts, enddts, onlyCountActions);
 }
 
 int ProjectListModel::countDeletedTasks() const
 {
-    return getValueFromSQL(QStringLiteral("select count(*) from aiitems where deleted_flag=1")).toInt();
+    return LibraryCounts(m_db).deletedTasks();
 }
 
 ProjectListModel::DashboardCounters ProjectListModel::dashboardCounters(const QDateTime &periodStart,
                                                                         const QDateTime &periodEnd) const
 {
-    // The conditions of the single counters, each summed over one pass of
-    // the dashboard index, which covers every column they read.
-    const QString live = LiveRows::condition();
-    const QString open = QStringLiteral(" and (completed_dt = '' or completed_dt is null)");
-    const QString completed = QStringLiteral(" and (completed_dt is not null)");
-    QVariantList values;
-    QString due = live + open;
-    QString completedInPeriod = live + completed;
-    if (windowTexts(periodStart, periodEnd, &values, 2)) {
-        due += QStringLiteral(" and ((review_dt >= ? and review_dt <= ?) or (end_dt >= ? and end_dt <= ?))");
-        // The period once more, for the completion date.
-        values << values.at(0) << values.at(1);
-        completedInPeriod += QStringLiteral(" and (completed_dt >= ? and completed_dt <= ?)");
-    }
-    due += kActionsOnly;
-    completedInPeriod += kActionsOnly;
-    auto sum = [](const QString &condition) {
-        return QStringLiteral("coalesce(sum(case when ") + condition + QStringLiteral(" then 1 else 0 end), 0)");
-    };
-    const QString sql = QStringLiteral("select ") + sum(live + open) + QStringLiteral(", ") + sum(live + completed)
-        + QStringLiteral(", ") + sum(QStringLiteral("deleted_flag=1")) + QStringLiteral(", ") + sum(due)
-        + QStringLiteral(", ") + sum(completedInPeriod) + QStringLiteral(" from aiitems");
+    const LibraryCounts::Dashboard read = LibraryCounts(m_db).dashboard(periodStart, periodEnd);
     DashboardCounters counters;
-    QSqlDatabase connection = m_db;
-    QSqlQuery query(connection);
-    query.setForwardOnly(true);
-    if (!XADBHelper::exec(query, connection, sql, values) || !query.next())
-        return counters;
-    counters.openTasks = query.value(0).toInt();
-    counters.completedTasks = query.value(1).toInt();
-    counters.deletedTasks = query.value(2).toInt();
-    counters.dueActions = query.value(3).toInt();
-    counters.completedActions = query.value(4).toInt();
+    counters.openTasks = read.openTasks;
+    counters.completedTasks = read.completedTasks;
+    counters.deletedTasks = read.deletedTasks;
+    counters.dueActions = read.dueActions;
+    counters.completedActions = read.completedActions;
     return counters;
 }

@@ -5,25 +5,10 @@
 #include "core/xaformats.h"
 #include "data/changelog.h"
 #include "data/dbhandler.h"
-#include "data/dbtransaction.h"
-#include "data/sqlreader.h"
-#include "data/xadbhelper.h"
+#include "data/librarywriter.h"
 #include "model/library/projectitem.h"
 
-#include <QSqlQuery>
-
 namespace {
-
-const QString kProjectsEditing = QStringLiteral("aiprojects");
-const QString kContextsEditing = QStringLiteral("aicontexts");
-const QString kLanes = QStringLiteral("aikanbanstreams");
-
-const QString kInsertProject = QStringLiteral("insert into aiprojects (uid, name, super_uid) values (?, ?, ?)");
-const QString kInsertProjectWithCategory = QStringLiteral(
-    "insert into aiprojects (uid, name, super_uid, category) values (?, ?, ?, ?)");
-const QString kInsertContext = QStringLiteral("insert into aicontexts (uid, subject, super_uid) values (?, ?, ?)");
-const QString kInsertLane = QStringLiteral(
-    "insert into aikanbanstreams (uid, name, super_uid, ASSOC_TYPE, ASSOC_TARGET) values (?, ?, ?, 'P', ?)");
 
 // The columns of a library row that the sidebar edits, and where they go.
 // Type, UID, parent, counts and the expander state are never written from
@@ -60,13 +45,9 @@ EditableColumn editableColumn(const QString &type, int column)
     }
 }
 
-// The stored parent of a new record: none for the pseudo rows that stand
-// for the top level.
-QVariant parentValue(const QString &uid)
+LibraryWriter::Table editingTable(const QString &type)
 {
-    if (uid.isEmpty() || ReservedUids::isInternal(uid))
-        return QVariant(QVariant::String);
-    return uid;
+    return type == QLatin1String("P") ? LibraryWriter::Table::Projects : LibraryWriter::Table::Contexts;
 }
 
 } // namespace
@@ -78,16 +59,6 @@ QString ProjectListModel::escapeString(const QString &text)
     return DBHandler::escapeString(text);
 }
 
-QVariant ProjectListModel::getValueFromSQL(const QString &sql, const QVariantList &values) const
-{
-    return SqlReader::firstValue(m_db, sql, values);
-}
-
-bool ProjectListModel::runCommand(const QString &sql, const QVariantList &values)
-{
-    return XADBHelper::runSQLOnDatabase(sql, m_db, values);
-}
-
 // ---- Change log ------------------------------------------------------------------
 
 bool ProjectListModel::addChangeOnTableForUID(const QString &changetype, const QString &tablename,
@@ -96,16 +67,9 @@ bool ProjectListModel::addChangeOnTableForUID(const QString &changetype, const Q
     return ChangeLog(m_db, privateCloudSyncController()).record(changetype, tablename, uid);
 }
 
-bool ProjectListModel::writeWithLog(const QString &sql, const QVariantList &values, const QString &changetype,
-                                    const QString &table, const QString &uid)
+LibraryWriter ProjectListModel::writer() const
 {
-    return ChangeLog(m_db, privateCloudSyncController()).writeRow(sql, values, changetype, table, uid);
-}
-
-QString ProjectListModel::insertRecord(const QString &table, const QString &sql, const QVariantList &values,
-                                       const QString &uid)
-{
-    return writeWithLog(sql, values, QStringLiteral("INSERT"), table, uid) ? uid : QString();
+    return LibraryWriter(m_db, privateCloudSyncController());
 }
 
 // ---- Edits of a row --------------------------------------------------------------
@@ -130,10 +94,7 @@ bool ProjectListModel::setData(const QModelIndex &index, const QVariant &value, 
         if (!ok)
             return false;
     }
-    const QString table = type == QLatin1String("P") ? kProjectsEditing : kContextsEditing;
-    const QString sql = QStringLiteral("update ") + table + QStringLiteral(" set ") + QLatin1String(column.field)
-        + QStringLiteral("=? where uid=?");
-    if (!writeWithLog(sql, {stored, uid}, QStringLiteral("UPDATE"), table, uid))
+    if (!writer().setField(editingTable(type), QLatin1String(column.field), stored, uid))
         return false;
 
     item->setData(index.column(), text);
@@ -181,10 +142,9 @@ QString ProjectListModel::createRowAndNode(const QModelIndex &at, bool asSibling
     const QString uid = XAFormats::createNewUID();
     QString stored;
     if (recordType == QLatin1String("P")) {
-        stored = insertRecord(kProjectsEditing, kInsertProjectWithCategory, {uid, name, parentValue(parentUID), category},
-                              uid);
+        stored = writer().createProject(uid, name, parentUID, category);
     } else if (recordType == QLatin1String("C")) {
-        stored = insertRecord(kContextsEditing, kInsertContext, {uid, name, parentValue(parentUID)}, uid);
+        stored = writer().createContext(uid, name, parentUID);
     }
     if (stored.isEmpty())
         return QString();
@@ -243,27 +203,26 @@ bool ProjectListModel::appendRowAsSibling(int position, const QModelIndex &index
 QString ProjectListModel::appendProject(const QString &tag, const QString &super_uid)
 {
     const QString uid = XAFormats::createNewUID();
-    return insertRecord(kProjectsEditing, kInsertProject, {uid, tag, parentValue(super_uid)}, uid);
+    return writer().createProject(uid, tag, super_uid);
 }
 
 QString ProjectListModel::appendContext(const QString &tag, const QString &super_uid)
 {
     const QString uid = XAFormats::createNewUID();
-    return insertRecord(kContextsEditing, kInsertContext, {uid, tag, parentValue(super_uid)}, uid);
+    return writer().createContext(uid, tag, super_uid);
 }
 
 QString ProjectListModel::appendSwimlane(const QString &tag, const QString &super_uid, const QString &project_uid)
 {
     const QString uid = XAFormats::createNewUID();
-    return insertRecord(kLanes, kInsertLane, {uid, tag, parentValue(super_uid), project_uid}, uid);
+    return writer().createLane(uid, tag, super_uid, project_uid);
 }
 
 // ---- Removal ---------------------------------------------------------------------
 
 bool ProjectListModel::removeProject(const QString &uid)
 {
-    if (!writeWithLog(QStringLiteral("update aiprojects set deleted_flag=1 where uid=?"), {uid},
-                      QStringLiteral("UPDATE"), kProjectsEditing, uid))
+    if (!writer().markDeleted(LibraryWriter::Table::Projects, uid))
         return false;
     fullReloadFromDB();
     return true;
@@ -271,8 +230,7 @@ bool ProjectListModel::removeProject(const QString &uid)
 
 bool ProjectListModel::removeContext(const QString &uid)
 {
-    if (!writeWithLog(QStringLiteral("update aicontexts set deleted_flag=1 where uid=?"), {uid},
-                      QStringLiteral("UPDATE"), kContextsEditing, uid))
+    if (!writer().markDeleted(LibraryWriter::Table::Contexts, uid))
         return false;
     fullReloadFromDB();
     return true;
@@ -290,15 +248,9 @@ bool ProjectListModel::removeRows(int row, int count, const QModelIndex &parent)
         return false;
     const QString uid = item->data(UidColumn).toString();
     const QString type = item->data(TypeColumn).toString();
-    QString table;
-    if (type == QLatin1String("P"))
-        table = kProjectsEditing;
-    else if (type == QLatin1String("C"))
-        table = kContextsEditing;
-    else
+    if (type != QLatin1String("P") && type != QLatin1String("C"))
         return false;
-    if (!writeWithLog(QStringLiteral("update ") + table + QStringLiteral(" set deleted_flag=1 where uid=?"), {uid},
-                      QStringLiteral("UPDATE"), table, uid))
+    if (!writer().markDeleted(editingTable(type), uid))
         return false;
     beginRemoveRows(parent, row, row);
     parentItem->removeChild(item);

@@ -1,22 +1,7 @@
 #include "model/library/projectlistmodel.h"
 
-#include "data/liverows.h"
+#include "data/libraryqueries.h"
 #include "data/recordqueries.h"
-#include "data/sqlreader.h"
-
-namespace {
-
-const QString kLiveTasksOfProject = QStringLiteral(
-    "select uid from aiitems where ") + LiveRows::condition() + QStringLiteral(" and aiprojects_uid=? order by id");
-const QString kTasksOfContext = QStringLiteral("select itemuid from aiitemcontext where contextuid=? order by id");
-
-QStringList withoutEmpty(QStringList list)
-{
-    list.removeAll(QString());
-    return list;
-}
-
-} // namespace
 
 int ProjectListModel::getProjectMemberTypeForSharedProjectUID(const QString &uid) const
 {
@@ -41,10 +26,10 @@ QString ProjectListModel::getProjectUIDForActionUID(const QString &uid) const
 
 QStringList ProjectListModel::getUndeletedTasksForProjectUID(const QString &uid) const
 {
-    return withoutEmpty(SqlReader::firstColumn(m_db, kLiveTasksOfProject, {uid}));
+    return LibraryQueries(m_db).liveTasksOfProject(uid);
 }
 
 QStringList ProjectListModel::getTasksUIDListForContextUID(const QString &uid, QSqlDatabase db) const
 {
-    return withoutEmpty(SqlReader::firstColumn(db.isValid() ? db : m_db, kTasksOfContext, {uid}));
+    return LibraryQueries(db.isValid() ? db : m_db).tasksOfContext(uid);
 }

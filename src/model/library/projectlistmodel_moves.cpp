@@ -2,9 +2,10 @@
 
 #include "core/reserveduids.h"
 #include "core/xadebug.h"
+#include "data/libraryqueries.h"
+#include "data/librarywriter.h"
 #include "data/projecttreequeries.h"
 #include "data/taskmoves.h"
-#include "data/xadbhelper.h"
 
 namespace {
 
@@ -51,10 +52,8 @@ bool ProjectListModel::moveRecordToParent(const QString &table, const QString &u
 {
     XADebug() << "ProjectListModel::moveRecordToParent" << table << uid << parentUID;
     // The top-level pseudo rows and an empty target mean no parent.
-    const QVariant parent = parentUID.isEmpty() || parentUID == topLevelTarget(table) ? QVariant(QVariant::String)
-                                                                                       : QVariant(parentUID);
-    return writeWithLog(QStringLiteral("update ") + table + QStringLiteral(" set super_uid=? where uid=?"),
-                        {parent, uid}, QStringLiteral("UPDATE"), table, uid);
+    return writer().moveToParent(table == kProjects ? LibraryWriter::Table::Projects : LibraryWriter::Table::Contexts,
+                                 uid, parentUID);
 }
 
 namespace {
@@ -109,8 +108,7 @@ bool ProjectListModel::transferAIProjectSuperUID(const QString &targetProjectUID
     if (targetProjectUID.isEmpty())
         return false;
     // The target becomes the source's sibling.
-    const QString parent =
-        getValueFromSQL(QStringLiteral("select super_uid from aiprojects where uid=?"), {sourceProjectUID}).toString();
+    const QString parent = LibraryQueries(m_db).parentOf(LibraryQueries::Tree::Projects, sourceProjectUID);
     if (classify(parent, targetProjectUID, topLevelTarget(kProjects)) == Target::Refused
         || (!parent.isEmpty() && isProjectUIDSuperOfProjectUID(targetProjectUID, parent))) {
         reloadAndAnnounce();
@@ -126,8 +124,7 @@ bool ProjectListModel::transferAIContextSuperUID(const QString &targetContextUID
 {
     if (targetContextUID.isEmpty())
         return false;
-    const QString parent =
-        getValueFromSQL(QStringLiteral("select super_uid from aicontexts where uid=?"), {sourceContextUID}).toString();
+    const QString parent = LibraryQueries(m_db).parentOf(LibraryQueries::Tree::Contexts, sourceContextUID);
     if (classify(parent, targetContextUID, topLevelTarget(kContexts)) == Target::Refused
         || (!parent.isEmpty() && isContextUIDSuperOfContextUID(targetContextUID, parent))) {
         reloadAndAnnounce();

@@ -1,37 +1,8 @@
 #include "model/library/projectlistmodel.h"
 
 #include "core/xadebug.h"
-#include "data/xadbhelper.h"
+#include "data/libraryqueries.h"
 #include "model/library/projectitem.h"
-
-#include <QSqlQuery>
-
-namespace {
-
-const QString kProjectRow = QStringLiteral(
-    "select uid, name, type, viewsettings, category, flagged, status, runstatus, task_priority, task_type, "
-    "informonprogress, publish_flag, super_uid from aiprojects where uid=? order by id");
-const QString kContextRow = QStringLiteral(
-    "select uid, subject, type, viewsettings, flagged, status, super_uid from aicontexts where uid=? order by id");
-const QString kProjectName = QStringLiteral("select name from aiprojects where uid=? order by id");
-
-// The last row a statement returns, as text values; empty when none came back.
-QStringList lastRow(QSqlDatabase db, const QString &sql, const QString &uid, int columns)
-{
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    QStringList row;
-    if (!XADBHelper::exec(query, db, sql, {uid}))
-        return row;
-    while (query.next()) {
-        row.clear();
-        for (int c = 0; c < columns; ++c)
-            row.append(query.value(c).toString());
-    }
-    return row;
-}
-
-} // namespace
 
 // ---- Index lists -------------------------------------------------------------
 
@@ -96,7 +67,7 @@ void ProjectListModel::reloadProjectFromDatabaseForUID(const QString &uid)
     if (!index.isValid())
         return;
     ProjectItem *node = itemForIndex(index);
-    const QStringList row = lastRow(m_db, kProjectRow, uid, 13);
+    const QStringList row = LibraryQueries(m_db).projectRow(uid);
     if (!row.isEmpty()) {
         node->setData(NameColumn, row.at(1));
         node->setData(CountColumn, countItemsForProject(uid, m_authenticationLevel, m_db));
@@ -118,7 +89,7 @@ void ProjectListModel::reloadContextFromDatabaseForUID(const QString &uid)
     if (!index.isValid())
         return;
     ProjectItem *node = itemForIndex(index);
-    const QStringList row = lastRow(m_db, kContextRow, uid, 7);
+    const QStringList row = LibraryQueries(m_db).contextRow(uid);
     if (!row.isEmpty()) {
         node->setData(NameColumn, row.at(1));
         node->setData(CountColumn, countItemsForContext(uid, m_authenticationLevel, m_db));
@@ -135,7 +106,7 @@ void ProjectListModel::reloadProjectNameForIndexFromDatabase(const QModelIndex &
     if (!index.isValid() || index.model() != this)
         return;
     ProjectItem *node = itemForIndex(index);
-    const QStringList row = lastRow(m_db, kProjectName, node->data(UidColumn).toString(), 1);
+    const QStringList row = LibraryQueries(m_db).projectNameRow(node->data(UidColumn).toString());
     // The stored name goes into the row only: writing it back would log an
     // unchanged record and push it to every sync partner at each read.
     if (!row.isEmpty())

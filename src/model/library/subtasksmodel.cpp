@@ -1,20 +1,15 @@
 #include "model/library/subtasksmodel.h"
 
-#include "data/liverows.h"
-#include "data/xadbhelper.h"
+#include "data/subtaskpickerqueries.h"
 #include "model/library/subtasksitem.h"
 
 #include <QHash>
 #include <QSet>
-#include <QSqlQuery>
 #include <QVector>
 
 #include <utility>
 
 namespace {
-
-// Parents per statement: well below the bound-value limits of both servers.
-constexpr int kParentsPerStatement = 500;
 
 struct Row
 {
@@ -89,49 +84,25 @@ void SubtasksModel::setupModelDataFromDatabase(QSqlDatabase db, int level, Picke
     if (!parent || parentUID.isEmpty())
         return;
 
-    QString conditions;
-    if (!filter.isEmpty())
-        conditions += QStringLiteral(" and upper(name) like upper(?)");
-    // The state tests are written so that no index serves them: the planner
-    // then looks the parents up by super_uid, instead of walking every live
-    // task through the index of deleted_flag.
-    if (!includeCompleted)
-        conditions += QStringLiteral(" and coalesce(completed_dt, '')=''");
-    conditions += QStringLiteral(" and ") + LiveRows::unindexedCondition() + QStringLiteral(" order by name, id");
-
     // Level by level: the children of every task of the level before, in
     // name order. A task already listed (or the listed task itself) is not
     // taken again, so a loop of parents adds nothing.
     QHash<QString, QVector<Row>> children;
     QSet<QString> seen{parentUID};
     QStringList frontier{parentUID};
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
+    const SubtaskPickerQueries queries(db);
     while (!frontier.isEmpty()) {
         QStringList next;
-        for (int first = 0; first < frontier.size(); first += kParentsPerStatement) {
-            const QStringList parents = frontier.mid(first, kParentsPerStatement);
-            QString sql = QStringLiteral(
-                "select uid, super_uid, name, type, flagged, completed_dt from aiitems where super_uid in (");
-            QVariantList values;
-            for (int p = 0; p < parents.size(); ++p) {
-                sql += p == 0 ? QStringLiteral("?") : QStringLiteral(", ?");
-                values << parents.at(p);
-            }
-            sql += QLatin1Char(')') + conditions;
-            if (!filter.isEmpty())
-                values << QLatin1Char('%') + filter + QLatin1Char('%');
-            if (!XADBHelper::exec(query, db, sql, values))
-                return;
-            while (query.next()) {
-                Row row{query.value(0).toString(), query.value(2).toString(), query.value(3).toString(),
-                        query.value(4).toString(), !query.value(5).toString().isEmpty()};
-                if (row.uid.isEmpty() || seen.contains(row.uid))
-                    continue;
-                seen.insert(row.uid);
-                next.append(row.uid);
-                children[query.value(1).toString()].append(std::move(row));
-            }
+        QVector<SubtaskPickerQueries::Child> found;
+        if (!queries.children(frontier, filter, includeCompleted, &found))
+            return;
+        for (SubtaskPickerQueries::Child &child : found) {
+            Row row{child.uid, child.name, child.type, child.flagged, child.completed};
+            if (row.uid.isEmpty() || seen.contains(row.uid))
+                continue;
+            seen.insert(row.uid);
+            next.append(row.uid);
+            children[child.parentUID].append(std::move(row));
         }
         // A filter lists the matching direct subtasks only.
         if (!filter.isEmpty())

@@ -1,10 +1,7 @@
 #include "sync/cloud/membermodel.h"
 
-#include "data/liverows.h"
+#include "data/sharememberqueries.h"
 #include "sync/cloud/logging.h"
-
-#include <QSqlError>
-#include <QSqlQuery>
 
 namespace {
 
@@ -47,75 +44,50 @@ void MemberModel::load()
     }
     // Every value other than project members means a context's members.
     const QString kind = m_options == ProjectMembers ? QStringLiteral("PROJECT%") : QStringLiteral("CONTEXT%");
-    QSqlQuery members(m_db);
-    members.setForwardOnly(true);
-    if (!members.prepare(QStringLiteral("select uid, accesstype, accessuid, name, email, status, memberdbname "
-                                        "from aisyncmembers where accesstype like ? and accessuid=? "
-                                        "and ") + LiveRows::condition() + QStringLiteral(" order by name"))) {
-        qCWarning(lcSyncCloud) << "Share members not read:" << members.lastError().text();
-        return;
-    }
-    members.addBindValue(kind);
-    members.addBindValue(m_selectedUID);
-    if (!members.exec()) {
-        qCWarning(lcSyncCloud) << "Share members not read:" << members.lastError().text();
+    const ShareMemberQueries queries(m_db);
+    QVector<ShareMemberQueries::Member> members;
+    if (!queries.members(kind, m_selectedUID, &members)) {
+        qCWarning(lcSyncCloud) << "Share members not read";
         return;
     }
     QStringList accounts;
-    while (members.next()) {
+    for (const ShareMemberQueries::Member &member : qAsConst(members)) {
         QStringList row;
         row.reserve(ColumnCount);
         for (int column = 0; column < ColumnCount; ++column)
             row.append(QString());
-        const QString accessType = members.value(1).toString();
+        const QString &accessType = member.accessType;
         const int split = accessType.indexOf(QLatin1Char(';'));
         row[AccessTypeColumn] = split < 0 ? accessType : accessType.left(split);
         if (split >= 0) {
             const int next = accessType.indexOf(QLatin1Char(';'), split + 1);
             row[MemberTypeColumn] = accessType.mid(split + 1, next < 0 ? -1 : next - split - 1);
         }
-        row[AccessUidColumn] = members.value(2).toString();
-        row[UidColumn] = members.value(0).toString();
-        row[NameColumn] = members.value(3).toString();
-        row[EmailColumn] = members.value(4).toString();
-        row[StatusColumn] = members.value(5).toString();
-        accounts.append(members.value(6).toString());
+        row[AccessUidColumn] = member.accessUid;
+        row[UidColumn] = member.uid;
+        row[NameColumn] = member.name;
+        row[EmailColumn] = member.email;
+        row[StatusColumn] = member.status;
+        accounts.append(member.account);
         m_rows.append(row);
     }
-    members.finish();
-    // The details are read once the member rows are: a server connection
-    // reads one result at a time.
-    QSqlQuery details(m_db);
-    details.setForwardOnly(true);
-    if (!details.prepare(
-            QStringLiteral("select firstname, middlename, lastname, image from logindetails where memberdbname=?"))) {
-        qCWarning(lcSyncCloud) << "Member pictures not read:" << details.lastError().text();
+    QVector<QVector<ShareMemberQueries::Details>> details;
+    if (!queries.details(accounts, &details))
         return;
-    }
     for (int at = 0; at < m_rows.size(); ++at) {
-        const QString &account = accounts.at(at);
-        if (account.isEmpty())
-            continue;
         QStringList &row = m_rows[at];
-        details.bindValue(0, account);
-        if (!details.exec()) {
-            qCWarning(lcSyncCloud) << "Member picture not read:" << details.lastError().text();
-            continue;
-        }
         // With several detail rows the last one's initials and the last
         // picture win.
-        while (details.next()) {
-            row[DetailsTagColumn] = initials(details.value(0).toString(), details.value(1).toString(),
-                                             details.value(2).toString());
+        for (const ShareMemberQueries::Details &detail : details.at(at)) {
+            row[DetailsTagColumn] = initials(detail.firstName, detail.middleName, detail.lastName);
             // The picture's Base64 text, stored as text or as bytes.
-            const QVariant stored = details.value(3);
+            const QVariant &stored = detail.image;
             const QString image = stored.type() == QVariant::ByteArray
                                       ? QString::fromLatin1(stored.toByteArray())
                                       : stored.toString();
             if (!image.isEmpty())
                 row[DetailsImageColumn] = QStringLiteral("data:image/jpg;base64,") + image;
         }
-        details.finish();
     }
 }
 

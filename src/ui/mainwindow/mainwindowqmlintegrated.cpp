@@ -1,5 +1,6 @@
 #include "ui/mainwindow/mainwindowqmlintegrated.h"
 
+#include "app/appcontext.h"
 #include "app/preferenceshandler.h"
 #include "app/xaglobals.h"
 #include "data/xadbhelper.h"
@@ -19,7 +20,7 @@ MainWindowQMLIntegrated::MainWindowQMLIntegrated(QObject *parent)
     connectPreferencesRequests();
 
     m_cloudSyncController = new XAPrivateCloudSyncController(this);
-    m_cloudSyncController->setDatabase(QSqlDatabase::database(XADBHelper::masterConnectionName(), true));
+    m_cloudSyncController->setDatabase(AppContext::instance().database());
     connectCloudSyncController();
 
     QSettings settings;

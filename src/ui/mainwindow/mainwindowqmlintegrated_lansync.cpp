@@ -1,5 +1,6 @@
 #include "ui/mainwindow/mainwindowqmlintegrated.h"
 
+#include "app/appcontext.h"
 #include "app/xaqmlhelper.h"
 #include "data/dbhandler.h"
 #include "data/xadbhelper.h"
@@ -52,7 +53,7 @@ void MainWindowQMLIntegrated::registerBonjourService()
 {
     if (!m_syncServer)
         return;
-    m_syncServer->setDatabase(QSqlDatabase::database(XADBHelper::masterConnectionName(), true));
+    m_syncServer->setDatabase(AppContext::instance().database());
     if (!m_syncServer->listen(QHostAddress::Any, 0)) {
         qCWarning(lcUiMainwindow).noquote() << "the local sync server cannot listen:" << m_syncServer->errorString();
         XAQMLHelper dialogs;
@@ -116,7 +117,7 @@ void MainWindowQMLIntegrated::resetSyncWithPartnerRequested(const QString &syncP
 {
     // The handler tells the user the outcome itself.
     std::unique_ptr<DBHandler> handler(new DBHandler(nullptr));
-    (void)handler->resetSyncWithPartner(QSqlDatabase::database(XADBHelper::masterConnectionName(), true),
+    (void)handler->resetSyncWithPartner(AppContext::instance().database(),
                                         syncPartnerUID);
 }
 

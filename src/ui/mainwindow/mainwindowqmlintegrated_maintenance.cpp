@@ -1,5 +1,6 @@
 #include "ui/mainwindow/mainwindowqmlintegrated.h"
 
+#include "app/appcontext.h"
 #include "core/reserveduids.h"
 #include "core/userprompt.h"
 #include "data/dbhandler.h"
@@ -61,7 +62,7 @@ void MainWindowQMLIntegrated::databasePreferencesChanged()
     // is what the open connection still names.
     DatabaseSelection previous = DatabaseSelection::read();
     {
-        QSqlDatabase master = QSqlDatabase::database(XADBHelper::masterConnectionName(), false);
+        QSqlDatabase master = AppContext::instance().database();
         if (master.isValid()) {
             const bool server = master.driverName() == QLatin1String("QPSQL");
             for (auto &value : previous.values) {
@@ -82,7 +83,10 @@ void MainWindowQMLIntegrated::databasePreferencesChanged()
     }
 
     std::unique_ptr<DBHandler> handler(new DBHandler(nullptr));
-    if (!handler->createAndOpenMasterDBConnection()) {
+    const bool opened = handler->createAndOpenMasterDBConnection();
+    if (opened)
+        AppContext::instance().setDatabase(handler->connection());
+    if (!opened) {
         // Every later edit would fail without a word on a closed connection:
         // the previous database comes back and the user learns why.
         const QString reason = handler->lastError();
@@ -90,6 +94,8 @@ void MainWindowQMLIntegrated::databasePreferencesChanged()
         previous.restore();
         std::unique_ptr<DBHandler> fallback(new DBHandler(nullptr));
         const bool reopened = fallback->openMasterDBConnection();
+        if (reopened)
+            AppContext::instance().setDatabase(fallback->connection());
         if (!reopened)
             qCWarning(lcUiMainwindow).noquote() << "the previous database cannot be opened again:" << fallback->lastError();
         UserPrompt::current()->notify(
@@ -99,7 +105,7 @@ void MainWindowQMLIntegrated::databasePreferencesChanged()
                 + QStringLiteral("<br><br>") + reason.toHtmlEscaped());
     }
 
-    QSqlDatabase master = QSqlDatabase::database(XADBHelper::masterConnectionName(), false);
+    QSqlDatabase master = AppContext::instance().database();
     if (AIActionMapWidget *view = taskView())
         view->changeDB(master);
     reloadAfterSync();
@@ -116,7 +122,7 @@ void MainWindowQMLIntegrated::databasePreferencesChanged()
 void MainWindowQMLIntegrated::cleanUpDatabaseRequested()
 {
     std::unique_ptr<DBHandler> handler(new DBHandler(nullptr));
-    if (!handler->cleanUpDatabase(QSqlDatabase::database(XADBHelper::masterConnectionName(), false)))
+    if (!handler->cleanUpDatabase(AppContext::instance().database()))
         qCWarning(lcUiMainwindow).noquote() << "the task tree could not be repaired:" << handler->lastError();
     showInboxAfterMaintenance();
 }
@@ -124,7 +130,7 @@ void MainWindowQMLIntegrated::cleanUpDatabaseRequested()
 void MainWindowQMLIntegrated::resetAllTablesRequested()
 {
     std::unique_ptr<DBHandler> handler(new DBHandler(nullptr));
-    if (!handler->resetAllTables(QSqlDatabase::database(XADBHelper::masterConnectionName(), false)))
+    if (!handler->resetAllTables(AppContext::instance().database()))
         qCWarning(lcUiMainwindow).noquote() << "not every table could be emptied:" << handler->lastError();
     showInboxAfterMaintenance();
 }

@@ -1,5 +1,6 @@
 #include "ui/mainwindow/mainwindowqmlintegrated.h"
 
+#include "app/appcontext.h"
 #include "app/preferenceshandler.h"
 #include "app/xaglobals.h"
 #include "app/xaglobalshandler.h"
@@ -129,7 +130,7 @@ void MainWindowQMLIntegrated::mainQMLObjectCreated(QObject *qmlObject, const QUr
     // The drop and paste handlers decode the pasteboard formats themselves:
     // nothing to register with the desktop.
 
-    m_taskList = new AIActionDockWidget(QSqlDatabase::database(XADBHelper::masterConnectionName(), true), this);
+    m_taskList = new AIActionDockWidget(AppContext::instance().database(), this);
     m_taskList->setPrivateCloudSyncController(m_cloudSyncController);
     m_taskList->actionMapWidget()->setPrivateCloudSyncController(m_cloudSyncController);
     wire(QStringLiteral("task list controller"), m_taskList, SIGNAL(actionModelChanged(ActionModel*)),

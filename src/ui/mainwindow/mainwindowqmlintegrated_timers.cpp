@@ -4,11 +4,11 @@
 
 #include "ui/mainwindow/mainwindowqmlintegrated.h"
 
+#include "app/appcontext.h"
 #include "app/preferenceshandler.h"
 #include "core/clock.h"
 #include "core/reserveduids.h"
 #include "data/countledger.h"
-#include "data/xadbhelper.h"
 #include "model/tasks/actionmodel.h"
 #include "platform/xaappbadge.h"
 #include "platform/xaloadremindersfromdatabase.h"
@@ -214,7 +214,7 @@ void MainWindowQMLIntegrated::reloadReminders()
         m_reminders->registerNotifications();
         m_reminders->registerDailyBriefing();
     }
-    const QSqlDatabase db = QSqlDatabase::database(XADBHelper::masterConnectionName(), false);
+    const QSqlDatabase db = AppContext::instance().database();
     if (!db.isOpen())
         return;
     // The widget's list serves this one write and goes with it. Its rows are

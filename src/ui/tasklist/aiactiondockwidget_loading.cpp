@@ -1,5 +1,6 @@
 #include "ui/tasklist/aiactiondockwidget.h"
 
+#include "app/appcontext.h"
 #include "app/xahelper.h"
 #include "core/reserveduids.h"
 #include "data/xadbhelper.h"
@@ -171,7 +172,7 @@ void AIActionDockWidget::reloadWithFilterApplied(bool rebuildDynamicFilter, bool
     const int rowLimit = searchText.isEmpty() ? -1 : m_view->searchFilterLimit();
     const int grouping = m_view->groupingStyle();
 
-    auto *model = new ActionModel(XADBHelper::masterDatabase(), modelUID,
+    auto *model = new ActionModel(AppContext::instance().database(), modelUID,
                                   m_loadFlag, searchText, m_windowStart, m_windowEnd, aidflag,
                                   m_completedFilter, hideStructure, scopeProjectUID,
                                   scopeContextUID, m_view->itemSorting(), m_authenticationLevel,

@@ -1,6 +1,7 @@
 // Mail: the current task as a styled HTML mail, the shown list filled into
 // the list-mail template; both go to the user's mail program.
 
+#include "app/appcontext.h"
 #include "ui/tasklist/aiactiondockwidget.h"
 
 #include "app/xahelper.h"
@@ -54,7 +55,7 @@ QString AIActionDockWidget::composeTaskMailBody(const QString &uid) const
     {
         // Needed only while the body is built.
         const auto progress = std::make_unique<ProgressModel>(
-            QSqlDatabase::database(XADBHelper::masterConnectionName(), false), uid);
+            AppContext::instance().database(), uid);
         const int entries = progress->rowCount(QModelIndex());
         if (entries > 0) {
             body += QStringLiteral("<span style=\"font-size:10px; font-family:courier;\"><br/>---- PROGRESS ----</span>"

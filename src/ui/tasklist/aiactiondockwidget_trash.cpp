@@ -1,5 +1,6 @@
 #include "ui/tasklist/aiactiondockwidget.h"
 
+#include "app/appcontext.h"
 #include "app/xaqmlhelper.h"
 #include "core/reserveduids.h"
 #include "data/xadbhelper.h"
@@ -131,7 +132,7 @@ void AIActionDockWidget::applyLibraryTrashCommand(bool moveCompleted)
     ProjectListModel *library = m_view->projectModel();
     std::unique_ptr<ProjectListModel> own;
     if (!library) {
-        own = std::make_unique<ProjectListModel>(XADBHelper::masterDatabase(), QString(), QString(),
+        own = std::make_unique<ProjectListModel>(AppContext::instance().database(), QString(), QString(),
                                                  0, m_authenticationLevel,
                                                  ProjectListModel::ProjectsModel);
         library = own.get();

@@ -1,6 +1,7 @@
 // Projects and contexts of the library: added, renamed, recounted and
 // deleted with their sub-entries after a question.
 
+#include "app/appcontext.h"
 #include "ui/taskview/aiactionmapwidget.h"
 #include "ui/taskview/librarydock.h"
 
@@ -153,7 +154,9 @@ QString AIActionMapWidget::projectCounterForUID(const QString &uid) const
             return QString::number(
                 index.sibling(index.row(), ProjectListModel::CountColumn).data().toString().toInt());
     }
-    return QString::number(ProjectListModel::countItemsForProject(uid, _libraryAuthenticationLevel).toInt());
+    return QString::number(
+        ProjectListModel::countItemsForProject(uid, _libraryAuthenticationLevel, AppContext::instance().database())
+            .toInt());
 }
 
 // ---- Deleting ------------------------------------------------------------------------

@@ -3,10 +3,11 @@
 // its subtasks into another project, and the preferences and backstage
 // requests.
 
+#include "app/appcontext.h"
+#include "data/xadbhelper.h"
 #include "ui/taskview/aiactionmapwidget.h"
 
 #include "core/reserveduids.h"
-#include "data/xadbhelper.h"
 #include "model/library/projectlistmodel.h"
 #include "model/tasks/actionmodel.h"
 #include "model/tasks/undoredoobject.h"
@@ -89,7 +90,7 @@ void AIActionMapWidget::dbConnectionDidChange()
 
 void AIActionMapWidget::_dbConnectionDidChange()
 {
-    QSqlDatabase db = XADBHelper::masterDatabase();
+    QSqlDatabase db = AppContext::instance().database();
     if (!db.isOpen() && !db.open())
         qCWarning(lcUiTaskview) << "the main database does not open";
     for (ProjectListModel *model : {m_focusModel.data(), m_projectModel.data(), m_contextModel.data()})

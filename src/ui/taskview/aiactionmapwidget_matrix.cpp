@@ -1,5 +1,6 @@
 #include "ui/taskview/aiactionmapwidget.h"
 
+#include "app/appcontext.h"
 #include "app/qmlnames.h"
 #include "data/xadbhelper.h"
 #include "model/tasks/actionmodel.h"
@@ -101,7 +102,7 @@ QQuickItem *AIActionMapWidget::addMatrixPanel(const QString &paneluid, int loadf
     panel->setProperty("loadflag", loadflag);
 
     // The quadrant's own list and selection belong to the panel and go with it.
-    auto *model = new ActionModel(XADBHelper::masterDatabase(), paneluid, loadflag, QString(), QDateTime(),
+    auto *model = new ActionModel(AppContext::instance().database(), paneluid, loadflag, QString(), QDateTime(),
                                   QDateTime(), 7, 1, 0, QString(), QString(), 0, 0, 0, 7, -1, -1, 0, true,
                                   QString(), -1, QMap<QString, int>(), 0);
     model->setParent(panel);

@@ -1,6 +1,7 @@
 #include "ui/taskview/aiactionmapwidget.h"
 #include "ui/taskview/aiactionmapwidget_p.h"
 
+#include "app/appcontext.h"
 #include "app/qmlnames.h"
 
 #include "app/xaglobalshandler.h"
@@ -89,7 +90,7 @@ void AIActionMapWidget::createLibraryModels()
 {
     const QString quickAccess =
         QSettings().value(QStringLiteral("QuickAccessLoader"), QStringLiteral("QUICK_FLAGGED")).toString();
-    const QSqlDatabase db = XADBHelper::masterDatabase();
+    const QSqlDatabase db = AppContext::instance().database();
     struct Library
     {
         QPointer<ProjectListModel> *model;

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QDateTime>
+#include <QHash>
+#include <QSqlDatabase>
+#include <QString>
+
+// The task counts of the library's rows and the dashboard's counters, up to
+// the unlocked protection level (and tasks without a level). Each runs on
+// the connection it was made with.
+class LibraryCounts
+{
+public:
+    explicit LibraryCounts(QSqlDatabase db);
+
+    // Count texts; "" when the statement failed. The completed and trash
+    // archives count their own kind of task, any other UID the project's
+    // open live tasks.
+    QString projectCount(const QString &uid, int authenticationLevel) const;
+    // The open live tasks linked to the context, each once.
+    QString contextCount(const QString &uid, int authenticationLevel) const;
+    // Every project's and every context's count in one statement each, as
+    // count texts by UID (records without tasks are left out); false when
+    // the statement failed.
+    bool projectCounts(int authenticationLevel, QHash<QString, QString> *counts) const;
+    bool contextCounts(int authenticationLevel, QHash<QString, QString> *counts) const;
+
+    // Live tasks, counted for the dashboard. An invalid start or end counts
+    // without a period.
+    int dueTasks(const QDateTime &start, const QDateTime &end, bool includeCompleted, bool onlyActions) const;
+    int openTasks(const QDateTime &start, const QDateTime &end) const;
+    int completedTasks(const QDateTime &start, const QDateTime &end, bool onlyActions) const;
+    // Tasks in the trash (deleted_flag 1), live or not.
+    int deletedTasks() const;
+
+    // All the counters of the dashboard's statistics panel from one
+    // statement; all 0 when it fails.
+    struct Dashboard
+    {
+        int openTasks = 0;
+        int completedTasks = 0;
+        int deletedTasks = 0;
+        int dueActions = 0;
+        int completedActions = 0;
+    };
+    Dashboard dashboard(const QDateTime &periodStart, const QDateTime &periodEnd) const;
+
+private:
+    QSqlDatabase m_db;
+};
