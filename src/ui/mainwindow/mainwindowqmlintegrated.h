@@ -53,12 +53,16 @@ class XAUpdateManager;
 // The one controller behind the QML main window. It starts the interface in
 // three phases, owns the other controllers and windows, wires their signals
 // and navigates between lists. Its members come in families, one section
-// below and one .cpp each:
-//   mainwindowqmlintegrated.cpp             construction, shared helpers
-//   mainwindowqmlintegrated_startup.cpp     start-up phases, context properties, geometry
+// below and one .cpp each; every member is defined in the file its section
+// names, and helpers several family files share sit in
+// mainwindowqmlintegrated_p.h:
+//   mainwindowqmlintegrated_startup.cpp     construction, start-up phases, context properties, geometry
 //   mainwindowqmlintegrated_wiring.cpp      the connections it makes
 //   mainwindowqmlintegrated_navigation.cpp  navigation between lists
-//   and one file for each later family (undo, menus, ..., help).
+//   and one file for each later family (undo, menus, ..., help);
+//   mainwindowqmlintegrated.cpp             the shared ground: accessors, notes, connections.
+// Start-up and wiring call the families; a family calls the shared ground
+// and the few families whose work it starts, never start-up or wiring.
 // A member whose family is not built yet notes its call (recordedCalls())
 // and changes nothing.
 class MainWindowQMLIntegrated : public QObject
@@ -80,11 +84,9 @@ public:
 
     void initMyDayViewController(XAMyDayHandler *handler);
     void setEngine(QQmlApplicationEngine *engine);
-    QQmlApplicationEngine *engine() const;
     void setSplashView(QQuickView *view);
     void readWindowSettings();
     static QRect getWindowRectFromSettings();
-    bool hasFullScreenSupport() const;
     Q_INVOKABLE int onStartupShowLibraryStyle();
 
     // The rectangles of a saved or first-run window, for a given screen,
@@ -93,33 +95,11 @@ public:
                                Qt::KeyboardModifiers modifiers);
     static QRect firstRunRectFor(const QRect &screen, double scale);
 
-    bool startupPrepIsRunning() const;
     // Notes on the terminal when a start-up phase is reached, when the
     // environment asks for it (KESTRUNE_STARTUP_TIMES).
     static void markStartupPhase(const char *phase);
-    bool firstRunActive() const;
-    QObject *qmlRoot() const;
     // The waits before the two preloading steps (200 ms and 3,000 ms).
     void setPreloadDelays(int first, int second);
-
-    // The objects start-up creates.
-    AIActionDockWidget *taskListController() const;
-    AIActionMapWidget *taskView() const;
-    XAPrivateCloudSyncController *cloudSyncController() const;
-    AICommentInspectorHandler *commentHandler() const;
-    AIQuickAddInspector *quickAddWindow() const;
-    AIQuickAddInspector *quickAddPopover() const;
-    XAOSXSupport *osxSupport() const;
-    XAAppBadge *appBadge() const;
-    QMenuBar *menuBar() const;
-
-    // Every connection made so far, in the order made.
-    QList<Connection> connections() const;
-    // Calls of members that are not built yet, oldest first.
-    QStringList recordedCalls() const;
-    void clearRecordedCalls();
-    // The texts of the fading notices shown so far, oldest first (_notices.cpp).
-    QStringList shownNotices() const { return m_shownNotices; }
 
 public slots:
     void splashQMLStatusChanged(QQuickView::Status status);
@@ -136,9 +116,16 @@ public slots:
     void spaceDidChangeInfo();
     void eventStoreDidChangeInfo();
 
+private:
+    void applyFirstRunGeometry();
+
     // ---- Controller wiring (mainwindowqmlintegrated_wiring.cpp)
 public:
     void createUIConnections();
+
+private:
+    void connectPreferencesHandler();
+    void connectCloudSyncController();
 
     // ---- Navigation between lists (mainwindowqmlintegrated_navigation.cpp)
 public slots:
@@ -203,9 +190,6 @@ public:
     void createMenuActions();
     void createMenus();
     void createMenuConnections();
-    // The action of a command, by the name of the slot it triggers
-    // ("goToInbox"); null before the actions exist or for an unknown name.
-    QAction *menuAction(const QString &slot) const;
     // A menu by its untranslated title ("&Edit", "Auto &Sort"); null when none.
     QMenu *menu(const QString &title) const;
     // What the window shows as its menu bar: the menu tree and its keys.
@@ -275,6 +259,12 @@ public slots:
     void toggleProjectDashboard(int order);
     void viewShowRefreshAllTriggered();
     void reloadAfterSync();
+public:
+    // The tool bar spacer that lines up with a library sidebar this wide.
+    static int toolbarSpacerWidthFor(int sidebarWidth);
+private slots:
+    // The tool bar spacer follows the library sidebar's width.
+    void projectDockResized();
 private:
     // The library options' menu marks and presets; the library is rebuilt
     // with them only when reloadLibrary is set.
@@ -443,15 +433,12 @@ public slots:
     void maximizeToggle();
 private slots:
     void quit();
-    void projectDockResized();
 private:
     // The ordered shutdown runs once, whatever asks for it.
     bool m_shutdownRan = false;
 public:
     // Whether the ordered shutdown has run: everything it stores is stored.
     bool hasShutDown() const { return m_shutdownRan; }
-    // The tool bar spacer that lines up with a library sidebar this wide.
-    static int toolbarSpacerWidthFor(int sidebarWidth);
 
     // ---- Side windows: note editor, details, quick add, preferences (mainwindowqmlintegrated_sidewindows.cpp)
 public slots:
@@ -474,12 +461,7 @@ public slots:
     void showQuickAddWindow();
     void toggleQuickAddPopover(int x, int y);
     void _toggleQuickAddPopover();
-    void showPreferences(const QString &section);
-    void showPreferences();
     void showCloudSyncPreferences();
-    void showCalendarPreferences();
-    void hidePreferences();
-    void hidePreferencesRequested();
     void about();
     void closeInputPicker();
     // The task view's action bar asks to close the quick-add pickers.
@@ -490,7 +472,6 @@ public:
     QMap<QString, QPointer<AICommentInspector>> openCommentInspectors() const { return m_openCommentWindows; }
     QMap<QString, QPointer<AICommentInspector>> closingCommentInspectors() const { return m_closingCommentWindows; }
     AIAboutDialog *aboutDialog() const { return m_aboutDialog; }
-    ModernSettingsDialog *preferencesDialog() const { return m_preferencesDialog; }
     // The item the in-window note editor edits (empty when none).
     QString inWindowCommentUID() const { return m_inWindowCommentUID; }
 private:
@@ -506,6 +487,35 @@ private:
     int m_popoverX = 0;
     int m_popoverY = 0;
     AIAboutDialog *m_aboutDialog = nullptr;
+
+    // ---- The preferences window (mainwindowqmlintegrated_preferences.cpp)
+public slots:
+    void showPreferences(const QString &section);
+    void showPreferences();
+    void showCalendarPreferences();
+    void hidePreferences();
+    void hidePreferencesRequested();
+
+public:
+    ModernSettingsDialog *preferencesDialog() const { return m_preferencesDialog; }
+
+private:
+    void connectPreferencesRequests();
+    // The preferences window, made on the first request; it lives until the
+    // process ends.
+    ModernSettingsDialog *m_preferencesDialog = nullptr;
+
+    // ---- Fading notices (mainwindowqmlintegrated_notices.cpp)
+public:
+    // The texts of the fading notices shown so far, oldest first.
+    QStringList shownNotices() const { return m_shownNotices; }
+
+private:
+    // Tells the user for a moment that a command's work is not there yet,
+    // so that no command stays silent.
+    void showNotYetNotice(const QString &text);
+    QStringList m_shownNotices;
+    QPointer<QWidget> m_notice;
 
     // ---- Attachment commands (mainwindowqmlintegrated_attachments.cpp)
 public slots:
@@ -624,6 +634,34 @@ public:
 private:
     void openMakerPage(bool cloud, const QString &path);
 
+    // ---- Shared ground: the objects, their accessors, notes and connections (mainwindowqmlintegrated.cpp)
+public:
+    QQmlApplicationEngine *engine() const;
+    QObject *qmlRoot() const;
+    bool hasFullScreenSupport() const;
+    bool startupPrepIsRunning() const;
+    bool firstRunActive() const;
+
+    // The objects start-up creates.
+    AIActionDockWidget *taskListController() const;
+    AIActionMapWidget *taskView() const;
+    XAPrivateCloudSyncController *cloudSyncController() const;
+    AICommentInspectorHandler *commentHandler() const;
+    AIQuickAddInspector *quickAddWindow() const;
+    AIQuickAddInspector *quickAddPopover() const;
+    XAOSXSupport *osxSupport() const;
+    XAAppBadge *appBadge() const;
+    QMenuBar *menuBar() const;
+    // The action of a command, by the name of the slot it triggers
+    // ("goToInbox"); null before the actions exist or for an unknown name.
+    QAction *menuAction(const QString &slot) const;
+
+    // Every connection made so far, in the order made.
+    QList<Connection> connections() const;
+    // Calls of members that are not built yet, oldest first.
+    QStringList recordedCalls() const;
+    void clearRecordedCalls();
+
 signals:
     // Start-up has finished: links may be handled from now on.
     void startupFinished();
@@ -637,15 +675,9 @@ private:
     void standIn(const char *member);
     // Notes a call of a member with a body, for the tests that watch the order.
     void noteCall(const char *member);
-    // Tells the user for a moment that a command's work is not there yet,
-    // so that no command stays silent (_notices.cpp).
-    void showNotYetNotice(const QString &text);
     // Connects by signature and records the connection under the two roles.
     bool wire(const QString &senderRole, const QObject *sender, const char *signal,
               const QString &receiverRole, const QObject *receiver, const char *slot);
-    void connectPreferencesHandler();
-    void connectCloudSyncController();
-    void applyFirstRunGeometry();
     void publish(const char *name, const QVariant &value);
     QObject *findMapLayoutItem() const;
 
@@ -671,10 +703,6 @@ private:
     XATutorialManager *m_tutorialManager = nullptr;
     XAPrintManager *m_printManager = nullptr;
     AICommentInspectorHandler *m_commentHandler = nullptr;
-    // The preferences window, made on the first request; it lives until the
-    // process ends.
-    ModernSettingsDialog *m_preferencesDialog = nullptr;
-    void connectPreferencesRequests();
 
     int m_firstPreloadDelay = 200;
     int m_secondPreloadDelay = 3000;
@@ -683,6 +711,4 @@ private:
     QList<Connection> m_connections;
     QStringList m_recordedCalls;
     QStringList m_loggedStandIns;
-    QStringList m_shownNotices;
-    QPointer<QWidget> m_notice;
 };

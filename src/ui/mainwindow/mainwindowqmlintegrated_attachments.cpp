@@ -1,3 +1,6 @@
+// The attachment commands of a task: view, open, save, share and add a file,
+// with the temporary copies that opening needs, deleted at shutdown.
+
 #include "ui/mainwindow/mainwindowqmlintegrated.h"
 
 #include "core/filechooser.h"

@@ -1,3 +1,7 @@
+// The Edit menu's commands on the shown list: cut, copy, paste (also as a
+// new task), duplicate, delete, select, find, convert to a project, move the
+// overdue tasks to today, and the add commands of every kind and level.
+
 #include "ui/mainwindow/mainwindowqmlintegrated.h"
 
 #include "app/xaqmlhelper.h"

@@ -1,3 +1,7 @@
+// Help, printing, sharing and the maker's pages: the online manual and
+// support, mails to the maker, printing the shown list, sharing it on the
+// cloud, the update check and the keyboard shortcuts window.
+
 #include "ui/mainwindow/mainwindowqmlintegrated.h"
 
 #include "app/xahelper.h"

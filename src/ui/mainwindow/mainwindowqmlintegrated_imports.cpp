@@ -1,3 +1,7 @@
+// Imports and exports of whole lists: system reminders, Outlook and Google
+// Tasks, mind maps and CSV, JSON or XML files, each followed by the imported
+// project shown in a reloaded library.
+
 #include "ui/mainwindow/mainwindowqmlintegrated.h"
 
 #include "app/xaqmlhelper.h"

@@ -1,3 +1,7 @@
+// The local network sync server: switched on and off with the preferences,
+// its announcement on the network and the browser of partners, the
+// connections of phones, and the reset of a partner's sync.
+
 #include "ui/mainwindow/mainwindowqmlintegrated.h"
 
 #include "app/appcontext.h"

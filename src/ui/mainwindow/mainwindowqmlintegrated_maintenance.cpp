@@ -1,3 +1,7 @@
+// Database maintenance asked for in the preferences: a changed database, a
+// clean-up and a reset of all tables, each ending on the inbox with a
+// reloaded library.
+
 #include "ui/mainwindow/mainwindowqmlintegrated.h"
 
 #include "app/appcontext.h"

@@ -1,4 +1,9 @@
+// The menu bar: one table of every command with its menu, text, shortcut,
+// slot and tip, the actions and menus made from it, the connections they
+// make, and the model the in-window QML menu bar shows.
+
 #include "ui/mainwindow/mainwindowqmlintegrated.h"
+#include "ui/mainwindow/mainwindowqmlintegrated_p.h"
 
 #include "ui/mainwindow/logging.h"
 #include "ui/mainwindow/xamenubarmodel.h"
@@ -454,9 +459,9 @@ void MainWindowQMLIntegrated::connectMenu(const QString &senderRole, const QObje
 {
     Connection connection;
     connection.senderRole = senderRole;
-    connection.signal = QString::fromLatin1(signal + 1);
+    connection.signal = MainWindowPrivate::signatureOf(signal);
     connection.receiverRole = receiverRole;
-    connection.slot = QString::fromLatin1(slot + 1);
+    connection.slot = MainWindowPrivate::signatureOf(slot);
     connection.connected = sender && receiver && QObject::connect(sender, signal, receiver, slot);
     if (!connection.connected)
         qCWarning(lcUiMainwindow) << "could not connect" << senderRole << "to" << receiverRole << connection.slot;
@@ -466,11 +471,6 @@ void MainWindowQMLIntegrated::connectMenu(const QString &senderRole, const QObje
 QList<MainWindowQMLIntegrated::Connection> MainWindowQMLIntegrated::menuConnections() const
 {
     return m_menuConnections;
-}
-
-QAction *MainWindowQMLIntegrated::menuAction(const QString &slot) const
-{
-    return m_menuActions.value(slot);
 }
 
 QMenu *MainWindowQMLIntegrated::menu(const QString &title) const

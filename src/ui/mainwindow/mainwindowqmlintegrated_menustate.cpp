@@ -1,3 +1,7 @@
+// What the menus show as enabled or checked: the Edit menu after a selection,
+// a clipboard change or an undo, and the View menu after the shown list or its
+// filters changed.
+
 #include "ui/mainwindow/mainwindowqmlintegrated.h"
 
 #include "app/xahelper.h"

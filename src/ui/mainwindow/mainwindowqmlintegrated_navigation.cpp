@@ -1,3 +1,6 @@
+// Navigation between lists: the inbox, the reviews, the library's projects
+// and contexts, a task by UID, and the merged reload of the current selection.
+
 #include "ui/mainwindow/mainwindowqmlintegrated.h"
 
 #include "app/xahelper.h"

@@ -1,3 +1,6 @@
+// The short fading notice that tells the user a command's work is not there
+// yet, so that no command stays silent.
+
 #include "ui/mainwindow/mainwindowqmlintegrated.h"
 
 #include "app/aidesktopinfoviewer.h"

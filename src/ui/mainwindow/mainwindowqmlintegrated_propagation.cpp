@@ -1,3 +1,7 @@
+// How a change in one list reaches the others: the model the windows
+// follow, the counts of the library, the selection the inspector shows, and
+// the rows of tasks, projects and contexts that changed.
+
 #include "ui/mainwindow/mainwindowqmlintegrated.h"
 
 #include "core/reserveduids.h"

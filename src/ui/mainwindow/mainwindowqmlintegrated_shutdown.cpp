@@ -176,16 +176,3 @@ void MainWindowQMLIntegrated::maximizeToggle()
     else
         window->showMaximized();
 }
-
-void MainWindowQMLIntegrated::projectDockResized()
-{
-    AIActionMapWidget *view = taskView();
-    if (!view || !m_osxSupport)
-        return;
-    m_osxSupport->setToolbarSpacerWidth(toolbarSpacerWidthFor(view->leftMapInset()));
-}
-
-int MainWindowQMLIntegrated::toolbarSpacerWidthFor(int sidebarWidth)
-{
-    return sidebarWidth - 172 > 29 ? sidebarWidth - 172 : 30;
-}

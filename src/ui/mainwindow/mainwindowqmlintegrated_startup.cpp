@@ -1,3 +1,7 @@
+// Start-up in three phases: the splash screen, the main QML window with the
+// context properties it reads, and the deferred options; the window geometry
+// from the settings or a first run; and the objects start-up creates.
+
 #include "ui/mainwindow/mainwindowqmlintegrated.h"
 
 #include "app/appcontext.h"
@@ -6,7 +10,6 @@
 #include "app/xaglobalshandler.h"
 #include "core/reserveduids.h"
 #include "core/uiscale.h"
-#include "data/xadbhelper.h"
 #include "io/xaimportmanager.h"
 #include "io/xaprintmanager.h"
 #include "io/xaupdatemanager.h"
@@ -33,7 +36,6 @@
 #include <QQuickWindow>
 #include <QScreen>
 #include <QSettings>
-#include <QSqlDatabase>
 #include <QTimer>
 
 #include <QDateTime>
@@ -48,6 +50,33 @@ void MainWindowQMLIntegrated::markStartupPhase(const char *phase)
     static const bool wanted = qEnvironmentVariableIsSet("KESTRUNE_STARTUP_TIMES");
     if (wanted)
         std::fprintf(stderr, "STARTUP %s %lld\n", phase, static_cast<long long>(QDateTime::currentMSecsSinceEpoch()));
+}
+
+MainWindowQMLIntegrated::MainWindowQMLIntegrated(QObject *parent)
+    : QObject(parent)
+{
+    m_startupPrepIsRunning = false;
+    m_commentHandler = new AICommentInspectorHandler(nullptr);
+    connectPreferencesHandler();
+    connectPreferencesRequests();
+
+    m_cloudSyncController = new XAPrivateCloudSyncController(this);
+    m_cloudSyncController->setDatabase(AppContext::instance().database());
+    connectCloudSyncController();
+
+    QSettings settings;
+    m_firstRunActive = !settings.contains(QStringLiteral("firstRunDialog5Disabled"));
+    if (settings.value(QStringLiteral("displayTaskStyleSet"), -1).toInt() == -1)
+        settings.setValue(QStringLiteral("displayTaskStyleSet"), 1);
+    for (const QString &key : {QStringLiteral("libraryShowPausedProjects"), QStringLiteral("libraryShowCanceledProjects"),
+                               QStringLiteral("libraryShowCompletedProjects")}) {
+        if (!settings.contains(key))
+            settings.setValue(key, 1);
+    }
+
+    m_reloadTimer.setSingleShot(true);
+    m_reloadTimer.setInterval(10);
+    connect(&m_reloadTimer, &QTimer::timeout, this, &MainWindowQMLIntegrated::_reloadCurrentProjectSelection);
 }
 
 void MainWindowQMLIntegrated::initMyDayViewController(XAMyDayHandler *handler)
@@ -68,11 +97,6 @@ void MainWindowQMLIntegrated::setEngine(QQmlApplicationEngine *engine)
         context->setContextProperty(QString::fromLatin1(name), QVariant::fromValue<QObject *>(nullptr));
 }
 
-QQmlApplicationEngine *MainWindowQMLIntegrated::engine() const
-{
-    return m_engine;
-}
-
 void MainWindowQMLIntegrated::setSplashView(QQuickView *view)
 {
     m_splashView = view;
@@ -81,12 +105,6 @@ void MainWindowQMLIntegrated::setSplashView(QQuickView *view)
 void MainWindowQMLIntegrated::splashQMLStatusChanged(QQuickView::Status status)
 {
     qCDebug(lcUiMainwindow) << "splash status" << int(status);
-}
-
-void MainWindowQMLIntegrated::publish(const char *name, const QVariant &value)
-{
-    if (m_engine)
-        m_engine->rootContext()->setContextProperty(QString::fromLatin1(name), value);
 }
 
 void MainWindowQMLIntegrated::mainQMLObjectCreated(QObject *qmlObject, const QUrl &qmlUrl)
@@ -291,11 +309,6 @@ void MainWindowQMLIntegrated::_finalizeStartup()
     emit startupFinished();
 }
 
-QObject *MainWindowQMLIntegrated::findMapLayoutItem() const
-{
-    return m_rootObject ? m_rootObject->findChild<QObject *>(QStringLiteral("mapLayoutItem")) : nullptr;
-}
-
 void MainWindowQMLIntegrated::delayedStartupOptions()
 {
     if (QObject *layout = findMapLayoutItem())
@@ -432,11 +445,6 @@ QString MainWindowQMLIntegrated::windowTitle()
     return QStringLiteral("Kestrune:Me 4");
 }
 
-bool MainWindowQMLIntegrated::hasFullScreenSupport() const
-{
-    return m_osxSupport ? XAOSXSupport::hasFullScreenSupport() : false;
-}
-
 void MainWindowQMLIntegrated::spaceDidChangeInfo()
 {
 }
@@ -445,68 +453,8 @@ void MainWindowQMLIntegrated::eventStoreDidChangeInfo()
 {
 }
 
-bool MainWindowQMLIntegrated::startupPrepIsRunning() const
-{
-    return m_startupPrepIsRunning;
-}
-
-bool MainWindowQMLIntegrated::firstRunActive() const
-{
-    return m_firstRunActive;
-}
-
-QObject *MainWindowQMLIntegrated::qmlRoot() const
-{
-    return m_rootObject;
-}
-
 void MainWindowQMLIntegrated::setPreloadDelays(int first, int second)
 {
     m_firstPreloadDelay = first;
     m_secondPreloadDelay = second;
-}
-
-AIActionDockWidget *MainWindowQMLIntegrated::taskListController() const
-{
-    return m_taskList;
-}
-
-AIActionMapWidget *MainWindowQMLIntegrated::taskView() const
-{
-    return m_taskList ? m_taskList->actionMapWidget() : nullptr;
-}
-
-XAPrivateCloudSyncController *MainWindowQMLIntegrated::cloudSyncController() const
-{
-    return m_cloudSyncController;
-}
-
-AICommentInspectorHandler *MainWindowQMLIntegrated::commentHandler() const
-{
-    return m_commentHandler;
-}
-
-AIQuickAddInspector *MainWindowQMLIntegrated::quickAddWindow() const
-{
-    return m_quickAddWindow;
-}
-
-AIQuickAddInspector *MainWindowQMLIntegrated::quickAddPopover() const
-{
-    return m_quickAddPopover;
-}
-
-XAOSXSupport *MainWindowQMLIntegrated::osxSupport() const
-{
-    return m_osxSupport;
-}
-
-XAAppBadge *MainWindowQMLIntegrated::appBadge() const
-{
-    return m_appBadge;
-}
-
-QMenuBar *MainWindowQMLIntegrated::menuBar() const
-{
-    return m_menuBar;
 }

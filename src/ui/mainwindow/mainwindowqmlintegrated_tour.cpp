@@ -1,3 +1,6 @@
+// The guided tour: the tutorial window, the tour that walks through the lists
+// with a wait between steps, and the screenshots it saves.
+
 #include "ui/mainwindow/mainwindowqmlintegrated.h"
 
 #include "app/preferenceshandler.h"

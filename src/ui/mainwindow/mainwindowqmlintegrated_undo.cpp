@@ -1,3 +1,6 @@
+// Undo and redo: the two stacks of records made by the commands, the replay
+// of the top record in either direction, and what the lists are told after it.
+
 #include "ui/mainwindow/mainwindowqmlintegrated.h"
 
 #include "core/reserveduids.h"

@@ -1,6 +1,11 @@
+// The options of the library and of the shown list: which projects the
+// library shows and in what order, its trees expanded or collapsed, the
+// sorting, filters and row styles of the list, and the reload after a sync.
+
 #include "ui/mainwindow/mainwindowqmlintegrated.h"
 
 #include "core/reserveduids.h"
+#include "platform/xaosxsupport.h"
 #include "ui/panels/mydayviewhost.h"
 #include "ui/panels/xamydayhandler.h"
 #include "ui/tasklist/aiactiondockwidget.h"
@@ -434,4 +439,17 @@ void MainWindowQMLIntegrated::reloadAfterSync()
     XAMyDayHandler *myDay = mydayHandler();
     if (myDay && myDay->isVisible())
         myDay->reloadModelRequested(QString());
+}
+
+void MainWindowQMLIntegrated::projectDockResized()
+{
+    AIActionMapWidget *view = taskView();
+    if (!view || !m_osxSupport)
+        return;
+    m_osxSupport->setToolbarSpacerWidth(toolbarSpacerWidthFor(view->leftMapInset()));
+}
+
+int MainWindowQMLIntegrated::toolbarSpacerWidthFor(int sidebarWidth)
+{
+    return sidebarWidth - 172 > 29 ? sidebarWidth - 172 : 30;
 }

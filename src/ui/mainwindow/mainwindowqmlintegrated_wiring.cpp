@@ -1,3 +1,7 @@
+// The connections the controller makes between the objects start-up created:
+// the task list, the task view, the preferences, the cloud sync and the other
+// controllers, each recorded with the roles of its two ends.
+
 #include "ui/mainwindow/mainwindowqmlintegrated.h"
 
 #include "app/preferenceshandler.h"
@@ -12,31 +16,6 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
-
-namespace {
-// The signature as the tables write it: the code the SIGNAL and SLOT macros
-// put in front is dropped.
-QString signature(const char *method)
-{
-    return QString::fromLatin1(method && *method ? method + 1 : "");
-}
-} // namespace
-
-bool MainWindowQMLIntegrated::wire(const QString &senderRole, const QObject *sender, const char *signal,
-                                   const QString &receiverRole, const QObject *receiver, const char *slot)
-{
-    Connection connection;
-    connection.senderRole = senderRole;
-    connection.signal = signature(signal);
-    connection.receiverRole = receiverRole;
-    connection.slot = signature(slot);
-    connection.connected = sender && receiver && QObject::connect(sender, signal, receiver, slot);
-    if (!connection.connected)
-        qCWarning(lcUiMainwindow) << "could not connect" << senderRole << connection.signal << "to" << receiverRole
-                                  << connection.slot;
-    m_connections.append(connection);
-    return connection.connected;
-}
 
 void MainWindowQMLIntegrated::connectPreferencesHandler()
 {

@@ -1,4 +1,10 @@
+// How the task list controller is made and torn down, and what it connects:
+// the view's requests to the families that answer them, and the cloud sync
+// controller's progress to the view. The accessors and the stand-ins live in
+// aiactiondockwidget_accessors.cpp.
+
 #include "ui/tasklist/aiactiondockwidget.h"
+#include "ui/tasklist/aiactiondockwidget_p.h"
 
 #include "app/xahelper.h"
 #include "model/tasks/actionmodel.h"
@@ -7,21 +13,9 @@
 #include "ui/tasklist/aiactiondockcontextmenuproxy.h"
 #include "ui/tasklist/aiprojectdockcontextmenuproxy.h"
 
-#include <QLoggingCategory>
 #include <QSettings>
 
 Q_LOGGING_CATEGORY(lcTaskList, "kestrune.ui.tasklist")
-
-namespace {
-
-int intSettingAiactiondockwidget(const char *key, int fallback)
-{
-    bool ok = false;
-    const int value = QSettings().value(QLatin1String(key), fallback).toInt(&ok);
-    return ok ? value : fallback;
-}
-
-} // namespace
 
 AIActionDockWidget::AIActionDockWidget(QSqlDatabase database, QObject *parent)
     : QObject(parent)
@@ -36,8 +30,8 @@ AIActionDockWidget::AIActionDockWidget(QSqlDatabase database, QObject *parent)
     m_inPlaceSubfolders = 3;
     m_authenticationLevel = 0;
 
-    m_rescheduleDisplayBarType = intSettingAiactiondockwidget("rescheduleReview", 0);
-    m_dashboardScope = intSettingAiactiondockwidget("dashboardScopeSelection", 0);
+    m_rescheduleDisplayBarType = TaskListPrivate::intSetting(QStringLiteral("rescheduleReview"), 0);
+    m_dashboardScope = TaskListPrivate::intSetting(QStringLiteral("dashboardScopeSelection"), 0);
 
     // An empty model UID loads nothing: the first list is empty.
     m_model = new ActionModel(database, QString(), 0, QString(), QDateTime(), QDateTime(), 7, 1,
@@ -158,156 +152,6 @@ void AIActionDockWidget::connectCloudToView(XAPrivateCloudSyncController *contro
                    &View::privateCloudSyncUpdateListCompleted)
         << connect(controller, &Cloud::cloudSyncUpdateBaseTokenValid, m_view,
                    &View::privateCloudSyncUpdateBaseTokenValid);
-}
-
-XAPrivateCloudSyncController *AIActionDockWidget::privateCloudSyncController() const
-{
-    return m_privateCloudSyncController;
-}
-
-AIActionMapWidget *AIActionDockWidget::actionMapWidget() const
-{
-    return m_view;
-}
-
-AIActionDockContextMenuProxy *AIActionDockWidget::contextMenuProxy() const
-{
-    return m_contextMenuProxy;
-}
-
-AIProjectDockContextMenuProxy *AIActionDockWidget::libraryContextMenuProxy() const
-{
-    return m_libraryContextMenuProxy;
-}
-
-QModelIndex AIActionDockWidget::currentIndex() const
-{
-    const QModelIndex index = m_view->currentIndex();
-    if (index.model() || !m_model)
-        return index;
-    return m_model->index(-1, 0);
-}
-
-QModelIndexList AIActionDockWidget::selectedRows() const
-{
-    QItemSelectionModel *selection = m_view->selectionModel();
-    return selection ? selection->selectedRows(0) : QModelIndexList();
-}
-
-QStringList AIActionDockWidget::getUIDListForSelection() const
-{
-    QStringList uids;
-    for (const QModelIndex &row : selectedRows())
-        uids.append(row.sibling(row.row(), ActionModel::UidColumn).data().toString());
-    return uids;
-}
-
-QString AIActionDockWidget::currentSelectionUID() const
-{
-    return m_selectionUID;
-}
-
-ActionModel *AIActionDockWidget::model() const
-{
-    return m_view->model();
-}
-
-void AIActionDockWidget::setLibraryVisible(bool visible)
-{
-    m_view->setProjectDockVisible(visible);
-}
-
-void AIActionDockWidget::setRescheduleDisplayBarType(int type)
-{
-    m_rescheduleDisplayBarType = type;
-    emit rescheduleDisplayBarTypeChanged();
-}
-
-int AIActionDockWidget::rescheduleDisplayBarType() const
-{
-    return m_rescheduleDisplayBarType;
-}
-
-void AIActionDockWidget::updateSegFilterDateCounter()
-{
-    // The day bar counts its tasks itself; the callers' request needs nothing.
-}
-
-int AIActionDockWidget::loadFlag() const
-{
-    return m_loadFlag;
-}
-
-int AIActionDockWidget::memberType() const
-{
-    return m_memberType;
-}
-
-QDateTime AIActionDockWidget::dateWindowStart() const
-{
-    return m_windowStart;
-}
-
-QDateTime AIActionDockWidget::dateWindowEnd() const
-{
-    return m_windowEnd;
-}
-
-int AIActionDockWidget::durationLowerBound() const
-{
-    return m_durationLower;
-}
-
-int AIActionDockWidget::durationUpperBound() const
-{
-    return m_durationUpper;
-}
-
-void AIActionDockWidget::standIn(const QString &call)
-{
-    m_recordedCalls.append(call);
-    const QString member = call.section(QLatin1Char(':'), 0, 0);
-    if (!m_loggedStandIns.contains(member)) {
-        m_loggedStandIns.insert(member);
-        qCDebug(lcTaskList) << "the task list does not do this yet:" << member;
-    }
-}
-
-QStringList AIActionDockWidget::recordedCalls() const
-{
-    return m_recordedCalls;
-}
-
-void AIActionDockWidget::clearRecordedCalls()
-{
-    m_recordedCalls.clear();
-}
-
-void AIActionDockWidget::edit()
-{
-    if (XAHelper::isProjectReadOnly(m_model, true, m_selectionUID))
-        return;
-    m_view->edit();
-}
-
-void AIActionDockWidget::editCurrentSelection()
-{
-    edit();
-}
-
-void AIActionDockWidget::deselectAll()
-{
-    m_view->deselectAll(QString());
-}
-
-void AIActionDockWidget::closeAllPicker()
-{
-    m_view->closeAllPickers(nullptr, false);
-}
-
-void AIActionDockWidget::closeInputPicker()
-{
-    emit closeInputPickerRequested();
 }
 
 void AIActionDockWidget::defaultResetAllTablesRequested()

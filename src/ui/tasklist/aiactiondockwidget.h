@@ -31,8 +31,10 @@ class XAQMLHelper;
 // list makes a new model, announced with actionModelChanged(); the one it
 // replaces is freed once every holder has moved on.
 //
-// Its members come in families, one section and one .cpp each:
-//   aiactiondockwidget.cpp           construction, wiring and accessors
+// Its members come in families, one section and one .cpp each; helpers that
+// several family files share sit in aiactiondockwidget_p.h:
+//   aiactiondockwidget.cpp           construction and wiring
+//   aiactiondockwidget_accessors.cpp accessors, selection and stand-ins
 //   aiactiondockwidget_loading.cpp   loading a selection, the bars, midnight
 //   aiactiondockwidget_history.cpp   back and forward history
 //   aiactiondockwidget_viewstyles.cpp view style and grouping defaults
@@ -53,12 +55,23 @@ public:
     enum AIDockDisplayPicker { NoPicker = 0, DayPicker = 1, DurationPicker = 2 };
     Q_ENUM(AIDockDisplayPicker)
 
-    // ---- Construction, wiring and accessors (aiactiondockwidget.cpp) -----
+    // ---- Construction and wiring (aiactiondockwidget.cpp) ----------------
 
     AIActionDockWidget(QSqlDatabase database, QObject *parent);
     ~AIActionDockWidget() override;
 
     void setPrivateCloudSyncController(XAPrivateCloudSyncController *controller);
+
+private:
+    void connectCloudToView(XAPrivateCloudSyncController *controller);
+
+private slots:
+    void defaultResetAllTablesRequested();
+    void defaultReloadPrivateSyncConnectionRequested(int mergeType);
+    void defaultShowPrivateSyncSettingsRequested();
+
+    // ---- Accessors, selection and stand-ins (aiactiondockwidget_accessors.cpp)
+public:
     XAPrivateCloudSyncController *privateCloudSyncController() const;
 
     AIActionMapWidget *actionMapWidget() const;
@@ -93,10 +106,9 @@ public slots:
     void closeAllPicker();
     void closeInputPicker();
 
-private slots:
-    void defaultResetAllTablesRequested();
-    void defaultReloadPrivateSyncConnectionRequested(int mergeType);
-    void defaultShowPrivateSyncSettingsRequested();
+private:
+    // Notes a call of a member that has no body yet; logs its first call.
+    void standIn(const QString &call);
 
     // ---- Loading a selection (aiactiondockwidget_loading.cpp) ------------
 public:
@@ -117,6 +129,9 @@ public slots:
     void updateDurationSegment(int newseg);
     void updateDurationSegment();
     void dayBreakUpdate(bool reloadListIfDisplayed);
+
+private:
+    void queueBarReload();
 
     // ---- Navigation history (aiactiondockwidget_history.cpp) -------------
 public:
@@ -158,6 +173,9 @@ public slots:
     void viewAsMapWithPreview(AIActionMapWidget::XA_MapStyles style);
     void viewAsList();
     void viewAsListWithPreview();
+
+private:
+    void applyStyleAndRebuild(AIActionMapWidget::XA_MapStyles style, int previewLines);
 
     // ---- List filters, search and view toggles (aiactiondockwidget_filters.cpp)
 public:
@@ -218,6 +236,14 @@ private slots:
     void _emptyTrash();
     void _moveAllCompletedToTrash();
 
+private:
+    // Empties the trash or moves the completed tasks into it, with the
+    // recounts and the rebuild of a shown trash or archive.
+    void applyLibraryTrashCommand(bool moveCompleted);
+    // The rows and counters a trash or restore by UID touched.
+    void refreshAfterTrashChange(const QString &uid, const QString &projectUID,
+                                 const QStringList &contextUIDs);
+
 signals:
     void itemCountInListChanged(const QString &changedActionItemUID,
                                 const QString &sourceProjectUID);
@@ -236,9 +262,6 @@ private:
     // The rows a bulk edit acts on: the selection the task menu was built on
     // (a panel's in the matrix and on the dashboard), else the view's.
     QModelIndexList bulkEditRows() const;
-    // Empties the trash or moves the completed tasks into it, with the
-    // recounts and the rebuild of a shown trash or archive.
-    void applyLibraryTrashCommand(bool moveCompleted);
 
     // One dialog bridge per confirmation flow: a second request while its
     // question is open is answered "cancel" by the busy bridge.
@@ -336,6 +359,10 @@ public slots:
     void exportWithManager();
     void exportWithTemplateRequested(const QString &html, const QString &exportdest);
 
+private:
+    // Tells the user that an export wrote nothing, and why.
+    void reportExportFailure(const QString &text, const QString &reason);
+
     // ---- CSV and picture export (aiactiondockwidget_export.cpp) ----------
 public slots:
     void exportCurrentListAsImage(int style);
@@ -348,6 +375,7 @@ public slots:
     QList<QStringList> _composeCSVParseTree(const QModelIndex &index, const QString &prefix);
     QStringList _composeCSVForItem(const QModelIndex &index, const QString &prefix);
 
+    // ---- Signals and the state the families share (no bodies here) ------
 signals:
     void actionModelChanged(ActionModel *model);
     void actionListDisplayTypeChanged();
@@ -368,17 +396,6 @@ signals:
     void actionModelInvalidated();
 
 private:
-    // Notes a call of a member that has no body yet; logs its first call.
-    void standIn(const QString &call);
-    void connectCloudToView(XAPrivateCloudSyncController *controller);
-    void applyStyleAndRebuild(AIActionMapWidget::XA_MapStyles style, int previewLines);
-    // The rows and counters a trash or restore by UID touched.
-    void refreshAfterTrashChange(const QString &uid, const QString &projectUID,
-                                 const QStringList &contextUIDs);
-    void queueBarReload();
-    // Tells the user that an export wrote nothing, and why.
-    void reportExportFailure(const QString &text, const QString &reason);
-
     // Fields in the order the task list keeps them.
     QList<HistoryObject *> m_backHistory;
     QList<HistoryObject *> m_forwardHistory;

@@ -1,4 +1,9 @@
+// The add commands of the shown list: a new task at the level the user asks for,
+// its title checked against the name column, the row selected and, after a
+// short wait, edited; and the refresh of one row after it changed.
+
 #include "ui/tasklist/aiactiondockwidget.h"
+#include "ui/tasklist/aiactiondockwidget_p.h"
 
 #include "app/xahelper.h"
 #include "app/xaqmlhelper.h"
@@ -10,8 +15,6 @@
 #include <QScopeGuard>
 #include <QSettings>
 #include <QTimer>
-
-Q_DECLARE_LOGGING_CATEGORY(lcTaskList)
 
 namespace {
 

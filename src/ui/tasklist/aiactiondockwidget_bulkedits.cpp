@@ -1,3 +1,7 @@
+// Edits that act on every selected row at once: the review date, the
+// duration and the progress, each recorded for undo and followed by one
+// rebuild of the shown list.
+
 #include "ui/tasklist/aiactiondockwidget.h"
 
 #include "core/reserveduids.h"

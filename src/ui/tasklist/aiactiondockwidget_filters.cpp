@@ -1,3 +1,7 @@
+// The filters of the shown list and the view toggles behind them: search,
+// the task kinds, completed tasks, task structure, sub-folders shown in place,
+// the dashboard scope and the access level; each change reloads the list once.
+
 #include "ui/tasklist/aiactiondockwidget.h"
 
 #include "core/reserveduids.h"

@@ -1,3 +1,6 @@
+// The back and forward history of the lists the user has shown: each load
+// adds an entry, and going back or forward loads the entry's list again.
+
 #include "ui/tasklist/aiactiondockwidget.h"
 
 #include "core/reserveduids.h"

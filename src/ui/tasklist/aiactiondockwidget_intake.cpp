@@ -1,3 +1,7 @@
+// Tasks made from outside the list: a link with a title, and what is dropped
+// on the view (as a task or a subtask, with the drop target's date and
+// duration).
+
 #include "ui/tasklist/aiactiondockwidget.h"
 
 #include "app/xahelper.h"

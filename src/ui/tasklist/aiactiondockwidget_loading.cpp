@@ -1,4 +1,9 @@
+// Loading a selection of the library into the shown list: the new model, the
+// day and duration bars with their stored choices, the layout that fits them,
+// the merged rebuild after a bar choice and the reload at midnight.
+
 #include "ui/tasklist/aiactiondockwidget.h"
+#include "ui/tasklist/aiactiondockwidget_p.h"
 
 #include "app/appcontext.h"
 #include "app/xahelper.h"
@@ -33,18 +38,10 @@ int dayBarEntryForDateList(const QString &uid)
     return entries.value(uid, -1);
 }
 
-// A setting that must hold a number; text or nothing reads as the default.
-int intSetting(const QString &key, int fallback)
-{
-    bool ok = false;
-    const int value = QSettings().value(key, fallback).toInt(&ok);
-    return ok ? value : fallback;
-}
-
 // A stored bar entry; one outside the bar reads as the fallback.
 int barEntrySetting(const QString &key, int fallback, int entries)
 {
-    const int entry = intSetting(key, fallback);
+    const int entry = TaskListPrivate::intSetting(key, fallback);
     return entry >= 0 && entry < entries ? entry : fallback;
 }
 
@@ -151,17 +148,17 @@ void AIActionDockWidget::reloadWithFilterApplied(bool rebuildDynamicFilter, bool
     }
 
     int reviewScope = 0;
-    if (intSetting(QStringLiteral("reviewScopeOnNextReviewDate"), 1) > 0)
+    if (TaskListPrivate::intSetting(QStringLiteral("reviewScopeOnNextReviewDate"), 1) > 0)
         reviewScope += 1;
-    if (intSetting(QStringLiteral("reviewScopeOnStartDate"), 1) > 0)
+    if (TaskListPrivate::intSetting(QStringLiteral("reviewScopeOnStartDate"), 1) > 0)
         reviewScope += 2;
-    if (intSetting(QStringLiteral("reviewScopeOnDueDate"), 1) > 0)
+    if (TaskListPrivate::intSetting(QStringLiteral("reviewScopeOnDueDate"), 1) > 0)
         reviewScope += 4;
 
     const int aidflag = m_view->aidflag();
     // A list filtered to some task types never shows their structure.
     const int hideStructure = aidflag == 0 || aidflag == TaskViewParameters::AllTaskTypes ? m_hideStructure : 1;
-    const int repeatTemplates = intSetting(QStringLiteral("reviewShowRepeatTemplates"), 0);
+    const int repeatTemplates = TaskListPrivate::intSetting(QStringLiteral("reviewShowRepeatTemplates"), 0);
 
     QString modelUID = m_selectionUID;
     if (modelUID == kNextSteps && m_windowStart.isNull() && m_windowEnd.isNull())

@@ -1,4 +1,8 @@
+// Quick add and quick lists: one task with its dates and note, or one task
+// per line of a text, filed in the project the user picked or in the inbox.
+
 #include "ui/tasklist/aiactiondockwidget.h"
+#include "ui/tasklist/aiactiondockwidget_p.h"
 
 #include "app/xahelper.h"
 #include "core/reserveduids.h"
@@ -7,8 +11,6 @@
 
 #include <QLoggingCategory>
 #include <QRegularExpression>
-
-Q_DECLARE_LOGGING_CATEGORY(lcTaskList)
 
 namespace {
 

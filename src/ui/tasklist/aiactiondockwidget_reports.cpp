@@ -2,6 +2,7 @@
 // a header, a section block, an item block and a footer.
 
 #include "ui/tasklist/aiactiondockwidget.h"
+#include "ui/tasklist/aiactiondockwidget_p.h"
 
 #include "app/xahelper.h"
 #include "core/clock.h"
@@ -17,8 +18,6 @@
 #include <QSaveFile>
 #include <QLoggingCategory>
 #include <QUrl>
-
-Q_DECLARE_LOGGING_CATEGORY(lcTaskList)
 
 namespace {
 

@@ -1,3 +1,7 @@
+// Deleting tasks and the trash: moving the selection or one task to the
+// trash and back, emptying the trash and moving completed tasks into it after
+// the user confirms, and the recounts that follow.
+
 #include "ui/tasklist/aiactiondockwidget.h"
 
 #include "app/appcontext.h"

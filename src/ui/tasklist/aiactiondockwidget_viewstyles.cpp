@@ -1,4 +1,9 @@
+// How a list is drawn when it is shown: the view style (list, mind map,
+// work breakdown, with or without a preview) and the grouping each project
+// remembers, and the commands that switch between them.
+
 #include "ui/tasklist/aiactiondockwidget.h"
+#include "ui/tasklist/aiactiondockwidget_p.h"
 
 #include "core/reserveduids.h"
 #include "model/tasks/actionmodel.h"
@@ -10,19 +15,11 @@ namespace {
 const QString kInboxViewstyles = ReservedUids::kInbox;
 const QString kDashboard = ReservedUids::kProjectDashboard;
 
-// A stored number; text or nothing reads as the fallback.
-int intSettingViewstyles(const QString &key, int fallback)
-{
-    bool ok = false;
-    const int value = QSettings().value(key, fallback).toInt(&ok);
-    return ok ? value : fallback;
-}
-
 // A style code whose 0 means "the one the view remembered".
 int styleCode(const QString &key, const QString &rememberedKey)
 {
-    const int code = intSettingViewstyles(key, 1);
-    return code == 0 ? intSettingViewstyles(rememberedKey, 1) : code;
+    const int code = TaskListPrivate::intSetting(key, 1);
+    return code == 0 ? TaskListPrivate::intSetting(rememberedKey, 1) : code;
 }
 
 } // namespace
@@ -57,9 +54,9 @@ AIActionDockWidget::defaultViewStyleForProject(const QString &projectUID) const
         return AIActionMapWidget::DashboardStyle;
     if (ReservedUids::isReservedUid(projectUID))
         return AIActionMapWidget::TaskListStyle;
-    if (intSettingViewstyles(QStringLiteral("DefaultViewStyleEnabledForProject-") + projectUID, 0) == 1)
+    if (TaskListPrivate::intSetting(QStringLiteral("DefaultViewStyleEnabledForProject-") + projectUID, 0) == 1)
         return taskViewDefaultStyleSettingsToMapStyle(
-            intSettingViewstyles(QStringLiteral("DefaultViewStyleForProject-") + projectUID, 0));
+            TaskListPrivate::intSetting(QStringLiteral("DefaultViewStyleForProject-") + projectUID, 0));
     return taskViewDefaultStyleSettingsToMapStyle(
         styleCode(QStringLiteral("taskViewDefaultStyleForProjects"),
                   QStringLiteral("taskViewDefaultStyleForProjectsRemember")));
@@ -70,7 +67,7 @@ AIActionDockWidget::defaultGroupingStyleForProject(const QString &projectUID) co
 {
     if (!ReservedUids::isReview(projectUID))
         return AIActionMapWidget::Ungrouped;
-    return intSettingViewstyles(QStringLiteral("defaultGroupingStyleFor") + projectUID, 0) == 1
+    return TaskListPrivate::intSetting(QStringLiteral("defaultGroupingStyleFor") + projectUID, 0) == 1
                ? AIActionMapWidget::GroupedByProject
                : AIActionMapWidget::Ungrouped;
 }

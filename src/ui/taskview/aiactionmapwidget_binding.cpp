@@ -225,13 +225,13 @@ void AIActionMapWidget::clearSelection()
 
 void AIActionMapWidget::setFocus(Qt::FocusReason reason)
 {
-    Q_UNUSED(reason)
     if (QWidget *focused = QApplication::focusWidget())
         focused->clearFocus();
     if (selectionCount() > 0)
         return;
+    // The list takes the keys: focus moves into its item and up its scopes.
     if (QQuickItem *container = sceneItem(names::container))
-        QmlCall::invoke(container, "setFocus");
+        container->forceActiveFocus(reason);
 }
 
 void AIActionMapWidget::reloadAndFocusDocument()
@@ -239,7 +239,7 @@ void AIActionMapWidget::reloadAndFocusDocument()
     reload(true);
     setFocus(Qt::MouseFocusReason);
     if (QQuickItem *container = sceneItem(names::container))
-        QmlCall::invoke(container, "setFocus");
+        container->forceActiveFocus(Qt::MouseFocusReason);
 }
 
 QString AIActionMapWidget::currentTitle() const

@@ -11,6 +11,7 @@
 #include "sync/cloud/xaprivatecloudsynccontroller.h"
 #include "ui/panels/calendarbarlist.h"
 #include "ui/taskview/logging.h"
+#include "ui/taskview/qmlcall.h"
 
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -228,7 +229,7 @@ void AIActionMapWidget::initInspector()
     loadInspectorUIStyle();
     if (_sceneRoot) {
         const bool visible = QSettings().value(QStringLiteral("SideBarInspectorVisible"), false).toBool();
-        QMetaObject::invokeMethod(_sceneRoot, names::initSideBarRight, Q_ARG(QVariant, visible));
+        QmlCall::invoke(_sceneRoot, names::initSideBarRight, {visible});
     }
 }
 

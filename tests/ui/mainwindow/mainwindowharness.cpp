@@ -37,6 +37,8 @@ Window {
         note("unloadCommentInspector")
         commentLoader.active = false
     }
+    // The template picker as the real window loads it; the harness has none.
+    function loadTemplatePicker() {}
     objectName: "mainWindow"
     x: __x; y: __y; width: __width; height: __height
     visible: __showOnStartup
@@ -75,12 +77,50 @@ Item {
     property var mainRoot: Window.window
     property int helpOverlayLoads: 0
     function loadHelpOverlay() { helpOverlayLoads += 1 }
+    // The functions the task view calls on the real container, as plain
+    // state: the scene builds with every call finding its function.
+    property bool sideBarRightVisible: false
+    function initSideBarRight(visible) { sideBarRightVisible = visible === true }
+    function showSideBarRight() { sideBarRightVisible = true }
+    function hideSideBarRight() { sideBarRightVisible = false }
+    function toggleSideBarRight() { sideBarRightVisible = !sideBarRightVisible }
+    function isSideBarRightVisible() { return sideBarRightVisible }
+    property var overlayEnabled: ({})
+    property string settingsOverlay: ""
+    function setTitleOptionsMenuEnabled(enabled) { overlayEnabled["title"] = enabled }
+    function setProjectSettingsOverlayEnabled(enabled) { overlayEnabled["project"] = enabled }
+    function setContextSettingsOverlayEnabled(enabled) { overlayEnabled["context"] = enabled }
+    function setDashboardSettingsOverlayEnabled(enabled) { overlayEnabled["dashboard"] = enabled }
+    function showProjectSettingsOverlay() { settingsOverlay = "project" }
+    function showContextSettingsOverlay() { settingsOverlay = "context" }
+    function showDashboardSettingsOverlay() { settingsOverlay = "dashboard" }
+    function hideSettingsOverlays() { settingsOverlay = "" }
+    function currentSettingsOverlay() { return settingsOverlay }
+    function isSettingsOverlayVisible() { return settingsOverlay !== "" }
+    property bool ribbonBackstageVisible: false
+    function showRibbonBackstage() { ribbonBackstageVisible = true }
+    function hideRibbonBackstage() { ribbonBackstageVisible = false }
+    function endMenuGridEdit(success) {}
+    function endEditMode() {}
+    function hideAllPicker() {}
+    function showCloudLoginPicker() {}
+    function showAttachmentPreviewBase64Image(image) {}
     // The filter bar as the task view sets and reads it.
     Item {
         objectName: "mapFilterBar"
         property int selection: -1
+        property bool expandable: false
+        property bool expanded: false
         function setFilterBarPickerSelection(value) { selection = value }
         function filterBarPickerSelection() { return selection }
+        function showFilterBar(preselection, canExpand) {
+            selection = preselection
+            expandable = canExpand
+            visible = true
+        }
+        function hideFilterBar() { visible = false }
+        function expandFilterBar(animate, dts) { expanded = true }
+        function collapseFilterBar(animate, dts) { expanded = false }
     }
     // The library sidebar as the task view reads it: the selected entry and tab.
     Item {

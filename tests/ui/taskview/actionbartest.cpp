@@ -39,6 +39,9 @@ Window {
         objectName: "mapLayoutItem"
         width: 800
         height: 600
+        // Closing the pickers ends an edit in the menu grid, as the real
+        // container does.
+        function endMenuGridEdit(success) {}
         Item { objectName: "addButton"; property bool checked: false }
         Item { objectName: "quickAddButton"; property bool checked: false }
         Item { objectName: "deleteButton"; property bool checked: false }

@@ -36,6 +36,8 @@ Window {
         property bool ribbonBarShowExpanded: false
         property int loginPickerCalls: 0
         function showCloudLoginPicker() { loginPickerCalls += 1 }
+        // A library command ends a running edit first, as on the real container.
+        function endEditMode() {}
         Item {
             objectName: "mapScrollView"
             property int topCornerCalls: 0

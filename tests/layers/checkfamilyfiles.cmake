@@ -1,0 +1,132 @@
+cmake_minimum_required(VERSION 3.25)
+
+# The house rule of the controllers whose members come in families, checked
+# on every `make test`: the header has one section per family, each section's
+# comment names its file ("// ---- Menu state (mainwindowqmlintegrated_menustate.cpp)"),
+# and every member declared in a section is defined in the file the section
+# names, not in another family file. A section whose comment names no file
+# (signals, shared fields) may define nothing. A reader who opens a section's
+# file then finds every body of that section there.
+#
+#   cmake -DHEADER=<controller header> -DCLASS=<class name> -P checkfamilyfiles.cmake
+#
+# The family files are the header's own .cpp and every <header name>_*.cpp
+# beside it. To see it refuse a misplaced member, move one definition into
+# another family file and run `ctest -R layers/familyfiles`.
+
+if(NOT HEADER OR NOT EXISTS "${HEADER}")
+  message(FATAL_ERROR "no controller header at '${HEADER}'")
+endif()
+if(NOT CLASS)
+  message(FATAL_ERROR "no class named (-DCLASS=...)")
+endif()
+
+get_filename_component(HEADER "${HEADER}" ABSOLUTE)
+get_filename_component(_folder "${HEADER}" DIRECTORY)
+get_filename_component(_stem "${HEADER}" NAME_WE)
+file(GLOB _family_files "${_folder}/${_stem}.cpp" "${_folder}/${_stem}_*.cpp")
+list(SORT _family_files)
+
+# The lines of a file as a list. Semicolons and brackets would split or join
+# CMake list items, so they are replaced first; the checks need neither.
+function(_family_lines path out)
+  file(READ "${path}" _text)
+  string(REPLACE ";" "," _text "${_text}")
+  string(REPLACE "[" "<" _text "${_text}")
+  string(REPLACE "]" ">" _text "${_text}")
+  string(REPLACE "\\" "/" _text "${_text}")
+  string(REPLACE "\n" ";" _text "${_text}")
+  set(${out} "${_text}" PARENT_SCOPE)
+endfunction()
+
+# The sections of the header and the members each declares. A member
+# declared in several sections (overloads kept apart) may live in any of
+# their files.
+_family_lines("${HEADER}" _header_lines)
+set(_section "")
+set(_in_class FALSE)
+set(_named_files "")
+set(_declared "")
+foreach(_line IN LISTS _header_lines)
+  if(_line MATCHES "^class ${CLASS}[ :]|^class ${CLASS}$")
+    set(_in_class TRUE)
+    continue()
+  endif()
+  if(NOT _in_class)
+    continue()
+  endif()
+  if(_line MATCHES "^}")
+    break()
+  endif()
+  if(_line MATCHES "^[ \t]*// ----")
+    if(_line MATCHES "\\(([A-Za-z0-9_]+\\.cpp)\\)")
+      set(_section "${CMAKE_MATCH_1}")
+      list(APPEND _named_files "${_section}")
+    else()
+      set(_section "<none>")
+    endif()
+    continue()
+  endif()
+  if(_section STREQUAL "")
+    continue()
+  endif()
+  string(REGEX REPLACE "//.*$" "" _code "${_line}")
+  # The first name followed by an opening parenthesis names the member;
+  # macros (Q_ENUM, Q_PROPERTY) and continuation lines of a long
+  # declaration name nothing.
+  if(_code MATCHES "^[ \t]*[A-Za-z_~]" AND _code MATCHES "(~?[A-Za-z_][A-Za-z0-9_]*)[ \t]*\\(")
+    set(_name "${CMAKE_MATCH_1}")
+    if(_name MATCHES "^Q_" OR _code MATCHES "^[ \t]*(return|emit|if|for|while)[ \t(]")
+      continue()
+    endif()
+    string(REPLACE "~" "_dtor_" _key "${_name}")
+    if(NOT DEFINED _sections_of_${_key})
+      list(APPEND _declared "${_name}")
+    endif()
+    list(APPEND _sections_of_${_key} "${_section}")
+  endif()
+endforeach()
+if(NOT _declared)
+  message(FATAL_ERROR "${HEADER}: no section comment names a file for ${CLASS}")
+endif()
+
+set(_failures "")
+foreach(_path IN LISTS _family_files)
+  get_filename_component(_file "${_path}" NAME)
+  file(RELATIVE_PATH _shown "${_folder}/../.." "${_path}") # ui/mainwindow/...
+  if(NOT _file IN_LIST _named_files)
+    list(APPEND _failures "${_shown} is a family file of ${CLASS}, but no header section names it")
+  endif()
+  _family_lines("${_path}" _lines)
+  foreach(_line IN LISTS _lines)
+    # A definition starts at the left edge; calls and connections are
+    # indented, and a declaration ends with a semicolon (now a comma).
+    if(NOT _line MATCHES "^[A-Za-z_]" OR _line MATCHES ",[ \t]*$")
+      continue()
+    endif()
+    if(NOT _line MATCHES "(^|[^A-Za-z0-9_:&])${CLASS}::(~?[A-Za-z_][A-Za-z0-9_]*)[ \t]*\\(")
+      continue()
+    endif()
+    set(_member "${CMAKE_MATCH_2}")
+    string(REPLACE "~" "_dtor_" _key "${_member}")
+    if(NOT DEFINED _sections_of_${_key})
+      list(APPEND _failures "${_shown} defines ${CLASS}::${_member}, which no header section declares")
+    elseif(NOT _file IN_LIST _sections_of_${_key})
+      set(_homes ${_sections_of_${_key}})
+      list(REMOVE_DUPLICATES _homes)
+      list(JOIN _homes " or " _home)
+      if(_home STREQUAL "<none>")
+        set(_home "no file")
+      endif()
+      list(APPEND _failures "${_shown} defines ${CLASS}::${_member}, whose header section names ${_home}")
+    endif()
+  endforeach()
+endforeach()
+
+if(_failures)
+  list(JOIN _failures "\n  " _text)
+  message(FATAL_ERROR "Members of ${CLASS} live outside the file their section names:\n  ${_text}")
+endif()
+list(LENGTH _family_files _files)
+list(LENGTH _declared _members)
+message(STATUS "${CLASS}: ${_members} member names in ${_files} family files, each defined in its section's file")
