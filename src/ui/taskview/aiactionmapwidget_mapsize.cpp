@@ -1,3 +1,5 @@
+// The map's size and the nodes' widths: the extent the scroll view shows,
+// following what the build placed.
 #include "ui/taskview/aiactionmapwidget.h"
 
 #include "app/qmlnames.h"

@@ -1,3 +1,6 @@
+// The scene completion: the rest of a list made in slices from the event
+// loop after its first pass, and the one named step that makes it at once
+// for callers that need every node.
 #include "ui/taskview/aiactionmapwidget.h"
 #include "ui/taskview/pendingwalk.h"
 
@@ -12,6 +15,25 @@
 #include <limits>
 
 namespace names = QmlNames::TaskView;
+
+namespace {
+
+// The rows of a list made in slices that are drawn: one viewport above and
+// one below the shown part of the list.
+QPair<int, int> lateRowsWindow(QQuickItem *scrollView)
+{
+    if (!scrollView)
+        return {std::numeric_limits<int>::min(), std::numeric_limits<int>::max()};
+    QVariant offset;
+    QmlCall::invoke(scrollView, "mapY", {}, &offset);
+    int viewport = scrollView->property("viewportHeight").toInt();
+    if (viewport <= 0)
+        viewport = int(scrollView->height());
+    const int top = offset.toInt();
+    return {top - viewport, top + 2 * viewport};
+}
+
+} // namespace
 
 bool AIActionMapWidget::isSceneComplete() const
 {
@@ -40,27 +62,31 @@ void AIActionMapWidget::completeScene()
     runPendingWalk(0);
 }
 
-void AIActionMapWidget::completeSceneFromConst() const
-{
-    // Lookups are const for their callers, but a node that is still to be
-    // made has to exist before they can answer.
-    if (m_pendingWalk && !m_pendingWalk->running)
-        const_cast<AIActionMapWidget *>(this)->completeScene();
-}
-
-void AIActionMapWidget::completeSceneBelow(int y) const
+void AIActionMapWidget::completeSceneBelow(int y)
 {
     // The WBS fills its columns left to right, each from the top: a point
     // below a column's cursor may be in a column still to come.
     if (m_pendingWalk && (m_pendingWalk->style == WorkBreakdownStyle || y >= m_pendingWalk->layout.cursorY))
-        completeSceneFromConst();
+        completeScene();
 }
 
 QQuickItem *AIActionMapWidget::madeNodeForUID(const QString &uid) const
 {
     if (_mapStyle == KanbanStyle)
-        return nodeForUID(uid);
-    return lookupNode(uid);
+        return kanbanCardForUID(uid);
+    return m_nodeIndex.find(uid);
+}
+
+QQuickItem *AIActionMapWidget::ensureNodeForUID(const QString &uid)
+{
+    QQuickItem *node = madeNodeForUID(uid);
+    // A task whose row is still to be made is made now; a board makes its
+    // cards at once.
+    if (!node && _mapStyle != KanbanStyle && !isSceneComplete()) {
+        completeScene();
+        node = m_nodeIndex.find(uid);
+    }
+    return node;
 }
 
 void AIActionMapWidget::cancelPendingWalk()
@@ -128,12 +154,6 @@ void AIActionMapWidget::watchPendingWalk()
     // height, which grows with the columns.
     walk->estimatedBottom =
         walk->style == WorkBreakdownStyle ? walk->layout.maxY : walk->layout.maxY + left * std::max(0, average);
-}
-
-int AIActionMapWidget::pendingSceneWidth(const PendingWalk &walk) const
-{
-    const int extra = walk.style == MindMapStyle ? walk.itemWidth : 0;
-    return walk.layout.maxX + extra + int(24 * _uiScale);
 }
 
 int AIActionMapWidget::pendingSceneHeight(int madeBottom) const
@@ -226,7 +246,7 @@ bool AIActionMapWidget::runPendingWalk(qint64 budgetNs)
     // The new rows take the list's width and the selection they are part of.
     const int count = int(_nodemap.size());
     if (count > from) {
-        const QPair<int, int> shown = lateNodesWindow();
+        const QPair<int, int> shown = lateRowsWindow(m_lateNodesScrollView.data());
         const qreal containerWidth = walk->containerWidth;
         const bool selecting = _selectionModel && _selectionModel->hasSelection();
         const bool multi = selecting && _selectionModel->selectedRows(0).size() > 1;
@@ -258,7 +278,7 @@ bool AIActionMapWidget::runPendingWalk(qint64 budgetNs)
         // More rows than the estimate: the list grows with them; a map
         // grows to the right as well, with deeper levels or more columns.
         const bool list = walk->style == TaskListStyle;
-        const int width = list ? _maxX : pendingSceneWidth(*walk);
+        const int width = list ? _maxX : walk->sceneWidth(_uiScale);
         if (pendingSceneHeight(walk->layout.maxY) > _maxY || width > _maxX) {
             _maxY = std::max(_maxY, pendingSceneHeight(walk->layout.maxY));
             _maxX = width;
@@ -320,26 +340,11 @@ void AIActionMapWidget::setPendingWalkContainerWidth(qreal width)
         m_pendingWalk->containerWidth = width;
 }
 
-QPair<int, int> AIActionMapWidget::lateNodesWindow() const
-{
-    // One viewport above and one below the shown part of the list.
-    QQuickItem *scrollView = m_lateNodesScrollView.data();
-    if (!scrollView)
-        return {std::numeric_limits<int>::min(), std::numeric_limits<int>::max()};
-    QVariant offset;
-    QmlCall::invoke(scrollView, "mapY", {}, &offset);
-    int viewport = scrollView->property("viewportHeight").toInt();
-    if (viewport <= 0)
-        viewport = int(scrollView->height());
-    const int top = offset.toInt();
-    return {top - viewport, top + 2 * viewport};
-}
-
 void AIActionMapWidget::revealLateNodes()
 {
     if (!m_cullListNodes || !isSlicedStyle(_mapStyle))
         return;
-    const QPair<int, int> shown = lateNodesWindow();
+    const QPair<int, int> shown = lateRowsWindow(m_lateNodesScrollView.data());
     // The root node keeps its own visibility.
     for (int i = 1; i < _nodemap.size(); ++i) {
         QQuickItem *node = _nodemap.at(i);
@@ -352,53 +357,13 @@ void AIActionMapWidget::revealLateNodes()
     }
 }
 
-QStringList AIActionMapWidget::upcomingWalkUIDs(const PendingWalk &walk, int limit) const
-{
-    QStringList uids;
-    const QAbstractItemModel *model = walk.model.data();
-    if (!model)
-        return uids;
-    // The walk's order: depth first from the top of its stack, into the
-    // children of every row that is not collapsed.
-    struct Place
-    {
-        QModelIndex parent;
-        int row;
-    };
-    QList<Place> places;
-    for (const TaskViewWalkFrame &frame : walk.stack)
-        places.append({frame.parentIndex, frame.row});
-    while (!places.isEmpty() && (limit < 0 || uids.size() < limit)) {
-        Place &place = places.last();
-        if (place.row >= model->rowCount(place.parent)) {
-            places.removeLast();
-            continue;
-        }
-        const QModelIndex index = model->index(place.row, 0, place.parent);
-        ++place.row;
-        if (!index.isValid() || !index.internalPointer()) {
-            places.removeLast();
-            continue;
-        }
-        const QString uid = index.sibling(index.row(), ActionModel::UidColumn).data().toString();
-        uids.append(uid);
-        if (model->rowCount(index) < 1)
-            continue;
-        const QString key =
-            uid + QLatin1Char(';') + index.sibling(index.row(), ActionModel::ProjectUidColumn).data().toString();
-        if (!_collapsedKeys.contains(key))
-            places.append({index, 0});
-    }
-    return uids;
-}
-
 bool AIActionMapWidget::beginPendingWalkCache(PendingWalk &walk, int limit)
 {
     auto *model = qobject_cast<ActionModel *>(walk.model.data());
     if (!model)
         return false;
     const BuildProfileClock clock(m_buildProfile.lookupsNs, m_buildProfile.depths.lookups);
-    const QStringList uids = upcomingWalkUIDs(walk, limit);
+    const QStringList uids = walk.upcomingUIDs(_collapsedKeys, limit);
     m_nodeCache.reset();
     if (!beginNodeValueCache(model, uids))
         return false;

@@ -1,3 +1,5 @@
+// The tree walk: creates and places the nodes of a model's rows depth first,
+// by the current view style, and keeps which parents are collapsed.
 #include "ui/taskview/aiactionmapwidget.h"
 #include "core/reserveduids.h"
 #include "ui/taskview/pendingwalk.h"
@@ -175,7 +177,7 @@ bool AIActionMapWidget::walkRows(PendingWalk &walk, bool firstPass, qint64 budge
         QQuickItem *node = createMapNode(row.index, row.uid, row.projectUID, row.type, row.name, x, y);
         if (!node)
             continue;
-        appendNode(node, row.uid);
+        m_nodeIndex.append(node, row.uid);
         node->setProperty("_itemIsSectionHeader", !row.type.isEmpty());
         node->setProperty("_itemLevel", rowLevel + 1);
         const int width = _itemWidth;

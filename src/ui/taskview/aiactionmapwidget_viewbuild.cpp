@@ -1,3 +1,6 @@
+// The view build: one rebuild of the scene from the shown model, merged when
+// asked for again while one runs, with the first pass of a long list made
+// viewport first.
 #include "ui/taskview/aiactionmapwidget.h"
 #include "core/reserveduids.h"
 #include "ui/taskview/pendingwalk.h"
@@ -193,7 +196,7 @@ void AIActionMapWidget::reloadTaskmap(bool restore, const QString &selectUIDAfte
             _layoutCursorX = rootX;
             _layoutCursorY = rootY;
             _layoutFirstRowY = rootY + _itemHeight + _itemSpacingY;
-            appendNode(root, rootUID);
+            m_nodeIndex.append(root, rootUID);
             QPoint docking(0, 0);
             if (shownStyle == WorkBreakdownStyle) {
                 docking = QPoint(rootX + _itemWidth / 2, rootY + root->property("height").toInt());
@@ -256,7 +259,7 @@ void AIActionMapWidget::reloadTaskmap(bool restore, const QString &selectUIDAfte
     } else {
         const QString uid = selectUIDAfterReload.isEmpty() ? rememberedUID : selectUIDAfterReload;
         // The first pass made it, if the list holds it.
-        QQuickItem *node = uid.isEmpty() ? nullptr : lookupNode(uid);
+        QQuickItem *node = uid.isEmpty() ? nullptr : m_nodeIndex.find(uid);
         // A view without a scene (no container loaded) has no nodes; its
         // selection still follows the task asked for, for the commands that
         // read it.
