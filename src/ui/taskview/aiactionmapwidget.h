@@ -1894,12 +1894,12 @@ private:
     // The shown list for the provisional parts of the container.
     void publishShownList();
     QSharedPointer<NodeValueCache> m_nodeCache;
-    // The rest of a viewport-first walk, between its slices.
+    // The rest of a viewport-first walk, between its slices, and the
+    // builder that runs it.
     struct PendingWalk;
-    QSharedPointer<PendingWalk> m_pendingWalk;
-    QTimer *m_walkTimer = nullptr;
-    bool m_viewportFirstBuild = true;
-    int m_sceneSliceBudgetMs = 10;
+    class SceneBuilder;
+    static QSharedPointer<SceneBuilder> makeSceneBuilder(AIActionMapWidget &view);
+    QSharedPointer<SceneBuilder> m_scene = makeSceneBuilder(*this);
     // Set by the list build around its walk: where the first pass may stop.
     struct WalkPause
     {
@@ -1916,21 +1916,8 @@ private:
     void centerWorkBreakdownRoot(int maxX);
     WalkPause m_walkPause;
     void cancelPendingWalk();
-    // Ends the pending walk when its model is reset or re-laid out.
-    void watchPendingWalk();
-    // Goes on with the pending walk in slices from the event loop.
-    void startPendingWalk();
     // A row's values changed: the rows still to be made read them anew.
     void dropPendingWalkValues();
-    void setPendingWalkContainerWidth(qreal width);
-    // Reads the lookups of the next rows ahead of them.
-    bool beginPendingWalkCache(PendingWalk &walk, int limit);
-    // A list made in slices is drawn only near the scrolled-to place:
-    // thousands of rows out of sight would make every frame slow. Set from
-    // the first pause to the next scene reset; the scroll view the shown
-    // place is read from.
-    bool m_cullListNodes = false;
-    QPointer<QQuickItem> m_lateNodesScrollView;
     // What a reset took out of the window, destroyed after the new scene
     // is shown.
     RetiredItems m_retiredItems;
@@ -1938,21 +1925,12 @@ private:
     std::array<QList<QQuickItem *> *, 5> sceneItemLists();
     void releaseFocusFromScene();
     void revealLateNodes();
-    void continuePendingWalk();
-    // Runs the saved walk until it ends or budgetNs (<= 0: no bound) is spent;
-    // true when it has ended.
-    bool runPendingWalk(qint64 budgetNs);
     // The walk itself: creates and places nodes from the saved stack. The
     // first pass stops below the viewport; a slice when budgetNs is spent.
     // True when every row has been walked.
     bool walkRows(PendingWalk &walk, bool firstPass, qint64 budgetNs);
-    void finishPendingWalk();
     // The cards of the lanes on a board are found in the lanes.
     QQuickItem *kanbanCardForUID(const QString &uid) const;
-    // The list's height while the walk is pending: what is made, plus the
-    // rows still to make at the average height so far.
-    int pendingSceneHeight(int madeBottom) const;
-    void pendingWalkRestacked(int bottom);
     // The library: the pending context deletion (the project one is
     // _deferredLibraryDeleteUID), the template picker's lists, and the
     // delay of the trees' level hand-over.

@@ -1,6 +1,7 @@
 // The scene reset: every item of the old scene leaves the window at once and
 // is destroyed after the new scene shows; the overlays a list offers.
 #include "ui/taskview/aiactionmapwidget.h"
+#include "ui/taskview/scenebuilder.h"
 
 #include "app/qmlnames.h"
 #include "core/reserveduids.h"
@@ -45,7 +46,7 @@ void AIActionMapWidget::resetSceneView()
     // returns; its items leave the window now and are destroyed soon after.
     // A walk still making nodes for it ends first.
     cancelPendingWalk();
-    m_cullListNodes = false;
+    m_scene->stopCulling();
     if (_calendarPreview) {
         delete _calendarPreview.data();
         _calendarPreview = nullptr;

@@ -2,6 +2,7 @@
 // asked for again while one runs, with the first pass of a long list made
 // viewport first.
 #include "ui/taskview/aiactionmapwidget.h"
+#include "ui/taskview/scenebuilder.h"
 #include "core/reserveduids.h"
 #include "ui/taskview/pendingwalk.h"
 
@@ -209,7 +210,7 @@ void AIActionMapWidget::reloadTaskmap(bool restore, const QString &selectUIDAfte
             // row to select; the rest follows after the first frame, the
             // next rows within a slice or two, well before a wheel can
             // reach them.
-            if (isSlicedStyle(shownStyle) && !searchAsList && m_viewportFirstBuild) {
+            if (isSlicedStyle(shownStyle) && !searchAsList && m_scene->viewportFirst()) {
                 QQuickItem *scrollView = sceneItem(names::scrollView);
                 int viewport = scrollView ? scrollView->property("viewportHeight").toInt() : 0;
                 if (viewport <= 0)
@@ -226,12 +227,12 @@ void AIActionMapWidget::reloadTaskmap(bool restore, const QString &selectUIDAfte
             }
             parseTree(m_model->index(-1, 0, QModelIndex()), root, 0, docking, QString(), 0);
             m_walkPause = WalkPause();
-            if (m_pendingWalk)
-                _maxY = std::max(_maxY, m_pendingWalk->estimatedBottom);
+            if (m_scene->walk())
+                _maxY = std::max(_maxY, m_scene->walk()->estimatedBottom);
 
             // 13. The WBS root over the middle of its columns; of a WBS made
             // in slices, when the last column is placed.
-            if (shownStyle == WorkBreakdownStyle && !m_pendingWalk)
+            if (shownStyle == WorkBreakdownStyle && !m_scene->walk())
                 centerWorkBreakdownRoot(_maxX);
         }
         _mapStyle = shownStyle;
@@ -301,8 +302,8 @@ void AIActionMapWidget::reloadTaskmap(bool restore, const QString &selectUIDAfte
     m_buildProfile.totalNs = buildClock.nsecsElapsed();
     m_buildInProgress = false;
     emit sceneBuildFinished();
-    if (m_pendingWalk)
-        startPendingWalk();
+    if (m_scene->walk())
+        m_scene->start();
     else
         emit sceneCompleted();
 
