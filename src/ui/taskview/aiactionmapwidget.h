@@ -2,6 +2,8 @@
 
 #include "sync/cloud/membermodel.h"
 #include "ui/taskview/buildprofile.h"
+#include "ui/taskview/nodeindex.h"
+#include "ui/taskview/retireditems.h"
 #include "ui/taskview/xagraphicslineitem.h"
 
 #include <QColor>
@@ -144,7 +146,9 @@ public:
     bool isEditing() const;
     int selectionCount() const;
     QString rootNodeUID() const;
-    QQuickItem *nodeForUID(const QString &uid) const;
+    // The node of the task with this UID; a row of a list made in slices
+    // that is still to be made is made first (see ensureNodeForUID).
+    QQuickItem *nodeForUID(const QString &uid);
     QString currentTitle() const;
     QString hrtextForDayPickerSelection() const;
     QString hrtextForDurationPickerSelection() const;
@@ -357,8 +361,11 @@ public:
     // reloads of the model's rows; for the root (row -1) the root index,
     // which points at no row and carries the model.
     static QVariant nodeIndex(const QModelIndex &index);
-    // The scene's nodes in creation order, the root node first.
-    QList<QQuickItem *> nodes() const;
+    // The scene's nodes in creation order, the root node first, once every
+    // row still to be made is made.
+    QList<QQuickItem *> nodes();
+    // The nodes made so far, in the same order; never makes one.
+    const QList<QQuickItem *> &madeNodes() const;
 
     // ---- What the nodes call (_nodecalls.cpp) ------------------------------
     // A node hands over its index as it holds it (persistent); an index that
@@ -415,6 +422,18 @@ public:
     // Makes the rest of the scene now; every member that needs every node
     // calls it first.
     void completeScene();
+    // Lookups look: the node of a UID among the nodes made so far (the
+    // cards of the lanes on a board), or null. Hit tests and nodeForIndex
+    // look the same way.
+    QQuickItem *madeNodeForUID(const QString &uid) const;
+    // Builds build: the node of a UID, made first when its row is still to
+    // be made.
+    QQuickItem *ensureNodeForUID(const QString &uid);
+    // Makes the rest of the scene when y lies below the made rows: the step
+    // a caller takes before a hit test at a point the user chose.
+    void completeSceneBelow(int y);
+    // The UID -> node index of the made nodes, for the checks of its tests.
+    const NodeIndex &nodeIndex() const { return m_nodeIndex; }
     // Test seam: off, every build walks the whole list at once.
     void setViewportFirstBuild(bool on);
     // How many milliseconds one slice of the continued walk may take.
@@ -1597,8 +1616,6 @@ private:
     int topBarSearchOption(const char *activeProperty, const char *optionProperty) const;
     // Hands the current bucket lists to the QML and frees those it held.
     void publishBarLists();
-    // Brings the node look-up hash in line with the node list.
-    void refreshNodeIndexHash() const;
     // One keyboard step of the selection, up (-1) or down (1).
     void stepSelection(int direction, bool extend);
     // Selects the task at or nearest after (direction 1) or before (-1) a
@@ -1721,12 +1738,6 @@ private:
     bool _inDisplaySyncAction = false;
     bool _syncRequestedAgain = false;
     bool _forceInspectorAutoshow = false;
-    // Nodes by their row (internal pointer and row of the index), rebuilt
-    // when the node list is no longer the one it was made from: a shared
-    // copy of the list, so any change of the list detaches from it.
-    mutable QMultiHash<QPair<quintptr, int>, QQuickItem *> _nodeIndexHash;
-    mutable QList<QQuickItem *> _nodeIndexHashSource;
-    mutable bool _nodeIndexHashValid = false;
     QTimer *_displaySyncTimer = nullptr;
     int _displaySyncPassCount = 0;
     // The index the pending completion toggle works on.
@@ -1829,17 +1840,10 @@ private:
     QPointer<QObject> m_sceneRoot;
     QPointer<QQmlContext> m_sceneContext;
 
-    // The node lookup, kept as nodes enter and leave the node list: UID ->
-    // the first node of that UID, and each listed node's UID as it was made.
-    // Lookups never read the nodes themselves.
-    mutable QHash<QString, QPointer<QQuickItem>> m_nodeLookup;
-    QHash<const QQuickItem *, QString> m_nodeUIDs;
-    // Every entry into and out of the node list goes through these.
-    void appendNode(QQuickItem *node, const QString &uid);
-    void forgetNodes(const QSet<const QQuickItem *> &gone);
-    void rebuildNodeLookup();
+    // The node index, kept as nodes enter and leave the node list: every
+    // entry into and out of _nodemap goes through it.
+    NodeIndex m_nodeIndex{_nodemap};
     // Where the lookup's own searches start and what they see.
-    QQuickItem *lookupNode(const QString &uid) const;
     int hitTestStart() const;
     QPoint scrollDisplacement() const;
     // The view build's deferred and merged rebuilds.
@@ -1864,12 +1868,12 @@ private:
     // The shown list for the provisional parts of the container.
     void publishShownList();
     QSharedPointer<NodeValueCache> m_nodeCache;
-    // The rest of a viewport-first walk, between its slices.
+    // The rest of a viewport-first walk, between its slices, and the
+    // builder that runs it.
     struct PendingWalk;
-    QSharedPointer<PendingWalk> m_pendingWalk;
-    QTimer *m_walkTimer = nullptr;
-    bool m_viewportFirstBuild = true;
-    int m_sceneSliceBudgetMs = 10;
+    class SceneBuilder;
+    static QSharedPointer<SceneBuilder> makeSceneBuilder(AIActionMapWidget &view);
+    QSharedPointer<SceneBuilder> m_scene = makeSceneBuilder(*this);
     // Set by the list build around its walk: where the first pass may stop.
     struct WalkPause
     {
@@ -1886,56 +1890,21 @@ private:
     void centerWorkBreakdownRoot(int maxX);
     WalkPause m_walkPause;
     void cancelPendingWalk();
-    // Ends the pending walk when its model is reset or re-laid out.
-    void watchPendingWalk();
-    // Goes on with the pending walk in slices from the event loop.
-    void startPendingWalk();
     // A row's values changed: the rows still to be made read them anew.
     void dropPendingWalkValues();
-    void setPendingWalkContainerWidth(qreal width);
-    // The UIDs of the next rows the walk will make, in its order; all of
-    // them when limit is negative.
-    QStringList upcomingWalkUIDs(const PendingWalk &walk, int limit) const;
-    // Reads the lookups of the next rows ahead of them.
-    bool beginPendingWalkCache(PendingWalk &walk, int limit);
-    // A list made in slices is drawn only near the scrolled-to place:
-    // thousands of rows out of sight would make every frame slow. Set from
-    // the first pause to the next scene reset; the scroll view the shown
-    // place is read from.
-    bool m_cullListNodes = false;
-    QPointer<QQuickItem> m_lateNodesScrollView;
-    // Destroying a node costs far more than making one invisible: a long
-    // list's nodes, destroyed at once, held the next list back by a tenth
-    // of a second. A reset takes them out of the window and the event loop
-    // destroys them after the new list is shown.
-    QList<QPointer<QQuickItem>> m_retiredItems;
-    QTimer *m_retireTimer = nullptr;
+    // What a reset took out of the window, destroyed after the new scene
+    // is shown.
+    RetiredItems m_retiredItems;
     // Every list of items a scene is made of.
     std::array<QList<QQuickItem *> *, 5> sceneItemLists();
     void releaseFocusFromScene();
-    void retireItems(const QList<QQuickItem *> &items);
-    void destroyRetiredItems(qint64 budgetNs);
     void revealLateNodes();
-    QPair<int, int> lateNodesWindow() const;
-    void continuePendingWalk();
-    // Runs the saved walk until it ends or budgetNs (<= 0: no bound) is spent;
-    // true when it has ended.
-    bool runPendingWalk(qint64 budgetNs);
     // The walk itself: creates and places nodes from the saved stack. The
     // first pass stops below the viewport; a slice when budgetNs is spent.
     // True when every row has been walked.
     bool walkRows(PendingWalk &walk, bool firstPass, qint64 budgetNs);
-    void finishPendingWalk();
-    QQuickItem *madeNodeForUID(const QString &uid) const;
-    void completeSceneFromConst() const;
-    // Makes the rest of the scene when y lies below the made rows.
-    void completeSceneBelow(int y) const;
-    // The list's height while the walk is pending: what is made, plus the
-    // rows still to make at the average height so far.
-    int pendingSceneHeight(int madeBottom) const;
-    // The width of a map made in slices so far, as its finish would size it.
-    int pendingSceneWidth(const PendingWalk &walk) const;
-    void pendingWalkRestacked(int bottom);
+    // The cards of the lanes on a board are found in the lanes.
+    QQuickItem *kanbanCardForUID(const QString &uid) const;
     // The state of the library dock, of the notes, attachments and
     // thumbnails, of the command surfaces and of the settings inspectors,
     // each in a collaborator of its own (librarydock.h, noteattachments.h,

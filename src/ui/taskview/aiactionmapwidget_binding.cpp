@@ -1,3 +1,5 @@
+// Binding the view to its task model: which changes of the model refresh one
+// node and which queue a rebuild, and the collapse states a rebuild keeps.
 #include "ui/taskview/aiactionmapwidget.h"
 
 #include "app/qmlnames.h"

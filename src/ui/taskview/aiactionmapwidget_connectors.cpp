@@ -1,3 +1,4 @@
+// The connector lines between a parent node and its children in the maps.
 #include "ui/taskview/aiactionmapwidget.h"
 
 #include "app/qmlnames.h"

@@ -69,6 +69,8 @@ void AIActionMapWidget::showContextMenu(int mouseX, int mouseY, int nodeX, int n
 
 void AIActionMapWidget::showContextMenu(const QPoint &pnt, bool actionWheelClicked)
 {
+    // The point may lie on a row still to be made.
+    completeSceneBelow(pnt.y());
     const QModelIndex target = indexAt(pnt);
     // An action-wheel click keeps the selection and opens where the mouse is.
     QPoint screenPosition = QCursor::pos();

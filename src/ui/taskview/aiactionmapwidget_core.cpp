@@ -134,7 +134,7 @@ AIActionMapWidget::~AIActionMapWidget()
     cancelPendingWalk();
     hideContextMenu();
     // Their context names this view: none may outlive it.
-    destroyRetiredItems(0);
+    m_retiredItems.destroy(0);
 }
 
 QString AIActionMapWidget::platform() const

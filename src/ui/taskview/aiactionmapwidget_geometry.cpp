@@ -1,3 +1,5 @@
+// Geometry: hit tests over the made nodes, scrolling and centring, and the
+// root object's size. Hit tests look at what is made and never make a node.
 #include "ui/taskview/aiactionmapwidget.h"
 
 #include "app/qmlnames.h"
@@ -75,7 +77,6 @@ QQuickItem *AIActionMapWidget::nodeAtPos(const QPoint &pos, bool adjustScrollVie
     if (_nodemap.isEmpty())
         return nullptr;
     const QPoint p = adjustScrollViewDisplacement ? pos + scrollDisplacement() : pos;
-    completeSceneBelow(p.y());
     for (int i = hitTestStart(); i < _nodemap.size(); ++i) {
         QQuickItem *node = _nodemap.at(i);
         if (!node || node == ignoreNode)
@@ -91,7 +92,6 @@ QQuickItem *AIActionMapWidget::nodeAbovePos(const QPoint &pos, bool adjustScroll
                                             QQuickItem *ignoreNode) const
 {
     const QPoint p = adjustScrollViewDisplacement ? pos + scrollDisplacement() : pos;
-    completeSceneBelow(p.y());
     for (int i = _nodemap.size() - 1; i >= hitTestStart(); --i) {
         QQuickItem *node = _nodemap.at(i);
         if (!node || node == ignoreNode)
@@ -107,7 +107,6 @@ QQuickItem *AIActionMapWidget::nodeBelowPos(const QPoint &pos, bool adjustScroll
                                             QQuickItem *ignoreNode) const
 {
     const QPoint p = adjustScrollViewDisplacement ? pos + scrollDisplacement() : pos;
-    completeSceneBelow(p.y());
     for (int i = hitTestStart(); i < _nodemap.size(); ++i) {
         QQuickItem *node = _nodemap.at(i);
         if (!node || node == ignoreNode)
@@ -122,8 +121,6 @@ QQuickItem *AIActionMapWidget::nodeBelowPos(const QPoint &pos, bool adjustScroll
 QList<QQuickItem *> AIActionMapWidget::nodesBetween(const QPoint &topPos, const QPoint &bottomPos,
                                                     bool adjustScrollViewDisplacement) const
 {
-    // A span may reach rows still to be made.
-    completeSceneFromConst();
     QList<QQuickItem *> found;
     if (_nodemap.isEmpty())
         return found;

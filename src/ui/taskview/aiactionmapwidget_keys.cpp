@@ -1,3 +1,5 @@
+// Keyboard navigation through the nodes, collapsing and expanding in place,
+// and which nodes are drawn.
 #include "ui/taskview/aiactionmapwidget.h"
 
 #include "app/qmlnames.h"
@@ -417,7 +419,7 @@ void AIActionMapWidget::collapseItem(const QString &uid, const QString &projectu
     // the gap, as the next rebuild would draw them. Rows still to be made
     // are made first, so that every row below moves up.
     completeScene();
-    QQuickItem *own = lookupNode(uid);
+    QQuickItem *own = m_nodeIndex.find(uid);
     QSet<QString> descendants;
     if (m_model) {
         QStringList pending{uid};
@@ -443,7 +445,7 @@ void AIActionMapWidget::collapseItem(const QString &uid, const QString &projectu
     QSet<const QQuickItem *> gone;
     kept.reserve(_nodemap.size());
     for (QQuickItem *node : qAsConst(_nodemap)) {
-        if (node && descendants.contains(m_nodeUIDs.value(node))) {
+        if (node && descendants.contains(m_nodeIndex.uidOf(node))) {
             gone.insert(node);
             removed += int(node->height()) + _nodePadding;
             node->setVisible(false);
@@ -456,7 +458,7 @@ void AIActionMapWidget::collapseItem(const QString &uid, const QString &projectu
         kept.append(node);
     }
     _nodemap = kept;
-    forgetNodes(gone);
+    m_nodeIndex.forget(gone);
     own->setProperty("itemIsCollapsed", true);
     const int at = int(_nodemap.indexOf(own));
     for (int i = at + 1; i < _nodemap.size(); ++i) {

@@ -1,3 +1,5 @@
+// Node lookup by UID (through the kept node index), the inspector's values,
+// the My Day panel and history requests, and pictures of the window.
 #include "ui/taskview/aiactionmapwidget.h"
 
 #include "app/qmlnames.h"
@@ -45,14 +47,13 @@ QItemSelectionModel *panelSelection(const QQuickItem *panel)
 
 void AIActionMapWidget::clearNodeLookup()
 {
-    m_nodeLookup.clear();
-    m_nodeUIDs.clear();
+    m_nodeIndex.clear();
 }
 
 void AIActionMapWidget::addNodeToScene(QQuickItem *node)
 {
     if (node)
-        appendNode(node, nodeUID(node));
+        m_nodeIndex.append(node, nodeUID(node));
 }
 
 void AIActionMapWidget::addLaneToScene(QQuickItem *lane)
@@ -67,101 +68,27 @@ void AIActionMapWidget::addPanelToScene(QQuickItem *panel)
         _dashboardframemap.append(panel);
 }
 
-void AIActionMapWidget::appendNode(QQuickItem *node, const QString &uid)
+QQuickItem *AIActionMapWidget::nodeForUID(const QString &uid)
 {
-    _nodemap.append(node);
-    if (!node)
-        return;
-    m_nodeUIDs.insert(node, uid);
-    // The first node made for a UID keeps it, as a search from the front
-    // would find it.
-    auto found = m_nodeLookup.find(uid);
-    if (found == m_nodeLookup.end())
-        m_nodeLookup.insert(uid, node);
-    else if (!found.value())
-        found.value() = node;
+    return ensureNodeForUID(uid);
 }
 
-void AIActionMapWidget::forgetNodes(const QSet<const QQuickItem *> &gone)
+QQuickItem *AIActionMapWidget::kanbanCardForUID(const QString &uid) const
 {
-    // The nodes have left the node list already. A UID whose first node
-    // went passes to the next node of that UID still listed, if any.
-    QSet<QString> orphaned;
-    for (const QQuickItem *node : gone) {
-        const auto own = m_nodeUIDs.constFind(node);
-        if (own == m_nodeUIDs.constEnd())
+    // The board's cards live in its lanes, not in the node list.
+    for (QQuickItem *lane : _kanbanswimlanemap) {
+        if (!lane)
             continue;
-        const auto found = m_nodeLookup.constFind(own.value());
-        if (found != m_nodeLookup.constEnd() && found.value().data() == node) {
-            m_nodeLookup.remove(own.value());
-            orphaned.insert(own.value());
-        }
-        m_nodeUIDs.erase(own);
-    }
-    for (QQuickItem *node : qAsConst(_nodemap)) {
-        if (orphaned.isEmpty())
-            break;
-        const QString uid = m_nodeUIDs.value(node);
-        if (node && orphaned.remove(uid))
-            m_nodeLookup.insert(uid, node);
-    }
-}
-
-void AIActionMapWidget::rebuildNodeLookup()
-{
-    // Only for a node list handed over whole: its nodes are read once.
-    clearNodeLookup();
-    const QList<QQuickItem *> nodes = _nodemap;
-    _nodemap.clear();
-    _nodemap.reserve(nodes.size());
-    for (QQuickItem *node : nodes)
-        appendNode(node, node ? nodeUID(node) : QString());
-}
-
-QQuickItem *AIActionMapWidget::lookupNode(const QString &uid) const
-{
-    const auto found = m_nodeLookup.constFind(uid);
-    if (found == m_nodeLookup.constEnd())
-        return nullptr;
-    if (found.value())
-        return found.value();
-    // Destroyed behind the list's back (the list keeps nodes until a reset
-    // or a collapse takes them out): the next listed node of the UID, if any.
-    for (QQuickItem *node : _nodemap) {
-        if (node && m_nodeUIDs.value(node) == uid) {
-            m_nodeLookup.insert(uid, node);
-            return node;
+        QQuickItem *content = lane->findChild<QQuickItem *>(QLatin1String(names::swimLaneContent));
+        if (!content)
+            continue;
+        for (QObject *child : content->children()) {
+            auto *card = qobject_cast<QQuickItem *>(child);
+            if (card && nodeUID(card) == uid)
+                return card;
         }
     }
-    m_nodeLookup.remove(uid);
     return nullptr;
-}
-
-QQuickItem *AIActionMapWidget::nodeForUID(const QString &uid) const
-{
-    if (_mapStyle == KanbanStyle) {
-        // The board's cards live in its lanes, not in the node list.
-        for (QQuickItem *lane : _kanbanswimlanemap) {
-            if (!lane)
-                continue;
-            QQuickItem *content = lane->findChild<QQuickItem *>(QLatin1String(names::swimLaneContent));
-            if (!content)
-                continue;
-            for (QObject *child : content->children()) {
-                auto *card = qobject_cast<QQuickItem *>(child);
-                if (card && nodeUID(card) == uid)
-                    return card;
-            }
-        }
-        return nullptr;
-    }
-    QQuickItem *node = lookupNode(uid);
-    // A task whose row is still to be made is made now.
-    if (!node && !isSceneComplete()) {
-        completeSceneFromConst();
-        node = lookupNode(uid);
-    }
-    return node;
 }
 
 int AIActionMapWidget::selectionCount() const
@@ -210,7 +137,7 @@ bool AIActionMapWidget::isEditing() const
                 }
             }
         } else {
-            node = nodeForUID(uid);
+            node = madeNodeForUID(uid);
         }
     } else {
         // A row still to be made is not being edited.

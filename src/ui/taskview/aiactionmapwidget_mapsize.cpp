@@ -1,4 +1,7 @@
+// The map's size and the nodes' widths: the extent the scroll view shows,
+// following what the build placed.
 #include "ui/taskview/aiactionmapwidget.h"
+#include "ui/taskview/scenebuilder.h"
 
 #include "app/qmlnames.h"
 
@@ -126,7 +129,7 @@ void AIActionMapWidget::adjustNodemapToWidth(int width)
     if (_calendarPreview)
         _calendarPreview->setWidth(containerWidth);
     // Rows still to be made take the same width.
-    setPendingWalkContainerWidth(containerWidth);
+    m_scene->setContainerWidth(containerWidth);
     for (QQuickItem *node : qAsConst(_nodemap))
         if (node)
             fitNodeToWidth(node, listWidth, containerWidth);
@@ -155,8 +158,8 @@ void AIActionMapWidget::adjustNodemapByImplicitHeight()
         y += int(node->height()) + _nodePadding;
     }
     if (!isSceneComplete()) {
-        pendingWalkRestacked(y);
-        setMapSizeByMax(_maxX, pendingSceneHeight(y), true, true);
+        m_scene->restacked(y);
+        setMapSizeByMax(_maxX, m_scene->pendingHeight(y), true, true);
     } else {
         setMapSizeByMax(_maxX, y, true, true);
     }

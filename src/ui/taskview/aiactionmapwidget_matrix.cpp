@@ -1,3 +1,4 @@
+// The Eisenhower matrix: its four panels, each a list of its own.
 #include "ui/taskview/aiactionmapwidget.h"
 
 #include "app/appcontext.h"

@@ -1,3 +1,5 @@
+// The node factory: one QML node per row, made synchronously and placed in
+// the map container, and the view's list of the nodes made so far.
 #include "ui/taskview/aiactionmapwidget.h"
 
 #include "app/xaglobalshandler.h"
@@ -151,8 +153,13 @@ QVariant AIActionMapWidget::nodeIndex(const QModelIndex &index)
     return QVariant::fromValue(index);
 }
 
-QList<QQuickItem *> AIActionMapWidget::nodes() const
+QList<QQuickItem *> AIActionMapWidget::nodes()
 {
-    completeSceneFromConst();
+    completeScene();
+    return _nodemap;
+}
+
+const QList<QQuickItem *> &AIActionMapWidget::madeNodes() const
+{
     return _nodemap;
 }

@@ -1,3 +1,6 @@
+// Node values: what a row shows (title, dates, pills, counts), copied into
+// its node or the task inspector, read from the per-build lookups where a
+// build has made them.
 #include "ui/taskview/aiactionmapwidget.h"
 
 #include "app/xahelper.h"

@@ -1,3 +1,5 @@
+// Manual order reset, for every list or the current project, and the
+// reload after a drag.
 #include "ui/taskview/aiactionmapwidget.h"
 
 #include "model/tasks/actionmodel.h"

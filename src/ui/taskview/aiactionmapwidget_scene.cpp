@@ -1,3 +1,7 @@
+// The task view's scene set-up: the QML engine and root it draws into, the
+// context properties and components the nodes compile against, the library
+// models, and the start-up settings of the ribbon, the inspector and the
+// node looks.
 #include "ui/taskview/aiactionmapwidget.h"
 #include "ui/taskview/aiactionmapwidget_p.h"
 

@@ -1,4 +1,7 @@
+// The scene reset: every item of the old scene leaves the window at once and
+// is destroyed after the new scene shows; the overlays a list offers.
 #include "ui/taskview/aiactionmapwidget.h"
+#include "ui/taskview/scenebuilder.h"
 
 #include "app/qmlnames.h"
 #include "core/reserveduids.h"
@@ -43,7 +46,7 @@ void AIActionMapWidget::resetSceneView()
     // returns; its items leave the window now and are destroyed soon after.
     // A walk still making nodes for it ends first.
     cancelPendingWalk();
-    m_cullListNodes = false;
+    m_scene->stopCulling();
     if (_calendarPreview) {
         delete _calendarPreview.data();
         _calendarPreview = nullptr;
@@ -52,7 +55,7 @@ void AIActionMapWidget::resetSceneView()
     for (QList<QQuickItem *> *items : sceneItemLists()) {
         const QList<QQuickItem *> doomed = *items;
         items->clear();
-        retireItems(doomed);
+        m_retiredItems.retire(doomed);
     }
     clearNodeLookup();
     _dragSourceNode = nullptr;
@@ -153,48 +156,7 @@ void AIActionMapWidget::releaseFocusFromScene()
         target->forceActiveFocus(Qt::OtherFocusReason);
 }
 
-void AIActionMapWidget::retireItems(const QList<QQuickItem *> &items)
-{
-    if (items.isEmpty())
-        return;
-    m_retiredItems.reserve(m_retiredItems.size() + items.size());
-    for (QQuickItem *item : items) {
-        if (!item)
-            continue;
-        // Out of the window: not drawn, not hit, not among the window's
-        // items. It stays a child object of its container until destroyed.
-        item->setParentItem(nullptr);
-        m_retiredItems.append(item);
-    }
-    if (!m_retireTimer) {
-        m_retireTimer = new QTimer(this);
-        m_retireTimer->setInterval(0);
-        connect(m_retireTimer, &QTimer::timeout, this, [this] { destroyRetiredItems(4 * 1000 * 1000); });
-    }
-    m_retireTimer->start();
-}
-
-void AIActionMapWidget::destroyRetiredItems(qint64 budgetNs)
-{
-    QElapsedTimer clock;
-    clock.start();
-    // Oldest first: each leaves its container's child list near the front.
-    while (!m_retiredItems.isEmpty()) {
-        // A node parented inside another retired node went with it.
-        delete m_retiredItems.takeFirst().data();
-        if (budgetNs > 0 && clock.nsecsElapsed() >= budgetNs)
-            break;
-    }
-    if (m_retiredItems.isEmpty() && m_retireTimer)
-        m_retireTimer->stop();
-}
-
 int AIActionMapWidget::retiredItemCount() const
 {
-    int alive = 0;
-    for (const QPointer<QQuickItem> &item : m_retiredItems) {
-        if (item)
-            ++alive;
-    }
-    return alive;
+    return m_retiredItems.count();
 }

@@ -1,3 +1,5 @@
+// Selection: which tasks are selected and current, in the view or in the
+// selected panel, the nodes that show them, and the inspector's show and hide.
 #include "ui/taskview/aiactionmapwidget.h"
 
 #include "core/clock.h"
@@ -150,11 +152,9 @@ int AIActionMapWidget::displaySyncPassCount() const
 void AIActionMapWidget::adoptNodeLists(const QList<QQuickItem *> &nodes, const QList<QQuickItem *> &panels,
                                        const QList<QQuickItem *> &lanes)
 {
-    _nodemap = nodes;
+    m_nodeIndex.adopt(nodes);
     _dashboardframemap = panels;
     _kanbanswimlanemap = lanes;
-    _nodeIndexHashValid = false;
-    rebuildNodeLookup();
 }
 
 bool AIActionMapWidget::autoshowTaskInspector() const
@@ -193,26 +193,6 @@ void AIActionMapWidget::repaint()
         _sceneRoot->window()->update();
 }
 
-void AIActionMapWidget::refreshNodeIndexHash() const
-{
-    // A shared copy of the node list: as long as the list is the one the
-    // hash was made from, both point at the same data.
-    if (_nodeIndexHashValid && _nodeIndexHashSource.isSharedWith(_nodemap))
-        return;
-    _nodeIndexHash.clear();
-    _nodeIndexHash.reserve(_nodemap.size());
-    // Inserted last to first: values() of a key then list the nodes in
-    // node-list order, and the first match is the one a scan would find.
-    for (int i = _nodemap.size() - 1; i >= 0; --i) {
-        QQuickItem *node = _nodemap.at(i);
-        const QModelIndex index = nodeModelIndex(node);
-        if (index.isValid())
-            _nodeIndexHash.insert(rowKey(index), node);
-    }
-    _nodeIndexHashSource = _nodemap;
-    _nodeIndexHashValid = true;
-}
-
 QQuickItem *AIActionMapWidget::nodeForIndex(const QModelIndex &index, const QString &panelUID,
                                             int loadflag) const
 {
@@ -231,9 +211,8 @@ QQuickItem *AIActionMapWidget::nodeForIndex(const QModelIndex &index, const QStr
         }
         return nullptr;
     }
-    refreshNodeIndexHash();
     const bool panels = isDashboardOrMatrix(_mapStyle);
-    const auto candidates = _nodeIndexHash.values(rowKey(index));
+    const QList<QQuickItem *> candidates = m_nodeIndex.nodesAtRow(index);
     for (QQuickItem *node : candidates) {
         if (!node)
             continue;

@@ -1,4 +1,7 @@
+// The tree walk: creates and places the nodes of a model's rows depth first,
+// by the current view style, and keeps which parents are collapsed.
 #include "ui/taskview/aiactionmapwidget.h"
+#include "ui/taskview/scenebuilder.h"
 #include "core/reserveduids.h"
 #include "ui/taskview/pendingwalk.h"
 
@@ -85,7 +88,7 @@ void AIActionMapWidget::parseTree(const QModelIndex &parentIndex, QQuickItem *pa
         const int rows = _mapStyle == WorkBreakdownStyle
                              ? 512
                              : std::max(0, m_walkPause.bottomY - _layoutCursorY) / 16 + 32;
-        began = beginPendingWalkCache(*walk, rows);
+        began = m_scene->beginCache(*walk, rows);
     } else {
         began = beginNodeValueCache(parentIndex);
     }
@@ -101,8 +104,7 @@ void AIActionMapWidget::parseTree(const QModelIndex &parentIndex, QQuickItem *pa
         endNodeValueCache();
     }
     walk->pause(layoutState(), _itemWidth, _itemHeight);
-    m_pendingWalk = walk;
-    watchPendingWalk();
+    m_scene->adopt(walk);
 }
 
 bool AIActionMapWidget::walkRows(PendingWalk &walk, bool firstPass, qint64 budgetNs)
@@ -175,7 +177,7 @@ bool AIActionMapWidget::walkRows(PendingWalk &walk, bool firstPass, qint64 budge
         QQuickItem *node = createMapNode(row.index, row.uid, row.projectUID, row.type, row.name, x, y);
         if (!node)
             continue;
-        appendNode(node, row.uid);
+        m_nodeIndex.append(node, row.uid);
         node->setProperty("_itemIsSectionHeader", !row.type.isEmpty());
         node->setProperty("_itemLevel", rowLevel + 1);
         const int width = _itemWidth;

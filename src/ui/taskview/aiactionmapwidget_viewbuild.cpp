@@ -1,4 +1,8 @@
+// The view build: one rebuild of the scene from the shown model, merged when
+// asked for again while one runs, with the first pass of a long list made
+// viewport first.
 #include "ui/taskview/aiactionmapwidget.h"
+#include "ui/taskview/scenebuilder.h"
 #include "core/reserveduids.h"
 #include "ui/taskview/pendingwalk.h"
 
@@ -193,7 +197,7 @@ void AIActionMapWidget::reloadTaskmap(bool restore, const QString &selectUIDAfte
             _layoutCursorX = rootX;
             _layoutCursorY = rootY;
             _layoutFirstRowY = rootY + _itemHeight + _itemSpacingY;
-            appendNode(root, rootUID);
+            m_nodeIndex.append(root, rootUID);
             QPoint docking(0, 0);
             if (shownStyle == WorkBreakdownStyle) {
                 docking = QPoint(rootX + _itemWidth / 2, rootY + root->property("height").toInt());
@@ -206,7 +210,7 @@ void AIActionMapWidget::reloadTaskmap(bool restore, const QString &selectUIDAfte
             // row to select; the rest follows after the first frame, the
             // next rows within a slice or two, well before a wheel can
             // reach them.
-            if (isSlicedStyle(shownStyle) && !searchAsList && m_viewportFirstBuild) {
+            if (isSlicedStyle(shownStyle) && !searchAsList && m_scene->viewportFirst()) {
                 QQuickItem *scrollView = sceneItem(names::scrollView);
                 int viewport = scrollView ? scrollView->property("viewportHeight").toInt() : 0;
                 if (viewport <= 0)
@@ -223,12 +227,12 @@ void AIActionMapWidget::reloadTaskmap(bool restore, const QString &selectUIDAfte
             }
             parseTree(m_model->index(-1, 0, QModelIndex()), root, 0, docking, QString(), 0);
             m_walkPause = WalkPause();
-            if (m_pendingWalk)
-                _maxY = std::max(_maxY, m_pendingWalk->estimatedBottom);
+            if (m_scene->walk())
+                _maxY = std::max(_maxY, m_scene->walk()->estimatedBottom);
 
             // 13. The WBS root over the middle of its columns; of a WBS made
             // in slices, when the last column is placed.
-            if (shownStyle == WorkBreakdownStyle && !m_pendingWalk)
+            if (shownStyle == WorkBreakdownStyle && !m_scene->walk())
                 centerWorkBreakdownRoot(_maxX);
         }
         _mapStyle = shownStyle;
@@ -256,7 +260,7 @@ void AIActionMapWidget::reloadTaskmap(bool restore, const QString &selectUIDAfte
     } else {
         const QString uid = selectUIDAfterReload.isEmpty() ? rememberedUID : selectUIDAfterReload;
         // The first pass made it, if the list holds it.
-        QQuickItem *node = uid.isEmpty() ? nullptr : lookupNode(uid);
+        QQuickItem *node = uid.isEmpty() ? nullptr : m_nodeIndex.find(uid);
         // A view without a scene (no container loaded) has no nodes; its
         // selection still follows the task asked for, for the commands that
         // read it.
@@ -298,8 +302,8 @@ void AIActionMapWidget::reloadTaskmap(bool restore, const QString &selectUIDAfte
     m_buildProfile.totalNs = buildClock.nsecsElapsed();
     m_buildInProgress = false;
     emit sceneBuildFinished();
-    if (m_pendingWalk)
-        startPendingWalk();
+    if (m_scene->walk())
+        m_scene->start();
     else
         emit sceneCompleted();
 

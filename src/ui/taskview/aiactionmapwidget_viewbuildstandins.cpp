@@ -1,3 +1,4 @@
+// Least stand-ins the view build calls, until their families fill them.
 #include "ui/taskview/aiactionmapwidget.h"
 
 #include "app/qmlnames.h"

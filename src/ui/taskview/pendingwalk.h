@@ -56,6 +56,12 @@ struct AIActionMapWidget::PendingWalk
     bool cancelled = false;
     QList<QMetaObject::Connection> connections;
 
+    // The UIDs of the next rows the walk will make, in its order, into the
+    // rows that are not collapsed; all of them when limit is negative.
+    QStringList upcomingUIDs(const QStringList &collapsedKeys, int limit) const;
+    // The width of a map made so far, as its finish would size it.
+    int sceneWidth(double uiScale) const;
+
     // Between two slices only persistent places are kept: the model may move
     // rows meanwhile. The layout the walk reached goes with them.
     void pause(const LayoutState &state, int width, int height)

@@ -1,0 +1,354 @@
+// The scene builder's lasting part: the rest of a list or map made in
+// slices from the event loop after its first pass, and the one named step
+// that makes it at once for callers that need every node.
+#include "ui/taskview/scenebuilder.h"
+#include "ui/taskview/pendingwalk.h"
+
+#include "app/qmlnames.h"
+#include "model/tasks/actionmodel.h"
+#include "ui/taskview/qmlcall.h"
+
+#include <QQuickItem>
+#include <QTimer>
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+namespace sceneNames = QmlNames::TaskView;
+
+// The rows of a list made in slices that are drawn: one viewport above and
+// one below the shown part of the list.
+QPair<int, int> lateRowsWindow(QQuickItem *scrollView)
+{
+    if (!scrollView)
+        return {std::numeric_limits<int>::min(), std::numeric_limits<int>::max()};
+    QVariant offset;
+    QmlCall::invoke(scrollView, "mapY", {}, &offset);
+    int viewport = scrollView->property("viewportHeight").toInt();
+    if (viewport <= 0)
+        viewport = int(scrollView->height());
+    const int top = offset.toInt();
+    return {top - viewport, top + 2 * viewport};
+}
+
+} // namespace
+
+QSharedPointer<AIActionMapWidget::SceneBuilder> AIActionMapWidget::makeSceneBuilder(AIActionMapWidget &view)
+{
+    return QSharedPointer<SceneBuilder>::create(view);
+}
+
+AIActionMapWidget::SceneBuilder::SceneBuilder(AIActionMapWidget &view)
+    : m_view(view)
+{
+}
+
+void AIActionMapWidget::SceneBuilder::adopt(const QSharedPointer<PendingWalk> &walk)
+{
+    m_walk = walk;
+    watch();
+}
+
+void AIActionMapWidget::SceneBuilder::setSliceBudget(int milliseconds)
+{
+    m_sliceBudgetMs = std::max(1, milliseconds);
+}
+
+void AIActionMapWidget::SceneBuilder::complete()
+{
+    if (!m_walk || m_walk->running)
+        return;
+    run(0);
+}
+
+void AIActionMapWidget::SceneBuilder::completeBelow(int y)
+{
+    // The WBS fills its columns left to right, each from the top: a point
+    // below a column's cursor may be in a column still to come.
+    if (m_walk && (m_walk->style == WorkBreakdownStyle || y >= m_walk->layout.cursorY))
+        complete();
+}
+
+void AIActionMapWidget::SceneBuilder::cancel()
+{
+    if (m_timer)
+        m_timer->stop();
+    if (!m_walk)
+        return;
+    const QSharedPointer<PendingWalk> walk = m_walk;
+    m_walk.reset();
+    walk->cancelled = true;
+    for (const QMetaObject::Connection &connection : qAsConst(walk->connections))
+        QObject::disconnect(connection);
+    walk->connections.clear();
+    walk->cache.reset();
+}
+
+void AIActionMapWidget::SceneBuilder::watch()
+{
+    PendingWalk *walk = m_walk.data();
+    if (!walk || !walk->model)
+        return;
+    // A reset or a new order makes every saved place meaningless; the
+    // rebuild that the change queues makes the scene anew.
+    QAbstractItemModel *model = walk->model.data();
+    const auto end = [this] { cancel(); };
+    walk->connections << QObject::connect(model, &QAbstractItemModel::modelAboutToBeReset, &m_view, end);
+    walk->connections << QObject::connect(model, &QAbstractItemModel::layoutAboutToBeChanged, &m_view, end);
+    walk->connections << QObject::connect(model, &QObject::destroyed, &m_view, end);
+
+    // How many rows are left, for the list's height: the saved stack's rows
+    // and everything below them that is not collapsed.
+    int left = 0;
+    QList<QModelIndex> pending;
+    for (const TaskViewWalkFrame &frame : qAsConst(walk->stack)) {
+        const QModelIndex parent =
+            frame.isRoot ? model->index(-1, 0, QModelIndex()) : QModelIndex(frame.keptIndex);
+        const int rows = model->rowCount(parent);
+        for (int row = frame.row; row < rows; ++row)
+            pending.append(model->index(row, 0, parent));
+    }
+    while (!pending.isEmpty()) {
+        const QModelIndex index = pending.takeLast();
+        if (!index.isValid())
+            continue;
+        ++left;
+        const int rows = model->rowCount(index);
+        if (rows < 1)
+            continue;
+        const QString key = index.sibling(index.row(), ActionModel::UidColumn).data().toString() + QLatin1Char(';')
+                            + index.sibling(index.row(), ActionModel::ProjectUidColumn).data().toString();
+        if (m_view._collapsedKeys.contains(key))
+            continue;
+        for (int row = 0; row < rows; ++row)
+            pending.append(model->index(row, 0, index));
+    }
+    QQuickItem *scrollView = m_view.sceneItem(sceneNames::scrollView);
+    m_lateNodesScrollView = scrollView;
+    m_cullLateNodes = true;
+    walk->containerWidth = scrollView ? scrollView->width() : m_view._maxX + 22;
+    const int made = std::max(1, walk->madeRows);
+    const int average = (walk->layout.cursorY - walk->startY) / made;
+    // The WBS's columns each start at the top: its rows tell nothing of its
+    // height, which grows with the columns.
+    walk->estimatedBottom =
+        walk->style == WorkBreakdownStyle ? walk->layout.maxY : walk->layout.maxY + left * std::max(0, average);
+}
+
+int AIActionMapWidget::SceneBuilder::pendingHeight(int madeBottom) const
+{
+    const int bottom = m_walk ? std::max(madeBottom, m_walk->estimatedBottom) : madeBottom;
+    return bottom + int(64 * m_view._uiScale);
+}
+
+void AIActionMapWidget::SceneBuilder::restacked(int bottom)
+{
+    // The made rows were stacked anew by their heights: the rows still to
+    // come continue below the last of them.
+    if (!m_walk)
+        return;
+    const int shift = bottom - m_walk->layout.cursorY;
+    m_walk->layout.cursorY = bottom;
+    m_walk->layout.maxY = bottom;
+    m_walk->estimatedBottom += shift;
+}
+
+void AIActionMapWidget::SceneBuilder::continueWalk()
+{
+    if (!m_walk) {
+        if (m_timer)
+            m_timer->stop();
+        return;
+    }
+    run(qint64(m_sliceBudgetMs) * 1000000);
+}
+
+bool AIActionMapWidget::SceneBuilder::run(qint64 budgetNs)
+{
+    const QSharedPointer<PendingWalk> walk = m_walk;
+    if (!walk)
+        return true;
+    if (walk->running)
+        return false;
+    // Every saved place must still name its row and its parent node; one
+    // that does not ends the walk (the change that removed it queues a
+    // rebuild of its own).
+    QAbstractItemModel *model = walk->model.data();
+    bool usable = model && model == m_view.m_model.data() && m_view._mapStyle == walk->style;
+    for (TaskViewWalkFrame &frame : walk->stack) {
+        if (!usable)
+            break;
+        if (frame.isRoot) {
+            frame.parentIndex = model->index(-1, 0, QModelIndex());
+        } else {
+            usable = frame.keptIndex.isValid() && frame.parentNode;
+            frame.parentIndex = frame.keptIndex;
+        }
+    }
+    if (!usable) {
+        cancel();
+        return true;
+    }
+
+    // The walk's own layout state, with the controller's kept aside.
+    const LayoutState kept = m_view.layoutState();
+    const int keptItemWidth = m_view._itemWidth;
+    const int keptItemHeight = m_view._itemHeight;
+    const bool keptBuildMark = m_view.m_buildInProgress;
+    m_view.setLayoutState(walk->layout);
+    m_view._itemWidth = walk->itemWidth;
+    m_view._itemHeight = walk->itemHeight;
+    const bool ownCache = !m_view.m_nodeCache;
+    if (ownCache) {
+        // A slice reads the lookups of a few hundred rows ahead, anew while
+        // fewer are left than a slice may make; making the rest at once
+        // reads them all.
+        if (!walk->cache || walk->cacheEnd - walk->madeRows < 128 || budgetNs <= 0)
+            beginCache(*walk, budgetNs > 0 ? 256 : -1);
+        else
+            m_view.m_nodeCache = walk->cache;
+    }
+    const int from = int(m_view._nodemap.size());
+    // A rebuild asked for while nodes are made waits for the slice.
+    m_view.m_buildInProgress = true;
+    walk->running = true;
+    const bool ended = m_view.walkRows(*walk, false, budgetNs);
+    walk->running = false;
+    m_view.m_buildInProgress = keptBuildMark;
+    if (ownCache)
+        m_view.m_nodeCache.reset();
+    walk->pause(m_view.layoutState(), m_view._itemWidth, m_view._itemHeight);
+    m_view.setLayoutState(kept);
+    m_view._itemWidth = keptItemWidth;
+    m_view._itemHeight = keptItemHeight;
+
+    // The new rows take the list's width and the selection they are part of.
+    const int count = int(m_view._nodemap.size());
+    if (count > from) {
+        const QPair<int, int> shown = lateRowsWindow(m_lateNodesScrollView.data());
+        const qreal containerWidth = walk->containerWidth;
+        const bool selecting = m_view._selectionModel && m_view._selectionModel->hasSelection();
+        const bool multi = selecting && m_view._selectionModel->selectedRows(0).size() > 1;
+        const bool list = walk->style == TaskListStyle;
+        for (int i = from; i < count; ++i) {
+            QQuickItem *node = m_view._nodemap.at(i);
+            if (!node)
+                continue;
+            const int y = int(node->y());
+            node->setVisible(y + int(node->height()) >= shown.first && y <= shown.second);
+            if (list) {
+                node->setWidth(m_view._maxX - node->x());
+                node->setProperty("_itemContainerWidth", containerWidth);
+            }
+            if (!selecting)
+                continue;
+            const QModelIndex index = node->property("itemModelIndex").value<QPersistentModelIndex>();
+            if (index.isValid() && index.model() == m_view._selectionModel->model()
+                && m_view._selectionModel->isRowSelected(index.row(), index.parent()))
+                QMetaObject::invokeMethod(node, "select", Q_ARG(QVariant, multi));
+        }
+    }
+
+    if (walk->cancelled)
+        return true;
+    if (ended) {
+        finish();
+    } else {
+        // More rows than the estimate: the list grows with them; a map
+        // grows to the right as well, with deeper levels or more columns.
+        const bool list = walk->style == TaskListStyle;
+        const int width = list ? m_view._maxX : walk->sceneWidth(m_view._uiScale);
+        if (pendingHeight(walk->layout.maxY) > m_view._maxY || width > m_view._maxX) {
+            m_view._maxY = std::max(m_view._maxY, pendingHeight(walk->layout.maxY));
+            m_view._maxX = width;
+            m_view.setMapSizeByMax(m_view._maxX, m_view._maxY, false, true);
+        }
+    }
+    if (!keptBuildMark && m_view.m_pendingBuild.requested)
+        m_view.scheduleReload(0);
+    return ended;
+}
+
+void AIActionMapWidget::SceneBuilder::finish()
+{
+    const QSharedPointer<PendingWalk> walk = m_walk;
+    cancel();
+    if (!walk)
+        return;
+    const double u = m_view._uiScale;
+    if (walk->style != TaskListStyle) {
+        // The map's extent as a build that places every node at once ends.
+        if (walk->style == WorkBreakdownStyle)
+            m_view.centerWorkBreakdownRoot(walk->layout.maxX);
+        const int extra = walk->style == MindMapStyle ? 1 : 0;
+        m_view._maxX = walk->layout.maxX + extra * walk->itemWidth + int(24 * u);
+        m_view._maxY = walk->layout.maxY + extra * walk->itemHeight + int(64 * u);
+        m_view.m_lastBuildExtent = QSize(m_view._maxX, m_view._maxY);
+        m_view.setMapSizeByMax(m_view._maxX, m_view._maxY, false, true);
+        emit m_view.sceneCompleted();
+        return;
+    }
+    const int extentY = walk->layout.maxY + int(64 * u);
+    m_view.m_lastBuildExtent = QSize(walk->layout.maxX + int(24 * u), extentY);
+    m_view._maxY = extentY;
+    m_view.setMapSizeByMax(m_view._maxX, extentY, false, true);
+    emit m_view.sceneCompleted();
+}
+
+void AIActionMapWidget::SceneBuilder::start()
+{
+    if (!m_walk)
+        return;
+    if (!m_timer) {
+        m_timer = new QTimer(&m_view);
+        m_timer->setInterval(0);
+        QObject::connect(m_timer, &QTimer::timeout, &m_view, [this] { continueWalk(); });
+    }
+    m_timer->start();
+}
+
+void AIActionMapWidget::SceneBuilder::dropValues()
+{
+    if (m_walk)
+        m_walk->cache.reset();
+}
+
+void AIActionMapWidget::SceneBuilder::setContainerWidth(qreal width)
+{
+    if (m_walk)
+        m_walk->containerWidth = width;
+}
+
+void AIActionMapWidget::SceneBuilder::revealLateNodes()
+{
+    if (!m_cullLateNodes || !m_view.isSlicedStyle(m_view._mapStyle))
+        return;
+    const QPair<int, int> shown = lateRowsWindow(m_lateNodesScrollView.data());
+    // The root node keeps its own visibility.
+    for (int i = 1; i < m_view._nodemap.size(); ++i) {
+        QQuickItem *node = m_view._nodemap.at(i);
+        if (!node)
+            continue;
+        const int y = int(node->y());
+        const bool visible = y + int(node->height()) >= shown.first && y <= shown.second;
+        if (node->isVisible() != visible)
+            node->setVisible(visible);
+    }
+}
+
+bool AIActionMapWidget::SceneBuilder::beginCache(PendingWalk &walk, int limit)
+{
+    auto *model = qobject_cast<ActionModel *>(walk.model.data());
+    if (!model)
+        return false;
+    const BuildProfileClock clock(m_view.m_buildProfile.lookupsNs, m_view.m_buildProfile.depths.lookups);
+    const QStringList uids = walk.upcomingUIDs(m_view._collapsedKeys, limit);
+    m_view.m_nodeCache.reset();
+    if (!m_view.beginNodeValueCache(model, uids))
+        return false;
+    walk.cache = m_view.m_nodeCache;
+    walk.cacheEnd = walk.madeRows + int(uids.size());
+    return true;
+}

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "ui/taskview/aiactionmapwidget.h"
+
+#include <QPointer>
+#include <QSharedPointer>
+#include <QtGlobal>
+
+class QQuickItem;
+class QTimer;
+
+// The part of the task view's scene build that outlives one call: a long
+// list or map is made viewport first, and the rest of its rows follow in
+// short slices from the event loop. The builder keeps the walk still to
+// run and its timer, how long a slice may take and which late rows are
+// drawn. Completing the
+// scene at once is one named step (complete); lookups never take it.
+// Nested in the view it builds for, whose layout state it works with.
+class AIActionMapWidget::SceneBuilder
+{
+public:
+    explicit SceneBuilder(AIActionMapWidget &view);
+    SceneBuilder(const SceneBuilder &) = delete;
+    SceneBuilder &operator=(const SceneBuilder &) = delete;
+
+    // True while no walk is left to run.
+    [[nodiscard]] bool isComplete() const { return !m_walk; }
+    // Makes every row still to be made, now.
+    void complete();
+    // Makes the rest when y lies below the made rows.
+    void completeBelow(int y);
+
+    // The walk the first pass left, and its hand-over: from then on the
+    // builder owns it and ends it when its model is reset or re-laid out.
+    [[nodiscard]] PendingWalk *walk() const { return m_walk.data(); }
+    void adopt(const QSharedPointer<PendingWalk> &walk);
+    // Goes on with the walk in slices from the event loop.
+    void start();
+    void cancel();
+    // A row's values changed: the rows still to be made read them anew.
+    void dropValues();
+    void setContainerWidth(qreal width);
+    // Reads the lookups of the walk's next rows ahead of them.
+    bool beginCache(PendingWalk &walk, int limit);
+
+    // The list's height while the walk is pending: what is made, plus the
+    // rows still to make at the average height so far.
+    [[nodiscard]] int pendingHeight(int madeBottom) const;
+    // The made rows were stacked anew by their heights: the rows still to
+    // come continue below the last of them.
+    void restacked(int bottom);
+
+    // A list made in slices is drawn only near the scrolled-to place:
+    // thousands of rows out of sight would make every frame slow.
+    void revealLateNodes();
+    void stopCulling() { m_cullLateNodes = false; }
+
+    [[nodiscard]] bool viewportFirst() const { return m_viewportFirst; }
+    void setViewportFirst(bool on) { m_viewportFirst = on; }
+    void setSliceBudget(int milliseconds);
+
+private:
+    void continueWalk();
+    // Runs the walk until it ends or budgetNs (<= 0: no bound) is spent;
+    // true when it has ended.
+    bool run(qint64 budgetNs);
+    void finish();
+    void watch();
+
+    AIActionMapWidget &m_view;
+    QSharedPointer<PendingWalk> m_walk;
+    QTimer *m_timer = nullptr;
+    bool m_viewportFirst = true;
+    int m_sliceBudgetMs = 10;
+    // Set from the first pause to the next scene reset; the scroll view the
+    // shown place is read from.
+    bool m_cullLateNodes = false;
+    QPointer<QQuickItem> m_lateNodesScrollView;
+};
