@@ -14,19 +14,19 @@
 namespace {
 
 // A row's values the layout reads.
-QString layoutCell(const QModelIndex &index, int column)
+QString sceneLayoutCell(const QModelIndex &index, int column)
 {
     return index.sibling(index.row(), column).data().toString();
 }
 
 // A real height read as an int property: rounded, as QVariant reads it.
-int roundedHeight(double height)
+int sceneLayoutRoundedHeight(double height)
 {
     return int(std::lround(height));
 }
 
 // One parent whose rows are still to place, as the view's walk keeps it.
-struct LayoutFrame
+struct SceneLayoutFrame
 {
     QModelIndex parentIndex;
     int parentNode = -1;
@@ -75,9 +75,9 @@ int SceneLayout::addNode(const QModelIndex &index, int level, int parent, const 
 {
     Node node;
     if (index.isValid()) {
-        node.uid = layoutCell(index, ActionModel::UidColumn);
-        node.projectUID = layoutCell(index, ActionModel::ProjectUidColumn);
-        node.header = !layoutCell(index, ActionModel::TypeColumn).isEmpty();
+        node.uid = sceneLayoutCell(index, ActionModel::UidColumn);
+        node.projectUID = sceneLayoutCell(index, ActionModel::ProjectUidColumn);
+        node.header = !sceneLayoutCell(index, ActionModel::TypeColumn).isEmpty();
     }
     node.level = level;
     node.parent = parent;
@@ -111,9 +111,9 @@ void SceneLayout::layoutTree(const QAbstractItemModel &model, Style style, const
         cursor.firstRowY = rootY + cursor.lastHeight + m_metrics.itemSpacingY;
         QPoint docking(0, 0);
         if (style == WorkBreakdown) {
-            docking = QPoint(rootX + cursor.lastWidth / 2, rootY + roundedHeight(rootSize.height()));
+            docking = QPoint(rootX + cursor.lastWidth / 2, rootY + sceneLayoutRoundedHeight(rootSize.height()));
         } else if (style == MindMap) {
-            m_nodes[0].rect.moveTop(rootY + (cursor.lastHeight - roundedHeight(rootSize.height())) / 2);
+            m_nodes[0].rect.moveTop(rootY + (cursor.lastHeight - sceneLayoutRoundedHeight(rootSize.height())) / 2);
             docking = QPoint(rootX + cursor.lastWidth, rootY + cursor.lastHeight / 2);
         }
         walk(model, style, rootIndex, 0, docking, cursor, collapsedKeys);
@@ -122,7 +122,7 @@ void SceneLayout::layoutTree(const QAbstractItemModel &model, Style style, const
             // The root stands over the middle of its columns; the columns'
             // connectors start below its new place.
             const QRectF rootRect = m_nodes.at(0).rect;
-            const int dockingY = int(rootRect.y()) + roundedHeight(rootRect.height());
+            const int dockingY = int(rootRect.y()) + sceneLayoutRoundedHeight(rootRect.height());
             const int newX = cursor.maxX / 2 - int(rootRect.width()) / 2;
             m_nodes[0].rect.moveLeft(newX);
             for (Connector &connector : m_connectors)
@@ -146,10 +146,10 @@ void SceneLayout::walk(const QAbstractItemModel &model, Style style, const QMode
     const bool mapStyle = style == MindMap || style == WorkBreakdown;
     // Synced trees may be thousands of levels deep: the walk keeps its own
     // stack, depth first in the model's order as a recursion would go.
-    QVector<LayoutFrame> stack;
-    stack.append(LayoutFrame{rootIndex, rootNode, 0, rootDocking, 0});
+    QVector<SceneLayoutFrame> stack;
+    stack.append(SceneLayoutFrame{rootIndex, rootNode, 0, rootDocking, 0});
     while (!stack.isEmpty()) {
-        LayoutFrame &frame = stack.last();
+        SceneLayoutFrame &frame = stack.last();
         if (frame.row >= model.rowCount(frame.parentIndex)) {
             stack.removeLast();
             continue;
@@ -163,10 +163,10 @@ void SceneLayout::walk(const QAbstractItemModel &model, Style style, const QMode
         const int level = frame.level;
         const int parentNode = frame.parentNode;
         const QPoint docking = frame.docking;
-        const QString uid = layoutCell(index, ActionModel::UidColumn);
+        const QString uid = sceneLayoutCell(index, ActionModel::UidColumn);
         if (mapStyle && uid == ReservedUids::kRecentlyCompleted)
             continue;
-        const bool header = !layoutCell(index, ActionModel::TypeColumn).isEmpty();
+        const bool header = !sceneLayoutCell(index, ActionModel::TypeColumn).isEmpty();
         const double parentX = parentNode >= 0 ? m_nodes.at(parentNode).rect.x() : 0;
 
         int x = 0;
@@ -233,7 +233,7 @@ void SceneLayout::walk(const QAbstractItemModel &model, Style style, const QMode
         if (style == MindMap && !walkChildren)
             cursor.y = int(y + height + m_metrics.itemSpacingY * u);
         if (walkChildren)
-            stack.append(LayoutFrame{index, node, level + 1, childDocking, 0});
+            stack.append(SceneLayoutFrame{index, node, level + 1, childDocking, 0});
     }
 }
 
