@@ -218,6 +218,8 @@ void BM_WheelStepOnLongList(benchmark::State &state)
     const QPointF at(700, 500);
     const qreal start = 20000;
     QVector<double> steps;
+    QElapsedTimer eventClock;
+    eventClock.start();
     for (auto _ : state) {
         state.PauseTiming();
         flickable->setProperty("contentY", start);
@@ -238,6 +240,10 @@ void BM_WheelStepOnLongList(benchmark::State &state)
         clock.start();
         QWheelEvent wheel(at, s.window->mapToGlobal(at.toPoint()), QPoint(), QPoint(0, -120), Qt::NoButton,
                           Qt::NoModifier, Qt::NoScrollPhase, false);
+        // A Flickable ignores a wheel event whose time is not after the
+        // last one it saw: an event made here carries time 0 unless told,
+        // where a real one carries the window system's clock.
+        wheel.setTimestamp(ulong(eventClock.elapsed()) + 1000);
         QCoreApplication::sendEvent(s.window, &wheel);
         waitFor([&moved] { return moved; }, 2000);
         QObject::disconnect(connection);
