@@ -1,4 +1,6 @@
 #include "model/tasks/actionmodel.h"
+
+#include "data/tasklookups.h"
 #include "model/tasks/actionmodel_p.h"
 
 #include "core/uiscale.h"
@@ -365,10 +367,10 @@ QString ActionModel::wholeNote(const ActionItem *item) const
         return note;
     // A list read only the head of a long note: the rest is read once, when
     // someone asks for it, and kept with the row.
-    QSqlQuery query = execBound(QStringLiteral("select comment from aiitems where uid=?"), {item->data(UidColumn).toString()});
-    if (!query.next())
+    const QVariant stored = TaskLookups(m_db).wholeComment(item->data(UidColumn).toString());
+    if (!stored.isValid())
         return note;
-    const QString whole = query.value(0).toString();
+    const QString whole = stored.toString();
     // The model owns its rows; keeping what was read changes no answer.
     const_cast<ActionItem *>(item)->setData(CommentColumn, whole);
     return whole;

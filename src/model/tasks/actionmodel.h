@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/tasknodequeries.h"
 #include "model/tasks/actionitem.h"
 #include "model/tasks/sqlstatement.h"
 #include "model/tasks/taskroles.h"
@@ -691,19 +692,7 @@ public:
     // What the task view shows of each task beside its row, read for many
     // tasks at once: a build runs the same few statements whatever the
     // number of its tasks.
-    struct NodeLookups
-    {
-        // Attachments without the thumbnail, by task UID (tasks without any
-        // are missing).
-        QHash<QString, int> attachmentCounts;
-        QHash<QString, QString> creationDates;
-        QSet<QString> withOpenSubtasks;
-        // Every plain and RACI link, in the order getContextRACIUIDListForActionUID
-        // gives them with "ALL".
-        QHash<QString, QList<QStringList>> contextLinks;
-        // The UIDs these were read for.
-        QSet<QString> uids;
-    };
+    using NodeLookups = TaskNodeQueries::Facts;
     NodeLookups nodeLookupsForUIDs(const QStringList &uids) const;
 
     // ---- End of public families ------------------------------------------
@@ -723,7 +712,6 @@ private:
     // work; true only when the statement ran, found the row and was logged.
     // Stamps each task with now through `sql` (now, uid) and its change-log
     // row, all in one transaction; the UIDs it changed, none when it failed.
-    QStringList stampTasks(const QStringList &uids, const QString &sql, const char *what);
     bool writeWithLog(const QString &changetype, const QString &table, const QString &sql,
                       const QVariantList &values, const QString &uid);
     // One column of the row with that UID; table and column are the
@@ -732,8 +720,6 @@ private:
                          const QString &uid);
     bool setProjectDateColumn(const QString &uid, const QString &column, const QString &sqldts);
     QStringList crumbsForProjectUID(const QString &uid, QSet<QString> &visited) const;
-    QList<QStringList> raciList(const QString &linkTable, const QString &ownerColumn,
-                                const QString &uid, const QString &contextType) const;
     [[nodiscard]] bool removeContextLink(const QString &linkTable, const QString &ownerColumn,
                            const QString &contextUID, const QString &ownerUID, const QString &type,
                            bool logChange);
@@ -865,23 +851,11 @@ private:
     QSet<QString> m_pendingAttachmentRetries;
 
 
-    // ---- Private helpers of the state family -----------------------------
-    // Deletes the rows of an order table that the selection returns (their
-    // id and uid), each with its "DELETE" change-log row, in one unit.
-    bool deleteOrderRows(const QString &table, const QString &selection,
-                         const QVariantList &values);
-    // Inserts one order row under a new UID with its "INSERT" change-log row.
-    bool insertOrderRow(const QString &table, const QStringList &columns,
-                        const QVariantList &values);
-
-
     // ---- Private helpers of the attachment family ------------------------
     // Inserts one attachment row with its change-log entry; false when
     // either failed, and then neither stands.
     bool insertAttachment(const QString &itemUID, const QString &link, const QString &attType,
                           const QVariant &contents);
-    // The first stored picture of the rows the statement returns.
-    QImage firstImageFromSQL(const QString &sql, const QVariantList &values) const;
 
 
     // ---- End of private helpers ------------------------------------------

@@ -4,6 +4,7 @@
 #include "core/xadebug.h"
 #include "core/xaformats.h"
 #include "data/dbtransaction.h"
+#include "data/taskattachments.h"
 #include "data/xadbhelper.h"
 #include "model/tasks/dataobject.h"
 #include "model/tasks/logging.h"
@@ -21,17 +22,6 @@
 
 namespace {
 
-const char *const kTableName = "aiattachments";
-
-const char *const kInsertAttachment =
-    "insert into aiattachments (uid, itemuid, link, att_type, attachment) values (?, ?, ?, ?, ?)";
-const char *const kThumbnailUIDs =
-    "select uid from aiattachments where att_type='Thumbnail' and itemuid=?";
-const char *const kThumbnailContents =
-    "select attachment from aiattachments where att_type='Thumbnail' and itemuid=? order by id";
-const char *const kAttachmentContents = "select attachment from aiattachments where uid=? order by id";
-const char *const kExportRows =
-    "select attachment, link, att_type from aiattachments where uid=? order by id";
 
 // The thumbnail covers 512 x 512; its longer side stays within 2,048 px so
 // that a long strip does not become a picture of hundreds of megabytes that
@@ -263,9 +253,7 @@ bool ActionModel::insertAttachment(const QString &itemUID, const QString &link,
                                    const QString &attType, const QVariant &contents)
 {
     const QString uid = XAFormats::createNewUID();
-    return writeWithLog(QStringLiteral("INSERT"), QLatin1String(kTableName),
-                        QLatin1String(kInsertAttachment),
-                        {uid, itemUID, link, attType, contents}, uid);
+    return TaskAttachments(m_db, m_privateCloudSyncController).insert(uid, itemUID, link, attType, contents);
 }
 
 bool ActionModel::addURLAttachmentToUID(const QString &url, const QString &uid)
@@ -323,17 +311,12 @@ bool ActionModel::removeAttachment(const QString &uid)
     // The delete and its log row stand or fall together. The removal syncs
     // even when this device had no such row: the peer that still has it
     // deletes its copy.
-    DBTransaction transaction(m_db);
-    if (!transaction.isActive()
-        || !runCommand(QStringLiteral("delete from aiattachments where uid=?"), {uid})
-        || !addChangeOnTableForUID(QStringLiteral("DELETE"), QLatin1String(kTableName), uid))
-        return false;
-    return transaction.commit();
+    return TaskAttachments(m_db, m_privateCloudSyncController).remove(uid);
 }
 
 bool ActionModel::removeThumbnailForTaskUID(const QString &uid)
 {
-    const QStringList uids = stringListFromSQL(QLatin1String(kThumbnailUIDs), {uid});
+    const QStringList uids = TaskAttachments(m_db).thumbnailUIDs(uid);
     DBTransaction transaction(m_db);
     if (!transaction.isActive())
         return false;
@@ -348,90 +331,76 @@ bool ActionModel::removeThumbnailForTaskUID(const QString &uid)
 
 QString ActionModel::getAttachmentLinkForUID(const QString &uid) const
 {
-    return lastStringFromSQL(QStringLiteral("select link from aiattachments where uid=? order by link"),
-                             {uid});
+    return TaskAttachments(m_db).linkByLink(uid);
 }
 
 QString ActionModel::getAttachmentLinkForAttachmentUID(const QString &uid) const
 {
-    return lastStringFromSQL(QStringLiteral("select link from aiattachments where uid=? order by id"),
-                             {uid});
+    return TaskAttachments(m_db).link(uid);
 }
 
 QString ActionModel::getAttachmentTypeForAttachmentUID(const QString &uid) const
 {
-    return lastStringFromSQL(
-        QStringLiteral("select att_type from aiattachments where uid=? order by id"), {uid});
+    return TaskAttachments(m_db).type(uid);
 }
 
 QVariant ActionModel::getAttachmentForUID(const QString &uid) const
 {
-    QSqlQuery query = execBound(QLatin1String(kAttachmentContents), {uid});
-    QVariant result;
-    while (query.next())
-        result = query.value(0);
-    return result;
+    return TaskAttachments(m_db).contents(uid);
 }
 
-QImage ActionModel::firstImageFromSQL(const QString &sql, const QVariantList &values) const
+namespace {
+
+// The first of the stored contents that decodes as a picture.
+QImage firstStoredImage(const TaskAttachments &attachments, TaskAttachments::Contents which, const QString &uid)
 {
-    QSqlQuery query = execBound(sql, values);
-    while (query.next()) {
-        if (query.value(0).isNull())
-            continue;
-        const QImage image = decodeImage(decodeBase64(query.value(0)));
-        if (!image.isNull())
-            return image;
-    }
-    return {};
+    QImage found;
+    attachments.visitContents(which, uid, [&found](const QVariant &contents) {
+        if (contents.isNull())
+            return true;
+        found = decodeImage(decodeBase64(contents));
+        return found.isNull();
+    });
+    return found;
 }
+
+} // namespace
 
 QImage ActionModel::getAttachmentAsImageForAttachmentUID(const QString &uid) const
 {
-    return firstImageFromSQL(QLatin1String(kAttachmentContents), {uid});
+    return firstStoredImage(TaskAttachments(m_db), TaskAttachments::Contents::OfAttachment, uid);
 }
 
 bool ActionModel::isThumbnailSetForTaskUID(QString uid)
 {
-    QSqlQuery query = execBound(QLatin1String(kThumbnailUIDs), {uid});
-    return query.next();
+    return TaskAttachments(m_db).hasThumbnail(uid);
 }
 
 bool ActionModel::taskExists(const QString &uid) const
 {
     if (uid.isEmpty())
         return false;
-    QSqlQuery query = execBound(QStringLiteral("select uid from aiitems where uid=?"), {uid});
-    return query.next();
+    return TaskAttachments(m_db).taskRowExists(uid);
 }
 
 QImage ActionModel::getThumbnailForTaskUID(const QString &uid) const
 {
-    return firstImageFromSQL(QLatin1String(kThumbnailContents), {uid});
+    return firstStoredImage(TaskAttachments(m_db), TaskAttachments::Contents::OfThumbnails, uid);
 }
 
 int ActionModel::getAttachmentCountForUID(const QString &uid, bool includeThumbnails) const
 {
-    QString sql = QStringLiteral("select count(*) from aiattachments where itemuid=?");
-    if (!includeThumbnails)
-        sql += QStringLiteral(" and att_type <> 'Thumbnail'");
-    return getValueFromSQL(sql, {uid}).toInt();
+    return TaskAttachments(m_db).count(uid, includeThumbnails);
 }
 
 QString ActionModel::getAttachmentNamesForUID(const QString &uid) const
 {
-    return stringListFromSQL(
-               QStringLiteral("select link from aiattachments where itemuid=? order by link, id"),
-               {uid})
-        .join(QStringLiteral(", "));
+    return TaskAttachments(m_db).links(uid).join(QStringLiteral(", "));
 }
 
 QStringList ActionModel::getAttachmentListForUID(const QString &uid, bool filesOnly) const
 {
-    QString sql = QStringLiteral("select uid from aiattachments where itemuid=?");
-    if (filesOnly)
-        sql += QStringLiteral(" and att_type <> 'URL'");
-    return stringListFromSQL(sql + QStringLiteral(" order by id"), {uid});
+    return TaskAttachments(m_db).attachmentUIDs(uid, filesOnly);
 }
 
 QString ActionModel::firstUIDWithAttachments(const QStringList &uids) const
@@ -440,16 +409,7 @@ QString ActionModel::firstUIDWithAttachments(const QStringList &uids) const
     constexpr int kChunk = 500;
     for (int start = 0; start < uids.size(); start += kChunk) {
         const QStringList chunk = uids.mid(start, kChunk);
-        QStringList marks;
-        QVariantList values;
-        for (const QString &uid : chunk) {
-            marks.append(QStringLiteral("?"));
-            values.append(uid);
-        }
-        const QStringList found = stringListFromSQL(
-            QStringLiteral("select distinct itemuid from aiattachments where itemuid in (")
-                + marks.join(QLatin1Char(',')) + QLatin1Char(')'),
-            values);
+        const QStringList found = TaskAttachments(m_db).tasksWithAttachments(chunk);
         if (found.isEmpty())
             continue;
         for (const QString &uid : chunk)
@@ -464,22 +424,15 @@ QList<QObject *> ActionModel::getAttachmentNameListForUID(const QString &uid,
                                                           QObject *parent) const
 {
     const QString suffix = iconScale() >= 2.0 ? QStringLiteral("@2x") : QString();
-    QString sql = QStringLiteral(
-        "select uid, link, rating, comment, att_type from aiattachments where itemuid=?");
-    if (!includeThumbnails)
-        sql += QStringLiteral(" and att_type <> 'Thumbnail'");
-    QSqlQuery query = execBound(sql + QStringLiteral(" order by link, id"), {uid});
-
     QList<QObject *> entries;
-    while (query.next()) {
-        const QString link = query.value(1).toString();
-        const QString attType = query.value(4).toString();
+    TaskAttachments(m_db).visitEntries(uid, includeThumbnails, [&](const QString &attachmentUID, const QString &link,
+                                                                   const QString &attType) {
         const AttachmentKind kind = attachmentKind(attType, link);
         entries << new DataObject(translated(kind.name), link,
                                   QStringLiteral("qrc:/Elements/png/") + kind.iconFile + suffix
                                       + QStringLiteral(".png"),
-                                  query.value(0).toString(), attType, parent);
-    }
+                                  attachmentUID, attType, parent);
+    });
     return entries;
 }
 
@@ -490,30 +443,28 @@ QString ActionModel::saveAttachmentToFolderForUID(const QString &uid, const QStr
 {
     Q_UNUSED(createTempFile)
     XADebug() << "ActionModel::saveAttachmentToFolderForUID" << uid << folder;
-    QSqlQuery query = execBound(QLatin1String(kExportRows), {uid});
     QString written;
     bool failed = false;
-    while (query.next()) {
-        const QString link = query.value(1).toString();
-        const QString attType = query.value(2).toString();
+    TaskAttachments(m_db).visitExportRows(uid, [&](const QVariant &stored, const QString &link,
+                                                   const QString &attType) {
         const QString ts = Clock::nowUtc().toString(QStringLiteral("yyyyMMdd-HHmmsszzz"));
         QFile file;
         if (!createUniqueFile(file, folder, exportName(attType, link, ts))) {
             qCWarning(lcModelTasks) << "ActionModel: cannot create" << file.fileName() << file.errorString();
             failed = true;
-            continue;
+            return;
         }
-        const QByteArray contents = exportContents(attType, link, query.value(0));
+        const QByteArray contents = exportContents(attType, link, stored);
         if (file.write(contents) != contents.size() || !file.flush()) {
             qCWarning(lcModelTasks) << "ActionModel: cannot write" << file.fileName() << file.errorString();
             // The file is this export's own; a truncated copy must not stay.
             file.remove();
             failed = true;
-            continue;
+            return;
         }
         file.close();
         written = file.fileName();
-    }
+    });
     return failed ? QString() : written;
 }
 
@@ -527,17 +478,28 @@ bool ActionModel::saveAttachmentToPathForUID(const QString &uid, const QString &
     XADebug() << "ActionModel::saveAttachmentToPathForUID" << uid << path;
     if (path.isEmpty())
         return false;
-    QSqlQuery query = execBound(QLatin1String(kExportRows), {uid});
+    // Only the first row is written.
+    bool first = true;
+    QVariant stored;
+    QString link;
+    QString attType;
     // Without a row there is nothing to write, and the caller must not
     // open a folder as if there were.
-    if (!query.next())
+    if (!TaskAttachments(m_db).visitExportRows(
+            uid, [&](const QVariant &rowContents, const QString &rowLink, const QString &rowType) {
+                if (!first)
+                    return;
+                first = false;
+                stored = rowContents;
+                link = rowLink;
+                attType = rowType;
+            }))
         return false;
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         qCWarning(lcModelTasks) << "ActionModel: cannot open" << path << file.errorString();
         return false;
     }
-    const QByteArray contents =
-        exportContents(query.value(2).toString(), query.value(1).toString(), query.value(0));
+    const QByteArray contents = exportContents(attType, link, stored);
     return file.write(contents) == contents.size() && file.flush();
 }

@@ -1,5 +1,7 @@
 #include "model/tasks/actionmodel.h"
 
+#include "data/taskeditwriter.h"
+
 #include "core/clock.h"
 #include "core/xaformats.h"
 #include "data/dbtransaction.h"
@@ -45,17 +47,10 @@ QStringList ActionModel::copyColumns()
 QVariantList ActionModel::readCopyValues(const QString &uid) const
 {
     const QStringList columns = copyColumns();
-    QSqlQuery query = execBound(QStringLiteral("select ") + columns.join(QStringLiteral(", "))
-                                    + QStringLiteral(" from aiitems where uid=?"),
-                                {uid});
     QVariantList values;
-    if (!query.next())
-        return values;
     // Every value travels as text; an empty one is written as NULL.
-    for (int column = 0; column < columns.size(); ++column) {
-        const QVariant value = query.value(column);
+    for (const QVariant &value : TaskEditWriter(m_db).taskValues(uid, columns))
         values << textOrNull(value.isNull() ? QString() : value.toString());
-    }
     return values;
 }
 
@@ -68,11 +63,8 @@ bool ActionModel::setProjectUIDForUID(const QString &uid, const QString &project
     QVariant shareTag = textOrNull(QString());
     if (!projectuid.isEmpty())
         shareTag = textOrNull(shareTagForProject(projectuid));
-    if (!writeWithLog(QStringLiteral("UPDATE"), QStringLiteral("aiitems"),
-                      QStringLiteral("update aiitems set aiprojects_uid=?, informonprogress=?"
-                                     " where uid=?"),
-                      {QString(projectuid.isNull() ? QLatin1String("") : projectuid), shareTag, uid},
-                      uid))
+    if (!TaskEditWriter(m_db, m_privateCloudSyncController)
+             .setProject(uid, QString(projectuid.isNull() ? QLatin1String("") : projectuid), shareTag))
         return false;
     reloadItems();
     if (emitLayoutChanged)

@@ -1,4 +1,6 @@
 #include "model/tasks/actionmodel.h"
+
+#include "data/tasklookups.h"
 #include "core/reserveduids.h"
 #include "data/liverows.h"
 #include "model/tasks/actionmodel_p.h"
@@ -163,29 +165,14 @@ bool ActionModel::countsTaskForModel(const QString &uid, const QString &super_ui
 
 int ActionModel::getItemCountForDuration(int minimum, int maximum) const
 {
-    return getValueFromSQL(QStringLiteral("select count(*) from aiitems where completed_dt is null"
-                                          " and ") + LiveRows::condition() + QStringLiteral(
-                                          " and (duration > ? and duration <= ?)"),
-                           {minimum, maximum})
-        .toInt();
+    return TaskLookups(m_db).openCountForDuration(minimum, maximum);
 }
 
 int ActionModel::getItemCountForTimespan(const QString &refField, const QDateTime &startSpan,
                                          const QDateTime &endSpan) const
 {
-    // The column goes into the text: only the task's date columns pass.
-    static const QStringList kDateColumns{
-        QStringLiteral("review_dt"),    QStringLiteral("start_dt"),   QStringLiteral("end_dt"),
-        QStringLiteral("completed_dt"), QStringLiteral("created_dt"), QStringLiteral("repeat_dt")};
-    if (!kDateColumns.contains(refField))
-        return 0;
-    return getValueFromSQL(QStringLiteral("select count(*) from aiitems where completed_dt is null"
-                                          " and ") + LiveRows::condition() + QStringLiteral(" and (")
-                               + refField + QStringLiteral(" >= ? and ") + refField
-                               + QStringLiteral(" < ?)"),
-                           {XAFormats::qDateTimeToSQLDate(startSpan),
-                            XAFormats::qDateTimeToSQLDate(endSpan)})
-        .toInt();
+    return TaskLookups(m_db).openCountForTimespan(refField, XAFormats::qDateTimeToSQLDate(startSpan),
+                                                  XAFormats::qDateTimeToSQLDate(endSpan));
 }
 
 int ActionModel::totalDuration(const QModelIndex &index) const

@@ -1,4 +1,6 @@
 #include "model/tasks/actionmodel.h"
+
+#include "data/taskeditwriter.h"
 #include "core/reserveduids.h"
 #include "model/tasks/actionmodel_p.h"
 
@@ -62,19 +64,7 @@ QString ActionModel::landingProject(const QString &project) const
 bool ActionModel::insertTaskRow(const QStringList &columns, const QVariantList &values,
                                 const QString &uid)
 {
-    QSqlQuery query(m_db);
-    DBTransaction transaction(m_db);
-    if (!transaction.isActive())
-        return false;
-    if (!XADBHelper::exec(query, m_db,
-                          QStringLiteral("insert into aiitems (") + columns.join(QStringLiteral(", "))
-                              + QStringLiteral(") values (") + placeholders(values.size())
-                              + QLatin1Char(')'),
-                          values))
-        return false;
-    if (!addChangeOnTableForUID(QStringLiteral("INSERT"), QStringLiteral("aiitems"), uid))
-        return false;
-    return transaction.commit();
+    return TaskEditWriter(m_db, m_privateCloudSyncController).insertTask(columns, values, uid);
 }
 
 void ActionModel::insertNode(ActionItem *parentNode, int position, ActionItem *node)
@@ -356,28 +346,7 @@ QString ActionModel::appendRowAsSiblingUsingTemplate(int row, const QModelIndex 
 void ActionModel::transferTemplateAttachmentsToItemUID(const QString &templateUID,
                                                        const QString &newuid)
 {
-    // Read them all first: the copies go to the table being read.
-    QSqlQuery query = execBound(QStringLiteral("select link, rating, comment, att_type, attachment"
-                                               " from aiattachments where itemuid=?"),
-                                {templateUID});
-    QList<QVariantList> rows;
-    while (query.next())
-        rows << QVariantList{query.value(0), query.value(1), query.value(2), query.value(3),
-                             query.value(4)};
-    query.finish();
-
-    DBTransaction transaction(m_db);
-    if (!transaction.isActive())
-        return;
-    for (const QVariantList &row : qAsConst(rows)) {
-        const QString uid = XAFormats::createNewUID(QString());
-        writeWithLog(QStringLiteral("INSERT"), QStringLiteral("aiattachments"),
-                     QStringLiteral("insert into aiattachments (uid, itemuid, link, rating, comment,"
-                                    " att_type, attachment) values (?, ?, ?, ?, ?, ?, ?)"),
-                     QVariantList{uid, newuid} + row, uid);
-    }
-    if (!transaction.commit())
-        qCWarning(lcModelTasks) << "ActionModel: attachments of" << newuid << "not copied:" << transaction.errorText();
+    (void)TaskEditWriter(m_db, m_privateCloudSyncController).copyAttachments(templateUID, newuid);
 }
 
 QString ActionModel::appendRowToCollection(QString collectionUID, QString tag, QString url,

@@ -1,5 +1,7 @@
 #include "model/tasks/actionmodel.h"
 
+#include "data/taskeditwriter.h"
+
 #include "core/reserveduids.h"
 #include "core/xaformats.h"
 #include "data/dbtransaction.h"
@@ -7,13 +9,6 @@
 #include "model/tasks/logging.h"
 
 #include <QSqlQuery>
-
-namespace {
-
-// Bound lists stay well below every backend's limit of parameters.
-constexpr int kUIDsPerStatement = 500;
-
-} // namespace
 
 // ---- Private helpers ----------------------------------------------------------
 
@@ -37,9 +32,7 @@ QVariant ActionModel::textOrNull(const QString &text)
 
 QString ActionModel::shareTagForProject(const QString &projectuid) const
 {
-    return getValueFromSQL(QStringLiteral("select informonprogress from aiprojects where uid=?"),
-                           {projectuid})
-        .toString();
+    return TaskEditWriter(m_db).projectShareTag(projectuid);
 }
 
 bool ActionModel::setTaskDateColumn(const QString &column, const QString &sqldts,
@@ -55,35 +48,12 @@ bool ActionModel::setTaskColumnForUIDList(const QString &column, const QVariant 
 {
     // One unit of work for the whole list: every task changes, each with its
     // change-log entry in list order, or none does.
-    QSqlQuery query(m_db);
-    DBTransaction transaction(m_db);
-    if (!transaction.isActive())
-        return false;
     QStringList writable;
     for (const QString &uid : uids) {
         if (isWritableTaskUID(uid))
             writable << uid;
     }
-    for (int first = 0; first < writable.size(); first += kUIDsPerStatement) {
-        const QStringList chunk = writable.mid(first, kUIDsPerStatement);
-        QStringList marks;
-        QVariantList values{value};
-        for (const QString &uid : chunk) {
-            marks << QStringLiteral("?");
-            values << uid;
-        }
-        if (!XADBHelper::exec(query, m_db,
-                              QStringLiteral("update aiitems set ") + column
-                                  + QStringLiteral("=? where uid in (") + marks.join(QLatin1Char(','))
-                                  + QLatin1Char(')'),
-                              values))
-            return false;
-    }
-    for (const QString &uid : qAsConst(writable)) {
-        if (!addChangeOnTableForUID(QStringLiteral("UPDATE"), QStringLiteral("aiitems"), uid))
-            return false;
-    }
-    return transaction.commit();
+    return TaskEditWriter(m_db, m_privateCloudSyncController).setColumnForAll(column, value, writable);
 }
 
 // ---- setData ------------------------------------------------------------------
@@ -146,8 +116,8 @@ bool ActionModel::setInformOnProgressForUID(const QString &informOnProgress, con
     // The share tag follows the project on every device; it is not a change
     // of its own.
     if (isWritableTaskUID(uid))
-        runCommand(QStringLiteral("update aiitems set informonprogress=? where uid=?"),
-                   {QString(informOnProgress.isNull() ? QLatin1String("") : informOnProgress), uid});
+        TaskEditWriter(m_db).setShareTagUnlogged(
+            uid, QString(informOnProgress.isNull() ? QLatin1String("") : informOnProgress));
     return true;
 }
 
@@ -269,15 +239,8 @@ bool ActionModel::setSuperUIDForUID(const QString &super_uid, const QString &uid
         return false;
     }
 
-    QString sql = QStringLiteral("update aiitems set super_uid=?");
-    QVariantList values{textOrNull(parent)};
-    if (!projectuid.isEmpty()) {
-        sql += QStringLiteral(", aiprojects_uid=?, informonprogress=?");
-        values << projectuid << textOrNull(shareTagForProject(projectuid));
-    }
-    sql += QStringLiteral(" where uid=?");
-    values << uid;
-    if (!writeWithLog(QStringLiteral("UPDATE"), QStringLiteral("aiitems"), sql, values, uid))
+    const QVariant shareTag = projectuid.isEmpty() ? QVariant() : textOrNull(shareTagForProject(projectuid));
+    if (!TaskEditWriter(m_db, m_privateCloudSyncController).setParent(uid, textOrNull(parent), projectuid, shareTag))
         return false;
     if (!disableReload) {
         reloadItems();

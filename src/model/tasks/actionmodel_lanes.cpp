@@ -5,6 +5,8 @@
 #include "core/clock.h"
 #include "core/xaformats.h"
 #include "data/projecttreequeries.h"
+#include "data/tasklanes.h"
+#include "data/taskorderwriter.h"
 #include "data/xadbhelper.h"
 #include "model/tasks/logging.h"
 
@@ -16,27 +18,7 @@ using namespace ActionModelPrivate;
 namespace {
 
 const QString kLaneTable = QStringLiteral("aikanbanstreams");
-const QString kBoardOrderTable = QStringLiteral("aikanbanstreamsorting");
 const QString kAddList = ReservedUids::kAddList;
-
-const QString kLaneTasks =
-    QStringLiteral("select uid from aiitems where kanban_uid=? and aiprojects_uid=?");
-const QString kTaskLane = QStringLiteral("select kanban_uid from aiitems where uid=?");
-const QString kLaneColor = QStringLiteral("select color from aikanbanstreams where uid=?");
-const QString kLaneName = QStringLiteral("select name from aikanbanstreams where uid=?");
-const QString kInsertLane = QStringLiteral(
-    "insert into aikanbanstreams (uid, name, ASSOC_TYPE, ASSOC_TARGET) values (?, ?, 'P', ?)");
-const QString kRemoveLane =
-    QStringLiteral("update aikanbanstreams set deleted_flag=1, deleted_dt=? where uid=?");
-const QString kInsertTask = QStringLiteral(
-    "insert into aiitems (uid, aiprojects_uid, super_uid, name, kanban_uid, task_type, flagged,"
-    " priority, protectionlevel, created_dt) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
-const QString kSetTaskLane = QStringLiteral("update aiitems set kanban_uid=? where uid=?");
-const QStringList kBoardOrderColumns{QStringLiteral("ASSOC_TYPE"),
-                                     QStringLiteral("aikanbanstreams_uid"),
-                                     QStringLiteral("aikanbanstreams_super_uid"),
-                                     QStringLiteral("ASSOC_TARGET"), QStringLiteral("sorting")};
-const QString kSelectBoardRows = QStringLiteral("select id, uid from aikanbanstreamsorting");
 
 // The two lane columns the board edits; the column name reaches the
 // statement as text, so nothing else is accepted.
@@ -66,23 +48,19 @@ QStringList ActionModel::getItemsUIDListForSwimLaneInProject(const QString &swim
 {
     if (swimLaneUID.isEmpty() || swimLaneUID == kBacklog)
         return {};
-    return stringListFromSQL(kLaneTasks, {swimLaneUID, projectUID});
+    return TaskLanes(m_db).taskUIDs(swimLaneUID, projectUID);
 }
 
 QString ActionModel::getSwimLaneUIDForTaskUID(const QString &uid) const
 {
     if (uid.isEmpty())
         return {};
-    return lastStringFromSQL(kTaskLane, {uid});
+    return TaskLanes(m_db).laneOfTask(uid);
 }
 
 int ActionModel::getSwimLaneColorIdForSwimLaneUID(const QString &uid) const
 {
-    QSqlQuery query = execBound(kLaneColor, {uid});
-    int colorId = 9;
-    while (query.next())
-        colorId = query.value(0).toInt();
-    return colorId;
+    return TaskLanes(m_db).colorId(uid);
 }
 
 QString ActionModel::getSwimLaneNameForSwimLaneUID(const QString &uid, bool shorttext) const
@@ -92,7 +70,7 @@ QString ActionModel::getSwimLaneNameForSwimLaneUID(const QString &uid, bool shor
         return translatedLanes("Backlog");
     if (uid == kAddList)
         return translatedLanes("Add List");
-    return lastStringFromSQL(kLaneName, {uid});
+    return TaskLanes(m_db).name(uid);
 }
 
 // ---- Writing lanes ------------------------------------------------------------------
@@ -101,8 +79,7 @@ QString ActionModel::addNewSwimLaneForProject(const QString &swimLaneTitle,
                                               const QString &projectUID)
 {
     const QString uid = XAFormats::createNewUID(QString());
-    if (!writeWithLog(QStringLiteral("INSERT"), kLaneTable, kInsertLane,
-                      {uid, textNotNull(swimLaneTitle), projectUID}, uid))
+    if (!TaskLanes(m_db, m_privateCloudSyncController).insertLane(uid, textNotNull(swimLaneTitle), projectUID))
         return {};
     return uid;
 }
@@ -128,8 +105,8 @@ bool ActionModel::removeSwimLaneForSwimLaneUID(const QString &swimLaneUID)
 {
     if (swimLaneUID.isEmpty() || ReservedUids::isReservedUid(swimLaneUID))
         return false;
-    return writeWithLog(QStringLiteral("UPDATE"), kLaneTable, kRemoveLane,
-                        {XAFormats::qDateTimeToSQLDate(Clock::nowUtc()), swimLaneUID}, swimLaneUID);
+    return TaskLanes(m_db, m_privateCloudSyncController)
+        .trashLane(swimLaneUID, XAFormats::qDateTimeToSQLDate(Clock::nowUtc()));
 }
 
 // ---- Tasks in lanes -------------------------------------------------------------------
@@ -154,11 +131,10 @@ QString ActionModel::addTaskInSwimLane(const QString &swimLaneUID, const QString
     const QString lane = swimLaneUID == kBacklog ? QString() : swimLaneUID;
 
     const QString uid = XAFormats::createNewUID(QString());
-    if (!writeWithLog(QStringLiteral("INSERT"), QStringLiteral("aiitems"), kInsertTask,
-                      {uid, project, textOrNull(parent), textNotNull(title), textOrNull(lane),
-                       taskType.toInt(), 0, priority.toInt(), protection.toInt(),
-                       XAFormats::qDateTimeToSQLDate(Clock::nowUtc())},
-                      uid))
+    if (!TaskLanes(m_db, m_privateCloudSyncController)
+             .insertTask(uid, {uid, project, textOrNull(parent), textNotNull(title), textOrNull(lane),
+                               taskType.toInt(), 0, priority.toInt(), protection.toInt(),
+                               XAFormats::qDateTimeToSQLDate(Clock::nowUtc())}))
         return {};
     return uid;
 }
@@ -175,8 +151,7 @@ bool ActionModel::setSwimLaneForTaskUID(const QString &swimLaneUID, const QStrin
         lane = QString(QLatin1String(""));
     else
         lane = swimLaneUID;
-    return writeWithLog(QStringLiteral("UPDATE"), QStringLiteral("aiitems"), kSetTaskLane,
-                        {lane, taskUID}, taskUID);
+    return TaskLanes(m_db, m_privateCloudSyncController).setLaneOfTask(taskUID, lane);
 }
 
 // ---- Order rows of boards ---------------------------------------------------------------
@@ -185,37 +160,31 @@ bool ActionModel::saveManualSortOrderInSwimLane(const QString &aikanbanstreams_u
                                                 const QString &aikanbanstreams_super_uid,
                                                 const QString &uid, int sorting)
 {
-    return insertOrderRow(kBoardOrderTable, kBoardOrderColumns,
-                          {QStringLiteral("K"), aikanbanstreams_uid,
-                           textNotNull(aikanbanstreams_super_uid), uid, sorting});
+    return TaskOrderWriter(m_db, m_privateCloudSyncController)
+        .insertBoardPosition(QStringLiteral("K"), aikanbanstreams_uid, textNotNull(aikanbanstreams_super_uid), uid,
+                             sorting);
 }
 
 bool ActionModel::saveSwimLaneSortOrderInProject(const QString &aikanbanstreams_uid,
                                                  const QString &aikanbanstreams_super_uid,
                                                  const QString &uid, int sorting)
 {
-    return insertOrderRow(kBoardOrderTable, kBoardOrderColumns,
-                          {QStringLiteral("L"), aikanbanstreams_uid,
-                           textNotNull(aikanbanstreams_super_uid), uid, sorting});
+    return TaskOrderWriter(m_db, m_privateCloudSyncController)
+        .insertBoardPosition(QStringLiteral("L"), aikanbanstreams_uid, textNotNull(aikanbanstreams_super_uid), uid,
+                             sorting);
 }
 
 bool ActionModel::removeManualSortingForSwimLane(const QString &swimLaneUID)
 {
-    return deleteOrderRows(kBoardOrderTable,
-                           kSelectBoardRows
-                               + QStringLiteral(" where ASSOC_TYPE='K' and aikanbanstreams_uid=?"),
-                           {swimLaneUID});
+    return TaskOrderWriter(m_db, m_privateCloudSyncController).removeLanePositionsOfTasks(swimLaneUID);
 }
 
 bool ActionModel::removeManualSortingForSwimLanesInProject(const QString &projectUID)
 {
-    return deleteOrderRows(kBoardOrderTable,
-                           kSelectBoardRows
-                               + QStringLiteral(" where ASSOC_TYPE='L' and ASSOC_TARGET=?"),
-                           {projectUID});
+    return TaskOrderWriter(m_db, m_privateCloudSyncController).removeLanePositionsOfProject(projectUID);
 }
 
 bool ActionModel::removeManualSortingForAllSwimLanes()
 {
-    return deleteOrderRows(kBoardOrderTable, kSelectBoardRows, {});
+    return TaskOrderWriter(m_db, m_privateCloudSyncController).removeAllBoardPositions();
 }

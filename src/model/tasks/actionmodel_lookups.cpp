@@ -2,15 +2,13 @@
 
 #include "core/reserveduids.h"
 #include "core/xaformats.h"
-#include "data/liverows.h"
 #include "data/projecttreequeries.h"
 #include "data/recordqueries.h"
-#include "data/xadbhelper.h"
+#include "data/tasklookups.h"
 #include "model/tasks/logging.h"
 
 #include <QCoreApplication>
 #include <QSettings>
-#include <QSqlQuery>
 
 #include <functional>
 
@@ -27,22 +25,6 @@ int toIntOrZeroLookups(const QString &text)
     return text.trimmed().toInt();
 }
 
-// Link types are char(1) columns; a padded empty type reads as a blank on
-// some servers.
-QString linkTypeText(const QVariant &value)
-{
-    return value.isNull() ? QString() : value.toString().trimmed();
-}
-
-// Condition on a link's type: empty asks for plain links, stored either as
-// the empty text or as NULL.
-QString linkTypeCondition(const QString &contextType, QVariantList &values)
-{
-    if (contextType.isEmpty())
-        return QStringLiteral("(ic.type = '' or ic.type is null)");
-    values << contextType;
-    return QStringLiteral("ic.type = ?");
-}
 
 } // namespace
 
@@ -50,7 +32,7 @@ QString linkTypeCondition(const QString &contextType, QVariantList &values)
 
 QString ActionModel::getItemNameForItemUID(const QString &uid) const
 {
-    return lastStringFromSQL(QStringLiteral("select name from aiitems where uid=?"), {uid});
+    return TaskLookups(m_db).taskColumn(uid, TaskLookups::TaskColumn::Name);
 }
 
 QString ActionModel::getProjectUIDForActionUID(const QString &uid) const
@@ -60,40 +42,32 @@ QString ActionModel::getProjectUIDForActionUID(const QString &uid) const
 
 QString ActionModel::getSuperUIDForActionUID(const QString &uid) const
 {
-    return lastStringFromSQL(QStringLiteral("select super_uid from aiitems where uid=?"), {uid});
+    return TaskLookups(m_db).taskColumn(uid, TaskLookups::TaskColumn::SuperUid);
 }
 
 QString ActionModel::getCreationDateForItemUID(const QString &uid) const
 {
-    return lastStringFromSQL(QStringLiteral("select created_dt from aiitems where uid=?"), {uid});
+    return TaskLookups(m_db).taskColumn(uid, TaskLookups::TaskColumn::Created);
 }
 
 QString ActionModel::getReviewDateForItemUID(const QString &uid) const
 {
-    return lastStringFromSQL(QStringLiteral("select review_dt from aiitems where uid=?"), {uid});
+    return TaskLookups(m_db).taskColumn(uid, TaskLookups::TaskColumn::Review);
 }
 
 QString ActionModel::getDueDateForItemUID(const QString &uid) const
 {
-    return lastStringFromSQL(QStringLiteral("select end_dt from aiitems where uid=?"), {uid});
+    return TaskLookups(m_db).taskColumn(uid, TaskLookups::TaskColumn::Due);
 }
 
 QString ActionModel::getDurationForItemUID(const QString &uid) const
 {
-    return lastStringFromSQL(QStringLiteral("select duration from aiitems where uid=?"), {uid});
+    return TaskLookups(m_db).taskColumn(uid, TaskLookups::TaskColumn::Duration);
 }
 
 QString ActionModel::getItemHTMLCommentForItemUID(const QString &uid) const
 {
-    QSqlQuery query =
-        execBound(QStringLiteral("select comment, delegatedto from aiitems where uid=?"), {uid});
-    QString result;
-    while (query.next()) {
-        const QString comment = query.value(0).toString();
-        const bool isHTML = query.value(1).toString().trimmed().toInt() != 0;
-        result = isHTML ? comment : XADBHelper::textToHTML(comment);
-    }
-    return result;
+    return TaskLookups(m_db).taskHTMLComment(uid);
 }
 
 bool ActionModel::modelSupportsSubtasks(const QString &uid, int loadflag)
@@ -109,20 +83,12 @@ bool ActionModel::modelSupportsSubtasks(const QString &uid, int loadflag)
 
 bool ActionModel::hasSubtasks(const QString &uid) const
 {
-    return !getValueFromSQL(QStringLiteral("select uid from aiitems where super_uid=? and uid<>''"),
-                            {uid})
-                .toString()
-                .isEmpty();
+    return TaskLookups(m_db).hasSubtasks(uid);
 }
 
 bool ActionModel::hasOpenSubtasks(const QString &uid) const
 {
-    return !getValueFromSQL(QStringLiteral("select uid from aiitems where completed_dt is null"
-                                           " and ") + LiveRows::condition() + QStringLiteral(
-                                           " and super_uid=? and uid<>''"),
-                            {uid})
-                .toString()
-                .isEmpty();
+    return TaskLookups(m_db).hasOpenSubtasks(uid);
 }
 
 QStringList ActionModel::getSubtasksUIDListForTaskUID(const QString &uid,
@@ -130,16 +96,11 @@ QStringList ActionModel::getSubtasksUIDListForTaskUID(const QString &uid,
 {
     // Each task is listed and descended into once, so stored cycles end and
     // a subtask met again inside its parent's list is not repeated.
+    const TaskLookups lookups(m_db);
     QSet<QString> seen{uid};
     QStringList result;
     std::function<void(const QString &)> walk = [&](const QString &parentUid) {
-        QString sql = QStringLiteral("select uid from aiitems where super_uid=?");
-        QVariantList values{parentUid};
-        if (!projectuid.isEmpty()) {
-            sql += QStringLiteral(" and aiprojects_uid=?");
-            values << projectuid;
-        }
-        for (const QString &child : stringListFromSQL(sql, values)) {
+        for (const QString &child : lookups.childUIDs(parentUid, projectuid)) {
             if (child.isEmpty() || seen.contains(child))
                 continue;
             seen.insert(child);
@@ -150,9 +111,7 @@ QStringList ActionModel::getSubtasksUIDListForTaskUID(const QString &uid,
 
     if (uid == ReservedUids::kSectionHeader) {
         // Every task of the project, each followed by its descendants there.
-        const QStringList tasks =
-            stringListFromSQL(QStringLiteral("select uid from aiitems where aiprojects_uid=?"),
-                              {projectuid});
+        const QStringList tasks = lookups.projectTaskUIDs(projectuid);
         for (const QString &task : tasks) {
             if (task.isEmpty() || seen.contains(task))
                 continue;
@@ -187,28 +146,19 @@ bool ActionModel::projectExists(const QString &uid) const
 {
     if (ReservedUids::isReservedUid(uid))
         return true;
-    return getValueFromSQL(QStringLiteral("select uid from aiprojects where uid=?"), {uid})
-        .isValid();
+    return TaskLookups(m_db).projectRowExists(uid);
 }
 
 bool ActionModel::isLiveProject(const QString &uid) const
 {
     if (uid.isEmpty() || ReservedUids::isReservedUid(uid))
         return false;
-    return getValueFromSQL(QStringLiteral("select uid from aiprojects where uid=?"
-                                          " and ") + LiveRows::condition(),
-                           {uid})
-        .isValid();
+    return TaskLookups(m_db).liveProjectRowExists(uid);
 }
 
 QStringList ActionModel::superUIDList() const
 {
-    return stringListFromSQL(QStringLiteral("select distinct super_uid from aiitems"
-                                            " where completed_dt is null"
-                                            " and ") + LiveRows::condition() + QStringLiteral(
-                                            " and super_uid is not null and super_uid<>''"
-                                            " order by super_uid"),
-                             {});
+    return TaskLookups(m_db).openParentUIDs();
 }
 
 // ---- Projects ---------------------------------------------------------------
@@ -224,52 +174,51 @@ QString ActionModel::getProjectParentUIDForProjectUID(const QString &uid) const
 {
     if (ReservedUids::isReservedUid(uid))
         return {};
-    return lastStringFromSQL(QStringLiteral("select super_uid from aiprojects where uid=?"), {uid});
+    return TaskLookups(m_db).projectColumn(uid, TaskLookups::ProjectColumn::SuperUid);
 }
 
 QString ActionModel::getProjectCreatedDTSForProjectUID(const QString &uid) const
 {
-    return lastStringFromSQL(QStringLiteral("select created_dt from aiprojects where uid=?"), {uid});
+    return TaskLookups(m_db).projectColumn(uid, TaskLookups::ProjectColumn::Created);
 }
 
 QString ActionModel::getProjectModifiedDTSForProjectUID(const QString &uid) const
 {
-    return lastStringFromSQL(QStringLiteral("select modified_dt from aiprojects where uid=?"),
-                             {uid});
+    return TaskLookups(m_db).projectColumn(uid, TaskLookups::ProjectColumn::Modified);
 }
 
 QString ActionModel::getProjectReviewDTSForProjectUID(const QString &uid) const
 {
-    return lastStringFromSQL(QStringLiteral("select review_dt from aiprojects where uid=?"), {uid});
+    return TaskLookups(m_db).projectColumn(uid, TaskLookups::ProjectColumn::Review);
 }
 
 QString ActionModel::getProjectStartDTSForProjectUID(const QString &uid) const
 {
-    return lastStringFromSQL(QStringLiteral("select start_dt from aiprojects where uid=?"), {uid});
+    return TaskLookups(m_db).projectColumn(uid, TaskLookups::ProjectColumn::Start);
 }
 
 QString ActionModel::getProjectEndDTSForProjectUID(const QString &uid) const
 {
-    return lastStringFromSQL(QStringLiteral("select end_dt from aiprojects where uid=?"), {uid});
+    return TaskLookups(m_db).projectColumn(uid, TaskLookups::ProjectColumn::End);
 }
 
 QString ActionModel::getProjectCommentForProjectUID(const QString &uid) const
 {
-    return lastStringFromSQL(QStringLiteral("select comment from aiprojects where uid=?"), {uid});
+    return TaskLookups(m_db).projectColumn(uid, TaskLookups::ProjectColumn::Comment);
 }
 
 QString ActionModel::getProjectCategoryForProjectUID(const QString &uid) const
 {
     if (RecordQueries::isFixedView(uid))
         return {};
-    return lastStringFromSQL(QStringLiteral("select category from aiprojects where uid=?"), {uid});
+    return TaskLookups(m_db).projectColumn(uid, TaskLookups::ProjectColumn::Category);
 }
 
 QString ActionModel::getProjectFlaggedForProjectUID(const QString &uid) const
 {
     if (RecordQueries::isFixedView(uid))
         return {};
-    return lastStringFromSQL(QStringLiteral("select flagged from aiprojects where uid=?"), {uid});
+    return TaskLookups(m_db).projectColumn(uid, TaskLookups::ProjectColumn::Flagged);
 }
 
 int ActionModel::getProjectStatusForProjectUID(const QString &uid) const
@@ -277,7 +226,7 @@ int ActionModel::getProjectStatusForProjectUID(const QString &uid) const
     if (RecordQueries::isFixedView(uid))
         return -1;
     return toIntOrZeroLookups(
-        lastStringFromSQL(QStringLiteral("select status from aiprojects where uid=?"), {uid}));
+        TaskLookups(m_db).projectColumn(uid, TaskLookups::ProjectColumn::Status));
 }
 
 int ActionModel::getProjectRunstatusForProjectUID(const QString &uid) const
@@ -285,13 +234,13 @@ int ActionModel::getProjectRunstatusForProjectUID(const QString &uid) const
     if (RecordQueries::isFixedView(uid))
         return -1;
     return toIntOrZeroLookups(
-        lastStringFromSQL(QStringLiteral("select runstatus from aiprojects where uid=?"), {uid}));
+        TaskLookups(m_db).projectColumn(uid, TaskLookups::ProjectColumn::Runstatus));
 }
 
 int ActionModel::getProjectViewSettingsForProjectUID(const QString &uid) const
 {
     return toIntOrZeroLookups(
-        lastStringFromSQL(QStringLiteral("select viewsettings from aiprojects where uid=?"), {uid}));
+        TaskLookups(m_db).projectColumn(uid, TaskLookups::ProjectColumn::ViewSettings));
 }
 
 int ActionModel::getProjectHueForProjectUID(const QString &uid) const
@@ -301,34 +250,30 @@ int ActionModel::getProjectHueForProjectUID(const QString &uid) const
 
 int ActionModel::getProjectDefaultsBehaviourForProjectUID(const QString &uid) const
 {
-    return toIntOrZeroLookups(lastStringFromSQL(
-        QStringLiteral("select defaults_behaviour from aiprojects where uid=?"), {uid}));
+    return toIntOrZeroLookups(TaskLookups(m_db).projectColumn(uid, TaskLookups::ProjectColumn::DefaultsBehaviour));
 }
 
 QString ActionModel::getDefaultTaskTypeForProjectUID(const QString &uid) const
 {
     return singleCharacterOrZero(
-        lastStringFromSQL(QStringLiteral("select task_type from aiprojects where uid=?"), {uid}));
+        TaskLookups(m_db).projectColumn(uid, TaskLookups::ProjectColumn::TaskType));
 }
 
 QString ActionModel::getDefaultTaskPriorityForProjectUID(const QString &uid) const
 {
-    return singleCharacterOrZero(lastStringFromSQL(
-        QStringLiteral("select task_priority from aiprojects where uid=?"), {uid}));
+    return singleCharacterOrZero(TaskLookups(m_db).projectColumn(uid, TaskLookups::ProjectColumn::TaskPriority));
 }
 
 QString ActionModel::getDefaultTaskSecurityLevelForProjectUID(const QString &uid) const
 {
-    return singleCharacterOrZero(lastStringFromSQL(
-        QStringLiteral("select protectionlevel from aiprojects where uid=?"), {uid}));
+    return singleCharacterOrZero(TaskLookups(m_db).projectColumn(uid, TaskLookups::ProjectColumn::ProtectionLevel));
 }
 
 QString ActionModel::getProjectTypeForProjectUID(const QString &uid) const
 {
     if (ReservedUids::isReservedUid(uid))
         return QStringLiteral("I");
-    const QString shareTag = lastStringFromSQL(
-        QStringLiteral("select informonprogress from aiprojects where uid=?"), {uid});
+    const QString shareTag = TaskLookups(m_db).projectColumn(uid, TaskLookups::ProjectColumn::ShareTag);
     return shareTag.isEmpty() ? QStringLiteral("P") : QStringLiteral("S");
 }
 
@@ -358,12 +303,10 @@ QStringList ActionModel::crumbsForProjectUID(const QString &uid, QSet<QString> &
         return {};
     visited.insert(uid);
 
-    QSqlQuery query =
-        execBound(QStringLiteral("select name, super_uid from aiprojects where uid=?"), {uid});
     QStringList crumbs;
-    while (query.next()) {
-        crumbs << query.value(0).toString();
-        const QString parent = query.value(1).toString();
+    for (const TaskLookups::NameAndParent &row : TaskLookups(m_db).projectNamesAndParents(uid)) {
+        crumbs << row.name;
+        const QString &parent = row.parent;
         if (!parent.isEmpty())
             crumbs = crumbsForProjectUID(parent, visited) + crumbs;
     }
@@ -382,75 +325,62 @@ QStringList ActionModel::getSubprojectUIDListForProjectUID(const QString &uid,
 
 QString ActionModel::getContextNameForContextUID(const QString &uid) const
 {
-    return lastStringFromSQL(QStringLiteral("select subject from aicontexts where uid=?"), {uid});
+    return TaskLookups(m_db).contextColumn(uid, TaskLookups::ContextColumn::Subject);
 }
 
 QString ActionModel::getContextParentUIDForContextUID(const QString &uid) const
 {
     if (ReservedUids::isReservedUid(uid))
         return {};
-    return lastStringFromSQL(QStringLiteral("select super_uid from aicontexts where uid=?"), {uid});
+    return TaskLookups(m_db).contextColumn(uid, TaskLookups::ContextColumn::SuperUid);
 }
 
 QString ActionModel::getContextCreatedDTSForContextUID(const QString &uid) const
 {
-    return lastStringFromSQL(QStringLiteral("select created_dt from aicontexts where uid=?"), {uid});
+    return TaskLookups(m_db).contextColumn(uid, TaskLookups::ContextColumn::Created);
 }
 
 QString ActionModel::getContextModifiedDTSForContextUID(const QString &uid) const
 {
-    return lastStringFromSQL(QStringLiteral("select modified_dt from aicontexts where uid=?"),
-                             {uid});
+    return TaskLookups(m_db).contextColumn(uid, TaskLookups::ContextColumn::Modified);
 }
 
 QString ActionModel::getContextFlaggedForContextUID(const QString &uid) const
 {
-    return lastStringFromSQL(QStringLiteral("select flagged from aicontexts where uid=?"), {uid});
+    return TaskLookups(m_db).contextColumn(uid, TaskLookups::ContextColumn::Flagged);
 }
 
 int ActionModel::getContextTypeForContextUID(const QString &uid) const
 {
     return toIntOrZeroLookups(
-        lastStringFromSQL(QStringLiteral("select type from aicontexts where uid=?"), {uid}));
+        TaskLookups(m_db).contextColumn(uid, TaskLookups::ContextColumn::Type));
 }
 
 int ActionModel::getContextStatusForContextUID(const QString &uid) const
 {
     return toIntOrZeroLookups(
-        lastStringFromSQL(QStringLiteral("select status from aicontexts where uid=?"), {uid}));
+        TaskLookups(m_db).contextColumn(uid, TaskLookups::ContextColumn::Status));
 }
 
 int ActionModel::getContextViewSettingsForContextUID(const QString &uid) const
 {
     return toIntOrZeroLookups(
-        lastStringFromSQL(QStringLiteral("select viewsettings from aicontexts where uid=?"), {uid}));
+        TaskLookups(m_db).contextColumn(uid, TaskLookups::ContextColumn::ViewSettings));
 }
 
 QString ActionModel::getContextCommentForContextUID(const QString &uid) const
 {
-    return lastStringFromSQL(QStringLiteral("select comment from aicontexts where uid=?"), {uid});
+    return TaskLookups(m_db).contextColumn(uid, TaskLookups::ContextColumn::Comment);
 }
 
 QStringList ActionModel::contextTextFieldNames()
 {
-    return {QStringLiteral("location_name"), QStringLiteral("location_latitude"),
-            QStringLiteral("location_longitude"), QStringLiteral("adr_acronym"),
-            QStringLiteral("adr_name"), QStringLiteral("adr_lastname"),
-            QStringLiteral("adr_company"), QStringLiteral("adr_division"),
-            QStringLiteral("adr_team"), QStringLiteral("adr_street"),
-            QStringLiteral("adr_city"), QStringLiteral("adr_zip"),
-            QStringLiteral("adr_country"), QStringLiteral("adr_email"),
-            QStringLiteral("adr_phone")};
+    return TaskLookups::contextTextFieldNames();
 }
 
 QString ActionModel::getContextTextFieldForContextUID(const QString &uid, const QString &field) const
 {
-    if (!contextTextFieldNames().contains(field)) {
-        qCWarning(lcModelTasks) << "ActionModel: refused context field" << field;
-        return {};
-    }
-    return lastStringFromSQL(
-        QStringLiteral("select ") + field + QStringLiteral(" from aicontexts where uid=?"), {uid});
+    return TaskLookups(m_db).contextTextField(uid, field);
 }
 
 QStringList ActionModel::getSubcontextUIDListForContextUID(const QString &uid,
@@ -461,80 +391,30 @@ QStringList ActionModel::getSubcontextUIDListForContextUID(const QString &uid,
                                            ProjectTreeQueries::EmptyRoot::EmptyParent);
 }
 
-namespace {
-
-QString linkedContextsStatement(const QString &column, const QString &contextType,
-                                QVariantList &values)
-{
-    QString sql = QStringLiteral("select cs.") + column
-        + QStringLiteral(" from aicontexts cs, aiitemcontext ic where cs.uid = ic.contextuid"
-                         " and ") + LiveRows::condition("cs") + QStringLiteral(
-                         " and ") + LiveRows::condition("ic");
-    if (contextType != QLatin1String("ALL"))
-        sql += QStringLiteral(" and ") + linkTypeCondition(contextType, values);
-    return sql + QStringLiteral(" and ic.itemuid=? order by cs.subject, cs.uid");
-}
-
-} // namespace
-
 QStringList ActionModel::getContextUIDListForActionUID(const QString &uid,
                                                        const QString &contextType) const
 {
-    QVariantList values;
-    const QString sql = linkedContextsStatement(QStringLiteral("uid"), contextType, values);
-    return stringListFromSQL(sql, values << uid);
+    return TaskLookups(m_db).linkedContexts(uid, contextType, TaskLookups::LinkedColumn::Uid);
 }
 
 QStringList ActionModel::getContextNameListForActionUID(const QString &uid,
                                                         const QString &contextType) const
 {
-    QVariantList values;
-    const QString sql = linkedContextsStatement(QStringLiteral("subject"), contextType, values);
-    return stringListFromSQL(sql, values << uid);
+    return TaskLookups(m_db).linkedContexts(uid, contextType, TaskLookups::LinkedColumn::Subject);
 }
 
 QList<QStringList> ActionModel::getContextRACIUIDListForActionUID(const QString &uid,
                                                                   const QString &contextType) const
 {
-    return raciList(QStringLiteral("aiitemcontext"), QStringLiteral("itemuid"), uid, contextType);
+    return TaskLookups(m_db).raciList(TaskLookups::LinkOwner::Task, uid, contextType);
 }
 
 QList<QStringList> ActionModel::getContextRACIUIDListForProjectUID(const QString &uid,
                                                                    const QString &contextType) const
 {
-    return raciList(QStringLiteral("aiprojectcontext"), QStringLiteral("projectuid"), uid,
-                    contextType);
+    return TaskLookups(m_db).raciList(TaskLookups::LinkOwner::Project, uid, contextType);
 }
 
-QList<QStringList> ActionModel::raciList(const QString &linkTable, const QString &ownerColumn,
-                                         const QString &uid, const QString &contextType) const
-{
-    QVariantList values;
-    QString sql = QStringLiteral("select cs.uid, ic.type, cs.subject from aicontexts cs, ")
-        + linkTable
-        + QStringLiteral(" ic where cs.uid = ic.contextuid"
-                         " and ") + LiveRows::condition("cs") + QStringLiteral(
-                         " and ") + LiveRows::condition("ic") + QStringLiteral(" and ");
-    if (contextType == QLatin1String("ALL")) {
-        sql += QStringLiteral("(ic.type = '' or ic.type is null or ic.type in ('R', 'A', 'C', 'I'))");
-    } else {
-        sql += linkTypeCondition(contextType, values);
-    }
-    // Roles first (R, I, C, A), then plain links stored as '' and last those
-    // stored as NULL; both servers sort NULL differently, so say it.
-    sql += QStringLiteral(" and ic.") + ownerColumn
-        + QStringLiteral("=? order by case when ic.type is null then 1 else 0 end,"
-                         " ic.type desc, cs.subject, cs.uid");
-    values << uid;
-
-    QList<QStringList> result;
-    QSqlQuery query = execBound(sql, values);
-    while (query.next()) {
-        result << QStringList{query.value(0).toString(), linkTypeText(query.value(1)),
-                              query.value(2).toString()};
-    }
-    return result;
-}
 
 QString ActionModel::getContextsForUID(const QString &uid, const QString &contextType) const
 {
@@ -556,15 +436,7 @@ QString signedInAddress()
 
 QString ActionModel::getLoginDetailsTag() const
 {
-    QSqlQuery query = execBound(QStringLiteral("select firstname, middlename, lastname"
-                                               " from logindetails where upper(email)=?"),
-                                {signedInAddress()});
-    if (!query.next())
-        return {};
-    QString tag;
-    for (int column = 0; column < 3; ++column)
-        tag += query.value(column).toString().left(1);
-    return tag;
+    return TaskLookups(m_db).loginInitials(signedInAddress());
 }
 
 bool ActionModel::loginDetailsHasImage() const
@@ -574,8 +446,5 @@ bool ActionModel::loginDetailsHasImage() const
 
 QString ActionModel::loginDetailsBase64Image() const
 {
-    QSqlQuery query =
-        execBound(QStringLiteral("select image from logindetails where upper(email)=?"),
-                  {signedInAddress()});
-    return query.next() ? query.value(0).toString() : QString();
+    return TaskLookups(m_db).loginImage(signedInAddress());
 }

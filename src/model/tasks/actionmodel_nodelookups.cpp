@@ -1,82 +1,8 @@
 #include "model/tasks/actionmodel.h"
 
-#include "data/liverows.h"
-
-#include <QSqlQuery>
-
-namespace {
-
-// Rows per statement: well below the bound-value limits of both servers.
-constexpr int kChunk = 400;
-
-// "?, ?, ?" for n values.
-QString chunkPlaceholders(int n)
-{
-    QString text;
-    text.reserve(n * 3);
-    for (int i = 0; i < n; ++i)
-        text += i ? QStringLiteral(", ?") : QStringLiteral("?");
-    return text;
-}
-
-QString linkType(const QVariant &value)
-{
-    return value.isNull() ? QString() : value.toString().trimmed();
-}
-
-const QString kAttachmentCounts = QStringLiteral(
-    "select itemuid, count(*) from aiattachments where att_type <> 'Thumbnail' and itemuid in (%1)"
-    " group by itemuid");
-const QString kCreationDates = QStringLiteral("select uid, created_dt from aiitems where uid in (%1)");
-// The conditions besides the UID list are written so that no index serves
-// them: both servers then walk the index of the UID column for the few
-// hundred UIDs instead of every open task or every link (a null flag is
-// a live row, a null type a plain link).
-const QString kOpenSubtasks = QStringLiteral(
-    "select distinct super_uid from aiitems where super_uid in (%1) and uid<>''"
-    " and ") + LiveRows::unindexedCondition() + QStringLiteral(" and (case when completed_dt is null then 0 else 1 end)=0");
-// As the single-task lookup orders them: roles first, then plain links
-// stored as '' and last those stored as NULL.
-const QString kContextLinks = QStringLiteral(
-    "select ic.itemuid, cs.uid, ic.type, cs.subject from aicontexts cs, aiitemcontext ic"
-    " where ic.itemuid in (%1) and cs.uid = ic.contextuid"
-    " and ") + LiveRows::unindexedCondition("cs") + QStringLiteral(" and ") + LiveRows::unindexedCondition("ic")
-    + QStringLiteral(" and coalesce(ic.type, '') in ('', 'R', 'A', 'C', 'I')"
-    " order by ic.itemuid, case when ic.type is null then 1 else 0 end, ic.type desc, cs.subject, cs.uid");
-
-} // namespace
+#include "data/tasknodequeries.h"
 
 ActionModel::NodeLookups ActionModel::nodeLookupsForUIDs(const QStringList &uids) const
 {
-    NodeLookups lookups;
-    QStringList wanted;
-    for (const QString &uid : uids) {
-        if (!uid.isEmpty() && !lookups.uids.contains(uid)) {
-            lookups.uids.insert(uid);
-            wanted << uid;
-        }
-    }
-    for (int start = 0; start < wanted.size(); start += kChunk) {
-        const QStringList chunk = wanted.mid(start, kChunk);
-        QVariantList values;
-        for (const QString &uid : chunk)
-            values << uid;
-        const QString in = chunkPlaceholders(chunk.size());
-
-        QSqlQuery counts = execBound(kAttachmentCounts.arg(in), values);
-        while (counts.next())
-            lookups.attachmentCounts.insert(counts.value(0).toString(), counts.value(1).toInt());
-        QSqlQuery created = execBound(kCreationDates.arg(in), values);
-        while (created.next())
-            lookups.creationDates.insert(created.value(0).toString(), created.value(1).toString());
-        QSqlQuery open = execBound(kOpenSubtasks.arg(in), values);
-        while (open.next())
-            lookups.withOpenSubtasks.insert(open.value(0).toString());
-        QSqlQuery links = execBound(kContextLinks.arg(in), values);
-        while (links.next()) {
-            lookups.contextLinks[links.value(0).toString()]
-                << QStringList{links.value(1).toString(), linkType(links.value(2)), links.value(3).toString()};
-        }
-    }
-    return lookups;
+    return TaskNodeQueries(m_db).factsForUIDs(uids);
 }

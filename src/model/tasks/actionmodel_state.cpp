@@ -5,77 +5,22 @@
 #include "core/xadebug.h"
 #include "core/xaformats.h"
 #include "data/dbtransaction.h"
-#include "data/liverows.h"
+#include "data/tasklookups.h"
+#include "data/taskstatewriter.h"
 #include "data/xadbhelper.h"
 #include "model/tasks/logging.h"
 
-#include <QSqlQuery>
 #include <QHash>
 #include <QPair>
 #include <QSet>
-#include <QSqlRecord>
 
 namespace {
 
 const QString kTasks = QStringLiteral("aiitems");
-const QString kUpdate = QStringLiteral("UPDATE");
 
-// The completion and deletion writes carry their condition in the UPDATE
-// itself, so the test and the write cannot drift apart, and a task in the
-// wrong state (or no task at all) writes and logs nothing.
-// The open test is wrapped so that the row is found by its UID: a bare
-// "completed_dt is null" lets SQLite walk the index of all open tasks instead,
-// some 30 ms per row in a list of 50,000.
-const QString kComplete = QStringLiteral(
-    "update aiitems set completed_dt=? where uid=? and coalesce(completed_dt, null) is null");
-const QString kCompleteAlways = QStringLiteral("update aiitems set completed_dt=? where uid=?");
-// An empty completion text counts as completed too.
-const QString kReopenState = QStringLiteral(
-    "update aiitems set completed_dt=null where uid=? and completed_dt is not null");
-const QString kTrash = QStringLiteral(
-    "update aiitems set deleted_flag=1, deleted_dt=? where uid=?"
-    " and ") + LiveRows::condition();
-const QString kRestoreState =
-    QStringLiteral("update aiitems set deleted_flag=null, deleted_dt=null where uid=?");
-const QString kLiveChild = QStringLiteral(
-    "select uid from aiitems where ") + LiveRows::condition() + QStringLiteral(" and super_uid=?"
-    " and uid<>''");
-
-const QString kSubtree = QStringLiteral(
-    "with recursive below(uid, super_uid) as ("
-    " select uid, super_uid from aiitems where super_uid=?"
-    " union select t.uid, t.super_uid from aiitems t join below b on t.super_uid=b.uid)"
-    " select uid, super_uid from below");
-
-const QString kInsertProgress = QStringLiteral(
-    "insert into aiitemprogress (uid, itemuid, processedby, results, nextsteps, progresspercent,"
-    " entrydts) values (?, ?, ?, ?, ?, ?, ?)");
-// Entries of the same second: the one stored last is the newest.
-const QString kLastProgress = QStringLiteral(
-    "select * from aiitemprogress where itemuid=? order by entrydts desc, id desc");
-
-const QString kConvertedFields = QStringLiteral(
-    "select task_type, priority, protectionlevel, flagged, consulted, comment, start_dt, end_dt"
-    " from aiitems where uid=?");
-// In the order of kConvertedFields: a task's defaults, flags, colour marker,
-// note and dates become the project's.
-const QString kCopyFieldsToProject = QStringLiteral(
-    "update aiprojects set task_type=?, task_priority=?, protectionlevel=?, flagged=?,"
-    " viewsettings=?, comment=?, start_dt=?, end_dt=? where uid=?");
-// A new project has no share tag, so the moved tasks lose theirs.
-const QString kMoveToProject =
-    QStringLiteral("update aiitems set aiprojects_uid=?, informonprogress=null where uid=?");
-const QString kDetachChildren = QStringLiteral("update aiitems set super_uid=null where super_uid=?");
-
-QString nowAsSQLDate()
-{
-    return XAFormats::qDateTimeToSQLDate(Clock::nowUtc());
-}
-
-// Rows of reserved UIDs are never written; an empty UID names no task.
 bool isTaskUID(const QString &uid)
 {
-    return !uid.isEmpty() && !ReservedUids::isReservedUid(uid);
+    return TaskStateWriter::isTaskUID(uid);
 }
 
 } // namespace
@@ -84,53 +29,43 @@ bool isTaskUID(const QString &uid)
 
 void ActionModel::checkAndMarkAsCompleted(const QString &uid)
 {
-    if (isTaskUID(uid))
-        writeWithLog(kUpdate, kTasks, kComplete, {nowAsSQLDate(), uid}, uid);
+    (void)TaskStateWriter(m_db, m_privateCloudSyncController).completeIfOpen(uid);
 }
 
 void ActionModel::completeItem(const QString &uid, const QString &completionDate)
 {
-    if (!isTaskUID(uid))
-        return;
-    const QString date = completionDate.isEmpty() ? nowAsSQLDate() : completionDate;
-    writeWithLog(kUpdate, kTasks, kCompleteAlways, {date, uid}, uid);
+    (void)TaskStateWriter(m_db, m_privateCloudSyncController).complete(uid, completionDate);
 }
 
 bool ActionModel::uncompleteItem(const QString &uid)
 {
-    return isTaskUID(uid) && writeWithLog(kUpdate, kTasks, kReopenState, {uid}, uid);
+    return TaskStateWriter(m_db, m_privateCloudSyncController).reopen(uid);
 }
 
 void ActionModel::checkAndMarkAsDeleted(QString uid)
 {
-    if (isTaskUID(uid))
-        writeWithLog(kUpdate, kTasks, kTrash, {nowAsSQLDate(), uid}, uid);
+    (void)TaskStateWriter(m_db, m_privateCloudSyncController).trash(uid);
 }
 
 void ActionModel::undeleteItem(const QString &uid)
 {
-    if (isTaskUID(uid))
-        writeWithLog(kUpdate, kTasks, kRestoreState, {uid}, uid);
+    (void)TaskStateWriter(m_db, m_privateCloudSyncController).restore(uid);
 }
 
 bool ActionModel::hasUndeletedSubtasks(const QString &uid) const
 {
     // An empty UID would match every top-level task.
-    return !uid.isEmpty() && !getValueFromSQL(kLiveChild, {uid}).toString().isEmpty();
+    return !uid.isEmpty() && TaskLookups(m_db).hasLiveSubtasks(uid);
 }
 
 QStringList ActionModel::subtreeUIDsForTaskUID(const QString &uid) const
 {
     if (uid.isEmpty())
         return {};
-    // UNION (not UNION ALL) ends the recursion at a stored loop on both
-    // servers: a pair met again adds no row.
-    QSqlQuery query = execBound(kSubtree, {uid});
     QHash<QString, QStringList> children;
-    while (query.next()) {
-        const QString child = query.value(0).toString();
-        if (!child.isEmpty())
-            children[query.value(1).toString()].append(child);
+    for (const auto &link : TaskLookups(m_db).subtreeLinks(uid)) {
+        if (!link.first.isEmpty())
+            children[link.second].append(link.first);
     }
     QStringList result;
     QSet<QString> seen{uid};
@@ -155,30 +90,12 @@ QStringList ActionModel::subtreeUIDsForTaskUID(const QString &uid) const
 
 QStringList ActionModel::markTasksAsCompleted(const QStringList &uids)
 {
-    return stampTasks(uids, kComplete, "completing");
+    return TaskStateWriter(m_db, m_privateCloudSyncController).stampAll(uids, TaskStateWriter::Stamp::Complete);
 }
 
 QStringList ActionModel::markTasksAsDeleted(const QStringList &uids)
 {
-    return stampTasks(uids, kTrash, "deleting");
-}
-
-QStringList ActionModel::stampTasks(const QStringList &uids, const QString &sql, const char *what)
-{
-    QStringList changed;
-    DBTransaction transaction(m_db);
-    if (!transaction.isActive())
-        return changed;
-    const QString now = nowAsSQLDate();
-    for (const QString &uid : uids) {
-        if (isTaskUID(uid) && writeWithLog(kUpdate, kTasks, sql, {now, uid}, uid))
-            changed << uid;
-    }
-    if (!transaction.commit()) {
-        XADebug() << "ActionModel:" << what << uids.size() << "tasks failed";
-        return {};
-    }
-    return changed;
+    return TaskStateWriter(m_db, m_privateCloudSyncController).stampAll(uids, TaskStateWriter::Stamp::Trash);
 }
 
 void ActionModel::removeRowFromView(int row, const QModelIndex &parent)
@@ -199,12 +116,9 @@ void ActionModel::removeRowFromView(int row, const QModelIndex &parent)
 bool ActionModel::addProgressForUID(const QString &uid, const QString &processedby,
                                     const QString &results, const QString &nextsteps, int progress)
 {
-    if (!isTaskUID(uid))
-        return false;
-    const QString entryUID = XAFormats::createNewUID(QString());
-    if (!writeWithLog(QStringLiteral("INSERT"), QStringLiteral("aiitemprogress"), kInsertProgress,
-                      {entryUID, uid, processedby, results, nextsteps, progress, nowAsSQLDate()},
-                      entryUID))
+    if (TaskStateWriter(m_db, m_privateCloudSyncController)
+            .addProgress(uid, processedby, results, nextsteps, progress)
+            .isEmpty())
         return false;
 
     // The task carries its latest percentage even where this list does not
@@ -223,14 +137,7 @@ bool ActionModel::addProgressForUID(const QString &uid, const QString &processed
 
 QVariantMap ActionModel::getLastProgress(const QString &uid) const
 {
-    QSqlQuery query = execBound(kLastProgress, {uid});
-    QVariantMap entry;
-    if (!query.next())
-        return entry;
-    const QSqlRecord record = query.record();
-    for (int i = 0; i < record.count(); ++i)
-        entry.insert(record.fieldName(i).toLower(), query.value(i));
-    return entry;
+    return TaskStateWriter(m_db).lastProgress(uid);
 }
 
 // ---- Task to project ------------------------------------------------------------
@@ -256,29 +163,18 @@ QString ActionModel::convertUIDToProject(const QString &uid)
             return {};
         }
 
-        QSqlQuery fields = execBound(kConvertedFields, {uid});
-        QVariantList values;
-        if (fields.next()) {
-            // Values go over as they are stored: a missing date or level
-            // stays NULL rather than becoming text in a number or date column.
-            for (int i = 0; i < fields.record().count(); ++i)
-                values << fields.value(i);
-        }
-        fields.finish();
-        if (!values.isEmpty()) {
-            values << projectUID;
-            if (!writeWithLog(kUpdate, QStringLiteral("aiprojects"), kCopyFieldsToProject, values,
-                              projectUID))
-                return {};
-        }
+        const TaskStateWriter writer(m_db, m_privateCloudSyncController);
+        const QVariantList values = writer.convertedFields(uid);
+        if (!values.isEmpty() && !writer.copyFieldsToProject(values, projectUID))
+            return {};
 
         // Every task below arrives in the project, and the former children
         // become its top level.
         for (const QString &task : below) {
-            if (!writeWithLog(kUpdate, kTasks, kMoveToProject, {projectUID, task}, task))
+            if (!writer.fileInNewProject(task, projectUID))
                 return {};
         }
-        if (!below.isEmpty() && !runCommand(kDetachChildren, {uid}))
+        if (!below.isEmpty() && !writer.detachChildren(uid))
             return {};
 
         checkAndMarkAsDeleted(uid);

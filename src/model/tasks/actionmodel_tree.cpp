@@ -1,4 +1,6 @@
 #include "model/tasks/actionmodel.h"
+
+#include "data/tasklookups.h"
 #include "core/reserveduids.h"
 #include "data/liverows.h"
 #include "model/tasks/actionmodel_p.h"
@@ -196,28 +198,18 @@ QStringList ActionModel::getContextsUIDListForModel(bool includeRoleLinks) const
     // thousands of UIDs would exceed what a statement takes. The live
     // contexts are read first, so that reading the links, without a join or
     // an order, stops as soon as each of them was found.
-    QSqlQuery live = execBound(QStringLiteral("select uid from aicontexts"
-                                              " where ") + LiveRows::condition(),
-                               {});
-    QSet<QString> open;
-    while (live.next())
-        open.insert(live.value(0).toString());
+    const TaskLookups lookups(m_db);
+    QSet<QString> open = lookups.liveContextUIDs();
     if (open.isEmpty())
         return {};
-    QString sql = QStringLiteral("select contextuid, itemuid from aiitemcontext"
-                                 " where ") + LiveRows::condition();
-    if (!includeRoleLinks)
-        sql += QStringLiteral(" and (type is null or type='')");
-    QSqlQuery links = execBound(sql, {});
     QStringList result;
-    while (!open.isEmpty() && links.next()) {
-        const QString context = links.value(0).toString();
-        if (open.contains(context) && shown.contains(links.value(1).toString())) {
+    lookups.visitLiveLinks(includeRoleLinks, [&](const QString &context, const QString &task) {
+        if (open.contains(context) && shown.contains(task)) {
             open.remove(context);
             result << context;
         }
-    }
-    links.finish();
+        return !open.isEmpty();
+    });
     // By UID, as they always came.
     std::sort(result.begin(), result.end());
     return result;
@@ -263,7 +255,7 @@ void ActionModel::reloadProjectNameForIndexFromDatabase(const QModelIndex &index
         return;
     const QString uid = uidOf(itemForIndex(index));
     const QString project =
-        lastStringFromSQL(QStringLiteral("select aiprojects_uid from aiitems where uid=?"), {uid});
+        TaskLookups(m_db).taskColumn(uid, TaskLookups::TaskColumn::Project);
     // Through setData, so the value is stored and logged like an edit.
     setData(index.sibling(index.row(), ProjectUidColumn), project, Qt::EditRole);
     reloadIndex(index);

@@ -9,6 +9,8 @@
 #include "data/liverows.h"
 #include "data/pushqueue.h"
 #include "data/sqlreader.h"
+#include "data/taskfieldwriter.h"
+#include "data/tasklinkwriter.h"
 #include "data/xadbhelper.h"
 #include "model/tasks/logging.h"
 
@@ -90,10 +92,7 @@ bool ActionModel::writeWithLog(const QString &changetype, const QString &table,
 bool ActionModel::setColumnForUID(const QString &table, const QString &column,
                                   const QVariant &value, const QString &uid)
 {
-    return writeWithLog(QStringLiteral("UPDATE"), table,
-                        QStringLiteral("update ") + table + QStringLiteral(" set ") + column
-                            + QStringLiteral("=? where uid=?"),
-                        {value, uid}, uid);
+    return TaskFieldWriter(m_db, m_privateCloudSyncController).setColumn(table, column, value, uid);
 }
 
 // ---- Projects -----------------------------------------------------------------
@@ -199,9 +198,8 @@ bool ActionModel::setProjectHueForProjectUID(const QString &uid, int hue)
     // The hue is a local display choice: it is not synced.
     const int viewsettings = getProjectViewSettingsForProjectUID(uid);
     // A project that is not stored has no hue to set.
-    const QSqlQuery query = execBound(QStringLiteral("update aiprojects set viewsettings=? where uid=?"),
-                                      {QString::number(XAFormats::maskHueForViewSettings(hue, viewsettings)), uid});
-    return query.isActive() && query.numRowsAffected() > 0;
+    return TaskLinkWriter(m_db).setLocalViewSettings(
+        uid, QString::number(XAFormats::maskHueForViewSettings(hue, viewsettings)));
 }
 
 bool ActionModel::setProjectCommentForProjectUID(const QString &uid, const QString &comment)
@@ -212,9 +210,7 @@ bool ActionModel::setProjectCommentForProjectUID(const QString &uid, const QStri
 QString ActionModel::createNewProject(const QString &name)
 {
     const QString uid = XAFormats::createNewUID(QString());
-    if (!writeWithLog(QStringLiteral("INSERT"), QStringLiteral("aiprojects"),
-                      QStringLiteral("insert into aiprojects (uid, name) values (?, ?)"),
-                      {uid, name}, uid))
+    if (!TaskLinkWriter(m_db, m_privateCloudSyncController).insertProject(uid, name))
         return {};
     return uid;
 }
@@ -287,68 +283,44 @@ bool ActionModel::removeContextLink(const QString &linkTable, const QString &own
                                     const QString &contextUID, const QString &ownerUID,
                                     const QString &type, bool logChange)
 {
-    // The live link is the one the user sees; an old removed twin of it must
-    // not be the one marked. Live rows sort last, and the last row is taken.
-    QString sql = QStringLiteral("select uid from ") + linkTable + QStringLiteral(" where ")
-        + ownerColumn + QStringLiteral("=? and contextuid=? and ");
-    QVariantList values{ownerUID, contextUID};
-    if (type.isEmpty()) {
-        sql += QStringLiteral("(type = '' or type is null)");
-    } else {
-        sql += QStringLiteral("type = ?");
-        values << type;
-    }
-    sql += QStringLiteral(" order by case when ") + LiveRows::condition() + QStringLiteral(
-                          " then 1 else 0 end");
-    const QString linkUID = lastStringFromSQL(sql, values);
+    const auto owner = linkTable == QLatin1String("aiprojectcontext") ? TaskLinkWriter::Owner::Project
+                                                                      : TaskLinkWriter::Owner::Task;
+    // The owner's column follows from the table.
+    Q_UNUSED(ownerColumn)
+    const TaskLinkWriter links(m_db, m_privateCloudSyncController);
+    const QString linkUID = links.linkUID(owner, ownerUID, contextUID, type);
     // No such link: nothing was removed.
     if (linkUID.isEmpty())
         return false;
-    const QString update =
-        QStringLiteral("update ") + linkTable + QStringLiteral(" set deleted_flag=1 where uid=?");
-    if (logChange)
-        return writeWithLog(QStringLiteral("UPDATE"), linkTable, update, {linkUID}, linkUID);
-    return runCommand(update, {linkUID});
+    return links.removeLink(owner, linkUID, logChange);
 }
 
 bool ActionModel::addContextToUID(const QString &contextUID, const QString &itemUID,
                                   const QString &type)
 {
     // One live link per task and context, whatever its type.
-    const QVariant existing = getValueFromSQL(
-        QStringLiteral("select uid from aiitemcontext ic where ic.itemuid=? and ic.contextuid=?"
-                       " and ") + LiveRows::condition("ic"),
-        {itemUID, contextUID});
-    if (existing.isValid())
+    const TaskLinkWriter links(m_db, m_privateCloudSyncController);
+    if (links.taskHasLiveLink(itemUID, contextUID))
         return true;
 
     const QString linkUID = XAFormats::createNewUID(QString());
     // A plain link is stored as the empty text, not NULL.
     const QString storedType = type.isNull() ? QStringLiteral("") : type;
-    const QString insert = QStringLiteral(
-        "insert into aiitemcontext (itemuid, contextuid, uid, type) values (?, ?, ?, ?)");
-    const QVariantList values{itemUID, contextUID, linkUID, storedType};
     // Links of the quick-add scratch task stay on this device.
-    if (ReservedUids::isReservedUid(itemUID))
-        return runCommand(insert, values);
-    return writeWithLog(QStringLiteral("INSERT"), QStringLiteral("aiitemcontext"), insert, values,
-                        linkUID);
+    return links.addTaskLink(itemUID, contextUID, linkUID, storedType, !ReservedUids::isReservedUid(itemUID));
 }
 
 bool ActionModel::copyLiveLinks(const QString &linkTable, const QString &ownerColumn,
                                 const QString &sourceUID, const QString &itemUID)
 {
     // Read every link first: the inserts go to the table being read.
-    QSqlQuery query = execBound(QStringLiteral("select contextuid, type from ") + linkTable
-                                    + QStringLiteral(" where ") + ownerColumn
-                                    + QStringLiteral("=? and ") + LiveRows::condition(),
-                                {sourceUID});
-    if (!query.isActive())
-        return false;
     QList<QPair<QString, QString>> links;
-    while (query.next())
-        links.append({query.value(0).toString(), query.value(1).toString().trimmed()});
-    query.finish();
+    const auto owner = linkTable == QLatin1String("aiprojectcontext") ? TaskLinkWriter::Owner::Project
+                                                                      : TaskLinkWriter::Owner::Task;
+    // The owner's column follows from the table.
+    Q_UNUSED(ownerColumn)
+    if (!TaskLinkWriter(m_db).liveLinks(owner, sourceUID, links))
+        return false;
     // One unit of work: the new task gets all its links or none.
     DBTransaction transaction(m_db);
     if (!transaction.isActive())
