@@ -507,7 +507,7 @@ void XAExportManagerTest::textsShipInGermanAndFrench_data()
     QTest::newRow("fr dialog") << "fr" << "XAExportManager" << "Create Report" << "Créer un rapport";
     QTest::newRow("de task menu") << "de" << "AIActionDockContextMenuProxy" << "Set Next Review"
                                   << "Nächste Überprüfung";
-    QTest::newRow("fr task menu") << "fr" << "AIActionDockContextMenuProxy" << "1,5 hours"
+    QTest::newRow("fr task menu") << "fr" << "AIActionDockContextMenuProxy" << "1.5 hours"
                                   << "1,5 heure";
     QTest::newRow("de library menu") << "de" << "AIProjectDockContextMenuProxy" << "&Empty Trash"
                                      << "Papierkorb &leeren";
