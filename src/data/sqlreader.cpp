@@ -1,5 +1,6 @@
 #include "data/sqlreader.h"
 
+#include "core/xadebug.h"
 #include "data/xadbhelper.h"
 
 #include <QSqlError>
@@ -40,4 +41,25 @@ QVariant SqlReader::firstValue(QSqlDatabase db, const QString &sql, const QVaria
         return {};
     const QVariant value = query.value(0);
     return value.isNull() ? QVariant(QVariant::String) : value;
+}
+
+QSqlQuery SqlReader::rows(const QSqlDatabase &db, const QString &sql, const QVariantList &values)
+{
+    QSqlQuery query(db);
+    if (!db.isOpen()) {
+        XADebug() << "no open connection for" << sql;
+        return query;
+    }
+    query.setForwardOnly(true);
+    if (!XADBHelper::exec(query, db, sql, values))
+        query.finish();
+    return query;
+}
+
+QString SqlReader::placeholders(int count, const QString &separator)
+{
+    QString text;
+    for (int i = 0; i < count; ++i)
+        text += i == 0 ? QStringLiteral("?") : separator + QStringLiteral("?");
+    return text;
 }

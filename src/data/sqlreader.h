@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -25,4 +26,10 @@ public:
     // A NULL is a null text (some drivers hand a NULL number over as a null
     // double, whose text would be "0").
     static QVariant firstValue(QSqlDatabase db, const QString &sql, const QVariantList &values = {});
+    // The statement run forward only with its values bound, for the caller
+    // to walk; after a failure (or without an open connection) it holds no
+    // rows.
+    static QSqlQuery rows(const QSqlDatabase &db, const QString &sql, const QVariantList &values = {});
+    // count "?" marks for an "in (…)" list, joined by separator.
+    static QString placeholders(int count, const QString &separator = QStringLiteral(","));
 };

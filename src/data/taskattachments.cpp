@@ -38,20 +38,6 @@ const QString kEntriesWithoutThumbnails = QStringLiteral(
     "select uid, link, rating, comment, att_type from aiattachments where itemuid=?"
     " and att_type <> 'Thumbnail' order by link, id");
 
-QSqlQuery runAttachmentQuery(const QSqlDatabase &db, const QString &sql, const QVariantList &values)
-{
-    QSqlQuery query(db);
-    if (!db.isOpen()) {
-        XADebug() << "ActionModel: no open connection for" << sql;
-        return query;
-    }
-    query.setForwardOnly(true);
-    // A failure is logged and fails an open unit of work on the connection.
-    if (!XADBHelper::exec(query, db, sql, values))
-        query.finish();
-    return query;
-}
-
 } // namespace
 
 TaskAttachments::TaskAttachments(QSqlDatabase db, PushQueue *queue)
@@ -73,7 +59,7 @@ bool TaskAttachments::remove(const QString &uid) const
     if (!transaction.isActive())
         return false;
     XADebug() << "ActionModel::runCommand" << kDeleteAttachment;
-    if (!runAttachmentQuery(m_db, kDeleteAttachment, {uid}).isActive()
+    if (!SqlReader::rows(m_db, kDeleteAttachment, {uid}).isActive()
         || !ChangeLog(m_db, m_queue).record(QStringLiteral("DELETE"), kAttachmentsTable, uid))
         return false;
     return transaction.commit();
@@ -96,7 +82,7 @@ QString TaskAttachments::type(const QString &uid) const
 
 QVariant TaskAttachments::contents(const QString &uid) const
 {
-    QSqlQuery query = runAttachmentQuery(m_db, kAttachmentContents, {uid});
+    QSqlQuery query = SqlReader::rows(m_db, kAttachmentContents, {uid});
     QVariant result;
     while (query.next())
         result = query.value(0);
@@ -107,7 +93,7 @@ void TaskAttachments::visitContents(Contents which, const QString &uid,
                                     const std::function<bool(const QVariant &)> &visitor) const
 {
     QSqlQuery query =
-        runAttachmentQuery(m_db, which == Contents::OfAttachment ? kAttachmentContents : kThumbnailContents, {uid});
+        SqlReader::rows(m_db, which == Contents::OfAttachment ? kAttachmentContents : kThumbnailContents, {uid});
     while (query.next()) {
         if (!visitor(query.value(0)))
             return;
@@ -118,7 +104,7 @@ bool TaskAttachments::visitExportRows(
     const QString &uid,
     const std::function<void(const QVariant &, const QString &, const QString &)> &visitor) const
 {
-    QSqlQuery query = runAttachmentQuery(m_db, kExportRows, {uid});
+    QSqlQuery query = SqlReader::rows(m_db, kExportRows, {uid});
     bool any = false;
     while (query.next()) {
         any = true;
@@ -134,12 +120,12 @@ QStringList TaskAttachments::thumbnailUIDs(const QString &taskUID) const
 
 bool TaskAttachments::hasThumbnail(const QString &taskUID) const
 {
-    return runAttachmentQuery(m_db, kThumbnailUIDs, {taskUID}).next();
+    return SqlReader::rows(m_db, kThumbnailUIDs, {taskUID}).next();
 }
 
 bool TaskAttachments::taskRowExists(const QString &taskUID) const
 {
-    return runAttachmentQuery(m_db, kTaskRow, {taskUID}).next();
+    return SqlReader::rows(m_db, kTaskRow, {taskUID}).next();
 }
 
 int TaskAttachments::count(const QString &taskUID, bool includeThumbnails) const
@@ -173,7 +159,7 @@ void TaskAttachments::visitEntries(
     const std::function<void(const QString &, const QString &, const QString &)> &visitor) const
 {
     QSqlQuery query =
-        runAttachmentQuery(m_db, includeThumbnails ? kEntriesAll : kEntriesWithoutThumbnails, {taskUID});
+        SqlReader::rows(m_db, includeThumbnails ? kEntriesAll : kEntriesWithoutThumbnails, {taskUID});
     while (query.next())
         visitor(query.value(0).toString(), query.value(1).toString(), query.value(4).toString());
 }

@@ -34,29 +34,6 @@ const QString kAttachmentsToCopy = QStringLiteral("select link, rating, comment,
 const QString kInsertAttachmentCopy = QStringLiteral("insert into aiattachments (uid, itemuid, link, rating, comment,"
                                                      " att_type, attachment) values (?, ?, ?, ?, ?, ?, ?)");
 
-// "?,?,?" (or "?, ?, ?" with a wider separator) for count values.
-QString editPlaceholders(int count, const QString &separator = QStringLiteral(","))
-{
-    QString text;
-    for (int i = 0; i < count; ++i)
-        text += i == 0 ? QStringLiteral("?") : separator + QStringLiteral("?");
-    return text;
-}
-
-QSqlQuery runEditQuery(const QSqlDatabase &db, const QString &sql, const QVariantList &values)
-{
-    QSqlQuery query(db);
-    if (!db.isOpen()) {
-        XADebug() << "ActionModel: no open connection for" << sql;
-        return query;
-    }
-    query.setForwardOnly(true);
-    // A failure is logged and fails an open unit of work on the connection.
-    if (!XADBHelper::exec(query, db, sql, values))
-        query.finish();
-    return query;
-}
-
 } // namespace
 
 TaskEditWriter::TaskEditWriter(QSqlDatabase db, PushQueue *queue)
@@ -92,7 +69,7 @@ bool TaskEditWriter::insertTask(const QStringList &columns, const QVariantList &
         return false;
     if (!XADBHelper::exec(query, m_db,
                           kInsertTask.arg(columns.join(QStringLiteral(", ")),
-                                          editPlaceholders(values.size(), QStringLiteral(", "))),
+                                          SqlReader::placeholders(values.size(), QStringLiteral(", "))),
                           values))
         return false;
     if (!ChangeLog(m_db, m_queue).record(QStringLiteral("INSERT"), kEditTasks, uid))
@@ -114,7 +91,7 @@ bool TaskEditWriter::setColumnForAll(const QString &column, const QVariant &valu
         QVariantList values{value};
         for (const QString &uid : chunk)
             values << uid;
-        if (!XADBHelper::exec(query, m_db, kSetColumnForAll.arg(column, editPlaceholders(chunk.size())), values))
+        if (!XADBHelper::exec(query, m_db, kSetColumnForAll.arg(column, SqlReader::placeholders(chunk.size())), values))
             return false;
     }
     const ChangeLog log(m_db, m_queue);
@@ -128,7 +105,7 @@ bool TaskEditWriter::setColumnForAll(const QString &column, const QVariant &valu
 bool TaskEditWriter::setShareTagUnlogged(const QString &uid, const QString &shareTag) const
 {
     XADebug() << "ActionModel::runCommand" << kSetShareTag;
-    return runEditQuery(m_db, kSetShareTag, {shareTag, uid}).isActive();
+    return SqlReader::rows(m_db, kSetShareTag, {shareTag, uid}).isActive();
 }
 
 bool TaskEditWriter::setParent(const QString &uid, const QVariant &parent, const QString &projectUID,
@@ -152,7 +129,7 @@ QVariantList TaskEditWriter::taskValues(const QString &uid, const QStringList &c
     QVariantList values;
     if (!knownTaskColumns(columns))
         return values;
-    QSqlQuery query = runEditQuery(m_db, kTaskValues.arg(columns.join(QStringLiteral(", "))), {uid});
+    QSqlQuery query = SqlReader::rows(m_db, kTaskValues.arg(columns.join(QStringLiteral(", "))), {uid});
     if (!query.next())
         return values;
     for (int column = 0; column < columns.size(); ++column)
@@ -163,7 +140,7 @@ QVariantList TaskEditWriter::taskValues(const QString &uid, const QStringList &c
 bool TaskEditWriter::copyAttachments(const QString &fromUID, const QString &toUID) const
 {
     // Read them all first: the copies go to the table being read.
-    QSqlQuery query = runEditQuery(m_db, kAttachmentsToCopy, {fromUID});
+    QSqlQuery query = SqlReader::rows(m_db, kAttachmentsToCopy, {fromUID});
     QList<QVariantList> rows;
     while (query.next())
         rows << QVariantList{query.value(0), query.value(1), query.value(2), query.value(3), query.value(4)};

@@ -42,25 +42,11 @@ int ownerIndex(TaskLinkWriter::Owner owner)
     return owner == TaskLinkWriter::Owner::Task ? 0 : 1;
 }
 
-QSqlQuery runLinkStatement(const QSqlDatabase &db, const QString &sql, const QVariantList &values)
-{
-    QSqlQuery query(db);
-    if (!db.isOpen()) {
-        XADebug() << "ActionModel: no open connection for" << sql;
-        return query;
-    }
-    query.setForwardOnly(true);
-    // A failure is logged and fails an open unit of work on the connection.
-    if (!XADBHelper::exec(query, db, sql, values))
-        query.finish();
-    return query;
-}
-
 // An unlogged write, traced as every such write of the task model is.
 bool runUnloggedLinkWrite(const QSqlDatabase &db, const QString &sql, const QVariantList &values)
 {
     XADebug() << "ActionModel::runCommand" << sql;
-    return runLinkStatement(db, sql, values).isActive();
+    return SqlReader::rows(db, sql, values).isActive();
 }
 
 } // namespace
@@ -107,7 +93,7 @@ bool TaskLinkWriter::addTaskLink(const QString &taskUID, const QString &contextU
 
 bool TaskLinkWriter::liveLinks(Owner owner, const QString &ownerUID, QList<QPair<QString, QString>> &links) const
 {
-    QSqlQuery query = runLinkStatement(m_db, kLiveLinksOf[ownerIndex(owner)], {ownerUID});
+    QSqlQuery query = SqlReader::rows(m_db, kLiveLinksOf[ownerIndex(owner)], {ownerUID});
     if (!query.isActive())
         return false;
     while (query.next())
@@ -124,6 +110,6 @@ bool TaskLinkWriter::insertProject(const QString &uid, const QString &name) cons
 
 bool TaskLinkWriter::setLocalViewSettings(const QString &uid, const QString &viewsettings) const
 {
-    const QSqlQuery query = runLinkStatement(m_db, kSetViewSettings, {viewsettings, uid});
+    const QSqlQuery query = SqlReader::rows(m_db, kSetViewSettings, {viewsettings, uid});
     return query.isActive() && query.numRowsAffected() > 0;
 }

@@ -141,20 +141,6 @@ QString linkedTypeCondition(const QString &contextType, QVariantList &values)
     return QStringLiteral("ic.type = ?");
 }
 
-QSqlQuery runLookup(const QSqlDatabase &db, const QString &sql, const QVariantList &values)
-{
-    QSqlQuery query(db);
-    if (!db.isOpen()) {
-        XADebug() << "ActionModel: no open connection for" << sql;
-        return query;
-    }
-    query.setForwardOnly(true);
-    // A failure is logged and fails an open unit of work on the connection.
-    if (!XADBHelper::exec(query, db, sql, values))
-        query.finish();
-    return query;
-}
-
 } // namespace
 
 TaskLookups::TaskLookups(QSqlDatabase db)
@@ -169,7 +155,7 @@ QString TaskLookups::taskColumn(const QString &uid, TaskColumn column) const
 
 QString TaskLookups::taskHTMLComment(const QString &uid) const
 {
-    QSqlQuery query = runLookup(m_db, kTaskComment, {uid});
+    QSqlQuery query = SqlReader::rows(m_db, kTaskComment, {uid});
     QString result;
     while (query.next()) {
         const QString comment = query.value(0).toString();
@@ -202,7 +188,7 @@ bool TaskLookups::hasLiveSubtasks(const QString &uid) const
 QList<QPair<QString, QString>> TaskLookups::subtreeLinks(const QString &uid) const
 {
     QList<QPair<QString, QString>> links;
-    QSqlQuery query = runLookup(m_db, kSubtree, {uid});
+    QSqlQuery query = SqlReader::rows(m_db, kSubtree, {uid});
     while (query.next())
         links.append({query.value(0).toString(), query.value(1).toString()});
     return links;
@@ -239,7 +225,7 @@ int TaskLookups::openCountForTimespan(const QString &dateColumn, const QString &
 
 QSet<QString> TaskLookups::liveContextUIDs() const
 {
-    QSqlQuery live = runLookup(m_db, kLiveContexts, {});
+    QSqlQuery live = SqlReader::rows(m_db, kLiveContexts, {});
     QSet<QString> open;
     while (live.next())
         open.insert(live.value(0).toString());
@@ -249,7 +235,7 @@ QSet<QString> TaskLookups::liveContextUIDs() const
 void TaskLookups::visitLiveLinks(bool includeRoleLinks,
                                  const std::function<bool(const QString &, const QString &)> &visitor) const
 {
-    QSqlQuery links = runLookup(m_db, includeRoleLinks ? kLiveContextLinks : kLivePlainContextLinks, {});
+    QSqlQuery links = SqlReader::rows(m_db, includeRoleLinks ? kLiveContextLinks : kLivePlainContextLinks, {});
     while (links.next()) {
         if (!visitor(links.value(0).toString(), links.value(1).toString()))
             break;
@@ -275,7 +261,7 @@ bool TaskLookups::liveProjectRowExists(const QString &uid) const
 QList<TaskLookups::NameAndParent> TaskLookups::projectNamesAndParents(const QString &uid) const
 {
     QList<NameAndParent> rows;
-    QSqlQuery query = runLookup(m_db, kProjectNameAndParent, {uid});
+    QSqlQuery query = SqlReader::rows(m_db, kProjectNameAndParent, {uid});
     while (query.next())
         rows.append({query.value(0).toString(), query.value(1).toString()});
     return rows;
@@ -334,7 +320,7 @@ QList<QStringList> TaskLookups::raciList(LinkOwner owner, const QString &uid, co
     values << uid;
 
     QList<QStringList> result;
-    QSqlQuery query = runLookup(m_db, sql, values);
+    QSqlQuery query = SqlReader::rows(m_db, sql, values);
     while (query.next()) {
         result << QStringList{query.value(0).toString(), storedLinkType(query.value(1)),
                               query.value(2).toString()};
@@ -344,7 +330,7 @@ QList<QStringList> TaskLookups::raciList(LinkOwner owner, const QString &uid, co
 
 QString TaskLookups::loginInitials(const QString &upperEmail) const
 {
-    QSqlQuery query = runLookup(m_db, kLoginNames, {upperEmail});
+    QSqlQuery query = SqlReader::rows(m_db, kLoginNames, {upperEmail});
     if (!query.next())
         return {};
     QString tag;
@@ -355,6 +341,6 @@ QString TaskLookups::loginInitials(const QString &upperEmail) const
 
 QString TaskLookups::loginImage(const QString &upperEmail) const
 {
-    QSqlQuery query = runLookup(m_db, kLoginImage, {upperEmail});
+    QSqlQuery query = SqlReader::rows(m_db, kLoginImage, {upperEmail});
     return query.next() ? query.value(0).toString() : QString();
 }

@@ -2,6 +2,7 @@
 
 #include "core/xadebug.h"
 #include "data/liverows.h"
+#include "data/sqlreader.h"
 #include "data/xadbhelper.h"
 
 #include <QSqlQuery>
@@ -10,16 +11,6 @@ namespace {
 
 // Rows per statement: well below the bound-value limits of both servers.
 constexpr int kNodeChunk = 400;
-
-// "?, ?, ?" for n values.
-QString nodeChunkPlaceholders(int n)
-{
-    QString text;
-    text.reserve(n * 3);
-    for (int i = 0; i < n; ++i)
-        text += i ? QStringLiteral(", ?") : QStringLiteral("?");
-    return text;
-}
 
 QString nodeLinkType(const QVariant &value)
 {
@@ -46,20 +37,6 @@ const QString kContextLinks = QStringLiteral(
     + QStringLiteral(" and coalesce(ic.type, '') in ('', 'R', 'A', 'C', 'I')"
     " order by ic.itemuid, case when ic.type is null then 1 else 0 end, ic.type desc, cs.subject, cs.uid");
 
-QSqlQuery runNodeQuery(const QSqlDatabase &db, const QString &sql, const QVariantList &values)
-{
-    QSqlQuery query(db);
-    if (!db.isOpen()) {
-        XADebug() << "ActionModel: no open connection for" << sql;
-        return query;
-    }
-    query.setForwardOnly(true);
-    // A failure is logged and fails an open unit of work on the connection.
-    if (!XADBHelper::exec(query, db, sql, values))
-        query.finish();
-    return query;
-}
-
 } // namespace
 
 TaskNodeQueries::TaskNodeQueries(QSqlDatabase db)
@@ -82,18 +59,18 @@ TaskNodeQueries::Facts TaskNodeQueries::factsForUIDs(const QStringList &uids) co
         QVariantList values;
         for (const QString &uid : chunk)
             values << uid;
-        const QString in = nodeChunkPlaceholders(chunk.size());
+        const QString in = SqlReader::placeholders(chunk.size(), QStringLiteral(", "));
 
-        QSqlQuery counts = runNodeQuery(m_db, kAttachmentCounts.arg(in), values);
+        QSqlQuery counts = SqlReader::rows(m_db, kAttachmentCounts.arg(in), values);
         while (counts.next())
             lookups.attachmentCounts.insert(counts.value(0).toString(), counts.value(1).toInt());
-        QSqlQuery created = runNodeQuery(m_db, kCreationDates.arg(in), values);
+        QSqlQuery created = SqlReader::rows(m_db, kCreationDates.arg(in), values);
         while (created.next())
             lookups.creationDates.insert(created.value(0).toString(), created.value(1).toString());
-        QSqlQuery open = runNodeQuery(m_db, kOpenSubtasks.arg(in), values);
+        QSqlQuery open = SqlReader::rows(m_db, kOpenSubtasks.arg(in), values);
         while (open.next())
             lookups.withOpenSubtasks.insert(open.value(0).toString());
-        QSqlQuery links = runNodeQuery(m_db, kContextLinks.arg(in), values);
+        QSqlQuery links = SqlReader::rows(m_db, kContextLinks.arg(in), values);
         while (links.next()) {
             lookups.contextLinks[links.value(0).toString()]
                 << QStringList{links.value(1).toString(), nodeLinkType(links.value(2)), links.value(3).toString()};

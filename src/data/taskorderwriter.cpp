@@ -4,6 +4,7 @@
 #include "data/changelog.h"
 #include "data/dbtransaction.h"
 #include "data/logging.h"
+#include "data/sqlreader.h"
 #include "data/xadbhelper.h"
 
 #include <QSqlError>
@@ -34,18 +35,6 @@ const QString kLanePositionsOfProject =
     kSelectBoardPositions + QStringLiteral(" where ASSOC_TYPE='L' and ASSOC_TARGET=?");
 const QString kDeleteTaskPosition = QStringLiteral("delete from aiitemsorting where id=?");
 const QString kDeleteBoardPosition = QStringLiteral("delete from aikanbanstreamsorting where id=?");
-
-QSqlQuery runOrderQuery(const QSqlDatabase &db, const QString &sql, const QVariantList &values)
-{
-    QSqlQuery query(db);
-    if (!db.isOpen())
-        return query;
-    query.setForwardOnly(true);
-    // A failure is logged and fails an open unit of work on the connection.
-    if (!XADBHelper::exec(query, db, sql, values))
-        query.finish();
-    return query;
-}
 
 } // namespace
 
@@ -139,7 +128,7 @@ bool TaskOrderWriter::removeAllBoardPositions() const
 
 bool TaskOrderWriter::deleteRows(OrderTable table, const QString &selection, const QVariantList &values) const
 {
-    QSqlQuery query = runOrderQuery(m_db, selection, values);
+    QSqlQuery query = SqlReader::rows(m_db, selection, values);
     if (!query.isActive())
         return false;
     QVariantList keys;

@@ -7,6 +7,7 @@
 #include "data/changelog.h"
 #include "data/dbtransaction.h"
 #include "data/liverows.h"
+#include "data/sqlreader.h"
 #include "data/xadbhelper.h"
 
 #include <QSqlQuery>
@@ -58,20 +59,6 @@ const QString kDetachChildren = QStringLiteral("update aiitems set super_uid=nul
 QString stateNowAsSQLDate()
 {
     return XAFormats::qDateTimeToSQLDate(Clock::nowUtc());
-}
-
-QSqlQuery runStateQuery(const QSqlDatabase &db, const QString &sql, const QVariantList &values)
-{
-    QSqlQuery query(db);
-    if (!db.isOpen()) {
-        XADebug() << "ActionModel: no open connection for" << sql;
-        return query;
-    }
-    query.setForwardOnly(true);
-    // A failure is logged and fails an open unit of work on the connection.
-    if (!XADBHelper::exec(query, db, sql, values))
-        query.finish();
-    return query;
 }
 
 } // namespace
@@ -155,7 +142,7 @@ QString TaskStateWriter::addProgress(const QString &uid, const QString &processe
 
 QVariantMap TaskStateWriter::lastProgress(const QString &uid) const
 {
-    QSqlQuery query = runStateQuery(m_db, kLastProgress, {uid});
+    QSqlQuery query = SqlReader::rows(m_db, kLastProgress, {uid});
     QVariantMap entry;
     if (!query.next())
         return entry;
@@ -167,7 +154,7 @@ QVariantMap TaskStateWriter::lastProgress(const QString &uid) const
 
 QVariantList TaskStateWriter::convertedFields(const QString &uid) const
 {
-    QSqlQuery fields = runStateQuery(m_db, kConvertedFields, {uid});
+    QSqlQuery fields = SqlReader::rows(m_db, kConvertedFields, {uid});
     QVariantList values;
     if (fields.next()) {
         // Values go over as they are stored: a missing date or level
@@ -194,5 +181,5 @@ bool TaskStateWriter::fileInNewProject(const QString &uid, const QString &projec
 bool TaskStateWriter::detachChildren(const QString &uid) const
 {
     XADebug() << "ActionModel::runCommand" << kDetachChildren;
-    return runStateQuery(m_db, kDetachChildren, {uid}).isActive();
+    return SqlReader::rows(m_db, kDetachChildren, {uid}).isActive();
 }

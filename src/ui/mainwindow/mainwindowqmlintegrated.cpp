@@ -127,12 +127,8 @@ QMenuBar *MainWindowQMLIntegrated::menuBar() const
 bool MainWindowQMLIntegrated::wire(const QString &senderRole, const QObject *sender, const char *signal,
                                    const QString &receiverRole, const QObject *receiver, const char *slot)
 {
-    Connection connection;
-    connection.senderRole = senderRole;
-    connection.signal = MainWindowPrivate::signatureOf(signal);
-    connection.receiverRole = receiverRole;
-    connection.slot = MainWindowPrivate::signatureOf(slot);
-    connection.connected = sender && receiver && QObject::connect(sender, signal, receiver, slot);
+    const Connection connection =
+        MainWindowPrivate::connectRecorded(senderRole, sender, signal, receiverRole, receiver, slot);
     if (!connection.connected)
         qCWarning(lcUiMainwindow) << "could not connect" << senderRole << connection.signal << "to" << receiverRole
                                   << connection.slot;

@@ -1,6 +1,7 @@
 // Keyboard navigation through the nodes, collapsing and expanding in place,
 // and which nodes are drawn.
 #include "ui/taskview/aiactionmapwidget.h"
+#include "ui/taskview/aiactionmapwidget_p.h"
 
 #include "app/qmlnames.h"
 #include "app/xaqmlhelper.h"
@@ -20,16 +21,6 @@
 namespace {
 
 namespace names = QmlNames::TaskView;
-
-QModelIndex nodeIndexOf(const QQuickItem *node)
-{
-    if (!node)
-        return {};
-    const QVariant value = node->property("itemModelIndex");
-    if (value.userType() == qMetaTypeId<QPersistentModelIndex>())
-        return value.value<QPersistentModelIndex>();
-    return value.value<QModelIndex>();
-}
 
 bool isPseudoRow(const QQuickItem *node)
 {
@@ -154,10 +145,10 @@ void AIActionMapWidget::stepSelection(int direction, bool extend)
             const int next = direction < 0 ? (j == 0 ? cards.size() - 1 : j - 1)
                                            : (j == cards.size() - 1 ? 0 : j + 1);
             QQuickItem *card = cards.at(next);
-            _kanbanCurrentIndex = QPersistentModelIndex(nodeIndexOf(card));
+            _kanbanCurrentIndex = QPersistentModelIndex(TaskViewPrivate::nodeModelIndex(card));
             _kanbanLastSelectionUID = card->property("itemUID").toString();
             syncDisplayWithSelectionModel();
-            emit selectionChanged(nodeIndexOf(card));
+            emit selectionChanged(TaskViewPrivate::nodeModelIndex(card));
             return;
         }
         return;
@@ -230,7 +221,7 @@ void AIActionMapWidget::keysContextMenuPressed()
     ensureVisible(node);
     // Where a right click on the row's title would open it.
     showContextMenu(int(std::min(40.0, node->width() / 2)), int(node->height() / 2), int(node->x()), int(node->y()),
-                    nodeIndexOf(node));
+                    TaskViewPrivate::nodeModelIndex(node));
 }
 
 // The jumps work on the styles whose node list is one column of rows; the

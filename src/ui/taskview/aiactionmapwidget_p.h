@@ -2,8 +2,9 @@
 
 // Small helpers that several family files of the task view controller need
 // alike: reading a number from the settings, the rows of an option list,
-// the task model behind an index and the library list of a tab. Only the
-// controller's own files include this header.
+// the task model behind an index and the library list of a tab, the row a
+// node stands for. Only the controller's own files and its collaborators
+// include this header.
 
 #include "model/library/projectlistmodel.h"
 #include "model/tasks/actionmodel.h"
@@ -13,6 +14,9 @@
 #include <QAbstractItemModel>
 #include <QLoggingCategory>
 #include <QModelIndex>
+#include <QPair>
+#include <QPersistentModelIndex>
+#include <QQuickItem>
 #include <QSettings>
 #include <QString>
 
@@ -71,6 +75,26 @@ inline ProjectListModel *libraryTabModel(int tab, ProjectListModel *focus, Proje
     default:
         return nullptr;
     }
+}
+
+// What a node keeps of its row: a persistent index (or, from older
+// builders, a plain one).
+inline QModelIndex nodeModelIndex(const QQuickItem *node)
+{
+    if (!node)
+        return {};
+    const QVariant value = node->property("itemModelIndex");
+    if (value.userType() == qMetaTypeId<QPersistentModelIndex>())
+        return value.value<QPersistentModelIndex>();
+    return value.value<QModelIndex>();
+}
+
+// The key a row is found by: unique per row for the task models (their
+// internal pointer is the row's item) and for models whose internal
+// pointer names the parent.
+inline QPair<quintptr, int> rowKey(const QModelIndex &index)
+{
+    return {index.internalId(), index.row()};
 }
 
 } // namespace TaskViewPrivate

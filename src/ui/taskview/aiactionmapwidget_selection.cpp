@@ -1,6 +1,7 @@
 // Selection: which tasks are selected and current, in the view or in the
 // selected panel, the nodes that show them, and the inspector's show and hide.
 #include "ui/taskview/aiactionmapwidget.h"
+#include "ui/taskview/aiactionmapwidget_p.h"
 
 #include "core/clock.h"
 #include "app/xahelper.h"
@@ -31,26 +32,6 @@ QString uidAt(const QModelIndex &index)
     if (index.column() == ActionModel::UidColumn)
         return index.data().toString();
     return index.sibling(index.row(), ActionModel::UidColumn).data().toString();
-}
-
-// What a node keeps of its row: a persistent index (or, from older
-// builders, a plain one).
-QModelIndex nodeModelIndex(const QQuickItem *node)
-{
-    if (!node)
-        return {};
-    const QVariant value = node->property("itemModelIndex");
-    if (value.userType() == qMetaTypeId<QPersistentModelIndex>())
-        return value.value<QPersistentModelIndex>();
-    return value.value<QModelIndex>();
-}
-
-// The key a row is found by: unique per row for the task models (their
-// internal pointer is the row's item) and for models whose internal
-// pointer names the parent.
-QPair<quintptr, int> rowKey(const QModelIndex &index)
-{
-    return {index.internalId(), index.row()};
 }
 
 bool sameParentAndRow(const QModelIndex &a, const QModelIndex &b)
@@ -86,7 +67,7 @@ QSet<QPair<quintptr, int>> selectedRowKeys(const QItemSelectionModel *selection,
     for (const QItemSelectionRange &range : selection->selection()) {
         const QModelIndex parent = range.parent();
         for (int row = range.top(); row <= range.bottom(); ++row) {
-            keys.insert(rowKey(model->index(row, 0, parent)));
+            keys.insert(TaskViewPrivate::rowKey(model->index(row, 0, parent)));
             if (limit >= 0 && keys.size() >= limit)
                 return keys;
         }
@@ -105,13 +86,6 @@ ActionModel *AIActionMapWidget::activeModel() const
 {
     return m_model;
 }
-
-
-
-
-
-
-
 
 ActionModel *AIActionMapWidget::modelForCurrentPanel() const
 {
@@ -135,7 +109,6 @@ QItemSelectionModel *AIActionMapWidget::selectionModelForCurrentPanel() const
     }
     return _selectionModel;
 }
-
 
 // ---- Selection across panels ------------------------------------------------
 
@@ -204,7 +177,7 @@ QQuickItem *AIActionMapWidget::nodeForIndex(const QModelIndex &index, const QStr
             if (!content)
                 continue;
             for (QQuickItem *card : content->childItems()) {
-                const QModelIndex cardIndex = nodeModelIndex(card);
+                const QModelIndex cardIndex = TaskViewPrivate::nodeModelIndex(card);
                 if (cardIndex.isValid() && cardIndex.model() == index.model() && sameParentAndRow(cardIndex, index))
                     return card;
             }
@@ -219,7 +192,7 @@ QQuickItem *AIActionMapWidget::nodeForIndex(const QModelIndex &index, const QStr
         if (panels
             && (node->property("panelUID").toString() != panelUID || node->property("loadflag").toInt() != loadflag))
             continue;
-        const QModelIndex nodeIndex = nodeModelIndex(node);
+        const QModelIndex nodeIndex = TaskViewPrivate::nodeModelIndex(node);
         if (nodeIndex.isValid() && nodeIndex.row() == index.row() && nodeIndex.internalId() == index.internalId())
             return node;
     }
@@ -331,7 +304,7 @@ void AIActionMapWidget::changeSelectionByIndex(const QString &type, const QModel
             std::swap(from, to);
         QItemSelection range;
         for (int i = from; i <= to; ++i) {
-            const QModelIndex each = nodeModelIndex(_nodemap.at(i));
+            const QModelIndex each = TaskViewPrivate::nodeModelIndex(_nodemap.at(i));
             if (each.isValid())
                 range.select(each, each);
         }
@@ -363,7 +336,7 @@ void AIActionMapWidget::selectIndex(const QModelIndex &index)
 
 void AIActionMapWidget::selectItem(QQuickItem *node)
 {
-    selectIndex(nodeModelIndex(node));
+    selectIndex(TaskViewPrivate::nodeModelIndex(node));
 }
 
 void AIActionMapWidget::selectAll()
@@ -383,7 +356,7 @@ void AIActionMapWidget::selectAll()
     QString lastUID;
     QModelIndex lastIndex;
     for (QQuickItem *node : qAsConst(_nodemap)) {
-        const QModelIndex index = nodeModelIndex(node);
+        const QModelIndex index = TaskViewPrivate::nodeModelIndex(node);
         if (!index.isValid() || index.model() != selection->model())
             continue;
         const QModelIndex parent = index.parent();
@@ -464,7 +437,7 @@ void AIActionMapWidget::_syncDisplayWithSelectionModel()
             for (QQuickItem *card : content->childItems()) {
                 if (card->property("itemUID").toString() == _kanbanLastSelectionUID
                     && laneUID == _kanbanLastSelectionSwimLaneUID) {
-                    _kanbanCurrentIndex = QPersistentModelIndex(nodeModelIndex(card));
+                    _kanbanCurrentIndex = QPersistentModelIndex(TaskViewPrivate::nodeModelIndex(card));
                     callNode(card, "select", false);
                     ++count;
                 } else {
@@ -484,7 +457,7 @@ void AIActionMapWidget::_syncDisplayWithSelectionModel()
         for (QQuickItem *node : qAsConst(_nodemap)) {
             if (!node || !node->property("itemType").toString().isEmpty())
                 continue;
-            if (nodeModelIndex(node) == current && current.isValid()) {
+            if (TaskViewPrivate::nodeModelIndex(node) == current && current.isValid()) {
                 callNode(node, "select", count > 1);
                 count = 1;
             } else if (node->property("isSelected").toBool()) {
@@ -497,8 +470,8 @@ void AIActionMapWidget::_syncDisplayWithSelectionModel()
         for (QQuickItem *node : qAsConst(_nodemap)) {
             if (!node || !node->property("itemType").toString().isEmpty())
                 continue;
-            const QModelIndex index = nodeModelIndex(node);
-            if (index.isValid() && selected.contains(rowKey(index)))
+            const QModelIndex index = TaskViewPrivate::nodeModelIndex(node);
+            if (index.isValid() && selected.contains(TaskViewPrivate::rowKey(index)))
                 callNode(node, "select", count > 1);
             else if (node->property("isSelected").toBool())
                 callNode(node, "deselect");

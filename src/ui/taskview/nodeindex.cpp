@@ -2,32 +2,10 @@
 // collapsed away and reset, so that lookups read no QML property.
 #include "ui/taskview/nodeindex.h"
 
+#include "ui/taskview/aiactionmapwidget_p.h"
+
 #include <QPersistentModelIndex>
 #include <QQuickItem>
-
-namespace {
-
-// What a node keeps of its row: a persistent index (or, from older
-// builders, a plain one).
-QModelIndex rowOfIndexedNode(const QQuickItem *node)
-{
-    if (!node)
-        return {};
-    const QVariant value = node->property("itemModelIndex");
-    if (value.userType() == qMetaTypeId<QPersistentModelIndex>())
-        return value.value<QPersistentModelIndex>();
-    return value.value<QModelIndex>();
-}
-
-// The key a row is found by: unique per row for the task models (their
-// internal pointer is the row's item) and for models whose internal
-// pointer names the parent.
-QPair<quintptr, int> indexedRowKey(const QModelIndex &index)
-{
-    return {index.internalId(), index.row()};
-}
-
-} // namespace
 
 NodeIndex::NodeIndex(QList<QQuickItem *> &nodes)
     : m_nodes(nodes)
@@ -123,12 +101,12 @@ QList<QQuickItem *> NodeIndex::nodesAtRow(const QModelIndex &index) const
         // node-list order, and the first match is the one a scan would find.
         for (int i = int(m_nodes.size()) - 1; i >= 0; --i) {
             QQuickItem *node = m_nodes.at(i);
-            const QModelIndex row = rowOfIndexedNode(node);
+            const QModelIndex row = TaskViewPrivate::nodeModelIndex(node);
             if (row.isValid())
-                m_byRow.insert(indexedRowKey(row), node);
+                m_byRow.insert(TaskViewPrivate::rowKey(row), node);
         }
         m_byRowSource = m_nodes;
         m_byRowValid = true;
     }
-    return m_byRow.values(indexedRowKey(index));
+    return m_byRow.values(TaskViewPrivate::rowKey(index));
 }
