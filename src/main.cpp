@@ -44,7 +44,6 @@
 #include <QSettings>
 #include <QSqlDatabase>
 #include <QTranslator>
-#include <QtWebEngine/qtwebengineglobal.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -65,6 +64,10 @@ void setSplashMessage(QQuickView *splashView, const char *text)
                                               QCoreApplication::translate("main", text));
     processPendingEvents();
 }
+
+// From this size on, a file opens without waiting for its integrity check
+// (about 4 ms of reading per MiB).
+constexpr qint64 kIntegrityCheckAfterOpeningBytes = 8 * 1024 * 1024;
 
 // The latest moment for the library counts after the end of start-up, for
 // a window that is not drawn (hidden or minimised).
@@ -130,15 +133,17 @@ int main(int argc, char *argv[])
 
     Clock::cacheLocalZoneRules();
 
-    // These must be set before the application object exists to take effect;
-    // the embedded web engine needs the shared OpenGL context.
+    // These must be set before the application object exists to take effect.
+    // The web engine is not loaded here: the first web view of an attachment
+    // loads it through its QML module, and the OpenGL context shared between
+    // threads that it needs exists from the start. Start-up neither maps its
+    // libraries nor sets it up.
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     // Chromium refuses to start its sandbox for the root user.
     if (::geteuid() == 0)
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    QtWebEngine::initialize();
 
     QApplication app(argc, argv);
     std::fprintf(stderr, "CREATED APP.\n");
@@ -246,9 +251,16 @@ int main(int argc, char *argv[])
     const QString productLabel = QStringLiteral("Kestrune:Me 4");
 
     // The database file's integrity check runs while the splash screen is
-    // drawn; opening the file below takes its outcome.
+    // drawn; opening the file below takes its outcome. A large file opens
+    // without it: its check runs once the window shows, and a damaged file
+    // then takes no more changes and the user is told.
     DBHandler *dbHandler = new DBHandler();
+    dbHandler->setIntegrityCheckAfterOpening(kIntegrityCheckAfterOpeningBytes);
     dbHandler->startIntegrityCheckAhead();
+    QObject::connect(dbHandler, &DBHandler::integrityCheckSettled, dbHandler,
+                     [] { MainWindowQMLIntegrated::markStartupPhase("integrity-checked"); });
+    QObject::connect(mainController, &MainWindowQMLIntegrated::startupFinished, dbHandler,
+                     &DBHandler::settleIntegrityCheckAfterOpening, Qt::QueuedConnection);
 
     XAQMLHelper qmlHelper;
     auto *splashView = new QQuickView();

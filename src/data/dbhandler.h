@@ -49,6 +49,21 @@ public:
     // Whether that check has ended (or none was started).
     bool integrityCheckAheadFinished() const;
 
+    // A large SQLite file opens without waiting for its integrity check: a
+    // check of a 100 MB file reads every page, and the window need not wait
+    // for it. From minimumBytes on; never when negative (the default). The
+    // check ahead then leaves such a file alone, and a check that did run
+    // ahead for the file counts as before.
+    void setIntegrityCheckAfterOpening(qint64 minimumBytes);
+    // Whether the file "MASTER" was opened on still awaits its check.
+    bool integrityCheckOutstanding() const { return m_integrityOutstanding; }
+    // Starts the outstanding check in a thread of its own and takes its
+    // outcome when it ends, without waiting for it. A damaged file then
+    // takes no more changes on "MASTER" and the user is told which file and
+    // where the newest backup lies. integrityCheckSettled follows either
+    // way; nothing happens when no check is outstanding.
+    void settleIntegrityCheckAfterOpening();
+
     // Why the last opening of "MASTER" failed: a damaged file gets a
     // question of its own, every other failure the general one.
     enum class OpenFailure { None, NotAccessible, Damaged };
@@ -69,6 +84,9 @@ public:
     // What the user reads about a damaged file at path: the faults, that the
     // file was left as it was, and where the newest backup lies.
     static QString damagedFileText(const QString &path, const QString &faults);
+    // The same for a file found damaged after it was opened: it takes no
+    // more changes.
+    static QString damagedInUseText(const QString &path, const QString &faults);
 
     // The journal and sync modes of the main connection (WAL, synchronous
     // NORMAL) and its page cache (up to 64 MiB) on an open SQLite
@@ -149,6 +167,10 @@ public:
     [[nodiscard]] bool convertDurationStringToMinutesForColumnInTable(QSqlDatabase db, const QString &table,
                                                                       const QString &column);
 
+signals:
+    // The outcome of the check that ran after opening.
+    void integrityCheckSettled(bool passed);
+
 private:
     bool fail(const QString &reason);
     bool checkReadable(QSqlDatabase db);
@@ -162,6 +184,13 @@ private:
 
     struct IntegrityAhead;
     std::unique_ptr<IntegrityAhead> m_integrityAhead;
+    // Whether db's file is checked after opening instead of now.
+    bool deferIntegrityCheck(QSqlDatabase db);
+    void applyIntegrityOutcome();
+    void startIntegrityThread(const QString &path);
+    qint64 m_checkAfterOpeningBytes = -1;
+    bool m_integrityOutstanding = false;
+    bool m_settleWanted = false;
 
     QString m_lastError;
     QSqlDatabase m_connection;

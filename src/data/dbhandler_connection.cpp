@@ -116,12 +116,29 @@ DBHandler::~DBHandler()
 
 void DBHandler::startIntegrityCheckAhead()
 {
+    if (XADBHelper::getDefaultConnectionDBType() != 0) {
+        if (m_integrityAhead && m_integrityAhead->thread)
+            m_integrityAhead->thread->wait();
+        m_integrityAhead.reset();
+        return;
+    }
+    const QString path = XADBHelper::pathForActiveDatabaseFile(false);
+    // A large file is checked after opening instead (its journal is switched
+    // to WAL at opening, which no reader may hold up).
+    if (m_checkAfterOpeningBytes >= 0 && QFileInfo(path).size() >= m_checkAfterOpeningBytes) {
+        if (m_integrityAhead && m_integrityAhead->thread)
+            m_integrityAhead->thread->wait();
+        m_integrityAhead.reset();
+        return;
+    }
+    startIntegrityThread(path);
+}
+
+void DBHandler::startIntegrityThread(const QString &path)
+{
     if (m_integrityAhead && m_integrityAhead->thread)
         m_integrityAhead->thread->wait();
     m_integrityAhead.reset();
-    if (XADBHelper::getDefaultConnectionDBType() != 0)
-        return;
-    const QString path = XADBHelper::pathForActiveDatabaseFile(false);
     if (path.isEmpty() || !QFileInfo(path).isFile())
         return;
     auto ahead = std::make_unique<IntegrityAhead>();
@@ -170,6 +187,91 @@ bool DBHandler::checkIntegrityForOpening(QSqlDatabase db, bool *damaged)
         }
     }
     return checkIntegrityOnConnection(db, damaged);
+}
+
+void DBHandler::setIntegrityCheckAfterOpening(qint64 minimumBytes)
+{
+    m_checkAfterOpeningBytes = minimumBytes;
+}
+
+bool DBHandler::deferIntegrityCheck(QSqlDatabase db)
+{
+    if (m_checkAfterOpeningBytes < 0 || !isSQLite(db))
+        return false;
+    // A check that ran ahead for this file counts as it always did.
+    if (m_integrityAhead || QFileInfo(db.databaseName()).size() < m_checkAfterOpeningBytes)
+        return false;
+    return true;
+}
+
+void DBHandler::settleIntegrityCheckAfterOpening()
+{
+    if (!m_integrityOutstanding || m_settleWanted)
+        return;
+    m_settleWanted = true;
+    // The check reads on a connection of its own, in a thread of its own:
+    // the file is in WAL mode by now, so the program's writes go on beside it.
+    startIntegrityThread(m_connection.databaseName());
+    if (!m_integrityAhead) {
+        applyIntegrityOutcome();
+        return;
+    }
+    // Emitted by the check's thread; the outcome is taken in this one.
+    connect(m_integrityAhead->thread.get(), &QThread::finished, this, &DBHandler::applyIntegrityOutcome,
+            Qt::QueuedConnection);
+}
+
+void DBHandler::applyIntegrityOutcome()
+{
+    if (!m_integrityOutstanding)
+        return;
+    m_integrityOutstanding = false;
+    m_settleWanted = false;
+    const std::unique_ptr<IntegrityAhead> ahead = std::move(m_integrityAhead);
+    if (ahead && ahead->thread)
+        ahead->thread->wait();
+    const QString path = m_connection.databaseName();
+    bool passed = false;
+    QString faults;
+    if (ahead && ahead->ran && (ahead->passed || ahead->damaged) && ahead->path == path) {
+        passed = ahead->passed;
+        faults = ahead->reason;
+    } else {
+        // No clear answer from the thread: the open connection checks.
+        bool damaged = false;
+        passed = checkIntegrityOnConnection(m_connection, &damaged) || !damaged;
+        faults = m_lastError;
+    }
+    if (!passed) {
+        // Nothing more is written to the damaged file; what the user does
+        // next is to pick another file, as when opening refuses one.
+        QSqlQuery query(m_connection);
+        if (!query.exec(QStringLiteral("PRAGMA query_only = 1")))
+            qCWarning(lcData) << "the damaged file still takes changes:" << query.lastError().text();
+        m_openFailure = OpenFailure::Damaged;
+        m_damageFaults = faults;
+        m_damagedPath = path;
+        m_lastError = tr("%1 is damaged: %2").arg(path, faults);
+        qCWarning(lcData).noquote() << "DB integrity:" << m_lastError;
+        UserPrompt::current()->notify(tr("Database Damaged"), damagedInUseText(path, faults));
+    }
+    emit integrityCheckSettled(passed);
+}
+
+QString DBHandler::damagedInUseText(const QString &path, const QString &faults)
+{
+    QString text = tr("The database file %1 is damaged: SQLite's integrity check reports %2")
+                       .arg(path.toHtmlEscaped(), faults.toHtmlEscaped())
+        + QStringLiteral("<br><br>")
+        + tr("No more changes are written to it. Please select another database file, such as a backup, or "
+             "create a new database file in the Storage preferences.")
+        + QStringLiteral("<br><br>");
+    const QString backup = XADBHelper::newestDatabaseBackup();
+    if (backup.isEmpty())
+        text += tr("No backup was found in %1.").arg(XADBHelper::activePathForDatabaseBackup(false).toHtmlEscaped());
+    else
+        text += tr("Your newest backup is %1.").arg(backup.toHtmlEscaped());
+    return text;
 }
 
 bool DBHandler::checkIntegrityOnConnection(QSqlDatabase db, bool *damaged)
@@ -281,7 +383,10 @@ bool DBHandler::openMasterDBConnection()
     if (!checkReadable(db))
         return isDamageText(m_lastError) ? damaged(m_lastError) : closeWith(m_lastError);
     bool foundDamage = false;
-    if (!checkIntegrityForOpening(db, &foundDamage))
+    m_integrityOutstanding = false;
+    m_settleWanted = false;
+    const bool checkLater = deferIntegrityCheck(db);
+    if (!checkLater && !checkIntegrityForOpening(db, &foundDamage))
         return foundDamage ? damaged(m_lastError) : closeWith(m_lastError);
     if (!checkOwnFile(db))
         return closeWith(m_lastError);
@@ -309,6 +414,7 @@ bool DBHandler::openMasterDBConnection()
     }
     m_openFailure = OpenFailure::None;
     m_connection = db;
+    m_integrityOutstanding = checkLater;
     return true;
 }
 

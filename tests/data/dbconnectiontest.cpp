@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QSqlQuery>
 #include <QTest>
 #include <QUrl>
@@ -117,6 +118,8 @@ private slots:
     void damagedFileIsReportedWithTheNewestBackup();
     void checkAheadCountsOnlyForTheFileAsChecked_data();
     void checkAheadCountsOnlyForTheFileAsChecked();
+    void largeFileIsCheckedAfterOpening_data();
+    void largeFileIsCheckedAfterOpening();
     void unknownTypeFails();
     void selectAfterFailureOpensChosenFile();
     void cancelledSelectAsksAgain();
@@ -351,6 +354,66 @@ void DBConnectionTest::checkAheadCountsOnlyForTheFileAsChecked()
     QCOMPARE(dialogs.questions().size(), 1);
     QCOMPARE(dialogs.questions().first().windowTitle, QStringLiteral("Database Damaged"));
     QCOMPARE(digest(defaultFile()), before);
+}
+
+void DBConnectionTest::largeFileIsCheckedAfterOpening_data()
+{
+    QTest::addColumn<bool>("damaged");
+    QTest::addColumn<qint64>("minimumBytes");
+    QTest::addColumn<bool>("checkedAfter");
+    QTest::newRow("sound file") << false << qint64(0) << true;
+    QTest::newRow("damaged file") << true << qint64(0) << true;
+    QTest::newRow("damaged file below the size") << true << qint64(1) << false;
+}
+
+void DBConnectionTest::largeFileIsCheckedAfterOpening()
+{
+    QFETCH(bool, damaged);
+    QFETCH(qint64, minimumBytes);
+    QFETCH(bool, checkedAfter);
+    QVERIFY(writeSoundFile());
+    if (damaged) {
+        const QString damage = damageDefaultFile();
+        QVERIFY2(damage.isEmpty(), qPrintable(damage));
+    }
+    ScriptedDialogs dialogs;
+    dialogs.answer(0);
+    DBHandler handler;
+    // The test file is small: "below the size" asks for one byte more.
+    handler.setIntegrityCheckAfterOpening(minimumBytes == 0 ? 0 : QFileInfo(defaultFile()).size() + minimumBytes);
+    QSignalSpy settled(&handler, &DBHandler::integrityCheckSettled);
+    const bool opened = handler.createAndOpenMasterDBConnection();
+    if (!checkedAfter) {
+        // Checked before opening, as every file was: refused unchanged.
+        QVERIFY(!opened);
+        QCOMPARE(handler.lastOpenFailure(), DBHandler::OpenFailure::Damaged);
+        QVERIFY(!handler.integrityCheckOutstanding());
+        return;
+    }
+    QVERIFY(opened);
+    QVERIFY(handler.integrityCheckOutstanding());
+    QVERIFY(settled.isEmpty());
+    handler.settleIntegrityCheckAfterOpening();
+    QTRY_COMPARE(settled.size(), 1);
+    QCOMPARE(settled.first().first().toBool(), !damaged);
+    QVERIFY(!handler.integrityCheckOutstanding());
+
+    // A damaged file takes no more changes; a sound one goes on as before.
+    const bool written = XADBHelper::runSQLNoLog(QStringLiteral("insert into aiitems (uid, name) values (?, ?)"),
+                                                 {QStringLiteral("after-check"), QStringLiteral("After the check")});
+    QCOMPARE(written, !damaged);
+    const QStringList notices = DBPrompt::pendingNotices();
+    if (!damaged) {
+        QCOMPARE(scalar(QStringLiteral("select count(*) from aiitems")), QStringLiteral("51"));
+        QVERIFY(notices.isEmpty());
+        QCOMPARE(handler.lastOpenFailure(), DBHandler::OpenFailure::None);
+        return;
+    }
+    QCOMPARE(handler.lastOpenFailure(), DBHandler::OpenFailure::Damaged);
+    QCOMPARE(notices.size(), 1);
+    QVERIFY2(notices.first().startsWith(QLatin1String("Database Damaged\n")), qPrintable(notices.first()));
+    QVERIFY2(notices.first().contains(defaultFile()), qPrintable(notices.first()));
+    QVERIFY2(notices.first().contains(QLatin1String("No more changes are written")), qPrintable(notices.first()));
 }
 
 void DBConnectionTest::unknownTypeFails()

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QSettings>
 #include <QSqlDatabase>
@@ -24,6 +25,7 @@ private slots:
     void unopenableDatabaseEndsWithMinusOne();
     void quitBacksUpWhenAsked_data();
     void quitBacksUpWhenAsked();
+    void startLeavesTheWebEngineUnloaded();
 
 private:
     // Starts the program, waits for its main window, asks it to quit the way
@@ -208,6 +210,44 @@ void StartupTest::quitBacksUpWhenAsked()
     writeSetting(QStringLiteral("prefBackupFrequencySelection"), frequency);
     QCOMPARE(runOnce(), 0);
     QCOMPARE(QDir(dataFolder() + QStringLiteral("/Backup")).entryList(QDir::Files).size(), backups);
+}
+
+void StartupTest::startLeavesTheWebEngineUnloaded()
+{
+    // The web engine's libraries (above 100 MB) are mapped by the first web
+    // view of an attachment, not by the start: once the inbox is usable and
+    // the library counts are in, the process has none of them.
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    const QString home = m_home->path();
+    env.insert(QStringLiteral("HOME"), home);
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/.config"));
+    env.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/.local/share"));
+    env.insert(QStringLiteral("XDG_CACHE_HOME"), home + QStringLiteral("/.cache"));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
+    env.insert(QStringLiteral("KESTRUNE_STARTUP_TIMES"), QStringLiteral("1"));
+    process.setProcessEnvironment(env);
+    process.start(QStringLiteral(KESTRUNE_PROGRAM), QStringList());
+    QVERIFY(process.waitForStarted(30000));
+    QByteArray output;
+    QElapsedTimer timer;
+    timer.start();
+    while (!output.contains("STARTUP library-counts-done") && process.state() == QProcess::Running
+           && timer.elapsed() < 60000) {
+        process.waitForReadyRead(1000);
+        output += process.readAllStandardError();
+    }
+    QFile maps(QStringLiteral("/proc/%1/maps").arg(process.processId()));
+    const bool read = maps.open(QIODevice::ReadOnly);
+    const QByteArray mapped = read ? maps.readAll() : QByteArray();
+    ::kill(pid_t(process.processId()), SIGTERM);
+    QVERIFY(process.waitForFinished(30000));
+    QVERIFY2(output.contains("STARTUP library-counts-done"), output.right(2000).constData());
+    QVERIFY(read);
+    QVERIFY2(mapped.contains("libQt5Quick.so"), "the map of the process reads as expected");
+    QVERIFY2(!mapped.contains("libQt5WebEngine"), "the web engine was loaded at start");
+    QCOMPARE(process.exitCode(), 0);
 }
 
 KESTRUNE_TEST(StartupTest)
