@@ -552,7 +552,8 @@ private:
     // shown; an empty UID shows the inbox, or nothing when told to stop.
     void showImportedProject(const QString &projectUID, bool stopWhenEmpty);
 public:
-    XAImportManager *importManager() const { return m_importManager; }
+    // Made on first use: the first inbox needs none of these.
+    XAImportManager *importManager();
     // Made on the first Google Tasks import; null before.
     XAGoogleTasksImportManager *googleTasksImportManager() const { return m_googleTasksImportManager; }
 private:
@@ -602,7 +603,8 @@ public:
     // The name of the tour's picture folder for a start time and an
     // interface language ("en" when none is set).
     static QString tourFolderName(const QDateTime &start, const QString &locale);
-    XATutorialManager *tutorialManager() const { return m_tutorialManager; }
+    // Made on first use.
+    XATutorialManager *tutorialManager();
 private:
     int m_tourCycleMilliseconds = 1000;
 
@@ -629,8 +631,10 @@ public:
     // A page of the maker: on its cloud service (https) or its web site
     // (http), at the configured host.
     static QUrl makerPageUrl(bool cloud, const QString &path);
-    XAPrintManager *printManager() const { return m_printManager; }
-    XAUpdateManager *updateManager() const { return m_updateManager; }
+    // Made on first use; the automatic release check waits until after
+    // the first frame.
+    XAPrintManager *printManager();
+    XAUpdateManager *updateManager();
 private:
     void openMakerPage(bool cloud, const QString &path);
 

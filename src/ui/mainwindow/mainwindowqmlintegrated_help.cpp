@@ -107,16 +107,30 @@ void MainWindowQMLIntegrated::printPageSetup()
     dialog->open();
 }
 
+XAPrintManager *MainWindowQMLIntegrated::printManager()
+{
+    if (!m_printManager)
+        m_printManager = new XAPrintManager(nullptr);
+    return m_printManager;
+}
+
+XAUpdateManager *MainWindowQMLIntegrated::updateManager()
+{
+    if (!m_updateManager)
+        m_updateManager = new XAUpdateManager(nullptr);
+    return m_updateManager;
+}
+
 void MainWindowQMLIntegrated::print()
 {
     if (!XAPrintManager::prints())
         showNotYetNotice(tr("Printing is not available yet."));
     ActionModel *model = m_taskList ? m_taskList->model() : nullptr;
-    if (!m_printManager || !model)
+    if (!model)
         return;
     // A copy: what changes in the list afterwards is not in the preview.
-    m_printManager->setModel(model->duplicateCoreModel(false));
-    m_printManager->showPrintPreview();
+    printManager()->setModel(model->duplicateCoreModel(false));
+    printManager()->showPrintPreview();
 }
 
 void MainWindowQMLIntegrated::printCurrentList(int printLayout, int fontSize, int noteSize, bool noteBlack)
@@ -124,10 +138,10 @@ void MainWindowQMLIntegrated::printCurrentList(int printLayout, int fontSize, in
     if (!XAPrintManager::prints())
         showNotYetNotice(tr("Printing is not available yet."));
     ActionModel *model = m_taskList ? m_taskList->model() : nullptr;
-    if (!m_printManager || !model)
+    if (!model)
         return;
-    m_printManager->setModel(model->duplicateCoreModel(false));
-    m_printManager->printCurrentList(printLayout, fontSize, noteSize, noteBlack);
+    printManager()->setModel(model->duplicateCoreModel(false));
+    printManager()->printCurrentList(printLayout, fontSize, noteSize, noteBlack);
 }
 
 void MainWindowQMLIntegrated::shareCurrentListOnCloud()
@@ -150,8 +164,7 @@ void MainWindowQMLIntegrated::sendCurrentItemByEmail()
 
 void MainWindowQMLIntegrated::checkForUpdate()
 {
-    if (m_updateManager)
-        m_updateManager->checkForUpdate(true);
+    updateManager()->checkForUpdate(true);
 }
 
 void MainWindowQMLIntegrated::showKeyboardShortcuts()

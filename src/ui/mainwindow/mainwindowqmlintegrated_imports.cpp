@@ -131,28 +131,35 @@ void MainWindowQMLIntegrated::importFromGoogleTasks()
     m_googleTasksImportManager->startLogin(nullptr, false);
 }
 
+XAImportManager *MainWindowQMLIntegrated::importManager()
+{
+    if (!m_importManager) {
+        m_importManager = new XAImportManager(nullptr);
+        wire(QStringLiteral("import manager"), m_importManager, SIGNAL(importCompleted()),
+             QStringLiteral("this controller"), this, SLOT(reloadAfterSync()));
+    }
+    return m_importManager;
+}
+
 void MainWindowQMLIntegrated::importMindMap()
 {
     if (!XAImportManager::readsFiles())
         showNotYetNotice(tr("Importing mind maps is not available yet."));
-    if (m_importManager)
-        showImportedProject(m_importManager->startMindMapImport(), false);
+    showImportedProject(importManager()->startMindMapImport(), false);
 }
 
 void MainWindowQMLIntegrated::importMindManagerMap()
 {
     if (!XAImportManager::readsFiles())
         showNotYetNotice(tr("Importing mind maps is not available yet."));
-    if (m_importManager)
-        showImportedProject(m_importManager->startMindManagerMapImport(), false);
+    showImportedProject(importManager()->startMindManagerMapImport(), false);
 }
 
 void MainWindowQMLIntegrated::importTaskListCSV()
 {
     if (!XAImportManager::readsFiles())
         showNotYetNotice(tr("Importing CSV files is not available yet."));
-    if (m_importManager)
-        showImportedProject(m_importManager->startCSVImport(), true);
+    showImportedProject(importManager()->startCSVImport(), true);
 }
 
 void MainWindowQMLIntegrated::importTaskListJSON()

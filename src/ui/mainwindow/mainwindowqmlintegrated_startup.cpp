@@ -204,19 +204,8 @@ void MainWindowQMLIntegrated::mainQMLObjectCreated(QObject *qmlObject, const QUr
     createMenus();
     createMenuConnections();
 
-    m_updateManager = new XAUpdateManager(nullptr);
-    m_updateManager->autocheckForUpdates();
-
-    m_importManager = new XAImportManager(nullptr);
-    wire(QStringLiteral("import manager"), m_importManager, SIGNAL(importCompleted()), QStringLiteral("this controller"),
-         this, SLOT(reloadAfterSync()));
-
-    m_tutorialManager = new XATutorialManager(nullptr);
-    m_tutorialManager->setPrivateCloudSyncController(m_cloudSyncController);
-    wire(QStringLiteral("tutorial manager"), m_tutorialManager, SIGNAL(tutorialEntriesCreated()),
-         QStringLiteral("this controller"), this, SLOT(reloadAfterSync()));
-
-    m_printManager = new XAPrintManager(nullptr);
+    // The update, import, tutorial and print managers are made on first
+    // use (their accessors); the release check follows the first frame.
 
     m_syncServer = new SyncServer(nullptr);
     wire(QStringLiteral("local sync server"), m_syncServer, SIGNAL(newConnection()), QStringLiteral("this controller"),
@@ -314,6 +303,7 @@ void MainWindowQMLIntegrated::delayedStartupOptions()
     if (QObject *layout = findMapLayoutItem())
         QMetaObject::invokeMethod(layout, "preloadInspector");
     updateAppBadge();
+    updateManager()->autocheckForUpdates();
 }
 
 void MainWindowQMLIntegrated::delayedStartupOptionsPhase2()

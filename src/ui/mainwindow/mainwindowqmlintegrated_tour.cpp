@@ -26,20 +26,29 @@
 #include <QImage>
 #include <QQuickWindow>
 
+XATutorialManager *MainWindowQMLIntegrated::tutorialManager()
+{
+    if (!m_tutorialManager) {
+        m_tutorialManager = new XATutorialManager(nullptr);
+        m_tutorialManager->setPrivateCloudSyncController(m_cloudSyncController);
+        wire(QStringLiteral("tutorial manager"), m_tutorialManager, SIGNAL(tutorialEntriesCreated()),
+             QStringLiteral("this controller"), this, SLOT(reloadAfterSync()));
+    }
+    return m_tutorialManager;
+}
+
 void MainWindowQMLIntegrated::createTutorial()
 {
     noteCall("createTutorial");
     if (!XATutorialManager::writesEntries())
         showNotYetNotice(tr("Creating the tutorial entries is not available yet."));
-    if (m_tutorialManager)
-        m_tutorialManager->createDatabaseEntries(0);
+    tutorialManager()->createDatabaseEntries(0);
 }
 
 void MainWindowQMLIntegrated::showTutorial()
 {
     noteCall("showTutorial");
-    if (m_tutorialManager)
-        m_tutorialManager->openTutorial(0);
+    tutorialManager()->openTutorial(0);
 }
 
 QString MainWindowQMLIntegrated::tourFolderName(const QDateTime &start, const QString &locale)
