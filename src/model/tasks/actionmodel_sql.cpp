@@ -406,12 +406,16 @@ SqlStatement ActionModel::composeModelSQL(bool justCount, const QString &super_u
         // A search covers the whole database (or one lane), narrowed only by
         // the scope bar and the search filters.
         SqlStatement sql = SqlStatement(QStringLiteral("select ")) + composeSQLColumns(justCount, QStringLiteral("ai"), false);
+        // The text is matched in every live row: read in the table's order,
+        // not one row at a time through the index of the deleted flag, which
+        // nearly every row passes.
+        const QString live = QStringLiteral(" and ") + LiveRows::unindexedCondition("ai") + QStringLiteral(" ");
         if (loadflag == TaskViewParameters::SwimLaneView) {
             const bool backlog = m_view.swimLaneUID == kBacklog;
             sql += backlog ? QStringLiteral(" from aiitems ai where")
                            : QStringLiteral(" from aiitems ai, aikanbanstreams kanban where ");
             sql += composeSearchSQLClause(searchstring, QStringLiteral("ai"));
-            sql += QStringLiteral(" and ") + LiveRows::condition("ai") + QStringLiteral(" ");
+            sql += live;
             if (backlog)
                 sql += QStringLiteral(" and (ai.kanban_uid='' or ai.kanban_uid is null)");
             else
@@ -420,7 +424,7 @@ SqlStatement ActionModel::composeModelSQL(bool justCount, const QString &super_u
         } else {
             sql += QStringLiteral(" from aiitems ai where ");
             sql += composeSearchSQLClause(searchstring, QStringLiteral("ai"));
-            sql += QStringLiteral(" and ") + LiveRows::condition("ai") + QStringLiteral(" ");
+            sql += live;
         }
         if (!m_view.searchFilters.isEmpty()) {
             switch (m_view.searchFilters.value(QStringLiteral("searchFilterForCompleted"), -1)) {

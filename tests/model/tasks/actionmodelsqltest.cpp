@@ -35,6 +35,7 @@ private slots:
     void reviewWindows();
     void searchTextIsBoundAndMatchedLiterally_data();
     void searchTextIsBoundAndMatchedLiterally();
+    void searchReadsTheTableInItsOrder();
     void trashKeepsLockedTasksOut();
     void builtInListsSelectTheirRows_data();
     void builtInListsSelectTheirRows();
@@ -338,6 +339,32 @@ void ActionModelSqlTest::searchTextIsBoundAndMatchedLiterally()
                                            7, 1, 0, {}, {}, 5, -1, -1)),
              expected);
     QCOMPARE(model->rowCount(), expected.size());
+}
+
+void ActionModelSqlTest::searchReadsTheTableInItsOrder()
+{
+    // Nearly every row is live: reaching them one by one through the index
+    // of the deleted flag reads a large file out of order and takes longer
+    // than the one pass the text match needs anyway.
+    const QSqlDatabase db = m_database->db();
+    if (m_database->isPostgres())
+        QSKIP("the plan is SQLite's");
+    TaskViewParameters params = testView(QStringLiteral("INTERNAL REVIEW EVERYTHING"), 2);
+    params.searchstring = QStringLiteral("Task 12");
+    auto model = loadModel(db, params);
+    const SqlStatement statement = model->composeModelSQL(false, QString(), QStringLiteral("INTERNAL REVIEW EVERYTHING"),
+                                                          2, 0, params.searchstring, {}, {}, 7, 1, 0, {}, {}, 5, -1, -1);
+    QSqlQuery query(db);
+    QVERIFY2(query.prepare(QStringLiteral("explain query plan ") + statement.text()), qPrintable(query.lastError().text()));
+    for (int i = 0; i < statement.values().size(); ++i)
+        query.bindValue(i, statement.values().at(i));
+    QVERIFY2(query.exec(), qPrintable(query.lastError().text()));
+    QStringList plan;
+    while (query.next())
+        plan << query.value(3).toString();
+    const QString text = plan.join(QLatin1Char('\n'));
+    QVERIFY2(plan.contains(QStringLiteral("SCAN ai")), qPrintable(text));
+    QVERIFY2(!text.contains(QLatin1String("INDEX")), qPrintable(text));
 }
 
 void ActionModelSqlTest::trashKeepsLockedTasksOut()
