@@ -104,6 +104,10 @@ private slots:
 
     void restMatchesAFullBuild_data();
     void restMatchesAFullBuild();
+    // The same of a mind map, whose full builds cost the most: a function
+    // of its own, so that it can run beside the others.
+    void mindMapRestMatchesAFullBuild_data();
+    void mindMapRestMatchesAFullBuild();
     void wholeSceneOnDemand_data();
     void wholeSceneOnDemand();
     void pendingWalkEnds_data();
@@ -266,14 +270,27 @@ void SceneCompletionTest::restMatchesAFullBuild_data()
     QTest::addColumn<QStringList>("collapsed");
     QTest::addColumn<int>("sliceMs");
     const int list = AIActionMapWidget::TaskListStyle;
-    const int mindMap = AIActionMapWidget::MindMapStyle;
     const QStringList collapsed{taskUID(7) + QLatin1Char(';') + kBig, taskUID(1167) + QLatin1Char(';') + kBig};
     QTest::newRow("every row open") << list << QStringList() << 10;
     QTest::newRow("collapsed parents keep their children unmade") << list << collapsed << 10;
     QTest::newRow("one node per slice") << list << QStringList() << 1;
+}
+
+void SceneCompletionTest::mindMapRestMatchesAFullBuild_data()
+{
+    QTest::addColumn<int>("style");
+    QTest::addColumn<QStringList>("collapsed");
+    QTest::addColumn<int>("sliceMs");
+    const int mindMap = AIActionMapWidget::MindMapStyle;
+    const QStringList collapsed{taskUID(7) + QLatin1Char(';') + kBig, taskUID(1167) + QLatin1Char(';') + kBig};
     QTest::newRow("mind map") << mindMap << QStringList() << 10;
     QTest::newRow("mind map, collapsed parents") << mindMap << collapsed << 10;
     QTest::newRow("mind map, one node per slice") << mindMap << QStringList() << 1;
+}
+
+void SceneCompletionTest::mindMapRestMatchesAFullBuild()
+{
+    restMatchesAFullBuild();
 }
 
 void SceneCompletionTest::restMatchesAFullBuild()
