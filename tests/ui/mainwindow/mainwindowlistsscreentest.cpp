@@ -161,8 +161,14 @@ QString MainWindowListsScreenTest::settingsFileText() const
                                                                                  : QStringLiteral("not running");
     if (!file.open(QIODevice::ReadOnly))
         return QStringLiteral("no settings file; the program is ") + running;
-    return QStringLiteral("the program is %1; the settings file holds:\n%2")
-        .arg(running, QString::fromUtf8(file.readAll()));
+    // The window's own group only: a failure's message is cut after a few
+    // hundred characters.
+    const QString text = QString::fromUtf8(file.readAll());
+    const int group = text.indexOf(QLatin1String("[MainWindow]"));
+    return QStringLiteral("the program is %1; the settings file has %2 bytes, its window group: %3")
+        .arg(running)
+        .arg(text.size())
+        .arg(group < 0 ? QStringLiteral("none") : text.mid(group, 300));
 }
 
 void MainWindowListsScreenTest::startProgram()
