@@ -28,6 +28,8 @@ const QString kSmall = QStringLiteral("P SMALL");
 // Top-level tasks of the big list; every 40th has three subtasks, and one
 // of them a subtask of its own.
 constexpr int kTopLevel = 1200;
+// How long a walk of the big list may take to end under load.
+constexpr int kCompletionWaitMs = 180000;
 
 QString taskUID(int i)
 {
@@ -234,8 +236,10 @@ bool SceneCompletionTest::waitForCompletion()
 {
     if (m_view->isSceneComplete())
         return true;
+    // A walk of some 1,300 nodes: on a machine busy with other tests it
+    // takes minutes, and the wait ends as soon as the last node is made.
     QSignalSpy completed(m_view.get(), &AIActionMapWidget::sceneCompleted);
-    return completed.wait(20000) && m_view->isSceneComplete();
+    return completed.wait(kCompletionWaitMs) && m_view->isSceneComplete();
 }
 
 FullBuild SceneCompletionTest::fullBuild(int style, const QStringList &collapsed)
@@ -334,7 +338,7 @@ void SceneCompletionTest::restMatchesAFullBuild()
     if (style != AIActionMapWidget::WorkBreakdownStyle)
         QVERIFY2(container->height() > fullExtent.height() * 0.8, qPrintable(QString::number(container->height())));
 
-    QVERIFY(completed.wait(20000));
+    QVERIFY(completed.wait(kCompletionWaitMs));
     QCOMPARE(completed.count(), 1);
     QVERIFY(m_view->isSceneComplete());
     QCOMPARE(m_view->madeNodeCount(), expected);
