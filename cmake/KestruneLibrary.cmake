@@ -109,7 +109,14 @@ endfunction()
 #                            [BACKENDS <basenames...>] and once on PostgreSQL
 #                            [ENV <VAR=value...>]
 #                            [SCREEN <basenames...>]  run in the rendering lane
-#                            [WM <basenames...>])     the same, under a window manager
+#                            [WM <basenames...>]      the same, under a window manager
+#                            [SPLIT <basename:function,function...>])
+#
+# A SPLIT class runs as two entries side by side: "<folder>/<basename>" runs
+# every function but the named ones, "<folder>/<basename>@part2" the named
+# ones (the test main leaves them out through KESTRUNE_TEST_LEAVE_OUT, so a
+# new function always runs in the first). Its @postgres variant is split the
+# same way; a ZONED variant that names its functions is not.
 #
 # A ZONED or BACKENDS entry may name the test functions that depend on the
 # zone or on SQL, as "<basename>:<function>,<function>": the extra variants
@@ -126,8 +133,32 @@ set(KESTRUNE_TEST_ZONES "Europe/Berlin;Asia/Kolkata" CACHE STRING
 set(KESTRUNE_SCREEN_RUN ${PROJECT_SOURCE_DIR}/tests/support/screen-run)
 set(KESTRUNE_SCREENSHOT_DIR ${PROJECT_BINARY_DIR}/screenshots)
 
+# One CTest entry running <command...>, or two when <split> names functions
+# (see SPLIT above). <label> may be empty; <env> is a list of VAR=value.
+function(_kestrune_add_test_entry entry split label env)
+  set(_entries ${entry})
+  if(split)
+    list(APPEND _entries ${entry}@part2)
+  endif()
+  foreach(_entry ${_entries})
+    if(_entry STREQUAL entry)
+      add_test(NAME ${_entry} COMMAND ${ARGN})
+    else()
+      add_test(NAME ${_entry} COMMAND ${ARGN} ${split})
+    endif()
+    set_tests_properties(${_entry} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 600)
+    if(label)
+      set_tests_properties(${_entry} PROPERTIES LABELS ${label})
+    endif()
+  endforeach()
+  if(split)
+    string(REPLACE ";" "," _named "${split}")
+    set_property(TEST ${entry} APPEND PROPERTY ENVIRONMENT "KESTRUNE_TEST_LEAVE_OUT=${_named}")
+  endif()
+endfunction()
+
 function(kestrune_add_test_folder folder)
-  cmake_parse_arguments(ARG "" "" "LIBS;ZONED;ENV;BACKENDS;SCREEN;WM" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "LIBS;ZONED;ENV;BACKENDS;SCREEN;WM;SPLIT" ${ARGN})
   string(REPLACE "/" "_" _id "${folder}")
   set(_exe tests_${_id})
   file(GLOB _sources CONFIGURE_DEPENDS
@@ -148,7 +179,7 @@ function(kestrune_add_test_folder folder)
   kestrune_unity(${_exe})
   # "name:f1,f2" entries: the name alone goes into the list, the functions
   # into _functions_ZONED_<name> / _functions_BACKENDS_<name>.
-  foreach(_kind ZONED BACKENDS)
+  foreach(_kind ZONED BACKENDS SPLIT)
     set(_names "")
     foreach(_entry ${ARG_${_kind}})
       string(REPLACE ":" ";" _parts "${_entry}")
@@ -171,15 +202,13 @@ function(kestrune_add_test_folder folder)
       if(_name IN_LIST ARG_WM)
         list(APPEND _lane --wm)
       endif()
-      add_test(NAME ${folder}/${_name} COMMAND ${_lane} $<TARGET_FILE:${_exe}> ${_name})
-      set_tests_properties(${folder}/${_name} PROPERTIES
-        ENVIRONMENT "TZ=UTC;KESTRUNE_SCREENSHOT_DIR=${KESTRUNE_SCREENSHOT_DIR};${ARG_ENV}" TIMEOUT 600
-        LABELS screen)
+      _kestrune_add_test_entry(${folder}/${_name} "${_functions_SPLIT_${_name}}" screen
+        "TZ=UTC;KESTRUNE_SCREENSHOT_DIR=${KESTRUNE_SCREENSHOT_DIR};${ARG_ENV}"
+        ${_lane} $<TARGET_FILE:${_exe}> ${_name})
       continue()
     endif()
-    add_test(NAME ${folder}/${_name} COMMAND ${_exe} ${_name})
-    set_tests_properties(${folder}/${_name} PROPERTIES
-      ENVIRONMENT "TZ=UTC;${ARG_ENV}" TIMEOUT 600)
+    _kestrune_add_test_entry(${folder}/${_name} "${_functions_SPLIT_${_name}}" "" "TZ=UTC;${ARG_ENV}"
+      ${_exe} ${_name})
     if(_name IN_LIST ARG_ZONED)
       foreach(_zone ${KESTRUNE_TEST_ZONES})
         add_test(NAME ${folder}/${_name}@${_zone} COMMAND ${_exe} ${_name} ${_functions_ZONED_${_name}})
@@ -188,9 +217,14 @@ function(kestrune_add_test_folder folder)
       endforeach()
     endif()
     if(_name IN_LIST ARG_BACKENDS)
-      add_test(NAME ${folder}/${_name}@postgres COMMAND ${_exe} ${_name} ${_functions_BACKENDS_${_name}})
-      set_tests_properties(${folder}/${_name}@postgres PROPERTIES
-        ENVIRONMENT "TZ=UTC;KESTRUNE_TEST_BACKEND=postgres;${ARG_ENV}" TIMEOUT 600)
+      if(_functions_BACKENDS_${_name})
+        add_test(NAME ${folder}/${_name}@postgres COMMAND ${_exe} ${_name} ${_functions_BACKENDS_${_name}})
+        set_tests_properties(${folder}/${_name}@postgres PROPERTIES
+          ENVIRONMENT "TZ=UTC;KESTRUNE_TEST_BACKEND=postgres;${ARG_ENV}" TIMEOUT 600)
+      else()
+        _kestrune_add_test_entry(${folder}/${_name}@postgres "${_functions_SPLIT_${_name}}" ""
+          "TZ=UTC;KESTRUNE_TEST_BACKEND=postgres;${ARG_ENV}" ${_exe} ${_name})
+      endif()
     endif()
   endforeach()
 endfunction()

@@ -272,7 +272,8 @@ TestDatabase::TestDatabase(Content content, const QString &connectionName)
         m_valid = createServerDatabase(content);
         return;
     }
-    if (!m_dir.isValid()) {
+    m_dir = std::make_unique<QTemporaryDir>();
+    if (!m_dir->isValid()) {
         m_error = QStringLiteral("no temporary folder");
         return;
     }
@@ -360,7 +361,7 @@ QSqlDatabase TestDatabase::db() const
 
 QString TestDatabase::filePath() const
 {
-    return m_postgres ? QString() : m_dir.filePath(QStringLiteral("test.odb"));
+    return m_dir ? m_dir->filePath(QStringLiteral("test.odb")) : QString();
 }
 
 QString TestDatabase::fixturePath(const QString &relativePath)

@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <memory>
+
 // A fresh database for one test, registered under a connection name
 // (fixtureConnectionName() unless told otherwise; a test of the program's
 // main-connection helpers names "MASTER" itself): an SQLite file in a temporary folder, or, when
@@ -54,7 +56,8 @@ public:
 private:
     bool createServerDatabase(Content content);
 
-    QTemporaryDir m_dir;
+    // The SQLite file's folder; a server database needs none.
+    std::unique_ptr<QTemporaryDir> m_dir;
     QString m_connectionName;
     QString m_serverDatabase;
     QString m_error;

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QDir>
 #include <QLocale>
+#include <QMetaMethod>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -24,6 +25,65 @@ std::map<std::string, TestFactory> &registry();
 }
 using kestrune::test::SeamWiring;
 using kestrune::test::seamWiring;
+
+namespace {
+
+// The functions QtTest runs of a test class: its private slots without
+// arguments, less the fixture's own and the data tables.
+QStringList testFunctionsOf(const QObject &object)
+{
+    static const QStringList fixture{QStringLiteral("initTestCase"), QStringLiteral("initTestCase_data"),
+                                     QStringLiteral("cleanupTestCase"), QStringLiteral("init"),
+                                     QStringLiteral("cleanup")};
+    QStringList functions;
+    const QMetaObject *meta = object.metaObject();
+    for (int i = meta->methodOffset(); i < meta->methodCount(); ++i) {
+        const QMetaMethod method = meta->method(i);
+        const QString name = QString::fromLatin1(method.name());
+        if (method.access() != QMetaMethod::Private || method.methodType() != QMetaMethod::Slot
+            || method.parameterCount() != 0 || method.returnType() != QMetaType::Void
+            || fixture.contains(name) || name.endsWith(QLatin1String("_data")))
+            continue;
+        functions.append(name);
+    }
+    return functions;
+}
+
+// A long test class runs as two CTest entries side by side: one names the
+// functions it runs, the other sets KESTRUNE_TEST_LEAVE_OUT to the same
+// names and runs every other function, so a function added later is never
+// left out of both. Returns what is wrong with the list, else nothing.
+QString leaveOutFunctions(const QObject &object, QStringList &args)
+{
+    const QString leaveOut = qEnvironmentVariable("KESTRUNE_TEST_LEAVE_OUT");
+    if (leaveOut.isEmpty())
+        return QString();
+    // QtTest's options that take the next argument as their value.
+    static const QStringList withValue{QStringLiteral("-o"), QStringLiteral("-maxwarnings"),
+                                       QStringLiteral("-eventdelay"), QStringLiteral("-keydelay"),
+                                       QStringLiteral("-mousedelay"), QStringLiteral("-iterations"),
+                                       QStringLiteral("-median"), QStringLiteral("-minimumvalue"),
+                                       QStringLiteral("-minimumtotal")};
+    for (int i = 1; i < args.size(); ++i) {
+        if (withValue.contains(args.at(i)))
+            ++i;
+        else if (!args.at(i).startsWith(QLatin1Char('-')))
+            return QStringLiteral("KESTRUNE_TEST_LEAVE_OUT is set and test functions are named too");
+    }
+    QStringList functions = testFunctionsOf(object);
+    for (const QString &name : leaveOut.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        if (!functions.removeOne(name.trimmed()))
+            return QStringLiteral("KESTRUNE_TEST_LEAVE_OUT names %1, which %2 does not have")
+                .arg(name, QString::fromLatin1(object.metaObject()->className()));
+    }
+    if (functions.isEmpty())
+        return QStringLiteral("KESTRUNE_TEST_LEAVE_OUT leaves no function of %1 to run")
+            .arg(QString::fromLatin1(object.metaObject()->className()));
+    args.append(functions);
+    return QString();
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -90,7 +150,15 @@ int main(int argc, char *argv[])
         if (!selected.empty() && name != selected)
             continue;
         std::unique_ptr<QObject> object(factory());
-        failures += QTest::qExec(object.get(), args);
+        QStringList classArgs = args;
+        if (!selected.empty()) {
+            const QString problem = leaveOutFunctions(*object, classArgs);
+            if (!problem.isEmpty()) {
+                std::fprintf(stderr, "%s\n", qPrintable(problem));
+                return 2;
+            }
+        }
+        failures += QTest::qExec(object.get(), classArgs);
         ++ran;
     }
     if (ran == 0) {

@@ -495,6 +495,9 @@ Item {
                 root.callHandler("updateLayoutForProjectDockWidth", [width])
             }
             onReleased: root.callHandler("saveProjectDockWidth", [projectDock.dockWidth])
+            // A drag the window takes away (a pop-up, another window's grab)
+            // leaves the dock at its new width: that width is kept too.
+            onCanceled: root.callHandler("saveProjectDockWidth", [projectDock.dockWidth])
         }
     }
 

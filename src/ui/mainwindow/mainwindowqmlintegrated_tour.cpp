@@ -18,6 +18,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QEventLoop>
@@ -82,6 +83,19 @@ void MainWindowQMLIntegrated::runTourRequested()
         root->setProperty("y", 200);
         root->setProperty("width", 1440);
         root->setProperty("height", 900);
+    }
+    // The pictures are taken at that size. The window system confirms a
+    // resize a moment later, on a busy machine after more than the few
+    // cycles each step waits: the tour waits for it, a while at most (a
+    // smaller screen may never give the window that size).
+    if (auto *window = qobject_cast<QQuickWindow *>(qmlRoot())) {
+        QElapsedTimer waited;
+        waited.start();
+        while (window->size() != QSize(1440, 900) && waited.elapsed() < 10000) {
+            QEventLoop loop;
+            QTimer::singleShot(20, &loop, &QEventLoop::quit);
+            loop.exec();
+        }
     }
 
     const bool tiny = xaTheme() && xaTheme()->runsOnTinyScreen();

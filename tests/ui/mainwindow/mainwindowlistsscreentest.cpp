@@ -53,6 +53,8 @@ private:
     // Replaces the library with the kitchen of the task view's tests.
     QString writeKitchenLibrary();
     QVariant storedSetting(const QString &key) const;
+    // The settings file as it lies on disk, for a failure's message.
+    QString settingsFileText() const;
     void startProgram();
     // The main window's entry in the dump once `ready` holds for it.
     QJsonObject mainWindowWhen(const std::function<bool(const QJsonObject &)> &ready);
@@ -150,6 +152,23 @@ QVariant MainWindowListsScreenTest::storedSetting(const QString &key) const
 {
     const QSettings settings(m_home->path() + QStringLiteral("/.config/tallyforge/KestruneMe.conf"), QSettings::IniFormat);
     return settings.value(key);
+}
+
+QString MainWindowListsScreenTest::settingsFileText() const
+{
+    QFile file(m_home->path() + QStringLiteral("/.config/tallyforge/KestruneMe.conf"));
+    const QString running = m_program && m_program->state() == QProcess::Running ? QStringLiteral("running")
+                                                                                 : QStringLiteral("not running");
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringLiteral("no settings file; the program is ") + running;
+    // The window's own group only: a failure's message is cut after a few
+    // hundred characters.
+    const QString text = QString::fromUtf8(file.readAll());
+    const int group = text.indexOf(QLatin1String("[MainWindow]"));
+    return QStringLiteral("the program is %1; the settings file has %2 bytes, its window group: %3")
+        .arg(running)
+        .arg(text.size())
+        .arg(group < 0 ? QStringLiteral("none") : text.mid(group, 300));
 }
 
 void MainWindowListsScreenTest::startProgram()
@@ -594,7 +613,10 @@ void MainWindowListsScreenTest::libraryDockIsWidenedAndHidesAfterAChoice()
                                                           .arg(20 * step)));
     }
     QCOMPARE(kestrune::test::xdotool({QStringLiteral("mouseup"), QStringLiteral("1")}), 0);
-    QVERIFY(QTest::qWaitFor([&]() { return storedSetting(QStringLiteral("MainWindow/projectDockWidth")).isValid(); }, 60000));
+    // A failure says what the settings file held, and whether the program
+    // still ran.
+    QVERIFY2(QTest::qWaitFor([&]() { return storedSetting(QStringLiteral("MainWindow/projectDockWidth")).isValid(); }, 60000),
+             qPrintable(settingsFileText()));
     const int stored = storedSetting(QStringLiteral("MainWindow/projectDockWidth")).toInt();
     QVERIFY2(qAbs(stored - (dock.width() + 80)) <= 6, qPrintable(QString::number(stored)));
     window = mainWindowWhen([&](const QJsonObject &shown) {

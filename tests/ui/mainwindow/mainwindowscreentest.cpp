@@ -170,15 +170,27 @@ void MainWindowScreenTest::showsInboxAndClosesThroughWindowManager()
     QVERIFY(inWindow.contains(rectOf(title)));
     QVERIFY(inWindow.contains(rectOf(inbox)));
 
-    // The screen as the user sees it.
+    // The screen as the user sees it. The dump follows the scene; the X
+    // server shows the frame that draws it a moment later on a busy machine,
+    // so the picture is taken again until both texts have ink.
     const QString shot = kestrune::test::screenshotPath(QStringLiteral("mainwindow-program.png"));
     int exitCode = -1;
-    run(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), shot}, &exitCode);
+    QImage screen;
+    const auto inkOf = [&](const QJsonObject &text) {
+        return kestrune::test::inkShare(screen, rectOf(text).translated(frame.topLeft()));
+    };
+    (void)QTest::qWaitFor(
+        [&]() {
+            run(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), shot}, &exitCode);
+            screen = exitCode == 0 ? QImage(shot) : QImage();
+            return !screen.isNull() && inkOf(title) >= kestrune::test::kMinimumInk
+                && inkOf(inbox) >= kestrune::test::kMinimumInk;
+        },
+        15000);
     QCOMPARE(exitCode, 0);
-    const QImage screen(shot);
     QVERIFY(!screen.isNull());
     for (const QJsonObject &text : {title, inbox}) {
-        const double ink = kestrune::test::inkShare(screen, rectOf(text).translated(frame.topLeft()));
+        const double ink = inkOf(text);
         QVERIFY2(ink >= kestrune::test::kMinimumInk, qPrintable(QString::number(ink)));
     }
     const XAThemeColors colors = XAThemeColors::light();

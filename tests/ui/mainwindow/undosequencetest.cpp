@@ -579,9 +579,13 @@ class UndoSequenceTest : public QObject
 private slots:
     void initTestCase();
     void cleanupTestCase();
+    // The seeds in two halves, so that the two can run side by side.
     void seededSequences();
+    void moreSeededSequences();
 
 private:
+    void runSeeds(int first, int last);
+
     std::unique_ptr<MainWindowHarness> m_harness;
 };
 
@@ -608,11 +612,23 @@ void UndoSequenceTest::cleanupTestCase()
 
 void UndoSequenceTest::seededSequences()
 {
-    int first = 1;
-    int last = kSeeds;
+    runSeeds(1, kSeeds / 2);
+}
+
+void UndoSequenceTest::moreSeededSequences()
+{
+    runSeeds(kSeeds / 2 + 1, kSeeds);
+}
+
+void UndoSequenceTest::runSeeds(int first, int last)
+{
+    // One seed alone, to follow a failure: the half that holds it runs it.
     const QByteArray only = qgetenv("KESTRUNE_UNDO_SEED");
-    if (!only.isEmpty())
+    if (!only.isEmpty()) {
+        if (only.toInt() < first || only.toInt() > last)
+            return;
         first = last = only.toInt();
+    }
     for (int seed = first; seed <= last; ++seed) {
         Sequence sequence(seed, m_harness->controller(), m_harness->library().database().db());
         const QString built = sequence.build();

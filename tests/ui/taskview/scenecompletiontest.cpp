@@ -28,6 +28,8 @@ const QString kSmall = QStringLiteral("P SMALL");
 // Top-level tasks of the big list; every 40th has three subtasks, and one
 // of them a subtask of its own.
 constexpr int kTopLevel = 1200;
+// How long a walk of the big list may take to end under load.
+constexpr int kCompletionWaitMs = 180000;
 
 QString taskUID(int i)
 {
@@ -104,6 +106,10 @@ private slots:
 
     void restMatchesAFullBuild_data();
     void restMatchesAFullBuild();
+    // The same of a mind map, whose full builds cost the most: a function
+    // of its own, so that it can run beside the others.
+    void mindMapRestMatchesAFullBuild_data();
+    void mindMapRestMatchesAFullBuild();
     void wholeSceneOnDemand_data();
     void wholeSceneOnDemand();
     void pendingWalkEnds_data();
@@ -230,8 +236,10 @@ bool SceneCompletionTest::waitForCompletion()
 {
     if (m_view->isSceneComplete())
         return true;
+    // A walk of some 1,300 nodes: on a machine busy with other tests it
+    // takes minutes, and the wait ends as soon as the last node is made.
     QSignalSpy completed(m_view.get(), &AIActionMapWidget::sceneCompleted);
-    return completed.wait(20000) && m_view->isSceneComplete();
+    return completed.wait(kCompletionWaitMs) && m_view->isSceneComplete();
 }
 
 FullBuild SceneCompletionTest::fullBuild(int style, const QStringList &collapsed)
@@ -266,14 +274,27 @@ void SceneCompletionTest::restMatchesAFullBuild_data()
     QTest::addColumn<QStringList>("collapsed");
     QTest::addColumn<int>("sliceMs");
     const int list = AIActionMapWidget::TaskListStyle;
-    const int mindMap = AIActionMapWidget::MindMapStyle;
     const QStringList collapsed{taskUID(7) + QLatin1Char(';') + kBig, taskUID(1167) + QLatin1Char(';') + kBig};
     QTest::newRow("every row open") << list << QStringList() << 10;
     QTest::newRow("collapsed parents keep their children unmade") << list << collapsed << 10;
     QTest::newRow("one node per slice") << list << QStringList() << 1;
+}
+
+void SceneCompletionTest::mindMapRestMatchesAFullBuild_data()
+{
+    QTest::addColumn<int>("style");
+    QTest::addColumn<QStringList>("collapsed");
+    QTest::addColumn<int>("sliceMs");
+    const int mindMap = AIActionMapWidget::MindMapStyle;
+    const QStringList collapsed{taskUID(7) + QLatin1Char(';') + kBig, taskUID(1167) + QLatin1Char(';') + kBig};
     QTest::newRow("mind map") << mindMap << QStringList() << 10;
     QTest::newRow("mind map, collapsed parents") << mindMap << collapsed << 10;
     QTest::newRow("mind map, one node per slice") << mindMap << QStringList() << 1;
+}
+
+void SceneCompletionTest::mindMapRestMatchesAFullBuild()
+{
+    restMatchesAFullBuild();
 }
 
 void SceneCompletionTest::restMatchesAFullBuild()
@@ -317,7 +338,7 @@ void SceneCompletionTest::restMatchesAFullBuild()
     if (style != AIActionMapWidget::WorkBreakdownStyle)
         QVERIFY2(container->height() > fullExtent.height() * 0.8, qPrintable(QString::number(container->height())));
 
-    QVERIFY(completed.wait(20000));
+    QVERIFY(completed.wait(kCompletionWaitMs));
     QCOMPARE(completed.count(), 1);
     QVERIFY(m_view->isSceneComplete());
     QCOMPARE(m_view->madeNodeCount(), expected);
