@@ -59,6 +59,10 @@ const QString kOpenParents = QStringLiteral("select distinct super_uid from aiit
                                             " and super_uid is not null and super_uid<>''"
                                             " order by super_uid");
 
+const QString kProjectDefaults = QStringLiteral(
+    "select defaults_behaviour, task_type, task_priority, protectionlevel, informonprogress"
+    " from aiprojects where uid=?");
+
 // In the order of TaskLookups::ProjectColumn.
 const QString kProjectColumnLookups[] = {
     QStringLiteral("select super_uid from aiprojects where uid=?"),
@@ -246,6 +250,23 @@ void TaskLookups::visitLiveLinks(bool includeRoleLinks,
 QString TaskLookups::projectColumn(const QString &uid, ProjectColumn column) const
 {
     return SqlReader::lastText(m_db, kProjectColumnLookups[static_cast<int>(column)], {uid});
+}
+
+TaskLookups::ProjectDefaults TaskLookups::projectDefaults(const QString &uid) const
+{
+    ProjectDefaults defaults;
+    QSqlQuery query = SqlReader::rows(m_db, kProjectDefaults, {uid});
+    const auto text = [&query](int column) {
+        return query.isNull(column) ? QString() : query.value(column).toString();
+    };
+    while (query.next()) {
+        defaults.behaviour = text(0);
+        defaults.taskType = text(1);
+        defaults.priority = text(2);
+        defaults.protection = text(3);
+        defaults.shareTag = text(4);
+    }
+    return defaults;
 }
 
 bool TaskLookups::projectRowExists(const QString &uid) const

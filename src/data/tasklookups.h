@@ -81,6 +81,17 @@ public:
     };
     // The column of the project's last row; empty without one.
     [[nodiscard]] QString projectColumn(const QString &uid, ProjectColumn column) const;
+    // What a new task of the project takes from it, read in one statement:
+    // the columns as projectColumn() reads them, of the project's last row.
+    struct ProjectDefaults
+    {
+        QString behaviour;
+        QString taskType;
+        QString priority;
+        QString protection;
+        QString shareTag;
+    };
+    [[nodiscard]] ProjectDefaults projectDefaults(const QString &uid) const;
     // Whether a project row with that UID exists, live or trashed.
     [[nodiscard]] bool projectRowExists(const QString &uid) const;
     // Whether a live project row with that UID exists.
