@@ -36,6 +36,7 @@ const QString kLiveContextLinks = QStringLiteral("select contextuid, itemuid fro
 const QString kLivePlainContextLinks = kLiveContextLinks + QStringLiteral(" and (type is null or type='')");
 const QString kTaskComment = QStringLiteral("select comment, delegatedto from aiitems where uid=?");
 const QString kWholeComment = QStringLiteral("select comment from aiitems where uid=?");
+const QString kRepeating = QStringLiteral("select repeat_super_uid, repeat from aiitems where uid=?");
 const QString kAnyChild = QStringLiteral("select uid from aiitems where super_uid=? and uid<>''");
 const QString kOpenChild = QStringLiteral("select uid from aiitems where completed_dt is null"
                                           " and ") + LiveRows::condition() + QStringLiteral(
@@ -172,6 +173,12 @@ QString TaskLookups::taskHTMLComment(const QString &uid) const
 QVariant TaskLookups::wholeComment(const QString &uid) const
 {
     return SqlReader::firstValue(m_db, kWholeComment, {uid});
+}
+
+bool TaskLookups::isRepeating(const QString &uid) const
+{
+    QSqlQuery task = SqlReader::rows(m_db, kRepeating, {uid});
+    return task.next() && (!task.value(0).toString().isEmpty() || !task.value(1).toString().isEmpty());
 }
 
 bool TaskLookups::hasSubtasks(const QString &uid) const

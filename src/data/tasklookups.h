@@ -30,6 +30,8 @@ public:
     // The whole comment of the task's first row (a list may read only its
     // head); invalid without a row.
     [[nodiscard]] QVariant wholeComment(const QString &uid) const;
+    // Whether the task is a repeat template or a stored occurrence of one.
+    [[nodiscard]] bool isRepeating(const QString &uid) const;
     [[nodiscard]] bool hasSubtasks(const QString &uid) const;
     [[nodiscard]] bool hasOpenSubtasks(const QString &uid) const;
     // The direct children of a task, in the project when one is given.
