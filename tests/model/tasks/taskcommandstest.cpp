@@ -112,7 +112,7 @@ void TaskCommandsTest::init()
         ContextLinkBuilder::forTask(db, QStringLiteral("L3"), QStringLiteral("X"), QStringLiteral("Desk")),
     };
     for (RowBuilder &row : rows)
-        QVERIFY2(row.insert(), qPrintable(row.errorText()));
+        QVERIFY2(row.insert(), qPrintable(row.lastError()));
     m_model = std::make_unique<ActionModel>(db, QString(), 0, QString(), QDateTime(), QDateTime(), 7, 1, 0, QString(),
                                             QString(), 0, 5, 0, 7, -1, -1, 0, false, QString(), -1,
                                             QMap<QString, int>(), 0);
