@@ -36,6 +36,7 @@ const QString kLiveContextLinks = QStringLiteral("select contextuid, itemuid fro
 const QString kLivePlainContextLinks = kLiveContextLinks + QStringLiteral(" and (type is null or type='')");
 const QString kTaskComment = QStringLiteral("select comment, delegatedto from aiitems where uid=?");
 const QString kWholeComment = QStringLiteral("select comment from aiitems where uid=?");
+const QString kRepeating = QStringLiteral("select repeat_super_uid, repeat from aiitems where uid=?");
 const QString kAnyChild = QStringLiteral("select uid from aiitems where super_uid=? and uid<>''");
 const QString kOpenChild = QStringLiteral("select uid from aiitems where completed_dt is null"
                                           " and ") + LiveRows::condition() + QStringLiteral(
@@ -58,6 +59,10 @@ const QString kOpenParents = QStringLiteral("select distinct super_uid from aiit
                                             " and ") + LiveRows::condition() + QStringLiteral(
                                             " and super_uid is not null and super_uid<>''"
                                             " order by super_uid");
+
+const QString kProjectDefaults = QStringLiteral(
+    "select defaults_behaviour, task_type, task_priority, protectionlevel, informonprogress"
+    " from aiprojects where uid=?");
 
 // In the order of TaskLookups::ProjectColumn.
 const QString kProjectColumnLookups[] = {
@@ -170,6 +175,12 @@ QVariant TaskLookups::wholeComment(const QString &uid) const
     return SqlReader::firstValue(m_db, kWholeComment, {uid});
 }
 
+bool TaskLookups::isRepeating(const QString &uid) const
+{
+    QSqlQuery task = SqlReader::rows(m_db, kRepeating, {uid});
+    return task.next() && (!task.value(0).toString().isEmpty() || !task.value(1).toString().isEmpty());
+}
+
 bool TaskLookups::hasSubtasks(const QString &uid) const
 {
     return !SqlReader::firstValue(m_db, kAnyChild, {uid}).toString().isEmpty();
@@ -246,6 +257,23 @@ void TaskLookups::visitLiveLinks(bool includeRoleLinks,
 QString TaskLookups::projectColumn(const QString &uid, ProjectColumn column) const
 {
     return SqlReader::lastText(m_db, kProjectColumnLookups[static_cast<int>(column)], {uid});
+}
+
+TaskLookups::ProjectDefaults TaskLookups::projectDefaults(const QString &uid) const
+{
+    ProjectDefaults defaults;
+    QSqlQuery query = SqlReader::rows(m_db, kProjectDefaults, {uid});
+    const auto text = [&query](int column) {
+        return query.isNull(column) ? QString() : query.value(column).toString();
+    };
+    while (query.next()) {
+        defaults.behaviour = text(0);
+        defaults.taskType = text(1);
+        defaults.priority = text(2);
+        defaults.protection = text(3);
+        defaults.shareTag = text(4);
+    }
+    return defaults;
 }
 
 bool TaskLookups::projectRowExists(const QString &uid) const

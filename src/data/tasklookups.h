@@ -30,6 +30,8 @@ public:
     // The whole comment of the task's first row (a list may read only its
     // head); invalid without a row.
     [[nodiscard]] QVariant wholeComment(const QString &uid) const;
+    // Whether the task is a repeat template or a stored occurrence of one.
+    [[nodiscard]] bool isRepeating(const QString &uid) const;
     [[nodiscard]] bool hasSubtasks(const QString &uid) const;
     [[nodiscard]] bool hasOpenSubtasks(const QString &uid) const;
     // The direct children of a task, in the project when one is given.
@@ -81,6 +83,17 @@ public:
     };
     // The column of the project's last row; empty without one.
     [[nodiscard]] QString projectColumn(const QString &uid, ProjectColumn column) const;
+    // What a new task of the project takes from it, read in one statement:
+    // the columns as projectColumn() reads them, of the project's last row.
+    struct ProjectDefaults
+    {
+        QString behaviour;
+        QString taskType;
+        QString priority;
+        QString protection;
+        QString shareTag;
+    };
+    [[nodiscard]] ProjectDefaults projectDefaults(const QString &uid) const;
     // Whether a project row with that UID exists, live or trashed.
     [[nodiscard]] bool projectRowExists(const QString &uid) const;
     // Whether a live project row with that UID exists.

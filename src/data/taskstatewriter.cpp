@@ -10,6 +10,7 @@
 #include "data/sqlreader.h"
 #include "data/xadbhelper.h"
 
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
@@ -42,6 +43,11 @@ const QString kInsertProgress = QStringLiteral(
 // Entries of the same second: the one stored last is the newest.
 const QString kLastProgress = QStringLiteral(
     "select * from aiitemprogress where itemuid=? order by entrydts desc, id desc");
+
+const QString kProgressEntries = QStringLiteral(
+    "select uid, itemuid, processedby, results, nextsteps, progresspercent, entrydts"
+    " from aiitemprogress where itemuid=? and ") + LiveRows::condition() + QStringLiteral(
+    " order by entrydts desc, id desc");
 
 const QString kConvertedFields = QStringLiteral(
     "select task_type, priority, protectionlevel, flagged, consulted, comment, start_dt, end_dt"
@@ -150,6 +156,35 @@ QVariantMap TaskStateWriter::lastProgress(const QString &uid) const
     for (int i = 0; i < record.count(); ++i)
         entry.insert(record.fieldName(i).toLower(), query.value(i));
     return entry;
+}
+
+QVector<TaskStateWriter::ProgressEntry> TaskStateWriter::progressEntries(const QString &uid, QString *error) const
+{
+    QVector<ProgressEntry> entries;
+    QSqlQuery query(m_db);
+    query.setForwardOnly(true);
+    if (!query.prepare(kProgressEntries)) {
+        *error = query.lastError().text();
+        return entries;
+    }
+    query.addBindValue(uid);
+    if (!query.exec()) {
+        *error = query.lastError().text();
+        return entries;
+    }
+    error->clear();
+    while (query.next()) {
+        ProgressEntry entry;
+        entry.uid = query.value(0).toString();
+        entry.itemUid = query.value(1).toString();
+        entry.processedBy = query.value(2).toString();
+        entry.results = query.value(3).toString();
+        entry.nextSteps = query.value(4).toString();
+        entry.progressPercent = query.value(5).toInt();
+        entry.entryDTS = query.value(6).toString();
+        entries.append(entry);
+    }
+    return entries;
 }
 
 QVariantList TaskStateWriter::convertedFields(const QString &uid) const

@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <QVariantList>
 #include <QVariantMap>
+#include <QVector>
 
 class PushQueue;
 
@@ -44,6 +45,20 @@ public:
     // The newest entry of the task, column names in lower case; empty
     // without one.
     [[nodiscard]] QVariantMap lastProgress(const QString &uid) const;
+    // One progress entry as its list shows it.
+    struct ProgressEntry
+    {
+        QString uid;
+        QString itemUid;
+        QString processedBy;
+        QString results;
+        QString nextSteps;
+        int progressPercent = 0;
+        QString entryDTS;
+    };
+    // The task's live entries, newest first; on a failed statement none,
+    // and *error holds the driver's text.
+    [[nodiscard]] QVector<ProgressEntry> progressEntries(const QString &uid, QString *error) const;
 
     // ---- A task becoming a project
     // The task's type, priority, protection, flags, marker, note and dates

@@ -321,13 +321,11 @@ public:
     bool loginDetailsHasImage() const;
     QString loginDetailsBase64Image() const;
 
-    // ---- Change log and SQL access (actionmodel_write.cpp) --------------
+    // ---- Change log (actionmodel_write.cpp) ------------------------------
 
     // The change-log row and, with a cloud controller attached, the push
     // request; true when both stand (an empty or reserved UID logs nothing).
     bool addChangeOnTableForUID(const QString &changetype, const QString &table, const QString &UID);
-    bool runCommand(const QString &sql, const QVariantList &values = {});
-    QVariant getValueFromSQL(const QString &sql, const QVariantList &values = {}) const;
     static QString escapeString(const QString &text);
 
     // ---- Project writes (actionmodel_write.cpp) --------------------------
@@ -702,6 +700,14 @@ signals:
     void reviewDateChanged();
 
 private:
+    // The tests reach the raw statements below to break or inspect the file
+    // under the model; nothing of the program may.
+    friend class ActionModelSqlAccess;
+    // Any statement on the model's connection, bound; for the model's own
+    // family files only: whatever runs from above goes through src/data.
+    bool runCommand(const QString &sql, const QVariantList &values = {});
+    QVariant getValueFromSQL(const QString &sql, const QVariantList &values = {}) const;
+
     // Bound statements on the model's own connection. The query is returned
     // executed; a failed one is inactive and its error is already logged.
     QSqlQuery execBound(const QString &sql, const QVariantList &values) const;
@@ -831,7 +837,8 @@ private:
     QString createTask(ActionItem *parentNode, int position, const QString &parentUID,
                        const QString &project, const QString &taskType, const QString &priority,
                        const QString &protection, const QString &flagged, const QString &tag,
-                       const QString &url, const QString &nextReview, bool addToCurrentView);
+                       const QString &url, const QString &nextReview, bool addToCurrentView,
+                       const QString &shareTag);
     void insertNode(ActionItem *parentNode, int position, ActionItem *node);
     // The 24 copied task columns of a stored task, in copyColumns() order;
     // empty when there is no such row.

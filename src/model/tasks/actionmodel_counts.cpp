@@ -140,14 +140,8 @@ bool ActionModel::countsTaskForModel(const QString &uid, const QString &super_ui
 {
     if (uid.isEmpty())
         return false;
-    if (repeating) {
-        QSqlQuery task = execBound(QStringLiteral("select repeat_super_uid, ")
-                                       + getFieldNameFromColumn(RepeatColumn)
-                                       + QStringLiteral(" from aiitems where uid=?"),
-                                   {uid});
-        *repeating = task.next()
-            && (!task.value(0).toString().isEmpty() || !task.value(1).toString().isEmpty());
-    }
+    if (repeating)
+        *repeating = TaskLookups(m_db).isRepeating(uid);
     const SqlStatement sql = composeModelSQL(true, super_uid, selectedProjectUID, loadflag, options,
                                              searchstring, fromDate, tillDate, aidflag,
                                              completedflag, showTaskStructureFlag,

@@ -1,6 +1,7 @@
 #include "model/tasks/actionmodel.h"
 
 #include "data/taskeditwriter.h"
+#include "data/tasklookups.h"
 #include "core/reserveduids.h"
 #include "model/tasks/actionmodel_p.h"
 
@@ -27,6 +28,13 @@ QString nowText()
 QString textOrEmpty(const QString &text)
 {
     return text.isNull() ? QString(QLatin1String("")) : text;
+}
+
+// A project's default of one digit, as the lookups of the defaults read it;
+// anything else is 0.
+QString oneCharacterOrZero(const QString &text)
+{
+    return text.length() == 1 ? text : QStringLiteral("0");
 }
 
 int toIntOrZero(const QVariant &value)
@@ -80,7 +88,8 @@ QString ActionModel::createTask(ActionItem *parentNode, int position, const QStr
                                 const QString &project, const QString &taskType,
                                 const QString &priority, const QString &protection,
                                 const QString &flagged, const QString &tag, const QString &url,
-                                const QString &nextReview, bool addToCurrentView)
+                                const QString &nextReview, bool addToCurrentView,
+                                const QString &shareTag)
 {
     const QString uid = XAFormats::createNewUID(QString());
     QStringList columns{QStringLiteral("uid"),      QStringLiteral("aiprojects_uid"),
@@ -98,7 +107,7 @@ QString ActionModel::createTask(ActionItem *parentNode, int position, const QStr
                         toIntOrZero(priority),
                         toIntOrZero(protection),
                         textOrEmpty(url),
-                        textOrNull(shareTagForProject(project)),
+                        textOrNull(shareTag),
                         nowText()};
     if (!nextReview.isEmpty()) {
         columns << QStringLiteral("review_dt");
@@ -167,16 +176,15 @@ QString ActionModel::appendRowAsSibling(int insertBeforeRow, const QModelIndex &
     if (!isWritableTaskUID(parentUID))
         parentUID.clear();
 
-    const QString taskType = aidType >= 0 ? QString::number(aidType)
-                                          : getDefaultTaskTypeForProjectUID(project);
+    const TaskLookups::ProjectDefaults defaults = TaskLookups(m_db).projectDefaults(project);
+    const QString taskType = aidType >= 0 ? QString::number(aidType) : oneCharacterOrZero(defaults.taskType);
     // The task, its context links and its attachment are one unit of work.
     DBTransaction transaction(m_db);
     if (!transaction.isActive())
         return {};
     const QString uid = createTask(parentNode, position, parentUID, project, taskType,
-                                   getDefaultTaskPriorityForProjectUID(project),
-                                   getDefaultTaskSecurityLevelForProjectUID(project),
-                                   QStringLiteral("0"), tag, url, nextReview, addToCurrentView);
+                                   oneCharacterOrZero(defaults.priority), oneCharacterOrZero(defaults.protection),
+                                   QStringLiteral("0"), tag, url, nextReview, addToCurrentView, defaults.shareTag);
     if (uid.isEmpty())
         return {};
 
@@ -242,15 +250,16 @@ QString ActionModel::appendRowAsChild(int row, const QModelIndex &parent, int ai
     if (!isWritableTaskUID(parentUID))
         parentUID.clear();
 
-    const int behaviour = getProjectDefaultsBehaviourForProjectUID(project);
+    const TaskLookups::ProjectDefaults defaults = TaskLookups(m_db).projectDefaults(project);
+    const int behaviour = defaults.behaviour.trimmed().toInt();
     QString taskType = QStringLiteral("0");
     QString priority = QStringLiteral("0");
     QString protection = QStringLiteral("0");
     QString flagged = QStringLiteral("0");
     if (behaviour == 2) {
-        taskType = aidType >= 0 ? QString::number(aidType) : getDefaultTaskTypeForProjectUID(project);
-        priority = getDefaultTaskPriorityForProjectUID(project);
-        protection = getDefaultTaskSecurityLevelForProjectUID(project);
+        taskType = aidType >= 0 ? QString::number(aidType) : oneCharacterOrZero(defaults.taskType);
+        priority = oneCharacterOrZero(defaults.priority);
+        protection = oneCharacterOrZero(defaults.protection);
     } else if (behaviour == 1 && parentRow) {
         // Without a parent row there is nothing to inherit: the values stay 0.
         taskType = QString::number(toIntOrZero(parentRow->data(TaskTypeColumn)));
@@ -264,7 +273,8 @@ QString ActionModel::appendRowAsChild(int row, const QModelIndex &parent, int ai
     if (!transaction.isActive())
         return {};
     const QString uid = createTask(parentNode, position, parentUID, project, taskType, priority,
-                                   protection, flagged, tag, url, nextReview, addToCurrentView);
+                                   protection, flagged, tag, url, nextReview, addToCurrentView,
+                                   defaults.shareTag);
     if (uid.isEmpty())
         return {};
 
@@ -354,6 +364,7 @@ QString ActionModel::appendRowToCollection(QString collectionUID, QString tag, Q
                                            QString comment, QString superuid)
 {
     const QString project = landingProject(collectionUID);
+    const TaskLookups::ProjectDefaults defaults = TaskLookups(m_db).projectDefaults(project);
     const QString uid = XAFormats::createNewUID(QString());
     QStringList columns{QStringLiteral("uid"),       QStringLiteral("aiprojects_uid"),
                         QStringLiteral("name"),      QStringLiteral("url"),
@@ -363,9 +374,9 @@ QString ActionModel::appendRowToCollection(QString collectionUID, QString tag, Q
                         project,
                         textOrEmpty(tag),
                         textOrEmpty(url),
-                        toIntOrZero(getDefaultTaskTypeForProjectUID(project)),
-                        toIntOrZero(getDefaultTaskPriorityForProjectUID(project)),
-                        toIntOrZero(getDefaultTaskSecurityLevelForProjectUID(project)),
+                        toIntOrZero(oneCharacterOrZero(defaults.taskType)),
+                        toIntOrZero(oneCharacterOrZero(defaults.priority)),
+                        toIntOrZero(oneCharacterOrZero(defaults.protection)),
                         nowText()};
     const QList<QPair<QString, QString>> optional{{QStringLiteral("review_dt"), nextReview},
                                                   {QStringLiteral("start_dt"), startdts},

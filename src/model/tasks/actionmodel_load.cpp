@@ -7,6 +7,7 @@
 #include "core/xadebug.h"
 #include "core/xaformats.h"
 #include "data/dbtransaction.h"
+#include "data/taskbatchqueries.h"
 #include "model/tasks/logging.h"
 #include "data/xadbhelper.h"
 
@@ -16,12 +17,6 @@
 using namespace ActionModelPrivate;
 
 namespace {
-
-// The stored children of the rows just read, completed and trashed ones
-// included: one grouped statement per batch of shown rows instead of one
-// per row, and never a count of the whole table.
-const char *const kChildCounts =
-    "select super_uid, count(*) from aiitems where super_uid in (%1) group by super_uid";
 
 constexpr int kRecentlyCompletedRows = 14;
 
@@ -58,30 +53,6 @@ QString ActionModelPrivate::placeholders(int n)
     for (int i = 0; i < n; ++i)
         text += i == 0 ? QStringLiteral("?") : QStringLiteral(", ?");
     return text;
-}
-
-bool ActionModelPrivate::forEachRowOfUIDs(const QSqlDatabase &db, const QString &text,
-                                          const QVariantList &leading, const QStringList &uids,
-                                          const std::function<void(const QSqlQuery &)> &row)
-{
-    QSqlDatabase connection = db;
-    bool ok = true;
-    for (int start = 0; start < uids.size(); start += kBindBatch) {
-        const int count = qMin(kBindBatch, int(uids.size()) - start);
-        QVariantList values = leading;
-        values.reserve(leading.size() + count);
-        for (int i = start; i < start + count; ++i)
-            values << uids.at(i);
-        QSqlQuery query(connection);
-        query.setForwardOnly(true);
-        if (!XADBHelper::exec(query, connection, text.arg(placeholders(count)), values)) {
-            ok = false;
-            continue;
-        }
-        while (query.next())
-            row(query);
-    }
-    return ok;
 }
 
 void ActionModel::reloadItems()
@@ -230,9 +201,9 @@ void ActionModel::readChildCounts(const QVector<QVector<QVariant>> &records)
             unknown << uid;
         }
     }
-    forEachRowOfUIDs(m_db, QLatin1String(kChildCounts), {}, unknown, [this](const QSqlQuery &query) {
-        m_load->childCounts.insert(query.value(0).toString(), query.value(1).toInt());
-    });
+    const QHash<QString, int> counts = TaskBatchQueries(m_db).childCounts(unknown);
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        m_load->childCounts.insert(it.key(), it.value());
 }
 
 int ActionModel::childCountForUID(const QString &uid)

@@ -33,12 +33,6 @@ constexpr int kBindBatch = 400;
 // "?, ?, ?" for n values.
 QString placeholders(int n);
 
-// Runs the statement once per batch of UIDs, the batch bound in place of
-// the single "%1" of the text after the leading values; calls row for each
-// result row. False when a batch failed (the rows read so far stay read).
-bool forEachRowOfUIDs(const QSqlDatabase &db, const QString &text, const QVariantList &leading,
-                      const QStringList &uids, const std::function<void(const QSqlQuery &)> &row);
-
 // What one load of the tree keeps until its end: the prepared statements
 // (a nested level runs the same text with other values), the children
 // counts of the rows read so far, the tasks descended into (so that a

@@ -1,6 +1,7 @@
 #include "model/tasks/actionmodel.h"
 #include "core/reserveduids.h"
 #include "data/liverows.h"
+#include "data/taskbatchqueries.h"
 #include "model/tasks/actionmodel_p.h"
 
 #include "core/xaformats.h"
@@ -10,23 +11,6 @@
 #include <functional>
 
 using namespace ActionModelPrivate;
-
-namespace {
-
-// The stored instances of the templates of a load, deleted or completed
-// ones too.
-const char *const kInstancesOfTemplates =
-    "select repeat_super_uid, repeat_dt from aiitems where repeat_super_uid in (%1)"
-    " and repeat_dt is not null";
-
-// The live contexts linked to the templates of a load, as
-// getContextUIDListForActionUID(uid, "ALL") reads them one by one.
-const QString kLiveContextsOfTasks =
-    QStringLiteral("select ic.itemuid, cs.uid from aicontexts cs, aiitemcontext ic where cs.uid = ic.contextuid"
-                   " and ") + LiveRows::condition("cs") + QStringLiteral(" and ") + LiveRows::condition("ic")
-    + QStringLiteral(" and ic.itemuid in (%1)");
-
-} // namespace
 
 SqlStatement ActionModel::composeRepeatTemplateSQL(const QDateTime &from, const QDateTime &till,
                                                    int completedflag,
@@ -64,10 +48,8 @@ QSet<QString> ActionModel::materialisedOccurrences(const QStringList &templateUi
     // Only the instances of the templates at hand: the statement follows
     // the rows shown, not the size of the table.
     QSet<QString> keys;
-    forEachRowOfUIDs(m_db, QLatin1String(kInstancesOfTemplates), {}, templateUids,
-                     [&keys](const QSqlQuery &query) {
-                         keys.insert(occurrenceKey(query.value(0).toString(), query.value(1).toString()));
-                     });
+    for (const auto &occurrence : TaskBatchQueries(m_db).storedOccurrences(templateUids))
+        keys.insert(occurrenceKey(occurrence.first, occurrence.second));
     return keys;
 }
 
@@ -101,10 +83,7 @@ void ActionModel::runRepeatStep(ActionItem *parent, const QString &selectedProje
     // together.
     QHash<QString, QSet<QString>> contextsOfTemplate;
     if (!scopebarContextUID.isEmpty())
-        forEachRowOfUIDs(m_db, kLiveContextsOfTasks, {}, templateUids,
-                         [&contextsOfTemplate](const QSqlQuery &query) {
-                             contextsOfTemplate[query.value(0).toString()].insert(query.value(1).toString());
-                         });
+        contextsOfTemplate = TaskBatchQueries(m_db).liveContexts(templateUids);
 
     // The rows of the templates' UIDs in tree order, gathered once: a search
     // of the whole tree per template costs seconds in a long list. A row

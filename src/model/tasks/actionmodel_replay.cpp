@@ -4,11 +4,11 @@
 #include "core/clock.h"
 #include "core/xaformats.h"
 #include "data/dbtransaction.h"
+#include "data/taskreplaywriter.h"
 #include "model/tasks/logging.h"
 #include "model/tasks/undoredoobject.h"
 
-#include <QPair>
-#include <QSqlQuery>
+#include <functional>
 
 // Undo and redo write a task back only while it still holds what the
 // recorded change (or its last replay) left there. Anything else changed
@@ -18,39 +18,8 @@
 
 namespace {
 
-const QString kUpdateReplay = QStringLiteral("UPDATE");
-const QString kTasksReplay = QStringLiteral("aiitems");
-
-const QString kRead = QStringLiteral(
-    "select super_uid, aiprojects_uid, deleted_flag, completed_dt, review_dt, duration"
-    " from aiitems where uid=?");
-const QString kTrashReplay =
-    QStringLiteral("update aiitems set deleted_flag=1, deleted_dt=? where uid=?");
-const QString kRestore =
-    QStringLiteral("update aiitems set deleted_flag=null, deleted_dt=null where uid=?");
-const QString kCompleteReplay = QStringLiteral("update aiitems set completed_dt=? where uid=?");
-const QString kReopen = QStringLiteral("update aiitems set completed_dt=null where uid=?");
-const QString kReview = QStringLiteral("update aiitems set review_dt=? where uid=?");
-const QString kDuration = QStringLiteral("update aiitems set duration=? where uid=?");
-const QString kParent = QStringLiteral("update aiitems set super_uid=? where uid=?");
-const QString kParentAndProject = QStringLiteral(
-    "update aiitems set super_uid=?, aiprojects_uid=?, informonprogress=? where uid=?");
-const QString kProject =
-    QStringLiteral("update aiitems set aiprojects_uid=?, informonprogress=? where uid=?");
-
-// Emptied from the trash: kept for the sync partners, never shown again.
-constexpr int kPurged = 2;
-
-struct StoredTask
-{
-    bool found = false;
-    QString parent;
-    QString project;
-    int deleted = 0;
-    QString completed;
-    QString review;
-    QString duration;
-};
+using StoredTask = TaskReplayWriter::StoredTask;
+constexpr int kPurged = TaskReplayWriter::kPurged;
 
 // A recorded value as the task columns store it: a date-time as UTC text,
 // anything else as its text; an empty or invalid value stands for NULL.
@@ -98,25 +67,9 @@ bool sameDuration(const QString &stored, const QString &recorded)
 ActionModel::ReplayOutcome ActionModel::replayUndoRecord(const UndoRedoObject &record, bool undoing)
 {
     ReplayOutcome outcome;
-    const auto read = [this](const QString &uid) {
-        StoredTask task;
-        if (!isWritableTaskUID(uid))
-            return task;
-        QSqlQuery query = execBound(kRead, {uid});
-        if (!query.next())
-            return task;
-        // A NULL of a number column reads "0" on the server: NULL is empty.
-        const auto text = [&query](int column) {
-            return query.isNull(column) ? QString() : query.value(column).toString();
-        };
-        task.found = true;
-        task.parent = text(0);
-        task.project = text(1);
-        task.deleted = query.value(2).toInt();
-        task.completed = text(3);
-        task.review = text(4);
-        task.duration = text(5);
-        return task;
+    const TaskReplayWriter writer(m_db, m_privateCloudSyncController);
+    const auto read = [&writer](const QString &uid) {
+        return isWritableTaskUID(uid) ? writer.read(uid) : StoredTask();
     };
     const auto stale = [&outcome](const QString &why) {
         outcome.reason = why;
@@ -138,8 +91,8 @@ ActionModel::ReplayOutcome ActionModel::replayUndoRecord(const UndoRedoObject &r
         QStringList subtasks;
     };
     QList<Move> moves;
-    // What to write for a field change of one task: the statement and its values.
-    QList<QPair<QString, QVariantList>> writes;
+    // The write a field change of one task makes, once the unit of work is open.
+    std::function<bool()> fieldWrite;
 
     const QString uid = record.itemUID();
     const QVariant expected = undoing ? record.newValue() : record.oldValue();
@@ -161,27 +114,31 @@ ActionModel::ReplayOutcome ActionModel::replayUndoRecord(const UndoRedoObject &r
             if (inTrash != (storedText(expected) == QLatin1String("1")))
                 return stale(QStringLiteral("the task moved in or out of the trash since"));
             if (storedText(wanted) == QLatin1String("1"))
-                writes.append({kTrashReplay, {XAFormats::qDateTimeToSQLDate(Clock::nowUtc()), uid}});
+                fieldWrite = [&writer, uid, now = XAFormats::qDateTimeToSQLDate(Clock::nowUtc())]() {
+                    return writer.trash(uid, now);
+                };
             else
-                writes.append({kRestore, {uid}});
+                fieldWrite = [&writer, uid]() { return writer.restore(uid); };
         } else if (record.actionType() == UndoRedoObject::CompleteOrReopen) {
             // A redo stamps its own moment, so the state is compared, not the text.
             if (completedText(task.completed) != !storedText(expected).isEmpty())
                 return stale(QStringLiteral("the task was completed or reopened since"));
             if (storedText(wanted).isEmpty())
-                writes.append({kReopen, {uid}});
+                fieldWrite = [&writer, uid]() { return writer.reopen(uid); };
             else
-                writes.append({kCompleteReplay, {XAFormats::qDateTimeToSQLDate(Clock::nowUtc()), uid}});
+                fieldWrite = [&writer, uid, now = XAFormats::qDateTimeToSQLDate(Clock::nowUtc())]() {
+                    return writer.complete(uid, now);
+                };
         } else if (field == QLatin1String("review_dt")) {
             if (!sameDate(task.review, storedText(expected)))
                 return stale(QStringLiteral("the review date changed since: it is '%1', the record left '%2'")
                                  .arg(task.review, storedText(expected)));
-            writes.append({kReview, {textOrNull(storedText(wanted)), uid}});
+            fieldWrite = [&writer, uid, value = storedText(wanted)]() { return writer.setReview(uid, value); };
         } else if (field == QLatin1String("duration")) {
             if (!sameDuration(task.duration, storedText(expected)))
                 return stale(QStringLiteral("the duration changed since: it is '%1', the record left '%2'")
                                  .arg(task.duration, storedText(expected)));
-            writes.append({kDuration, {textOrNull(storedText(wanted)), uid}});
+            fieldWrite = [&writer, uid, value = storedText(wanted)]() { return writer.setDuration(uid, value); };
         } else {
             return stale(QStringLiteral("no column to reschedule: ") + field);
         }
@@ -258,23 +215,17 @@ ActionModel::ReplayOutcome ActionModel::replayUndoRecord(const UndoRedoObject &r
     DBTransaction transaction(m_db);
     if (!transaction.isActive())
         return stale(QStringLiteral("no unit of work could begin"));
-    bool written = true;
-    for (const auto &write : qAsConst(writes))
-        written = written && writeWithLog(kUpdateReplay, kTasksReplay, write.first, write.second, write.second.last().toString());
+    bool written = !fieldWrite || fieldWrite();
     for (const Move &move : qAsConst(moves)) {
         if (move.project.isEmpty()) {
-            written = written
-                      && writeWithLog(kUpdateReplay, kTasksReplay, kParent, {textOrNull(move.parent), move.uid}, move.uid);
+            written = written && writer.setParent(move.uid, move.parent);
             continue;
         }
         outcome.moved = true;
-        const QVariant shareTag = textOrNull(shareTagForProject(move.project));
-        written = written
-                  && writeWithLog(kUpdateReplay, kTasksReplay, kParentAndProject,
-                                  {textOrNull(move.parent), move.project, shareTag, move.uid}, move.uid);
+        const QString shareTag = shareTagForProject(move.project);
+        written = written && writer.setParentAndProject(move.uid, move.parent, move.project, shareTag);
         for (const QString &subtask : move.subtasks)
-            written = written
-                      && writeWithLog(kUpdateReplay, kTasksReplay, kProject, {move.project, shareTag, subtask}, subtask);
+            written = written && writer.setProject(subtask, move.project, shareTag);
     }
     if (!moves.isEmpty())
         outcome.moved = true;
@@ -290,9 +241,5 @@ ActionModel::ReplayOutcome ActionModel::replayUndoRecord(const UndoRedoObject &r
 
 QSet<QString> ActionModel::purgedTaskUIDs(const QStringList &uids) const
 {
-    QSet<QString> purged;
-    ActionModelPrivate::forEachRowOfUIDs(
-        m_db, QStringLiteral("select uid from aiitems where deleted_flag=? and uid in (%1)"),
-        {kPurged}, uids, [&purged](const QSqlQuery &query) { purged.insert(query.value(0).toString()); });
-    return purged;
+    return TaskReplayWriter(m_db).purged(uids);
 }

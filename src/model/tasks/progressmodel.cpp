@@ -1,48 +1,15 @@
 #include "model/tasks/progressmodel.h"
 
 #include "core/xaformats.h"
-#include "data/liverows.h"
+#include "data/taskstatewriter.h"
 #include "model/tasks/logging.h"
-
-#include <QSqlError>
-#include <QSqlQuery>
-
-namespace {
-
-const QString kEntries = QStringLiteral(
-    "select uid, itemuid, processedby, results, nextsteps, progresspercent, entrydts"
-    " from aiitemprogress where itemuid=? and ") + LiveRows::condition() + QStringLiteral(
-    " order by entrydts desc, id desc");
-
-} // namespace
 
 ProgressModel::ProgressModel(QSqlDatabase database, const QString &taskUID, QObject *parent)
     : QAbstractListModel(parent)
 {
-    QSqlQuery query(database);
-    query.setForwardOnly(true);
-    if (!query.prepare(kEntries)) {
-        m_lastError = query.lastError().text();
+    m_entries = TaskStateWriter(std::move(database)).progressEntries(taskUID, &m_lastError);
+    if (!m_lastError.isEmpty())
         qCWarning(lcModelTasks) << "Progress history not read:" << m_lastError;
-        return;
-    }
-    query.addBindValue(taskUID);
-    if (!query.exec()) {
-        m_lastError = query.lastError().text();
-        qCWarning(lcModelTasks) << "Progress history not read:" << m_lastError;
-        return;
-    }
-    while (query.next()) {
-        Entry entry;
-        entry.uid = query.value(0).toString();
-        entry.itemUid = query.value(1).toString();
-        entry.processedBy = query.value(2).toString();
-        entry.results = query.value(3).toString();
-        entry.nextSteps = query.value(4).toString();
-        entry.progressPercent = query.value(5).toInt();
-        entry.entryDTS = query.value(6).toString();
-        m_entries.append(entry);
-    }
 }
 
 int ProgressModel::rowCount(const QModelIndex &parent) const

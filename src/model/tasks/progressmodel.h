@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/taskstatewriter.h"
+
 #include <QAbstractListModel>
 #include <QSqlDatabase>
 #include <QString>
@@ -34,16 +36,7 @@ public:
     QString lastError() const { return m_lastError; }
 
 private:
-    struct Entry
-    {
-        QString uid;
-        QString itemUid;
-        QString processedBy;
-        QString results;
-        QString nextSteps;
-        int progressPercent = 0;
-        QString entryDTS;
-    };
+    using Entry = TaskStateWriter::ProgressEntry;
     QVector<Entry> m_entries;
     QString m_lastError;
 };

@@ -8,8 +8,8 @@
 #include "app/xahelper.h"
 #include "app/xaqmlhelper.h"
 #include "core/reserveduids.h"
-#include "data/dbtransaction.h"
 #include "model/tasks/actionmodel.h"
+#include "model/tasks/taskcommands.h"
 
 #include <QLoggingCategory>
 #include <QScopeGuard>
@@ -121,31 +121,22 @@ QString AIActionDockWidget::addNewItem(int aidType, int addAtLevel, bool autoEdi
 
     const QModelIndex current = currentIndex();
     const bool nextSteps = m_selectionUID == kNextStepsAdd;
-    // The new task and what the shown list adds to it stand together or
-    // not at all.
-    DBTransaction unit(model->database());
-    if (!unit.isActive()) {
-        tellTaskNotAdded(tr("The database could not begin the change."));
-        return {};
-    }
-
-    QString uid;
+    // The new task and what the shown list adds to it are one command: they
+    // stand together or not at all.
+    NewTask task;
+    task.taskType = aidType;
+    task.title = title;
     if (nextSteps) {
         // Filed in the inbox with the picked day as its review date in the
         // insert itself, whatever row the list shows first.
-        const QString review =
-            XAHelper::qDateTimeToSQLDate(m_view->getDateTimeForDayPickerSelection());
-        uid = model->appendRowAsSibling(-1, QModelIndex(), aidType, title, QString(), review,
-                                        kInboxAdd, true);
+        task.review = XAHelper::qDateTimeToSQLDate(m_view->getDateTimeForDayPickerSelection());
+        task.project = kInboxAdd;
     } else if (m_view->mapStyle() == AIActionMapWidget::KanbanStyle) {
         if (XAHelper::isProjectReadOnly(model, false, m_selectionUID))
             return {};
         const QString card = m_view->currentUID();
-        const QString lane = card.isEmpty() ? QString() : model->getSwimLaneUIDForTaskUID(card);
-        uid = model->appendRowAsSibling(-1, current, aidType, title, QString(), QString(),
-                                        QString(), true);
-        if (!uid.isEmpty() && !lane.isEmpty() && !model->setSwimLaneForTaskUID(lane, uid))
-            unit.rollback();
+        task.reference = current;
+        task.lane = card.isEmpty() ? QString() : model->getSwimLaneUIDForTaskUID(card);
     } else if (current.isValid() && isProjectView(m_loadFlag) && m_selectionUID.size() > 8
                && !ReservedUids::isInternal(m_selectionUID)
                && !showsNoNewTasks(m_selectionUID)) {
@@ -159,50 +150,41 @@ QString AIActionDockWidget::addNewItem(int aidType, int addAtLevel, bool autoEdi
             if (!ok)
                 level = 0;
         }
-        if (level == 0)
-            uid = model->appendRowAsChild(1, current, aidType, title, QString(), QString(),
-                                          QString(), true);
-        else if (level == 1)
-            uid = model->appendRowAsSibling(-1, current, aidType, title, QString(), QString(),
-                                            QString(), true);
-        else if (level == 2)
-            uid = model->appendRowAsSibling(-1, model->sectionHeaderForIndex(current), aidType,
-                                            title, QString(), QString(), QString(), true);
-        else
+        if (level == 0) {
+            task.place = NewTask::Place::Child;
+            task.row = 1;
+            task.reference = current;
+        } else if (level == 1) {
+            task.reference = current;
+        } else if (level == 2) {
+            task.reference = model->sectionHeaderForIndex(current);
+        } else {
             return {};
+        }
     } else {
         if (isProjectView(m_loadFlag) && XAHelper::isProjectReadOnly(model, false, m_selectionUID))
             return {};
-        const QModelIndex reference =
+        task.reference =
             m_loadFlag == TaskViewParameters::ContextView ? model->sectionHeaderForIndex(current) : QModelIndex();
-        uid = model->appendRowAsSibling(-1, reference, aidType, title, QString(), QString(),
-                                        showsNoNewTasks(m_selectionUID) ? kInboxAdd : QString(),
-                                        true);
+        if (showsNoNewTasks(m_selectionUID))
+            task.project = kInboxAdd;
         const ListDefault defaults = reviewListDefault(m_selectionUID, dropDurationForCurrentView());
-        if (!uid.isEmpty() && defaults.field) {
-            const QString field = QLatin1String(defaults.field);
-            const QModelIndex row = model->indexForUID(uid, QString());
-            const bool stored =
-                row.isValid()
-                    ? model->setData(row.sibling(row.row(), ActionModel::getColumnFromFieldName(field)),
-                                     defaults.value, Qt::EditRole)
-                    : model->setValueForUID(uid, field, defaults.value);
-            if (!stored)
-                unit.rollback();
+        if (defaults.field) {
+            task.field = QLatin1String(defaults.field);
+            task.value = defaults.value;
         }
     }
 
-    const QString failure = DBTransaction::failureText(model->database());
-    if (uid.isEmpty() || !unit.commit()) {
-        unit.rollback();
-        const QString why = failure.isEmpty() ? unit.errorText() : failure;
+    const TaskChange added = TaskCommands(model).add(task);
+    if (!added.ok) {
         // A row shown at once may stand for a task that was not stored.
         reloadWithFilterApplied(false, true);
-        tellTaskNotAdded(why.isEmpty() ? tr("The task could not be stored.")
-                                       : tr("The task could not be stored: %1").arg(why));
+        tellTaskNotAdded(added.error.isEmpty() ? tr("The task could not be stored.")
+                                               : tr("The task could not be stored: %1").arg(added.error));
         return {};
     }
 
+    const QString uid = added.uid;
     if (nextSteps) {
         if (autoUpdate)
             m_view->reloadTaskmap(true, uid, autoEdit);
@@ -210,9 +192,9 @@ QString AIActionDockWidget::addNewItem(int aidType, int addAtLevel, bool autoEdi
         emit deactivateFirstRun();
         return uid;
     }
-    emit itemCountInListChanged(uid, model->getProjectUIDForActionUID(uid));
+    emit itemCountInListChanged(uid, added.projects.value(0));
     emit deactivateFirstRun();
-    for (const QString &context : model->getContextUIDListForActionUID(uid, QStringLiteral("ALL")))
+    for (const QString &context : added.contexts)
         emit itemCountForContextUIDChanged(context);
     if (autoUpdate)
         m_view->reloadTaskmap(true, uid, autoEdit);

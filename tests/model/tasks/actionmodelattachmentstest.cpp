@@ -1,5 +1,6 @@
 #include "core/clock.h"
 #include "model/tasks/actionmodel.h"
+#include "actionmodelsqlaccess.h"
 #include "model/tasks/dataobject.h"
 #include "support/attachmentbuilder.h"
 #include "support/rowbuilder.h"
@@ -258,7 +259,7 @@ void ActionModelAttachmentsTest::imagesObeyTheFileSizeLimit()
 void ActionModelAttachmentsTest::failedInsertIsReportedAndNotLogged()
 {
     auto m = model();
-    QVERIFY(m->runCommand(QStringLiteral("drop table aiattachments")));
+    QVERIFY(ActionModelSqlAccess::runCommand(*m, QStringLiteral("drop table aiattachments")));
     QVERIFY(!m->addImageToUID(png(10, 10), QStringLiteral("T1"), QStringLiteral("PictureMemo"),
                               QStringLiteral("Image")));
     QVERIFY(!m->addURLAttachmentToUID(QStringLiteral("https://example.org"), QStringLiteral("T1")));

@@ -2,6 +2,7 @@
 #include "core/xaformats.h"
 #include "data/xadbhelper.h"
 #include "model/tasks/actionmodel.h"
+#include "actionmodelsqlaccess.h"
 #include "support/contextbuilder.h"
 #include "support/contextlinkbuilder.h"
 #include "support/projectbuilder.h"
@@ -514,7 +515,7 @@ void ActionModelLoadTest::partialReloadKeepsThePlace()
     auto model = loadModel(m_database->db(), byName);
     QSignalSpy changed(model.get(), &QAbstractItemModel::dataChanged);
     QSignalSpy reset(model.get(), &QAbstractItemModel::modelReset);
-    QVERIFY(model->runCommand(QStringLiteral("update aiitems set name='Zulu' where uid='T1'")));
+    QVERIFY(ActionModelSqlAccess::runCommand(*model, QStringLiteral("update aiitems set name='Zulu' where uid='T1'")));
     model->reloadItemWithUID(QStringLiteral("T1"), true);
     QCOMPARE(model->index(0, 0).data().toString(), QStringLiteral("Zulu")); // same row
     QCOMPARE(changed.count(), 1);

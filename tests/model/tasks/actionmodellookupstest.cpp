@@ -1,4 +1,5 @@
 #include "model/tasks/actionmodel.h"
+#include "actionmodelsqlaccess.h"
 #include "support/projectbuilder.h"
 #include "support/rowbuilder.h"
 #include "support/testdatabase.h"
@@ -553,7 +554,7 @@ void ActionModelLookupsTest::brokenConnectionAnswersEmpty()
     QVERIFY(broken.getContextRACIUIDListForActionUID(QStringLiteral("T1"), QStringLiteral("ALL"))
                 .isEmpty());
     QCOMPARE(broken.getLoginDetailsTag(), QString());
-    QVERIFY(!broken.getValueFromSQL(QStringLiteral("select 1")).isValid());
+    QVERIFY(!ActionModelSqlAccess::getValueFromSQL(broken, QStringLiteral("select 1")).isValid());
 }
 
 KESTRUNE_TEST(ActionModelLookupsTest)

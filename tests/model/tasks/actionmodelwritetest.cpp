@@ -1,6 +1,7 @@
 #include "core/clock.h"
 #include "data/dbtransaction.h"
 #include "model/tasks/actionmodel.h"
+#include "actionmodelsqlaccess.h"
 #include "support/contextbuilder.h"
 #include "support/contextlinkbuilder.h"
 #include "support/rowbuilder.h"
@@ -203,7 +204,7 @@ void ActionModelWriteTest::changeLogJoinsAnOpenTransaction()
 void ActionModelWriteTest::writeWithoutItsLogRowDoesNotStand()
 {
     auto m = model();
-    QVERIFY(m->runCommand(QStringLiteral("drop table aisynclog")));
+    QVERIFY(ActionModelSqlAccess::runCommand(*m, QStringLiteral("drop table aisynclog")));
     QVERIFY(!m->setProjectCommentForProjectUID(QStringLiteral("P"), QStringLiteral("unlogged")));
     QCOMPARE(m->getProjectCommentForProjectUID(QStringLiteral("P")), QStringLiteral("Rooms and garden"));
     QCOMPARE(m->createNewProject(QStringLiteral("unlogged")), QString());
@@ -220,21 +221,22 @@ void ActionModelWriteTest::sqlAccessHelpers()
     QCOMPARE(ActionModel::escapeString(QString()), QString());
     QCOMPARE(ActionModel::escapeString(QStringLiteral("back\\slash")), QStringLiteral("back\\slash"));
 
-    QVERIFY(!m->getValueFromSQL(QString()).isValid());
-    QVERIFY(!m->getValueFromSQL(QStringLiteral("select uid from aiitems where uid='nope'")).isValid());
-    QVERIFY(!m->getValueFromSQL(QStringLiteral("select nonsense from nowhere")).isValid());
-    const QVariant nullDuration =
-        m->getValueFromSQL(QStringLiteral("select duration from aiitems where uid=?"), {QStringLiteral("T1")});
+    QVERIFY(!ActionModelSqlAccess::getValueFromSQL(*m, QString()).isValid());
+    QVERIFY(!ActionModelSqlAccess::getValueFromSQL(*m, QStringLiteral("select uid from aiitems where uid='nope'"))
+                 .isValid());
+    QVERIFY(!ActionModelSqlAccess::getValueFromSQL(*m, QStringLiteral("select nonsense from nowhere")).isValid());
+    const QVariant nullDuration = ActionModelSqlAccess::getValueFromSQL(
+        *m, QStringLiteral("select duration from aiitems where uid=?"), { QStringLiteral("T1") });
     QVERIFY(nullDuration.toString().isEmpty());
-    QCOMPARE(m->getValueFromSQL(QStringLiteral("select count(*) from aiitems where super_uid=?"),
-                                {QStringLiteral("T1")})
+    QCOMPARE(ActionModelSqlAccess::getValueFromSQL(
+                 *m, QStringLiteral("select count(*) from aiitems where super_uid=?"), { QStringLiteral("T1") })
                  .toInt(),
-             2);
+        2);
 
-    QVERIFY(m->runCommand(QStringLiteral("update aiitems set name=? where uid=?"),
-                          {QStringLiteral("Paint it"), QStringLiteral("T1")}));
+    QVERIFY(ActionModelSqlAccess::runCommand(*m, QStringLiteral("update aiitems set name=? where uid=?"),
+        { QStringLiteral("Paint it"), QStringLiteral("T1") }));
     QCOMPARE(m->getItemNameForItemUID(QStringLiteral("T1")), QStringLiteral("Paint it"));
-    QVERIFY(!m->runCommand(QStringLiteral("update nowhere set x=1")));
+    QVERIFY(!ActionModelSqlAccess::runCommand(*m, QStringLiteral("update nowhere set x=1")));
     QCOMPARE(logRows(), 0); // raw commands write no change log
 }
 

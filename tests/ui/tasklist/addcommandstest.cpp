@@ -16,9 +16,13 @@
 #include <QMenu>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QRegularExpression>
+#include <QSqlDriver>
 #include <QSqlQuery>
 #include <QTest>
 #include <QTranslator>
+
+#include <sqlite3.h>
 
 #include <memory>
 
@@ -161,6 +165,13 @@ private:
     QStringList m_uids;
 };
 
+// The statements a command runs, in order, as the SQLite file sees them.
+int recordAddStatement(unsigned, void *context, void *, void *sql)
+{
+    static_cast<QStringList *>(context)->append(QString::fromUtf8(static_cast<const char *>(sql)).simplified());
+    return 0;
+}
+
 } // namespace
 
 // The add commands of the shown list: where a new task lands, what the
@@ -186,6 +197,7 @@ private slots:
     void viewButtonsReachTheAddCommands();
     void messagesComeInGermanAndFrench_data();
     void messagesComeInGermanAndFrench();
+    void addFromTheMenuIsOneUnitWithFewReadsBeforeItsInsert();
 
 private:
     std::unique_ptr<AIActionDockWidget> load(const QString &uid, int loadflag,
@@ -697,6 +709,49 @@ void AddCommandsTest::messagesComeInGermanAndFrench()
                              "The list could not be stored; no task was added.",
                              "The list could not be stored; no task was added: %1"})
         QVERIFY2(!translator.translate("AIActionDockWidget", text).isEmpty(), text);
+}
+
+// "Add a task" from the menu is one unit of work that reads what it needs
+// of the project in one statement, not one per default.
+void AddCommandsTest::addFromTheMenuIsOneUnitWithFewReadsBeforeItsInsert()
+{
+    if (m_library.database().isPostgres())
+        QSKIP("the statements are traced on the SQLite file");
+    auto controller = load(kDefaults, 0);
+    ActionModel *model = controller->model();
+    const QModelIndex row = model->indexForUID(QStringLiteral("D1"), QString());
+    QVERIFY(row.isValid());
+    controller->actionMapWidget()->selectIndex(row);
+    ScriptedDialogs dialogs;
+
+    QStringList statements;
+    auto *handle = *static_cast<sqlite3 *const *>(db().driver()->handle().data());
+    sqlite3_trace_v2(handle, SQLITE_TRACE_STMT, recordAddStatement, &statements);
+    const QString uid = controller->addNewItem(-1, 1, false, QStringLiteral("Stamps"), false);
+    sqlite3_trace_v2(handle, 0, nullptr, nullptr);
+
+    QVERIFY(!uid.isEmpty());
+    QVERIFY(dialogs.questions().isEmpty());
+    const int insert = statements.indexOf(QRegularExpression(QStringLiteral("^insert into aiitems .*"),
+                                                             QRegularExpression::CaseInsensitiveOption));
+    QVERIFY2(insert > 0, qPrintable(statements.join(QLatin1Char('\n'))));
+    const QStringList before = statements.mid(0, insert);
+    const QStringList reads = before.filter(QRegularExpression(QStringLiteral("^select "),
+                                                               QRegularExpression::CaseInsensitiveOption));
+    QVERIFY2(reads.size() <= 3, qPrintable(reads.join(QLatin1Char('\n'))));
+    const QStringList begins = statements.filter(QRegularExpression(QStringLiteral("^(begin|savepoint)"),
+                                                                    QRegularExpression::CaseInsensitiveOption));
+    QCOMPARE(begins.size(), 1);
+    // The project's defaults still reach the task.
+    QSqlQuery stored(db());
+    QVERIFY(stored.prepare(QStringLiteral("select task_type, priority, protectionlevel, aiprojects_uid from aiitems"
+                                          " where uid=?")));
+    stored.addBindValue(uid);
+    QVERIFY(stored.exec() && stored.next());
+    QCOMPARE(stored.value(0).toInt(), 1);
+    QCOMPARE(stored.value(1).toInt(), 2);
+    QCOMPARE(stored.value(2).toInt(), 3);
+    QCOMPARE(stored.value(3).toString(), kDefaults);
 }
 
 KESTRUNE_TEST(AddCommandsTest)

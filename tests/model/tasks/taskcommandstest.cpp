@@ -1,0 +1,313 @@
+#include "core/clock.h"
+#include "data/changelog.h"
+#include "data/pushqueue.h"
+#include "model/tasks/actionmodel.h"
+#include "model/tasks/taskcommands.h"
+#include "support/contextbuilder.h"
+#include "support/contextlinkbuilder.h"
+#include "support/projectbuilder.h"
+#include "support/rowbuilder.h"
+#include "support/taskbuilder.h"
+#include "support/testdatabase.h"
+#include "support/testregistry.h"
+
+#include <QRegularExpression>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+// The cloud controller's queue reduced to its rows: each change becomes a
+// row of aisyncdispatch on the writer's connection.
+class CommandsPushQueue : public PushQueue
+{
+public:
+    void dispatchSyncRequest(const QString &, const QString &, const QString &) override {}
+    bool queueChange(QSqlDatabase db, const QString &changetype, const QString &table, const QString &uid) override
+    {
+        return ChangeLog::queueRow(db, changetype, table, uid);
+    }
+};
+
+enum class UserCommand { Add, Complete, Reopen, Trash, Restore, EditField, Move, Copy };
+
+QStringList commandRows(const QSqlDatabase &db, const QString &sql)
+{
+    QSqlQuery query(db);
+    query.exec(sql);
+    QStringList result;
+    while (query.next()) {
+        QStringList fields;
+        for (int i = 0; i < query.record().count(); ++i)
+            fields.append(query.value(i).isNull() ? QStringLiteral("NULL") : query.value(i).toString());
+        result.append(fields.join(QLatin1Char('|')));
+    }
+    return result;
+}
+
+// Every task as "uid|project|parent|completed|deleted|name", by UID.
+QStringList commandTaskRows(const QSqlDatabase &db)
+{
+    return commandRows(db, QStringLiteral("select uid, aiprojects_uid, super_uid, completed_dt, deleted_flag, name"
+                                          " from aiitems order by uid"));
+}
+
+QStringList commandLogRows(const QSqlDatabase &db)
+{
+    return commandRows(db, QStringLiteral("select changetype, tablename, uid from aisynclog order by id"));
+}
+
+QStringList commandQueueRows(const QSqlDatabase &db)
+{
+    return commandRows(db, QStringLiteral("select action, tablename, uid from aisyncdispatch order by id"));
+}
+
+} // namespace
+
+class TaskCommandsTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void commandWritesItsRowsLogAndQueueAsOneUnit_data();
+    void commandWritesItsRowsLogAndQueueAsOneUnit();
+    void refusedStatementLeavesNeitherRowsNorLog_data();
+    void refusedStatementLeavesNeitherRowsNorLog();
+    void reservedUidsNameNoTask_data();
+    void reservedUidsNameNoTask();
+
+private:
+    TaskChange runCommand(UserCommand command);
+
+    std::unique_ptr<TestDatabase> m_database;
+    std::unique_ptr<ActionModel> m_model;
+    CommandsPushQueue m_queue;
+};
+
+// Two projects; "T" in Home, linked to the context "Desk", with the subtask
+// "TS"; "D" is done and "X" in the trash.
+void TaskCommandsTest::init()
+{
+    Clock::setFixed(QDateTime(QDate(2024, 3, 6), QTime(12, 0, 5), Qt::UTC));
+    m_database = std::make_unique<TestDatabase>();
+    QVERIFY2(m_database->isValid(), qPrintable(m_database->errorText()));
+    const QSqlDatabase db = m_database->db();
+    QList<RowBuilder> rows{
+        ProjectBuilder(db, QStringLiteral("PA")).name(QStringLiteral("Home")),
+        ProjectBuilder(db, QStringLiteral("PB")).name(QStringLiteral("Errands")),
+        ContextBuilder(db, QStringLiteral("Desk")).subject(QStringLiteral("Desk")),
+        TaskBuilder(db, QStringLiteral("T")).name(QStringLiteral("Paint")).project(QStringLiteral("PA")),
+        TaskBuilder(db, QStringLiteral("TS")).name(QStringLiteral("Sand")).project(QStringLiteral("PA"))
+            .parent(QStringLiteral("T")),
+        TaskBuilder(db, QStringLiteral("D")).name(QStringLiteral("Shop")).project(QStringLiteral("PA"))
+            .completed(QStringLiteral("2024-03-01 10:00:00 +0000")),
+        TaskBuilder(db, QStringLiteral("X")).name(QStringLiteral("Old")).project(QStringLiteral("PA")).deleted(),
+        ContextLinkBuilder::forTask(db, QStringLiteral("L1"), QStringLiteral("T"), QStringLiteral("Desk")),
+        ContextLinkBuilder::forTask(db, QStringLiteral("L2"), QStringLiteral("D"), QStringLiteral("Desk")),
+        ContextLinkBuilder::forTask(db, QStringLiteral("L3"), QStringLiteral("X"), QStringLiteral("Desk")),
+    };
+    for (RowBuilder &row : rows)
+        QVERIFY2(row.insert(), qPrintable(row.lastError()));
+    m_model = std::make_unique<ActionModel>(db, QString(), 0, QString(), QDateTime(), QDateTime(), 7, 1, 0, QString(),
+                                            QString(), 0, 5, 0, 7, -1, -1, 0, false, QString(), -1,
+                                            QMap<QString, int>(), 0);
+    m_model->setPrivateCloudSyncController(&m_queue);
+}
+
+void TaskCommandsTest::cleanup()
+{
+    m_model.reset();
+    m_database.reset();
+    Clock::reset();
+}
+
+TaskChange TaskCommandsTest::runCommand(UserCommand command)
+{
+    TaskCommands commands(m_model.get());
+    switch (command) {
+    case UserCommand::Add: {
+        NewTask task;
+        task.title = QStringLiteral("Call");
+        task.project = QStringLiteral("PA");
+        task.shown = false;
+        return commands.add(task);
+    }
+    case UserCommand::Complete:
+        return commands.complete(QStringLiteral("T"), Clock::nowUtc());
+    case UserCommand::Reopen:
+        return commands.reopen(QStringLiteral("D"));
+    case UserCommand::Trash:
+        return commands.trash(QStringLiteral("T"));
+    case UserCommand::Restore:
+        return commands.restore(QStringLiteral("X"));
+    case UserCommand::EditField:
+        return commands.editField(QStringLiteral("T"), QStringLiteral("name"), QStringLiteral("Varnish"));
+    case UserCommand::Move:
+        return commands.move(QStringLiteral("T"), QStringLiteral("PB"));
+    case UserCommand::Copy:
+        return commands.copy(QStringLiteral("D"), QStringLiteral("PB"));
+    }
+    return {};
+}
+
+void TaskCommandsTest::commandWritesItsRowsLogAndQueueAsOneUnit_data()
+{
+    QTest::addColumn<int>("command");
+    // The rows that change: "NEW" stands for the UID the command made.
+    QTest::addColumn<QStringList>("changedRows");
+    QTest::addColumn<QStringList>("logged");
+    QTest::addColumn<QStringList>("projects");
+    QTest::addColumn<QStringList>("contexts");
+
+    const QString now = QStringLiteral("2024-03-06 12:00:05 +0000");
+    QTest::newRow("add") << int(UserCommand::Add) << QStringList{QStringLiteral("NEW|PA|NULL|NULL|NULL|Call")}
+                         << QStringList{QStringLiteral("INSERT|aiitems|NEW")} << QStringList{QStringLiteral("PA")}
+                         << QStringList{};
+    QTest::newRow("complete") << int(UserCommand::Complete)
+                              << QStringList{QStringLiteral("T|PA|NULL|%1|NULL|Paint").arg(now)}
+                              << QStringList{QStringLiteral("UPDATE|aiitems|T")} << QStringList{QStringLiteral("PA")}
+                              << QStringList{QStringLiteral("Desk")};
+    QTest::newRow("reopen") << int(UserCommand::Reopen) << QStringList{QStringLiteral("D|PA|NULL|NULL|NULL|Shop")}
+                            << QStringList{QStringLiteral("UPDATE|aiitems|D")} << QStringList{QStringLiteral("PA")}
+                            << QStringList{QStringLiteral("Desk")};
+    QTest::newRow("trash") << int(UserCommand::Trash) << QStringList{QStringLiteral("T|PA|NULL|NULL|1|Paint")}
+                           << QStringList{QStringLiteral("UPDATE|aiitems|T")} << QStringList{QStringLiteral("PA")}
+                           << QStringList{QStringLiteral("Desk")};
+    QTest::newRow("restore") << int(UserCommand::Restore) << QStringList{QStringLiteral("X|PA|NULL|NULL|NULL|Old")}
+                             << QStringList{QStringLiteral("UPDATE|aiitems|X")} << QStringList{QStringLiteral("PA")}
+                             << QStringList{QStringLiteral("Desk")};
+    QTest::newRow("edit a field") << int(UserCommand::EditField)
+                                  << QStringList{QStringLiteral("T|PA|NULL|NULL|NULL|Varnish")}
+                                  << QStringList{QStringLiteral("UPDATE|aiitems|T")}
+                                  << QStringList{QStringLiteral("PA")} << QStringList{QStringLiteral("Desk")};
+    // The subtask travels along.
+    QTest::newRow("move") << int(UserCommand::Move)
+                          << QStringList{QStringLiteral("T|PB|NULL|NULL|NULL|Paint"),
+                                         QStringLiteral("TS|PB|T|NULL|NULL|Sand")}
+                          << QStringList{QStringLiteral("UPDATE|aiitems|T"), QStringLiteral("UPDATE|aiitems|TS")}
+                          << QStringList{QStringLiteral("PA"), QStringLiteral("PB")}
+                          << QStringList{QStringLiteral("Desk")};
+    QTest::newRow("copy") << int(UserCommand::Copy) << QStringList{QStringLiteral("NEW|PB|NULL|NULL|NULL|Shop")}
+                          << QStringList{QStringLiteral("INSERT|aiitems|NEW")} << QStringList{QStringLiteral("PB")}
+                          << QStringList{};
+}
+
+void TaskCommandsTest::commandWritesItsRowsLogAndQueueAsOneUnit()
+{
+    QFETCH(int, command);
+    QFETCH(QStringList, changedRows);
+    QFETCH(QStringList, logged);
+    QFETCH(QStringList, projects);
+    QFETCH(QStringList, contexts);
+    const QSqlDatabase db = m_database->db();
+    const QStringList before = commandTaskRows(db);
+
+    const TaskChange change = runCommand(UserCommand(command));
+
+    QVERIFY2(change.ok, qPrintable(change.error));
+    QVERIFY(!change.uid.isEmpty());
+    const auto named = [&change](QStringList rows) {
+        rows.replaceInStrings(QRegularExpression(QStringLiteral("^NEW\\|")), change.uid + QLatin1Char('|'));
+        rows.replaceInStrings(QRegularExpression(QStringLiteral("\\|NEW$")), QLatin1Char('|') + change.uid);
+        return rows;
+    };
+    // Exactly the named rows changed; every other row is as it was.
+    QStringList after = commandTaskRows(db);
+    QStringList unchanged = before;
+    for (const QString &row : named(changedRows)) {
+        QVERIFY2(after.removeOne(row), qPrintable(row + QStringLiteral(" not among ") + after.join(QLatin1Char(','))));
+        const QString uid = row.section(QLatin1Char('|'), 0, 0);
+        for (const QString &old : before)
+            if (old.startsWith(uid + QLatin1Char('|')))
+                unchanged.removeOne(old);
+    }
+    QCOMPARE(after, unchanged);
+    QCOMPARE(commandLogRows(db), named(logged));
+    QCOMPARE(commandQueueRows(db), named(logged));
+    // What the controllers announce comes with the answer.
+    QCOMPARE(change.projects, projects);
+    QCOMPARE(change.contexts, contexts);
+    for (const QString &row : named(changedRows))
+        QVERIFY(change.tasks.contains(row.section(QLatin1Char('|'), 0, 0)));
+}
+
+void TaskCommandsTest::refusedStatementLeavesNeitherRowsNorLog_data()
+{
+    QTest::addColumn<int>("command");
+    QTest::addColumn<QString>("refused");
+
+    const QList<QPair<const char *, UserCommand>> commands{
+        {"add", UserCommand::Add},         {"complete", UserCommand::Complete}, {"reopen", UserCommand::Reopen},
+        {"trash", UserCommand::Trash},     {"restore", UserCommand::Restore},   {"edit", UserCommand::EditField},
+        {"move", UserCommand::Move},       {"copy", UserCommand::Copy}};
+    for (const auto &command : commands) {
+        // The change-log row is refused after the task row was written.
+        QTest::addRow("%s, log refused", command.first) << int(command.second) << "log";
+    }
+    // The second row of a move is refused after the first one stood.
+    QTest::newRow("move, subtask refused") << int(UserCommand::Move) << "subtask";
+}
+
+void TaskCommandsTest::refusedStatementLeavesNeitherRowsNorLog()
+{
+    QFETCH(int, command);
+    QFETCH(QString, refused);
+    QSqlDatabase db = m_database->db();
+    QSqlQuery refuse(db);
+    QString statement;
+    if (refused == QLatin1String("log"))
+        statement = m_database->isPostgres()
+            ? QStringLiteral("alter table aisynclog add constraint refuse_log check (uid is null) not valid")
+            : QStringLiteral("create trigger refuse_log before insert on aisynclog"
+                             " begin select raise(abort, 'refused'); end");
+    else
+        statement = m_database->isPostgres()
+            ? QStringLiteral("alter table aiitems add constraint refuse_ts check (uid <> 'TS') not valid")
+            : QStringLiteral("create trigger refuse_ts before update on aiitems when old.uid = 'TS'"
+                             " begin select raise(abort, 'refused'); end");
+    QVERIFY2(refuse.exec(statement), qPrintable(refuse.lastError().text()));
+    const QStringList before = commandTaskRows(db);
+
+    const TaskChange change = runCommand(UserCommand(command));
+
+    QVERIFY(!change.ok);
+    QCOMPARE(commandTaskRows(db), before);
+    QCOMPARE(commandLogRows(db), QStringList{});
+    QCOMPARE(commandQueueRows(db), QStringList{});
+}
+
+void TaskCommandsTest::reservedUidsNameNoTask_data()
+{
+    QTest::addColumn<QString>("uid");
+    QTest::newRow("empty") << QString();
+    QTest::newRow("inbox") << QStringLiteral("GLOBAL INBOX");
+    QTest::newRow("built-in list") << QStringLiteral("INTERNAL REVIEW NEXT STEPS");
+    QTest::newRow("quick add") << QStringLiteral("QUICK ADD TEMP");
+}
+
+void TaskCommandsTest::reservedUidsNameNoTask()
+{
+    QFETCH(QString, uid);
+    const QSqlDatabase db = m_database->db();
+    const QStringList before = commandTaskRows(db);
+    TaskCommands commands(m_model.get());
+
+    QVERIFY(!commands.complete(uid, Clock::nowUtc()).ok);
+    QVERIFY(!commands.reopen(uid).ok);
+    QVERIFY(!commands.trash(uid).ok);
+    QVERIFY(!commands.restore(uid).ok);
+    QVERIFY(!commands.editField(uid, QStringLiteral("name"), QStringLiteral("x")).ok);
+    QVERIFY(!commands.move(uid, QStringLiteral("PB")).ok);
+    QVERIFY(!commands.copy(uid, QStringLiteral("PB")).ok);
+
+    QCOMPARE(commandTaskRows(db), before);
+    QCOMPARE(commandLogRows(db), QStringList{});
+}
+
+KESTRUNE_TEST(TaskCommandsTest)
+#include "taskcommandstest.moc"
