@@ -10,6 +10,7 @@
 #include "core/urlopener.h"
 #include "model/tasks/actionmodel.h"
 #include "ui/taskview/logging.h"
+#include "ui/taskview/nodeitem.h"
 
 #include <QImage>
 #include <QPair>
@@ -32,7 +33,7 @@ QString uidOf(const QModelIndex &index)
 
 QString nodeUID(const QQuickItem *node)
 {
-    return node->property("itemUID").toString();
+    return NodeItem::uidOf(node);
 }
 
 QItemSelectionModel *panelSelection(const QQuickItem *panel)
@@ -130,8 +131,8 @@ bool AIActionMapWidget::isEditing() const
             const int loadflag = panel->property("loadflag").toInt();
             for (QQuickItem *candidate : _nodemap) {
                 if (candidate && nodeUID(candidate) == uid
-                    && candidate->property("panelUID").toString() == panelUID
-                    && candidate->property("loadflag").toInt() == loadflag) {
+                    && NodeItem::panelUidOf(candidate) == panelUID
+                    && NodeItem::loadflagOf(candidate) == loadflag) {
                     node = candidate;
                     break;
                 }
@@ -146,7 +147,7 @@ bool AIActionMapWidget::isEditing() const
     // Without a current node the inspector's own editing does not count.
     if (!node)
         return false;
-    if (node->property("isEditing").toBool())
+    if (NodeItem::isEditingNode(node))
         return true;
     const QQuickItem *inspector = sceneItem(names::inspector);
     return inspector && inspector->property("isEditing").toBool();

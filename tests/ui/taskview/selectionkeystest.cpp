@@ -8,6 +8,7 @@
 #include "support/testdatabase.h"
 #include "support/testregistry.h"
 #include "ui/taskview/aiactionmapwidget.h"
+#include "ui/taskview/nodeitem.h"
 
 #include <QItemSelectionModel>
 #include <QPointer>
@@ -377,7 +378,7 @@ void SelectionKeysTest::boardIgnoresModifiers()
     lane->setProperty("uid", QStringLiteral("INTERNAL SWIMLANE BACKLOG"));
     auto *content = new QQuickItem(lane);
     content->setObjectName(QStringLiteral("swimLaneContent_"));
-    auto *card = new QQuickItem(content);
+    auto *card = new NodeItem(content);
     card->setProperty("itemUID", kCabinets);
     card->setProperty("itemModelIndex", QVariant::fromValue(QPersistentModelIndex(cabinets)));
     m_plain << lane;
@@ -539,7 +540,7 @@ void SelectionKeysTest::headerOnlyListEndsTheSearch()
 {
     build(AIActionMapWidget::TaskListStyle);
     const auto header = [this]() {
-        auto *item = new QQuickItem;
+        auto *item = new NodeItem;
         item->setProperty("itemUID", QStringLiteral("INTERNAL SECTION HEADER"));
         m_plain << item;
         return item;
@@ -594,7 +595,7 @@ void SelectionKeysTest::boardWrapsInsideTheLane()
         auto *content = new QQuickItem(item);
         content->setObjectName(QStringLiteral("swimLaneContent_"));
         for (const QString &card : cards) {
-            auto *node = new QQuickItem(content);
+            auto *node = new NodeItem(content);
             node->setProperty("itemUID", card);
             node->setProperty("itemModelIndex",
                               QVariant::fromValue(QPersistentModelIndex(m_model->indexForUID(card, QString()))));
