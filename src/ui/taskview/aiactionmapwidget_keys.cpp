@@ -306,14 +306,15 @@ void AIActionMapWidget::ensureVisible(QQuickItem *node)
     const double w = node->width();
     const double h = node->height();
 
+    // A card's place is inside its lane's column; the board scrolls to
+    // where the card lies on the board. The lanes have no scrolling of their
+    // own.
     if (_mapStyle == KanbanStyle) {
-        if (QQuickItem *lane = node->parentItem()) {
-            const double cy = lane->property("kanbanSwimLaneContentY").toDouble();
-            const double lh = lane->property("kanbanSwimLaneContentVisibleHeight").toDouble();
-            if (y + h > cy + lh)
-                lane->setProperty("kanbanSwimLaneContentY", y + h + 100 - lh);
-            x = lane->property("kanbanSwimLaneX").toDouble();
-            y = 0;
+        QQuickItem *container = sceneItem(names::container);
+        if (container && node->parentItem() && node->parentItem() != container) {
+            const QPointF onBoard = node->mapToItem(container, QPointF(0, 0));
+            x = onBoard.x();
+            y = onBoard.y();
         }
     }
 

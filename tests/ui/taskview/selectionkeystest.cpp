@@ -631,6 +631,9 @@ void SelectionKeysTest::ensureVisiblePositions_data()
     QTest::newRow("never below 0") << 0 << QRect(5, 5, 100, 40) << QPoint(500, 500) << QPoint(0, 0);
     QTest::newRow("clamped to map less viewport") << 0 << QRect(1960, 1480, 40, 15) << QPoint(500, 500)
                                                   << QPoint(1600, 1200);
+    // A card is placed in its lane: the board scrolls to where the card
+    // lies on the board (lane at 1000, 100; card 30, 700 inside it).
+    QTest::newRow("a card in its lane") << 4 << QRect(30, 700, 100, 40) << QPoint(500, 500) << QPoint(750, 560);
     QTest::newRow("the list never sideways") << 2 << QRect(850, 900, 100, 40) << QPoint(500, 500) << QPoint(500, 660);
 }
 
@@ -649,7 +652,9 @@ void SelectionKeysTest::ensureVisiblePositions()
     container->setSize(QSizeF(2000, 1500));
     QMetaObject::invokeMethod(scrollView, "mapSetX", Q_ARG(QVariant, scrolled.x()));
     QMetaObject::invokeMethod(scrollView, "mapSetY", Q_ARG(QVariant, scrolled.y()));
-    QQuickItem item;
+    QQuickItem lane(container);
+    lane.setPosition(QPointF(1000, 100));
+    QQuickItem item(style == AIActionMapWidget::KanbanStyle ? &lane : nullptr);
     item.setPosition(node.topLeft());
     item.setSize(node.size());
     m_view->ensureVisible(&item);
