@@ -31,9 +31,14 @@ QString uidOf(const QModelIndex &index)
     return index.sibling(index.row(), ActionModel::UidColumn).data().toString();
 }
 
+// Read once, when a node joins the scene. Items handed in from outside the
+// node files (a stand-in a caller adds) may carry the UID as a plain
+// property.
 QString nodeUID(const QQuickItem *node)
 {
-    return NodeItem::uidOf(node);
+    if (const NodeItem *item = NodeItem::from(node))
+        return item->itemUID();
+    return node ? node->property("itemUID").toString() : QString();
 }
 
 QItemSelectionModel *panelSelection(const QQuickItem *panel)
