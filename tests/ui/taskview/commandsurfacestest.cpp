@@ -30,6 +30,8 @@ import QtQuick 2.12
 import QtQuick.Window 2.12
 Window {
     visible: false
+    // The template picker the main window loads on demand: none here.
+    function loadTemplatePicker() {}
     Item {
         objectName: "mapLayoutItem"
         property bool ribbonBarVisible: true
