@@ -35,6 +35,12 @@ Window {
         property int helpLoads: 0
         function loadHelpOverlay() { helpLoads += 1 }
         function unloadHelpOverlay() { }
+        // An open menu keeps the settings overlays and the title options
+        // from taking clicks, as on the real container.
+        function setProjectSettingsOverlayEnabled(enabled) { }
+        function setContextSettingsOverlayEnabled(enabled) { }
+        function setDashboardSettingsOverlayEnabled(enabled) { }
+        function setTitleOptionsMenuEnabled(enabled) { }
         Item {
             objectName: "menu_content_"
             x: 0

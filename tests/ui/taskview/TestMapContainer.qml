@@ -221,6 +221,9 @@ Window {
             function filterBarPickerSelection() {
                 return selection
             }
+            function setFilterBarPickerSelection(choice) {
+                selection = choice
+            }
             function showFilterBar(preselection, expandable) {
                 lastCall = "show " + preselection + " " + expandable
                 selection = preselection

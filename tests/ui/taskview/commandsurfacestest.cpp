@@ -40,6 +40,7 @@ Window {
         function showCloudLoginPicker() { loginPickerCalls += 1 }
         // A library command ends a running edit first, as on the real container.
         function endEditMode() {}
+        function endMenuGridEdit(success) {}
         Item {
             objectName: "mapScrollView"
             property int topCornerCalls: 0
