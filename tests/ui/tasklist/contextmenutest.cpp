@@ -51,6 +51,12 @@ Window {
             objectName: "mapScrollView"
             function mapItemX(x) { return 30 }
             function mapItemY(y) { return 4 }
+            // The scroll set-up a view build asks for.
+            function setupFlickableForList() { }
+            function setupFlickableForMap() { }
+            function setupFlickableForMatrix() { }
+            function unlockFlickable() { }
+            function lockFlickable() { }
         }
     }
 })";
