@@ -1,5 +1,6 @@
 import QtQuick 2.12
 import com.tallyforge.XATheme 1.0
+import com.tallyforge.NodeItem 1.0
 import XAComponents 2.0
 import com.tallyforge.QmlCallCheck 1.0
 import com.tallyforge.AIActionMapWidget 1.0
@@ -8,7 +9,7 @@ import com.tallyforge.AIActionMapWidget 1.0
 // It shows what the task view loads into it, lays itself out, and turns
 // clicks, edits and drags into calls on the view ("QtHandler"). Texts that
 // come from data are plain text: titles and pills arrive from peers.
-Item {
+NodeItem {
     id: root
 
     // The node's scale: the UI scale times the view's zoom.
@@ -17,8 +18,6 @@ Item {
     readonly property string hidpi: XATheme.imageHidpiTag(s)
 
     // Set by the factory.
-    property string itemUID: ""
-    property var itemModelIndex
     property int numberOfPreviewLines: -1
     property int currentProjectType: 0
     property int mapStyle: 0
@@ -28,9 +27,7 @@ Item {
     property bool itemIsReadOnly: false
     property bool isFlatModel: true
     // Loaded by the view.
-    property string itemType: ""
     property string itemTitle: ""
-    property string itemProjectUID: ""
     property string itemProjectName: ""
     property string itemCurrentListUID: ""
     property string itemSuperUID: ""
@@ -54,18 +51,14 @@ Item {
     property string itemEndDTS: ""
     property int contextPillCount: 0
     // Set by the tree walk.
-    property bool itemHasChildren: false
     property bool itemIsCollapsed: false
     property bool _itemIsSectionHeader: false
     property int _itemLevel: 0
     // Node state.
-    property bool isSelected: false
     property bool isPartOfMultiselection: false
     property bool isEditable: true
-    property bool isEditing: false
     property bool isDragable: true
     property bool isValidDropTarget: true
-    property bool inDragOperation: false
     property bool showDragOverMarker: false
     property int showDragOverMarkerInSegment: 0
     property int itemStatus: 0

@@ -1,5 +1,6 @@
 import QtQuick 2.12
 import com.tallyforge.XATheme 1.0
+import com.tallyforge.NodeItem 1.0
 import XAControls 1.0
 import XAComponents 2.0
 import com.tallyforge.QmlCallCheck 1.0
@@ -7,20 +8,16 @@ import com.tallyforge.QmlCallCheck 1.0
 // A kanban card: one task in a lane, with its thumbnail, a two-line title,
 // a row of indicators, its open subtasks in place and a row of pills. A
 // long press arms a drag; the task view places the card while it moves.
-Rectangle {
+NodeItem {
     id: root
 
     readonly property real s: nodeScale
     property string hidpi: XATheme.imageHidpiTag(s)
     // Values of the task (loaded by the task view).
-    property string itemUID: ""
-    property string itemType: ""
-    property var itemModelIndex
     property string itemTitle: ""
     property bool itemIsReadOnly: false
     property bool itemCompleted: false
     property bool itemDeleted: false
-    property string itemProjectUID: ""
     property string itemProjectName: ""
     property string itemCurrentListUID: ""
     property string currentProjectType: ""
@@ -38,7 +35,6 @@ Rectangle {
     property string itemCompletedDTS: ""
     property string itemRepeatReviewDTS: ""
     property int itemRepeatReviewIcon: 0
-    property bool itemHasChildren: false
     property string itemReviewDTS: ""
     property string itemReviewSQLDTS: ""
     property int itemReviewDTSIsOverdue: 0
@@ -51,11 +47,8 @@ Rectangle {
     property string thumbnailImageSource: ""
     property alias subtasksModel: subtasksList.model
     // Card state.
-    property bool isSelected: false
-    property bool isEditing: false
     property bool isValidDropTarget: true
     property bool inLongPressOperation: false
-    property bool inDragOperation: false
     property bool showDragOverMarker: false
     property int dragOverSegment: 0
     property bool isFlatModel: true
@@ -223,12 +216,17 @@ Rectangle {
 
     width: 300 * s
     height: content.height
-    color: XATheme.colors.paper
     opacity: itemCompleted || itemDeleted ? 0.82 : 1.0
     onHeightChanged: handlerCall("layoutKanbanSwimLaneForNode", [root])
     onItemTitleChanged: {
         root.defaultText = root.itemTitle
         titleEditor.text = root.itemTitle
+    }
+
+    // The card's paper, under everything it shows.
+    Rectangle {
+        anchors.fill: parent
+        color: XATheme.colors.paper
     }
 
     Column {

@@ -1,5 +1,6 @@
 import QtQuick 2.12
 import com.tallyforge.XATheme 1.0
+import com.tallyforge.NodeItem 1.0
 import XAComponents 2.0
 import com.tallyforge.QmlCallCheck 1.0
 
@@ -8,14 +9,10 @@ import com.tallyforge.QmlCallCheck 1.0
 // pills, with a marker for a selected row. The node shows what the task view
 // puts into it and reports clicks, swipes and edits back to it through
 // QtHandler; it never changes the task itself.
-Item {
+NodeItem {
     id: root
 
     // What the task view puts into the node.
-    property var itemModelIndex
-    property string itemUID
-    property string itemProjectUID
-    property string itemType
     property string itemCurrentListUID
     property string itemTitle
     property string title
@@ -36,7 +33,6 @@ Item {
     property int itemProgress: 0
     property string itemDuration
     property string itemInformOnProgress
-    property bool itemHasChildren: false
     property int itemProjectType: 0
     property string itemReviewDTS
     property string itemReviewSQLDTS
@@ -67,25 +63,20 @@ Item {
     property bool onDarkGround: false
     property real _itemContainerWidth: 0
     property bool isPartOfDashboard: false
-    property string panelUID
-    property int loadflag: 0
     property var panelItem: null
     property int status: 0
     property int runstatus: 0
     property int collapsedIndicatorStyle: 0
 
     // The node's own state.
-    property bool isSelected: false
     property bool isMultiSelected: false
     property bool showDragOverMarker: false
-    property bool inDragOperation: false
     property bool accessoryButtonVisible: false
     property bool editEnabled: true
     property bool dragEnabled: true
     property bool dropEnabled: true
     property bool editing: false
     // The title editor is open; the Edit menu's text commands act on it.
-    property bool isEditing: false
     // Kept for earlier readers of the selection state.
     readonly property bool itemIsSelected: isSelected
 

@@ -14,6 +14,7 @@
 #include "ui/panels/xatexteditorhandler.h"
 #include "ui/tasklist/aiactiondockwidget.h"
 #include "ui/taskview/aiactionmapwidget.h"
+#include "ui/taskview/nodeitem.h"
 #include "ui/taskview/qmlcallcheck.h"
 #include "ui/taskview/xagraphicslineitem.h"
 #include "ui/taskview/xatreerowsmodel.h"
@@ -88,6 +89,7 @@ void registerKestruneQmlTypes(XATheme *instance)
     registerType<XAQuickItemSwipeHandler>("XAQuickItemSwipeHandler");
     registerType<DataObject>("DataObject");
     registerType<XATreeRowsModel>("XATreeRowsModel");
+    registerType<NodeItem>("NodeItem");
     registerController<AIActionMapWidget>("AIActionMapWidget");
     registerController<MainWindowQMLIntegrated>("MainWindowQMLIntegrated");
     registerController<AIActionDockWidget>("AIActionDockWidget");

@@ -447,21 +447,21 @@ QQuickItem *AIActionMapWidget::sceneItem(const char *objectName) const
 int AIActionMapWidget::topMapInset() const
 {
     QQuickItem *ribbon = sceneItem(names::ribbonBar);
-    if (ribbon && ribbon->property("visible").toBool())
-        return ribbon->property("height").toInt();
+    if (ribbon && ribbon->isVisible())
+        return qRound(ribbon->height());
     return 0;
 }
 
 int AIActionMapWidget::leftMapInset() const
 {
     QQuickItem *background = sceneItem(names::background);
-    return background ? background->property("x").toInt() : 0;
+    return background ? qRound(background->x()) : 0;
 }
 
 int AIActionMapWidget::mapWidth() const
 {
     QQuickItem *background = sceneItem(names::background);
-    return background ? background->property("width").toInt() : 0;
+    return background ? qRound(background->width()) : 0;
 }
 
 QPoint AIActionMapWidget::mapToGlobal(const QPoint &point) const

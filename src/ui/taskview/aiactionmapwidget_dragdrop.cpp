@@ -1,4 +1,5 @@
 #include "ui/taskview/aiactionmapwidget.h"
+#include "ui/taskview/nodeitem.h"
 
 #include "app/xahelper.h"
 #include "core/reserveduids.h"
@@ -123,7 +124,7 @@ QQuickItem *AIActionMapWidget::nodeInSwimLaneForUID(const QString &swimLaneUID, 
         if (!content)
             return nullptr;
         for (QQuickItem *card : content->childItems()) {
-            if (card->property("itemUID").toString() == nodeUID)
+            if (NodeItem::uidOf(card) == nodeUID)
                 return card;
         }
         return nullptr;

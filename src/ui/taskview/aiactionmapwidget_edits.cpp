@@ -54,7 +54,7 @@ bool isUsable(const QModelIndex &index)
 // A node refreshed in place, its shown title with it.
 void AIActionMapWidget::loadNodeValues(QQuickItem *node, const QModelIndex &index)
 {
-    const QString type = node->property("itemType").toString();
+    const QString type = NodeItem::typeOf(node);
     loadValuesInNode(node, type, index, false);
     if (type.isEmpty())
         QmlCall::invoke(node, "setTitle", {cellText(index, ActionModel::NameColumn)});
@@ -66,7 +66,7 @@ QString AIActionMapWidget::currentUID() const
 {
     if (_mapStyle != KanbanStyle) {
         if (const QQuickItem *node = currentItem())
-            return node->property("itemUID").toString();
+            return NodeItem::uidOf(node);
     }
     // A view without nodes (before its scene is built) still has a current row.
     const QModelIndex index = currentIndex();
@@ -331,14 +331,14 @@ void AIActionMapWidget::reloadNode(const QModelIndex &index)
     emit itemNeedsReload(uid);
     const auto refresh = [this, &index](QQuickItem *node) {
         loadNodeValues(node, index);
-        if (node->property("isSelected").toBool())
+        if (NodeItem::isSelectedNode(node))
             loadInspectorValues();
     };
     if (m_model && m_model->currentModelUID() == kDashboardUID) {
         // A task shown in several tiles is refreshed in each.
         const QList<QQuickItem *> nodes = _nodemap;
         for (QQuickItem *node : nodes)
-            if (node && node->property("itemUID").toString() == uid)
+            if (node && NodeItem::uidOf(node) == uid)
                 refresh(node);
         return;
     }
@@ -364,11 +364,11 @@ void AIActionMapWidget::reloadNode(const QModelIndex &index)
         scheduleReload(m_dataChangedReloadDelay);
         return;
     }
-    const double before = node->property("height").toDouble();
+    const double before = node->height();
     loadNodeValues(node, index);
     QmlCall::invoke(node, "updateNodeLayout");
-    const double after = node->property("height").toDouble();
-    if (node->property("isSelected").toBool())
+    const double after = node->height();
+    if (NodeItem::isSelectedNode(node))
         loadInspectorValues();
     adjustNodeToWidth(node, -1);
     if (!qFuzzyCompare(before + 1.0, after + 1.0))

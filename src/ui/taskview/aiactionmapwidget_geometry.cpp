@@ -1,6 +1,7 @@
 // Geometry: hit tests over the made nodes, scrolling and centring, and the
 // root object's size. Hit tests look at what is made and never make a node.
 #include "ui/taskview/aiactionmapwidget.h"
+#include "ui/taskview/nodeitem.h"
 
 #include "app/qmlnames.h"
 #include "app/xahelper.h"
@@ -145,8 +146,8 @@ QModelIndex AIActionMapWidget::indexAt(const QPoint &pos) const
     if (!node || !m_model)
         return {};
     // The view's own model answers, also over a panel's node.
-    return m_model->indexForUID(node->property("itemUID").toString(),
-                                node->property("itemProjectUID").toString());
+    return m_model->indexForUID(NodeItem::uidOf(node),
+                                NodeItem::projectUidOf(node));
 }
 
 // ---- Scrolling ------------------------------------------------------------------
@@ -188,10 +189,8 @@ void AIActionMapWidget::centerOn(int x, int y)
 void AIActionMapWidget::focusItem(QQuickItem *node)
 {
     if (node) {
-        const QVariant kept = node->property("itemModelIndex");
-        const QModelIndex index = kept.canConvert<QPersistentModelIndex>()
-                                      ? QModelIndex(kept.value<QPersistentModelIndex>())
-                                      : kept.value<QModelIndex>();
+        const NodeItem *shown = NodeItem::from(node);
+        const QModelIndex index = shown ? shown->modelIndex() : QModelIndex();
         selectIndex(index);
         centerOn(int(node->x()), int(node->y()));
     }
@@ -257,12 +256,12 @@ void AIActionMapWidget::duplicateCurrentItem(bool autoEdit)
 
 int AIActionMapWidget::rootObjectWidth() const
 {
-    return _sceneRoot ? _sceneRoot->property("width").toInt() : 0;
+    return _sceneRoot ? qRound(_sceneRoot->width()) : 0;
 }
 
 int AIActionMapWidget::rootObjectHeight() const
 {
-    return _sceneRoot ? _sceneRoot->property("height").toInt() : 0;
+    return _sceneRoot ? qRound(_sceneRoot->height()) : 0;
 }
 
 int AIActionMapWidget::rootObjectStatusBarHeight() const

@@ -24,7 +24,7 @@ namespace names = QmlNames::TaskView;
 
 bool isPseudoRow(const QQuickItem *node)
 {
-    return node && ReservedUids::isInternal(node->property("itemUID").toString());
+    return node && ReservedUids::isInternal(NodeItem::uidOf(node));
 }
 
 QVariant callQml(QObject *object, const char *function)
@@ -45,8 +45,8 @@ int AIActionMapWidget::indexOfPrevTaskInNodemap(int index, int breakIndex)
     const bool panels = _mapStyle == DashboardStyle || _mapStyle == EisenhowerStyle;
     QQuickItem *start = index >= 0 && index < count ? _nodemap.at(index) : nullptr;
     const bool limited = panels && start;
-    const QString panelUID = limited ? start->property("panelUID").toString() : QString();
-    const int loadflag = limited ? start->property("loadflag").toInt() : 0;
+    const QString panelUID = limited ? NodeItem::panelUidOf(start) : QString();
+    const int loadflag = limited ? NodeItem::loadflagOf(start) : 0;
     const int lowest = panels ? 0 : 1;
 
     int position = index;
@@ -62,7 +62,7 @@ int AIActionMapWidget::indexOfPrevTaskInNodemap(int index, int breakIndex)
         if (!node)
             return p;
         if (limited
-            && (node->property("panelUID").toString() != panelUID || node->property("loadflag").toInt() != loadflag))
+            && (NodeItem::panelUidOf(node) != panelUID || NodeItem::loadflagOf(node) != loadflag))
             return index;
         if (!isPseudoRow(node))
             return p;
@@ -79,8 +79,8 @@ int AIActionMapWidget::indexOfNextTaskInNodemap(int index, int breakIndex)
     const bool panels = _mapStyle == DashboardStyle || _mapStyle == EisenhowerStyle;
     QQuickItem *start = index >= 0 && index < count ? _nodemap.at(index) : nullptr;
     const bool limited = panels && start;
-    const QString panelUID = limited ? start->property("panelUID").toString() : QString();
-    const int loadflag = limited ? start->property("loadflag").toInt() : 0;
+    const QString panelUID = limited ? NodeItem::panelUidOf(start) : QString();
+    const int loadflag = limited ? NodeItem::loadflagOf(start) : 0;
 
     int position = index;
     for (int steps = 0; steps <= count; ++steps) {
@@ -93,7 +93,7 @@ int AIActionMapWidget::indexOfNextTaskInNodemap(int index, int breakIndex)
         if (!node)
             return p;
         if (limited
-            && (node->property("panelUID").toString() != panelUID || node->property("loadflag").toInt() != loadflag))
+            && (NodeItem::panelUidOf(node) != panelUID || NodeItem::loadflagOf(node) != loadflag))
             return index;
         if (!isPseudoRow(node))
             return p;
@@ -135,7 +135,7 @@ void AIActionMapWidget::stepSelection(int direction, bool extend)
             const QList<QQuickItem *> cards = content ? content->childItems() : QList<QQuickItem *>();
             int j = -1;
             for (int i = 0; i < cards.size(); ++i) {
-                if (cards.at(i)->property("itemUID").toString() == _kanbanLastSelectionUID) {
+                if (NodeItem::uidOf(cards.at(i)) == _kanbanLastSelectionUID) {
                     j = i;
                     break;
                 }
@@ -146,7 +146,7 @@ void AIActionMapWidget::stepSelection(int direction, bool extend)
                                            : (j == cards.size() - 1 ? 0 : j + 1);
             QQuickItem *card = cards.at(next);
             _kanbanCurrentIndex = QPersistentModelIndex(TaskViewPrivate::nodeModelIndex(card));
-            _kanbanLastSelectionUID = card->property("itemUID").toString();
+            _kanbanLastSelectionUID = NodeItem::uidOf(card);
             syncDisplayWithSelectionModel();
             emit selectionChanged(TaskViewPrivate::nodeModelIndex(card));
             return;
@@ -181,13 +181,13 @@ void AIActionMapWidget::stepSelection(int direction, bool extend)
         return;
     QItemSelectionModel *selection = selectionModelForCurrentPanel();
     if (extend) {
-        const QModelIndex index = model ? model->indexForUID(target->property("itemUID").toString(),
-                                                             target->property("itemProjectUID").toString())
+        const QModelIndex index = model ? model->indexForUID(NodeItem::uidOf(target),
+                                                             NodeItem::projectUidOf(target))
                                         : QModelIndex();
         selection->select(index, QItemSelectionModel::Select | QItemSelectionModel::Rows);
         selection->setCurrentIndex(index, QItemSelectionModel::Select | QItemSelectionModel::Current
                                               | QItemSelectionModel::Rows);
-        _selectionAnchor = target->property("itemUID").toString();
+        _selectionAnchor = NodeItem::uidOf(target);
         syncDisplayWithSelectionModel();
         emit selectionChanged(QModelIndex());
         return;
@@ -306,14 +306,15 @@ void AIActionMapWidget::ensureVisible(QQuickItem *node)
     const double w = node->width();
     const double h = node->height();
 
+    // A card's place is inside its lane's column; the board scrolls to
+    // where the card lies on the board. The lanes have no scrolling of their
+    // own.
     if (_mapStyle == KanbanStyle) {
-        if (QQuickItem *lane = node->parentItem()) {
-            const double cy = lane->property("kanbanSwimLaneContentY").toDouble();
-            const double lh = lane->property("kanbanSwimLaneContentVisibleHeight").toDouble();
-            if (y + h > cy + lh)
-                lane->setProperty("kanbanSwimLaneContentY", y + h + 100 - lh);
-            x = lane->property("kanbanSwimLaneX").toDouble();
-            y = 0;
+        QQuickItem *container = sceneItem(names::container);
+        if (container && node->parentItem() && node->parentItem() != container) {
+            const QPointF onBoard = node->mapToItem(container, QPointF(0, 0));
+            x = onBoard.x();
+            y = onBoard.y();
         }
     }
 
@@ -377,10 +378,10 @@ void AIActionMapWidget::regularKeyPressed(const QString &text)
         QQuickItem *node = currentItem();
         if (!node)
             return;
-        const QString uid = node->property("itemUID").toString();
+        const QString uid = NodeItem::uidOf(node);
         if (ReservedUids::isReservedUid(uid))
             return;
-        const QString projectUID = node->property("itemProjectUID").toString();
+        const QString projectUID = NodeItem::projectUidOf(node);
         if (text == QLatin1String("-"))
             collapseItem(uid, projectUID);
         else
@@ -478,7 +479,8 @@ void AIActionMapWidget::keysEscapePressed()
         QMetaObject::invokeMethod(library, names::cancelSourceDrag);
         return;
     }
-    if (_dragSourceNode && _dragSourceNode->property("inDragOperation").toBool()) {
+    const NodeItem *dragged = NodeItem::from(_dragSourceNode.data());
+    if (dragged && dragged->inDragOperation()) {
         QMetaObject::invokeMethod(_dragSourceNode, "cancelDrag");
         removeMapDropTargetMarker();
         return;

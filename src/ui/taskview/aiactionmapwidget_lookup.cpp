@@ -10,6 +10,7 @@
 #include "core/urlopener.h"
 #include "model/tasks/actionmodel.h"
 #include "ui/taskview/logging.h"
+#include "ui/taskview/nodeitem.h"
 
 #include <QImage>
 #include <QPair>
@@ -30,9 +31,14 @@ QString uidOf(const QModelIndex &index)
     return index.sibling(index.row(), ActionModel::UidColumn).data().toString();
 }
 
+// Read once, when a node joins the scene. Items handed in from outside the
+// node files (a stand-in a caller adds) may carry the UID as a plain
+// property.
 QString nodeUID(const QQuickItem *node)
 {
-    return node->property("itemUID").toString();
+    if (const NodeItem *item = NodeItem::from(node))
+        return item->itemUID();
+    return node ? node->property("itemUID").toString() : QString();
 }
 
 QItemSelectionModel *panelSelection(const QQuickItem *panel)
@@ -130,8 +136,8 @@ bool AIActionMapWidget::isEditing() const
             const int loadflag = panel->property("loadflag").toInt();
             for (QQuickItem *candidate : _nodemap) {
                 if (candidate && nodeUID(candidate) == uid
-                    && candidate->property("panelUID").toString() == panelUID
-                    && candidate->property("loadflag").toInt() == loadflag) {
+                    && NodeItem::panelUidOf(candidate) == panelUID
+                    && NodeItem::loadflagOf(candidate) == loadflag) {
                     node = candidate;
                     break;
                 }
@@ -146,7 +152,7 @@ bool AIActionMapWidget::isEditing() const
     // Without a current node the inspector's own editing does not count.
     if (!node)
         return false;
-    if (node->property("isEditing").toBool())
+    if (NodeItem::isEditingNode(node))
         return true;
     const QQuickItem *inspector = sceneItem(names::inspector);
     return inspector && inspector->property("isEditing").toBool();

@@ -10,6 +10,7 @@
 #include "model/tasks/actionmodel.h"
 #include "ui/panels/pickeractionobject.h"
 #include "app/xahelper.h"
+#include "ui/taskview/nodeitem.h"
 
 #include <QAbstractItemModel>
 #include <QLoggingCategory>
@@ -81,12 +82,8 @@ inline ProjectListModel *libraryTabModel(int tab, ProjectListModel *focus, Proje
 // builders, a plain one).
 inline QModelIndex nodeModelIndex(const QQuickItem *node)
 {
-    if (!node)
-        return {};
-    const QVariant value = node->property("itemModelIndex");
-    if (value.userType() == qMetaTypeId<QPersistentModelIndex>())
-        return value.value<QPersistentModelIndex>();
-    return value.value<QModelIndex>();
+    const NodeItem *item = NodeItem::from(node);
+    return item ? item->modelIndex() : QModelIndex();
 }
 
 // The key a row is found by: unique per row for the task models (their

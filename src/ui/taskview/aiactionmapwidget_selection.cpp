@@ -190,7 +190,7 @@ QQuickItem *AIActionMapWidget::nodeForIndex(const QModelIndex &index, const QStr
         if (!node)
             continue;
         if (panels
-            && (node->property("panelUID").toString() != panelUID || node->property("loadflag").toInt() != loadflag))
+            && (NodeItem::panelUidOf(node) != panelUID || NodeItem::loadflagOf(node) != loadflag))
             continue;
         const QModelIndex nodeIndex = TaskViewPrivate::nodeModelIndex(node);
         if (nodeIndex.isValid() && nodeIndex.row() == index.row() && nodeIndex.internalId() == index.internalId())
@@ -435,7 +435,7 @@ void AIActionMapWidget::_syncDisplayWithSelectionModel()
                 continue;
             const QString laneUID = lane->property("uid").toString();
             for (QQuickItem *card : content->childItems()) {
-                if (card->property("itemUID").toString() == _kanbanLastSelectionUID
+                if (NodeItem::uidOf(card) == _kanbanLastSelectionUID
                     && laneUID == _kanbanLastSelectionSwimLaneUID) {
                     _kanbanCurrentIndex = QPersistentModelIndex(TaskViewPrivate::nodeModelIndex(card));
                     callNode(card, "select", false);
@@ -455,12 +455,12 @@ void AIActionMapWidget::_syncDisplayWithSelectionModel()
         count = selectedRowKeys(selection).size();
         const QModelIndex current = selection->currentIndex();
         for (QQuickItem *node : qAsConst(_nodemap)) {
-            if (!node || !node->property("itemType").toString().isEmpty())
+            if (!node || !NodeItem::typeOf(node).isEmpty())
                 continue;
             if (TaskViewPrivate::nodeModelIndex(node) == current && current.isValid()) {
                 callNode(node, "select", count > 1);
                 count = 1;
-            } else if (node->property("isSelected").toBool()) {
+            } else if (NodeItem::isSelectedNode(node)) {
                 callNode(node, "deselect");
             }
         }
@@ -468,12 +468,12 @@ void AIActionMapWidget::_syncDisplayWithSelectionModel()
         const QSet<QPair<quintptr, int>> selected = selectedRowKeys(_selectionModel);
         count = selected.size();
         for (QQuickItem *node : qAsConst(_nodemap)) {
-            if (!node || !node->property("itemType").toString().isEmpty())
+            if (!node || !NodeItem::typeOf(node).isEmpty())
                 continue;
             const QModelIndex index = TaskViewPrivate::nodeModelIndex(node);
             if (index.isValid() && selected.contains(TaskViewPrivate::rowKey(index)))
                 callNode(node, "select", count > 1);
-            else if (node->property("isSelected").toBool())
+            else if (NodeItem::isSelectedNode(node))
                 callNode(node, "deselect");
         }
     }

@@ -5,6 +5,7 @@
 #include "model/tasks/actionmodel.h"
 #include "sync/cloud/aicloudlogininspectorhandler.h"
 #include "ui/taskview/qmlcall.h"
+#include "ui/taskview/nodeitem.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -196,12 +197,9 @@ void AIActionMapWidget::edit()
         return;
     saveCachedUpdate();
     QQuickItem *node = currentItem();
-    if (!node || ReservedUids::isReservedUid(node->property("itemUID").toString()))
+    if (!node || ReservedUids::isReservedUid(NodeItem::uidOf(node)))
         return;
-    const QVariant kept = node->property("itemModelIndex");
-    const QModelIndex index = kept.userType() == qMetaTypeId<QPersistentModelIndex>()
-                                  ? QModelIndex(kept.value<QPersistentModelIndex>())
-                                  : kept.value<QModelIndex>();
+    const QModelIndex index = NodeItem::from(node) ? NodeItem::from(node)->modelIndex() : QModelIndex();
     if (!makeEditable(index))
         return;
     ensureVisible(node);

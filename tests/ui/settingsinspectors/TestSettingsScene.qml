@@ -10,6 +10,12 @@ Window {
     Item {
         objectName: "mapLayoutItem"
         anchors.fill: parent
+        // The settings overlays and title options an open menu disables,
+        // as on the real container.
+        function setProjectSettingsOverlayEnabled(enabled) { }
+        function setContextSettingsOverlayEnabled(enabled) { }
+        function setDashboardSettingsOverlayEnabled(enabled) { }
+        function setTitleOptionsMenuEnabled(enabled) { }
 
         Item {
             objectName: "mapContainer"

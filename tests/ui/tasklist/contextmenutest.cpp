@@ -35,6 +35,12 @@ Window {
         property int helpLoads: 0
         function loadHelpOverlay() { helpLoads += 1 }
         function unloadHelpOverlay() { }
+        // An open menu keeps the settings overlays and the title options
+        // from taking clicks, as on the real container.
+        function setProjectSettingsOverlayEnabled(enabled) { }
+        function setContextSettingsOverlayEnabled(enabled) { }
+        function setDashboardSettingsOverlayEnabled(enabled) { }
+        function setTitleOptionsMenuEnabled(enabled) { }
         Item {
             objectName: "menu_content_"
             x: 0
@@ -45,6 +51,12 @@ Window {
             objectName: "mapScrollView"
             function mapItemX(x) { return 30 }
             function mapItemY(y) { return 4 }
+            // The scroll set-up a view build asks for.
+            function setupFlickableForList() { }
+            function setupFlickableForMap() { }
+            function setupFlickableForMatrix() { }
+            function unlockFlickable() { }
+            function lockFlickable() { }
         }
     }
 })";

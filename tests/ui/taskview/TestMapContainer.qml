@@ -216,8 +216,17 @@ Window {
                 lastCall = "hide"
                 hideFilterBarCalls += 1
             }
+            // The choice the bar shows, as the real bar keeps it.
+            property int selection: -1
+            function filterBarPickerSelection() {
+                return selection
+            }
+            function setFilterBarPickerSelection(choice) {
+                selection = choice
+            }
             function showFilterBar(preselection, expandable) {
                 lastCall = "show " + preselection + " " + expandable
+                selection = preselection
             }
             function expandFilterBar(animate, dts) {
                 lastCall = "expand " + animate + " " + dts
@@ -288,6 +297,9 @@ Window {
             function mapHeight() { return contentHeight }
             function mapSetX(offset) { contentX = offset }
             function mapSetY(offset) { contentY = offset }
+            // As on the real container: the scroll offset and the view's place.
+            function mapItemX(itemx) { return x - contentX }
+            function mapItemY(itemy) { return y - contentY }
             function lockFlickable() {
             }
 

@@ -56,6 +56,12 @@ Window {
         id: layout
         objectName: "mapLayoutItem"
         anchors.fill: parent
+        // The settings overlays and title options an open menu disables,
+        // as on the real container.
+        function setProjectSettingsOverlayEnabled(enabled) { }
+        function setContextSettingsOverlayEnabled(enabled) { }
+        function setDashboardSettingsOverlayEnabled(enabled) { }
+        function setTitleOptionsMenuEnabled(enabled) { }
         function showAttachmentPreviewBase64Image(image) {
             if (image === "") {
                 preview.visible = false

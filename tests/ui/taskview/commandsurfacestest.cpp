@@ -30,6 +30,8 @@ import QtQuick 2.12
 import QtQuick.Window 2.12
 Window {
     visible: false
+    // The template picker the main window loads on demand: none here.
+    function loadTemplatePicker() {}
     Item {
         objectName: "mapLayoutItem"
         property bool ribbonBarVisible: true
@@ -38,6 +40,7 @@ Window {
         function showCloudLoginPicker() { loginPickerCalls += 1 }
         // A library command ends a running edit first, as on the real container.
         function endEditMode() {}
+        function endMenuGridEdit(success) {}
         Item {
             objectName: "mapScrollView"
             property int topCornerCalls: 0

@@ -88,8 +88,8 @@ void GeometryTest::buildScene(int style, bool startupFinished)
     m_view->loadNodeUIStyle(AIActionMapWidget::XA_MapStyles(style));
     QCOMPARE(m_view->layoutMetrics().value(QStringLiteral("_nodePadding")), 4);
     m_nodeComponent = std::make_unique<QQmlComponent>(m_engine.get());
-    m_nodeComponent->setData("import QtQuick 2.12\n"
-                             "Item { property string itemUID; property string itemProjectUID;"
+    m_nodeComponent->setData("import QtQuick 2.12\nimport com.tallyforge.NodeItem 1.0\n"
+                             "NodeItem {"
                              " property int swipeEnds: 0; property int accessoryHides: 0;"
                              " function endSwipeAction() { swipeEnds += 1 }"
                              " function hideAccessoryButtons() { accessoryHides += 1 } }",

@@ -7,6 +7,7 @@
 #include "support/testdatabase.h"
 #include "support/testregistry.h"
 #include "ui/taskview/aiactionmapwidget.h"
+#include "ui/taskview/nodeitem.h"
 
 #include <QDir>
 #include <QFile>
@@ -124,7 +125,7 @@ void NodeLookupTest::build()
 
 QQuickItem *NodeLookupTest::plainNode(const QString &uid, QQuickItem *parent)
 {
-    auto *node = new QQuickItem(parent);
+    auto *node = new NodeItem(parent);
     node->setProperty("itemUID", uid);
     return node;
 }

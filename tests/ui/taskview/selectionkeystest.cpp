@@ -8,6 +8,7 @@
 #include "support/testdatabase.h"
 #include "support/testregistry.h"
 #include "ui/taskview/aiactionmapwidget.h"
+#include "ui/taskview/nodeitem.h"
 
 #include <QItemSelectionModel>
 #include <QPointer>
@@ -377,7 +378,7 @@ void SelectionKeysTest::boardIgnoresModifiers()
     lane->setProperty("uid", QStringLiteral("INTERNAL SWIMLANE BACKLOG"));
     auto *content = new QQuickItem(lane);
     content->setObjectName(QStringLiteral("swimLaneContent_"));
-    auto *card = new QQuickItem(content);
+    auto *card = new NodeItem(content);
     card->setProperty("itemUID", kCabinets);
     card->setProperty("itemModelIndex", QVariant::fromValue(QPersistentModelIndex(cabinets)));
     m_plain << lane;
@@ -539,7 +540,7 @@ void SelectionKeysTest::headerOnlyListEndsTheSearch()
 {
     build(AIActionMapWidget::TaskListStyle);
     const auto header = [this]() {
-        auto *item = new QQuickItem;
+        auto *item = new NodeItem;
         item->setProperty("itemUID", QStringLiteral("INTERNAL SECTION HEADER"));
         m_plain << item;
         return item;
@@ -594,7 +595,7 @@ void SelectionKeysTest::boardWrapsInsideTheLane()
         auto *content = new QQuickItem(item);
         content->setObjectName(QStringLiteral("swimLaneContent_"));
         for (const QString &card : cards) {
-            auto *node = new QQuickItem(content);
+            auto *node = new NodeItem(content);
             node->setProperty("itemUID", card);
             node->setProperty("itemModelIndex",
                               QVariant::fromValue(QPersistentModelIndex(m_model->indexForUID(card, QString()))));
@@ -630,6 +631,9 @@ void SelectionKeysTest::ensureVisiblePositions_data()
     QTest::newRow("never below 0") << 0 << QRect(5, 5, 100, 40) << QPoint(500, 500) << QPoint(0, 0);
     QTest::newRow("clamped to map less viewport") << 0 << QRect(1960, 1480, 40, 15) << QPoint(500, 500)
                                                   << QPoint(1600, 1200);
+    // A card is placed in its lane: the board scrolls to where the card
+    // lies on the board (lane at 1000, 100; card 30, 700 inside it).
+    QTest::newRow("a card in its lane") << 4 << QRect(30, 700, 100, 40) << QPoint(500, 500) << QPoint(750, 560);
     QTest::newRow("the list never sideways") << 2 << QRect(850, 900, 100, 40) << QPoint(500, 500) << QPoint(500, 660);
 }
 
@@ -648,7 +652,9 @@ void SelectionKeysTest::ensureVisiblePositions()
     container->setSize(QSizeF(2000, 1500));
     QMetaObject::invokeMethod(scrollView, "mapSetX", Q_ARG(QVariant, scrolled.x()));
     QMetaObject::invokeMethod(scrollView, "mapSetY", Q_ARG(QVariant, scrolled.y()));
-    QQuickItem item;
+    QQuickItem lane(container);
+    lane.setPosition(QPointF(1000, 100));
+    QQuickItem item(style == AIActionMapWidget::KanbanStyle ? &lane : nullptr);
     item.setPosition(node.topLeft());
     item.setSize(node.size());
     m_view->ensureVisible(&item);

@@ -4,6 +4,7 @@
 #include "support/scripteddialogs.h"
 #include "support/testregistry.h"
 #include "taskstatefixture.h"
+#include "ui/taskview/nodeitem.h"
 
 #include <QQuickItem>
 #include <QRegularExpression>
@@ -250,7 +251,7 @@ void TaskCompletionTest::reopeningOnTheBoard()
     auto *lane = new QQuickItem;
     auto *content = new QQuickItem(lane);
     content->setObjectName(QStringLiteral("swimLaneContent_"));
-    auto *card = new QQuickItem(content);
+    auto *card = new NodeItem(content);
     card->setParent(content);
     card->setProperty("itemUID", kQuotes);
     card->setProperty("itemCompleted", true);

@@ -1,0 +1,140 @@
+#include "ui/taskview/nodeitem.h"
+
+#include <QPersistentModelIndex>
+
+NodeItem::NodeItem(QQuickItem *parent)
+    : QQuickItem(parent)
+{
+}
+
+QString NodeItem::uidOf(const QObject *object)
+{
+    const NodeItem *node = from(object);
+    return node ? node->m_itemUID : QString();
+}
+
+QString NodeItem::projectUidOf(const QObject *object)
+{
+    const NodeItem *node = from(object);
+    return node ? node->m_itemProjectUID : QString();
+}
+
+QString NodeItem::typeOf(const QObject *object)
+{
+    const NodeItem *node = from(object);
+    return node ? node->m_itemType : QString();
+}
+
+QString NodeItem::panelUidOf(const QObject *object)
+{
+    const NodeItem *node = from(object);
+    return node ? node->m_panelUID : QString();
+}
+
+int NodeItem::loadflagOf(const QObject *object)
+{
+    const NodeItem *node = from(object);
+    return node ? node->m_loadflag : 0;
+}
+
+bool NodeItem::isSelectedNode(const QObject *object)
+{
+    const NodeItem *node = from(object);
+    return node && node->m_isSelected;
+}
+
+bool NodeItem::isEditingNode(const QObject *object)
+{
+    const NodeItem *node = from(object);
+    return node && node->m_isEditing;
+}
+
+void NodeItem::setItemUID(const QString &uid)
+{
+    if (m_itemUID == uid)
+        return;
+    m_itemUID = uid;
+    emit itemUIDChanged();
+}
+
+void NodeItem::setItemProjectUID(const QString &uid)
+{
+    if (m_itemProjectUID == uid)
+        return;
+    m_itemProjectUID = uid;
+    emit itemProjectUIDChanged();
+}
+
+void NodeItem::setItemModelIndex(const QVariant &index)
+{
+    // A rebuilt node is handed an equal index again: no signal then, as a
+    // QML var property would not compare them either way, but the bindings
+    // on it would re-run for nothing.
+    if (m_itemModelIndex.userType() == index.userType() && m_itemModelIndex == index)
+        return;
+    m_itemModelIndex = index;
+    emit itemModelIndexChanged();
+}
+
+QModelIndex NodeItem::modelIndex() const
+{
+    if (m_itemModelIndex.userType() == qMetaTypeId<QPersistentModelIndex>())
+        return m_itemModelIndex.value<QPersistentModelIndex>();
+    return m_itemModelIndex.value<QModelIndex>();
+}
+
+void NodeItem::setItemType(const QString &type)
+{
+    if (m_itemType == type)
+        return;
+    m_itemType = type;
+    emit itemTypeChanged();
+}
+
+void NodeItem::setItemHasChildren(bool hasChildren)
+{
+    if (m_itemHasChildren == hasChildren)
+        return;
+    m_itemHasChildren = hasChildren;
+    emit itemHasChildrenChanged();
+}
+
+void NodeItem::setPanelUID(const QString &uid)
+{
+    if (m_panelUID == uid)
+        return;
+    m_panelUID = uid;
+    emit panelUIDChanged();
+}
+
+void NodeItem::setLoadflag(int loadflag)
+{
+    if (m_loadflag == loadflag)
+        return;
+    m_loadflag = loadflag;
+    emit loadflagChanged();
+}
+
+void NodeItem::setIsSelected(bool selected)
+{
+    if (m_isSelected == selected)
+        return;
+    m_isSelected = selected;
+    emit isSelectedChanged();
+}
+
+void NodeItem::setIsEditing(bool editing)
+{
+    if (m_isEditing == editing)
+        return;
+    m_isEditing = editing;
+    emit isEditingChanged();
+}
+
+void NodeItem::setInDragOperation(bool dragging)
+{
+    if (m_inDragOperation == dragging)
+        return;
+    m_inDragOperation = dragging;
+    emit inDragOperationChanged();
+}
