@@ -11,9 +11,18 @@ Window {
     Item {
         objectName: "mapLayoutItem"
         anchors.fill: parent
+        // The settings overlays and title options an open menu disables,
+        // as on the real container.
+        function setProjectSettingsOverlayEnabled(enabled) { }
+        function setContextSettingsOverlayEnabled(enabled) { }
+        function setDashboardSettingsOverlayEnabled(enabled) { }
+        function setTitleOptionsMenuEnabled(enabled) { }
 
         Item {
             objectName: "mapContainer"
+            // The drop mode a read-only project turns off, as on the real container.
+            function enableDropMode() { }
+            function disableDropMode() { }
         }
         MapExtProjectSettingsInspector {
             objectName: "mapExtPSInspectorDetails"

@@ -19,6 +19,9 @@ Window {
 
         Item {
             objectName: "mapContainer"
+            // The drop mode a read-only project turns off, as on the real container.
+            function enableDropMode() { }
+            function disableDropMode() { }
         }
         Item {
             objectName: "mapExtPSInspectorDetails"

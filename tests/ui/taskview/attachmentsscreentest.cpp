@@ -73,6 +73,9 @@ Window {
         // The scene's nodes and the web views go below the other items.
         Item {
             objectName: "mapContainer"
+            // The drop mode a read-only project turns off, as on the real container.
+            function enableDropMode() { }
+            function disableDropMode() { }
             y: 360
             width: parent.width
             height: 360
