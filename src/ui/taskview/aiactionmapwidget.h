@@ -1254,6 +1254,9 @@ public:
     Q_INVOKABLE void clearRatingData();
     // The address a rating is sent to, with its query.
     QUrl ratingRequestUrl(int rating, const QString &review, const QString &reply) const;
+    // The largest rating reply read, and how long a rating request may take.
+    static constexpr qint64 kRatingReplyCap = 64 * 1024;
+    static constexpr int kRatingRequestTimeoutMs = 30000;
 
 public slots:
     void _updateRatingData();

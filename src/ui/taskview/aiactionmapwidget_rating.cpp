@@ -152,7 +152,7 @@ void AIActionMapWidget::_rateCurrentVersion()
                     &AIActionMapWidget::_replyRatingRequestFinished);
         }
         QNetworkRequest request(url);
-        request.setTransferTimeout(CommandSurfaces::kRatingRequestTimeoutMs);
+        request.setTransferTimeout(kRatingRequestTimeoutMs);
         QNetworkReply *reply = m_commands->ratingNetwork->get(request);
         m_commands->ratingReplies.insert(reply, QByteArray());
         // The reply is read as it comes so that no more than the cap is ever
@@ -161,10 +161,9 @@ void AIActionMapWidget::_rateCurrentVersion()
             auto it = m_commands->ratingReplies.find(reply);
             if (it == m_commands->ratingReplies.end())
                 return;
-            it->append(reply->read(CommandSurfaces::kRatingReplyCap - it->size()));
-            if (it->size() >= CommandSurfaces::kRatingReplyCap) {
-                qCWarning(lcUiTaskview) << "rating reply larger than" << CommandSurfaces::kRatingReplyCap
-                                        << "bytes; cut there";
+            it->append(reply->read(kRatingReplyCap - it->size()));
+            if (it->size() >= kRatingReplyCap) {
+                qCWarning(lcUiTaskview) << "rating reply larger than" << kRatingReplyCap << "bytes; cut there";
                 reply->abort();
             }
         });
@@ -182,13 +181,13 @@ void AIActionMapWidget::_rateMeOnAppStore()
 void AIActionMapWidget::_replyRatingRequestFinished(QNetworkReply *reply)
 {
     QByteArray body = m_commands->ratingReplies.take(reply);
-    if (body.size() < CommandSurfaces::kRatingReplyCap)
-        body.append(reply->read(CommandSurfaces::kRatingReplyCap - body.size()));
+    if (body.size() < kRatingReplyCap)
+        body.append(reply->read(kRatingReplyCap - body.size()));
     reply->deleteLater();
     QVariantMap fields;
     QString errorText;
     const qint64 bytesRead = body.size();
-    const bool cut = bytesRead >= CommandSurfaces::kRatingReplyCap;
+    const bool cut = bytesRead >= kRatingReplyCap;
     if (reply->error() != QNetworkReply::NoError && !(cut && reply->error() == QNetworkReply::OperationCanceledError)) {
         errorText = reply->errorString();
         qCWarning(lcUiTaskview) << "rating request failed:" << errorText;

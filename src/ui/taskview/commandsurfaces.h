@@ -92,7 +92,4 @@ struct AIActionMapWidget::CommandSurfaces
     int pendingRating = 0;
     QNetworkAccessManager *ratingNetwork = nullptr;
     QHash<QNetworkReply *, QByteArray> ratingReplies;
-    // The largest rating reply read, and how long a rating request may take.
-    static constexpr qint64 kRatingReplyCap = 64 * 1024;
-    static constexpr int kRatingRequestTimeoutMs = 30000;
 };
