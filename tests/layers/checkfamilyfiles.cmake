@@ -10,6 +10,11 @@ cmake_minimum_required(VERSION 3.25)
 #
 #   cmake -DHEADER=<controller header> -DCLASS=<class name> -P checkfamilyfiles.cmake
 #
+# A controller whose families are still moving into their files can hold
+# some of them to the rule already: -DFAMILIES=<file>,<file>,... names them,
+# and only a member defined in one of those files or declared in a section
+# naming one of them counts.
+#
 # The family files are the header's own .cpp and every <header name>_*.cpp
 # beside it. To see it refuse a misplaced member, move one definition into
 # another family file and run `ctest -R layers/familyfiles`.
@@ -20,6 +25,8 @@ endif()
 if(NOT CLASS)
   message(FATAL_ERROR "no class named (-DCLASS=...)")
 endif()
+
+string(REPLACE "," ";" _held_families "${FAMILIES}")
 
 get_filename_component(HEADER "${HEADER}" ABSOLUTE)
 get_filename_component(_folder "${HEADER}" DIRECTORY)
@@ -91,11 +98,28 @@ if(NOT _declared)
 endif()
 
 set(_failures "")
+# A finding counts when every family is held to the rule, or when the file
+# it is about or the file its member's section names is one of those held.
+function(_family_finding file homes text)
+  if(_held_families)
+    set(_held FALSE)
+    foreach(_candidate IN LISTS file homes)
+      if(_candidate IN_LIST _held_families)
+        set(_held TRUE)
+      endif()
+    endforeach()
+    if(NOT _held)
+      return()
+    endif()
+  endif()
+  set(_failures ${_failures} "${text}" PARENT_SCOPE)
+endfunction()
+
 foreach(_path IN LISTS _family_files)
   get_filename_component(_file "${_path}" NAME)
   file(RELATIVE_PATH _shown "${_folder}/../.." "${_path}") # ui/mainwindow/...
   if(NOT _file IN_LIST _named_files)
-    list(APPEND _failures "${_shown} is a family file of ${CLASS}, but no header section names it")
+    _family_finding("${_file}" "" "${_shown} is a family file of ${CLASS}, but no header section names it")
   endif()
   _family_lines("${_path}" _lines)
   foreach(_line IN LISTS _lines)
@@ -110,7 +134,7 @@ foreach(_path IN LISTS _family_files)
     set(_member "${CMAKE_MATCH_2}")
     string(REPLACE "~" "_dtor_" _key "${_member}")
     if(NOT DEFINED _sections_of_${_key})
-      list(APPEND _failures "${_shown} defines ${CLASS}::${_member}, which no header section declares")
+      _family_finding("${_file}" "" "${_shown} defines ${CLASS}::${_member}, which no header section declares")
     elseif(NOT _file IN_LIST _sections_of_${_key})
       set(_homes ${_sections_of_${_key}})
       list(REMOVE_DUPLICATES _homes)
@@ -118,7 +142,7 @@ foreach(_path IN LISTS _family_files)
       if(_home STREQUAL "<none>")
         set(_home "no file")
       endif()
-      list(APPEND _failures "${_shown} defines ${CLASS}::${_member}, whose header section names ${_home}")
+      _family_finding("${_file}" "${_homes}" "${_shown} defines ${CLASS}::${_member}, whose header section names ${_home}")
     endif()
   endforeach()
 endforeach()
@@ -129,4 +153,9 @@ if(_failures)
 endif()
 list(LENGTH _family_files _files)
 list(LENGTH _declared _members)
-message(STATUS "${CLASS}: ${_members} member names in ${_files} family files, each defined in its section's file")
+if(_held_families)
+  list(LENGTH _held_families _held)
+  message(STATUS "${CLASS}: ${_held} of ${_files} family files held to the rule, each defining only its section's members")
+else()
+  message(STATUS "${CLASS}: ${_members} member names in ${_files} family files, each defined in its section's file")
+endif()

@@ -134,7 +134,6 @@ public:
     void setNextHistoryCount(int count);
     int prevHistoryCount() const;
     int nextHistoryCount() const;
-    QString searchText() const;
     void initPickerBarList();
     CalendarBarList *calendarBarList() const;
     CalendarBarList *durationBarList() const;
@@ -150,8 +149,6 @@ public:
     // that is still to be made is made first (see ensureNodeForUID).
     QQuickItem *nodeForUID(const QString &uid);
     QString currentTitle() const;
-    QString hrtextForDayPickerSelection() const;
-    QString hrtextForDurationPickerSelection() const;
     // The number of scene builds run since construction (tree, matrix,
     // kanban and dashboard builds), for the views and tests that must know
     // whether the list was rebuilt.
@@ -184,9 +181,6 @@ public:
     Q_INVOKABLE QString getFullVersionString() const;
     Q_INVOKABLE QString getFullAppName() const;
     Q_INVOKABLE QString getAppSignatureColorCode() const;
-    Q_INVOKABLE int focusActionPickerListSize() const;
-    Q_INVOKABLE int projectsActionPickerListSize() const;
-    Q_INVOKABLE int contextsActionPickerListSize() const;
 
     // Calls made on the stand-in members (and on reloadCloudSyncStatus, the
     // receiver of the cloud's status signal) since construction or the last
@@ -199,7 +193,6 @@ public:
 
 public slots:
     void initInspector();
-    void closingWindow();
     // Closes every QML picker; with `except` set the running edit ends
     // first, with includeContextMenu the task context menu goes too.
     void closeAllPickers(void *except, bool includeContextMenu);
@@ -216,7 +209,6 @@ public slots:
     void viewStyleChanged();
     void reloadRootNode();
     void loadInspectorValues();
-    void reloadScopeBarAfterChanges(bool projectsChanged, bool contextsChanged);
     void disableAutoReload();
     void enableAutoReload();
     void clearSelection();
@@ -224,10 +216,9 @@ public slots:
     void focusItem(QQuickItem *node);
     void editInspectorTitle();
     void hideMyDayPanel();
-    void reloadCalendarBarCounters();
     void currentListNeedsRecount();
 
-    // ---- Bar styles (_barstyles.cpp) --------------------------------------
+    // ---- Bar styles (aiactionmapwidget_barstyles.cpp) ----------------------
 public:
     // Whether the top bar draws dark, as its style last loaded (the window's
     // status-bar colour follows it).
@@ -380,15 +371,6 @@ public slots:
     // The inspector's edits name their task by UID: its index goes stale
     // once an earlier edit made the list reload its rows.
     void dataChangedByUID(const QString &uid, const QString &field, const QString &newValue);
-    // Context menus and the shortcut help (_contextmenus.cpp).
-    void showContextMenu(int mouseX, int mouseY, int nodeX, int nodeY, const QModelIndex &index);
-    void showContextMenu(int mouseX, int mouseY, int nodeX, int nodeY);
-    void showContextMenu(const QPoint &pnt, bool actionWheelClicked = false);
-    void showLibraryContextMenu(int x, int y, int nodeX, int nodeY, const QString &uid);
-    QMenu *createContextMenuForIndex(const QModelIndex &contextMenuTarget);
-    QMenu *createLibraryContextMenuForUID(const QString &uid);
-    void _showContextMenu();
-    QString shortCutHelpText() const;
     void goToAttachmentForItem(const QString &uid);
     // Gives the item (a kanban card) the open subtasks of a task as its
     // `subtasksModel`; the item owns the list.
@@ -589,16 +571,13 @@ public slots:
     void ensureVisible(QQuickItem *node);
     int indexOfPrevTaskInNodemap(int index, int breakIndex);
     int indexOfNextTaskInNodemap(int index, int breakIndex);
-    void _delSelectedItem();
-    void _toggleCompletedForIndex();
     void _startEditCurrentItem();
     // The inspector's note edits, cached until saveCachedUpdate() writes them.
     void cachedCommentChangedByIndex(const QModelIndex &index, const QString &comment);
     void cachedProjectCommentChanged(const QString &uid, const QString &comment);
     void cachedContextCommentChanged(const QString &uid, const QString &comment);
 
-    // ---- Task state: completing and reopening (_completion.cpp), deleting
-    // and restoring (_deletion.cpp), subtasks, flags and pills (_flags.cpp)
+    // ---- Task state: completing and reopening (aiactionmapwidget_completion.cpp)
 public:
     Q_INVOKABLE void completeItemAtIndex(const QModelIndex &itemindex, bool autoCompleteSubs);
     Q_INVOKABLE void completeItemAtIndex(const QModelIndex &itemindex);
@@ -608,21 +587,33 @@ public:
     Q_INVOKABLE void completeItem(const QString &itemUID, bool autoCompleteSubs);
     Q_INVOKABLE void uncompleteItem(const QString &itemUID, bool autoUncompleteSupers);
     void completeStateChangedForTasks(const QStringList &taskUIDs);
+
+public slots:
+    void reloadContextCountForContextUIDList(const QStringList &recountContextsList);
+    void _toggleCompletedForIndex();
+
 private:
     // The undo record of a reopening: the completion text it replaced.
     void emitReopenRecord(const QString &uid, const QString &completedBefore);
+
+    // ---- Deleting and restoring tasks (aiactionmapwidget_deletion.cpp) -----
 public:
     Q_INVOKABLE void deleteItem(const QString &uid);
     Q_INVOKABLE void deleteItemAtIndex(const QModelIndex &itemindex);
     Q_INVOKABLE void undeleteItem(const QString &uid);
+
+public slots:
+    void _deleteItem();
+    QStringList _deleteItemAtIndex(const QModelIndex &itemindex);
+    void _undeleteItem();
+    void _delSelectedItem();
+
+    // ---- Subtasks, flags and pills (aiactionmapwidget_flags.cpp) ------------
+public:
     Q_INVOKABLE void addSubtaskForTask(const QString &projectUID, const QString &super_uid,
                                        const QString &title);
 
 public slots:
-    void reloadContextCountForContextUIDList(const QStringList &recountContextsList);
-    void _deleteItem();
-    QStringList _deleteItemAtIndex(const QModelIndex &itemindex);
-    void _undeleteItem();
     void setImportantForItem(const QModelIndex &updateIndex, bool important);
     void setUrgentForItem(const QModelIndex &updateIndex, bool urgent);
     // Writes the whole Eisenhower value (0 to 3) with the bit setters' guards
@@ -690,7 +681,7 @@ public slots:
     void removeThumbnailForTaskUID(const QString &uid);
     void _removeThumbnail();
 
-    // ---- Values other controllers set on the command surfaces (_commands.cpp) ---
+    // ---- What other controllers set (aiactionmapwidget_commands.cpp) -------
 public:
     int aidflag() const;
     void setAidflag(int aidflag);
@@ -703,7 +694,7 @@ public slots:
     void setContextMenuProxy(TaskMenuBuilder *proxy);
     void setLibraryContextMenuProxy(LibraryMenuBuilder *proxy);
 
-    // ---- Ribbon (_ribbon.cpp) -----------------------------------------------
+    // ---- Ribbon (aiactionmapwidget_ribbon.cpp) -----------------------------
 public:
     // The ribbon's pickers: index lists with the entry to mark, and the
     // import rows.
@@ -746,7 +737,7 @@ public slots:
     void qmlShowOnlineSupportButtonPressed();
     void qmlCheckForUpdatesButtonPressed();
 
-    // ---- Action-bar option lists (_optionlists.cpp) -------------------------
+    // ---- Action-bar option lists (aiactionmapwidget_optionlists.cpp) -------
 public:
     // The top bar's and the library header's option lists: rows of label,
     // action code and option, made anew on every call for the picker to own.
@@ -766,17 +757,7 @@ public slots:
     void librarySectionHeaderSelectionChanged(const QString &action);
     void setQuickAccessLoader(const QString &loader, bool reload);
 
-private:
-    // Scrolls the shown list to its top left corner.
-    void mapGoToTopCorner();
-    // Runs an operation of this controller by its signature when it has one;
-    // an operation still to come is recorded instead.
-    void callOperation(const char *signature, QGenericArgument a0 = QGenericArgument(nullptr),
-                       QGenericArgument a1 = QGenericArgument(nullptr));
-    // The same, a little later on the event loop.
-    void callOperationLater(int msec, const char *signature);
-
-    // ---- Title options (_titleoptions.cpp) ----------------------------------
+    // ---- Title options (aiactionmapwidget_titleoptions.cpp) ----------------
 public:
     // The options of the shown list's title.
     Q_INVOKABLE QList<QObject *> actionBarShowOptionsForSelection(const QString &type, const QString &uid) const;
@@ -785,7 +766,7 @@ public slots:
     void actionBarShowOptionsForSelectionChanged(const QString &action, const QString &uid);
     void cloudShareOrLogin();
 
-    // ---- Library action menus (_actionmenus.cpp) ----------------------------
+    // ---- Library action menus (aiactionmapwidget_actionmenus.cpp) ----------
 public:
     // The scope, library and task action menus.
     Q_INVOKABLE QStringList scopePickerList() const;
@@ -799,6 +780,10 @@ public:
     Q_INVOKABLE QList<QObject *> taskAutomateActionList() const;
     Q_INVOKABLE QList<QObject *> projectAutomateActionList() const;
     Q_INVOKABLE QList<QObject *> contextAutomateActionList() const;
+    // How many rows the focus, project and context action menus hold.
+    Q_INVOKABLE int focusActionPickerListSize() const;
+    Q_INVOKABLE int projectsActionPickerListSize() const;
+    Q_INVOKABLE int contextsActionPickerListSize() const;
 
 public slots:
     void scopePickerSelectionChanged(int index);
@@ -811,10 +796,7 @@ public slots:
     void projectAutomateActionListSelectionChanged(const QString &action);
     void contextAutomateActionListSelectionChanged(const QString &action);
 
-private:
-    // Whether a library UID names a real project or context of the model.
-
-    // ---- View styles (_viewstyles.cpp) --------------------------------------
+    // ---- View styles (aiactionmapwidget_viewstyles.cpp) --------------------
 public:
     // The card the kanban board marks after a rebuild, and its lane.
     QString kanbanLastSelectionUID() const;
@@ -833,11 +815,7 @@ public slots:
     void viewAsEisenhower(double scale = -1);
     void viewAsGantt(double scale = -1);
 
-private:
-    // The shared steps of the six view-style switches.
-    void switchViewStyle(XA_MapStyles style, int rememberedNumber, bool reloadItemsFromBoards, double scale);
-
-    // ---- Filter bar (_filterbar.cpp) ----------------------------------------
+    // ---- Filter bar (aiactionmapwidget_filterbar.cpp) ----------------------
 public:
     int pickerbarSelection() const;
     QString pickerbarCalendarSelection() const;
@@ -859,7 +837,12 @@ public slots:
     void setPickerBarSelectionByDuration(int lower, int upper);
     void pickerbarCalendarSelectionChanged(const QString &dts);
 
-    // ---- Action-bar buttons, search and scope (_search.cpp) -----------------
+private:
+    void replaceBars();
+    // Hands the current bucket lists to the QML and frees those it held.
+    void publishBarLists();
+
+    // ---- Action-bar buttons, search and scope (aiactionmapwidget_search.cpp) ---
 public:
     int currentFilterIndex() const;
     int currentFilterSelector() const;
@@ -906,12 +889,34 @@ public slots:
     void _requestFullReload();
     void setEnabled(AIActionBarButton button, bool enabled = true);
     void setChecked(AIActionBarButton button, bool checked = true);
+    void closingWindow();
 
-    // ---- Top bar and counters (_topbar.cpp) ---------------------------------
+private:
+    // The steps the button forwards run from their timers.
+    void _qmlAddAndEditButtonPressed();
+    void _qmlAddPlainButtonPressed();
+    void _qmlAddTopLevelButtonPressed();
+    void _qmlDeleteButtonPressed();
+    void _qmlShowCompletedToggleButtonPressed();
+
+    // ---- Top bar and counters (aiactionmapwidget_topbar.cpp) ---------------
+public:
+    QString searchText() const;
+    QString hrtextForDayPickerSelection() const;
+    QString hrtextForDurationPickerSelection() const;
+
 public slots:
     void setSearchText(const QString &text);
+    void initScopeBar(const QString &searchString);
+    void initScopeBar();
+    void setCurrentScopeFilter(int selector, int index);
+    void initTopBar();
+    void updateInboxCounter();
+    void reloadDurationBarCounters();
+    void reloadScopeBarAfterChanges(bool projectsChanged, bool contextsChanged);
+    void reloadCalendarBarCounters();
 
-    // ---- Context menus and shortcut help (_contextmenus.cpp) ----------------
+    // ---- Context menus and shortcut help (aiactionmapwidget_contextmenus.cpp) ---
 public:
     // The context menu shown or about to be shown, and where, in the
     // coordinates of the task view's root item.
@@ -920,6 +925,14 @@ public:
 
 public slots:
     void showHelpOverlay();
+    void showContextMenu(int mouseX, int mouseY, int nodeX, int nodeY, const QModelIndex &index);
+    void showContextMenu(int mouseX, int mouseY, int nodeX, int nodeY);
+    void showContextMenu(const QPoint &pnt, bool actionWheelClicked = false);
+    void showLibraryContextMenu(int x, int y, int nodeX, int nodeY, const QString &uid);
+    QMenu *createContextMenuForIndex(const QModelIndex &contextMenuTarget);
+    QMenu *createLibraryContextMenuForUID(const QString &uid);
+    void _showContextMenu();
+    QString shortCutHelpText() const;
 
     // ---- Library dock and selection (_librarydock.cpp) ----------------------
 public:
@@ -1227,7 +1240,7 @@ public slots:
     void cloudShareStatusChanged(const QString &uid, MemberModel::MemberOptions options);
     void cloudLoginReloadUptimeHeader();
 
-    // ---- Rating prompt (_rating.cpp) --------------------------------------
+    // ---- Rating prompt (aiactionmapwidget_rating.cpp) ----------------------
 public:
     // Whether the library shows the rating panel: from the third start of a
     // version on, until this version was rated or the panel closed.
@@ -1241,8 +1254,6 @@ public:
     Q_INVOKABLE void clearRatingData();
     // The address a rating is sent to, with its query.
     QUrl ratingRequestUrl(int rating, const QString &review, const QString &reply) const;
-    // The program's rating page on its web site.
-    static QUrl ratingPageUrl();
     // The largest rating reply read, and how long a rating request may take.
     static constexpr qint64 kRatingReplyCap = 64 * 1024;
     static constexpr int kRatingRequestTimeoutMs = 30000;
@@ -1400,12 +1411,6 @@ public slots:
     void setupFlickableForDashboard();
     void setInDragModeForContainer(bool inDragOperation);
     void _reloadFromModel();
-    void initScopeBar(const QString &searchString);
-    void initScopeBar();
-    void setCurrentScopeFilter(int selector, int index);
-    void initTopBar();
-    void updateInboxCounter();
-    void reloadDurationBarCounters();
 
     // ---- Least stand-ins the view build calls -----------------------------
     // The kanban and dashboard builders, which build nothing yet.
@@ -1414,7 +1419,7 @@ public slots:
     void reloadDashboard();
     void loadProjectDashboardMenuFromSettings();
 
-    // ---- Going to a list from a node's pill (_goto.cpp) -------------------
+    // ---- Going to a list from a node's pill (aiactionmapwidget_goto.cpp) ---
     // A short moment after the click the library shows the list's tab and
     // the main window shows the list; the click finishes first.
 public slots:
@@ -1605,17 +1610,6 @@ private:
     // The editor the Edit menu's text commands act on (_textedit.cpp).
     QQuickItem *inspectorItem() const;
     void loadNodeValues(QQuickItem *node, const QModelIndex &index);
-    void replaceBars();
-    // The steps the button forwards run from their timers.
-    void _qmlAddAndEditButtonPressed();
-    void _qmlAddPlainButtonPressed();
-    void _qmlAddTopLevelButtonPressed();
-    void _qmlDeleteButtonPressed();
-    void _qmlShowCompletedToggleButtonPressed();
-    // One search option of the top bar: its option while `active` is on, else -1.
-    int topBarSearchOption(const char *activeProperty, const char *optionProperty) const;
-    // Hands the current bucket lists to the QML and frees those it held.
-    void publishBarLists();
     // One keyboard step of the selection, up (-1) or down (1).
     void stepSelection(int direction, bool extend);
     // Selects the task at or nearest after (direction 1) or before (-1) a
@@ -1665,11 +1659,6 @@ private:
     bool _startupPrepIsRunning = true;
     XAGlobalsHandler *_globalsHandler = nullptr;
     QPointer<XAPrivateCloudSyncController> m_privateCloudSyncController;
-    // The pending star rating handed to the deferred rating, and the
-    // network manager of rating requests with the reply bytes read so far.
-    int m_pendingRating = 0;
-    QNetworkAccessManager *m_ratingNetwork = nullptr;
-    QHash<QNetworkReply *, QByteArray> m_ratingReplies;
     bool m_autoReload = true;
     QFontDatabase _fontDatabase;
     QPointer<QItemSelectionModel> _selectionModel;
@@ -1684,8 +1673,6 @@ private:
     QPointer<QMenu> _openMenu;
     // The menus whose exec is on the stack now.
     QSet<QMenu *> m_runningMenus;
-    // Runs the open context menu at a screen position until it closes.
-    void runOpenContextMenu(const QPoint &screenPosition);
     int _backgroundKind = -1;
     bool _topBarDark = true;
     QString _topBarDuration;
@@ -1719,9 +1706,6 @@ private:
     int _kanbanItemInsetX = 0;
     QStringList _laneUIDs;
     int _dashboardPanelWidth = 460;
-    QString _goToProjectUID;
-    QString _goToContextUID;
-    QString _goToDate;
     int _layoutCursorX = 0;
     int _layoutCursorY = 0;
     int _maxX = 0;
@@ -1742,9 +1726,6 @@ private:
     int _displaySyncPassCount = 0;
     // The index the pending completion toggle works on.
     QPersistentModelIndex _pendingToggleIndex;
-    // The tasks the deferred deletion and restore work on.
-    QString _pendingDeleteUID;
-    QString _pendingRestoreUID;
     QPointer<QQuickItem> _calendarPreview;
     QList<QQuickItem *> _nodemap;
     QList<QQuickItem *> _connectionmap;
@@ -1787,9 +1768,6 @@ private:
     // kept by a persistent index and its UID, with the model it belongs to:
     // after a reload the note is saved by UID or dropped.
     // Arguments public slots keep for their deferred twins.
-    QString _deferredToggleCompletedUID;
-    QString _deferredDeleteUID;
-    QString _deferredUndeleteUID;
     QString _deferredLaneRemovalUID;
     QString _deferredLaneLabelUID;
     QString _deferredLaneLabel;
@@ -1805,8 +1783,6 @@ private:
     ActionModel *commandModel() const;
     QPersistentModelIndex _deferredIndex;
     int _libraryAuthenticationLevel = 0;
-    int _ratingState = 0;
-    QPointer<QObject> _ratingPrompt;
     double _minimumScale = 0.25;
     double _listScale = 1.0;
     double _mindMapScale = 0.8;

@@ -48,9 +48,9 @@ QStringList AIActionMapWidget::scopePickerList() const
 void AIActionMapWidget::scopePickerSelectionChanged(int index)
 {
     if (m_commands->scopeFilterSelector == 0)
-        callOperation("filterProjectByNameList(int)", Q_ARG(int, index));
+        m_commands->callOperation("filterProjectByNameList(int)", Q_ARG(int, index));
     else if (m_commands->scopeFilterSelector == 1)
-        callOperation("filterContextByNameList(int)", Q_ARG(int, index));
+        m_commands->callOperation("filterContextByNameList(int)", Q_ARG(int, index));
 }
 
 // ---- Library sort pickers --------------------------------------------------------------
@@ -118,13 +118,13 @@ int AIActionMapWidget::focusActionPickerSelectionChanged(int index)
 {
     switch (index) {
     case 0:
-        callOperation("addProject(int,bool)", Q_ARG(int, 0), Q_ARG(bool, false));
+        m_commands->callOperation("addProject(int,bool)", Q_ARG(int, 0), Q_ARG(bool, false));
         break;
     case 1:
-        callOperationLater(50, "_addProjectFromTemplateOnMobile()");
+        m_commands->callOperationLater(50, "_addProjectFromTemplateOnMobile()");
         break;
     case 2:
-        callOperation("addContext(bool)", Q_ARG(bool, false));
+        m_commands->callOperation("addContext(bool)", Q_ARG(bool, false));
         break;
     default:
         break;
@@ -145,22 +145,22 @@ int AIActionMapWidget::projectsActionPickerSelectionChanged(int index)
 {
     switch (index) {
     case 0:
-        callOperation("addProject(int,bool)", Q_ARG(int, 0), Q_ARG(bool, false));
+        m_commands->callOperation("addProject(int,bool)", Q_ARG(int, 0), Q_ARG(bool, false));
         break;
     case 1:
-        callOperation("addProject(int,bool)", Q_ARG(int, 0), Q_ARG(bool, true));
+        m_commands->callOperation("addProject(int,bool)", Q_ARG(int, 0), Q_ARG(bool, true));
         break;
     case 2:
-        callOperationLater(50, "_addProjectFromTemplateOnMobile()");
+        m_commands->callOperationLater(50, "_addProjectFromTemplateOnMobile()");
         break;
     case 3:
-        callOperation("addContext(bool)", Q_ARG(bool, false));
+        m_commands->callOperation("addContext(bool)", Q_ARG(bool, false));
         break;
     case 4:
-        callOperationLater(1, "_exportSelectedProject()");
+        m_commands->callOperationLater(1, "_exportSelectedProject()");
         break;
     case 5:
-        callOperationLater(50, "_deleteSelectedItemFromLibrary()");
+        m_commands->callOperationLater(50, "_deleteSelectedItemFromLibrary()");
         break;
     default:
         break;
@@ -180,16 +180,16 @@ int AIActionMapWidget::contextsActionPickerSelectionChanged(int index)
 {
     switch (index) {
     case 0:
-        callOperation("addProject(int,bool)", Q_ARG(int, 0), Q_ARG(bool, false));
+        m_commands->callOperation("addProject(int,bool)", Q_ARG(int, 0), Q_ARG(bool, false));
         break;
     case 1:
-        callOperationLater(50, "_addProjectFromTemplateOnMobile()");
+        m_commands->callOperationLater(50, "_addProjectFromTemplateOnMobile()");
         break;
     case 2:
-        callOperation("addContext(bool)", Q_ARG(bool, true));
+        m_commands->callOperation("addContext(bool)", Q_ARG(bool, true));
         break;
     case 3:
-        callOperationLater(50, "_deleteSelectedItemFromLibrary()");
+        m_commands->callOperationLater(50, "_deleteSelectedItemFromLibrary()");
         break;
     default:
         break;
@@ -216,7 +216,7 @@ QList<QObject *> AIActionMapWidget::taskAutomateActionList() const
 void AIActionMapWidget::taskAutomateActionListSelectionChanged(const QString &action)
 {
     if (action == QLatin1String("ADD_SUBTASK")) {
-        callOperation("qmlAddButtonPressed(bool)", Q_ARG(bool, false));
+        m_commands->callOperation("qmlAddButtonPressed(bool)", Q_ARG(bool, false));
     } else if (action == QLatin1String("TASK_DUPLICATE")) {
         duplicateCurrentItem(false);
     } else if (action == QLatin1String("GO_TO_PROJECT")) {
@@ -224,11 +224,11 @@ void AIActionMapWidget::taskAutomateActionListSelectionChanged(const QString &ac
         if (!inspector)
             return;
         const QString uid = inspector->property("itemProjectUID").toString();
-        callOperation("goToProject(QString)", Q_ARG(QString, uid));
+        m_commands->callOperation("goToProject(QString)", Q_ARG(QString, uid));
     } else if (action == QLatin1String("TASK_CONVERT_TO_PROJECT")) {
         emit convertItemToProjectRequested(QString());
     } else if (action == QLatin1String("TASK_DELETE")) {
-        callOperation("qmlDeleteButtonPressed()");
+        m_commands->callOperation("qmlDeleteButtonPressed()");
     }
 }
 
@@ -240,9 +240,9 @@ QList<QObject *> AIActionMapWidget::projectAutomateActionList() const
 void AIActionMapWidget::projectAutomateActionListSelectionChanged(const QString &action)
 {
     if (action == QLatin1String("PROJECT_SAVE_AS_TEMPLATE"))
-        callOperationLater(1, "_exportSelectedProject()");
+        m_commands->callOperationLater(1, "_exportSelectedProject()");
     else if (action == QLatin1String("PROJECT_DELETE"))
-        callOperationLater(50, "_deleteSelectedItemFromLibrary()");
+        m_commands->callOperationLater(50, "_deleteSelectedItemFromLibrary()");
 }
 
 QList<QObject *> AIActionMapWidget::contextAutomateActionList() const
@@ -253,5 +253,20 @@ QList<QObject *> AIActionMapWidget::contextAutomateActionList() const
 void AIActionMapWidget::contextAutomateActionListSelectionChanged(const QString &action)
 {
     if (action == QLatin1String("CONTEXT_DELETE"))
-        callOperationLater(50, "_deleteSelectedItemFromLibrary()");
+        m_commands->callOperationLater(50, "_deleteSelectedItemFromLibrary()");
+}
+
+int AIActionMapWidget::focusActionPickerListSize() const
+{
+    return focusActionPickerList().size();
+}
+
+int AIActionMapWidget::projectsActionPickerListSize() const
+{
+    return projectsActionPickerList().size();
+}
+
+int AIActionMapWidget::contextsActionPickerListSize() const
+{
+    return contextsActionPickerList().size();
 }

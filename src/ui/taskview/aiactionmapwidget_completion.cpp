@@ -1,3 +1,6 @@
+// Completing and reopening tasks. A question runs a nested event loop, in
+// which a reload may free the row asked about: the operations keep the
+// task's UID across a question and look the row up again afterwards.
 #include "ui/taskview/aiactionmapwidget.h"
 #include "ui/taskview/aiactionmapwidget_p.h"
 
@@ -14,10 +17,6 @@
 #include <QTimer>
 
 using TaskViewPrivate::taskModelOf;
-
-// Completing and reopening tasks. A question runs a nested event loop, in
-// which a reload may free the row asked about: the operations keep the
-// task's UID across a question and look the row up again afterwards.
 
 namespace {
 

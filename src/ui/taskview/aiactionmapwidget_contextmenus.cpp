@@ -83,7 +83,7 @@ void AIActionMapWidget::showContextMenu(const QPoint &pnt, bool actionWheelClick
     }
     hideContextMenu();
     _openMenu = createContextMenuForIndex(target);
-    runOpenContextMenu(screenPosition);
+    m_commands->runOpenContextMenu(screenPosition);
 }
 
 QMenu *AIActionMapWidget::createContextMenuForIndex(const QModelIndex &contextMenuTarget)
@@ -142,21 +142,7 @@ void AIActionMapWidget::_showContextMenu()
     if (!_openMenu)
         return;
     const QPoint point(m_commands->menuX, m_commands->menuY);
-    runOpenContextMenu(_sceneRoot ? _sceneRoot->mapToGlobal(QPointF(point)).toPoint() : point);
-}
-
-void AIActionMapWidget::runOpenContextMenu(const QPoint &screenPosition)
-{
-    QPointer<QMenu> menu = _openMenu;
-    if (!menu)
-        return;
-    QMenu *running = menu.data();
-    m_runningMenus.insert(running);
-    menu->exec(screenPosition);
-    m_runningMenus.remove(running);
-    // Released while it ran: it goes now that its loop has ended.
-    if (menu && menu != _openMenu)
-        menu->deleteLater();
+    m_commands->runOpenContextMenu(_sceneRoot ? _sceneRoot->mapToGlobal(QPointF(point)).toPoint() : point);
 }
 
 // ---- Shortcut help ----------------------------------------------------------------

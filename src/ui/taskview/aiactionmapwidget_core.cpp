@@ -55,7 +55,7 @@ AIActionMapWidget::AIActionMapWidget(QObject *parent)
     : QObject(parent)
     , m_library(std::make_unique<LibraryDock>())
     , m_notes(std::make_unique<NoteAttachments>())
-    , m_commands(std::make_unique<CommandSurfaces>())
+    , m_commands(std::make_unique<CommandSurfaces>(*this))
     , m_inspectors(std::make_unique<Inspectors>())
 {
     setObjectName(QStringLiteral("ActionMapWidget"));
@@ -492,21 +492,6 @@ QString AIActionMapWidget::getFullAppName() const
 QString AIActionMapWidget::getAppSignatureColorCode() const
 {
     return QStringLiteral("#3e84d4");
-}
-
-int AIActionMapWidget::focusActionPickerListSize() const
-{
-    return focusActionPickerList().size();
-}
-
-int AIActionMapWidget::projectsActionPickerListSize() const
-{
-    return projectsActionPickerList().size();
-}
-
-int AIActionMapWidget::contextsActionPickerListSize() const
-{
-    return contextsActionPickerList().size();
 }
 
 bool AIActionMapWidget::mapReloadIsRunning() const

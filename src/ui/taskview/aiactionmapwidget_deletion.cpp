@@ -1,4 +1,7 @@
+// Deleting tasks to the trash and restoring them. Like completion, every
+// question keeps the task's UID and looks the row up again afterwards.
 #include "ui/taskview/aiactionmapwidget.h"
+#include "ui/taskview/commandsurfaces.h"
 #include "ui/taskview/aiactionmapwidget_p.h"
 
 #include "app/xaqmlhelper.h"
@@ -10,9 +13,6 @@
 #include <QTimer>
 
 using TaskViewPrivate::taskModelOf;
-
-// Deleting tasks to the trash and restoring them. Like completion, every
-// question keeps the task's UID and looks the row up again afterwards.
 
 namespace {
 
@@ -85,13 +85,13 @@ void AIActionMapWidget::_delSelectedItem()
 
 void AIActionMapWidget::deleteItem(const QString &uid)
 {
-    _pendingDeleteUID = uid;
+    m_commands->pendingDeleteUID = uid;
     QTimer::singleShot(1, this, &AIActionMapWidget::_deleteItem);
 }
 
 void AIActionMapWidget::_deleteItem()
 {
-    const QString uid = _pendingDeleteUID;
+    const QString uid = m_commands->pendingDeleteUID;
     // A list the user may only read loses nothing, not even by Auto-Delete.
     if (uid.isEmpty() || ReservedUids::isReservedUid(uid) || _readOnly || !m_model)
         return;
@@ -175,13 +175,13 @@ QStringList AIActionMapWidget::_deleteItemAtIndex(const QModelIndex &itemindex)
 
 void AIActionMapWidget::undeleteItem(const QString &uid)
 {
-    _pendingRestoreUID = uid;
+    m_commands->pendingRestoreUID = uid;
     QTimer::singleShot(1, this, &AIActionMapWidget::_undeleteItem);
 }
 
 void AIActionMapWidget::_undeleteItem()
 {
-    const QString uid = _pendingRestoreUID;
+    const QString uid = m_commands->pendingRestoreUID;
     if (uid.isEmpty() || ReservedUids::isReservedUid(uid) || _readOnly || !m_model)
         return;
     // Only a task the shown list holds is restored: recording a restore

@@ -1,3 +1,5 @@
+// Subtasks from the inspector's subtask picker, the Eisenhower flags of the
+// task details bar and the removal of context and role pills.
 #include "ui/taskview/aiactionmapwidget.h"
 #include "ui/taskview/aiactionmapwidget_p.h"
 
@@ -11,9 +13,6 @@
 #include <QSet>
 
 using TaskViewPrivate::taskModelOf;
-
-// Subtasks from the inspector's subtask picker, the Eisenhower flags of the
-// task details bar and the removal of context and role pills.
 
 namespace names = QmlNames::TaskView;
 

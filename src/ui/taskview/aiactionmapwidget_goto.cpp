@@ -4,6 +4,7 @@
 // pill state) is over before the view changes under it, and a second click
 // in that moment goes where the last one asked.
 #include "ui/taskview/aiactionmapwidget.h"
+#include "ui/taskview/commandsurfaces.h"
 
 #include <QTimer>
 
@@ -30,7 +31,7 @@ void goLater(AIActionMapWidget *view, QString &pending, const QString &target,
 
 void AIActionMapWidget::goToProject(const QString &uid)
 {
-    goLater(this, _goToProjectUID, uid, [this](const QString &target) {
+    goLater(this, m_commands->goToProjectUID, uid, [this](const QString &target) {
         selectLibraryTab(kGoToProjectTab);
         emit goToProjectRequested(target);
     });
@@ -38,7 +39,7 @@ void AIActionMapWidget::goToProject(const QString &uid)
 
 void AIActionMapWidget::goToContext(const QString &uid)
 {
-    goLater(this, _goToContextUID, uid, [this](const QString &target) {
+    goLater(this, m_commands->goToContextUID, uid, [this](const QString &target) {
         selectLibraryTab(kGoToContextTab);
         emit goToContextRequested(target);
     });
@@ -46,6 +47,6 @@ void AIActionMapWidget::goToContext(const QString &uid)
 
 void AIActionMapWidget::goToReviewNextStepsForDate(const QString &sqlDate)
 {
-    goLater(this, _goToDate, sqlDate,
+    goLater(this, m_commands->goToDate, sqlDate,
             [this](const QString &target) { emit goToReviewNextStepsForDateRequested(target); });
 }

@@ -2,6 +2,7 @@
 // quick-access lists of the top bar and the library header, their handlers,
 // and the operations they run by name, kept in the operation log.
 #include "ui/taskview/aiactionmapwidget.h"
+#include "ui/taskview/commandsurfaces.h"
 #include "ui/taskview/aiactionmapwidget_p.h"
 
 #include "app/qmlnames.h"
@@ -128,7 +129,7 @@ void AIActionMapWidget::actionBarViewStylesForSelectionChanged(const QString &ac
         viewAsEisenhower(-1);
     else if (action == QLatin1String("VIEW_GANTT"))
         viewAsGantt(-1);
-    mapGoToTopCorner();
+    m_commands->mapGoToTopCorner();
 }
 
 void AIActionMapWidget::actionBarGroupingStylesForSelectionChanged(const QString &action, const QString &uid)
@@ -138,7 +139,7 @@ void AIActionMapWidget::actionBarGroupingStylesForSelectionChanged(const QString
         applyGroupingStyle(0);
     else if (action == QLatin1String("GROUPING_BY_PROJECT"))
         applyGroupingStyle(1);
-    mapGoToTopCorner();
+    m_commands->mapGoToTopCorner();
 }
 
 void AIActionMapWidget::actionBarColumnStylesForSelectionChanged(const QString &action, const QString &uid)
@@ -151,7 +152,7 @@ void AIActionMapWidget::actionBarColumnStylesForSelectionChanged(const QString &
             break;
         }
     }
-    mapGoToTopCorner();
+    m_commands->mapGoToTopCorner();
 }
 
 void AIActionMapWidget::actionBarViewScalesForSelectionChanged(const QString &action)
@@ -197,28 +198,5 @@ void AIActionMapWidget::setQuickAccessLoader(const QString &loader, bool reload)
         m_focusModel->reloadFocuses();
 }
 
-void AIActionMapWidget::mapGoToTopCorner()
-{
-    QmlCall::invoke(sceneItem(QmlNames::TaskView::scrollView), QmlNames::TaskView::mapGoToTopCorner);
-}
-
 // ---- Operations of the command surfaces that other families provide ------------------
 
-void AIActionMapWidget::callOperation(const char *signature, QGenericArgument a0, QGenericArgument a1)
-{
-    const QByteArray normalized = QMetaObject::normalizedSignature(signature);
-    const QByteArray name = normalized.left(normalized.indexOf('('));
-    m_operationLog.append(QString::fromLatin1(name));
-    if (metaObject()->indexOfMethod(normalized.constData()) < 0) {
-        standIn(name.constData());
-        return;
-    }
-    if (!QMetaObject::invokeMethod(this, name.constData(), Qt::DirectConnection, a0, a1))
-        qCDebug(lcUiTaskview) << "the command did not run:" << normalized;
-}
-
-void AIActionMapWidget::callOperationLater(int msec, const char *signature)
-{
-    const QByteArray kept(signature);
-    QTimer::singleShot(msec, this, [this, kept] { callOperation(kept.constData()); });
-}

@@ -1,4 +1,8 @@
+// The rating prompt of the library: whether it shows for this version, the
+// star rating the user gives, the request that sends it to the maker's site
+// (over TLS, its reply read up to a cap) and the rating page it falls back to.
 #include "ui/taskview/aiactionmapwidget.h"
+#include "ui/taskview/commandsurfaces.h"
 
 #include "app/xaglobals.h"
 #include "app/xaqmlhelper.h"
@@ -56,7 +60,7 @@ QString AIActionMapWidget::getShortVersionString()
 
 void AIActionMapWidget::rateCurrentVersion(int rating)
 {
-    m_pendingRating = rating;
+    m_commands->pendingRating = rating;
     QTimer::singleShot(1, this, &AIActionMapWidget::_rateCurrentVersion);
 }
 
@@ -87,14 +91,6 @@ void AIActionMapWidget::_updateRatingData()
         return;
     if (QObject *library = _applicationRoot->findChild<QObject *>(QStringLiteral("menu_content_")))
         QMetaObject::invokeMethod(library, "reloadRating");
-}
-
-QUrl AIActionMapWidget::ratingPageUrl()
-{
-    const QString host = QSettings().value(QStringLiteral("makerWebHost"), QStringLiteral("www.tallyforge.com")).toString();
-    QUrl url(QStringLiteral("https://") + host);
-    url.setPath(QStringLiteral("/kestrune/rate/"));
-    return url;
 }
 
 QUrl AIActionMapWidget::ratingRequestUrl(int rating, const QString &review, const QString &reply) const
@@ -136,7 +132,7 @@ void AIActionMapWidget::_rateCurrentVersion()
     const int result = dialogs.execRatingInputForApplication(title, title, tr("Review (Optional)"), QString(),
                                                              tr("Email for Reply (Optional)"), QString(), QString(),
                                                              tr("Cancel"), tr("Send Rating"), informative,
-                                                             m_pendingRating);
+                                                             m_commands->pendingRating);
     if (result == 2) {
         _rateMeOnAppStore();
         return;
@@ -149,21 +145,21 @@ void AIActionMapWidget::_rateCurrentVersion()
         const int rating = dialogs.ratingInputGetLastRatingValue().toInt();
         const QUrl url = ratingRequestUrl(rating, dialogs.ratingInputGetLastReviewValue(),
                                           dialogs.ratingInputGetLastReplyValue());
-        if (!m_ratingNetwork) {
-            m_ratingNetwork = new QNetworkAccessManager(this);
-            connect(m_ratingNetwork, &QNetworkAccessManager::sslErrors, this, &AIActionMapWidget::sslErrors);
-            connect(m_ratingNetwork, &QNetworkAccessManager::finished, this,
+        if (!m_commands->ratingNetwork) {
+            m_commands->ratingNetwork = new QNetworkAccessManager(this);
+            connect(m_commands->ratingNetwork, &QNetworkAccessManager::sslErrors, this, &AIActionMapWidget::sslErrors);
+            connect(m_commands->ratingNetwork, &QNetworkAccessManager::finished, this,
                     &AIActionMapWidget::_replyRatingRequestFinished);
         }
         QNetworkRequest request(url);
         request.setTransferTimeout(kRatingRequestTimeoutMs);
-        QNetworkReply *reply = m_ratingNetwork->get(request);
-        m_ratingReplies.insert(reply, QByteArray());
+        QNetworkReply *reply = m_commands->ratingNetwork->get(request);
+        m_commands->ratingReplies.insert(reply, QByteArray());
         // The reply is read as it comes so that no more than the cap is ever
         // held; a larger one is cut there.
         connect(reply, &QNetworkReply::readyRead, this, [this, reply] {
-            auto it = m_ratingReplies.find(reply);
-            if (it == m_ratingReplies.end())
+            auto it = m_commands->ratingReplies.find(reply);
+            if (it == m_commands->ratingReplies.end())
                 return;
             it->append(reply->read(kRatingReplyCap - it->size()));
             if (it->size() >= kRatingReplyCap) {
@@ -178,13 +174,13 @@ void AIActionMapWidget::_rateCurrentVersion()
 
 void AIActionMapWidget::_rateMeOnAppStore()
 {
-    if (!UrlOpener::instance()->openUrl(ratingPageUrl()))
+    if (!UrlOpener::instance()->openUrl(CommandSurfaces::ratingPageUrl()))
         qCWarning(lcUiTaskview) << "the rating page did not open";
 }
 
 void AIActionMapWidget::_replyRatingRequestFinished(QNetworkReply *reply)
 {
-    QByteArray body = m_ratingReplies.take(reply);
+    QByteArray body = m_commands->ratingReplies.take(reply);
     if (body.size() < kRatingReplyCap)
         body.append(reply->read(kRatingReplyCap - body.size()));
     reply->deleteLater();

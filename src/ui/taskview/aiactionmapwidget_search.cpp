@@ -196,42 +196,32 @@ bool AIActionMapWidget::isSearchActive() const
     return m_commands->searchActive;
 }
 
-int AIActionMapWidget::topBarSearchOption(const char *activeProperty, const char *optionProperty) const
-{
-    QQuickItem *topBar = sceneItem(names::topBar);
-    if (!topBar || !topBar->property(activeProperty).toBool())
-        return -1;
-    bool ok = false;
-    const int option = topBar->property(optionProperty).toInt(&ok);
-    return ok ? option : -1;
-}
-
 int AIActionMapWidget::searchFilterForCompleted() const
 {
     if (!_sceneRoot)
         return m_commands->searchFilters.value(QLatin1String(kFilterCompleted), -1);
-    return topBarSearchOption("filterForCompletedActive", "filterForCompletedOption");
+    return m_commands->topBarSearchOption("filterForCompletedActive", "filterForCompletedOption");
 }
 
 int AIActionMapWidget::searchFilterForEisenhower() const
 {
     if (!_sceneRoot)
         return m_commands->searchFilters.value(QLatin1String(kFilterEisenhower), -1);
-    return topBarSearchOption("filterForEisenhowerActive", "filterForEisenhowerOption");
+    return m_commands->topBarSearchOption("filterForEisenhowerActive", "filterForEisenhowerOption");
 }
 
 int AIActionMapWidget::searchFilterForReviewDate() const
 {
     if (!_sceneRoot)
         return m_commands->searchFilters.value(QLatin1String(kFilterReviewDate), -1);
-    return topBarSearchOption("filterForReviewDateActive", "filterForReviewDateOption");
+    return m_commands->topBarSearchOption("filterForReviewDateActive", "filterForReviewDateOption");
 }
 
 int AIActionMapWidget::searchFilterLimit() const
 {
     if (!_sceneRoot)
         return m_commands->searchFilterLimit;
-    return topBarSearchOption("filterLimitActive", "filterLimitRows");
+    return m_commands->topBarSearchOption("filterLimitActive", "filterLimitRows");
 }
 
 QMap<QString, int> AIActionMapWidget::searchFilterMap() const

@@ -1,6 +1,7 @@
 // The title bar's options list: the rows of the options picker of the action
 // bar and what a choice in it runs, with the cloud share or log-in step.
 #include "ui/taskview/aiactionmapwidget.h"
+#include "ui/taskview/commandsurfaces.h"
 #include "ui/taskview/aiactionmapwidget_p.h"
 
 #include "app/qmlnames.h"
@@ -46,19 +47,19 @@ QList<QObject *> AIActionMapWidget::actionBarShowOptionsForSelection(const QStri
 void AIActionMapWidget::actionBarShowOptionsForSelectionChanged(const QString &action, const QString &uid)
 {
     if (action == QLatin1String("EDIT_PROJECT"))
-        callOperation("showLibraryInspector()");
+        m_commands->callOperation("showLibraryInspector()");
     else if (action == QLatin1String("SHARE_INBOX"))
         cloudShareOrLogin();
     else if (action == QLatin1String("SHARE_PROJECT"))
         cloudShareOrLogin();
     else if (action == QLatin1String("REMOVE_PROJECT"))
-        callOperation("deleteProjectFromLibrary(QString)", Q_ARG(QString, uid));
+        m_commands->callOperation("deleteProjectFromLibrary(QString)", Q_ARG(QString, uid));
     else if (action == QLatin1String("EDIT_CONTEXT"))
-        callOperation("showLibraryInspector()");
+        m_commands->callOperation("showLibraryInspector()");
     else if (action == QLatin1String("REMOVE_CONTEXT"))
-        callOperation("deleteContextFromLibrary(QString)", Q_ARG(QString, uid));
+        m_commands->callOperation("deleteContextFromLibrary(QString)", Q_ARG(QString, uid));
     else if (action == QLatin1String("EDIT_DASHBOARD"))
-        callOperation("showLibraryInspector()");
+        m_commands->callOperation("showLibraryInspector()");
 }
 
 void AIActionMapWidget::cloudShareOrLogin()
@@ -68,7 +69,7 @@ void AIActionMapWidget::cloudShareOrLogin()
     const QString email = QSettings().value(QStringLiteral("prefPrivateCloudEmail"), QString()).toString();
     const QQuickItem *login = sceneItem(kCloudLoginPicker);
     if (login && !email.isEmpty() && login->property("baseTokenValid").toBool())
-        callOperation("showShareOnCloudPicker()");
+        m_commands->callOperation("showShareOnCloudPicker()");
     else
         QmlCall::invoke(_sceneRoot, QmlNames::TaskView::showCloudLoginPicker);
 }
