@@ -147,10 +147,10 @@ int AIActionMapWidget::NoteAttachments::addAttachmentActionPickerSelection(const
 QList<QObject *> AIActionMapWidget::NoteAttachments::attachmentOptionsActionPickerList(const QString &attachmentUID)
 {
     QList<QObject *> rows;
-    if (attachmentUID.isEmpty() || !m_view.m_model)
+    if (attachmentUID.isEmpty() || !m_view.model())
         return rows;
-    const QString type = m_view.m_model->getAttachmentTypeForAttachmentUID(attachmentUID);
-    const QString link = m_view.m_model->getAttachmentLinkForAttachmentUID(attachmentUID);
+    const QString type = m_view.model()->getAttachmentTypeForAttachmentUID(attachmentUID);
+    const QString link = m_view.model()->getAttachmentLinkForAttachmentUID(attachmentUID);
     const bool picture = isPictureLink(link);
     const bool pictureMemo = type == QLatin1String("PictureMemo");
     const auto row = [&rows](const QString &label, const char *action) {
@@ -198,7 +198,7 @@ void AIActionMapWidget::NoteAttachments::previewAttachment(const QString &uid)
     const int limit = int(1024 * uiScaleFactor());
     // The header is read first; a picture too large to decode, or no
     // picture at all, clears the preview.
-    const QVariant stored = m_view.m_model ? m_view.m_model->getAttachmentForUID(uid) : QVariant();
+    const QVariant stored = m_view.model() ? m_view.model()->getAttachmentForUID(uid) : QVariant();
     const QImage image = stored.isNull()
                              ? QImage()
                              : AttachmentPicture::decodePreview(QByteArray::fromBase64(stored.toByteArray()), limit);
@@ -253,9 +253,9 @@ void AIActionMapWidget::NoteAttachments::_removeAttachment()
         != 1)
         return;
     // Looked up again: a sync may have removed it while the question was open.
-    if (!m_view.m_model || m_view.m_model->getAttachmentTypeForAttachmentUID(uid).isEmpty())
+    if (!m_view.model() || m_view.model()->getAttachmentTypeForAttachmentUID(uid).isEmpty())
         return;
-    if (!m_view.m_model->removeAttachment(uid))
+    if (!m_view.model()->removeAttachment(uid))
         qCWarning(lcUiTaskview) << "the attachment" << uid << "could not be deleted";
     attachmentsChangedForUID(m_view.currentUID());
 }
@@ -275,9 +275,9 @@ void AIActionMapWidget::NoteAttachments::attachmentsChangedForUID(const QString 
 
 QList<QObject *> AIActionMapWidget::NoteAttachments::attachmentModel(const QString &uid)
 {
-    if (uid.isEmpty() || !m_view.m_model)
+    if (uid.isEmpty() || !m_view.model())
         return {};
-    return m_view.m_model->getAttachmentNameListForUID(uid, false, nullptr);
+    return m_view.model()->getAttachmentNameListForUID(uid, false, nullptr);
 }
 
 QStringList AIActionMapWidget::NoteAttachments::getAttachmentListForSelection() const
@@ -285,8 +285,8 @@ QStringList AIActionMapWidget::NoteAttachments::getAttachmentListForSelection() 
     ActionModel *model = commandModel();
     if (!model)
         return {};
-    QItemSelectionModel *selection = m_view._selectionModel;
-    if (m_view._mapStyle == DashboardStyle || m_view._mapStyle == EisenhowerStyle) {
+    QItemSelectionModel *selection = m_view.selectionModel();
+    if (m_view.mapStyle() == DashboardStyle || m_view.mapStyle() == EisenhowerStyle) {
         selection = m_view.currentPanel() ? m_view.selectionModelForCurrentPanel() : nullptr;
         if (!selection || !selection->hasSelection())
             return {};

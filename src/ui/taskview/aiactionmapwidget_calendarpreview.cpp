@@ -1,3 +1,7 @@
+// The calendar preview beside the task view: the calendar of the days a
+// view shows, placed in the map container with the tasks of that window,
+// and the desktop calendar opened on one of its events. Its body lives in
+// Inspectors (inspectors.h); the view hands its calls on.
 #include "ui/taskview/aiactionmapwidget.h"
 #include "ui/taskview/inspectors.h"
 
@@ -29,7 +33,7 @@ QQuickItem *AIActionMapWidget::Inspectors::createOSCalendarPreview(const QDateTi
         return nullptr;
     auto *context = new QQmlContext(m_view._sceneEngine->rootContext());
     context->setContextProperty(QStringLiteral("xaGlobalsHandler"),
-                                QVariant::fromValue<QObject *>(m_view._globalsHandler));
+                                QVariant::fromValue<QObject *>(m_view.globalsHandler()));
     context->setContextProperty(QStringLiteral("QtHandler"), QVariant::fromValue<QObject *>(&m_view));
     auto *model = new XACalendarModel(start, end);
     model->setEventStore(globalEventStore());

@@ -1,3 +1,8 @@
+// The cloud sync state and the cloud login and share pickers. Until the
+// private cloud comes with its own family these are least stand-ins that
+// note their calls (recordedCalls()), and the login handler's requests go
+// on as the view's signals. Their bodies live in Inspectors (inspectors.h)
+// and the view hands its calls on.
 #include "ui/taskview/aiactionmapwidget.h"
 #include "ui/taskview/inspectors.h"
 
@@ -76,7 +81,7 @@ void AIActionMapWidget::Inspectors::cloudPickerResetLogin()
 }
 
 void AIActionMapWidget::Inspectors::cloudPickerResetLoginWithEmail(const QString &email, bool emailEnabled,
-                                                       const QString &password, bool passwordEnabled)
+                                                                   const QString &password, bool passwordEnabled)
 {
     Q_UNUSED(email)
     Q_UNUSED(emailEnabled)

@@ -31,7 +31,7 @@ QByteArray propertyForField(const QString &field)
 
 } // namespace
 
-const QStringList &AIActionMapWidget::contextTextFields()
+const QStringList &AIActionMapWidget::Inspectors::contextTextFields()
 {
     static const QStringList fields = {
         QStringLiteral("adr_email"),         QStringLiteral("adr_acronym"),       QStringLiteral("adr_name"),
@@ -49,7 +49,7 @@ void AIActionMapWidget::Inspectors::reloadValuesForContextSettingsInspector()
     if (!details)
         return;
     const QString uid = m_view.m_currentProjectUID;
-    const ActionModel *model = m_view.m_model;
+    const ActionModel *model = m_view.model();
     const auto set = [details](const char *name, const QVariant &value) { details->setProperty(name, value); };
 
     set(panel::itemIsLoading, true);
@@ -63,7 +63,7 @@ void AIActionMapWidget::Inspectors::reloadValuesForContextSettingsInspector()
     set("contextType", model ? model->getContextTypeForContextUID(uid) : 0);
     set("contextBackgroundColor", model ? model->getContextViewSettingsForContextUID(uid) : 0);
     set("contextStatus", model ? model->getContextStatusForContextUID(uid) : 0);
-    for (const QString &field : m_view.contextTextFields()) {
+    for (const QString &field : contextTextFields()) {
         details->setProperty(propertyForField(field).constData(),
                              model ? model->getContextTextFieldForContextUID(uid, field) : QString());
     }
@@ -90,7 +90,7 @@ void AIActionMapWidget::Inspectors::setNameForContext(const QString &contextuid,
 {
     if (contextuid.isEmpty() || m_view._readOnly)
         return;
-    if (m_view.m_model && !m_view.m_model->setContextNameForContextUID(contextuid, name))
+    if (m_view.model() && !m_view.model()->setContextNameForContextUID(contextuid, name))
         qCWarning(lcUiTaskview) << "the name of context" << contextuid << "was not stored";
     emit m_view.contextInvalidated(contextuid);
     m_view.initTopBar();
@@ -100,7 +100,7 @@ void AIActionMapWidget::Inspectors::setFlaggedForContext(const QString &contextu
 {
     if (contextuid.isEmpty() || m_view._readOnly)
         return;
-    if (m_view.m_model && !m_view.m_model->setFlagForContextUID(contextuid, flagged))
+    if (m_view.model() && !m_view.model()->setFlagForContextUID(contextuid, flagged))
         qCWarning(lcUiTaskview) << "the flag of context" << contextuid << "was not stored";
     emit m_view.contextInvalidated(contextuid);
 }
@@ -109,7 +109,7 @@ void AIActionMapWidget::Inspectors::setTypeForContext(const QString &contextuid,
 {
     if (contextuid.isEmpty() || m_view._readOnly)
         return;
-    if (m_view.m_model && !m_view.m_model->setContextTypeForContextUID(contextuid, contexttype))
+    if (m_view.model() && !m_view.model()->setContextTypeForContextUID(contextuid, contexttype))
         qCWarning(lcUiTaskview) << "the kind of context" << contextuid << "was not stored";
     emit m_view.contextInvalidated(contextuid);
 }
@@ -118,7 +118,7 @@ void AIActionMapWidget::Inspectors::setViewSettingsForContext(const QString &con
 {
     if (contextuid.isEmpty() || m_view._readOnly)
         return;
-    if (m_view.m_model && !m_view.m_model->setContextViewSettingsForContextUID(contextuid, colorcode))
+    if (m_view.model() && !m_view.model()->setContextViewSettingsForContextUID(contextuid, colorcode))
         qCWarning(lcUiTaskview) << "the colour marker of context" << contextuid << "was not stored";
     emit m_view.contextInvalidated(contextuid);
 }
@@ -127,7 +127,7 @@ void AIActionMapWidget::Inspectors::setStatusForContext(const QString &contextui
 {
     if (contextuid.isEmpty() || m_view._readOnly)
         return;
-    if (m_view.m_model && !m_view.m_model->setContextStatusForContextUID(contextuid, status))
+    if (m_view.model() && !m_view.model()->setContextStatusForContextUID(contextuid, status))
         qCWarning(lcUiTaskview) << "the status of context" << contextuid << "was not stored";
     emit m_view.contextInvalidated(contextuid);
 }
@@ -138,13 +138,13 @@ void AIActionMapWidget::Inspectors::setTextFieldForContext(const QString &contex
     if (contextuid.isEmpty() || m_view._readOnly)
         return;
     // The column name reaches the statement: only the panel's own fields.
-    if (!m_view.contextTextFields().contains(field)) {
+    if (!contextTextFields().contains(field)) {
         qCWarning(lcUiTaskview) << "refused to write the column" << field << "of context" << contextuid;
         return;
     }
     // An emptied field stores the empty text, not NULL.
     const QString value = text.isNull() ? QStringLiteral("") : text;
-    if (m_view.m_model && !m_view.m_model->setContextTextFieldForContextUID(contextuid, field, value))
+    if (m_view.model() && !m_view.model()->setContextTextFieldForContextUID(contextuid, field, value))
         qCWarning(lcUiTaskview) << "the" << field << "of context" << contextuid << "was not stored";
     reloadValuesForContextSettingsInspector();
 }
@@ -201,4 +201,9 @@ void AIActionMapWidget::setTextFieldForContext(const QString &contextuid, const 
 void AIActionMapWidget::showCommentInspectorForContext(const QString &uid)
 {
     m_inspectors->showCommentInspectorForContext(uid);
+}
+
+const QStringList &AIActionMapWidget::contextTextFields()
+{
+    return Inspectors::contextTextFields();
 }

@@ -159,7 +159,7 @@ void AIActionMapWidget::Inspectors::storeReviewDate(const QDateTime &date)
         qCWarning(lcUiTaskview) << "ignored a review date that is no date";
         return;
     }
-    if (m_view.m_model && !m_view.m_model->setReviewDateForUID(date, m_view.currentUID()))
+    if (m_view.model() && !m_view.model()->setReviewDateForUID(date, m_view.currentUID()))
         qCWarning(lcUiTaskview) << "the review date of" << m_view.currentUID() << "was not stored";
     callOwnMemberByName("dateChanged", {QStringLiteral("review_dt"), XAHelper::qDateTimeToSQLDate(date), false});
     emit m_view.itemDateChanged();
@@ -187,7 +187,7 @@ void AIActionMapWidget::Inspectors::reviewDatePickerClearDate()
 {
     if (m_view._readOnly)
         return;
-    if (m_view.m_model && !m_view.m_model->setReviewDateForUID(QString(), m_view.currentUID()))
+    if (m_view.model() && !m_view.model()->setReviewDateForUID(QString(), m_view.currentUID()))
         qCWarning(lcUiTaskview) << "the review date of" << m_view.currentUID() << "was not cleared";
     callOwnMemberByName("dateChanged", {QStringLiteral("review_dt"), QString(), false});
     emit m_view.itemDateChanged();
@@ -205,17 +205,17 @@ void AIActionMapWidget::Inspectors::calendarPickerSetDate(const QString &fieldIn
         qCWarning(lcUiTaskview) << "ignored the calendar date" << dateYear << dateMonth << dateDay;
         return;
     }
-    if (m_view.m_model && fieldIndex == QLatin1String("start_dt")) {
-        if (!m_view.m_model->setStartDateForUID(date, m_view.currentUID()))
+    if (m_view.model() && fieldIndex == QLatin1String("start_dt")) {
+        if (!m_view.model()->setStartDateForUID(date, m_view.currentUID()))
             qCWarning(lcUiTaskview) << "the start date of" << m_view.currentUID() << "was not stored";
-    } else if (m_view.m_model && fieldIndex == QLatin1String("end_dt")) {
-        if (!m_view.m_model->setEndDateForUID(date, m_view.currentUID()))
+    } else if (m_view.model() && fieldIndex == QLatin1String("end_dt")) {
+        if (!m_view.model()->setEndDateForUID(date, m_view.currentUID()))
             qCWarning(lcUiTaskview) << "the due date of" << m_view.currentUID() << "was not stored";
     }
     // The shown row learns the stored date, so the general write-back below
     // sees no change and does not write it a second time.
-    if (m_view.m_model && (fieldIndex == QLatin1String("start_dt") || fieldIndex == QLatin1String("end_dt")))
-        m_view.m_model->reloadItemWithUID(m_view.currentUID(), false);
+    if (m_view.model() && (fieldIndex == QLatin1String("start_dt") || fieldIndex == QLatin1String("end_dt")))
+        m_view.model()->reloadItemWithUID(m_view.currentUID(), false);
     callOwnMemberByName("dateChanged", {fieldIndex, XAHelper::qDateTimeToSQLDate(date), false});
     emit m_view.itemDateChanged();
 }
@@ -224,17 +224,17 @@ void AIActionMapWidget::Inspectors::calendarPickerClearDate(const QString &field
 {
     if (m_view._readOnly)
         return;
-    if (m_view.m_model && fieldIndex == QLatin1String("start_dt")) {
-        if (!m_view.m_model->setStartDateForUID(QString(), m_view.currentUID()))
+    if (m_view.model() && fieldIndex == QLatin1String("start_dt")) {
+        if (!m_view.model()->setStartDateForUID(QString(), m_view.currentUID()))
             qCWarning(lcUiTaskview) << "the start date of" << m_view.currentUID() << "was not cleared";
-    } else if (m_view.m_model && fieldIndex == QLatin1String("end_dt")) {
-        if (!m_view.m_model->setEndDateForUID(QString(), m_view.currentUID()))
+    } else if (m_view.model() && fieldIndex == QLatin1String("end_dt")) {
+        if (!m_view.model()->setEndDateForUID(QString(), m_view.currentUID()))
             qCWarning(lcUiTaskview) << "the due date of" << m_view.currentUID() << "was not cleared";
     }
     // The shown row learns the stored date, so the general write-back below
     // sees no change and does not write it a second time.
-    if (m_view.m_model && (fieldIndex == QLatin1String("start_dt") || fieldIndex == QLatin1String("end_dt")))
-        m_view.m_model->reloadItemWithUID(m_view.currentUID(), false);
+    if (m_view.model() && (fieldIndex == QLatin1String("start_dt") || fieldIndex == QLatin1String("end_dt")))
+        m_view.model()->reloadItemWithUID(m_view.currentUID(), false);
     callOwnMemberByName("dateChanged", {fieldIndex, QString(), false});
     emit m_view.itemDateChanged();
 }
@@ -242,7 +242,7 @@ void AIActionMapWidget::Inspectors::calendarPickerClearDate(const QString &field
 // ---- Start and end date of the shown project --------------------------------------
 
 void AIActionMapWidget::Inspectors::calendarPickerProjectSetDate(const QString &fieldIndex, int dateYear, int dateMonth,
-                                                     int dateDay)
+                                                                 int dateDay)
 {
     if (m_view._readOnly)
         return;
@@ -252,10 +252,10 @@ void AIActionMapWidget::Inspectors::calendarPickerProjectSetDate(const QString &
         qCWarning(lcUiTaskview) << "ignored the calendar date" << dateYear << dateMonth << dateDay;
         return;
     }
-    if (m_view.m_model && isCalendarField(fieldIndex)) {
+    if (m_view.model() && isCalendarField(fieldIndex)) {
         const bool ok = fieldIndex == QLatin1String("start_dt")
-            ? m_view.m_model->setProjectStartDTSForProjectUID(uid, date)
-            : m_view.m_model->setProjectEndDTSForProjectUID(uid, date);
+            ? m_view.model()->setProjectStartDTSForProjectUID(uid, date)
+            : m_view.model()->setProjectEndDTSForProjectUID(uid, date);
         if (!ok)
             qCWarning(lcUiTaskview) << "the date" << fieldIndex << "of project" << uid << "was not stored";
     }
@@ -268,10 +268,10 @@ void AIActionMapWidget::Inspectors::calendarPickerProjectClearDate(const QString
     if (m_view._readOnly)
         return;
     const QString uid = m_view.m_currentProjectUID;
-    if (m_view.m_model && isCalendarField(fieldIndex)) {
+    if (m_view.model() && isCalendarField(fieldIndex)) {
         const bool ok = fieldIndex == QLatin1String("start_dt")
-                            ? m_view.m_model->setProjectStartDTSForProjectUID(uid, QString())
-                            : m_view.m_model->setProjectEndDTSForProjectUID(uid, QString());
+                            ? m_view.model()->setProjectStartDTSForProjectUID(uid, QString())
+                            : m_view.model()->setProjectEndDTSForProjectUID(uid, QString());
         if (!ok)
             qCWarning(lcUiTaskview) << "the date" << fieldIndex << "of project" << uid << "was not cleared";
     }

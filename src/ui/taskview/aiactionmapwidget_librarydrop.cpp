@@ -36,7 +36,7 @@ bool AIActionMapWidget::LibraryDock::libraryAcceptsDrop(const QString &kind, con
     const bool project = kind == kProjectKind;
     if (!project && kind != kContextKind)
         return false;
-    const ProjectListModel *model = project ? m_view.m_projectModel.data() : m_view.m_contextModel.data();
+    const ProjectListModel *model = project ? m_view.projectModel() : m_view.contextModel();
     if (!model)
         return false;
     // The background of the list: the top level.

@@ -24,20 +24,20 @@ constexpr int kProjectHue = 165;
 
 void AIActionMapWidget::LibraryDock::addContext(bool createAsSubcontext)
 {
-    if (!m_view.m_contextModel)
+    if (!m_view.contextModel())
         return;
     QModelIndex parent;
     const int tab = selectedLibraryTab();
     if (createAsSubcontext && tab == 2) {
         const QString uid = selectedLibraryUID();
         if (!uid.isEmpty())
-            parent = m_view.m_contextModel->indexForUID(uid);
+            parent = m_view.contextModel()->indexForUID(uid);
     }
     if (tab != 2)
         selectLibraryTab(2);
-    const QString newUID = m_view.m_contextModel->appendRowAsChildReturningUID(
+    const QString newUID = m_view.contextModel()->appendRowAsChildReturningUID(
         1, parent, AIActionMapWidget::tr("untitled"), QString(), QStringLiteral("C"), 0);
-    m_view.m_contextModel->reloadProjects();
+    m_view.contextModel()->reloadProjects();
     if (newUID.isEmpty())
         return;
     m_view.setCurrentProjectUID(newUID, 1);
@@ -52,23 +52,23 @@ void AIActionMapWidget::LibraryDock::addContext()
 
 void AIActionMapWidget::LibraryDock::addProject(int category, bool createAsSubproject)
 {
-    if (!m_view.m_projectModel)
+    if (!m_view.projectModel())
         return;
     QModelIndex parent;
     const int tab = selectedLibraryTab();
     if (createAsSubproject && tab == 1) {
         const QString uid = selectedLibraryUID();
         if (!uid.isEmpty())
-            parent = m_view.m_projectModel->indexForUID(uid);
+            parent = m_view.projectModel()->indexForUID(uid);
     }
     if (tab != 1)
         selectLibraryTab(1);
-    const QString newUID = m_view.m_projectModel->appendRowAsChildReturningUID(
+    const QString newUID = m_view.projectModel()->appendRowAsChildReturningUID(
         1, parent, AIActionMapWidget::tr("untitled"), QString(), QStringLiteral("P"), category);
-    m_view.m_projectModel->reloadProjects();
+    m_view.projectModel()->reloadProjects();
     if (newUID.isEmpty())
         return;
-    if (m_view.m_model && !m_view.m_model->setProjectHueForProjectUID(newUID, kProjectHue))
+    if (m_view.model() && !m_view.model()->setProjectHueForProjectUID(newUID, kProjectHue))
         qCDebug(lcUiTaskview) << "no colour for the new project" << newUID;
     projectSelectionChanged(newUID, true);
     m_view.editCurrentProject();
@@ -81,14 +81,14 @@ void AIActionMapWidget::LibraryDock::addProject()
 
 QString AIActionMapWidget::LibraryDock::addSubprojectForProject(const QString &uid, const QString &title)
 {
-    if (!m_view.m_projectModel)
+    if (!m_view.projectModel())
         return {};
     const QString parentUID = uid.isEmpty() ? selectedLibraryUID() : uid;
-    const QModelIndex parent = parentUID.isEmpty() ? QModelIndex() : m_view.m_projectModel->indexForUID(parentUID);
+    const QModelIndex parent = parentUID.isEmpty() ? QModelIndex() : m_view.projectModel()->indexForUID(parentUID);
     const QString newUID =
-        m_view.m_projectModel->appendRowAsChildReturningUID(1, parent, title, QString(), QStringLiteral("P"), 0);
-    m_view.m_projectModel->reloadProjects();
-    if (!newUID.isEmpty() && m_view.m_model && !m_view.m_model->setProjectHueForProjectUID(newUID, kProjectHue))
+        m_view.projectModel()->appendRowAsChildReturningUID(1, parent, title, QString(), QStringLiteral("P"), 0);
+    m_view.projectModel()->reloadProjects();
+    if (!newUID.isEmpty() && m_view.model() && !m_view.model()->setProjectHueForProjectUID(newUID, kProjectHue))
         qCDebug(lcUiTaskview) << "no colour for the new project" << newUID;
     return newUID;
 }
@@ -97,28 +97,28 @@ QString AIActionMapWidget::LibraryDock::addSubprojectForProject(const QString &u
 
 void AIActionMapWidget::LibraryDock::updateProjectTitle(const QString &uid, const QString &title)
 {
-    if (!m_view.m_projectModel)
+    if (!m_view.projectModel())
         return;
-    const QModelIndex index = m_view.m_projectModel->indexForUID(uid);
+    const QModelIndex index = m_view.projectModel()->indexForUID(uid);
     if (!index.isValid())
         return;
-    m_view.m_projectModel->setData(index.sibling(index.row(), 0), title, Qt::EditRole);
-    if (m_view.m_focusModel) {
-        const QModelIndex focus = m_view.m_focusModel->indexForUID(uid);
+    m_view.projectModel()->setData(index.sibling(index.row(), 0), title, Qt::EditRole);
+    if (m_view.focusModel()) {
+        const QModelIndex focus = m_view.focusModel()->indexForUID(uid);
         if (focus.isValid())
-            m_view.m_focusModel->reloadIndex(focus);
+            m_view.focusModel()->reloadIndex(focus);
     }
     m_view.reload(true);
 }
 
 void AIActionMapWidget::LibraryDock::updateContextTitle(const QString &uid, const QString &title)
 {
-    if (!m_view.m_contextModel)
+    if (!m_view.contextModel())
         return;
-    const QModelIndex index = m_view.m_contextModel->indexForUID(uid);
+    const QModelIndex index = m_view.contextModel()->indexForUID(uid);
     if (!index.isValid())
         return;
-    m_view.m_contextModel->setData(index.sibling(index.row(), 0), title, Qt::EditRole);
+    m_view.contextModel()->setData(index.sibling(index.row(), 0), title, Qt::EditRole);
     m_view.reload(true);
 }
 
@@ -128,7 +128,7 @@ void AIActionMapWidget::LibraryDock::updateProjectCounterForUID(const QString &u
         m_view.updateInboxCounter();
         return;
     }
-    for (ProjectListModel *library : {m_view.m_projectModel.data(), m_view.m_focusModel.data()}) {
+    for (ProjectListModel *library : {m_view.projectModel(), m_view.focusModel()}) {
         if (!library)
             continue;
         const QModelIndex index = library->indexForUID(uid);
@@ -139,17 +139,17 @@ void AIActionMapWidget::LibraryDock::updateProjectCounterForUID(const QString &u
 
 void AIActionMapWidget::LibraryDock::updateContextCounterForUID(const QString &uid)
 {
-    if (!m_view.m_contextModel)
+    if (!m_view.contextModel())
         return;
-    const QModelIndex index = m_view.m_contextModel->indexForUID(uid);
+    const QModelIndex index = m_view.contextModel()->indexForUID(uid);
     if (index.isValid())
-        m_view.m_contextModel->updateCountForIndex(index);
+        m_view.contextModel()->updateCountForIndex(index);
 }
 
 QString AIActionMapWidget::LibraryDock::projectCounterForUID(const QString &uid) const
 {
-    if (m_view.m_projectModel) {
-        const QModelIndex index = m_view.m_projectModel->indexForUID(uid);
+    if (m_view.projectModel()) {
+        const QModelIndex index = m_view.projectModel()->indexForUID(uid);
         if (index.isValid())
             return QString::number(
                 index.sibling(index.row(), ProjectListModel::CountColumn).data().toString().toInt());
@@ -163,15 +163,15 @@ QString AIActionMapWidget::LibraryDock::projectCounterForUID(const QString &uid)
 
 void AIActionMapWidget::LibraryDock::deleteContext(const QString &uid)
 {
-    if (!m_view.m_contextModel || uid.isEmpty())
+    if (!m_view.contextModel() || uid.isEmpty())
         return;
-    const QStringList links = m_view.m_contextModel->getTasksUIDListForContextUID(uid);
-    const QStringList subs = m_view.m_contextModel->getSubcontextUIDListForContextUID(uid);
+    const QStringList links = m_view.contextModel()->getTasksUIDListForContextUID(uid);
+    const QStringList subs = m_view.contextModel()->getSubcontextUIDListForContextUID(uid);
     if (links.isEmpty() && subs.isEmpty()) {
         _deleteContext(uid);
         return;
     }
-    const QString name = m_view.m_model ? m_view.m_model->getContextNameForContextUID(uid) : QString();
+    const QString name = m_view.model() ? m_view.model()->getContextNameForContextUID(uid) : QString();
     const QString title = AIActionMapWidget::tr("Delete Context") + QStringLiteral(" '") + name + QStringLiteral("'");
     QString detail;
     if (!subs.isEmpty() && links.isEmpty())
@@ -194,25 +194,25 @@ void AIActionMapWidget::LibraryDock::deleteContext(const QString &uid)
 
 void AIActionMapWidget::LibraryDock::_deleteContext(const QString &uid)
 {
-    if (!m_view.m_contextModel || uid.isEmpty())
+    if (!m_view.contextModel() || uid.isEmpty())
         return;
-    if (!m_view.m_contextModel->deleteContextTree(uid))
+    if (!m_view.contextModel()->deleteContextTree(uid))
         qCWarning(lcUiTaskview) << "the context was not deleted" << uid;
-    m_view.m_contextModel->fullReloadFromDB();
+    m_view.contextModel()->fullReloadFromDB();
     projectSelectionChanged(ReservedUids::kInbox, false);
 }
 
 void AIActionMapWidget::LibraryDock::deleteProject(const QString &uid)
 {
-    if (!m_view.m_projectModel || uid.isEmpty())
+    if (!m_view.projectModel() || uid.isEmpty())
         return;
-    const QStringList items = m_view.m_projectModel->getUndeletedTasksForProjectUID(uid);
-    const QStringList subs = m_view.m_projectModel->getSubprojectUIDListForProjectUID(uid);
+    const QStringList items = m_view.projectModel()->getUndeletedTasksForProjectUID(uid);
+    const QStringList subs = m_view.projectModel()->getSubprojectUIDListForProjectUID(uid);
     if (items.isEmpty() && subs.isEmpty()) {
         _deleteProject(uid);
         return;
     }
-    const QString name = m_view.m_model ? m_view.m_model->getProjectNameForProjectUID(uid, true) : QString();
+    const QString name = m_view.model() ? m_view.model()->getProjectNameForProjectUID(uid, true) : QString();
     const QString title = AIActionMapWidget::tr("Delete Project") + QStringLiteral(" '") + name + QStringLiteral("'");
     QString detail;
     if (!subs.isEmpty() && items.isEmpty())
@@ -233,13 +233,13 @@ void AIActionMapWidget::LibraryDock::deleteProject(const QString &uid)
 
 void AIActionMapWidget::LibraryDock::_deleteProject(const QString &uid)
 {
-    if (!m_view.m_projectModel || uid.isEmpty())
+    if (!m_view.projectModel() || uid.isEmpty())
         return;
-    if (!m_view.m_projectModel->deleteProjectTree(uid))
+    if (!m_view.projectModel()->deleteProjectTree(uid))
         qCWarning(lcUiTaskview) << "the project was not deleted" << uid;
-    m_view.m_projectModel->fullReloadFromDB();
-    if (m_view.m_focusModel)
-        m_view.m_focusModel->reloadFocuses();
+    m_view.projectModel()->fullReloadFromDB();
+    if (m_view.focusModel())
+        m_view.focusModel()->reloadFocuses();
     projectSelectionChanged(ReservedUids::kInbox, false);
 }
 

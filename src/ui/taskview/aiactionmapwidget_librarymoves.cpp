@@ -38,15 +38,15 @@ QString _preloadPreferencesSection = QStringLiteral("GENERAL");
 
 void AIActionMapWidget::LibraryDock::emptyTrash()
 {
-    if (!m_view.m_projectModel)
+    if (!m_view.projectModel())
         return;
-    if (!m_view.m_projectModel->emptyTrash())
+    if (!m_view.projectModel()->emptyTrash())
         qCWarning(lcUiTaskview) << "the trash was not emptied";
     emit m_view.itemCountInListChanged(QString(), kDeleted);
-    if (m_view.m_model) {
-        const QString shown = m_view.m_model->currentModelUID();
+    if (m_view.model()) {
+        const QString shown = m_view.model()->currentModelUID();
         if (shown == kCompleted || shown == kDeleted) {
-            m_view.m_model->reloadItems();
+            m_view.model()->reloadItems();
             m_view.reload(false);
         }
     }
@@ -54,16 +54,16 @@ void AIActionMapWidget::LibraryDock::emptyTrash()
 
 void AIActionMapWidget::LibraryDock::moveAllCompletedToTrash()
 {
-    if (!m_view.m_projectModel)
+    if (!m_view.projectModel())
         return;
-    if (!m_view.m_projectModel->moveAllCompletedToTrash())
+    if (!m_view.projectModel()->moveAllCompletedToTrash())
         qCWarning(lcUiTaskview) << "the completed tasks were not trashed";
     emit m_view.itemCountInListChanged(QString(), kDeleted);
     emit m_view.itemCountInListChanged(QString(), kCompleted);
-    if (m_view.m_model) {
-        const QString shown = m_view.m_model->currentModelUID();
+    if (m_view.model()) {
+        const QString shown = m_view.model()->currentModelUID();
         if (shown == kCompleted || shown == kDeleted) {
-            m_view.m_model->reloadItems();
+            m_view.model()->reloadItems();
             m_view.reload(false);
         }
     }
@@ -71,11 +71,11 @@ void AIActionMapWidget::LibraryDock::moveAllCompletedToTrash()
 
 void AIActionMapWidget::LibraryDock::moveAllOverdueToToday()
 {
-    if (!m_view.m_projectModel)
+    if (!m_view.projectModel())
         return;
-    if (!m_view.m_projectModel->moveAllOverdueToToday())
+    if (!m_view.projectModel()->moveAllOverdueToToday())
         qCWarning(lcUiTaskview) << "the overdue tasks were not moved";
-    const QString shown = m_view.m_model ? m_view.m_model->currentModelUID() : QString();
+    const QString shown = m_view.model() ? m_view.model()->currentModelUID() : QString();
     if (shown == ReservedUids::kNextSteps || shown == ReservedUids::kToday)
         emit m_view.itemListNeedsReload();
     else
@@ -95,7 +95,7 @@ void AIActionMapWidget::LibraryDock::_dbConnectionDidChange()
     if (!db.isOpen() && !db.open())
         qCWarning(lcUiTaskview) << "the main database does not open";
     for (ProjectListModel *model :
-         {m_view.m_focusModel.data(), m_view.m_projectModel.data(), m_view.m_contextModel.data()})
+         {m_view.focusModel(), m_view.projectModel(), m_view.contextModel()})
         if (model)
             model->reloadItems(db);
 }
@@ -105,21 +105,21 @@ void AIActionMapWidget::LibraryDock::_dbConnectionDidChange()
 void AIActionMapWidget::LibraryDock::moveAIProjectToAIProject(const QString &parentProjectUID,
                                                               const QString &projectUID)
 {
-    if (m_view.m_projectModel && !m_view.m_projectModel->moveAIProjectUIDToAIProjectUID(parentProjectUID, projectUID))
+    if (m_view.projectModel() && !m_view.projectModel()->moveAIProjectUIDToAIProjectUID(parentProjectUID, projectUID))
         qCDebug(lcUiTaskview) << "project not moved" << projectUID << "below" << parentProjectUID;
 }
 
 void AIActionMapWidget::LibraryDock::moveAIContextToAIContext(const QString &parentContextUID,
                                                               const QString &contextUID)
 {
-    if (m_view.m_contextModel && !m_view.m_contextModel->moveAIContextUIDToAIContextUID(parentContextUID, contextUID))
+    if (m_view.contextModel() && !m_view.contextModel()->moveAIContextUIDToAIContextUID(parentContextUID, contextUID))
         qCDebug(lcUiTaskview) << "context not moved" << contextUID << "below" << parentContextUID;
 }
 
 // ---- Moving a task into another project ------------------------------------------------
 
 void AIActionMapWidget::LibraryDock::moveAIItemToAIProject(const QString &itemUID, const QString &dropprojectuid,
-                                              const QString &oldprojectuid, bool disableReload)
+                                                           const QString &oldprojectuid, bool disableReload)
 {
     _moveItemToProject_itemuid = itemUID;
     _moveItemToProject_projectuid = dropprojectuid;
@@ -130,9 +130,9 @@ void AIActionMapWidget::LibraryDock::moveAIItemToAIProject(const QString &itemUI
 
 void AIActionMapWidget::LibraryDock::_moveAIItemToAIProject()
 {
-    ActionModel *model = (m_view.m_model && m_view.m_model->currentModelUID() == kDashboardLibrarymoves)
+    ActionModel *model = (m_view.model() && m_view.model()->currentModelUID() == kDashboardLibrarymoves)
         ? m_view.modelForCurrentPanel()
-        : m_view.m_model.data();
+        : m_view.model();
     if (!model)
         return;
     const QString item = _moveItemToProject_itemuid;

@@ -66,7 +66,7 @@ void AIActionMapWidget::LibraryDock::_setLibraryAuthenticationLevel()
 {
     m_view.updateInboxCounter();
     for (ProjectListModel *model :
-         {m_view.m_focusModel.data(), m_view.m_projectModel.data(), m_view.m_contextModel.data()})
+         {m_view.focusModel(), m_view.projectModel(), m_view.contextModel()})
         if (model)
             model->setAuthenticationLevel(authenticationLevel, true);
 }

@@ -52,7 +52,7 @@ void reloadAfterTemplateImport(AIActionMapWidget *view)
 
 // ---- File names ------------------------------------------------------------------
 
-QString AIActionMapWidget::cleanTemplateName(const QString &name, const QString &fallback)
+QString AIActionMapWidget::LibraryDock::cleanTemplateName(const QString &name, const QString &fallback)
 {
     QString clean;
     clean.reserve(name.size());
@@ -116,14 +116,14 @@ void AIActionMapWidget::LibraryDock::hideProjectFromTemplatePicker()
 
 void AIActionMapWidget::LibraryDock::importProjectFromIncludedTemplateRequested(const QString &templateName)
 {
-    if (templateName.isEmpty() || !m_view.m_projectModel)
+    if (templateName.isEmpty() || !m_view.projectModel())
         return;
     QString parent;
     if (selectedLibraryTab() == 1)
         parent = selectedLibraryUID();
     else
         selectLibraryTab(1);
-    ProjectTemplateImporter importer(m_view.m_projectModel->database());
+    ProjectTemplateImporter importer(m_view.projectModel()->database());
     if (!importer.importProjectFromIncludedTemplateFile(parent, templateName)) {
         qCWarning(lcUiTaskview) << "no project from the built-in template" << templateName << importer.lastError();
         showFailure(
@@ -137,14 +137,14 @@ void AIActionMapWidget::LibraryDock::importProjectFromIncludedTemplateRequested(
 
 void AIActionMapWidget::LibraryDock::importProjectFromTemplateFileRequested(const QString &fileName)
 {
-    if (fileName.isEmpty() || !m_view.m_projectModel)
+    if (fileName.isEmpty() || !m_view.projectModel())
         return;
     QString parent;
     if (selectedLibraryTab() == 1)
         parent = selectedLibraryUID();
     else
         selectLibraryTab(1);
-    ProjectTemplateImporter importer(m_view.m_projectModel->database());
+    ProjectTemplateImporter importer(m_view.projectModel()->database());
     if (!importer.importProjectFromTemplateFile(parent, fileName)) {
         qCWarning(lcUiTaskview) << "no project from the template file" << fileName << importer.lastError();
         showFailure(AIActionMapWidget::tr("Add Project from Template failed"),
@@ -171,14 +171,14 @@ void AIActionMapWidget::LibraryDock::_exportSelectedProject()
         AIActionMapWidget::tr("The selected project could not be saved as template. Please check your selection. ");
     // Only a live project is a template: the inbox, review lists, archives
     // and contexts are not.
-    const bool isProject = m_view.m_projectModel && !ReservedUids::isReservedUid(uid)
-                           && TaskMoves(m_view.m_projectModel->database()).isLiveProject(uid);
+    const bool isProject = m_view.projectModel() && !ReservedUids::isReservedUid(uid)
+                           && TaskMoves(m_view.projectModel()->database()).isLiveProject(uid);
     if (!isProject) {
         showFailure(failureTitle, failureText);
         return;
     }
-    const QString projectName = m_view.m_model ? m_view.m_model->getProjectNameForProjectUID(uid, true)
-                                               : m_view.m_projectModel->getProjectNameForProjectUID(uid);
+    const QString projectName = m_view.model() ? m_view.model()->getProjectNameForProjectUID(uid, true)
+                                               : m_view.projectModel()->getProjectNameForProjectUID(uid);
     const QString defaultName = projectName + QLatin1Char(' ') + now.toString(QStringLiteral("yyyy-MM-dd HH-mm"));
 
     XAQMLHelper dialog;
@@ -188,7 +188,7 @@ void AIActionMapWidget::LibraryDock::_exportSelectedProject()
             AIActionMapWidget::tr("Cancel"), AIActionMapWidget::tr("Save Template"), defaultName)
         != 1)
         return;
-    const QString name = m_view.cleanTemplateName(dialog.inputGetLastValue(), defaultName);
+    const QString name = cleanTemplateName(dialog.inputGetLastValue(), defaultName);
 
     const QString folder = XADBHelper::getUDFTemplatePath();
     if (!QDir().mkpath(folder)) {
@@ -198,7 +198,7 @@ void AIActionMapWidget::LibraryDock::_exportSelectedProject()
     const QString file = LibraryDock::uniqueTemplateFilePath(folder, name);
     if (file.isEmpty())
         return;
-    ProjectTemplateExporter exporter(m_view.m_projectModel->database());
+    ProjectTemplateExporter exporter(m_view.projectModel()->database());
     if (!exporter.exportProjectToTemplateFile(uid, file)) {
         qCWarning(lcUiTaskview) << "template not saved" << file << exporter.lastError();
         showFailure(failureTitle, failureText + file);
@@ -281,4 +281,9 @@ void AIActionMapWidget::revealFolder(const QString &path)
 void AIActionMapWidget::openUrl(const QString &url)
 {
     m_library->openUrl(url);
+}
+
+QString AIActionMapWidget::cleanTemplateName(const QString &name, const QString &fallback)
+{
+    return LibraryDock::cleanTemplateName(name, fallback);
 }

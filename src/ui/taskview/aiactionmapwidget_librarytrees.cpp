@@ -59,27 +59,27 @@ void AIActionMapWidget::LibraryDock::setContextSortOrder(int order)
 
 void AIActionMapWidget::LibraryDock::reloadProject(const QString &uid)
 {
-    if (!m_view.m_projectModel)
+    if (!m_view.projectModel())
         return;
-    m_view.m_projectModel->setProjectSortOrder(presetProjectSortOrder);
-    m_view.m_projectModel->setProjectLoadOptions(presetShowPaused, presetShowCanceled, presetShowCompleted);
+    m_view.projectModel()->setProjectSortOrder(presetProjectSortOrder);
+    m_view.projectModel()->setProjectLoadOptions(presetShowPaused, presetShowCanceled, presetShowCompleted);
     if (uid.isEmpty())
-        m_view.m_projectModel->reloadProjects();
+        m_view.projectModel()->reloadProjects();
     else
-        m_view.m_projectModel->reloadProjectFromDatabaseForUID(uid);
-    if (m_view.m_focusModel)
-        m_view.m_focusModel->reloadFocuses();
+        m_view.projectModel()->reloadProjectFromDatabaseForUID(uid);
+    if (m_view.focusModel())
+        m_view.focusModel()->reloadFocuses();
 }
 
 void AIActionMapWidget::LibraryDock::reloadContext(const QString &uid)
 {
-    if (!m_view.m_contextModel)
+    if (!m_view.contextModel())
         return;
-    m_view.m_contextModel->setContextSortOrder(presetContextSortOrder);
+    m_view.contextModel()->setContextSortOrder(presetContextSortOrder);
     if (uid.isEmpty())
-        m_view.m_contextModel->reloadContexts();
+        m_view.contextModel()->reloadContexts();
     else
-        m_view.m_contextModel->reloadContextFromDatabaseForUID(uid);
+        m_view.contextModel()->reloadContextFromDatabaseForUID(uid);
 }
 
 void AIActionMapWidget::LibraryDock::reloadLibrary()
@@ -102,8 +102,8 @@ void AIActionMapWidget::LibraryDock::addFocus()
 
 void AIActionMapWidget::LibraryDock::reloadLibrarySectionForSearch(const QString &searchstring)
 {
-    ProjectListModel *model = TaskViewPrivate::libraryTabModel(selectedLibraryTab(), m_view.m_focusModel,
-                                                               m_view.m_projectModel, m_view.m_contextModel);
+    ProjectListModel *model = TaskViewPrivate::libraryTabModel(selectedLibraryTab(), m_view.focusModel(),
+                                                               m_view.projectModel(), m_view.contextModel());
     if (!model)
         return;
     model->fullReloadFromDBWithSearch(searchstring);
@@ -116,16 +116,16 @@ void AIActionMapWidget::LibraryDock::collapseLibrarySection(const QString &uid)
 {
     switch (selectedLibraryTab()) {
     case 0:
-        if (m_view.m_focusModel)
-            m_view.m_focusModel->collapseFocus(uid);
+        if (m_view.focusModel())
+            m_view.focusModel()->collapseFocus(uid);
         break;
     case 1:
-        if (m_view.m_projectModel)
-            m_view.m_projectModel->collapseProject(uid);
+        if (m_view.projectModel())
+            m_view.projectModel()->collapseProject(uid);
         break;
     case 2:
-        if (m_view.m_contextModel)
-            m_view.m_contextModel->collapseContext(uid);
+        if (m_view.contextModel())
+            m_view.contextModel()->collapseContext(uid);
         break;
     default:
         break;
@@ -136,16 +136,16 @@ void AIActionMapWidget::LibraryDock::expandLibrarySection(const QString &uid)
 {
     switch (selectedLibraryTab()) {
     case 0:
-        if (m_view.m_focusModel)
-            m_view.m_focusModel->expandFocus(uid);
+        if (m_view.focusModel())
+            m_view.focusModel()->expandFocus(uid);
         break;
     case 1:
-        if (m_view.m_projectModel)
-            m_view.m_projectModel->expandProject(uid);
+        if (m_view.projectModel())
+            m_view.projectModel()->expandProject(uid);
         break;
     case 2:
-        if (m_view.m_contextModel)
-            m_view.m_contextModel->expandContext(uid);
+        if (m_view.contextModel())
+            m_view.contextModel()->expandContext(uid);
         break;
     default:
         break;
@@ -178,32 +178,32 @@ void AIActionMapWidget::LibraryDock::libraryExpandActive()
 
 void AIActionMapWidget::LibraryDock::projectTreeExpandAll()
 {
-    if (m_view.m_projectModel)
-        m_view.m_projectModel->expandAllProjects();
+    if (m_view.projectModel())
+        m_view.projectModel()->expandAllProjects();
 }
 
 void AIActionMapWidget::LibraryDock::projectTreeExpandActive()
 {
-    if (m_view.m_projectModel)
-        m_view.m_projectModel->expandActiveProjects();
+    if (m_view.projectModel())
+        m_view.projectModel()->expandActiveProjects();
 }
 
 void AIActionMapWidget::LibraryDock::projectTreeCollapseAll()
 {
-    if (m_view.m_projectModel)
-        m_view.m_projectModel->collapseAllProjects();
+    if (m_view.projectModel())
+        m_view.projectModel()->collapseAllProjects();
 }
 
 void AIActionMapWidget::LibraryDock::contextTreeExpandAll()
 {
-    if (m_view.m_contextModel)
-        m_view.m_contextModel->expandAllContexts();
+    if (m_view.contextModel())
+        m_view.contextModel()->expandAllContexts();
 }
 
 void AIActionMapWidget::LibraryDock::contextTreeCollapseAll()
 {
-    if (m_view.m_contextModel)
-        m_view.m_contextModel->collapseAllContexts();
+    if (m_view.contextModel())
+        m_view.contextModel()->collapseAllContexts();
 }
 
 // ---- Look ------------------------------------------------------------------------
@@ -225,7 +225,7 @@ void AIActionMapWidget::LibraryDock::setLibraryUIStyle(int style)
     if (m_view._applicationRoot)
         m_view._applicationRoot->setProperty("uiStyle", dark ? 1 : 0);
     for (ProjectListModel *model :
-         {m_view.m_focusModel.data(), m_view.m_projectModel.data(), m_view.m_contextModel.data()}) {
+         {m_view.focusModel(), m_view.projectModel(), m_view.contextModel()}) {
         if (!model)
             continue;
         model->setIconColorIsWhite(dark);

@@ -30,25 +30,25 @@ QString uidAtNotes(const QModelIndex &index)
 
 ActionModel *AIActionMapWidget::NoteAttachments::commandModel() const
 {
-    if (m_view._mapStyle == DashboardStyle || m_view._mapStyle == EisenhowerStyle)
+    if (m_view.mapStyle() == DashboardStyle || m_view.mapStyle() == EisenhowerStyle)
         return m_view.modelForCurrentPanel();
-    return m_view.m_model;
+    return m_view.model();
 }
 
 void AIActionMapWidget::NoteAttachments::selectTaskOfCommand(const QString &uid)
 {
     // With exactly one task selected the selection stays as it is, even
     // when that task is another one: the command still acts on uid.
-    if (m_view.selectionCount() == 1 || !m_view.m_model)
+    if (m_view.selectionCount() == 1 || !m_view.model())
         return;
-    m_view.changeSelectionByIndex(QString(), m_view.m_model->indexForUID(uid, QString()), 0, QString(), nullptr);
+    m_view.changeSelectionByIndex(QString(), m_view.model()->indexForUID(uid, QString()), 0, QString(), nullptr);
 }
 
 // ---- Pending note edits ---------------------------------------------------
 
 void AIActionMapWidget::NoteAttachments::cachedCommentChangedByIndex(const QModelIndex &index, const QString &comment)
 {
-    if (m_view._mapReloadIsRunning || !index.isValid())
+    if (m_view.mapReloadIsRunning() || !index.isValid())
         return;
     // The task is remembered by its UID as well: the persistent index dies
     // with a reload of the rows, the UID finds the task again.
@@ -61,11 +61,11 @@ void AIActionMapWidget::NoteAttachments::cachedCommentChangedByIndex(const QMode
 
 void AIActionMapWidget::NoteAttachments::cachedProjectCommentChanged(const QString &uid, const QString &comment)
 {
-    if (m_view._mapReloadIsRunning || m_view._readOnly || !m_view.m_model)
+    if (m_view.mapReloadIsRunning() || m_view._readOnly || !m_view.model())
         return;
     const QString stored = m_view.m_currentProjectLoadFlag == TaskViewParameters::ContextView
-                               ? m_view.m_model->getContextCommentForContextUID(uid)
-                               : m_view.m_model->getProjectCommentForProjectUID(uid);
+                               ? m_view.model()->getContextCommentForContextUID(uid)
+                               : m_view.model()->getProjectCommentForProjectUID(uid);
     // An edit back to the stored text leaves an earlier pending edit alone.
     if (stored == comment)
         return;
@@ -76,9 +76,9 @@ void AIActionMapWidget::NoteAttachments::cachedProjectCommentChanged(const QStri
 
 void AIActionMapWidget::NoteAttachments::cachedContextCommentChanged(const QString &uid, const QString &comment)
 {
-    if (m_view._mapReloadIsRunning || m_view._readOnly || !m_view.m_model)
+    if (m_view.mapReloadIsRunning() || m_view._readOnly || !m_view.model())
         return;
-    if (m_view.m_model->getContextCommentForContextUID(uid) == comment)
+    if (m_view.model()->getContextCommentForContextUID(uid) == comment)
         return;
     pendingListUID = uid;
     pendingListComment = comment;
@@ -147,7 +147,7 @@ void AIActionMapWidget::NoteAttachments::_clearCommentForItem()
     // The empty note stays marked as HTML.
     model->setData(index.sibling(index.row(), htmlColumn), QStringLiteral("1"), Qt::EditRole);
 
-    switch (m_view._mapStyle) {
+    switch (m_view.mapStyle()) {
     case KanbanStyle: {
         auto *lane = qobject_cast<ActionModel *>(const_cast<QAbstractItemModel *>(m_view._kanbanCurrentIndex.model()));
         if (lane) {
@@ -164,16 +164,16 @@ void AIActionMapWidget::NoteAttachments::_clearCommentForItem()
         m_view.update(index);
         break;
     default:
-        if (m_view.m_model) {
-            const QModelIndex shown = m_view.m_model->indexForUID(uid, QString());
+        if (m_view.model()) {
+            const QModelIndex shown = m_view.model()->indexForUID(uid, QString());
             if (shown.isValid()) {
-                m_view.m_model->reloadItemAtIndex(shown);
+                m_view.model()->reloadItemAtIndex(shown);
                 m_view.update(shown);
             }
         }
         break;
     }
-    if (m_view._mapStyle == DashboardStyle || m_view._mapStyle == KanbanStyle || m_view._mapStyle == EisenhowerStyle)
+    if (m_view.mapStyle() == DashboardStyle || m_view.mapStyle() == KanbanStyle || m_view.mapStyle() == EisenhowerStyle)
         m_view.loadInspectorValues();
 }
 
@@ -215,14 +215,14 @@ void AIActionMapWidget::NoteAttachments::_addWebLinkToItem()
 
 void AIActionMapWidget::NoteAttachments::reloadNodeAfterExternalValueChange(const QString &uid)
 {
-    if (m_view._mapStyle == EisenhowerStyle || m_view._mapStyle == DashboardStyle) {
+    if (m_view.mapStyle() == EisenhowerStyle || m_view.mapStyle() == DashboardStyle) {
         ActionModel *model = m_view.modelForCurrentPanel();
         if (!model)
             return;
         const QModelIndex index = model->indexForUID(uid, QString());
         if (!index.isValid())
             return;
-        if (m_view._mapStyle == DashboardStyle) {
+        if (m_view.mapStyle() == DashboardStyle) {
             // The panel's row is read again from the database first.
             model->reloadItemAtIndex(index);
             m_view.update(index);
@@ -231,9 +231,9 @@ void AIActionMapWidget::NoteAttachments::reloadNodeAfterExternalValueChange(cons
         }
         return;
     }
-    if (!m_view.m_model)
+    if (!m_view.model())
         return;
-    const QModelIndex index = m_view.m_model->indexForUID(uid, QString());
+    const QModelIndex index = m_view.model()->indexForUID(uid, QString());
     if (index.isValid())
         m_view.reloadNode(index);
 }

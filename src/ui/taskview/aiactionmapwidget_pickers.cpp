@@ -48,15 +48,15 @@ QObject *AIActionMapWidget::Inspectors::pickerItem(const QString &objectName) co
 }
 
 void AIActionMapWidget::Inspectors::resetProjectModelForSelector(const QString &selector, const QString &filter,
-                                                     bool includeInbox, bool includeTopLevel)
+                                                                 bool includeInbox, bool includeTopLevel)
 {
     QObject *picker = pickerItem(selector);
-    if (!picker || !m_view.m_model)
+    if (!picker || !m_view.model())
         return;
-    auto *model = new ProjectListModel(m_view.m_model->database(), m_view.m_currentProjectUID, filter, 0,
+    auto *model = new ProjectListModel(m_view.model()->database(), m_view.m_currentProjectUID, filter, 0,
                                        m_view.m_library->authenticationLevel, ProjectListModel::ProjectPickerModel,
                                        QString(), includeInbox, includeTopLevel, picker);
-    model->setPrivateCloudSyncController(m_view.m_privateCloudSyncController);
+    model->setPrivateCloudSyncController(m_view.privateCloudSyncController());
     giveModel(picker, "projectModel", model);
 }
 
@@ -64,22 +64,22 @@ void AIActionMapWidget::Inspectors::resetKanbanModelForSelector(const QString &s
 {
     QObject *picker = pickerItem(selector);
     QQuickItem *inspector = m_view.sceneItem(names::inspector);
-    if (!picker || !inspector || !m_view.m_model)
+    if (!picker || !inspector || !m_view.model())
         return;
-    auto *model = new ProjectListModel(m_view.m_model->database(), inspector->property("itemProjectUID").toString(),
+    auto *model = new ProjectListModel(m_view.model()->database(), inspector->property("itemProjectUID").toString(),
                                        filter, 0, 0, ProjectListModel::LanePickerModel, QString(), true, false, picker);
-    model->setPrivateCloudSyncController(m_view.m_privateCloudSyncController);
+    model->setPrivateCloudSyncController(m_view.privateCloudSyncController());
     giveModel(picker, "kanbanModel", model);
 }
 
 void AIActionMapWidget::Inspectors::moveAIItemToKanbanSwimLane(const QString &taskuid, const QString &moveToSwimLaneUID,
-                                                   const QString &moveFromSwimLaneUID)
+                                                               const QString &moveFromSwimLaneUID)
 {
     Q_UNUSED(moveFromSwimLaneUID)
-    if (m_view._readOnly || !m_view.m_model)
+    if (m_view._readOnly || !m_view.model())
         return;
-    m_view.m_model->setSwimLaneForTaskUID(moveToSwimLaneUID, taskuid);
-    if (m_view._mapStyle == KanbanStyle)
+    m_view.model()->setSwimLaneForTaskUID(moveToSwimLaneUID, taskuid);
+    if (m_view.mapStyle() == KanbanStyle)
         kanbanSwimLaneAssignmentChanged(taskuid);
     if (QQuickItem *inspector = m_view.sceneItem(names::inspector))
         m_view.reloadTask(inspector->property("itemUID").toString());
@@ -92,11 +92,11 @@ void AIActionMapWidget::Inspectors::kanbanSwimLaneAssignmentChanged(const QStrin
 }
 
 void AIActionMapWidget::Inspectors::resetContextModelForSelector(const QString &selector, const QString &contextType,
-                                                     const QString &filter, bool displayForTask,
-                                                     bool displayForParentSelection)
+                                                                 const QString &filter, bool displayForTask,
+                                                                 bool displayForParentSelection)
 {
     QObject *picker = pickerItem(selector);
-    if (!picker || !m_view.m_model)
+    if (!picker || !m_view.model())
         return;
     QString selected;
     ContextModel::ContextOptions options = ContextModel::TaskContexts;
@@ -108,15 +108,15 @@ void AIActionMapWidget::Inspectors::resetContextModelForSelector(const QString &
         selected = m_view.m_currentProjectUID;
         options = ContextModel::ProjectContexts;
     }
-    auto *model = new ContextModel(m_view.m_model->database(), selected, contextType, picker, options, filter);
-    model->setPrivateCloudSyncController(m_view.m_model->privateCloudSyncController());
+    auto *model = new ContextModel(m_view.model()->database(), selected, contextType, picker, options, filter);
+    model->setPrivateCloudSyncController(m_view.model()->privateCloudSyncController());
     model->setLightBackgroundTheme(true);
     giveModel(picker, "contextModel", model);
     model->setNeedsRefresh();
 }
 
 void AIActionMapWidget::Inspectors::filterDisplayContentBy(const QString &selector, const QString &contextType,
-                                               const QString &text, bool displayForTask)
+                                                           const QString &text, bool displayForTask)
 {
     resetContextModelForSelector(selector, contextType, text, displayForTask, false);
 }
@@ -125,7 +125,7 @@ void AIActionMapWidget::Inspectors::contextAssignmentChanged(const QString &uid)
 {
     const QString task = m_view.currentUID();
     ActionModel *model
-        = m_view.m_currentProjectUID == kDashboardUIDPickers ? m_view.modelForCurrentPanel() : m_view.m_model.data();
+        = m_view.m_currentProjectUID == kDashboardUIDPickers ? m_view.modelForCurrentPanel() : m_view.model();
     if (model && !task.isEmpty()) {
         const QModelIndex index = model->indexForUID(task, QString());
         if (index.isValid())
@@ -135,8 +135,8 @@ void AIActionMapWidget::Inspectors::contextAssignmentChanged(const QString &uid)
 }
 
 void AIActionMapWidget::Inspectors::resetSubtasksModelForSelector(const QString &selector, const QString &itemUID,
-                                                      const QString &projectUID, const QString &text,
-                                                      bool includeCompleted)
+                                                                  const QString &projectUID, const QString &text,
+                                                                  bool includeCompleted)
 {
     auto *picker = qobject_cast<QQuickItem *>(pickerItem(selector));
     if (picker)
@@ -144,22 +144,22 @@ void AIActionMapWidget::Inspectors::resetSubtasksModelForSelector(const QString 
 }
 
 void AIActionMapWidget::Inspectors::filterSubtasksDisplayContentBy(const QString &selector, const QString &itemUID,
-                                                       const QString &projectUID, const QString &text,
-                                                       bool includeCompleted)
+                                                                   const QString &projectUID, const QString &text,
+                                                                   bool includeCompleted)
 {
     resetSubtasksModelForSelector(selector, itemUID, projectUID, text, includeCompleted);
 }
 
 void AIActionMapWidget::Inspectors::loadSubtasksModelOnQuickItem(QQuickItem *selector, const QString &itemUID,
-                                                     const QString &projectUID, const QString &text,
-                                                     bool includeCompleted)
+                                                                 const QString &projectUID, const QString &text,
+                                                                 bool includeCompleted)
 {
-    if (!selector || !m_view.m_model)
+    if (!selector || !m_view.model())
         return;
     // The tree below the task: the picker's task is both the list's top and
     // the row it marks.
-    auto *model = new SubtasksModel(m_view.m_model->database(), projectUID, itemUID, selector, text, includeCompleted);
-    model->setPrivateCloudSyncController(m_view.m_model->privateCloudSyncController());
+    auto *model = new SubtasksModel(m_view.model()->database(), projectUID, itemUID, selector, text, includeCompleted);
+    model->setPrivateCloudSyncController(m_view.model()->privateCloudSyncController());
     model->setLightBackgroundTheme(true);
     giveModel(selector, "subtasksModel", model);
     model->setNeedsRefresh();
@@ -167,17 +167,17 @@ void AIActionMapWidget::Inspectors::loadSubtasksModelOnQuickItem(QQuickItem *sel
 
 void AIActionMapWidget::Inspectors::setProjectModelInvalidated(const QString &projectuid)
 {
-    if (m_view.m_projectModel)
-        m_view.m_projectModel->reloadProjects();
-    if (projectuid.isEmpty() || !m_view.m_model)
+    if (m_view.projectModel())
+        m_view.projectModel()->reloadProjects();
+    if (projectuid.isEmpty() || !m_view.model())
         return;
-    m_view.m_model->reloadItems();
+    m_view.model()->reloadItems();
     m_view.reload(true);
 }
 
 void AIActionMapWidget::Inspectors::setKanbanModelInvalidated()
 {
-    if (m_view._mapStyle != KanbanStyle)
+    if (m_view.mapStyle() != KanbanStyle)
         return;
     QTimer::singleShot(1, &m_view, [this] {
         m_view.reloadKanbanBoard(false);

@@ -89,7 +89,7 @@ int AIActionMapWidget::Inspectors::reloadContextsForNode(QQuickItem *node, const
     if (!model)
         model = qobject_cast<const ActionModel *>(held.value<QModelIndex>().model());
     if (!model)
-        model = m_view.m_model;
+        model = m_view.model();
     if (!model)
         return 0;
     bool cached = false;
@@ -105,8 +105,8 @@ int AIActionMapWidget::Inspectors::reloadContextsForNode(QQuickItem *node, const
     // One context for the pills of this call, owned by their row.
     auto *context = new QQmlContext(m_view._sceneEngine->rootContext(), row);
     context->setContextProperty(QStringLiteral("QtHandler"), &m_view);
-    if (m_view._globalsHandler)
-        context->setContextProperty(QStringLiteral("xaGlobalsHandler"), m_view._globalsHandler);
+    if (m_view.globalsHandler())
+        context->setContextProperty(QStringLiteral("xaGlobalsHandler"), m_view.globalsHandler());
     int count = 0;
     for (const QStringList &link : links) {
         if (!row)

@@ -51,7 +51,7 @@ void AIActionMapWidget::Inspectors::reloadValuesForProjectSettingsInspector()
     if (!details)
         return;
     const QString uid = m_view.m_currentProjectUID;
-    const ActionModel *model = m_view.m_model;
+    const ActionModel *model = m_view.model();
     const auto set = [details](const char *name, const QVariant &value) { details->setProperty(name, value); };
 
     set(panel::itemIsLoading, true);
@@ -152,7 +152,7 @@ void AIActionMapWidget::Inspectors::setNameForProject(const QString &projectuid,
 {
     if (projectuid.isEmpty() || m_view._readOnly)
         return;
-    if (m_view.m_model && !m_view.m_model->setProjectNameForProjectUID(projectuid, name))
+    if (m_view.model() && !m_view.model()->setProjectNameForProjectUID(projectuid, name))
         qCWarning(lcUiTaskview) << "the name of project" << projectuid << "was not stored";
     emit m_view.projectInvalidated(projectuid);
     m_view.initTopBar();
@@ -162,7 +162,7 @@ void AIActionMapWidget::Inspectors::setFlaggedForProject(const QString &projectu
 {
     if (projectuid.isEmpty() || m_view._readOnly)
         return;
-    if (m_view.m_model && !m_view.m_model->setFlagForProjectUID(projectuid, flagged))
+    if (m_view.model() && !m_view.model()->setFlagForProjectUID(projectuid, flagged))
         qCWarning(lcUiTaskview) << "the flag of project" << projectuid << "was not stored";
     emit m_view.projectInvalidated(projectuid);
 }
@@ -171,7 +171,7 @@ void AIActionMapWidget::Inspectors::setRunStatusForProject(const QString &projec
 {
     if (projectuid.isEmpty() || m_view._readOnly)
         return;
-    if (m_view.m_model && !m_view.m_model->setProjectRunStatusForProjectUID(projectuid, status))
+    if (m_view.model() && !m_view.model()->setProjectRunStatusForProjectUID(projectuid, status))
         qCWarning(lcUiTaskview) << "the run status of project" << projectuid << "was not stored";
     emit m_view.projectInvalidated(projectuid);
 }
@@ -180,7 +180,7 @@ void AIActionMapWidget::Inspectors::setStatusForProject(const QString &projectui
 {
     if (projectuid.isEmpty() || m_view._readOnly)
         return;
-    if (m_view.m_model && !m_view.m_model->setProjectStatusForProjectUID(projectuid, status))
+    if (m_view.model() && !m_view.model()->setProjectStatusForProjectUID(projectuid, status))
         qCWarning(lcUiTaskview) << "the status of project" << projectuid << "was not stored";
     emit m_view.projectInvalidated(projectuid);
 }
@@ -189,7 +189,7 @@ void AIActionMapWidget::Inspectors::setViewSettingsForProject(const QString &pro
 {
     if (projectuid.isEmpty() || m_view._readOnly)
         return;
-    if (m_view.m_model && !m_view.m_model->setProjectViewSettingsForProjectUID(projectuid, colorcode))
+    if (m_view.model() && !m_view.model()->setProjectViewSettingsForProjectUID(projectuid, colorcode))
         qCWarning(lcUiTaskview) << "the colour marker of project" << projectuid << "was not stored";
     emit m_view.projectInvalidated(projectuid);
 }
@@ -198,7 +198,7 @@ void AIActionMapWidget::Inspectors::setCategoryForProject(const QString &project
 {
     if (projectuid.isEmpty() || m_view._readOnly)
         return;
-    if (m_view.m_model && !m_view.m_model->setProjectCategoryForProjectUID(projectuid, category))
+    if (m_view.model() && !m_view.model()->setProjectCategoryForProjectUID(projectuid, category))
         qCWarning(lcUiTaskview) << "the category of project" << projectuid << "was not stored";
     emit m_view.projectInvalidated(projectuid);
 }
@@ -207,7 +207,7 @@ void AIActionMapWidget::Inspectors::setDefaultsBehaviourForProject(const QString
 {
     if (projectuid.isEmpty() || m_view._readOnly)
         return;
-    if (m_view.m_model && !m_view.m_model->setProjectDefaultsBehaviourForProjectUID(projectuid, value))
+    if (m_view.model() && !m_view.model()->setProjectDefaultsBehaviourForProjectUID(projectuid, value))
         qCWarning(lcUiTaskview) << "the defaults of project" << projectuid << "were not stored";
     reloadValuesForProjectSettingsInspector();
 }
@@ -216,7 +216,7 @@ void AIActionMapWidget::Inspectors::setDefaultsTaskPriorityForProject(const QStr
 {
     if (projectuid.isEmpty() || m_view._readOnly)
         return;
-    if (m_view.m_model && !m_view.m_model->setDefaultTaskPriorityForProjectUID(projectuid, value))
+    if (m_view.model() && !m_view.model()->setDefaultTaskPriorityForProjectUID(projectuid, value))
         qCWarning(lcUiTaskview) << "the default priority of project" << projectuid << "was not stored";
     reloadValuesForProjectSettingsInspector();
 }
@@ -225,7 +225,7 @@ void AIActionMapWidget::Inspectors::setDefaultsTaskAIDTypeForProject(const QStri
 {
     if (projectuid.isEmpty() || m_view._readOnly)
         return;
-    if (m_view.m_model && !m_view.m_model->setDefaultTaskTypeForProjectUID(projectuid, value))
+    if (m_view.model() && !m_view.model()->setDefaultTaskTypeForProjectUID(projectuid, value))
         qCWarning(lcUiTaskview) << "the default task type of project" << projectuid << "was not stored";
     reloadValuesForProjectSettingsInspector();
 }
@@ -247,9 +247,9 @@ void AIActionMapWidget::Inspectors::setDefaultViewStyleForProject(const QString 
 }
 
 void AIActionMapWidget::Inspectors::removeContextForTypeFromProject(const QString &pillUID, const QString &pillType,
-                                                        const QString &itemUID)
+                                                                    const QString &itemUID)
 {
-    if (m_view.m_model && !m_view.m_model->removeContextFromProjectUID(pillUID, itemUID, pillType))
+    if (m_view.model() && !m_view.model()->removeContextFromProjectUID(pillUID, itemUID, pillType))
         qCWarning(lcUiTaskview) << "the link of context" << pillUID << "to project" << itemUID << "stays";
     loadRACIForProjectSettings(true);
 }
@@ -308,9 +308,9 @@ void AIActionMapWidget::Inspectors::_clearCommentForProjectOrContext()
         return;
     m_view.saveCachedUpdate();
     const bool contextList = m_view.m_currentProjectLoadFlag == TaskViewParameters::ContextView;
-    if (m_view.m_model) {
-        const bool stored = contextList ? m_view.m_model->setContextCommentForContextUID(uid, QString())
-                                        : m_view.m_model->setProjectCommentForProjectUID(uid, QString());
+    if (m_view.model()) {
+        const bool stored = contextList ? m_view.model()->setContextCommentForContextUID(uid, QString())
+                                        : m_view.model()->setProjectCommentForProjectUID(uid, QString());
         if (!stored)
             qCWarning(lcUiTaskview) << "the note of" << uid << "was not cleared";
     }
@@ -326,13 +326,13 @@ void AIActionMapWidget::Inspectors::_clearCommentForProjectOrContext()
 
 void AIActionMapWidget::Inspectors::dateChangedForProject(const QString &field, const QString &sqldts)
 {
-    if (m_view._mapReloadIsRunning)
+    if (m_view.mapReloadIsRunning())
         return;
     m_view.saveCachedUpdate();
     const QString uid = m_view.m_currentProjectUID;
     const bool known = field == QLatin1String("review_dt") || field == QLatin1String("start_dt")
                        || field == QLatin1String("end_dt");
-    if (known && m_view.m_model) {
+    if (known && m_view.model()) {
         // Stored dates are UTC text: what the pickers send with a local
         // offset is turned into it first, and text that is no date stays out.
         const QString stored = sqldts.isEmpty() ? QString() : Inspectors::normalisedSQLDate(sqldts);
@@ -341,11 +341,11 @@ void AIActionMapWidget::Inspectors::dateChangedForProject(const QString &field, 
         } else {
             bool ok = false;
             if (field == QLatin1String("review_dt"))
-                ok = m_view.m_model->setProjectReviewDTSForProjectUID(uid, stored);
+                ok = m_view.model()->setProjectReviewDTSForProjectUID(uid, stored);
             else if (field == QLatin1String("start_dt"))
-                ok = m_view.m_model->setProjectStartDTSForProjectUID(uid, stored);
+                ok = m_view.model()->setProjectStartDTSForProjectUID(uid, stored);
             else
-                ok = m_view.m_model->setProjectEndDTSForProjectUID(uid, stored);
+                ok = m_view.model()->setProjectEndDTSForProjectUID(uid, stored);
             if (!ok)
                 qCWarning(lcUiTaskview) << "the date" << field << "of project" << uid << "was not stored";
         }
@@ -361,9 +361,9 @@ void AIActionMapWidget::Inspectors::addProgress(const QString &uid, int percent,
         return;
     const QString author = QSettings().value(QStringLiteral("prefPrivateCloudEmail")).toString();
     if (m_view.m_currentProjectUID != kDashboardList) {
-        if (!m_view.m_model)
+        if (!m_view.model())
             return;
-        if (!m_view.m_model->addProgressForUID(uid, author, results, QString(), percent))
+        if (!m_view.model()->addProgressForUID(uid, author, results, QString(), percent))
             qCWarning(lcUiTaskview) << "the progress of" << uid << "was not stored";
         callOwnMemberByName("updateTopViewTotals");
         return;

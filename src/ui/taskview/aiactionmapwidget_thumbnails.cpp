@@ -66,18 +66,18 @@ void AIActionMapWidget::NoteAttachments::_setAttachmentAsThumbnailForCurrentTask
 {
     m_view.closeAllPickers(nullptr, false);
     const QString source = deferredThumbnailUID;
-    if (source.isEmpty() || !m_view.m_model)
+    if (source.isEmpty() || !m_view.model())
         return;
     const QString task = m_view.currentUID();
     if (task.isEmpty())
         return;
     // The old thumbnail goes first, whatever follows.
-    if (!m_view.m_model->removeThumbnailForTaskUID(task))
+    if (!m_view.model()->removeThumbnailForTaskUID(task))
         qCWarning(lcUiTaskview) << "the thumbnail of" << task << "could not be removed";
-    const QString type = m_view.m_model->getAttachmentTypeForAttachmentUID(source);
+    const QString type = m_view.model()->getAttachmentTypeForAttachmentUID(source);
 
     if (type != QLatin1String("URL")) {
-        const QVariant stored = m_view.m_model->getAttachmentForUID(source);
+        const QVariant stored = m_view.model()->getAttachmentForUID(source);
         if (stored.isNull())
             return;
         // Measured before it is decoded, and decoded no larger than the
@@ -87,12 +87,12 @@ void AIActionMapWidget::NoteAttachments::_setAttachmentAsThumbnailForCurrentTask
         if (picture.isNull())
             qCDebug(lcUiTaskview) << "the attachment" << source << "is not a picture";
         else
-            m_view.m_model->setThumbnailFromImageForUID(AttachmentPicture::pngBytes(picture), task);
+            m_view.model()->setThumbnailFromImageForUID(AttachmentPicture::pngBytes(picture), task);
         attachmentsChangedForUID(task);
         return;
     }
 
-    const QString link = m_view.m_model->getAttachmentLinkForAttachmentUID(source);
+    const QString link = m_view.model()->getAttachmentLinkForAttachmentUID(source);
     if (link.isEmpty())
         return;
     // Only web pages are loaded: a stored link can name anything, and
@@ -155,25 +155,25 @@ void AIActionMapWidget::NoteAttachments::_webThumbnailLoadFailed(const QVariant 
 }
 
 void AIActionMapWidget::NoteAttachments::_setAttachmentAsThumbnailForCurrentTaskLoaderFinised(const QString &taskUID,
-                                                                             const QImage &thumbnail,
-                                                                             const QVariant &item)
+                                                                                              const QImage &thumbnail,
+                                                                                              const QVariant &item)
 {
     auto *view = qobject_cast<QQuickItem *>(item.value<QObject *>());
     // A view already given back (its time ran out) stores nothing.
     if (view && !snapshotViews.contains(QPointer<QQuickItem>(view)))
         return;
     // The task may have gone while its page loaded: nothing is written then.
-    if (!m_view.m_model || !m_view.m_model->taskExists(taskUID)) {
+    if (!m_view.model() || !m_view.model()->taskExists(taskUID)) {
         releaseWebThumbnailView(view);
         return;
     }
-    if (!m_view.m_model->removeThumbnailForTaskUID(taskUID))
+    if (!m_view.model()->removeThumbnailForTaskUID(taskUID))
         qCWarning(lcUiTaskview) << "the thumbnail of" << taskUID << "could not be removed";
     if (thumbnail.isNull()) {
         releaseWebThumbnailView(view);
         return;
     }
-    m_view.m_model->setThumbnailFromImageForUID(AttachmentPicture::pngBytes(thumbnail), taskUID);
+    m_view.model()->setThumbnailFromImageForUID(AttachmentPicture::pngBytes(thumbnail), taskUID);
     attachmentsChangedForUID(taskUID);
     releaseWebThumbnailView(view);
     attachmentsChangedForUID(taskUID);
@@ -181,19 +181,19 @@ void AIActionMapWidget::NoteAttachments::_setAttachmentAsThumbnailForCurrentTask
 
 void AIActionMapWidget::NoteAttachments::setThumbnailForCurrentTask(const QImage &thumbnail)
 {
-    if (!m_view.m_model)
+    if (!m_view.model())
         return;
     const QString task = m_view.currentUID();
     if (task.isEmpty())
         return;
-    if (!m_view.m_model->removeThumbnailForTaskUID(task))
+    if (!m_view.model()->removeThumbnailForTaskUID(task))
         qCWarning(lcUiTaskview) << "the thumbnail of" << task << "could not be removed";
     if (thumbnail.isNull())
         return;
-    m_view.m_model->setThumbnailFromImageForUID(AttachmentPicture::pngBytes(thumbnail), task);
+    m_view.model()->setThumbnailFromImageForUID(AttachmentPicture::pngBytes(thumbnail), task);
     attachmentsChangedForUID(task);
     // Only the board is rebuilt: other styles refreshed the node above.
-    if (m_view._mapStyle == KanbanStyle)
+    if (m_view.mapStyle() == KanbanStyle)
         m_view.reloadKanbanBoard(true);
 }
 
@@ -217,9 +217,9 @@ void AIActionMapWidget::NoteAttachments::_removeThumbnail()
             QString(), QString(), AIActionMapWidget::tr("Cancel"), AIActionMapWidget::tr("Delete"))
         != 1)
         return;
-    if (!m_view.m_model)
+    if (!m_view.model())
         return;
-    if (!m_view.m_model->removeThumbnailForTaskUID(uid))
+    if (!m_view.model()->removeThumbnailForTaskUID(uid))
         qCWarning(lcUiTaskview) << "the thumbnail of" << uid << "could not be removed";
     attachmentsChangedForUID(uid);
 }

@@ -28,6 +28,8 @@ struct AIActionMapWidget::Inspectors
     // Stored UTC text for a date text with or without an offset; empty when
     // the text is no date.
     static QString normalisedSQLDate(const QString &text);
+    // The columns of a context the settings panel may write one at a time.
+    static const QStringList &contextTextFields();
 
     // The bodies of the view's members of these families; the view's
     // own members of the same names hand on to them.

@@ -52,6 +52,10 @@ struct AIActionMapWidget::LibraryDock
     // Whether uid is an entry the user made in that library list: the
     // built-in ones are neither saved as templates nor deleted.
     static bool isRealLibraryEntry(const ProjectListModel *model, const QString &uid);
+    // The entered template name as one clean file-name component: no path
+    // separators, control characters or leading dots, at most 200 bytes;
+    // `fallback` (cleaned too) when nothing is left.
+    static QString cleanTemplateName(const QString &name, const QString &fallback);
 
     // The bodies of the view's members of these families; the view's
     // own members of the same names hand on to them.
