@@ -143,7 +143,7 @@ QString AIActionMapWidget::LibraryDock::selectedLibraryUID() const
 void AIActionMapWidget::LibraryDock::selectLibraryTab(int tab)
 {
     // Remembered for a scene set up later, which shows the same tab.
-    tab = tab;
+    this->tab = tab;
     QQuickItem *list = m_view.sceneItem(kLibraryList);
     if (!list)
         return;

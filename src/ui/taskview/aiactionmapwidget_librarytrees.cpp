@@ -236,8 +236,8 @@ void AIActionMapWidget::LibraryDock::setLibraryUIStyle(int style)
 
 void AIActionMapWidget::LibraryDock::setLibraryUISize(int tabSize, int fontSize)
 {
-    tabSize = tabSize;
-    fontSize = fontSize;
+    this->tabSize = tabSize;
+    this->fontSize = fontSize;
     if (QQuickItem *list = m_view.sceneItem(kLibraryListLibrarytrees)) {
         list->setProperty("uiTabSize", tabSize);
         list->setProperty("uiFontSize", fontSize);
