@@ -502,7 +502,6 @@ public slots:
     void resetKanbanModelForSelector(const QString &selector, const QString &filter = QString());
     void moveAIItemToKanbanSwimLane(const QString &taskuid, const QString &moveToSwimLaneUID,
                                     const QString &moveFromSwimLaneUID = QString());
-    void kanbanSwimLaneAssignmentChanged(const QString &uid);
     void resetContextModelForSelector(const QString &selector, const QString &contextType = QString(),
                                       const QString &filter = QString(), bool displayForTask = true,
                                       bool displayForParentSelection = false);
@@ -625,12 +624,8 @@ public slots:
     // ---- Notes and web links (_notes.cpp) -----------------------------------
 public slots:
     void showCommentInspectorForItem(const QString &uid);
-    void _showCommentInspectorForItem();
     void clearCommentForItem(const QString &uid);
-    void _clearCommentForItem();
     void addWebLinkToItem(const QString &uid);
-    void _addWebLinkToItem();
-    void reloadNodeAfterExternalValueChange(const QString &uid);
 
     // ---- Attachments (_attachments.cpp) -------------------------------------
 public:
@@ -644,18 +639,13 @@ public:
 public slots:
     void addAttachmentToItem(const QString &uid);
     void addAttachmentToCurrentItem();
-    void _addAttachmentOnDesktopToItem(const QString &uid);
     void previewAttachment(const QString &uid);
     void viewAttachment(const QString &uid);
     void shareAttachment(const QString &uid);
     void saveAttachment(const QString &uid);
     void removeAttachment(const QString &uid);
-    void _removeAttachment();
     void saveAllAttachments();
     void _saveAttachmentsForSelectionOnDesktop();
-    // Refreshes the current task's node and the task inspector after its
-    // attachments changed.
-    void attachmentsChangedForUID(const QString &uid);
 
 private slots:
     // The outcome of an attachment the task model looks for again later.
@@ -666,7 +656,6 @@ public:
     // How long a web page may take to load for its snapshot before its web
     // view is released (30 s unless a test sets it).
     void setWebThumbnailTimeout(int milliseconds);
-    int webThumbnailTimeout() const;
     // The web views loading pages for snapshots now.
     QList<QQuickItem *> webThumbnailViews() const;
     // The web view's page could not be loaded: the view is given back.
@@ -674,12 +663,10 @@ public:
 
 public slots:
     void setAttachmentAsThumbnailForCurrentTask(const QString &uid);
-    void _setAttachmentAsThumbnailForCurrentTask();
     void _setAttachmentAsThumbnailForCurrentTaskLoaderFinised(const QString &taskUID, const QImage &thumbnail,
                                                               const QVariant &item);
     void setThumbnailForCurrentTask(const QImage &thumbnail);
     void removeThumbnailForTaskUID(const QString &uid);
-    void _removeThumbnail();
 
     // ---- What other controllers set (aiactionmapwidget_commands.cpp) -------
 public:
@@ -951,7 +938,6 @@ public slots:
     // Shows a tab of the library list: 2 contexts, 1 projects, else focus.
     void selectLibraryTab(int tab);
     void toggleProjectDockVisible(bool forceVisible = false);
-    void triggerProjectDockAutoHide();
     void updateQMLPerspectiveButtonState(int perspective = -1);
     void updateLayoutForProjectDockWidth(int width);
     void saveProjectDockWidth(int width);
@@ -965,10 +951,6 @@ public slots:
 
     // ---- Library trees (_librarytrees.cpp) ----------------------------------
 public:
-    // The load options the projects tree is reloaded with.
-    bool presetShowPausedProjects() const;
-    bool presetShowCanceledProjects() const;
-    bool presetShowCompletedProjects() const;
 
 public slots:
     void presetProjectLoadOptions(bool showPaused, bool showCanceled, bool showCompleted);
@@ -984,7 +966,6 @@ public slots:
     void contextTreeCollapseAll();
     void setLibraryUIStyle(int style);
     void setLibraryUISize(int tabSize, int fontSize);
-    void reloadFocus(const QString &uid = QString());
     void addFocus();
     void reloadLibrarySectionForSearch(const QString &searchstring);
     void collapseLibrarySection(const QString &uid);
@@ -1010,12 +991,8 @@ public slots:
     void updateContextTitle(const QString &uid, const QString &title);
     void deleteProject(const QString &uid);
     void deleteContext(const QString &uid);
-    void _deleteProject(const QString &uid);
-    void _deleteContext(const QString &uid);
     void deleteProjectFromLibrary(const QString &uid);
     void deleteContextFromLibrary(const QString &uid);
-    void _deleteProjectFromLibrary();
-    void _deleteContextFromLibrary();
     void _deleteSelectedItemFromLibrary();
 
     // ---- Project templates (_librarytemplates.cpp) --------------------------
@@ -1050,7 +1027,6 @@ public slots:
     // Whether `password` matches the password stored for the level.
     bool isHashValidForLevel(const QString &password, int level);
     void setLibraryAuthenticationLevel(int level);
-    void _setLibraryAuthenticationLevel();
 
     // ---- Library automation and moves (_librarymoves.cpp) -------------------
 public slots:
@@ -1060,14 +1036,11 @@ public slots:
     void hidePreferences();
     void emptyTrash();
     void moveAllCompletedToTrash();
-    void _dbConnectionDidChange();
     void moveAIProjectToAIProject(const QString &parentProjectUID, const QString &projectUID);
     void moveAIContextToAIContext(const QString &parentContextUID, const QString &contextUID);
     void moveAIItemToAIProject(const QString &itemUID, const QString &dropprojectuid,
                                const QString &oldprojectuid = QString(), bool disableReload = false);
-    void _moveAIItemToAIProject();
     void showPreferences(const QString &section = QString());
-    void _showPreferences();
     void showBackstage(const QString &preselect = QString());
     void hideBackstage();
 
@@ -1088,16 +1061,12 @@ public:
     // shown project's review, start or end date as UTC text and refills the
     // project settings panel.
     void dateChangedForProject(const QString &field, const QString &sqldts);
-    // The dashboard tile list's membership as the settings panel reads it.
-    bool dashboardContainsProject(const QString &uid) const;
 
 public slots:
     void reloadValuesForProjectSettingsInspector();
     void setDefaultViewStyleEnabledForProject(const QString &uid, int enabled);
     void setDefaultViewStyleForProject(const QString &uid, int style);
     void contextAssignmentForCurrentProjectChanged(const QString &contextType);
-    void loadRACIForProjectSettings(bool autoInit);
-    void loadRACIForProjectSettings();
     void projectSettingsInpectorDidHide();
     void setNameForProject(const QString &projectuid, const QString &name);
     void setFlaggedForProject(const QString &projectuid, bool flagged);
@@ -1112,17 +1081,10 @@ public slots:
                                          const QString &itemUID);
     void showCommentInspectorForProject(const QString &uid);
     void clearCommentForProjectOrContext(const QString &projectUID);
-    void _clearCommentForProjectOrContext();
     void addProgress(const QString &uid, int percent, const QString &results);
-    // Least stand-ins of the dashboard tile list: the panel's "Show" and
-    // "Hide" keep the list in memory only.
-    void loadDashboardSettings();
     void setProjectDashboard(const QString &uid, bool show);
 
 private:
-    // Calls a member another family provides, by name, when it exists;
-    // otherwise notes the call as a stand-in's.
-    bool callOwnMemberByName(const char *member, const QVariantList &arguments = {});
 
     // ---- Context settings inspector (_contextsettings.cpp) ------------------
 public:
@@ -1187,8 +1149,6 @@ public slots:
     void calendarPickerProjectClearDate(const QString &fieldIndex);
 
 private:
-    // Writes a review date of the current task and reports it.
-    void storeReviewDate(const QDateTime &date);
 
     // ---- Opening the settings inspector, beside its toggles (_textedit.cpp) ---
 public slots:
@@ -1774,15 +1734,7 @@ private:
     QString _deferredLaneCompletionUID;
     QString _deferredLaneOptionsUID;
     QString _deferredPanelOptionsUID;
-    // Notes, web links, attachments and thumbnails: the tasks and
-    // attachments the deferred twins act on.
-    // Selects the task of a command unless exactly one task is selected.
-    void selectTaskOfCommand(const QString &uid);
-    // The model a command of a task works on: the current panel's on the
-    // dashboard and in the matrix, else the shown one.
-    ActionModel *commandModel() const;
     QPersistentModelIndex _deferredIndex;
-    int _libraryAuthenticationLevel = 0;
     double _minimumScale = 0.25;
     double _listScale = 1.0;
     double _mindMapScale = 0.8;

@@ -53,47 +53,48 @@ bool isInsideFolder(const QString &path, const QString &folder)
 
 // ---- Attaching a file -------------------------------------------------------------
 
-void AIActionMapWidget::addAttachmentToItem(const QString &uid)
+void AIActionMapWidget::NoteAttachments::addAttachmentToItem(const QString &uid)
 {
-    closeAllPickers(nullptr, false);
+    m_view.closeAllPickers(nullptr, false);
     if (uid.isEmpty())
         return;
     selectTaskOfCommand(uid);
     _addAttachmentOnDesktopToItem(uid);
 }
 
-void AIActionMapWidget::addAttachmentToCurrentItem()
+void AIActionMapWidget::NoteAttachments::addAttachmentToCurrentItem()
 {
-    const QString uid = currentUID();
-    if (selectionCount() == 1 && !uid.isEmpty())
+    const QString uid = m_view.currentUID();
+    if (m_view.selectionCount() == 1 && !uid.isEmpty())
         addAttachmentToItem(uid);
 }
 
-void AIActionMapWidget::addAttachmentToSelection()
+void AIActionMapWidget::NoteAttachments::addAttachmentToSelection()
 {
-    const QString uid = currentUID();
+    const QString uid = m_view.currentUID();
     if (uid.isEmpty())
         return;
     addAttachmentToItem(uid);
-    reloadNode(currentIndex());
-    selectIndex(currentIndex());
+    m_view.reloadNode(m_view.currentIndex());
+    m_view.selectIndex(m_view.currentIndex());
 }
 
-void AIActionMapWidget::_addAttachmentOnDesktopToItem(const QString &uid)
+void AIActionMapWidget::NoteAttachments::_addAttachmentOnDesktopToItem(const QString &uid)
 {
     const QString documents = QStandardPaths::standardLocations(QStandardPaths::DocumentsLocation).value(0);
     // "*" and not "*.*": on Linux the latter hides every file without a dot.
-    const QString path =
-        FileChooser::current()->openFileName(nullptr, tr("Add Attachment"), documents, tr("Files (*)"));
+    const QString path = FileChooser::current()->openFileName(nullptr, AIActionMapWidget::tr("Add Attachment"),
+                                                              documents, AIActionMapWidget::tr("Files (*)"));
     if (path.isEmpty())
         return;
     ActionModel *model = commandModel();
     if (!model)
         return;
-    if (!m_notes->attachmentRetryModels.contains(model)) {
-        m_notes->attachmentRetryModels.insert(model);
-        connect(model, &ActionModel::attachmentRetryFinished, this, &AIActionMapWidget::attachmentRetryFinished);
-        connect(model, &QObject::destroyed, this, [this, model] { m_notes->attachmentRetryModels.remove(model); });
+    if (!attachmentRetryModels.contains(model)) {
+        attachmentRetryModels.insert(model);
+        QObject::connect(model, &ActionModel::attachmentRetryFinished, &m_view,
+                         &AIActionMapWidget::attachmentRetryFinished);
+        QObject::connect(model, &QObject::destroyed, &m_view, [this, model] { attachmentRetryModels.remove(model); });
     }
     const QString url = QStringLiteral("file://") + path;
     if (model->addAttachmentToUID(url, uid, 0)) {
@@ -103,33 +104,36 @@ void AIActionMapWidget::_addAttachmentOnDesktopToItem(const QString &uid)
     // A file that is not there yet (or still empty) is looked for again by
     // the model; the outcome comes later and the view goes on meanwhile.
     if (model->isAttachmentRetryPending(uid) && model->lastErrorMessage().isEmpty()) {
-        m_notes->attachmentRetryTasks.insert(retryKey(uid, url));
+        attachmentRetryTasks.insert(retryKey(uid, url));
         qCDebug(lcUiTaskview) << "the attachment" << path << "is looked for again";
         return;
     }
-    NoteAttachments::showAttachmentError(model, tr("Error adding attachment"));
+    NoteAttachments::showAttachmentError(model, AIActionMapWidget::tr("Error adding attachment"));
 }
 
-void AIActionMapWidget::attachmentRetryFinished(const QString &attachmentUrl, const QString &uid, bool added)
+void AIActionMapWidget::NoteAttachments::attachmentRetryFinished(const QString &attachmentUrl, const QString &uid,
+                                                                 bool added)
 {
-    if (!m_notes->attachmentRetryTasks.remove(retryKey(uid, attachmentUrl)))
+    if (!attachmentRetryTasks.remove(retryKey(uid, attachmentUrl)))
         return;
     if (added) {
         reloadNodeAfterExternalValueChange(uid);
         return;
     }
-    NoteAttachments::showAttachmentError(qobject_cast<ActionModel *>(sender()), tr("Error adding attachment"));
+    NoteAttachments::showAttachmentError(qobject_cast<ActionModel *>(m_view.sender()),
+                                         AIActionMapWidget::tr("Error adding attachment"));
 }
 
 // ---- The add picker and the options picker ------------------------------------------
 
-QList<QObject *> AIActionMapWidget::addAttachmentActionPickerList()
+QList<QObject *> AIActionMapWidget::NoteAttachments::addAttachmentActionPickerList()
 {
-    return {new PickerActionObject(tr("File"), QStringLiteral("FILE"), QString(), nullptr),
-            new PickerActionObject(tr("Web Link"), QStringLiteral("URL_INPUT"), QString(), nullptr)};
+    return {new PickerActionObject(AIActionMapWidget::tr("File"), QStringLiteral("FILE"), QString(), nullptr),
+            new PickerActionObject(AIActionMapWidget::tr("Web Link"), QStringLiteral("URL_INPUT"), QString(), nullptr)};
 }
 
-int AIActionMapWidget::addAttachmentActionPickerSelection(const QString &action, const QString &addToTaskUID)
+int AIActionMapWidget::NoteAttachments::addAttachmentActionPickerSelection(const QString &action,
+                                                                           const QString &addToTaskUID)
 {
     if (addToTaskUID.isEmpty())
         return 0;
@@ -140,32 +144,33 @@ int AIActionMapWidget::addAttachmentActionPickerSelection(const QString &action,
     return 0;
 }
 
-QList<QObject *> AIActionMapWidget::attachmentOptionsActionPickerList(const QString &attachmentUID)
+QList<QObject *> AIActionMapWidget::NoteAttachments::attachmentOptionsActionPickerList(const QString &attachmentUID)
 {
     QList<QObject *> rows;
-    if (attachmentUID.isEmpty() || !m_model)
+    if (attachmentUID.isEmpty() || !m_view.model())
         return rows;
-    const QString type = m_model->getAttachmentTypeForAttachmentUID(attachmentUID);
-    const QString link = m_model->getAttachmentLinkForAttachmentUID(attachmentUID);
+    const QString type = m_view.model()->getAttachmentTypeForAttachmentUID(attachmentUID);
+    const QString link = m_view.model()->getAttachmentLinkForAttachmentUID(attachmentUID);
     const bool picture = isPictureLink(link);
     const bool pictureMemo = type == QLatin1String("PictureMemo");
     const auto row = [&rows](const QString &label, const char *action) {
         rows.append(new PickerActionObject(label, QLatin1String(action), QString(), nullptr));
     };
     if (picture || pictureMemo)
-        row(tr("Preview"), "PREVIEW");
+        row(AIActionMapWidget::tr("Preview"), "PREVIEW");
     if (type == QLatin1String("URL") || pictureMemo || (type == QLatin1String("FILE") && picture))
-        row(tr("Set as Thumbnail"), "THUMBNAIL");
+        row(AIActionMapWidget::tr("Set as Thumbnail"), "THUMBNAIL");
     row(QString(), "-");
-    row(tr("View (External)"), "VIEW");
-    row(tr("Save as..."), "SAVE");
+    row(AIActionMapWidget::tr("View (External)"), "VIEW");
+    row(AIActionMapWidget::tr("Save as..."), "SAVE");
     row(QString(), "-");
     // Shown as it is in every language.
     row(QStringLiteral("Delete"), "DELETE");
     return rows;
 }
 
-int AIActionMapWidget::attachmentOptionsActionPickerSelection(const QString &action, const QString &attachmentUID)
+int AIActionMapWidget::NoteAttachments::attachmentOptionsActionPickerSelection(const QString &action,
+                                                                               const QString &attachmentUID)
 {
     if (attachmentUID.isEmpty())
         return 0;
@@ -186,14 +191,14 @@ int AIActionMapWidget::attachmentOptionsActionPickerSelection(const QString &act
 
 // ---- Preview and hand-overs ------------------------------------------------------------
 
-void AIActionMapWidget::previewAttachment(const QString &uid)
+void AIActionMapWidget::NoteAttachments::previewAttachment(const QString &uid)
 {
-    if (!_sceneRoot)
+    if (!m_view._sceneRoot)
         return;
     const int limit = int(1024 * uiScaleFactor());
     // The header is read first; a picture too large to decode, or no
     // picture at all, clears the preview.
-    const QVariant stored = m_model ? m_model->getAttachmentForUID(uid) : QVariant();
+    const QVariant stored = m_view.model() ? m_view.model()->getAttachmentForUID(uid) : QVariant();
     const QImage image = stored.isNull()
                              ? QImage()
                              : AttachmentPicture::decodePreview(QByteArray::fromBase64(stored.toByteArray()), limit);
@@ -202,86 +207,87 @@ void AIActionMapWidget::previewAttachment(const QString &uid)
         source = QStringLiteral("data:image/png;base64,")
             + QString::fromLatin1(AttachmentPicture::pngBytes(image).toBase64());
     }
-    QmlCall::invoke(_sceneRoot, QmlNames::TaskView::showAttachmentPreviewBase64Image, {source});
+    QmlCall::invoke(m_view._sceneRoot, QmlNames::TaskView::showAttachmentPreviewBase64Image, {source});
 }
 
-void AIActionMapWidget::viewAttachment(const QString &uid)
+void AIActionMapWidget::NoteAttachments::viewAttachment(const QString &uid)
 {
-    emit viewAttachmentRequested(uid);
+    emit m_view.viewAttachmentRequested(uid);
 }
 
-void AIActionMapWidget::shareAttachment(const QString &uid)
+void AIActionMapWidget::NoteAttachments::shareAttachment(const QString &uid)
 {
-    emit shareAttachmentRequested(uid);
+    emit m_view.shareAttachmentRequested(uid);
 }
 
-void AIActionMapWidget::saveAttachment(const QString &uid)
+void AIActionMapWidget::NoteAttachments::saveAttachment(const QString &uid)
 {
-    emit saveAttachmentRequested(uid);
+    emit m_view.saveAttachmentRequested(uid);
 }
 
-void AIActionMapWidget::openExternalViewerForAttachment(const QString &uid)
+void AIActionMapWidget::NoteAttachments::openExternalViewerForAttachment(const QString &uid)
 {
-    emit openViewerForAttachment(uid);
+    emit m_view.openViewerForAttachment(uid);
 }
 
 // ---- Deleting --------------------------------------------------------------------------
 
-void AIActionMapWidget::removeAttachment(const QString &uid)
+void AIActionMapWidget::NoteAttachments::removeAttachment(const QString &uid)
 {
-    m_notes->deferredRemoveAttachmentUID = uid;
-    QTimer::singleShot(1, this, &AIActionMapWidget::_removeAttachment);
+    deferredRemoveAttachmentUID = uid;
+    QTimer::singleShot(1, &m_view, [this] { _removeAttachment(); });
 }
 
-void AIActionMapWidget::_removeAttachment()
+void AIActionMapWidget::NoteAttachments::_removeAttachment()
 {
-    closeAllPickers(nullptr, false);
-    const QString uid = m_notes->deferredRemoveAttachmentUID;
+    m_view.closeAllPickers(nullptr, false);
+    const QString uid = deferredRemoveAttachmentUID;
     if (uid.isEmpty())
         return;
     XAQMLHelper dialogs;
     if (dialogs.execDialogForApplication(
-            tr("Delete Attachment"), tr("Delete Attachment"),
-            tr("Are you sure you want to permanently delete this attachment? This action cannot be undone."),
-            QString(), QString(), tr("Cancel"), tr("Delete"))
+            AIActionMapWidget::tr("Delete Attachment"), AIActionMapWidget::tr("Delete Attachment"),
+            AIActionMapWidget::tr(
+                "Are you sure you want to permanently delete this attachment? This action cannot be undone."),
+            QString(), QString(), AIActionMapWidget::tr("Cancel"), AIActionMapWidget::tr("Delete"))
         != 1)
         return;
     // Looked up again: a sync may have removed it while the question was open.
-    if (!m_model || m_model->getAttachmentTypeForAttachmentUID(uid).isEmpty())
+    if (!m_view.model() || m_view.model()->getAttachmentTypeForAttachmentUID(uid).isEmpty())
         return;
-    if (!m_model->removeAttachment(uid))
+    if (!m_view.model()->removeAttachment(uid))
         qCWarning(lcUiTaskview) << "the attachment" << uid << "could not be deleted";
-    attachmentsChangedForUID(currentUID());
+    attachmentsChangedForUID(m_view.currentUID());
 }
 
-void AIActionMapWidget::attachmentsChangedForUID(const QString &uid)
+void AIActionMapWidget::NoteAttachments::attachmentsChangedForUID(const QString &uid)
 {
     Q_UNUSED(uid)
     // Whatever task changed, the current task's node and the inspector show
     // its attachments and thumbnail.
-    const QString current = currentUID();
+    const QString current = m_view.currentUID();
     if (!current.isEmpty())
         reloadNodeAfterExternalValueChange(current);
-    loadInspectorValues();
+    m_view.loadInspectorValues();
 }
 
 // ---- The browser's list and the selection's attachments ---------------------------------
 
-QList<QObject *> AIActionMapWidget::attachmentModel(const QString &uid)
+QList<QObject *> AIActionMapWidget::NoteAttachments::attachmentModel(const QString &uid)
 {
-    if (uid.isEmpty() || !m_model)
+    if (uid.isEmpty() || !m_view.model())
         return {};
-    return m_model->getAttachmentNameListForUID(uid, false, nullptr);
+    return m_view.model()->getAttachmentNameListForUID(uid, false, nullptr);
 }
 
-QStringList AIActionMapWidget::getAttachmentListForSelection() const
+QStringList AIActionMapWidget::NoteAttachments::getAttachmentListForSelection() const
 {
     ActionModel *model = commandModel();
     if (!model)
         return {};
-    QItemSelectionModel *selection = _selectionModel;
-    if (_mapStyle == DashboardStyle || _mapStyle == EisenhowerStyle) {
-        selection = currentPanel() ? selectionModelForCurrentPanel() : nullptr;
+    QItemSelectionModel *selection = m_view.selectionModel();
+    if (m_view.mapStyle() == DashboardStyle || m_view.mapStyle() == EisenhowerStyle) {
+        selection = m_view.currentPanel() ? m_view.selectionModelForCurrentPanel() : nullptr;
         if (!selection || !selection->hasSelection())
             return {};
     }
@@ -301,22 +307,23 @@ QStringList AIActionMapWidget::getAttachmentListForSelection() const
     return result;
 }
 
-void AIActionMapWidget::saveAttachmentsForSelection()
+void AIActionMapWidget::NoteAttachments::saveAttachmentsForSelection()
 {
     if (getAttachmentListForSelection().isEmpty())
         return;
-    QTimer::singleShot(1, this, &AIActionMapWidget::_saveAttachmentsForSelectionOnDesktop);
+    QTimer::singleShot(1, &m_view, &AIActionMapWidget::_saveAttachmentsForSelectionOnDesktop);
 }
 
-void AIActionMapWidget::saveAllAttachments()
+void AIActionMapWidget::NoteAttachments::saveAllAttachments()
 {
     saveAttachmentsForSelection();
 }
 
-void AIActionMapWidget::_saveAttachmentsForSelectionOnDesktop()
+void AIActionMapWidget::NoteAttachments::_saveAttachmentsForSelectionOnDesktop()
 {
     const QString downloads = QStandardPaths::standardLocations(QStandardPaths::DownloadLocation).value(0);
-    const QString folder = FileChooser::current()->existingDirectory(nullptr, tr("Save Attachments to"), downloads);
+    const QString folder
+        = FileChooser::current()->existingDirectory(nullptr, AIActionMapWidget::tr("Save Attachments to"), downloads);
     if (folder.isEmpty())
         return;
     const QStringList attachments = getAttachmentListForSelection();
@@ -342,19 +349,122 @@ void AIActionMapWidget::_saveAttachmentsForSelectionOnDesktop()
     if (anyFailed) {
         XAQMLHelper dialogs;
         dialogs.execDialogForApplication(
-            tr("Save attachments"), tr("Error saving attachments"),
-            tr("An error occurred while saving attachments. Please check write privileges and available space."),
-            QString(), QString(), tr("Close"), QString());
+            AIActionMapWidget::tr("Save attachments"), AIActionMapWidget::tr("Error saving attachments"),
+            AIActionMapWidget::tr(
+                "An error occurred while saving attachments. Please check write privileges and available space."),
+            QString(), QString(), AIActionMapWidget::tr("Close"), QString());
     }
 }
 
 // ---- The node's attachment pill -------------------------------------------------------------
 
-void AIActionMapWidget::goToAttachmentForItem(const QString &uid)
+void AIActionMapWidget::NoteAttachments::goToAttachmentForItem(const QString &uid)
 {
-    closeAllPickers(nullptr, false);
+    m_view.closeAllPickers(nullptr, false);
     if (uid.isEmpty())
         return;
     selectTaskOfCommand(uid);
-    emit goToAttachmentForItemRequested(uid);
+    emit m_view.goToAttachmentForItemRequested(uid);
+}
+
+// What QML, the other controllers and the tests call on the view, handed on.
+
+void AIActionMapWidget::addAttachmentToItem(const QString &uid)
+{
+    m_notes->addAttachmentToItem(uid);
+}
+
+void AIActionMapWidget::addAttachmentToCurrentItem()
+{
+    m_notes->addAttachmentToCurrentItem();
+}
+
+void AIActionMapWidget::addAttachmentToSelection()
+{
+    m_notes->addAttachmentToSelection();
+}
+
+void AIActionMapWidget::attachmentRetryFinished(const QString &attachmentUrl, const QString &uid, bool added)
+{
+    m_notes->attachmentRetryFinished(attachmentUrl, uid, added);
+}
+
+QList<QObject *> AIActionMapWidget::addAttachmentActionPickerList()
+{
+    return m_notes->addAttachmentActionPickerList();
+}
+
+int AIActionMapWidget::addAttachmentActionPickerSelection(const QString &action, const QString &addToTaskUID)
+{
+    return m_notes->addAttachmentActionPickerSelection(action, addToTaskUID);
+}
+
+QList<QObject *> AIActionMapWidget::attachmentOptionsActionPickerList(const QString &attachmentUID)
+{
+    return m_notes->attachmentOptionsActionPickerList(attachmentUID);
+}
+
+int AIActionMapWidget::attachmentOptionsActionPickerSelection(const QString &action, const QString &attachmentUID)
+{
+    return m_notes->attachmentOptionsActionPickerSelection(action, attachmentUID);
+}
+
+void AIActionMapWidget::previewAttachment(const QString &uid)
+{
+    m_notes->previewAttachment(uid);
+}
+
+void AIActionMapWidget::viewAttachment(const QString &uid)
+{
+    m_notes->viewAttachment(uid);
+}
+
+void AIActionMapWidget::shareAttachment(const QString &uid)
+{
+    m_notes->shareAttachment(uid);
+}
+
+void AIActionMapWidget::saveAttachment(const QString &uid)
+{
+    m_notes->saveAttachment(uid);
+}
+
+void AIActionMapWidget::openExternalViewerForAttachment(const QString &uid)
+{
+    m_notes->openExternalViewerForAttachment(uid);
+}
+
+void AIActionMapWidget::removeAttachment(const QString &uid)
+{
+    m_notes->removeAttachment(uid);
+}
+
+QList<QObject *> AIActionMapWidget::attachmentModel(const QString &uid)
+{
+    return m_notes->attachmentModel(uid);
+}
+
+QStringList AIActionMapWidget::getAttachmentListForSelection() const
+{
+    return m_notes->getAttachmentListForSelection();
+}
+
+void AIActionMapWidget::saveAttachmentsForSelection()
+{
+    m_notes->saveAttachmentsForSelection();
+}
+
+void AIActionMapWidget::saveAllAttachments()
+{
+    m_notes->saveAllAttachments();
+}
+
+void AIActionMapWidget::_saveAttachmentsForSelectionOnDesktop()
+{
+    m_notes->_saveAttachmentsForSelectionOnDesktop();
+}
+
+void AIActionMapWidget::goToAttachmentForItem(const QString &uid)
+{
+    m_notes->goToAttachmentForItem(uid);
 }

@@ -1,4 +1,9 @@
+// The calendar preview beside the task view: the calendar of the days a
+// view shows, placed in the map container with the tasks of that window,
+// and the desktop calendar opened on one of its events. Its body lives in
+// Inspectors (inspectors.h); the view hands its calls on.
 #include "ui/taskview/aiactionmapwidget.h"
+#include "ui/taskview/inspectors.h"
 
 #include "app/qmlnames.h"
 #include "app/xaglobalshandler.h"
@@ -22,24 +27,25 @@ const char *const kPreviewModel = "calendarSelectionModel";
 
 } // namespace
 
-QQuickItem *AIActionMapWidget::createOSCalendarPreview(const QDateTime &start, const QDateTime &end)
+QQuickItem *AIActionMapWidget::Inspectors::createOSCalendarPreview(const QDateTime &start, const QDateTime &end)
 {
-    if (!_calendarPreviewComponent || !_sceneEngine)
+    if (!m_view._calendarPreviewComponent || !m_view._sceneEngine)
         return nullptr;
-    auto *context = new QQmlContext(_sceneEngine->rootContext());
-    context->setContextProperty(QStringLiteral("xaGlobalsHandler"), QVariant::fromValue<QObject *>(_globalsHandler));
-    context->setContextProperty(QStringLiteral("QtHandler"), QVariant::fromValue<QObject *>(this));
+    auto *context = new QQmlContext(m_view._sceneEngine->rootContext());
+    context->setContextProperty(QStringLiteral("xaGlobalsHandler"),
+                                QVariant::fromValue<QObject *>(m_view.globalsHandler()));
+    context->setContextProperty(QStringLiteral("QtHandler"), QVariant::fromValue<QObject *>(&m_view));
     auto *model = new XACalendarModel(start, end);
     model->setEventStore(globalEventStore());
     context->setContextProperty(QString::fromLatin1(kPreviewModel), QVariant::fromValue<QObject *>(model));
 
     // Made at once: a build creates its items without running other events
     // in between, so no timer or input can start a second build inside it.
-    QObject *object = _calendarPreviewComponent->create(context);
+    QObject *object = m_view._calendarPreviewComponent->create(context);
     auto *preview = qobject_cast<QQuickItem *>(object);
     if (!preview) {
-        if (_calendarPreviewComponent->isError())
-            qCWarning(lcUiTaskview) << "calendar preview:" << _calendarPreviewComponent->errorString();
+        if (m_view._calendarPreviewComponent->isError())
+            qCWarning(lcUiTaskview) << "calendar preview:" << m_view._calendarPreviewComponent->errorString();
         delete object;
         delete context;
         delete model;
@@ -50,23 +56,23 @@ QQuickItem *AIActionMapWidget::createOSCalendarPreview(const QDateTime &start, c
     context->setParent(preview);
     model->setParent(preview);
     QQmlEngine::setObjectOwnership(preview, QQmlEngine::CppOwnership);
-    if (QQuickItem *container = sceneItem(names::container)) {
+    if (QQuickItem *container = m_view.sceneItem(names::container)) {
         preview->setParent(container);
         preview->setParentItem(container);
-        preview->setProperty("documentPixelScaleFactor", _scaleFactor * _uiScale);
+        preview->setProperty("documentPixelScaleFactor", m_view._scaleFactor * m_view._uiScale);
     } else {
-        preview->setParent(this);
+        preview->setParent(&m_view);
     }
     return preview;
 }
 
-void AIActionMapWidget::showEventInCalendar(const QString &itemIdentifier)
+void AIActionMapWidget::Inspectors::showEventInCalendar(const QString &itemIdentifier)
 {
     // The event's own calendar file, handed to the desktop, opens the user's
     // calendar program on it.
     QString file;
-    if (_calendarPreview) {
-        if (auto *model = _calendarPreview->findChild<XACalendarModel *>(QString(), Qt::FindDirectChildrenOnly))
+    if (m_view._calendarPreview) {
+        if (auto *model = m_view._calendarPreview->findChild<XACalendarModel *>(QString(), Qt::FindDirectChildrenOnly))
             file = model->fileForIdentifier(itemIdentifier);
     }
     if (file.isEmpty()) {
@@ -75,4 +81,16 @@ void AIActionMapWidget::showEventInCalendar(const QString &itemIdentifier)
     }
     if (!UrlOpener::instance()->openUrl(QUrl::fromLocalFile(file)))
         qCWarning(lcUiTaskview) << "the desktop did not open the calendar file" << file;
+}
+
+// What QML, the other controllers and the tests call on the view, handed on.
+
+QQuickItem *AIActionMapWidget::createOSCalendarPreview(const QDateTime &start, const QDateTime &end)
+{
+    return m_inspectors->createOSCalendarPreview(start, end);
+}
+
+void AIActionMapWidget::showEventInCalendar(const QString &itemIdentifier)
+{
+    m_inspectors->showEventInCalendar(itemIdentifier);
 }

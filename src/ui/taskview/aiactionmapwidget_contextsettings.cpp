@@ -2,6 +2,7 @@
 // values (its address and place fields included) and the setters its fields
 // call, with the context's note and the panel's hiding.
 #include "ui/taskview/aiactionmapwidget.h"
+#include "ui/taskview/inspectors.h"
 #include "ui/taskview/aiactionmapwidget_p.h"
 
 #include "app/qmlnames.h"
@@ -30,7 +31,7 @@ QByteArray propertyForField(const QString &field)
 
 } // namespace
 
-const QStringList &AIActionMapWidget::contextTextFields()
+const QStringList &AIActionMapWidget::Inspectors::contextTextFields()
 {
     static const QStringList fields = {
         QStringLiteral("adr_email"),         QStringLiteral("adr_acronym"),       QStringLiteral("adr_name"),
@@ -41,14 +42,14 @@ const QStringList &AIActionMapWidget::contextTextFields()
     return fields;
 }
 
-void AIActionMapWidget::reloadValuesForContextSettingsInspector()
+void AIActionMapWidget::Inspectors::reloadValuesForContextSettingsInspector()
 {
     // A hidden panel is filled too, so it opens with its values in place.
-    QQuickItem *details = sceneItem(panel::contextPanel);
+    QQuickItem *details = m_view.sceneItem(panel::contextPanel);
     if (!details)
         return;
-    const QString uid = m_currentProjectUID;
-    const ActionModel *model = m_model;
+    const QString uid = m_view.m_currentProjectUID;
+    const ActionModel *model = m_view.model();
     const auto set = [details](const char *name, const QVariant &value) { details->setProperty(name, value); };
 
     set(panel::itemIsLoading, true);
@@ -73,67 +74,68 @@ void AIActionMapWidget::reloadValuesForContextSettingsInspector()
     set("contextModifiedDTS", shownSettingsDate(model ? model->getContextModifiedDTSForContextUID(uid) : QString()));
 
     loadRACIForProjectSettings(false);
-    details = sceneItem(panel::contextPanel);
+    details = m_view.sceneItem(panel::contextPanel);
     if (!details)
         return;
     QmlCall::invoke(details, panel::initUIFromValues);
     details->setProperty(panel::itemIsLoading, false);
 }
 
-void AIActionMapWidget::contextSettingsInpectorDidHide()
+void AIActionMapWidget::Inspectors::contextSettingsInpectorDidHide()
 {
-    closeAllPickers();
+    m_view.closeAllPickers();
 }
 
-void AIActionMapWidget::setNameForContext(const QString &contextuid, const QString &name)
+void AIActionMapWidget::Inspectors::setNameForContext(const QString &contextuid, const QString &name)
 {
-    if (contextuid.isEmpty() || _readOnly)
+    if (contextuid.isEmpty() || m_view._readOnly)
         return;
-    if (m_model && !m_model->setContextNameForContextUID(contextuid, name))
+    if (m_view.model() && !m_view.model()->setContextNameForContextUID(contextuid, name))
         qCWarning(lcUiTaskview) << "the name of context" << contextuid << "was not stored";
-    emit contextInvalidated(contextuid);
-    initTopBar();
+    emit m_view.contextInvalidated(contextuid);
+    m_view.initTopBar();
 }
 
-void AIActionMapWidget::setFlaggedForContext(const QString &contextuid, bool flagged)
+void AIActionMapWidget::Inspectors::setFlaggedForContext(const QString &contextuid, bool flagged)
 {
-    if (contextuid.isEmpty() || _readOnly)
+    if (contextuid.isEmpty() || m_view._readOnly)
         return;
-    if (m_model && !m_model->setFlagForContextUID(contextuid, flagged))
+    if (m_view.model() && !m_view.model()->setFlagForContextUID(contextuid, flagged))
         qCWarning(lcUiTaskview) << "the flag of context" << contextuid << "was not stored";
-    emit contextInvalidated(contextuid);
+    emit m_view.contextInvalidated(contextuid);
 }
 
-void AIActionMapWidget::setTypeForContext(const QString &contextuid, int contexttype)
+void AIActionMapWidget::Inspectors::setTypeForContext(const QString &contextuid, int contexttype)
 {
-    if (contextuid.isEmpty() || _readOnly)
+    if (contextuid.isEmpty() || m_view._readOnly)
         return;
-    if (m_model && !m_model->setContextTypeForContextUID(contextuid, contexttype))
+    if (m_view.model() && !m_view.model()->setContextTypeForContextUID(contextuid, contexttype))
         qCWarning(lcUiTaskview) << "the kind of context" << contextuid << "was not stored";
-    emit contextInvalidated(contextuid);
+    emit m_view.contextInvalidated(contextuid);
 }
 
-void AIActionMapWidget::setViewSettingsForContext(const QString &contextuid, int colorcode)
+void AIActionMapWidget::Inspectors::setViewSettingsForContext(const QString &contextuid, int colorcode)
 {
-    if (contextuid.isEmpty() || _readOnly)
+    if (contextuid.isEmpty() || m_view._readOnly)
         return;
-    if (m_model && !m_model->setContextViewSettingsForContextUID(contextuid, colorcode))
+    if (m_view.model() && !m_view.model()->setContextViewSettingsForContextUID(contextuid, colorcode))
         qCWarning(lcUiTaskview) << "the colour marker of context" << contextuid << "was not stored";
-    emit contextInvalidated(contextuid);
+    emit m_view.contextInvalidated(contextuid);
 }
 
-void AIActionMapWidget::setStatusForContext(const QString &contextuid, int status)
+void AIActionMapWidget::Inspectors::setStatusForContext(const QString &contextuid, int status)
 {
-    if (contextuid.isEmpty() || _readOnly)
+    if (contextuid.isEmpty() || m_view._readOnly)
         return;
-    if (m_model && !m_model->setContextStatusForContextUID(contextuid, status))
+    if (m_view.model() && !m_view.model()->setContextStatusForContextUID(contextuid, status))
         qCWarning(lcUiTaskview) << "the status of context" << contextuid << "was not stored";
-    emit contextInvalidated(contextuid);
+    emit m_view.contextInvalidated(contextuid);
 }
 
-void AIActionMapWidget::setTextFieldForContext(const QString &contextuid, const QString &field, const QString &text)
+void AIActionMapWidget::Inspectors::setTextFieldForContext(const QString &contextuid, const QString &field,
+                                                           const QString &text)
 {
-    if (contextuid.isEmpty() || _readOnly)
+    if (contextuid.isEmpty() || m_view._readOnly)
         return;
     // The column name reaches the statement: only the panel's own fields.
     if (!contextTextFields().contains(field)) {
@@ -142,14 +144,66 @@ void AIActionMapWidget::setTextFieldForContext(const QString &contextuid, const 
     }
     // An emptied field stores the empty text, not NULL.
     const QString value = text.isNull() ? QStringLiteral("") : text;
-    if (m_model && !m_model->setContextTextFieldForContextUID(contextuid, field, value))
+    if (m_view.model() && !m_view.model()->setContextTextFieldForContextUID(contextuid, field, value))
         qCWarning(lcUiTaskview) << "the" << field << "of context" << contextuid << "was not stored";
     reloadValuesForContextSettingsInspector();
 }
 
+void AIActionMapWidget::Inspectors::showCommentInspectorForContext(const QString &uid)
+{
+    m_view.closeAllPickers();
+    if (!uid.isEmpty())
+        emit m_view.showCommentInspectorForContextRequested(uid);
+}
+
+// What QML, the other controllers and the tests call on the view, handed on.
+
+void AIActionMapWidget::reloadValuesForContextSettingsInspector()
+{
+    m_inspectors->reloadValuesForContextSettingsInspector();
+}
+
+void AIActionMapWidget::contextSettingsInpectorDidHide()
+{
+    m_inspectors->contextSettingsInpectorDidHide();
+}
+
+void AIActionMapWidget::setNameForContext(const QString &contextuid, const QString &name)
+{
+    m_inspectors->setNameForContext(contextuid, name);
+}
+
+void AIActionMapWidget::setFlaggedForContext(const QString &contextuid, bool flagged)
+{
+    m_inspectors->setFlaggedForContext(contextuid, flagged);
+}
+
+void AIActionMapWidget::setTypeForContext(const QString &contextuid, int contexttype)
+{
+    m_inspectors->setTypeForContext(contextuid, contexttype);
+}
+
+void AIActionMapWidget::setViewSettingsForContext(const QString &contextuid, int colorcode)
+{
+    m_inspectors->setViewSettingsForContext(contextuid, colorcode);
+}
+
+void AIActionMapWidget::setStatusForContext(const QString &contextuid, int status)
+{
+    m_inspectors->setStatusForContext(contextuid, status);
+}
+
+void AIActionMapWidget::setTextFieldForContext(const QString &contextuid, const QString &field, const QString &text)
+{
+    m_inspectors->setTextFieldForContext(contextuid, field, text);
+}
+
 void AIActionMapWidget::showCommentInspectorForContext(const QString &uid)
 {
-    closeAllPickers();
-    if (!uid.isEmpty())
-        emit showCommentInspectorForContextRequested(uid);
+    m_inspectors->showCommentInspectorForContext(uid);
+}
+
+const QStringList &AIActionMapWidget::contextTextFields()
+{
+    return Inspectors::contextTextFields();
 }

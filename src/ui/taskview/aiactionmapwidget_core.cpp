@@ -53,10 +53,10 @@ bool runsOnTinyScreen()
 
 AIActionMapWidget::AIActionMapWidget(QObject *parent)
     : QObject(parent)
-    , m_library(std::make_unique<LibraryDock>())
-    , m_notes(std::make_unique<NoteAttachments>())
+    , m_library(std::make_unique<LibraryDock>(*this))
+    , m_notes(std::make_unique<NoteAttachments>(*this))
     , m_commands(std::make_unique<CommandSurfaces>(*this))
-    , m_inspectors(std::make_unique<Inspectors>())
+    , m_inspectors(std::make_unique<Inspectors>(*this))
 {
     setObjectName(QStringLiteral("ActionMapWidget"));
 
@@ -247,7 +247,7 @@ void AIActionMapWidget::changeDB(QSqlDatabase db)
             (*library.model)->changeDB(db, true);
             continue;
         }
-        *library.model = new ProjectListModel(db, QString(), QString(), 1, _libraryAuthenticationLevel, library.type,
+        *library.model = new ProjectListModel(db, QString(), QString(), 1, m_library->authenticationLevel, library.type,
                                               QString(), true, false, this);
         (*library.model)->setPrivateCloudSyncController(m_privateCloudSyncController);
     }

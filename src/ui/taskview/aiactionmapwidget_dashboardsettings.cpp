@@ -1,10 +1,11 @@
 // The dashboard settings inspector: how many tasks each list tile of the
 // dashboard previews, and what closing the inspector leaves behind.
 #include "ui/taskview/aiactionmapwidget.h"
+#include "ui/taskview/inspectors.h"
 
 #include <QSettings>
 
-void AIActionMapWidget::setDashboardPreviewItems(int items)
+void AIActionMapWidget::Inspectors::setDashboardPreviewItems(int items)
 {
     // The inspector offers 4, 6 and 8; anything else is the middle choice.
     const int stored = items == 4 || items == 8 ? items : 6;
@@ -12,10 +13,22 @@ void AIActionMapWidget::setDashboardPreviewItems(int items)
     if (settings.value(QStringLiteral("dashboardPreviewItems")).toInt() == stored)
         return;
     settings.setValue(QStringLiteral("dashboardPreviewItems"), stored);
-    reloadDashboard();
+    m_view.reloadDashboard();
+}
+
+void AIActionMapWidget::Inspectors::dashboardSettingsInpectorDidHide()
+{
+    m_view.closeAllPickers();
+}
+
+// What QML, the other controllers and the tests call on the view, handed on.
+
+void AIActionMapWidget::setDashboardPreviewItems(int items)
+{
+    m_inspectors->setDashboardPreviewItems(items);
 }
 
 void AIActionMapWidget::dashboardSettingsInpectorDidHide()
 {
-    closeAllPickers();
+    m_inspectors->dashboardSettingsInpectorDidHide();
 }

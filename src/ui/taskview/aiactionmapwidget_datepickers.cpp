@@ -3,6 +3,7 @@
 // current task's review, start and due dates and for the shown project's
 // start and end dates.
 #include "ui/taskview/aiactionmapwidget.h"
+#include "ui/taskview/inspectors.h"
 
 #include "app/xahelper.h"
 #include "core/clock.h"
@@ -45,7 +46,7 @@ bool isCalendarField(const QString &field)
 
 // ---- Label lists ------------------------------------------------------------------
 
-QStringList AIActionMapWidget::dayPickerModel() const
+QStringList AIActionMapWidget::Inspectors::dayPickerModel() const
 {
     const QDate today = Clock::today();
     const QLocale locale;
@@ -54,20 +55,20 @@ QStringList AIActionMapWidget::dayPickerModel() const
     labels.reserve(2 * kDayPickerDelta);
     for (int i = -kDayPickerDelta; i < kDayPickerDelta; ++i) {
         if (i == 0)
-            labels.append(tr("Today"));
+            labels.append(AIActionMapWidget::tr("Today"));
         else
             labels.append(locale.toString(today.addDays(i), format));
     }
     return labels;
 }
 
-QStringList AIActionMapWidget::dayPickerModel_Days(int year, int month) const
+QStringList AIActionMapWidget::Inspectors::dayPickerModel_Days(int year, int month) const
 {
     const QDate first(year, month, 1);
     return numberLabels(1, first.isValid() ? first.daysInMonth() : 31, 1, 2);
 }
 
-QStringList AIActionMapWidget::dayPickerModel_Months() const
+QStringList AIActionMapWidget::Inspectors::dayPickerModel_Months() const
 {
     QStringList labels;
     for (int code = 0; code < 12; ++code)
@@ -75,204 +76,309 @@ QStringList AIActionMapWidget::dayPickerModel_Months() const
     return labels;
 }
 
-QStringList AIActionMapWidget::dayPickerModel_Years(int yearmin, int yearmax) const
+QStringList AIActionMapWidget::Inspectors::dayPickerModel_Years(int yearmin, int yearmax) const
 {
     if (yearmin > yearmax || qint64(yearmax) - qint64(yearmin) >= kMaxYearLabels)
         return {};
     return numberLabels(yearmin, yearmax, 1, 4);
 }
 
-QStringList AIActionMapWidget::dayPickerModel_Hours() const
+QStringList AIActionMapWidget::Inspectors::dayPickerModel_Hours() const
 {
     return dayPickerModel_HasAMPM() ? numberLabels(1, 12, 1, 2) : numberLabels(0, 23, 1, 2);
 }
 
-QStringList AIActionMapWidget::dayPickerModel_Minutes() const
+QStringList AIActionMapWidget::Inspectors::dayPickerModel_Minutes() const
 {
     return numberLabels(0, 55, 5, 2);
 }
 
-QStringList AIActionMapWidget::dayPickerModel_AMPM() const
+QStringList AIActionMapWidget::Inspectors::dayPickerModel_AMPM() const
 {
-    return {tr("AM"), tr("PM")};
+    return {AIActionMapWidget::tr("AM"), AIActionMapWidget::tr("PM")};
 }
 
-bool AIActionMapWidget::dayPickerModel_HasAMPM() const
+bool AIActionMapWidget::Inspectors::dayPickerModel_HasAMPM() const
 {
     return QLocale().timeFormat(QLocale::LongFormat).contains(QLatin1String("AP"));
 }
 
-QStringList AIActionMapWidget::durationPickerModel_Days() const
+QStringList AIActionMapWidget::Inspectors::durationPickerModel_Days() const
 {
     return numberLabels(0, 420, 1, 2);
 }
 
-QStringList AIActionMapWidget::durationPickerModel_Hours() const
+QStringList AIActionMapWidget::Inspectors::durationPickerModel_Hours() const
 {
     return numberLabels(0, 23, 1, 2);
 }
 
-QStringList AIActionMapWidget::durationPickerModel_Minutes() const
+QStringList AIActionMapWidget::Inspectors::durationPickerModel_Minutes() const
 {
     return numberLabels(0, 55, 5, 2);
 }
 
-QString AIActionMapWidget::weekdayHRForCode(int code) const
+QString AIActionMapWidget::Inspectors::weekdayHRForCode(int code) const
 {
     switch (code) {
-    case 0: return tr("Sunday");
-    case 1: return tr("Monday");
-    case 2: return tr("Tuesday");
-    case 3: return tr("Wednesday");
-    case 4: return tr("Thursday");
-    case 5: return tr("Friday");
-    case 6: return tr("Saturday");
+    case 0: return AIActionMapWidget::tr("Sunday");
+    case 1: return AIActionMapWidget::tr("Monday");
+    case 2: return AIActionMapWidget::tr("Tuesday");
+    case 3: return AIActionMapWidget::tr("Wednesday");
+    case 4: return AIActionMapWidget::tr("Thursday");
+    case 5: return AIActionMapWidget::tr("Friday");
+    case 6: return AIActionMapWidget::tr("Saturday");
     default: return {};
     }
 }
 
-QString AIActionMapWidget::monthHRForCode(int code) const
+QString AIActionMapWidget::Inspectors::monthHRForCode(int code) const
 {
     switch (code) {
-    case 0: return tr("January");
-    case 1: return tr("February");
-    case 2: return tr("March");
-    case 3: return tr("April");
-    case 4: return tr("May");
-    case 5: return tr("June");
-    case 6: return tr("July");
-    case 7: return tr("August");
-    case 8: return tr("September");
-    case 9: return tr("October");
-    case 10: return tr("November");
-    case 11: return tr("December");
+    case 0: return AIActionMapWidget::tr("January");
+    case 1: return AIActionMapWidget::tr("February");
+    case 2: return AIActionMapWidget::tr("March");
+    case 3: return AIActionMapWidget::tr("April");
+    case 4: return AIActionMapWidget::tr("May");
+    case 5: return AIActionMapWidget::tr("June");
+    case 6: return AIActionMapWidget::tr("July");
+    case 7: return AIActionMapWidget::tr("August");
+    case 8: return AIActionMapWidget::tr("September");
+    case 9: return AIActionMapWidget::tr("October");
+    case 10: return AIActionMapWidget::tr("November");
+    case 11: return AIActionMapWidget::tr("December");
     default: return {};
     }
 }
 
 // ---- Review date of the current task ------------------------------------------------
 
-void AIActionMapWidget::storeReviewDate(const QDateTime &date)
+void AIActionMapWidget::Inspectors::storeReviewDate(const QDateTime &date)
 {
     if (!date.isValid()) {
         qCWarning(lcUiTaskview) << "ignored a review date that is no date";
         return;
     }
-    if (m_model && !m_model->setReviewDateForUID(date, currentUID()))
-        qCWarning(lcUiTaskview) << "the review date of" << currentUID() << "was not stored";
+    if (m_view.model() && !m_view.model()->setReviewDateForUID(date, m_view.currentUID()))
+        qCWarning(lcUiTaskview) << "the review date of" << m_view.currentUID() << "was not stored";
     callOwnMemberByName("dateChanged", {QStringLiteral("review_dt"), XAHelper::qDateTimeToSQLDate(date), false});
-    emit itemDateChanged();
+    emit m_view.itemDateChanged();
 }
 
-void AIActionMapWidget::reviewDatePickerTumblerSetDate(int dateIndex, int hourIndex, int minuteIndex)
+void AIActionMapWidget::Inspectors::reviewDatePickerTumblerSetDate(int dateIndex, int hourIndex, int minuteIndex)
 {
     // A shared list the member may only read takes no dates, like the
     // calendars.
-    if (_readOnly)
+    if (m_view._readOnly)
         return;
     const QDate day = Clock::today().addDays(dateIndex - kDayPickerDelta);
     storeReviewDate(XAHelper::localDateTime(day, QTime(hourIndex, minuteIndex)));
 }
 
-void AIActionMapWidget::reviewDatePickerSetDate(int year, int month, int day, int hour, int minutes)
+void AIActionMapWidget::Inspectors::reviewDatePickerSetDate(int year, int month, int day, int hour, int minutes)
 {
-    if (_readOnly)
+    if (m_view._readOnly)
         return;
     const QDate date(year, month, day);
     storeReviewDate(date.isValid() ? XAHelper::localDateTime(date, QTime(hour, minutes)) : QDateTime());
 }
 
-void AIActionMapWidget::reviewDatePickerClearDate()
+void AIActionMapWidget::Inspectors::reviewDatePickerClearDate()
 {
-    if (_readOnly)
+    if (m_view._readOnly)
         return;
-    if (m_model && !m_model->setReviewDateForUID(QString(), currentUID()))
-        qCWarning(lcUiTaskview) << "the review date of" << currentUID() << "was not cleared";
+    if (m_view.model() && !m_view.model()->setReviewDateForUID(QString(), m_view.currentUID()))
+        qCWarning(lcUiTaskview) << "the review date of" << m_view.currentUID() << "was not cleared";
     callOwnMemberByName("dateChanged", {QStringLiteral("review_dt"), QString(), false});
-    emit itemDateChanged();
+    emit m_view.itemDateChanged();
 }
 
 // ---- Start and due date of the current task ---------------------------------------
 
-void AIActionMapWidget::calendarPickerSetDate(const QString &fieldIndex, int dateYear, int dateMonth, int dateDay)
+void AIActionMapWidget::Inspectors::calendarPickerSetDate(const QString &fieldIndex, int dateYear, int dateMonth,
+                                                          int dateDay)
 {
-    if (_readOnly)
+    if (m_view._readOnly)
         return;
     const QDateTime date = calendarDate(dateYear, dateMonth, dateDay);
     if (!date.isValid()) {
         qCWarning(lcUiTaskview) << "ignored the calendar date" << dateYear << dateMonth << dateDay;
         return;
     }
-    if (m_model && fieldIndex == QLatin1String("start_dt")) {
-        if (!m_model->setStartDateForUID(date, currentUID()))
-            qCWarning(lcUiTaskview) << "the start date of" << currentUID() << "was not stored";
-    } else if (m_model && fieldIndex == QLatin1String("end_dt")) {
-        if (!m_model->setEndDateForUID(date, currentUID()))
-            qCWarning(lcUiTaskview) << "the due date of" << currentUID() << "was not stored";
+    if (m_view.model() && fieldIndex == QLatin1String("start_dt")) {
+        if (!m_view.model()->setStartDateForUID(date, m_view.currentUID()))
+            qCWarning(lcUiTaskview) << "the start date of" << m_view.currentUID() << "was not stored";
+    } else if (m_view.model() && fieldIndex == QLatin1String("end_dt")) {
+        if (!m_view.model()->setEndDateForUID(date, m_view.currentUID()))
+            qCWarning(lcUiTaskview) << "the due date of" << m_view.currentUID() << "was not stored";
     }
     // The shown row learns the stored date, so the general write-back below
     // sees no change and does not write it a second time.
-    if (m_model && (fieldIndex == QLatin1String("start_dt") || fieldIndex == QLatin1String("end_dt")))
-        m_model->reloadItemWithUID(currentUID(), false);
+    if (m_view.model() && (fieldIndex == QLatin1String("start_dt") || fieldIndex == QLatin1String("end_dt")))
+        m_view.model()->reloadItemWithUID(m_view.currentUID(), false);
     callOwnMemberByName("dateChanged", {fieldIndex, XAHelper::qDateTimeToSQLDate(date), false});
-    emit itemDateChanged();
+    emit m_view.itemDateChanged();
 }
 
-void AIActionMapWidget::calendarPickerClearDate(const QString &fieldIndex)
+void AIActionMapWidget::Inspectors::calendarPickerClearDate(const QString &fieldIndex)
 {
-    if (_readOnly)
+    if (m_view._readOnly)
         return;
-    if (m_model && fieldIndex == QLatin1String("start_dt")) {
-        if (!m_model->setStartDateForUID(QString(), currentUID()))
-            qCWarning(lcUiTaskview) << "the start date of" << currentUID() << "was not cleared";
-    } else if (m_model && fieldIndex == QLatin1String("end_dt")) {
-        if (!m_model->setEndDateForUID(QString(), currentUID()))
-            qCWarning(lcUiTaskview) << "the due date of" << currentUID() << "was not cleared";
+    if (m_view.model() && fieldIndex == QLatin1String("start_dt")) {
+        if (!m_view.model()->setStartDateForUID(QString(), m_view.currentUID()))
+            qCWarning(lcUiTaskview) << "the start date of" << m_view.currentUID() << "was not cleared";
+    } else if (m_view.model() && fieldIndex == QLatin1String("end_dt")) {
+        if (!m_view.model()->setEndDateForUID(QString(), m_view.currentUID()))
+            qCWarning(lcUiTaskview) << "the due date of" << m_view.currentUID() << "was not cleared";
     }
     // The shown row learns the stored date, so the general write-back below
     // sees no change and does not write it a second time.
-    if (m_model && (fieldIndex == QLatin1String("start_dt") || fieldIndex == QLatin1String("end_dt")))
-        m_model->reloadItemWithUID(currentUID(), false);
+    if (m_view.model() && (fieldIndex == QLatin1String("start_dt") || fieldIndex == QLatin1String("end_dt")))
+        m_view.model()->reloadItemWithUID(m_view.currentUID(), false);
     callOwnMemberByName("dateChanged", {fieldIndex, QString(), false});
-    emit itemDateChanged();
+    emit m_view.itemDateChanged();
 }
 
 // ---- Start and end date of the shown project --------------------------------------
 
-void AIActionMapWidget::calendarPickerProjectSetDate(const QString &fieldIndex, int dateYear, int dateMonth,
-                                                     int dateDay)
+void AIActionMapWidget::Inspectors::calendarPickerProjectSetDate(const QString &fieldIndex, int dateYear, int dateMonth,
+                                                                 int dateDay)
 {
-    if (_readOnly)
+    if (m_view._readOnly)
         return;
-    const QString uid = m_currentProjectUID;
+    const QString uid = m_view.m_currentProjectUID;
     const QDateTime date = calendarDate(dateYear, dateMonth, dateDay);
     if (!date.isValid()) {
         qCWarning(lcUiTaskview) << "ignored the calendar date" << dateYear << dateMonth << dateDay;
         return;
     }
-    if (m_model && isCalendarField(fieldIndex)) {
-        const bool ok = fieldIndex == QLatin1String("start_dt") ? m_model->setProjectStartDTSForProjectUID(uid, date)
-                                                                : m_model->setProjectEndDTSForProjectUID(uid, date);
+    if (m_view.model() && isCalendarField(fieldIndex)) {
+        const bool ok = fieldIndex == QLatin1String("start_dt")
+            ? m_view.model()->setProjectStartDTSForProjectUID(uid, date)
+            : m_view.model()->setProjectEndDTSForProjectUID(uid, date);
         if (!ok)
             qCWarning(lcUiTaskview) << "the date" << fieldIndex << "of project" << uid << "was not stored";
     }
     reloadValuesForProjectSettingsInspector();
-    emit projectInvalidated(uid);
+    emit m_view.projectInvalidated(uid);
 }
 
-void AIActionMapWidget::calendarPickerProjectClearDate(const QString &fieldIndex)
+void AIActionMapWidget::Inspectors::calendarPickerProjectClearDate(const QString &fieldIndex)
 {
-    if (_readOnly)
+    if (m_view._readOnly)
         return;
-    const QString uid = m_currentProjectUID;
-    if (m_model && isCalendarField(fieldIndex)) {
+    const QString uid = m_view.m_currentProjectUID;
+    if (m_view.model() && isCalendarField(fieldIndex)) {
         const bool ok = fieldIndex == QLatin1String("start_dt")
-                            ? m_model->setProjectStartDTSForProjectUID(uid, QString())
-                            : m_model->setProjectEndDTSForProjectUID(uid, QString());
+                            ? m_view.model()->setProjectStartDTSForProjectUID(uid, QString())
+                            : m_view.model()->setProjectEndDTSForProjectUID(uid, QString());
         if (!ok)
             qCWarning(lcUiTaskview) << "the date" << fieldIndex << "of project" << uid << "was not cleared";
     }
     // The whole panel, so that the cleared date leaves it too.
     reloadValuesForProjectSettingsInspector();
-    emit projectInvalidated(uid);
+    emit m_view.projectInvalidated(uid);
+}
+
+// What QML, the other controllers and the tests call on the view, handed on.
+
+QStringList AIActionMapWidget::dayPickerModel() const
+{
+    return m_inspectors->dayPickerModel();
+}
+
+QStringList AIActionMapWidget::dayPickerModel_Days(int year, int month) const
+{
+    return m_inspectors->dayPickerModel_Days(year, month);
+}
+
+QStringList AIActionMapWidget::dayPickerModel_Months() const
+{
+    return m_inspectors->dayPickerModel_Months();
+}
+
+QStringList AIActionMapWidget::dayPickerModel_Years(int yearmin, int yearmax) const
+{
+    return m_inspectors->dayPickerModel_Years(yearmin, yearmax);
+}
+
+QStringList AIActionMapWidget::dayPickerModel_Hours() const
+{
+    return m_inspectors->dayPickerModel_Hours();
+}
+
+QStringList AIActionMapWidget::dayPickerModel_Minutes() const
+{
+    return m_inspectors->dayPickerModel_Minutes();
+}
+
+QStringList AIActionMapWidget::dayPickerModel_AMPM() const
+{
+    return m_inspectors->dayPickerModel_AMPM();
+}
+
+bool AIActionMapWidget::dayPickerModel_HasAMPM() const
+{
+    return m_inspectors->dayPickerModel_HasAMPM();
+}
+
+QStringList AIActionMapWidget::durationPickerModel_Days() const
+{
+    return m_inspectors->durationPickerModel_Days();
+}
+
+QStringList AIActionMapWidget::durationPickerModel_Hours() const
+{
+    return m_inspectors->durationPickerModel_Hours();
+}
+
+QStringList AIActionMapWidget::durationPickerModel_Minutes() const
+{
+    return m_inspectors->durationPickerModel_Minutes();
+}
+
+QString AIActionMapWidget::weekdayHRForCode(int code) const
+{
+    return m_inspectors->weekdayHRForCode(code);
+}
+
+QString AIActionMapWidget::monthHRForCode(int code) const
+{
+    return m_inspectors->monthHRForCode(code);
+}
+
+void AIActionMapWidget::reviewDatePickerTumblerSetDate(int dateIndex, int hourIndex, int minuteIndex)
+{
+    m_inspectors->reviewDatePickerTumblerSetDate(dateIndex, hourIndex, minuteIndex);
+}
+
+void AIActionMapWidget::reviewDatePickerSetDate(int year, int month, int day, int hour, int minutes)
+{
+    m_inspectors->reviewDatePickerSetDate(year, month, day, hour, minutes);
+}
+
+void AIActionMapWidget::reviewDatePickerClearDate()
+{
+    m_inspectors->reviewDatePickerClearDate();
+}
+
+void AIActionMapWidget::calendarPickerSetDate(const QString &fieldIndex, int dateYear, int dateMonth, int dateDay)
+{
+    m_inspectors->calendarPickerSetDate(fieldIndex, dateYear, dateMonth, dateDay);
+}
+
+void AIActionMapWidget::calendarPickerClearDate(const QString &fieldIndex)
+{
+    m_inspectors->calendarPickerClearDate(fieldIndex);
+}
+
+void AIActionMapWidget::calendarPickerProjectSetDate(const QString &fieldIndex, int dateYear, int dateMonth,
+                                                     int dateDay)
+{
+    m_inspectors->calendarPickerProjectSetDate(fieldIndex, dateYear, dateMonth, dateDay);
+}
+
+void AIActionMapWidget::calendarPickerProjectClearDate(const QString &fieldIndex)
+{
+    m_inspectors->calendarPickerProjectClearDate(fieldIndex);
 }

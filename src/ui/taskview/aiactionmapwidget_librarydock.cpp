@@ -26,58 +26,58 @@ const QString kAutoHideKey = QStringLiteral("displayLibraryUIAutohideSelection")
 
 // ---- Dock visibility -----------------------------------------------------------
 
-bool AIActionMapWidget::projectDockIsVisible() const
+bool AIActionMapWidget::LibraryDock::projectDockIsVisible() const
 {
     // Before the scene exists the stored choice is what the dock will show.
-    if (!_sceneRoot)
+    if (!m_view._sceneRoot)
         return QSettings().value(kDockVisibleKey, true).toBool();
-    return _sceneRoot->property("projectDockVisible").toBool();
+    return m_view._sceneRoot->property("projectDockVisible").toBool();
 }
 
-void AIActionMapWidget::setProjectDockVisible(bool visible)
+void AIActionMapWidget::LibraryDock::setProjectDockVisible(bool visible)
 {
-    if (_sceneRoot)
-        _sceneRoot->setProperty("projectDockVisible", visible);
+    if (m_view._sceneRoot)
+        m_view._sceneRoot->setProperty("projectDockVisible", visible);
     QSettings().setValue(kDockVisibleKey, visible);
     updateQMLPerspectiveButtonState(-1);
 }
 
-void AIActionMapWidget::toggleProjectDockVisible(bool forceVisible)
+void AIActionMapWidget::LibraryDock::toggleProjectDockVisible(bool forceVisible)
 {
-    if (!_sceneRoot)
+    if (!m_view._sceneRoot)
         return;
-    const bool visible = forceVisible ? true : !_sceneRoot->property("projectDockVisible").toBool();
-    _sceneRoot->setProperty("projectDockVisible", visible);
+    const bool visible = forceVisible ? true : !m_view._sceneRoot->property("projectDockVisible").toBool();
+    m_view._sceneRoot->setProperty("projectDockVisible", visible);
 }
 
-void AIActionMapWidget::triggerProjectDockAutoHide()
+void AIActionMapWidget::LibraryDock::triggerProjectDockAutoHide()
 {
     if (QSettings().value(kAutoHideKey, 0).toInt() == 1)
         setProjectDockVisible(false);
 }
 
-void AIActionMapWidget::updateQMLPerspectiveButtonState(int perspective)
+void AIActionMapWidget::LibraryDock::updateQMLPerspectiveButtonState(int perspective)
 {
-    QQuickItem *ribbon = sceneItem(kRibbon);
+    QQuickItem *ribbon = m_view.sceneItem(kRibbon);
     if (!ribbon)
         return;
     if (perspective == -1)
-        perspective = (_sceneRoot && _sceneRoot->property("projectDockVisible").toBool()) ? 0 : 1;
+        perspective = (m_view._sceneRoot && m_view._sceneRoot->property("projectDockVisible").toBool()) ? 0 : 1;
     ribbon->setProperty("currentPerspective", perspective);
 }
 
 // ---- Dock width ------------------------------------------------------------------
 
-int AIActionMapWidget::getProjectDockWidthFromSettings() const
+int AIActionMapWidget::LibraryDock::getProjectDockWidthFromSettings() const
 {
     const double scale = uiScaleFactor();
     const int stored = QSettings().value(kDockWidthKey, int(scale * 280)).toInt();
     return qMax(stored, int(scale * 240));
 }
 
-void AIActionMapWidget::loadProjectDockWidth(int width)
+void AIActionMapWidget::LibraryDock::loadProjectDockWidth(int width)
 {
-    if (QQuickItem *dock = sceneItem(kDock)) {
+    if (QQuickItem *dock = m_view.sceneItem(kDock)) {
         // The container sizes the dock through its own width property when
         // it has one; a plain dock takes the width itself.
         if (dock->property("dockWidth").isValid())
@@ -87,80 +87,175 @@ void AIActionMapWidget::loadProjectDockWidth(int width)
     }
 }
 
-void AIActionMapWidget::updateLayoutForProjectDockWidth(int width)
+void AIActionMapWidget::LibraryDock::updateLayoutForProjectDockWidth(int width)
 {
     Q_UNUSED(width)
-    emit projectDockResized();
+    emit m_view.projectDockResized();
 }
 
-void AIActionMapWidget::saveProjectDockWidth(int width)
+void AIActionMapWidget::LibraryDock::saveProjectDockWidth(int width)
 {
     QSettings().setValue(kDockWidthKey, width);
-    emit projectDockResized();
+    emit m_view.projectDockResized();
 }
 
 // ---- Library selection -------------------------------------------------------------
 
-void AIActionMapWidget::focusSelectionChanged(const QString &selectedType, const QString &uid, bool ignoreAutoHide)
+void AIActionMapWidget::LibraryDock::focusSelectionChanged(const QString &selectedType, const QString &uid,
+                                                           bool ignoreAutoHide)
 {
     if (!ignoreAutoHide)
         triggerProjectDockAutoHide();
-    hideContextMenu();
-    closeAllPickers(nullptr, false);
-    emit projectSelectionChanged(selectedType, uid);
+    m_view.hideContextMenu();
+    m_view.closeAllPickers(nullptr, false);
+    emit m_view.projectSelectionChanged(selectedType, uid);
 }
 
-void AIActionMapWidget::projectSelectionChanged(const QString &uid, bool ignoreAutoHide)
+void AIActionMapWidget::LibraryDock::projectSelectionChanged(const QString &uid, bool ignoreAutoHide)
 {
     focusSelectionChanged(QStringLiteral("P"), uid, ignoreAutoHide);
 }
 
-void AIActionMapWidget::contextSelectionChanged(const QString &uid, bool ignoreAutoHide)
+void AIActionMapWidget::LibraryDock::contextSelectionChanged(const QString &uid, bool ignoreAutoHide)
 {
     focusSelectionChanged(QStringLiteral("C"), uid, ignoreAutoHide);
 }
 
-int AIActionMapWidget::selectedLibraryTab() const
+int AIActionMapWidget::LibraryDock::selectedLibraryTab() const
 {
-    const QQuickItem *list = sceneItem(kLibraryList);
+    const QQuickItem *list = m_view.sceneItem(kLibraryList);
     return list ? list->property("selectedTab").toInt() : 0;
 }
 
-QString AIActionMapWidget::selectedLibraryTypeIdentifier() const
+QString AIActionMapWidget::LibraryDock::selectedLibraryTypeIdentifier() const
 {
-    if (!sceneItem(kLibraryList))
+    if (!m_view.sceneItem(kLibraryList))
         return {};
     return selectedLibraryTab() == 2 ? QStringLiteral("C") : QStringLiteral("P");
 }
 
+QString AIActionMapWidget::LibraryDock::selectedLibraryUID() const
+{
+    const QQuickItem *list = m_view.sceneItem(kLibraryList);
+    return list ? list->property("selectedUID").toString() : QString();
+}
+
+void AIActionMapWidget::LibraryDock::selectLibraryTab(int tab)
+{
+    // Remembered for a scene set up later, which shows the same tab.
+    this->tab = tab;
+    QQuickItem *list = m_view.sceneItem(kLibraryList);
+    if (!list)
+        return;
+    const QString name = tab == 2 ? QStringLiteral("CONTEXT")
+        : tab == 1                ? QStringLiteral("PROJECT")
+                                  : QStringLiteral("FOCUS");
+    QMetaObject::invokeMethod(list, QmlNames::TaskView::changeTabBarSelection, Q_ARG(QVariant, name));
+}
+
+int AIActionMapWidget::LibraryDock::libraryTab() const
+{
+    return tab;
+}
+
+void AIActionMapWidget::LibraryDock::selectedLibraryStartEdit()
+{
+    QmlCall::invoke(m_view.sceneItem(kLibraryList), "startEdit");
+}
+
+void AIActionMapWidget::LibraryDock::showCalendarPreferences()
+{
+    emit m_view.requestShowCalendarPreferences();
+}
+
+// What QML, the other controllers and the tests call on the view, handed on.
+
+bool AIActionMapWidget::projectDockIsVisible() const
+{
+    return m_library->projectDockIsVisible();
+}
+
+void AIActionMapWidget::setProjectDockVisible(bool visible)
+{
+    m_library->setProjectDockVisible(visible);
+}
+
+void AIActionMapWidget::toggleProjectDockVisible(bool forceVisible)
+{
+    m_library->toggleProjectDockVisible(forceVisible);
+}
+
+void AIActionMapWidget::updateQMLPerspectiveButtonState(int perspective)
+{
+    m_library->updateQMLPerspectiveButtonState(perspective);
+}
+
+int AIActionMapWidget::getProjectDockWidthFromSettings() const
+{
+    return m_library->getProjectDockWidthFromSettings();
+}
+
+void AIActionMapWidget::loadProjectDockWidth(int width)
+{
+    m_library->loadProjectDockWidth(width);
+}
+
+void AIActionMapWidget::updateLayoutForProjectDockWidth(int width)
+{
+    m_library->updateLayoutForProjectDockWidth(width);
+}
+
+void AIActionMapWidget::saveProjectDockWidth(int width)
+{
+    m_library->saveProjectDockWidth(width);
+}
+
+void AIActionMapWidget::focusSelectionChanged(const QString &selectedType, const QString &uid, bool ignoreAutoHide)
+{
+    m_library->focusSelectionChanged(selectedType, uid, ignoreAutoHide);
+}
+
+void AIActionMapWidget::projectSelectionChanged(const QString &uid, bool ignoreAutoHide)
+{
+    m_library->projectSelectionChanged(uid, ignoreAutoHide);
+}
+
+void AIActionMapWidget::contextSelectionChanged(const QString &uid, bool ignoreAutoHide)
+{
+    m_library->contextSelectionChanged(uid, ignoreAutoHide);
+}
+
+int AIActionMapWidget::selectedLibraryTab() const
+{
+    return m_library->selectedLibraryTab();
+}
+
+QString AIActionMapWidget::selectedLibraryTypeIdentifier() const
+{
+    return m_library->selectedLibraryTypeIdentifier();
+}
+
 QString AIActionMapWidget::selectedLibraryUID() const
 {
-    const QQuickItem *list = sceneItem(kLibraryList);
-    return list ? list->property("selectedUID").toString() : QString();
+    return m_library->selectedLibraryUID();
 }
 
 void AIActionMapWidget::selectLibraryTab(int tab)
 {
-    // Remembered for a scene set up later, which shows the same tab.
-    m_library->tab = tab;
-    QQuickItem *list = sceneItem(kLibraryList);
-    if (!list)
-        return;
-    const QString name = tab == 2 ? QStringLiteral("CONTEXT") : tab == 1 ? QStringLiteral("PROJECT") : QStringLiteral("FOCUS");
-    QMetaObject::invokeMethod(list, QmlNames::TaskView::changeTabBarSelection, Q_ARG(QVariant, name));
+    m_library->selectLibraryTab(tab);
 }
 
 int AIActionMapWidget::libraryTab() const
 {
-    return m_library->tab;
+    return m_library->libraryTab();
 }
 
 void AIActionMapWidget::selectedLibraryStartEdit()
 {
-    QmlCall::invoke(sceneItem(kLibraryList), "startEdit");
+    m_library->selectedLibraryStartEdit();
 }
 
 void AIActionMapWidget::showCalendarPreferences()
 {
-    emit requestShowCalendarPreferences();
+    m_library->showCalendarPreferences();
 }

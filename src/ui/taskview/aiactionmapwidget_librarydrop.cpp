@@ -6,6 +6,7 @@
 // which rows take a drop while the pointer is still moving.
 
 #include "ui/taskview/aiactionmapwidget.h"
+#include "ui/taskview/librarydock.h"
 
 #include "core/reserveduids.h"
 #include "data/xadbhelper.h"
@@ -21,8 +22,8 @@ const QString kContextKind = QStringLiteral("context");
 
 } // namespace
 
-bool AIActionMapWidget::libraryAcceptsDrop(const QString &kind, const QString &draggedUID, const QString &targetUID,
-                                           const QString &targetType) const
+bool AIActionMapWidget::LibraryDock::libraryAcceptsDrop(const QString &kind, const QString &draggedUID,
+                                                        const QString &targetUID, const QString &targetType) const
 {
     if (draggedUID.isEmpty() || ReservedUids::isReservedUid(draggedUID))
         return false;
@@ -35,7 +36,7 @@ bool AIActionMapWidget::libraryAcceptsDrop(const QString &kind, const QString &d
     const bool project = kind == kProjectKind;
     if (!project && kind != kContextKind)
         return false;
-    const ProjectListModel *model = project ? m_projectModel.data() : m_contextModel.data();
+    const ProjectListModel *model = project ? m_view.projectModel() : m_view.contextModel();
     if (!model)
         return false;
     // The background of the list: the top level.
@@ -50,8 +51,9 @@ bool AIActionMapWidget::libraryAcceptsDrop(const QString &kind, const QString &d
                    : !model->isContextUIDSuperOfContextUID(draggedUID, targetUID);
 }
 
-bool AIActionMapWidget::dropOnLibraryEntry(const QString &kind, const QString &draggedUID, const QString &targetUID,
-                                           const QString &targetType, const QString &sourceProjectUID)
+bool AIActionMapWidget::LibraryDock::dropOnLibraryEntry(const QString &kind, const QString &draggedUID,
+                                                        const QString &targetUID, const QString &targetType,
+                                                        const QString &sourceProjectUID)
 {
     if (!libraryAcceptsDrop(kind, draggedUID, targetUID, targetType)) {
         qCDebug(lcUiTaskview) << "library drop refused" << kind << draggedUID << "onto" << targetUID;
@@ -64,4 +66,18 @@ bool AIActionMapWidget::dropOnLibraryEntry(const QString &kind, const QString &d
     else
         moveAIContextToAIContext(targetUID, draggedUID);
     return true;
+}
+
+// What QML, the other controllers and the tests call on the view, handed on.
+
+bool AIActionMapWidget::libraryAcceptsDrop(const QString &kind, const QString &draggedUID, const QString &targetUID,
+                                           const QString &targetType) const
+{
+    return m_library->libraryAcceptsDrop(kind, draggedUID, targetUID, targetType);
+}
+
+bool AIActionMapWidget::dropOnLibraryEntry(const QString &kind, const QString &draggedUID, const QString &targetUID,
+                                           const QString &targetType, const QString &sourceProjectUID)
+{
+    return m_library->dropOnLibraryEntry(kind, draggedUID, targetUID, targetType, sourceProjectUID);
 }

@@ -22,113 +22,113 @@ constexpr int kProjectHue = 165;
 
 // ---- Adding -------------------------------------------------------------------------
 
-void AIActionMapWidget::addContext(bool createAsSubcontext)
+void AIActionMapWidget::LibraryDock::addContext(bool createAsSubcontext)
 {
-    if (!m_contextModel)
+    if (!m_view.contextModel())
         return;
     QModelIndex parent;
     const int tab = selectedLibraryTab();
     if (createAsSubcontext && tab == 2) {
         const QString uid = selectedLibraryUID();
         if (!uid.isEmpty())
-            parent = m_contextModel->indexForUID(uid);
+            parent = m_view.contextModel()->indexForUID(uid);
     }
     if (tab != 2)
         selectLibraryTab(2);
-    const QString newUID =
-        m_contextModel->appendRowAsChildReturningUID(1, parent, tr("untitled"), QString(), QStringLiteral("C"), 0);
-    m_contextModel->reloadProjects();
+    const QString newUID = m_view.contextModel()->appendRowAsChildReturningUID(
+        1, parent, AIActionMapWidget::tr("untitled"), QString(), QStringLiteral("C"), 0);
+    m_view.contextModel()->reloadProjects();
     if (newUID.isEmpty())
         return;
-    setCurrentProjectUID(newUID, 1);
+    m_view.setCurrentProjectUID(newUID, 1);
     contextSelectionChanged(newUID, true);
-    editCurrentProject();
+    m_view.editCurrentProject();
 }
 
-void AIActionMapWidget::addContext()
+void AIActionMapWidget::LibraryDock::addContext()
 {
     addContext(false);
 }
 
-void AIActionMapWidget::addProject(int category, bool createAsSubproject)
+void AIActionMapWidget::LibraryDock::addProject(int category, bool createAsSubproject)
 {
-    if (!m_projectModel)
+    if (!m_view.projectModel())
         return;
     QModelIndex parent;
     const int tab = selectedLibraryTab();
     if (createAsSubproject && tab == 1) {
         const QString uid = selectedLibraryUID();
         if (!uid.isEmpty())
-            parent = m_projectModel->indexForUID(uid);
+            parent = m_view.projectModel()->indexForUID(uid);
     }
     if (tab != 1)
         selectLibraryTab(1);
-    const QString newUID = m_projectModel->appendRowAsChildReturningUID(1, parent, tr("untitled"), QString(),
-                                                                        QStringLiteral("P"), category);
-    m_projectModel->reloadProjects();
+    const QString newUID = m_view.projectModel()->appendRowAsChildReturningUID(
+        1, parent, AIActionMapWidget::tr("untitled"), QString(), QStringLiteral("P"), category);
+    m_view.projectModel()->reloadProjects();
     if (newUID.isEmpty())
         return;
-    if (m_model && !m_model->setProjectHueForProjectUID(newUID, kProjectHue))
+    if (m_view.model() && !m_view.model()->setProjectHueForProjectUID(newUID, kProjectHue))
         qCDebug(lcUiTaskview) << "no colour for the new project" << newUID;
     projectSelectionChanged(newUID, true);
-    editCurrentProject();
+    m_view.editCurrentProject();
 }
 
-void AIActionMapWidget::addProject()
+void AIActionMapWidget::LibraryDock::addProject()
 {
     addProject(0, false);
 }
 
-QString AIActionMapWidget::addSubprojectForProject(const QString &uid, const QString &title)
+QString AIActionMapWidget::LibraryDock::addSubprojectForProject(const QString &uid, const QString &title)
 {
-    if (!m_projectModel)
+    if (!m_view.projectModel())
         return {};
     const QString parentUID = uid.isEmpty() ? selectedLibraryUID() : uid;
-    const QModelIndex parent = parentUID.isEmpty() ? QModelIndex() : m_projectModel->indexForUID(parentUID);
+    const QModelIndex parent = parentUID.isEmpty() ? QModelIndex() : m_view.projectModel()->indexForUID(parentUID);
     const QString newUID =
-        m_projectModel->appendRowAsChildReturningUID(1, parent, title, QString(), QStringLiteral("P"), 0);
-    m_projectModel->reloadProjects();
-    if (!newUID.isEmpty() && m_model && !m_model->setProjectHueForProjectUID(newUID, kProjectHue))
+        m_view.projectModel()->appendRowAsChildReturningUID(1, parent, title, QString(), QStringLiteral("P"), 0);
+    m_view.projectModel()->reloadProjects();
+    if (!newUID.isEmpty() && m_view.model() && !m_view.model()->setProjectHueForProjectUID(newUID, kProjectHue))
         qCDebug(lcUiTaskview) << "no colour for the new project" << newUID;
     return newUID;
 }
 
 // ---- Titles and counts ---------------------------------------------------------
 
-void AIActionMapWidget::updateProjectTitle(const QString &uid, const QString &title)
+void AIActionMapWidget::LibraryDock::updateProjectTitle(const QString &uid, const QString &title)
 {
-    if (!m_projectModel)
+    if (!m_view.projectModel())
         return;
-    const QModelIndex index = m_projectModel->indexForUID(uid);
+    const QModelIndex index = m_view.projectModel()->indexForUID(uid);
     if (!index.isValid())
         return;
-    m_projectModel->setData(index.sibling(index.row(), 0), title, Qt::EditRole);
-    if (m_focusModel) {
-        const QModelIndex focus = m_focusModel->indexForUID(uid);
+    m_view.projectModel()->setData(index.sibling(index.row(), 0), title, Qt::EditRole);
+    if (m_view.focusModel()) {
+        const QModelIndex focus = m_view.focusModel()->indexForUID(uid);
         if (focus.isValid())
-            m_focusModel->reloadIndex(focus);
+            m_view.focusModel()->reloadIndex(focus);
     }
-    reload(true);
+    m_view.reload(true);
 }
 
-void AIActionMapWidget::updateContextTitle(const QString &uid, const QString &title)
+void AIActionMapWidget::LibraryDock::updateContextTitle(const QString &uid, const QString &title)
 {
-    if (!m_contextModel)
+    if (!m_view.contextModel())
         return;
-    const QModelIndex index = m_contextModel->indexForUID(uid);
+    const QModelIndex index = m_view.contextModel()->indexForUID(uid);
     if (!index.isValid())
         return;
-    m_contextModel->setData(index.sibling(index.row(), 0), title, Qt::EditRole);
-    reload(true);
+    m_view.contextModel()->setData(index.sibling(index.row(), 0), title, Qt::EditRole);
+    m_view.reload(true);
 }
 
-void AIActionMapWidget::updateProjectCounterForUID(const QString &uid)
+void AIActionMapWidget::LibraryDock::updateProjectCounterForUID(const QString &uid)
 {
     if (uid == ReservedUids::kInbox) {
-        updateInboxCounter();
+        m_view.updateInboxCounter();
         return;
     }
-    for (ProjectListModel *library : {m_projectModel.data(), m_focusModel.data()}) {
+    for (ProjectListModel *library : {m_view.projectModel(), m_view.focusModel()}) {
         if (!library)
             continue;
         const QModelIndex index = library->indexForUID(uid);
@@ -137,145 +137,148 @@ void AIActionMapWidget::updateProjectCounterForUID(const QString &uid)
     }
 }
 
-void AIActionMapWidget::updateContextCounterForUID(const QString &uid)
+void AIActionMapWidget::LibraryDock::updateContextCounterForUID(const QString &uid)
 {
-    if (!m_contextModel)
+    if (!m_view.contextModel())
         return;
-    const QModelIndex index = m_contextModel->indexForUID(uid);
+    const QModelIndex index = m_view.contextModel()->indexForUID(uid);
     if (index.isValid())
-        m_contextModel->updateCountForIndex(index);
+        m_view.contextModel()->updateCountForIndex(index);
 }
 
-QString AIActionMapWidget::projectCounterForUID(const QString &uid) const
+QString AIActionMapWidget::LibraryDock::projectCounterForUID(const QString &uid) const
 {
-    if (m_projectModel) {
-        const QModelIndex index = m_projectModel->indexForUID(uid);
+    if (m_view.projectModel()) {
+        const QModelIndex index = m_view.projectModel()->indexForUID(uid);
         if (index.isValid())
             return QString::number(
                 index.sibling(index.row(), ProjectListModel::CountColumn).data().toString().toInt());
     }
     return QString::number(
-        ProjectListModel::countItemsForProject(uid, _libraryAuthenticationLevel, AppContext::instance().database())
+        ProjectListModel::countItemsForProject(uid, authenticationLevel, AppContext::instance().database())
             .toInt());
 }
 
 // ---- Deleting ------------------------------------------------------------------------
 
-void AIActionMapWidget::deleteContext(const QString &uid)
+void AIActionMapWidget::LibraryDock::deleteContext(const QString &uid)
 {
-    if (!m_contextModel || uid.isEmpty())
+    if (!m_view.contextModel() || uid.isEmpty())
         return;
-    const QStringList links = m_contextModel->getTasksUIDListForContextUID(uid);
-    const QStringList subs = m_contextModel->getSubcontextUIDListForContextUID(uid);
+    const QStringList links = m_view.contextModel()->getTasksUIDListForContextUID(uid);
+    const QStringList subs = m_view.contextModel()->getSubcontextUIDListForContextUID(uid);
     if (links.isEmpty() && subs.isEmpty()) {
         _deleteContext(uid);
         return;
     }
-    const QString name = m_model ? m_model->getContextNameForContextUID(uid) : QString();
-    const QString title = tr("Delete Context") + QStringLiteral(" '") + name + QStringLiteral("'");
+    const QString name = m_view.model() ? m_view.model()->getContextNameForContextUID(uid) : QString();
+    const QString title = AIActionMapWidget::tr("Delete Context") + QStringLiteral(" '") + name + QStringLiteral("'");
     QString detail;
     if (!subs.isEmpty() && links.isEmpty())
-        detail = tr("This Context contains Sub-Contexts that will also be deleted.");
+        detail = AIActionMapWidget::tr("This Context contains Sub-Contexts that will also be deleted.");
     else if (subs.isEmpty())
-        detail = tr("This Context is still assigned to Items. The context assignments will also be removed. The "
-                    "items can still be accessed through their Project.");
+        detail = AIActionMapWidget::tr(
+            "This Context is still assigned to Items. The context assignments will also be removed. The "
+            "items can still be accessed through their Project.");
     else
-        detail = tr("This Context is still assigned to Items and has Sub-Contexts. The context assignments will be "
-                    "removed and Sub-Contexts deleted. The items can still be accessed through their Project.");
-    const QString informative = tr("Do you really want to permanently delete the selected Context? ")
-                                + tr("This action cannot be undone.") + QStringLiteral("<br><br>") + detail;
-    if (XAQMLHelper().execDialogForApplication(title, title, informative, QString(), QString(), tr("Cancel"),
-                                               tr("Delete Context"))
+        detail = AIActionMapWidget::tr(
+            "This Context is still assigned to Items and has Sub-Contexts. The context assignments will be "
+            "removed and Sub-Contexts deleted. The items can still be accessed through their Project.");
+    const QString informative = AIActionMapWidget::tr("Do you really want to permanently delete the selected Context? ")
+        + AIActionMapWidget::tr("This action cannot be undone.") + QStringLiteral("<br><br>") + detail;
+    if (XAQMLHelper().execDialogForApplication(title, title, informative, QString(), QString(),
+                                               AIActionMapWidget::tr("Cancel"), AIActionMapWidget::tr("Delete Context"))
         == 1)
         _deleteContext(uid);
 }
 
-void AIActionMapWidget::_deleteContext(const QString &uid)
+void AIActionMapWidget::LibraryDock::_deleteContext(const QString &uid)
 {
-    if (!m_contextModel || uid.isEmpty())
+    if (!m_view.contextModel() || uid.isEmpty())
         return;
-    if (!m_contextModel->deleteContextTree(uid))
+    if (!m_view.contextModel()->deleteContextTree(uid))
         qCWarning(lcUiTaskview) << "the context was not deleted" << uid;
-    m_contextModel->fullReloadFromDB();
+    m_view.contextModel()->fullReloadFromDB();
     projectSelectionChanged(ReservedUids::kInbox, false);
 }
 
-void AIActionMapWidget::deleteProject(const QString &uid)
+void AIActionMapWidget::LibraryDock::deleteProject(const QString &uid)
 {
-    if (!m_projectModel || uid.isEmpty())
+    if (!m_view.projectModel() || uid.isEmpty())
         return;
-    const QStringList items = m_projectModel->getUndeletedTasksForProjectUID(uid);
-    const QStringList subs = m_projectModel->getSubprojectUIDListForProjectUID(uid);
+    const QStringList items = m_view.projectModel()->getUndeletedTasksForProjectUID(uid);
+    const QStringList subs = m_view.projectModel()->getSubprojectUIDListForProjectUID(uid);
     if (items.isEmpty() && subs.isEmpty()) {
         _deleteProject(uid);
         return;
     }
-    const QString name = m_model ? m_model->getProjectNameForProjectUID(uid, true) : QString();
-    const QString title = tr("Delete Project") + QStringLiteral(" '") + name + QStringLiteral("'");
+    const QString name = m_view.model() ? m_view.model()->getProjectNameForProjectUID(uid, true) : QString();
+    const QString title = AIActionMapWidget::tr("Delete Project") + QStringLiteral(" '") + name + QStringLiteral("'");
     QString detail;
     if (!subs.isEmpty() && items.isEmpty())
-        detail = tr("This Project contains Sub-Projects that will also be deleted.");
+        detail = AIActionMapWidget::tr("This Project contains Sub-Projects that will also be deleted.");
     else if (subs.isEmpty())
-        detail = tr("This Project still has items. All items in this project will also be deleted.");
+        detail = AIActionMapWidget::tr("This Project still has items. All items in this project will also be deleted.");
     else
-        detail = tr("This Project still has items and Sub-Projects. All items in this project and all "
-                    "Sub-Projects will also be deleted.");
-    const QString informative = tr("Do you really want to permanently delete the selected Project? ")
-                                + tr("This action cannot be undone.") + QStringLiteral("<br><br>") + detail;
-    if (XAQMLHelper().execDialogForApplication(title, title, informative, QString(), QString(), tr("Cancel"),
-                                               tr("Delete Project"))
+        detail
+            = AIActionMapWidget::tr("This Project still has items and Sub-Projects. All items in this project and all "
+                                    "Sub-Projects will also be deleted.");
+    const QString informative = AIActionMapWidget::tr("Do you really want to permanently delete the selected Project? ")
+        + AIActionMapWidget::tr("This action cannot be undone.") + QStringLiteral("<br><br>") + detail;
+    if (XAQMLHelper().execDialogForApplication(title, title, informative, QString(), QString(),
+                                               AIActionMapWidget::tr("Cancel"), AIActionMapWidget::tr("Delete Project"))
         == 1)
         _deleteProject(uid);
 }
 
-void AIActionMapWidget::_deleteProject(const QString &uid)
+void AIActionMapWidget::LibraryDock::_deleteProject(const QString &uid)
 {
-    if (!m_projectModel || uid.isEmpty())
+    if (!m_view.projectModel() || uid.isEmpty())
         return;
-    if (!m_projectModel->deleteProjectTree(uid))
+    if (!m_view.projectModel()->deleteProjectTree(uid))
         qCWarning(lcUiTaskview) << "the project was not deleted" << uid;
-    m_projectModel->fullReloadFromDB();
-    if (m_focusModel)
-        m_focusModel->reloadFocuses();
+    m_view.projectModel()->fullReloadFromDB();
+    if (m_view.focusModel())
+        m_view.focusModel()->reloadFocuses();
     projectSelectionChanged(ReservedUids::kInbox, false);
 }
 
-void AIActionMapWidget::deleteProjectFromLibrary(const QString &uid)
+void AIActionMapWidget::LibraryDock::deleteProjectFromLibrary(const QString &uid)
 {
     if (uid.isEmpty())
         return;
-    m_library->pendingProjectDeletion = uid;
-    QTimer::singleShot(50, this, &AIActionMapWidget::_deleteProjectFromLibrary);
+    pendingProjectDeletion = uid;
+    QTimer::singleShot(50, &m_view, [this] { _deleteProjectFromLibrary(); });
 }
 
-void AIActionMapWidget::deleteContextFromLibrary(const QString &uid)
+void AIActionMapWidget::LibraryDock::deleteContextFromLibrary(const QString &uid)
 {
     if (uid.isEmpty())
         return;
-    m_library->pendingContextDeletion = uid;
-    QTimer::singleShot(50, this, &AIActionMapWidget::_deleteContextFromLibrary);
+    pendingContextDeletion = uid;
+    QTimer::singleShot(50, &m_view, [this] { _deleteContextFromLibrary(); });
 }
 
-void AIActionMapWidget::_deleteContextFromLibrary()
+void AIActionMapWidget::LibraryDock::_deleteContextFromLibrary()
 {
-    deleteContext(m_library->pendingContextDeletion);
-    QmlCall::invoke(_sceneRoot, "endEditMode");
+    deleteContext(pendingContextDeletion);
+    QmlCall::invoke(m_view._sceneRoot, "endEditMode");
 }
 
-void AIActionMapWidget::_deleteProjectFromLibrary()
+void AIActionMapWidget::LibraryDock::_deleteProjectFromLibrary()
 {
-    const QString uid = m_library->pendingProjectDeletion;
+    const QString uid = pendingProjectDeletion;
     deleteProject(uid);
-    emit projectInvalidated(uid);
-    QmlCall::invoke(_sceneRoot, "endEditMode");
+    emit m_view.projectInvalidated(uid);
+    QmlCall::invoke(m_view._sceneRoot, "endEditMode");
 }
 
-void AIActionMapWidget::deleteSelectedItemFromLibrary()
+void AIActionMapWidget::LibraryDock::deleteSelectedItemFromLibrary()
 {
-    QTimer::singleShot(50, this, &AIActionMapWidget::_deleteSelectedItemFromLibrary);
+    QTimer::singleShot(50, &m_view, &AIActionMapWidget::_deleteSelectedItemFromLibrary);
 }
 
-void AIActionMapWidget::_deleteSelectedItemFromLibrary()
+void AIActionMapWidget::LibraryDock::_deleteSelectedItemFromLibrary()
 {
     const QString type = selectedLibraryTypeIdentifier();
     const QString uid = selectedLibraryUID();
@@ -285,5 +288,87 @@ void AIActionMapWidget::_deleteSelectedItemFromLibrary()
         else if (type == QLatin1String("P") && !ReservedUids::isReservedUid(uid))
             deleteProject(uid);
     }
-    QmlCall::invoke(_sceneRoot, "endEditMode");
+    QmlCall::invoke(m_view._sceneRoot, "endEditMode");
+}
+
+// What QML, the other controllers and the tests call on the view, handed on.
+
+void AIActionMapWidget::addContext(bool createAsSubcontext)
+{
+    m_library->addContext(createAsSubcontext);
+}
+
+void AIActionMapWidget::addContext()
+{
+    m_library->addContext();
+}
+
+void AIActionMapWidget::addProject(int category, bool createAsSubproject)
+{
+    m_library->addProject(category, createAsSubproject);
+}
+
+void AIActionMapWidget::addProject()
+{
+    m_library->addProject();
+}
+
+QString AIActionMapWidget::addSubprojectForProject(const QString &uid, const QString &title)
+{
+    return m_library->addSubprojectForProject(uid, title);
+}
+
+void AIActionMapWidget::updateProjectTitle(const QString &uid, const QString &title)
+{
+    m_library->updateProjectTitle(uid, title);
+}
+
+void AIActionMapWidget::updateContextTitle(const QString &uid, const QString &title)
+{
+    m_library->updateContextTitle(uid, title);
+}
+
+void AIActionMapWidget::updateProjectCounterForUID(const QString &uid)
+{
+    m_library->updateProjectCounterForUID(uid);
+}
+
+void AIActionMapWidget::updateContextCounterForUID(const QString &uid)
+{
+    m_library->updateContextCounterForUID(uid);
+}
+
+QString AIActionMapWidget::projectCounterForUID(const QString &uid) const
+{
+    return m_library->projectCounterForUID(uid);
+}
+
+void AIActionMapWidget::deleteContext(const QString &uid)
+{
+    m_library->deleteContext(uid);
+}
+
+void AIActionMapWidget::deleteProject(const QString &uid)
+{
+    m_library->deleteProject(uid);
+}
+
+void AIActionMapWidget::deleteProjectFromLibrary(const QString &uid)
+{
+    m_library->deleteProjectFromLibrary(uid);
+}
+
+void AIActionMapWidget::deleteContextFromLibrary(const QString &uid)
+{
+    m_library->deleteContextFromLibrary(uid);
+}
+
+void AIActionMapWidget::deleteSelectedItemFromLibrary()
+{
+    m_library->deleteSelectedItemFromLibrary();
+}
+
+void AIActionMapWidget::_deleteSelectedItemFromLibrary()
+{
+    m_library->_deleteSelectedItemFromLibrary();
 }

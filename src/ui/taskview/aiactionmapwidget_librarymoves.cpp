@@ -6,6 +6,7 @@
 #include "app/appcontext.h"
 #include "data/xadbhelper.h"
 #include "ui/taskview/aiactionmapwidget.h"
+#include "ui/taskview/librarydock.h"
 
 #include "core/reserveduids.h"
 #include "model/library/projectlistmodel.h"
@@ -35,105 +36,110 @@ QString _preloadPreferencesSection = QStringLiteral("GENERAL");
 
 // ---- Bulk actions ------------------------------------------------------------------
 
-void AIActionMapWidget::emptyTrash()
+void AIActionMapWidget::LibraryDock::emptyTrash()
 {
-    if (!m_projectModel)
+    if (!m_view.projectModel())
         return;
-    if (!m_projectModel->emptyTrash())
+    if (!m_view.projectModel()->emptyTrash())
         qCWarning(lcUiTaskview) << "the trash was not emptied";
-    emit itemCountInListChanged(QString(), kDeleted);
-    if (m_model) {
-        const QString shown = m_model->currentModelUID();
+    emit m_view.itemCountInListChanged(QString(), kDeleted);
+    if (m_view.model()) {
+        const QString shown = m_view.model()->currentModelUID();
         if (shown == kCompleted || shown == kDeleted) {
-            m_model->reloadItems();
-            reload(false);
+            m_view.model()->reloadItems();
+            m_view.reload(false);
         }
     }
 }
 
-void AIActionMapWidget::moveAllCompletedToTrash()
+void AIActionMapWidget::LibraryDock::moveAllCompletedToTrash()
 {
-    if (!m_projectModel)
+    if (!m_view.projectModel())
         return;
-    if (!m_projectModel->moveAllCompletedToTrash())
+    if (!m_view.projectModel()->moveAllCompletedToTrash())
         qCWarning(lcUiTaskview) << "the completed tasks were not trashed";
-    emit itemCountInListChanged(QString(), kDeleted);
-    emit itemCountInListChanged(QString(), kCompleted);
-    if (m_model) {
-        const QString shown = m_model->currentModelUID();
+    emit m_view.itemCountInListChanged(QString(), kDeleted);
+    emit m_view.itemCountInListChanged(QString(), kCompleted);
+    if (m_view.model()) {
+        const QString shown = m_view.model()->currentModelUID();
         if (shown == kCompleted || shown == kDeleted) {
-            m_model->reloadItems();
-            reload(false);
+            m_view.model()->reloadItems();
+            m_view.reload(false);
         }
     }
 }
 
-void AIActionMapWidget::moveAllOverdueToToday()
+void AIActionMapWidget::LibraryDock::moveAllOverdueToToday()
 {
-    if (!m_projectModel)
+    if (!m_view.projectModel())
         return;
-    if (!m_projectModel->moveAllOverdueToToday())
+    if (!m_view.projectModel()->moveAllOverdueToToday())
         qCWarning(lcUiTaskview) << "the overdue tasks were not moved";
-    const QString shown = m_model ? m_model->currentModelUID() : QString();
+    const QString shown = m_view.model() ? m_view.model()->currentModelUID() : QString();
     if (shown == ReservedUids::kNextSteps || shown == ReservedUids::kToday)
-        emit itemListNeedsReload();
+        emit m_view.itemListNeedsReload();
     else
         projectSelectionChanged(QStringLiteral("P"), true);
 }
 
 // ---- Database switch ----------------------------------------------------------------
 
-void AIActionMapWidget::dbConnectionDidChange()
+void AIActionMapWidget::LibraryDock::dbConnectionDidChange()
 {
-    QTimer::singleShot(50, this, &AIActionMapWidget::_dbConnectionDidChange);
+    QTimer::singleShot(50, &m_view, [this] { _dbConnectionDidChange(); });
 }
 
-void AIActionMapWidget::_dbConnectionDidChange()
+void AIActionMapWidget::LibraryDock::_dbConnectionDidChange()
 {
     QSqlDatabase db = AppContext::instance().database();
     if (!db.isOpen() && !db.open())
         qCWarning(lcUiTaskview) << "the main database does not open";
-    for (ProjectListModel *model : {m_focusModel.data(), m_projectModel.data(), m_contextModel.data()})
+    for (ProjectListModel *model :
+         {m_view.focusModel(), m_view.projectModel(), m_view.contextModel()})
         if (model)
             model->reloadItems(db);
 }
 
 // ---- Re-parenting --------------------------------------------------------------------
 
-void AIActionMapWidget::moveAIProjectToAIProject(const QString &parentProjectUID, const QString &projectUID)
+void AIActionMapWidget::LibraryDock::moveAIProjectToAIProject(const QString &parentProjectUID,
+                                                              const QString &projectUID)
 {
-    if (m_projectModel && !m_projectModel->moveAIProjectUIDToAIProjectUID(parentProjectUID, projectUID))
+    if (m_view.projectModel() && !m_view.projectModel()->moveAIProjectUIDToAIProjectUID(parentProjectUID, projectUID))
         qCDebug(lcUiTaskview) << "project not moved" << projectUID << "below" << parentProjectUID;
 }
 
-void AIActionMapWidget::moveAIContextToAIContext(const QString &parentContextUID, const QString &contextUID)
+void AIActionMapWidget::LibraryDock::moveAIContextToAIContext(const QString &parentContextUID,
+                                                              const QString &contextUID)
 {
-    if (m_contextModel && !m_contextModel->moveAIContextUIDToAIContextUID(parentContextUID, contextUID))
+    if (m_view.contextModel() && !m_view.contextModel()->moveAIContextUIDToAIContextUID(parentContextUID, contextUID))
         qCDebug(lcUiTaskview) << "context not moved" << contextUID << "below" << parentContextUID;
 }
 
 // ---- Moving a task into another project ------------------------------------------------
 
-void AIActionMapWidget::moveAIItemToAIProject(const QString &itemUID, const QString &dropprojectuid,
-                                              const QString &oldprojectuid, bool disableReload)
+void AIActionMapWidget::LibraryDock::moveAIItemToAIProject(const QString &itemUID, const QString &dropprojectuid,
+                                                           const QString &oldprojectuid, bool disableReload)
 {
     _moveItemToProject_itemuid = itemUID;
     _moveItemToProject_projectuid = dropprojectuid;
     _moveItemToProject_oldprojectuid = oldprojectuid;
     _moveItemToProject_disableReload = disableReload;
-    QTimer::singleShot(50, this, &AIActionMapWidget::_moveAIItemToAIProject);
+    QTimer::singleShot(50, &m_view, [this] { _moveAIItemToAIProject(); });
 }
 
-void AIActionMapWidget::_moveAIItemToAIProject()
+void AIActionMapWidget::LibraryDock::_moveAIItemToAIProject()
 {
-    ActionModel *model = (m_model && m_model->currentModelUID() == kDashboardLibrarymoves) ? modelForCurrentPanel() : m_model.data();
+    ActionModel *model = (m_view.model() && m_view.model()->currentModelUID() == kDashboardLibrarymoves)
+        ? m_view.modelForCurrentPanel()
+        : m_view.model();
     if (!model)
         return;
     const QString item = _moveItemToProject_itemuid;
     const QString target = _moveItemToProject_projectuid;
     const bool disableReload = _moveItemToProject_disableReload;
-    const QString source =
-        _moveItemToProject_oldprojectuid.isEmpty() ? model->getProjectUIDForActionUID(item) : _moveItemToProject_oldprojectuid;
+    const QString source = _moveItemToProject_oldprojectuid.isEmpty() ? model->getProjectUIDForActionUID(item)
+                                                                      : _moveItemToProject_oldprojectuid;
     const QString oldParent = model->getSuperUIDForActionUID(item);
 
     // The task with all its subtasks in one unit of work; a target that is
@@ -146,65 +152,128 @@ void AIActionMapWidget::_moveAIItemToAIProject()
     }
     const QString newParent = model->getSuperUIDForActionUID(item);
     // Undo puts the task back into its project under its former parent.
-    emit undoableActionTriggered(new UndoRedoObject(UndoRedoObject::NewParent, item, QStringLiteral("super_uid"),
-                                                    oldParent, newParent, this, QStringList{source, target}));
+    emit m_view.undoableActionTriggered(new UndoRedoObject(UndoRedoObject::NewParent, item, QStringLiteral("super_uid"),
+                                                    oldParent, newParent, &m_view, QStringList{source, target}));
 
     const QStringList onScreen = model->getProjectsUIDListForModel();
     const bool needsReload = onScreen.contains(source) || onScreen.contains(target);
     if (!needsReload)
-        reloadTask(item);
+        m_view.reloadTask(item);
     if (source != target) {
         for (const QString &subtask : qAsConst(descendants)) {
             if (!needsReload || disableReload)
-                reloadTask(subtask);
+                m_view.reloadTask(subtask);
         }
     }
     if (needsReload && !disableReload) {
         model->reloadItems();
-        QPointer<AIActionMapWidget> guarded(this);
-        QTimer::singleShot(50, this, [guarded]() {
+        QPointer<AIActionMapWidget> guarded(&m_view);
+        QTimer::singleShot(50, &m_view, [guarded]() {
             if (guarded)
                 guarded->reload();
         });
     }
-    emit itemCountInListChanged(QString(), source);
-    emit itemCountInListChanged(QString(), target);
+    emit m_view.itemCountInListChanged(QString(), source);
+    emit m_view.itemCountInListChanged(QString(), target);
 }
 
 // ---- Preferences and backstage --------------------------------------------------------
 
-void AIActionMapWidget::showPreferences(const QString &section)
+void AIActionMapWidget::LibraryDock::showPreferences(const QString &section)
 {
     _preloadPreferencesSection = section;
-    QTimer::singleShot(1, this, &AIActionMapWidget::_showPreferences);
+    QTimer::singleShot(1, &m_view, [this] { _showPreferences(); });
 }
 
-void AIActionMapWidget::_showPreferences()
+void AIActionMapWidget::LibraryDock::_showPreferences()
 {
-    emit requestShowPreferences(_preloadPreferencesSection);
+    emit m_view.requestShowPreferences(_preloadPreferencesSection);
+}
+
+void AIActionMapWidget::LibraryDock::hidePreferences()
+{
+    emit m_view.requestHidePreferences();
+}
+
+void AIActionMapWidget::LibraryDock::showBackstage(const QString &preselect)
+{
+    // The backstage opens where it was; the preselection is not passed on.
+    Q_UNUSED(preselect)
+    QmlCall::invoke(m_view._sceneRoot, "showRibbonBackstage");
+}
+
+void AIActionMapWidget::LibraryDock::hideBackstage()
+{
+    QmlCall::invoke(m_view._sceneRoot, "hideRibbonBackstage");
+}
+
+void AIActionMapWidget::LibraryDock::reloadBackstageSettingsForCalendar()
+{
+    QQuickItem *backstage = m_view.sceneItem("mapExtRibbonBackstage");
+    if (!backstage || !backstage->property("visible").toBool())
+        return;
+    QmlCall::invoke(backstage, "reloadSettingsForCalendar");
+}
+
+// What QML, the other controllers and the tests call on the view, handed on.
+
+void AIActionMapWidget::emptyTrash()
+{
+    m_library->emptyTrash();
+}
+
+void AIActionMapWidget::moveAllCompletedToTrash()
+{
+    m_library->moveAllCompletedToTrash();
+}
+
+void AIActionMapWidget::moveAllOverdueToToday()
+{
+    m_library->moveAllOverdueToToday();
+}
+
+void AIActionMapWidget::dbConnectionDidChange()
+{
+    m_library->dbConnectionDidChange();
+}
+
+void AIActionMapWidget::moveAIProjectToAIProject(const QString &parentProjectUID, const QString &projectUID)
+{
+    m_library->moveAIProjectToAIProject(parentProjectUID, projectUID);
+}
+
+void AIActionMapWidget::moveAIContextToAIContext(const QString &parentContextUID, const QString &contextUID)
+{
+    m_library->moveAIContextToAIContext(parentContextUID, contextUID);
+}
+
+void AIActionMapWidget::moveAIItemToAIProject(const QString &itemUID, const QString &dropprojectuid,
+                                              const QString &oldprojectuid, bool disableReload)
+{
+    m_library->moveAIItemToAIProject(itemUID, dropprojectuid, oldprojectuid, disableReload);
+}
+
+void AIActionMapWidget::showPreferences(const QString &section)
+{
+    m_library->showPreferences(section);
 }
 
 void AIActionMapWidget::hidePreferences()
 {
-    emit requestHidePreferences();
+    m_library->hidePreferences();
 }
 
 void AIActionMapWidget::showBackstage(const QString &preselect)
 {
-    // The backstage opens where it was; the preselection is not passed on.
-    Q_UNUSED(preselect)
-    QmlCall::invoke(_sceneRoot, "showRibbonBackstage");
+    m_library->showBackstage(preselect);
 }
 
 void AIActionMapWidget::hideBackstage()
 {
-    QmlCall::invoke(_sceneRoot, "hideRibbonBackstage");
+    m_library->hideBackstage();
 }
 
 void AIActionMapWidget::reloadBackstageSettingsForCalendar()
 {
-    QQuickItem *backstage = sceneItem("mapExtRibbonBackstage");
-    if (!backstage || !backstage->property("visible").toBool())
-        return;
-    QmlCall::invoke(backstage, "reloadSettingsForCalendar");
+    m_library->reloadBackstageSettingsForCalendar();
 }

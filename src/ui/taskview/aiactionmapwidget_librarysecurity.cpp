@@ -9,7 +9,7 @@
 
 #include <QTimer>
 
-QString AIActionMapWidget::authorizeButtonPressed(const QString &password)
+QString AIActionMapWidget::LibraryDock::authorizeButtonPressed(const QString &password)
 {
     // The highest level wins when levels share one password. Levels without
     // a stored password cost no hashing.
@@ -21,24 +21,24 @@ QString AIActionMapWidget::authorizeButtonPressed(const QString &password)
         }
     }
     if (level < 0)
-        return tr("Password does not match any Authentication Level. Please verify.");
+        return AIActionMapWidget::tr("Password does not match any Authentication Level. Please verify.");
     if (level > 0) {
-        emit authenticationLevelChanged(level);
+        emit m_view.authenticationLevelChanged(level);
         // The library trees take the level whatever list is shown.
-        if (_libraryAuthenticationLevel != level)
+        if (authenticationLevel != level)
             setLibraryAuthenticationLevel(level);
     }
     return {};
 }
 
-void AIActionMapWidget::deauthorizeButtonPressed()
+void AIActionMapWidget::LibraryDock::deauthorizeButtonPressed()
 {
-    emit authenticationLevelChanged(0);
-    if (_libraryAuthenticationLevel != 0)
+    emit m_view.authenticationLevelChanged(0);
+    if (authenticationLevel != 0)
         setLibraryAuthenticationLevel(0);
 }
 
-bool AIActionMapWidget::isHashValidForLevel(const QString &password, int level)
+bool AIActionMapWidget::LibraryDock::isHashValidForLevel(const QString &password, int level)
 {
     PreferencesHandler preferences;
     if (!preferences.hasPasswordForLevel(level))
@@ -46,26 +46,59 @@ bool AIActionMapWidget::isHashValidForLevel(const QString &password, int level)
     return preferences.authenticatePasswordForLevel(password, level);
 }
 
+int AIActionMapWidget::LibraryDock::libraryAuthenticationLevel() const
+{
+    return authenticationLevel;
+}
+
+void AIActionMapWidget::LibraryDock::setAuthenticationReloadDelay(int ms)
+{
+    authenticationReloadDelay = ms;
+}
+
+void AIActionMapWidget::LibraryDock::setLibraryAuthenticationLevel(int level)
+{
+    authenticationLevel = level;
+    QTimer::singleShot(authenticationReloadDelay, &m_view, [this] { _setLibraryAuthenticationLevel(); });
+}
+
+void AIActionMapWidget::LibraryDock::_setLibraryAuthenticationLevel()
+{
+    m_view.updateInboxCounter();
+    for (ProjectListModel *model :
+         {m_view.focusModel(), m_view.projectModel(), m_view.contextModel()})
+        if (model)
+            model->setAuthenticationLevel(authenticationLevel, true);
+}
+
+// What QML, the other controllers and the tests call on the view, handed on.
+
+QString AIActionMapWidget::authorizeButtonPressed(const QString &password)
+{
+    return m_library->authorizeButtonPressed(password);
+}
+
+void AIActionMapWidget::deauthorizeButtonPressed()
+{
+    m_library->deauthorizeButtonPressed();
+}
+
+bool AIActionMapWidget::isHashValidForLevel(const QString &password, int level)
+{
+    return m_library->isHashValidForLevel(password, level);
+}
+
 int AIActionMapWidget::libraryAuthenticationLevel() const
 {
-    return _libraryAuthenticationLevel;
+    return m_library->libraryAuthenticationLevel();
 }
 
 void AIActionMapWidget::setAuthenticationReloadDelay(int ms)
 {
-    m_library->authenticationReloadDelay = ms;
+    m_library->setAuthenticationReloadDelay(ms);
 }
 
 void AIActionMapWidget::setLibraryAuthenticationLevel(int level)
 {
-    _libraryAuthenticationLevel = level;
-    QTimer::singleShot(m_library->authenticationReloadDelay, this, &AIActionMapWidget::_setLibraryAuthenticationLevel);
-}
-
-void AIActionMapWidget::_setLibraryAuthenticationLevel()
-{
-    updateInboxCounter();
-    for (ProjectListModel *model : {m_focusModel.data(), m_projectModel.data(), m_contextModel.data()})
-        if (model)
-            model->setAuthenticationLevel(_libraryAuthenticationLevel, true);
+    m_library->setLibraryAuthenticationLevel(level);
 }

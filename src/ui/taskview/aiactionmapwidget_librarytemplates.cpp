@@ -52,7 +52,7 @@ void reloadAfterTemplateImport(AIActionMapWidget *view)
 
 // ---- File names ------------------------------------------------------------------
 
-QString AIActionMapWidget::cleanTemplateName(const QString &name, const QString &fallback)
+QString AIActionMapWidget::LibraryDock::cleanTemplateName(const QString &name, const QString &fallback)
 {
     QString clean;
     clean.reserve(name.size());
@@ -78,24 +78,24 @@ QString AIActionMapWidget::cleanTemplateName(const QString &name, const QString 
 
 // ---- The template picker ---------------------------------------------------------
 
-void AIActionMapWidget::addProjectFromTemplate()
+void AIActionMapWidget::LibraryDock::addProjectFromTemplate()
 {
-    QTimer::singleShot(50, this, &AIActionMapWidget::_addProjectFromTemplateOnMobile);
+    QTimer::singleShot(50, &m_view, &AIActionMapWidget::_addProjectFromTemplateOnMobile);
 }
 
-void AIActionMapWidget::_addProjectFromTemplateOnMobile()
+void AIActionMapWidget::LibraryDock::_addProjectFromTemplateOnMobile()
 {
-    if (!_applicationRoot)
+    if (!m_view._applicationRoot)
         return;
-    QmlCall::invoke(_applicationRoot, "loadTemplatePicker");
-    QObject *picker = _applicationRoot->findChild<QObject *>(QStringLiteral("applicationTemplatePicker_"));
+    QmlCall::invoke(m_view._applicationRoot, "loadTemplatePicker");
+    QObject *picker = m_view._applicationRoot->findChild<QObject *>(QStringLiteral("applicationTemplatePicker_"));
     if (!picker)
         return;
     // Each request lists the built-in templates anew; the former list goes.
-    if (m_library->templateModel)
-        m_library->templateModel->deleteLater();
-    m_library->templateModel = new TemplateModel(this);
-    picker->setProperty("templateModel", QVariant::fromValue<QObject *>(m_library->templateModel));
+    if (templateModel)
+        templateModel->deleteLater();
+    templateModel = new TemplateModel(&m_view);
+    picker->setProperty("templateModel", QVariant::fromValue<QObject *>(templateModel));
     const QString folder = XADBHelper::getUDFTemplatePath();
     // Read again at each request: the folder may have gone since the last.
     const bool exists = QFileInfo(folder).isDir();
@@ -104,84 +104,88 @@ void AIActionMapWidget::_addProjectFromTemplateOnMobile()
     QmlCall::invoke(picker, "show");
 }
 
-void AIActionMapWidget::hideProjectFromTemplatePicker()
+void AIActionMapWidget::LibraryDock::hideProjectFromTemplatePicker()
 {
-    if (!_applicationRoot)
+    if (!m_view._applicationRoot)
         return;
-    QmlCall::invoke(_applicationRoot->findChild<QObject *>(QStringLiteral("applicationTemplatePicker_")), "hide");
+    QmlCall::invoke(m_view._applicationRoot->findChild<QObject *>(QStringLiteral("applicationTemplatePicker_")),
+                    "hide");
 }
 
 // ---- Imports ------------------------------------------------------------------------
 
-void AIActionMapWidget::importProjectFromIncludedTemplateRequested(const QString &templateName)
+void AIActionMapWidget::LibraryDock::importProjectFromIncludedTemplateRequested(const QString &templateName)
 {
-    if (templateName.isEmpty() || !m_projectModel)
+    if (templateName.isEmpty() || !m_view.projectModel())
         return;
     QString parent;
     if (selectedLibraryTab() == 1)
         parent = selectedLibraryUID();
     else
         selectLibraryTab(1);
-    ProjectTemplateImporter importer(m_projectModel->database());
+    ProjectTemplateImporter importer(m_view.projectModel()->database());
     if (!importer.importProjectFromIncludedTemplateFile(parent, templateName)) {
         qCWarning(lcUiTaskview) << "no project from the built-in template" << templateName << importer.lastError();
-        showFailure(tr("Add Project from included Template failed"),
-                    tr("There was an issue opening the template. Please check your installation or select a "
-                       "different template."));
+        showFailure(
+            AIActionMapWidget::tr("Add Project from included Template failed"),
+            AIActionMapWidget::tr("There was an issue opening the template. Please check your installation or select a "
+                                  "different template."));
         return;
     }
-    reloadAfterTemplateImport(this);
+    reloadAfterTemplateImport(&m_view);
 }
 
-void AIActionMapWidget::importProjectFromTemplateFileRequested(const QString &fileName)
+void AIActionMapWidget::LibraryDock::importProjectFromTemplateFileRequested(const QString &fileName)
 {
-    if (fileName.isEmpty() || !m_projectModel)
+    if (fileName.isEmpty() || !m_view.projectModel())
         return;
     QString parent;
     if (selectedLibraryTab() == 1)
         parent = selectedLibraryUID();
     else
         selectLibraryTab(1);
-    ProjectTemplateImporter importer(m_projectModel->database());
+    ProjectTemplateImporter importer(m_view.projectModel()->database());
     if (!importer.importProjectFromTemplateFile(parent, fileName)) {
         qCWarning(lcUiTaskview) << "no project from the template file" << fileName << importer.lastError();
-        showFailure(tr("Add Project from Template failed"),
-                    tr("The selected file does not seem to be a valid template. Please check your selection."));
+        showFailure(AIActionMapWidget::tr("Add Project from Template failed"),
+                    AIActionMapWidget::tr(
+                        "The selected file does not seem to be a valid template. Please check your selection."));
         return;
     }
-    reloadAfterTemplateImport(this);
+    reloadAfterTemplateImport(&m_view);
 }
 
 // ---- Export -------------------------------------------------------------------------
 
-void AIActionMapWidget::exportSelectedProject()
+void AIActionMapWidget::LibraryDock::exportSelectedProject()
 {
-    QTimer::singleShot(1, this, &AIActionMapWidget::_exportSelectedProject);
+    QTimer::singleShot(1, &m_view, &AIActionMapWidget::_exportSelectedProject);
 }
 
-void AIActionMapWidget::_exportSelectedProject()
+void AIActionMapWidget::LibraryDock::_exportSelectedProject()
 {
     const QDateTime now = QDateTime::currentDateTime();
     const QString uid = selectedLibraryUID();
-    const QString failureTitle = tr("Save as Template failed");
+    const QString failureTitle = AIActionMapWidget::tr("Save as Template failed");
     const QString failureText =
-        tr("The selected project could not be saved as template. Please check your selection. ");
+        AIActionMapWidget::tr("The selected project could not be saved as template. Please check your selection. ");
     // Only a live project is a template: the inbox, review lists, archives
     // and contexts are not.
-    const bool isProject = m_projectModel && !ReservedUids::isReservedUid(uid)
-                           && TaskMoves(m_projectModel->database()).isLiveProject(uid);
+    const bool isProject = m_view.projectModel() && !ReservedUids::isReservedUid(uid)
+                           && TaskMoves(m_view.projectModel()->database()).isLiveProject(uid);
     if (!isProject) {
         showFailure(failureTitle, failureText);
         return;
     }
-    const QString projectName =
-        m_model ? m_model->getProjectNameForProjectUID(uid, true) : m_projectModel->getProjectNameForProjectUID(uid);
+    const QString projectName = m_view.model() ? m_view.model()->getProjectNameForProjectUID(uid, true)
+                                               : m_view.projectModel()->getProjectNameForProjectUID(uid);
     const QString defaultName = projectName + QLatin1Char(' ') + now.toString(QStringLiteral("yyyy-MM-dd HH-mm"));
 
     XAQMLHelper dialog;
-    const QString title = tr("Save Template");
-    if (dialog.execInputForApplication(title, title, tr("Enter the name of your new Project Template."), QString(),
-                                       QString(), tr("Cancel"), tr("Save Template"), defaultName)
+    const QString title = AIActionMapWidget::tr("Save Template");
+    if (dialog.execInputForApplication(
+            title, title, AIActionMapWidget::tr("Enter the name of your new Project Template."), QString(), QString(),
+            AIActionMapWidget::tr("Cancel"), AIActionMapWidget::tr("Save Template"), defaultName)
         != 1)
         return;
     const QString name = cleanTemplateName(dialog.inputGetLastValue(), defaultName);
@@ -194,7 +198,7 @@ void AIActionMapWidget::_exportSelectedProject()
     const QString file = LibraryDock::uniqueTemplateFilePath(folder, name);
     if (file.isEmpty())
         return;
-    ProjectTemplateExporter exporter(m_projectModel->database());
+    ProjectTemplateExporter exporter(m_view.projectModel()->database());
     if (!exporter.exportProjectToTemplateFile(uid, file)) {
         qCWarning(lcUiTaskview) << "template not saved" << file << exporter.lastError();
         showFailure(failureTitle, failureText + file);
@@ -205,7 +209,7 @@ void AIActionMapWidget::_exportSelectedProject()
 
 // ---- Folders and URLs ------------------------------------------------------------
 
-void AIActionMapWidget::revealTemplateFolder()
+void AIActionMapWidget::LibraryDock::revealTemplateFolder()
 {
     const QString folder = XADBHelper::getUDFTemplatePath();
     if (!QDir().mkpath(folder))
@@ -213,7 +217,7 @@ void AIActionMapWidget::revealTemplateFolder()
     revealFolder(folder);
 }
 
-void AIActionMapWidget::revealFolder(const QString &path)
+void AIActionMapWidget::LibraryDock::revealFolder(const QString &path)
 {
     // A file URL built from the path: blanks, "#" or "?" in a folder name
     // stay part of the name.
@@ -221,8 +225,65 @@ void AIActionMapWidget::revealFolder(const QString &path)
         qCDebug(lcUiTaskview) << "the file manager did not open" << path;
 }
 
-void AIActionMapWidget::openUrl(const QString &url)
+void AIActionMapWidget::LibraryDock::openUrl(const QString &url)
 {
     if (!UrlOpener::instance()->openUrl(QUrl(url, QUrl::TolerantMode)))
         qCDebug(lcUiTaskview) << "no handler opened" << url;
+}
+
+// What QML, the other controllers and the tests call on the view, handed on.
+
+void AIActionMapWidget::addProjectFromTemplate()
+{
+    m_library->addProjectFromTemplate();
+}
+
+void AIActionMapWidget::_addProjectFromTemplateOnMobile()
+{
+    m_library->_addProjectFromTemplateOnMobile();
+}
+
+void AIActionMapWidget::hideProjectFromTemplatePicker()
+{
+    m_library->hideProjectFromTemplatePicker();
+}
+
+void AIActionMapWidget::importProjectFromIncludedTemplateRequested(const QString &templateName)
+{
+    m_library->importProjectFromIncludedTemplateRequested(templateName);
+}
+
+void AIActionMapWidget::importProjectFromTemplateFileRequested(const QString &fileName)
+{
+    m_library->importProjectFromTemplateFileRequested(fileName);
+}
+
+void AIActionMapWidget::exportSelectedProject()
+{
+    m_library->exportSelectedProject();
+}
+
+void AIActionMapWidget::_exportSelectedProject()
+{
+    m_library->_exportSelectedProject();
+}
+
+void AIActionMapWidget::revealTemplateFolder()
+{
+    m_library->revealTemplateFolder();
+}
+
+void AIActionMapWidget::revealFolder(const QString &path)
+{
+    m_library->revealFolder(path);
+}
+
+void AIActionMapWidget::openUrl(const QString &url)
+{
+    m_library->openUrl(url);
+}
+
+QString AIActionMapWidget::cleanTemplateName(const QString &name, const QString &fallback)
+{
+    return LibraryDock::cleanTemplateName(name, fallback);
 }

@@ -19,140 +19,140 @@ const char kLibraryListLibrarytrees[] = "menu_content_";
 
 // ---- Presets ---------------------------------------------------------------------
 
-bool AIActionMapWidget::presetShowPausedProjects() const
+bool AIActionMapWidget::LibraryDock::presetShowPausedProjects() const
 {
-    return m_library->presetShowPaused;
+    return presetShowPaused;
 }
 
-bool AIActionMapWidget::presetShowCanceledProjects() const
+bool AIActionMapWidget::LibraryDock::presetShowCanceledProjects() const
 {
-    return m_library->presetShowCanceled;
+    return presetShowCanceled;
 }
 
-bool AIActionMapWidget::presetShowCompletedProjects() const
+bool AIActionMapWidget::LibraryDock::presetShowCompletedProjects() const
 {
-    return m_library->presetShowCompleted;
+    return presetShowCompleted;
 }
 
-void AIActionMapWidget::presetProjectLoadOptions(bool showPaused, bool showCanceled, bool showCompleted)
+void AIActionMapWidget::LibraryDock::presetProjectLoadOptions(bool showPaused, bool showCanceled, bool showCompleted)
 {
-    m_library->presetShowPaused = showPaused;
-    m_library->presetShowCanceled = showCanceled;
-    m_library->presetShowCompleted = showCompleted;
+    presetShowPaused = showPaused;
+    presetShowCanceled = showCanceled;
+    presetShowCompleted = showCompleted;
 }
 
-void AIActionMapWidget::presetProjectSortOrder(int order)
+void AIActionMapWidget::LibraryDock::setProjectSortOrder(int order)
 {
-    m_library->presetProjectSortOrder = order;
-    if (QQuickItem *list = sceneItem(kLibraryListLibrarytrees))
+    presetProjectSortOrder = order;
+    if (QQuickItem *list = m_view.sceneItem(kLibraryListLibrarytrees))
         list->setProperty("projectSortOrder", order);
 }
 
-void AIActionMapWidget::presetContextSortOrder(int order)
+void AIActionMapWidget::LibraryDock::setContextSortOrder(int order)
 {
-    m_library->presetContextSortOrder = order;
-    if (QQuickItem *list = sceneItem(kLibraryListLibrarytrees))
+    presetContextSortOrder = order;
+    if (QQuickItem *list = m_view.sceneItem(kLibraryListLibrarytrees))
         list->setProperty("contextSortOrder", order);
 }
 
 // ---- Reloads ---------------------------------------------------------------------
 
-void AIActionMapWidget::reloadProject(const QString &uid)
+void AIActionMapWidget::LibraryDock::reloadProject(const QString &uid)
 {
-    if (!m_projectModel)
+    if (!m_view.projectModel())
         return;
-    m_projectModel->setProjectSortOrder(m_library->presetProjectSortOrder);
-    m_projectModel->setProjectLoadOptions(m_library->presetShowPaused, m_library->presetShowCanceled, m_library->presetShowCompleted);
+    m_view.projectModel()->setProjectSortOrder(presetProjectSortOrder);
+    m_view.projectModel()->setProjectLoadOptions(presetShowPaused, presetShowCanceled, presetShowCompleted);
     if (uid.isEmpty())
-        m_projectModel->reloadProjects();
+        m_view.projectModel()->reloadProjects();
     else
-        m_projectModel->reloadProjectFromDatabaseForUID(uid);
-    if (m_focusModel)
-        m_focusModel->reloadFocuses();
+        m_view.projectModel()->reloadProjectFromDatabaseForUID(uid);
+    if (m_view.focusModel())
+        m_view.focusModel()->reloadFocuses();
 }
 
-void AIActionMapWidget::reloadContext(const QString &uid)
+void AIActionMapWidget::LibraryDock::reloadContext(const QString &uid)
 {
-    if (!m_contextModel)
+    if (!m_view.contextModel())
         return;
-    m_contextModel->setContextSortOrder(m_library->presetContextSortOrder);
+    m_view.contextModel()->setContextSortOrder(presetContextSortOrder);
     if (uid.isEmpty())
-        m_contextModel->reloadContexts();
+        m_view.contextModel()->reloadContexts();
     else
-        m_contextModel->reloadContextFromDatabaseForUID(uid);
+        m_view.contextModel()->reloadContextFromDatabaseForUID(uid);
 }
 
-void AIActionMapWidget::reloadLibrary()
+void AIActionMapWidget::LibraryDock::reloadLibrary()
 {
     reloadFocus(QString());
     reloadProject(QString());
     reloadContext(QString());
 }
 
-void AIActionMapWidget::reloadFocus(const QString &uid)
+void AIActionMapWidget::LibraryDock::reloadFocus(const QString &uid)
 {
     // The focus tree rebuilds with the project tree's reloads.
     Q_UNUSED(uid)
 }
 
-void AIActionMapWidget::addFocus()
+void AIActionMapWidget::LibraryDock::addFocus()
 {
     // Focus entries are fixed; there is nothing to add.
 }
 
-void AIActionMapWidget::reloadLibrarySectionForSearch(const QString &searchstring)
+void AIActionMapWidget::LibraryDock::reloadLibrarySectionForSearch(const QString &searchstring)
 {
-    ProjectListModel *model =
-        TaskViewPrivate::libraryTabModel(selectedLibraryTab(), m_focusModel, m_projectModel, m_contextModel);
+    ProjectListModel *model = TaskViewPrivate::libraryTabModel(selectedLibraryTab(), m_view.focusModel(),
+                                                               m_view.projectModel(), m_view.contextModel());
     if (!model)
         return;
     model->fullReloadFromDBWithSearch(searchstring);
-    QmlCall::invoke(sceneItem(kLibraryListLibrarytrees), "refocusAfterSearch");
+    QmlCall::invoke(m_view.sceneItem(kLibraryListLibrarytrees), "refocusAfterSearch");
 }
 
 // ---- Expanding and collapsing ---------------------------------------------------
 
-void AIActionMapWidget::collapseLibrarySection(const QString &uid)
+void AIActionMapWidget::LibraryDock::collapseLibrarySection(const QString &uid)
 {
     switch (selectedLibraryTab()) {
     case 0:
-        if (m_focusModel)
-            m_focusModel->collapseFocus(uid);
+        if (m_view.focusModel())
+            m_view.focusModel()->collapseFocus(uid);
         break;
     case 1:
-        if (m_projectModel)
-            m_projectModel->collapseProject(uid);
+        if (m_view.projectModel())
+            m_view.projectModel()->collapseProject(uid);
         break;
     case 2:
-        if (m_contextModel)
-            m_contextModel->collapseContext(uid);
+        if (m_view.contextModel())
+            m_view.contextModel()->collapseContext(uid);
         break;
     default:
         break;
     }
 }
 
-void AIActionMapWidget::expandLibrarySection(const QString &uid)
+void AIActionMapWidget::LibraryDock::expandLibrarySection(const QString &uid)
 {
     switch (selectedLibraryTab()) {
     case 0:
-        if (m_focusModel)
-            m_focusModel->expandFocus(uid);
+        if (m_view.focusModel())
+            m_view.focusModel()->expandFocus(uid);
         break;
     case 1:
-        if (m_projectModel)
-            m_projectModel->expandProject(uid);
+        if (m_view.projectModel())
+            m_view.projectModel()->expandProject(uid);
         break;
     case 2:
-        if (m_contextModel)
-            m_contextModel->expandContext(uid);
+        if (m_view.contextModel())
+            m_view.contextModel()->expandContext(uid);
         break;
     default:
         break;
     }
 }
 
-void AIActionMapWidget::libraryExpandAll()
+void AIActionMapWidget::LibraryDock::libraryExpandAll()
 {
     const int tab = selectedLibraryTab();
     if (tab == 2)
@@ -161,7 +161,7 @@ void AIActionMapWidget::libraryExpandAll()
         projectTreeExpandAll();
 }
 
-void AIActionMapWidget::libraryCollapseAll()
+void AIActionMapWidget::LibraryDock::libraryCollapseAll()
 {
     const int tab = selectedLibraryTab();
     if (tab == 2)
@@ -170,47 +170,47 @@ void AIActionMapWidget::libraryCollapseAll()
         projectTreeCollapseAll();
 }
 
-void AIActionMapWidget::libraryExpandActive()
+void AIActionMapWidget::LibraryDock::libraryExpandActive()
 {
     if (selectedLibraryTab() == 1)
         projectTreeExpandActive();
 }
 
-void AIActionMapWidget::projectTreeExpandAll()
+void AIActionMapWidget::LibraryDock::projectTreeExpandAll()
 {
-    if (m_projectModel)
-        m_projectModel->expandAllProjects();
+    if (m_view.projectModel())
+        m_view.projectModel()->expandAllProjects();
 }
 
-void AIActionMapWidget::projectTreeExpandActive()
+void AIActionMapWidget::LibraryDock::projectTreeExpandActive()
 {
-    if (m_projectModel)
-        m_projectModel->expandActiveProjects();
+    if (m_view.projectModel())
+        m_view.projectModel()->expandActiveProjects();
 }
 
-void AIActionMapWidget::projectTreeCollapseAll()
+void AIActionMapWidget::LibraryDock::projectTreeCollapseAll()
 {
-    if (m_projectModel)
-        m_projectModel->collapseAllProjects();
+    if (m_view.projectModel())
+        m_view.projectModel()->collapseAllProjects();
 }
 
-void AIActionMapWidget::contextTreeExpandAll()
+void AIActionMapWidget::LibraryDock::contextTreeExpandAll()
 {
-    if (m_contextModel)
-        m_contextModel->expandAllContexts();
+    if (m_view.contextModel())
+        m_view.contextModel()->expandAllContexts();
 }
 
-void AIActionMapWidget::contextTreeCollapseAll()
+void AIActionMapWidget::LibraryDock::contextTreeCollapseAll()
 {
-    if (m_contextModel)
-        m_contextModel->collapseAllContexts();
+    if (m_view.contextModel())
+        m_view.contextModel()->collapseAllContexts();
 }
 
 // ---- Look ------------------------------------------------------------------------
 
-void AIActionMapWidget::setLibraryUIStyle(int style)
+void AIActionMapWidget::LibraryDock::setLibraryUIStyle(int style)
 {
-    m_library->uiStyle = style;
+    uiStyle = style;
     const int look = QSettings().value(QStringLiteral("displayLibraryUIWindowsStyleV5Selection"), 2).toInt();
     const bool dark = look == 2 || look == 5;
     int solid = 1;
@@ -218,27 +218,130 @@ void AIActionMapWidget::setLibraryUIStyle(int style)
         solid = 2;
     else if (look == 1 || look == 2)
         solid = 0;
-    if (_sceneRoot) {
-        _sceneRoot->setProperty("libraryDarkUIStyle", dark);
-        _sceneRoot->setProperty("librarySolidBackgroundColor_", solid);
+    if (m_view._sceneRoot) {
+        m_view._sceneRoot->setProperty("libraryDarkUIStyle", dark);
+        m_view._sceneRoot->setProperty("librarySolidBackgroundColor_", solid);
     }
-    if (_applicationRoot)
-        _applicationRoot->setProperty("uiStyle", dark ? 1 : 0);
-    for (ProjectListModel *model : {m_focusModel.data(), m_projectModel.data(), m_contextModel.data()}) {
+    if (m_view._applicationRoot)
+        m_view._applicationRoot->setProperty("uiStyle", dark ? 1 : 0);
+    for (ProjectListModel *model :
+         {m_view.focusModel(), m_view.projectModel(), m_view.contextModel()}) {
         if (!model)
             continue;
         model->setIconColorIsWhite(dark);
         model->setIconStyleByIndex(dark ? 1 : 0);
     }
-    loadInspectorUIStyle();
+    m_view.loadInspectorUIStyle();
+}
+
+void AIActionMapWidget::LibraryDock::setLibraryUISize(int tabSize, int fontSize)
+{
+    this->tabSize = tabSize;
+    this->fontSize = fontSize;
+    if (QQuickItem *list = m_view.sceneItem(kLibraryListLibrarytrees)) {
+        list->setProperty("uiTabSize", tabSize);
+        list->setProperty("uiFontSize", fontSize);
+    }
+}
+
+// What QML, the other controllers and the tests call on the view, handed on.
+
+void AIActionMapWidget::presetProjectLoadOptions(bool showPaused, bool showCanceled, bool showCompleted)
+{
+    m_library->presetProjectLoadOptions(showPaused, showCanceled, showCompleted);
+}
+
+void AIActionMapWidget::presetProjectSortOrder(int order)
+{
+    m_library->setProjectSortOrder(order);
+}
+
+void AIActionMapWidget::presetContextSortOrder(int order)
+{
+    m_library->setContextSortOrder(order);
+}
+
+void AIActionMapWidget::reloadProject(const QString &uid)
+{
+    m_library->reloadProject(uid);
+}
+
+void AIActionMapWidget::reloadContext(const QString &uid)
+{
+    m_library->reloadContext(uid);
+}
+
+void AIActionMapWidget::reloadLibrary()
+{
+    m_library->reloadLibrary();
+}
+
+void AIActionMapWidget::addFocus()
+{
+    m_library->addFocus();
+}
+
+void AIActionMapWidget::reloadLibrarySectionForSearch(const QString &searchstring)
+{
+    m_library->reloadLibrarySectionForSearch(searchstring);
+}
+
+void AIActionMapWidget::collapseLibrarySection(const QString &uid)
+{
+    m_library->collapseLibrarySection(uid);
+}
+
+void AIActionMapWidget::expandLibrarySection(const QString &uid)
+{
+    m_library->expandLibrarySection(uid);
+}
+
+void AIActionMapWidget::libraryExpandAll()
+{
+    m_library->libraryExpandAll();
+}
+
+void AIActionMapWidget::libraryCollapseAll()
+{
+    m_library->libraryCollapseAll();
+}
+
+void AIActionMapWidget::libraryExpandActive()
+{
+    m_library->libraryExpandActive();
+}
+
+void AIActionMapWidget::projectTreeExpandAll()
+{
+    m_library->projectTreeExpandAll();
+}
+
+void AIActionMapWidget::projectTreeExpandActive()
+{
+    m_library->projectTreeExpandActive();
+}
+
+void AIActionMapWidget::projectTreeCollapseAll()
+{
+    m_library->projectTreeCollapseAll();
+}
+
+void AIActionMapWidget::contextTreeExpandAll()
+{
+    m_library->contextTreeExpandAll();
+}
+
+void AIActionMapWidget::contextTreeCollapseAll()
+{
+    m_library->contextTreeCollapseAll();
+}
+
+void AIActionMapWidget::setLibraryUIStyle(int style)
+{
+    m_library->setLibraryUIStyle(style);
 }
 
 void AIActionMapWidget::setLibraryUISize(int tabSize, int fontSize)
 {
-    m_library->tabSize = tabSize;
-    m_library->fontSize = fontSize;
-    if (QQuickItem *list = sceneItem(kLibraryListLibrarytrees)) {
-        list->setProperty("uiTabSize", tabSize);
-        list->setProperty("uiFontSize", fontSize);
-    }
+    m_library->setLibraryUISize(tabSize, fontSize);
 }

@@ -28,109 +28,110 @@ QString uidAtNotes(const QModelIndex &index)
 
 } // namespace
 
-ActionModel *AIActionMapWidget::commandModel() const
+ActionModel *AIActionMapWidget::NoteAttachments::commandModel() const
 {
-    if (_mapStyle == DashboardStyle || _mapStyle == EisenhowerStyle)
-        return modelForCurrentPanel();
-    return m_model;
+    if (m_view.mapStyle() == DashboardStyle || m_view.mapStyle() == EisenhowerStyle)
+        return m_view.modelForCurrentPanel();
+    return m_view.model();
 }
 
-void AIActionMapWidget::selectTaskOfCommand(const QString &uid)
+void AIActionMapWidget::NoteAttachments::selectTaskOfCommand(const QString &uid)
 {
     // With exactly one task selected the selection stays as it is, even
     // when that task is another one: the command still acts on uid.
-    if (selectionCount() == 1 || !m_model)
+    if (m_view.selectionCount() == 1 || !m_view.model())
         return;
-    changeSelectionByIndex(QString(), m_model->indexForUID(uid, QString()), 0, QString(), nullptr);
+    m_view.changeSelectionByIndex(QString(), m_view.model()->indexForUID(uid, QString()), 0, QString(), nullptr);
 }
 
 // ---- Pending note edits ---------------------------------------------------
 
-void AIActionMapWidget::cachedCommentChangedByIndex(const QModelIndex &index, const QString &comment)
+void AIActionMapWidget::NoteAttachments::cachedCommentChangedByIndex(const QModelIndex &index, const QString &comment)
 {
-    if (_mapReloadIsRunning || !index.isValid())
+    if (m_view.mapReloadIsRunning() || !index.isValid())
         return;
     // The task is remembered by its UID as well: the persistent index dies
     // with a reload of the rows, the UID finds the task again.
-    m_notes->pendingCommentModel = qobject_cast<ActionModel *>(const_cast<QAbstractItemModel *>(index.model()));
-    m_notes->pendingCommentIndex = QPersistentModelIndex(index);
-    m_notes->pendingCommentUID = uidAtNotes(index);
-    m_notes->pendingComment = comment;
-    m_notes->taskCommentPending = true;
+    pendingCommentModel = qobject_cast<ActionModel *>(const_cast<QAbstractItemModel *>(index.model()));
+    pendingCommentIndex = QPersistentModelIndex(index);
+    pendingCommentUID = uidAtNotes(index);
+    pendingComment = comment;
+    taskCommentPending = true;
 }
 
-void AIActionMapWidget::cachedProjectCommentChanged(const QString &uid, const QString &comment)
+void AIActionMapWidget::NoteAttachments::cachedProjectCommentChanged(const QString &uid, const QString &comment)
 {
-    if (_mapReloadIsRunning || _readOnly || !m_model)
+    if (m_view.mapReloadIsRunning() || m_view._readOnly || !m_view.model())
         return;
-    const QString stored = m_currentProjectLoadFlag == TaskViewParameters::ContextView
-                               ? m_model->getContextCommentForContextUID(uid)
-                               : m_model->getProjectCommentForProjectUID(uid);
+    const QString stored = m_view.m_currentProjectLoadFlag == TaskViewParameters::ContextView
+                               ? m_view.model()->getContextCommentForContextUID(uid)
+                               : m_view.model()->getProjectCommentForProjectUID(uid);
     // An edit back to the stored text leaves an earlier pending edit alone.
     if (stored == comment)
         return;
-    m_notes->pendingListUID = uid;
-    m_notes->pendingListComment = comment;
-    m_notes->listCommentPending = true;
+    pendingListUID = uid;
+    pendingListComment = comment;
+    listCommentPending = true;
 }
 
-void AIActionMapWidget::cachedContextCommentChanged(const QString &uid, const QString &comment)
+void AIActionMapWidget::NoteAttachments::cachedContextCommentChanged(const QString &uid, const QString &comment)
 {
-    if (_mapReloadIsRunning || _readOnly || !m_model)
+    if (m_view.mapReloadIsRunning() || m_view._readOnly || !m_view.model())
         return;
-    if (m_model->getContextCommentForContextUID(uid) == comment)
+    if (m_view.model()->getContextCommentForContextUID(uid) == comment)
         return;
-    m_notes->pendingListUID = uid;
-    m_notes->pendingListComment = comment;
-    m_notes->listCommentPending = true;
+    pendingListUID = uid;
+    pendingListComment = comment;
+    listCommentPending = true;
 }
 
 // ---- The note editor --------------------------------------------------------
 
-void AIActionMapWidget::showCommentInspectorForItem(const QString &uid)
+void AIActionMapWidget::NoteAttachments::showCommentInspectorForItem(const QString &uid)
 {
-    closeAllPickers(nullptr, false);
+    m_view.closeAllPickers(nullptr, false);
     if (uid.isEmpty())
         return;
     selectTaskOfCommand(uid);
-    m_notes->deferredCommentInspectorUID = uid;
-    QTimer::singleShot(1, this, &AIActionMapWidget::_showCommentInspectorForItem);
+    deferredCommentInspectorUID = uid;
+    QTimer::singleShot(1, &m_view, [this] { _showCommentInspectorForItem(); });
 }
 
-void AIActionMapWidget::_showCommentInspectorForItem()
+void AIActionMapWidget::NoteAttachments::_showCommentInspectorForItem()
 {
-    emit showCommentInspectorRequested(m_notes->deferredCommentInspectorUID);
+    emit m_view.showCommentInspectorRequested(deferredCommentInspectorUID);
 }
 
 // ---- Clearing a note ----------------------------------------------------------
 
-void AIActionMapWidget::clearCommentForItem(const QString &uid)
+void AIActionMapWidget::NoteAttachments::clearCommentForItem(const QString &uid)
 {
-    m_notes->deferredClearCommentUID = uid;
-    QTimer::singleShot(1, this, &AIActionMapWidget::_clearCommentForItem);
+    deferredClearCommentUID = uid;
+    QTimer::singleShot(1, &m_view, [this] { _clearCommentForItem(); });
 }
 
-void AIActionMapWidget::_clearCommentForItem()
+void AIActionMapWidget::NoteAttachments::_clearCommentForItem()
 {
-    closeAllPickers(nullptr, false);
-    const QString uid = m_notes->deferredClearCommentUID;
+    m_view.closeAllPickers(nullptr, false);
+    const QString uid = deferredClearCommentUID;
     if (uid.isEmpty())
         return;
     ActionModel *model = commandModel();
     if (!model || !model->indexForUID(uid, QString()).isValid())
         return;
-    if (selectionCount() != 1)
-        changeSelectionByIndex(QString(), model->indexForUID(uid, QString()), 0, QString(), nullptr);
+    if (m_view.selectionCount() != 1)
+        m_view.changeSelectionByIndex(QString(), model->indexForUID(uid, QString()), 0, QString(), nullptr);
 
     const QPointer<ActionModel> guarded(model);
     XAQMLHelper dialogs;
     const int answer = dialogs.execDialogForApplication(
-        tr("Clear comment"), tr("Clear comment"),
-        tr("Do you really want to clear the comment field for this task? This action cannot be undone."),
-        QString(), QString(), tr("Cancel"), tr("Clear comment"));
+        AIActionMapWidget::tr("Clear comment"), AIActionMapWidget::tr("Clear comment"),
+        AIActionMapWidget::tr(
+            "Do you really want to clear the comment field for this task? This action cannot be undone."),
+        QString(), QString(), AIActionMapWidget::tr("Cancel"), AIActionMapWidget::tr("Clear comment"));
     if (answer != 1)
         return;
-    saveCachedUpdate();
+    m_view.saveCachedUpdate();
 
     // Events ran while the question was open: the list may have been
     // replaced or reloaded, so the task is looked up again.
@@ -146,54 +147,55 @@ void AIActionMapWidget::_clearCommentForItem()
     // The empty note stays marked as HTML.
     model->setData(index.sibling(index.row(), htmlColumn), QStringLiteral("1"), Qt::EditRole);
 
-    switch (_mapStyle) {
+    switch (m_view.mapStyle()) {
     case KanbanStyle: {
-        auto *lane = qobject_cast<ActionModel *>(const_cast<QAbstractItemModel *>(_kanbanCurrentIndex.model()));
+        auto *lane = qobject_cast<ActionModel *>(const_cast<QAbstractItemModel *>(m_view._kanbanCurrentIndex.model()));
         if (lane) {
             const QModelIndex card = lane->indexForUID(uid, QString());
             if (card.isValid()) {
                 lane->reloadItemAtIndex(card);
-                reloadNode(card);
+                m_view.reloadNode(card);
             }
         }
         break;
     }
     case DashboardStyle:
         model->reloadItemAtIndex(index);
-        update(index);
+        m_view.update(index);
         break;
     default:
-        if (m_model) {
-            const QModelIndex shown = m_model->indexForUID(uid, QString());
+        if (m_view.model()) {
+            const QModelIndex shown = m_view.model()->indexForUID(uid, QString());
             if (shown.isValid()) {
-                m_model->reloadItemAtIndex(shown);
-                update(shown);
+                m_view.model()->reloadItemAtIndex(shown);
+                m_view.update(shown);
             }
         }
         break;
     }
-    if (_mapStyle == DashboardStyle || _mapStyle == KanbanStyle || _mapStyle == EisenhowerStyle)
-        loadInspectorValues();
+    if (m_view.mapStyle() == DashboardStyle || m_view.mapStyle() == KanbanStyle || m_view.mapStyle() == EisenhowerStyle)
+        m_view.loadInspectorValues();
 }
 
 // ---- Web links -----------------------------------------------------------------
 
-void AIActionMapWidget::addWebLinkToItem(const QString &uid)
+void AIActionMapWidget::NoteAttachments::addWebLinkToItem(const QString &uid)
 {
-    closeAllPickers(nullptr, false);
+    m_view.closeAllPickers(nullptr, false);
     if (uid.isEmpty())
         return;
     selectTaskOfCommand(uid);
-    m_notes->deferredWebLink = uid;
-    QTimer::singleShot(1, this, &AIActionMapWidget::_addWebLinkToItem);
+    deferredWebLink = uid;
+    QTimer::singleShot(1, &m_view, [this] { _addWebLinkToItem(); });
 }
 
-void AIActionMapWidget::_addWebLinkToItem()
+void AIActionMapWidget::NoteAttachments::_addWebLinkToItem()
 {
-    const QString taskUID = m_notes->deferredWebLink;
+    const QString taskUID = deferredWebLink;
     XAQMLHelper dialogs;
-    if (dialogs.execInputForApplication(tr("Add Web Link"), tr("Add Web Link"), tr("Enter the URL of your Web Link."),
-                                        QString(), QString(), tr("Cancel"), tr("Add Web Link"),
+    if (dialogs.execInputForApplication(AIActionMapWidget::tr("Add Web Link"), AIActionMapWidget::tr("Add Web Link"),
+                                        AIActionMapWidget::tr("Enter the URL of your Web Link."), QString(), QString(),
+                                        AIActionMapWidget::tr("Cancel"), AIActionMapWidget::tr("Add Web Link"),
                                         QStringLiteral("http://"))
         != 1)
         return;
@@ -206,32 +208,64 @@ void AIActionMapWidget::_addWebLinkToItem()
         reloadNodeAfterExternalValueChange(taskUID);
         return;
     }
-    NoteAttachments::showAttachmentError(model, tr("Error adding web link attachment"));
+    NoteAttachments::showAttachmentError(model, AIActionMapWidget::tr("Error adding web link attachment"));
 }
 
 // ---- Refreshing a task's node ---------------------------------------------------
 
-void AIActionMapWidget::reloadNodeAfterExternalValueChange(const QString &uid)
+void AIActionMapWidget::NoteAttachments::reloadNodeAfterExternalValueChange(const QString &uid)
 {
-    if (_mapStyle == EisenhowerStyle || _mapStyle == DashboardStyle) {
-        ActionModel *model = modelForCurrentPanel();
+    if (m_view.mapStyle() == EisenhowerStyle || m_view.mapStyle() == DashboardStyle) {
+        ActionModel *model = m_view.modelForCurrentPanel();
         if (!model)
             return;
         const QModelIndex index = model->indexForUID(uid, QString());
         if (!index.isValid())
             return;
-        if (_mapStyle == DashboardStyle) {
+        if (m_view.mapStyle() == DashboardStyle) {
             // The panel's row is read again from the database first.
             model->reloadItemAtIndex(index);
-            update(index);
+            m_view.update(index);
         } else {
-            reloadNode(index);
+            m_view.reloadNode(index);
         }
         return;
     }
-    if (!m_model)
+    if (!m_view.model())
         return;
-    const QModelIndex index = m_model->indexForUID(uid, QString());
+    const QModelIndex index = m_view.model()->indexForUID(uid, QString());
     if (index.isValid())
-        reloadNode(index);
+        m_view.reloadNode(index);
+}
+
+// What QML, the other controllers and the tests call on the view, handed on.
+
+void AIActionMapWidget::cachedCommentChangedByIndex(const QModelIndex &index, const QString &comment)
+{
+    m_notes->cachedCommentChangedByIndex(index, comment);
+}
+
+void AIActionMapWidget::cachedProjectCommentChanged(const QString &uid, const QString &comment)
+{
+    m_notes->cachedProjectCommentChanged(uid, comment);
+}
+
+void AIActionMapWidget::cachedContextCommentChanged(const QString &uid, const QString &comment)
+{
+    m_notes->cachedContextCommentChanged(uid, comment);
+}
+
+void AIActionMapWidget::showCommentInspectorForItem(const QString &uid)
+{
+    m_notes->showCommentInspectorForItem(uid);
+}
+
+void AIActionMapWidget::clearCommentForItem(const QString &uid)
+{
+    m_notes->clearCommentForItem(uid);
+}
+
+void AIActionMapWidget::addWebLinkToItem(const QString &uid)
+{
+    m_notes->addWebLinkToItem(uid);
 }

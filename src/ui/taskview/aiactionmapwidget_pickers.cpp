@@ -3,6 +3,8 @@
 // stale, and the reactions to a choice made in them (a context assigned, a
 // task moved to a lane, the list filtered).
 #include "ui/taskview/aiactionmapwidget.h"
+#include "ui/taskview/inspectors.h"
+#include "ui/taskview/librarydock.h"
 
 #include "app/qmlnames.h"
 #include "core/reserveduids.h"
@@ -38,150 +40,230 @@ void giveModel(QObject *picker, const char *property, QObject *model)
 
 } // namespace
 
-QObject *AIActionMapWidget::pickerItem(const QString &objectName) const
+QObject *AIActionMapWidget::Inspectors::pickerItem(const QString &objectName) const
 {
-    if (!_sceneRoot || objectName.isEmpty())
+    if (!m_view._sceneRoot || objectName.isEmpty())
         return nullptr;
-    return _sceneRoot->findChild<QObject *>(objectName);
+    return m_view._sceneRoot->findChild<QObject *>(objectName);
 }
 
-void AIActionMapWidget::resetProjectModelForSelector(const QString &selector, const QString &filter,
-                                                     bool includeInbox, bool includeTopLevel)
+void AIActionMapWidget::Inspectors::resetProjectModelForSelector(const QString &selector, const QString &filter,
+                                                                 bool includeInbox, bool includeTopLevel)
 {
     QObject *picker = pickerItem(selector);
-    if (!picker || !m_model)
+    if (!picker || !m_view.model())
         return;
-    auto *model = new ProjectListModel(m_model->database(), m_currentProjectUID, filter, 0, _libraryAuthenticationLevel,
-                                       ProjectListModel::ProjectPickerModel, QString(), includeInbox,
-                                       includeTopLevel, picker);
-    model->setPrivateCloudSyncController(m_privateCloudSyncController);
+    auto *model = new ProjectListModel(m_view.model()->database(), m_view.m_currentProjectUID, filter, 0,
+                                       m_view.m_library->authenticationLevel, ProjectListModel::ProjectPickerModel,
+                                       QString(), includeInbox, includeTopLevel, picker);
+    model->setPrivateCloudSyncController(m_view.privateCloudSyncController());
     giveModel(picker, "projectModel", model);
 }
 
-void AIActionMapWidget::resetKanbanModelForSelector(const QString &selector, const QString &filter)
+void AIActionMapWidget::Inspectors::resetKanbanModelForSelector(const QString &selector, const QString &filter)
 {
     QObject *picker = pickerItem(selector);
-    QQuickItem *inspector = sceneItem(names::inspector);
-    if (!picker || !inspector || !m_model)
+    QQuickItem *inspector = m_view.sceneItem(names::inspector);
+    if (!picker || !inspector || !m_view.model())
         return;
-    auto *model = new ProjectListModel(m_model->database(), inspector->property("itemProjectUID").toString(), filter,
-                                       0, 0, ProjectListModel::LanePickerModel, QString(), true, false, picker);
-    model->setPrivateCloudSyncController(m_privateCloudSyncController);
+    auto *model = new ProjectListModel(m_view.model()->database(), inspector->property("itemProjectUID").toString(),
+                                       filter, 0, 0, ProjectListModel::LanePickerModel, QString(), true, false, picker);
+    model->setPrivateCloudSyncController(m_view.privateCloudSyncController());
     giveModel(picker, "kanbanModel", model);
 }
 
-void AIActionMapWidget::moveAIItemToKanbanSwimLane(const QString &taskuid, const QString &moveToSwimLaneUID,
-                                                   const QString &moveFromSwimLaneUID)
+void AIActionMapWidget::Inspectors::moveAIItemToKanbanSwimLane(const QString &taskuid, const QString &moveToSwimLaneUID,
+                                                               const QString &moveFromSwimLaneUID)
 {
     Q_UNUSED(moveFromSwimLaneUID)
-    if (_readOnly || !m_model)
+    if (m_view._readOnly || !m_view.model())
         return;
-    m_model->setSwimLaneForTaskUID(moveToSwimLaneUID, taskuid);
-    if (_mapStyle == KanbanStyle)
+    m_view.model()->setSwimLaneForTaskUID(moveToSwimLaneUID, taskuid);
+    if (m_view.mapStyle() == KanbanStyle)
         kanbanSwimLaneAssignmentChanged(taskuid);
-    if (QQuickItem *inspector = sceneItem(names::inspector))
-        reloadTask(inspector->property("itemUID").toString());
+    if (QQuickItem *inspector = m_view.sceneItem(names::inspector))
+        m_view.reloadTask(inspector->property("itemUID").toString());
 }
 
-void AIActionMapWidget::kanbanSwimLaneAssignmentChanged(const QString &uid)
+void AIActionMapWidget::Inspectors::kanbanSwimLaneAssignmentChanged(const QString &uid)
 {
     Q_UNUSED(uid)
-    reloadKanbanBoard(true);
+    m_view.reloadKanbanBoard(true);
 }
 
-void AIActionMapWidget::resetContextModelForSelector(const QString &selector, const QString &contextType,
-                                                     const QString &filter, bool displayForTask,
-                                                     bool displayForParentSelection)
+void AIActionMapWidget::Inspectors::resetContextModelForSelector(const QString &selector, const QString &contextType,
+                                                                 const QString &filter, bool displayForTask,
+                                                                 bool displayForParentSelection)
 {
     QObject *picker = pickerItem(selector);
-    if (!picker || !m_model)
+    if (!picker || !m_view.model())
         return;
     QString selected;
     ContextModel::ContextOptions options = ContextModel::TaskContexts;
     if (displayForTask) {
-        selected = currentUID();
+        selected = m_view.currentUID();
     } else if (displayForParentSelection) {
         options = ContextModel::ParentChoice;
     } else {
-        selected = m_currentProjectUID;
+        selected = m_view.m_currentProjectUID;
         options = ContextModel::ProjectContexts;
     }
-    auto *model = new ContextModel(m_model->database(), selected, contextType, picker, options, filter);
-    model->setPrivateCloudSyncController(m_model->privateCloudSyncController());
+    auto *model = new ContextModel(m_view.model()->database(), selected, contextType, picker, options, filter);
+    model->setPrivateCloudSyncController(m_view.model()->privateCloudSyncController());
     model->setLightBackgroundTheme(true);
     giveModel(picker, "contextModel", model);
     model->setNeedsRefresh();
 }
 
-void AIActionMapWidget::filterDisplayContentBy(const QString &selector, const QString &contextType,
-                                               const QString &text, bool displayForTask)
+void AIActionMapWidget::Inspectors::filterDisplayContentBy(const QString &selector, const QString &contextType,
+                                                           const QString &text, bool displayForTask)
 {
     resetContextModelForSelector(selector, contextType, text, displayForTask, false);
 }
 
-void AIActionMapWidget::contextAssignmentChanged(const QString &uid)
+void AIActionMapWidget::Inspectors::contextAssignmentChanged(const QString &uid)
 {
-    const QString task = currentUID();
-    ActionModel *model = m_currentProjectUID == kDashboardUIDPickers ? modelForCurrentPanel() : m_model.data();
+    const QString task = m_view.currentUID();
+    ActionModel *model
+        = m_view.m_currentProjectUID == kDashboardUIDPickers ? m_view.modelForCurrentPanel() : m_view.model();
     if (model && !task.isEmpty()) {
         const QModelIndex index = model->indexForUID(task, QString());
         if (index.isValid())
-            update(index);
+            m_view.update(index);
     }
-    emit itemCountForContextUIDChanged(uid);
+    emit m_view.itemCountForContextUIDChanged(uid);
 }
 
-void AIActionMapWidget::resetSubtasksModelForSelector(const QString &selector, const QString &itemUID,
-                                                      const QString &projectUID, const QString &text,
-                                                      bool includeCompleted)
+void AIActionMapWidget::Inspectors::resetSubtasksModelForSelector(const QString &selector, const QString &itemUID,
+                                                                  const QString &projectUID, const QString &text,
+                                                                  bool includeCompleted)
 {
     auto *picker = qobject_cast<QQuickItem *>(pickerItem(selector));
     if (picker)
         loadSubtasksModelOnQuickItem(picker, itemUID, projectUID, text, includeCompleted);
 }
 
+void AIActionMapWidget::Inspectors::filterSubtasksDisplayContentBy(const QString &selector, const QString &itemUID,
+                                                                   const QString &projectUID, const QString &text,
+                                                                   bool includeCompleted)
+{
+    resetSubtasksModelForSelector(selector, itemUID, projectUID, text, includeCompleted);
+}
+
+void AIActionMapWidget::Inspectors::loadSubtasksModelOnQuickItem(QQuickItem *selector, const QString &itemUID,
+                                                                 const QString &projectUID, const QString &text,
+                                                                 bool includeCompleted)
+{
+    if (!selector || !m_view.model())
+        return;
+    // The tree below the task: the picker's task is both the list's top and
+    // the row it marks.
+    auto *model = new SubtasksModel(m_view.model()->database(), projectUID, itemUID, selector, text, includeCompleted);
+    model->setPrivateCloudSyncController(m_view.model()->privateCloudSyncController());
+    model->setLightBackgroundTheme(true);
+    giveModel(selector, "subtasksModel", model);
+    model->setNeedsRefresh();
+}
+
+void AIActionMapWidget::Inspectors::setProjectModelInvalidated(const QString &projectuid)
+{
+    if (m_view.projectModel())
+        m_view.projectModel()->reloadProjects();
+    if (projectuid.isEmpty() || !m_view.model())
+        return;
+    m_view.model()->reloadItems();
+    m_view.reload(true);
+}
+
+void AIActionMapWidget::Inspectors::setKanbanModelInvalidated()
+{
+    if (m_view.mapStyle() != KanbanStyle)
+        return;
+    QTimer::singleShot(1, &m_view, [this] {
+        m_view.reloadKanbanBoard(false);
+    });
+}
+
+void AIActionMapWidget::Inspectors::setContextModelInvalidated()
+{
+    emit m_view.contextModelInvalidated();
+}
+
+// What QML, the other controllers and the tests call on the view, handed on.
+
+QObject *AIActionMapWidget::pickerItem(const QString &objectName) const
+{
+    return m_inspectors->pickerItem(objectName);
+}
+
+void AIActionMapWidget::resetProjectModelForSelector(const QString &selector, const QString &filter,
+                                                     bool includeInbox, bool includeTopLevel)
+{
+    m_inspectors->resetProjectModelForSelector(selector, filter, includeInbox, includeTopLevel);
+}
+
+void AIActionMapWidget::resetKanbanModelForSelector(const QString &selector, const QString &filter)
+{
+    m_inspectors->resetKanbanModelForSelector(selector, filter);
+}
+
+void AIActionMapWidget::moveAIItemToKanbanSwimLane(const QString &taskuid, const QString &moveToSwimLaneUID,
+                                                   const QString &moveFromSwimLaneUID)
+{
+    m_inspectors->moveAIItemToKanbanSwimLane(taskuid, moveToSwimLaneUID, moveFromSwimLaneUID);
+}
+
+void AIActionMapWidget::resetContextModelForSelector(const QString &selector, const QString &contextType,
+                                                     const QString &filter, bool displayForTask,
+                                                     bool displayForParentSelection)
+{
+    m_inspectors->resetContextModelForSelector(selector, contextType, filter, displayForTask,
+                                               displayForParentSelection);
+}
+
+void AIActionMapWidget::filterDisplayContentBy(const QString &selector, const QString &contextType,
+                                               const QString &text, bool displayForTask)
+{
+    m_inspectors->filterDisplayContentBy(selector, contextType, text, displayForTask);
+}
+
+void AIActionMapWidget::contextAssignmentChanged(const QString &uid)
+{
+    m_inspectors->contextAssignmentChanged(uid);
+}
+
+void AIActionMapWidget::resetSubtasksModelForSelector(const QString &selector, const QString &itemUID,
+                                                      const QString &projectUID, const QString &text,
+                                                      bool includeCompleted)
+{
+    m_inspectors->resetSubtasksModelForSelector(selector, itemUID, projectUID, text, includeCompleted);
+}
+
 void AIActionMapWidget::filterSubtasksDisplayContentBy(const QString &selector, const QString &itemUID,
                                                        const QString &projectUID, const QString &text,
                                                        bool includeCompleted)
 {
-    resetSubtasksModelForSelector(selector, itemUID, projectUID, text, includeCompleted);
+    m_inspectors->filterSubtasksDisplayContentBy(selector, itemUID, projectUID, text, includeCompleted);
 }
 
 void AIActionMapWidget::loadSubtasksModelOnQuickItem(QQuickItem *selector, const QString &itemUID,
                                                      const QString &projectUID, const QString &text,
                                                      bool includeCompleted)
 {
-    if (!selector || !m_model)
-        return;
-    // The tree below the task: the picker's task is both the list's top and
-    // the row it marks.
-    auto *model = new SubtasksModel(m_model->database(), projectUID, itemUID, selector, text, includeCompleted);
-    model->setPrivateCloudSyncController(m_model->privateCloudSyncController());
-    model->setLightBackgroundTheme(true);
-    giveModel(selector, "subtasksModel", model);
-    model->setNeedsRefresh();
+    m_inspectors->loadSubtasksModelOnQuickItem(selector, itemUID, projectUID, text, includeCompleted);
 }
 
 void AIActionMapWidget::setProjectModelInvalidated(const QString &projectuid)
 {
-    if (m_projectModel)
-        m_projectModel->reloadProjects();
-    if (projectuid.isEmpty() || !m_model)
-        return;
-    m_model->reloadItems();
-    reload(true);
+    m_inspectors->setProjectModelInvalidated(projectuid);
 }
 
 void AIActionMapWidget::setKanbanModelInvalidated()
 {
-    if (_mapStyle != KanbanStyle)
-        return;
-    QTimer::singleShot(1, this, [this] {
-        reloadKanbanBoard(false);
-    });
+    m_inspectors->setKanbanModelInvalidated();
 }
 
 void AIActionMapWidget::setContextModelInvalidated()
 {
-    emit contextModelInvalidated();
+    m_inspectors->setContextModelInvalidated();
 }

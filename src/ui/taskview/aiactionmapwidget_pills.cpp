@@ -2,6 +2,7 @@
 // contexts its task is linked to, one pill per link, when the node is made
 // and when a link changes.
 #include "ui/taskview/aiactionmapwidget.h"
+#include "ui/taskview/inspectors.h"
 
 #include "app/xaglobalshandler.h"
 #include "model/tasks/actionmodel.h"
@@ -44,7 +45,8 @@ const QVector<QMetaProperty> &pillProperties(const QMetaObject *type)
     if (type != known) {
         known = type;
         properties.clear();
-        for (const char *name : {"pillUID", "pillType", "pillSubject", "displayForItemUID", "itemUID", "pillActionEdit"})
+        for (const char *name :
+             {"pillUID", "pillType", "pillSubject", "displayForItemUID", "itemUID", "pillActionEdit"})
             properties.append(type->property(type->indexOfProperty(name)));
     }
     return properties;
@@ -52,10 +54,11 @@ const QVector<QMetaProperty> &pillProperties(const QMetaObject *type)
 
 } // namespace
 
-int AIActionMapWidget::reloadContextsForNode(QQuickItem *node, const QString &uid, const QString &pillRowName,
-                                             const QString &filter, bool displayForItemUID, bool pillActionEdit)
+int AIActionMapWidget::Inspectors::reloadContextsForNode(QQuickItem *node, const QString &uid,
+                                                         const QString &pillRowName, const QString &filter,
+                                                         bool displayForItemUID, bool pillActionEdit)
 {
-    const BuildProfileClock clock(m_buildProfile.pillsNs, m_buildProfile.depths.pills);
+    const BuildProfileClock clock(m_view.m_buildProfile.pillsNs, m_view.m_buildProfile.depths.pills);
     if (!node)
         return 0;
     // A pill's creation runs QML; should anything free the row meanwhile,
@@ -74,10 +77,10 @@ int AIActionMapWidget::reloadContextsForNode(QQuickItem *node, const QString &ui
     const QList<QQmlContext *> oldContexts = row->findChildren<QQmlContext *>(QString(), Qt::FindDirectChildrenOnly);
     for (QQmlContext *context : oldContexts)
         context->deleteLater();
-    if (!_contextPillComponent || !_sceneEngine || uid.isEmpty())
+    if (!m_view._contextPillComponent || !m_view._sceneEngine || uid.isEmpty())
         return 0;
-    if (_contextPillComponent->isError()) {
-        qCWarning(lcUiTaskview) << "the context pill cannot be built:" << _contextPillComponent->errorString();
+    if (m_view._contextPillComponent->isError()) {
+        qCWarning(lcUiTaskview) << "the context pill cannot be built:" << m_view._contextPillComponent->errorString();
         return 0;
     }
 
@@ -86,13 +89,13 @@ int AIActionMapWidget::reloadContextsForNode(QQuickItem *node, const QString &ui
     if (!model)
         model = qobject_cast<const ActionModel *>(held.value<QModelIndex>().model());
     if (!model)
-        model = m_model;
+        model = m_view.model();
     if (!model)
         return 0;
     bool cached = false;
     QList<QStringList> links;
     if (displayForItemUID && filter == QLatin1String("ALL"))
-        links = cachedContextLinks(model, uid, &cached);
+        links = m_view.cachedContextLinks(model, uid, &cached);
     if (!cached)
         links = displayForItemUID ? model->getContextRACIUIDListForActionUID(uid, filter)
                                   : model->getContextRACIUIDListForProjectUID(uid, filter);
@@ -100,10 +103,10 @@ int AIActionMapWidget::reloadContextsForNode(QQuickItem *node, const QString &ui
         return 0;
 
     // One context for the pills of this call, owned by their row.
-    auto *context = new QQmlContext(_sceneEngine->rootContext(), row);
-    context->setContextProperty(QStringLiteral("QtHandler"), this);
-    if (_globalsHandler)
-        context->setContextProperty(QStringLiteral("xaGlobalsHandler"), _globalsHandler);
+    auto *context = new QQmlContext(m_view._sceneEngine->rootContext(), row);
+    context->setContextProperty(QStringLiteral("QtHandler"), &m_view);
+    if (m_view.globalsHandler())
+        context->setContextProperty(QStringLiteral("xaGlobalsHandler"), m_view.globalsHandler());
     int count = 0;
     for (const QStringList &link : links) {
         if (!row)
@@ -113,13 +116,13 @@ int AIActionMapWidget::reloadContextsForNode(QQuickItem *node, const QString &ui
         // Each pill is made at once, never by waiting on the event loop: a
         // pill that cannot be made is skipped, and nothing else runs
         // meanwhile that could free the row.
-        QObject *object = _contextPillComponent->beginCreate(context);
+        QObject *object = m_view._contextPillComponent->beginCreate(context);
         auto *pill = qobject_cast<QQuickItem *>(object);
         if (!pill) {
             qCWarning(lcUiTaskview) << "skipped the pill of context" << link.at(0) << "on" << uid << ":"
-                                    << _contextPillComponent->errorString();
+                                    << m_view._contextPillComponent->errorString();
             if (object)
-                _contextPillComponent->completeCreate();
+                m_view._contextPillComponent->completeCreate();
             delete object;
             continue;
         }
@@ -130,7 +133,7 @@ int AIActionMapWidget::reloadContextsForNode(QQuickItem *node, const QString &ui
         const QVector<QMetaProperty> &properties = pillProperties(pill->metaObject());
         for (int i = 0; i < properties.size(); ++i)
             properties.at(i).write(pill, values[i]);
-        _contextPillComponent->completeCreate();
+        m_view._contextPillComponent->completeCreate();
         ++count;
     }
     return count;
@@ -147,4 +150,12 @@ AIActionMapWidget::NodeLookupScope::~NodeLookupScope()
 {
     if (m_began)
         m_view->endNodeValueCache();
+}
+
+// What QML, the other controllers and the tests call on the view, handed on.
+
+int AIActionMapWidget::reloadContextsForNode(QQuickItem *node, const QString &uid, const QString &pillRowName,
+                                             const QString &filter, bool displayForItemUID, bool pillActionEdit)
+{
+    return m_inspectors->reloadContextsForNode(node, uid, pillRowName, filter, displayForItemUID, pillActionEdit);
 }

@@ -45,19 +45,19 @@ QString styleKey(const QString &uid)
 
 // ---- Filling the panel ------------------------------------------------------
 
-void AIActionMapWidget::reloadValuesForProjectSettingsInspector()
+void AIActionMapWidget::Inspectors::reloadValuesForProjectSettingsInspector()
 {
-    QQuickItem *details = sceneItem(panel::projectPanel);
+    QQuickItem *details = m_view.sceneItem(panel::projectPanel);
     if (!details)
         return;
-    const QString uid = m_currentProjectUID;
-    const ActionModel *model = m_model;
+    const QString uid = m_view.m_currentProjectUID;
+    const ActionModel *model = m_view.model();
     const auto set = [details](const char *name, const QVariant &value) { details->setProperty(name, value); };
 
     set(panel::itemIsLoading, true);
     set("projectUID", uid);
     // The top bar's title; before the top bar has one, the project's name.
-    QString title = currentTitle();
+    QString title = m_view.currentTitle();
     if (title.isEmpty() && model)
         title = model->getProjectNameForProjectUID(uid, false);
     set("projectTitle", title);
@@ -102,7 +102,7 @@ void AIActionMapWidget::reloadValuesForProjectSettingsInspector()
     loadRACIForProjectSettings(false);
     loadDashboardSettings();
     // The pill rows ran QML: the panel may be gone now.
-    details = sceneItem(panel::projectPanel);
+    details = m_view.sceneItem(panel::projectPanel);
     if (!details)
         return;
     details->setProperty("displayProjectOnDashboard", dashboardContainsProject(uid));
@@ -110,21 +110,21 @@ void AIActionMapWidget::reloadValuesForProjectSettingsInspector()
     details->setProperty(panel::itemIsLoading, false);
 }
 
-void AIActionMapWidget::loadRACIForProjectSettings()
+void AIActionMapWidget::Inspectors::loadRACIForProjectSettings()
 {
     loadRACIForProjectSettings(false);
 }
 
-void AIActionMapWidget::loadRACIForProjectSettings(bool autoInit)
+void AIActionMapWidget::Inspectors::loadRACIForProjectSettings(bool autoInit)
 {
-    QQuickItem *details = sceneItem(panel::projectPanel);
+    QQuickItem *details = m_view.sceneItem(panel::projectPanel);
     if (!details || !details->property("visible").toBool())
         return;
-    const QString uid = m_currentProjectUID;
+    const QString uid = m_view.m_currentProjectUID;
     for (const panel::PillRow &row : panel::projectPillRows) {
         const int count = reloadContextsForNode(details, uid, QLatin1String(row.row), QLatin1String(row.type),
                                                 false, true);
-        details = sceneItem(panel::projectPanel);
+        details = m_view.sceneItem(panel::projectPanel);
         if (!details)
             return;
         details->setProperty(row.count, count);
@@ -135,102 +135,102 @@ void AIActionMapWidget::loadRACIForProjectSettings(bool autoInit)
     }
 }
 
-void AIActionMapWidget::contextAssignmentForCurrentProjectChanged(const QString &contextType)
+void AIActionMapWidget::Inspectors::contextAssignmentForCurrentProjectChanged(const QString &contextType)
 {
     Q_UNUSED(contextType)
     reloadValuesForProjectSettingsInspector();
 }
 
-void AIActionMapWidget::projectSettingsInpectorDidHide()
+void AIActionMapWidget::Inspectors::projectSettingsInpectorDidHide()
 {
-    closeAllPickers();
+    m_view.closeAllPickers();
 }
 
 // ---- Setters ----------------------------------------------------------------
 
-void AIActionMapWidget::setNameForProject(const QString &projectuid, const QString &name)
+void AIActionMapWidget::Inspectors::setNameForProject(const QString &projectuid, const QString &name)
 {
-    if (projectuid.isEmpty() || _readOnly)
+    if (projectuid.isEmpty() || m_view._readOnly)
         return;
-    if (m_model && !m_model->setProjectNameForProjectUID(projectuid, name))
+    if (m_view.model() && !m_view.model()->setProjectNameForProjectUID(projectuid, name))
         qCWarning(lcUiTaskview) << "the name of project" << projectuid << "was not stored";
-    emit projectInvalidated(projectuid);
-    initTopBar();
+    emit m_view.projectInvalidated(projectuid);
+    m_view.initTopBar();
 }
 
-void AIActionMapWidget::setFlaggedForProject(const QString &projectuid, bool flagged)
+void AIActionMapWidget::Inspectors::setFlaggedForProject(const QString &projectuid, bool flagged)
 {
-    if (projectuid.isEmpty() || _readOnly)
+    if (projectuid.isEmpty() || m_view._readOnly)
         return;
-    if (m_model && !m_model->setFlagForProjectUID(projectuid, flagged))
+    if (m_view.model() && !m_view.model()->setFlagForProjectUID(projectuid, flagged))
         qCWarning(lcUiTaskview) << "the flag of project" << projectuid << "was not stored";
-    emit projectInvalidated(projectuid);
+    emit m_view.projectInvalidated(projectuid);
 }
 
-void AIActionMapWidget::setRunStatusForProject(const QString &projectuid, int status)
+void AIActionMapWidget::Inspectors::setRunStatusForProject(const QString &projectuid, int status)
 {
-    if (projectuid.isEmpty() || _readOnly)
+    if (projectuid.isEmpty() || m_view._readOnly)
         return;
-    if (m_model && !m_model->setProjectRunStatusForProjectUID(projectuid, status))
+    if (m_view.model() && !m_view.model()->setProjectRunStatusForProjectUID(projectuid, status))
         qCWarning(lcUiTaskview) << "the run status of project" << projectuid << "was not stored";
-    emit projectInvalidated(projectuid);
+    emit m_view.projectInvalidated(projectuid);
 }
 
-void AIActionMapWidget::setStatusForProject(const QString &projectuid, int status)
+void AIActionMapWidget::Inspectors::setStatusForProject(const QString &projectuid, int status)
 {
-    if (projectuid.isEmpty() || _readOnly)
+    if (projectuid.isEmpty() || m_view._readOnly)
         return;
-    if (m_model && !m_model->setProjectStatusForProjectUID(projectuid, status))
+    if (m_view.model() && !m_view.model()->setProjectStatusForProjectUID(projectuid, status))
         qCWarning(lcUiTaskview) << "the status of project" << projectuid << "was not stored";
-    emit projectInvalidated(projectuid);
+    emit m_view.projectInvalidated(projectuid);
 }
 
-void AIActionMapWidget::setViewSettingsForProject(const QString &projectuid, int colorcode)
+void AIActionMapWidget::Inspectors::setViewSettingsForProject(const QString &projectuid, int colorcode)
 {
-    if (projectuid.isEmpty() || _readOnly)
+    if (projectuid.isEmpty() || m_view._readOnly)
         return;
-    if (m_model && !m_model->setProjectViewSettingsForProjectUID(projectuid, colorcode))
+    if (m_view.model() && !m_view.model()->setProjectViewSettingsForProjectUID(projectuid, colorcode))
         qCWarning(lcUiTaskview) << "the colour marker of project" << projectuid << "was not stored";
-    emit projectInvalidated(projectuid);
+    emit m_view.projectInvalidated(projectuid);
 }
 
-void AIActionMapWidget::setCategoryForProject(const QString &projectuid, int category)
+void AIActionMapWidget::Inspectors::setCategoryForProject(const QString &projectuid, int category)
 {
-    if (projectuid.isEmpty() || _readOnly)
+    if (projectuid.isEmpty() || m_view._readOnly)
         return;
-    if (m_model && !m_model->setProjectCategoryForProjectUID(projectuid, category))
+    if (m_view.model() && !m_view.model()->setProjectCategoryForProjectUID(projectuid, category))
         qCWarning(lcUiTaskview) << "the category of project" << projectuid << "was not stored";
-    emit projectInvalidated(projectuid);
+    emit m_view.projectInvalidated(projectuid);
 }
 
-void AIActionMapWidget::setDefaultsBehaviourForProject(const QString &projectuid, int value)
+void AIActionMapWidget::Inspectors::setDefaultsBehaviourForProject(const QString &projectuid, int value)
 {
-    if (projectuid.isEmpty() || _readOnly)
+    if (projectuid.isEmpty() || m_view._readOnly)
         return;
-    if (m_model && !m_model->setProjectDefaultsBehaviourForProjectUID(projectuid, value))
+    if (m_view.model() && !m_view.model()->setProjectDefaultsBehaviourForProjectUID(projectuid, value))
         qCWarning(lcUiTaskview) << "the defaults of project" << projectuid << "were not stored";
     reloadValuesForProjectSettingsInspector();
 }
 
-void AIActionMapWidget::setDefaultsTaskPriorityForProject(const QString &projectuid, int value)
+void AIActionMapWidget::Inspectors::setDefaultsTaskPriorityForProject(const QString &projectuid, int value)
 {
-    if (projectuid.isEmpty() || _readOnly)
+    if (projectuid.isEmpty() || m_view._readOnly)
         return;
-    if (m_model && !m_model->setDefaultTaskPriorityForProjectUID(projectuid, value))
+    if (m_view.model() && !m_view.model()->setDefaultTaskPriorityForProjectUID(projectuid, value))
         qCWarning(lcUiTaskview) << "the default priority of project" << projectuid << "was not stored";
     reloadValuesForProjectSettingsInspector();
 }
 
-void AIActionMapWidget::setDefaultsTaskAIDTypeForProject(const QString &projectuid, int value)
+void AIActionMapWidget::Inspectors::setDefaultsTaskAIDTypeForProject(const QString &projectuid, int value)
 {
-    if (projectuid.isEmpty() || _readOnly)
+    if (projectuid.isEmpty() || m_view._readOnly)
         return;
-    if (m_model && !m_model->setDefaultTaskTypeForProjectUID(projectuid, value))
+    if (m_view.model() && !m_view.model()->setDefaultTaskTypeForProjectUID(projectuid, value))
         qCWarning(lcUiTaskview) << "the default task type of project" << projectuid << "was not stored";
     reloadValuesForProjectSettingsInspector();
 }
 
-void AIActionMapWidget::setDefaultViewStyleEnabledForProject(const QString &uid, int enabled)
+void AIActionMapWidget::Inspectors::setDefaultViewStyleEnabledForProject(const QString &uid, int enabled)
 {
     if (uid.isEmpty())
         return;
@@ -238,7 +238,7 @@ void AIActionMapWidget::setDefaultViewStyleEnabledForProject(const QString &uid,
     reloadValuesForProjectSettingsInspector();
 }
 
-void AIActionMapWidget::setDefaultViewStyleForProject(const QString &uid, int style)
+void AIActionMapWidget::Inspectors::setDefaultViewStyleForProject(const QString &uid, int style)
 {
     if (uid.isEmpty())
         return;
@@ -246,75 +246,76 @@ void AIActionMapWidget::setDefaultViewStyleForProject(const QString &uid, int st
     reloadValuesForProjectSettingsInspector();
 }
 
-void AIActionMapWidget::removeContextForTypeFromProject(const QString &pillUID, const QString &pillType,
-                                                        const QString &itemUID)
+void AIActionMapWidget::Inspectors::removeContextForTypeFromProject(const QString &pillUID, const QString &pillType,
+                                                                    const QString &itemUID)
 {
-    if (m_model && !m_model->removeContextFromProjectUID(pillUID, itemUID, pillType))
+    if (m_view.model() && !m_view.model()->removeContextFromProjectUID(pillUID, itemUID, pillType))
         qCWarning(lcUiTaskview) << "the link of context" << pillUID << "to project" << itemUID << "stays";
     loadRACIForProjectSettings(true);
 }
 
 // ---- The dashboard tile list (least stand-in) ---------------------------------
 
-void AIActionMapWidget::loadDashboardSettings()
+void AIActionMapWidget::Inspectors::loadDashboardSettings()
 {
-    standIn("loadDashboardSettings");
+    m_view.standIn("loadDashboardSettings");
 }
 
-void AIActionMapWidget::setProjectDashboard(const QString &uid, bool show)
+void AIActionMapWidget::Inspectors::setProjectDashboard(const QString &uid, bool show)
 {
-    standIn("setProjectDashboard");
+    m_view.standIn("setProjectDashboard");
     if (uid.isEmpty())
         return;
-    m_inspectors->dashboardProjects.removeAll(uid);
+    dashboardProjects.removeAll(uid);
     if (show)
-        m_inspectors->dashboardProjects.append(uid);
+        dashboardProjects.append(uid);
 }
 
-bool AIActionMapWidget::dashboardContainsProject(const QString &uid) const
+bool AIActionMapWidget::Inspectors::dashboardContainsProject(const QString &uid) const
 {
-    return m_inspectors->dashboardProjects.contains(uid, Qt::CaseSensitive);
+    return dashboardProjects.contains(uid, Qt::CaseSensitive);
 }
 
 // ---- Notes --------------------------------------------------------------------
 
-void AIActionMapWidget::showCommentInspectorForProject(const QString &uid)
+void AIActionMapWidget::Inspectors::showCommentInspectorForProject(const QString &uid)
 {
-    closeAllPickers();
+    m_view.closeAllPickers();
     if (!uid.isEmpty())
-        emit showCommentInspectorForProjectRequested(uid);
+        emit m_view.showCommentInspectorForProjectRequested(uid);
 }
 
-void AIActionMapWidget::clearCommentForProjectOrContext(const QString &projectUID)
+void AIActionMapWidget::Inspectors::clearCommentForProjectOrContext(const QString &projectUID)
 {
-    m_inspectors->pendingListCommentClearUID = projectUID;
-    QTimer::singleShot(1, this, &AIActionMapWidget::_clearCommentForProjectOrContext);
+    pendingListCommentClearUID = projectUID;
+    QTimer::singleShot(1, &m_view, [this] { _clearCommentForProjectOrContext(); });
 }
 
-void AIActionMapWidget::_clearCommentForProjectOrContext()
+void AIActionMapWidget::Inspectors::_clearCommentForProjectOrContext()
 {
     // The pickers close without saving the pending note edit: only a
     // confirmed clear saves it, a cancelled one leaves it pending.
     XAQMLHelper().hideAllPicker();
-    const QString uid = m_inspectors->pendingListCommentClearUID;
+    const QString uid = pendingListCommentClearUID;
     if (uid.isEmpty())
         return;
-    const QString title = tr("Clear comment");
+    const QString title = AIActionMapWidget::tr("Clear comment");
     const int answer = XAQMLHelper().execDialogForApplication(
-        title, title, tr("Do you really want to clear this comment field? This action cannot be undone."),
-        QString(), QString(), tr("Cancel"), tr("Clear comment"));
+        title, title,
+        AIActionMapWidget::tr("Do you really want to clear this comment field? This action cannot be undone."),
+        QString(), QString(), AIActionMapWidget::tr("Cancel"), AIActionMapWidget::tr("Clear comment"));
     if (answer != 1)
         return;
-    saveCachedUpdate();
-    const bool contextList = m_currentProjectLoadFlag == TaskViewParameters::ContextView;
-    if (m_model) {
-        const bool stored = contextList ? m_model->setContextCommentForContextUID(uid, QString())
-                                        : m_model->setProjectCommentForProjectUID(uid, QString());
+    m_view.saveCachedUpdate();
+    const bool contextList = m_view.m_currentProjectLoadFlag == TaskViewParameters::ContextView;
+    if (m_view.model()) {
+        const bool stored = contextList ? m_view.model()->setContextCommentForContextUID(uid, QString())
+                                        : m_view.model()->setProjectCommentForProjectUID(uid, QString());
         if (!stored)
             qCWarning(lcUiTaskview) << "the note of" << uid << "was not cleared";
     }
-    m_notes->pendingListComment.clear();
-    m_notes->listCommentPending = false;
+    m_view.m_notes->pendingListComment.clear();
+    m_view.m_notes->listCommentPending = false;
     if (contextList)
         reloadValuesForContextSettingsInspector();
     else
@@ -323,15 +324,15 @@ void AIActionMapWidget::_clearCommentForProjectOrContext()
 
 // ---- Project dates ------------------------------------------------------------
 
-void AIActionMapWidget::dateChangedForProject(const QString &field, const QString &sqldts)
+void AIActionMapWidget::Inspectors::dateChangedForProject(const QString &field, const QString &sqldts)
 {
-    if (_mapReloadIsRunning)
+    if (m_view.mapReloadIsRunning())
         return;
-    saveCachedUpdate();
-    const QString uid = m_currentProjectUID;
+    m_view.saveCachedUpdate();
+    const QString uid = m_view.m_currentProjectUID;
     const bool known = field == QLatin1String("review_dt") || field == QLatin1String("start_dt")
                        || field == QLatin1String("end_dt");
-    if (known && m_model) {
+    if (known && m_view.model()) {
         // Stored dates are UTC text: what the pickers send with a local
         // offset is turned into it first, and text that is no date stays out.
         const QString stored = sqldts.isEmpty() ? QString() : Inspectors::normalisedSQLDate(sqldts);
@@ -340,11 +341,11 @@ void AIActionMapWidget::dateChangedForProject(const QString &field, const QStrin
         } else {
             bool ok = false;
             if (field == QLatin1String("review_dt"))
-                ok = m_model->setProjectReviewDTSForProjectUID(uid, stored);
+                ok = m_view.model()->setProjectReviewDTSForProjectUID(uid, stored);
             else if (field == QLatin1String("start_dt"))
-                ok = m_model->setProjectStartDTSForProjectUID(uid, stored);
+                ok = m_view.model()->setProjectStartDTSForProjectUID(uid, stored);
             else
-                ok = m_model->setProjectEndDTSForProjectUID(uid, stored);
+                ok = m_view.model()->setProjectEndDTSForProjectUID(uid, stored);
             if (!ok)
                 qCWarning(lcUiTaskview) << "the date" << field << "of project" << uid << "was not stored";
         }
@@ -354,20 +355,20 @@ void AIActionMapWidget::dateChangedForProject(const QString &field, const QStrin
 
 // ---- Progress entries -----------------------------------------------------------
 
-void AIActionMapWidget::addProgress(const QString &uid, int percent, const QString &results)
+void AIActionMapWidget::Inspectors::addProgress(const QString &uid, int percent, const QString &results)
 {
-    if (_readOnly)
+    if (m_view._readOnly)
         return;
     const QString author = QSettings().value(QStringLiteral("prefPrivateCloudEmail")).toString();
-    if (m_currentProjectUID != kDashboardList) {
-        if (!m_model)
+    if (m_view.m_currentProjectUID != kDashboardList) {
+        if (!m_view.model())
             return;
-        if (!m_model->addProgressForUID(uid, author, results, QString(), percent))
+        if (!m_view.model()->addProgressForUID(uid, author, results, QString(), percent))
             qCWarning(lcUiTaskview) << "the progress of" << uid << "was not stored";
         callOwnMemberByName("updateTopViewTotals");
         return;
     }
-    ActionModel *model = modelForCurrentPanel();
+    ActionModel *model = m_view.modelForCurrentPanel();
     if (!model)
         return;
     if (!model->addProgressForUID(uid, author, results, QString(), percent))
@@ -375,16 +376,16 @@ void AIActionMapWidget::addProgress(const QString &uid, int percent, const QStri
     const QModelIndex index = model->indexForUID(uid, QString());
     if (index.isValid()) {
         model->reloadItemAtIndex(index);
-        update(index);
+        m_view.update(index);
     }
     callOwnMemberByName("updateTopViewTotals");
 }
 
 // ---- Members of other families, by name -----------------------------------------
 
-bool AIActionMapWidget::callOwnMemberByName(const char *member, const QVariantList &arguments)
+bool AIActionMapWidget::Inspectors::callOwnMemberByName(const char *member, const QVariantList &arguments)
 {
-    const QMetaObject *meta = metaObject();
+    const QMetaObject *meta = m_view.metaObject();
     for (int i = 0; i < meta->methodCount(); ++i) {
         const QMetaMethod method = meta->method(i);
         if (method.name() != member || method.parameterCount() != arguments.size())
@@ -397,8 +398,111 @@ bool AIActionMapWidget::callOwnMemberByName(const char *member, const QVariantLi
         QGenericArgument args[3];
         for (int p = 0; p < arguments.size() && p < 3; ++p)
             args[p] = QGenericArgument(arguments.at(p).typeName(), arguments.at(p).constData());
-        return method.invoke(this, Qt::DirectConnection, args[0], args[1], args[2]);
+        return method.invoke(&m_view, Qt::DirectConnection, args[0], args[1], args[2]);
     }
-    standIn(member);
+    m_view.standIn(member);
     return false;
+}
+
+// What QML, the other controllers and the tests call on the view, handed on.
+
+void AIActionMapWidget::reloadValuesForProjectSettingsInspector()
+{
+    m_inspectors->reloadValuesForProjectSettingsInspector();
+}
+
+void AIActionMapWidget::contextAssignmentForCurrentProjectChanged(const QString &contextType)
+{
+    m_inspectors->contextAssignmentForCurrentProjectChanged(contextType);
+}
+
+void AIActionMapWidget::projectSettingsInpectorDidHide()
+{
+    m_inspectors->projectSettingsInpectorDidHide();
+}
+
+void AIActionMapWidget::setNameForProject(const QString &projectuid, const QString &name)
+{
+    m_inspectors->setNameForProject(projectuid, name);
+}
+
+void AIActionMapWidget::setFlaggedForProject(const QString &projectuid, bool flagged)
+{
+    m_inspectors->setFlaggedForProject(projectuid, flagged);
+}
+
+void AIActionMapWidget::setRunStatusForProject(const QString &projectuid, int status)
+{
+    m_inspectors->setRunStatusForProject(projectuid, status);
+}
+
+void AIActionMapWidget::setStatusForProject(const QString &projectuid, int status)
+{
+    m_inspectors->setStatusForProject(projectuid, status);
+}
+
+void AIActionMapWidget::setViewSettingsForProject(const QString &projectuid, int colorcode)
+{
+    m_inspectors->setViewSettingsForProject(projectuid, colorcode);
+}
+
+void AIActionMapWidget::setCategoryForProject(const QString &projectuid, int category)
+{
+    m_inspectors->setCategoryForProject(projectuid, category);
+}
+
+void AIActionMapWidget::setDefaultsBehaviourForProject(const QString &projectuid, int value)
+{
+    m_inspectors->setDefaultsBehaviourForProject(projectuid, value);
+}
+
+void AIActionMapWidget::setDefaultsTaskPriorityForProject(const QString &projectuid, int value)
+{
+    m_inspectors->setDefaultsTaskPriorityForProject(projectuid, value);
+}
+
+void AIActionMapWidget::setDefaultsTaskAIDTypeForProject(const QString &projectuid, int value)
+{
+    m_inspectors->setDefaultsTaskAIDTypeForProject(projectuid, value);
+}
+
+void AIActionMapWidget::setDefaultViewStyleEnabledForProject(const QString &uid, int enabled)
+{
+    m_inspectors->setDefaultViewStyleEnabledForProject(uid, enabled);
+}
+
+void AIActionMapWidget::setDefaultViewStyleForProject(const QString &uid, int style)
+{
+    m_inspectors->setDefaultViewStyleForProject(uid, style);
+}
+
+void AIActionMapWidget::removeContextForTypeFromProject(const QString &pillUID, const QString &pillType,
+                                                        const QString &itemUID)
+{
+    m_inspectors->removeContextForTypeFromProject(pillUID, pillType, itemUID);
+}
+
+void AIActionMapWidget::setProjectDashboard(const QString &uid, bool show)
+{
+    m_inspectors->setProjectDashboard(uid, show);
+}
+
+void AIActionMapWidget::showCommentInspectorForProject(const QString &uid)
+{
+    m_inspectors->showCommentInspectorForProject(uid);
+}
+
+void AIActionMapWidget::clearCommentForProjectOrContext(const QString &projectUID)
+{
+    m_inspectors->clearCommentForProjectOrContext(projectUID);
+}
+
+void AIActionMapWidget::dateChangedForProject(const QString &field, const QString &sqldts)
+{
+    m_inspectors->dateChangedForProject(field, sqldts);
+}
+
+void AIActionMapWidget::addProgress(const QString &uid, int percent, const QString &results)
+{
+    m_inspectors->addProgress(uid, percent, results);
 }

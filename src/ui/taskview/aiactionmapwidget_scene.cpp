@@ -4,6 +4,7 @@
 // node looks.
 #include "ui/taskview/aiactionmapwidget.h"
 #include "ui/taskview/aiactionmapwidget_p.h"
+#include "ui/taskview/librarydock.h"
 
 #include "app/appcontext.h"
 #include "app/qmlnames.h"
@@ -110,7 +111,7 @@ void AIActionMapWidget::createLibraryModels()
         // gives way to the scene's own.
         if (*library.model)
             (*library.model)->deleteLater();
-        *library.model = new ProjectListModel(db, QString(), QString(), 0, _libraryAuthenticationLevel, library.type,
+        *library.model = new ProjectListModel(db, QString(), QString(), 0, m_library->authenticationLevel, library.type,
                                               library.quickAccess, true, false, this);
         (*library.model)->setPrivateCloudSyncController(m_privateCloudSyncController);
     }

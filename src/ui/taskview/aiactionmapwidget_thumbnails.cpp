@@ -41,48 +41,43 @@ bool isWebLink(const QString &link)
 
 } // namespace
 
-void AIActionMapWidget::setWebThumbnailTimeout(int milliseconds)
+void AIActionMapWidget::NoteAttachments::setWebThumbnailTimeout(int milliseconds)
 {
-    m_notes->webThumbnailTimeout = qMax(0, milliseconds);
+    snapshotTimeoutMs = qMax(0, milliseconds);
 }
 
-int AIActionMapWidget::webThumbnailTimeout() const
-{
-    return m_notes->webThumbnailTimeout;
-}
-
-QList<QQuickItem *> AIActionMapWidget::webThumbnailViews() const
+QList<QQuickItem *> AIActionMapWidget::NoteAttachments::webThumbnailViews() const
 {
     QList<QQuickItem *> views;
-    for (const QPointer<QQuickItem> &view : m_notes->webThumbnailViews) {
+    for (const QPointer<QQuickItem> &view : snapshotViews) {
         if (view)
             views.append(view);
     }
     return views;
 }
 
-void AIActionMapWidget::setAttachmentAsThumbnailForCurrentTask(const QString &uid)
+void AIActionMapWidget::NoteAttachments::setAttachmentAsThumbnailForCurrentTask(const QString &uid)
 {
-    m_notes->deferredThumbnailUID = uid;
-    QTimer::singleShot(1, this, &AIActionMapWidget::_setAttachmentAsThumbnailForCurrentTask);
+    deferredThumbnailUID = uid;
+    QTimer::singleShot(1, &m_view, [this] { _setAttachmentAsThumbnailForCurrentTask(); });
 }
 
-void AIActionMapWidget::_setAttachmentAsThumbnailForCurrentTask()
+void AIActionMapWidget::NoteAttachments::_setAttachmentAsThumbnailForCurrentTask()
 {
-    closeAllPickers(nullptr, false);
-    const QString source = m_notes->deferredThumbnailUID;
-    if (source.isEmpty() || !m_model)
+    m_view.closeAllPickers(nullptr, false);
+    const QString source = deferredThumbnailUID;
+    if (source.isEmpty() || !m_view.model())
         return;
-    const QString task = currentUID();
+    const QString task = m_view.currentUID();
     if (task.isEmpty())
         return;
     // The old thumbnail goes first, whatever follows.
-    if (!m_model->removeThumbnailForTaskUID(task))
+    if (!m_view.model()->removeThumbnailForTaskUID(task))
         qCWarning(lcUiTaskview) << "the thumbnail of" << task << "could not be removed";
-    const QString type = m_model->getAttachmentTypeForAttachmentUID(source);
+    const QString type = m_view.model()->getAttachmentTypeForAttachmentUID(source);
 
     if (type != QLatin1String("URL")) {
-        const QVariant stored = m_model->getAttachmentForUID(source);
+        const QVariant stored = m_view.model()->getAttachmentForUID(source);
         if (stored.isNull())
             return;
         // Measured before it is decoded, and decoded no larger than the
@@ -92,12 +87,12 @@ void AIActionMapWidget::_setAttachmentAsThumbnailForCurrentTask()
         if (picture.isNull())
             qCDebug(lcUiTaskview) << "the attachment" << source << "is not a picture";
         else
-            m_model->setThumbnailFromImageForUID(AttachmentPicture::pngBytes(picture), task);
+            m_view.model()->setThumbnailFromImageForUID(AttachmentPicture::pngBytes(picture), task);
         attachmentsChangedForUID(task);
         return;
     }
 
-    const QString link = m_model->getAttachmentLinkForAttachmentUID(source);
+    const QString link = m_view.model()->getAttachmentLinkForAttachmentUID(source);
     if (link.isEmpty())
         return;
     // Only web pages are loaded: a stored link can name anything, and
@@ -107,13 +102,13 @@ void AIActionMapWidget::_setAttachmentAsThumbnailForCurrentTask()
         attachmentsChangedForUID(task);
         return;
     }
-    QQmlComponent *component = prepareQMLComponent(QLatin1String(kWebViewPath));
+    QQmlComponent *component = m_view.prepareQMLComponent(QLatin1String(kWebViewPath));
     if (!component) {
         attachmentsChangedForUID(task);
         return;
     }
-    auto *context = new QQmlContext(_sceneEngine->rootContext());
-    context->setContextProperty(QStringLiteral("QtHandler"), QVariant::fromValue<QObject *>(this));
+    auto *context = new QQmlContext(m_view._sceneEngine->rootContext());
+    context->setContextProperty(QStringLiteral("QtHandler"), QVariant::fromValue<QObject *>(&m_view));
     QObject *object = component->create(context);
     auto *view = qobject_cast<QQuickItem *>(object);
     if (!view) {
@@ -127,103 +122,143 @@ void AIActionMapWidget::_setAttachmentAsThumbnailForCurrentTask()
     delete component;
     context->setParent(view);
     QQmlEngine::setObjectOwnership(view, QQmlEngine::CppOwnership);
-    if (QQuickItem *container = sceneItem(names::container)) {
+    if (QQuickItem *container = m_view.sceneItem(names::container)) {
         view->setParent(container);
         view->setParentItem(container);
     } else {
-        view->setParent(this);
+        view->setParent(&m_view);
     }
     view->setWidth(kThumbnailSide);
     view->setHeight(kThumbnailSide);
     view->setProperty(names::saveAsThumbnailForTaskUID, task);
-    m_notes->webThumbnailViews.append(view);
+    snapshotViews.append(view);
     // A page that never finishes loading gives its view back after a
     // while; the task stays without a thumbnail.
     const QPointer<QQuickItem> guarded(view);
-    QTimer::singleShot(m_notes->webThumbnailTimeout, view, [this, guarded] {
+    QTimer::singleShot(snapshotTimeoutMs, view, [this, guarded] {
         if (!guarded)
             return;
         qCDebug(lcUiTaskview) << "the web page for a snapshot did not load in time";
-        m_notes->releaseWebThumbnailView(guarded);
+        releaseWebThumbnailView(guarded);
     });
     view->setProperty("url", QUrl(link));
     attachmentsChangedForUID(task);
 }
 
-void AIActionMapWidget::_webThumbnailLoadFailed(const QVariant &item)
+void AIActionMapWidget::NoteAttachments::_webThumbnailLoadFailed(const QVariant &item)
 {
     auto *view = qobject_cast<QQuickItem *>(item.value<QObject *>());
-    if (!view || !m_notes->webThumbnailViews.contains(QPointer<QQuickItem>(view)))
+    if (!view || !snapshotViews.contains(QPointer<QQuickItem>(view)))
         return;
     qCDebug(lcUiTaskview) << "the web page for a snapshot did not load";
-    m_notes->releaseWebThumbnailView(view);
+    releaseWebThumbnailView(view);
+}
+
+void AIActionMapWidget::NoteAttachments::_setAttachmentAsThumbnailForCurrentTaskLoaderFinised(const QString &taskUID,
+                                                                                              const QImage &thumbnail,
+                                                                                              const QVariant &item)
+{
+    auto *view = qobject_cast<QQuickItem *>(item.value<QObject *>());
+    // A view already given back (its time ran out) stores nothing.
+    if (view && !snapshotViews.contains(QPointer<QQuickItem>(view)))
+        return;
+    // The task may have gone while its page loaded: nothing is written then.
+    if (!m_view.model() || !m_view.model()->taskExists(taskUID)) {
+        releaseWebThumbnailView(view);
+        return;
+    }
+    if (!m_view.model()->removeThumbnailForTaskUID(taskUID))
+        qCWarning(lcUiTaskview) << "the thumbnail of" << taskUID << "could not be removed";
+    if (thumbnail.isNull()) {
+        releaseWebThumbnailView(view);
+        return;
+    }
+    m_view.model()->setThumbnailFromImageForUID(AttachmentPicture::pngBytes(thumbnail), taskUID);
+    attachmentsChangedForUID(taskUID);
+    releaseWebThumbnailView(view);
+    attachmentsChangedForUID(taskUID);
+}
+
+void AIActionMapWidget::NoteAttachments::setThumbnailForCurrentTask(const QImage &thumbnail)
+{
+    if (!m_view.model())
+        return;
+    const QString task = m_view.currentUID();
+    if (task.isEmpty())
+        return;
+    if (!m_view.model()->removeThumbnailForTaskUID(task))
+        qCWarning(lcUiTaskview) << "the thumbnail of" << task << "could not be removed";
+    if (thumbnail.isNull())
+        return;
+    m_view.model()->setThumbnailFromImageForUID(AttachmentPicture::pngBytes(thumbnail), task);
+    attachmentsChangedForUID(task);
+    // Only the board is rebuilt: other styles refreshed the node above.
+    if (m_view.mapStyle() == KanbanStyle)
+        m_view.reloadKanbanBoard(true);
+}
+
+void AIActionMapWidget::NoteAttachments::removeThumbnailForTaskUID(const QString &uid)
+{
+    deferredRemoveThumbnailUID = uid;
+    QTimer::singleShot(1, &m_view, [this] { _removeThumbnail(); });
+}
+
+void AIActionMapWidget::NoteAttachments::_removeThumbnail()
+{
+    m_view.closeAllPickers(nullptr, false);
+    const QString uid = deferredRemoveThumbnailUID;
+    if (uid.isEmpty())
+        return;
+    XAQMLHelper dialogs;
+    if (dialogs.execDialogForApplication(
+            AIActionMapWidget::tr("Delete Thumbnail"), AIActionMapWidget::tr("Delete Thumbnail"),
+            AIActionMapWidget::tr(
+                "Are you sure you want to permanently delete this thumbnail? This action cannot be undone."),
+            QString(), QString(), AIActionMapWidget::tr("Cancel"), AIActionMapWidget::tr("Delete"))
+        != 1)
+        return;
+    if (!m_view.model())
+        return;
+    if (!m_view.model()->removeThumbnailForTaskUID(uid))
+        qCWarning(lcUiTaskview) << "the thumbnail of" << uid << "could not be removed";
+    attachmentsChangedForUID(uid);
+}
+
+// What QML, the other controllers and the tests call on the view, handed on.
+
+void AIActionMapWidget::setWebThumbnailTimeout(int milliseconds)
+{
+    m_notes->setWebThumbnailTimeout(milliseconds);
+}
+
+QList<QQuickItem *> AIActionMapWidget::webThumbnailViews() const
+{
+    return m_notes->webThumbnailViews();
+}
+
+void AIActionMapWidget::setAttachmentAsThumbnailForCurrentTask(const QString &uid)
+{
+    m_notes->setAttachmentAsThumbnailForCurrentTask(uid);
+}
+
+void AIActionMapWidget::_webThumbnailLoadFailed(const QVariant &item)
+{
+    m_notes->_webThumbnailLoadFailed(item);
 }
 
 void AIActionMapWidget::_setAttachmentAsThumbnailForCurrentTaskLoaderFinised(const QString &taskUID,
                                                                              const QImage &thumbnail,
                                                                              const QVariant &item)
 {
-    auto *view = qobject_cast<QQuickItem *>(item.value<QObject *>());
-    // A view already given back (its time ran out) stores nothing.
-    if (view && !m_notes->webThumbnailViews.contains(QPointer<QQuickItem>(view)))
-        return;
-    // The task may have gone while its page loaded: nothing is written then.
-    if (!m_model || !m_model->taskExists(taskUID)) {
-        m_notes->releaseWebThumbnailView(view);
-        return;
-    }
-    if (!m_model->removeThumbnailForTaskUID(taskUID))
-        qCWarning(lcUiTaskview) << "the thumbnail of" << taskUID << "could not be removed";
-    if (thumbnail.isNull()) {
-        m_notes->releaseWebThumbnailView(view);
-        return;
-    }
-    m_model->setThumbnailFromImageForUID(AttachmentPicture::pngBytes(thumbnail), taskUID);
-    attachmentsChangedForUID(taskUID);
-    m_notes->releaseWebThumbnailView(view);
-    attachmentsChangedForUID(taskUID);
+    m_notes->_setAttachmentAsThumbnailForCurrentTaskLoaderFinised(taskUID, thumbnail, item);
 }
 
 void AIActionMapWidget::setThumbnailForCurrentTask(const QImage &thumbnail)
 {
-    if (!m_model)
-        return;
-    const QString task = currentUID();
-    if (task.isEmpty())
-        return;
-    if (!m_model->removeThumbnailForTaskUID(task))
-        qCWarning(lcUiTaskview) << "the thumbnail of" << task << "could not be removed";
-    if (thumbnail.isNull())
-        return;
-    m_model->setThumbnailFromImageForUID(AttachmentPicture::pngBytes(thumbnail), task);
-    attachmentsChangedForUID(task);
-    // Only the board is rebuilt: other styles refreshed the node above.
-    if (_mapStyle == KanbanStyle)
-        reloadKanbanBoard(true);
+    m_notes->setThumbnailForCurrentTask(thumbnail);
 }
 
 void AIActionMapWidget::removeThumbnailForTaskUID(const QString &uid)
 {
-    m_notes->deferredRemoveThumbnailUID = uid;
-    QTimer::singleShot(1, this, &AIActionMapWidget::_removeThumbnail);
-}
-
-void AIActionMapWidget::_removeThumbnail()
-{
-    closeAllPickers(nullptr, false);
-    const QString uid = m_notes->deferredRemoveThumbnailUID;
-    if (uid.isEmpty())
-        return;
-    XAQMLHelper dialogs;
-    if (dialogs.execDialogForApplication(
-            tr("Delete Thumbnail"), tr("Delete Thumbnail"),
-            tr("Are you sure you want to permanently delete this thumbnail? This action cannot be undone."),
-            QString(), QString(), tr("Cancel"), tr("Delete"))
-        != 1)
-        return;
-    if (!m_model)
-        return;
-    if (!m_model->removeThumbnailForTaskUID(uid))
-        qCWarning(lcUiTaskview) << "the thumbnail of" << uid << "could not be removed";
-    attachmentsChangedForUID(uid);
+    m_notes->removeThumbnailForTaskUID(uid);
 }

@@ -22,7 +22,7 @@ void AIActionMapWidget::NoteAttachments::releaseWebThumbnailView(QQuickItem *vie
 {
     if (!view)
         return;
-    webThumbnailViews.removeAll(QPointer<QQuickItem>(view));
+    snapshotViews.removeAll(QPointer<QQuickItem>(view));
     view->setVisible(false);
     view->deleteLater();
 }
