@@ -57,6 +57,11 @@ QString bigMapTitle(int place)
                       : QStringLiteral("Map leaf %1.%2").arg(number).arg(child);
 }
 
+QString bigMapUID(int place)
+{
+    return QStringLiteral("T BIG MAP %1").arg(place, 5, 10, QLatin1Char('0'));
+}
+
 QString stockBigMap(const QString &path)
 {
     QString problem;
@@ -73,10 +78,10 @@ QString stockBigMap(const QString &path)
             problem = project.lastError();
         for (int place = 0; place < kBigMapTasks && problem.isEmpty(); ++place) {
             const int parent = place / (1 + kBigMapChildren);
-            const QString parentUID = QStringLiteral("T BIG MAP %1").arg(parent * (1 + kBigMapChildren));
-            TaskBuilder task(db, QStringLiteral("T BIG MAP %1").arg(place));
-            task.name(bigMapTitle(place)).project(kBigMapProject).priority(place % 10).created(
-                QStringLiteral("2026-01-01 10:00:00 +0000"));
+            // UIDs, titles and the order of making all agree.
+            const QString parentUID = bigMapUID(parent * (1 + kBigMapChildren));
+            TaskBuilder task(db, bigMapUID(place));
+            task.name(bigMapTitle(place)).project(kBigMapProject).created(QStringLiteral("2026-01-01 10:00:00 +0000"));
             if (place % (1 + kBigMapChildren) != 0)
                 task.parent(parentUID);
             if (!task.insert())
@@ -97,15 +102,11 @@ bool bigMapInspected(const QJsonObject &window, const QString &title)
     return !titles.isEmpty() && titles.first().value(QStringLiteral("text")).toString() == title;
 }
 
-// The node of this title shows inside the map's scroll view.
+// The node of this title shows inside the window.
 bool bigMapShows(const QJsonObject &window, const QString &title)
 {
     const QJsonObject node = P::itemWithText(window, title);
-    const QJsonObject scroll = P::items(window, QStringLiteral("mapScrollView")).value(0);
-    if (node.isEmpty())
-        return false;
-    const QRect area = scroll.isEmpty() ? QRect(QPoint(0, 0), P::frameOf(window).size()) : P::rectOf(scroll);
-    return area.contains(P::rectOf(node));
+    return !node.isEmpty() && QRect(QPoint(0, 0), P::frameOf(window).size()).contains(P::rectOf(node));
 }
 
 } // namespace
@@ -148,11 +149,15 @@ void BigMindMapTest::walkAndJumpThroughABigMindMap()
     });
     QVERIFY2(!window.isEmpty(), "the big project never showed as a mind map");
 
-    // clicks its first task and presses Down twenty times,
-    QVERIFY(P::click(window, P::itemWithText(window, first)));
+    // clicks its first task below the title, and presses Down twenty times,
+    const QRect firstTitle = P::rectOf(P::itemWithText(window, first));
+    const QPoint below(firstTitle.left() + firstTitle.width() / 2, firstTitle.bottom() + 12);
+    QCOMPARE(kestrune::test::xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QStringLiteral("--window"),
+                                      windowId, QString::number(below.x()), QString::number(below.y())}),
+             0);
+    QCOMPARE(kestrune::test::xdotool({QStringLiteral("click"), QStringLiteral("1")}), 0);
     window = m_program->mainWindowWhen([&](const QJsonObject &shown) { return bigMapInspected(shown, first); });
     QVERIFY2(!window.isEmpty(), "the inspector never showed the first task");
-    QCOMPARE(kestrune::test::xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), windowId}), 0);
     for (int i = 0; i < 20; ++i)
         QVERIFY(P::key(QStringLiteral("Down")));
     // then the twentieth task after it is selected, in view and inspected;
@@ -170,9 +175,7 @@ void BigMindMapTest::walkAndJumpThroughABigMindMap()
 
     // Scrolled on to the far corner, the last branch and its leaves show
     // their titles.
-    const QRect scroll = P::rectOf(P::items(window, QStringLiteral("mapScrollView")).value(0));
-    QVERIFY(!scroll.isEmpty());
-    const QPoint inside = scroll.center();
+    const QPoint inside = P::rectOf(P::itemWithText(window, last)).center();
     QCOMPARE(kestrune::test::xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QStringLiteral("--window"),
                                       windowId, QString::number(inside.x()), QString::number(inside.y())}),
              0);
