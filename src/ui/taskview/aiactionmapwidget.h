@@ -1831,6 +1831,10 @@ private:
     // first pass stops below the viewport; a slice when budgetNs is spent.
     // True when every row has been walked.
     bool walkRows(PendingWalk &walk, bool firstPass, qint64 budgetNs);
+    // The extent a mind map or WBS of the shown model will have once every
+    // node is made, worked out from the rows before they are: the scroll
+    // view spans the whole map from the first frame on.
+    QSize plannedMapExtent(int style, int topInset) const;
     // The cards of the lanes on a board are found in the lanes.
     QQuickItem *kanbanCardForUID(const QString &uid) const;
     // The state of the library dock, of the notes, attachments and

@@ -7,8 +7,11 @@
 #include "ui/taskview/pendingwalk.h"
 
 #include "app/qmlnames.h"
+#include "app/xaglobals.h"
+#include "app/xatheme.h"
 #include "model/tasks/actionmodel.h"
 #include "ui/taskview/qmlcall.h"
+#include "ui/taskview/scenelayout.h"
 
 #include <QElapsedTimer>
 #include <QQuickItem>
@@ -229,6 +232,11 @@ void AIActionMapWidget::reloadTaskmap(bool restore, const QString &selectUIDAfte
             m_walkPause = WalkPause();
             if (m_scene->walk())
                 _maxY = std::max(_maxY, m_scene->walk()->estimatedBottom);
+            // A map's rows need no node to be placed: its whole extent is
+            // known now, and the slices never resize it.
+            if (PendingWalk *walk = m_scene->walk();
+                walk && (shownStyle == MindMapStyle || shownStyle == WorkBreakdownStyle))
+                walk->plannedExtent = plannedMapExtent(shownStyle, previewHeight);
 
             // 13. The WBS root over the middle of its columns; of a WBS made
             // in slices, when the last column is placed.
@@ -240,12 +248,18 @@ void AIActionMapWidget::reloadTaskmap(bool restore, const QString &selectUIDAfte
 
     // 14. The finish.
     _mapReloadIsRunning = false;
-    if (_mapStyle == MindMapStyle) {
-        _maxY += _itemHeight;
-        _maxX += _itemWidth;
+    const PendingWalk *pending = m_scene->walk();
+    if (pending && pending->plannedExtent.isValid()) {
+        _maxX = pending->plannedExtent.width();
+        _maxY = pending->plannedExtent.height();
+    } else {
+        if (_mapStyle == MindMapStyle) {
+            _maxY += _itemHeight;
+            _maxX += _itemWidth;
+        }
+        _maxX += int(24 * u);
+        _maxY += int(64 * u);
     }
-    _maxX += int(24 * u);
-    _maxY += int(64 * u);
     m_lastBuildExtent = QSize(_maxX, _maxY);
     setMapSizeByMax(_maxX, _maxY, true, true);
 
@@ -358,11 +372,42 @@ void AIActionMapWidget::refitMapToViewport()
 
 bool AIActionMapWidget::isSlicedStyle(int style)
 {
-    // The work-breakdown structure is still made at once: its columns stand
-    // side by side, and widening the container at every slice cost more than
-    // the slice itself, so a large one never finished. The walk keeps its
-    // column-wise first pass for the day that is mended.
-    return style == TaskListStyle || style == MindMapStyle;
+    // The work-breakdown structure's columns stand side by side: it is made
+    // in slices since its extent is worked out before its nodes, so no slice
+    // widens the container.
+    return style == TaskListStyle || style == MindMapStyle || style == WorkBreakdownStyle;
+}
+
+QSize AIActionMapWidget::plannedMapExtent(int style, int topInset) const
+{
+    if (!m_model)
+        return {};
+    const XATheme *theme = xaTheme();
+    SceneLayout::Metrics metrics;
+    metrics.uiScale = _uiScale;
+    metrics.nodeScale = _uiScale * _scaleFactor;
+    metrics.listNodeScale = theme ? theme->scale() : 1.0;
+    metrics.itemSpacingX = _itemSpacingX;
+    metrics.itemSpacingY = _itemSpacingY;
+    metrics.treeItemSpacingX = _treeItemSpacingX;
+    metrics.nodePadding = _nodePadding;
+    metrics.wbsItemSpacingX = _wbsItemSpacingX;
+    metrics.wbsItemSpacingY = _wbsItemSpacingY;
+    metrics.previewLines = m_numberOfPreviewLines;
+    metrics.tinyScreen = _runsOnTinyScreen;
+    SceneLayout::Viewport viewport;
+    viewport.topInset = topInset;
+    if (QQuickItem *scrollView = sceneItem(names::scrollView)) {
+        viewport.width = scrollView->property(names::viewportWidth).toInt();
+        viewport.height = scrollView->property(names::viewportHeight).toInt();
+        viewport.scrollWidth = int(scrollView->width());
+        viewport.scrollHeight = int(scrollView->height());
+    }
+    const bool context = m_model->currentModelType() == TaskViewParameters::ContextView;
+    SceneLayout layout(metrics);
+    layout.layoutTree(*m_model, style == WorkBreakdownStyle ? SceneLayout::WorkBreakdown : SceneLayout::MindMap,
+                      viewport, context ? QStringLiteral("C") : QStringLiteral("I"), _collapsedKeys);
+    return layout.extent();
 }
 
 void AIActionMapWidget::centerWorkBreakdownRoot(int maxX)

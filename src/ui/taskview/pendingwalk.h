@@ -10,6 +10,7 @@
 #include <QPoint>
 #include <QPointer>
 #include <QQuickItem>
+#include <QSize>
 #include <QString>
 
 // A parent whose rows the walk still has to visit, from `row` on, at that
@@ -49,6 +50,9 @@ struct AIActionMapWidget::PendingWalk
     int startY = 0;
     int madeRows = 0;
     int estimatedBottom = 0;
+    // A map's extent once every node is made, known before they are; while
+    // it is valid the slices never resize the scene.
+    QSize plannedExtent;
     // The width of the area the list lies in, for the nodes made later;
     // kept here so that a slice looks nothing up in the scene.
     qreal containerWidth = 0;

@@ -255,7 +255,7 @@ bool AIActionMapWidget::SceneBuilder::run(qint64 budgetNs)
         return true;
     if (ended) {
         finish();
-    } else {
+    } else if (!walk->plannedExtent.isValid()) {
         // More rows than the estimate: the list grows with them; a map
         // grows to the right as well, with deeper levels or more columns.
         const bool list = walk->style == TaskListStyle;

@@ -240,6 +240,7 @@ void SceneLayout::walk(const QAbstractItemModel &model, Style style, const QMode
 void SceneLayout::sizeMap(Style style, const Viewport &viewport, const Cursor &cursor)
 {
     const double u = m_metrics.uiScale;
+    m_extent = QSize(cursor.maxX, cursor.maxY);
     if (style == TaskList) {
         // Every row ends at the list's right edge, whatever its indentation.
         const int listWidth = int(std::trunc(viewport.width - u * (m_metrics.tinyScreen ? 4 : 12)));

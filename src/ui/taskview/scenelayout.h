@@ -4,6 +4,7 @@
 #include <QList>
 #include <QRect>
 #include <QRectF>
+#include <QSize>
 #include <QSizeF>
 #include <QString>
 #include <QStringList>
@@ -95,6 +96,9 @@ public:
     const QVector<QRect> &panels() const { return m_panels; }
     // The map container's size.
     QSizeF sceneSize() const { return m_sceneSize; }
+    // The extent the build hands to the map's sizing (the nodes' far edges
+    // and the margins), of which sceneSize is the container's answer.
+    QSize extent() const { return m_extent; }
 
     // A node's size as its component gives it when it is made.
     QSizeF mapNodeSize(bool header) const;
@@ -122,4 +126,5 @@ private:
     QVector<Connector> m_connectors;
     QVector<QRect> m_panels;
     QSizeF m_sceneSize;
+    QSize m_extent;
 };

@@ -290,6 +290,10 @@ void SceneCompletionTest::mindMapRestMatchesAFullBuild_data()
     QTest::newRow("mind map") << mindMap << QStringList() << 10;
     QTest::newRow("mind map, collapsed parents") << mindMap << collapsed << 10;
     QTest::newRow("mind map, one node per slice") << mindMap << QStringList() << 1;
+    const int wbs = AIActionMapWidget::WorkBreakdownStyle;
+    QTest::newRow("work breakdown") << wbs << QStringList() << 10;
+    QTest::newRow("work breakdown, collapsed parents") << wbs << collapsed << 10;
+    QTest::newRow("work breakdown, one node per slice") << wbs << QStringList() << 1;
 }
 
 void SceneCompletionTest::mindMapRestMatchesAFullBuild()
@@ -337,8 +341,20 @@ void SceneCompletionTest::restMatchesAFullBuild()
     QQuickItem *container = TaskViewScene::find(m_window, "mapContainer");
     if (style != AIActionMapWidget::WorkBreakdownStyle)
         QVERIFY2(container->height() > fullExtent.height() * 0.8, qPrintable(QString::number(container->height())));
+    // A map's extent is known before its nodes: the scroll view spans the
+    // whole map from the first frame, and no slice resizes it.
+    QSignalSpy widthChanges(container, &QQuickItem::widthChanged);
+    QSignalSpy heightChanges(container, &QQuickItem::heightChanged);
+    if (!list) {
+        QCOMPARE(QSize(int(container->width()), int(container->height())), fullContainerSize);
+        QCOMPARE(m_view->lastBuildExtent(), fullExtent);
+    }
 
     QVERIFY(completed.wait(kCompletionWaitMs));
+    if (!list) {
+        QCOMPARE(widthChanges.count(), 0);
+        QCOMPARE(heightChanges.count(), 0);
+    }
     QCOMPARE(completed.count(), 1);
     QVERIFY(m_view->isSceneComplete());
     QCOMPARE(m_view->madeNodeCount(), expected);
