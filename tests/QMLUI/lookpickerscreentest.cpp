@@ -21,6 +21,7 @@ class TaskViewStandInLookpickerscreen : public QObject
 public:
     Q_INVOKABLE int pickerButtonRadius() const { return 1; }
     Q_INVOKABLE void closeAllPickers() {}
+    Q_INVOKABLE int rootObjectNavigationBarHeaderHeight() const { return 32; }
 };
 
 } // namespace

@@ -69,10 +69,14 @@ const Row kRootObjectAfterUI[] = {
     {"macOS support object", "customURLSchemeTriggered(QUrl)", "this controller", "urlHandlerForCustomScheme(QUrl)"},
     {"macOS support object", "menuActionTogglePanel(int, int)", "this controller", "toggleQuickAddPopover(int, int)"},
     {"task view", "escapePressed()", "macOS support object", "escapeFullScreenMode()"},
-    {"import manager", "importCompleted()", "this controller", "reloadAfterSync()"},
-    {"tutorial manager", "tutorialEntriesCreated()", "this controller", "reloadAfterSync()"},
     {"local sync server", "newConnection()", "this controller", "newSyncConnection()"},
     {"local sync server", "closeConnection()", "this controller", "closeSyncConnection()"},
+};
+
+// The managers a start does not need are made, and wired, on first use.
+const Row kFirstUse[] = {
+    {"import manager", "importCompleted()", "this controller", "reloadAfterSync()"},
+    {"tutorial manager", "tutorialEntriesCreated()", "this controller", "reloadAfterSync()"},
 };
 
 const Row kCreateUIConnections[] = {
@@ -261,6 +265,9 @@ void ControllerWiringTest::connectionsEqualTheTables()
     append(expected, kTaskViewExtras);
     append(expected, kRootObjectAfterUI);
     append(expected, kFinalize);
+    m_harness->controller()->importManager();
+    m_harness->controller()->tutorialManager();
+    append(expected, kFirstUse);
 
     QStringList made;
     QStringList failed;
