@@ -70,6 +70,10 @@ public:
                                                  int dragY = 0);
     Q_INVOKABLE void dragStartForKanbanNode(const QString &uid);
     Q_INVOKABLE void dragStopForKanbanNode();
+    // A card dragged near the board's edge asks the view to scroll; the
+    // scene has nothing to scroll.
+    Q_INVOKABLE void dragScrollTrigger(QObject *, int, int, const QVariant &, const QVariant & = {},
+                                       const QVariant & = {}, const QVariant & = {}) {}
     Q_INVOKABLE void unlockScrollInList();
     Q_INVOKABLE QObject *sceneRoot() const;
     Q_INVOKABLE void goToReviewNextStepsForDate(const QString &sqlDate);
