@@ -140,10 +140,15 @@ void ExportTest::pictureOfTheListHoldsNoMenu()
     QVERIFY(P::key(QStringLiteral("Return")));
 
     // Then the picture is written and opened with the desktop's viewer.
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(m_outside.filePath(QStringLiteral("opened.txt"))), 30000);
-    QFile opened(m_outside.filePath(QStringLiteral("opened.txt")));
-    QVERIFY(opened.open(QIODevice::ReadOnly));
-    const QByteArray asked = opened.readAll();
+    // The opener's shell makes the file before it writes the line: wait for
+    // the whole line.
+    QByteArray asked;
+    const auto openerWroteALine = [&]() {
+        QFile opened(m_outside.filePath(QStringLiteral("opened.txt")));
+        asked = opened.open(QIODevice::ReadOnly) ? opened.readAll() : QByteArray();
+        return asked.endsWith('\n');
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(openerWroteALine(), 30000);
     QVERIFY2(asked.contains("inbox%20picture.png") || asked.contains("inbox picture.png"), asked.constData());
     const QImage picture = QImage(picturePath).convertToFormat(QImage::Format_RGB32);
     QVERIFY2(!picture.isNull(), "no picture was written");
