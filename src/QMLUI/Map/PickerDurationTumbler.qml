@@ -34,17 +34,14 @@ Rectangle {
     }
 
     function loadDuration(minutesValue) {
-        console.debug("DURATION loadDuration(_durationInMinutes) " + minutesValue)
         root.durationInMinutes = minutesValue
         const columns = XAPickerLogic.durationColumns(minutesValue)
         days.load(columns[0])
         hours.load(columns[1])
         minutes.load(columns[2])
-        console.debug("loadDuration: " + columns[0] + "/" + columns[1] + "/" + columns[2] * 5)
     }
 
     function setDurationFromPicker() {
-        console.debug("setDurationFromPicker: " + days.currentIndex + "/" + hours.currentIndex + "/" + minutes.currentIndex)
         const total = XAPickerLogic.durationFromColumns(root.durationInMinutes, days.currentIndex,
                                                         hours.currentIndex, minutes.currentIndex)
         QtHandler.selectedItemDurationChanged(total)
@@ -52,7 +49,6 @@ Rectangle {
     }
 
     function clearDuration() {
-        console.debug("clearDuration")
         QtHandler.selectedItemDurationChanged(0)
         root.clearButtonPressed()
     }

@@ -80,10 +80,9 @@ Item {
             root.rowClicked(existing)
             return
         }
-        const created = root.projectModel.appendProject(name)
+        root.projectModel.appendProject(name)
         QtHandler.setProjectModelInvalidated()
         searchField.text = ""
-        console.debug("CREATED PROJECT: " + created)
     }
     // True when Escape cleared the filter; with none, Escape is the host's.
     function keyEscapePressed() {
@@ -120,13 +119,11 @@ Item {
     }
     function rowClicked(uid) {
         if (root.processTaskAssignmentOnTrigger) {
-            console.debug("processTaskAssignmentOnTrigger - MOVE TO PROJECT " + uid)
             if (uid !== root.projectUID) {
                 QtHandler.moveAIItemToAIProject(root.itemUID, uid, root.projectUID)
                 root.triggered(uid)
             }
         } else if (root.processProjectAssignmentOnTrigger) {
-            console.debug("processProjectAssignmentOnTrigger - MOVE TO PROJECT " + uid)
             if (uid !== root.projectUID) {
                 QtHandler.moveAIProjectToAIProject(uid, root.itemUID)
                 root.triggered(uid)
@@ -205,7 +202,6 @@ Item {
                 else
                     QtHandler.resetProjectModelForSelector(root.objectName, text)
             }
-            onEditingFinished: console.debug("PickerProject onEditingFinished")
             Keys.onReturnPressed: root.keyReturnPressed()
             Keys.onEnterPressed: root.keyReturnPressed()
             Keys.onEscapePressed: function(event) { event.accepted = root.keyEscapePressed() }

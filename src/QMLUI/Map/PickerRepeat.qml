@@ -30,7 +30,6 @@ PopOver4Picker {
     readonly property alias editor: editor
 
     function initFromPattern() {
-        console.debug("PickerRepeat initFromPattern: " + root.dtsrepeat)
         editor.dtsRepeatString = root.dtsrepeat
         // The same rule loaded again still shows as loaded.
         editor.loadRule()

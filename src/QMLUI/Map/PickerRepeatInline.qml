@@ -76,7 +76,6 @@ Rectangle {
         root.repeatStringResultUpdated()
     }
     function loadRule() {
-        console.debug("onDtsRepeatStringChanged " + root.dtsRepeatString + " " + root.dtsRepeatChanged)
         const rule = XAPickerLogic.parseRepeatRule(root.dtsRepeatString)
         root.repeaterTypeSegmentSelected = rule.kind
         if (rule.hasInterval)

@@ -49,20 +49,16 @@ Rectangle {
     }
 
     function goToNow() {
-        console.debug("PickerReviewDateTumbler goToNow()")
         const now = XAPickerLogic.clockNow()
         goToToday(now.hour, now.minute)
     }
     function goToToday(hour, minutesValue) {
-        console.debug("PickerReviewDateTumbler goToToday()")
         load(root.todayIndex, hour, minutesValue)
     }
     function goToTomorrow(hour, minutesValue) {
-        console.debug("PickerReviewDateTumbler goToTomorrow()")
         load(root.todayIndex + 1, hour, minutesValue)
     }
     function goToIndex(date, hour, minutesValue) {
-        console.debug("PickerReviewDateTumbler goToIndex()")
         load(date, hour, minutesValue)
     }
     function load(date, hour, minutesValue) {

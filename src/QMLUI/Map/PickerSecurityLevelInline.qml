@@ -24,17 +24,14 @@ Rectangle {
     signal clearButtonPressed()
 
     function loadProtectionLevel(level) {
-        console.debug("SECURITY loadProtectionLevel(_protectionLevel) " + level)
         root.protectionLevel = level
         levels.load(XAPickerLogic.clampIndex(level, levels.count))
     }
     function setSecurityFromPicker() {
-        console.debug("setSecurityFromPicker: " + levels.currentIndex)
         QtHandler.selectedItemProtectionLevelChanged(levels.touched ? levels.currentIndex : root.protectionLevel)
         root.setButtonPressed()
     }
     function clearSecurity() {
-        console.debug("clearSecurity")
         QtHandler.selectedItemProtectionLevelChanged(0)
         root.clearButtonPressed()
     }

@@ -65,7 +65,6 @@ Canvas {
     function updateLayout(forceLayout) {
         if (!root.visible && !forceLayout)
             return
-        console.debug("POPOVER UPDATELAYOUT " + root.pointToX)
         if (root.manualPositioning)
             return
         if (!root.showHandle && root.positioningTarget) {

@@ -20,7 +20,6 @@ WebEngineView {
     z: -1000
     zoomFactor: 0.5
 
-    onLoadProgressChanged: console.debug("thumbnail page loading:", loadProgress)
     onLoadingChanged: {
         if (loadRequest.status === WebEngineLoadRequest.LoadSucceededStatus) {
             // The page reports its load before its first picture reaches
