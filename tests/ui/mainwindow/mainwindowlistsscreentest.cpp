@@ -8,9 +8,11 @@
 #include "support/testregistry.h"
 #include "ui/mainwindow/mainwindowqmlintegrated.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QJsonArray>
@@ -55,6 +57,9 @@ private:
     QVariant storedSetting(const QString &key) const;
     // The settings file as it lies on disk, for a failure's message.
     QString settingsFileText() const;
+    // What the newest dump shows of the main window, for a failure's
+    // message: the list, its rows, the dock and whether the program runs.
+    QString shownText() const;
     void startProgram();
     // The main window's entry in the dump once `ready` holds for it.
     QJsonObject mainWindowWhen(const std::function<bool(const QJsonObject &)> &ready);
@@ -169,6 +174,40 @@ QString MainWindowListsScreenTest::settingsFileText() const
         .arg(running)
         .arg(text.size())
         .arg(group < 0 ? QStringLiteral("none") : text.mid(group, 300));
+}
+
+QString MainWindowListsScreenTest::shownText() const
+{
+    const QString running = m_program && m_program->state() == QProcess::Running ? QStringLiteral("running")
+                                                                                 : QStringLiteral("not running");
+    QFile file(m_dumpPath);
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringLiteral("no dump; the program is ") + running;
+    const QFileInfo info(file);
+    const auto windows = QJsonDocument::fromJson(file.readAll()).object().value(QStringLiteral("windows")).toArray();
+    QStringList shown;
+    for (const QJsonValue &value : windows) {
+        const QJsonObject window = value.toObject();
+        QString line = QStringLiteral("window \"%1\" %2x%3").arg(window.value(QStringLiteral("objectName")).toString())
+                           .arg(window.value(QStringLiteral("width")).toInt())
+                           .arg(window.value(QStringLiteral("height")).toInt());
+        if (window.value(QStringLiteral("objectName")).toString() == QLatin1String("mainWindow")) {
+            const QList<QJsonObject> titles = items(window, QStringLiteral("listTitle"));
+            const QRect dock = rectOf(items(window, QStringLiteral("projectDock_")).value(0));
+            const QRect edge = rectOf(items(window, QStringLiteral("projectDock_Resizer_")).value(0));
+            line += QStringLiteral(": list \"%1\", %2 rows, dock %3 wide, edge at %4,%5")
+                        .arg(titles.isEmpty() ? QString() : titles.first().value(QStringLiteral("text")).toString())
+                        .arg(items(window, QStringLiteral("taskRowText")).size())
+                        .arg(dock.width())
+                        .arg(edge.x())
+                        .arg(edge.y());
+        }
+        shown.append(line);
+    }
+    return QStringLiteral("the program is %1; the dump of %2 ms ago shows %3")
+        .arg(running)
+        .arg(info.lastModified().msecsTo(QDateTime::currentDateTime()))
+        .arg(shown.isEmpty() ? QStringLiteral("no window") : shown.join(QStringLiteral("; ")));
 }
 
 void MainWindowListsScreenTest::startProgram()
@@ -570,7 +609,7 @@ void MainWindowListsScreenTest::libraryDockIsWidenedAndHidesAfterAChoice()
             && !items(shown, QStringLiteral("projectDock_Resizer_")).isEmpty()
             && !items(shown, QStringLiteral("sidebarInboxLabel")).isEmpty();
     });
-    QVERIFY2(!window.isEmpty(), "the library never showed");
+    QVERIFY2(!window.isEmpty(), qPrintable(QStringLiteral("the library never showed: ") + shownText()));
     // The edge is six pixels wide: the press goes where it stands once the
     // window has stopped laying itself out (the stored dock width, the
     // inbox's rows), not where an earlier frame drew it.
@@ -585,7 +624,7 @@ void MainWindowListsScreenTest::libraryDockIsWidenedAndHidesAfterAChoice()
         }
         return still.elapsed() >= 500;
     });
-    QVERIFY2(!window.isEmpty(), "the dock's edge never came to rest");
+    QVERIFY2(!window.isEmpty(), qPrintable(QStringLiteral("the dock's edge never came to rest: ") + shownText()));
     const QRect dock = rectOf(items(window, QStringLiteral("projectDock_")).value(0));
     QVERIFY(dock.width() > 0);
 
@@ -609,37 +648,43 @@ void MainWindowListsScreenTest::libraryDockIsWidenedAndHidesAfterAChoice()
     QCOMPARE(kestrune::test::xdotool({QStringLiteral("mousedown"), QStringLiteral("1")}), 0);
     for (int step = 1; step <= 4; ++step) {
         QCOMPARE(move(from + QPoint(20 * step, 0)), 0);
-        QVERIFY2(dockFollowed(20 * step), qPrintable(QStringLiteral("the dock did not follow the pointer %1 px")
-                                                          .arg(20 * step)));
+        QVERIFY2(dockFollowed(20 * step),
+                 qPrintable(QStringLiteral("the dock, %1 wide before the drag, did not follow the pointer %2 px: %3")
+                                .arg(dock.width())
+                                .arg(20 * step)
+                                .arg(shownText())));
     }
     QCOMPARE(kestrune::test::xdotool({QStringLiteral("mouseup"), QStringLiteral("1")}), 0);
     // A failure says what the settings file held, and whether the program
     // still ran.
     QVERIFY2(QTest::qWaitFor([&]() { return storedSetting(QStringLiteral("MainWindow/projectDockWidth")).isValid(); }, 60000),
-             qPrintable(settingsFileText()));
+             qPrintable(settingsFileText() + QStringLiteral("; ") + shownText()));
     const int stored = storedSetting(QStringLiteral("MainWindow/projectDockWidth")).toInt();
-    QVERIFY2(qAbs(stored - (dock.width() + 80)) <= 6, qPrintable(QString::number(stored)));
+    QVERIFY2(qAbs(stored - (dock.width() + 80)) <= 6,
+             qPrintable(QStringLiteral("stored %1 for a dock %2 wide before the drag; ").arg(stored).arg(dock.width())
+                        + shownText()));
     window = mainWindowWhen([&](const QJsonObject &shown) {
         return qAbs(rectOf(items(shown, QStringLiteral("projectDock_")).value(0)).width() - stored) <= 1;
     });
-    QVERIFY2(!window.isEmpty(), "the dock never took the stored width");
+    QVERIFY2(!window.isEmpty(), qPrintable(QStringLiteral("the dock never took the stored width: ") + shownText()));
 
     // Garden on the projects tab: its empty list shows and the dock hides.
     window = clickUntil(window, items(window, QStringLiteral("libraryTabProjectText")).value(0), [](const QJsonObject &shown) {
         return !itemWithText(shown, QStringLiteral("Garden")).isEmpty()
             && !itemWithText(shown, QStringLiteral("Kitchen renovation")).isEmpty();
     });
-    QVERIFY2(!window.isEmpty(), "the projects tab never showed the kitchen's projects");
+    QVERIFY2(!window.isEmpty(), qPrintable(QStringLiteral("the projects tab never showed the kitchen's projects: ") + shownText()));
     window = clickUntil(window, itemWithText(window, QStringLiteral("Garden")), [](const QJsonObject &shown) {
         const QList<QJsonObject> titles = items(shown, QStringLiteral("listTitle"));
         return !titles.isEmpty() && titles.first().value(QStringLiteral("text")).toString() == QLatin1String("Garden")
             && items(shown, QStringLiteral("projectDock_")).isEmpty();
     });
-    QVERIFY2(!window.isEmpty(), "Garden never showed with the dock hidden");
+    QVERIFY2(!window.isEmpty(), qPrintable(QStringLiteral("Garden never showed with the dock hidden: ") + shownText()));
     QVERIFY(items(window, QStringLiteral("taskRowText")).isEmpty());
     QVERIFY(items(window, QStringLiteral("sidebarInboxLabel")).isEmpty());
-    QVERIFY(QTest::qWaitFor([&]() { return storedSetting(QStringLiteral("MainWindow/projectDock")) == QVariant(QStringLiteral("false")); },
-                            15000));
+    QVERIFY2(QTest::qWaitFor([&]() { return storedSetting(QStringLiteral("MainWindow/projectDock")) == QVariant(QStringLiteral("false")); },
+                             15000),
+             qPrintable(settingsFileText()));
     verifyInk(QStringLiteral("lists-garden-dock-hidden.png"), window, {items(window, QStringLiteral("listTitle")).first()});
 }
 
