@@ -508,27 +508,42 @@ void MainWindowListsScreenTest::unreadableDatabaseAsksAndQuits()
         },
         60000));
     // The question shows on the screen with its three buttons' worth of ink.
-    QProcess info;
-    info.start(QStringLiteral("xwininfo"), {QStringLiteral("-id"), QString::fromLatin1(id)});
-    QVERIFY(info.waitForFinished(30000));
-    const QString text = QString::fromLocal8Bit(info.readAllStandardOutput());
-    const auto number = [&text](const char *label) {
-        return QRegularExpression(QString::fromLatin1(label) + QStringLiteral(":\\s+(-?\\d+)")).match(text).captured(1).toInt();
+    // Its place is read again with each picture: a busy machine may map the
+    // box before it has taken its final size and place.
+    const auto boxNow = [&id]() {
+        QProcess info;
+        info.start(QStringLiteral("xwininfo"), {QStringLiteral("-id"), QString::fromLatin1(id)});
+        if (!info.waitForFinished(30000))
+            return QRect();
+        const QString text = QString::fromLocal8Bit(info.readAllStandardOutput());
+        const auto number = [&text](const char *label) {
+            return QRegularExpression(QString::fromLatin1(label) + QStringLiteral(":\\s+(-?\\d+)")).match(text).captured(1).toInt();
+        };
+        return QRect(number("Absolute upper-left X"), number("Absolute upper-left Y"), number("Width"), number("Height"));
     };
-    const QRect box(number("Absolute upper-left X"), number("Absolute upper-left Y"), number("Width"), number("Height"));
-    QVERIFY(box.width() > 200 && box.height() > 100);
     const QString shot = kestrune::test::screenshotPath(QStringLiteral("database-not-accessible.png"));
-    QVERIFY(QTest::qWaitFor(
+    QRect box;
+    const bool inked = QTest::qWaitFor(
         [&]() {
+            box = boxNow();
+            if (box.width() <= 200 || box.height() <= 100)
+                return false;
             if (QProcess::execute(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), shot}) != 0)
                 return false;
             const QImage screen(shot);
             // The button row along the bottom edge.
             const QRect buttons(box.left(), box.bottom() - 40, box.width(), 40);
-            return kestrune::test::inkShare(screen, box) >= kestrune::test::kMinimumInk
+            return boxNow() == box && kestrune::test::inkShare(screen, box) >= kestrune::test::kMinimumInk
                 && kestrune::test::inkShare(screen, buttons) >= kestrune::test::kMinimumInk;
         },
-        15000));
+        60000);
+    QVERIFY2(box.width() > 200 && box.height() > 100,
+             qPrintable(QStringLiteral("the question is %1x%2").arg(box.width()).arg(box.height())));
+    QVERIFY2(inked, qPrintable(QStringLiteral("the question at %1,%2 %3x%4 has too little ink")
+                                   .arg(box.x())
+                                   .arg(box.y())
+                                   .arg(box.width())
+                                   .arg(box.height())));
     // Quit: the program ends at once with -1.
     QCOMPARE(kestrune::test::xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), QString::fromLatin1(id)}), 0);
     QCOMPARE(kestrune::test::xdotool({QStringLiteral("key"), QStringLiteral("Escape")}), 0);
