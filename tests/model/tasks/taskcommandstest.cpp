@@ -99,6 +99,8 @@ private slots:
     void refusedStatementLeavesNeitherRowsNorLog();
     void reservedUidsNameNoTask_data();
     void reservedUidsNameNoTask();
+    void rescheduleAcrossTwoPanelsIsOneUnit_data();
+    void rescheduleAcrossTwoPanelsIsOneUnit();
 
 private:
     TaskChange runCommand(UserCommand command);
@@ -399,6 +401,64 @@ void TaskCommandsTest::reservedUidsNameNoTask()
 
     QCOMPARE(commandTaskRows(db), before);
     QCOMPARE(commandLogRows(db), QStringList{});
+}
+
+void TaskCommandsTest::rescheduleAcrossTwoPanelsIsOneUnit_data()
+{
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("both stand") << false;
+    QTest::newRow("the second panel's row refused") << true;
+}
+
+// Two panels show Home, each with a model of its own: a selection across
+// both is written through each panel's model, and stands or falls whole.
+void TaskCommandsTest::rescheduleAcrossTwoPanelsIsOneUnit()
+{
+    QFETCH(bool, refused);
+    QSqlDatabase db = m_database->db();
+    const auto panel = [&db, this]() {
+        auto model = std::make_unique<ActionModel>(db, QStringLiteral("PA"), 0, QString(), QDateTime(), QDateTime(), 7,
+                                                   1, 0, QString(), QString(), 0, 5, 0, 7, -1, -1, 0, false, QString(),
+                                                   -1, QMap<QString, int>(), 0);
+        model->setPrivateCloudSyncController(&m_queue);
+        return model;
+    };
+    auto first = panel();
+    auto second = panel();
+    const QList<QPersistentModelIndex> rows{first->indexForUID(QStringLiteral("T"), QString()),
+                                            second->indexForUID(QStringLiteral("TS"), QString())};
+    QVERIFY(rows.at(0).isValid() && rows.at(1).isValid());
+    if (refused) {
+        QSqlQuery refuse(db);
+        QVERIFY2(refuse.exec(m_database->isPostgres()
+                                 ? QStringLiteral("alter table aiitems add constraint refuse_ts check (uid <> 'TS')"
+                                                  " not valid")
+                                 : QStringLiteral("create trigger refuse_ts before update on aiitems"
+                                                  " when old.uid = 'TS' begin select raise(abort, 'refused'); end")),
+                 qPrintable(refuse.lastError().text()));
+    }
+    const QStringList before = commandTaskRows(db);
+    const QDateTime when(QDate(2024, 3, 7), QTime(9, 0), Qt::UTC);
+
+    const TaskChange change = TaskCommands(first.get()).reschedule(rows, when);
+
+    if (refused) {
+        QVERIFY(!change.ok);
+        QVERIFY(change.tasks.isEmpty());
+        QCOMPARE(commandTaskRows(db), before);
+        QCOMPARE(commandLogRows(db), QStringList{});
+        QCOMPARE(commandQueueRows(db), QStringList{});
+        return;
+    }
+    QVERIFY2(change.ok, qPrintable(change.error));
+    QCOMPARE(change.tasks, (QStringList{QStringLiteral("T"), QStringLiteral("TS")}));
+    const QStringList logged{QStringLiteral("UPDATE|aiitems|T"), QStringLiteral("UPDATE|aiitems|TS")};
+    QCOMPARE(commandLogRows(db), logged);
+    QCOMPARE(commandQueueRows(db), logged);
+    // Each panel shows its own row's new date at once.
+    const QString shown = QStringLiteral("2024-03-07 09:00:00 +0000");
+    QCOMPARE(rows.at(0).sibling(rows.at(0).row(), ActionModel::ReviewDtColumn).data().toString(), shown);
+    QCOMPARE(rows.at(1).sibling(rows.at(1).row(), ActionModel::ReviewDtColumn).data().toString(), shown);
 }
 
 KESTRUNE_TEST(TaskCommandsTest)
