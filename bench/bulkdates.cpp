@@ -1,14 +1,15 @@
 // A bulk date change through the task model: the review date of 1,000 shown
 // tasks of one project is set cell by cell with setData, as the task list
 // does for a selection (each edit an UPDATE with its change-log row, in a
-// unit of work of its own); the same inside one unit of work; and with the
-// list setter. The file runs in the journal and sync modes the program gives
+// unit of work of its own); the same inside one unit of work; as the one
+// task command the task list gives for a selection; and with the list setter. The file runs in the journal and sync modes the program gives
 // its own database.
 
 #include "core/clock.h"
 #include "data/dbhandler.h"
 #include "data/dbtransaction.h"
 #include "model/tasks/actionmodel.h"
+#include "model/tasks/taskcommands.h"
 
 #include <benchmark/benchmark.h>
 
@@ -126,6 +127,24 @@ void BM_BulkReviewDateInOneUnitOfWork(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * kTasks);
 }
 BENCHMARK(BM_BulkReviewDateInOneUnitOfWork)->Unit(benchmark::kMillisecond);
+
+void BM_BulkReviewDateAsOneCommand(benchmark::State &state)
+{
+    BulkDatabase database;
+    auto model = loadedModel(state, database);
+    if (!model)
+        return;
+    QList<QPersistentModelIndex> rows;
+    for (int row = 0; row < model->rowCount(); ++row)
+        rows << QPersistentModelIndex(model->index(row, 0));
+    int iteration = 0;
+    for (auto _ : state) {
+        if (!TaskCommands(model.get()).reschedule(rows, reviewDate(iteration++)).ok)
+            state.SkipWithError("the command failed");
+    }
+    state.SetItemsProcessed(state.iterations() * kTasks);
+}
+BENCHMARK(BM_BulkReviewDateAsOneCommand)->Unit(benchmark::kMillisecond);
 
 void BM_BulkReviewDateListSetter(benchmark::State &state)
 {

@@ -8,6 +8,9 @@
 #include "data/tasklookups.h"
 #include "model/tasks/actionmodel.h"
 
+#include <memory>
+#include <vector>
+
 namespace {
 
 const QString kAllContextTypes = QStringLiteral("ALL");
@@ -15,6 +18,11 @@ const QString kAllContextTypes = QStringLiteral("ALL");
 bool namesATask(const QString &uid)
 {
     return !uid.isEmpty() && !ReservedUids::isReservedUid(uid);
+}
+
+ActionModel *modelOfRow(const QModelIndex &row)
+{
+    return qobject_cast<ActionModel *>(const_cast<QAbstractItemModel *>(row.model()));
 }
 
 void addOnce(QStringList &list, const QString &value)
@@ -48,6 +56,7 @@ TaskChange TaskCommands::run(TaskChange change, Write write) const
         change.error = unit.errorText();
         return change;
     }
+    change.begun = true;
     const bool written = write(change);
     const QString failure = DBTransaction::failureText(m_model->database());
     if (!written) {
@@ -199,4 +208,100 @@ TaskChange TaskCommands::copy(const QString &uid, const QString &project)
         noteTask(change, copied);
         return true;
     });
+}
+
+TaskChange TaskCommands::quickAdd(const QuickAdd &add)
+{
+    if (!m_model)
+        return {};
+    ActionModel *model = m_model;
+    return run(TaskChange(), [&add, model, this](TaskChange &change) {
+        change.tasks.reserve(add.titles.size());
+        for (const QString &title : add.titles) {
+            const QString uid = model->appendRowToCollection(add.project, title, QString(), add.review, add.start,
+                                                             add.due, add.comment, QString());
+            if (uid.isEmpty())
+                return false;
+            change.uid = uid;
+            change.tasks << uid;
+            if (!add.linksFrom.isEmpty() && !model->transferTemplateContextsToItemUID(add.linksFrom, uid, QString()))
+                return false;
+            if (!add.duration.isEmpty() && !model->setValueForUID(uid, QStringLiteral("duration"), add.duration))
+                return false;
+            if (add.flag != 0 && !model->setFlagForUID(uid, add.flag))
+                return false;
+            if (add.priority != 0 && !model->setPriorityForUID(uid, add.priority))
+                return false;
+        }
+        // Every task landed in the same project and took the same links, so
+        // the first one tells them all, read inside the unit; a thousand
+        // lines cost no more reads than one.
+        if (!change.tasks.isEmpty())
+            noteTask(change, change.tasks.first());
+        return true;
+    });
+}
+
+TaskChange TaskCommands::reschedule(const QList<QPersistentModelIndex> &rows, const QDateTime &when)
+{
+    TaskChange change;
+    // One unit per connection; a model on a connection that already has one
+    // joins it, so the usual case (every panel on the one file) is one unit.
+    std::vector<std::unique_ptr<DBTransaction>> units;
+    QList<ActionModel *> models;
+    for (const QPersistentModelIndex &row : rows) {
+        ActionModel *model = modelOfRow(row);
+        if (!model || models.contains(model))
+            continue;
+        models.append(model);
+        units.push_back(std::make_unique<DBTransaction>(model->database()));
+        if (!units.back()->isActive()) {
+            change.error = units.back()->errorText();
+            for (auto it = units.rbegin(); it != units.rend(); ++it)
+                (*it)->rollback();
+            return change;
+        }
+    }
+    change.begun = true;
+    if (units.empty()) {
+        change.ok = true;
+        return change;
+    }
+
+    bool written = true;
+    change.tasks.reserve(rows.size());
+    // Persistent: a write may move the other rows of its model (the shown
+    // dates of a repeating task follow its own).
+    for (const QPersistentModelIndex &row : rows) {
+        ActionModel *model = modelOfRow(row);
+        if (!model || !row.isValid())
+            continue;
+        const QString uid = row.sibling(row.row(), ActionModel::UidColumn).data().toString();
+        if (!namesATask(uid))
+            continue;
+        if (!model->setData(row.sibling(row.row(), ActionModel::ReviewDtColumn), QVariant(when), Qt::EditRole)) {
+            written = false;
+            break;
+        }
+        change.tasks << uid;
+    }
+    const QString failure = DBTransaction::failureText(models.first()->database());
+    bool committed = written;
+    for (auto it = units.rbegin(); it != units.rend(); ++it) {
+        if (committed) {
+            committed = (*it)->commit();
+            if (!committed && change.error.isEmpty())
+                change.error = failure.isEmpty() ? (*it)->errorText() : failure;
+        } else {
+            (*it)->rollback();
+        }
+    }
+    if (!written && change.error.isEmpty())
+        change.error = failure;
+    change.ok = committed;
+    if (!change.ok)
+        change.tasks.clear();
+    else if (!change.tasks.isEmpty())
+        change.uid = change.tasks.first();
+    return change;
 }

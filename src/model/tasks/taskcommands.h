@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QDateTime>
+#include <QList>
 #include <QModelIndex>
+#include <QPersistentModelIndex>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -16,10 +18,14 @@ struct TaskChange
 {
     // The command's unit of work was committed.
     bool ok = false;
+    // The unit of work began; false: the store refused to begin it, and
+    // nothing was tried.
+    bool begun = false;
     // Why nothing stands, when the store said so; empty otherwise.
     QString error;
     // The task the command made (an add or a copy) or acted on.
     QString uid;
+    // Every task the command wrote, in the order it wrote them.
     QStringList tasks;
     QStringList projects;
     QStringList contexts;
@@ -45,6 +51,26 @@ struct NewTask
     QVariant value;
 };
 
+// A quick add: one task, or one task per line of a list, filed in one
+// project. Every task takes the same values.
+struct QuickAdd
+{
+    // Where the tasks go; the store files what no list may hold in the inbox.
+    QString project;
+    QStringList titles;
+    QString comment; // HTML, or empty
+    // UTC texts as stored, or empty.
+    QString review;
+    QString start;
+    QString due;
+    // The pseudo task whose plain context links every task takes, or empty.
+    QString linksFrom;
+    // What the list the tasks were typed for gives them: empty or 0, nothing.
+    QString duration;
+    int flag = 0;
+    int priority = 0;
+};
+
 // The commands a user gives to tasks, one call each. Every call owns its
 // unit of work: the task rows, their change-log rows and their push-queue
 // rows stand together or not at all, and the model's shown rows follow.
@@ -67,6 +93,15 @@ public:
     [[nodiscard]] TaskChange move(const QString &uid, const QString &project);
     // A copy of the task in the project, open and at the top level.
     [[nodiscard]] TaskChange copy(const QString &uid, const QString &project);
+    // Every title of the quick add as a new task, all or none; uid is the
+    // last task made. The links every task took count already.
+    [[nodiscard]] TaskChange quickAdd(const QuickAdd &add);
+    // A new review date (invalid: none) for shown rows, each written through
+    // the model that shows it, so that every panel shows it at once; rows
+    // that name no task are passed over. The rows of every model make one
+    // unit of work per connection. A review date moves no project's or
+    // context's count: the change names only the tasks.
+    [[nodiscard]] TaskChange reschedule(const QList<QPersistentModelIndex> &rows, const QDateTime &when);
 
 private:
     // The task's project and contexts, as they stand before the command.

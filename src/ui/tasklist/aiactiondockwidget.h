@@ -262,6 +262,10 @@ private:
     // The rows a bulk edit acts on: the selection the task menu was built on
     // (a panel's in the matrix and on the dashboard), else the view's.
     QModelIndexList bulkEditRows() const;
+    // Writes the review date of the rows as one command and, with
+    // createUndoObjects, announces an undo record per task written; false
+    // when nothing was stored.
+    bool rescheduleRows(const QModelIndexList &rows, const QDateTime &reviewDate, bool createUndoObjects);
 
     // One dialog bridge per confirmation flow: a second request while its
     // question is open is answered "cancel" by the busy bridge.

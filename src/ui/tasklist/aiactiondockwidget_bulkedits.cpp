@@ -5,15 +5,13 @@
 #include "ui/tasklist/aiactiondockwidget.h"
 
 #include "core/reserveduids.h"
-#include "data/dbtransaction.h"
 #include "model/tasks/actionmodel.h"
+#include "model/tasks/taskcommands.h"
 #include "model/tasks/undoredoobject.h"
 #include "ui/tasklist/aiactiondockcontextmenuproxy.h"
 
+#include <QLoggingCategory>
 #include <QTimer>
-
-#include <memory>
-#include <vector>
 
 namespace {
 
@@ -47,27 +45,9 @@ void AIActionDockWidget::setReviewDateForSelection(const QDateTime &reviewDate)
     if (rows.isEmpty())
         return;
     m_view->prepareModelChange();
-
-    // One unit of work per connection: the dates and their change-log rows
-    // stand together or not at all.
-    std::vector<std::unique_ptr<DBTransaction>> units;
-    QList<ActionModel *> models;
-    for (const QModelIndex &row : rows) {
-        ActionModel *model = modelOf(row);
-        if (model && !models.contains(model)) {
-            models.append(model);
-            units.push_back(std::make_unique<DBTransaction>(model->database()));
-        }
-    }
-    // Persistent: each write may touch the other rows of its model.
-    QList<QPersistentModelIndex> persistent;
-    persistent.reserve(rows.size());
-    for (const QModelIndex &row : rows)
-        persistent.append(row);
-    for (const QPersistentModelIndex &row : qAsConst(persistent))
-        updateReviewDate(row, reviewDate, true);
-    for (auto it = units.rbegin(); it != units.rend(); ++it)
-        (void)(*it)->commit();
+    // The whole selection is one command: the dates and their change-log
+    // rows stand together or not at all.
+    (void)rescheduleRows(rows, reviewDate, true);
 
     if (m_selectionUID == kNextStepsBulkedits)
         composeAndSetLayout(DayPicker);
@@ -82,24 +62,52 @@ void AIActionDockWidget::setReviewDateForSelection(const QDateTime &reviewDate)
 void AIActionDockWidget::updateReviewDate(const QModelIndex &index, const QDateTime &newReviewDT,
                                           bool createUndoObject)
 {
-    // A row is written through its own model, whichever panel shows it.
-    ActionModel *model = modelOf(index);
-    if (!model || !isUsable(index))
+    if (!isUsable(index))
         return;
-    const int column = ActionModel::getColumnFromFieldName(QStringLiteral("review_dt"));
-    const QModelIndex cell = index.sibling(index.row(), column);
-    const QString oldValue = cell.data(Qt::DisplayRole).toString();
-    (void)model->setData(cell, QVariant(newReviewDT), Qt::EditRole);
-    if (!createUndoObject)
-        return;
-    const QString uid = index.sibling(index.row(), ActionModel::UidColumn).data().toString();
+    (void)rescheduleRows(QModelIndexList{index}, newReviewDT, createUndoObject);
+}
+
+bool AIActionDockWidget::rescheduleRows(const QModelIndexList &rows, const QDateTime &reviewDate,
+                                        bool createUndoObjects)
+{
+    // A row is written through its own model, whichever panel shows it; the
+    // values it showed before are what an undo puts back.
+    QList<QPersistentModelIndex> persistent;
+    QStringList uids;
+    QStringList oldValues;
+    persistent.reserve(rows.size());
+    for (const QModelIndex &row : rows) {
+        if (!modelOf(row) || !isUsable(row))
+            continue;
+        persistent.append(row);
+        uids.append(row.sibling(row.row(), ActionModel::UidColumn).data().toString());
+        oldValues.append(row.sibling(row.row(), ActionModel::ReviewDtColumn).data(Qt::DisplayRole).toString());
+    }
+    if (persistent.isEmpty())
+        return false;
+
+    const TaskChange change = TaskCommands(modelOf(persistent.first())).reschedule(persistent, reviewDate);
+    if (!change.ok) {
+        qCWarning(lcTaskList) << "the review dates were not stored:" << change.error;
+        // The shown rows took the dates before the store refused them: show
+        // what stands.
+        reloadWithFilterApplied(false, false);
+        return false;
+    }
+    if (!createUndoObjects)
+        return true;
     const QString newValue =
-        newReviewDT.isValid()
-            ? newReviewDT.toUTC().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) + QStringLiteral(" +0000")
+        reviewDate.isValid()
+            ? reviewDate.toUTC().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) + QStringLiteral(" +0000")
             : QString();
-    emit undoableActionTriggered(new UndoRedoObject(UndoRedoObject::Reschedule, uid,
-                                                    QStringLiteral("review_dt"), oldValue,
-                                                    newValue, this, QVariant()));
+    for (int n = 0; n < uids.size(); ++n) {
+        if (!change.tasks.contains(uids.at(n)))
+            continue;
+        emit undoableActionTriggered(new UndoRedoObject(UndoRedoObject::Reschedule, uids.at(n),
+                                                        QStringLiteral("review_dt"), oldValues.at(n),
+                                                        newValue, this, QVariant()));
+    }
+    return true;
 }
 
 void AIActionDockWidget::updateDurationForSelection(const QString &duration)

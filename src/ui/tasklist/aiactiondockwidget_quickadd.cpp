@@ -6,8 +6,8 @@
 
 #include "app/xahelper.h"
 #include "core/reserveduids.h"
-#include "data/dbtransaction.h"
 #include "model/tasks/actionmodel.h"
+#include "model/tasks/taskcommands.h"
 
 #include <QLoggingCategory>
 #include <QRegularExpression>
@@ -76,44 +76,33 @@ QString AIActionDockWidget::addNewQuickTask(const QString &projectuid, const QSt
     ActionModel *model = m_model;
     if (!model || !acceptTitle(title))
         return {};
-    const QString duration = projectuid == kDurationListQuickadd ? dropDurationForCurrentView() : QString();
-    const QString target = quickAddTarget(projectuid);
+    QuickAdd add;
+    add.project = quickAddTarget(projectuid);
+    add.titles = QStringList{title};
+    add.comment = comment;
+    add.review = storedDateOrNothing(review_dts, "review");
+    add.start = storedDateOrNothing(start_dts, "start");
+    add.due = storedDateOrNothing(end_dts, "end");
+    add.linksFrom = kQuickAddTemp;
+    if (projectuid == kDurationListQuickadd)
+        add.duration = dropDurationForCurrentView();
 
-    QString uid;
-    {
-        // The task, its copied links and its duration stand together.
-        DBTransaction unit(model->database());
-        if (!unit.isActive()) {
-            tellTaskNotAdded(tr("The database could not begin the change."));
-            return {};
-        }
-        uid = model->appendRowToCollection(target, title, QString(),
-                                           storedDateOrNothing(review_dts, "review"),
-                                           storedDateOrNothing(start_dts, "start"),
-                                           storedDateOrNothing(end_dts, "end"), comment,
-                                           QString());
-        bool stored = !uid.isEmpty()
-                      && model->transferTemplateContextsToItemUID(kQuickAddTemp, uid, QString());
-        if (stored && !duration.isEmpty())
-            stored = model->setValueForUID(uid, QStringLiteral("duration"), duration);
-        const QString failure = DBTransaction::failureText(model->database());
-        if (!stored || !unit.commit()) {
-            unit.rollback();
-            const QString why = failure.isEmpty() ? unit.errorText() : failure;
-            tellTaskNotAdded(why.isEmpty() ? tr("The task could not be stored.")
-                                           : tr("The task could not be stored: %1").arg(why));
-            return {};
-        }
+    // The task, its copied links and its duration stand together.
+    const TaskChange change = TaskCommands(model).quickAdd(add);
+    if (!change.ok) {
+        tellTaskNotAdded(!change.begun ? tr("The database could not begin the change.")
+                         : change.error.isEmpty()
+                             ? tr("The task could not be stored.")
+                             : tr("The task could not be stored: %1").arg(change.error));
+        return {};
     }
 
     reloadWithFilterApplied(false, false);
     emit itemCountInListChanged(QString(), kInbox);
     emit deactivateFirstRun();
-    // The shown model was replaced; the links are read from the stored rows.
-    if (ActionModel *shown = m_model)
-        for (const QString &context : shown->getContextUIDListForActionUID(uid, QString()))
-            emit itemCountForContextUIDChanged(context);
-    return uid;
+    for (const QString &context : change.contexts)
+        emit itemCountForContextUIDChanged(context);
+    return change.uid;
 }
 
 void AIActionDockWidget::addNewQuickList(const QString &projectuid, const QString &text)
@@ -122,7 +111,7 @@ void AIActionDockWidget::addNewQuickList(const QString &projectuid, const QStrin
     if (!model || text.isEmpty())
         return;
 
-    QStringList lines;
+    QuickAdd add;
     for (QString line : text.split(QLatin1Char('\n'))) {
         // A line break typed on another system ends a line too.
         if (line.endsWith(QLatin1Char('\r')))
@@ -131,68 +120,49 @@ void AIActionDockWidget::addNewQuickList(const QString &projectuid, const QStrin
             continue;
         if (!acceptTitle(line))
             return;
-        lines.append(line);
+        add.titles.append(line);
     }
 
-    const LineExtra extra = quickListExtra(projectuid);
-    const QString target = quickAddTarget(projectuid);
-    {
-        // Every line becomes a task, or none does.
-        DBTransaction unit(model->database());
-        if (!unit.isActive()) {
-            tellTaskNotAdded(tr("The database could not begin the change."));
-            return;
-        }
-        bool stored = true;
-        for (const QString &line : qAsConst(lines)) {
-            const QString uid = model->appendRowToCollection(target, line, QString(), QString(),
-                                                             QString(), QString(), QString(),
-                                                             QString());
-            stored = !uid.isEmpty();
-            switch (stored ? extra : LineExtra::None) {
-            case LineExtra::None:
-                break;
-            case LineExtra::ReviewDate: {
-                const QDateTime date = dropDateForCurrentView();
-                if (date.isValid())
-                    stored = model->setReviewDateForUID(date, uid);
-                break;
-            }
-            case LineExtra::Duration: {
-                const QString duration = dropDurationForCurrentView();
-                if (!duration.isEmpty())
-                    stored = model->setValueForUID(uid, QStringLiteral("duration"), duration);
-                break;
-            }
-            case LineExtra::Flag1:
-                stored = model->setFlagForUID(uid, 1);
-                break;
-            case LineExtra::Flag2:
-                stored = model->setFlagForUID(uid, 2);
-                break;
-            case LineExtra::Flag3:
-                stored = model->setFlagForUID(uid, 3);
-                break;
-            case LineExtra::Priority3:
-                stored = model->setPriorityForUID(uid, 3);
-                break;
-            }
-            if (!stored)
-                break;
-        }
-        const QString failure = DBTransaction::failureText(model->database());
-        if (!stored || !unit.commit()) {
-            unit.rollback();
-            const QString why = failure.isEmpty() ? unit.errorText() : failure;
-            tellTaskNotAdded(why.isEmpty()
-                                 ? tr("The list could not be stored; no task was added.")
-                                 : tr("The list could not be stored; no task was added: %1")
-                                       .arg(why));
-            return;
-        }
+    add.project = quickAddTarget(projectuid);
+    switch (quickListExtra(projectuid)) {
+    case LineExtra::None:
+        break;
+    case LineExtra::ReviewDate: {
+        const QDateTime date = dropDateForCurrentView();
+        if (date.isValid())
+            add.review = XAHelper::qDateTimeToSQLDate(date);
+        break;
+    }
+    case LineExtra::Duration:
+        add.duration = dropDurationForCurrentView();
+        break;
+    case LineExtra::Flag1:
+        add.flag = 1;
+        break;
+    case LineExtra::Flag2:
+        add.flag = 2;
+        break;
+    case LineExtra::Flag3:
+        add.flag = 3;
+        break;
+    case LineExtra::Priority3:
+        add.priority = 3;
+        break;
+    }
+
+    // Every line becomes a task, or none does.
+    const TaskChange change = TaskCommands(model).quickAdd(add);
+    if (!change.ok) {
+        tellTaskNotAdded(!change.begun ? tr("The database could not begin the change.")
+                         : change.error.isEmpty()
+                             ? tr("The list could not be stored; no task was added.")
+                             : tr("The list could not be stored; no task was added: %1").arg(change.error));
+        return;
     }
 
     reloadWithFilterApplied(false, false);
     emit itemCountInListChanged(QString(), kInbox);
     emit deactivateFirstRun();
+    for (const QString &context : change.contexts)
+        emit itemCountForContextUIDChanged(context);
 }

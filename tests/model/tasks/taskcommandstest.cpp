@@ -33,7 +33,8 @@ public:
     }
 };
 
-enum class UserCommand { Add, Complete, Reopen, Trash, Restore, EditField, Move, Copy };
+enum class UserCommand { Add, Complete, Reopen, Trash, Restore, EditField, Move, Copy, QuickAdd, QuickList,
+                         Reschedule };
 
 QStringList commandRows(const QSqlDatabase &db, const QString &sql)
 {
@@ -49,11 +50,11 @@ QStringList commandRows(const QSqlDatabase &db, const QString &sql)
     return result;
 }
 
-// Every task as "uid|project|parent|completed|deleted|name", by UID.
+// Every task as "uid|project|parent|completed|deleted|name|review", by UID.
 QStringList commandTaskRows(const QSqlDatabase &db)
 {
-    return commandRows(db, QStringLiteral("select uid, aiprojects_uid, super_uid, completed_dt, deleted_flag, name"
-                                          " from aiitems order by uid"));
+    return commandRows(db, QStringLiteral("select uid, aiprojects_uid, super_uid, completed_dt, deleted_flag, name,"
+                                          " review_dt from aiitems order by uid"));
 }
 
 QStringList commandLogRows(const QSqlDatabase &db)
@@ -64,6 +65,24 @@ QStringList commandLogRows(const QSqlDatabase &db)
 QStringList commandQueueRows(const QSqlDatabase &db)
 {
     return commandRows(db, QStringLiteral("select action, tablename, uid from aisyncdispatch order by id"));
+}
+
+// Whether the rows are the expected ones in order; an expected row ending
+// in "|*" stands for any UID the command made for a row of its own.
+bool sameCommandRows(const QStringList &actual, const QStringList &expected, QString *why)
+{
+    *why = QStringLiteral("got ") + actual.join(QLatin1Char(',')) + QStringLiteral(", expected ")
+        + expected.join(QLatin1Char(','));
+    if (actual.size() != expected.size())
+        return false;
+    for (int n = 0; n < actual.size(); ++n) {
+        const QString &row = expected.at(n);
+        const bool anyUid = row.endsWith(QLatin1String("|*"));
+        if (anyUid ? !actual.at(n).startsWith(row.chopped(1)) || actual.at(n).size() == row.size() - 1
+                   : actual.at(n) != row)
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -80,17 +99,21 @@ private slots:
     void refusedStatementLeavesNeitherRowsNorLog();
     void reservedUidsNameNoTask_data();
     void reservedUidsNameNoTask();
+    void rescheduleAcrossTwoPanelsIsOneUnit_data();
+    void rescheduleAcrossTwoPanelsIsOneUnit();
 
 private:
     TaskChange runCommand(UserCommand command);
 
     std::unique_ptr<TestDatabase> m_database;
     std::unique_ptr<ActionModel> m_model;
+    // Home as a list shows it, for the commands on shown rows.
+    std::unique_ptr<ActionModel> m_shownHome;
     CommandsPushQueue m_queue;
 };
 
 // Two projects; "T" in Home, linked to the context "Desk", with the subtask
-// "TS"; "D" is done and "X" in the trash.
+// "TS"; "D" is done and "X" in the trash. The quick-add window holds "Desk".
 void TaskCommandsTest::init()
 {
     Clock::setFixed(QDateTime(QDate(2024, 3, 6), QTime(12, 0, 5), Qt::UTC));
@@ -110,6 +133,8 @@ void TaskCommandsTest::init()
         ContextLinkBuilder::forTask(db, QStringLiteral("L1"), QStringLiteral("T"), QStringLiteral("Desk")),
         ContextLinkBuilder::forTask(db, QStringLiteral("L2"), QStringLiteral("D"), QStringLiteral("Desk")),
         ContextLinkBuilder::forTask(db, QStringLiteral("L3"), QStringLiteral("X"), QStringLiteral("Desk")),
+        ContextLinkBuilder::forTask(db, QStringLiteral("LQ"), QStringLiteral("QUICK ADD TEMP"),
+                                    QStringLiteral("Desk")),
     };
     for (RowBuilder &row : rows)
         QVERIFY2(row.insert(), qPrintable(row.lastError()));
@@ -121,6 +146,7 @@ void TaskCommandsTest::init()
 
 void TaskCommandsTest::cleanup()
 {
+    m_shownHome.reset();
     m_model.reset();
     m_database.reset();
     Clock::reset();
@@ -151,6 +177,33 @@ TaskChange TaskCommandsTest::runCommand(UserCommand command)
         return commands.move(QStringLiteral("T"), QStringLiteral("PB"));
     case UserCommand::Copy:
         return commands.copy(QStringLiteral("D"), QStringLiteral("PB"));
+    case UserCommand::QuickAdd: {
+        QuickAdd add;
+        add.project = QStringLiteral("PA");
+        add.titles = QStringList{QStringLiteral("Call")};
+        add.review = QStringLiteral("2024-03-08 09:00:00 +0000");
+        add.linksFrom = QStringLiteral("QUICK ADD TEMP");
+        return commands.quickAdd(add);
+    }
+    case UserCommand::QuickList: {
+        QuickAdd add;
+        add.project = QStringLiteral("PB");
+        add.titles = QStringList{QStringLiteral("One"), QStringLiteral("Two"), QStringLiteral("Three")};
+        add.flag = 2;
+        return commands.quickAdd(add);
+    }
+    case UserCommand::Reschedule: {
+        m_shownHome = std::make_unique<ActionModel>(m_database->db(), QStringLiteral("PA"), 0, QString(), QDateTime(),
+                                                    QDateTime(), 7, 1, 0, QString(), QString(), 0, 5, 0, 7, -1, -1,
+                                                    0, false, QString(), -1, QMap<QString, int>(), 0);
+        m_shownHome->setPrivateCloudSyncController(&m_queue);
+        const QList<QPersistentModelIndex> rows{m_shownHome->indexForUID(QStringLiteral("T"), QString()),
+                                                m_shownHome->indexForUID(QStringLiteral("TS"), QString())};
+        if (!rows.at(0).isValid() || !rows.at(1).isValid())
+            return {};
+        return TaskCommands(m_shownHome.get())
+            .reschedule(rows, QDateTime(QDate(2024, 3, 7), QTime(9, 0), Qt::UTC));
+    }
     }
     return {};
 }
@@ -165,36 +218,56 @@ void TaskCommandsTest::commandWritesItsRowsLogAndQueueAsOneUnit_data()
     QTest::addColumn<QStringList>("contexts");
 
     const QString now = QStringLiteral("2024-03-06 12:00:05 +0000");
-    QTest::newRow("add") << int(UserCommand::Add) << QStringList{QStringLiteral("NEW|PA|NULL|NULL|NULL|Call")}
+    QTest::newRow("add") << int(UserCommand::Add) << QStringList{QStringLiteral("NEW|PA|NULL|NULL|NULL|Call|NULL")}
                          << QStringList{QStringLiteral("INSERT|aiitems|NEW")} << QStringList{QStringLiteral("PA")}
                          << QStringList{};
     QTest::newRow("complete") << int(UserCommand::Complete)
-                              << QStringList{QStringLiteral("T|PA|NULL|%1|NULL|Paint").arg(now)}
+                              << QStringList{QStringLiteral("T|PA|NULL|%1|NULL|Paint|NULL").arg(now)}
                               << QStringList{QStringLiteral("UPDATE|aiitems|T")} << QStringList{QStringLiteral("PA")}
                               << QStringList{QStringLiteral("Desk")};
-    QTest::newRow("reopen") << int(UserCommand::Reopen) << QStringList{QStringLiteral("D|PA|NULL|NULL|NULL|Shop")}
+    QTest::newRow("reopen") << int(UserCommand::Reopen) << QStringList{QStringLiteral("D|PA|NULL|NULL|NULL|Shop|NULL")}
                             << QStringList{QStringLiteral("UPDATE|aiitems|D")} << QStringList{QStringLiteral("PA")}
                             << QStringList{QStringLiteral("Desk")};
-    QTest::newRow("trash") << int(UserCommand::Trash) << QStringList{QStringLiteral("T|PA|NULL|NULL|1|Paint")}
+    QTest::newRow("trash") << int(UserCommand::Trash) << QStringList{QStringLiteral("T|PA|NULL|NULL|1|Paint|NULL")}
                            << QStringList{QStringLiteral("UPDATE|aiitems|T")} << QStringList{QStringLiteral("PA")}
                            << QStringList{QStringLiteral("Desk")};
-    QTest::newRow("restore") << int(UserCommand::Restore) << QStringList{QStringLiteral("X|PA|NULL|NULL|NULL|Old")}
+    QTest::newRow("restore") << int(UserCommand::Restore) << QStringList{QStringLiteral("X|PA|NULL|NULL|NULL|Old|NULL")}
                              << QStringList{QStringLiteral("UPDATE|aiitems|X")} << QStringList{QStringLiteral("PA")}
                              << QStringList{QStringLiteral("Desk")};
     QTest::newRow("edit a field") << int(UserCommand::EditField)
-                                  << QStringList{QStringLiteral("T|PA|NULL|NULL|NULL|Varnish")}
+                                  << QStringList{QStringLiteral("T|PA|NULL|NULL|NULL|Varnish|NULL")}
                                   << QStringList{QStringLiteral("UPDATE|aiitems|T")}
                                   << QStringList{QStringLiteral("PA")} << QStringList{QStringLiteral("Desk")};
     // The subtask travels along.
     QTest::newRow("move") << int(UserCommand::Move)
-                          << QStringList{QStringLiteral("T|PB|NULL|NULL|NULL|Paint"),
-                                         QStringLiteral("TS|PB|T|NULL|NULL|Sand")}
+                          << QStringList{QStringLiteral("T|PB|NULL|NULL|NULL|Paint|NULL"),
+                                         QStringLiteral("TS|PB|T|NULL|NULL|Sand|NULL")}
                           << QStringList{QStringLiteral("UPDATE|aiitems|T"), QStringLiteral("UPDATE|aiitems|TS")}
                           << QStringList{QStringLiteral("PA"), QStringLiteral("PB")}
                           << QStringList{QStringLiteral("Desk")};
-    QTest::newRow("copy") << int(UserCommand::Copy) << QStringList{QStringLiteral("NEW|PB|NULL|NULL|NULL|Shop")}
+    QTest::newRow("copy") << int(UserCommand::Copy) << QStringList{QStringLiteral("NEW|PB|NULL|NULL|NULL|Shop|NULL")}
                           << QStringList{QStringLiteral("INSERT|aiitems|NEW")} << QStringList{QStringLiteral("PB")}
                           << QStringList{};
+    // The window's link comes along and counts.
+    QTest::newRow("quick add") << int(UserCommand::QuickAdd)
+                               << QStringList{QStringLiteral("NEW|PA|NULL|NULL|NULL|Call|2024-03-08 09:00:00 +0000")}
+                               << QStringList{QStringLiteral("INSERT|aiitems|NEW"), QStringLiteral("INSERT|aiitemcontext|*")}
+                               << QStringList{QStringLiteral("PA")} << QStringList{QStringLiteral("Desk")};
+    // NEW1 to NEW3: the tasks in the order the lines stand.
+    QTest::newRow("quick list") << int(UserCommand::QuickList)
+                                << QStringList{QStringLiteral("NEW1|PB|NULL|NULL|NULL|One|NULL"),
+                                               QStringLiteral("NEW2|PB|NULL|NULL|NULL|Two|NULL"),
+                                               QStringLiteral("NEW3|PB|NULL|NULL|NULL|Three|NULL")}
+                                << QStringList{QStringLiteral("INSERT|aiitems|NEW1"), QStringLiteral("UPDATE|aiitems|NEW1"),
+                                               QStringLiteral("INSERT|aiitems|NEW2"), QStringLiteral("UPDATE|aiitems|NEW2"),
+                                               QStringLiteral("INSERT|aiitems|NEW3"), QStringLiteral("UPDATE|aiitems|NEW3")}
+                                << QStringList{QStringLiteral("PB")} << QStringList{};
+    // A shown task and its shown subtask; a date moves no count.
+    QTest::newRow("reschedule") << int(UserCommand::Reschedule)
+                                << QStringList{QStringLiteral("T|PA|NULL|NULL|NULL|Paint|2024-03-07 09:00:00 +0000"),
+                                               QStringLiteral("TS|PA|T|NULL|NULL|Sand|2024-03-07 09:00:00 +0000")}
+                                << QStringList{QStringLiteral("UPDATE|aiitems|T"), QStringLiteral("UPDATE|aiitems|TS")}
+                                << QStringList{} << QStringList{};
 }
 
 void TaskCommandsTest::commandWritesItsRowsLogAndQueueAsOneUnit()
@@ -212,6 +285,13 @@ void TaskCommandsTest::commandWritesItsRowsLogAndQueueAsOneUnit()
     QVERIFY2(change.ok, qPrintable(change.error));
     QVERIFY(!change.uid.isEmpty());
     const auto named = [&change](QStringList rows) {
+        for (int n = 1; n <= change.tasks.size(); ++n) {
+            const QString made = QStringLiteral("NEW%1").arg(n);
+            rows.replaceInStrings(QRegularExpression(QLatin1Char('^') + made + QStringLiteral("\\|")),
+                                  change.tasks.at(n - 1) + QLatin1Char('|'));
+            rows.replaceInStrings(QRegularExpression(QStringLiteral("\\|") + made + QLatin1Char('$')),
+                                  QLatin1Char('|') + change.tasks.at(n - 1));
+        }
         rows.replaceInStrings(QRegularExpression(QStringLiteral("^NEW\\|")), change.uid + QLatin1Char('|'));
         rows.replaceInStrings(QRegularExpression(QStringLiteral("\\|NEW$")), QLatin1Char('|') + change.uid);
         return rows;
@@ -227,8 +307,9 @@ void TaskCommandsTest::commandWritesItsRowsLogAndQueueAsOneUnit()
                 unchanged.removeOne(old);
     }
     QCOMPARE(after, unchanged);
-    QCOMPARE(commandLogRows(db), named(logged));
-    QCOMPARE(commandQueueRows(db), named(logged));
+    QString why;
+    QVERIFY2(sameCommandRows(commandLogRows(db), named(logged), &why), qPrintable(why));
+    QVERIFY2(sameCommandRows(commandQueueRows(db), named(logged), &why), qPrintable(why));
     // What the controllers announce comes with the answer.
     QCOMPARE(change.projects, projects);
     QCOMPARE(change.contexts, contexts);
@@ -244,13 +325,19 @@ void TaskCommandsTest::refusedStatementLeavesNeitherRowsNorLog_data()
     const QList<QPair<const char *, UserCommand>> commands{
         {"add", UserCommand::Add},         {"complete", UserCommand::Complete}, {"reopen", UserCommand::Reopen},
         {"trash", UserCommand::Trash},     {"restore", UserCommand::Restore},   {"edit", UserCommand::EditField},
-        {"move", UserCommand::Move},       {"copy", UserCommand::Copy}};
+        {"move", UserCommand::Move},       {"copy", UserCommand::Copy},         {"quick add", UserCommand::QuickAdd},
+        {"quick list", UserCommand::QuickList}, {"reschedule", UserCommand::Reschedule}};
     for (const auto &command : commands) {
         // The change-log row is refused after the task row was written.
         QTest::addRow("%s, log refused", command.first) << int(command.second) << "log";
     }
-    // The second row of a move is refused after the first one stood.
+    // The second row of a move or a reschedule is refused after the first
+    // one stood.
     QTest::newRow("move, subtask refused") << int(UserCommand::Move) << "subtask";
+    QTest::newRow("reschedule, subtask refused") << int(UserCommand::Reschedule) << "subtask";
+    // The second line of a quick list is refused after the first task and
+    // its flag stood.
+    QTest::newRow("quick list, second line refused") << int(UserCommand::QuickList) << "line";
 }
 
 void TaskCommandsTest::refusedStatementLeavesNeitherRowsNorLog()
@@ -265,6 +352,11 @@ void TaskCommandsTest::refusedStatementLeavesNeitherRowsNorLog()
             ? QStringLiteral("alter table aisynclog add constraint refuse_log check (uid is null) not valid")
             : QStringLiteral("create trigger refuse_log before insert on aisynclog"
                              " begin select raise(abort, 'refused'); end");
+    else if (refused == QLatin1String("line"))
+        statement = m_database->isPostgres()
+            ? QStringLiteral("alter table aiitems add constraint refuse_two check (name <> 'Two') not valid")
+            : QStringLiteral("create trigger refuse_two before insert on aiitems when new.name = 'Two'"
+                             " begin select raise(abort, 'refused'); end");
     else
         statement = m_database->isPostgres()
             ? QStringLiteral("alter table aiitems add constraint refuse_ts check (uid <> 'TS') not valid")
@@ -276,6 +368,8 @@ void TaskCommandsTest::refusedStatementLeavesNeitherRowsNorLog()
     const TaskChange change = runCommand(UserCommand(command));
 
     QVERIFY(!change.ok);
+    QVERIFY(change.begun);
+    QVERIFY(!change.error.isEmpty());
     QCOMPARE(commandTaskRows(db), before);
     QCOMPARE(commandLogRows(db), QStringList{});
     QCOMPARE(commandQueueRows(db), QStringList{});
@@ -307,6 +401,64 @@ void TaskCommandsTest::reservedUidsNameNoTask()
 
     QCOMPARE(commandTaskRows(db), before);
     QCOMPARE(commandLogRows(db), QStringList{});
+}
+
+void TaskCommandsTest::rescheduleAcrossTwoPanelsIsOneUnit_data()
+{
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("both stand") << false;
+    QTest::newRow("the second panel's row refused") << true;
+}
+
+// Two panels show Home, each with a model of its own: a selection across
+// both is written through each panel's model, and stands or falls whole.
+void TaskCommandsTest::rescheduleAcrossTwoPanelsIsOneUnit()
+{
+    QFETCH(bool, refused);
+    QSqlDatabase db = m_database->db();
+    const auto panel = [&db, this]() {
+        auto model = std::make_unique<ActionModel>(db, QStringLiteral("PA"), 0, QString(), QDateTime(), QDateTime(), 7,
+                                                   1, 0, QString(), QString(), 0, 5, 0, 7, -1, -1, 0, false, QString(),
+                                                   -1, QMap<QString, int>(), 0);
+        model->setPrivateCloudSyncController(&m_queue);
+        return model;
+    };
+    auto first = panel();
+    auto second = panel();
+    const QList<QPersistentModelIndex> rows{first->indexForUID(QStringLiteral("T"), QString()),
+                                            second->indexForUID(QStringLiteral("TS"), QString())};
+    QVERIFY(rows.at(0).isValid() && rows.at(1).isValid());
+    if (refused) {
+        QSqlQuery refuse(db);
+        QVERIFY2(refuse.exec(m_database->isPostgres()
+                                 ? QStringLiteral("alter table aiitems add constraint refuse_ts check (uid <> 'TS')"
+                                                  " not valid")
+                                 : QStringLiteral("create trigger refuse_ts before update on aiitems"
+                                                  " when old.uid = 'TS' begin select raise(abort, 'refused'); end")),
+                 qPrintable(refuse.lastError().text()));
+    }
+    const QStringList before = commandTaskRows(db);
+    const QDateTime when(QDate(2024, 3, 7), QTime(9, 0), Qt::UTC);
+
+    const TaskChange change = TaskCommands(first.get()).reschedule(rows, when);
+
+    if (refused) {
+        QVERIFY(!change.ok);
+        QVERIFY(change.tasks.isEmpty());
+        QCOMPARE(commandTaskRows(db), before);
+        QCOMPARE(commandLogRows(db), QStringList{});
+        QCOMPARE(commandQueueRows(db), QStringList{});
+        return;
+    }
+    QVERIFY2(change.ok, qPrintable(change.error));
+    QCOMPARE(change.tasks, (QStringList{QStringLiteral("T"), QStringLiteral("TS")}));
+    const QStringList logged{QStringLiteral("UPDATE|aiitems|T"), QStringLiteral("UPDATE|aiitems|TS")};
+    QCOMPARE(commandLogRows(db), logged);
+    QCOMPARE(commandQueueRows(db), logged);
+    // Each panel shows its own row's new date at once.
+    const QString shown = QStringLiteral("2024-03-07 09:00:00 +0000");
+    QCOMPARE(rows.at(0).sibling(rows.at(0).row(), ActionModel::ReviewDtColumn).data().toString(), shown);
+    QCOMPARE(rows.at(1).sibling(rows.at(1).row(), ActionModel::ReviewDtColumn).data().toString(), shown);
 }
 
 KESTRUNE_TEST(TaskCommandsTest)

@@ -13,9 +13,12 @@
 
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTest>
+
+#include <sqlite3.h>
 
 #include <memory>
 
@@ -85,6 +88,13 @@ void signalLog(AIActionDockWidget *controller, QStringList *log)
                      [log](const QString &context) { *log << QStringLiteral("context ") + context; });
 }
 
+// The statements a quick add runs, in order, as the SQLite file sees them.
+int recordQuickAddStatement(unsigned, void *context, void *, void *sql)
+{
+    static_cast<QStringList *>(context)->append(QString::fromUtf8(static_cast<const char *>(sql)).simplified());
+    return 0;
+}
+
 } // namespace
 
 // Quick add and quick lists: the project each text is filed in, the values
@@ -106,6 +116,8 @@ private slots:
     void quickList();
     void aFailingLineLeavesNoTaskAtAll();
     void aTooLongLineStoresNoLine();
+    void aQuickAddIsOneUnitOfWork_data();
+    void aQuickAddIsOneUnitOfWork();
 
 private:
     std::unique_ptr<AIActionDockWidget> load(const QString &uid, int loadflag);
@@ -438,6 +450,67 @@ void QuickAddTest::aTooLongLineStoresNoLine()
     QVERIFY(log.isEmpty());
     QCOMPARE(dialogs.questions().size(), 1);
     QVERIFY(dialogs.questions().first().informativeText.contains(QLatin1String("255")));
+}
+
+void QuickAddTest::aQuickAddIsOneUnitOfWork_data()
+{
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<QString>("target");
+    // One task that takes the window's links; many lines that each take a
+    // flag after their insert.
+    QTest::newRow("one task with links") << 1 << kPlan;
+    QTest::newRow("a list of 300 lines") << 300 << QStringLiteral("INTERNAL REVIEW URGENT");
+}
+
+// However many lines, a quick add begins and commits once.
+void QuickAddTest::aQuickAddIsOneUnitOfWork()
+{
+    QFETCH(int, lines);
+    QFETCH(QString, target);
+    if (m_library.database().isPostgres())
+        QSKIP("the statements are traced on the SQLite file");
+    QList<RowBuilder> links{
+        ContextLinkBuilder::forTask(db(), QStringLiteral("QL1"), kQuickAddTemp, kOffice),
+        ContextLinkBuilder::forTask(db(), QStringLiteral("QL2"), kQuickAddTemp, kHome),
+    };
+    for (RowBuilder &link : links)
+        QVERIFY2(link.insert(), qPrintable(link.lastError()));
+    auto controller = load(kPlan, 0);
+    QStringList log;
+    signalLog(controller.get(), &log);
+    ScriptedDialogs dialogs;
+    QStringList titles;
+    for (int n = 0; n < lines; ++n)
+        titles << QStringLiteral("Line %1").arg(n);
+
+    QStringList statements;
+    auto *handle = *static_cast<sqlite3 *const *>(db().driver()->handle().data());
+    sqlite3_trace_v2(handle, SQLITE_TRACE_STMT, recordQuickAddStatement, &statements);
+    if (lines == 1)
+        QVERIFY(!controller->addNewQuickTask(target, titles.first()).isEmpty());
+    else
+        controller->addNewQuickList(target, titles.join(QLatin1Char('\n')));
+    sqlite3_trace_v2(handle, 0, nullptr, nullptr);
+
+    QVERIFY(dialogs.questions().isEmpty());
+    const auto count = [&statements](const QString &pattern) {
+        return statements.filter(QRegularExpression(pattern, QRegularExpression::CaseInsensitiveOption)).size();
+    };
+    QCOMPARE(count(QStringLiteral("^(begin|savepoint)")), 1);
+    QCOMPARE(count(QStringLiteral("^(commit|end|release)")), 1);
+    QCOMPARE(count(QStringLiteral("^rollback")), 0);
+    QCOMPARE(count(QStringLiteral("^insert into aiitems ")), lines);
+    QCOMPARE(newTasks().size(), lines);
+    // The unit ends before the list is read again.
+    const int commit = statements.indexOf(QRegularExpression(QStringLiteral("^(commit|end)"),
+                                                             QRegularExpression::CaseInsensitiveOption));
+    const int lastInsert = statements.lastIndexOf(QRegularExpression(QStringLiteral("^insert "),
+                                                                     QRegularExpression::CaseInsensitiveOption));
+    QVERIFY2(lastInsert < commit, qPrintable(statements.mid(qMax(0, commit - 3), 6).join(QLatin1Char('\n'))));
+    const QStringList linked = lines == 1 ? QStringList{QStringLiteral("context C HOME"), QStringLiteral("context C OFFICE")}
+                                          : QStringList{};
+    const QStringList closing{QStringLiteral("count '' GLOBAL INBOX"), QStringLiteral("first")};
+    QCOMPARE(log, closing + linked);
 }
 
 KESTRUNE_TEST(QuickAddTest)
