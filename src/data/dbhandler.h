@@ -173,6 +173,8 @@ signals:
 
 private:
     bool fail(const QString &reason);
+    // The damage, what comes next, and where the newest backup lies.
+    static QString damageText(const QString &path, const QString &faults, const QString &whatNext);
     bool checkReadable(QSqlDatabase db);
     // False, with the reason, for an SQLite file that holds tables but none
     // of this program's: it belongs to another program and gets none added.

@@ -260,12 +260,16 @@ void DBHandler::applyIntegrityOutcome()
 
 QString DBHandler::damagedInUseText(const QString &path, const QString &faults)
 {
+    return damageText(path, faults,
+                      tr("No more changes are written to it. Please select another database file, such as a backup, or "
+                         "create a new database file in the Storage preferences."));
+}
+
+QString DBHandler::damageText(const QString &path, const QString &faults, const QString &whatNext)
+{
     QString text = tr("The database file %1 is damaged: SQLite's integrity check reports %2")
                        .arg(path.toHtmlEscaped(), faults.toHtmlEscaped())
-        + QStringLiteral("<br><br>")
-        + tr("No more changes are written to it. Please select another database file, such as a backup, or "
-             "create a new database file in the Storage preferences.")
-        + QStringLiteral("<br><br>");
+        + QStringLiteral("<br><br>") + whatNext + QStringLiteral("<br><br>");
     const QString backup = XADBHelper::newestDatabaseBackup();
     if (backup.isEmpty())
         text += tr("No backup was found in %1.").arg(XADBHelper::activePathForDatabaseBackup(false).toHtmlEscaped());
@@ -335,18 +339,9 @@ bool DBHandler::probeWritableOnConnection(QSqlDatabase db)
 
 QString DBHandler::damagedFileText(const QString &path, const QString &faults)
 {
-    QString text = tr("The database file %1 is damaged: SQLite's integrity check reports %2")
-                       .arg(path.toHtmlEscaped(), faults.toHtmlEscaped())
-        + QStringLiteral("<br><br>")
-        + tr("The file has not been changed. Please select another database file, such as a backup, or create a "
-             "new database file.")
-        + QStringLiteral("<br><br>");
-    const QString backup = XADBHelper::newestDatabaseBackup();
-    if (backup.isEmpty())
-        text += tr("No backup was found in %1.").arg(XADBHelper::activePathForDatabaseBackup(false).toHtmlEscaped());
-    else
-        text += tr("Your newest backup is %1.").arg(backup.toHtmlEscaped());
-    return text;
+    return damageText(path, faults,
+                      tr("The file has not been changed. Please select another database file, such as a backup, or "
+                         "create a new database file."));
 }
 
 bool DBHandler::openMasterDBConnection()
