@@ -167,6 +167,14 @@ struct AIActionMapWidget::NodeInteraction
     bool projectUIDIsOnScreen(const QString &uid) const;
     void prepareModelChange();
 
+    // Nothing calls these yet; the view hands them on again once the QML
+    // or another controller does.
+    void lockScrollInList();
+    void showInputMethod();
+    void hideInputMethod();
+    void viewMyDayPanel();
+    void copyTextToClipboard(const QString &text);
+
 private:
     AIActionMapWidget &m_view;
 
@@ -176,7 +184,6 @@ private:
 
     // Selection (aiactionmapwidget_selection.cpp).
     bool autohideTaskInspector() const;
-    void lockScrollInList();
     // Before any change of the selection: the inspector's pending edits.
     void selectionWillChange();
     void _syncDisplayWithSelectionModel();
@@ -209,12 +216,9 @@ private:
     int hitTestStart() const;
     QPoint scrollDisplacement() const;
     void _adjustMapSizeToMax();
-    void showInputMethod();
-    void hideInputMethod();
 
     // Lookup and panel toggles (aiactionmapwidget_lookup.cpp).
     void _editInspectorTitle();
-    void viewMyDayPanel();
     void _toggleMyDayPanel();
     void _viewMyDayPanel();
     void _hideMyDayPanel();
@@ -226,7 +230,6 @@ private:
     // Text editing (aiactionmapwidget_textedit.cpp).
     // The editor the Edit menu's text commands act on besides the node's.
     QQuickItem *inspectorItem() const;
-    void copyTextToClipboard(const QString &text);
     void _startEditCurrentProject();
     bool isLibraryInspectorVisible() const;
     void hideLibraryInspector();
