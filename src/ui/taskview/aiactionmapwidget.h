@@ -451,6 +451,8 @@ public slots:
     void selectAll();
     void keysSelectAll();
     void syncDisplayWithSelectionModel();
+    // The synchronisation itself, which the request runs 1 ms later.
+    void _syncDisplayWithSelectionModel();
 
     // ---- Keyboard navigation and node visibility (aiactionmapwidget_keys.cpp) ---
 public slots:

@@ -585,3 +585,8 @@ void AIActionMapWidget::syncDisplayWithSelectionModel()
 {
     m_interaction->syncDisplayWithSelectionModel();
 }
+
+void AIActionMapWidget::_syncDisplayWithSelectionModel()
+{
+    m_interaction->_syncDisplayWithSelectionModel();
+}

@@ -55,6 +55,7 @@ struct AIActionMapWidget::NodeInteraction
     void selectAll();
     void keysSelectAll();
     void syncDisplayWithSelectionModel();
+    void _syncDisplayWithSelectionModel();
 
     // Keyboard navigation (aiactionmapwidget_keys.cpp).
     int indexOfPrevTaskInNodemap(int index, int breakIndex);
@@ -186,7 +187,6 @@ private:
     bool autohideTaskInspector() const;
     // Before any change of the selection: the inspector's pending edits.
     void selectionWillChange();
-    void _syncDisplayWithSelectionModel();
     // The display synchronisation: its timer, whether a pass runs, whether
     // another was asked for meanwhile, and how many passes ran.
     QTimer *m_displaySyncTimer = nullptr;
