@@ -100,8 +100,14 @@ endif()
 set(_failures "")
 # A finding counts when every family is held to the rule, or when the file
 # it is about or the file its member's section names is one of those held.
+# An overload declared in a section that names no file yet belongs to a
+# family still moving into its files: a file not held that defines it is
+# judged once every family is.
 function(_family_finding file homes text)
   if(_held_families)
+    if(NOT file IN_LIST _held_families AND "<none>" IN_LIST homes)
+      return()
+    endif()
     set(_held FALSE)
     foreach(_candidate IN LISTS file homes)
       if(_candidate IN_LIST _held_families)

@@ -62,7 +62,8 @@ class XAPrivateCloudSyncController;
 //   aiactionmapwidget_metrics.cpp     scale and metrics, node looks, backgrounds, top-bar state
 //   aiactionmapwidget_scene.cpp       scene set-up and the start-up UI settings
 //   aiactionmapwidget_connectors.cpp  connector lines between nodes
-//   aiactionmapwidget_selection.cpp   selection, editing and task state
+//   aiactionmapwidget_selection.cpp   selection (with keys, geometry, lookup, edits and
+//                                     text edit: the node interaction, nodeinteraction.h)
 //   aiactionmapwidget_commands.cpp    what other controllers set on the command surfaces
 //   aiactionmapwidget_dragdrop.cpp    drag and drop, kanban and dashboard
 //   aiactionmapwidget_cloud.cpp       cloud sync state
@@ -142,12 +143,7 @@ public:
     ProjectListModel *contextModel() const;
     XAGlobalsHandler *globalsHandler() const;
     AICloudLoginInspectorHandler *cloudLoginHandler() const;
-    bool isEditing() const;
-    int selectionCount() const;
     QString rootNodeUID() const;
-    // The node of the task with this UID; a row of a list made in slices
-    // that is still to be made is made first (see ensureNodeForUID).
-    QQuickItem *nodeForUID(const QString &uid);
     QString currentTitle() const;
     // The number of scene builds run since construction (tree, matrix,
     // kanban and dashboard builds), for the views and tests that must know
@@ -158,9 +154,6 @@ public:
     XAPrivateCloudSyncController *privateCloudSyncController() const;
     void initSceneView(QQmlApplicationEngine *engine, QObject *root);
     void changeDB(QSqlDatabase db);
-    // Writes a PNG picture of the window that holds the task view and opens
-    // it; false (with the reason) when there is no window or no file.
-    bool grabWindowToFile(const QString &path, QString *errorString = nullptr);
 
     // Whether a rebuild of the scene runs; edits from the QML and cached
     // saves wait meanwhile. The builders set and clear it.
@@ -205,17 +198,12 @@ public slots:
     void saveCachedUpdate();
     void hideContextMenu();
     void scrollBarMoved(int value = 0);
-    void deselectAll(const QString &except = QString());
     void viewStyleChanged();
     void reloadRootNode();
-    void loadInspectorValues();
     void disableAutoReload();
     void enableAutoReload();
     void clearSelection();
     void reloadAndFocusDocument();
-    void focusItem(QQuickItem *node);
-    void editInspectorTitle();
-    void hideMyDayPanel();
     void currentListNeedsRecount();
 
     // ---- Bar styles (aiactionmapwidget_barstyles.cpp) ----------------------
@@ -364,13 +352,6 @@ public:
 public:
 
 public slots:
-    // Writes a field edited in a node or the inspector through the row's own
-    // model when it differs (_edits.cpp).
-    void dataChangedByIndex(const QModelIndex &index, const QString &itemType, const QString &field,
-                            const QString &newValue);
-    // The inspector's edits name their task by UID: its index goes stale
-    // once an earlier edit made the list reload its rows.
-    void dataChangedByUID(const QString &uid, const QString &field, const QString &newValue);
     void goToAttachmentForItem(const QString &uid);
     // Gives the item (a kanban card) the open subtasks of a task as its
     // `subtasksModel`; the item owns the list.
@@ -436,27 +417,19 @@ public slots:
     void adjustNodemapByImplicitHeight();
     void hideAccessoryButtons();
 
-    // ---- Selection, editing and task state (_selection.cpp) ---------------
+    // ---- Selection (aiactionmapwidget_selection.cpp) -------------------------
+    // This section and the keys, edits, text edit, geometry and lookup
+    // sections hand on to the node interaction (nodeinteraction.h), which
+    // holds their bodies.
 public:
-    QString currentUID() const;
-    QString currentProjectUID() const;
     int currentProjectLoadFlag() const;
     ActionModel *activeModel() const;
-    bool isUndoTextAvailable() const;
-    bool isRedoTextAvailable() const;
-    bool hasSelectedText() const;
-    // Until the node and inspector editors report their text edit, a test
-    // states what the view answers: editing, undo text, redo text, selected
-    // text.
-    void setTextEditStandIn(bool editing, bool undoText, bool redoText, bool selectedText);
     ActionModel *modelForCurrentPanel() const;
     QItemSelectionModel *selectionModelForCurrentPanel() const;
     QQuickItem *currentItem() const;
     // The node that shows `index` (in a dashboard or matrix panel, the
     // node of that panel), or null.
     QQuickItem *nodeForIndex(const QModelIndex &index, const QString &panelUID, int loadflag) const;
-    // The UID of the task last selected by click or key; empty after a clear.
-    QString lastSelectedUID() const;
     // The display synchronisations that ran since construction.
     int displaySyncPassCount() const;
     // The node, panel and lane lists the selection walks, as a build leaves
@@ -464,23 +437,66 @@ public:
     void adoptNodeLists(const QList<QQuickItem *> &nodes, const QList<QQuickItem *> &panels,
                         const QList<QQuickItem *> &lanes);
     Q_INVOKABLE bool autoshowTaskInspector() const;
-    Q_INVOKABLE bool autohideTaskInspector() const;
-    // Whether the row may be written: false in a read-only shared project
-    // and when a virtual repeat occurrence could not be stored as a task
-    // first (_edits.cpp).
-    Q_INVOKABLE bool makeEditable(const QModelIndex &index);
-    // Clears the top bar's duration and progress totals (_edits.cpp).
-    void updateTopViewTotals();
-    // The editors of the Edit menu's text commands (_textedit.cpp).
-    QString selectedText() const;
-    bool isLibraryInspectorVisible() const;
-    void hideLibraryInspector();
-    // Whether a task of that project is shown (_textedit.cpp).
-    bool projectUIDIsOnScreen(const QString &uid) const;
 
 public slots:
-    void setCurrentProjectUID(const QString &uid, int loadflag);
-    // Writing edits back (_edits.cpp).
+    void repaint();
+    void showTaskInspector();
+    void hideTaskInspector();
+    void selectIndex(const QModelIndex &index);
+    // A click on a node: selects, toggles (Ctrl or Alt) or extends (Shift)
+    // by the view style's rules; modifiers -1 reads the keys held now.
+    void changeSelectionByIndex(const QString &type, const QModelIndex &index, int modifiers,
+                                const QString &panelUID = QString(), QQuickItem *panelItem = nullptr);
+    void selectItem(QQuickItem *node);
+    void selectAll();
+    void keysSelectAll();
+    void syncDisplayWithSelectionModel();
+    // The synchronisation itself, which the request runs 1 ms later.
+    void _syncDisplayWithSelectionModel();
+
+    // ---- Keyboard navigation and node visibility (aiactionmapwidget_keys.cpp) ---
+public slots:
+    void keysUpPressed(bool shiftModifier = false, bool altModifier = false);
+    void keysDownPressed(bool shiftModifier = false, bool altModifier = false);
+    void keysEditPressed();
+    void keysDeletePressed();
+    void keysEscapePressed();
+    // The Menu key and Shift+F10: the current task's context menu at its row.
+    void keysContextMenuPressed();
+    // Home, End, PageUp and PageDown in the task list, mind map and WBS.
+    void keysHomePressed();
+    void keysEndPressed();
+    void keysPageUpPressed();
+    void keysPageDownPressed();
+    void delSelectedItem();
+    void toggleCompletedForIndex(const QModelIndex &itemindex);
+    void regularKeyPressed(const QString &text);
+    void collapseItem(const QString &uid, const QString &projectuid);
+    void expandItem(const QString &uid, const QString &projectuid);
+    void removeMapDropTargetMarker();
+    void ensureVisible(QQuickItem *node);
+    int indexOfPrevTaskInNodemap(int index, int breakIndex);
+    int indexOfNextTaskInNodemap(int index, int breakIndex);
+
+    // ---- Writing edits back (aiactionmapwidget_edits.cpp) --------------------
+public:
+    QString currentUID() const;
+    QString currentProjectUID() const;
+    // Whether the row may be written: false in a read-only shared project
+    // and when a virtual repeat occurrence could not be stored as a task
+    // first.
+    Q_INVOKABLE bool makeEditable(const QModelIndex &index);
+    // Clears the top bar's duration and progress totals.
+    void updateTopViewTotals();
+
+public slots:
+    // Writes a field edited in a node or the inspector through the row's own
+    // model when it differs.
+    void dataChangedByIndex(const QModelIndex &index, const QString &itemType, const QString &field,
+                            const QString &newValue);
+    // The inspector's edits name their task by UID: its index goes stale
+    // once an earlier edit made the list reload its rows.
+    void dataChangedByUID(const QString &uid, const QString &field, const QString &newValue);
     void dateChanged(const QString &field, const QString &sqldts, bool updateProject);
     void repeatStringChanged(const QString &repeatString);
     void selectionSetFieldToValue(const QString &field, const QVariant &value);
@@ -492,11 +508,45 @@ public slots:
     // Refreshes the node or nodes that show the index's task.
     void reloadNode(const QModelIndex &index);
     void update(const QModelIndex &index);
-    // Text editing and edit starts (_textedit.cpp).
-    void copyTextToClipboard(const QString &text);
+    void reloadTask(const QString &uid);
+
+    // ---- Text editing, edit starts and side overlays (aiactionmapwidget_textedit.cpp)
+public:
+    // The editors of the Edit menu's text commands.
+    bool isUndoTextAvailable() const;
+    bool isRedoTextAvailable() const;
+    bool hasSelectedText() const;
+    QString selectedText() const;
+    // Until the node and inspector editors report their text edit, a test
+    // states what the view answers: editing, undo text, redo text, selected
+    // text.
+    void setTextEditStandIn(bool editing, bool undoText, bool redoText, bool selectedText);
+    // Whether a task of that project is shown.
+    bool projectUIDIsOnScreen(const QString &uid) const;
+
+public slots:
+    void setCurrentProjectUID(const QString &uid, int loadflag);
+    void undoText();
+    void redoText();
+    void cutSelectedText();
+    void copySelectedText();
+    void pasteText();
+    void selectAllText();
+    void edit();
+    void _startEditCurrentItem();
+    void editCurrentProject();
+    void endMenuGridEdit(bool success);
+    void prepareModelChange();
+    // The side overlays: the task inspector and the settings inspector of
+    // the shown list.
+    void toggleTaskInspector();
+    void showLibraryInspector();
     void toggleLibraryInspector();
-    void _startEditCurrentProject();
-    // The assignment pickers' models and reactions (_pickers.cpp).
+    void reloadValuesForCurrentSettingsInspector();
+
+    // ---- Assignment pickers (aiactionmapwidget_pickers.cpp) ------------------
+    // Their models and reactions.
+public slots:
     void resetProjectModelForSelector(const QString &selector, const QString &filter = QString(),
                                       bool includeInbox = true, bool includeTopLevel = false);
     void resetKanbanModelForSelector(const QString &selector, const QString &filter = QString());
@@ -515,66 +565,6 @@ public slots:
     void setProjectModelInvalidated(const QString &projectuid = QString());
     void setKanbanModelInvalidated();
     void setContextModelInvalidated();
-    void addAttachmentToSelection();
-    void saveAttachmentsForSelection();
-    void editCurrentProject();
-    void prepareModelChange();
-    void repaint();
-    void reloadTask(const QString &uid);
-    void reloadValuesForCurrentSettingsInspector();
-    void undoText();
-    void redoText();
-    void cutSelectedText();
-    void copySelectedText();
-    void pasteText();
-    void selectAllText();
-    void selectAll();
-    void delSelectedItem();
-    void edit();
-    Q_INVOKABLE void openExternalViewerForAttachment(const QString &uid);
-    void toggleTaskInspector();
-    void showTaskInspector();
-    void hideTaskInspector();
-    void selectIndex(const QModelIndex &index);
-    void endMenuGridEdit(bool success);
-    // A click on a node: selects, toggles (Ctrl or Alt) or extends (Shift)
-    // by the view style's rules; modifiers -1 reads the keys held now.
-    void changeSelectionByIndex(const QString &type, const QModelIndex &index, int modifiers,
-                                const QString &panelUID = QString(), QQuickItem *panelItem = nullptr);
-    void selectItem(QQuickItem *node);
-    void selectionWillChange();
-    void syncDisplayWithSelectionModel();
-    void _syncDisplayWithSelectionModel();
-    void keysSelectAll();
-    void lockScrollInList();
-
-    // ---- Keyboard navigation and node visibility (_keys.cpp) --------------
-    void keysUpPressed(bool shiftModifier = false, bool altModifier = false);
-    void keysDownPressed(bool shiftModifier = false, bool altModifier = false);
-    void keysEditPressed();
-    void keysDeletePressed();
-    void keysToggleCompletedPressed();
-    void keysEscapePressed();
-    // The Menu key and Shift+F10: the current task's context menu at its row.
-    void keysContextMenuPressed();
-    // Home, End, PageUp and PageDown in the task list, mind map and WBS.
-    void keysHomePressed();
-    void keysEndPressed();
-    void keysPageUpPressed();
-    void keysPageDownPressed();
-    void toggleCompletedForIndex(const QModelIndex &itemindex);
-    void regularKeyPressed(const QString &text);
-    void collapseItem(const QString &uid, const QString &projectuid);
-    void expandItem(const QString &uid, const QString &projectuid);
-    void removeMapDropTargetMarker();
-    void ensureVisible(QQuickItem *node);
-    int indexOfPrevTaskInNodemap(int index, int breakIndex);
-    int indexOfNextTaskInNodemap(int index, int breakIndex);
-    void _startEditCurrentItem();
-    // The inspector's note edits, cached until saveCachedUpdate() writes them.
-    void cachedCommentChangedByIndex(const QModelIndex &index, const QString &comment);
-    void cachedProjectCommentChanged(const QString &uid, const QString &comment);
-    void cachedContextCommentChanged(const QString &uid, const QString &comment);
 
     // ---- Task state: completing and reopening (aiactionmapwidget_completion.cpp)
 public:
@@ -626,6 +616,10 @@ public slots:
     void showCommentInspectorForItem(const QString &uid);
     void clearCommentForItem(const QString &uid);
     void addWebLinkToItem(const QString &uid);
+    // The inspector's note edits, cached until saveCachedUpdate() writes them.
+    void cachedCommentChangedByIndex(const QModelIndex &index, const QString &comment);
+    void cachedProjectCommentChanged(const QString &uid, const QString &comment);
+    void cachedContextCommentChanged(const QString &uid, const QString &comment);
 
     // ---- Attachments (_attachments.cpp) -------------------------------------
 public:
@@ -646,6 +640,9 @@ public slots:
     void removeAttachment(const QString &uid);
     void saveAllAttachments();
     void _saveAttachmentsForSelectionOnDesktop();
+    void addAttachmentToSelection();
+    void saveAttachmentsForSelection();
+    Q_INVOKABLE void openExternalViewerForAttachment(const QString &uid);
 
 private slots:
     // The outcome of an attachment the task model looks for again later.
@@ -1150,10 +1147,6 @@ public slots:
 
 private:
 
-    // ---- Opening the settings inspector, beside its toggles (_textedit.cpp) ---
-public slots:
-    void showLibraryInspector();
-
     // ---- Drag and drop, kanban and dashboard (_dragdrop.cpp) -------------
 public:
     QDateTime getStartDateTimeForDayPickerSelection() const;
@@ -1257,7 +1250,7 @@ public:
 public slots:
     void reloadEisenhowerMatrix(bool restore = false);
 
-    // ---- Geometry, hit tests and scrolling (_geometry.cpp) -----------------
+    // ---- Geometry, hit tests and scrolling (aiactionmapwidget_geometry.cpp) ---
 public:
     QQuickItem *nodeAtPos(const QPoint &pos, bool adjustScrollViewDisplacement,
                           QQuickItem *ignoreNode = nullptr) const;
@@ -1276,8 +1269,6 @@ public:
     Q_INVOKABLE int rootObjectNavigationBarHeaderHeight() const;
     Q_INVOKABLE int rootObjectFooterInsetHeight() const;
     Q_INVOKABLE int itemDoubleClickDefaultBehaviour() const;
-    Q_INVOKABLE void showInputMethod();
-    Q_INVOKABLE void hideInputMethod();
     Q_INVOKABLE QString projectIconPath(const QString &uid, const QString &type,
                                         const QString &category, const QString &flagged,
                                         int iconStyle, bool multiColorIcons) const;
@@ -1286,13 +1277,14 @@ public:
 public slots:
     void cornerOn(int x, int y);
     void centerOn(int x, int y);
+    void focusItem(QQuickItem *node);
     void mapSizeChanged(int maxXOverride = -1, int maxYOverride = -1);
-    void _adjustMapSizeToMax();
     void endSwipeForAllNodes(QQuickItem *except);
+    void deselectAll(const QString &except = QString());
     void clearFocus();
     void duplicateCurrentItem(bool autoEdit = true);
 
-    // ---- Node lookup, inspector values and panel toggles (_lookup.cpp) -----
+    // ---- Node lookup, inspector values and panel toggles (aiactionmapwidget_lookup.cpp) ---
 public:
     // The UID -> node map behind nodeForUID, kept as nodes are made and
     // retired; a reset clears it. The first node made for a UID wins.
@@ -1302,21 +1294,30 @@ public:
     void addNodeToScene(QQuickItem *node);
     void addLaneToScene(QQuickItem *lane);
     void addPanelToScene(QQuickItem *panel);
+    // The node of the task with this UID; a row of a list made in slices
+    // that is still to be made is made first (see ensureNodeForUID).
+    QQuickItem *nodeForUID(const QString &uid);
+    bool isEditing() const;
+    int selectionCount() const;
+    // Writes a PNG picture of the window that holds the task view and opens
+    // it; false (with the reason) when there is no window or no file.
+    bool grabWindowToFile(const QString &path, QString *errorString = nullptr);
     Q_INVOKABLE bool featureCheckInPlacePickerEnabled() const;
-    Q_INVOKABLE void updateNativeStatusBarColor();
     Q_INVOKABLE void _grabToFileCompleted(const QString &filePath);
 
 public slots:
+    void loadInspectorValues();
+    void editInspectorTitle();
     void inspectorStatusChanged(bool display);
     void goToPrevInHistory();
     void goToNextInHistory();
     void toggleMyDayPanel();
-    void viewMyDayPanel();
+    void hideMyDayPanel();
     int dayPickerMaxDelta() const;
-    void _editInspectorTitle();
-    void _toggleMyDayPanel();
-    void _viewMyDayPanel();
-    void _hideMyDayPanel();
+
+private:
+    // The cards of the lanes on a board are found in the lanes.
+    QQuickItem *kanbanCardForUID(const QString &uid) const;
 
 
     // ---- View build, model binding, scene reset, bars --------------------
@@ -1567,16 +1568,6 @@ private:
     void standIn(const char *member) const;
     // The picker item of that object name below the scene root; null without one.
     QObject *pickerItem(const QString &objectName) const;
-    // The editor the Edit menu's text commands act on (_textedit.cpp).
-    QQuickItem *inspectorItem() const;
-    void loadNodeValues(QQuickItem *node, const QModelIndex &index);
-    // One keyboard step of the selection, up (-1) or down (1).
-    void stepSelection(int direction, bool extend);
-    // Selects the task at or nearest after (direction 1) or before (-1) a
-    // position of the node list, without wrapping; false when there is none.
-    bool jumpSelectionTo(int position, int direction);
-    // PageUp (-1) and PageDown (1).
-    void stepSelectionByPage(int direction);
 
     // Scene set-up steps (_scene.cpp).
     void publishSceneContextProperties(QQmlContext *context);
@@ -1598,8 +1589,6 @@ private:
     // Multi-selection drag (drag and drop).
     int _dragSupportedActions = 0;
     int _dragPreferredAction = 0;
-    QVariantMap _dragData;
-    QStringList _dragKeys;
     // The main QML window's root object (a window, kept as a QObject).
     QPointer<QObject> _applicationRoot;
     // "mapLayoutItem" below the application root.
@@ -1679,11 +1668,7 @@ private:
     int _cloudStatus = -2;
     QTimer *_cloudStatusTimer = nullptr;
     int _cloudAnimationPhase = 0;
-    bool _inDisplaySyncAction = false;
-    bool _syncRequestedAgain = false;
     bool _forceInspectorAutoshow = false;
-    QTimer *_displaySyncTimer = nullptr;
-    int _displaySyncPassCount = 0;
     // The index the pending completion toggle works on.
     QPersistentModelIndex _pendingToggleIndex;
     QPointer<QQuickItem> _calendarPreview;
@@ -1722,8 +1707,6 @@ private:
     bool _pendingDropAsSubtask = false;
     QPointer<QQuickItem> _dropTargetNode;
     QPointer<QQuickItem> _dragSourceNode;
-    int _dropMarkerX = 0;
-    int _dropMarkerY = 0;
     // A task note the inspector caches while the user types. The task is
     // kept by a persistent index and its UID, with the model it belongs to:
     // after a reload the note is saved by UID or dropped.
@@ -1756,24 +1739,12 @@ private:
     QStringList m_operationLog;
     mutable QSet<QByteArray> m_loggedStandIns;
     int m_pickerbarSelection = -1;
-    // What the text-edit stand-ins answer (setTextEditStandIn).
-    struct TextEditStandIn
-    {
-        bool stated = false; // a test stated the answers
-        bool editing = false;
-        bool undoText = false;
-        bool redoText = false;
-        bool selectedText = false;
-    } m_textEditStandIn;
     QPointer<QObject> m_sceneRoot;
     QPointer<QQmlContext> m_sceneContext;
 
     // The node index, kept as nodes enter and leave the node list: every
     // entry into and out of _nodemap goes through it.
     NodeIndex m_nodeIndex{_nodemap};
-    // Where the lookup's own searches start and what they see.
-    int hitTestStart() const;
-    QPoint scrollDisplacement() const;
     // The view build's deferred and merged rebuilds.
     struct PendingBuild
     {
@@ -1835,18 +1806,19 @@ private:
     // node is made, worked out from the rows before they are: the scroll
     // view spans the whole map from the first frame on.
     QSize plannedMapExtent(int style, int topInset) const;
-    // The cards of the lanes on a board are found in the lanes.
-    QQuickItem *kanbanCardForUID(const QString &uid) const;
     // The state of the library dock, of the notes, attachments and
-    // thumbnails, of the command surfaces and of the settings inspectors,
-    // each in a collaborator of its own (librarydock.h, noteattachments.h,
-    // commandsurfaces.h, inspectors.h).
+    // thumbnails, of the command surfaces, of the settings inspectors and of
+    // the interaction with the nodes, each in a collaborator of its own
+    // (librarydock.h, noteattachments.h, commandsurfaces.h, inspectors.h,
+    // nodeinteraction.h).
     struct LibraryDock;
     struct NoteAttachments;
     struct CommandSurfaces;
     struct Inspectors;
+    struct NodeInteraction;
     std::unique_ptr<LibraryDock> m_library;
     std::unique_ptr<NoteAttachments> m_notes;
     std::unique_ptr<CommandSurfaces> m_commands;
     std::unique_ptr<Inspectors> m_inspectors;
+    std::unique_ptr<NodeInteraction> m_interaction;
 };

@@ -3,6 +3,7 @@
 #include "ui/taskview/commandsurfaces.h"
 #include "ui/taskview/inspectors.h"
 #include "ui/taskview/librarydock.h"
+#include "ui/taskview/nodeinteraction.h"
 #include "ui/taskview/noteattachments.h"
 
 #include "app/qmlnames.h"
@@ -57,6 +58,7 @@ AIActionMapWidget::AIActionMapWidget(QObject *parent)
     , m_notes(std::make_unique<NoteAttachments>(*this))
     , m_commands(std::make_unique<CommandSurfaces>(*this))
     , m_inspectors(std::make_unique<Inspectors>(*this))
+    , m_interaction(std::make_unique<NodeInteraction>(*this))
 {
     setObjectName(QStringLiteral("ActionMapWidget"));
 

@@ -1,4 +1,10 @@
+// Writing the edits made in the view back to the task models: which model
+// receives a write, virtual repeat occurrences stored before they are
+// edited, and the refresh of the nodes that show the task.
+// The bodies belong to the node interaction (nodeinteraction.h); the view's
+// members at the end of the file hand on to them.
 #include "ui/taskview/aiactionmapwidget.h"
+#include "ui/taskview/nodeinteraction.h"
 #include "ui/taskview/aiactionmapwidget_p.h"
 #include "ui/taskview/noteattachments.h"
 
@@ -14,10 +20,6 @@
 #include <QTimer>
 
 using TaskViewPrivate::taskModelOf;
-
-// Writing the edits made in the view back to the task models: which model
-// receives a write, virtual repeat occurrences stored before they are
-// edited, and the refresh of the nodes that show the task.
 
 namespace {
 
@@ -52,39 +54,39 @@ bool isUsable(const QModelIndex &index)
 } // namespace
 
 // A node refreshed in place, its shown title with it.
-void AIActionMapWidget::loadNodeValues(QQuickItem *node, const QModelIndex &index)
+void AIActionMapWidget::NodeInteraction::loadNodeValues(QQuickItem *node, const QModelIndex &index)
 {
     const QString type = NodeItem::typeOf(node);
-    loadValuesInNode(node, type, index, false);
+    m_view.loadValuesInNode(node, type, index, false);
     if (type.isEmpty())
         QmlCall::invoke(node, "setTitle", {cellText(index, ActionModel::NameColumn)});
 }
 
 // ---- The task a write is for ------------------------------------------------
 
-QString AIActionMapWidget::currentUID() const
+QString AIActionMapWidget::NodeInteraction::currentUID() const
 {
-    if (_mapStyle != KanbanStyle) {
+    if (m_view._mapStyle != KanbanStyle) {
         if (const QQuickItem *node = currentItem())
             return NodeItem::uidOf(node);
     }
     // A view without nodes (before its scene is built) still has a current row.
-    const QModelIndex index = currentIndex();
+    const QModelIndex index = m_view.currentIndex();
     return index.isValid() ? cellText(index, ActionModel::UidColumn, Qt::DisplayRole) : QString();
 }
 
-QString AIActionMapWidget::currentProjectUID() const
+QString AIActionMapWidget::NodeInteraction::currentProjectUID() const
 {
-    return m_currentProjectUID;
+    return m_view.m_currentProjectUID;
 }
 
-bool AIActionMapWidget::makeEditable(const QModelIndex &index)
+bool AIActionMapWidget::NodeInteraction::makeEditable(const QModelIndex &index)
 {
-    ActionModel *model = (_mapStyle == DashboardStyle || _mapStyle == EisenhowerStyle) ? modelForCurrentPanel()
-                                                                                         : m_model.data();
-    if (isReadOnlySharedProject(model, m_currentProjectUID))
+    ActionModel *model = showsPanels() ? modelForCurrentPanel()
+                                                                                         : m_view.m_model.data();
+    if (m_view.isReadOnlySharedProject(model, m_view.m_currentProjectUID))
         return false;
-    if (_mapStyle == KanbanStyle)
+    if (m_view._mapStyle == KanbanStyle)
         return true;
     if (!isUsable(index))
         return true;
@@ -101,20 +103,20 @@ bool AIActionMapWidget::makeEditable(const QModelIndex &index)
         return false;
     }
     update(index);
-    emit itemCountInListChanged(cellText(index, ActionModel::UidColumn),
+    emit m_view.itemCountInListChanged(cellText(index, ActionModel::UidColumn),
                                 cellText(index, ActionModel::ProjectUidColumn));
     return true;
 }
 
-void AIActionMapWidget::dataChangedByIndex(const QModelIndex &index, const QString &itemType, const QString &field,
-                                           const QString &newValue)
+void AIActionMapWidget::NodeInteraction::dataChangedByIndex(const QModelIndex &index, const QString &itemType,
+                                                            const QString &field, const QString &newValue)
 {
     if (!isUsable(index) || !index.isValid())
         return;
-    if (m_notes->taskCommentPending || m_notes->listCommentPending)
-        saveCachedUpdate();
+    if (m_view.m_notes->taskCommentPending || m_view.m_notes->listCommentPending)
+        m_view.saveCachedUpdate();
     if (itemType.isEmpty()) {
-        if (_readOnly)
+        if (m_view._readOnly)
             return;
         if (!isEditableField(field)) {
             qCInfo(lcUiTaskview) << "the field" << field << "is not written by an edit of the view";
@@ -133,16 +135,16 @@ void AIActionMapWidget::dataChangedByIndex(const QModelIndex &index, const QStri
         // Written through the row's own model: a panel's or lane's model
         // announces the change itself, and the shown model only its own rows.
         rows->setData(cell, QVariant(newValue), Qt::EditRole);
-        if (rows != m_model)
+        if (rows != m_view.m_model)
             reloadNode(index);
         static const QSet<QString> titleFields{QStringLiteral("name"), QStringLiteral("review_dt"),
                                                QStringLiteral("start_dt"), QStringLiteral("end_dt")};
         if (titleFields.contains(field))
-            emit itemTitleChanged();
+            emit m_view.itemTitleChanged();
         // Dates move the badge and the day bar's counts; a title does not.
         if (field != QLatin1String("name") && titleFields.contains(field))
-            emit itemDateChanged();
-        if (field == QLatin1String("kanban_uid") && isTaskInspectorVisible())
+            emit m_view.itemDateChanged();
+        if (field == QLatin1String("kanban_uid") && m_view.isTaskInspectorVisible())
             loadInspectorValues();
         return;
     }
@@ -151,32 +153,32 @@ void AIActionMapWidget::dataChangedByIndex(const QModelIndex &index, const QStri
             return;
         const QString projectUID = cellText(index, ActionModel::UidColumn, Qt::DisplayRole);
         // Section and grouping headers carry reserved UIDs: no project to rename.
-        if (projectUID.isEmpty() || ReservedUids::isReservedUid(projectUID) || !m_model)
+        if (projectUID.isEmpty() || ReservedUids::isReservedUid(projectUID) || !m_view.m_model)
             return;
-        if (!m_model->setProjectTitleForProjectUID(newValue, projectUID, true))
+        if (!m_view.m_model->setProjectTitleForProjectUID(newValue, projectUID, true))
             qCInfo(lcUiTaskview) << "the project" << projectUID << "was not renamed";
-        emit projectInvalidated(projectUID);
+        emit m_view.projectInvalidated(projectUID);
     }
 }
 
 // ---- Dates, repeat rules and picker values -----------------------------------
 
-void AIActionMapWidget::dateChanged(const QString &field, const QString &sqldts, bool updateProject)
+void AIActionMapWidget::NodeInteraction::dateChanged(const QString &field, const QString &sqldts, bool updateProject)
 {
-    if (_mapReloadIsRunning)
+    if (m_view._mapReloadIsRunning)
         return;
-    if (m_notes->taskCommentPending || m_notes->listCommentPending)
-        saveCachedUpdate();
+    if (m_view.m_notes->taskCommentPending || m_view.m_notes->listCommentPending)
+        m_view.saveCachedUpdate();
     // The shown project's own dates belong to its settings inspector.
     if (updateProject) {
-        if (!_readOnly)
-            dateChangedForProject(field, sqldts);
+        if (!m_view._readOnly)
+            m_view.dateChangedForProject(field, sqldts);
         return;
     }
-    if (_readOnly)
+    if (m_view._readOnly)
         return;
-    ActionModel *model = m_currentProjectUID == kDashboardUID ? modelForCurrentPanel() : m_model.data();
-    const QModelIndex index = currentIndex();
+    ActionModel *model = m_view.m_currentProjectUID == kDashboardUID ? modelForCurrentPanel() : m_view.m_model.data();
+    const QModelIndex index = m_view.currentIndex();
     const int column = ActionModel::getColumnFromFieldName(field);
     if (!model || !index.isValid() || column < 0)
         return;
@@ -208,14 +210,15 @@ void AIActionMapWidget::dateChanged(const QString &field, const QString &sqldts,
         return;
     rows->setData(cell, value, Qt::EditRole);
     reloadNode(index);
-    emit itemDateChanged();
+    emit m_view.itemDateChanged();
 }
 
-void AIActionMapWidget::dataChangedByUID(const QString &uid, const QString &field, const QString &newValue)
+void AIActionMapWidget::NodeInteraction::dataChangedByUID(const QString &uid, const QString &field,
+                                                          const QString &newValue)
 {
-    if (uid.isEmpty() || _readOnly)
+    if (uid.isEmpty() || m_view._readOnly)
         return;
-    ActionModel *model = m_currentProjectUID == kDashboardUID ? modelForCurrentPanel() : m_model.data();
+    ActionModel *model = m_view.m_currentProjectUID == kDashboardUID ? modelForCurrentPanel() : m_view.m_model.data();
     if (!model)
         return;
     const QModelIndex index = model->indexForUID(uid, QString());
@@ -224,12 +227,12 @@ void AIActionMapWidget::dataChangedByUID(const QString &uid, const QString &fiel
     dataChangedByIndex(index, QString(), field, newValue);
 }
 
-void AIActionMapWidget::repeatStringChanged(const QString &repeatString)
+void AIActionMapWidget::NodeInteraction::repeatStringChanged(const QString &repeatString)
 {
-    if (_mapReloadIsRunning || _readOnly)
+    if (m_view._mapReloadIsRunning || m_view._readOnly)
         return;
-    const QModelIndex index = currentIndex();
-    ActionModel *model = m_currentProjectUID == kDashboardUID ? modelForCurrentPanel() : m_model.data();
+    const QModelIndex index = m_view.currentIndex();
+    ActionModel *model = m_view.m_currentProjectUID == kDashboardUID ? modelForCurrentPanel() : m_view.m_model.data();
     if (!index.isValid() || !model)
         return;
     const QModelIndex cell = index.sibling(index.row(), ActionModel::RepeatColumn);
@@ -242,21 +245,21 @@ void AIActionMapWidget::repeatStringChanged(const QString &repeatString)
     reloadNode(index);
 }
 
-void AIActionMapWidget::selectionSetFieldToValue(const QString &field, const QVariant &value)
+void AIActionMapWidget::NodeInteraction::selectionSetFieldToValue(const QString &field, const QVariant &value)
 {
-    if (_readOnly)
+    if (m_view._readOnly)
         return;
     const QString uid = currentUID();
     const int column = ActionModel::getColumnFromFieldName(field);
     if (uid.isEmpty() || column < 0)
         return;
-    if (m_currentProjectUID != kDashboardUID) {
-        if (!m_model)
+    if (m_view.m_currentProjectUID != kDashboardUID) {
+        if (!m_view.m_model)
             return;
-        const QModelIndex index = m_model->indexForUID(uid, QString());
+        const QModelIndex index = m_view.m_model->indexForUID(uid, QString());
         if (!isUsable(index))
             return;
-        m_model->setData(index.sibling(index.row(), column), value, Qt::EditRole);
+        m_view.m_model->setData(index.sibling(index.row(), column), value, Qt::EditRole);
         update(index);
         return;
     }
@@ -271,72 +274,72 @@ void AIActionMapWidget::selectionSetFieldToValue(const QString &field, const QVa
     update(index);
 }
 
-void AIActionMapWidget::selectedItemDurationChanged(int minutes)
+void AIActionMapWidget::NodeInteraction::selectedItemDurationChanged(int minutes)
 {
     selectionSetFieldToValue(QStringLiteral("duration"), minutes);
     updateTopViewTotals();
 }
 
-void AIActionMapWidget::selectedItemProtectionLevelChanged(int level)
+void AIActionMapWidget::NodeInteraction::selectedItemProtectionLevelChanged(int level)
 {
     selectionSetFieldToValue(QStringLiteral("protectionlevel"), level);
 }
 
-void AIActionMapWidget::selectedItemProgressChanged(int percent)
+void AIActionMapWidget::NodeInteraction::selectedItemProgressChanged(int percent)
 {
     selectionSetFieldToValue(QStringLiteral("progresspercent"), percent);
     updateTopViewTotals();
 }
 
-void AIActionMapWidget::selectedItemAIDChanged(int type)
+void AIActionMapWidget::NodeInteraction::selectedItemAIDChanged(int type)
 {
     selectionSetFieldToValue(QStringLiteral("task_type"), type);
 }
 
-void AIActionMapWidget::selectedItemPriorityChanged(int priority)
+void AIActionMapWidget::NodeInteraction::selectedItemPriorityChanged(int priority)
 {
     selectionSetFieldToValue(QStringLiteral("priority"), priority);
 }
 
-void AIActionMapWidget::updateTopViewTotals()
+void AIActionMapWidget::NodeInteraction::updateTopViewTotals()
 {
     // The completion tests watch for the totals' refresh.
-    m_recordedCalls.append(QStringLiteral("updateTopViewTotals"));
-    setDuration(QString());
-    setProgress(0);
+    m_view.m_recordedCalls.append(QStringLiteral("updateTopViewTotals"));
+    m_view.setDuration(QString());
+    m_view.setProgress(0);
 }
 
 // ---- Refreshing what shows a task ------------------------------------------------
 
-void AIActionMapWidget::update(const QModelIndex &index)
+void AIActionMapWidget::NodeInteraction::update(const QModelIndex &index)
 {
     // The add commands' tests watch for the refresh.
-    m_recordedCalls.append(QStringLiteral("update"));
+    m_view.m_recordedCalls.append(QStringLiteral("update"));
     if (isEditing())
         return;
-    saveCachedUpdate();
+    m_view.saveCachedUpdate();
     if (!isUsable(index) || !index.isValid()) {
-        scheduleReload(100);
+        m_view.scheduleReload(100);
         return;
     }
     reloadNode(index);
 }
 
-void AIActionMapWidget::reloadNode(const QModelIndex &index)
+void AIActionMapWidget::NodeInteraction::reloadNode(const QModelIndex &index)
 {
-    saveCachedUpdate();
-    if (_nodemap.isEmpty() || !index.isValid())
+    m_view.saveCachedUpdate();
+    if (m_view._nodemap.isEmpty() || !index.isValid())
         return;
     const QString uid = cellText(index, ActionModel::UidColumn, Qt::DisplayRole);
-    emit itemNeedsReload(uid);
+    emit m_view.itemNeedsReload(uid);
     const auto refresh = [this, &index](QQuickItem *node) {
         loadNodeValues(node, index);
         if (NodeItem::isSelectedNode(node))
             loadInspectorValues();
     };
-    if (m_model && m_model->currentModelUID() == kDashboardUID) {
+    if (m_view.m_model && m_view.m_model->currentModelUID() == kDashboardUID) {
         // A task shown in several tiles is refreshed in each.
-        const QList<QQuickItem *> nodes = _nodemap;
+        const QList<QQuickItem *> nodes = m_view._nodemap;
         for (QQuickItem *node : nodes)
             if (node && NodeItem::uidOf(node) == uid)
                 refresh(node);
@@ -345,23 +348,23 @@ void AIActionMapWidget::reloadNode(const QModelIndex &index)
     // One row is refreshed without making the rest of the list: a row whose
     // node is still to be made reads its values when it is made.
     QQuickItem *node = nullptr;
-    if (!isSceneComplete()) {
-        dropPendingWalkValues();
-        node = madeNodeForUID(uid);
+    if (!m_view.isSceneComplete()) {
+        m_view.dropPendingWalkValues();
+        node = m_view.madeNodeForUID(uid);
         if (!node)
             return;
     } else {
         node = nodeForUID(uid);
     }
-    if (_mapStyle == KanbanStyle) {
+    if (m_view._mapStyle == KanbanStyle) {
         if (node)
             refresh(node);
         else
-            reloadKanbanBoard(true);
+            m_view.reloadKanbanBoard(true);
         return;
     }
     if (!node) {
-        scheduleReload(m_dataChangedReloadDelay);
+        m_view.scheduleReload(m_view.m_dataChangedReloadDelay);
         return;
     }
     const double before = node->height();
@@ -370,14 +373,14 @@ void AIActionMapWidget::reloadNode(const QModelIndex &index)
     const double after = node->height();
     if (NodeItem::isSelectedNode(node))
         loadInspectorValues();
-    adjustNodeToWidth(node, -1);
+    m_view.adjustNodeToWidth(node, -1);
     if (!qFuzzyCompare(before + 1.0, after + 1.0))
-        QTimer::singleShot(1, this, &AIActionMapWidget::adjustNodemapByImplicitHeight);
+        QTimer::singleShot(1, &m_view, &AIActionMapWidget::adjustNodemapByImplicitHeight);
 }
 
-void AIActionMapWidget::reloadTask(const QString &uid)
+void AIActionMapWidget::NodeInteraction::reloadTask(const QString &uid)
 {
-    if (m_currentProjectUID == kDashboardUID) {
+    if (m_view.m_currentProjectUID == kDashboardUID) {
         ActionModel *panel = modelForCurrentPanel();
         if (!panel)
             return;
@@ -387,8 +390,8 @@ void AIActionMapWidget::reloadTask(const QString &uid)
             update(index);
         }
     }
-    if (_mapStyle == KanbanStyle) {
-        auto *lane = qobject_cast<ActionModel *>(const_cast<QAbstractItemModel *>(_kanbanCurrentIndex.model()));
+    if (m_view._mapStyle == KanbanStyle) {
+        auto *lane = qobject_cast<ActionModel *>(const_cast<QAbstractItemModel *>(m_view._kanbanCurrentIndex.model()));
         if (!lane)
             return;
         const QModelIndex index = lane->indexForUID(uid, QString());
@@ -398,11 +401,99 @@ void AIActionMapWidget::reloadTask(const QString &uid)
         }
         return;
     }
-    if (!m_model)
+    if (!m_view.m_model)
         return;
-    const QModelIndex index = m_model->indexForUID(uid, QString());
+    const QModelIndex index = m_view.m_model->indexForUID(uid, QString());
     if (isUsable(index)) {
-        m_model->reloadItemAtIndex(index);
+        m_view.m_model->reloadItemAtIndex(index);
         update(index);
     }
+}
+
+// ---- What the view hands on ----------------------------------------------------
+
+QString AIActionMapWidget::currentUID() const
+{
+    return m_interaction->currentUID();
+}
+
+QString AIActionMapWidget::currentProjectUID() const
+{
+    return m_interaction->currentProjectUID();
+}
+
+bool AIActionMapWidget::makeEditable(const QModelIndex &index)
+{
+    return m_interaction->makeEditable(index);
+}
+
+void AIActionMapWidget::dataChangedByIndex(const QModelIndex &index, const QString &itemType, const QString &field,
+                                           const QString &newValue)
+{
+    m_interaction->dataChangedByIndex(index, itemType, field, newValue);
+}
+
+void AIActionMapWidget::dateChanged(const QString &field, const QString &sqldts, bool updateProject)
+{
+    m_interaction->dateChanged(field, sqldts, updateProject);
+}
+
+void AIActionMapWidget::dataChangedByUID(const QString &uid, const QString &field, const QString &newValue)
+{
+    m_interaction->dataChangedByUID(uid, field, newValue);
+}
+
+void AIActionMapWidget::repeatStringChanged(const QString &repeatString)
+{
+    m_interaction->repeatStringChanged(repeatString);
+}
+
+void AIActionMapWidget::selectionSetFieldToValue(const QString &field, const QVariant &value)
+{
+    m_interaction->selectionSetFieldToValue(field, value);
+}
+
+void AIActionMapWidget::selectedItemDurationChanged(int minutes)
+{
+    m_interaction->selectedItemDurationChanged(minutes);
+}
+
+void AIActionMapWidget::selectedItemProtectionLevelChanged(int level)
+{
+    m_interaction->selectedItemProtectionLevelChanged(level);
+}
+
+void AIActionMapWidget::selectedItemProgressChanged(int percent)
+{
+    m_interaction->selectedItemProgressChanged(percent);
+}
+
+void AIActionMapWidget::selectedItemAIDChanged(int type)
+{
+    m_interaction->selectedItemAIDChanged(type);
+}
+
+void AIActionMapWidget::selectedItemPriorityChanged(int priority)
+{
+    m_interaction->selectedItemPriorityChanged(priority);
+}
+
+void AIActionMapWidget::updateTopViewTotals()
+{
+    m_interaction->updateTopViewTotals();
+}
+
+void AIActionMapWidget::update(const QModelIndex &index)
+{
+    m_interaction->update(index);
+}
+
+void AIActionMapWidget::reloadNode(const QModelIndex &index)
+{
+    m_interaction->reloadNode(index);
+}
+
+void AIActionMapWidget::reloadTask(const QString &uid)
+{
+    m_interaction->reloadTask(uid);
 }

@@ -1,6 +1,9 @@
 // Geometry: hit tests over the made nodes, scrolling and centring, and the
 // root object's size. Hit tests look at what is made and never make a node.
+// The bodies belong to the node interaction (nodeinteraction.h); the view's
+// members at the end of the file hand on to them.
 #include "ui/taskview/aiactionmapwidget.h"
+#include "ui/taskview/nodeinteraction.h"
 #include "ui/taskview/nodeitem.h"
 
 #include "app/qmlnames.h"
@@ -54,15 +57,15 @@ void callIfPresent(QObject *object, const char *function)
 
 // ---- Hit tests ----------------------------------------------------------------
 
-int AIActionMapWidget::hitTestStart() const
+int AIActionMapWidget::NodeInteraction::hitTestStart() const
 {
     // The list's header node is no target.
-    return _mapStyle == TaskListStyle ? 1 : 0;
+    return m_view._mapStyle == TaskListStyle ? 1 : 0;
 }
 
-QPoint AIActionMapWidget::scrollDisplacement() const
+QPoint AIActionMapWidget::NodeInteraction::scrollDisplacement() const
 {
-    QQuickItem *scrollView = sceneItem(names::scrollView);
+    QQuickItem *scrollView = m_view.sceneItem(names::scrollView);
     if (!scrollView)
         return {};
     QVariant x;
@@ -72,14 +75,14 @@ QPoint AIActionMapWidget::scrollDisplacement() const
     return {x.toInt(), y.toInt()};
 }
 
-QQuickItem *AIActionMapWidget::nodeAtPos(const QPoint &pos, bool adjustScrollViewDisplacement,
-                                         QQuickItem *ignoreNode) const
+QQuickItem *AIActionMapWidget::NodeInteraction::nodeAtPos(const QPoint &pos, bool adjustScrollViewDisplacement,
+                                                          QQuickItem *ignoreNode) const
 {
-    if (_nodemap.isEmpty())
+    if (m_view._nodemap.isEmpty())
         return nullptr;
     const QPoint p = adjustScrollViewDisplacement ? pos + scrollDisplacement() : pos;
-    for (int i = hitTestStart(); i < _nodemap.size(); ++i) {
-        QQuickItem *node = _nodemap.at(i);
+    for (int i = hitTestStart(); i < m_view._nodemap.size(); ++i) {
+        QQuickItem *node = m_view._nodemap.at(i);
         if (!node || node == ignoreNode)
             continue;
         const Box b = boxOf(node);
@@ -89,47 +92,47 @@ QQuickItem *AIActionMapWidget::nodeAtPos(const QPoint &pos, bool adjustScrollVie
     return nullptr;
 }
 
-QQuickItem *AIActionMapWidget::nodeAbovePos(const QPoint &pos, bool adjustScrollViewDisplacement,
-                                            QQuickItem *ignoreNode) const
+QQuickItem *AIActionMapWidget::NodeInteraction::nodeAbovePos(const QPoint &pos, bool adjustScrollViewDisplacement,
+                                                             QQuickItem *ignoreNode) const
 {
     const QPoint p = adjustScrollViewDisplacement ? pos + scrollDisplacement() : pos;
-    for (int i = _nodemap.size() - 1; i >= hitTestStart(); --i) {
-        QQuickItem *node = _nodemap.at(i);
+    for (int i = m_view._nodemap.size() - 1; i >= hitTestStart(); --i) {
+        QQuickItem *node = m_view._nodemap.at(i);
         if (!node || node == ignoreNode)
             continue;
         const Box b = boxOf(node);
-        if (b.x <= p.x() && p.x() <= b.x + b.w && b.y + b.h + _nodePadding < p.y())
+        if (b.x <= p.x() && p.x() <= b.x + b.w && b.y + b.h + m_view._nodePadding < p.y())
             return node;
     }
     return nullptr;
 }
 
-QQuickItem *AIActionMapWidget::nodeBelowPos(const QPoint &pos, bool adjustScrollViewDisplacement,
-                                            QQuickItem *ignoreNode) const
+QQuickItem *AIActionMapWidget::NodeInteraction::nodeBelowPos(const QPoint &pos, bool adjustScrollViewDisplacement,
+                                                             QQuickItem *ignoreNode) const
 {
     const QPoint p = adjustScrollViewDisplacement ? pos + scrollDisplacement() : pos;
-    for (int i = hitTestStart(); i < _nodemap.size(); ++i) {
-        QQuickItem *node = _nodemap.at(i);
+    for (int i = hitTestStart(); i < m_view._nodemap.size(); ++i) {
+        QQuickItem *node = m_view._nodemap.at(i);
         if (!node || node == ignoreNode)
             continue;
         const Box b = boxOf(node);
-        if (b.x <= p.x() && p.x() <= b.x + b.w && b.y - b.h - _nodePadding < p.y() && p.y() <= b.y + b.h)
+        if (b.x <= p.x() && p.x() <= b.x + b.w && b.y - b.h - m_view._nodePadding < p.y() && p.y() <= b.y + b.h)
             return node;
     }
     return nullptr;
 }
 
-QList<QQuickItem *> AIActionMapWidget::nodesBetween(const QPoint &topPos, const QPoint &bottomPos,
-                                                    bool adjustScrollViewDisplacement) const
+QList<QQuickItem *> AIActionMapWidget::NodeInteraction::nodesBetween(const QPoint &topPos, const QPoint &bottomPos,
+                                                                     bool adjustScrollViewDisplacement) const
 {
     QList<QQuickItem *> found;
-    if (_nodemap.isEmpty())
+    if (m_view._nodemap.isEmpty())
         return found;
     const QPoint shift = adjustScrollViewDisplacement ? scrollDisplacement() : QPoint();
     const QPoint top = topPos + shift;
     const QPoint bottom = bottomPos + shift;
-    for (int i = hitTestStart(); i < _nodemap.size(); ++i) {
-        QQuickItem *node = _nodemap.at(i);
+    for (int i = hitTestStart(); i < m_view._nodemap.size(); ++i) {
+        QQuickItem *node = m_view._nodemap.at(i);
         if (!node)
             continue;
         const Box b = boxOf(node);
@@ -140,38 +143,38 @@ QList<QQuickItem *> AIActionMapWidget::nodesBetween(const QPoint &topPos, const 
     return found;
 }
 
-QModelIndex AIActionMapWidget::indexAt(const QPoint &pos) const
+QModelIndex AIActionMapWidget::NodeInteraction::indexAt(const QPoint &pos) const
 {
     const QQuickItem *node = nodeAtPos(pos, false, nullptr);
-    if (!node || !m_model)
+    if (!node || !m_view.m_model)
         return {};
     // The view's own model answers, also over a panel's node.
-    return m_model->indexForUID(NodeItem::uidOf(node),
+    return m_view.m_model->indexForUID(NodeItem::uidOf(node),
                                 NodeItem::projectUidOf(node));
 }
 
 // ---- Scrolling ------------------------------------------------------------------
 
-void AIActionMapWidget::cornerOn(int x, int y)
+void AIActionMapWidget::NodeInteraction::cornerOn(int x, int y)
 {
-    QQuickItem *scrollView = sceneItem(names::scrollView);
+    QQuickItem *scrollView = m_view.sceneItem(names::scrollView);
     if (!scrollView)
         return;
     QMetaObject::invokeMethod(scrollView, names::mapSetX, Q_ARG(QVariant, x));
     QMetaObject::invokeMethod(scrollView, names::mapSetY, Q_ARG(QVariant, y));
 }
 
-void AIActionMapWidget::centerOn(int x, int y)
+void AIActionMapWidget::NodeInteraction::centerOn(int x, int y)
 {
-    QQuickItem *scrollView = sceneItem(names::scrollView);
+    QQuickItem *scrollView = m_view.sceneItem(names::scrollView);
     if (!scrollView)
         return;
     QVariant contentWidth;
     QVariant contentHeight;
     QMetaObject::invokeMethod(scrollView, names::mapWidth, Q_RETURN_ARG(QVariant, contentWidth));
     QMetaObject::invokeMethod(scrollView, names::mapHeight, Q_RETURN_ARG(QVariant, contentHeight));
-    const int vw = _sceneRoot ? int(_sceneRoot->width()) : 0;
-    const int vh = _sceneRoot ? int(_sceneRoot->height()) : 0;
+    const int vw = m_view._sceneRoot ? int(m_view._sceneRoot->width()) : 0;
+    const int vh = m_view._sceneRoot ? int(m_view._sceneRoot->height()) : 0;
     // Centred where the content allows, never past its right or bottom end,
     // and the top-left clamp wins on content smaller than the viewport.
     const auto place = [](int point, int viewport, int content) {
@@ -186,7 +189,7 @@ void AIActionMapWidget::centerOn(int x, int y)
                               Q_ARG(QVariant, place(y, vh, contentHeight.toInt())));
 }
 
-void AIActionMapWidget::focusItem(QQuickItem *node)
+void AIActionMapWidget::NodeInteraction::focusItem(QQuickItem *node)
 {
     if (node) {
         const NodeItem *shown = NodeItem::from(node);
@@ -194,33 +197,33 @@ void AIActionMapWidget::focusItem(QQuickItem *node)
         selectIndex(index);
         centerOn(int(node->x()), int(node->y()));
     }
-    if (QQuickItem *container = sceneItem(names::container))
+    if (QQuickItem *container = m_view.sceneItem(names::container))
         container->forceActiveFocus(Qt::MouseFocusReason);
 }
 
-void AIActionMapWidget::mapSizeChanged(int maxXOverride, int maxYOverride)
+void AIActionMapWidget::NodeInteraction::mapSizeChanged(int maxXOverride, int maxYOverride)
 {
-    if (_startupPrepIsRunning)
+    if (m_view._startupPrepIsRunning)
         return;
-    closeAllPickers(nullptr, false);
+    m_view.closeAllPickers(nullptr, false);
     if (maxXOverride >= 0)
-        _maxX = maxXOverride;
+        m_view._maxX = maxXOverride;
     if (maxYOverride >= 0)
-        _maxY = maxYOverride;
-    QTimer::singleShot(1, this, &AIActionMapWidget::_adjustMapSizeToMax);
+        m_view._maxY = maxYOverride;
+    QTimer::singleShot(1, &m_view, [this] { _adjustMapSizeToMax(); });
 }
 
-void AIActionMapWidget::_adjustMapSizeToMax()
+void AIActionMapWidget::NodeInteraction::_adjustMapSizeToMax()
 {
-    setMapSizeByMax(_maxX, _maxY, false, false);
+    m_view.setMapSizeByMax(m_view._maxX, m_view._maxY, false, false);
 }
 
 // ---- Services for the QML -------------------------------------------------------
 
-void AIActionMapWidget::endSwipeForAllNodes(QQuickItem *except)
+void AIActionMapWidget::NodeInteraction::endSwipeForAllNodes(QQuickItem *except)
 {
-    for (int i = hitTestStart(); i < _nodemap.size(); ++i) {
-        QQuickItem *node = _nodemap.at(i);
+    for (int i = hitTestStart(); i < m_view._nodemap.size(); ++i) {
+        QQuickItem *node = m_view._nodemap.at(i);
         if (!node || node == except)
             continue;
         callIfPresent(node, "endSwipeAction");
@@ -228,86 +231,198 @@ void AIActionMapWidget::endSwipeForAllNodes(QQuickItem *except)
     }
 }
 
-void AIActionMapWidget::deselectAll(const QString &except)
+void AIActionMapWidget::NodeInteraction::deselectAll(const QString &except)
 {
     Q_UNUSED(except)
-    endEdit(true);
-    clearSelection();
-    if (currentModelUID() != ReservedUids::kProjectDashboard)
-        emit selectionChanged(QModelIndex());
+    m_view.endEdit(true);
+    m_view.clearSelection();
+    if (m_view.currentModelUID() != ReservedUids::kProjectDashboard)
+        emit m_view.selectionChanged(QModelIndex());
     else
-        selectPanel(QString(), 0);
+        m_view.selectPanel(QString(), 0);
     syncDisplayWithSelectionModel();
 }
 
-void AIActionMapWidget::clearFocus()
+void AIActionMapWidget::NodeInteraction::clearFocus()
 {
     deselectAll(QString());
 }
 
-void AIActionMapWidget::duplicateCurrentItem(bool autoEdit)
+void AIActionMapWidget::NodeInteraction::duplicateCurrentItem(bool autoEdit)
 {
-    closeAllPickers(nullptr, false);
+    m_view.closeAllPickers(nullptr, false);
     if (autoEdit)
-        emit requestDuplicate();
+        emit m_view.requestDuplicate();
     else
-        emit requestDuplicatePlain();
+        emit m_view.requestDuplicatePlain();
 }
 
-int AIActionMapWidget::rootObjectWidth() const
+int AIActionMapWidget::NodeInteraction::rootObjectWidth() const
 {
-    return _sceneRoot ? qRound(_sceneRoot->width()) : 0;
+    return m_view._sceneRoot ? qRound(m_view._sceneRoot->width()) : 0;
 }
 
-int AIActionMapWidget::rootObjectHeight() const
+int AIActionMapWidget::NodeInteraction::rootObjectHeight() const
 {
-    return _sceneRoot ? qRound(_sceneRoot->height()) : 0;
+    return m_view._sceneRoot ? qRound(m_view._sceneRoot->height()) : 0;
 }
 
-int AIActionMapWidget::rootObjectStatusBarHeight() const
+int AIActionMapWidget::NodeInteraction::rootObjectStatusBarHeight() const
 {
-    return _sceneRoot ? _sceneRoot->property(names::statusBarTopInset).toInt() : 0;
+    return m_view._sceneRoot ? m_view._sceneRoot->property(names::statusBarTopInset).toInt() : 0;
 }
 
-int AIActionMapWidget::rootObjectNavigationBarHeaderHeight() const
+int AIActionMapWidget::NodeInteraction::rootObjectNavigationBarHeaderHeight() const
 {
-    return _sceneRoot ? _sceneRoot->property(names::navigationBarHeaderHeight).toInt() : 0;
+    return m_view._sceneRoot ? m_view._sceneRoot->property(names::navigationBarHeaderHeight).toInt() : 0;
 }
 
-int AIActionMapWidget::rootObjectFooterInsetHeight() const
+int AIActionMapWidget::NodeInteraction::rootObjectFooterInsetHeight() const
 {
-    return _sceneRoot ? _sceneRoot->property(names::navigationBarBottomInset).toInt() : 0;
+    return m_view._sceneRoot ? m_view._sceneRoot->property(names::navigationBarBottomInset).toInt() : 0;
 }
 
-int AIActionMapWidget::itemDoubleClickDefaultBehaviour() const
+int AIActionMapWidget::NodeInteraction::itemDoubleClickDefaultBehaviour() const
 {
     bool ok = false;
     const int value = QSettings().value(QStringLiteral("itemDefaultEditor"), 1).toInt(&ok);
     return ok ? value : 1;
 }
 
-void AIActionMapWidget::showInputMethod()
+void AIActionMapWidget::NodeInteraction::showInputMethod()
 {
     // The desktop window declares no on-screen keyboard; a root that does
     // is asked.
-    callIfPresent(_applicationRoot, names::showInputMethod);
+    callIfPresent(m_view._applicationRoot, names::showInputMethod);
 }
 
-void AIActionMapWidget::hideInputMethod()
+void AIActionMapWidget::NodeInteraction::hideInputMethod()
 {
-    callIfPresent(_applicationRoot, names::hideInputMethod);
+    callIfPresent(m_view._applicationRoot, names::hideInputMethod);
 }
 
-QString AIActionMapWidget::projectIconPath(const QString &uid, const QString &type,
-                                           const QString &category, const QString &flagged,
-                                           int iconStyle, bool multiColorIcons) const
+QString AIActionMapWidget::NodeInteraction::projectIconPath(const QString &uid, const QString &type,
+                                                            const QString &category, const QString &flagged,
+                                                            int iconStyle, bool multiColorIcons) const
 {
     return XAHelper::projectIconPath(uid, type, category, flagged, iconStyle, multiColorIcons);
 }
 
-QColor AIActionMapWidget::addAlphaToColor(const QColor &color, int alpha) const
+QColor AIActionMapWidget::NodeInteraction::addAlphaToColor(const QColor &color, int alpha) const
 {
     QColor result(color.red(), color.green(), color.blue());
     result.setAlpha(std::clamp(alpha, 0, 255));
     return result;
+}
+
+// ---- What the view hands on ----------------------------------------------------
+
+QQuickItem *AIActionMapWidget::nodeAtPos(const QPoint &pos, bool adjustScrollViewDisplacement,
+                                         QQuickItem *ignoreNode) const
+{
+    return m_interaction->nodeAtPos(pos, adjustScrollViewDisplacement, ignoreNode);
+}
+
+QQuickItem *AIActionMapWidget::nodeAbovePos(const QPoint &pos, bool adjustScrollViewDisplacement,
+                                            QQuickItem *ignoreNode) const
+{
+    return m_interaction->nodeAbovePos(pos, adjustScrollViewDisplacement, ignoreNode);
+}
+
+QQuickItem *AIActionMapWidget::nodeBelowPos(const QPoint &pos, bool adjustScrollViewDisplacement,
+                                            QQuickItem *ignoreNode) const
+{
+    return m_interaction->nodeBelowPos(pos, adjustScrollViewDisplacement, ignoreNode);
+}
+
+QList<QQuickItem *> AIActionMapWidget::nodesBetween(const QPoint &topPos, const QPoint &bottomPos,
+                                                    bool adjustScrollViewDisplacement) const
+{
+    return m_interaction->nodesBetween(topPos, bottomPos, adjustScrollViewDisplacement);
+}
+
+QModelIndex AIActionMapWidget::indexAt(const QPoint &pos) const
+{
+    return m_interaction->indexAt(pos);
+}
+
+void AIActionMapWidget::cornerOn(int x, int y)
+{
+    m_interaction->cornerOn(x, y);
+}
+
+void AIActionMapWidget::centerOn(int x, int y)
+{
+    m_interaction->centerOn(x, y);
+}
+
+void AIActionMapWidget::focusItem(QQuickItem *node)
+{
+    m_interaction->focusItem(node);
+}
+
+void AIActionMapWidget::mapSizeChanged(int maxXOverride, int maxYOverride)
+{
+    m_interaction->mapSizeChanged(maxXOverride, maxYOverride);
+}
+
+void AIActionMapWidget::endSwipeForAllNodes(QQuickItem *except)
+{
+    m_interaction->endSwipeForAllNodes(except);
+}
+
+void AIActionMapWidget::deselectAll(const QString &except)
+{
+    m_interaction->deselectAll(except);
+}
+
+void AIActionMapWidget::clearFocus()
+{
+    m_interaction->clearFocus();
+}
+
+void AIActionMapWidget::duplicateCurrentItem(bool autoEdit)
+{
+    m_interaction->duplicateCurrentItem(autoEdit);
+}
+
+int AIActionMapWidget::rootObjectWidth() const
+{
+    return m_interaction->rootObjectWidth();
+}
+
+int AIActionMapWidget::rootObjectHeight() const
+{
+    return m_interaction->rootObjectHeight();
+}
+
+int AIActionMapWidget::rootObjectStatusBarHeight() const
+{
+    return m_interaction->rootObjectStatusBarHeight();
+}
+
+int AIActionMapWidget::rootObjectNavigationBarHeaderHeight() const
+{
+    return m_interaction->rootObjectNavigationBarHeaderHeight();
+}
+
+int AIActionMapWidget::rootObjectFooterInsetHeight() const
+{
+    return m_interaction->rootObjectFooterInsetHeight();
+}
+
+int AIActionMapWidget::itemDoubleClickDefaultBehaviour() const
+{
+    return m_interaction->itemDoubleClickDefaultBehaviour();
+}
+
+QString AIActionMapWidget::projectIconPath(const QString &uid, const QString &type, const QString &category,
+                                           const QString &flagged, int iconStyle, bool multiColorIcons) const
+{
+    return m_interaction->projectIconPath(uid, type, category, flagged, iconStyle, multiColorIcons);
+}
+
+QColor AIActionMapWidget::addAlphaToColor(const QColor &color, int alpha) const
+{
+    return m_interaction->addAlphaToColor(color, alpha);
 }

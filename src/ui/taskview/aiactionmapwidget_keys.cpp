@@ -1,6 +1,10 @@
-// Keyboard navigation through the nodes, collapsing and expanding in place,
-// and which nodes are drawn.
+// Keyboard navigation: moving and extending the selection through the
+// nodes, the typed keys, collapsing and expanding in place, Escape, and
+// keeping the chosen node in sight.
+// The bodies belong to the node interaction (nodeinteraction.h); the view's
+// members at the end of the file hand on to them.
 #include "ui/taskview/aiactionmapwidget.h"
+#include "ui/taskview/nodeinteraction.h"
 #include "ui/taskview/aiactionmapwidget_p.h"
 
 #include "app/qmlnames.h"
@@ -13,10 +17,6 @@
 #include <QTimer>
 
 #include <algorithm>
-
-// Keyboard navigation: moving and extending the selection through the
-// nodes, the typed keys, collapsing and expanding, Escape, and keeping the
-// chosen node in sight.
 
 namespace {
 
@@ -39,11 +39,11 @@ QVariant callQml(QObject *object, const char *function)
 
 // The searches walk the list at most once: with only pseudo rows after the
 // root they end where they began instead of going round for ever.
-int AIActionMapWidget::indexOfPrevTaskInNodemap(int index, int breakIndex)
+int AIActionMapWidget::NodeInteraction::indexOfPrevTaskInNodemap(int index, int breakIndex)
 {
-    const int count = int(_nodemap.size());
-    const bool panels = _mapStyle == DashboardStyle || _mapStyle == EisenhowerStyle;
-    QQuickItem *start = index >= 0 && index < count ? _nodemap.at(index) : nullptr;
+    const int count = int(m_view._nodemap.size());
+    const bool panels = showsPanels();
+    QQuickItem *start = index >= 0 && index < count ? m_view._nodemap.at(index) : nullptr;
     const bool limited = panels && start;
     const QString panelUID = limited ? NodeItem::panelUidOf(start) : QString();
     const int loadflag = limited ? NodeItem::loadflagOf(start) : 0;
@@ -58,7 +58,7 @@ int AIActionMapWidget::indexOfPrevTaskInNodemap(int index, int breakIndex)
         if (count == 0)
             return index;
         const int p = position - 1;
-        QQuickItem *node = p >= 0 && p < count ? _nodemap.at(p) : nullptr;
+        QQuickItem *node = p >= 0 && p < count ? m_view._nodemap.at(p) : nullptr;
         if (!node)
             return p;
         if (limited
@@ -73,11 +73,11 @@ int AIActionMapWidget::indexOfPrevTaskInNodemap(int index, int breakIndex)
     return index;
 }
 
-int AIActionMapWidget::indexOfNextTaskInNodemap(int index, int breakIndex)
+int AIActionMapWidget::NodeInteraction::indexOfNextTaskInNodemap(int index, int breakIndex)
 {
-    const int count = int(_nodemap.size());
-    const bool panels = _mapStyle == DashboardStyle || _mapStyle == EisenhowerStyle;
-    QQuickItem *start = index >= 0 && index < count ? _nodemap.at(index) : nullptr;
+    const int count = int(m_view._nodemap.size());
+    const bool panels = showsPanels();
+    QQuickItem *start = index >= 0 && index < count ? m_view._nodemap.at(index) : nullptr;
     const bool limited = panels && start;
     const QString panelUID = limited ? NodeItem::panelUidOf(start) : QString();
     const int loadflag = limited ? NodeItem::loadflagOf(start) : 0;
@@ -89,7 +89,7 @@ int AIActionMapWidget::indexOfNextTaskInNodemap(int index, int breakIndex)
             p = 1;
             breakIndex = 1;
         }
-        QQuickItem *node = p >= 0 && p < count ? _nodemap.at(p) : nullptr;
+        QQuickItem *node = p >= 0 && p < count ? m_view._nodemap.at(p) : nullptr;
         if (!node)
             return p;
         if (limited
@@ -104,12 +104,12 @@ int AIActionMapWidget::indexOfNextTaskInNodemap(int index, int breakIndex)
     return index;
 }
 
-void AIActionMapWidget::keysUpPressed(bool shiftModifier, bool altModifier)
+void AIActionMapWidget::NodeInteraction::keysUpPressed(bool shiftModifier, bool altModifier)
 {
     stepSelection(-1, shiftModifier || altModifier);
 }
 
-void AIActionMapWidget::keysDownPressed(bool shiftModifier, bool altModifier)
+void AIActionMapWidget::NodeInteraction::keysDownPressed(bool shiftModifier, bool altModifier)
 {
     stepSelection(1, shiftModifier || altModifier);
 }
@@ -118,24 +118,24 @@ void AIActionMapWidget::keysDownPressed(bool shiftModifier, bool altModifier)
 // inside the lane of the last selection, wrapping at its ends; elsewhere
 // to the previous or next task of the node list, extending the selection
 // without scrolling, or replacing it and scrolling the task into view.
-void AIActionMapWidget::stepSelection(int direction, bool extend)
+void AIActionMapWidget::NodeInteraction::stepSelection(int direction, bool extend)
 {
-    if (_nodemap.isEmpty() || !selectionModelForCurrentPanel())
+    if (m_view._nodemap.isEmpty() || !selectionModelForCurrentPanel())
         return;
     ActionModel *model = modelForCurrentPanel();
     selectionWillChange();
 
-    if (_mapStyle == KanbanStyle) {
-        if (_kanbanLastSelectionSwimLaneUID.isEmpty())
+    if (m_view._mapStyle == KanbanStyle) {
+        if (m_view._kanbanLastSelectionSwimLaneUID.isEmpty())
             return;
-        for (QQuickItem *lane : qAsConst(_kanbanswimlanemap)) {
-            if (!lane || lane->property("uid").toString() != _kanbanLastSelectionSwimLaneUID)
+        for (QQuickItem *lane : qAsConst(m_view._kanbanswimlanemap)) {
+            if (!lane || lane->property("uid").toString() != m_view._kanbanLastSelectionSwimLaneUID)
                 continue;
             QQuickItem *content = lane->findChild<QQuickItem *>(QStringLiteral("swimLaneContent_"));
             const QList<QQuickItem *> cards = content ? content->childItems() : QList<QQuickItem *>();
             int j = -1;
             for (int i = 0; i < cards.size(); ++i) {
-                if (NodeItem::uidOf(cards.at(i)) == _kanbanLastSelectionUID) {
+                if (NodeItem::uidOf(cards.at(i)) == m_view._kanbanLastSelectionUID) {
                     j = i;
                     break;
                 }
@@ -145,10 +145,10 @@ void AIActionMapWidget::stepSelection(int direction, bool extend)
             const int next = direction < 0 ? (j == 0 ? cards.size() - 1 : j - 1)
                                            : (j == cards.size() - 1 ? 0 : j + 1);
             QQuickItem *card = cards.at(next);
-            _kanbanCurrentIndex = QPersistentModelIndex(TaskViewPrivate::nodeModelIndex(card));
-            _kanbanLastSelectionUID = NodeItem::uidOf(card);
+            m_view._kanbanCurrentIndex = QPersistentModelIndex(TaskViewPrivate::nodeModelIndex(card));
+            m_view._kanbanLastSelectionUID = NodeItem::uidOf(card);
             syncDisplayWithSelectionModel();
-            emit selectionChanged(TaskViewPrivate::nodeModelIndex(card));
+            emit m_view.selectionChanged(TaskViewPrivate::nodeModelIndex(card));
             return;
         }
         return;
@@ -160,15 +160,15 @@ void AIActionMapWidget::stepSelection(int direction, bool extend)
     QQuickItem *current = currentItem();
     // Up without a selection takes the last task, and a step past the last
     // made row goes to a row still to be made: the list is made first.
-    if (!isSceneComplete()
+    if (!m_view.isSceneComplete()
         && ((!current && direction < 0)
-            || (current && !_nodemap.value(neighbour(int(_nodemap.indexOf(current))))))) {
-        completeScene();
+            || (current && !m_view._nodemap.value(neighbour(int(m_view._nodemap.indexOf(current))))))) {
+        m_view.completeScene();
         current = currentItem();
     }
     if (!current) {
         // Nothing selected: Up takes the last task, Down the first after the root.
-        QQuickItem *target = _nodemap.value(neighbour(direction < 0 ? int(_nodemap.size()) : 0));
+        QQuickItem *target = m_view._nodemap.value(neighbour(direction < 0 ? int(m_view._nodemap.size()) : 0));
         if (!target || isPseudoRow(target))
             return;
         selectionModelForCurrentPanel()->clear();
@@ -176,7 +176,7 @@ void AIActionMapWidget::stepSelection(int direction, bool extend)
         ensureVisible(target);
         return;
     }
-    QQuickItem *target = _nodemap.value(neighbour(int(_nodemap.indexOf(current))));
+    QQuickItem *target = m_view._nodemap.value(neighbour(int(m_view._nodemap.indexOf(current))));
     if (!target)
         return;
     QItemSelectionModel *selection = selectionModelForCurrentPanel();
@@ -187,9 +187,9 @@ void AIActionMapWidget::stepSelection(int direction, bool extend)
         selection->select(index, QItemSelectionModel::Select | QItemSelectionModel::Rows);
         selection->setCurrentIndex(index, QItemSelectionModel::Select | QItemSelectionModel::Current
                                               | QItemSelectionModel::Rows);
-        _selectionAnchor = NodeItem::uidOf(target);
+        m_view._selectionAnchor = NodeItem::uidOf(target);
         syncDisplayWithSelectionModel();
-        emit selectionChanged(QModelIndex());
+        emit m_view.selectionChanged(QModelIndex());
         return;
     }
     selection->clear();
@@ -197,12 +197,12 @@ void AIActionMapWidget::stepSelection(int direction, bool extend)
     ensureVisible(target);
 }
 
-bool AIActionMapWidget::jumpSelectionTo(int position, int direction)
+bool AIActionMapWidget::NodeInteraction::jumpSelectionTo(int position, int direction)
 {
-    const int count = int(_nodemap.size());
+    const int count = int(m_view._nodemap.size());
     // Position 0 is the list's title, never a task.
     for (int p = std::max(1, std::min(position, count - 1)); p >= 1 && p < count; p += direction) {
-        QQuickItem *node = _nodemap.at(p);
+        QQuickItem *node = m_view._nodemap.at(p);
         if (!node || isPseudoRow(node))
             continue;
         selectionModelForCurrentPanel()->clear();
@@ -213,46 +213,46 @@ bool AIActionMapWidget::jumpSelectionTo(int position, int direction)
     return false;
 }
 
-void AIActionMapWidget::keysContextMenuPressed()
+void AIActionMapWidget::NodeInteraction::keysContextMenuPressed()
 {
     QQuickItem *node = currentItem();
     if (!node || isPseudoRow(node))
         return;
     ensureVisible(node);
     // Where a right click on the row's title would open it.
-    showContextMenu(int(std::min(40.0, node->width() / 2)), int(node->height() / 2), int(node->x()), int(node->y()),
-                    TaskViewPrivate::nodeModelIndex(node));
+    m_view.showContextMenu(int(std::min(40.0, node->width() / 2)), int(node->height() / 2), int(node->x()),
+                           int(node->y()), TaskViewPrivate::nodeModelIndex(node));
 }
 
 // The jumps work on the styles whose node list is one column of rows; the
 // dashboard, matrix and board keep their panels and lanes to Up and Down.
-void AIActionMapWidget::keysHomePressed()
+void AIActionMapWidget::NodeInteraction::keysHomePressed()
 {
-    if (_nodemap.isEmpty() || !selectionModelForCurrentPanel() || _mapStyle == KanbanStyle
-        || _mapStyle == DashboardStyle || _mapStyle == EisenhowerStyle)
+    if (m_view._nodemap.isEmpty() || !selectionModelForCurrentPanel() || m_view._mapStyle == KanbanStyle
+        || showsPanels())
         return;
     selectionWillChange();
     jumpSelectionTo(1, 1);
 }
 
-void AIActionMapWidget::keysEndPressed()
+void AIActionMapWidget::NodeInteraction::keysEndPressed()
 {
-    if (_nodemap.isEmpty() || !selectionModelForCurrentPanel() || _mapStyle == KanbanStyle
-        || _mapStyle == DashboardStyle || _mapStyle == EisenhowerStyle)
+    if (m_view._nodemap.isEmpty() || !selectionModelForCurrentPanel() || m_view._mapStyle == KanbanStyle
+        || showsPanels())
         return;
     // The last task may be a row still to be made.
-    if (!isSceneComplete())
-        completeScene();
+    if (!m_view.isSceneComplete())
+        m_view.completeScene();
     selectionWillChange();
-    jumpSelectionTo(int(_nodemap.size()) - 1, -1);
+    jumpSelectionTo(int(m_view._nodemap.size()) - 1, -1);
 }
 
-void AIActionMapWidget::keysPageUpPressed()
+void AIActionMapWidget::NodeInteraction::keysPageUpPressed()
 {
     stepSelectionByPage(-1);
 }
 
-void AIActionMapWidget::keysPageDownPressed()
+void AIActionMapWidget::NodeInteraction::keysPageDownPressed()
 {
     stepSelectionByPage(1);
 }
@@ -260,13 +260,13 @@ void AIActionMapWidget::keysPageDownPressed()
 // A page is the height of the visible part of the view: the selection moves
 // to the task a page above or below the current one, or to the first or
 // last task when the list ends sooner.
-void AIActionMapWidget::stepSelectionByPage(int direction)
+void AIActionMapWidget::NodeInteraction::stepSelectionByPage(int direction)
 {
-    if (_nodemap.isEmpty() || !selectionModelForCurrentPanel() || _mapStyle == KanbanStyle
-        || _mapStyle == DashboardStyle || _mapStyle == EisenhowerStyle)
+    if (m_view._nodemap.isEmpty() || !selectionModelForCurrentPanel() || m_view._mapStyle == KanbanStyle
+        || showsPanels())
         return;
     QQuickItem *current = currentItem();
-    const int from = current ? int(_nodemap.indexOf(current)) : -1;
+    const int from = current ? int(m_view._nodemap.indexOf(current)) : -1;
     if (from < 0) {
         if (direction > 0) {
             selectionWillChange();
@@ -276,15 +276,15 @@ void AIActionMapWidget::stepSelectionByPage(int direction)
         }
         return;
     }
-    QQuickItem *scrollView = sceneItem(names::scrollView);
+    QQuickItem *scrollView = m_view.sceneItem(names::scrollView);
     const double page = scrollView ? scrollView->property(names::viewportHeight).toDouble() : 0.0;
     const double goal = current->y() + direction * std::max(page - current->height(), current->height());
-    if (direction > 0 && !isSceneComplete())
-        completeSceneBelow(int(goal + page));
-    const int count = int(_nodemap.size());
+    if (direction > 0 && !m_view.isSceneComplete())
+        m_view.completeSceneBelow(int(goal + page));
+    const int count = int(m_view._nodemap.size());
     int target = from;
     for (int p = from + direction; p >= 1 && p < count; p += direction) {
-        QQuickItem *node = _nodemap.at(p);
+        QQuickItem *node = m_view._nodemap.at(p);
         if (!node || isPseudoRow(node))
             continue;
         target = p;
@@ -297,7 +297,7 @@ void AIActionMapWidget::stepSelectionByPage(int direction)
     jumpSelectionTo(target, direction);
 }
 
-void AIActionMapWidget::ensureVisible(QQuickItem *node)
+void AIActionMapWidget::NodeInteraction::ensureVisible(QQuickItem *node)
 {
     if (!node)
         return;
@@ -309,8 +309,8 @@ void AIActionMapWidget::ensureVisible(QQuickItem *node)
     // A card's place is inside its lane's column; the board scrolls to
     // where the card lies on the board. The lanes have no scrolling of their
     // own.
-    if (_mapStyle == KanbanStyle) {
-        QQuickItem *container = sceneItem(names::container);
+    if (m_view._mapStyle == KanbanStyle) {
+        QQuickItem *container = m_view.sceneItem(names::container);
         if (container && node->parentItem() && node->parentItem() != container) {
             const QPointF onBoard = node->mapToItem(container, QPointF(0, 0));
             x = onBoard.x();
@@ -318,7 +318,7 @@ void AIActionMapWidget::ensureVisible(QQuickItem *node)
         }
     }
 
-    QQuickItem *scrollView = sceneItem(names::scrollView);
+    QQuickItem *scrollView = m_view.sceneItem(names::scrollView);
     if (!scrollView)
         return;
     const double mx = callQml(scrollView, names::mapX).toDouble();
@@ -330,7 +330,7 @@ void AIActionMapWidget::ensureVisible(QQuickItem *node)
 
     const bool horizontallyVisible = mx < x && x + w < mx + vw;
     const bool verticallyVisible = my < y && y + h < my + vh;
-    if (!horizontallyVisible && _mapStyle != TaskListStyle) {
+    if (!horizontallyVisible && m_view._mapStyle != TaskListStyle) {
         double nx = x < mx ? x - 10 : x + w + 20 - vw;
         if (nx + vw > mw + 10)
             nx = mw - vw;
@@ -346,33 +346,33 @@ void AIActionMapWidget::ensureVisible(QQuickItem *node)
     }
 }
 
-void AIActionMapWidget::keysEditPressed()
+void AIActionMapWidget::NodeInteraction::keysEditPressed()
 {
     edit();
 }
 
-void AIActionMapWidget::keysDeletePressed()
+void AIActionMapWidget::NodeInteraction::keysDeletePressed()
 {
-    QTimer::singleShot(1, this, &AIActionMapWidget::_delSelectedItem);
+    QTimer::singleShot(1, &m_view, &AIActionMapWidget::_delSelectedItem);
 }
 
-void AIActionMapWidget::delSelectedItem()
+void AIActionMapWidget::NodeInteraction::delSelectedItem()
 {
-    QTimer::singleShot(1, this, &AIActionMapWidget::_delSelectedItem);
+    QTimer::singleShot(1, &m_view, &AIActionMapWidget::_delSelectedItem);
 }
 
-void AIActionMapWidget::toggleCompletedForIndex(const QModelIndex &itemindex)
+void AIActionMapWidget::NodeInteraction::toggleCompletedForIndex(const QModelIndex &itemindex)
 {
-    _pendingToggleIndex = QPersistentModelIndex(itemindex);
-    QTimer::singleShot(1, this, &AIActionMapWidget::_toggleCompletedForIndex);
+    m_view._pendingToggleIndex = QPersistentModelIndex(itemindex);
+    QTimer::singleShot(1, &m_view, &AIActionMapWidget::_toggleCompletedForIndex);
 }
 
-void AIActionMapWidget::keysToggleCompletedPressed()
+void AIActionMapWidget::NodeInteraction::keysToggleCompletedPressed()
 {
-    toggleCompletedForIndex(currentIndex());
+    toggleCompletedForIndex(m_view.currentIndex());
 }
 
-void AIActionMapWidget::regularKeyPressed(const QString &text)
+void AIActionMapWidget::NodeInteraction::regularKeyPressed(const QString &text)
 {
     if (text == QLatin1String("-") || text == QLatin1String("+")) {
         QQuickItem *node = currentItem();
@@ -391,35 +391,35 @@ void AIActionMapWidget::regularKeyPressed(const QString &text)
         if (!uid.isEmpty() && !ReservedUids::isReservedUid(uid))
             keysToggleCompletedPressed();
     } else if (text == QLatin1String(" ")) {
-        emit toggleQuicklook();
+        emit m_view.toggleQuicklook();
     }
 }
 
-void AIActionMapWidget::collapseItem(const QString &uid, const QString &projectuid)
+void AIActionMapWidget::NodeInteraction::collapseItem(const QString &uid, const QString &projectuid)
 {
     const QString key = uid + QLatin1Char(';') + projectuid;
-    if (_collapsedKeys.contains(key))
+    if (m_view._collapsedKeys.contains(key))
         return;
-    _collapsedKeys.append(key);
-    if (_mapStyle != TaskListStyle || uid == ReservedUids::kSectionHeader
+    m_view._collapsedKeys.append(key);
+    if (m_view._mapStyle != TaskListStyle || uid == ReservedUids::kSectionHeader
         || uid == ReservedUids::kRecentlyCompleted) {
-        QTimer::singleShot(50, this, &AIActionMapWidget::reloadAndFocusDocument);
+        QTimer::singleShot(50, &m_view, &AIActionMapWidget::reloadAndFocusDocument);
         return;
     }
 
     // In place: the nodes of every descendant go, and the rows below close
     // the gap, as the next rebuild would draw them. Rows still to be made
     // are made first, so that every row below moves up.
-    completeScene();
-    QQuickItem *own = m_nodeIndex.find(uid);
+    m_view.completeScene();
+    QQuickItem *own = m_view.m_nodeIndex.find(uid);
     QSet<QString> descendants;
-    if (m_model) {
+    if (m_view.m_model) {
         QStringList pending{uid};
         // A visited set: synced trees can hold cycles.
         QSet<QString> visited{uid};
         while (!pending.isEmpty()) {
             const QString parent = pending.takeFirst();
-            for (const QString &child : m_model->getSubtasksUIDListForTaskUID(parent, projectuid)) {
+            for (const QString &child : m_view.m_model->getSubtasksUIDListForTaskUID(parent, projectuid)) {
                 if (child.isEmpty() || visited.contains(child))
                     continue;
                 visited.insert(child);
@@ -429,17 +429,17 @@ void AIActionMapWidget::collapseItem(const QString &uid, const QString &projectu
         }
     }
     if (!own) {
-        QTimer::singleShot(100, this, &AIActionMapWidget::reloadAndFocusDocument);
+        QTimer::singleShot(100, &m_view, &AIActionMapWidget::reloadAndFocusDocument);
         return;
     }
     int removed = 0;
     QList<QQuickItem *> kept;
     QSet<const QQuickItem *> gone;
-    kept.reserve(_nodemap.size());
-    for (QQuickItem *node : qAsConst(_nodemap)) {
-        if (node && descendants.contains(m_nodeIndex.uidOf(node))) {
+    kept.reserve(m_view._nodemap.size());
+    for (QQuickItem *node : qAsConst(m_view._nodemap)) {
+        if (node && descendants.contains(m_view.m_nodeIndex.uidOf(node))) {
             gone.insert(node);
-            removed += int(node->height()) + _nodePadding;
+            removed += int(node->height()) + m_view._nodePadding;
             node->setVisible(false);
             node->setParentItem(nullptr);
             // Not while its QML may be on the stack: the collapse can come
@@ -449,50 +449,147 @@ void AIActionMapWidget::collapseItem(const QString &uid, const QString &projectu
         }
         kept.append(node);
     }
-    _nodemap = kept;
-    m_nodeIndex.forget(gone);
+    m_view._nodemap = kept;
+    m_view.m_nodeIndex.forget(gone);
     own->setProperty("itemIsCollapsed", true);
-    const int at = int(_nodemap.indexOf(own));
-    for (int i = at + 1; i < _nodemap.size(); ++i) {
-        if (QQuickItem *node = _nodemap.at(i))
+    const int at = int(m_view._nodemap.indexOf(own));
+    for (int i = at + 1; i < m_view._nodemap.size(); ++i) {
+        if (QQuickItem *node = m_view._nodemap.at(i))
             node->setY(node->y() - removed);
     }
-    revealLateNodes();
+    m_view.revealLateNodes();
 }
 
-void AIActionMapWidget::expandItem(const QString &uid, const QString &projectuid)
+void AIActionMapWidget::NodeInteraction::expandItem(const QString &uid, const QString &projectuid)
 {
     const QString key = uid + QLatin1Char(';') + projectuid;
-    const int at = int(_collapsedKeys.indexOf(key));
+    const int at = int(m_view._collapsedKeys.indexOf(key));
     if (at < 0)
         return;
-    _collapsedKeys.removeAt(at);
-    QTimer::singleShot(50, this, &AIActionMapWidget::reloadAndFocusDocument);
+    m_view._collapsedKeys.removeAt(at);
+    QTimer::singleShot(50, &m_view, &AIActionMapWidget::reloadAndFocusDocument);
 }
 
-void AIActionMapWidget::keysEscapePressed()
+void AIActionMapWidget::NodeInteraction::keysEscapePressed()
 {
-    closeAllPickers(nullptr, false);
+    m_view.closeAllPickers(nullptr, false);
     XAQMLHelper().hideAllPicker();
-    QQuickItem *library = sceneItem(names::libraryList);
+    QQuickItem *library = m_view.sceneItem(names::libraryList);
     if (library && library->property(names::isInSourceDragOperation).toBool()) {
         QMetaObject::invokeMethod(library, names::cancelSourceDrag);
         return;
     }
-    const NodeItem *dragged = NodeItem::from(_dragSourceNode.data());
+    const NodeItem *dragged = NodeItem::from(m_view._dragSourceNode.data());
     if (dragged && dragged->inDragOperation()) {
-        QMetaObject::invokeMethod(_dragSourceNode, "cancelDrag");
+        QMetaObject::invokeMethod(m_view._dragSourceNode, "cancelDrag");
         removeMapDropTargetMarker();
         return;
     }
-    emit escapePressed();
+    emit m_view.escapePressed();
+}
+
+void AIActionMapWidget::NodeInteraction::removeMapDropTargetMarker()
+{
+    if (m_view._dropTargetNode)
+        m_view._dropTargetNode->setProperty("showDragOverMarker", false);
+    m_view._dropTargetNode = nullptr;
+    m_dropMarkerX = 0;
+    m_dropMarkerY = 0;
+}
+
+// ---- What the view hands on ----------------------------------------------------
+
+int AIActionMapWidget::indexOfPrevTaskInNodemap(int index, int breakIndex)
+{
+    return m_interaction->indexOfPrevTaskInNodemap(index, breakIndex);
+}
+
+int AIActionMapWidget::indexOfNextTaskInNodemap(int index, int breakIndex)
+{
+    return m_interaction->indexOfNextTaskInNodemap(index, breakIndex);
+}
+
+void AIActionMapWidget::keysUpPressed(bool shiftModifier, bool altModifier)
+{
+    m_interaction->keysUpPressed(shiftModifier, altModifier);
+}
+
+void AIActionMapWidget::keysDownPressed(bool shiftModifier, bool altModifier)
+{
+    m_interaction->keysDownPressed(shiftModifier, altModifier);
+}
+
+void AIActionMapWidget::keysContextMenuPressed()
+{
+    m_interaction->keysContextMenuPressed();
+}
+
+void AIActionMapWidget::keysHomePressed()
+{
+    m_interaction->keysHomePressed();
+}
+
+void AIActionMapWidget::keysEndPressed()
+{
+    m_interaction->keysEndPressed();
+}
+
+void AIActionMapWidget::keysPageUpPressed()
+{
+    m_interaction->keysPageUpPressed();
+}
+
+void AIActionMapWidget::keysPageDownPressed()
+{
+    m_interaction->keysPageDownPressed();
+}
+
+void AIActionMapWidget::ensureVisible(QQuickItem *node)
+{
+    m_interaction->ensureVisible(node);
+}
+
+void AIActionMapWidget::keysEditPressed()
+{
+    m_interaction->keysEditPressed();
+}
+
+void AIActionMapWidget::keysDeletePressed()
+{
+    m_interaction->keysDeletePressed();
+}
+
+void AIActionMapWidget::delSelectedItem()
+{
+    m_interaction->delSelectedItem();
+}
+
+void AIActionMapWidget::toggleCompletedForIndex(const QModelIndex &itemindex)
+{
+    m_interaction->toggleCompletedForIndex(itemindex);
+}
+
+void AIActionMapWidget::regularKeyPressed(const QString &text)
+{
+    m_interaction->regularKeyPressed(text);
+}
+
+void AIActionMapWidget::collapseItem(const QString &uid, const QString &projectuid)
+{
+    m_interaction->collapseItem(uid, projectuid);
+}
+
+void AIActionMapWidget::expandItem(const QString &uid, const QString &projectuid)
+{
+    m_interaction->expandItem(uid, projectuid);
+}
+
+void AIActionMapWidget::keysEscapePressed()
+{
+    m_interaction->keysEscapePressed();
 }
 
 void AIActionMapWidget::removeMapDropTargetMarker()
 {
-    if (_dropTargetNode)
-        _dropTargetNode->setProperty("showDragOverMarker", false);
-    _dropTargetNode = nullptr;
-    _dropMarkerX = 0;
-    _dropMarkerY = 0;
+    m_interaction->removeMapDropTargetMarker();
 }

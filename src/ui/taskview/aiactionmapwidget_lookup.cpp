@@ -1,6 +1,9 @@
 // Node lookup by UID (through the kept node index), the inspector's values,
 // the My Day panel and history requests, and pictures of the window.
+// The bodies belong to the node interaction (nodeinteraction.h); the view's
+// members at the end of the file hand on to them.
 #include "ui/taskview/aiactionmapwidget.h"
+#include "ui/taskview/nodeinteraction.h"
 
 #include "app/qmlnames.h"
 #include "app/xaglobals.h"
@@ -51,38 +54,38 @@ QItemSelectionModel *panelSelection(const QQuickItem *panel)
 
 // ---- Node lookup ------------------------------------------------------------
 
-void AIActionMapWidget::clearNodeLookup()
+void AIActionMapWidget::NodeInteraction::clearNodeLookup()
 {
-    m_nodeIndex.clear();
+    m_view.m_nodeIndex.clear();
 }
 
-void AIActionMapWidget::addNodeToScene(QQuickItem *node)
+void AIActionMapWidget::NodeInteraction::addNodeToScene(QQuickItem *node)
 {
     if (node)
-        m_nodeIndex.append(node, nodeUID(node));
+        m_view.m_nodeIndex.append(node, nodeUID(node));
 }
 
-void AIActionMapWidget::addLaneToScene(QQuickItem *lane)
+void AIActionMapWidget::NodeInteraction::addLaneToScene(QQuickItem *lane)
 {
     if (lane)
-        _kanbanswimlanemap.append(lane);
+        m_view._kanbanswimlanemap.append(lane);
 }
 
-void AIActionMapWidget::addPanelToScene(QQuickItem *panel)
+void AIActionMapWidget::NodeInteraction::addPanelToScene(QQuickItem *panel)
 {
     if (panel)
-        _dashboardframemap.append(panel);
+        m_view._dashboardframemap.append(panel);
 }
 
-QQuickItem *AIActionMapWidget::nodeForUID(const QString &uid)
+QQuickItem *AIActionMapWidget::NodeInteraction::nodeForUID(const QString &uid)
 {
-    return ensureNodeForUID(uid);
+    return m_view.ensureNodeForUID(uid);
 }
 
-QQuickItem *AIActionMapWidget::kanbanCardForUID(const QString &uid) const
+QQuickItem *AIActionMapWidget::NodeInteraction::kanbanCardForUID(const QString &uid) const
 {
     // The board's cards live in its lanes, not in the node list.
-    for (QQuickItem *lane : _kanbanswimlanemap) {
+    for (QQuickItem *lane : m_view._kanbanswimlanemap) {
         if (!lane)
             continue;
         QQuickItem *content = lane->findChild<QQuickItem *>(QLatin1String(names::swimLaneContent));
@@ -97,44 +100,44 @@ QQuickItem *AIActionMapWidget::kanbanCardForUID(const QString &uid) const
     return nullptr;
 }
 
-int AIActionMapWidget::selectionCount() const
+int AIActionMapWidget::NodeInteraction::selectionCount() const
 {
-    switch (_mapStyle) {
+    switch (m_view._mapStyle) {
     case DashboardStyle:
     case EisenhowerStyle: {
         // Only a selected panel counts; the view's own selection is not
         // what a panel shows.
-        QItemSelectionModel *selection = panelSelection(currentPanel());
+        QItemSelectionModel *selection = panelSelection(m_view.currentPanel());
         if (!selection || !selection->hasSelection())
             return 0;
         return selection->selectedRows(0).size();
     }
     case KanbanStyle:
-        return _kanbanCurrentIndex.isValid() ? 1 : 0;
+        return m_view._kanbanCurrentIndex.isValid() ? 1 : 0;
     default:
-        if (!_selectionModel || !_selectionModel->hasSelection())
+        if (!m_view._selectionModel || !m_view._selectionModel->hasSelection())
             return 0;
-        return _selectionModel->selectedRows(0).size();
+        return m_view._selectionModel->selectedRows(0).size();
     }
 }
 
-bool AIActionMapWidget::isEditing() const
+bool AIActionMapWidget::NodeInteraction::isEditing() const
 {
     if (m_textEditStandIn.stated)
         return m_textEditStandIn.editing;
     // The node of the current task, found the way the style shows it: on
     // the board in the lanes, in the panels within the selected panel
     // (a dashboard can show a task in several), elsewhere by UID.
-    const QModelIndex index = currentIndex();
+    const QModelIndex index = m_view.currentIndex();
     if (!index.isValid())
         return false;
     const QString uid = uidOf(index);
     QQuickItem *node = nullptr;
-    if (_mapStyle == DashboardStyle || _mapStyle == EisenhowerStyle) {
-        if (const QQuickItem *panel = currentPanel()) {
+    if (showsPanels()) {
+        if (const QQuickItem *panel = m_view.currentPanel()) {
             const QString panelUID = panel->property("uid").toString();
             const int loadflag = panel->property("loadflag").toInt();
-            for (QQuickItem *candidate : _nodemap) {
+            for (QQuickItem *candidate : m_view._nodemap) {
                 if (candidate && nodeUID(candidate) == uid
                     && NodeItem::panelUidOf(candidate) == panelUID
                     && NodeItem::loadflagOf(candidate) == loadflag) {
@@ -143,50 +146,50 @@ bool AIActionMapWidget::isEditing() const
                 }
             }
         } else {
-            node = madeNodeForUID(uid);
+            node = m_view.madeNodeForUID(uid);
         }
     } else {
         // A row still to be made is not being edited.
-        node = madeNodeForUID(uid);
+        node = m_view.madeNodeForUID(uid);
     }
     // Without a current node the inspector's own editing does not count.
     if (!node)
         return false;
     if (NodeItem::isEditingNode(node))
         return true;
-    const QQuickItem *inspector = sceneItem(names::inspector);
+    const QQuickItem *inspector = m_view.sceneItem(names::inspector);
     return inspector && inspector->property("isEditing").toBool();
 }
 
 // ---- Inspector ----------------------------------------------------------------
 
-bool AIActionMapWidget::featureCheckInPlacePickerEnabled() const
+bool AIActionMapWidget::NodeInteraction::featureCheckInPlacePickerEnabled() const
 {
     return QSettings().value(QStringLiteral("itemValueSelectionUIStyle"), 0).toInt() == 1;
 }
 
-void AIActionMapWidget::loadInspectorValues()
+void AIActionMapWidget::NodeInteraction::loadInspectorValues()
 {
-    if (!_sceneRoot)
+    if (!m_view._sceneRoot)
         return;
-    QQuickItem *inspector = sceneItem(names::inspector);
+    QQuickItem *inspector = m_view.sceneItem(names::inspector);
     if (!inspector)
         return;
     inspector->setProperty(names::useInPlacePickers, featureCheckInPlacePickerEnabled());
 
     QModelIndex chosen;
-    switch (_mapStyle) {
+    switch (m_view._mapStyle) {
     case DashboardStyle:
     case EisenhowerStyle:
-        if (QItemSelectionModel *selection = panelSelection(currentPanel()))
+        if (QItemSelectionModel *selection = panelSelection(m_view.currentPanel()))
             chosen = selection->currentIndex();
         break;
     case KanbanStyle:
-        chosen = _kanbanCurrentIndex;
+        chosen = m_view._kanbanCurrentIndex;
         break;
     default:
-        if (_selectionModel) {
-            const QModelIndexList rows = _selectionModel->selectedRows(0);
+        if (m_view._selectionModel) {
+            const QModelIndexList rows = m_view._selectionModel->selectedRows(0);
             if (rows.size() == 1)
                 chosen = rows.constFirst();
         }
@@ -196,75 +199,75 @@ void AIActionMapWidget::loadInspectorValues()
     // shows; so it does on a section or group header, which is no task.
     if (chosen.isValid()
         && !ReservedUids::isReservedUid(chosen.sibling(chosen.row(), ActionModel::UidColumn).data().toString()))
-        loadValuesInNode(inspector, QString(), chosen, true);
+        m_view.loadValuesInNode(inspector, QString(), chosen, true);
 }
 
-void AIActionMapWidget::editInspectorTitle()
+void AIActionMapWidget::NodeInteraction::editInspectorTitle()
 {
     // Noted like the stand-ins' calls: the add commands' tests watch for it.
-    m_recordedCalls.append(QStringLiteral("editInspectorTitle"));
-    QTimer::singleShot(1, this, &AIActionMapWidget::_editInspectorTitle);
+    m_view.m_recordedCalls.append(QStringLiteral("editInspectorTitle"));
+    QTimer::singleShot(1, &m_view, [this] { _editInspectorTitle(); });
 }
 
-void AIActionMapWidget::_editInspectorTitle()
+void AIActionMapWidget::NodeInteraction::_editInspectorTitle()
 {
-    if (!isTaskInspectorVisible())
+    if (!m_view.isTaskInspectorVisible())
         return;
-    if (QQuickItem *inspector = sceneItem(names::inspector))
+    if (QQuickItem *inspector = m_view.sceneItem(names::inspector))
         QMetaObject::invokeMethod(inspector, names::editTitle);
 }
 
-void AIActionMapWidget::inspectorStatusChanged(bool display)
+void AIActionMapWidget::NodeInteraction::inspectorStatusChanged(bool display)
 {
     QSettings().setValue(QStringLiteral("SideBarInspectorVisible"), display);
 }
 
 // ---- History and the My Day panel --------------------------------------------
 
-void AIActionMapWidget::goToPrevInHistory()
+void AIActionMapWidget::NodeInteraction::goToPrevInHistory()
 {
-    emit reloadPrevFromHistory();
+    emit m_view.reloadPrevFromHistory();
 }
 
-void AIActionMapWidget::goToNextInHistory()
+void AIActionMapWidget::NodeInteraction::goToNextInHistory()
 {
-    emit reloadNextFromHistory();
+    emit m_view.reloadNextFromHistory();
 }
 
-void AIActionMapWidget::toggleMyDayPanel()
+void AIActionMapWidget::NodeInteraction::toggleMyDayPanel()
 {
-    QTimer::singleShot(50, this, &AIActionMapWidget::_toggleMyDayPanel);
+    QTimer::singleShot(50, &m_view, [this] { _toggleMyDayPanel(); });
 }
 
-void AIActionMapWidget::viewMyDayPanel()
+void AIActionMapWidget::NodeInteraction::viewMyDayPanel()
 {
-    QTimer::singleShot(50, this, &AIActionMapWidget::_viewMyDayPanel);
+    QTimer::singleShot(50, &m_view, [this] { _viewMyDayPanel(); });
 }
 
-void AIActionMapWidget::hideMyDayPanel()
+void AIActionMapWidget::NodeInteraction::hideMyDayPanel()
 {
-    QTimer::singleShot(50, this, &AIActionMapWidget::_hideMyDayPanel);
+    QTimer::singleShot(50, &m_view, [this] { _hideMyDayPanel(); });
 }
 
-void AIActionMapWidget::_toggleMyDayPanel()
+void AIActionMapWidget::NodeInteraction::_toggleMyDayPanel()
 {
     XAQMLHelper().toggleMyDayView();
     updateNativeStatusBarColor();
 }
 
-void AIActionMapWidget::_viewMyDayPanel()
+void AIActionMapWidget::NodeInteraction::_viewMyDayPanel()
 {
     // The My Day overlay sets its own status-bar colour when it opens.
     XAQMLHelper().showMyDayView();
 }
 
-void AIActionMapWidget::_hideMyDayPanel()
+void AIActionMapWidget::NodeInteraction::_hideMyDayPanel()
 {
     XAQMLHelper().hideMyDayView();
     updateNativeStatusBarColor();
 }
 
-void AIActionMapWidget::updateNativeStatusBarColor()
+void AIActionMapWidget::NodeInteraction::updateNativeStatusBarColor()
 {
     const XATheme *theme = xaTheme();
     if (!theme)
@@ -275,10 +278,10 @@ void AIActionMapWidget::updateNativeStatusBarColor()
     else if (helper.settingsViewIsVisible())
         theme->loadNativeStatusBarColorForSettingsView();
     else
-        theme->loadNativeStatusBarColorForContentView(_topBarDark);
+        theme->loadNativeStatusBarColorForContentView(m_view._topBarDark);
 }
 
-int AIActionMapWidget::dayPickerMaxDelta() const
+int AIActionMapWidget::NodeInteraction::dayPickerMaxDelta() const
 {
     // Today's entry in the review-date tumbler, which runs 700 days either way.
     return 700;
@@ -286,7 +289,7 @@ int AIActionMapWidget::dayPickerMaxDelta() const
 
 // ---- Pictures of the window ---------------------------------------------------
 
-bool AIActionMapWidget::grabWindowToFile(const QString &path, QString *errorString)
+bool AIActionMapWidget::NodeInteraction::grabWindowToFile(const QString &path, QString *errorString)
 {
     auto fail = [&](const QString &reason) {
         qCWarning(lcUiTaskview) << "Window picture not written:" << path << reason;
@@ -296,7 +299,7 @@ bool AIActionMapWidget::grabWindowToFile(const QString &path, QString *errorStri
     };
     // The window that shows the task view; before the scene exists, the
     // main QML root (a window, or an item that names its window).
-    QQuickWindow *window = _sceneRoot ? _sceneRoot->window() : nullptr;
+    QQuickWindow *window = m_view._sceneRoot ? m_view._sceneRoot->window() : nullptr;
     if (!window) {
         QObject *root = qmlRootItem();
         window = qobject_cast<QQuickWindow *>(root);
@@ -305,7 +308,7 @@ bool AIActionMapWidget::grabWindowToFile(const QString &path, QString *errorStri
                 window = item->window();
     }
     if (!window)
-        return fail(tr("There is no window to take a picture of."));
+        return fail(AIActionMapWidget::tr("There is no window to take a picture of."));
     // The picture shows the window's content, not the menu that asked for it
     // nor any other pop-up of the moment: the layer of pop-ups is left out of
     // this one frame.
@@ -323,22 +326,120 @@ bool AIActionMapWidget::grabWindowToFile(const QString &path, QString *errorStri
         if (layer.first)
             layer.first->setOpacity(layer.second);
     if (picture.isNull())
-        return fail(tr("The window could not be captured."));
+        return fail(AIActionMapWidget::tr("The window could not be captured."));
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return fail(file.errorString());
     if (!picture.save(&file, "PNG") || !file.commit())
-        return fail(file.errorString().isEmpty() ? tr("The picture could not be written.") : file.errorString());
+        return fail(file.errorString().isEmpty() ? AIActionMapWidget::tr("The picture could not be written.")
+                                                 : file.errorString());
     // A local file URL: a name with '#', '?' or '%' stays one file name.
     if (!UrlOpener::instance()->openUrl(QUrl::fromLocalFile(path)))
         qCWarning(lcUiTaskview) << "No application opened" << path;
     return true;
 }
 
-void AIActionMapWidget::_grabToFileCompleted(const QString &filePath)
+void AIActionMapWidget::NodeInteraction::_grabToFileCompleted(const QString &filePath)
 {
     if (filePath.isEmpty())
         return;
     if (!UrlOpener::instance()->openUrl(QUrl::fromLocalFile(filePath)))
         qCWarning(lcUiTaskview) << "No application opened" << filePath;
+}
+
+// ---- What the view hands on ----------------------------------------------------
+
+void AIActionMapWidget::clearNodeLookup()
+{
+    m_interaction->clearNodeLookup();
+}
+
+void AIActionMapWidget::addNodeToScene(QQuickItem *node)
+{
+    m_interaction->addNodeToScene(node);
+}
+
+void AIActionMapWidget::addLaneToScene(QQuickItem *lane)
+{
+    m_interaction->addLaneToScene(lane);
+}
+
+void AIActionMapWidget::addPanelToScene(QQuickItem *panel)
+{
+    m_interaction->addPanelToScene(panel);
+}
+
+QQuickItem *AIActionMapWidget::nodeForUID(const QString &uid)
+{
+    return m_interaction->nodeForUID(uid);
+}
+
+QQuickItem *AIActionMapWidget::kanbanCardForUID(const QString &uid) const
+{
+    return m_interaction->kanbanCardForUID(uid);
+}
+
+int AIActionMapWidget::selectionCount() const
+{
+    return m_interaction->selectionCount();
+}
+
+bool AIActionMapWidget::isEditing() const
+{
+    return m_interaction->isEditing();
+}
+
+bool AIActionMapWidget::featureCheckInPlacePickerEnabled() const
+{
+    return m_interaction->featureCheckInPlacePickerEnabled();
+}
+
+void AIActionMapWidget::loadInspectorValues()
+{
+    m_interaction->loadInspectorValues();
+}
+
+void AIActionMapWidget::editInspectorTitle()
+{
+    m_interaction->editInspectorTitle();
+}
+
+void AIActionMapWidget::inspectorStatusChanged(bool display)
+{
+    m_interaction->inspectorStatusChanged(display);
+}
+
+void AIActionMapWidget::goToPrevInHistory()
+{
+    m_interaction->goToPrevInHistory();
+}
+
+void AIActionMapWidget::goToNextInHistory()
+{
+    m_interaction->goToNextInHistory();
+}
+
+void AIActionMapWidget::toggleMyDayPanel()
+{
+    m_interaction->toggleMyDayPanel();
+}
+
+void AIActionMapWidget::hideMyDayPanel()
+{
+    m_interaction->hideMyDayPanel();
+}
+
+int AIActionMapWidget::dayPickerMaxDelta() const
+{
+    return m_interaction->dayPickerMaxDelta();
+}
+
+bool AIActionMapWidget::grabWindowToFile(const QString &path, QString *errorString)
+{
+    return m_interaction->grabWindowToFile(path, errorString);
+}
+
+void AIActionMapWidget::_grabToFileCompleted(const QString &filePath)
+{
+    m_interaction->_grabToFileCompleted(filePath);
 }

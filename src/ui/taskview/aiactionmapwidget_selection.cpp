@@ -1,6 +1,9 @@
 // Selection: which tasks are selected and current, in the view or in the
 // selected panel, the nodes that show them, and the inspector's show and hide.
+// The bodies belong to the node interaction (nodeinteraction.h); the view's
+// members at the end of the file hand on to them.
 #include "ui/taskview/aiactionmapwidget.h"
+#include "ui/taskview/nodeinteraction.h"
 #include "ui/taskview/aiactionmapwidget_p.h"
 
 #include "core/clock.h"
@@ -39,11 +42,6 @@ bool sameParentAndRow(const QModelIndex &a, const QModelIndex &b)
     return a.row() == b.row() && a.parent() == b.parent();
 }
 
-bool isDashboardOrMatrix(AIActionMapWidget::XA_MapStyles style)
-{
-    return style == AIActionMapWidget::DashboardStyle || style == AIActionMapWidget::EisenhowerStyle;
-}
-
 void callNode(QQuickItem *node, const char *function)
 {
     if (node)
@@ -77,102 +75,98 @@ QSet<QPair<quintptr, int>> selectedRowKeys(const QItemSelectionModel *selection,
 
 } // namespace
 
-int AIActionMapWidget::currentProjectLoadFlag() const
+int AIActionMapWidget::NodeInteraction::currentProjectLoadFlag() const
 {
-    return m_currentProjectLoadFlag;
+    return m_view.m_currentProjectLoadFlag;
 }
 
-ActionModel *AIActionMapWidget::activeModel() const
+ActionModel *AIActionMapWidget::NodeInteraction::activeModel() const
 {
-    return m_model;
+    return m_view.m_model;
 }
 
-ActionModel *AIActionMapWidget::modelForCurrentPanel() const
+ActionModel *AIActionMapWidget::NodeInteraction::modelForCurrentPanel() const
 {
-    if (_mapStyle == DashboardStyle || _mapStyle == EisenhowerStyle) {
-        if (QQuickItem *panel = currentPanel()) {
+    if (showsPanels()) {
+        if (QQuickItem *panel = m_view.currentPanel()) {
             if (auto *model = qobject_cast<ActionModel *>(panel->property("model").value<QObject *>()))
                 return model;
         }
     }
-    return m_model;
+    return m_view.m_model;
 }
 
-QItemSelectionModel *AIActionMapWidget::selectionModelForCurrentPanel() const
+QItemSelectionModel *AIActionMapWidget::NodeInteraction::selectionModelForCurrentPanel() const
 {
-    if (_mapStyle == DashboardStyle || _mapStyle == EisenhowerStyle) {
-        if (QQuickItem *panel = currentPanel()) {
+    if (showsPanels()) {
+        if (QQuickItem *panel = m_view.currentPanel()) {
             if (auto *selection = qobject_cast<QItemSelectionModel *>(
                     panel->property("selectionModel").value<QObject *>()))
                 return selection;
         }
     }
-    return _selectionModel;
+    return m_view._selectionModel;
 }
 
 // ---- Selection across panels ------------------------------------------------
 
-QString AIActionMapWidget::lastSelectedUID() const
+int AIActionMapWidget::NodeInteraction::displaySyncPassCount() const
 {
-    return _selectionAnchor;
+    return m_displaySyncPassCount;
 }
 
-int AIActionMapWidget::displaySyncPassCount() const
+void AIActionMapWidget::NodeInteraction::adoptNodeLists(const QList<QQuickItem *> &nodes,
+                                                        const QList<QQuickItem *> &panels,
+                                                        const QList<QQuickItem *> &lanes)
 {
-    return _displaySyncPassCount;
+    m_view.m_nodeIndex.adopt(nodes);
+    m_view._dashboardframemap = panels;
+    m_view._kanbanswimlanemap = lanes;
 }
 
-void AIActionMapWidget::adoptNodeLists(const QList<QQuickItem *> &nodes, const QList<QQuickItem *> &panels,
-                                       const QList<QQuickItem *> &lanes)
-{
-    m_nodeIndex.adopt(nodes);
-    _dashboardframemap = panels;
-    _kanbanswimlanemap = lanes;
-}
-
-bool AIActionMapWidget::autoshowTaskInspector() const
+bool AIActionMapWidget::NodeInteraction::autoshowTaskInspector() const
 {
     return QSettings().value(QStringLiteral("itemUIAutoshowInspector"), false).toBool();
 }
 
-bool AIActionMapWidget::autohideTaskInspector() const
+bool AIActionMapWidget::NodeInteraction::autohideTaskInspector() const
 {
     return QSettings().value(QStringLiteral("itemUIAutohideInspector"), false).toBool();
 }
 
-void AIActionMapWidget::showTaskInspector()
+void AIActionMapWidget::NodeInteraction::showTaskInspector()
 {
-    endEdit(true);
-    if (_sceneRoot)
-        QMetaObject::invokeMethod(_sceneRoot, names::showSideBarRight);
+    m_view.endEdit(true);
+    if (m_view._sceneRoot)
+        QMetaObject::invokeMethod(m_view._sceneRoot, names::showSideBarRight);
 }
 
-void AIActionMapWidget::hideTaskInspector()
+void AIActionMapWidget::NodeInteraction::hideTaskInspector()
 {
-    endEdit(true);
-    if (_sceneRoot)
-        QMetaObject::invokeMethod(_sceneRoot, names::hideSideBarRight);
+    m_view.endEdit(true);
+    if (m_view._sceneRoot)
+        QMetaObject::invokeMethod(m_view._sceneRoot, names::hideSideBarRight);
 }
 
-void AIActionMapWidget::lockScrollInList()
+void AIActionMapWidget::NodeInteraction::lockScrollInList()
 {
-    if (QQuickItem *scrollView = sceneItem(names::scrollView))
+    if (QQuickItem *scrollView = m_view.sceneItem(names::scrollView))
         QMetaObject::invokeMethod(scrollView, names::lockFlickable);
 }
 
-void AIActionMapWidget::repaint()
+void AIActionMapWidget::NodeInteraction::repaint()
 {
-    if (_sceneRoot && _sceneRoot->window())
-        _sceneRoot->window()->update();
+    if (m_view._sceneRoot && m_view._sceneRoot->window())
+        m_view._sceneRoot->window()->update();
 }
 
-QQuickItem *AIActionMapWidget::nodeForIndex(const QModelIndex &index, const QString &panelUID,
-                                            int loadflag) const
+QQuickItem *AIActionMapWidget::NodeInteraction::nodeForIndex(const QModelIndex &index, const QString &panelUID,
+                                                             int loadflag) const
 {
     if (!index.isValid())
         return nullptr;
-    if (_mapStyle == KanbanStyle) {
-        for (QQuickItem *lane : _kanbanswimlanemap) {
+    if (m_view._mapStyle == KanbanStyle) {
+        for (QQuickItem *lane : m_view._kanbanswimlanemap) {
             QQuickItem *content = lane ? lane->findChild<QQuickItem *>(QStringLiteral("swimLaneContent_")) : nullptr;
             if (!content)
                 continue;
@@ -184,8 +178,8 @@ QQuickItem *AIActionMapWidget::nodeForIndex(const QModelIndex &index, const QStr
         }
         return nullptr;
     }
-    const bool panels = isDashboardOrMatrix(_mapStyle);
-    const QList<QQuickItem *> candidates = m_nodeIndex.nodesAtRow(index);
+    const bool panels = showsPanels();
+    const QList<QQuickItem *> candidates = m_view.m_nodeIndex.nodesAtRow(index);
     for (QQuickItem *node : candidates) {
         if (!node)
             continue;
@@ -199,75 +193,76 @@ QQuickItem *AIActionMapWidget::nodeForIndex(const QModelIndex &index, const QStr
     return nullptr;
 }
 
-QQuickItem *AIActionMapWidget::currentItem() const
+QQuickItem *AIActionMapWidget::NodeInteraction::currentItem() const
 {
-    if (_mapStyle == KanbanStyle) {
-        if (_kanbanLastSelectionUID.isEmpty() || _kanbanLastSelectionSwimLaneUID.isEmpty())
+    if (m_view._mapStyle == KanbanStyle) {
+        if (m_view._kanbanLastSelectionUID.isEmpty() || m_view._kanbanLastSelectionSwimLaneUID.isEmpty())
             return nullptr;
-        return nodeInSwimLaneForUID(_kanbanLastSelectionSwimLaneUID, _kanbanLastSelectionUID);
+        return m_view.nodeInSwimLaneForUID(m_view._kanbanLastSelectionSwimLaneUID, m_view._kanbanLastSelectionUID);
     }
-    const QModelIndex index = currentIndex();
+    const QModelIndex index = m_view.currentIndex();
     if (!index.isValid())
         return nullptr;
     QString panelUID;
     int loadflag = 0;
-    if (isDashboardOrMatrix(_mapStyle)) {
-        panelUID = currentPanelUID();
-        if (QQuickItem *panel = currentPanel())
+    if (showsPanels()) {
+        panelUID = m_view.currentPanelUID();
+        if (QQuickItem *panel = m_view.currentPanel())
             loadflag = panel->property("loadflag").toInt();
     }
     return nodeForIndex(index, panelUID, loadflag);
 }
 
-void AIActionMapWidget::selectionWillChange()
+void AIActionMapWidget::NodeInteraction::selectionWillChange()
 {
-    saveCachedUpdate();
+    m_view.saveCachedUpdate();
     QItemSelectionModel *selection = selectionModelForCurrentPanel();
-    const bool exactlyOne = _mapStyle == KanbanStyle
-                                ? _kanbanCurrentIndex.isValid()
+    const bool exactlyOne = m_view._mapStyle == KanbanStyle
+                                ? m_view._kanbanCurrentIndex.isValid()
                                 : selection && selectedRowKeys(selection, 2).size() == 1;
     if (!exactlyOne)
         return;
-    if (QQuickItem *inspector = sceneItem(names::inspector))
+    if (QQuickItem *inspector = m_view.sceneItem(names::inspector))
         QMetaObject::invokeMethod(inspector, names::reviewAllDataForChanges);
 }
 
-void AIActionMapWidget::changeSelectionByIndex(const QString &type, const QModelIndex &index, int modifiers,
-                                               const QString &panelUID, QQuickItem *panelItem)
+void AIActionMapWidget::NodeInteraction::changeSelectionByIndex(const QString &type, const QModelIndex &index,
+                                                                int modifiers, const QString &panelUID,
+                                                                QQuickItem *panelItem)
 {
     Q_UNUSED(type)
     selectionWillChange();
     const QString uid = uidAt(index);
 
-    if (_mapStyle == KanbanStyle) {
+    if (m_view._mapStyle == KanbanStyle) {
         // One card at a time on the board, whatever keys are held.
         if (!uid.isEmpty()) {
-            QString lane = m_model ? m_model->getSwimLaneUIDForTaskUID(uid) : QString();
+            QString lane = m_view.m_model ? m_view.m_model->getSwimLaneUIDForTaskUID(uid) : QString();
             if (lane.isEmpty())
                 lane = ReservedUids::kSwimlaneBacklog;
-            _kanbanLastSelectionSwimLaneUID = lane;
-            _kanbanLastSelectionUID = uid;
-            _kanbanCurrentIndex = QPersistentModelIndex(index);
-            emit selectionChanged(index);
+            m_view._kanbanLastSelectionSwimLaneUID = lane;
+            m_view._kanbanLastSelectionUID = uid;
+            m_view._kanbanCurrentIndex = QPersistentModelIndex(index);
+            emit m_view.selectionChanged(index);
         } else {
-            _kanbanLastSelectionSwimLaneUID.clear();
-            _kanbanLastSelectionUID.clear();
-            _kanbanCurrentIndex = QPersistentModelIndex();
-            emit selectionChanged(QModelIndex());
+            m_view._kanbanLastSelectionSwimLaneUID.clear();
+            m_view._kanbanLastSelectionUID.clear();
+            m_view._kanbanCurrentIndex = QPersistentModelIndex();
+            emit m_view.selectionChanged(QModelIndex());
         }
         syncDisplayWithSelectionModel();
         return;
     }
 
-    hideContextMenu();
-    closeAllPickers(nullptr, false);
-    if (isDashboardOrMatrix(_mapStyle))
-        selectPanel(panelUID, panelItem ? panelItem->property("loadflag").toInt() : 0);
+    m_view.hideContextMenu();
+    m_view.closeAllPickers(nullptr, false);
+    if (showsPanels())
+        m_view.selectPanel(panelUID, panelItem ? panelItem->property("loadflag").toInt() : 0);
 
     QItemSelectionModel *selection = selectionModelForCurrentPanel();
     if (!selection) {
-        _selectionAnchor.clear();
-        emit selectionChanged(QModelIndex());
+        m_view._selectionAnchor.clear();
+        emit m_view.selectionChanged(QModelIndex());
         return;
     }
     if (modifiers == -1)
@@ -275,79 +270,80 @@ void AIActionMapWidget::changeSelectionByIndex(const QString &type, const QModel
 
     const auto replace = [&]() {
         selection->clear();
-        selection->select(index, QItemSelectionModel::Select | QItemSelectionModel::Current | QItemSelectionModel::Rows);
+        selection->select(index,
+                          QItemSelectionModel::Select | QItemSelectionModel::Current | QItemSelectionModel::Rows);
         selection->setCurrentIndex(index, QItemSelectionModel::Select | QItemSelectionModel::Current
                                               | QItemSelectionModel::Rows);
-        emit selectionChanged(index);
+        emit m_view.selectionChanged(index);
     };
 
     if (uid.isEmpty()) {
-        _selectionAnchor.clear();
+        m_view._selectionAnchor.clear();
         selection->clear();
-        emit selectionChanged(QModelIndex());
+        emit m_view.selectionChanged(QModelIndex());
         syncDisplayWithSelectionModel();
         return;
     }
-    if (_selectionAnchor.isEmpty()) {
+    if (m_view._selectionAnchor.isEmpty()) {
         replace();
     } else if (modifiers & (Qt::ControlModifier | Qt::AltModifier)) {
         selection->select(index, QItemSelectionModel::Toggle | QItemSelectionModel::Rows);
-        emit selectionChanged(QModelIndex());
+        emit m_view.selectionChanged(QModelIndex());
     } else if (modifiers & Qt::ShiftModifier) {
         QQuickItem *clicked = nodeForIndex(index, QString(), 0);
         QQuickItem *current = currentItem();
         if (!clicked || !current)
             return;
-        int from = int(_nodemap.indexOf(clicked));
-        int to = int(_nodemap.indexOf(current));
+        int from = int(m_view._nodemap.indexOf(clicked));
+        int to = int(m_view._nodemap.indexOf(current));
         if (from > to)
             std::swap(from, to);
         QItemSelection range;
         for (int i = from; i <= to; ++i) {
-            const QModelIndex each = TaskViewPrivate::nodeModelIndex(_nodemap.at(i));
+            const QModelIndex each = TaskViewPrivate::nodeModelIndex(m_view._nodemap.at(i));
             if (each.isValid())
                 range.select(each, each);
         }
         selection->select(range, QItemSelectionModel::Select | QItemSelectionModel::Rows);
-        emit selectionChanged(QModelIndex());
+        emit m_view.selectionChanged(QModelIndex());
     } else {
         replace();
     }
-    _selectionAnchor = uid;
+    m_view._selectionAnchor = uid;
     syncDisplayWithSelectionModel();
 }
 
-void AIActionMapWidget::selectIndex(const QModelIndex &index)
+void AIActionMapWidget::NodeInteraction::selectIndex(const QModelIndex &index)
 {
     selectionWillChange();
     QItemSelectionModel *selection = selectionModelForCurrentPanel();
     if (!selection) {
-        _selectionAnchor.clear();
-        emit selectionChanged(QModelIndex());
+        m_view._selectionAnchor.clear();
+        emit m_view.selectionChanged(QModelIndex());
         return;
     }
     selection->select(index, QItemSelectionModel::Select | QItemSelectionModel::Current | QItemSelectionModel::Rows);
     selection->setCurrentIndex(index, QItemSelectionModel::Select | QItemSelectionModel::Current
                                           | QItemSelectionModel::Rows);
-    _selectionAnchor = uidAt(index);
+    m_view._selectionAnchor = uidAt(index);
     syncDisplayWithSelectionModel();
-    emit selectionChanged(index);
+    emit m_view.selectionChanged(index);
 }
 
-void AIActionMapWidget::selectItem(QQuickItem *node)
+void AIActionMapWidget::NodeInteraction::selectItem(QQuickItem *node)
 {
     selectIndex(TaskViewPrivate::nodeModelIndex(node));
 }
 
-void AIActionMapWidget::selectAll()
+void AIActionMapWidget::NodeInteraction::selectAll()
 {
-    completeScene();
+    m_view.completeScene();
     selectionWillChange();
     QItemSelectionModel *selection = selectionModelForCurrentPanel();
     if (!selection)
         return;
     selection->clear();
-    _selectionAnchor.clear();
+    m_view._selectionAnchor.clear();
 
     // One selection change: the nodes' rows, grouped by parent and merged
     // into runs of neighbouring rows.
@@ -355,7 +351,7 @@ void AIActionMapWidget::selectAll()
     QVector<QModelIndex> parents;
     QString lastUID;
     QModelIndex lastIndex;
-    for (QQuickItem *node : qAsConst(_nodemap)) {
+    for (QQuickItem *node : qAsConst(m_view._nodemap)) {
         const QModelIndex index = TaskViewPrivate::nodeModelIndex(node);
         if (!index.isValid() || index.model() != selection->model())
             continue;
@@ -391,53 +387,53 @@ void AIActionMapWidget::selectAll()
     }
     selection->select(all, QItemSelectionModel::Select);
     if (lastIndex.isValid())
-        _selectionAnchor = uidAt(lastIndex);
+        m_view._selectionAnchor = uidAt(lastIndex);
 
     syncDisplayWithSelectionModel();
-    hideContextMenu();
-    if (QQuickItem *container = sceneItem(names::container))
+    m_view.hideContextMenu();
+    if (QQuickItem *container = m_view.sceneItem(names::container))
         container->setFocus(true, Qt::MouseFocusReason);
 }
 
-void AIActionMapWidget::keysSelectAll()
+void AIActionMapWidget::NodeInteraction::keysSelectAll()
 {
     selectAll();
 }
 
-void AIActionMapWidget::syncDisplayWithSelectionModel()
+void AIActionMapWidget::NodeInteraction::syncDisplayWithSelectionModel()
 {
-    if (!_displaySyncTimer) {
-        _displaySyncTimer = new QTimer(this);
-        _displaySyncTimer->setSingleShot(true);
-        _displaySyncTimer->setInterval(1);
-        connect(_displaySyncTimer, &QTimer::timeout, this, &AIActionMapWidget::_syncDisplayWithSelectionModel);
+    if (!m_displaySyncTimer) {
+        m_displaySyncTimer = new QTimer(&m_view);
+        m_displaySyncTimer->setSingleShot(true);
+        m_displaySyncTimer->setInterval(1);
+        QObject::connect(m_displaySyncTimer, &QTimer::timeout, &m_view, [this] { _syncDisplayWithSelectionModel(); });
     }
     // Several requests in one event make one pass.
-    if (!_displaySyncTimer->isActive())
-        _displaySyncTimer->start();
+    if (!m_displaySyncTimer->isActive())
+        m_displaySyncTimer->start();
 }
 
-void AIActionMapWidget::_syncDisplayWithSelectionModel()
+void AIActionMapWidget::NodeInteraction::_syncDisplayWithSelectionModel()
 {
-    if (_inDisplaySyncAction) {
-        _syncRequestedAgain = true;
+    if (m_inDisplaySyncAction) {
+        m_syncRequestedAgain = true;
         return;
     }
-    _inDisplaySyncAction = true;
-    _syncRequestedAgain = false;
-    ++_displaySyncPassCount;
+    m_inDisplaySyncAction = true;
+    m_syncRequestedAgain = false;
+    ++m_displaySyncPassCount;
 
     int count = 0;
-    if (_mapStyle == KanbanStyle) {
-        for (QQuickItem *lane : qAsConst(_kanbanswimlanemap)) {
+    if (m_view._mapStyle == KanbanStyle) {
+        for (QQuickItem *lane : qAsConst(m_view._kanbanswimlanemap)) {
             QQuickItem *content = lane ? lane->findChild<QQuickItem *>(QStringLiteral("swimLaneContent_")) : nullptr;
             if (!content)
                 continue;
             const QString laneUID = lane->property("uid").toString();
             for (QQuickItem *card : content->childItems()) {
-                if (NodeItem::uidOf(card) == _kanbanLastSelectionUID
-                    && laneUID == _kanbanLastSelectionSwimLaneUID) {
-                    _kanbanCurrentIndex = QPersistentModelIndex(TaskViewPrivate::nodeModelIndex(card));
+                if (NodeItem::uidOf(card) == m_view._kanbanLastSelectionUID
+                    && laneUID == m_view._kanbanLastSelectionSwimLaneUID) {
+                    m_view._kanbanCurrentIndex = QPersistentModelIndex(TaskViewPrivate::nodeModelIndex(card));
                     callNode(card, "select", false);
                     ++count;
                 } else {
@@ -445,16 +441,16 @@ void AIActionMapWidget::_syncDisplayWithSelectionModel()
                 }
             }
         }
-    } else if (isDashboardOrMatrix(_mapStyle)) {
+    } else if (showsPanels()) {
         QItemSelectionModel *selection = selectionModelForCurrentPanel();
         if (!selection) {
-            _inDisplaySyncAction = false;
-            _syncRequestedAgain = false;
+            m_inDisplaySyncAction = false;
+            m_syncRequestedAgain = false;
             return;
         }
         count = selectedRowKeys(selection).size();
         const QModelIndex current = selection->currentIndex();
-        for (QQuickItem *node : qAsConst(_nodemap)) {
+        for (QQuickItem *node : qAsConst(m_view._nodemap)) {
             if (!node || !NodeItem::typeOf(node).isEmpty())
                 continue;
             if (TaskViewPrivate::nodeModelIndex(node) == current && current.isValid()) {
@@ -464,10 +460,10 @@ void AIActionMapWidget::_syncDisplayWithSelectionModel()
                 callNode(node, "deselect");
             }
         }
-    } else if (_selectionModel) {
-        const QSet<QPair<quintptr, int>> selected = selectedRowKeys(_selectionModel);
+    } else if (m_view._selectionModel) {
+        const QSet<QPair<quintptr, int>> selected = selectedRowKeys(m_view._selectionModel);
         count = selected.size();
-        for (QQuickItem *node : qAsConst(_nodemap)) {
+        for (QQuickItem *node : qAsConst(m_view._nodemap)) {
             if (!node || !NodeItem::typeOf(node).isEmpty())
                 continue;
             const QModelIndex index = TaskViewPrivate::nodeModelIndex(node);
@@ -478,20 +474,119 @@ void AIActionMapWidget::_syncDisplayWithSelectionModel()
         }
     }
 
-    setTaskInspectorSelectionCount(count, _readOnly);
-    if (!_dragData.isEmpty() || !_dragKeys.isEmpty()) {
-        _dragData.clear();
-        _dragKeys.clear();
+    m_view.setTaskInspectorSelectionCount(count, m_view._readOnly);
+    if (!m_dragData.isEmpty() || !m_dragKeys.isEmpty()) {
+        m_dragData.clear();
+        m_dragKeys.clear();
     }
-    if (count > 0 || _forceInspectorAutoshow) {
+    if (count > 0 || m_view._forceInspectorAutoshow) {
         if (autoshowTaskInspector())
             showTaskInspector();
     } else if (autohideTaskInspector()) {
         hideTaskInspector();
     }
 
-    _inDisplaySyncAction = false;
-    if (_syncRequestedAgain)
+    m_inDisplaySyncAction = false;
+    if (m_syncRequestedAgain)
         syncDisplayWithSelectionModel();
-    _forceInspectorAutoshow = false;
+    m_view._forceInspectorAutoshow = false;
+}
+
+// ---- What the view hands on ----------------------------------------------------
+
+int AIActionMapWidget::currentProjectLoadFlag() const
+{
+    return m_interaction->currentProjectLoadFlag();
+}
+
+ActionModel *AIActionMapWidget::activeModel() const
+{
+    return m_interaction->activeModel();
+}
+
+ActionModel *AIActionMapWidget::modelForCurrentPanel() const
+{
+    return m_interaction->modelForCurrentPanel();
+}
+
+QItemSelectionModel *AIActionMapWidget::selectionModelForCurrentPanel() const
+{
+    return m_interaction->selectionModelForCurrentPanel();
+}
+
+int AIActionMapWidget::displaySyncPassCount() const
+{
+    return m_interaction->displaySyncPassCount();
+}
+
+void AIActionMapWidget::adoptNodeLists(const QList<QQuickItem *> &nodes, const QList<QQuickItem *> &panels,
+                                       const QList<QQuickItem *> &lanes)
+{
+    m_interaction->adoptNodeLists(nodes, panels, lanes);
+}
+
+bool AIActionMapWidget::autoshowTaskInspector() const
+{
+    return m_interaction->autoshowTaskInspector();
+}
+
+void AIActionMapWidget::showTaskInspector()
+{
+    m_interaction->showTaskInspector();
+}
+
+void AIActionMapWidget::hideTaskInspector()
+{
+    m_interaction->hideTaskInspector();
+}
+
+void AIActionMapWidget::repaint()
+{
+    m_interaction->repaint();
+}
+
+QQuickItem *AIActionMapWidget::nodeForIndex(const QModelIndex &index, const QString &panelUID, int loadflag) const
+{
+    return m_interaction->nodeForIndex(index, panelUID, loadflag);
+}
+
+QQuickItem *AIActionMapWidget::currentItem() const
+{
+    return m_interaction->currentItem();
+}
+
+void AIActionMapWidget::changeSelectionByIndex(const QString &type, const QModelIndex &index, int modifiers,
+                                               const QString &panelUID, QQuickItem *panelItem)
+{
+    m_interaction->changeSelectionByIndex(type, index, modifiers, panelUID, panelItem);
+}
+
+void AIActionMapWidget::selectIndex(const QModelIndex &index)
+{
+    m_interaction->selectIndex(index);
+}
+
+void AIActionMapWidget::selectItem(QQuickItem *node)
+{
+    m_interaction->selectItem(node);
+}
+
+void AIActionMapWidget::selectAll()
+{
+    m_interaction->selectAll();
+}
+
+void AIActionMapWidget::keysSelectAll()
+{
+    m_interaction->keysSelectAll();
+}
+
+void AIActionMapWidget::syncDisplayWithSelectionModel()
+{
+    m_interaction->syncDisplayWithSelectionModel();
+}
+
+void AIActionMapWidget::_syncDisplayWithSelectionModel()
+{
+    m_interaction->_syncDisplayWithSelectionModel();
 }

@@ -1,4 +1,11 @@
+// The Edit menu's text commands, routed to the editor that is open: the
+// current node's title editor first, then the task inspector. Without a
+// current node no editor is asked at all. Also the starts of inline edits,
+// the side overlays and the preparation for another list.
+// The bodies belong to the node interaction (nodeinteraction.h); the view's
+// members at the end of the file hand on to them.
 #include "ui/taskview/aiactionmapwidget.h"
+#include "ui/taskview/nodeinteraction.h"
 
 #include "app/qmlnames.h"
 #include "core/reserveduids.h"
@@ -11,11 +18,6 @@
 #include <QGuiApplication>
 #include <QQuickItem>
 #include <QTimer>
-
-// The Edit menu's text commands, routed to the editor that is open: the
-// current node's title editor first, then the task inspector. Without a
-// current node no editor is asked at all. Also the starts of inline edits,
-// the side overlays and the preparation for another list.
 
 namespace {
 
@@ -46,14 +48,14 @@ void putOnClipboard(const QString &text)
 
 } // namespace
 
-QQuickItem *AIActionMapWidget::inspectorItem() const
+QQuickItem *AIActionMapWidget::NodeInteraction::inspectorItem() const
 {
-    return sceneItem(names::inspector);
+    return m_view.sceneItem(names::inspector);
 }
 
 // ---- Text commands -------------------------------------------------------------
 
-bool AIActionMapWidget::hasSelectedText() const
+bool AIActionMapWidget::NodeInteraction::hasSelectedText() const
 {
     if (m_textEditStandIn.stated)
         return m_textEditStandIn.selectedText;
@@ -66,7 +68,7 @@ bool AIActionMapWidget::hasSelectedText() const
     return inspector && askBool(inspector, "hasSelectedText");
 }
 
-QString AIActionMapWidget::selectedText() const
+QString AIActionMapWidget::NodeInteraction::selectedText() const
 {
     QQuickItem *node = currentItem();
     if (!node)
@@ -78,13 +80,13 @@ QString AIActionMapWidget::selectedText() const
     return inspector ? askText(inspector, "selectedText") : QString();
 }
 
-void AIActionMapWidget::copySelectedText()
+void AIActionMapWidget::NodeInteraction::copySelectedText()
 {
     if (hasSelectedText())
         putOnClipboard(selectedText());
 }
 
-void AIActionMapWidget::cutSelectedText()
+void AIActionMapWidget::NodeInteraction::cutSelectedText()
 {
     QQuickItem *node = currentItem();
     if (!node)
@@ -101,7 +103,7 @@ void AIActionMapWidget::cutSelectedText()
         putOnClipboard(text);
 }
 
-void AIActionMapWidget::pasteText()
+void AIActionMapWidget::NodeInteraction::pasteText()
 {
     QQuickItem *node = currentItem();
     if (!node)
@@ -116,12 +118,12 @@ void AIActionMapWidget::pasteText()
         QmlCall::invoke(inspector, "pasteText", {text});
 }
 
-void AIActionMapWidget::copyTextToClipboard(const QString &text)
+void AIActionMapWidget::NodeInteraction::copyTextToClipboard(const QString &text)
 {
     putOnClipboard(text);
 }
 
-bool AIActionMapWidget::isUndoTextAvailable() const
+bool AIActionMapWidget::NodeInteraction::isUndoTextAvailable() const
 {
     if (m_textEditStandIn.stated)
         return m_textEditStandIn.undoText;
@@ -134,7 +136,7 @@ bool AIActionMapWidget::isUndoTextAvailable() const
     return editorIsEditing(inspector) && askBool(inspector, "isUndoAvailable");
 }
 
-bool AIActionMapWidget::isRedoTextAvailable() const
+bool AIActionMapWidget::NodeInteraction::isRedoTextAvailable() const
 {
     if (m_textEditStandIn.stated)
         return m_textEditStandIn.redoText;
@@ -147,7 +149,8 @@ bool AIActionMapWidget::isRedoTextAvailable() const
     return editorIsEditing(inspector) && askBool(inspector, "isRedoAvailable");
 }
 
-void AIActionMapWidget::setTextEditStandIn(bool editing, bool undoText, bool redoText, bool selectedText)
+void AIActionMapWidget::NodeInteraction::setTextEditStandIn(bool editing, bool undoText, bool redoText,
+                                                            bool selectedText)
 {
     m_textEditStandIn = {true, editing, undoText, redoText, selectedText};
 }
@@ -168,34 +171,34 @@ void callOpenEditor(QQuickItem *node, QQuickItem *inspector, const char *functio
 
 } // namespace
 
-void AIActionMapWidget::undoText()
+void AIActionMapWidget::NodeInteraction::undoText()
 {
     // The main window's tests watch which text command ran.
-    m_recordedCalls.append(QStringLiteral("undoText"));
+    m_view.m_recordedCalls.append(QStringLiteral("undoText"));
     callOpenEditor(currentItem(), inspectorItem(), "undo");
 }
 
-void AIActionMapWidget::redoText()
+void AIActionMapWidget::NodeInteraction::redoText()
 {
-    m_recordedCalls.append(QStringLiteral("redoText"));
+    m_view.m_recordedCalls.append(QStringLiteral("redoText"));
     callOpenEditor(currentItem(), inspectorItem(), "redo");
 }
 
-void AIActionMapWidget::selectAllText()
+void AIActionMapWidget::NodeInteraction::selectAllText()
 {
-    m_recordedCalls.append(QStringLiteral("selectAllText"));
+    m_view.m_recordedCalls.append(QStringLiteral("selectAllText"));
     callOpenEditor(currentItem(), inspectorItem(), "selectAll");
 }
 
 // ---- Starting edits ---------------------------------------------------------------
 
-void AIActionMapWidget::edit()
+void AIActionMapWidget::NodeInteraction::edit()
 {
     // The add commands' tests watch for the edit start.
-    m_recordedCalls.append(QStringLiteral("edit"));
-    if (_readOnly)
+    m_view.m_recordedCalls.append(QStringLiteral("edit"));
+    if (m_view._readOnly)
         return;
-    saveCachedUpdate();
+    m_view.saveCachedUpdate();
     QQuickItem *node = currentItem();
     if (!node || ReservedUids::isReservedUid(NodeItem::uidOf(node)))
         return;
@@ -204,72 +207,73 @@ void AIActionMapWidget::edit()
         return;
     ensureVisible(node);
     QMetaObject::invokeMethod(node, "select", Q_ARG(QVariant, false));
-    QTimer::singleShot(10, this, &AIActionMapWidget::_startEditCurrentItem);
+    QTimer::singleShot(10, &m_view, &AIActionMapWidget::_startEditCurrentItem);
 }
 
-void AIActionMapWidget::_startEditCurrentItem()
+void AIActionMapWidget::NodeInteraction::_startEditCurrentItem()
 {
-    m_recordedCalls.append(QStringLiteral("_startEditCurrentItem"));
+    m_view.m_recordedCalls.append(QStringLiteral("_startEditCurrentItem"));
     if (QQuickItem *node = currentItem())
         QmlCall::invoke(node, "startEdit");
 }
 
-void AIActionMapWidget::editCurrentProject()
+void AIActionMapWidget::NodeInteraction::editCurrentProject()
 {
     // The library's add commands' tests watch for the edit start.
-    m_recordedCalls.append(QStringLiteral("editCurrentProject"));
-    if (_readOnly)
+    m_view.m_recordedCalls.append(QStringLiteral("editCurrentProject"));
+    if (m_view._readOnly)
         return;
-    saveCachedUpdate();
-    QTimer::singleShot(150, this, &AIActionMapWidget::_startEditCurrentProject);
+    m_view.saveCachedUpdate();
+    QTimer::singleShot(150, &m_view, [this] { _startEditCurrentProject(); });
 }
 
-void AIActionMapWidget::_startEditCurrentProject()
+void AIActionMapWidget::NodeInteraction::_startEditCurrentProject()
 {
-    QQuickItem *library = sceneItem(names::libraryList);
+    QQuickItem *library = m_view.sceneItem(names::libraryList);
     if (!library)
         return;
-    setFocus();
+    m_view.setFocus();
     QmlCall::invoke(library, "startEdit");
 }
 
-void AIActionMapWidget::endMenuGridEdit(bool success)
+void AIActionMapWidget::NodeInteraction::endMenuGridEdit(bool success)
 {
     // The container's tests watch for the call.
-    m_recordedCalls.append(QStringLiteral("endMenuGridEdit"));
-    if (_sceneRoot)
-        QmlCall::invoke(_sceneRoot, "endMenuGridEdit", {success});
+    m_view.m_recordedCalls.append(QStringLiteral("endMenuGridEdit"));
+    if (m_view._sceneRoot)
+        QmlCall::invoke(m_view._sceneRoot, "endMenuGridEdit", {success});
 }
 
 // ---- Side overlays ----------------------------------------------------------------
 
-bool AIActionMapWidget::isLibraryInspectorVisible() const
+bool AIActionMapWidget::NodeInteraction::isLibraryInspectorVisible() const
 {
     QVariant visible;
-    return _sceneRoot && QmlCall::invoke(_sceneRoot, "isSettingsOverlayVisible", {}, &visible) && visible.toBool();
+    return m_view._sceneRoot && QmlCall::invoke(m_view._sceneRoot, "isSettingsOverlayVisible", {}, &visible)
+           && visible.toBool();
 }
 
-void AIActionMapWidget::hideLibraryInspector()
+void AIActionMapWidget::NodeInteraction::hideLibraryInspector()
 {
-    if (_sceneRoot && sceneItem(names::topBar))
-        QmlCall::invoke(_sceneRoot, "hideSettingsOverlays");
+    if (m_view._sceneRoot && m_view.sceneItem(names::topBar))
+        QmlCall::invoke(m_view._sceneRoot, "hideSettingsOverlays");
 }
 
-void AIActionMapWidget::showLibraryInspector()
+void AIActionMapWidget::NodeInteraction::showLibraryInspector()
 {
-    endEdit(true);
-    QQuickItem *topBar = sceneItem(names::topBar);
-    if (!_sceneRoot || !topBar)
+    m_view.endEdit(true);
+    QQuickItem *topBar = m_view.sceneItem(names::topBar);
+    if (!m_view._sceneRoot || !topBar)
         return;
     if (topBar->property("projectActionEnabled").toBool())
-        QmlCall::invoke(_sceneRoot, "showProjectSettingsOverlay");
+        QmlCall::invoke(m_view._sceneRoot, "showProjectSettingsOverlay");
     if (topBar->property("contextActionEnabled").toBool())
-        QmlCall::invoke(_sceneRoot, "showContextSettingsOverlay");
+        QmlCall::invoke(m_view._sceneRoot, "showContextSettingsOverlay");
     if (topBar->property("dashboardActionEnabled").toBool())
-        QmlCall::invoke(_sceneRoot, "showDashboardSettingsOverlay");
+        QmlCall::invoke(m_view._sceneRoot, "showDashboardSettingsOverlay");
 }
 
-void AIActionMapWidget::toggleLibraryInspector()
+void AIActionMapWidget::NodeInteraction::toggleLibraryInspector()
 {
     if (isLibraryInspectorVisible())
         hideLibraryInspector();
@@ -277,53 +281,165 @@ void AIActionMapWidget::toggleLibraryInspector()
         showLibraryInspector();
 }
 
-void AIActionMapWidget::toggleTaskInspector()
+void AIActionMapWidget::NodeInteraction::toggleTaskInspector()
 {
-    endEdit(true);
-    if (_sceneRoot)
-        QmlCall::invoke(_sceneRoot, "toggleSideBarRight");
+    m_view.endEdit(true);
+    if (m_view._sceneRoot)
+        QmlCall::invoke(m_view._sceneRoot, "toggleSideBarRight");
 }
 
-void AIActionMapWidget::reloadValuesForCurrentSettingsInspector()
+void AIActionMapWidget::NodeInteraction::reloadValuesForCurrentSettingsInspector()
 {
     QVariant overlay;
-    if (!_sceneRoot || !QmlCall::invoke(_sceneRoot, "currentSettingsOverlay", {}, &overlay))
+    if (!m_view._sceneRoot || !QmlCall::invoke(m_view._sceneRoot, "currentSettingsOverlay", {}, &overlay))
         return;
     if (overlay.toInt() == 1)
-        reloadValuesForProjectSettingsInspector();
+        m_view.reloadValuesForProjectSettingsInspector();
     else if (overlay.toInt() == 2)
-        reloadValuesForContextSettingsInspector();
+        m_view.reloadValuesForContextSettingsInspector();
 }
 
 // ---- The shown list ---------------------------------------------------------------
 
+void AIActionMapWidget::NodeInteraction::setCurrentProjectUID(const QString &uid, int loadflag)
+{
+    m_view.m_currentProjectUID = uid;
+    m_view.m_currentProjectLoadFlag = loadflag;
+    if (m_view._cloudLoginHandler) {
+        if (TaskViewParameters::isProjectView(loadflag))
+            m_view._cloudLoginHandler->setCurrentSelection(uid, MemberModel::ProjectMembers);
+        else
+            m_view._cloudLoginHandler->setCurrentSelection(QString(), MemberModel::ContextMembers);
+    }
+    if (QQuickItem *library = m_view.sceneItem(names::libraryList))
+        library->setProperty("selectedUID", uid);
+}
+
+bool AIActionMapWidget::NodeInteraction::projectUIDIsOnScreen(const QString &uid) const
+{
+    const ActionModel *model = showsPanels()
+                                   ? modelForCurrentPanel()
+                                   : m_view.m_model.data();
+    return model && model->getProjectsUIDListForModel().contains(uid, Qt::CaseSensitive);
+}
+
+void AIActionMapWidget::NodeInteraction::prepareModelChange()
+{
+    hideLibraryInspector();
+    if (m_view._readOnly)
+        return;
+    m_view.saveCachedUpdate();
+    m_view.endEdit(true);
+}
+
+// ---- What the view hands on ----------------------------------------------------
+
+bool AIActionMapWidget::hasSelectedText() const
+{
+    return m_interaction->hasSelectedText();
+}
+
+QString AIActionMapWidget::selectedText() const
+{
+    return m_interaction->selectedText();
+}
+
+void AIActionMapWidget::copySelectedText()
+{
+    m_interaction->copySelectedText();
+}
+
+void AIActionMapWidget::cutSelectedText()
+{
+    m_interaction->cutSelectedText();
+}
+
+void AIActionMapWidget::pasteText()
+{
+    m_interaction->pasteText();
+}
+
+bool AIActionMapWidget::isUndoTextAvailable() const
+{
+    return m_interaction->isUndoTextAvailable();
+}
+
+bool AIActionMapWidget::isRedoTextAvailable() const
+{
+    return m_interaction->isRedoTextAvailable();
+}
+
+void AIActionMapWidget::setTextEditStandIn(bool editing, bool undoText, bool redoText, bool selectedText)
+{
+    m_interaction->setTextEditStandIn(editing, undoText, redoText, selectedText);
+}
+
+void AIActionMapWidget::undoText()
+{
+    m_interaction->undoText();
+}
+
+void AIActionMapWidget::redoText()
+{
+    m_interaction->redoText();
+}
+
+void AIActionMapWidget::selectAllText()
+{
+    m_interaction->selectAllText();
+}
+
+void AIActionMapWidget::edit()
+{
+    m_interaction->edit();
+}
+
+void AIActionMapWidget::_startEditCurrentItem()
+{
+    m_interaction->_startEditCurrentItem();
+}
+
+void AIActionMapWidget::editCurrentProject()
+{
+    m_interaction->editCurrentProject();
+}
+
+void AIActionMapWidget::endMenuGridEdit(bool success)
+{
+    m_interaction->endMenuGridEdit(success);
+}
+
+void AIActionMapWidget::showLibraryInspector()
+{
+    m_interaction->showLibraryInspector();
+}
+
+void AIActionMapWidget::toggleLibraryInspector()
+{
+    m_interaction->toggleLibraryInspector();
+}
+
+void AIActionMapWidget::toggleTaskInspector()
+{
+    m_interaction->toggleTaskInspector();
+}
+
+void AIActionMapWidget::reloadValuesForCurrentSettingsInspector()
+{
+    m_interaction->reloadValuesForCurrentSettingsInspector();
+}
+
 void AIActionMapWidget::setCurrentProjectUID(const QString &uid, int loadflag)
 {
-    m_currentProjectUID = uid;
-    m_currentProjectLoadFlag = loadflag;
-    if (_cloudLoginHandler) {
-        if (TaskViewParameters::isProjectView(loadflag))
-            _cloudLoginHandler->setCurrentSelection(uid, MemberModel::ProjectMembers);
-        else
-            _cloudLoginHandler->setCurrentSelection(QString(), MemberModel::ContextMembers);
-    }
-    if (QQuickItem *library = sceneItem(names::libraryList))
-        library->setProperty("selectedUID", uid);
+    m_interaction->setCurrentProjectUID(uid, loadflag);
 }
 
 bool AIActionMapWidget::projectUIDIsOnScreen(const QString &uid) const
 {
-    const ActionModel *model = (_mapStyle == DashboardStyle || _mapStyle == EisenhowerStyle)
-                                   ? modelForCurrentPanel()
-                                   : m_model.data();
-    return model && model->getProjectsUIDListForModel().contains(uid, Qt::CaseSensitive);
+    return m_interaction->projectUIDIsOnScreen(uid);
 }
 
 void AIActionMapWidget::prepareModelChange()
 {
-    hideLibraryInspector();
-    if (_readOnly)
-        return;
-    saveCachedUpdate();
-    endEdit(true);
+    m_interaction->prepareModelChange();
 }
