@@ -282,8 +282,12 @@ void FirstDayTest::walkFirstDay(const QByteArray &language)
     // A weekly rule of interval one, as the repeat engine reads it.
     const auto weekly = [](const QString &value) { return value.startsWith(QLatin1String("w01:")) && value.size() == 11; };
     QTRY_VERIFY_WITH_TIMEOUT(weekly(m_program->storedForTitle(QStringLiteral("Plan the week"), QStringLiteral("repeat"))), 30000);
-    window = shownWhen([](const QJsonObject &shown) {
-        return !named(shown, QStringLiteral("mapExtInspectorRepeat")).value(QStringLiteral("text")).toString().isEmpty();
+    // The picker closes after Set and the inspector lays itself out again:
+    // the rule's place is read once it has come to rest, or the picture
+    // below is searched where the words stood a frame earlier.
+    window = m_program->mainWindowAtRest([](const QJsonObject &shown) {
+        const QJsonObject rule = named(shown, QStringLiteral("mapExtInspectorRepeat"));
+        return rule.value(QStringLiteral("text")).toString().isEmpty() ? QJsonObject() : rule;
     });
     QVERIFY2(!window.isEmpty(), "the inspector never showed the rule in words");
     {
