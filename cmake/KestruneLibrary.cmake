@@ -110,13 +110,17 @@ endfunction()
 #                            [ENV <VAR=value...>]
 #                            [SCREEN <basenames...>]  run in the rendering lane
 #                            [WM <basenames...>]      the same, under a window manager
-#                            [SPLIT <basename:function,function...>])
+#                            [SPLIT <basename:function,function...>...])
 #
-# A SPLIT class runs as two entries side by side: "<folder>/<basename>" runs
-# every function but the named ones, "<folder>/<basename>@part2" the named
-# ones (the test main leaves them out through KESTRUNE_TEST_LEAVE_OUT, so a
-# new function always runs in the first). Its @postgres variant is split the
-# same way; a ZONED variant that names its functions is not.
+# A SPLIT class runs as several entries side by side: "<folder>/<basename>"
+# runs every function but the named ones, "<folder>/<basename>@part2" the
+# functions of its first group, "@part3" those of the next, and so on: the
+# same basename named again under SPLIT adds a group. The first entry leaves
+# out every named function through KESTRUNE_TEST_LEAVE_OUT, so a function
+# added later always runs there, and the test main refuses a name the class
+# does not have. A function named in two groups is refused here. Its
+# @postgres variant is split the same way; a ZONED variant that names its
+# functions is not.
 #
 # A ZONED or BACKENDS entry may name the test functions that depend on the
 # zone or on SQL, as "<basename>:<function>,<function>": the extra variants
@@ -133,19 +137,21 @@ set(KESTRUNE_TEST_ZONES "Europe/Berlin;Asia/Kolkata" CACHE STRING
 set(KESTRUNE_SCREEN_RUN ${PROJECT_SOURCE_DIR}/tests/support/screen-run)
 set(KESTRUNE_SCREENSHOT_DIR ${PROJECT_BINARY_DIR}/screenshots)
 
-# One CTest entry running <command...>, or two when <split> names functions
-# (see SPLIT above). <label> may be empty; <env> is a list of VAR=value.
+# One CTest entry running <command...>, or one more per group of functions
+# that <split> names (see SPLIT above): <split> is a list of groups, each a
+# comma-separated list of functions. <label> may be empty; <env> is a list of
+# VAR=value.
 function(_kestrune_add_test_entry entry split label env)
+  add_test(NAME ${entry} COMMAND ${ARGN})
   set(_entries ${entry})
-  if(split)
-    list(APPEND _entries ${entry}@part2)
-  endif()
+  set(_part 1)
+  foreach(_group ${split})
+    math(EXPR _part "${_part} + 1")
+    string(REPLACE "," ";" _functions "${_group}")
+    add_test(NAME ${entry}@part${_part} COMMAND ${ARGN} ${_functions})
+    list(APPEND _entries ${entry}@part${_part})
+  endforeach()
   foreach(_entry ${_entries})
-    if(_entry STREQUAL entry)
-      add_test(NAME ${_entry} COMMAND ${ARGN})
-    else()
-      add_test(NAME ${_entry} COMMAND ${ARGN} ${split})
-    endif()
     set_tests_properties(${_entry} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 600)
     if(label)
       set_tests_properties(${_entry} PROPERTIES LABELS ${label})
@@ -178,7 +184,9 @@ function(kestrune_add_test_folder folder)
   kestrune_precompile(${_exe})
   kestrune_unity(${_exe})
   # "name:f1,f2" entries: the name alone goes into the list, the functions
-  # into _functions_ZONED_<name> / _functions_BACKENDS_<name>.
+  # into _functions_ZONED_<name> / _functions_BACKENDS_<name>. A SPLIT name
+  # gathers one group per entry in _functions_SPLIT_<name>, each group kept
+  # comma-separated.
   foreach(_kind ZONED BACKENDS SPLIT)
     set(_names "")
     foreach(_entry ${ARG_${_kind}})
@@ -186,15 +194,36 @@ function(kestrune_add_test_folder folder)
       list(GET _parts 0 _entry_name)
       list(APPEND _names ${_entry_name})
       list(LENGTH _parts _count)
-      if(_count GREATER 1)
+      if(_kind STREQUAL "SPLIT")
+        if(NOT _count EQUAL 2)
+          message(FATAL_ERROR "tests/${folder}: SPLIT ${_entry} names no functions; "
+                              "write <basename>:<function>,<function>")
+        endif()
+        list(GET _parts 1 _group)
+        string(REPLACE "," ";" _functions "${_group}")
+        foreach(_function ${_functions})
+          if(_function IN_LIST _split_named_${_entry_name})
+            message(FATAL_ERROR "tests/${folder}: SPLIT names ${_entry_name}:${_function} twice")
+          endif()
+          list(APPEND _split_named_${_entry_name} ${_function})
+        endforeach()
+        list(APPEND _functions_SPLIT_${_entry_name} "${_group}")
+      elseif(_count GREATER 1)
         list(GET _parts 1 _functions)
         string(REPLACE "," ";" _functions "${_functions}")
         set(_functions_${_kind}_${_entry_name} ${_functions})
       endif()
     endforeach()
+    list(REMOVE_DUPLICATES _names)
     set(ARG_${_kind} ${_names})
   endforeach()
   file(GLOB _tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*test.cpp)
+  # A misspelt SPLIT class would otherwise run whole, in one long entry.
+  foreach(_name ${ARG_SPLIT})
+    if(NOT EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${_name}.cpp)
+      message(FATAL_ERROR "tests/${folder}: SPLIT names ${_name}, which has no ${_name}.cpp")
+    endif()
+  endforeach()
   foreach(_file ${_tests})
     get_filename_component(_name ${_file} NAME_WE)
     if(_name IN_LIST ARG_SCREEN OR _name IN_LIST ARG_WM)

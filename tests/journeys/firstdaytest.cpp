@@ -21,10 +21,13 @@ class FirstDayTest : public QObject
     Q_OBJECT
 private slots:
     void cleanup();
-    void firstDay_data();
-    void firstDay();
+    // One function per language, so that the two walks can run side by side.
+    void firstDayInEnglish();
+    void firstDayInGerman();
 
 private:
+    // The whole story, walked in the interface of `language` (a locale name).
+    void walkFirstDay(const QByteArray &language);
     // The main window once `ready` holds, or empty.
     QJsonObject shownWhen(const std::function<bool(const QJsonObject &)> &ready) const;
     // Clicks an entry and waits until `ready` holds.
@@ -107,9 +110,20 @@ QStringList englishShown(const QJsonObject &window)
     return found;
 }
 
-} // namespace
+// The texts the story reads in the interface of `language`: English or German.
+Texts textsOf(const QByteArray &language)
+{
+    if (language.startsWith("de"))
+        return Texts{QStringLiteral("Eingang"), QStringLiteral("Nächste Schritte"), QStringLiteral("Morgen"),
+                     QStringLiteral("Wiederkehrend"), QString::fromUtf8("Wöchentlich"),
+                     QString::fromUtf8("WEITERE ÜBERSICHTEN"), QStringLiteral("MO DI MI DO FR SA SO").split(QLatin1Char(' ')),
+                     QStringLiteral("Jede Woche am ")};
+    return Texts{QStringLiteral("Inbox"), QStringLiteral("Next Actions"), QStringLiteral("Tomorrow"),
+                 QStringLiteral("Repeating"), QStringLiteral("Weekly"), QStringLiteral("REVIEW MORE"),
+                 QStringLiteral("MON TUE WED THU FRI SAT SUN").split(QLatin1Char(' ')), QStringLiteral("Every week on ")};
+}
 
-Q_DECLARE_METATYPE(Texts)
+} // namespace
 
 void FirstDayTest::cleanup()
 {
@@ -168,27 +182,19 @@ QJsonObject FirstDayTest::clickTextThen(const QString &text, const std::function
     return {};
 }
 
-void FirstDayTest::firstDay_data()
+void FirstDayTest::firstDayInEnglish()
 {
-    QTest::addColumn<QByteArray>("language");
-    QTest::addColumn<Texts>("texts");
-    QTest::newRow("English") << QByteArray("en_US.UTF-8")
-                             << Texts{QStringLiteral("Inbox"), QStringLiteral("Next Actions"), QStringLiteral("Tomorrow"),
-                                      QStringLiteral("Repeating"), QStringLiteral("Weekly"), QStringLiteral("REVIEW MORE"),
-                                      QStringLiteral("MON TUE WED THU FRI SAT SUN").split(QLatin1Char(' ')),
-                                      QStringLiteral("Every week on ")};
-    QTest::newRow("German") << QByteArray("de_DE.UTF-8")
-                            << Texts{QStringLiteral("Eingang"), QStringLiteral("Nächste Schritte"),
-                                     QStringLiteral("Morgen"), QStringLiteral("Wiederkehrend"),
-                                     QString::fromUtf8("Wöchentlich"), QString::fromUtf8("WEITERE ÜBERSICHTEN"),
-                                     QStringLiteral("MO DI MI DO FR SA SO").split(QLatin1Char(' ')),
-                                     QStringLiteral("Jede Woche am ")};
+    walkFirstDay("en_US.UTF-8");
 }
 
-void FirstDayTest::firstDay()
+void FirstDayTest::firstDayInGerman()
 {
-    QFETCH(QByteArray, language);
-    QFETCH(Texts, texts);
+    walkFirstDay("de_DE.UTF-8");
+}
+
+void FirstDayTest::walkFirstDay(const QByteArray &language)
+{
+    const Texts texts = textsOf(language);
     const bool english = language.startsWith("en");
     // The program reads its language from the environment it starts with.
     m_language = qgetenv("LANG");
@@ -276,8 +282,12 @@ void FirstDayTest::firstDay()
     // A weekly rule of interval one, as the repeat engine reads it.
     const auto weekly = [](const QString &value) { return value.startsWith(QLatin1String("w01:")) && value.size() == 11; };
     QTRY_VERIFY_WITH_TIMEOUT(weekly(m_program->storedForTitle(QStringLiteral("Plan the week"), QStringLiteral("repeat"))), 30000);
-    window = shownWhen([](const QJsonObject &shown) {
-        return !named(shown, QStringLiteral("mapExtInspectorRepeat")).value(QStringLiteral("text")).toString().isEmpty();
+    // The picker closes after Set and the inspector lays itself out again:
+    // the rule's place is read once it has come to rest, or the picture
+    // below is searched where the words stood a frame earlier.
+    window = m_program->mainWindowAtRest([](const QJsonObject &shown) {
+        const QJsonObject rule = named(shown, QStringLiteral("mapExtInspectorRepeat"));
+        return rule.value(QStringLiteral("text")).toString().isEmpty() ? QJsonObject() : rule;
     });
     QVERIFY2(!window.isEmpty(), "the inspector never showed the rule in words");
     {

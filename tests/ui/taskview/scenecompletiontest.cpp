@@ -106,10 +106,17 @@ private slots:
 
     void restMatchesAFullBuild_data();
     void restMatchesAFullBuild();
-    // The same of a mind map, whose full builds cost the most: a function
-    // of its own, so that it can run beside the others.
+    // The same of a mind map and of a work breakdown, whose full builds cost
+    // the most: functions of their own, so that they can run beside the
+    // others. Each full build is made once per style and set of collapsed
+    // parents, so the collapsed rows of both take a function of their own
+    // at no extra cost.
     void mindMapRestMatchesAFullBuild_data();
     void mindMapRestMatchesAFullBuild();
+    void workBreakdownRestMatchesAFullBuild_data();
+    void workBreakdownRestMatchesAFullBuild();
+    void collapsedMapRestMatchesAFullBuild_data();
+    void collapsedMapRestMatchesAFullBuild();
     void wholeSceneOnDemand_data();
     void wholeSceneOnDemand();
     void pendingWalkEnds_data();
@@ -286,17 +293,41 @@ void SceneCompletionTest::mindMapRestMatchesAFullBuild_data()
     QTest::addColumn<QStringList>("collapsed");
     QTest::addColumn<int>("sliceMs");
     const int mindMap = AIActionMapWidget::MindMapStyle;
-    const QStringList collapsed{taskUID(7) + QLatin1Char(';') + kBig, taskUID(1167) + QLatin1Char(';') + kBig};
     QTest::newRow("mind map") << mindMap << QStringList() << 10;
-    QTest::newRow("mind map, collapsed parents") << mindMap << collapsed << 10;
     QTest::newRow("mind map, one node per slice") << mindMap << QStringList() << 1;
-    const int wbs = AIActionMapWidget::WorkBreakdownStyle;
-    QTest::newRow("work breakdown") << wbs << QStringList() << 10;
-    QTest::newRow("work breakdown, collapsed parents") << wbs << collapsed << 10;
-    QTest::newRow("work breakdown, one node per slice") << wbs << QStringList() << 1;
 }
 
 void SceneCompletionTest::mindMapRestMatchesAFullBuild()
+{
+    restMatchesAFullBuild();
+}
+
+void SceneCompletionTest::workBreakdownRestMatchesAFullBuild_data()
+{
+    QTest::addColumn<int>("style");
+    QTest::addColumn<QStringList>("collapsed");
+    QTest::addColumn<int>("sliceMs");
+    const int wbs = AIActionMapWidget::WorkBreakdownStyle;
+    QTest::newRow("work breakdown") << wbs << QStringList() << 10;
+    QTest::newRow("work breakdown, one node per slice") << wbs << QStringList() << 1;
+}
+
+void SceneCompletionTest::workBreakdownRestMatchesAFullBuild()
+{
+    restMatchesAFullBuild();
+}
+
+void SceneCompletionTest::collapsedMapRestMatchesAFullBuild_data()
+{
+    QTest::addColumn<int>("style");
+    QTest::addColumn<QStringList>("collapsed");
+    QTest::addColumn<int>("sliceMs");
+    const QStringList collapsed{taskUID(7) + QLatin1Char(';') + kBig, taskUID(1167) + QLatin1Char(';') + kBig};
+    QTest::newRow("mind map, collapsed parents") << int(AIActionMapWidget::MindMapStyle) << collapsed << 10;
+    QTest::newRow("work breakdown, collapsed parents") << int(AIActionMapWidget::WorkBreakdownStyle) << collapsed << 10;
+}
+
+void SceneCompletionTest::collapsedMapRestMatchesAFullBuild()
 {
     restMatchesAFullBuild();
 }
