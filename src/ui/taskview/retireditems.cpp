@@ -1,26 +1,18 @@
-// The task view's retired scene items: out of the window at a reset,
-// destroyed in slices from the event loop afterwards.
+// The task view's retired scene items: out of the window at a reset, and
+// destroyed before the reset returns.
 #include "ui/taskview/retireditems.h"
 
-#include <QElapsedTimer>
 #include <QQuickItem>
-#include <QTimer>
 
-namespace {
+#include <utility>
 
-// One slice of destruction: short enough to leave every frame its time.
-constexpr qint64 kRetireSliceNs = 4 * 1000 * 1000;
-
-} // namespace
-
-RetiredItems::RetiredItems() = default;
-
-RetiredItems::~RetiredItems() = default;
+RetiredItems::~RetiredItems()
+{
+    destroy();
+}
 
 void RetiredItems::retire(const QList<QQuickItem *> &items)
 {
-    if (items.isEmpty())
-        return;
     m_items.reserve(m_items.size() + items.size());
     for (QQuickItem *item : items) {
         if (!item)
@@ -30,27 +22,18 @@ void RetiredItems::retire(const QList<QQuickItem *> &items)
         item->setParentItem(nullptr);
         m_items.append(item);
     }
-    if (!m_timer) {
-        m_timer = std::make_unique<QTimer>();
-        m_timer->setInterval(0);
-        QObject::connect(m_timer.get(), &QTimer::timeout, m_timer.get(), [this] { destroy(kRetireSliceNs); });
-    }
-    m_timer->start();
 }
 
-void RetiredItems::destroy(qint64 budgetNs)
+void RetiredItems::destroy()
 {
-    QElapsedTimer clock;
-    clock.start();
-    // Oldest first: each leaves its container's child list near the front.
-    while (!m_items.isEmpty()) {
+    // Oldest first: each leaves its container's child list near the front,
+    // so that a scene of thousands of items goes in linear time. The list
+    // is taken over first: destroying an item may reach a reset again.
+    const QList<QPointer<QQuickItem>> doomed = std::exchange(m_items, {});
+    for (const QPointer<QQuickItem> &item : doomed) {
         // A node parented inside another retired node went with it.
-        delete m_items.takeFirst().data();
-        if (budgetNs > 0 && clock.nsecsElapsed() >= budgetNs)
-            break;
+        delete item.data();
     }
-    if (m_items.isEmpty() && m_timer)
-        m_timer->stop();
 }
 
 int RetiredItems::count() const
