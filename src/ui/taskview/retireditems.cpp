@@ -1,5 +1,5 @@
 // The task view's retired scene items: out of the window at a reset, and
-// destroyed before the reset returns.
+// destroyed with every part drawn in them before the reset returns.
 #include "ui/taskview/retireditems.h"
 
 #include <QQuickItem>
@@ -14,9 +14,22 @@ RetiredItems::~RetiredItems()
 void RetiredItems::retire(const QList<QQuickItem *> &items)
 {
     m_items.reserve(m_items.size() + items.size());
+    QList<QQuickItem *> pending;
     for (QQuickItem *item : items) {
         if (!item)
             continue;
+        // The rows a repeater made are no one's child objects: a repeater
+        // destroyed with the item leaves them to the event loop (deleteLater),
+        // and they would outlive the reset, out of the window but holding
+        // their memory and bindings. Items some other object owns are left
+        // to it.
+        pending = item->childItems();
+        while (!pending.isEmpty()) {
+            QQuickItem *part = pending.takeLast();
+            if (!part->parent())
+                m_parts.append(part);
+            pending.append(part->childItems());
+        }
         // Out of the window: not drawn, not hit, not among the window's
         // items. It stays a child object of its container until destroyed.
         item->setParentItem(nullptr);
@@ -26,14 +39,19 @@ void RetiredItems::retire(const QList<QQuickItem *> &items)
 
 void RetiredItems::destroy()
 {
-    // Oldest first: each leaves its container's child list near the front,
-    // so that a scene of thousands of items goes in linear time. The list
-    // is taken over first: destroying an item may reach a reset again.
+    // Oldest first: each leaves its container's child lists near the front,
+    // so that a scene of thousands of items goes in linear time. The lists
+    // are taken over first: destroying an item may reach a reset again.
     const QList<QPointer<QQuickItem>> doomed = std::exchange(m_items, {});
+    const QList<QPointer<QQuickItem>> parts = std::exchange(m_parts, {});
     for (const QPointer<QQuickItem> &item : doomed) {
         // A node parented inside another retired node went with it.
         delete item.data();
     }
+    // What the items' repeaters handed to the event loop; its pending
+    // deletion goes with it.
+    for (const QPointer<QQuickItem> &part : parts)
+        delete part.data();
 }
 
 int RetiredItems::count() const
@@ -41,6 +59,10 @@ int RetiredItems::count() const
     int alive = 0;
     for (const QPointer<QQuickItem> &item : m_items) {
         if (item)
+            ++alive;
+    }
+    for (const QPointer<QQuickItem> &part : m_parts) {
+        if (part)
             ++alive;
     }
     return alive;

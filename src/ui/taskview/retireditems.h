@@ -21,11 +21,15 @@ public:
 
     // Takes the items out of the window; destroy() destroys them.
     void retire(const QList<QQuickItem *> &items);
-    // Destroys every retired item, oldest first.
+    // Destroys every retired item and every part drawn in it, oldest first.
     void destroy();
     // How many retired items are still alive: none once destroy() returned.
     [[nodiscard]] int count() const;
 
 private:
     QList<QPointer<QQuickItem>> m_items;
+    // Items drawn inside a retired item that no object owns: the rows of
+    // its repeaters, which they hand to the event loop to destroy; they go
+    // with the item here.
+    QList<QPointer<QQuickItem>> m_parts;
 };

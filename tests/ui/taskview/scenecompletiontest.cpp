@@ -91,6 +91,22 @@ QList<QPointer<QQuickItem>> guarded(const QList<QQuickItem *> &nodes)
     return out;
 }
 
+// The items and every item drawn inside them: a node's rows made by a
+// repeater are not its child objects, and go their own way.
+QList<QPointer<QQuickItem>> guardedWithParts(const QList<QQuickItem *> &items)
+{
+    QList<QPointer<QQuickItem>> out;
+    QList<QQuickItem *> pending = items;
+    while (!pending.isEmpty()) {
+        QQuickItem *item = pending.takeLast();
+        if (!item)
+            continue;
+        out.append(item);
+        pending.append(item->childItems());
+    }
+    return out;
+}
+
 } // namespace
 
 // A long list is made viewport first: the rows on screen at once, the rest
@@ -662,13 +678,12 @@ void SceneCompletionTest::switchDestroysTheOldSceneInTheSameTurn()
         state.cursorY = 1;
         m_view->setLayoutState(state);
         m_view->parseTree(m_model->index(-1, 0), content, 0, QPoint(0, 0), QString(), 0);
-        old.append(lane);
-        old.append(guarded(content->childItems()));
-        QVERIFY2(old.size() > 20, qPrintable(QString::number(old.size())));
+        old = guardedWithParts({lane});
+        QVERIFY2(content->childItems().size() > 20, qPrintable(QString::number(content->childItems().size())));
     } else {
         m_view->reloadTaskmap(false);
         QCOMPARE(m_view->isSceneComplete(), whole);
-        old = guarded(madeNodes());
+        old = guardedWithParts(m_view->madeNodes());
         old.append(guarded(m_view->connections()));
         // The first pass: a viewport and a quarter of rows.
         QVERIFY2(old.size() > 10, qPrintable(QString::number(old.size())));
@@ -689,12 +704,17 @@ void SceneCompletionTest::switchDestroysTheOldSceneInTheSameTurn()
         m_view->reloadFromModel(m_model.get(), false);
     }
 
-    // Every item of the old scene is destroyed, none waits for the event
-    // loop, and the container holds only what the new scene made.
-    int alive = 0;
-    for (const QPointer<QQuickItem> &item : old)
-        alive += item ? 1 : 0;
-    QCOMPARE(alive, 0);
+    // Every item of the old scene and every part drawn in it is destroyed,
+    // none waits for the event loop, and the container holds only what the
+    // new scene made.
+    QStringList alive;
+    for (const QPointer<QQuickItem> &item : old) {
+        if (item)
+            alive.append(QString::fromLatin1(item->metaObject()->className()) + QLatin1Char(' ')
+                         + item->objectName());
+    }
+    alive.removeDuplicates();
+    QVERIFY2(alive.isEmpty(), qPrintable(alive.mid(0, 10).join(QStringLiteral(", "))));
     QCOMPARE(m_view->retiredItemCount(), 0);
     QSet<QQuickItem *> current;
     for (QQuickItem *node : m_view->madeNodes())
