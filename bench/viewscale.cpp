@@ -13,7 +13,9 @@
 // returning to the event loop after the first frame), nodes, rss_mb after it
 // and peak_mb (the process's peak resident memory during the build). The
 // search also reports model_alone_ms (the same search's model made without
-// a view), model_ms (made and bound to the view) and frame_ms. Every
+// a view), model_ms (made and bound to the view) and frame_ms. The quit is
+// measured on the program built beside this benchmark (or the one named by
+// KESTRUNE_VIEWSCALE_PROGRAM), started on a copy of the file. Every
 // benchmark also reports load (the one-minute load average at its end).
 
 #include "app/xaglobals.h"
@@ -27,14 +29,23 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSettings>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <memory>
 
@@ -266,7 +277,10 @@ void BM_WheelStepOnLongList(benchmark::State &state)
 BENCHMARK(BM_WheelStepOnLongList)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
 
 // The biggest project switched between the mind map and the list: memory
-// after the first switch against after the last.
+// after the first switch against after the last, the peak resident memory
+// over the switches (peak_mb), and each switch from the request until its
+// scene is complete and nothing of the one before is left (the median and
+// the longest); reset_longest_ms is the longest of the resets alone.
 void BM_StyleSwitches(benchmark::State &state)
 {
     Scene &s = scene();
@@ -277,22 +291,38 @@ void BM_StyleSwitches(benchmark::State &state)
         s.show(BenchDatabase::biggestProjectUID(), 0, AIActionMapWidget::TaskListStyle);
         s.build();
         s.settle();
+        resetPeak();
         double first = 0;
+        QVector<double> each;
+        QVector<double> resets;
         QElapsedTimer clock;
         clock.start();
         for (int i = 0; i < switches; ++i) {
+            QElapsedTimer one;
+            one.start();
+            // The reset the build begins with, on its own: how long the old
+            // scene takes to go.
+            s.view->resetSceneView();
+            resets << double(one.nsecsElapsed()) / 1e6;
             s.view->setMapStyle(i % 2 == 0 ? AIActionMapWidget::MindMapStyle : AIActionMapWidget::TaskListStyle,
                                 false);
             s.build();
             s.settle();
+            each << double(one.nsecsElapsed()) / 1e6;
             if (i == 1)
                 first = residentMegabytes();
         }
         const double last = residentMegabytes();
         state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
+        std::sort(each.begin(), each.end());
         state.counters["switches"] = switches;
+        state.counters["switch_median_ms"] = each.isEmpty() ? 0 : each.at(each.size() / 2);
+        state.counters["switch_longest_ms"] = each.isEmpty() ? 0 : each.constLast();
+        std::sort(resets.begin(), resets.end());
+        state.counters["reset_longest_ms"] = resets.isEmpty() ? 0 : resets.constLast();
         state.counters["rss_first_mb"] = first;
         state.counters["rss_last_mb"] = last;
+        state.counters["peak_mb"] = peakMegabytes();
         state.counters["growth_pct"] = first > 0 ? (last - first) * 100.0 / first : 0;
     }
     reportLoad(state);
@@ -364,11 +394,177 @@ void BM_SearchEverything(benchmark::State &state)
 }
 BENCHMARK(BM_SearchEverything)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 
-// Quitting with the flat project's mind map shown: the view, its scene and
-// the window are torn down.
+// The same resident sizes of another process, in MiB; 0 when it has ended.
+double processMegabytes(qint64 pid, const char *field)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith(field))
+            return line.mid(int(qstrlen(field))).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    }
+    return 0;
+}
+
+// The program the quit is measured on: the one built beside this benchmark,
+// or KESTRUNE_VIEWSCALE_PROGRAM (to compare two builds on the same file).
+QString programPath()
+{
+    const QString chosen = qEnvironmentVariable("KESTRUNE_VIEWSCALE_PROGRAM");
+    return chosen.isEmpty() ? QStringLiteral(KESTRUNE_PROGRAM) : chosen;
+}
+
+// True when the window's item dump shows the flat project as a mind map:
+// node frames with the project's titles, and no list row.
+bool mindMapShown(const QString &dumpPath)
+{
+    QFile file(dumpPath);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QJsonArray windows = QJsonDocument::fromJson(file.readAll()).object().value(QStringLiteral("windows")).toArray();
+    int frames = 0;
+    int titles = 0;
+    for (const QJsonValue &window : windows) {
+        for (const QJsonValue &value : window.toObject().value(QStringLiteral("items")).toArray()) {
+            const QJsonObject item = value.toObject();
+            if (!item.value(QStringLiteral("visible")).toBool())
+                continue;
+            const QString name = item.value(QStringLiteral("objectName")).toString();
+            if (name == QLatin1String("taskRowText"))
+                return false;
+            frames += name == QLatin1String("nodeFrame") ? 1 : 0;
+            titles += item.value(QStringLiteral("text")).toString().startsWith(QLatin1String("Flat task ")) ? 1 : 0;
+        }
+    }
+    return frames >= 10 && titles >= 10;
+}
+
+struct QuitRun
+{
+    double quitMs = 0;
+    double rssMb = 0;
+    double peakMb = 0;
+    QString problem;
+};
+
+// The program on a copy of the file, the flat project opened by its link in
+// the style it is set to open in (the mind map). Once the map shows and
+// the program's memory has stopped growing, it gets the ordered shutdown
+// that Quit runs (SIGTERM takes the same road as Ctrl+Q); timed from the
+// signal until the process has ended. The file it leaves must be whole.
+QuitRun quitProgramWithMindMap()
+{
+    QuitRun run;
+    QSqlDatabase shared = BenchDatabase::openSharedMainDatabase();
+    QSqlQuery(shared).exec(QStringLiteral("pragma wal_checkpoint(truncate)"));
+    QTemporaryDir home;
+    const QString data = home.path() + QStringLiteral("/.local/share/tallyforge/KestruneMe");
+    const QString file = data + QStringLiteral("/kestruneme.odb");
+    QDir().mkpath(data);
+    QDir().mkpath(home.path() + QStringLiteral("/.config/tallyforge"));
+    QDir().mkpath(home.path() + QStringLiteral("/runtime"));
+    QFile::setPermissions(home.path() + QStringLiteral("/runtime"),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    if (!QFile::copy(shared.databaseName(), file)) {
+        run.problem = QStringLiteral("the file could not be copied");
+        return run;
+    }
+    {
+        QSettings settings(home.path() + QStringLiteral("/.config/tallyforge/KestruneMe.conf"), QSettings::IniFormat);
+        // The flat project opens as a mind map (2).
+        settings.setValue(QStringLiteral("DefaultViewStyleEnabledForProject-") + kFlatProject, 1);
+        settings.setValue(QStringLiteral("DefaultViewStyleForProject-") + kFlatProject, 2);
+    }
+    const QString dump = home.path() + QStringLiteral("/items.json");
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), home.path());
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path() + QStringLiteral("/.config"));
+    env.insert(QStringLiteral("XDG_DATA_HOME"), home.path() + QStringLiteral("/.local/share"));
+    env.insert(QStringLiteral("XDG_CACHE_HOME"), home.path() + QStringLiteral("/.cache"));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.path() + QStringLiteral("/runtime"));
+    env.insert(QStringLiteral("KESTRUNE_ITEM_DUMP"), dump);
+    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    QProcess program;
+    program.setProcessEnvironment(env);
+    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QUrl link(QStringLiteral("kestrune:///openproject"));
+    link.setQuery(QStringLiteral("uid=") + QString::fromLatin1(QUrl::toPercentEncoding(kFlatProject)));
+    program.start(programPath(), {link.toString(QUrl::FullyEncoded)});
+    if (!program.waitForStarted(30000)) {
+        run.problem = QStringLiteral("the program did not start");
+        return run;
+    }
+    const qint64 pid = program.processId();
+    QElapsedTimer waited;
+    waited.start();
+    while (!mindMapShown(dump) && program.state() == QProcess::Running && waited.elapsed() < 300000)
+        program.waitForFinished(200);
+    if (program.state() != QProcess::Running || !mindMapShown(dump)) {
+        run.problem = QStringLiteral("the program never showed the flat project as a mind map");
+        program.kill();
+        program.waitForFinished(30000);
+        return run;
+    }
+    // The rest of the map is made in slices: quit once memory has held
+    // still for two seconds (or after two minutes).
+    double last = processMegabytes(pid, "VmRSS:");
+    QElapsedTimer still;
+    still.start();
+    while (still.elapsed() < 2000 && waited.elapsed() < 420000 && program.state() == QProcess::Running) {
+        program.waitForFinished(250);
+        const double now = processMegabytes(pid, "VmRSS:");
+        if (std::abs(now - last) > 2.0) {
+            last = now;
+            still.restart();
+        }
+    }
+    run.rssMb = processMegabytes(pid, "VmRSS:");
+    run.peakMb = processMegabytes(pid, "VmHWM:");
+    QElapsedTimer quitting;
+    quitting.start();
+    program.terminate();
+    if (!program.waitForFinished(60000)) {
+        run.problem = QStringLiteral("the program did not end within a minute of the quit");
+        program.kill();
+        program.waitForFinished(30000);
+        return run;
+    }
+    run.quitMs = double(quitting.nsecsElapsed()) / 1e6;
+    if (program.exitStatus() != QProcess::NormalExit) {
+        run.problem = QStringLiteral("the program crashed on the quit");
+        return run;
+    }
+    // Whole: the log folded back in, the file's own check clean.
+    const QFileInfo log(file + QStringLiteral("-wal"));
+    if (log.exists() && log.size() > 0) {
+        run.problem = QStringLiteral("the write-ahead log was left behind");
+        return run;
+    }
+    const QString name = QStringLiteral("viewscalequitcheck");
+    {
+        QSqlDatabase check = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        check.setDatabaseName(file);
+        QSqlQuery integrity(check);
+        if (!check.open() || !integrity.exec(QStringLiteral("pragma integrity_check")) || !integrity.next()
+            || integrity.value(0).toString() != QLatin1String("ok"))
+            run.problem = QStringLiteral("the file's integrity check failed");
+        integrity.finish();
+        check.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return run;
+}
+
+// Quitting with the flat project's mind map shown, in the program itself
+// (quit_ms, the iteration's time; rss_mb and program_peak_mb, the program's
+// memory before the quit; its item dump for the test's eyes is included).
+// teardown_ms is what quitting must not wait for: the same view, its scene
+// and window destroyed item by item, in this process.
 void BM_QuitWithLargeView(benchmark::State &state)
 {
-    for (auto _ : state) {
+    double teardownMs = 0;
+    {
         Scene &s = scene();
         s.show(kFlatProject, 0, AIActionMapWidget::MindMapStyle);
         s.build();
@@ -377,8 +573,20 @@ void BM_QuitWithLargeView(benchmark::State &state)
         clock.start();
         g_scene.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
+        teardownMs = double(clock.nsecsElapsed()) / 1e6;
     }
+    for (auto _ : state) {
+        const QuitRun run = quitProgramWithMindMap();
+        if (!run.problem.isEmpty()) {
+            state.SkipWithError(run.problem.toStdString().c_str());
+            break;
+        }
+        state.SetIterationTime(run.quitMs / 1e3);
+        state.counters["quit_ms"] = run.quitMs;
+        state.counters["rss_mb"] = run.rssMb;
+        state.counters["program_peak_mb"] = run.peakMb;
+    }
+    state.counters["teardown_ms"] = teardownMs;
     reportLoad(state);
 }
 BENCHMARK(BM_QuitWithLargeView)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);

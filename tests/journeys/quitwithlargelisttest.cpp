@@ -6,6 +6,7 @@
 
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -17,9 +18,10 @@ using P = RunningProgram;
 
 // Quitting while a long list is shown: a user opens a project of three
 // thousand tasks, adds one more with the keyboard and quits with Ctrl+Q at
-// once. The program ends without taking the list apart first, and the
-// library file it leaves is whole: the new task stored in its project, the
-// file's own check clean, its write-ahead log folded back in.
+// once; or shows the same project as a mind map and quits. The program ends
+// without taking the list or the map apart first, and the library file it
+// leaves is whole: the new task stored in its project, the file's own check
+// clean, its write-ahead log folded back in.
 class QuitWithLargeListTest : public QObject
 {
     Q_OBJECT
@@ -27,8 +29,12 @@ private slots:
     void init();
     void cleanup();
     void quitRightAfterAnEditKeepsTheFileWhole();
+    void quitWithALargeMindMapShownKeepsTheFileWhole();
 
 private:
+    // Ctrl+Q, and the program ending within its time; then the file whole,
+    // with every stocked task in the kitchen project.
+    void quitAndCheckTheFile();
     std::unique_ptr<RunningProgram> m_program;
 };
 
@@ -50,6 +56,20 @@ int stockedRowsShown(const QJsonObject &window)
     int shown = 0;
     for (const QJsonObject &row : P::items(window, QStringLiteral("taskRowText")))
         shown += row.value(QStringLiteral("text")).toString().startsWith(kStockedPrefix) ? 1 : 0;
+    return shown;
+}
+
+// Stocked titles shown anywhere, as the mind map's nodes show them.
+int stockedTitlesShown(const QJsonObject &window)
+{
+    int shown = 0;
+    for (const QJsonValue &value : window.value(QStringLiteral("items")).toArray()) {
+        const QJsonObject entry = value.toObject();
+        shown += entry.value(QStringLiteral("visible")).toBool()
+                         && entry.value(QStringLiteral("text")).toString().startsWith(kStockedPrefix)
+                     ? 1
+                     : 0;
+    }
     return shown;
 }
 
@@ -132,18 +152,61 @@ void QuitWithLargeListTest::quitRightAfterAnEditKeepsTheFileWhole()
              "the added task never showed");
 
     // ... and the user quits at once.
+    quitAndCheckTheFile();
+    if (QTest::currentTestFailed())
+        return;
+    // The new task is stored in the kitchen project.
+    QCOMPARE(m_program->storedForTitle(added, QStringLiteral("aiprojects_uid")), KitchenFixture::kProject);
+}
+
+void QuitWithLargeListTest::quitWithALargeMindMapShownKeepsTheFileWhole()
+{
+    const QString kitchen = QStringLiteral("Kitchen renovation");
+
+    // Given the kitchen project with its three thousand stocked tasks shown.
+    QString failure;
+    QJsonObject window = openProject(*m_program, kitchen,
+                                     [](const QJsonObject &shown) { return stockedRowsShown(shown) >= 10; }, &failure);
+    QVERIFY2(!window.isEmpty(), qPrintable(failure));
+    const QString windowId = window.value(QStringLiteral("windowId")).toString();
+    QCOMPARE(kestrune::test::xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), windowId}), 0);
+
+    // When the user shows it as a mind map ("Diagram" in the top bar's view
+    // style picker) ...
+    QVERIFY(P::click(window, named(window, QStringLiteral("topBarViewStyleButton"))));
+    window = m_program->mainWindowWhen(
+        [](const QJsonObject &shown) { return !P::itemWithText(shown, QStringLiteral("Diagram")).isEmpty(); });
+    QVERIFY2(!window.isEmpty(), "the view style picker offered no diagram");
+    QVERIFY(P::click(window, P::itemWithText(window, QStringLiteral("Diagram"))));
+    // (the map's nodes frame their titles; the list's rows are gone)
+    window = m_program->mainWindowWhen([](const QJsonObject &shown) {
+        return stockedRowsShown(shown) == 0 && P::items(shown, QStringLiteral("nodeFrame")).size() >= 10
+               && stockedTitlesShown(shown) >= 5;
+    });
+    QVERIFY2(!window.isEmpty(), "the mind map never showed the stocked tasks");
+
+    // ... and quits with the map shown.
+    quitAndCheckTheFile();
+}
+
+void QuitWithLargeListTest::quitAndCheckTheFile()
+{
     QElapsedTimer quitting;
     quitting.start();
     QVERIFY(P::key(QStringLiteral("ctrl+q")));
     QVERIFY2(m_program->waitUntilEnded(), "the program did not end on Ctrl+Q");
-    qInfo("the program ended %lld ms after Ctrl+Q", quitting.elapsed());
+    const qint64 ended = quitting.elapsed();
+    qInfo("the program ended %lld ms after Ctrl+Q", ended);
+    // Generous: the story looks at what quitting does, the benchmark at how
+    // fast; a program that took its scene apart item by item took seconds
+    // more than this even on an idle machine.
+    QVERIFY2(ended < 15000, qPrintable(QStringLiteral("the program took %1 ms to end").arg(ended)));
 
-    // Then the file is whole and holds the new task in the kitchen project
-    // (the log is looked at before anything else opens the file).
+    // Then the file is whole (the log is looked at before anything else
+    // opens the file).
     const QFileInfo log(libraryFile(*m_program) + QStringLiteral("-wal"));
     QVERIFY2(!log.exists() || log.size() == 0, "the write-ahead log was left behind");
     QCOMPARE(m_program->storedRows(QStringLiteral("pragma integrity_check")), QStringList{QStringLiteral("ok")});
-    QCOMPARE(m_program->storedForTitle(added, QStringLiteral("aiprojects_uid")), KitchenFixture::kProject);
     QCOMPARE(m_program->storedRows(QStringLiteral("select count(*) from aiitems where aiprojects_uid = ?"
                                                   " and name like 'Stocked item %'"),
                                    {KitchenFixture::kProject}),

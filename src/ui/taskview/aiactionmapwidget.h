@@ -403,8 +403,8 @@ public:
     void setSceneSliceBudget(int milliseconds);
     // How many nodes the scene holds now, without making the rest.
     int madeNodeCount() const;
-    // Items of replaced scenes that are out of the window and not yet
-    // destroyed; they go in short slices from the event loop.
+    // Items of replaced scenes that are still alive: none once a reset
+    // returned, which destroys them.
     int retiredItemCount() const;
 
     // ---- Map size and node widths (_mapsize.cpp) ---------------------------
@@ -1791,8 +1791,7 @@ private:
     void cancelPendingWalk();
     // A row's values changed: the rows still to be made read them anew.
     void dropPendingWalkValues();
-    // What a reset took out of the window, destroyed after the new scene
-    // is shown.
+    // What a reset takes out of the window and destroys before it returns.
     RetiredItems m_retiredItems;
     // Every list of items a scene is made of.
     std::array<QList<QQuickItem *> *, 5> sceneItemLists();

@@ -136,7 +136,7 @@ AIActionMapWidget::~AIActionMapWidget()
     cancelPendingWalk();
     hideContextMenu();
     // Their context names this view: none may outlive it.
-    m_retiredItems.destroy(0);
+    m_retiredItems.destroy();
 }
 
 QString AIActionMapWidget::platform() const

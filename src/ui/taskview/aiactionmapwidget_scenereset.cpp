@@ -1,5 +1,5 @@
-// The scene reset: every item of the old scene leaves the window at once and
-// is destroyed after the new scene shows; the overlays a list offers.
+// The scene reset: every item of the old scene leaves the window and is
+// destroyed before the reset returns; the overlays a list offers.
 #include "ui/taskview/aiactionmapwidget.h"
 #include "ui/taskview/scenebuilder.h"
 
@@ -8,10 +8,8 @@
 #include "model/tasks/actionmodel.h"
 #include "ui/taskview/qmlcall.h"
 
-#include <QElapsedTimer>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QTimer>
 
 namespace names = QmlNames::TaskView;
 
@@ -42,9 +40,10 @@ OverlayFlags overlayFlags(bool searching, const QString &listUID, int loadFlag)
 
 void AIActionMapWidget::resetSceneView()
 {
-    // Nothing of the old scene may stay visible or reachable once the reset
-    // returns; its items leave the window now and are destroyed soon after.
-    // A walk still making nodes for it ends first.
+    // Nothing of the old scene may stay visible, reachable or alive once the
+    // reset returns: its items all leave the window first, then all are
+    // destroyed, so that the memory of a large scene comes back before the
+    // next one is made. A walk still making nodes for it ends first.
     cancelPendingWalk();
     m_scene->stopCulling();
     if (_calendarPreview) {
@@ -59,6 +58,7 @@ void AIActionMapWidget::resetSceneView()
     }
     clearNodeLookup();
     _dragSourceNode = nullptr;
+    m_retiredItems.destroy();
 
     unlockScrollInList();
     if (_sceneRoot) {

@@ -1,56 +1,57 @@
-// The task view's retired scene items: out of the window at a reset,
-// destroyed in slices from the event loop afterwards.
+// The task view's retired scene items: out of the window at a reset, and
+// destroyed with every part drawn in them before the reset returns.
 #include "ui/taskview/retireditems.h"
 
-#include <QElapsedTimer>
 #include <QQuickItem>
-#include <QTimer>
 
-namespace {
+#include <utility>
 
-// One slice of destruction: short enough to leave every frame its time.
-constexpr qint64 kRetireSliceNs = 4 * 1000 * 1000;
-
-} // namespace
-
-RetiredItems::RetiredItems() = default;
-
-RetiredItems::~RetiredItems() = default;
+RetiredItems::~RetiredItems()
+{
+    destroy();
+}
 
 void RetiredItems::retire(const QList<QQuickItem *> &items)
 {
-    if (items.isEmpty())
-        return;
     m_items.reserve(m_items.size() + items.size());
+    QList<QQuickItem *> pending;
     for (QQuickItem *item : items) {
         if (!item)
             continue;
+        // The rows a repeater made are no one's child objects: a repeater
+        // destroyed with the item leaves them to the event loop (deleteLater),
+        // and they would outlive the reset, out of the window but holding
+        // their memory and bindings. Items some other object owns are left
+        // to it.
+        pending = item->childItems();
+        while (!pending.isEmpty()) {
+            QQuickItem *part = pending.takeLast();
+            if (!part->parent())
+                m_parts.append(part);
+            pending.append(part->childItems());
+        }
         // Out of the window: not drawn, not hit, not among the window's
         // items. It stays a child object of its container until destroyed.
         item->setParentItem(nullptr);
         m_items.append(item);
     }
-    if (!m_timer) {
-        m_timer = std::make_unique<QTimer>();
-        m_timer->setInterval(0);
-        QObject::connect(m_timer.get(), &QTimer::timeout, m_timer.get(), [this] { destroy(kRetireSliceNs); });
-    }
-    m_timer->start();
 }
 
-void RetiredItems::destroy(qint64 budgetNs)
+void RetiredItems::destroy()
 {
-    QElapsedTimer clock;
-    clock.start();
-    // Oldest first: each leaves its container's child list near the front.
-    while (!m_items.isEmpty()) {
+    // Oldest first: each leaves its container's child lists near the front,
+    // so that a scene of thousands of items goes in linear time. The lists
+    // are taken over first: destroying an item may reach a reset again.
+    const QList<QPointer<QQuickItem>> doomed = std::exchange(m_items, {});
+    const QList<QPointer<QQuickItem>> parts = std::exchange(m_parts, {});
+    for (const QPointer<QQuickItem> &item : doomed) {
         // A node parented inside another retired node went with it.
-        delete m_items.takeFirst().data();
-        if (budgetNs > 0 && clock.nsecsElapsed() >= budgetNs)
-            break;
+        delete item.data();
     }
-    if (m_items.isEmpty() && m_timer)
-        m_timer->stop();
+    // What the items' repeaters handed to the event loop; its pending
+    // deletion goes with it.
+    for (const QPointer<QQuickItem> &part : parts)
+        delete part.data();
 }
 
 int RetiredItems::count() const
@@ -58,6 +59,10 @@ int RetiredItems::count() const
     int alive = 0;
     for (const QPointer<QQuickItem> &item : m_items) {
         if (item)
+            ++alive;
+    }
+    for (const QPointer<QQuickItem> &part : m_parts) {
+        if (part)
             ++alive;
     }
     return alive;

@@ -4,34 +4,32 @@
 #include <QPointer>
 #include <QtGlobal>
 
-#include <memory>
-
 class QQuickItem;
-class QTimer;
 
-// The items of replaced scenes, out of the window and waiting to be
-// destroyed. Destroying a node costs far more than making one invisible: a
-// long list's nodes, destroyed at once, held the next list back by a tenth
-// of a second. A reset hands its items over here; they leave the window at
-// once and the event loop destroys them in short slices after the new scene
-// is shown.
+// The items of a replaced scene on their way out. A reset first takes every
+// item of the old scene out of the window, so that no frame shows half of
+// it and no removal moves the items still to go, and then destroys them
+// all before it returns: nothing of the old scene outlives the turn that
+// replaced it, and its memory comes back at once.
 class RetiredItems
 {
 public:
-    RetiredItems();
+    RetiredItems() = default;
     ~RetiredItems();
     RetiredItems(const RetiredItems &) = delete;
     RetiredItems &operator=(const RetiredItems &) = delete;
 
-    // Takes the items out of the window and destroys them soon.
+    // Takes the items out of the window; destroy() destroys them.
     void retire(const QList<QQuickItem *> &items);
-    // Destroys retired items, oldest first, until budgetNs is spent; all of
-    // them when budgetNs is not positive.
-    void destroy(qint64 budgetNs);
-    // How many retired items are still alive.
+    // Destroys every retired item and every part drawn in it, oldest first.
+    void destroy();
+    // How many retired items are still alive: none once destroy() returned.
     [[nodiscard]] int count() const;
 
 private:
     QList<QPointer<QQuickItem>> m_items;
-    std::unique_ptr<QTimer> m_timer;
+    // Items drawn inside a retired item that no object owns: the rows of
+    // its repeaters, which they hand to the event loop to destroy; they go
+    // with the item here.
+    QList<QPointer<QQuickItem>> m_parts;
 };

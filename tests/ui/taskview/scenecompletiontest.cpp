@@ -13,6 +13,7 @@
 #include <QItemSelectionModel>
 #include <QPointer>
 #include <QQmlApplicationEngine>
+#include <QQmlComponent>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSettings>
@@ -90,6 +91,22 @@ QList<QPointer<QQuickItem>> guarded(const QList<QQuickItem *> &nodes)
     return out;
 }
 
+// The items and every item drawn inside them: a node's rows made by a
+// repeater are not its child objects, and go their own way.
+QList<QPointer<QQuickItem>> guardedWithParts(const QList<QQuickItem *> &items)
+{
+    QList<QPointer<QQuickItem>> out;
+    QList<QQuickItem *> pending = items;
+    while (!pending.isEmpty()) {
+        QQuickItem *item = pending.takeLast();
+        if (!item)
+            continue;
+        out.append(item);
+        pending.append(item->childItems());
+    }
+    return out;
+}
+
 } // namespace
 
 // A long list is made viewport first: the rows on screen at once, the rest
@@ -127,6 +144,8 @@ private slots:
     void rowsFarFromViewAreNotDrawn();
     void smallListIsCompleteAtOnce();
     void replacedSceneLeavesTheWindowAtOnce();
+    void switchDestroysTheOldSceneInTheSameTurn_data();
+    void switchDestroysTheOldSceneInTheSameTurn();
 
 private:
     void open(const QString &project, bool viewportFirst, int style = AIActionMapWidget::TaskListStyle);
@@ -482,11 +501,9 @@ void SceneCompletionTest::pendingWalkEnds()
         QVERIFY(m_view->isSceneComplete());
         return;
     }
-    // Nothing of the old scene is left in the window, neither made nor to
-    // be made; its nodes are destroyed from the event loop.
-    for (const QPointer<QQuickItem> &node : old)
-        QVERIFY(!node || (!node->parentItem() && !node->window()));
-    QTRY_COMPARE(m_view->retiredItemCount(), 0);
+    // Nothing of the old scene is left, neither made nor to be made: its
+    // nodes are destroyed before the change returns.
+    QCOMPARE(m_view->retiredItemCount(), 0);
     for (const QPointer<QQuickItem> &node : old)
         QVERIFY(!node);
     if (change == QLatin1String("sceneReset")) {
@@ -617,44 +634,135 @@ void SceneCompletionTest::replacedSceneLeavesTheWindowAtOnce()
     open(kBig, false);
     m_view->reloadTaskmap(false);
     QVERIFY(m_view->isSceneComplete());
-    // The scene the model's first build made is gone by now.
-    QTRY_COMPARE(m_view->retiredItemCount(), 0);
+    // The scene the model's first build made went with that build's reset.
+    QCOMPARE(m_view->retiredItemCount(), 0);
     const QList<QPointer<QQuickItem>> old = guarded(madeNodes());
     QCOMPARE(old.size(), 1 + kTopLevel + (kTopLevel / 40) * 4);
-    const int connectors = m_view->connections().size();
+    const QList<QPointer<QQuickItem>> oldConnectors = guarded(m_view->connections());
     QQuickItem *focused = old.at(1);
     focused->forceActiveFocus();
 
-    // A new list: the old nodes are out of the window before it is built,
-    // alive until the event loop destroys them.
+    // A new list: the old nodes and connectors are destroyed before it is
+    // built, the focus is back in the view, and the new rows are shown.
     auto small = std::make_unique<ActionModel>(m_database->db(), TaskViewParameters(kSmall));
     m_view->setCurrentProjectUID(kSmall, 0);
     m_view->setModel(small.get(), false);
     m_model = std::move(small);
-    QCOMPARE(m_view->retiredItemCount(), old.size() + connectors);
-    for (const QPointer<QQuickItem> &node : old) {
-        QVERIFY(node);
-        QVERIFY(!node->parentItem());
-        QVERIFY(!node->window());
-    }
-    QVERIFY(m_window->activeFocusItem() != focused);
+    QCOMPARE(m_view->retiredItemCount(), 0);
+    for (const QPointer<QQuickItem> &node : old)
+        QVERIFY(!node);
+    for (const QPointer<QQuickItem> &connector : oldConnectors)
+        QVERIFY(!connector);
+    QVERIFY(m_window->activeFocusItem());
     const QList<QQuickItem *> shown = madeNodes();
     QStringList uids;
     for (QQuickItem *node : shown)
         uids.append(node->property("itemUID").toString());
     QCOMPARE(uids, QStringList({QStringLiteral("INTERNAL SECTION HEADER"), QStringLiteral("S0"), QStringLiteral("S1"),
                                 QStringLiteral("S2")}));
-    QTRY_COMPARE(m_view->retiredItemCount(), 0);
-    for (const QPointer<QQuickItem> &node : old)
-        QVERIFY(!node);
 
-    // Nodes still waiting to be destroyed go with the view.
-    const QList<QPointer<QQuickItem>> waiting = guarded(shown);
+    // A reset alone leaves nothing of the scene either.
+    const QList<QPointer<QQuickItem>> last = guarded(shown);
     m_view->resetSceneView();
-    QVERIFY(m_view->retiredItemCount() >= waiting.size());
-    m_view.reset();
-    for (const QPointer<QQuickItem> &node : waiting)
+    QCOMPARE(m_view->retiredItemCount(), 0);
+    for (const QPointer<QQuickItem> &node : last)
         QVERIFY(!node);
+}
+
+void SceneCompletionTest::switchDestroysTheOldSceneInTheSameTurn_data()
+{
+    QTest::addColumn<int>("fromStyle");
+    QTest::addColumn<int>("toStyle");
+    QTest::addColumn<QString>("toList");
+    // Whether the old scene is made whole, or viewport first as shown.
+    QTest::addColumn<bool>("whole");
+    const int list = AIActionMapWidget::TaskListStyle;
+    const int mindMap = AIActionMapWidget::MindMapStyle;
+    const int kanban = AIActionMapWidget::KanbanStyle;
+    QTest::newRow("list to mind map") << list << mindMap << kBig << false;
+    QTest::newRow("whole mind map to list") << mindMap << list << kBig << true;
+    QTest::newRow("list to kanban") << list << kanban << kBig << false;
+    QTest::newRow("kanban to list") << kanban << list << kBig << false;
+    QTest::newRow("whole list to another list") << list << list << kSmall << true;
+}
+
+void SceneCompletionTest::switchDestroysTheOldSceneInTheSameTurn()
+{
+    QFETCH(int, fromStyle);
+    QFETCH(int, toStyle);
+    QFETCH(QString, toList);
+    QFETCH(bool, whole);
+    open(kBig, !whole, fromStyle);
+    QQuickItem *container = TaskViewScene::find(m_window, "mapContainer");
+    QList<QPointer<QQuickItem>> old;
+    if (fromStyle == AIActionMapWidget::KanbanStyle) {
+        // A lane as the board places one, filled with the list's cards.
+        QQmlComponent laneComponent(m_engine.get(), QUrl(QStringLiteral("qrc:/QMLUI/Map/KanbanSwimLaneFrame.qml")));
+        auto *lane = qobject_cast<QQuickItem *>(laneComponent.create());
+        QVERIFY2(lane, qPrintable(laneComponent.errorString()));
+        lane->setParent(container);
+        lane->setParentItem(container);
+        m_view->addLaneToScene(lane);
+        auto *content = lane->property("contentItem").value<QQuickItem *>();
+        QVERIFY(content);
+        auto state = m_view->layoutState();
+        state.cursorY = 1;
+        m_view->setLayoutState(state);
+        m_view->parseTree(m_model->index(-1, 0), content, 0, QPoint(0, 0), QString(), 0);
+        old = guardedWithParts({lane});
+        QVERIFY2(content->childItems().size() > 20, qPrintable(QString::number(content->childItems().size())));
+    } else {
+        m_view->reloadTaskmap(false);
+        QCOMPARE(m_view->isSceneComplete(), whole);
+        old = guardedWithParts(m_view->madeNodes());
+        old.append(guarded(m_view->connections()));
+        // The first pass: a viewport and a quarter of rows.
+        QVERIFY2(old.size() > 10, qPrintable(QString::number(old.size())));
+    }
+    if (whole)
+        QVERIFY(old.size() > kTopLevel);
+    QCOMPARE(m_view->retiredItemCount(), 0);
+
+    // The switch, as the list's controller makes it, and not one event
+    // processed after it.
+    if (toList != kBig) {
+        auto next = std::make_unique<ActionModel>(m_database->db(), TaskViewParameters(toList));
+        m_view->setCurrentProjectUID(toList, 0);
+        m_view->setModel(next.get(), false);
+        m_model = std::move(next);
+    } else {
+        m_view->setMapStyle(AIActionMapWidget::XA_MapStyles(toStyle), false);
+        m_view->reloadFromModel(m_model.get(), false);
+    }
+
+    // Every item of the old scene and every part drawn in it is destroyed,
+    // none waits for the event loop, and the container holds only what the
+    // new scene made.
+    QStringList alive;
+    for (const QPointer<QQuickItem> &item : old) {
+        if (item)
+            alive.append(QString::fromLatin1(item->metaObject()->className()) + QLatin1Char(' ')
+                         + item->objectName());
+    }
+    alive.removeDuplicates();
+    QVERIFY2(alive.isEmpty(), qPrintable(alive.mid(0, 10).join(QStringLiteral(", "))));
+    QCOMPARE(m_view->retiredItemCount(), 0);
+    QSet<QQuickItem *> current;
+    for (QQuickItem *node : m_view->madeNodes())
+        current.insert(node);
+    for (QQuickItem *connector : m_view->connections())
+        current.insert(connector);
+    for (QObject *child : container->children()) {
+        auto *item = qobject_cast<QQuickItem *>(child);
+        if (item && item->property("itemUID").isValid())
+            QVERIFY2(current.contains(item), qPrintable(item->property("itemUID").toString()));
+    }
+    if (toStyle == AIActionMapWidget::KanbanStyle)
+        return;
+    QVERIFY(!madeNodes().isEmpty());
+    const QString prefix = toList == kBig ? QStringLiteral("T") : QStringLiteral("S");
+    for (QQuickItem *node : madeNodes().mid(1))
+        QVERIFY2(node->property("itemUID").toString().startsWith(prefix), qPrintable(node->property("itemUID").toString()));
 }
 
 KESTRUNE_TEST(SceneCompletionTest)

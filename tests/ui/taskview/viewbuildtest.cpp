@@ -351,16 +351,14 @@ void ViewBuildTest::overlayFlags()
     QQuickItem *layout = item("mapLayoutItem");
     layout->setProperty("overlayFlags", QVariantList());
     const QPointer<QQuickItem> before = m_view->nodes().value(0);
+    QVERIFY(before);
     m_view->resetSceneView();
     QCOMPARE(layout->property("overlayFlags").toStringList().join(QLatin1Char(',')), flags);
-    // The scene is empty and its items leave the window at once; they are
-    // destroyed from the event loop.
+    // The scene is empty and its items are destroyed before the reset
+    // returns.
     QVERIFY(m_view->nodes().isEmpty());
     QVERIFY(m_view->connections().isEmpty());
-    QVERIFY(before);
-    QVERIFY(!before->parentItem());
-    QVERIFY(!before->window());
-    QTRY_VERIFY(before.isNull());
+    QVERIFY(before.isNull());
 }
 
 void ViewBuildTest::columnStyleOneReachesTheTopBarAsZero()
@@ -767,13 +765,10 @@ void ViewBuildTest::boardStylesLeaveNoNodeOfTheListBefore()
     m_view->setCurrentProjectUID(list, 0);
     m_view->setMapStyle(AIActionMapWidget::XA_MapStyles(style), false);
     m_view->reload(false);
-    // None of the list's nodes is in the window or the view's lists, and
-    // all are destroyed once the event loop runs.
+    // None of the list's nodes is in the view's lists, and all are
+    // destroyed before the switch returns, no event processed.
     QVERIFY(m_view->nodes().isEmpty());
-    for (const QPointer<QQuickItem> &each : before)
-        QVERIFY(!each || !each->window());
-    QTRY_COMPARE(m_view->retiredItemCount(), 0);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(m_view->retiredItemCount(), 0);
     for (const QPointer<QQuickItem> &each : before)
         QVERIFY(!each);
 }
