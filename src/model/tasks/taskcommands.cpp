@@ -72,6 +72,18 @@ TaskChange TaskCommands::run(TaskChange change, Write write) const
     return change;
 }
 
+template<typename Write>
+TaskChange TaskCommands::onTask(const QString &uid, Write write, const QString &alsoProject) const
+{
+    if (!m_model || !namesATask(uid))
+        return {};
+    TaskChange change;
+    change.uid = uid;
+    noteTask(change, uid);
+    addOnce(change.projects, alsoProject);
+    return run(change, write);
+}
+
 TaskChange TaskCommands::add(const NewTask &task)
 {
     if (!m_model)
@@ -108,13 +120,8 @@ TaskChange TaskCommands::add(const NewTask &task)
 
 TaskChange TaskCommands::complete(const QString &uid, const QDateTime &when, const QModelIndex &shownRow)
 {
-    if (!m_model || !namesATask(uid))
-        return {};
     ActionModel *model = m_model;
-    TaskChange change;
-    change.uid = uid;
-    noteTask(change, uid);
-    return run(change, [&](TaskChange &) {
+    return onTask(uid, [&](TaskChange &) {
         if (shownRow.isValid() && shownRow.model() == model)
             return model->setData(shownRow.sibling(shownRow.row(), ActionModel::CompletedDtColumn), QVariant(when),
                                   Qt::EditRole);
@@ -125,13 +132,8 @@ TaskChange TaskCommands::complete(const QString &uid, const QDateTime &when, con
 
 TaskChange TaskCommands::reopen(const QString &uid, const QModelIndex &shownRow)
 {
-    if (!m_model || !namesATask(uid))
-        return {};
     ActionModel *model = m_model;
-    TaskChange change;
-    change.uid = uid;
-    noteTask(change, uid);
-    return run(change, [&](TaskChange &) {
+    return onTask(uid, [&](TaskChange &) {
         if (shownRow.isValid() && shownRow.model() == model)
             return model->setData(shownRow.sibling(shownRow.row(), ActionModel::CompletedDtColumn),
                                   QVariant(QDate()), Qt::EditRole);
@@ -141,58 +143,38 @@ TaskChange TaskCommands::reopen(const QString &uid, const QModelIndex &shownRow)
 
 TaskChange TaskCommands::trash(const QString &uid)
 {
-    if (!m_model || !namesATask(uid))
-        return {};
     ActionModel *model = m_model;
-    TaskChange change;
-    change.uid = uid;
-    noteTask(change, uid);
-    return run(change, [&](TaskChange &) {
+    return onTask(uid, [&](TaskChange &) {
         return TaskStateWriter(model->database(), model->privateCloudSyncController()).trash(uid);
     });
 }
 
 TaskChange TaskCommands::restore(const QString &uid)
 {
-    if (!m_model || !namesATask(uid))
-        return {};
     ActionModel *model = m_model;
-    TaskChange change;
-    change.uid = uid;
-    noteTask(change, uid);
-    return run(change, [&](TaskChange &) {
+    return onTask(uid, [&](TaskChange &) {
         return TaskStateWriter(model->database(), model->privateCloudSyncController()).restore(uid);
     });
 }
 
 TaskChange TaskCommands::editField(const QString &uid, const QString &field, const QVariant &value)
 {
-    if (!m_model || !namesATask(uid))
-        return {};
     ActionModel *model = m_model;
-    TaskChange change;
-    change.uid = uid;
-    noteTask(change, uid);
-    return run(change, [&](TaskChange &) { return model->setValueForUID(uid, field, value); });
+    return onTask(uid, [&](TaskChange &) { return model->setValueForUID(uid, field, value); });
 }
 
 TaskChange TaskCommands::move(const QString &uid, const QString &project)
 {
-    if (!m_model || !namesATask(uid))
-        return {};
     ActionModel *model = m_model;
-    TaskChange change;
-    change.uid = uid;
-    noteTask(change, uid);
-    addOnce(change.projects, project);
-    return run(change, [&](TaskChange &moved) {
+    const auto write = [&](TaskChange &moved) {
         QStringList descendants;
         if (!model->moveTaskTreeToProject(uid, project, &descendants))
             return false;
         for (const QString &subtask : qAsConst(descendants))
             addOnce(moved.tasks, subtask);
         return true;
-    });
+    };
+    return onTask(uid, write, project);
 }
 
 TaskChange TaskCommands::copy(const QString &uid, const QString &project)

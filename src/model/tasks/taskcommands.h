@@ -110,6 +110,11 @@ private:
     // returned true and the unit committed.
     template<typename Write>
     TaskChange run(TaskChange change, Write write) const;
+    // A command on one existing task: nothing for an empty or reserved UID;
+    // otherwise the change names the task, its project (and alsoProject)
+    // and contexts as they stand before write runs in its unit of work.
+    template<typename Write>
+    TaskChange onTask(const QString &uid, Write write, const QString &alsoProject = QString()) const;
 
     QPointer<ActionModel> m_model;
 };
