@@ -5,6 +5,13 @@
 // minimum and median of the milestones, in milliseconds from process start:
 // the main window loaded, the inbox usable (end of finalize) and the library
 // counts filled in.
+//
+// Each start gets a fresh home, settings and copy of the file, but the cache
+// folder is kept from one start to the next, as on a user's machine: the
+// font cache, the compiled QML and the compiled shaders are made by the very
+// first start after installing and read by every later one. That first start
+// runs untimed before the others, and its own milestones are reported apart
+// ("first start …"), so the cost of empty caches stays visible.
 #include "core/clock.h"
 #include "benchdatabase.h"
 #include "data/dbhandler.h"
@@ -85,7 +92,7 @@ double median(QVector<double> values)
 // One start in a fresh home folder with a copy of file; the marks of the
 // phases in milliseconds of the wall clock, empty when the start did not end
 // with the library counts filled in (the reason in *why).
-QMap<QString, qint64> startOnce(const QString &file, QString *why)
+QMap<QString, qint64> startOnce(const QString &file, const QString &cache, QString *why)
 {
     QTemporaryDir home;
     const QString data = home.path() + QStringLiteral("/.local/share/tallyforge/KestruneMe");
@@ -95,7 +102,7 @@ QMap<QString, qint64> startOnce(const QString &file, QString *why)
     env.insert(QStringLiteral("HOME"), home.path());
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path() + QStringLiteral("/.config"));
     env.insert(QStringLiteral("XDG_DATA_HOME"), home.path() + QStringLiteral("/.local/share"));
-    env.insert(QStringLiteral("XDG_CACHE_HOME"), home.path() + QStringLiteral("/.cache"));
+    env.insert(QStringLiteral("XDG_CACHE_HOME"), cache);
     env.insert(QStringLiteral("KESTRUNE_STARTUP_TIMES"), QStringLiteral("1"));
     QProcess program;
     program.setProcessEnvironment(env);
@@ -136,12 +143,21 @@ void measureStartup(benchmark::State &state, const QString &file)
         state.SkipWithError("the task database could not be generated");
         return;
     }
+    QTemporaryDir cache;
+    QString why;
+    const QMap<QString, qint64> first = startOnce(file, cache.path(), &why);
+    if (first.isEmpty()) {
+        state.SkipWithError(why.toStdString().c_str());
+        return;
+    }
+    for (const char *milestone : kMilestones)
+        state.counters[(QStringLiteral("first start ") + QString::fromLatin1(milestone)).toStdString()] =
+            double(first.value(QString::fromLatin1(milestone)) - first.value(QStringLiteral("process")));
     QMap<QString, double> totals;
     QMap<QString, QVector<double>> milestones;
     int runs = 0;
     for (auto _ : state) {
-        QString why;
-        const QMap<QString, qint64> marks = startOnce(file, &why);
+        const QMap<QString, qint64> marks = startOnce(file, cache.path(), &why);
         if (marks.isEmpty()) {
             state.SkipWithError(why.toStdString().c_str());
             break;
