@@ -35,3 +35,10 @@ bool isReservedUid(const QString &uid)
 }
 
 } // namespace ReservedUids
+
+std::optional<TaskUid> TaskUid::of(const QString &uid)
+{
+    if (uid.isEmpty() || ReservedUids::isReservedUid(uid) || uid == QLatin1String("UID"))
+        return std::nullopt;
+    return TaskUid(uid);
+}

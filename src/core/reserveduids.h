@@ -3,6 +3,8 @@
 #include <QLatin1String>
 #include <QString>
 
+#include <optional>
+
 // UIDs that name lists, views and placeholders rather than records. They are
 // stored as they are spelled here (settings, sort rows, template files keep
 // them), so the texts never change.
@@ -86,3 +88,23 @@ constexpr QLatin1String kQuickAddTemp("QUICK ADD TEMP");
 [[nodiscard]] bool isReservedUid(const QString &uid);
 
 } // namespace ReservedUids
+
+// A UID that was checked once to name a task: not empty, not reserved, and
+// not the root row's header label ("UID"), which a caller may read off the
+// root by mistake. A command given one does not check again, so a user's
+// command reads and checks the task's UID once however many layers it
+// passes.
+class TaskUid
+{
+public:
+    // The task the text names, or nothing when it names no task.
+    [[nodiscard]] static std::optional<TaskUid> of(const QString &uid);
+    [[nodiscard]] const QString &text() const { return m_uid; }
+
+private:
+    explicit TaskUid(const QString &uid)
+        : m_uid(uid)
+    {
+    }
+    QString m_uid;
+};

@@ -25,6 +25,7 @@
 class DBTransaction;
 class QSqlQuery;
 class PushQueue;
+class TaskUid;
 class UndoRedoObject;
 namespace ActionModelPrivate {
 struct LoadState;
@@ -431,6 +432,9 @@ public:
     // Field edits (actionmodel_edit.cpp). Rows of reserved UIDs (built-in
     // lists, header rows) are never written.
     bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
+    // setData() for a row whose task is already known: the row's UID is not
+    // read or checked again.
+    bool setTaskData(const QModelIndex &index, const TaskUid &task, const QVariant &value);
     bool setInformOnProgressForUID(const QString &informOnProgress, const QString &uid);
     [[nodiscard]] bool setProjectTitleForProjectUID(const QString &title, const QString &projectuid,
                                                     bool invalidatesModel);

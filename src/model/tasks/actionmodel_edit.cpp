@@ -20,9 +20,7 @@ void ActionModel::announceLayoutChange()
 
 bool ActionModel::isWritableTaskUID(const QString &uid)
 {
-    // "UID" is the root's header label, which a caller may read off the
-    // root by mistake.
-    return !uid.isEmpty() && !ReservedUids::isReservedUid(uid) && uid != QLatin1String("UID");
+    return TaskUid::of(uid).has_value();
 }
 
 QVariant ActionModel::textOrNull(const QString &text)
@@ -61,6 +59,18 @@ bool ActionModel::setTaskColumnForUIDList(const QString &column, const QVariant 
 bool ActionModel::setData(const QModelIndex &index, const QVariant &value, int role)
 {
     Q_UNUSED(role)
+    if (!index.isValid() || index.model() != this)
+        return false;
+    // Built-in lists and header rows are no records: an edit of one would
+    // reach the push queue as a change of a task that does not exist.
+    const std::optional<TaskUid> task = TaskUid::of(index.sibling(index.row(), UidColumn).data().toString());
+    if (!task)
+        return false;
+    return setTaskData(index, *task, value);
+}
+
+bool ActionModel::setTaskData(const QModelIndex &index, const TaskUid &task, const QVariant &value)
+{
     if (!value.isValid() || !index.isValid() || index.model() != this)
         return false;
     ActionItem *item = itemForIndex(index);
@@ -69,11 +79,7 @@ bool ActionModel::setData(const QModelIndex &index, const QVariant &value, int r
     // Header rows hold one value less than task rows.
     if (field.isEmpty() || column >= item->columnCount())
         return false;
-    const QString uid = index.sibling(index.row(), UidColumn).data().toString();
-    // Built-in lists and header rows are no records: an edit of one would
-    // reach the push queue as a change of a task that does not exist.
-    if (!isWritableTaskUID(uid))
-        return false;
+    const QString &uid = task.text();
     // The parent column is re-parenting too: never below the own subtree.
     if (column == SuperUidColumn && !value.toString().isEmpty()
         && isUIDSuperOfUID(uid, value.toString()))

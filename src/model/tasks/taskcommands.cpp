@@ -15,11 +15,6 @@ namespace {
 
 const QString kAllContextTypes = QStringLiteral("ALL");
 
-bool namesATask(const QString &uid)
-{
-    return !uid.isEmpty() && !ReservedUids::isReservedUid(uid);
-}
-
 ActionModel *modelOfRow(const QModelIndex &row)
 {
     return qobject_cast<ActionModel *>(const_cast<QAbstractItemModel *>(row.model()));
@@ -75,11 +70,20 @@ TaskChange TaskCommands::run(TaskChange change, Write write) const
 template<typename Write>
 TaskChange TaskCommands::onTask(const QString &uid, Write write, const QString &alsoProject) const
 {
-    if (!m_model || !namesATask(uid))
+    const std::optional<TaskUid> task = TaskUid::of(uid);
+    if (!task)
+        return {};
+    return onTask(*task, write, alsoProject);
+}
+
+template<typename Write>
+TaskChange TaskCommands::onTask(const TaskUid &task, Write write, const QString &alsoProject) const
+{
+    if (!m_model)
         return {};
     TaskChange change;
-    change.uid = uid;
-    noteTask(change, uid);
+    change.uid = task.text();
+    noteTask(change, task.text());
     addOnce(change.projects, alsoProject);
     return run(change, write);
 }
@@ -120,13 +124,21 @@ TaskChange TaskCommands::add(const NewTask &task)
 
 TaskChange TaskCommands::complete(const QString &uid, const QDateTime &when, const QModelIndex &shownRow)
 {
+    const std::optional<TaskUid> task = TaskUid::of(uid);
+    if (!task)
+        return {};
+    return complete(*task, when, shownRow);
+}
+
+TaskChange TaskCommands::complete(const TaskUid &task, const QDateTime &when, const QModelIndex &shownRow)
+{
     ActionModel *model = m_model;
-    return onTask(uid, [&](TaskChange &) {
+    return onTask(task, [&](TaskChange &) {
         if (shownRow.isValid() && shownRow.model() == model)
-            return model->setData(shownRow.sibling(shownRow.row(), ActionModel::CompletedDtColumn), QVariant(when),
-                                  Qt::EditRole);
+            return model->setTaskData(shownRow.sibling(shownRow.row(), ActionModel::CompletedDtColumn), task,
+                                      QVariant(when));
         return TaskStateWriter(model->database(), model->privateCloudSyncController())
-            .complete(uid, XAFormats::qDateTimeToSQLDate(when));
+            .complete(task.text(), XAFormats::qDateTimeToSQLDate(when));
     });
 }
 
@@ -179,7 +191,7 @@ TaskChange TaskCommands::move(const QString &uid, const QString &project)
 
 TaskChange TaskCommands::copy(const QString &uid, const QString &project)
 {
-    if (!m_model || !namesATask(uid))
+    if (!m_model || !TaskUid::of(uid))
         return {};
     ActionModel *model = m_model;
     return run(TaskChange(), [&](TaskChange &change) {
@@ -258,14 +270,15 @@ TaskChange TaskCommands::reschedule(const QList<QPersistentModelIndex> &rows, co
         ActionModel *model = modelOfRow(row);
         if (!model || !row.isValid())
             continue;
-        const QString uid = row.sibling(row.row(), ActionModel::UidColumn).data().toString();
-        if (!namesATask(uid))
+        const QString shown = row.sibling(row.row(), ActionModel::UidColumn).data().toString();
+        const std::optional<TaskUid> task = TaskUid::of(shown);
+        if (!task)
             continue;
-        if (!model->setData(row.sibling(row.row(), ActionModel::ReviewDtColumn), QVariant(when), Qt::EditRole)) {
+        if (!model->setTaskData(row.sibling(row.row(), ActionModel::ReviewDtColumn), *task, QVariant(when))) {
             written = false;
             break;
         }
-        change.tasks << uid;
+        change.tasks << task->text();
     }
     const QString failure = DBTransaction::failureText(models.first()->database());
     bool committed = written;

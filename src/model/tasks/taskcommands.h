@@ -10,6 +10,7 @@
 #include <QVariant>
 
 class ActionModel;
+class TaskUid;
 
 // What one user command changed: the tasks it wrote, and the projects and
 // contexts whose counts moved with them, read while the command ran so
@@ -84,6 +85,9 @@ public:
     // Completes the task at that moment; a shown row shows it at once.
     [[nodiscard]] TaskChange complete(const QString &uid, const QDateTime &when,
                                       const QModelIndex &shownRow = QModelIndex());
+    // The same for a task whose UID the caller has read and checked.
+    [[nodiscard]] TaskChange complete(const TaskUid &task, const QDateTime &when,
+                                      const QModelIndex &shownRow = QModelIndex());
     [[nodiscard]] TaskChange reopen(const QString &uid, const QModelIndex &shownRow = QModelIndex());
     [[nodiscard]] TaskChange trash(const QString &uid);
     [[nodiscard]] TaskChange restore(const QString &uid);
@@ -115,6 +119,8 @@ private:
     // and contexts as they stand before write runs in its unit of work.
     template<typename Write>
     TaskChange onTask(const QString &uid, Write write, const QString &alsoProject = QString()) const;
+    template<typename Write>
+    TaskChange onTask(const TaskUid &task, Write write, const QString &alsoProject = QString()) const;
 
     QPointer<ActionModel> m_model;
 };

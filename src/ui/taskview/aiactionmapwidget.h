@@ -50,6 +50,7 @@ class QQmlContext;
 class QQmlEngine;
 class QQuickItem;
 class QTimer;
+class TaskUid;
 class UndoRedoObject;
 class XAGlobalsHandler;
 class XAPrivateCloudSyncController;
@@ -571,7 +572,9 @@ public:
     Q_INVOKABLE void completeItemAtIndex(const QModelIndex &itemindex, bool autoCompleteSubs);
     Q_INVOKABLE void completeItemAtIndex(const QModelIndex &itemindex);
     // The context UIDs of every row it completed, in order, duplicates kept.
-    QStringList _completeItemAtIndex(const QModelIndex &itemindex, bool autoCompleteSubs);
+    QStringList _completeItemAtIndex(const QModelIndex &itemindex, const TaskUid &task, bool autoCompleteSubs);
+    // completeItemAtIndex() for a row whose task is already read and checked.
+    void completeTaskAtIndex(const QModelIndex &itemindex, const TaskUid &task, bool autoCompleteSubs);
     Q_INVOKABLE void uncompleteItemAtIndex(const QModelIndex &itemindex);
     Q_INVOKABLE void completeItem(const QString &itemUID, bool autoCompleteSubs);
     Q_INVOKABLE void uncompleteItem(const QString &itemUID, bool autoUncompleteSupers);

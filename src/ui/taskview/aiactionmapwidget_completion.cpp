@@ -8,6 +8,7 @@
 #include "core/clock.h"
 #include "core/reserveduids.h"
 #include "model/tasks/actionmodel.h"
+#include "model/tasks/taskcommands.h"
 #include "model/tasks/undoredoobject.h"
 
 #include <QDate>
@@ -45,10 +46,12 @@ void AIActionMapWidget::_toggleCompletedForIndex()
     const QModelIndex index = _pendingToggleIndex;
     if (!index.isValid())
         return;
-    // Section headers and built-in lists are no records to complete.
-    const QString uid = cellTextCompletion(index, ActionModel::UidColumn);
-    if (uid.isEmpty() || ReservedUids::isReservedUid(uid))
+    // Section headers and built-in lists are no records to complete. The
+    // task is read and checked here once; the commands below take it as is.
+    const std::optional<TaskUid> task = TaskUid::of(cellTextCompletion(index, ActionModel::UidColumn));
+    if (!task)
         return;
+    const QString &uid = task->text();
     if (!makeEditable(index))
         return;
     ActionModel *lookup = m_model ? m_model.data() : taskModelOf(index);
@@ -58,7 +61,7 @@ void AIActionMapWidget::_toggleCompletedForIndex()
     const QString completed = cellTextCompletion(index, ActionModel::CompletedDtColumn);
     if (!isCompletedText(completed)) {
         if (!lookup->hasOpenSubtasks(uid)) {
-            completeItemAtIndex(index, false);
+            completeTaskAtIndex(index, *task, false);
         } else {
             XAQMLHelper dialogs;
             const QString title = tr("Open subtasks found");
@@ -127,12 +130,18 @@ void AIActionMapWidget::completeItemAtIndex(const QModelIndex &itemindex, bool a
 {
     if (!itemindex.isValid() || _readOnly)
         return;
-    const QString uid = cellTextCompletion(itemindex, ActionModel::UidColumn);
-    if (uid.isEmpty() || ReservedUids::isReservedUid(uid))
+    if (const std::optional<TaskUid> task = TaskUid::of(cellTextCompletion(itemindex, ActionModel::UidColumn)))
+        completeTaskAtIndex(itemindex, *task, autoCompleteSubs);
+}
+
+void AIActionMapWidget::completeTaskAtIndex(const QModelIndex &itemindex, const TaskUid &task, bool autoCompleteSubs)
+{
+    if (!itemindex.isValid() || _readOnly)
         return;
+    const QString &uid = task.text();
     QStringList contexts;
     if (cellTextCompletion(itemindex, ActionModel::RepeatColumn).isEmpty()) {
-        contexts = _completeItemAtIndex(itemindex, autoCompleteSubs);
+        contexts = _completeItemAtIndex(itemindex, task, autoCompleteSubs);
     } else {
         QPointer<ActionModel> model = taskModelOf(itemindex);
         XAQMLHelper dialogs;
@@ -145,33 +154,36 @@ void AIActionMapWidget::completeItemAtIndex(const QModelIndex &itemindex, bool a
         if (answer == 1 && model) {
             const QModelIndex again = model->indexForUID(uid, QString());
             if (again.isValid())
-                contexts = _completeItemAtIndex(again, autoCompleteSubs);
+                contexts = _completeItemAtIndex(again, task, autoCompleteSubs);
         }
     }
     reloadContextCountForContextUIDList(contexts);
 }
 
-QStringList AIActionMapWidget::_completeItemAtIndex(const QModelIndex &itemindex, bool autoCompleteSubs)
+QStringList AIActionMapWidget::_completeItemAtIndex(const QModelIndex &itemindex, const TaskUid &task,
+                                                   bool autoCompleteSubs)
 {
     ActionModel *model = taskModelOf(itemindex);
     if (!model || !itemindex.isValid())
         return {};
-    const QString uid = cellTextCompletion(itemindex, ActionModel::UidColumn, Qt::DisplayRole);
-    if (uid.isEmpty() || ReservedUids::isReservedUid(uid))
-        return {};
-    QStringList result = model->getContextUIDListForActionUID(uid, QStringLiteral("ALL"));
     const QPersistentModelIndex kept(itemindex);
     const QDateTime now = Clock::now();
-    model->setData(itemindex.sibling(itemindex.row(), ActionModel::CompletedDtColumn), QVariant(now),
-                   Qt::EditRole);
-    emit undoableActionTriggered(new UndoRedoObject(UndoRedoObject::CompleteOrReopen, uid, kCompletedField,
-                                                    QString(QLatin1String("")), now, this, QVariant()));
+    // The command names the task's contexts as they stood: their counts move.
+    const TaskChange change = TaskCommands(model).complete(task, now, itemindex);
+    QStringList result = change.contexts;
+    if (change.ok)
+        emit undoableActionTriggered(new UndoRedoObject(UndoRedoObject::CompleteOrReopen, task.text(),
+                                                        kCompletedField, QString(QLatin1String("")), now, this,
+                                                        QVariant()));
 
     if (autoCompleteSubs && kept.isValid() && model->hasChildren(kept)) {
         for (int r = 0; kept.isValid() && r < model->rowCount(kept); ++r) {
             const QModelIndex child = model->index(r, 0, kept);
-            if (child.isValid())
-                result << _completeItemAtIndex(child, true);
+            // Each subtask is a task of its own, read and checked once.
+            const std::optional<TaskUid> subtask =
+                TaskUid::of(cellTextCompletion(child, ActionModel::UidColumn, Qt::DisplayRole));
+            if (child.isValid() && subtask)
+                result << _completeItemAtIndex(child, *subtask, true);
         }
     }
     return result;
