@@ -387,9 +387,8 @@ void AIActionMapWidget::NodeInteraction::regularKeyPressed(const QString &text)
         else
             expandItem(uid, projectUID);
     } else if (text.compare(QLatin1String("x"), Qt::CaseInsensitive) == 0) {
-        const QString uid = currentUID();
-        if (!uid.isEmpty() && !ReservedUids::isReservedUid(uid))
-            keysToggleCompletedPressed();
+        // The toggle reads and checks the current task itself.
+        keysToggleCompletedPressed();
     } else if (text == QLatin1String(" ")) {
         emit m_view.toggleQuicklook();
     }
