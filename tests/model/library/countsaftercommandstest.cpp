@@ -187,6 +187,32 @@ void CountsAfterCommandsTest::countsEqualAFreshCount_data()
                                  QString(), QStringList{"P", "Q"});
     QTest::newRow("redo and undo of a move to another project") << moving.first << moving.second
                                                                 << QStringList{"P", "Q", "K", "L"};
+    const auto restoring = replayed(UndoRedoObject::DeleteOrRestore, QStringLiteral("d"), QStringLiteral("deleted_flag"),
+                                    QStringLiteral("1"), QStringLiteral("0"));
+    QTest::newRow("redo and undo of a restore") << restoring.first << restoring.second
+                                                << QStringList{"P", "K", trashList};
+    const auto trashingDone = replayed(UndoRedoObject::DeleteOrRestore, QStringLiteral("c"),
+                                       QStringLiteral("deleted_flag"), QStringLiteral("0"), QStringLiteral("1"));
+    QTest::newRow("redo and undo of trashing a completed task") << trashingDone.first << trashingDone.second
+                                                                << QStringList{"P", archive, trashList};
+    const auto protectedCompletion = replayed(UndoRedoObject::CompleteOrReopen, QStringLiteral("b"),
+                                              QStringLiteral("completed_dt"), QString(), done);
+    QTest::newRow("redo and undo of completing a protected task")
+        << protectedCompletion.first << protectedCompletion.second << QStringList{"P", archive};
+    const auto leavingInbox = replayed(UndoRedoObject::NewParent, QStringLiteral("f"), QStringLiteral("super_uid"),
+                                       QString(), QString(), QStringList{"GLOBAL INBOX", "Q"});
+    QTest::newRow("redo and undo of a move out of the inbox") << leavingInbox.first << leavingInbox.second
+                                                              << QStringList{"GLOBAL INBOX", "Q", "L"};
+    const auto movingDone = replayed(UndoRedoObject::NewParent, QStringLiteral("c"), QStringLiteral("super_uid"),
+                                     QString(), QString(), QStringList{"P", "Q"});
+    QTest::newRow("redo and undo of moving a completed task") << movingDone.first << movingDone.second
+                                                              << QStringList{"P", "Q", archive};
+    // A drop below a task of another project: the task follows its new
+    // parent's project.
+    const auto drop = replayed(UndoRedoObject::NewParentsOfDrop, QStringLiteral("e"), QStringLiteral("super_uid"),
+                               QStringList{QString()}, QStringList{"e"}, QStringList{"a"});
+    QTest::newRow("redo and undo of a drop below a task of another project") << drop.first << drop.second
+                                                                             << QStringList{"P", "Q"};
     // recounted: the rows the controllers recount after the command.
     QTest::newRow("complete a linked task") << complete("a") << reopen("a")
                                             << QStringList{"P", "K", "L", archive};
