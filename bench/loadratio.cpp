@@ -354,12 +354,13 @@ void BM_SidebarBuild(benchmark::State &state)
 }
 
 // The contexts of the sidebar built with their counts, as start-up builds
-// them, next to a plain grouped count of the live links per context.
+// them, next to a plain grouped count of the live links per context, read
+// from the links' own index.
 void BM_ContextCounts(benchmark::State &state)
 {
     QSqlDatabase db = openDatabase(int(state.range(0)));
     const QString plain = QStringLiteral("select ac.contextuid, count(*) from aiitemcontext ac where ")
-        + LiveRows::condition("ac") + QStringLiteral(" group by ac.contextuid");
+        + LiveRows::unindexedCondition("ac") + QStringLiteral(" group by ac.contextuid");
     compare(state, QStringLiteral("context counts of a build"),
             [&] {
                 ProjectListModel contexts(db, QString(), QString(), 0, 5, ProjectListModel::ContextsModel);
