@@ -28,6 +28,7 @@ private slots:
     void init();
     void countsEqualAFreshCount_data();
     void countsEqualAFreshCount();
+    void recountsInTheCommandsTurnKeepWhatItMoved();
     void emptyingTheTrashCountsAgain();
 };
 
@@ -287,6 +288,41 @@ void CountsAfterCommandsTest::countsEqualAFreshCount()
         why = check(step.first + QStringLiteral(", next turn"));
         QVERIFY2(why.isEmpty(), qPrintable(why));
     }
+}
+
+// A completion moves the counts of its project, its contexts and the
+// archive by one; the recounts the controllers ask for in the same turn
+// keep those and read nothing from the file. A task written behind the
+// program's back shows that: only a later recount finds it.
+void CountsAfterCommandsTest::recountsInTheCommandsTurnKeepWhatItMoved()
+{
+    TestDatabase database(TestDatabase::Content::Schema, TestDatabase::mainConnectionName());
+    QVERIFY2(database.isValid(), qPrintable(database.errorText()));
+    QString error;
+    QVERIFY2(insertFixture(database.db(), &error), qPrintable(error));
+    ActionModel tasks(database.db(), TaskViewParameters(QStringLiteral("P")));
+    Sidebar sidebar(database.db(), 3);
+    QVERIFY(TaskBuilder(database.db(), QStringLiteral("h")).project(QStringLiteral("P")).insert());
+    QVERIFY(ContextLinkBuilder::forTask(database.db(), QStringLiteral("kh"), QStringLiteral("h"), QStringLiteral("K"))
+                .insert());
+    const auto countsAfterRecount = [&sidebar] {
+        QStringList shown;
+        for (ProjectListModel *model : {&sidebar.projects, &sidebar.contexts}) {
+            for (const QString &uid : {QStringLiteral("P"), QStringLiteral("K"), QStringLiteral("GLOBAL COMPLETED")}) {
+                const QModelIndex index = model->indexForUID(uid);
+                if (!index.isValid())
+                    continue;
+                model->updateCountForIndex(index);
+                shown << uid + QLatin1Char('=') + index.sibling(index.row(), ProjectListModel::CountColumn).data().toString();
+            }
+        }
+        return shown;
+    };
+    tasks.completeItem(QStringLiteral("a"), QStringLiteral("2024-03-05 10:00:00 +0000"));
+    // P held a and b, K held a, the archive c.
+    QCOMPARE(countsAfterRecount(), (QStringList{"P=1", "GLOBAL COMPLETED=2", "K=0"}));
+    QCoreApplication::processEvents();
+    QCOMPARE(countsAfterRecount(), (QStringList{"P=2", "GLOBAL COMPLETED=2", "K=1"}));
 }
 
 void CountsAfterCommandsTest::emptyingTheTrashCountsAgain()
