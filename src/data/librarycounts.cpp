@@ -20,8 +20,8 @@ QString libCountProtection(const QSqlDatabase &db)
 // Each kind is counted from an index that holds just the rows it counts
 // in UID order (see DBSchema): the conditions are the indexes' own and the
 // count reads nothing but the index. The distinct is no habit: the tasks'
-// UID column has no unique constraint (synced and imported files hold the
-// same task twice), and such a task counts once.
+// UID column has no unique constraint, stored files may hold a UID twice,
+// and such a task counts once.
 const QString kLibCountCompleted = QStringLiteral("select count(distinct ai.uid) from aiitems ai where (")
     + DBSchema::completedLiveCondition() + QStringLiteral(")");
 const QString kLibCountDeleted = QStringLiteral("select count(distinct ai.uid) from aiitems ai where (")
@@ -101,16 +101,24 @@ QString LibraryCounts::contextCount(const QString &uid, int authenticationLevel)
 
 bool LibraryCounts::projectCounts(int authenticationLevel, QHash<QString, QString> *counts) const
 {
-    return libCountMap(m_db,
-                       kLibCountsByProject + libCountProtection(m_db) + QStringLiteral(" group by ai.aiprojects_uid"),
-                       {authenticationLevel}, counts);
+    return libCountMap(m_db, projectCountsStatement(m_db.driverName()), {authenticationLevel}, counts);
 }
 
 bool LibraryCounts::contextCounts(int authenticationLevel, QHash<QString, QString> *counts) const
 {
-    return libCountMap(m_db,
-                       kLibCountsByContext + libCountProtection(m_db) + QStringLiteral(" group by ac.contextuid"),
-                       {authenticationLevel}, counts);
+    return libCountMap(m_db, contextCountsStatement(m_db.driverName()), {authenticationLevel}, counts);
+}
+
+QString LibraryCounts::projectCountsStatement(const QString &driverName)
+{
+    return kLibCountsByProject + DBSchema::withinProtectionLevel(driverName, QStringLiteral("ai.protectionlevel"))
+        + QStringLiteral(" group by ai.aiprojects_uid");
+}
+
+QString LibraryCounts::contextCountsStatement(const QString &driverName)
+{
+    return kLibCountsByContext + DBSchema::withinProtectionLevel(driverName, QStringLiteral("ai.protectionlevel"))
+        + QStringLiteral(" group by ac.contextuid");
 }
 
 int LibraryCounts::dueTasks(const QDateTime &start, const QDateTime &end, bool includeCompleted,
