@@ -1,7 +1,8 @@
 // Each load of the task model next to the raw QtSql read of the same rows
 // and columns, on the same generated file, in one process: an ordinary
 // project, the overdue review list, the sidebar's open-task counts per
-// project, all open tasks, the biggest project as a tree with its sections,
+// project, the projects tree and the contexts built with their counts, all
+// open tasks, the biggest project as a tree with its sections,
 // and completing one task with its change-log row. Every load runs at
 // 10,000, 50,000 and 200,000 tasks; the table at the end gives the medians
 // and the ratio model / raw.
@@ -14,6 +15,7 @@
 #include "core/xaformats.h"
 #include "data/dbhandler.h"
 #include "data/dbschema.h"
+#include "data/liverows.h"
 #include "model/library/projectitem.h"
 #include "model/library/projectlistmodel.h"
 #include "model/tasks/actionmodel.h"
@@ -329,6 +331,47 @@ void BM_SidebarCounts(benchmark::State &state)
     g_bareGroupedCountCpu[int(state.range(0))] = median(bareCpu);
 }
 
+// The projects tree of the sidebar built with its counts, as every reload
+// builds it, next to a plain grouped count of the rows it counts: the open
+// live tasks up to the unlocked level, one count(*) per project.
+void BM_SidebarBuild(benchmark::State &state)
+{
+    QSqlDatabase db = openDatabase(int(state.range(0)));
+    ProjectListModel sidebar(db, QString(), QString(), 0, 5, ProjectListModel::ProjectsModel);
+    const QString plain = QStringLiteral("select ai.aiprojects_uid, count(*) from aiitems ai where (")
+        + DBSchema::openLiveCondition() + QStringLiteral(")")
+        + DBSchema::withinProtectionLevel(db.driverName(), QStringLiteral("ai.protectionlevel"))
+        + QStringLiteral(" group by ai.aiprojects_uid");
+    compare(state, QStringLiteral("sidebar build with counts"),
+            [&] {
+                sidebar.fullReloadFromDB();
+                return countRows(sidebar);
+            },
+            [&] {
+                QVector<Row> rows;
+                return readRaw(db, plain, {5}, &rows);
+            });
+}
+
+// The contexts of the sidebar built with their counts, as start-up builds
+// them, next to a plain grouped count of the live links per context, read
+// from the links' own index.
+void BM_ContextCounts(benchmark::State &state)
+{
+    QSqlDatabase db = openDatabase(int(state.range(0)));
+    const QString plain = QStringLiteral("select ac.contextuid, count(*) from aiitemcontext ac where ")
+        + LiveRows::unindexedCondition("ac") + QStringLiteral(" group by ac.contextuid");
+    compare(state, QStringLiteral("context counts of a build"),
+            [&] {
+                ProjectListModel contexts(db, QString(), QString(), 0, 5, ProjectListModel::ContextsModel);
+                return countRows(contexts);
+            },
+            [&] {
+                QVector<Row> rows;
+                return readRaw(db, plain, {}, &rows);
+            });
+}
+
 // The dashboard's counters for the current week: the model's one pass next
 // to the five single statements the counters were read with before.
 void BM_DashboardCounters(benchmark::State &state)
@@ -501,6 +544,8 @@ void sizes(benchmark::internal::Benchmark *benchmark)
 BENCHMARK(BM_OrdinaryProject)->Apply(sizes);
 BENCHMARK(BM_OverdueList)->Apply(sizes);
 BENCHMARK(BM_SidebarCounts)->Apply(sizes);
+BENCHMARK(BM_SidebarBuild)->Apply(sizes);
+BENCHMARK(BM_ContextCounts)->Apply(sizes);
 BENCHMARK(BM_DashboardCounters)->Apply(sizes);
 BENCHMARK(BM_AllOpenTasks)->Apply(sizes);
 BENCHMARK(BM_BiggestProjectTree)->Apply(sizes);

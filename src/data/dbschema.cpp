@@ -421,12 +421,15 @@ QString DBSchema::versionKey()
     return QStringLiteral("database.tables.version");
 }
 
-QString DBSchema::openLiveCondition()
+QString DBSchema::openLiveCondition(const char *alias)
 {
     // "not (... is not null)" rather than "is null": the latter reads as an
     // equality on the completion-date indexes, which the planner, knowing no
     // better, takes for a short search although most tasks are open.
-    return LiveRows::unindexedCondition() + QStringLiteral(" and not (completed_dt is not null)");
+    const QString completed = alias ? QLatin1String(alias) + QLatin1String(".completed_dt")
+                                    : QStringLiteral("completed_dt");
+    return LiveRows::unindexedCondition(alias) + QStringLiteral(" and not (") + completed
+        + QStringLiteral(" is not null)");
 }
 
 QString DBSchema::completedLiveCondition()

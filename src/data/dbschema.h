@@ -36,8 +36,9 @@ public:
 
     // The rows of the library's project, Completed and Trash counts,
     // without the protection level, written as the indexes of those rows
-    // are defined.
-    static QString openLiveCondition();
+    // are defined; openLiveCondition qualifies its columns by alias ("ai"
+    // gives "ai.deleted_flag") when one is given, for statements that join.
+    static QString openLiveCondition(const char *alias = nullptr);
     static QString completedLiveCondition();
     static QString inTrashCondition();
     // " and (...)": rows up to the protection level bound as one value, and

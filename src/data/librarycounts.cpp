@@ -18,9 +18,10 @@ QString libCountProtection(const QSqlDatabase &db)
 }
 
 // Each kind is counted from an index that holds just the rows it counts
-// in UID order (see DBSchema): the conditions are the indexes' own, the
-// count reads nothing but the index, and a task stored twice counts once
-// without a sort.
+// in UID order (see DBSchema): the conditions are the indexes' own and the
+// count reads nothing but the index. The distinct is no habit: the tasks'
+// UID column has no unique constraint, stored files may hold a UID twice,
+// and such a task counts once.
 const QString kLibCountCompleted = QStringLiteral("select count(distinct ai.uid) from aiitems ai where (")
     + DBSchema::completedLiveCondition() + QStringLiteral(")");
 const QString kLibCountDeleted = QStringLiteral("select count(distinct ai.uid) from aiitems ai where (")
@@ -30,23 +31,21 @@ const QString kLibCountProject = QStringLiteral(
     "select count(distinct ai.uid) from aiitems ai where ai.aiprojects_uid=? and ") + kLibProjectOpenLive;
 const QString kLibCountsByProject = QStringLiteral(
     "select ai.aiprojects_uid, count(distinct ai.uid) from aiitems ai where ") + kLibProjectOpenLive;
-// A task linked to a context several times (with several link types)
-// counts once. The open tasks are read once, from the index that holds just
-// them; each link is then a look-up in that set, and the links come in
-// context and task order from their own index, so counting each task once
-// needs no sort.
-const QString kLibLiveLink = LiveRows::condition("ac");
-QString libOpenTasksWithin(const QSqlDatabase &db)
-{
-    return QStringLiteral(" and ac.itemuid in (select ai.uid from aiitems ai where ") + kLibProjectOpenLive
-        + libCountProtection(db) + QStringLiteral(")");
-}
+// A task linked to a context several times (with several link types, which
+// the links table allows: its rows are told apart by their own UID and
+// type, not by task and context) counts once, hence the distinct. The links
+// come in context and task order from their own index, each open task is
+// then a look-up by UID in the index that holds just the open tasks; the
+// link's live test is written so that the deleted_flag index does not take
+// the scan over.
+const QString kLibOpenLinkedTasks = QStringLiteral(
+    " from aiitemcontext ac, aiitems ai where ai.uid=ac.itemuid and ") + LiveRows::unindexedCondition("ac")
+    + QStringLiteral(" and (") + DBSchema::openLiveCondition("ai") + QStringLiteral(")");
 // One context alone: its links, each task looked up by UID.
-const QString kLibCountContext = QStringLiteral(
-    "select count(distinct ai.uid) from aiitemcontext ac, aiitems ai where ac.contextuid=? and ac.itemuid=ai.uid and ")
-    + kLibLiveLink + QStringLiteral(" and ") + LiveRows::condition("ai") + QStringLiteral(" and ai.completed_dt is null");
-const QString kLibCountsByContext = QStringLiteral(
-    "select ac.contextuid, count(distinct ac.itemuid) from aiitemcontext ac where ") + kLibLiveLink;
+const QString kLibCountContext = QStringLiteral("select count(distinct ac.itemuid)") + kLibOpenLinkedTasks
+    + QStringLiteral(" and ac.contextuid=?");
+const QString kLibCountsByContext = QStringLiteral("select ac.contextuid, count(distinct ac.itemuid)")
+    + kLibOpenLinkedTasks;
 
 const QString kLibCountTasks = QStringLiteral("select count(*) from aiitems where ") + LiveRows::condition();
 const QString kLibCountTrash = QStringLiteral("select count(*) from aiitems where deleted_flag=1");
@@ -102,15 +101,24 @@ QString LibraryCounts::contextCount(const QString &uid, int authenticationLevel)
 
 bool LibraryCounts::projectCounts(int authenticationLevel, QHash<QString, QString> *counts) const
 {
-    return libCountMap(m_db,
-                       kLibCountsByProject + libCountProtection(m_db) + QStringLiteral(" group by ai.aiprojects_uid"),
-                       {authenticationLevel}, counts);
+    return libCountMap(m_db, projectCountsStatement(m_db.driverName()), {authenticationLevel}, counts);
 }
 
 bool LibraryCounts::contextCounts(int authenticationLevel, QHash<QString, QString> *counts) const
 {
-    return libCountMap(m_db, kLibCountsByContext + libOpenTasksWithin(m_db) + QStringLiteral(" group by ac.contextuid"),
-                       {authenticationLevel}, counts);
+    return libCountMap(m_db, contextCountsStatement(m_db.driverName()), {authenticationLevel}, counts);
+}
+
+QString LibraryCounts::projectCountsStatement(const QString &driverName)
+{
+    return kLibCountsByProject + DBSchema::withinProtectionLevel(driverName, QStringLiteral("ai.protectionlevel"))
+        + QStringLiteral(" group by ai.aiprojects_uid");
+}
+
+QString LibraryCounts::contextCountsStatement(const QString &driverName)
+{
+    return kLibCountsByContext + DBSchema::withinProtectionLevel(driverName, QStringLiteral("ai.protectionlevel"))
+        + QStringLiteral(" group by ac.contextuid");
 }
 
 int LibraryCounts::dueTasks(const QDateTime &start, const QDateTime &end, bool includeCompleted,

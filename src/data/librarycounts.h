@@ -24,6 +24,10 @@ public:
     // the statement failed.
     bool projectCounts(int authenticationLevel, QHash<QString, QString> *counts) const;
     bool contextCounts(int authenticationLevel, QHash<QString, QString> *counts) const;
+    // Their statements on a driver ("QSQLITE", "QPSQL"), with the unlocked
+    // level as the one value to bind.
+    static QString projectCountsStatement(const QString &driverName);
+    static QString contextCountsStatement(const QString &driverName);
 
     // Live tasks, counted for the dashboard. An invalid start or end counts
     // without a period.

@@ -28,6 +28,7 @@ private slots:
     void init();
     void countsEqualAFreshCount_data();
     void countsEqualAFreshCount();
+    void recountsInTheCommandsTurnKeepWhatItMoved();
     void emptyingTheTrashCountsAgain();
 };
 
@@ -187,6 +188,32 @@ void CountsAfterCommandsTest::countsEqualAFreshCount_data()
                                  QString(), QStringList{"P", "Q"});
     QTest::newRow("redo and undo of a move to another project") << moving.first << moving.second
                                                                 << QStringList{"P", "Q", "K", "L"};
+    const auto restoring = replayed(UndoRedoObject::DeleteOrRestore, QStringLiteral("d"), QStringLiteral("deleted_flag"),
+                                    QStringLiteral("1"), QStringLiteral("0"));
+    QTest::newRow("redo and undo of a restore") << restoring.first << restoring.second
+                                                << QStringList{"P", "K", trashList};
+    const auto trashingDone = replayed(UndoRedoObject::DeleteOrRestore, QStringLiteral("c"),
+                                       QStringLiteral("deleted_flag"), QStringLiteral("0"), QStringLiteral("1"));
+    QTest::newRow("redo and undo of trashing a completed task") << trashingDone.first << trashingDone.second
+                                                                << QStringList{"P", archive, trashList};
+    const auto protectedCompletion = replayed(UndoRedoObject::CompleteOrReopen, QStringLiteral("b"),
+                                              QStringLiteral("completed_dt"), QString(), done);
+    QTest::newRow("redo and undo of completing a protected task")
+        << protectedCompletion.first << protectedCompletion.second << QStringList{"P", archive};
+    const auto leavingInbox = replayed(UndoRedoObject::NewParent, QStringLiteral("f"), QStringLiteral("super_uid"),
+                                       QString(), QString(), QStringList{"GLOBAL INBOX", "Q"});
+    QTest::newRow("redo and undo of a move out of the inbox") << leavingInbox.first << leavingInbox.second
+                                                              << QStringList{"GLOBAL INBOX", "Q", "L"};
+    const auto movingDone = replayed(UndoRedoObject::NewParent, QStringLiteral("c"), QStringLiteral("super_uid"),
+                                     QString(), QString(), QStringList{"P", "Q"});
+    QTest::newRow("redo and undo of moving a completed task") << movingDone.first << movingDone.second
+                                                              << QStringList{"P", "Q", archive};
+    // A drop below a task of another project: the task follows its new
+    // parent's project.
+    const auto drop = replayed(UndoRedoObject::NewParentsOfDrop, QStringLiteral("e"), QStringLiteral("super_uid"),
+                               QStringList{QString()}, QStringList{"e"}, QStringList{"a"});
+    QTest::newRow("redo and undo of a drop below a task of another project") << drop.first << drop.second
+                                                                             << QStringList{"P", "Q"};
     // recounted: the rows the controllers recount after the command.
     QTest::newRow("complete a linked task") << complete("a") << reopen("a")
                                             << QStringList{"P", "K", "L", archive};
@@ -261,6 +288,41 @@ void CountsAfterCommandsTest::countsEqualAFreshCount()
         why = check(step.first + QStringLiteral(", next turn"));
         QVERIFY2(why.isEmpty(), qPrintable(why));
     }
+}
+
+// A completion moves the counts of its project, its contexts and the
+// archive by one; the recounts the controllers ask for in the same turn
+// keep those and read nothing from the file. A task written behind the
+// program's back shows that: only a later recount finds it.
+void CountsAfterCommandsTest::recountsInTheCommandsTurnKeepWhatItMoved()
+{
+    TestDatabase database(TestDatabase::Content::Schema, TestDatabase::mainConnectionName());
+    QVERIFY2(database.isValid(), qPrintable(database.errorText()));
+    QString error;
+    QVERIFY2(insertFixture(database.db(), &error), qPrintable(error));
+    ActionModel tasks(database.db(), TaskViewParameters(QStringLiteral("P")));
+    Sidebar sidebar(database.db(), 3);
+    QVERIFY(TaskBuilder(database.db(), QStringLiteral("h")).project(QStringLiteral("P")).insert());
+    QVERIFY(ContextLinkBuilder::forTask(database.db(), QStringLiteral("kh"), QStringLiteral("h"), QStringLiteral("K"))
+                .insert());
+    const auto countsAfterRecount = [&sidebar] {
+        QStringList shown;
+        for (ProjectListModel *model : {&sidebar.projects, &sidebar.contexts}) {
+            for (const QString &uid : {QStringLiteral("P"), QStringLiteral("K"), QStringLiteral("GLOBAL COMPLETED")}) {
+                const QModelIndex index = model->indexForUID(uid);
+                if (!index.isValid())
+                    continue;
+                model->updateCountForIndex(index);
+                shown << uid + QLatin1Char('=') + index.sibling(index.row(), ProjectListModel::CountColumn).data().toString();
+            }
+        }
+        return shown;
+    };
+    tasks.completeItem(QStringLiteral("a"), QStringLiteral("2024-03-05 10:00:00 +0000"));
+    // P held a and b, K held a, the archive c.
+    QCOMPARE(countsAfterRecount(), (QStringList{"P=1", "GLOBAL COMPLETED=2", "K=0"}));
+    QCoreApplication::processEvents();
+    QCOMPARE(countsAfterRecount(), (QStringList{"P=2", "GLOBAL COMPLETED=2", "K=1"}));
 }
 
 void CountsAfterCommandsTest::emptyingTheTrashCountsAgain()
