@@ -32,6 +32,9 @@ private slots:
     void quitWithALargeMindMapShownKeepsTheFileWhole();
 
 private:
+    // The kitchen project with its three thousand stocked tasks shown, the
+    // window focused for keys; empty (and the test failed) otherwise.
+    QJsonObject showKitchen();
     // Ctrl+Q, and the program ending within its time; then the file whole,
     // with every stocked task in the kitchen project.
     void quitAndCheckTheFile();
@@ -126,16 +129,11 @@ void QuitWithLargeListTest::cleanup()
 
 void QuitWithLargeListTest::quitRightAfterAnEditKeepsTheFileWhole()
 {
-    const QString kitchen = QStringLiteral("Kitchen renovation");
     const QString added = QStringLiteral("Order the grout");
 
     // Given the kitchen project with its three thousand stocked tasks shown.
-    QString failure;
-    QJsonObject window = openProject(*m_program, kitchen,
-                                     [](const QJsonObject &shown) { return stockedRowsShown(shown) >= 10; }, &failure);
-    QVERIFY2(!window.isEmpty(), qPrintable(failure));
-    const QString windowId = window.value(QStringLiteral("windowId")).toString();
-    QCOMPARE(kestrune::test::xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), windowId}), 0);
+    if (showKitchen().isEmpty())
+        return;
 
     // When a task is added with the keyboard ...
     QVERIFY(P::key(QStringLiteral("ctrl+n")));
@@ -161,15 +159,10 @@ void QuitWithLargeListTest::quitRightAfterAnEditKeepsTheFileWhole()
 
 void QuitWithLargeListTest::quitWithALargeMindMapShownKeepsTheFileWhole()
 {
-    const QString kitchen = QStringLiteral("Kitchen renovation");
-
     // Given the kitchen project with its three thousand stocked tasks shown.
-    QString failure;
-    QJsonObject window = openProject(*m_program, kitchen,
-                                     [](const QJsonObject &shown) { return stockedRowsShown(shown) >= 10; }, &failure);
-    QVERIFY2(!window.isEmpty(), qPrintable(failure));
-    const QString windowId = window.value(QStringLiteral("windowId")).toString();
-    QCOMPARE(kestrune::test::xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), windowId}), 0);
+    QJsonObject window = showKitchen();
+    if (window.isEmpty())
+        return;
 
     // When the user shows it as a mind map ("Diagram" in the top bar's view
     // style picker) ...
@@ -187,6 +180,24 @@ void QuitWithLargeListTest::quitWithALargeMindMapShownKeepsTheFileWhole()
 
     // ... and quits with the map shown.
     quitAndCheckTheFile();
+}
+
+QJsonObject QuitWithLargeListTest::showKitchen()
+{
+    QString failure;
+    const QJsonObject window = openProject(*m_program, QStringLiteral("Kitchen renovation"),
+                                           [](const QJsonObject &shown) { return stockedRowsShown(shown) >= 10; },
+                                           &failure);
+    if (window.isEmpty()) {
+        QTest::qFail(qPrintable(failure), __FILE__, __LINE__);
+        return {};
+    }
+    const QString windowId = window.value(QStringLiteral("windowId")).toString();
+    if (kestrune::test::xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), windowId}) != 0) {
+        QTest::qFail("the window could not be focused", __FILE__, __LINE__);
+        return {};
+    }
+    return window;
 }
 
 void QuitWithLargeListTest::quitAndCheckTheFile()
