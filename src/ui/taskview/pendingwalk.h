@@ -32,6 +32,9 @@ struct AIActionMapWidget::PendingWalk
     QPointer<QAbstractItemModel> model;
     // The style the walk lays out; a slice of another style makes nothing.
     int style = AIActionMapWidget::TaskListStyle;
+    // The style the view shows meanwhile: search results shown on a board
+    // or in panels are laid out as a list.
+    int shownStyle = AIActionMapWidget::TaskListStyle;
     QList<TaskViewWalkFrame> stack;
     QString panelUID;
     int loadflag = 0;
