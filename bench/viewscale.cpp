@@ -428,6 +428,9 @@ void BM_Search(benchmark::State &state)
     const QString word = QStringLiteral("delivery");
     const QString list = QStringLiteral("GLOBAL INBOX");
     state.SetLabel(style == AIActionMapWidget::TaskListStyle ? "list" : "matrix");
+    // The page cache the program gives its file: a sort of the results that
+    // outgrows the default one is written to a temporary file.
+    QSqlQuery(BenchDatabase::openSharedMainDatabase()).exec(QStringLiteral("PRAGMA cache_size = -65536"));
     for (auto _ : state) {
         s.show(list, 0, style);
         s.build();
