@@ -409,7 +409,7 @@ void BM_SearchEverything(benchmark::State &state)
 BENCHMARK(BM_SearchEverything)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 
 // A search of a word that a quarter of the tasks hold in their notes, as the
-// search field runs it from the shown list (the inbox), until the first
+// search field runs it from the shown list, until the first
 // screen of results is shown and until the result list is complete. The
 // figures apart: sql_ms (the search's statement run and its rows read),
 // model_ms (the results' model made: the statement and the tree), frame_ms
@@ -419,14 +419,16 @@ BENCHMARK(BM_SearchEverything)->UseManualTime()->Unit(benchmark::kMillisecond)->
 // frame) and rows. The manual time is the key's cost up to the first
 // screen: model_ms + frame_ms (the search field's own 50 ms wait comes on
 // top). Styles: the list, and the matrix, whose search results are a list.
-// limit: the top bar's row limit (-1 off, 15 its default).
+// limit: the top bar's row limit (-1 off, 15 its default). from: the list
+// shown before, whose scene the search replaces: 0 the inbox (about a
+// thousand rows, all made), 1 an ordinary project.
 void BM_Search(benchmark::State &state)
 {
     Scene &s = scene();
     const auto style = AIActionMapWidget::XA_MapStyles(state.range(0));
     const int limit = int(state.range(1));
     const QString word = QStringLiteral("delivery");
-    const QString list = QStringLiteral("GLOBAL INBOX");
+    const QString list = state.range(2) == 0 ? QStringLiteral("GLOBAL INBOX") : BenchDatabase::ordinaryProjectUID();
     state.SetLabel(style == AIActionMapWidget::TaskListStyle ? "list" : "matrix");
     // The page cache the program gives its file: a sort of the results that
     // outgrows the default one is written to a temporary file.
@@ -496,10 +498,12 @@ void BM_Search(benchmark::State &state)
     reportLoad(state);
 }
 BENCHMARK(BM_Search)
-    ->ArgNames({"style", "limit"})
-    ->Args({AIActionMapWidget::TaskListStyle, -1})
-    ->Args({AIActionMapWidget::TaskListStyle, 15})
-    ->Args({AIActionMapWidget::EisenhowerStyle, -1})
+    ->ArgNames({"style", "limit", "from"})
+    ->Args({AIActionMapWidget::TaskListStyle, -1, 0})
+    ->Args({AIActionMapWidget::TaskListStyle, 15, 0})
+    ->Args({AIActionMapWidget::EisenhowerStyle, -1, 0})
+    ->Args({AIActionMapWidget::TaskListStyle, -1, 1})
+    ->Args({AIActionMapWidget::TaskListStyle, 15, 1})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
