@@ -89,6 +89,22 @@ QString listOf(int kind)
     return kind == 0 ? BenchDatabase::biggestProjectUID() : kFlatProject;
 }
 
+// A list's view parameters; a search's as the task list passes them: every
+// search filter switched off, the limit of the top bar.
+TaskViewParameters parametersOf(const QString &listUID, int loadFlag, const QString &search, int rowLimit)
+{
+    TaskViewParameters parameters(listUID, loadFlag);
+    parameters.searchstring = search;
+    parameters.showRecentlyCompleted = search.isEmpty();
+    if (!search.isEmpty()) {
+        parameters.rowLimit = rowLimit;
+        parameters.searchFilters = {{QStringLiteral("searchFilterForCompleted"), -1},
+                                    {QStringLiteral("searchFilterForEisenhower"), -1},
+                                    {QStringLiteral("searchFilterForReviewDate"), -1}};
+    }
+    return parameters;
+}
+
 // The container window and a view over one list.
 struct Scene : BenchScene::Container
 {
@@ -99,14 +115,12 @@ struct Scene : BenchScene::Container
 
     // Binds a new model over the list; the binding builds nothing yet.
     void show(const QString &listUID, int loadFlag, AIActionMapWidget::XA_MapStyles style,
-              const QString &search = QString())
+              const QString &search = QString(), int rowLimit = -1)
     {
         view->setCurrentProjectUID(listUID, loadFlag);
         view->setMapStyle(style, false);
-        TaskViewParameters parameters(listUID, loadFlag);
-        parameters.searchstring = search;
-        parameters.showRecentlyCompleted = search.isEmpty();
-        auto next = std::make_unique<ActionModel>(BenchDatabase::openSharedMainDatabase(), parameters);
+        auto next = std::make_unique<ActionModel>(BenchDatabase::openSharedMainDatabase(),
+                                                  parametersOf(listUID, loadFlag, search, rowLimit));
         view->setModel(next.get(), false);
         model = std::move(next);
     }
@@ -393,6 +407,107 @@ void BM_SearchEverything(benchmark::State &state)
     reportLoad(state);
 }
 BENCHMARK(BM_SearchEverything)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+
+// A search of a word that a quarter of the tasks hold in their notes, as the
+// search field runs it from the shown list, until the first
+// screen of results is shown and until the result list is complete. The
+// figures apart: sql_ms (the search's statement run and its rows read),
+// model_ms (the results' model made: the statement and the tree), frame_ms
+// (from the model's binding, which makes the view's first pass, to the first
+// frame; bind_ms the binding alone), complete_ms (until every row is made),
+// stall_ms (the longest turn of the event loop after the first
+// frame) and rows. The manual time is the key's cost up to the first
+// screen: model_ms + frame_ms (the search field's own 50 ms wait comes on
+// top). Styles: the list, and the matrix, whose search results are a list.
+// limit: the top bar's row limit (-1 off, 15 its default). from: the list
+// shown before, whose scene the search replaces: 0 the inbox (about a
+// thousand rows, all made), 1 an ordinary project.
+void BM_Search(benchmark::State &state)
+{
+    Scene &s = scene();
+    const auto style = AIActionMapWidget::XA_MapStyles(state.range(0));
+    const int limit = int(state.range(1));
+    const QString word = QStringLiteral("delivery");
+    const QString list = state.range(2) == 0 ? QStringLiteral("GLOBAL INBOX") : BenchDatabase::ordinaryProjectUID();
+    state.SetLabel(style == AIActionMapWidget::TaskListStyle ? "list" : "matrix");
+    // The page cache the program gives its file: a sort of the results that
+    // outgrows the default one is written to a temporary file.
+    QSqlQuery(BenchDatabase::openSharedMainDatabase()).exec(QStringLiteral("PRAGMA cache_size = -65536"));
+    for (auto _ : state) {
+        s.show(list, 0, style);
+        s.build();
+        s.settle();
+
+        // The statement alone, composed by a model of the same view.
+        {
+            const ActionModel probe(BenchDatabase::openSharedMainDatabase(),
+                                    parametersOf(list, 0, QStringLiteral("no such word at all"), limit));
+            const SqlStatement statement =
+                probe.composeModelSQL(false, QString(), list, 0, 0, word, {}, {}, probe.aidFlag(),
+                                      probe.completedFlag(), probe.showTaskStructureFlag(), QString(), QString(),
+                                      probe.authenticationLevel(), -1, -1);
+            QElapsedTimer clock;
+            clock.start();
+            QSqlQuery query(BenchDatabase::openSharedMainDatabase());
+            query.setForwardOnly(true);
+            query.prepare(statement.text());
+            for (int i = 0; i < statement.values().size(); ++i)
+                query.bindValue(i, statement.values().at(i));
+            query.exec();
+            int rows = 0;
+            while (query.next()) {
+                for (int c = 0; c < 28; ++c)
+                    benchmark::DoNotOptimize(query.value(c));
+                ++rows;
+            }
+            state.counters["sql_ms"] = double(clock.nsecsElapsed()) / 1e6;
+            state.counters["sql_rows"] = rows;
+        }
+
+        // The key's path in the program: the task list makes the results'
+        // model and binds it, which builds the view's first pass at once.
+        s.view->setCurrentProjectUID(list, 0);
+        s.view->setMapStyle(style, false);
+        QElapsedTimer clock;
+        clock.start();
+        auto next = std::make_unique<ActionModel>(BenchDatabase::openSharedMainDatabase(),
+                                                  parametersOf(list, 0, word, limit));
+        const double loaded = double(clock.nsecsElapsed()) / 1e6;
+        bool swapped = false;
+        const auto connection =
+            QObject::connect(s.window, &QQuickWindow::frameSwapped, s.window, [&swapped] { swapped = true; });
+        clock.start();
+        s.view->setModel(next.get(), false);
+        s.model = std::move(next);
+        const double bound = double(clock.nsecsElapsed()) / 1e6;
+        s.window->requestUpdate();
+        waitFor([&swapped] { return swapped; }, 600000);
+        const double frame = double(clock.nsecsElapsed()) / 1e6;
+        QObject::disconnect(connection);
+        const Wait rest = waitFor([&s] { return s.settled(); }, 600000);
+        state.SetIterationTime((loaded + frame) / 1e3);
+        state.counters["model_ms"] = loaded;
+        state.counters["bind_ms"] = bound;
+        state.counters["frame_ms"] = frame;
+        state.counters["complete_ms"] = double(clock.nsecsElapsed()) / 1e6;
+        state.counters["stall_ms"] = double(rest.longestNs) / 1e6;
+        state.counters["rows"] = s.model->rowCount();
+        state.counters["nodes"] = s.view->madeNodeCount();
+        s.settle();
+    }
+    reportLoad(state);
+}
+BENCHMARK(BM_Search)
+    ->ArgNames({"style", "limit", "from"})
+    ->Args({AIActionMapWidget::TaskListStyle, -1, 0})
+    ->Args({AIActionMapWidget::TaskListStyle, 15, 0})
+    ->Args({AIActionMapWidget::EisenhowerStyle, -1, 0})
+    ->Args({AIActionMapWidget::TaskListStyle, -1, 1})
+    ->Args({AIActionMapWidget::TaskListStyle, 15, 1})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(3);
 
 // The same resident sizes of another process, in MiB; 0 when it has ended.
 double processMegabytes(qint64 pid, const char *field)

@@ -1785,6 +1785,8 @@ private:
         // right of the viewport instead.
         int rightX = 0;
         QString targetUID;
+        // The style the view shows, when the walk lays out another.
+        int shownStyle = -1;
     };
     // The styles whose scene is made in a first pass and slices.
     static bool isSlicedStyle(int style);

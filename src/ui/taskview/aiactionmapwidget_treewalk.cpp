@@ -66,6 +66,7 @@ void AIActionMapWidget::parseTree(const QModelIndex &parentIndex, QQuickItem *pa
     auto walk = QSharedPointer<PendingWalk>::create();
     walk->model = model;
     walk->style = _mapStyle;
+    walk->shownStyle = m_walkPause.shownStyle >= 0 ? m_walkPause.shownStyle : _mapStyle;
     walk->panelUID = panelUID;
     walk->loadflag = loadflag;
     walk->startY = _layoutCursorY;

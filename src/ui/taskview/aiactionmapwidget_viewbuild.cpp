@@ -212,14 +212,16 @@ void AIActionMapWidget::reloadTaskmap(bool restore, const QString &selectUIDAfte
             // of what will be shown, a quarter viewport beyond it, and the
             // row to select; the rest follows after the first frame, the
             // next rows within a slice or two, well before a wheel can
-            // reach them.
-            if (isSlicedStyle(shownStyle) && !searchAsList && m_scene->viewportFirst()) {
+            // reach them. Search results are a list in every style, and
+            // made like one.
+            if ((isSlicedStyle(shownStyle) || searchAsList) && m_scene->viewportFirst()) {
                 QQuickItem *scrollView = sceneItem(names::scrollView);
                 int viewport = scrollView ? scrollView->property("viewportHeight").toInt() : 0;
                 if (viewport <= 0)
                     viewport = scrollView && scrollView->height() > 0 ? int(scrollView->height()) : 1080;
                 const int viewportWidth = scrollView && scrollView->width() > 0 ? int(scrollView->width()) : 1920;
                 m_walkPause.armed = true;
+                m_walkPause.shownStyle = shownStyle;
                 m_walkPause.bottomY = std::max(0, restore ? scrollY.toInt() : 0) + viewport + viewport / 4;
                 m_walkPause.rightX =
                     std::max(0, restore ? scrollX.toInt() : 0) + viewportWidth + viewportWidth / 4;

@@ -30,8 +30,12 @@ struct TaskViewWalkFrame
 struct AIActionMapWidget::PendingWalk
 {
     QPointer<QAbstractItemModel> model;
-    // The style the walk lays out; a slice of another style makes nothing.
+    // The style the walk lays out.
     int style = AIActionMapWidget::TaskListStyle;
+    // The style the view shows meanwhile, the same but for search results
+    // on a board or in panels, which are laid out as a list; a slice while
+    // the view shows another style makes nothing.
+    int shownStyle = AIActionMapWidget::TaskListStyle;
     QList<TaskViewWalkFrame> stack;
     QString panelUID;
     int loadflag = 0;

@@ -128,6 +128,7 @@ void AIActionMapWidget::SceneBuilder::watch()
     QQuickItem *scrollView = m_view.sceneItem(sceneNames::scrollView);
     m_lateNodesScrollView = scrollView;
     m_cullLateNodes = true;
+    m_culledStyle = walk->shownStyle;
     walk->containerWidth = scrollView ? scrollView->width() : m_view._maxX + 22;
     const int made = std::max(1, walk->madeRows);
     const int average = (walk->layout.cursorY - walk->startY) / made;
@@ -176,7 +177,7 @@ bool AIActionMapWidget::SceneBuilder::run(qint64 budgetNs)
     // that does not ends the walk (the change that removed it queues a
     // rebuild of its own).
     QAbstractItemModel *model = walk->model.data();
-    bool usable = model && model == m_view.m_model.data() && m_view._mapStyle == walk->style;
+    bool usable = model && model == m_view.m_model.data() && m_view._mapStyle == walk->shownStyle;
     for (TaskViewWalkFrame &frame : walk->stack) {
         if (!usable)
             break;
@@ -197,6 +198,8 @@ bool AIActionMapWidget::SceneBuilder::run(qint64 budgetNs)
     const int keptItemWidth = m_view._itemWidth;
     const int keptItemHeight = m_view._itemHeight;
     const bool keptBuildMark = m_view.m_buildInProgress;
+    const XA_MapStyles keptStyle = m_view._mapStyle;
+    m_view._mapStyle = XA_MapStyles(walk->style);
     m_view.setLayoutState(walk->layout);
     m_view._itemWidth = walk->itemWidth;
     m_view._itemHeight = walk->itemHeight;
@@ -220,6 +223,7 @@ bool AIActionMapWidget::SceneBuilder::run(qint64 budgetNs)
     if (ownCache)
         m_view.m_nodeCache.reset();
     walk->pause(m_view.layoutState(), m_view._itemWidth, m_view._itemHeight);
+    m_view._mapStyle = keptStyle;
     m_view.setLayoutState(kept);
     m_view._itemWidth = keptItemWidth;
     m_view._itemHeight = keptItemHeight;
@@ -231,7 +235,9 @@ bool AIActionMapWidget::SceneBuilder::run(qint64 budgetNs)
         const qreal containerWidth = walk->containerWidth;
         const bool selecting = m_view._selectionModel && m_view._selectionModel->hasSelection();
         const bool multi = selecting && m_view._selectionModel->selectedRows(0).size() > 1;
-        const bool list = walk->style == TaskListStyle;
+        // Search results on a board or in panels keep the width they are
+        // made with, as the rows of the first pass do.
+        const bool list = walk->style == TaskListStyle && walk->shownStyle == TaskListStyle;
         for (int i = from; i < count; ++i) {
             QQuickItem *node = m_view._nodemap.at(i);
             if (!node)
@@ -323,7 +329,7 @@ void AIActionMapWidget::SceneBuilder::setContainerWidth(qreal width)
 
 void AIActionMapWidget::SceneBuilder::revealLateNodes()
 {
-    if (!m_cullLateNodes || !m_view.isSlicedStyle(m_view._mapStyle))
+    if (!m_cullLateNodes || m_view._mapStyle != m_culledStyle)
         return;
     const QPair<int, int> shown = lateRowsWindow(m_lateNodesScrollView.data());
     // The root node keeps its own visibility.

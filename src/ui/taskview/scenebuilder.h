@@ -75,5 +75,7 @@ private:
     // Set from the first pause to the next scene reset; the scroll view the
     // shown place is read from.
     bool m_cullLateNodes = false;
+    // The style the view showed while those rows were made.
+    int m_culledStyle = AIActionMapWidget::TaskListStyle;
     QPointer<QQuickItem> m_lateNodesScrollView;
 };

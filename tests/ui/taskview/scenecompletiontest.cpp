@@ -138,9 +138,14 @@ private slots:
     void wholeSceneOnDemand();
     void pendingWalkEnds_data();
     void pendingWalkEnds();
+    // Search results shown on a board or in panels are a list, made like one.
+    void searchOnABoardIsMadeLikeAList_data();
+    void searchOnABoardIsMadeLikeAList();
+    void newSearchEndsTheOneStillBeingMade();
     void restoredScrollOffsetIsMadeFirst();
     void selectionReachesLateNodes();
     void oneRowRefreshMakesNoOtherRow();
+    void rowsFarFromViewAreNotDrawn_data();
     void rowsFarFromViewAreNotDrawn();
     void smallListIsCompleteAtOnce();
     void replacedSceneLeavesTheWindowAtOnce();
@@ -148,7 +153,8 @@ private slots:
     void switchDestroysTheOldSceneInTheSameTurn();
 
 private:
-    void open(const QString &project, bool viewportFirst, int style = AIActionMapWidget::TaskListStyle);
+    void open(const QString &project, bool viewportFirst, int style = AIActionMapWidget::TaskListStyle,
+              const QString &search = QString());
     QList<QQuickItem *> madeNodes() const;
     // Where the scene's connectors lie, in the order they were made.
     QList<QRect> connectorRects() const;
@@ -218,12 +224,14 @@ void SceneCompletionTest::cleanup()
     QSettings().clear();
 }
 
-void SceneCompletionTest::open(const QString &project, bool viewportFirst, int style)
+void SceneCompletionTest::open(const QString &project, bool viewportFirst, int style, const QString &search)
 {
     m_engine = std::make_unique<QQmlApplicationEngine>();
     m_window = TaskViewScene::load(*m_engine);
     QVERIFY(m_window);
-    m_model = std::make_unique<ActionModel>(m_database->db(), TaskViewParameters(project));
+    TaskViewParameters parameters(project);
+    parameters.searchstring = search;
+    m_model = std::make_unique<ActionModel>(m_database->db(), parameters);
     m_view = std::make_unique<AIActionMapWidget>();
     m_view->startupFinised();
     m_view->initSceneView(m_engine.get(), m_window);
@@ -526,6 +534,89 @@ void SceneCompletionTest::pendingWalkEnds()
     QCOMPARE(uids.size(), nodes.size());
 }
 
+void SceneCompletionTest::searchOnABoardIsMadeLikeAList_data()
+{
+    QTest::addColumn<int>("style");
+    QTest::newRow("matrix") << int(AIActionMapWidget::EisenhowerStyle);
+    QTest::newRow("dashboard") << int(AIActionMapWidget::DashboardStyle);
+}
+
+void SceneCompletionTest::searchOnABoardIsMadeLikeAList()
+{
+    QFETCH(int, style);
+    const QString search = QStringLiteral("Task");
+    // Every result at once, as the reference.
+    open(kBig, false, style, search);
+    m_view->reloadTaskmap(false);
+    QVERIFY(m_view->isSceneComplete());
+    const QList<QQuickItem *> fullNodes = m_view->nodes();
+    const QList<Placed> full = placed(fullNodes);
+    QList<qreal> fullWidths;
+    for (QQuickItem *node : fullNodes)
+        fullWidths.append(node->width());
+    const QSize fullExtent = m_view->lastBuildExtent();
+    const int results = m_model->rowCount(QModelIndex());
+    QVERIFY2(results >= kTopLevel, qPrintable(QString::number(results)));
+    QCOMPARE(full.size(), results + 1);
+    cleanup();
+
+    open(kBig, true, style, search);
+    QSignalSpy completed(m_view.get(), &AIActionMapWidget::sceneCompleted);
+    m_view->reloadTaskmap(false);
+    // The first pass: the rows of a viewport and a quarter of one more.
+    const int first = m_view->madeNodeCount();
+    QVERIFY2(first > 12 && first < 60, qPrintable(QString::number(first)));
+    QVERIFY(!m_view->isSceneComplete());
+    QCOMPARE(completed.count(), 0);
+    // The view goes on showing its own style while the rest is made.
+    QCOMPARE(int(m_view->mapStyle()), style);
+
+    QVERIFY(completed.wait(kCompletionWaitMs));
+    QVERIFY(m_view->isSceneComplete());
+    const QList<QQuickItem *> nodes = m_view->nodes();
+    QCOMPARE(placed(nodes), full);
+    QList<qreal> widths;
+    for (QQuickItem *node : nodes)
+        widths.append(node->width());
+    QCOMPARE(widths, fullWidths);
+    QCOMPARE(m_view->lastBuildExtent(), fullExtent);
+}
+
+void SceneCompletionTest::newSearchEndsTheOneStillBeingMade()
+{
+    // The results of a search on the matrix, still being made when the next
+    // search is bound.
+    open(kBig, true, AIActionMapWidget::EisenhowerStyle, QStringLiteral("Task"));
+    m_view->reloadTaskmap(false);
+    QVERIFY(!m_view->isSceneComplete());
+    const QList<QPointer<QQuickItem>> old = guarded(madeNodes());
+    QVERIFY(!old.isEmpty());
+
+    TaskViewParameters next(kBig);
+    next.searchstring = QStringLiteral("Task 11");
+    auto narrower = std::make_unique<ActionModel>(m_database->db(), next);
+    m_view->setModel(narrower.get(), false);
+    std::swap(m_model, narrower);
+    narrower.reset();
+    // Nothing of the first search is left, made or to be made.
+    QCOMPARE(m_view->retiredItemCount(), 0);
+    for (const QPointer<QQuickItem> &node : old)
+        QVERIFY(!node);
+    QVERIFY(waitForCompletion());
+    // Task 11, Tasks 110 to 119 and Tasks 1100 to 1199, each once.
+    QSet<QString> expected;
+    for (int i : {11, 110, 1100})
+        for (int j = i; j < (i == 11 ? 12 : (i == 110 ? 120 : 1200)); ++j)
+            expected.insert(taskUID(j));
+    QSet<QString> shown;
+    const QList<QQuickItem *> nodes = m_view->nodes();
+    for (QQuickItem *node : nodes.mid(1))
+        shown.insert(node->property("itemUID").toString());
+    QCOMPARE(nodes.size(), expected.size() + 1);
+    QCOMPARE(shown, expected);
+    QCOMPARE(madeNodes().size(), nodes.size());
+}
+
 void SceneCompletionTest::restoredScrollOffsetIsMadeFirst()
 {
     open(kBig, true);
@@ -592,9 +683,20 @@ void SceneCompletionTest::oneRowRefreshMakesNoOtherRow()
     QVERIFY(!m_view->isReloadPending());
 }
 
+void SceneCompletionTest::rowsFarFromViewAreNotDrawn_data()
+{
+    QTest::addColumn<int>("style");
+    QTest::addColumn<QString>("search");
+    QTest::newRow("a long list") << int(AIActionMapWidget::TaskListStyle) << QString();
+    QTest::newRow("search results on the dashboard") << int(AIActionMapWidget::DashboardStyle)
+                                                     << QStringLiteral("Task");
+}
+
 void SceneCompletionTest::rowsFarFromViewAreNotDrawn()
 {
-    open(kBig, true);
+    QFETCH(int, style);
+    QFETCH(QString, search);
+    open(kBig, true, style, search);
     m_view->reloadTaskmap(false);
     QVERIFY(waitForCompletion());
     QQuickItem *view = scrollView();
