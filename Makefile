@@ -11,7 +11,7 @@ UBSAN_DIR ?= $(BUILD_DIR)-ubsan
 UBSAN_TESTS ?=
 UBSAN_FLAGS = -fsanitize=undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer
 
-.PHONY: all bootstrap configure build run test test-screen test-ubsan bench clean
+.PHONY: all bootstrap configure build run test test-screen test-ubsan bench format format-check clean
 
 all: build
 
@@ -54,6 +54,28 @@ bench: bootstrap
 	@cmake -S . -B $(BUILD_DIR)-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DKESTRUNE_BUILD_BENCH=ON >/dev/null
 	@cmake --build $(BUILD_DIR)-bench -j $(JOBS)
 	@scripts/run-bench $(BUILD_DIR)-bench
+
+# The layout of the C++ sources is .clang-format's, written for clang-format 14
+# (other versions lay some lines out differently). `make format` applies it to
+# every tracked .cpp and .h file; `make format-check` changes nothing and fails
+# naming the files that differ. Neither is part of `make test`.
+CLANG_FORMAT ?= clang-format
+FORMAT_FILES = git ls-files -z -- '*.cpp' '*.h'
+
+format:
+	@$(FORMAT_FILES) | xargs -0 -r -n 50 -P $(JOBS) $(CLANG_FORMAT) -i
+
+format-check:
+	@$(CLANG_FORMAT) --version | grep -q ' version 14\.' || \
+	  echo "Note: .clang-format is written for clang-format 14; $$($(CLANG_FORMAT) --version) may differ."
+	@out=$$($(FORMAT_FILES) | xargs -0 -r -n 100 $(CLANG_FORMAT) --dry-run --Werror --ferror-limit=1 2>&1); \
+	status=$$?; \
+	files=$$(printf '%s\n' "$$out" | sed -n 's/^\(.*\):[0-9]*:[0-9]*: error: code should be clang-formatted.*/\1/p' | sort -u); \
+	if [ -n "$$files" ]; then \
+	  echo "These files differ from .clang-format's layout ('make format' applies it):"; \
+	  printf '%s\n' "$$files" | sed 's/^/  /'; exit 1; fi; \
+	if [ $$status -ne 0 ]; then printf '%s\n' "$$out"; echo "$(CLANG_FORMAT) failed."; exit 1; fi; \
+	echo "All C++ files follow .clang-format."
 
 clean:
 	rm -rf $(BUILD_DIR) $(BUILD_DIR)-bench $(UBSAN_DIR)
