@@ -439,6 +439,7 @@ public slots:
     void setMapSizeByMax(int maxX, int maxY, bool forceXAdjust, bool forceYAdjust);
     void setMapSizeByMax(int maxX, int maxY, bool forceXAdjust);
     void setMapSizeByMax(int maxX, int maxY);
+    void adjustNodemapToWidth(int width = -1);
     void adjustNodeToWidth(QQuickItem *nod, int width = -1);
     void adjustNodemapByImplicitHeight();
     void hideAccessoryButtons();
@@ -1388,6 +1389,7 @@ public slots:
     void setupFlickableForKanbanBoard();
     void setupFlickableForDashboard();
     void setInDragModeForContainer(bool inDragOperation);
+    void _reloadFromModel();
 
     // ---- Model binding and the calendar preview --------------------------
     // (_binding.cpp, _calendarpreview.cpp)

@@ -59,7 +59,7 @@ QList<QQuickItem *> AIActionMapWidget::SceneBuild::connections() const
     return m_view._connectionmap;
 }
 
-// ---- The view's members that hand on to the scene build ---------------
+// ---- What the view hands on ----------------------------------------------------
 
 QQuickItem *AIActionMapWidget::createMapConnection(const QLine &connection,
                                                    XAGraphicsLineItem::XA_LineStyles lineStyle)

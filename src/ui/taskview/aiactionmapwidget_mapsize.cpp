@@ -180,7 +180,12 @@ void AIActionMapWidget::SceneBuild::hideAccessoryButtons()
     }
 }
 
-// ---- The view's members that hand on to the scene build ---------------
+// ---- What the view hands on ----------------------------------------------------
+
+void AIActionMapWidget::adjustNodemapToWidth(int width)
+{
+    m_build->adjustNodemapToWidth(width);
+}
 
 void AIActionMapWidget::setMapSizeByMax(int maxX, int maxY, bool forceXAdjust, bool forceYAdjust)
 {

@@ -167,7 +167,7 @@ const QList<QQuickItem *> &AIActionMapWidget::SceneBuild::madeNodes() const
     return m_view._nodemap;
 }
 
-// ---- The view's members that hand on to the scene build ---------------
+// ---- What the view hands on ----------------------------------------------------
 
 QQuickItem *AIActionMapWidget::createMapNode(const QModelIndex &index, const QString &itemuid,
                                              const QString &projectuid, const QString &nodetype,

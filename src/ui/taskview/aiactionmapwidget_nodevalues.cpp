@@ -421,7 +421,7 @@ bool AIActionMapWidget::SceneBuild::isReadOnlySharedProject(const ActionModel *m
     return model->getProjectMemberTypeForSharedProjectUID(projectUID) == 0;
 }
 
-// ---- The view's members that hand on to the scene build ---------------
+// ---- What the view hands on ----------------------------------------------------
 
 bool AIActionMapWidget::beginNodeValueCache(const QModelIndex &parent)
 {

@@ -74,7 +74,7 @@ void AIActionMapWidget::SceneBuild::revealLateNodes()
     m_scene->revealLateNodes();
 }
 
-// ---- The view's members that hand on to the scene build ---------------
+// ---- What the view hands on ----------------------------------------------------
 
 bool AIActionMapWidget::isSceneComplete() const
 {

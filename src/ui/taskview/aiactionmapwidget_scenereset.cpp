@@ -165,7 +165,12 @@ int AIActionMapWidget::SceneBuild::retiredItemCount() const
     return m_view.m_retiredItems.count();
 }
 
-// ---- The view's members that hand on to the scene build ---------------
+// ---- What the view hands on ----------------------------------------------------
+
+void AIActionMapWidget::_reloadFromModel()
+{
+    m_build->_reloadFromModel();
+}
 
 void AIActionMapWidget::resetSceneView()
 {

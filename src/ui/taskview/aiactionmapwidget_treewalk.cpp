@@ -280,7 +280,7 @@ bool AIActionMapWidget::SceneBuild::walkRows(PendingWalk &walk, bool firstPass, 
     return true;
 }
 
-// ---- The view's members that hand on to the scene build ---------------
+// ---- What the view hands on ----------------------------------------------------
 
 AIActionMapWidget::LayoutState AIActionMapWidget::layoutState() const
 {

@@ -432,7 +432,7 @@ void AIActionMapWidget::SceneBuild::centerWorkBreakdownRoot(int maxX)
     }
 }
 
-// ---- The view's members that hand on to the scene build ---------------
+// ---- What the view hands on ----------------------------------------------------
 
 void AIActionMapWidget::reloadTaskmap()
 {

@@ -75,6 +75,7 @@ struct AIActionMapWidget::SceneBuild
     void setupFlickableForKanbanBoard();
     void setupFlickableForDashboard();
     void setInDragModeForContainer(bool inDragOperation);
+    void _reloadFromModel();
     QQuickItem *calendarPreview() const;
     int retiredItemCount() const;
 
@@ -102,13 +103,10 @@ struct AIActionMapWidget::SceneBuild
     void setMapSizeByMax(int maxX, int maxY, bool forceXAdjust, bool forceYAdjust);
     void setMapSizeByMax(int maxX, int maxY, bool forceXAdjust);
     void setMapSizeByMax(int maxX, int maxY);
+    void adjustNodemapToWidth(int width);
     void adjustNodeToWidth(QQuickItem *nod, int width);
     void adjustNodemapByImplicitHeight();
     void hideAccessoryButtons();
-
-    // Nothing calls this yet; the view hands it on again once the QML or
-    // another controller does.
-    void _reloadFromModel();
 
 private:
     // The builder runs the slices of the walk and reads its lookups.
@@ -171,7 +169,4 @@ private:
     // statements before their nodes are made, and the projects and lanes
     // once each. Only the outermost walk makes and drops them.
     QSharedPointer<NodeValueCache> m_nodeCache;
-
-    // Map size (aiactionmapwidget_mapsize.cpp).
-    void adjustNodemapToWidth(int width = -1);
 };
