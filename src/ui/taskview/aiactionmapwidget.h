@@ -1368,8 +1368,8 @@ public slots:
     void reloadTaskmap();
     void reloadTaskmap(bool restore);
     void reloadTaskmap(bool restore, const QString &selectUIDAfterReload);
-    // Until the scene exists these rebuild, select and read the bars as the
-    // task list's add commands need.
+    // The task list's add commands: with autoEdit the task selected after
+    // the rebuild opens for editing.
     void reloadTaskmap(bool restore, const QString &selectUIDAfterReload, bool autoEdit);
     void reloadRootNode();
     void reloadNode(const QString &uid);

@@ -101,16 +101,6 @@ void AIActionMapWidget::SceneBuild::setMapSizeByMax(int maxX, int maxY, bool for
     }
 }
 
-void AIActionMapWidget::SceneBuild::setMapSizeByMax(int maxX, int maxY, bool forceXAdjust)
-{
-    setMapSizeByMax(maxX, maxY, forceXAdjust, false);
-}
-
-void AIActionMapWidget::SceneBuild::setMapSizeByMax(int maxX, int maxY)
-{
-    setMapSizeByMax(maxX, maxY, false, false);
-}
-
 namespace {
 
 // Every list node ends at the same right edge, whatever its indentation.
@@ -194,12 +184,12 @@ void AIActionMapWidget::setMapSizeByMax(int maxX, int maxY, bool forceXAdjust, b
 
 void AIActionMapWidget::setMapSizeByMax(int maxX, int maxY, bool forceXAdjust)
 {
-    m_build->setMapSizeByMax(maxX, maxY, forceXAdjust);
+    m_build->setMapSizeByMax(maxX, maxY, forceXAdjust, false);
 }
 
 void AIActionMapWidget::setMapSizeByMax(int maxX, int maxY)
 {
-    m_build->setMapSizeByMax(maxX, maxY);
+    m_build->setMapSizeByMax(maxX, maxY, false, false);
 }
 
 void AIActionMapWidget::adjustNodeToWidth(QQuickItem *nod, int width)

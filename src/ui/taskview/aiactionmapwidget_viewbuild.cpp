@@ -29,21 +29,6 @@ constexpr char kFilterBar[] = "mapFilterBar";
 
 } // namespace
 
-void AIActionMapWidget::SceneBuild::reloadTaskmap()
-{
-    reloadTaskmap(true, QString(), false);
-}
-
-void AIActionMapWidget::SceneBuild::reloadTaskmap(bool restore)
-{
-    reloadTaskmap(restore, QString(), false);
-}
-
-void AIActionMapWidget::SceneBuild::reloadTaskmap(bool restore, const QString &selectUIDAfterReload)
-{
-    reloadTaskmap(restore, selectUIDAfterReload, false);
-}
-
 void AIActionMapWidget::SceneBuild::reloadTaskmap(bool restore, const QString &selectUIDAfterReload, bool autoEdit)
 {
     // Noted for the callers' tests, which watch whether the list was rebuilt.
@@ -436,17 +421,17 @@ void AIActionMapWidget::SceneBuild::centerWorkBreakdownRoot(int maxX)
 
 void AIActionMapWidget::reloadTaskmap()
 {
-    m_build->reloadTaskmap();
+    m_build->reloadTaskmap(true, QString(), false);
 }
 
 void AIActionMapWidget::reloadTaskmap(bool restore)
 {
-    m_build->reloadTaskmap(restore);
+    m_build->reloadTaskmap(restore, QString(), false);
 }
 
 void AIActionMapWidget::reloadTaskmap(bool restore, const QString &selectUIDAfterReload)
 {
-    m_build->reloadTaskmap(restore, selectUIDAfterReload);
+    m_build->reloadTaskmap(restore, selectUIDAfterReload, false);
 }
 
 void AIActionMapWidget::reloadTaskmap(bool restore, const QString &selectUIDAfterReload, bool autoEdit)

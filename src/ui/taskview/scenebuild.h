@@ -36,9 +36,7 @@ struct AIActionMapWidget::SceneBuild
     SceneBuild &operator=(const SceneBuild &) = delete;
 
     // View build (aiactionmapwidget_viewbuild.cpp).
-    void reloadTaskmap();
-    void reloadTaskmap(bool restore);
-    void reloadTaskmap(bool restore, const QString &selectUIDAfterReload);
+    // One rebuild of the scene, or one merged rebuild after the running one.
     void reloadTaskmap(bool restore, const QString &selectUIDAfterReload, bool autoEdit);
     QString rootNodeUID() const;
     void reloadRootNode();
@@ -101,8 +99,6 @@ struct AIActionMapWidget::SceneBuild
 
     // Map size and node widths (aiactionmapwidget_mapsize.cpp).
     void setMapSizeByMax(int maxX, int maxY, bool forceXAdjust, bool forceYAdjust);
-    void setMapSizeByMax(int maxX, int maxY, bool forceXAdjust);
-    void setMapSizeByMax(int maxX, int maxY);
     void adjustNodemapToWidth(int width);
     void adjustNodeToWidth(QQuickItem *nod, int width);
     void adjustNodemapByImplicitHeight();
