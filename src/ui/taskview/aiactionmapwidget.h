@@ -62,7 +62,10 @@ class XAPrivateCloudSyncController;
 //   aiactionmapwidget_core.cpp        construction, view styles, pickers, pending edits, insets
 //   aiactionmapwidget_metrics.cpp     scale and metrics, node looks, backgrounds, top-bar state
 //   aiactionmapwidget_scene.cpp       scene set-up and the start-up UI settings
-//   aiactionmapwidget_connectors.cpp  connector lines between nodes
+//   aiactionmapwidget_connectors.cpp  connector lines between nodes (with nodes, node
+//                                     values, tree walk, scene completion, map size,
+//                                     view build and scene reset: the scene build,
+//                                     scenebuild.h)
 //   aiactionmapwidget_selection.cpp   selection (with keys, geometry, lookup, edits and
 //                                     text edit: the node interaction, nodeinteraction.h)
 //   aiactionmapwidget_commands.cpp    what other controllers set on the command surfaces
@@ -144,7 +147,6 @@ public:
     ProjectListModel *contextModel() const;
     XAGlobalsHandler *globalsHandler() const;
     AICloudLoginInspectorHandler *cloudLoginHandler() const;
-    QString rootNodeUID() const;
     QString currentTitle() const;
     // The number of scene builds run since construction (tree, matrix,
     // kanban and dashboard builds), for the views and tests that must know
@@ -200,7 +202,6 @@ public slots:
     void hideContextMenu();
     void scrollBarMoved(int value = 0);
     void viewStyleChanged();
-    void reloadRootNode();
     void disableAutoReload();
     void enableAutoReload();
     void clearSelection();
@@ -316,7 +317,10 @@ public slots:
     void reloadCloudSyncStatus();
     void unlockScrollInList();
 
-    // ---- Connector lines (_connectors.cpp) --------------------------------
+    // ---- Connector lines (aiactionmapwidget_connectors.cpp) -----------------
+    // This section and the node, node value, tree walk, scene completion,
+    // map size, view build and scene reset sections hand on to the scene
+    // build (scenebuild.h), which holds their bodies.
 public:
     // A connector from the line's start to its end point in map-container
     // pixels, drawn in `lineStyle`; null when none could be made.
@@ -324,7 +328,7 @@ public:
                                     XAGraphicsLineItem::XA_LineStyles lineStyle);
     QList<QQuickItem *> connections() const;
 
-    // ---- Node factory and node values (_nodes.cpp) -------------------------
+    // ---- Node factory (aiactionmapwidget_nodes.cpp) -------------------------
 public:
     // One node for a row of a task model (the root index of a model for a
     // list's root node), created synchronously in a context of its own and
@@ -332,11 +336,6 @@ public:
     QQuickItem *createMapNode(const QModelIndex &index, const QString &itemuid,
                               const QString &projectuid, const QString &nodetype,
                               const QString &title, int x, int y);
-    // Copies a row's values into a node, or with loadInspector into the
-    // task inspector.
-    void loadValuesInNode(QQuickItem *node, const QString &nodetype, const QModelIndex &index,
-                          bool loadInspector);
-    void loadThumbnailForTaskUIDInNode(QQuickItem *node, const QString &uid);
     // What a node keeps of its row: a persistent index, which outlives
     // reloads of the model's rows; for the root (row -1) the root index,
     // which points at no row and carries the model.
@@ -346,6 +345,28 @@ public:
     QList<QQuickItem *> nodes();
     // The nodes made so far, in the same order; never makes one.
     const QList<QQuickItem *> &madeNodes() const;
+
+    // ---- Node values (aiactionmapwidget_nodevalues.cpp) ----------------------
+public:
+    // Copies a row's values into a node, or with loadInspector into the
+    // task inspector.
+    void loadValuesInNode(QQuickItem *node, const QString &nodetype, const QModelIndex &index,
+                          bool loadInspector);
+    void loadThumbnailForTaskUIDInNode(QQuickItem *node, const QString &uid);
+
+private:
+    // A shared project the user joined as a read-only member.
+    static bool isReadOnlySharedProject(const ActionModel *model, const QString &projectUID);
+    // The lookups of one walk: the tasks below `parent` are read in a few
+    // statements before their nodes are made, and the projects and lanes
+    // once each. Only the outermost walk makes and drops them.
+    struct NodeValueCache;
+    bool beginNodeValueCache(const QModelIndex &parent);
+    bool beginNodeValueCache(ActionModel *model, const QStringList &uids);
+    void endNodeValueCache();
+    // Every link of a task from the walk's batch; `found` false when the
+    // walk did not read that task.
+    QList<QStringList> cachedContextLinks(const ActionModel *model, const QString &uid, bool *found) const;
 
     // ---- What the nodes call (_nodecalls.cpp) ------------------------------
     // A node hands over its index as it holds it (persistent); an index that
@@ -359,7 +380,7 @@ public slots:
     void loadSubtasksModelOnQuickItem(QQuickItem *selector, const QString &itemUID, const QString &projectUID,
                                       const QString &text, bool includeCompleted = true);
 
-    // ---- Tree walk and placement (_treewalk.cpp) ---------------------------
+    // ---- Tree walk and placement (aiactionmapwidget_treewalk.cpp) ------------
 public:
     // The placement state a build seeds and the walk advances.
     struct LayoutState
@@ -379,6 +400,9 @@ public:
     // first, under parentNode, by the current view style.
     void parseTree(const QModelIndex &parentIndex, QQuickItem *parentNode, int level,
                    const QPoint &dockingPoint, const QString &panelUID, int loadflag);
+
+    // ---- Scene completion (aiactionmapwidget_scenecompletion.cpp) ------------
+public:
     // A long task list is made viewport first: the build makes the rows the
     // user sees (and a viewport more), and the rest follows in short slices
     // from the event loop. The scene is complete when the walk has ended.
@@ -404,11 +428,14 @@ public:
     void setSceneSliceBudget(int milliseconds);
     // How many nodes the scene holds now, without making the rest.
     int madeNodeCount() const;
-    // Items of replaced scenes that are still alive: none once a reset
-    // returned, which destroys them.
-    int retiredItemCount() const;
 
-    // ---- Map size and node widths (_mapsize.cpp) ---------------------------
+private:
+    void cancelPendingWalk();
+    // A row's values changed: the rows still to be made read them anew.
+    void dropPendingWalkValues();
+    void revealLateNodes();
+
+    // ---- Map size and node widths (aiactionmapwidget_mapsize.cpp) ------------
 public slots:
     void setMapSizeByMax(int maxX, int maxY, bool forceXAdjust, bool forceYAdjust);
     void setMapSizeByMax(int maxX, int maxY, bool forceXAdjust);
@@ -1323,30 +1350,11 @@ private:
     QQuickItem *kanbanCardForUID(const QString &uid) const;
 
 
-    // ---- View build, model binding, scene reset, bars --------------------
-    // (_viewbuild.cpp, _binding.cpp, _scenereset.cpp, _topbar.cpp)
+    // ---- View build (aiactionmapwidget_viewbuild.cpp) ------------------------
 public:
-    // Rebuilds the view for the style: the matrix, kanban and dashboard
-    // builders, or the tree build; a search always gets the tree build.
-    void reloadFromModel(ActionModel *model, bool restore = false);
-    void itemsCollapseReset();
-    void itemsCollapseAll();
-    void itemsCollapseRecentlyCompleted();
-    // The delays of the deferred rebuilds after a change over several rows
-    // and after a layout change (50 ms and 1 ms unless a test sets them).
-    void setReloadDelays(int dataChangedMs, int layoutChangedMs);
-    // Whether a deferred rebuild waits.
-    bool isReloadPending() const;
+    QString rootNodeUID() const;
     // The content extent the last tree build handed to the map sizing.
     QSize lastBuildExtent() const;
-    // Where the last tree build spent its time: lookups, nodes (pills
-    // included), pills and sizing.
-    const BuildProfile &lastBuildProfile() const { return m_buildProfile; }
-    QQuickItem *calendarPreview() const;
-    // The calendar preview for the window start to end, placed in the map
-    // container; null when its component cannot be made.
-    QQuickItem *createOSCalendarPreview(const QDateTime &start, const QDateTime &end);
-    Q_INVOKABLE void showEventInCalendar(const QString &itemIdentifier);
     // Fits the built scene to the scroll view again after the view changed
     // its size (the window was laid out or resized).
     Q_INVOKABLE void refitMapToViewport();
@@ -1363,10 +1371,20 @@ public slots:
     void reloadTaskmap();
     void reloadTaskmap(bool restore);
     void reloadTaskmap(bool restore, const QString &selectUIDAfterReload);
+    // The task list's add commands: with autoEdit the task selected after
+    // the rebuild opens for editing.
+    void reloadTaskmap(bool restore, const QString &selectUIDAfterReload, bool autoEdit);
+    void reloadRootNode();
     void reloadNode(const QString &uid);
-    void modelDataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight);
-    void layoutChanged();
-    void setFocus(Qt::FocusReason reason = Qt::MouseFocusReason);
+
+    // ---- Scene reset (aiactionmapwidget_scenereset.cpp) -----------------------
+public:
+    QQuickItem *calendarPreview() const;
+    // Items of replaced scenes that are still alive: none once a reset
+    // returned, which destroys them.
+    int retiredItemCount() const;
+
+public slots:
     void resetSceneView();
     void setupFlickableForList();
     void setupFlickableForMap();
@@ -1375,6 +1393,33 @@ public slots:
     void setupFlickableForDashboard();
     void setInDragModeForContainer(bool inDragOperation);
     void _reloadFromModel();
+
+    // ---- Model binding and the calendar preview --------------------------
+    // (_binding.cpp, _calendarpreview.cpp)
+public:
+    // Rebuilds the view for the style: the matrix, kanban and dashboard
+    // builders, or the tree build; a search always gets the tree build.
+    void reloadFromModel(ActionModel *model, bool restore = false);
+    void itemsCollapseReset();
+    void itemsCollapseAll();
+    void itemsCollapseRecentlyCompleted();
+    // The delays of the deferred rebuilds after a change over several rows
+    // and after a layout change (50 ms and 1 ms unless a test sets them).
+    void setReloadDelays(int dataChangedMs, int layoutChangedMs);
+    // Whether a deferred rebuild waits.
+    bool isReloadPending() const;
+    // Where the last tree build spent its time: lookups, nodes (pills
+    // included), pills and sizing.
+    const BuildProfile &lastBuildProfile() const { return m_buildProfile; }
+    // The calendar preview for the window start to end, placed in the map
+    // container; null when its component cannot be made.
+    QQuickItem *createOSCalendarPreview(const QDateTime &start, const QDateTime &end);
+    Q_INVOKABLE void showEventInCalendar(const QString &itemIdentifier);
+
+public slots:
+    void modelDataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight);
+    void layoutChanged();
+    void setFocus(Qt::FocusReason reason = Qt::MouseFocusReason);
 
     // ---- Least stand-ins the view build calls -----------------------------
     // The kanban and dashboard builders, which build nothing yet.
@@ -1413,12 +1458,6 @@ public slots:
                                      int dragY = 0);
     void dragStartForKanbanNode(const QString &uid);
     void dragStopForKanbanNode();
-
-    // ---- Stand-ins the task list's add commands call (_intakestandins.cpp)
-    // Until the scene exists these rebuild, select and read the bars as the
-    // add commands need; the view's own families replace them.
-public slots:
-    void reloadTaskmap(bool restore, const QString &selectUIDAfterReload, bool autoEdit);
 
 signals:
     // Core and scene.
@@ -1548,25 +1587,6 @@ signals:
     void scrollDragViewUpdated();
 
 private:
-    // A shared project the user joined as a read-only member.
-    static bool isReadOnlySharedProject(const ActionModel *model, const QString &projectUID);
-    // The values of a header row and of a task row for a node.
-    void loadHeaderValues(QQuickItem *node, const QModelIndex &index);
-    void loadTaskValues(QQuickItem *node, const QModelIndex &index, bool loadInspector);
-    // The lookups of one walk: the tasks below `parent` are read in a few
-    // statements before their nodes are made, and the projects and lanes
-    // once each. Only the outermost walk makes and drops them.
-    struct NodeValueCache;
-    bool beginNodeValueCache(const QModelIndex &parent);
-    bool beginNodeValueCache(ActionModel *model, const QStringList &uids);
-    void endNodeValueCache();
-    QString projectNameFor(const ActionModel *model, const QString &projectUID);
-    QString projectCategoryFor(const ActionModel *model, const QString &projectUID);
-    bool projectReadOnlyFor(const ActionModel *model, const QString &projectUID);
-    QString laneNameFor(const ActionModel *model, const QString &laneUID);
-    // Every link of a task from the walk's batch; `found` false when the
-    // walk did not read that task.
-    QList<QStringList> cachedContextLinks(const ActionModel *model, const QString &uid, bool *found) const;
     // Notes a call of a member that has no body yet; logs its first call.
     void standIn(const char *member) const;
     // The picker item of that object name below the scene root; null without one.
@@ -1658,11 +1678,9 @@ private:
     int _kanbanItemInsetX = 0;
     QStringList _laneUIDs;
     int _dashboardPanelWidth = 460;
-    int _layoutCursorX = 0;
     int _layoutCursorY = 0;
     int _maxX = 0;
     int _maxY = 0;
-    int _layoutFirstRowY = 0;
     bool _readOnly = true;
     double _scaleFactor = 1.0;
     int _style = 0;
@@ -1701,7 +1719,6 @@ private:
     QPointer<QQmlComponent> _connectionComponent;
     int _panelColumn = 0;
     int _panelRow = 0;
-    int _panelMaxItemHeight = 0;
     QString _selectionAnchor;
     QDropEvent *_pendingDropEvent = nullptr;
     QString _pendingDropText;
@@ -1763,58 +1780,23 @@ private:
     int m_layoutChangedReloadDelay = 1;
     // A tree build runs (from its first step to its last).
     bool m_buildInProgress = false;
-    QSize m_lastBuildExtent;
     BuildProfile m_buildProfile;
     void scheduleReload(int delay);
     void runPendingBuild();
     // The shown list for the provisional parts of the container.
     void publishShownList();
-    QSharedPointer<NodeValueCache> m_nodeCache;
     // The rest of a viewport-first walk, between its slices, and the
-    // builder that runs it.
+    // builder that runs it; the scene build owns it.
     struct PendingWalk;
     class SceneBuilder;
     static QSharedPointer<SceneBuilder> makeSceneBuilder(AIActionMapWidget &view);
-    QSharedPointer<SceneBuilder> m_scene = makeSceneBuilder(*this);
-    // Set by the list build around its walk: where the first pass may stop.
-    struct WalkPause
-    {
-        bool armed = false;
-        int bottomY = 0;
-        // The WBS places its columns side by side: its first pass ends
-        // right of the viewport instead.
-        int rightX = 0;
-        QString targetUID;
-        // The style the view shows, when the walk lays out another.
-        int shownStyle = -1;
-    };
-    // The styles whose scene is made in a first pass and slices.
-    static bool isSlicedStyle(int style);
-    // The WBS root over the middle of its columns, once they are all placed.
-    void centerWorkBreakdownRoot(int maxX);
-    WalkPause m_walkPause;
-    void cancelPendingWalk();
-    // A row's values changed: the rows still to be made read them anew.
-    void dropPendingWalkValues();
     // What a reset takes out of the window and destroys before it returns.
     RetiredItems m_retiredItems;
-    // Every list of items a scene is made of.
-    std::array<QList<QQuickItem *> *, 5> sceneItemLists();
-    void releaseFocusFromScene();
-    void revealLateNodes();
-    // The walk itself: creates and places nodes from the saved stack. The
-    // first pass stops below the viewport; a slice when budgetNs is spent.
-    // True when every row has been walked.
-    bool walkRows(PendingWalk &walk, bool firstPass, qint64 budgetNs);
-    // The extent a mind map or WBS of the shown model will have once every
-    // node is made, worked out from the rows before they are: the scroll
-    // view spans the whole map from the first frame on.
-    QSize plannedMapExtent(int style, int topInset) const;
     // The state of the library dock, of the notes, attachments and
-    // thumbnails, of the command surfaces, of the settings inspectors and of
-    // the interaction with the nodes, each in a collaborator of its own
-    // (librarydock.h, noteattachments.h, commandsurfaces.h, inspectors.h,
-    // nodeinteraction.h).
+    // thumbnails, of the command surfaces, of the settings inspectors, of
+    // the interaction with the nodes and of the scene build, each in a
+    // collaborator of its own (librarydock.h, noteattachments.h,
+    // commandsurfaces.h, inspectors.h, nodeinteraction.h, scenebuild.h).
     struct LibraryDock;
     struct NoteAttachments;
     struct CommandSurfaces;
@@ -1825,4 +1807,6 @@ private:
     std::unique_ptr<CommandSurfaces> m_commands;
     std::unique_ptr<Inspectors> m_inspectors;
     std::unique_ptr<NodeInteraction> m_interaction;
+    struct SceneBuild;
+    std::unique_ptr<SceneBuild> m_build;
 };

@@ -1,5 +1,8 @@
 // The connector lines between a parent node and its children in the maps.
+// The bodies belong to the scene build (scenebuild.h); the view's members
+// at the end of the file hand on to them.
 #include "ui/taskview/aiactionmapwidget.h"
+#include "ui/taskview/scenebuild.h"
 
 #include "app/qmlnames.h"
 
@@ -11,16 +14,16 @@
 
 namespace names = QmlNames::TaskView;
 
-QQuickItem *AIActionMapWidget::createMapConnection(const QLine &connection,
-                                                   XAGraphicsLineItem::XA_LineStyles lineStyle)
+QQuickItem *AIActionMapWidget::SceneBuild::createMapConnection(const QLine &connection,
+                                                               XAGraphicsLineItem::XA_LineStyles lineStyle)
 {
     // Created synchronously: a build never waits in an event loop, where
     // input and timers could change the scene under it.
-    QObject *object = _connectionComponent ? _connectionComponent->create() : nullptr;
+    QObject *object = m_view._connectionComponent ? m_view._connectionComponent->create() : nullptr;
     auto *connector = qobject_cast<QQuickItem *>(object);
     if (!connector) {
         delete object;
-        const QString error = _connectionComponent ? _connectionComponent->errorString()
+        const QString error = m_view._connectionComponent ? m_view._connectionComponent->errorString()
                                                    : QStringLiteral("no connector component");
         qCWarning(lcUiTaskview).noquote() << "ERROR CREATING MAP CONNECTION: " + error;
         return nullptr;
@@ -28,12 +31,12 @@ QQuickItem *AIActionMapWidget::createMapConnection(const QLine &connection,
 
     // The QML may free it (its remove()); its parent keeps the collector off.
     QQmlEngine::setObjectOwnership(connector, QQmlEngine::JavaScriptOwnership);
-    if (QQuickItem *container = sceneItem(names::container)) {
+    if (QQuickItem *container = m_view.sceneItem(names::container)) {
         connector->setParent(container);
         connector->setParentItem(container);
     } else {
         // Not shown without a container, but still the view's to free.
-        connector->setParent(this);
+        connector->setParent(&m_view);
     }
     connector->setX(connection.x1());
     connector->setY(connection.y1());
@@ -41,15 +44,30 @@ QQuickItem *AIActionMapWidget::createMapConnection(const QLine &connection,
     connector->setWidth(connection.x2() - connection.x1());
     connector->setHeight(connection.y2() - connection.y1());
     connector->setProperty("lineStyle", int(lineStyle));
-    connector->setProperty("lineWidth", _connectorLineWidth);
+    connector->setProperty("lineWidth", m_view._connectorLineWidth);
 
-    _connectionmap.append(connector);
-    connect(connector, &QObject::destroyed, this,
-            [this, connector]() { _connectionmap.removeAll(connector); });
+    m_view._connectionmap.append(connector);
+    // The view is the context: the list is the view's, and outlives this.
+    AIActionMapWidget *view = &m_view;
+    QObject::connect(connector, &QObject::destroyed, view,
+                     [view, connector]() { view->_connectionmap.removeAll(connector); });
     return connector;
+}
+
+QList<QQuickItem *> AIActionMapWidget::SceneBuild::connections() const
+{
+    return m_view._connectionmap;
+}
+
+// ---- What the view hands on ----------------------------------------------------
+
+QQuickItem *AIActionMapWidget::createMapConnection(const QLine &connection,
+                                                   XAGraphicsLineItem::XA_LineStyles lineStyle)
+{
+    return m_build->createMapConnection(connection, lineStyle);
 }
 
 QList<QQuickItem *> AIActionMapWidget::connections() const
 {
-    return _connectionmap;
+    return m_build->connections();
 }

@@ -5,6 +5,7 @@
 #include "ui/taskview/librarydock.h"
 #include "ui/taskview/nodeinteraction.h"
 #include "ui/taskview/noteattachments.h"
+#include "ui/taskview/scenebuild.h"
 
 #include "app/qmlnames.h"
 #include "app/xaglobals.h"
@@ -59,6 +60,7 @@ AIActionMapWidget::AIActionMapWidget(QObject *parent)
     , m_commands(std::make_unique<CommandSurfaces>(*this))
     , m_inspectors(std::make_unique<Inspectors>(*this))
     , m_interaction(std::make_unique<NodeInteraction>(*this))
+    , m_build(std::make_unique<SceneBuild>(*this))
 {
     setObjectName(QStringLiteral("ActionMapWidget"));
 

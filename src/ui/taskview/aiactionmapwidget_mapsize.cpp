@@ -1,6 +1,9 @@
 // The map's size and the nodes' widths: the extent the scroll view shows,
 // following what the build placed.
+// The bodies belong to the scene build (scenebuild.h); the view's members
+// at the end of the file hand on to them.
 #include "ui/taskview/aiactionmapwidget.h"
+#include "ui/taskview/scenebuild.h"
 #include "ui/taskview/scenebuilder.h"
 
 #include "app/qmlnames.h"
@@ -12,20 +15,20 @@
 
 namespace names = QmlNames::TaskView;
 
-void AIActionMapWidget::setMapSizeByMax(int maxX, int maxY, bool forceXAdjust, bool forceYAdjust)
+void AIActionMapWidget::SceneBuild::setMapSizeByMax(int maxX, int maxY, bool forceXAdjust, bool forceYAdjust)
 {
-    const BuildProfileClock clock(m_buildProfile.sizingNs, m_buildProfile.depths.sizing);
-    if (_startupPrepIsRunning)
+    const BuildProfileClock clock(m_view.m_buildProfile.sizingNs, m_view.m_buildProfile.depths.sizing);
+    if (m_view._startupPrepIsRunning)
         return;
-    QQuickItem *container = sceneItem(names::container);
-    QQuickItem *scrollView = sceneItem(names::scrollView);
+    QQuickItem *container = m_view.sceneItem(names::container);
+    QQuickItem *scrollView = m_view.sceneItem(names::scrollView);
     if (!container || !scrollView)
         return;
-    const double u = _uiScale;
+    const double u = m_view._uiScale;
     const int vw = scrollView->property(names::viewportWidth).toInt();
     const int vh = scrollView->property(names::viewportHeight).toInt();
 
-    switch (_mapStyle) {
+    switch (m_view._mapStyle) {
     case TaskListStyle: {
         if (maxY < 0)
             return;
@@ -35,14 +38,15 @@ void AIActionMapWidget::setMapSizeByMax(int maxX, int maxY, bool forceXAdjust, b
             container->setHeight(maxY);
         if (forceXAdjust)
             container->setWidth(maxX);
-        const int target = vh >= maxY ? vh - (_sceneRoot ? _sceneRoot->property(names::actionBarHeight).toInt() : 0)
-                                      : maxY;
+        const int actionBar =
+            m_view._sceneRoot ? m_view._sceneRoot->property(names::actionBarHeight).toInt() : 0;
+        const int target = vh >= maxY ? vh - actionBar : maxY;
         if (target != vh)
             container->setHeight(target);
-        const int listWidth = int(std::trunc(vw - u * (_runsOnTinyScreen ? 4 : 12)));
+        const int listWidth = int(std::trunc(vw - u * (m_view._runsOnTinyScreen ? 4 : 12)));
         container->setWidth(listWidth - 22 * u);
-        if (listWidth != _maxX || forceXAdjust) {
-            _maxX = listWidth;
+        if (listWidth != m_view._maxX || forceXAdjust) {
+            m_view._maxX = listWidth;
             adjustNodemapToWidth(listWidth);
         }
         scrollView->setProperty(names::readjustingSize, false);
@@ -52,7 +56,7 @@ void AIActionMapWidget::setMapSizeByMax(int maxX, int maxY, bool forceXAdjust, b
         scrollView->setProperty(names::readjustingSize, true);
         if (forceYAdjust)
             container->setHeight(maxY);
-        adjustDashboardPanelSize(_panelMaxItemHeight);
+        m_view.adjustDashboardPanelSize(m_panelMaxItemHeight);
         container->setWidth(maxX);
         container->setHeight(maxY);
         scrollView->setProperty(names::readjustingSize, false);
@@ -64,9 +68,9 @@ void AIActionMapWidget::setMapSizeByMax(int maxX, int maxY, bool forceXAdjust, b
         const int height = vh + bottomMargin > maxY ? vh - bottomMargin : maxY;
         const int scrollHeight = int(scrollView->height());
         const int laneLimit = scrollHeight - bottomMargin;
-        if (scrollHeight != _maxY || forceYAdjust) {
-            _maxY = scrollHeight;
-            for (QQuickItem *lane : qAsConst(_kanbanswimlanemap)) {
+        if (scrollHeight != m_view._maxY || forceYAdjust) {
+            m_view._maxY = scrollHeight;
+            for (QQuickItem *lane : qAsConst(m_view._kanbanswimlanemap)) {
                 if (!lane)
                     continue;
                 const int content = std::max(lane->property("laneContentHeight").toInt(),
@@ -83,7 +87,7 @@ void AIActionMapWidget::setMapSizeByMax(int maxX, int maxY, bool forceXAdjust, b
         const int height = int(scrollView->height());
         container->setWidth(width);
         container->setHeight(height);
-        adjustMatrixPanelSize(width, height);
+        m_view.adjustMatrixPanelSize(width, height);
         break;
     }
     default: {
@@ -95,16 +99,6 @@ void AIActionMapWidget::setMapSizeByMax(int maxX, int maxY, bool forceXAdjust, b
         break;
     }
     }
-}
-
-void AIActionMapWidget::setMapSizeByMax(int maxX, int maxY, bool forceXAdjust)
-{
-    setMapSizeByMax(maxX, maxY, forceXAdjust, false);
-}
-
-void AIActionMapWidget::setMapSizeByMax(int maxX, int maxY)
-{
-    setMapSizeByMax(maxX, maxY, false, false);
 }
 
 namespace {
@@ -120,57 +114,95 @@ void fitNodeToWidth(QQuickItem *node, int listWidth, qreal containerWidth)
 
 } // namespace
 
-void AIActionMapWidget::adjustNodemapToWidth(int width)
+void AIActionMapWidget::SceneBuild::adjustNodemapToWidth(int width)
 {
-    const BuildProfileClock clock(m_buildProfile.sizingNs, m_buildProfile.depths.sizing);
-    const int listWidth = width == -1 ? _maxX : width;
-    QQuickItem *scrollView = sceneItem(names::scrollView);
-    const qreal containerWidth = scrollView ? scrollView->width() : _maxX + 22;
-    if (_calendarPreview)
-        _calendarPreview->setWidth(containerWidth);
+    const BuildProfileClock clock(m_view.m_buildProfile.sizingNs, m_view.m_buildProfile.depths.sizing);
+    const int listWidth = width == -1 ? m_view._maxX : width;
+    QQuickItem *scrollView = m_view.sceneItem(names::scrollView);
+    const qreal containerWidth = scrollView ? scrollView->width() : m_view._maxX + 22;
+    if (m_view._calendarPreview)
+        m_view._calendarPreview->setWidth(containerWidth);
     // Rows still to be made take the same width.
     m_scene->setContainerWidth(containerWidth);
-    for (QQuickItem *node : qAsConst(_nodemap))
+    for (QQuickItem *node : qAsConst(m_view._nodemap))
         if (node)
             fitNodeToWidth(node, listWidth, containerWidth);
 }
 
-void AIActionMapWidget::adjustNodeToWidth(QQuickItem *nod, int width)
+void AIActionMapWidget::SceneBuild::adjustNodeToWidth(QQuickItem *nod, int width)
 {
     // Map and board nodes keep their own width.
-    if (!nod || _mapStyle == MindMapStyle || _mapStyle == WorkBreakdownStyle || _mapStyle == KanbanStyle)
+    const XA_MapStyles style = m_view._mapStyle;
+    if (!nod || style == MindMapStyle || style == WorkBreakdownStyle || style == KanbanStyle)
         return;
-    QQuickItem *scrollView = sceneItem(names::scrollView);
-    fitNodeToWidth(nod, width == -1 ? _maxX : width, scrollView ? scrollView->width() : _maxX + 22);
+    QQuickItem *scrollView = m_view.sceneItem(names::scrollView);
+    fitNodeToWidth(nod, width == -1 ? m_view._maxX : width, scrollView ? scrollView->width() : m_view._maxX + 22);
 }
 
-void AIActionMapWidget::adjustNodemapByImplicitHeight()
+void AIActionMapWidget::SceneBuild::adjustNodemapByImplicitHeight()
 {
-    const BuildProfileClock clock(m_buildProfile.sizingNs, m_buildProfile.depths.sizing);
-    if (_mapStyle != TaskListStyle)
+    const BuildProfileClock clock(m_view.m_buildProfile.sizingNs, m_view.m_buildProfile.depths.sizing);
+    if (m_view._mapStyle != TaskListStyle)
         return;
-    int y = int(std::trunc((_calendarPreview ? _calendarPreview->height() : 0) + 12 * _uiScale));
-    for (int i = 1; i < _nodemap.size(); ++i) {
-        QQuickItem *node = _nodemap.at(i);
+    int y = int(std::trunc((m_view._calendarPreview ? m_view._calendarPreview->height() : 0) + 12 * m_view._uiScale));
+    for (int i = 1; i < m_view._nodemap.size(); ++i) {
+        QQuickItem *node = m_view._nodemap.at(i);
         if (!node)
             continue;
         node->setY(y);
-        y += int(node->height()) + _nodePadding;
+        y += int(node->height()) + m_view._nodePadding;
     }
     if (!isSceneComplete()) {
         m_scene->restacked(y);
-        setMapSizeByMax(_maxX, m_scene->pendingHeight(y), true, true);
+        setMapSizeByMax(m_view._maxX, m_scene->pendingHeight(y), true, true);
     } else {
-        setMapSizeByMax(_maxX, y, true, true);
+        setMapSizeByMax(m_view._maxX, y, true, true);
     }
     revealLateNodes();
 }
 
-void AIActionMapWidget::hideAccessoryButtons()
+void AIActionMapWidget::SceneBuild::hideAccessoryButtons()
 {
-    for (QQuickItem *node : qAsConst(_nodemap)) {
+    for (QQuickItem *node : qAsConst(m_view._nodemap)) {
         if (node && node->property("itemType").toString().isEmpty()
             && node->property("accessoryButtonVisible").toBool())
             QMetaObject::invokeMethod(node, "hideAccessoryButtons");
     }
+}
+
+// ---- What the view hands on ----------------------------------------------------
+
+void AIActionMapWidget::adjustNodemapToWidth(int width)
+{
+    m_build->adjustNodemapToWidth(width);
+}
+
+void AIActionMapWidget::setMapSizeByMax(int maxX, int maxY, bool forceXAdjust, bool forceYAdjust)
+{
+    m_build->setMapSizeByMax(maxX, maxY, forceXAdjust, forceYAdjust);
+}
+
+void AIActionMapWidget::setMapSizeByMax(int maxX, int maxY, bool forceXAdjust)
+{
+    m_build->setMapSizeByMax(maxX, maxY, forceXAdjust, false);
+}
+
+void AIActionMapWidget::setMapSizeByMax(int maxX, int maxY)
+{
+    m_build->setMapSizeByMax(maxX, maxY, false, false);
+}
+
+void AIActionMapWidget::adjustNodeToWidth(QQuickItem *nod, int width)
+{
+    m_build->adjustNodeToWidth(nod, width);
+}
+
+void AIActionMapWidget::adjustNodemapByImplicitHeight()
+{
+    m_build->adjustNodemapByImplicitHeight();
+}
+
+void AIActionMapWidget::hideAccessoryButtons()
+{
+    m_build->hideAccessoryButtons();
 }

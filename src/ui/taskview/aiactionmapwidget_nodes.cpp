@@ -1,6 +1,9 @@
 // The node factory: one QML node per row, made synchronously and placed in
 // the map container, and the view's list of the nodes made so far.
+// The bodies belong to the scene build (scenebuild.h); the view's members
+// at the end of the file hand on to them.
 #include "ui/taskview/aiactionmapwidget.h"
+#include "ui/taskview/scenebuild.h"
 
 #include "app/xaglobalshandler.h"
 #include "core/reserveduids.h"
@@ -44,40 +47,40 @@ void setDeclared(QQuickItem *node, const char *name, const QVariant &value)
 
 } // namespace
 
-QQuickItem *AIActionMapWidget::createMapNode(const QModelIndex &index, const QString &itemuid,
-                                             const QString &projectuid, const QString &nodetype,
-                                             const QString &title, int x, int y)
+QQuickItem *AIActionMapWidget::SceneBuild::createMapNode(const QModelIndex &index, const QString &itemuid,
+                                                         const QString &projectuid, const QString &nodetype,
+                                                         const QString &title, int x, int y)
 {
-    const BuildProfileClock clock(m_buildProfile.nodesNs, m_buildProfile.depths.nodes);
+    const BuildProfileClock clock(m_view.m_buildProfile.nodesNs, m_view.m_buildProfile.depths.nodes);
     QQmlComponent *component = nullptr;
-    switch (_mapStyle) {
+    switch (m_view._mapStyle) {
     case MindMapStyle:
-        component = _mindMapNodeComponent;
+        component = m_view._mindMapNodeComponent;
         break;
     case WorkBreakdownStyle:
-        component = _wbsNodeComponent;
+        component = m_view._wbsNodeComponent;
         break;
     case KanbanStyle:
-        component = _kanbanNodeComponent;
+        component = m_view._kanbanNodeComponent;
         break;
     case DashboardStyle:
-        component = _dashboardNodeComponent;
+        component = m_view._dashboardNodeComponent;
         break;
     case EisenhowerStyle:
-        component = _matrixNodeComponent;
+        component = m_view._matrixNodeComponent;
         break;
     default:
-        component = _listNodeComponent;
+        component = m_view._listNodeComponent;
         break;
     }
-    if (!component || !_sceneEngine)
+    if (!component || !m_view._sceneEngine)
         return nullptr;
 
     // Each node has a context of its own, in which the view is "QtHandler";
     // the node owns it. Created synchronously: a build never waits in an
     // event loop, where input and timers could change the scene under it.
-    auto *context = new QQmlContext(_sceneEngine->rootContext());
-    context->setContextProperty(QStringLiteral("QtHandler"), this);
+    auto *context = new QQmlContext(m_view._sceneEngine->rootContext());
+    context->setContextProperty(QStringLiteral("QtHandler"), &m_view);
     // The node is parented before its bindings first run: anchors to the
     // parent then resolve at once instead of failing (and warning) on every
     // node, and a value written to the node cannot start the collector
@@ -93,11 +96,11 @@ QQuickItem *AIActionMapWidget::createMapNode(const QModelIndex &index, const QSt
         return nullptr;
     }
     context->setParent(node);
-    if (QQuickItem *container = sceneItem("mapContainer")) {
+    if (QQuickItem *container = m_view.sceneItem("mapContainer")) {
         node->setParent(container);
         node->setParentItem(container);
     } else {
-        node->setParent(this);
+        node->setParent(&m_view);
     }
     component->completeCreate();
     QQmlEngine::setObjectOwnership(node, QQmlEngine::JavaScriptOwnership);
@@ -108,58 +111,82 @@ QQuickItem *AIActionMapWidget::createMapNode(const QModelIndex &index, const QSt
     // A persistent index: the node outlives reloads of its model's rows.
     node->setProperty("itemModelIndex", nodeIndex(index));
     node->setProperty("isFlatModel", model ? model->isFlatModel() : true);
-    setDeclared(node, "nodeScale", _uiScale * _scaleFactor);
-    node->setProperty("numberOfPreviewLines", m_numberOfPreviewLines);
+    setDeclared(node, "nodeScale", m_view._uiScale * m_view._scaleFactor);
+    node->setProperty("numberOfPreviewLines", m_view.m_numberOfPreviewLines);
 
     loadValuesInNode(node, nodetype, index, false);
 
     node->setProperty("currentProjectType", model ? model->currentModelType() : 0);
-    node->setProperty("mapStyle", int(_mapStyle));
-    node->setProperty("nodeStyle", int(_nodeStyle));
-    node->setProperty("colorMarkerStyle", int(_colorMarkerStyle));
-    node->setProperty("textColorStyle", int(_textColorStyle));
-    applyGroundToNode(node);
+    node->setProperty("mapStyle", int(m_view._mapStyle));
+    node->setProperty("nodeStyle", int(m_view._nodeStyle));
+    node->setProperty("colorMarkerStyle", int(m_view._colorMarkerStyle));
+    node->setProperty("textColorStyle", int(m_view._textColorStyle));
+    m_view.applyGroundToNode(node);
     callNodeNodes(node, "updateNodeLayout");
-    if (_mapStyle == MindMapStyle || _mapStyle == WorkBreakdownStyle)
+    if (m_view._mapStyle == MindMapStyle || m_view._mapStyle == WorkBreakdownStyle)
         callNodeNodes(node, "setCollapsedIndicatorStyle", {1});
     callNodeNodes(node, "setTitle", {title});
 
     // Editing locks of the view, of reserved lists and of the finished lists.
     const auto call = [node](const char *function) { callNodeNodes(node, function); };
-    if (_readOnly) {
+    if (m_view._readOnly) {
         call("disableEditMode");
         call("disableDragMode");
         call("disableDropMode");
     } else if (!nodetype.isEmpty()
                && ReservedUids::isReservedUid(projectuid)) {
         call("disableEditMode");
-    } else if (nodetype.isEmpty() && ReservedUids::isGlobal(m_currentProjectUID)
-               && m_currentProjectUID != ReservedUids::kInbox) {
+    } else if (nodetype.isEmpty() && ReservedUids::isGlobal(m_view.m_currentProjectUID)
+               && m_view.m_currentProjectUID != ReservedUids::kInbox) {
         call("disableDropMode");
     }
 
-    node->setProperty("itemIsReadOnly", projectReadOnlyFor(m_model, projectuid));
+    node->setProperty("itemIsReadOnly", projectReadOnlyFor(m_view.m_model, projectuid));
     node->setX(x);
     node->setY(y);
-    _itemHeight = int(node->height());
-    _itemWidth = int(node->width());
+    m_view._itemHeight = int(node->height());
+    m_view._itemWidth = int(node->width());
     return node;
 }
 
-QVariant AIActionMapWidget::nodeIndex(const QModelIndex &index)
+QVariant AIActionMapWidget::SceneBuild::nodeIndex(const QModelIndex &index)
 {
     if (index.isValid())
         return QVariant::fromValue(QPersistentModelIndex(index));
     return QVariant::fromValue(index);
 }
 
-QList<QQuickItem *> AIActionMapWidget::nodes()
+QList<QQuickItem *> AIActionMapWidget::SceneBuild::nodes()
 {
     completeScene();
-    return _nodemap;
+    return m_view._nodemap;
+}
+
+const QList<QQuickItem *> &AIActionMapWidget::SceneBuild::madeNodes() const
+{
+    return m_view._nodemap;
+}
+
+// ---- What the view hands on ----------------------------------------------------
+
+QQuickItem *AIActionMapWidget::createMapNode(const QModelIndex &index, const QString &itemuid,
+                                             const QString &projectuid, const QString &nodetype,
+                                             const QString &title, int x, int y)
+{
+    return m_build->createMapNode(index, itemuid, projectuid, nodetype, title, x, y);
+}
+
+QVariant AIActionMapWidget::nodeIndex(const QModelIndex &index)
+{
+    return SceneBuild::nodeIndex(index);
+}
+
+QList<QQuickItem *> AIActionMapWidget::nodes()
+{
+    return m_build->nodes();
 }
 
 const QList<QQuickItem *> &AIActionMapWidget::madeNodes() const
 {
-    return _nodemap;
+    return m_build->madeNodes();
 }

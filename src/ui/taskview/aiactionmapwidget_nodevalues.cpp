@@ -1,7 +1,10 @@
 // Node values: what a row shows (title, dates, pills, counts), copied into
 // its node or the task inspector, read from the per-build lookups where a
 // build has made them.
+// The bodies belong to the scene build (scenebuild.h); the view's members
+// at the end of the file hand on to them.
 #include "ui/taskview/aiactionmapwidget.h"
+#include "ui/taskview/scenebuild.h"
 
 #include "app/xahelper.h"
 #include "core/clock.h"
@@ -73,9 +76,9 @@ struct AIActionMapWidget::NodeValueCache
     QHash<QString, QString> laneNames;
 };
 
-bool AIActionMapWidget::beginNodeValueCache(const QModelIndex &parent)
+bool AIActionMapWidget::SceneBuild::beginNodeValueCache(const QModelIndex &parent)
 {
-    const BuildProfileClock clock(m_buildProfile.lookupsNs, m_buildProfile.depths.lookups);
+    const BuildProfileClock clock(m_view.m_buildProfile.lookupsNs, m_view.m_buildProfile.depths.lookups);
     auto *model = qobject_cast<ActionModel *>(const_cast<QAbstractItemModel *>(parent.model()));
     if (m_nodeCache || !model)
         return false;
@@ -99,7 +102,7 @@ bool AIActionMapWidget::beginNodeValueCache(const QModelIndex &parent)
     return beginNodeValueCache(model, uids);
 }
 
-bool AIActionMapWidget::beginNodeValueCache(ActionModel *model, const QStringList &uids)
+bool AIActionMapWidget::SceneBuild::beginNodeValueCache(ActionModel *model, const QStringList &uids)
 {
     if (m_nodeCache || !model)
         return false;
@@ -109,12 +112,12 @@ bool AIActionMapWidget::beginNodeValueCache(ActionModel *model, const QStringLis
     return true;
 }
 
-void AIActionMapWidget::endNodeValueCache()
+void AIActionMapWidget::SceneBuild::endNodeValueCache()
 {
     m_nodeCache.reset();
 }
 
-QString AIActionMapWidget::projectNameFor(const ActionModel *model, const QString &projectUID)
+QString AIActionMapWidget::SceneBuild::projectNameFor(const ActionModel *model, const QString &projectUID)
 {
     if (!model)
         return {};
@@ -126,7 +129,7 @@ QString AIActionMapWidget::projectNameFor(const ActionModel *model, const QStrin
     return it.value();
 }
 
-QString AIActionMapWidget::projectCategoryFor(const ActionModel *model, const QString &projectUID)
+QString AIActionMapWidget::SceneBuild::projectCategoryFor(const ActionModel *model, const QString &projectUID)
 {
     if (!model)
         return {};
@@ -138,7 +141,7 @@ QString AIActionMapWidget::projectCategoryFor(const ActionModel *model, const QS
     return it.value();
 }
 
-bool AIActionMapWidget::projectReadOnlyFor(const ActionModel *model, const QString &projectUID)
+bool AIActionMapWidget::SceneBuild::projectReadOnlyFor(const ActionModel *model, const QString &projectUID)
 {
     // Whether a project is shared read-only is stored with the project, not
     // with a list: every model of the build shares the answers.
@@ -150,14 +153,14 @@ bool AIActionMapWidget::projectReadOnlyFor(const ActionModel *model, const QStri
     return it.value();
 }
 
-QList<QStringList> AIActionMapWidget::cachedContextLinks(const ActionModel *model, const QString &uid,
-                                                         bool *found) const
+QList<QStringList> AIActionMapWidget::SceneBuild::cachedContextLinks(const ActionModel *model, const QString &uid,
+                                                                     bool *found) const
 {
     *found = m_nodeCache && model && m_nodeCache->model.data() == model && m_nodeCache->lookups.uids.contains(uid);
     return *found ? m_nodeCache->lookups.contextLinks.value(uid) : QList<QStringList>();
 }
 
-QString AIActionMapWidget::laneNameFor(const ActionModel *model, const QString &laneUID)
+QString AIActionMapWidget::SceneBuild::laneNameFor(const ActionModel *model, const QString &laneUID)
 {
     if (!model)
         return {};
@@ -169,8 +172,8 @@ QString AIActionMapWidget::laneNameFor(const ActionModel *model, const QString &
     return it.value();
 }
 
-void AIActionMapWidget::loadValuesInNode(QQuickItem *node, const QString &nodetype, const QModelIndex &index,
-                                         bool loadInspector)
+void AIActionMapWidget::SceneBuild::loadValuesInNode(QQuickItem *node, const QString &nodetype, const QModelIndex &index,
+                                                     bool loadInspector)
 {
     if (!node)
         return;
@@ -189,12 +192,12 @@ void AIActionMapWidget::loadValuesInNode(QQuickItem *node, const QString &nodety
     }
 }
 
-void AIActionMapWidget::loadHeaderValues(QQuickItem *node, const QModelIndex &index)
+void AIActionMapWidget::SceneBuild::loadHeaderValues(QQuickItem *node, const QModelIndex &index)
 {
     const QString uid = text(index, ActionModel::UidColumn);
     QString projectUID = text(index, ActionModel::ProjectUidColumn);
-    if (!index.isValid() && m_model)
-        projectUID = m_model->currentModelUID();
+    if (!index.isValid() && m_view.m_model)
+        projectUID = m_view.m_model->currentModelUID();
     node->setProperty("itemProjectUID", projectUID);
 
     QString kind;
@@ -212,31 +215,31 @@ void AIActionMapWidget::loadHeaderValues(QQuickItem *node, const QModelIndex &in
         kind = QStringLiteral("I");
         name = text(index, ActionModel::NameColumn);
     } else {
-        const int viewType = m_model ? m_model->currentModelType() : -1;
+        const int viewType = m_view.m_model ? m_view.m_model->currentModelType() : -1;
         if (TaskViewParameters::isProjectView(viewType))
             kind = QStringLiteral("P");
         else if (viewType == TaskViewParameters::ContextView)
             kind = QStringLiteral("C");
         if (kind == QLatin1String("C")) {
-            name = m_model->getContextNameForContextUID(projectUID);
-            category = QString::number(m_model->getContextTypeForContextUID(projectUID));
-        } else if (m_model) {
-            name = m_model->getProjectNameForProjectUID(projectUID, true);
-            status = m_model->getProjectStatusForProjectUID(projectUID);
-            runstatus = m_model->getProjectRunstatusForProjectUID(projectUID);
-            category = m_model->getProjectCategoryForProjectUID(projectUID);
-            flagged = m_model->getProjectFlaggedForProjectUID(projectUID);
-            note = m_model->getProjectCommentForProjectUID(projectUID);
-            start = m_model->getProjectStartDTSForProjectUID(projectUID);
-            end = m_model->getProjectEndDTSForProjectUID(projectUID);
-            share = m_model->getProjectShareFlagForProjectUID(projectUID);
+            name = m_view.m_model->getContextNameForContextUID(projectUID);
+            category = QString::number(m_view.m_model->getContextTypeForContextUID(projectUID));
+        } else if (m_view.m_model) {
+            name = m_view.m_model->getProjectNameForProjectUID(projectUID, true);
+            status = m_view.m_model->getProjectStatusForProjectUID(projectUID);
+            runstatus = m_view.m_model->getProjectRunstatusForProjectUID(projectUID);
+            category = m_view.m_model->getProjectCategoryForProjectUID(projectUID);
+            flagged = m_view.m_model->getProjectFlaggedForProjectUID(projectUID);
+            note = m_view.m_model->getProjectCommentForProjectUID(projectUID);
+            start = m_view.m_model->getProjectStartDTSForProjectUID(projectUID);
+            end = m_view.m_model->getProjectEndDTSForProjectUID(projectUID);
+            share = m_view.m_model->getProjectShareFlagForProjectUID(projectUID);
         }
     }
     node->setProperty("itemType", kind);
     node->setProperty("itemIconPathSelected",
                       recentlyCompleted ? QString()
                                         : XAHelper::projectIconPath(projectUID, kind, category, flagged, 0,
-                                                                    _nodeStyle != TransparentNodeStyle));
+                                                                    m_view._nodeStyle != TransparentNodeStyle));
     node->setProperty("itemNotePreview", XADBHelper::notePreviewText(note));
     node->setProperty("itemStartDTS", XAHelper::sqlDateToLocaleAdjustedDate(start));
     node->setProperty("itemEndDTS", XAHelper::sqlDateToLocaleAdjustedDate(end));
@@ -246,10 +249,10 @@ void AIActionMapWidget::loadHeaderValues(QQuickItem *node, const QModelIndex &in
     callItem(node, "setRunstatus", {runstatus});
 }
 
-void AIActionMapWidget::loadTaskValues(QQuickItem *node, const QModelIndex &index, bool loadInspector)
+void AIActionMapWidget::SceneBuild::loadTaskValues(QQuickItem *node, const QModelIndex &index, bool loadInspector)
 {
     const auto *model = qobject_cast<const ActionModel *>(index.model());
-    const ActionModel *lookups = model ? model : m_model.data();
+    const ActionModel *lookups = model ? model : m_view.m_model.data();
     const QString uid = text(index, ActionModel::UidColumn);
     const QString projectUID = text(index, ActionModel::ProjectUidColumn);
     const QString kanbanUID = text(index, ActionModel::KanbanUidColumn);
@@ -264,13 +267,14 @@ void AIActionMapWidget::loadTaskValues(QQuickItem *node, const QModelIndex &inde
     const QString completed = text(index, ActionModel::CompletedDtColumn);
     const QString repeat = text(index, ActionModel::RepeatColumn);
 
-    const ActionModel *readOnlyModel =
-        _mapStyle == DashboardStyle || _mapStyle == EisenhowerStyle ? modelForCurrentPanel() : m_model.data();
+    const ActionModel *readOnlyModel = m_view._mapStyle == DashboardStyle || m_view._mapStyle == EisenhowerStyle
+                                           ? m_view.modelForCurrentPanel()
+                                           : m_view.m_model.data();
     node->setProperty("itemIsReadOnly", projectReadOnlyFor(readOnlyModel, projectUID));
     // Per-task lookups come from the walk's batch when it read this task.
     const bool cached = m_nodeCache && m_nodeCache->model.data() == lookups && m_nodeCache->lookups.uids.contains(uid);
     node->setProperty("itemUID", uid);
-    node->setProperty("itemCurrentListUID", m_currentProjectUID);
+    node->setProperty("itemCurrentListUID", m_view.m_currentProjectUID);
     node->setProperty("itemTitle", text(index, ActionModel::NameColumn));
     node->setProperty("itemCompleted", !completed.isEmpty());
     node->setProperty("itemDeleted", number(index, ActionModel::DeletedFlagColumn) == 1);
@@ -364,39 +368,41 @@ void AIActionMapWidget::loadTaskValues(QQuickItem *node, const QModelIndex &inde
         node->setProperty("protectionLevel", level);
         node->setProperty("protectionLevelHR",
                           QStringLiteral("L%1: %2").arg(level).arg(XAHelper::descriptionForSecurityLevel(level)));
-        node->setProperty("contextPillCount", reloadContextsForNode(node, uid, QStringLiteral("extInspectorContextPillRect"),
-                                                                    QString(), true, true));
+        node->setProperty("contextPillCount",
+                          m_view.reloadContextsForNode(node, uid, QStringLiteral("extInspectorContextPillRect"),
+                                                       QString(), true, true));
         const char *roles[] = {"R", "A", "C", "I"};
         for (const char *role : roles) {
             const QString letter = QLatin1String(role);
             node->setProperty(QStringLiteral("raci_%1_PillCount").arg(letter).toLatin1().constData(),
-                              reloadContextsForNode(node, uid, QStringLiteral("extInspectorRACI_%1_PillRect").arg(letter),
-                                                    letter, true, true));
+                              m_view.reloadContextsForNode(
+                                  node, uid, QStringLiteral("extInspectorRACI_%1_PillRect").arg(letter), letter,
+                                  true, true));
         }
         loadThumbnailForTaskUIDInNode(node, uid);
     } else {
-        node->setProperty("contextPillCount", reloadContextsForNode(node, uid, QStringLiteral("contextPillRect"),
+        node->setProperty("contextPillCount", m_view.reloadContextsForNode(node, uid, QStringLiteral("contextPillRect"),
                                                                     QStringLiteral("ALL"), true, false));
-        if (_mapStyle == KanbanStyle) {
+        if (m_view._mapStyle == KanbanStyle) {
             loadThumbnailForTaskUIDInNode(node, uid);
             // Only a task with open subtasks needs its list read.
             if (node->property("itemHasChildren").toBool())
-                loadSubtasksModelOnQuickItem(node, uid, projectUID, QString(), false);
+                m_view.loadSubtasksModelOnQuickItem(node, uid, projectUID, QString(), false);
         }
     }
 }
 
-void AIActionMapWidget::loadThumbnailForTaskUIDInNode(QQuickItem *node, const QString &uid)
+void AIActionMapWidget::SceneBuild::loadThumbnailForTaskUIDInNode(QQuickItem *node, const QString &uid)
 {
     if (!node)
         return;
-    QImage thumbnail = m_model ? m_model->getThumbnailForTaskUID(uid) : QImage();
+    QImage thumbnail = m_view.m_model ? m_view.m_model->getThumbnailForTaskUID(uid) : QImage();
     if (thumbnail.isNull() || thumbnail.width() == 0) {
         node->setProperty("thumbnailImageSource", QString());
         return;
     }
     // Encoded at the size of the card's picture box, never enlarged.
-    const double s = _uiScale * _scaleFactor;
+    const double s = m_view._uiScale * m_view._scaleFactor;
     const QSize box(std::max(1, int(256 * s)), std::max(1, int(198 * s)));
     if (thumbnail.width() > box.width() || thumbnail.height() > box.height())
         thumbnail = thumbnail.scaled(box, Qt::KeepAspectRatio, Qt::SmoothTransformation);
@@ -408,9 +414,48 @@ void AIActionMapWidget::loadThumbnailForTaskUIDInNode(QQuickItem *node, const QS
                       QString(QLatin1String("data:image/png;base64,") + QString::fromLatin1(png.toBase64())));
 }
 
-bool AIActionMapWidget::isReadOnlySharedProject(const ActionModel *model, const QString &projectUID)
+bool AIActionMapWidget::SceneBuild::isReadOnlySharedProject(const ActionModel *model, const QString &projectUID)
 {
     if (!model || ReservedUids::isReservedUid(projectUID))
         return false;
     return model->getProjectMemberTypeForSharedProjectUID(projectUID) == 0;
+}
+
+// ---- What the view hands on ----------------------------------------------------
+
+bool AIActionMapWidget::beginNodeValueCache(const QModelIndex &parent)
+{
+    return m_build->beginNodeValueCache(parent);
+}
+
+bool AIActionMapWidget::beginNodeValueCache(ActionModel *model, const QStringList &uids)
+{
+    return m_build->beginNodeValueCache(model, uids);
+}
+
+void AIActionMapWidget::endNodeValueCache()
+{
+    m_build->endNodeValueCache();
+}
+
+QList<QStringList> AIActionMapWidget::cachedContextLinks(const ActionModel *model, const QString &uid,
+                                                         bool *found) const
+{
+    return m_build->cachedContextLinks(model, uid, found);
+}
+
+void AIActionMapWidget::loadValuesInNode(QQuickItem *node, const QString &nodetype, const QModelIndex &index,
+                                         bool loadInspector)
+{
+    m_build->loadValuesInNode(node, nodetype, index, loadInspector);
+}
+
+void AIActionMapWidget::loadThumbnailForTaskUIDInNode(QQuickItem *node, const QString &uid)
+{
+    m_build->loadThumbnailForTaskUIDInNode(node, uid);
+}
+
+bool AIActionMapWidget::isReadOnlySharedProject(const ActionModel *model, const QString &projectUID)
+{
+    return SceneBuild::isReadOnlySharedProject(model, projectUID);
 }

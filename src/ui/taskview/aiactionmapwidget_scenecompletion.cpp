@@ -2,72 +2,131 @@
 // slices is complete, the one named step that completes it, and lookups
 // that look only at what is made next to the calls that make what is
 // missing. The walk itself runs in the scene builder.
+// The bodies belong to the scene build (scenebuild.h); the view's members
+// at the end of the file hand on to them.
 #include "ui/taskview/aiactionmapwidget.h"
+#include "ui/taskview/scenebuild.h"
 #include "ui/taskview/scenebuilder.h"
 
 #include <QQuickItem>
 
-bool AIActionMapWidget::isSceneComplete() const
+bool AIActionMapWidget::SceneBuild::isSceneComplete() const
 {
     return m_scene->isComplete();
 }
 
-int AIActionMapWidget::madeNodeCount() const
+int AIActionMapWidget::SceneBuild::madeNodeCount() const
 {
-    return int(_nodemap.size());
+    return int(m_view._nodemap.size());
 }
 
-void AIActionMapWidget::setViewportFirstBuild(bool on)
+void AIActionMapWidget::SceneBuild::setViewportFirstBuild(bool on)
 {
     m_scene->setViewportFirst(on);
 }
 
-void AIActionMapWidget::setSceneSliceBudget(int milliseconds)
+void AIActionMapWidget::SceneBuild::setSceneSliceBudget(int milliseconds)
 {
     m_scene->setSliceBudget(milliseconds);
 }
 
-void AIActionMapWidget::completeScene()
+void AIActionMapWidget::SceneBuild::completeScene()
 {
     m_scene->complete();
 }
 
-void AIActionMapWidget::completeSceneBelow(int y)
+void AIActionMapWidget::SceneBuild::completeSceneBelow(int y)
 {
     m_scene->completeBelow(y);
 }
 
-QQuickItem *AIActionMapWidget::madeNodeForUID(const QString &uid) const
+QQuickItem *AIActionMapWidget::SceneBuild::madeNodeForUID(const QString &uid) const
 {
-    if (_mapStyle == KanbanStyle)
-        return kanbanCardForUID(uid);
-    return m_nodeIndex.find(uid);
+    if (m_view._mapStyle == KanbanStyle)
+        return m_view.kanbanCardForUID(uid);
+    return m_view.m_nodeIndex.find(uid);
 }
 
-QQuickItem *AIActionMapWidget::ensureNodeForUID(const QString &uid)
+QQuickItem *AIActionMapWidget::SceneBuild::ensureNodeForUID(const QString &uid)
 {
     QQuickItem *node = madeNodeForUID(uid);
     // A task whose row is still to be made is made now; a board makes its
     // cards at once.
-    if (!node && _mapStyle != KanbanStyle && !isSceneComplete()) {
+    if (!node && m_view._mapStyle != KanbanStyle && !isSceneComplete()) {
         completeScene();
-        node = m_nodeIndex.find(uid);
+        node = m_view.m_nodeIndex.find(uid);
     }
     return node;
 }
 
-void AIActionMapWidget::cancelPendingWalk()
+void AIActionMapWidget::SceneBuild::cancelPendingWalk()
 {
     m_scene->cancel();
 }
 
-void AIActionMapWidget::dropPendingWalkValues()
+void AIActionMapWidget::SceneBuild::dropPendingWalkValues()
 {
     m_scene->dropValues();
 }
 
-void AIActionMapWidget::revealLateNodes()
+void AIActionMapWidget::SceneBuild::revealLateNodes()
 {
     m_scene->revealLateNodes();
 }
 
+// ---- What the view hands on ----------------------------------------------------
+
+bool AIActionMapWidget::isSceneComplete() const
+{
+    return m_build->isSceneComplete();
+}
+
+int AIActionMapWidget::madeNodeCount() const
+{
+    return m_build->madeNodeCount();
+}
+
+void AIActionMapWidget::setViewportFirstBuild(bool on)
+{
+    m_build->setViewportFirstBuild(on);
+}
+
+void AIActionMapWidget::setSceneSliceBudget(int milliseconds)
+{
+    m_build->setSceneSliceBudget(milliseconds);
+}
+
+void AIActionMapWidget::completeScene()
+{
+    m_build->completeScene();
+}
+
+void AIActionMapWidget::completeSceneBelow(int y)
+{
+    m_build->completeSceneBelow(y);
+}
+
+QQuickItem *AIActionMapWidget::madeNodeForUID(const QString &uid) const
+{
+    return m_build->madeNodeForUID(uid);
+}
+
+QQuickItem *AIActionMapWidget::ensureNodeForUID(const QString &uid)
+{
+    return m_build->ensureNodeForUID(uid);
+}
+
+void AIActionMapWidget::cancelPendingWalk()
+{
+    m_build->cancelPendingWalk();
+}
+
+void AIActionMapWidget::dropPendingWalkValues()
+{
+    m_build->dropPendingWalkValues();
+}
+
+void AIActionMapWidget::revealLateNodes()
+{
+    m_build->revealLateNodes();
+}

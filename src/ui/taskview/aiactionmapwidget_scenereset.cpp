@@ -1,6 +1,9 @@
 // The scene reset: every item of the old scene leaves the window and is
 // destroyed before the reset returns; the overlays a list offers.
+// The bodies belong to the scene build (scenebuild.h); the view's members
+// at the end of the file hand on to them.
 #include "ui/taskview/aiactionmapwidget.h"
+#include "ui/taskview/scenebuild.h"
 #include "ui/taskview/scenebuilder.h"
 
 #include "app/qmlnames.h"
@@ -38,7 +41,7 @@ OverlayFlags overlayFlags(bool searching, const QString &listUID, int loadFlag)
 
 } // namespace
 
-void AIActionMapWidget::resetSceneView()
+void AIActionMapWidget::SceneBuild::resetSceneView()
 {
     // Nothing of the old scene may stay visible, reachable or alive once the
     // reset returns: its items all leave the window first, then all are
@@ -46,94 +49,95 @@ void AIActionMapWidget::resetSceneView()
     // next one is made. A walk still making nodes for it ends first.
     cancelPendingWalk();
     m_scene->stopCulling();
-    if (_calendarPreview) {
-        delete _calendarPreview.data();
-        _calendarPreview = nullptr;
+    if (m_view._calendarPreview) {
+        delete m_view._calendarPreview.data();
+        m_view._calendarPreview = nullptr;
     }
     releaseFocusFromScene();
     for (QList<QQuickItem *> *items : sceneItemLists()) {
         const QList<QQuickItem *> doomed = *items;
         items->clear();
-        m_retiredItems.retire(doomed);
+        m_view.m_retiredItems.retire(doomed);
     }
-    clearNodeLookup();
-    _dragSourceNode = nullptr;
-    m_retiredItems.destroy();
+    m_view.clearNodeLookup();
+    m_view._dragSourceNode = nullptr;
+    m_view.m_retiredItems.destroy();
 
-    unlockScrollInList();
-    if (_sceneRoot) {
-        _sceneRoot->setProperty("uiScaleFactor", _scaleFactor);
-        const OverlayFlags flags = overlayFlags(m_model && !m_model->searchString().isEmpty(),
-                                                m_currentProjectUID, m_currentProjectLoadFlag);
-        QmlCall::invoke(_sceneRoot, "setProjectSettingsOverlayEnabled", {flags.project});
-        QmlCall::invoke(_sceneRoot, "setContextSettingsOverlayEnabled", {flags.context});
-        QmlCall::invoke(_sceneRoot, "setDashboardSettingsOverlayEnabled", {flags.dashboard});
-        QmlCall::invoke(_sceneRoot, "setTitleOptionsMenuEnabled", {flags.titleMenu});
+    m_view.unlockScrollInList();
+    if (m_view._sceneRoot) {
+        m_view._sceneRoot->setProperty("uiScaleFactor", m_view._scaleFactor);
+        const OverlayFlags flags = overlayFlags(m_view.m_model && !m_view.m_model->searchString().isEmpty(),
+                                                m_view.m_currentProjectUID, m_view.m_currentProjectLoadFlag);
+        QmlCall::invoke(m_view._sceneRoot, "setProjectSettingsOverlayEnabled", {flags.project});
+        QmlCall::invoke(m_view._sceneRoot, "setContextSettingsOverlayEnabled", {flags.context});
+        QmlCall::invoke(m_view._sceneRoot, "setDashboardSettingsOverlayEnabled", {flags.dashboard});
+        QmlCall::invoke(m_view._sceneRoot, "setTitleOptionsMenuEnabled", {flags.titleMenu});
     }
-    loadProjectDashboardMenuFromSettings();
-    if (QQuickItem *ribbon = sceneItem(names::ribbonBar))
-        ribbon->setProperty("currentMapStyle", int(_mapStyle));
-    if (QQuickItem *topBar = sceneItem(names::topBar)) {
-        topBar->setProperty("currentMapStyle", int(_mapStyle));
-        topBar->setProperty("currentGroupingStyle", int(m_groupingStyle));
-        topBar->setProperty("currentColumnStyle", _columnStyle - 1);
-        topBar->setProperty("currentScaleFactor", _scaleFactor);
+    m_view.loadProjectDashboardMenuFromSettings();
+    if (QQuickItem *ribbon = m_view.sceneItem(names::ribbonBar))
+        ribbon->setProperty("currentMapStyle", int(m_view._mapStyle));
+    if (QQuickItem *topBar = m_view.sceneItem(names::topBar)) {
+        topBar->setProperty("currentMapStyle", int(m_view._mapStyle));
+        topBar->setProperty("currentGroupingStyle", int(m_view.m_groupingStyle));
+        topBar->setProperty("currentColumnStyle", m_view._columnStyle - 1);
+        topBar->setProperty("currentScaleFactor", m_view._scaleFactor);
     }
-    loadInspectorUIStyle();
-    reloadCloudSyncStatus();
-    loadNodeUIStyle(_mapStyle);
+    m_view.loadInspectorUIStyle();
+    m_view.reloadCloudSyncStatus();
+    m_view.loadNodeUIStyle(m_view._mapStyle);
 }
 
-void AIActionMapWidget::setupFlickableForList()
+void AIActionMapWidget::SceneBuild::setupFlickableForList()
 {
-    QmlCall::invoke(sceneItem(names::scrollView), "setupFlickableForList");
+    QmlCall::invoke(m_view.sceneItem(names::scrollView), "setupFlickableForList");
 }
 
-void AIActionMapWidget::setupFlickableForMap()
+void AIActionMapWidget::SceneBuild::setupFlickableForMap()
 {
-    QmlCall::invoke(sceneItem(names::scrollView), "setupFlickableForMap");
+    QmlCall::invoke(m_view.sceneItem(names::scrollView), "setupFlickableForMap");
 }
 
-void AIActionMapWidget::setupFlickableForMatrix()
+void AIActionMapWidget::SceneBuild::setupFlickableForMatrix()
 {
-    QmlCall::invoke(sceneItem(names::scrollView), "setupFlickableForMatrix");
+    QmlCall::invoke(m_view.sceneItem(names::scrollView), "setupFlickableForMatrix");
 }
 
-void AIActionMapWidget::setupFlickableForKanbanBoard()
+void AIActionMapWidget::SceneBuild::setupFlickableForKanbanBoard()
 {
-    QmlCall::invoke(sceneItem(names::scrollView), "setupFlickableForKanbanBoard");
+    QmlCall::invoke(m_view.sceneItem(names::scrollView), "setupFlickableForKanbanBoard");
 }
 
-void AIActionMapWidget::setupFlickableForDashboard()
+void AIActionMapWidget::SceneBuild::setupFlickableForDashboard()
 {
-    QmlCall::invoke(sceneItem(names::scrollView), "setupFlickableForDashboard");
+    QmlCall::invoke(m_view.sceneItem(names::scrollView), "setupFlickableForDashboard");
 }
 
-void AIActionMapWidget::setInDragModeForContainer(bool inDragOperation)
+void AIActionMapWidget::SceneBuild::setInDragModeForContainer(bool inDragOperation)
 {
-    if (_sceneRoot)
-        _sceneRoot->setProperty("inDragOperation", inDragOperation);
+    if (m_view._sceneRoot)
+        m_view._sceneRoot->setProperty("inDragOperation", inDragOperation);
 }
 
-void AIActionMapWidget::_reloadFromModel()
+void AIActionMapWidget::SceneBuild::_reloadFromModel()
 {
-    if (QQuickItem *background = sceneItem(names::background))
+    if (QQuickItem *background = m_view.sceneItem(names::background))
         background->update();
 }
 
-QQuickItem *AIActionMapWidget::calendarPreview() const
+QQuickItem *AIActionMapWidget::SceneBuild::calendarPreview() const
 {
-    return _calendarPreview;
+    return m_view._calendarPreview;
 }
 
-std::array<QList<QQuickItem *> *, 5> AIActionMapWidget::sceneItemLists()
+std::array<QList<QQuickItem *> *, 5> AIActionMapWidget::SceneBuild::sceneItemLists()
 {
-    return {&_nodemap, &_connectionmap, &_dashboardgraphmap, &_dashboardframemap, &_kanbanswimlanemap};
+    return {&m_view._nodemap, &m_view._connectionmap, &m_view._dashboardgraphmap, &m_view._dashboardframemap,
+            &m_view._kanbanswimlanemap};
 }
 
-void AIActionMapWidget::releaseFocusFromScene()
+void AIActionMapWidget::SceneBuild::releaseFocusFromScene()
 {
-    QQuickWindow *window = _sceneRoot ? _sceneRoot->window() : nullptr;
+    QQuickWindow *window = m_view._sceneRoot ? m_view._sceneRoot->window() : nullptr;
     if (!window)
         return;
     const auto inScene = [this](QQuickItem *item) {
@@ -149,14 +153,66 @@ void AIActionMapWidget::releaseFocusFromScene()
     // window: its focus handler stores the typed text, and must not run
     // while its item is being taken out. Ending the edit gives the focus to
     // the node, so it is moved away once more.
-    QQuickItem *target = sceneItem(names::container);
+    QQuickItem *target = m_view.sceneItem(names::container);
     if (!target)
-        target = _sceneRoot;
+        target = m_view._sceneRoot;
     for (int pass = 0; pass < 2 && inScene(window->activeFocusItem()); ++pass)
         target->forceActiveFocus(Qt::OtherFocusReason);
 }
 
+int AIActionMapWidget::SceneBuild::retiredItemCount() const
+{
+    return m_view.m_retiredItems.count();
+}
+
+// ---- What the view hands on ----------------------------------------------------
+
+void AIActionMapWidget::_reloadFromModel()
+{
+    m_build->_reloadFromModel();
+}
+
+void AIActionMapWidget::resetSceneView()
+{
+    m_build->resetSceneView();
+}
+
+void AIActionMapWidget::setupFlickableForList()
+{
+    m_build->setupFlickableForList();
+}
+
+void AIActionMapWidget::setupFlickableForMap()
+{
+    m_build->setupFlickableForMap();
+}
+
+void AIActionMapWidget::setupFlickableForMatrix()
+{
+    m_build->setupFlickableForMatrix();
+}
+
+void AIActionMapWidget::setupFlickableForKanbanBoard()
+{
+    m_build->setupFlickableForKanbanBoard();
+}
+
+void AIActionMapWidget::setupFlickableForDashboard()
+{
+    m_build->setupFlickableForDashboard();
+}
+
+void AIActionMapWidget::setInDragModeForContainer(bool inDragOperation)
+{
+    m_build->setInDragModeForContainer(inDragOperation);
+}
+
+QQuickItem *AIActionMapWidget::calendarPreview() const
+{
+    return m_build->calendarPreview();
+}
+
 int AIActionMapWidget::retiredItemCount() const
 {
-    return m_retiredItems.count();
+    return m_build->retiredItemCount();
 }

@@ -1,6 +1,9 @@
 // The tree walk: creates and places the nodes of a model's rows depth first,
 // by the current view style, and keeps which parents are collapsed.
+// The bodies belong to the scene build (scenebuild.h); the view's members
+// at the end of the file hand on to them.
 #include "ui/taskview/aiactionmapwidget.h"
+#include "ui/taskview/scenebuild.h"
 #include "ui/taskview/scenebuilder.h"
 #include "core/reserveduids.h"
 #include "ui/taskview/pendingwalk.h"
@@ -27,49 +30,50 @@ struct Row
 
 } // namespace
 
-AIActionMapWidget::LayoutState AIActionMapWidget::layoutState() const
+AIActionMapWidget::LayoutState AIActionMapWidget::SceneBuild::layoutState() const
 {
-    return {_layoutCursorX, _layoutCursorY, _layoutFirstRowY, _maxX, _maxY, _panelMaxItemHeight};
+    return {m_layoutCursorX, m_view._layoutCursorY, m_layoutFirstRowY,
+            m_view._maxX,    m_view._maxY,          m_panelMaxItemHeight};
 }
 
-void AIActionMapWidget::setLayoutState(const LayoutState &state)
+void AIActionMapWidget::SceneBuild::setLayoutState(const LayoutState &state)
 {
-    _layoutCursorX = state.cursorX;
-    _layoutCursorY = state.cursorY;
-    _layoutFirstRowY = state.firstRowY;
-    _maxX = state.maxX;
-    _maxY = state.maxY;
-    _panelMaxItemHeight = state.panelMaxItemHeight;
+    m_layoutCursorX = state.cursorX;
+    m_view._layoutCursorY = state.cursorY;
+    m_layoutFirstRowY = state.firstRowY;
+    m_view._maxX = state.maxX;
+    m_view._maxY = state.maxY;
+    m_panelMaxItemHeight = state.panelMaxItemHeight;
 }
 
-QStringList AIActionMapWidget::collapsedKeys() const
+QStringList AIActionMapWidget::SceneBuild::collapsedKeys() const
 {
-    return _collapsedKeys;
+    return m_view._collapsedKeys;
 }
 
-void AIActionMapWidget::setCollapsedKeys(const QStringList &keys)
+void AIActionMapWidget::SceneBuild::setCollapsedKeys(const QStringList &keys)
 {
-    _collapsedKeys = keys;
+    m_view._collapsedKeys = keys;
 }
 
-void AIActionMapWidget::parseTree(const QModelIndex &parentIndex, QQuickItem *parentNode, int level,
-                                  const QPoint &dockingPoint, const QString &panelUID, int loadflag)
+void AIActionMapWidget::SceneBuild::parseTree(const QModelIndex &parentIndex, QQuickItem *parentNode, int level,
+                                              const QPoint &dockingPoint, const QString &panelUID, int loadflag)
 {
     auto *model = const_cast<QAbstractItemModel *>(parentIndex.model());
     if (!model)
         return;
     // The Gantt style places no node: nothing below is read.
-    if (_mapStyle == GanttStyle)
+    if (m_view._mapStyle == GanttStyle)
         return;
     // The walk keeps its own stack: synced trees may be thousands of levels
     // deep, and the order stays depth first as in a recursion.
     auto walk = QSharedPointer<PendingWalk>::create();
     walk->model = model;
-    walk->style = _mapStyle;
-    walk->shownStyle = m_walkPause.shownStyle >= 0 ? m_walkPause.shownStyle : _mapStyle;
+    walk->style = m_view._mapStyle;
+    walk->shownStyle = m_walkPause.shownStyle >= 0 ? m_walkPause.shownStyle : m_view._mapStyle;
     walk->panelUID = panelUID;
     walk->loadflag = loadflag;
-    walk->startY = _layoutCursorY;
+    walk->startY = m_view._layoutCursorY;
     TaskViewWalkFrame first;
     first.parentIndex = parentIndex;
     first.isRoot = !parentIndex.isValid();
@@ -78,7 +82,7 @@ void AIActionMapWidget::parseTree(const QModelIndex &parentIndex, QQuickItem *pa
     first.dockingPoint = dockingPoint;
     walk->stack.append(first);
 
-    const bool firstPass = m_walkPause.armed && isSlicedStyle(_mapStyle);
+    const bool firstPass = m_walkPause.armed && isSlicedStyle(m_view._mapStyle);
     // The lookups of the tasks below are read before the first node is
     // made: of every task, or, in a first pass, of the rows it will likely
     // make (at least 16 px a row), the rest ahead of each later slice.
@@ -86,9 +90,9 @@ void AIActionMapWidget::parseTree(const QModelIndex &parentIndex, QQuickItem *pa
     if (firstPass) {
         // A WBS's first pass ends by its columns, whose rows are not known
         // ahead: a few hundred.
-        const int rows = _mapStyle == WorkBreakdownStyle
+        const int rows = m_view._mapStyle == WorkBreakdownStyle
                              ? 512
-                             : std::max(0, m_walkPause.bottomY - _layoutCursorY) / 16 + 32;
+                             : std::max(0, m_walkPause.bottomY - m_view._layoutCursorY) / 16 + 32;
         began = m_scene->beginCache(*walk, rows);
     } else {
         began = beginNodeValueCache(parentIndex);
@@ -104,16 +108,16 @@ void AIActionMapWidget::parseTree(const QModelIndex &parentIndex, QQuickItem *pa
         walk->cache = m_nodeCache;
         endNodeValueCache();
     }
-    walk->pause(layoutState(), _itemWidth, _itemHeight);
+    walk->pause(layoutState(), m_view._itemWidth, m_view._itemHeight);
     m_scene->adopt(walk);
 }
 
-bool AIActionMapWidget::walkRows(PendingWalk &walk, bool firstPass, qint64 budgetNs)
+bool AIActionMapWidget::SceneBuild::walkRows(PendingWalk &walk, bool firstPass, qint64 budgetNs)
 {
     const QAbstractItemModel *model = walk.model.data();
     if (!model)
         return true;
-    const double u = _uiScale;
+    const double u = m_view._uiScale;
     const QString &panelUID = walk.panelUID;
     const int loadflag = walk.loadflag;
     QList<TaskViewWalkFrame> &stack = walk.stack;
@@ -146,10 +150,10 @@ bool AIActionMapWidget::walkRows(PendingWalk &walk, bool firstPass, qint64 budge
         QQuickItem *const rowParentNode = frame.parentNode;
         const QPoint rowDocking = frame.dockingPoint;
 
-        const bool mapStyle = _mapStyle == MindMapStyle || _mapStyle == WorkBreakdownStyle;
-        const bool listStyle = _mapStyle == TaskListStyle;
-        const bool panelStyle = _mapStyle == DashboardStyle || _mapStyle == EisenhowerStyle;
-        const bool laneStyle = _mapStyle == KanbanStyle;
+        const bool mapStyle = m_view._mapStyle == MindMapStyle || m_view._mapStyle == WorkBreakdownStyle;
+        const bool listStyle = m_view._mapStyle == TaskListStyle;
+        const bool panelStyle = m_view._mapStyle == DashboardStyle || m_view._mapStyle == EisenhowerStyle;
+        const bool laneStyle = m_view._mapStyle == KanbanStyle;
         if (!mapStyle && !listStyle && !panelStyle && !laneStyle)
             continue; // the Gantt style places no node
         if (mapStyle && row.uid == ReservedUids::kRecentlyCompleted)
@@ -158,19 +162,19 @@ bool AIActionMapWidget::walkRows(PendingWalk &walk, bool firstPass, qint64 budge
         // Before creation: the place of the node, from the size of the node
         // created last.
         int x = 0;
-        int y = _layoutCursorY;
-        if (_mapStyle == MindMapStyle) {
-            x = (rowLevel + 1) * (_itemWidth + _itemSpacingX);
-        } else if (_mapStyle == WorkBreakdownStyle) {
+        int y = m_view._layoutCursorY;
+        if (m_view._mapStyle == MindMapStyle) {
+            x = (rowLevel + 1) * (m_view._itemWidth + m_view._itemSpacingX);
+        } else if (m_view._mapStyle == WorkBreakdownStyle) {
             if (rowLevel == 0) {
-                x = _layoutCursorX;
-                _layoutCursorY = int(_layoutFirstRowY + (u - 1.0) * (_layoutFirstRowY - _itemHeight));
+                x = m_layoutCursorX;
+                m_view._layoutCursorY = int(m_layoutFirstRowY + (u - 1.0) * (m_layoutFirstRowY - m_view._itemHeight));
             } else {
-                x = int((rowParentNode ? rowParentNode->x() : 0) + _wbsItemSpacingX);
+                x = int((rowParentNode ? rowParentNode->x() : 0) + m_view._wbsItemSpacingX);
             }
-            y = _layoutCursorY;
+            y = m_view._layoutCursorY;
         } else if (listStyle) {
-            x = int((rowParentNode ? rowParentNode->x() : 0) + _treeItemSpacingX);
+            x = int((rowParentNode ? rowParentNode->x() : 0) + m_view._treeItemSpacingX);
         } else {
             x = 1;
         }
@@ -178,57 +182,57 @@ bool AIActionMapWidget::walkRows(PendingWalk &walk, bool firstPass, qint64 budge
         QQuickItem *node = createMapNode(row.index, row.uid, row.projectUID, row.type, row.name, x, y);
         if (!node)
             continue;
-        m_nodeIndex.append(node, row.uid);
+        m_view.m_nodeIndex.append(node, row.uid);
         node->setProperty("_itemIsSectionHeader", !row.type.isEmpty());
         node->setProperty("_itemLevel", rowLevel + 1);
-        const int width = _itemWidth;
-        const int height = _itemHeight;
+        const int width = m_view._itemWidth;
+        const int height = m_view._itemHeight;
 
         bool walkChildren = false;
         QPoint childDocking;
         const auto markChildren = [&]() {
-            if (!m_model || m_model->rowCount(row.index) < 1)
+            if (!m_view.m_model || m_view.m_model->rowCount(row.index) < 1)
                 return false;
             node->setProperty("itemHasChildren", true);
-            const bool collapsed = _collapsedKeys.contains(row.uid + QLatin1Char(';') + row.projectUID);
+            const bool collapsed = m_view._collapsedKeys.contains(row.uid + QLatin1Char(';') + row.projectUID);
             node->setProperty("itemIsCollapsed", collapsed);
             return !collapsed;
         };
 
-        if (_mapStyle == MindMapStyle) {
+        if (m_view._mapStyle == MindMapStyle) {
             const int h = int(node->height());
             node->setY(y + (height - h) / 2);
             createMapConnection(QLine(rowDocking, QPoint(x, y + height / 2)),
                                 XAGraphicsLineItem::HorizontalVerticalHorizontal);
-            _maxY = std::max(_maxY, y);
-            _maxX = std::max(_maxX, x);
+            m_view._maxY = std::max(m_view._maxY, y);
+            m_view._maxX = std::max(m_view._maxX, x);
             childDocking = QPoint(x + width, y + height / 2);
             walkChildren = markChildren();
             if (!walkChildren)
-                _layoutCursorY = int(y + height + _itemSpacingY * u);
-        } else if (_mapStyle == WorkBreakdownStyle) {
+                m_view._layoutCursorY = int(y + height + m_view._itemSpacingY * u);
+        } else if (m_view._mapStyle == WorkBreakdownStyle) {
             if (rowLevel == 0)
                 createMapConnection(QLine(rowDocking, QPoint(x + width / 2, y)),
                                     XAGraphicsLineItem::VerticalHorizontalVertical);
             else
                 createMapConnection(QLine(rowDocking, QPoint(x, y + height / 2)),
                                     XAGraphicsLineItem::DownThenRight);
-            if (x + width > _layoutCursorX)
-                _layoutCursorX = x + width + _wbsItemSpacingX;
-            _layoutCursorY = int(y + height + _wbsItemSpacingY * u);
-            _maxY = std::max(_maxY, _layoutCursorY);
-            _maxX = std::max(_maxX, _layoutCursorX);
+            if (x + width > m_layoutCursorX)
+                m_layoutCursorX = x + width + m_view._wbsItemSpacingX;
+            m_view._layoutCursorY = int(y + height + m_view._wbsItemSpacingY * u);
+            m_view._maxY = std::max(m_view._maxY, m_view._layoutCursorY);
+            m_view._maxX = std::max(m_view._maxX, m_layoutCursorX);
             childDocking = QPoint(int(x + 16 * u), y + int(node->height()));
             walkChildren = markChildren();
         } else if (listStyle) {
             // The value loader built the pills already.
             const int h = int(node->height());
-            if (x + width > _layoutCursorX)
-                _layoutCursorX = x + width + _treeItemSpacingX;
-            _layoutCursorY = y + h + _nodePadding;
-            _maxY = std::max(_maxY, _layoutCursorY);
-            _maxX = std::max(_maxX, _layoutCursorX);
-            childDocking = QPoint(x + _treeItemSpacingX / 2, y + height);
+            if (x + width > m_layoutCursorX)
+                m_layoutCursorX = x + width + m_view._treeItemSpacingX;
+            m_view._layoutCursorY = y + h + m_view._nodePadding;
+            m_view._maxY = std::max(m_view._maxY, m_view._layoutCursorY);
+            m_view._maxX = std::max(m_view._maxX, m_layoutCursorX);
+            childDocking = QPoint(x + m_view._treeItemSpacingX / 2, y + height);
             walkChildren = markChildren();
         } else {
             if (panelStyle) {
@@ -241,13 +245,13 @@ bool AIActionMapWidget::walkRows(PendingWalk &walk, bool firstPass, qint64 budge
                 node->setParentItem(rowParentNode);
             }
             if (laneStyle)
-                node->setWidth(_kanbanSwimLaneWidth - 28 * u);
+                node->setWidth(m_view._kanbanSwimLaneWidth - 28 * u);
             node->setX(u);
             // The value loader built the pills and the card's thumbnail already.
             const int h = int(node->height());
             if (panelStyle)
-                _panelMaxItemHeight = std::max(_panelMaxItemHeight, h);
-            _layoutCursorY = y + h + 1;
+                m_panelMaxItemHeight = std::max(m_panelMaxItemHeight, h);
+            m_view._layoutCursorY = y + h + 1;
         }
 
         ++walk.madeRows;
@@ -266,8 +270,8 @@ bool AIActionMapWidget::walkRows(PendingWalk &walk, bool firstPass, qint64 budge
         if (firstPass) {
             if (!m_walkPause.targetUID.isEmpty() && row.uid == m_walkPause.targetUID)
                 walk.targetMade = true;
-            const bool beyond = _mapStyle == WorkBreakdownStyle ? _layoutCursorX > m_walkPause.rightX
-                                                                : _layoutCursorY > m_walkPause.bottomY;
+            const bool beyond = m_view._mapStyle == WorkBreakdownStyle ? m_layoutCursorX > m_walkPause.rightX
+                                                                : m_view._layoutCursorY > m_walkPause.bottomY;
             if (beyond && (m_walkPause.targetUID.isEmpty() || walk.targetMade) && !stack.isEmpty())
                 return false;
         } else if (budgetNs > 0 && clock.nsecsElapsed() >= budgetNs && !stack.isEmpty()) {
@@ -275,4 +279,32 @@ bool AIActionMapWidget::walkRows(PendingWalk &walk, bool firstPass, qint64 budge
         }
     }
     return true;
+}
+
+// ---- What the view hands on ----------------------------------------------------
+
+AIActionMapWidget::LayoutState AIActionMapWidget::layoutState() const
+{
+    return m_build->layoutState();
+}
+
+void AIActionMapWidget::setLayoutState(const LayoutState &state)
+{
+    m_build->setLayoutState(state);
+}
+
+QStringList AIActionMapWidget::collapsedKeys() const
+{
+    return m_build->collapsedKeys();
+}
+
+void AIActionMapWidget::setCollapsedKeys(const QStringList &keys)
+{
+    m_build->setCollapsedKeys(keys);
+}
+
+void AIActionMapWidget::parseTree(const QModelIndex &parentIndex, QQuickItem *parentNode, int level,
+                                  const QPoint &dockingPoint, const QString &panelUID, int loadflag)
+{
+    m_build->parseTree(parentIndex, parentNode, level, dockingPoint, panelUID, loadflag);
 }

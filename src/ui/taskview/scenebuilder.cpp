@@ -2,6 +2,7 @@
 // slices from the event loop after its first pass, and the one named step
 // that makes it at once for callers that need every node.
 #include "ui/taskview/scenebuilder.h"
+#include "ui/taskview/scenebuild.h"
 #include "ui/taskview/pendingwalk.h"
 
 #include "app/qmlnames.h"
@@ -203,7 +204,7 @@ bool AIActionMapWidget::SceneBuilder::run(qint64 budgetNs)
     m_view.setLayoutState(walk->layout);
     m_view._itemWidth = walk->itemWidth;
     m_view._itemHeight = walk->itemHeight;
-    const bool ownCache = !m_view.m_nodeCache;
+    const bool ownCache = !m_view.m_build->m_nodeCache;
     if (ownCache) {
         // A slice reads the lookups of a few hundred rows ahead, anew while
         // fewer are left than a slice may make; making the rest at once
@@ -211,17 +212,17 @@ bool AIActionMapWidget::SceneBuilder::run(qint64 budgetNs)
         if (!walk->cache || walk->cacheEnd - walk->madeRows < 128 || budgetNs <= 0)
             beginCache(*walk, budgetNs > 0 ? 256 : -1);
         else
-            m_view.m_nodeCache = walk->cache;
+            m_view.m_build->m_nodeCache = walk->cache;
     }
     const int from = int(m_view._nodemap.size());
     // A rebuild asked for while nodes are made waits for the slice.
     m_view.m_buildInProgress = true;
     walk->running = true;
-    const bool ended = m_view.walkRows(*walk, false, budgetNs);
+    const bool ended = m_view.m_build->walkRows(*walk, false, budgetNs);
     walk->running = false;
     m_view.m_buildInProgress = keptBuildMark;
     if (ownCache)
-        m_view.m_nodeCache.reset();
+        m_view.m_build->m_nodeCache.reset();
     walk->pause(m_view.layoutState(), m_view._itemWidth, m_view._itemHeight);
     m_view._mapStyle = keptStyle;
     m_view.setLayoutState(kept);
@@ -287,17 +288,17 @@ void AIActionMapWidget::SceneBuilder::finish()
     if (walk->style != TaskListStyle) {
         // The map's extent as a build that places every node at once ends.
         if (walk->style == WorkBreakdownStyle)
-            m_view.centerWorkBreakdownRoot(walk->layout.maxX);
+            m_view.m_build->centerWorkBreakdownRoot(walk->layout.maxX);
         const int extra = walk->style == MindMapStyle ? 1 : 0;
         m_view._maxX = walk->layout.maxX + extra * walk->itemWidth + int(24 * u);
         m_view._maxY = walk->layout.maxY + extra * walk->itemHeight + int(64 * u);
-        m_view.m_lastBuildExtent = QSize(m_view._maxX, m_view._maxY);
+        m_view.m_build->m_lastBuildExtent = QSize(m_view._maxX, m_view._maxY);
         m_view.setMapSizeByMax(m_view._maxX, m_view._maxY, false, true);
         emit m_view.sceneCompleted();
         return;
     }
     const int extentY = walk->layout.maxY + int(64 * u);
-    m_view.m_lastBuildExtent = QSize(walk->layout.maxX + int(24 * u), extentY);
+    m_view.m_build->m_lastBuildExtent = QSize(walk->layout.maxX + int(24 * u), extentY);
     m_view._maxY = extentY;
     m_view.setMapSizeByMax(m_view._maxX, extentY, false, true);
     emit m_view.sceneCompleted();
@@ -351,10 +352,10 @@ bool AIActionMapWidget::SceneBuilder::beginCache(PendingWalk &walk, int limit)
         return false;
     const BuildProfileClock clock(m_view.m_buildProfile.lookupsNs, m_view.m_buildProfile.depths.lookups);
     const QStringList uids = walk.upcomingUIDs(m_view._collapsedKeys, limit);
-    m_view.m_nodeCache.reset();
+    m_view.m_build->m_nodeCache.reset();
     if (!m_view.beginNodeValueCache(model, uids))
         return false;
-    walk.cache = m_view.m_nodeCache;
+    walk.cache = m_view.m_build->m_nodeCache;
     walk.cacheEnd = walk.madeRows + int(uids.size());
     return true;
 }
