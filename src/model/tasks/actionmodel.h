@@ -1,10 +1,10 @@
 #pragma once
 
+#include "core/taskviewparameters.h"
+#include "data/sqlstatement.h"
 #include "data/tasknodequeries.h"
 #include "model/tasks/actionitem.h"
-#include "model/tasks/sqlstatement.h"
 #include "model/tasks/taskroles.h"
-#include "model/tasks/taskviewparameters.h"
 
 #include <QAbstractItemModel>
 #include <QDateTime>
