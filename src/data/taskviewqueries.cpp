@@ -17,7 +17,7 @@
 
 namespace {
 
-// ---- Fixed statements and pieces ---------------------------------------------
+// ---- Fixed statements and fragments ------------------------------------------
 // %1 in a statement: the task columns of taskSelectList().
 
 // One task row by UID. No live-row filter: a task in the trash is read like

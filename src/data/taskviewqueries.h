@@ -13,8 +13,8 @@
 // form, the subtasks of several rows at once, the repeat templates of a
 // date window, the Recently Completed section and one task row by UID. They
 // are composed from the view's parameters and the database's dialect; every
-// value travels as a bound parameter, and a piece's text keeps the blanks at
-// its ends, so pieces join without separators. Composing reads nothing but
+// value travels as a bound parameter, and a fragment's text keeps the blanks
+// at its ends, so fragments join without separators. Composing reads nothing but
 // the sub-projects of a dashboard panel that shows them in place; running
 // the statements is the caller's.
 class TaskViewQueries

@@ -170,10 +170,10 @@ public:
 
     // ---- View statements (actionmodel_sql.cpp) --------------------------
 
-    // The pieces of the view statements, as TaskViewQueries composes them
-    // for this model's view. Every value travels as a bound parameter; a
-    // piece's text keeps the blanks at its ends, so pieces join without
-    // separators.
+    // The fragments of the view statements, as TaskViewQueries composes
+    // them for this model's view. Every value travels as a bound parameter;
+    // a fragment's text keeps the blanks at its ends, so fragments join
+    // without separators.
     //
     // The column list: the full task columns or, for counts, uid and
     // repeat_super_uid; optionally the task's manual position in this view
