@@ -8,7 +8,7 @@
 #include "core/filechooser.h"
 #include "core/urlopener.h"
 #include "model/tasks/actionmodel.h"
-#include "model/tasks/taskviewparameters.h"
+#include "core/taskviewparameters.h"
 #include "ui/taskview/aiactionmapwidget.h"
 #include "ui/taskview/attachmentpicture.h"
 

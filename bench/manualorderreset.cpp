@@ -5,7 +5,7 @@
 #include "core/clock.h"
 #include "benchdatabase.h"
 #include "model/tasks/actionmodel.h"
-#include "model/tasks/taskviewparameters.h"
+#include "core/taskviewparameters.h"
 #include "sync/cloud/xaprivatecloudsynccontroller.h"
 #include "ui/taskview/aiactionmapwidget.h"
 

@@ -8,7 +8,7 @@
 #include "benchdatabase.h"
 #include "benchscene.h"
 #include "model/tasks/actionmodel.h"
-#include "model/tasks/taskviewparameters.h"
+#include "core/taskviewparameters.h"
 #include "ui/taskview/aiactionmapwidget.h"
 
 #include <benchmark/benchmark.h>

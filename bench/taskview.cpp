@@ -19,7 +19,7 @@
 #include "benchscene.h"
 #include "core/clock.h"
 #include "model/tasks/actionmodel.h"
-#include "model/tasks/taskviewparameters.h"
+#include "core/taskviewparameters.h"
 #include "ui/taskview/aiactionmapwidget.h"
 
 #include <benchmark/benchmark.h>

@@ -5,7 +5,7 @@
 #include "app/xaqmlhelper.h"
 #include "app/xatheme.h"
 #include "model/tasks/actionmodel.h"
-#include "model/tasks/taskviewparameters.h"
+#include "core/taskviewparameters.h"
 #include "ui/mainwindow/qmltyperegistry.h"
 #include "ui/taskview/aiactionmapwidget.h"
 #include "ui/taskview/xagraphicslineitem.h"

@@ -170,9 +170,8 @@ QList<QVariant> ActionModel::loadItemByUID(const QString &uid) const
 {
     XADebug() << "ActionModel::loadItemByUID" << uid;
     // No live-row filter: a task in the trash is read like any other.
-    QSqlQuery query = execBound(QStringLiteral("select ") + taskSelectList(QString())
-                                    + QStringLiteral("from aiitems where uid=?"),
-                                {uid});
+    const SqlStatement statement = TaskViewQueries::taskRowSQL(uid);
+    QSqlQuery query = execBound(statement.text(), statement.values());
     QList<QVariant> record;
     while (query.next())
         record = buildQListFromDBRecord(query, QString());

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "core/taskviewparameters.h"
+#include "data/sqlstatement.h"
 #include "data/tasknodequeries.h"
+#include "data/taskviewqueries.h"
 #include "model/tasks/actionitem.h"
-#include "model/tasks/sqlstatement.h"
 #include "model/tasks/taskroles.h"
-#include "model/tasks/taskviewparameters.h"
 
 #include <QAbstractItemModel>
 #include <QDateTime>
@@ -37,7 +38,7 @@ struct LoadState;
 // interface by UID for tasks, projects and contexts and the write path of
 // tasks, so its methods are spread over one .cpp per family:
 //   actionmodel.cpp          record, tree, item-model surface
-//   actionmodel_sql.cpp      composition of the view statements
+//   actionmodel_sql.cpp      the view statements (composed by TaskViewQueries)
 //   actionmodel_load.cpp     loading the tree
 //   actionmodel_repeat.cpp   repeat occurrences
 //   actionmodel_lookups.cpp  lookups by UID (tasks, projects, contexts, account)
@@ -170,11 +171,12 @@ public:
 
     // ---- View statements (actionmodel_sql.cpp) --------------------------
 
-    // The pieces of the view statements. Every value travels as a bound
-    // parameter; a piece's text keeps the blanks at its ends, so pieces join
+    // The fragments of the view statements, as TaskViewQueries composes
+    // them for this model's view. Every value travels as a bound parameter;
+    // a fragment's text keeps the blanks at its ends, so fragments join
     // without separators.
     //
-    // The select list: the full task columns or, for counts, uid and
+    // The column list: the full task columns or, for counts, uid and
     // repeat_super_uid; optionally the task's manual position in this view
     // as "manualOrder" (999999999 where it has none).
     SqlStatement composeSQLColumns(bool justCount, const QString &prefix,
@@ -209,7 +211,7 @@ public:
     // head of kNoteHeadLength characters; data() reads the whole note on
     // first use, noteHead() never does.
     static QString taskListSelectList(const QString &prefix);
-    static constexpr int kNoteHeadLength = 65536;
+    static constexpr int kNoteHeadLength = TaskViewQueries::kNoteHeadLength;
     // The note of the index's row as loaded: the whole note, or the head
     // of a long one (enough for a preview, never read again).
     QString noteHead(const QModelIndex &index) const;
@@ -769,40 +771,14 @@ private:
                        const QDateTime &windowStart, const QDateTime &windowEnd,
                        int completedflag, int authenticationLevel,
                        const QString &scopebarProjectUID, const QString &scopebarContextUID);
-    // Live repeating tasks whose span meets the window or whose review date
-    // lies in it.
-    SqlStatement composeRepeatTemplateSQL(const QDateTime &from, const QDateTime &till,
-                                          int completedflag, int authenticationLevel) const;
     // "template UID" + separator + "repeat_dt" of the stored instances of
     // these templates.
     QSet<QString> materialisedOccurrences(const QStringList &templateUids) const;
     static QString occurrenceKey(const QString &templateUid, const QString &repeatDate);
     static QList<QDateTime> occurrencesInWindow(const QVector<QVariant> &record,
                                                 const QDateTime &from, const QDateTime &till);
-    SqlStatement builtInListBody(const SqlStatement &columns, const QString &super_uid,
-                                 const QString &selectedProjectUID, const QDateTime &fromDate,
-                                 const QDateTime &tillDate, int completedflag, int durationMin,
-                                 int durationMax, const SqlStatement &scopeClause) const;
-    SqlStatement projectFormSQL(bool justCount, const QString &super_uid,
-                                const QString &selectedProjectUID, int loadflag,
-                                const QDateTime &fromDate, const QDateTime &tillDate, int aidflag,
-                                int completedflag, int showTaskStructureFlag,
-                                const SqlStatement &scopeClause, int authenticationLevel,
-                                int durationMin, int durationMax) const;
-    // The project form's order, and the protection, type and order that
-    // follow every body of it.
-    QString projectFormOrder(const QString &selectedProjectUID, int loadflag, int completedflag) const;
-    SqlStatement projectFormTail(const QString &selectedProjectUID, int loadflag, int aidflag,
-                                 int completedflag, int authenticationLevel) const;
-    // The subtasks of several tasks in one statement, each task's rows as
-    // its own statement (parent condition and the task's project, no date
-    // window) gives them and in the same order: the rows below any of
-    // parents in any of projects; the caller keeps those whose parent and
-    // project belong together. Empty when one statement cannot stand in
-    // (a row limit, or no order).
-    SqlStatement subtasksOfTasksSQL(const QStringList &parents, const QStringList &projects, int loadflag,
-                                    int aidflag, int completedflag, const QString &scopebarProjectUID,
-                                    const QString &scopebarContextUID, int authenticationLevel) const;
+    // The composer of this model's view statements.
+    TaskViewQueries viewQueries() const;
     // Next Actions: the subtasks of the rows just read, level by level for
     // all rows at once, keyed by parent UID and project (subtaskKey). False
     // when the view's statements cannot be shared; then each task reads its

@@ -2,7 +2,6 @@
 
 #include "data/tasklookups.h"
 #include "core/reserveduids.h"
-#include "data/liverows.h"
 #include "model/tasks/actionmodel_p.h"
 
 #include "core/xaformats.h"
@@ -82,7 +81,7 @@ int ActionModel::getCountForModel(const QString &super_uid, const QString &selec
     // The Next Actions window also holds the dates of repeating tasks that
     // no stored task stands for yet.
     const SqlStatement templates =
-        composeRepeatTemplateSQL(fromDate, tillDate, completedflag, m_view.authenticationLevel);
+        TaskViewQueries::repeatTemplatesSQL(fromDate, tillDate, completedflag, m_view.authenticationLevel);
     // Read to the end first: a server connection reads a forward query row
     // by row and loses it when the instance query runs.
     QVector<QVector<QVariant>> records;
@@ -147,13 +146,9 @@ bool ActionModel::countsTaskForModel(const QString &uid, const QString &super_ui
                                              completedflag, showTaskStructureFlag,
                                              scopebarProjectUID, scopebarContextUID,
                                              m_view.authenticationLevel, durationMin, durationMax);
-    // The view's own statement narrowed to the one row: both servers push
-    // the outer condition down to the task's key.
-    QVariantList values = sql.values();
-    values << uid;
-    QSqlQuery query = execBound(QStringLiteral("select 1 from (") + sql.text()
-                                    + QStringLiteral(") counted where counted.uid=?"),
-                                values);
+    // The view's own statement narrowed to the one row.
+    const SqlStatement counted = TaskViewQueries::countedRowSQL(sql, uid);
+    QSqlQuery query = execBound(counted.text(), counted.values());
     return query.next();
 }
 

@@ -1,6 +1,5 @@
 #include "model/tasks/actionmodel.h"
 #include "core/reserveduids.h"
-#include "data/liverows.h"
 #include "model/tasks/actionmodel_p.h"
 
 #include "core/clock.h"
@@ -265,9 +264,9 @@ bool ActionModel::readNextStepsSubtasks(const QVector<QVector<QVariant>> &record
                     projects << pair.second;
                 keys.insert(subtaskKey(pair.first, pair.second));
             }
-            const SqlStatement statement = subtasksOfTasksSQL(parents, projects, loadflag, aidflag, completedflag,
-                                                              scopebarProjectUID, scopebarContextUID,
-                                                              authenticationLevel);
+            const SqlStatement statement = viewQueries().subtasksOfTasksSQL(
+                parents, projects, loadflag, aidflag, completedflag, scopebarProjectUID, scopebarContextUID,
+                authenticationLevel);
             if (statement.isEmpty()) {
                 below->clear();
                 return false;
@@ -557,16 +556,8 @@ void ActionModel::appendRecentlyCompleted(ActionItem *parent, const QString &sel
             || (fromDate == tomorrow && tillDate == Clock::now().addDays(14)))
             return;
     }
-    SqlStatement sql = SqlStatement(QStringLiteral("select ")) + taskSelectList(QString())
-        + QStringLiteral(" from aiitems ai where completed_dt is not null and ") + LiveRows::condition();
-    if (!nextSteps) {
-        sql.append(QStringLiteral(" and aiprojects_uid=?"), selectedProjectUID);
-    } else if (fromDate.isValid() && tillDate.isValid()) {
-        sql.append(QStringLiteral(" and completed_dt >=?"), XAFormats::qDateTimeToSQLDate(fromDate));
-        sql.append(QStringLiteral(" and completed_dt <=?"), XAFormats::qDateTimeToSQLDate(tillDate));
-    }
-    sql.append(QStringLiteral(" order by completed_dt desc, ai.id desc limit ?"), kRecentlyCompletedRows);
-    const QVector<QVector<QVariant>> records = readTaskRecords(sql);
+    const QVector<QVector<QVariant>> records = readTaskRecords(
+        TaskViewQueries::recentlyCompletedSQL(selectedProjectUID, fromDate, tillDate, kRecentlyCompletedRows));
     if (records.isEmpty())
         return;
     ActionItem *section = appendRow(

@@ -1,6 +1,5 @@
 #include "model/tasks/actionmodel.h"
 #include "core/reserveduids.h"
-#include "data/liverows.h"
 #include "data/taskbatchqueries.h"
 #include "model/tasks/actionmodel_p.h"
 
@@ -11,32 +10,6 @@
 #include <functional>
 
 using namespace ActionModelPrivate;
-
-SqlStatement ActionModel::composeRepeatTemplateSQL(const QDateTime &from, const QDateTime &till,
-                                                   int completedflag,
-                                                   int authenticationLevel) const
-{
-    const QString fromText = XAFormats::qDateTimeToSQLDate(from);
-    const QString tillText = XAFormats::qDateTimeToSQLDate(till);
-    // The few repeating tasks are found through the index on repeat first;
-    // left to itself the planner walks most of the table.
-    SqlStatement sql(QStringLiteral("select ") + taskSelectList(QString())
-                         + QStringLiteral(" from aiitems where id in (select id from aiitems where repeat is"
-                                          " not null and repeat <> '') and (( start_dt <= ? and (end_dt is"
-                                          " null or end_dt = '' or end_dt >= ?) )  or ( review_dt >= ? and"
-                                          " review_dt <=? ))"),
-                     {tillText, fromText, fromText, tillText});
-    if (completedflag == TaskViewParameters::CompletedTasks)
-        sql += QStringLiteral(" and completed_dt is not null ");
-    else if (completedflag == TaskViewParameters::OpenTasks)
-        sql += QStringLiteral(" and completed_dt is null ");
-    sql.append(QStringLiteral(" and ") + LiveRows::condition() + QStringLiteral(" and (protectionlevel <= ?"
-                              " or protectionlevel is null or cast(protectionlevel as varchar(40))='')"),
-               authenticationLevel);
-    // The order of creation, on every backend.
-    sql += QStringLiteral(" order by id");
-    return sql;
-}
 
 QString ActionModel::occurrenceKey(const QString &templateUid, const QString &repeatDate)
 {
@@ -71,7 +44,7 @@ void ActionModel::runRepeatStep(ActionItem *parent, const QString &selectedProje
                                 const QString &scopebarContextUID)
 {
     const QVector<QVector<QVariant>> templates = readTaskRecords(
-        composeRepeatTemplateSQL(windowStart, windowEnd, completedflag, authenticationLevel));
+        TaskViewQueries::repeatTemplatesSQL(windowStart, windowEnd, completedflag, authenticationLevel));
     if (templates.isEmpty())
         return;
     QStringList templateUids;

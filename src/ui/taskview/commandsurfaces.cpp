@@ -8,7 +8,7 @@
 
 #include "app/qmlnames.h"
 #include "model/tasks/actionmodel.h"
-#include "model/tasks/taskviewparameters.h"
+#include "core/taskviewparameters.h"
 #include "ui/taskview/logging.h"
 #include "ui/taskview/qmlcall.h"
 

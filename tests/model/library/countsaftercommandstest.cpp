@@ -1,6 +1,6 @@
 #include "model/library/projectlistmodel.h"
 #include "model/tasks/actionmodel.h"
-#include "model/tasks/taskviewparameters.h"
+#include "core/taskviewparameters.h"
 #include "model/tasks/undoredoobject.h"
 #include "support/contextbuilder.h"
 #include "support/contextlinkbuilder.h"

@@ -1,7 +1,7 @@
 #include "app/qmlnames.h"
 #include "core/clock.h"
 #include "model/tasks/actionmodel.h"
-#include "model/tasks/taskviewparameters.h"
+#include "core/taskviewparameters.h"
 #include "support/contextbuilder.h"
 #include "support/contextlinkbuilder.h"
 #include "support/kitchenfixture.h"

@@ -2,7 +2,7 @@
 #include "model/library/contextmodel.h"
 #include "model/library/subtasksmodel.h"
 #include "model/tasks/actionmodel.h"
-#include "model/tasks/taskviewparameters.h"
+#include "core/taskviewparameters.h"
 #include "support/kitchenfixture.h"
 #include "support/lanebuilder.h"
 #include "support/screen/qmlscene.h"

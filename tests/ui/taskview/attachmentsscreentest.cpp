@@ -1,5 +1,5 @@
 #include "model/tasks/actionmodel.h"
-#include "model/tasks/taskviewparameters.h"
+#include "core/taskviewparameters.h"
 #include "support/attachmentbuilder.h"
 #include "support/kitchenfixture.h"
 #include "support/screen/qmlscene.h"

@@ -1,5 +1,5 @@
 #include "model/tasks/actionmodel.h"
-#include "model/tasks/taskviewparameters.h"
+#include "core/taskviewparameters.h"
 #include "support/attachmentbuilder.h"
 #include "support/fakefilechooser.h"
 #include "support/fakeurlopener.h"

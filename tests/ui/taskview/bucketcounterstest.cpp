@@ -2,7 +2,7 @@
 
 #include "core/xaformats.h"
 #include "model/tasks/actionmodel.h"
-#include "model/tasks/taskviewparameters.h"
+#include "core/taskviewparameters.h"
 #include "support/kitchenfixture.h"
 #include "support/taskbuilder.h"
 #include "support/testdatabase.h"

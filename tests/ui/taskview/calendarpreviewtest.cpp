@@ -1,7 +1,7 @@
 #include "taskviewscene.h"
 
 #include "model/tasks/actionmodel.h"
-#include "model/tasks/taskviewparameters.h"
+#include "core/taskviewparameters.h"
 #include "platform/xaosxsupport.h"
 #include "support/fakecalendarstore.h"
 #include "support/fakeurlopener.h"

@@ -1,6 +1,6 @@
 #include "app/xaglobals.h"
 #include "model/tasks/actionmodel.h"
-#include "model/tasks/taskviewparameters.h"
+#include "core/taskviewparameters.h"
 #include "support/contextbuilder.h"
 #include "support/projectbuilder.h"
 #include "support/rowbuilder.h"

@@ -1,7 +1,7 @@
 #include "app/xahelper.h"
 #include "core/clock.h"
 #include "model/tasks/actionmodel.h"
-#include "model/tasks/taskviewparameters.h"
+#include "core/taskviewparameters.h"
 #include "support/testdatabase.h"
 #include "support/testregistry.h"
 #include "ui/panels/calendarbarlist.h"

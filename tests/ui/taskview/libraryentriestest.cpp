@@ -3,7 +3,7 @@
 #include "core/clock.h"
 #include "model/library/projectlistmodel.h"
 #include "model/tasks/actionmodel.h"
-#include "model/tasks/taskviewparameters.h"
+#include "core/taskviewparameters.h"
 #include "model/tasks/undoredoobject.h"
 #include "support/contextbuilder.h"
 #include "support/kitchenfixture.h"

@@ -1,6 +1,6 @@
 #include "core/clock.h"
 #include "model/tasks/actionmodel.h"
-#include "model/tasks/taskviewparameters.h"
+#include "core/taskviewparameters.h"
 #include "model/tasks/undoredoobject.h"
 #include "app/preferenceshandler.h"
 #include "model/library/projectlistmodel.h"

@@ -1,5 +1,5 @@
 #include "model/tasks/actionmodel.h"
-#include "model/tasks/taskviewparameters.h"
+#include "core/taskviewparameters.h"
 #include "support/orderrowbuilder.h"
 #include "support/projectbuilder.h"
 #include "support/rowbuilder.h"

@@ -4,7 +4,7 @@
 #include "core/clock.h"
 #include "core/xaformats.h"
 #include "model/tasks/actionmodel.h"
-#include "model/tasks/taskviewparameters.h"
+#include "core/taskviewparameters.h"
 #include "support/attachmentbuilder.h"
 #include "support/kitchenfixture.h"
 #include "support/taskbuilder.h"

@@ -1,6 +1,6 @@
 #include "app/qmlnames.h"
 #include "model/tasks/actionmodel.h"
-#include "model/tasks/taskviewparameters.h"
+#include "core/taskviewparameters.h"
 #include "support/kitchenfixture.h"
 #include "support/screen/qmlscene.h"
 #include "support/screen/screencheck.h"

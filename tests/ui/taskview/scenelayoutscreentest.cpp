@@ -3,7 +3,7 @@
 #include "app/xaglobals.h"
 #include "app/xatheme.h"
 #include "model/tasks/actionmodel.h"
-#include "model/tasks/taskviewparameters.h"
+#include "core/taskviewparameters.h"
 #include "support/projectbuilder.h"
 #include "support/taskbuilder.h"
 #include "support/testdatabase.h"

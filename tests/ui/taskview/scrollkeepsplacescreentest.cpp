@@ -1,7 +1,7 @@
 #include "taskviewscene.h"
 
 #include "model/tasks/actionmodel.h"
-#include "model/tasks/taskviewparameters.h"
+#include "core/taskviewparameters.h"
 #include "support/projectbuilder.h"
 #include "support/screen/screencheck.h"
 #include "support/taskbuilder.h"

@@ -1,6 +1,6 @@
 #include "core/clock.h"
 #include "model/tasks/actionmodel.h"
-#include "model/tasks/taskviewparameters.h"
+#include "core/taskviewparameters.h"
 #include "model/tasks/undoredoobject.h"
 #include "support/kitchenfixture.h"
 #include "support/scripteddialogs.h"

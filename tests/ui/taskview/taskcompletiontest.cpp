@@ -1,4 +1,4 @@
-#include "model/tasks/taskviewparameters.h"
+#include "core/taskviewparameters.h"
 #include "model/tasks/undoredoobject.h"
 #include "support/kitchenfixture.h"
 #include "support/scripteddialogs.h"

@@ -2,7 +2,7 @@
 
 #include "core/clock.h"
 #include "core/xaformats.h"
-#include "model/tasks/taskviewparameters.h"
+#include "core/taskviewparameters.h"
 #include "model/tasks/undoredoobject.h"
 #include "support/kitchenfixture.h"
 #include "support/screen/qmlscene.h"

@@ -1,4 +1,4 @@
-#include "model/tasks/sqlstatement.h"
+#include "data/sqlstatement.h"
 
 SqlStatement::SqlStatement(const QString &text, const QVariantList &values)
     : m_text(text)
