@@ -264,18 +264,27 @@ NodeItem {
         height: parent.height
         color: root.markerBarColor
     }
-    Rectangle {
-        objectName: "selectionFrame"
-        visible: root.isSelected
-        readonly property real gap: (root.frameRadius > 0 ? 1 : 2) * root.s
-        x: -gap - border.width
-        y: -gap - border.width
-        width: root.width + 2 * (gap + border.width)
-        height: root.height + 2 * (gap + border.width)
-        radius: root.frameRadius > 0 ? root.frameRadius + gap : 0
-        color: "transparent"
-        border.color: XATheme.colors.accent
-        border.width: 2 * root.s
+    // Parts that show only sometimes (the selection frame, a header's
+    // title, the paper clip, the duration, the lane pill, the note preview,
+    // the expand button, the drop marker and what a drag shows) are made
+    // while they show: a map makes a node for every task, and most nodes
+    // show none of them. Parts most task nodes show (the project pill, the
+    // priority, the completion box, the title) stay plain parts, as a part
+    // a loader made costs its node's teardown a trip through the event loop.
+    Loader {
+        active: root.isSelected
+        sourceComponent: Rectangle {
+            objectName: "selectionFrame"
+            readonly property real gap: (root.frameRadius > 0 ? 1 : 2) * root.s
+            x: -gap - border.width
+            y: -gap - border.width
+            width: root.width + 2 * (gap + border.width)
+            height: root.height + 2 * (gap + border.width)
+            radius: root.frameRadius > 0 ? root.frameRadius + gap : 0
+            color: "transparent"
+            border.color: XATheme.colors.accent
+            border.width: 2 * root.s
+        }
     }
 
     MouseArea {
@@ -335,21 +344,23 @@ NodeItem {
         width: parent.width
         height: root.titleRowHeight
 
-        Text {
-            objectName: "headerTitle"
-            textFormat: Text.PlainText
-            visible: root.isHeader
+        Loader {
+            active: root.isHeader
             anchors.fill: parent
             anchors.leftMargin: 8 * root.s
             anchors.rightMargin: 8 * root.s
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
-            elide: Text.ElideRight
-            text: root.itemTitle
-            color: root.labelColor
-            font.family: XATheme.fonts.splashProduct.family
-            font.weight: XATheme.fonts.splashProduct.weight
-            font.pixelSize: Math.max(6, Math.round((root.numberOfPreviewLines > 0 ? 15 : 14) * root.s))
+            sourceComponent: Text {
+                objectName: "headerTitle"
+                textFormat: Text.PlainText
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                elide: Text.ElideRight
+                text: root.itemTitle
+                color: root.labelColor
+                font.family: XATheme.fonts.splashProduct.family
+                font.weight: XATheme.fonts.splashProduct.weight
+                font.pixelSize: Math.max(6, Math.round((root.numberOfPreviewLines > 0 ? 15 : 14) * root.s))
+            }
         }
         Row {
             id: leftIndicators
@@ -401,28 +412,34 @@ NodeItem {
             anchors.rightMargin: 6 * root.s
             height: parent.height
             spacing: 4 * root.s
-            Image {
-                objectName: "paperClip"
-                visible: root.itemAttachmentCount > 0
+            Loader {
+                active: root.itemAttachmentCount > 0
+                visible: active
                 anchors.verticalCenter: rightIndicators.verticalCenter
-                width: 16 * root.s
-                height: width
-                source: visible ? "qrc:/IconSetScreenDark/Regular/png/770-mini-paper-clip" + root.hidpi + ".png" : ""
-                MouseArea {
-                    anchors.fill: parent
-                    onPressed: root.handlerCall("goToAttachmentForItem", [root.itemUID])
+                sourceComponent: Image {
+                    objectName: "paperClip"
+                    width: 16 * root.s
+                    height: width
+                    source: "qrc:/IconSetScreenDark/Regular/png/770-mini-paper-clip" + root.hidpi + ".png"
+                    MouseArea {
+                        anchors.fill: parent
+                        onPressed: root.handlerCall("goToAttachmentForItem", [root.itemUID])
+                    }
                 }
             }
-            Text {
-                objectName: "titleDuration"
-                textFormat: Text.PlainText
-                visible: root.itemDuration.length > 0
+            Loader {
+                active: root.itemDuration.length > 0
+                visible: active
                 anchors.verticalCenter: rightIndicators.verticalCenter
-                text: root.itemDuration
-                color: XATheme.colors.nodeDuration
-                font.family: XATheme.fonts.pickerDay.family
-                font.weight: XATheme.fonts.pickerDay.weight
-                font.pixelSize: Math.max(6, Math.round(10 * root.s))
+                sourceComponent: Text {
+                    objectName: "titleDuration"
+                    textFormat: Text.PlainText
+                    text: root.itemDuration
+                    color: XATheme.colors.nodeDuration
+                    font.family: XATheme.fonts.pickerDay.family
+                    font.weight: XATheme.fonts.pickerDay.weight
+                    font.pixelSize: Math.max(6, Math.round(10 * root.s))
+                }
             }
             Loader {
                 objectName: "noteButton"
@@ -501,14 +518,20 @@ NodeItem {
                 pillActionEnabled: root.itemProjectUID !== root.itemCurrentListUID
                 onLockedPillTriggered: root.handlerCall("goToProject", [root.itemProjectUID])
             }
-            ItemContextPill {
-                objectName: "lanePill"
-                visible: root.itemKanbanName.length > 0 && root.itemKanbanUID.length > 0
-                pillLocked: true
-                pillSubject: root.itemKanbanName
-                itemUID: root.itemUID
-                pillActionEnabled: root.itemProjectUID !== root.itemCurrentListUID
-                onLockedPillTriggered: root.handlerCall("goToProject", [root.itemProjectUID])
+            Loader {
+                active: root.itemKanbanName.length > 0 && root.itemKanbanUID.length > 0
+                visible: active
+                // What the pill reads from the row it sits in.
+                readonly property real pillHeight: pillRow.pillHeight
+                readonly property real nodeScale: root.s
+                sourceComponent: ItemContextPill {
+                    objectName: "lanePill"
+                    pillLocked: true
+                    pillSubject: root.itemKanbanName
+                    itemUID: root.itemUID
+                    pillActionEnabled: root.itemProjectUID !== root.itemCurrentListUID
+                    onLockedPillTriggered: root.handlerCall("goToProject", [root.itemProjectUID])
+                }
             }
             Row {
                 id: pillRect
@@ -525,20 +548,23 @@ NodeItem {
             height: visible ? 1 : 0
             color: XATheme.colors.nodeNotePreview
         }
-        Text {
-            objectName: "notePreview"
-            textFormat: Text.PlainText
-            visible: root.numberOfPreviewLines > 0
+        Loader {
+            active: root.numberOfPreviewLines > 0
+            visible: active
             x: 8 * root.s
             width: parent.width - 16 * root.s
-            height: visible ? root.notePreviewHeight : 0
-            wrapMode: Text.WordWrap
-            maximumLineCount: Math.max(1, root.numberOfPreviewLines)
-            elide: Text.ElideRight
-            lineHeight: 1.2
-            text: root.itemNotePreview
-            font: root.previewFont
-            color: XATheme.colors.nodeNotePreview
+            height: active ? root.notePreviewHeight : 0
+            sourceComponent: Text {
+                objectName: "notePreview"
+                textFormat: Text.PlainText
+                wrapMode: Text.WordWrap
+                maximumLineCount: Math.max(1, root.numberOfPreviewLines)
+                elide: Text.ElideRight
+                lineHeight: 1.2
+                text: root.itemNotePreview
+                font: root.previewFont
+                color: XATheme.colors.nodeNotePreview
+            }
         }
         Loader {
             objectName: "taskFooter"
@@ -559,25 +585,28 @@ NodeItem {
     }
 
     // Expand and collapse.
-    Rectangle {
-        objectName: "collapseButton"
-        visible: root.itemHasChildren
-        width: 24 * root.s
-        height: width
-        radius: width / 2
-        color: XATheme.colors.nodeIndicator
-        x: root.layoutCollapsedIndicatorStyle === 1 ? -width / 2 : -width - 2 * root.s
-        y: root.layoutCollapsedIndicatorStyle === 1 ? -height / 2 : (root.height - height) / 2
-        Image {
-            anchors.centerIn: parent
-            width: 12 * root.s
-            height: width
-            source: root.itemIsCollapsed ? "qrc:/IconSetScreenLight/Regular/png/iconmonstr-angel-right-thin-12" + root.hidpi + ".png"
-                                         : "qrc:/IconSetScreenLight/Regular/png/iconmonstr-angel-down-thin-12" + root.hidpi + ".png"
-        }
-        MouseArea {
-            anchors.fill: parent
-            onClicked: root.toggleCollapsed()
+    Loader {
+        active: root.itemHasChildren
+        readonly property real side: 24 * root.s
+        x: root.layoutCollapsedIndicatorStyle === 1 ? -side / 2 : -side - 2 * root.s
+        y: root.layoutCollapsedIndicatorStyle === 1 ? -side / 2 : (root.height - side) / 2
+        width: side
+        height: side
+        sourceComponent: Rectangle {
+            objectName: "collapseButton"
+            radius: width / 2
+            color: XATheme.colors.nodeIndicator
+            Image {
+                anchors.centerIn: parent
+                width: 12 * root.s
+                height: width
+                source: root.itemIsCollapsed ? "qrc:/IconSetScreenLight/Regular/png/iconmonstr-angel-right-thin-12" + root.hidpi + ".png"
+                                             : "qrc:/IconSetScreenLight/Regular/png/iconmonstr-angel-down-thin-12" + root.hidpi + ".png"
+            }
+            MouseArea {
+                anchors.fill: parent
+                onClicked: root.toggleCollapsed()
+            }
         }
     }
 
@@ -617,26 +646,33 @@ NodeItem {
     }
 
     // What a drag moves: a frame, not the node.
-    Rectangle {
+    Item {
         id: dragFrame
         objectName: "dragFrame"
         visible: root.inDragOperation
         width: root.width
         height: root.height
-        color: XATheme.colors.kanbanDragCover
-        border.color: XATheme.colors.kanbanDropMarker
-        border.width: 2 * root.s
         Drag.active: root.inDragOperation
         Drag.keys: root.inDragOperation ? root.composeDragKeys() : []
         Drag.mimeData: root.inDragOperation ? root.composeDragMimeData() : ({})
         Drag.dragType: Drag.Internal
         Drag.supportedActions: Qt.MoveAction
-        Text {
-            textFormat: Text.PlainText
-            anchors.centerIn: parent
-            text: qsTr("Drag to rearrange")
-            color: XATheme.colors.paper
-            font: root.previewFont
+        // What the frame shows exists only during a drag.
+        Loader {
+            active: root.inDragOperation
+            anchors.fill: parent
+            sourceComponent: Rectangle {
+                color: XATheme.colors.kanbanDragCover
+                border.color: XATheme.colors.kanbanDropMarker
+                border.width: 2 * root.s
+                Text {
+                    textFormat: Text.PlainText
+                    anchors.centerIn: parent
+                    text: qsTr("Drag to rearrange")
+                    color: XATheme.colors.paper
+                    font: root.previewFont
+                }
+            }
         }
     }
     Timer {
@@ -645,15 +681,17 @@ NodeItem {
         running: root.inDragOperation
         onTriggered: root.handlerCall("dragScrollTrigger", [root, dragFrame.x, dragFrame.y, dragFrame])
     }
-    Rectangle {
-        objectName: "dropMarker"
-        visible: root.showDragOverMarker && root.isValidDropTarget && !root.inDragOperation
+    Loader {
+        active: root.showDragOverMarker && root.isValidDropTarget && !root.inDragOperation
         y: root.showDragOverMarkerInSegment === 2 ? root.height - height : 0
         width: root.width
         height: root.showDragOverMarkerInSegment === 0 ? root.height : 2 * root.s
-        color: root.showDragOverMarkerInSegment === 0 ? "transparent" : XATheme.colors.kanbanDropMarker
-        border.color: XATheme.colors.kanbanDropMarker
-        border.width: root.showDragOverMarkerInSegment === 0 ? 2 * root.s : 0
+        sourceComponent: Rectangle {
+            objectName: "dropMarker"
+            color: root.showDragOverMarkerInSegment === 0 ? "transparent" : XATheme.colors.kanbanDropMarker
+            border.color: XATheme.colors.kanbanDropMarker
+            border.width: root.showDragOverMarkerInSegment === 0 ? 2 * root.s : 0
+        }
     }
 
     Component {

@@ -43,22 +43,26 @@ Rectangle {
     implicitHeight: 19 * nodeScale
     color: selected ? XATheme.colors.accent : "transparent"
 
-    Grid {
+    // Eight plain cells rather than a repeater in a grid: a map shows a
+    // button on every node, and a repeater's cells cost each node a context
+    // per cell on its making and a deferred deletion per cell on its going.
+    // Two columns of four cells, 4 s square and 1 s apart; cell n sits in
+    // column n / 4, row n % 4.
+    Item {
+        id: cells
+        readonly property real side: 4 * root.nodeScale
+        readonly property real step: 5 * root.nodeScale
         anchors.centerIn: parent
-        columns: 2
-        spacing: 1 * root.nodeScale
-        flow: Grid.TopToBottom
-        rows: 4
-        Repeater {
-            model: 8
-            Rectangle {
-                required property int index
-                objectName: "priorityCell" + index
-                width: 4 * root.nodeScale
-                height: width
-                color: root.cellColor(Math.floor(index / 4), index % 4)
-            }
-        }
+        width: 9 * root.nodeScale
+        height: 19 * root.nodeScale
+        Rectangle { objectName: "priorityCell0"; width: cells.side; height: cells.side; color: root.cellColor(0, 0) }
+        Rectangle { objectName: "priorityCell1"; y: cells.step; width: cells.side; height: cells.side; color: root.cellColor(0, 1) }
+        Rectangle { objectName: "priorityCell2"; y: 2 * cells.step; width: cells.side; height: cells.side; color: root.cellColor(0, 2) }
+        Rectangle { objectName: "priorityCell3"; y: 3 * cells.step; width: cells.side; height: cells.side; color: root.cellColor(0, 3) }
+        Rectangle { objectName: "priorityCell4"; x: cells.step; width: cells.side; height: cells.side; color: root.cellColor(1, 0) }
+        Rectangle { objectName: "priorityCell5"; x: cells.step; y: cells.step; width: cells.side; height: cells.side; color: root.cellColor(1, 1) }
+        Rectangle { objectName: "priorityCell6"; x: cells.step; y: 2 * cells.step; width: cells.side; height: cells.side; color: root.cellColor(1, 2) }
+        Rectangle { objectName: "priorityCell7"; x: cells.step; y: 3 * cells.step; width: cells.side; height: cells.side; color: root.cellColor(1, 3) }
     }
     MouseArea {
         anchors.fill: parent
