@@ -66,8 +66,8 @@ NodeItem {
     property int layoutCollapsedIndicatorStyle: 0
     property string defaultText: ""
     // What updateNodeLayout worked out.
-    property color labelColor: XATheme.colors.ink
-    property color frameColor: XATheme.colors.paper
+    property color labelColor: NodeTheme.ink
+    property color frameColor: NodeTheme.paper
     property color markerBarColor: "transparent"
     property bool markerBarVisible: false
     property real frameRadius: 3
@@ -113,8 +113,8 @@ NodeItem {
     }
     function updateNodeLayout() {
         const marker = root.shownMarker
-        let label = root.textColorStyle === AIActionMapWidget.PlainTextColorStyle ? XATheme.colors.paper : XATheme.colors.ink
-        let frame = XATheme.colors.paper
+        let label = root.textColorStyle === AIActionMapWidget.PlainTextColorStyle ? NodeTheme.paper : NodeTheme.ink
+        let frame = NodeTheme.paper
         if (root.colorMarkerStyle === AIActionMapWidget.ColorMarkerAsBackground) {
             root.markerBarVisible = false
             if (marker > 0)
@@ -125,11 +125,11 @@ NodeItem {
         }
         const headerLikeStyle0 = function () {
             if (root.isRecentlyCompletedSection) {
-                label = XATheme.colors.paper
+                label = NodeTheme.paper
                 frame = "transparent"
             } else if (root.isHeader) {
-                label = XATheme.colors.paper
-                frame = XATheme.colors.nodeHeader
+                label = NodeTheme.paper
+                frame = NodeTheme.nodeHeader
             }
         }
         if (root.nodeStyle === AIActionMapWidget.RoundedNodeStyle) {
@@ -144,7 +144,7 @@ NodeItem {
             headerLikeStyle0()
         }
         if (root.itemDeleted)
-            frame = XATheme.colors.nodeDeletedFrame
+            frame = NodeTheme.nodeDeletedFrame
         root.labelColor = label
         root.frameColor = frame
         root.height = layoutHeight()
@@ -282,7 +282,7 @@ NodeItem {
             height: root.height + 2 * (gap + border.width)
             radius: root.frameRadius > 0 ? root.frameRadius + gap : 0
             color: "transparent"
-            border.color: XATheme.colors.accent
+            border.color: NodeTheme.accent
             border.width: 2 * root.s
         }
     }
@@ -357,8 +357,8 @@ NodeItem {
                 elide: Text.ElideRight
                 text: root.itemTitle
                 color: root.labelColor
-                font.family: XATheme.fonts.splashProduct.family
-                font.weight: XATheme.fonts.splashProduct.weight
+                font.family: NodeTheme.headerTitleFont.family
+                font.weight: NodeTheme.headerTitleFont.weight
                 font.pixelSize: Math.max(6, Math.round((root.numberOfPreviewLines > 0 ? 15 : 14) * root.s))
             }
         }
@@ -435,9 +435,9 @@ NodeItem {
                     objectName: "titleDuration"
                     textFormat: Text.PlainText
                     text: root.itemDuration
-                    color: XATheme.colors.nodeDuration
-                    font.family: XATheme.fonts.pickerDay.family
-                    font.weight: XATheme.fonts.pickerDay.weight
+                    color: NodeTheme.nodeDuration
+                    font.family: NodeTheme.dayFont.family
+                    font.weight: NodeTheme.dayFont.weight
                     font.pixelSize: Math.max(6, Math.round(10 * root.s))
                 }
             }
@@ -466,8 +466,8 @@ NodeItem {
             editable: root.isEditable && !root.itemIsReadOnly && !root.isHeader
             font: (XATheme.fonts, XATheme.labelFontForNode(root._itemIsSectionHeader, root._itemLevel, 14 * root.s))
             textColor: root.labelColor
-            activatedTextColor: XATheme.colors.ink
-            activatedColor: XATheme.colors.paper
+            activatedTextColor: NodeTheme.ink
+            activatedColor: NodeTheme.paper
             onFocusReceived: if (editable) root.startEdit()
             onFocusLost: root.endEdit(true)
             onReturnPressed: root.endEdit(true)
@@ -546,7 +546,7 @@ NodeItem {
             visible: root.numberOfPreviewLines > 0
             width: parent.width
             height: visible ? 1 : 0
-            color: XATheme.colors.nodeNotePreview
+            color: NodeTheme.nodeNotePreview
         }
         Loader {
             active: root.numberOfPreviewLines > 0
@@ -563,7 +563,7 @@ NodeItem {
                 lineHeight: 1.2
                 text: root.itemNotePreview
                 font: root.previewFont
-                color: XATheme.colors.nodeNotePreview
+                color: NodeTheme.nodeNotePreview
             }
         }
         Loader {
@@ -595,7 +595,7 @@ NodeItem {
         sourceComponent: Rectangle {
             objectName: "collapseButton"
             radius: width / 2
-            color: XATheme.colors.nodeIndicator
+            color: NodeTheme.nodeIndicator
             Image {
                 anchors.centerIn: parent
                 width: 12 * root.s
@@ -628,7 +628,7 @@ NodeItem {
                     width: 28 * root.s
                     height: width
                     radius: width / 2
-                    color: XATheme.colors.nodeIndicator
+                    color: NodeTheme.nodeIndicator
                     Image {
                         anchors.centerIn: parent
                         width: 16 * root.s
@@ -662,14 +662,14 @@ NodeItem {
             active: root.inDragOperation
             anchors.fill: parent
             sourceComponent: Rectangle {
-                color: XATheme.colors.kanbanDragCover
-                border.color: XATheme.colors.kanbanDropMarker
+                color: NodeTheme.dragCover
+                border.color: NodeTheme.dropMarker
                 border.width: 2 * root.s
                 Text {
                     textFormat: Text.PlainText
                     anchors.centerIn: parent
                     text: qsTr("Drag to rearrange")
-                    color: XATheme.colors.paper
+                    color: NodeTheme.paper
                     font: root.previewFont
                 }
             }
@@ -688,8 +688,8 @@ NodeItem {
         height: root.showDragOverMarkerInSegment === 0 ? root.height : 2 * root.s
         sourceComponent: Rectangle {
             objectName: "dropMarker"
-            color: root.showDragOverMarkerInSegment === 0 ? "transparent" : XATheme.colors.kanbanDropMarker
-            border.color: XATheme.colors.kanbanDropMarker
+            color: root.showDragOverMarkerInSegment === 0 ? "transparent" : NodeTheme.dropMarker
+            border.color: NodeTheme.dropMarker
             border.width: root.showDragOverMarkerInSegment === 0 ? 2 * root.s : 0
         }
     }
@@ -701,7 +701,7 @@ NodeItem {
             width: 14 * root.s
             height: width
             radius: width / 2
-            color: XATheme.colors.flagImportant
+            color: NodeTheme.flagImportant
             Image {
                 anchors.centerIn: parent
                 width: 10 * root.s
@@ -717,7 +717,7 @@ NodeItem {
             width: 14 * root.s
             height: width
             radius: width / 2
-            color: XATheme.colors.flagUrgent
+            color: NodeTheme.flagUrgent
             Image {
                 anchors.centerIn: parent
                 width: 10 * root.s
@@ -739,8 +739,8 @@ NodeItem {
                 const ctx = getContext("2d")
                 const r = width / 2
                 ctx.reset()
-                ctx.strokeStyle = XATheme.colors.nodeProgress
-                ctx.fillStyle = XATheme.colors.nodeProgress
+                ctx.strokeStyle = NodeTheme.nodeProgress
+                ctx.fillStyle = NodeTheme.nodeProgress
                 ctx.lineWidth = 1
                 ctx.beginPath()
                 ctx.arc(r, r, r - 1, 0, 2 * Math.PI)
@@ -766,8 +766,8 @@ NodeItem {
                     textFormat: Text.PlainText
                     anchors.verticalCenter: footerTop.verticalCenter
                     text: root.itemDuration.length > 0 ? root.itemDuration : "-"
-                    color: XATheme.colors.nodeDuration
-                    font.family: XATheme.fonts.pickerDay.family
+                    color: NodeTheme.nodeDuration
+                    font.family: NodeTheme.dayFont.family
                     font.pixelSize: Math.max(6, Math.round(11 * root.s))
                 }
                 Text {
@@ -775,8 +775,8 @@ NodeItem {
                     textFormat: Text.PlainText
                     anchors.verticalCenter: footerTop.verticalCenter
                     text: root.itemProgress + " %"
-                    color: XATheme.colors.nodeDuration
-                    font.family: XATheme.fonts.pickerDay.family
+                    color: NodeTheme.nodeDuration
+                    font.family: NodeTheme.dayFont.family
                     font.pixelSize: Math.max(6, Math.round(11 * root.s))
                 }
             }
@@ -794,7 +794,7 @@ NodeItem {
                         elide: Text.ElideRight
                         text: modelData
                         color: root.labelColor
-                        font.family: XATheme.fonts.pickerDay.family
+                        font.family: NodeTheme.dayFont.family
                         font.pixelSize: Math.max(6, Math.round(11 * root.s))
                     }
                 }
@@ -815,8 +815,8 @@ NodeItem {
                     verticalAlignment: Text.AlignVCenter
                     elide: Text.ElideRight
                     text: modelData
-                    color: XATheme.colors.paper
-                    font.family: XATheme.fonts.pickerDay.family
+                    color: NodeTheme.paper
+                    font.family: NodeTheme.dayFont.family
                     font.pixelSize: Math.max(6, Math.round(11 * root.s))
                 }
             }
