@@ -10,8 +10,10 @@
 // Counters, per style: frame_ms (from the request until the first frame that
 // shows it), complete_ms (until every node is made and the replaced scene's
 // items are gone), stall_ms (the longest stretch of the GUI thread without
-// returning to the event loop after the first frame), nodes, rss_mb after it
-// and peak_mb (the process's peak resident memory during the build). The
+// returning to the event loop after the first frame), nodes, rss_mb after it,
+// peak_mb (the process's peak resident memory during the build), node_kib
+// (the resident memory the list and its scene kept, per node) and node_ms
+// (complete_ms per node). The
 // search also reports model_alone_ms (the same search's model made without
 // a view), model_ms (made and bound to the view) and frame_ms. The quit is
 // measured on the program built beside this benchmark (or the one named by
@@ -192,6 +194,9 @@ void BM_StyleOnLargeList(benchmark::State &state)
         s.show(BenchDatabase::ordinaryProjectUID(), 0, AIActionMapWidget::TaskListStyle);
         s.build();
         s.settle();
+        // Binding the list may build its scene already: the memory per node
+        // counts from before it (the list's rows included).
+        const double before = residentMegabytes();
         s.show(listOf(kind), 0, style);
         resetPeak();
         const Scene::Figures figures = s.build();
@@ -202,6 +207,11 @@ void BM_StyleOnLargeList(benchmark::State &state)
         state.counters["nodes"] = figures.nodes;
         state.counters["rss_mb"] = residentMegabytes();
         state.counters["peak_mb"] = peakMegabytes();
+        // What one node costs: the memory the list and its scene kept, and
+        // the time until the scene was complete, shared out over its nodes.
+        const int nodes = std::max(1, figures.nodes);
+        state.counters["node_kib"] = (residentMegabytes() - before) * 1024.0 / nodes;
+        state.counters["node_ms"] = figures.completeMs / nodes;
     }
     s.view->setViewportFirstBuild(true);
     reportLoad(state);

@@ -66,8 +66,8 @@ NodeItem {
     property int layoutCollapsedIndicatorStyle: 0
     property string defaultText: ""
     // What updateNodeLayout worked out.
-    property color labelColor: XATheme.colors.ink
-    property color frameColor: XATheme.colors.paper
+    property color labelColor: NodeTheme.ink
+    property color frameColor: NodeTheme.paper
     property color markerBarColor: "transparent"
     property bool markerBarVisible: false
     property real frameRadius: 3
@@ -113,8 +113,8 @@ NodeItem {
     }
     function updateNodeLayout() {
         const marker = root.shownMarker
-        let label = root.textColorStyle === AIActionMapWidget.PlainTextColorStyle ? XATheme.colors.paper : XATheme.colors.ink
-        let frame = XATheme.colors.paper
+        let label = root.textColorStyle === AIActionMapWidget.PlainTextColorStyle ? NodeTheme.paper : NodeTheme.ink
+        let frame = NodeTheme.paper
         if (root.colorMarkerStyle === AIActionMapWidget.ColorMarkerAsBackground) {
             root.markerBarVisible = false
             if (marker > 0)
@@ -125,11 +125,11 @@ NodeItem {
         }
         const headerLikeStyle0 = function () {
             if (root.isRecentlyCompletedSection) {
-                label = XATheme.colors.paper
+                label = NodeTheme.paper
                 frame = "transparent"
             } else if (root.isHeader) {
-                label = XATheme.colors.paper
-                frame = XATheme.colors.nodeHeader
+                label = NodeTheme.paper
+                frame = NodeTheme.nodeHeader
             }
         }
         if (root.nodeStyle === AIActionMapWidget.RoundedNodeStyle) {
@@ -144,7 +144,7 @@ NodeItem {
             headerLikeStyle0()
         }
         if (root.itemDeleted)
-            frame = XATheme.colors.nodeDeletedFrame
+            frame = NodeTheme.nodeDeletedFrame
         root.labelColor = label
         root.frameColor = frame
         root.height = layoutHeight()
@@ -264,18 +264,27 @@ NodeItem {
         height: parent.height
         color: root.markerBarColor
     }
-    Rectangle {
-        objectName: "selectionFrame"
-        visible: root.isSelected
-        readonly property real gap: (root.frameRadius > 0 ? 1 : 2) * root.s
-        x: -gap - border.width
-        y: -gap - border.width
-        width: root.width + 2 * (gap + border.width)
-        height: root.height + 2 * (gap + border.width)
-        radius: root.frameRadius > 0 ? root.frameRadius + gap : 0
-        color: "transparent"
-        border.color: XATheme.colors.accent
-        border.width: 2 * root.s
+    // Parts that show only sometimes (the selection frame, a header's
+    // title, the paper clip, the duration, the lane pill, the note preview,
+    // the expand button, the drop marker and what a drag shows) are made
+    // while they show: a map makes a node for every task, and most nodes
+    // show none of them. Parts most task nodes show (the project pill, the
+    // priority, the completion box, the title) stay plain parts, as a part
+    // a loader made costs its node's teardown a trip through the event loop.
+    Loader {
+        active: root.isSelected
+        sourceComponent: Rectangle {
+            objectName: "selectionFrame"
+            readonly property real gap: (root.frameRadius > 0 ? 1 : 2) * root.s
+            x: -gap - border.width
+            y: -gap - border.width
+            width: root.width + 2 * (gap + border.width)
+            height: root.height + 2 * (gap + border.width)
+            radius: root.frameRadius > 0 ? root.frameRadius + gap : 0
+            color: "transparent"
+            border.color: NodeTheme.accent
+            border.width: 2 * root.s
+        }
     }
 
     MouseArea {
@@ -335,21 +344,23 @@ NodeItem {
         width: parent.width
         height: root.titleRowHeight
 
-        Text {
-            objectName: "headerTitle"
-            textFormat: Text.PlainText
-            visible: root.isHeader
+        Loader {
+            active: root.isHeader
             anchors.fill: parent
             anchors.leftMargin: 8 * root.s
             anchors.rightMargin: 8 * root.s
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
-            elide: Text.ElideRight
-            text: root.itemTitle
-            color: root.labelColor
-            font.family: XATheme.fonts.splashProduct.family
-            font.weight: XATheme.fonts.splashProduct.weight
-            font.pixelSize: Math.max(6, Math.round((root.numberOfPreviewLines > 0 ? 15 : 14) * root.s))
+            sourceComponent: Text {
+                objectName: "headerTitle"
+                textFormat: Text.PlainText
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                elide: Text.ElideRight
+                text: root.itemTitle
+                color: root.labelColor
+                font.family: NodeTheme.headerTitleFont.family
+                font.weight: NodeTheme.headerTitleFont.weight
+                font.pixelSize: Math.max(6, Math.round((root.numberOfPreviewLines > 0 ? 15 : 14) * root.s))
+            }
         }
         Row {
             id: leftIndicators
@@ -401,28 +412,34 @@ NodeItem {
             anchors.rightMargin: 6 * root.s
             height: parent.height
             spacing: 4 * root.s
-            Image {
-                objectName: "paperClip"
-                visible: root.itemAttachmentCount > 0
+            Loader {
+                active: root.itemAttachmentCount > 0
+                visible: active
                 anchors.verticalCenter: rightIndicators.verticalCenter
-                width: 16 * root.s
-                height: width
-                source: visible ? "qrc:/IconSetScreenDark/Regular/png/770-mini-paper-clip" + root.hidpi + ".png" : ""
-                MouseArea {
-                    anchors.fill: parent
-                    onPressed: root.handlerCall("goToAttachmentForItem", [root.itemUID])
+                sourceComponent: Image {
+                    objectName: "paperClip"
+                    width: 16 * root.s
+                    height: width
+                    source: "qrc:/IconSetScreenDark/Regular/png/770-mini-paper-clip" + root.hidpi + ".png"
+                    MouseArea {
+                        anchors.fill: parent
+                        onPressed: root.handlerCall("goToAttachmentForItem", [root.itemUID])
+                    }
                 }
             }
-            Text {
-                objectName: "titleDuration"
-                textFormat: Text.PlainText
-                visible: root.itemDuration.length > 0
+            Loader {
+                active: root.itemDuration.length > 0
+                visible: active
                 anchors.verticalCenter: rightIndicators.verticalCenter
-                text: root.itemDuration
-                color: XATheme.colors.nodeDuration
-                font.family: XATheme.fonts.pickerDay.family
-                font.weight: XATheme.fonts.pickerDay.weight
-                font.pixelSize: Math.max(6, Math.round(10 * root.s))
+                sourceComponent: Text {
+                    objectName: "titleDuration"
+                    textFormat: Text.PlainText
+                    text: root.itemDuration
+                    color: NodeTheme.nodeDuration
+                    font.family: NodeTheme.dayFont.family
+                    font.weight: NodeTheme.dayFont.weight
+                    font.pixelSize: Math.max(6, Math.round(10 * root.s))
+                }
             }
             Loader {
                 objectName: "noteButton"
@@ -449,8 +466,8 @@ NodeItem {
             editable: root.isEditable && !root.itemIsReadOnly && !root.isHeader
             font: (XATheme.fonts, XATheme.labelFontForNode(root._itemIsSectionHeader, root._itemLevel, 14 * root.s))
             textColor: root.labelColor
-            activatedTextColor: XATheme.colors.ink
-            activatedColor: XATheme.colors.paper
+            activatedTextColor: NodeTheme.ink
+            activatedColor: NodeTheme.paper
             onFocusReceived: if (editable) root.startEdit()
             onFocusLost: root.endEdit(true)
             onReturnPressed: root.endEdit(true)
@@ -501,14 +518,20 @@ NodeItem {
                 pillActionEnabled: root.itemProjectUID !== root.itemCurrentListUID
                 onLockedPillTriggered: root.handlerCall("goToProject", [root.itemProjectUID])
             }
-            ItemContextPill {
-                objectName: "lanePill"
-                visible: root.itemKanbanName.length > 0 && root.itemKanbanUID.length > 0
-                pillLocked: true
-                pillSubject: root.itemKanbanName
-                itemUID: root.itemUID
-                pillActionEnabled: root.itemProjectUID !== root.itemCurrentListUID
-                onLockedPillTriggered: root.handlerCall("goToProject", [root.itemProjectUID])
+            Loader {
+                active: root.itemKanbanName.length > 0 && root.itemKanbanUID.length > 0
+                visible: active
+                // What the pill reads from the row it sits in.
+                readonly property real pillHeight: pillRow.pillHeight
+                readonly property real nodeScale: root.s
+                sourceComponent: ItemContextPill {
+                    objectName: "lanePill"
+                    pillLocked: true
+                    pillSubject: root.itemKanbanName
+                    itemUID: root.itemUID
+                    pillActionEnabled: root.itemProjectUID !== root.itemCurrentListUID
+                    onLockedPillTriggered: root.handlerCall("goToProject", [root.itemProjectUID])
+                }
             }
             Row {
                 id: pillRect
@@ -523,22 +546,25 @@ NodeItem {
             visible: root.numberOfPreviewLines > 0
             width: parent.width
             height: visible ? 1 : 0
-            color: XATheme.colors.nodeNotePreview
+            color: NodeTheme.nodeNotePreview
         }
-        Text {
-            objectName: "notePreview"
-            textFormat: Text.PlainText
-            visible: root.numberOfPreviewLines > 0
+        Loader {
+            active: root.numberOfPreviewLines > 0
+            visible: active
             x: 8 * root.s
             width: parent.width - 16 * root.s
-            height: visible ? root.notePreviewHeight : 0
-            wrapMode: Text.WordWrap
-            maximumLineCount: Math.max(1, root.numberOfPreviewLines)
-            elide: Text.ElideRight
-            lineHeight: 1.2
-            text: root.itemNotePreview
-            font: root.previewFont
-            color: XATheme.colors.nodeNotePreview
+            height: active ? root.notePreviewHeight : 0
+            sourceComponent: Text {
+                objectName: "notePreview"
+                textFormat: Text.PlainText
+                wrapMode: Text.WordWrap
+                maximumLineCount: Math.max(1, root.numberOfPreviewLines)
+                elide: Text.ElideRight
+                lineHeight: 1.2
+                text: root.itemNotePreview
+                font: root.previewFont
+                color: NodeTheme.nodeNotePreview
+            }
         }
         Loader {
             objectName: "taskFooter"
@@ -559,25 +585,28 @@ NodeItem {
     }
 
     // Expand and collapse.
-    Rectangle {
-        objectName: "collapseButton"
-        visible: root.itemHasChildren
-        width: 24 * root.s
-        height: width
-        radius: width / 2
-        color: XATheme.colors.nodeIndicator
-        x: root.layoutCollapsedIndicatorStyle === 1 ? -width / 2 : -width - 2 * root.s
-        y: root.layoutCollapsedIndicatorStyle === 1 ? -height / 2 : (root.height - height) / 2
-        Image {
-            anchors.centerIn: parent
-            width: 12 * root.s
-            height: width
-            source: root.itemIsCollapsed ? "qrc:/IconSetScreenLight/Regular/png/iconmonstr-angel-right-thin-12" + root.hidpi + ".png"
-                                         : "qrc:/IconSetScreenLight/Regular/png/iconmonstr-angel-down-thin-12" + root.hidpi + ".png"
-        }
-        MouseArea {
-            anchors.fill: parent
-            onClicked: root.toggleCollapsed()
+    Loader {
+        active: root.itemHasChildren
+        readonly property real side: 24 * root.s
+        x: root.layoutCollapsedIndicatorStyle === 1 ? -side / 2 : -side - 2 * root.s
+        y: root.layoutCollapsedIndicatorStyle === 1 ? -side / 2 : (root.height - side) / 2
+        width: side
+        height: side
+        sourceComponent: Rectangle {
+            objectName: "collapseButton"
+            radius: width / 2
+            color: NodeTheme.nodeIndicator
+            Image {
+                anchors.centerIn: parent
+                width: 12 * root.s
+                height: width
+                source: root.itemIsCollapsed ? "qrc:/IconSetScreenLight/Regular/png/iconmonstr-angel-right-thin-12" + root.hidpi + ".png"
+                                             : "qrc:/IconSetScreenLight/Regular/png/iconmonstr-angel-down-thin-12" + root.hidpi + ".png"
+            }
+            MouseArea {
+                anchors.fill: parent
+                onClicked: root.toggleCollapsed()
+            }
         }
     }
 
@@ -599,7 +628,7 @@ NodeItem {
                     width: 28 * root.s
                     height: width
                     radius: width / 2
-                    color: XATheme.colors.nodeIndicator
+                    color: NodeTheme.nodeIndicator
                     Image {
                         anchors.centerIn: parent
                         width: 16 * root.s
@@ -617,26 +646,33 @@ NodeItem {
     }
 
     // What a drag moves: a frame, not the node.
-    Rectangle {
+    Item {
         id: dragFrame
         objectName: "dragFrame"
         visible: root.inDragOperation
         width: root.width
         height: root.height
-        color: XATheme.colors.kanbanDragCover
-        border.color: XATheme.colors.kanbanDropMarker
-        border.width: 2 * root.s
         Drag.active: root.inDragOperation
         Drag.keys: root.inDragOperation ? root.composeDragKeys() : []
         Drag.mimeData: root.inDragOperation ? root.composeDragMimeData() : ({})
         Drag.dragType: Drag.Internal
         Drag.supportedActions: Qt.MoveAction
-        Text {
-            textFormat: Text.PlainText
-            anchors.centerIn: parent
-            text: qsTr("Drag to rearrange")
-            color: XATheme.colors.paper
-            font: root.previewFont
+        // What the frame shows exists only during a drag.
+        Loader {
+            active: root.inDragOperation
+            anchors.fill: parent
+            sourceComponent: Rectangle {
+                color: NodeTheme.dragCover
+                border.color: NodeTheme.dropMarker
+                border.width: 2 * root.s
+                Text {
+                    textFormat: Text.PlainText
+                    anchors.centerIn: parent
+                    text: qsTr("Drag to rearrange")
+                    color: NodeTheme.paper
+                    font: root.previewFont
+                }
+            }
         }
     }
     Timer {
@@ -645,15 +681,17 @@ NodeItem {
         running: root.inDragOperation
         onTriggered: root.handlerCall("dragScrollTrigger", [root, dragFrame.x, dragFrame.y, dragFrame])
     }
-    Rectangle {
-        objectName: "dropMarker"
-        visible: root.showDragOverMarker && root.isValidDropTarget && !root.inDragOperation
+    Loader {
+        active: root.showDragOverMarker && root.isValidDropTarget && !root.inDragOperation
         y: root.showDragOverMarkerInSegment === 2 ? root.height - height : 0
         width: root.width
         height: root.showDragOverMarkerInSegment === 0 ? root.height : 2 * root.s
-        color: root.showDragOverMarkerInSegment === 0 ? "transparent" : XATheme.colors.kanbanDropMarker
-        border.color: XATheme.colors.kanbanDropMarker
-        border.width: root.showDragOverMarkerInSegment === 0 ? 2 * root.s : 0
+        sourceComponent: Rectangle {
+            objectName: "dropMarker"
+            color: root.showDragOverMarkerInSegment === 0 ? "transparent" : NodeTheme.dropMarker
+            border.color: NodeTheme.dropMarker
+            border.width: root.showDragOverMarkerInSegment === 0 ? 2 * root.s : 0
+        }
     }
 
     Component {
@@ -663,7 +701,7 @@ NodeItem {
             width: 14 * root.s
             height: width
             radius: width / 2
-            color: XATheme.colors.flagImportant
+            color: NodeTheme.flagImportant
             Image {
                 anchors.centerIn: parent
                 width: 10 * root.s
@@ -679,7 +717,7 @@ NodeItem {
             width: 14 * root.s
             height: width
             radius: width / 2
-            color: XATheme.colors.flagUrgent
+            color: NodeTheme.flagUrgent
             Image {
                 anchors.centerIn: parent
                 width: 10 * root.s
@@ -701,8 +739,8 @@ NodeItem {
                 const ctx = getContext("2d")
                 const r = width / 2
                 ctx.reset()
-                ctx.strokeStyle = XATheme.colors.nodeProgress
-                ctx.fillStyle = XATheme.colors.nodeProgress
+                ctx.strokeStyle = NodeTheme.nodeProgress
+                ctx.fillStyle = NodeTheme.nodeProgress
                 ctx.lineWidth = 1
                 ctx.beginPath()
                 ctx.arc(r, r, r - 1, 0, 2 * Math.PI)
@@ -728,8 +766,8 @@ NodeItem {
                     textFormat: Text.PlainText
                     anchors.verticalCenter: footerTop.verticalCenter
                     text: root.itemDuration.length > 0 ? root.itemDuration : "-"
-                    color: XATheme.colors.nodeDuration
-                    font.family: XATheme.fonts.pickerDay.family
+                    color: NodeTheme.nodeDuration
+                    font.family: NodeTheme.dayFont.family
                     font.pixelSize: Math.max(6, Math.round(11 * root.s))
                 }
                 Text {
@@ -737,8 +775,8 @@ NodeItem {
                     textFormat: Text.PlainText
                     anchors.verticalCenter: footerTop.verticalCenter
                     text: root.itemProgress + " %"
-                    color: XATheme.colors.nodeDuration
-                    font.family: XATheme.fonts.pickerDay.family
+                    color: NodeTheme.nodeDuration
+                    font.family: NodeTheme.dayFont.family
                     font.pixelSize: Math.max(6, Math.round(11 * root.s))
                 }
             }
@@ -756,7 +794,7 @@ NodeItem {
                         elide: Text.ElideRight
                         text: modelData
                         color: root.labelColor
-                        font.family: XATheme.fonts.pickerDay.family
+                        font.family: NodeTheme.dayFont.family
                         font.pixelSize: Math.max(6, Math.round(11 * root.s))
                     }
                 }
@@ -777,8 +815,8 @@ NodeItem {
                     verticalAlignment: Text.AlignVCenter
                     elide: Text.ElideRight
                     text: modelData
-                    color: XATheme.colors.paper
-                    font.family: XATheme.fonts.pickerDay.family
+                    color: NodeTheme.paper
+                    font.family: NodeTheme.dayFont.family
                     font.pixelSize: Math.max(6, Math.round(11 * root.s))
                 }
             }

@@ -286,29 +286,37 @@ NodeItem {
                 monochrome: root.textColorStyle === 0
                 onClicked: root.changeSelectionToMe(0)
             }
-            Image {
-                objectName: "paperClip"
-                visible: root.itemAttachmentCount > 0
+            // What a card carries only sometimes is made while it shows:
+            // a board holds a card for every task, most without them.
+            Loader {
+                active: root.itemAttachmentCount > 0
+                visible: active
                 anchors.verticalCenter: indicators.verticalCenter
-                width: 16 * root.s
-                height: 16 * root.s
-                source: "qrc:/Elements/png/770-paperclip20px" + root.hidpi + ".png"
-                MouseArea {
-                    anchors.fill: parent
-                    onPressed: {
-                        root.changeSelectionToMe(0)
-                        root.handlerCall("goToAttachmentForItem", [root.itemUID])
+                sourceComponent: Image {
+                    objectName: "paperClip"
+                    width: 16 * root.s
+                    height: 16 * root.s
+                    source: "qrc:/Elements/png/770-paperclip20px" + root.hidpi + ".png"
+                    MouseArea {
+                        anchors.fill: parent
+                        onPressed: {
+                            root.changeSelectionToMe(0)
+                            root.handlerCall("goToAttachmentForItem", [root.itemUID])
+                        }
                     }
                 }
             }
-            Text {
-                objectName: "durationText"
-                textFormat: Text.PlainText
-                visible: root.itemDuration.length > 0
+            Loader {
+                active: root.itemDuration.length > 0
+                visible: active
                 anchors.verticalCenter: indicators.verticalCenter
-                text: root.itemDuration
-                font: XATheme.fonts.pickerWeekNumber
-                color: XATheme.colors.subtasksMarker
+                sourceComponent: Text {
+                    objectName: "durationText"
+                    textFormat: Text.PlainText
+                    text: root.itemDuration
+                    font: XATheme.fonts.pickerWeekNumber
+                    color: XATheme.colors.subtasksMarker
+                }
             }
             XANoteButton {
                 objectName: "noteButton"
@@ -320,53 +328,65 @@ NodeItem {
                     root.handlerCall("showCommentInspectorForItem", [root.itemUID])
                 }
             }
-            Rectangle {
-                objectName: "typeTag"
-                visible: root.itemAIDType > 0
+            Loader {
+                active: root.itemAIDType > 0
+                visible: active
                 anchors.verticalCenter: indicators.verticalCenter
-                width: 16 * root.s
-                height: width
-                radius: width / 2
-                color: "transparent"
-                border.color: XATheme.colors.subtasksMarker
-                Text {
+                sourceComponent: Rectangle {
+                    objectName: "typeTag"
+                    width: 16 * root.s
+                    height: width
+                    radius: width / 2
+                    color: "transparent"
+                    border.color: XATheme.colors.subtasksMarker
+                    Text {
+                        textFormat: Text.PlainText
+                        anchors.centerIn: parent
+                        text: root.itemAIDType === 1 ? "i" : (root.itemAIDType === 2 ? "d" : "a")
+                        font: XATheme.fonts.pickerWeekNumber
+                        color: XATheme.colors.subtasksMarker
+                    }
+                }
+            }
+            Loader {
+                active: root.itemCompleted && root.itemCompletedDTS.length > 0
+                visible: active
+                anchors.verticalCenter: indicators.verticalCenter
+                sourceComponent: Text {
+                    objectName: "completedText"
                     textFormat: Text.PlainText
-                    anchors.centerIn: parent
-                    text: root.itemAIDType === 1 ? "i" : (root.itemAIDType === 2 ? "d" : "a")
+                    text: root.itemCompletedDTS
+                    font: XATheme.fonts.pickerWeekNumber
+                    color: XATheme.colors.kanbanCompletedText
+                }
+            }
+            Loader {
+                active: root.itemRepeatReviewDTS.length > 0 && root.itemRepeatReviewIcon > 0
+                visible: active
+                anchors.verticalCenter: indicators.verticalCenter
+                sourceComponent: Image {
+                    objectName: "repeatIcon"
+                    width: 16 * root.s
+                    height: 16 * root.s
+                    source: root.itemRepeatReviewIcon === 1 ? "qrc:/Elements/png/PreviewRepeatInstanceButtonBlue16px" + root.hidpi + ".png"
+                            : root.itemRepeatReviewIcon === 2 ? "qrc:/Elements/png/PreviewRepeatTButtonBlue16px" + root.hidpi + ".png"
+                            : root.itemRepeatReviewIcon === 3 ? "qrc:/Elements/png/PreviewRepeatButtonBlue16px" + root.hidpi + ".png"
+                            : ""
+                }
+            }
+            Loader {
+                active: root.itemRepeatReviewDTS.length > 0
+                visible: active
+                anchors.verticalCenter: indicators.verticalCenter
+                sourceComponent: Text {
+                    objectName: "repeatText"
+                    textFormat: Text.PlainText
+                    width: Math.min(implicitWidth, 90 * root.s)
+                    elide: Text.ElideRight
+                    text: root.itemRepeatReviewDTS
                     font: XATheme.fonts.pickerWeekNumber
                     color: XATheme.colors.subtasksMarker
                 }
-            }
-            Text {
-                objectName: "completedText"
-                textFormat: Text.PlainText
-                visible: root.itemCompleted && root.itemCompletedDTS.length > 0
-                anchors.verticalCenter: indicators.verticalCenter
-                text: root.itemCompletedDTS
-                font: XATheme.fonts.pickerWeekNumber
-                color: XATheme.colors.kanbanCompletedText
-            }
-            Image {
-                objectName: "repeatIcon"
-                visible: root.itemRepeatReviewDTS.length > 0 && root.itemRepeatReviewIcon > 0
-                anchors.verticalCenter: indicators.verticalCenter
-                width: 16 * root.s
-                height: 16 * root.s
-                source: root.itemRepeatReviewIcon === 1 ? "qrc:/Elements/png/PreviewRepeatInstanceButtonBlue16px" + root.hidpi + ".png"
-                        : root.itemRepeatReviewIcon === 2 ? "qrc:/Elements/png/PreviewRepeatTButtonBlue16px" + root.hidpi + ".png"
-                        : root.itemRepeatReviewIcon === 3 ? "qrc:/Elements/png/PreviewRepeatButtonBlue16px" + root.hidpi + ".png"
-                        : ""
-            }
-            Text {
-                objectName: "repeatText"
-                textFormat: Text.PlainText
-                visible: root.itemRepeatReviewDTS.length > 0
-                anchors.verticalCenter: indicators.verticalCenter
-                width: Math.min(implicitWidth, 90 * root.s)
-                elide: Text.ElideRight
-                text: root.itemRepeatReviewDTS
-                font: XATheme.fonts.pickerWeekNumber
-                color: XATheme.colors.subtasksMarker
             }
         }
         Item {
@@ -551,30 +571,34 @@ NodeItem {
         border.color: root.isSelected ? XATheme.colors.accent : XATheme.colors.kanbanBottomLine
         border.width: root.isSelected ? 2 * root.s : root.layoutBorderWidth
     }
-    Rectangle {
-        objectName: "longPressCover"
-        visible: root.inLongPressOperation || root.inDragOperation
+    Loader {
+        active: root.inLongPressOperation || root.inDragOperation
         anchors.fill: parent
-        color: XATheme.colors.kanbanDragCover
-        Text {
-            textFormat: Text.PlainText
-            anchors.centerIn: parent
-            text: qsTr("Drag to rearrange")
-            font: XATheme.fonts.pickerRowCurrent
-            color: XATheme.colors.paper
+        sourceComponent: Rectangle {
+            objectName: "longPressCover"
+            color: XATheme.colors.kanbanDragCover
+            Text {
+                textFormat: Text.PlainText
+                anchors.centerIn: parent
+                text: qsTr("Drag to rearrange")
+                font: XATheme.fonts.pickerRowCurrent
+                color: XATheme.colors.paper
+            }
         }
     }
-    Rectangle {
-        objectName: "dropMarker"
-        visible: root.showDragOverMarker && root.isValidDropTarget && !root.inDragOperation
+    Loader {
+        active: root.showDragOverMarker && root.isValidDropTarget && !root.inDragOperation
         x: root.dragOverSegment === 2 && !root.isFlatModel
            ? (root.handlerCall("treeItemSpacingX") || 0) - 2 * root.s : 0
         y: root.dragOverSegment === 2 ? root.height - height : 0
         width: root.width - x
         height: root.dragOverSegment === 0 ? root.height : 2 * root.s
-        color: root.dragOverSegment === 0 ? "transparent" : XATheme.colors.kanbanDropMarker
-        border.color: XATheme.colors.kanbanDropMarker
-        border.width: root.dragOverSegment === 0 ? 2 * root.s : 0
+        sourceComponent: Rectangle {
+            objectName: "dropMarker"
+            color: root.dragOverSegment === 0 ? "transparent" : XATheme.colors.kanbanDropMarker
+            border.color: XATheme.colors.kanbanDropMarker
+            border.width: root.dragOverSegment === 0 ? 2 * root.s : 0
+        }
     }
     MouseArea {
         id: cardMouse

@@ -17,11 +17,11 @@ Rectangle {
     property bool heightAdjustedByFontSize: false
     property bool isActive: false
     property int horizontalAlignment: Text.AlignLeft
-    property color textColor: XATheme.colors.inputText
+    property color textColor: NodeTheme.inputText
     property color deactivatedTextColor: textColor
     property color activatedTextColor: textColor
-    property color activatedColor: XATheme.colors.fieldBackground
-    property color activatedBorderColor: XATheme.colors.accent
+    property color activatedColor: NodeTheme.fieldBackground
+    property color activatedBorderColor: NodeTheme.accent
     property color deactivatedColor: "transparent"
     property color deactivatedBorderColor: "transparent"
 
@@ -106,8 +106,8 @@ Rectangle {
         readOnly: true
         selectByMouse: root.isActive
         color: root.activatedTextColor
-        selectionColor: XATheme.colors.nodeEditorSelection
-        selectedTextColor: XATheme.colors.ink
+        selectionColor: NodeTheme.editorSelection
+        selectedTextColor: NodeTheme.ink
         onActiveFocusChanged: activeFocus ? root.focusReceived() : root.focusLost()
         onSelectedTextChanged: if (selectedText.length > 0) root.selectReceived()
         onTextEdited: root.inputTextChanged()

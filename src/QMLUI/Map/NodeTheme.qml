@@ -2,9 +2,10 @@ pragma Singleton
 import QtQuick 2.12
 import com.tallyforge.XATheme 1.0
 
-// The look of every list row, read from the theme once for all of them: a
-// list holds thousands of rows, and each read of the theme's colours or fonts
-// copies the whole set. The values follow the theme when the look changes.
+// The look of every list row and map node, read from the theme once for all
+// of them: a list or a map holds thousands of nodes, and each read of the
+// theme's colours or fonts copies the whole set. The values follow the theme
+// when the look changes.
 QtObject {
     readonly property real scale: XATheme.scale
 
@@ -32,6 +33,25 @@ QtObject {
     readonly property color boxBorderOnDark: XATheme.colors.rowBoxBorderOnDark
     readonly property color boxBorderOnSelection: XATheme.colors.rowBoxBorderOnSelection
     readonly property color boxBorder: XATheme.colors.fieldBorder
+
+    // The map node and its title editor.
+    readonly property color paper: XATheme.colors.paper
+    readonly property color ink: XATheme.colors.ink
+    readonly property color nodeHeader: XATheme.colors.nodeHeader
+    readonly property color nodeDeletedFrame: XATheme.colors.nodeDeletedFrame
+    readonly property color nodeDuration: XATheme.colors.nodeDuration
+    readonly property color nodeNotePreview: XATheme.colors.nodeNotePreview
+    readonly property color nodeIndicator: XATheme.colors.nodeIndicator
+    readonly property color nodeProgress: XATheme.colors.nodeProgress
+    readonly property color flagImportant: XATheme.colors.flagImportant
+    readonly property color flagUrgent: XATheme.colors.flagUrgent
+    readonly property color dropMarker: XATheme.colors.kanbanDropMarker
+    readonly property color dragCover: XATheme.colors.kanbanDragCover
+    readonly property color inputText: XATheme.colors.inputText
+    readonly property color fieldBackground: XATheme.colors.fieldBackground
+    readonly property color editorSelection: XATheme.colors.nodeEditorSelection
+    readonly property font dayFont: XATheme.fonts.pickerDay
+    readonly property font headerTitleFont: XATheme.fonts.splashProduct
 
     readonly property font headerFont: XATheme.fonts.panelTitle
     readonly property font titleFont: XATheme.fonts.nodeTitle

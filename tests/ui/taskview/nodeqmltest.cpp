@@ -56,6 +56,8 @@ private slots:
     void listTitlesReadableOnTheGround();
     void listRowPartsOnlyWhileShown_data();
     void listRowPartsOnlyWhileShown();
+    void mapNodePartsOnlyWhileShown_data();
+    void mapNodePartsOnlyWhileShown();
     void markupInTitlesShowsLiterally();
     void peerValuesOutOfRangeShowDefaults_data();
     void peerValuesOutOfRangeShowDefaults();
@@ -610,6 +612,68 @@ void NodeQmlTest::listRowPartsOnlyWhileShown()
     else
         row->setProperty(name.constData(), hidden);
     QTRY_VERIFY(gone());
+}
+
+void NodeQmlTest::mapNodePartsOnlyWhileShown_data()
+{
+    QTest::addColumn<QString>("part");
+    QTest::addColumn<QString>("property");
+    QTest::addColumn<QVariant>("shown");
+    QTest::addColumn<QVariant>("hidden");
+    QTest::addColumn<QString>("textProperty"); // the part's text, empty when it shows none
+    QTest::addColumn<QString>("text");
+
+    const QVariant yes(true);
+    const QVariant no(false);
+    QTest::newRow("selection frame") << "selectionFrame" << "isSelected" << yes << no << "" << "";
+    QTest::newRow("header title") << "headerTitle" << "itemType" << QVariant("I") << QVariant("") << "text"
+                                  << "Measure walls";
+    QTest::newRow("paper clip") << "paperClip" << "itemAttachmentCount" << QVariant(2) << QVariant(0) << "" << "";
+    QTest::newRow("duration") << "titleDuration" << "itemDuration" << QVariant("2h") << QVariant("") << "text" << "2h";
+    QTest::newRow("lane pill") << "lanePill" << "itemKanbanName" << QVariant("Doing") << QVariant("") << "pillSubject"
+                               << "Doing";
+    QTest::newRow("note preview") << "notePreview" << "numberOfPreviewLines" << QVariant(2) << QVariant(0) << "text"
+                                  << "Bring the laser";
+    QTest::newRow("expand button") << "collapseButton" << "itemHasChildren" << yes << no << "" << "";
+    QTest::newRow("drop marker") << "dropMarker" << "showDragOverMarker" << yes << no << "" << "";
+}
+
+// A map makes a node for every task: the parts few nodes show are made
+// when they show and go when they hide, without moving or resizing the
+// node, and a value written to the node reaches the part that shows it.
+void NodeQmlTest::mapNodePartsOnlyWhileShown()
+{
+    QFETCH(QString, part);
+    QFETCH(QString, property);
+    QFETCH(QVariant, shown);
+    QFETCH(QVariant, hidden);
+    QFETCH(QString, textProperty);
+    QFETCH(QString, text);
+
+    QQuickItem *item = node(KitchenFixture::kMeasure);
+    QVERIFY(item);
+    item->setProperty("itemKanbanUID", QStringLiteral("L DOING"));
+    item->setProperty("itemNotePreview", QStringLiteral("Bring the laser"));
+    const QByteArray name = property.toLatin1();
+    const QByteArray partName = part.toLatin1();
+    item->setProperty(name.constData(), hidden);
+    QTRY_VERIFY(!TaskViewScene::find(item, partName.constData()));
+    // Only the number of preview lines sizes the node; its layout runs again
+    // when that number changes.
+    const QRectF before(item->position(), item->size());
+
+    item->setProperty(name.constData(), shown);
+    QQuickItem *shownPart = TaskViewScene::find(item, partName.constData());
+    QVERIFY(shownPart);
+    QVERIFY(shownPart->isVisible());
+    QVERIFY(shownPart->width() > 0 && shownPart->height() > 0);
+    if (!textProperty.isEmpty())
+        QCOMPARE(shownPart->property(textProperty.toLatin1().constData()).toString(), text);
+    if (property != QLatin1String("numberOfPreviewLines"))
+        QCOMPARE(QRectF(item->position(), item->size()), before);
+
+    item->setProperty(name.constData(), hidden);
+    QTRY_VERIFY(!TaskViewScene::find(item, partName.constData()));
 }
 
 void NodeQmlTest::staleIndexActsOnNothing()

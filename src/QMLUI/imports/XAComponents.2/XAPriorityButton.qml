@@ -28,37 +28,39 @@ Rectangle {
             return XATheme.colors.priorityHigh
         return XATheme.colors.priorityTop
     }
-    // Whether the cell of `column` (0 left, 1 right) and `row` (0 top) is lit.
-    function cellLit(column, row) {
-        const fromBottom = 4 - row
-        const lit = column === 0 ? Math.min(root.priority, 4) : Math.max(0, Math.min(root.priority, 8) - 4)
-        return fromBottom <= lit
-    }
-    function cellColor(column, row) {
-        const c = litColor(Math.max(1, root.priority))
-        return cellLit(column, row) ? c : Qt.rgba(c.r, c.g, c.b, 42 / 255)
-    }
+    // The two colours of the cells, worked out once per button: each read
+    // of the theme's colours copies the whole set, and a map shows a button
+    // on every node.
+    readonly property color litCellColor: litColor(Math.max(1, priority))
+    readonly property color unlitCellColor: Qt.rgba(litCellColor.r, litCellColor.g, litCellColor.b, 42 / 255)
+    // How many cells each column lights, from the bottom.
+    readonly property int litLeft: Math.max(0, Math.min(priority, 4))
+    readonly property int litRight: Math.max(0, Math.min(priority, 8) - 4)
 
     implicitWidth: 9 * nodeScale
     implicitHeight: 19 * nodeScale
     color: selected ? XATheme.colors.accent : "transparent"
 
-    Grid {
+    // Eight plain cells rather than a repeater in a grid: a map shows a
+    // button on every node, and a repeater's cells cost each node a context
+    // per cell on its making and a deferred deletion per cell on its going.
+    // Two columns of four cells, 4 s square and 1 s apart; cell n sits in
+    // column n / 4, row n % 4.
+    Item {
+        id: cells
+        readonly property real side: 4 * root.nodeScale
+        readonly property real step: 5 * root.nodeScale
         anchors.centerIn: parent
-        columns: 2
-        spacing: 1 * root.nodeScale
-        flow: Grid.TopToBottom
-        rows: 4
-        Repeater {
-            model: 8
-            Rectangle {
-                required property int index
-                objectName: "priorityCell" + index
-                width: 4 * root.nodeScale
-                height: width
-                color: root.cellColor(Math.floor(index / 4), index % 4)
-            }
-        }
+        width: 9 * root.nodeScale
+        height: 19 * root.nodeScale
+        Rectangle { objectName: "priorityCell0"; width: cells.side; height: cells.side; color: root.litLeft >= 4 ? root.litCellColor : root.unlitCellColor }
+        Rectangle { objectName: "priorityCell1"; y: cells.step; width: cells.side; height: cells.side; color: root.litLeft >= 3 ? root.litCellColor : root.unlitCellColor }
+        Rectangle { objectName: "priorityCell2"; y: 2 * cells.step; width: cells.side; height: cells.side; color: root.litLeft >= 2 ? root.litCellColor : root.unlitCellColor }
+        Rectangle { objectName: "priorityCell3"; y: 3 * cells.step; width: cells.side; height: cells.side; color: root.litLeft >= 1 ? root.litCellColor : root.unlitCellColor }
+        Rectangle { objectName: "priorityCell4"; x: cells.step; width: cells.side; height: cells.side; color: root.litRight >= 4 ? root.litCellColor : root.unlitCellColor }
+        Rectangle { objectName: "priorityCell5"; x: cells.step; y: cells.step; width: cells.side; height: cells.side; color: root.litRight >= 3 ? root.litCellColor : root.unlitCellColor }
+        Rectangle { objectName: "priorityCell6"; x: cells.step; y: 2 * cells.step; width: cells.side; height: cells.side; color: root.litRight >= 2 ? root.litCellColor : root.unlitCellColor }
+        Rectangle { objectName: "priorityCell7"; x: cells.step; y: 3 * cells.step; width: cells.side; height: cells.side; color: root.litRight >= 1 ? root.litCellColor : root.unlitCellColor }
     }
     MouseArea {
         anchors.fill: parent
