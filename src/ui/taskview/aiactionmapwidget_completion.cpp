@@ -46,14 +46,16 @@ void AIActionMapWidget::_toggleCompletedForIndex()
     const QModelIndex index = _pendingToggleIndex;
     if (!index.isValid())
         return;
+    // A virtual occurrence of a repeating task is stored as a task of its
+    // own first, under a UID of its own: the task is read after that.
+    if (!makeEditable(index))
+        return;
     // Section headers and built-in lists are no records to complete. The
     // task is read and checked here once; the commands below take it as is.
     const std::optional<TaskUid> task = TaskUid::of(cellTextCompletion(index, ActionModel::UidColumn));
     if (!task)
         return;
     const QString &uid = task->text();
-    if (!makeEditable(index))
-        return;
     ActionModel *lookup = m_model ? m_model.data() : taskModelOf(index);
     if (!lookup)
         return;

@@ -5,6 +5,7 @@
 #include "model/tasks/actionmodel.h"
 #include "core/taskviewparameters.h"
 #include "support/kitchenfixture.h"
+#include "support/scripteddialogs.h"
 #include "support/screen/qmlscene.h"
 #include "support/testdatabase.h"
 #include "support/testregistry.h"
@@ -40,6 +41,7 @@ private slots:
     void laneEditReloadsTheInspectorOnlyWhenShown();
     void projectFormRenamesOnlyRealProjects();
     void occurrenceIsStoredBeforeItsEdit();
+    void completingAnOccurrenceCompletesItsStoredTask();
     void boardStoresNoOccurrence();
     void localTimesAreStoredAsUTC_data();
     void localTimesAreStoredAsUTC();
@@ -295,6 +297,28 @@ void EditWriteBackTest::occurrenceIsStoredBeforeItsEdit()
     QCOMPARE(stored(QStringLiteral("name"), stored_), QStringLiteral("Water herbs"));
     QCOMPARE(stored(QStringLiteral("name"), kPlants), QStringLiteral("Water plants"));
     QCOMPARE(counted.size(), 1);
+}
+
+// The completion box of an occurrence completes that one day: the occurrence
+// is stored as a task of its own first, and that task is completed, not the
+// repeating task it came from.
+void EditWriteBackTest::completingAnOccurrenceCompletesItsStoredTask()
+{
+    QList<QVariant> occurrence = ActionModel(m_database->db(), TaskViewParameters(kProject)).loadItemByUID(kPlants);
+    QVERIFY(!occurrence.isEmpty());
+    occurrence[ActionModel::RepeatDtColumn] = QStringLiteral("2030-05-03 07:00:00 +0000");
+    build({occurrence});
+    QCOMPARE(m_model->index(0, ActionModel::UidColumn).data().toString(), kPlants);
+
+    ScriptedDialogs dialogs; // a question would be cancelled
+    m_view->toggleCompletedForIndex(m_model->index(0, 0));
+    QTRY_COMPARE(occurrencesOf(kPlants), 1);
+    const QString instance = m_model->index(0, ActionModel::UidColumn).data().toString();
+    QVERIFY(instance != kPlants);
+    QTRY_VERIFY2(stored(QStringLiteral("completed_dt"), instance).size() >= 11,
+                 qPrintable(stored(QStringLiteral("completed_dt"), instance)));
+    QCOMPARE(stored(QStringLiteral("completed_dt"), kPlants), QStringLiteral("<NULL>"));
+    QVERIFY(dialogs.questions().isEmpty());
 }
 
 void EditWriteBackTest::boardStoresNoOccurrence()
