@@ -117,7 +117,7 @@ public:
     };
     Q_ENUM(AIActionBarButton)
 
-    // ---- Core: construction, view styles, pickers, pending edits (_core.cpp)
+    // ---- Core: construction, view styles, pickers, pending edits (aiactionmapwidget_core.cpp)
 
     explicit AIActionMapWidget(QObject *parent = nullptr);
     ~AIActionMapWidget() override;
@@ -130,7 +130,6 @@ public:
     QItemSelectionModel *selectionModel() const;
     QModelIndex currentIndex() const;
 
-    void setModel(ActionModel *model, bool restore);
     void setMapStyle(XA_MapStyles style, bool autoLoadPreviewSettings);
     XA_MapStyles mapStyle() const;
     // The scale a style starts with: the last one it was shown at.
@@ -147,7 +146,6 @@ public:
     ProjectListModel *contextModel() const;
     XAGlobalsHandler *globalsHandler() const;
     AICloudLoginInspectorHandler *cloudLoginHandler() const;
-    QString currentTitle() const;
     // The number of scene builds run since construction (tree, matrix,
     // kanban and dashboard builds), for the views and tests that must know
     // whether the list was rebuilt.
@@ -188,7 +186,6 @@ public:
     QStringList operationLog() const { return m_operationLog; }
 
 public slots:
-    void initInspector();
     // Closes every QML picker; with `except` set the running edit ends
     // first, with includeContextMenu the task context menu goes too.
     void closeAllPickers(void *except, bool includeContextMenu);
@@ -196,17 +193,20 @@ public slots:
     Q_INVOKABLE void closeAllPickers();
     Q_INVOKABLE bool isAnyPickerVisible(void *except = nullptr) const;
     void endEdit(bool success);
-    void importProjectFromTemplateFileRequested(const QString &fileName);
-    void importProjectFromIncludedTemplateRequested(const QString &templateName);
     void saveCachedUpdate();
     void hideContextMenu();
     void scrollBarMoved(int value = 0);
-    void viewStyleChanged();
     void disableAutoReload();
     void enableAutoReload();
-    void clearSelection();
-    void reloadAndFocusDocument();
     void currentListNeedsRecount();
+
+private:
+    // Notes a call of a member that has no body yet; logs its first call.
+    void standIn(const char *member) const;
+    // The QML object of that name below the scene root; null without one.
+    QQuickItem *sceneItem(const char *objectName) const;
+    // The remembered scale of the current style, to read or to set.
+    double *rememberedScaleSlot(XA_MapStyles style);
 
     // ---- Bar styles (aiactionmapwidget_barstyles.cpp) ----------------------
 public:
@@ -224,7 +224,7 @@ public slots:
     void loadActionBarUIBackgroundStyle();
     void loadActionBarUIStyle();
 
-    // ---- Display settings, backgrounds and scale (_metrics.cpp) ----------
+    // ---- Display settings, backgrounds and scale (aiactionmapwidget_metrics.cpp) ----------
 public:
     // The layout metrics in pixels, by member name ("_itemWidth", ...).
     QHash<QString, int> layoutMetrics() const;
@@ -296,7 +296,13 @@ public slots:
     void reload(bool restore);
     void reload();
 
-    // ---- Scene set-up and start-up UI settings (_scene.cpp) --------------
+private:
+    void applyGroundToNode(QQuickItem *node) const;
+    void applyGroundToNodes();
+    // Reads the UI scale from the settings and derives what depends on it.
+    void refreshUIScale();
+
+    // ---- Scene set-up and start-up UI settings (aiactionmapwidget_scene.cpp) --------------
 public:
     // The node and panel components in the order they are prepared.
     QList<QQmlComponent *> sceneComponents() const;
@@ -311,11 +317,20 @@ public:
 
 public slots:
     void initRibbonUIFromSettings();
+    void initInspector();
     void loadInspectorUIStyle();
     void loadInspectorUIBackgroundStyle();
     void loadNodeUIStyle(AIActionMapWidget::XA_MapStyles style);
     void reloadCloudSyncStatus();
     void unlockScrollInList();
+
+private:
+    // The steps of the scene set-up.
+    void publishSceneContextProperties(QQmlContext *context);
+    void createLibraryModels();
+    void reapplyBackground();
+    void connectScrollView();
+    void prepareSceneComponents();
 
     // ---- Connector lines (aiactionmapwidget_connectors.cpp) -----------------
     // This section and the node, node value, tree walk, scene completion,
@@ -368,13 +383,12 @@ private:
     // walk did not read that task.
     QList<QStringList> cachedContextLinks(const ActionModel *model, const QString &uid, bool *found) const;
 
-    // ---- What the nodes call (_nodecalls.cpp) ------------------------------
+    // ---- What the nodes call (aiactionmapwidget_nodecalls.cpp) ------------------------------
     // A node hands over its index as it holds it (persistent); an index that
     // a reload left invalid makes these do nothing.
 public:
 
 public slots:
-    void goToAttachmentForItem(const QString &uid);
     // Gives the item (a kanban card) the open subtasks of a task as its
     // `subtasksModel`; the item owns the list.
     void loadSubtasksModelOnQuickItem(QQuickItem *selector, const QString &itemUID, const QString &projectUID,
@@ -594,6 +608,10 @@ public slots:
     void setKanbanModelInvalidated();
     void setContextModelInvalidated();
 
+private:
+    // The picker item of that object name below the scene root; null without one.
+    QObject *pickerItem(const QString &objectName) const;
+
     // ---- Task state: completing and reopening (aiactionmapwidget_completion.cpp)
 public:
     Q_INVOKABLE void completeItemAtIndex(const QModelIndex &itemindex, bool autoCompleteSubs);
@@ -641,7 +659,7 @@ public slots:
     void removeContextForTypeFromItem(const QString &pillUID, const QString &pillType,
                                       const QString &itemUID);
 
-    // ---- Notes and web links (_notes.cpp) -----------------------------------
+    // ---- Notes and web links (aiactionmapwidget_notes.cpp) -----------------------------------
 public slots:
     void showCommentInspectorForItem(const QString &uid);
     void clearCommentForItem(const QString &uid);
@@ -651,7 +669,7 @@ public slots:
     void cachedProjectCommentChanged(const QString &uid, const QString &comment);
     void cachedContextCommentChanged(const QString &uid, const QString &comment);
 
-    // ---- Attachments (_attachments.cpp) -------------------------------------
+    // ---- Attachments (aiactionmapwidget_attachments.cpp) -------------------------------------
 public:
     Q_INVOKABLE QList<QObject *> addAttachmentActionPickerList();
     Q_INVOKABLE int addAttachmentActionPickerSelection(const QString &action, const QString &addToTaskUID);
@@ -673,12 +691,13 @@ public slots:
     void addAttachmentToSelection();
     void saveAttachmentsForSelection();
     Q_INVOKABLE void openExternalViewerForAttachment(const QString &uid);
+    void goToAttachmentForItem(const QString &uid);
 
 private slots:
     // The outcome of an attachment the task model looks for again later.
     void attachmentRetryFinished(const QString &attachmentUrl, const QString &uid, bool added);
 
-    // ---- Thumbnails (_thumbnails.cpp) ---------------------------------------
+    // ---- Thumbnails (aiactionmapwidget_thumbnails.cpp) ---------------------------------------
 public:
     // How long a web page may take to load for its snapshot before its web
     // view is released (30 s unless a test sets it).
@@ -948,7 +967,7 @@ public slots:
     void _showContextMenu();
     QString shortCutHelpText() const;
 
-    // ---- Library dock and selection (_librarydock.cpp) ----------------------
+    // ---- Library dock and selection (aiactionmapwidget_librarydock.cpp) ----------------------
 public:
     QString selectedLibraryUID() const;
     QString selectedLibraryTypeIdentifier() const;
@@ -976,7 +995,7 @@ public slots:
     void selectedLibraryStartEdit();
     void showCalendarPreferences();
 
-    // ---- Library trees (_librarytrees.cpp) ----------------------------------
+    // ---- Library trees (aiactionmapwidget_librarytrees.cpp) ----------------------------------
 public:
 
 public slots:
@@ -1001,7 +1020,7 @@ public slots:
     void libraryCollapseAll();
     void libraryExpandActive();
 
-    // ---- Library entries (_libraryentries.cpp) ------------------------------
+    // ---- Library entries (aiactionmapwidget_libraryentries.cpp) ------------------------------
 public:
     QString addSubprojectForProject(const QString &uid, const QString &title);
     QString projectCounterForUID(const QString &uid) const;
@@ -1022,7 +1041,7 @@ public slots:
     void deleteContextFromLibrary(const QString &uid);
     void _deleteSelectedItemFromLibrary();
 
-    // ---- Project templates (_librarytemplates.cpp) --------------------------
+    // ---- Project templates (aiactionmapwidget_librarytemplates.cpp) --------------------------
 public:
     // The entered template name as one clean file-name component: no path
     // separators, control characters or leading dots, at most 200 bytes;
@@ -1039,8 +1058,10 @@ public slots:
     // After an import: the pickers close and everything reloads, 50 ms on.
     void revealTemplateFolder();
     void openUrl(const QString &url);
+    void importProjectFromTemplateFileRequested(const QString &fileName);
+    void importProjectFromIncludedTemplateRequested(const QString &templateName);
 
-    // ---- Security levels (_librarysecurity.cpp) -----------------------------
+    // ---- Security levels (aiactionmapwidget_librarysecurity.cpp) -----------------------------
 public:
     // The password check: empty on success, else the message to show.
     Q_INVOKABLE QString authorizeButtonPressed(const QString &password);
@@ -1055,7 +1076,7 @@ public slots:
     bool isHashValidForLevel(const QString &password, int level);
     void setLibraryAuthenticationLevel(int level);
 
-    // ---- Library automation and moves (_librarymoves.cpp) -------------------
+    // ---- Library automation and moves (aiactionmapwidget_librarymoves.cpp) -------------------
 public slots:
     void moveAllOverdueToToday();
     void dbConnectionDidChange();
@@ -1071,7 +1092,7 @@ public slots:
     void showBackstage(const QString &preselect = QString());
     void hideBackstage();
 
-    // ---- Library drag and drop (_librarydrop.cpp) ---------------------------
+    // ---- Library drag and drop (aiactionmapwidget_librarydrop.cpp) ---------------------------
 public:
     // Whether the library row targetUID (of type targetType; empty for the
     // list's background) takes a dragged "task", "project" or "context".
@@ -1082,7 +1103,7 @@ public:
     Q_INVOKABLE bool dropOnLibraryEntry(const QString &kind, const QString &draggedUID, const QString &targetUID,
                                         const QString &targetType, const QString &sourceProjectUID = QString());
 
-    // ---- Project settings inspector (_projectsettings.cpp) ------------------
+    // ---- Project settings inspector (aiactionmapwidget_projectsettings.cpp) ------------------
 public:
     // The project branch of dateChanged (updateProject true): stores the
     // shown project's review, start or end date as UTC text and refills the
@@ -1113,7 +1134,7 @@ public slots:
 
 private:
 
-    // ---- Context settings inspector (_contextsettings.cpp) ------------------
+    // ---- Context settings inspector (aiactionmapwidget_contextsettings.cpp) ------------------
 public:
     // The columns of a context the settings panel may write one at a time.
     static const QStringList &contextTextFields();
@@ -1129,7 +1150,7 @@ public slots:
     void setTextFieldForContext(const QString &contextuid, const QString &field, const QString &text);
     void showCommentInspectorForContext(const QString &uid);
 
-    // ---- Context pills of a node (_pills.cpp) -------------------------------
+    // ---- Context pills of a node (aiactionmapwidget_pills.cpp) -------------------------------
 public:
     // Rebuilds a node's context pills; the number of pills made.
     Q_INVOKABLE int reloadContextsForNode(QQuickItem *node, const QString &uid,
@@ -1152,7 +1173,7 @@ public:
         bool m_began;
     };
 
-    // ---- Date and duration pickers (_datepickers.cpp) -----------------------
+    // ---- Date and duration pickers (aiactionmapwidget_datepickers.cpp) -----------------------
 public slots:
     QStringList dayPickerModel() const;
     QStringList dayPickerModel_Days(int year, int month) const;
@@ -1177,7 +1198,7 @@ public slots:
 
 private:
 
-    // ---- Drag and drop, kanban and dashboard (_dragdrop.cpp) -------------
+    // ---- Drag and drop, kanban and dashboard (aiactionmapwidget_dragdrop.cpp) -------------
 public:
     QDateTime getStartDateTimeForDayPickerSelection() const;
     QDateTime getEndDateTimeForDayPickerSelection() const;
@@ -1191,7 +1212,6 @@ public:
     // every other panel as not.
     Q_INVOKABLE void selectPanel(const QString &paneluid, int loadflag = 0);
     void adjustDashboardPanelSize(int lineHeight);
-    void adjustMatrixPanelSize(int width, int height);
 
 public slots:
     // The node a drag inside the view starts from.
@@ -1200,7 +1220,7 @@ public slots:
     void dropURLOnMap(int x, int y, const QString &uri, const QString &urlname,
                       const QString &projectUID, int modelType, const QString &comment);
 
-    // ---- Cloud sync state (_cloud.cpp) -----------------------------------
+    // ---- Cloud sync state (aiactionmapwidget_cloud.cpp) -----------------------------------
 public slots:
     void showShareOnCloudPicker();
     void privateCloudSyncStarted();
@@ -1255,7 +1275,7 @@ private slots:
     void _replyRatingRequestFinished(QNetworkReply *reply);
     void sslErrors(QNetworkReply *reply, const QList<QSslError> &errors);
 
-    // ---- Manual order reset and view switches (_ordering.cpp) -------------
+    // ---- Manual order reset and view switches (aiactionmapwidget_ordering.cpp) -------------
 public:
     Q_INVOKABLE void clearSortingForAll();
     Q_INVOKABLE void clearSortingForCurrentProject();
@@ -1265,7 +1285,7 @@ public:
 
 public slots:
     void _reloadAfterDrag();
-    // ---- Eisenhower matrix (_matrix.cpp) -----------------------------------
+    // ---- Eisenhower matrix (aiactionmapwidget_matrix.cpp) -----------------------------------
 public:
     // One quadrant panel with its own task and selection model (both freed
     // with the panel) and its task nodes; null when the panel component
@@ -1276,6 +1296,7 @@ public:
     // The panels of the scene (dashboard tiles or matrix quadrants) in
     // creation order.
     QList<QQuickItem *> panels() const;
+    void adjustMatrixPanelSize(int width, int height);
 
 public slots:
     void reloadEisenhowerMatrix(bool restore = false);
@@ -1394,8 +1415,7 @@ public slots:
     void setInDragModeForContainer(bool inDragOperation);
     void _reloadFromModel();
 
-    // ---- Model binding and the calendar preview --------------------------
-    // (_binding.cpp, _calendarpreview.cpp)
+    // ---- Model binding (aiactionmapwidget_binding.cpp) ----------------------
 public:
     // Rebuilds the view for the style: the matrix, kanban and dashboard
     // builders, or the tree build; a search always gets the tree build.
@@ -1411,17 +1431,31 @@ public:
     // Where the last tree build spent its time: lookups, nodes (pills
     // included), pills and sizing.
     const BuildProfile &lastBuildProfile() const { return m_buildProfile; }
-    // The calendar preview for the window start to end, placed in the map
-    // container; null when its component cannot be made.
-    QQuickItem *createOSCalendarPreview(const QDateTime &start, const QDateTime &end);
-    Q_INVOKABLE void showEventInCalendar(const QString &itemIdentifier);
+    void setModel(ActionModel *model, bool restore);
+    QString currentTitle() const;
 
 public slots:
     void modelDataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight);
     void layoutChanged();
     void setFocus(Qt::FocusReason reason = Qt::MouseFocusReason);
+    void viewStyleChanged();
+    void clearSelection();
+    void reloadAndFocusDocument();
 
-    // ---- Least stand-ins the view build calls -----------------------------
+private:
+    void scheduleReload(int delay);
+    void runPendingBuild();
+    // The shown list for the provisional parts of the container.
+    void publishShownList();
+
+    // ---- The calendar preview (aiactionmapwidget_calendarpreview.cpp) -------
+public:
+    // The calendar preview for the window start to end, placed in the map
+    // container; null when its component cannot be made.
+    QQuickItem *createOSCalendarPreview(const QDateTime &start, const QDateTime &end);
+    Q_INVOKABLE void showEventInCalendar(const QString &itemIdentifier);
+
+    // ---- Least stand-ins the view build calls (aiactionmapwidget_viewbuildstandins.cpp)
     // The kanban and dashboard builders, which build nothing yet.
 public slots:
     void reloadKanbanBoard(bool restore);
@@ -1436,13 +1470,13 @@ public slots:
     void goToContext(const QString &uid);
     void goToReviewNextStepsForDate(const QString &sqlDate);
 
-    // ---- The dashboard settings inspector (_dashboardsettings.cpp) -------
+    // ---- The dashboard settings inspector (aiactionmapwidget_dashboardsettings.cpp) -------
 public slots:
     // Tasks per list tile: 4, 6 or 8; kept in "dashboardPreviewItems".
     void setDashboardPreviewItems(int items);
     void dashboardSettingsInpectorDidHide();
 
-    // ---- Least stand-ins of dragging nodes (_dragstandins.cpp) -----------
+    // ---- Least stand-ins of dragging nodes (aiactionmapwidget_dragstandins.cpp) -----------
     // The nodes call these while a task is dragged; moving tasks by drag
     // and drop comes with its own family, until then a drag moves nothing.
 public slots:
@@ -1459,6 +1493,7 @@ public slots:
     void dragStartForKanbanNode(const QString &uid);
     void dragStopForKanbanNode();
 
+    // ---- Signals -----------------------------------------------------------
 signals:
     // Core and scene.
     void mapStyleChanged();
@@ -1586,29 +1621,10 @@ signals:
     void actionListDisplayTypeChanged();
     void scrollDragViewUpdated();
 
+
+    // ---- State the families share ----------------------------------------
 private:
-    // Notes a call of a member that has no body yet; logs its first call.
-    void standIn(const char *member) const;
-    // The picker item of that object name below the scene root; null without one.
-    QObject *pickerItem(const QString &objectName) const;
-
-    // Scene set-up steps (_scene.cpp).
-    void publishSceneContextProperties(QQmlContext *context);
-    void createLibraryModels();
-    void reapplyBackground();
-    void applyGroundToNode(QQuickItem *node) const;
-    void applyGroundToNodes();
-    void connectScrollView();
-    void prepareSceneComponents();
-    // The QML object of that name below the scene root; null without one.
-    QQuickItem *sceneItem(const char *objectName) const;
-    // The remembered scale of the current style, to read or to set.
-    double *rememberedScaleSlot(XA_MapStyles style);
-    // Reads the UI scale from the settings and derives what depends on it.
-    void refreshUIScale();
-
     // Members, in the order of the view's member table.
-
     // Multi-selection drag (drag and drop).
     int _dragSupportedActions = 0;
     int _dragPreferredAction = 0;
@@ -1781,10 +1797,6 @@ private:
     // A tree build runs (from its first step to its last).
     bool m_buildInProgress = false;
     BuildProfile m_buildProfile;
-    void scheduleReload(int delay);
-    void runPendingBuild();
-    // The shown list for the provisional parts of the container.
-    void publishShownList();
     // The rest of a viewport-first walk, between its slices, and the
     // builder that runs it; the scene build owns it.
     struct PendingWalk;

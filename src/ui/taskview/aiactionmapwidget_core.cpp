@@ -199,6 +199,20 @@ int AIActionMapWidget::nextHistoryCount() const
     return m_nextHistoryCount;
 }
 
+void AIActionMapWidget::setPrevHistoryCount(int count)
+{
+    m_prevHistoryCount = count;
+    if (QQuickItem *topBar = sceneItem(names::topBar))
+        topBar->setProperty(names::historyCount, count);
+}
+
+void AIActionMapWidget::setNextHistoryCount(int count)
+{
+    m_nextHistoryCount = count;
+    if (QQuickItem *topBar = sceneItem(names::topBar))
+        topBar->setProperty(names::forwardHistoryCount, count);
+}
+
 
 void AIActionMapWidget::initPickerBarList()
 {

@@ -210,7 +210,7 @@ void AIActionMapWidget::LibraryDock::hideBackstage()
 void AIActionMapWidget::LibraryDock::reloadBackstageSettingsForCalendar()
 {
     QQuickItem *backstage = m_view.sceneItem("mapExtRibbonBackstage");
-    if (!backstage || !backstage->property("visible").toBool())
+    if (!backstage || !backstage->isVisible())
         return;
     QmlCall::invoke(backstage, "reloadSettingsForCalendar");
 }

@@ -7,6 +7,7 @@
 #include "ui/taskview/scenebuilder.h"
 
 #include "app/qmlnames.h"
+#include "ui/taskview/nodeitem.h"
 
 #include <QQuickItem>
 
@@ -164,7 +165,7 @@ void AIActionMapWidget::SceneBuild::adjustNodemapByImplicitHeight()
 void AIActionMapWidget::SceneBuild::hideAccessoryButtons()
 {
     for (QQuickItem *node : qAsConst(m_view._nodemap)) {
-        if (node && node->property("itemType").toString().isEmpty()
+        if (node && NodeItem::typeOf(node).isEmpty()
             && node->property("accessoryButtonVisible").toBool())
             QMetaObject::invokeMethod(node, "hideAccessoryButtons");
     }

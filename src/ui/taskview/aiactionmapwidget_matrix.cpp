@@ -63,7 +63,7 @@ void AIActionMapWidget::reloadEisenhowerMatrix(bool restore)
 
     _mapReloadIsRunning = true;
     const QQuickItem *scrollView = sceneItem(names::scrollView);
-    _maxX = scrollView ? scrollView->property("width").toInt() : int(std::trunc(320 * _uiScale));
+    _maxX = scrollView ? qRound(scrollView->width()) : int(std::trunc(320 * _uiScale));
     _maxY = 0;
     const QString modelUID = m_model ? m_model->currentModelUID() : currentModelUID();
     for (const int loadflag : kQuadrants)
@@ -131,9 +131,9 @@ void AIActionMapWidget::adjustMatrixPanelSize(int width, int height)
         if (!scrollView)
             return;
         if (width == 0)
-            width = scrollView->property("width").toInt();
+            width = qRound(scrollView->width());
         if (height == 0)
-            height = scrollView->property("height").toInt();
+            height = qRound(scrollView->height());
     }
     const int margin = int(std::trunc(_uiScale * (_runsOnTinyScreen ? 4 : 12)));
     const int panelWidth = (width - 3 * margin) / 2;

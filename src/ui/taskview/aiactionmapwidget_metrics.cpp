@@ -349,20 +349,6 @@ bool AIActionMapWidget::isReadOnly() const
 
 // ---- The top bar's project state ------------------------------------------
 
-void AIActionMapWidget::setPrevHistoryCount(int count)
-{
-    m_prevHistoryCount = count;
-    if (QQuickItem *topBar = sceneItem(names::topBar))
-        topBar->setProperty(names::historyCount, count);
-}
-
-void AIActionMapWidget::setNextHistoryCount(int count)
-{
-    m_nextHistoryCount = count;
-    if (QQuickItem *topBar = sceneItem(names::topBar))
-        topBar->setProperty(names::forwardHistoryCount, count);
-}
-
 void AIActionMapWidget::setDuration(const QString &duration)
 {
     _topBarDuration = duration;

@@ -11,6 +11,7 @@
 #include "core/reserveduids.h"
 #include "data/xadbhelper.h"
 #include "model/tasks/actionmodel.h"
+#include "ui/taskview/nodeitem.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -386,7 +387,7 @@ void AIActionMapWidget::SceneBuild::loadTaskValues(QQuickItem *node, const QMode
         if (m_view._mapStyle == KanbanStyle) {
             loadThumbnailForTaskUIDInNode(node, uid);
             // Only a task with open subtasks needs its list read.
-            if (node->property("itemHasChildren").toBool())
+            if (const NodeItem *item = NodeItem::from(node); item && item->itemHasChildren())
                 m_view.loadSubtasksModelOnQuickItem(node, uid, projectUID, QString(), false);
         }
     }

@@ -7,6 +7,7 @@
 #include "app/xaglobalshandler.h"
 #include "model/tasks/actionmodel.h"
 #include "ui/taskview/logging.h"
+#include "ui/taskview/nodeitem.h"
 #include "ui/taskview/qmlcall.h"
 
 #include <QMetaProperty>
@@ -84,10 +85,8 @@ int AIActionMapWidget::Inspectors::reloadContextsForNode(QQuickItem *node, const
         return 0;
     }
 
-    const QVariant held = node->property("itemModelIndex");
-    const auto *model = qobject_cast<const ActionModel *>(held.value<QPersistentModelIndex>().model());
-    if (!model)
-        model = qobject_cast<const ActionModel *>(held.value<QModelIndex>().model());
+    const NodeItem *item = NodeItem::from(node);
+    const auto *model = item ? qobject_cast<const ActionModel *>(item->modelIndex().model()) : nullptr;
     if (!model)
         model = m_view.model();
     if (!model)

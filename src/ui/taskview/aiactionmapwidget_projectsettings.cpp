@@ -118,7 +118,7 @@ void AIActionMapWidget::Inspectors::loadRACIForProjectSettings()
 void AIActionMapWidget::Inspectors::loadRACIForProjectSettings(bool autoInit)
 {
     QQuickItem *details = m_view.sceneItem(panel::projectPanel);
-    if (!details || !details->property("visible").toBool())
+    if (!details || !details->isVisible())
         return;
     const QString uid = m_view.m_currentProjectUID;
     for (const panel::PillRow &row : panel::projectPillRows) {

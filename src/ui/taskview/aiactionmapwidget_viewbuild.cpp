@@ -13,6 +13,7 @@
 #include "app/xaglobals.h"
 #include "app/xatheme.h"
 #include "model/tasks/actionmodel.h"
+#include "ui/taskview/nodeitem.h"
 #include "ui/taskview/qmlcall.h"
 #include "ui/taskview/scenelayout.h"
 
@@ -63,7 +64,7 @@ void AIActionMapWidget::SceneBuild::reloadTaskmap(bool restore, const QString &s
     } else {
         if (m_view.selectionCount() == 1) {
             if (QQuickItem *node = m_view.currentItem()) {
-                rememberedUID = node->property("itemUID").toString();
+                rememberedUID = NodeItem::uidOf(node);
                 wasEditing = m_view.isEditing();
             } else if (hadPendingWalk && m_view._selectionModel) {
                 // Selected while its row was still to be made.
@@ -147,7 +148,7 @@ void AIActionMapWidget::SceneBuild::reloadTaskmap(bool restore, const QString &s
         if (days == 0 || days == 1) {
             m_view._calendarPreview = m_view.createOSCalendarPreview(start, end);
             if (m_view._calendarPreview)
-                previewHeight = m_view._calendarPreview->property("height").toInt();
+                previewHeight = qRound(m_view._calendarPreview->height());
         }
     }
 
@@ -192,9 +193,9 @@ void AIActionMapWidget::SceneBuild::reloadTaskmap(bool restore, const QString &s
             m_view.m_nodeIndex.append(root, rootUID);
             QPoint docking(0, 0);
             if (shownStyle == WorkBreakdownStyle) {
-                docking = QPoint(rootX + m_view._itemWidth / 2, rootY + root->property("height").toInt());
+                docking = QPoint(rootX + m_view._itemWidth / 2, rootY + qRound(root->height()));
             } else if (shownStyle == MindMapStyle) {
-                root->setY(root->y() + (m_view._itemHeight - root->property("height").toInt()) / 2);
+                root->setY(root->y() + (m_view._itemHeight - qRound(root->height())) / 2);
                 docking = QPoint(rootX + m_view._itemWidth, rootY + m_view._itemHeight / 2);
             }
             // A list, a mind map or a WBS is made viewport first: the rows
@@ -321,9 +322,9 @@ QString AIActionMapWidget::SceneBuild::rootNodeUID() const
     if (m_view._nodemap.isEmpty() || !m_view._nodemap.first())
         return {};
     QQuickItem *root = m_view._nodemap.first();
-    if (root->property("itemUID").toString() != ReservedUids::kSectionHeader)
+    if (NodeItem::uidOf(root) != ReservedUids::kSectionHeader)
         return {};
-    return root->property("itemProjectUID").toString();
+    return NodeItem::projectUidOf(root);
 }
 
 void AIActionMapWidget::SceneBuild::reloadRootNode()
@@ -407,14 +408,14 @@ void AIActionMapWidget::SceneBuild::centerWorkBreakdownRoot(int maxX)
     if (!root)
         return;
     // The columns' connectors start where the root docked them, below it.
-    const int dockingY = int(root->y()) + root->property("height").toInt();
+    const int dockingY = int(root->y()) + qRound(root->height());
     const int oldX = int(root->x());
     const int newX = maxX / 2 - int(root->width()) / 2;
     root->setX(newX);
     for (QQuickItem *connector : qAsConst(m_view._connectionmap)) {
-        if (connector && connector->property("y").toInt() == dockingY) {
+        if (connector && qRound(connector->y()) == dockingY) {
             connector->setProperty("x", maxX / 2);
-            connector->setProperty("width", connector->property("width").toInt() + (oldX - newX));
+            connector->setProperty("width", qRound(connector->width()) + (oldX - newX));
         }
     }
 }

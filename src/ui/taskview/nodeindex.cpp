@@ -3,6 +3,7 @@
 #include "ui/taskview/nodeindex.h"
 
 #include "ui/taskview/aiactionmapwidget_p.h"
+#include "ui/taskview/nodeitem.h"
 
 #include <QPersistentModelIndex>
 #include <QQuickItem>
@@ -65,7 +66,7 @@ void NodeIndex::adopt(const QList<QQuickItem *> &nodes)
     m_nodes.clear();
     m_nodes.reserve(nodes.size());
     for (QQuickItem *node : nodes)
-        append(node, node ? node->property("itemUID").toString() : QString());
+        append(node, NodeItem::uidOf(node));
 }
 
 QQuickItem *NodeIndex::find(const QString &uid) const
