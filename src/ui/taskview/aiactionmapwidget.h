@@ -379,9 +379,6 @@ private:
     bool beginNodeValueCache(const QModelIndex &parent);
     bool beginNodeValueCache(ActionModel *model, const QStringList &uids);
     void endNodeValueCache();
-    // Every link of a task from the walk's batch; `found` false when the
-    // walk did not read that task.
-    QList<QStringList> cachedContextLinks(const ActionModel *model, const QString &uid, bool *found) const;
 
     // ---- What the nodes call (aiactionmapwidget_nodecalls.cpp) ------------------------------
     // A node hands over its index as it holds it (persistent); an index that
@@ -431,9 +428,6 @@ public:
     // Builds build: the node of a UID, made first when its row is still to
     // be made.
     QQuickItem *ensureNodeForUID(const QString &uid);
-    // Makes the rest of the scene when y lies below the made rows: the step
-    // a caller takes before a hit test at a point the user chose.
-    void completeSceneBelow(int y);
     // The UID -> node index of the made nodes, for the checks of its tests.
     const NodeIndex &nodeIndex() const { return m_nodeIndex; }
     // Test seam: off, every build walks the whole list at once.
@@ -445,8 +439,6 @@ public:
 
 private:
     void cancelPendingWalk();
-    // A row's values changed: the rows still to be made read them anew.
-    void dropPendingWalkValues();
     void revealLateNodes();
 
     // ---- Map size and node widths (aiactionmapwidget_mapsize.cpp) ------------

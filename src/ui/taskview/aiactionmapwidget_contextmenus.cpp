@@ -12,6 +12,7 @@
 #include "ui/taskview/librarymenubuilder.h"
 #include "ui/taskview/logging.h"
 #include "ui/taskview/qmlcall.h"
+#include "ui/taskview/scenebuild.h"
 #include "ui/taskview/taskmenubuilder.h"
 
 #include <QCoreApplication>
@@ -70,7 +71,7 @@ void AIActionMapWidget::showContextMenu(int mouseX, int mouseY, int nodeX, int n
 void AIActionMapWidget::showContextMenu(const QPoint &pnt, bool actionWheelClicked)
 {
     // The point may lie on a row still to be made.
-    completeSceneBelow(pnt.y());
+    m_build->completeSceneBelow(pnt.y());
     const QModelIndex target = indexAt(pnt);
     // An action-wheel click keeps the selection and opens where the mouse is.
     QPoint screenPosition = QCursor::pos();

@@ -7,6 +7,7 @@
 #include "ui/taskview/nodeinteraction.h"
 #include "ui/taskview/aiactionmapwidget_p.h"
 #include "ui/taskview/noteattachments.h"
+#include "ui/taskview/scenebuild.h"
 
 #include "app/qmlnames.h"
 #include "core/reserveduids.h"
@@ -349,7 +350,7 @@ void AIActionMapWidget::NodeInteraction::reloadNode(const QModelIndex &index)
     // node is still to be made reads its values when it is made.
     QQuickItem *node = nullptr;
     if (!m_view.isSceneComplete()) {
-        m_view.dropPendingWalkValues();
+        m_view.m_build->dropPendingWalkValues();
         node = m_view.madeNodeForUID(uid);
         if (!node)
             return;

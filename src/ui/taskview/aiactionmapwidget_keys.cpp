@@ -6,6 +6,7 @@
 #include "ui/taskview/aiactionmapwidget.h"
 #include "ui/taskview/nodeinteraction.h"
 #include "ui/taskview/aiactionmapwidget_p.h"
+#include "ui/taskview/scenebuild.h"
 
 #include "app/qmlnames.h"
 #include "app/xaqmlhelper.h"
@@ -280,7 +281,7 @@ void AIActionMapWidget::NodeInteraction::stepSelectionByPage(int direction)
     const double page = scrollView ? scrollView->property(names::viewportHeight).toDouble() : 0.0;
     const double goal = current->y() + direction * std::max(page - current->height(), current->height());
     if (direction > 0 && !m_view.isSceneComplete())
-        m_view.completeSceneBelow(int(goal + page));
+        m_view.m_build->completeSceneBelow(int(goal + page));
     const int count = int(m_view._nodemap.size());
     int target = from;
     for (int p = from + direction; p >= 1 && p < count; p += direction) {

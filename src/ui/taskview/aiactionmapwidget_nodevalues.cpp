@@ -439,12 +439,6 @@ void AIActionMapWidget::endNodeValueCache()
     m_build->endNodeValueCache();
 }
 
-QList<QStringList> AIActionMapWidget::cachedContextLinks(const ActionModel *model, const QString &uid,
-                                                         bool *found) const
-{
-    return m_build->cachedContextLinks(model, uid, found);
-}
-
 void AIActionMapWidget::loadValuesInNode(QQuickItem *node, const QString &nodetype, const QModelIndex &index,
                                          bool loadInspector)
 {

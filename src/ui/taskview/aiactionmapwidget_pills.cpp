@@ -9,6 +9,7 @@
 #include "ui/taskview/logging.h"
 #include "ui/taskview/nodeitem.h"
 #include "ui/taskview/qmlcall.h"
+#include "ui/taskview/scenebuild.h"
 
 #include <QMetaProperty>
 #include <QPointer>
@@ -94,7 +95,7 @@ int AIActionMapWidget::Inspectors::reloadContextsForNode(QQuickItem *node, const
     bool cached = false;
     QList<QStringList> links;
     if (displayForItemUID && filter == QLatin1String("ALL"))
-        links = m_view.cachedContextLinks(model, uid, &cached);
+        links = m_view.m_build->cachedContextLinks(model, uid, &cached);
     if (!cached)
         links = displayForItemUID ? model->getContextRACIUIDListForActionUID(uid, filter)
                                   : model->getContextRACIUIDListForProjectUID(uid, filter);

@@ -101,11 +101,6 @@ void AIActionMapWidget::completeScene()
     m_build->completeScene();
 }
 
-void AIActionMapWidget::completeSceneBelow(int y)
-{
-    m_build->completeSceneBelow(y);
-}
-
 QQuickItem *AIActionMapWidget::madeNodeForUID(const QString &uid) const
 {
     return m_build->madeNodeForUID(uid);
@@ -119,11 +114,6 @@ QQuickItem *AIActionMapWidget::ensureNodeForUID(const QString &uid)
 void AIActionMapWidget::cancelPendingWalk()
 {
     m_build->cancelPendingWalk();
-}
-
-void AIActionMapWidget::dropPendingWalkValues()
-{
-    m_build->dropPendingWalkValues();
 }
 
 void AIActionMapWidget::revealLateNodes()

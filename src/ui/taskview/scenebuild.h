@@ -58,10 +58,13 @@ struct AIActionMapWidget::SceneBuild
     void setViewportFirstBuild(bool on);
     void setSceneSliceBudget(int milliseconds);
     void completeScene();
+    // Makes the rest of the scene when y lies below the made rows: the step
+    // a caller takes before a hit test at a point the user chose.
     void completeSceneBelow(int y);
     QQuickItem *madeNodeForUID(const QString &uid) const;
     QQuickItem *ensureNodeForUID(const QString &uid);
     void cancelPendingWalk();
+    // A row's values changed: the rows still to be made read them anew.
     void dropPendingWalkValues();
     void revealLateNodes();
 
@@ -88,6 +91,8 @@ struct AIActionMapWidget::SceneBuild
     bool beginNodeValueCache(const QModelIndex &parent);
     bool beginNodeValueCache(ActionModel *model, const QStringList &uids);
     void endNodeValueCache();
+    // Every link of a task from the walk's batch; `found` false when the
+    // walk did not read that task.
     QList<QStringList> cachedContextLinks(const ActionModel *model, const QString &uid, bool *found) const;
     void loadValuesInNode(QQuickItem *node, const QString &nodetype, const QModelIndex &index, bool loadInspector);
     void loadThumbnailForTaskUIDInNode(QQuickItem *node, const QString &uid);
