@@ -458,8 +458,6 @@ public slots:
 public:
     int currentProjectLoadFlag() const;
     ActionModel *activeModel() const;
-    ActionModel *modelForCurrentPanel() const;
-    QItemSelectionModel *selectionModelForCurrentPanel() const;
     QQuickItem *currentItem() const;
     // The node that shows `index` (in a dashboard or matrix panel, the
     // node of that panel), or null.
@@ -1329,9 +1327,6 @@ public slots:
 
     // ---- Node lookup, inspector values and panel toggles (aiactionmapwidget_lookup.cpp) ---
 public:
-    // The UID -> node map behind nodeForUID, kept as nodes are made and
-    // retired; a reset clears it. The first node made for a UID wins.
-    void clearNodeLookup();
     // Hands an item to the scene, which owns it from then on and frees it at
     // the next reset: a node, a kanban lane or a panel.
     void addNodeToScene(QQuickItem *node);
@@ -1359,8 +1354,6 @@ public slots:
     int dayPickerMaxDelta() const;
 
 private:
-    // The cards of the lanes on a board are found in the lanes.
-    QQuickItem *kanbanCardForUID(const QString &uid) const;
 
 
     // ---- View build (aiactionmapwidget_viewbuild.cpp) ------------------------

@@ -3,6 +3,7 @@
 // attachment browser's list and the node's attachment pill. Attachments the
 // task model looks for again are kept in NoteAttachments (noteattachments.h).
 #include "ui/taskview/aiactionmapwidget.h"
+#include "ui/taskview/nodeinteraction.h"
 #include "ui/taskview/noteattachments.h"
 
 #include "app/qmlnames.h"
@@ -287,7 +288,7 @@ QStringList AIActionMapWidget::NoteAttachments::getAttachmentListForSelection() 
         return {};
     QItemSelectionModel *selection = m_view.selectionModel();
     if (m_view.mapStyle() == DashboardStyle || m_view.mapStyle() == EisenhowerStyle) {
-        selection = m_view.currentPanel() ? m_view.selectionModelForCurrentPanel() : nullptr;
+        selection = m_view.currentPanel() ? m_view.m_interaction->selectionModelForCurrentPanel() : nullptr;
         if (!selection || !selection->hasSelection())
             return {};
     }

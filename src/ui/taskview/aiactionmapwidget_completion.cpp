@@ -2,6 +2,7 @@
 // which a reload may free the row asked about: the operations keep the
 // task's UID across a question and look the row up again afterwards.
 #include "ui/taskview/aiactionmapwidget.h"
+#include "ui/taskview/nodeinteraction.h"
 #include "ui/taskview/aiactionmapwidget_p.h"
 
 #include "app/xaqmlhelper.h"
@@ -216,7 +217,8 @@ void AIActionMapWidget::completeItem(const QString &itemUID, bool autoCompleteSu
     // request arrives.
     if (_readOnly || itemUID.isEmpty() || ReservedUids::isReservedUid(itemUID))
         return;
-    ActionModel *model = m_currentProjectUID == kDashboardCompletion ? modelForCurrentPanel() : m_model.data();
+    ActionModel *model =
+        m_currentProjectUID == kDashboardCompletion ? m_interaction->modelForCurrentPanel() : m_model.data();
     if (!model)
         return;
     const QModelIndex index = model->indexForUID(itemUID, QString());
@@ -329,7 +331,7 @@ void AIActionMapWidget::completeStateChangedForTasks(const QStringList &taskUIDs
     for (const QString &uid : qAsConst(uids)) {
         if (_mapStyle == DashboardStyle) {
             // On the dashboard the parent row of a changed task is re-read.
-            ActionModel *panel = modelForCurrentPanel();
+            ActionModel *panel = m_interaction->modelForCurrentPanel();
             if (!panel)
                 break;
             const QModelIndex parent = panel->indexForUID(panel->getSuperUIDForActionUID(uid), QString());

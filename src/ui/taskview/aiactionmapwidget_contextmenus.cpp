@@ -2,6 +2,7 @@
 // list's menu builders and run at the place the click asked for, and the
 // shortcut help overlay.
 #include "ui/taskview/aiactionmapwidget.h"
+#include "ui/taskview/nodeinteraction.h"
 #include "ui/taskview/aiactionmapwidget_p.h"
 #include "ui/taskview/commandsurfaces.h"
 
@@ -92,7 +93,8 @@ QMenu *AIActionMapWidget::createContextMenuForIndex(const QModelIndex &contextMe
     // The builder belongs to the task list, which builds on this view.
     if (!m_commands->taskMenus)
         return nullptr;
-    return m_commands->taskMenus->createContextMenuForIndex(contextMenuTarget, selectionModelForCurrentPanel());
+    return m_commands->taskMenus->createContextMenuForIndex(contextMenuTarget,
+                                                            m_interaction->selectionModelForCurrentPanel());
 }
 
 // ---- Library context menu ---------------------------------------------------------

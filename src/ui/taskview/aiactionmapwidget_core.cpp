@@ -431,7 +431,7 @@ QModelIndex AIActionMapWidget::currentIndex() const
     // the one the selection names (a new card, a card selected by UID).
     if (_mapStyle == KanbanStyle && _kanbanCurrentIndex.isValid())
         return _kanbanCurrentIndex;
-    QItemSelectionModel *selection = selectionModelForCurrentPanel();
+    QItemSelectionModel *selection = m_interaction->selectionModelForCurrentPanel();
     if (selection && selection->hasSelection()) {
         const QModelIndex current = selection->currentIndex();
         if (current.isValid())
@@ -559,7 +559,7 @@ void AIActionMapWidget::initSceneView(QQmlApplicationEngine *engine, QObject *ro
     // The order matters: the QML finds every context property before the
     // node components compile against it.
     _nodemap.clear();
-    clearNodeLookup();
+    m_interaction->clearNodeLookup();
     _connectionmap.clear();
     _sceneEngine = engine;
     _applicationRoot = root;

@@ -1,4 +1,5 @@
 #include "ui/taskview/aiactionmapwidget.h"
+#include "ui/taskview/nodeinteraction.h"
 #include "ui/taskview/nodeitem.h"
 
 #include "app/xahelper.h"
@@ -135,7 +136,7 @@ QQuickItem *AIActionMapWidget::nodeInSwimLaneForUID(const QString &swimLaneUID, 
 QStringList AIActionMapWidget::getUIDListForSelection() const
 {
     QStringList uids;
-    if (QItemSelectionModel *selection = selectionModelForCurrentPanel()) {
+    if (QItemSelectionModel *selection = m_interaction->selectionModelForCurrentPanel()) {
         for (const QModelIndex &row : selection->selectedRows(ActionModel::UidColumn))
             uids.append(row.data().toString());
     }

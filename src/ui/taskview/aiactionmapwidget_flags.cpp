@@ -1,6 +1,7 @@
 // Subtasks from the inspector's subtask picker, the Eisenhower flags of the
 // task details bar and the removal of context and role pills.
 #include "ui/taskview/aiactionmapwidget.h"
+#include "ui/taskview/nodeinteraction.h"
 #include "ui/taskview/aiactionmapwidget_p.h"
 
 #include "app/qmlnames.h"
@@ -30,7 +31,8 @@ void AIActionMapWidget::addSubtaskForTask(const QString &projectUID, const QStri
     if (_readOnly)
         return;
     ActionModel *model =
-        (_mapStyle == DashboardStyle || _mapStyle == EisenhowerStyle) ? modelForCurrentPanel() : m_model.data();
+        (_mapStyle == DashboardStyle || _mapStyle == EisenhowerStyle) ? m_interaction->modelForCurrentPanel()
+                                                                      : m_model.data();
     if (!model)
         return;
     const QString uid = model->addTaskInSwimLane(QString(), projectUID, title, super_uid);
@@ -57,7 +59,7 @@ void AIActionMapWidget::addSubtaskForTask(const QString &projectUID, const QStri
         reloadTaskmap(true, super_uid, false);
         break;
     case DashboardStyle:
-        if (ActionModel *panel = modelForCurrentPanel()) {
+        if (ActionModel *panel = m_interaction->modelForCurrentPanel()) {
             const QModelIndex parent = panel->indexForUID(super_uid, QString());
             if (parent.isValid()) {
                 panel->reloadItemAtIndex(parent);

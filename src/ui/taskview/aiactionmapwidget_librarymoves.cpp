@@ -6,6 +6,7 @@
 #include "app/appcontext.h"
 #include "data/xadbhelper.h"
 #include "ui/taskview/aiactionmapwidget.h"
+#include "ui/taskview/nodeinteraction.h"
 #include "ui/taskview/librarydock.h"
 
 #include "core/reserveduids.h"
@@ -131,7 +132,7 @@ void AIActionMapWidget::LibraryDock::moveAIItemToAIProject(const QString &itemUI
 void AIActionMapWidget::LibraryDock::_moveAIItemToAIProject()
 {
     ActionModel *model = (m_view.model() && m_view.model()->currentModelUID() == kDashboardLibrarymoves)
-        ? m_view.modelForCurrentPanel()
+        ? m_view.m_interaction->modelForCurrentPanel()
         : m_view.model();
     if (!model)
         return;

@@ -349,11 +349,6 @@ void AIActionMapWidget::NodeInteraction::_grabToFileCompleted(const QString &fil
 
 // ---- What the view hands on ----------------------------------------------------
 
-void AIActionMapWidget::clearNodeLookup()
-{
-    m_interaction->clearNodeLookup();
-}
-
 void AIActionMapWidget::addNodeToScene(QQuickItem *node)
 {
     m_interaction->addNodeToScene(node);
@@ -372,11 +367,6 @@ void AIActionMapWidget::addPanelToScene(QQuickItem *panel)
 QQuickItem *AIActionMapWidget::nodeForUID(const QString &uid)
 {
     return m_interaction->nodeForUID(uid);
-}
-
-QQuickItem *AIActionMapWidget::kanbanCardForUID(const QString &uid) const
-{
-    return m_interaction->kanbanCardForUID(uid);
 }
 
 int AIActionMapWidget::selectionCount() const

@@ -4,6 +4,7 @@
 // The bodies belong to the scene build (scenebuild.h); the view's members
 // at the end of the file hand on to them.
 #include "ui/taskview/aiactionmapwidget.h"
+#include "ui/taskview/nodeinteraction.h"
 #include "ui/taskview/scenebuild.h"
 
 #include "app/xahelper.h"
@@ -269,7 +270,7 @@ void AIActionMapWidget::SceneBuild::loadTaskValues(QQuickItem *node, const QMode
     const QString repeat = text(index, ActionModel::RepeatColumn);
 
     const ActionModel *readOnlyModel = m_view._mapStyle == DashboardStyle || m_view._mapStyle == EisenhowerStyle
-                                           ? m_view.modelForCurrentPanel()
+                                           ? m_view.m_interaction->modelForCurrentPanel()
                                            : m_view.m_model.data();
     node->setProperty("itemIsReadOnly", projectReadOnlyFor(readOnlyModel, projectUID));
     // Per-task lookups come from the walk's batch when it read this task.

@@ -4,6 +4,7 @@
 // after one of these changed it outside the node. The state lives in
 // NoteAttachments (noteattachments.h).
 #include "ui/taskview/aiactionmapwidget.h"
+#include "ui/taskview/nodeinteraction.h"
 #include "ui/taskview/noteattachments.h"
 
 #include "app/xaqmlhelper.h"
@@ -31,7 +32,7 @@ QString uidAtNotes(const QModelIndex &index)
 ActionModel *AIActionMapWidget::NoteAttachments::commandModel() const
 {
     if (m_view.mapStyle() == DashboardStyle || m_view.mapStyle() == EisenhowerStyle)
-        return m_view.modelForCurrentPanel();
+        return m_view.m_interaction->modelForCurrentPanel();
     return m_view.model();
 }
 
@@ -216,7 +217,7 @@ void AIActionMapWidget::NoteAttachments::_addWebLinkToItem()
 void AIActionMapWidget::NoteAttachments::reloadNodeAfterExternalValueChange(const QString &uid)
 {
     if (m_view.mapStyle() == EisenhowerStyle || m_view.mapStyle() == DashboardStyle) {
-        ActionModel *model = m_view.modelForCurrentPanel();
+        ActionModel *model = m_view.m_interaction->modelForCurrentPanel();
         if (!model)
             return;
         const QModelIndex index = model->indexForUID(uid, QString());

@@ -1,6 +1,7 @@
 // Manual order reset, for every list or the current project, and the
 // reload after a drag.
 #include "ui/taskview/aiactionmapwidget.h"
+#include "ui/taskview/nodeinteraction.h"
 
 #include "model/tasks/actionmodel.h"
 #include "ui/taskview/logging.h"
@@ -41,7 +42,7 @@ void AIActionMapWidget::reloadAfterDrag()
 
 void AIActionMapWidget::_reloadAfterDrag()
 {
-    ActionModel *model = _mapStyle == DashboardStyle ? modelForCurrentPanel() : m_model.data();
+    ActionModel *model = _mapStyle == DashboardStyle ? m_interaction->modelForCurrentPanel() : m_model.data();
     if (model)
         model->reloadItems();
     _dragSourceNode = nullptr;

@@ -3,6 +3,7 @@
 // stale, and the reactions to a choice made in them (a context assigned, a
 // task moved to a lane, the list filtered).
 #include "ui/taskview/aiactionmapwidget.h"
+#include "ui/taskview/nodeinteraction.h"
 #include "ui/taskview/inspectors.h"
 #include "ui/taskview/librarydock.h"
 
@@ -125,7 +126,8 @@ void AIActionMapWidget::Inspectors::contextAssignmentChanged(const QString &uid)
 {
     const QString task = m_view.currentUID();
     ActionModel *model
-        = m_view.m_currentProjectUID == kDashboardUIDPickers ? m_view.modelForCurrentPanel() : m_view.model();
+        = m_view.m_currentProjectUID == kDashboardUIDPickers ? m_view.m_interaction->modelForCurrentPanel()
+                                                             : m_view.model();
     if (model && !task.isEmpty()) {
         const QModelIndex index = model->indexForUID(task, QString());
         if (index.isValid())

@@ -5,6 +5,7 @@
 // progress entries. Members of other families that the panel reaches only by
 // name go through callOwnMemberByName.
 #include "ui/taskview/aiactionmapwidget.h"
+#include "ui/taskview/nodeinteraction.h"
 #include "ui/taskview/aiactionmapwidget_p.h"
 #include "ui/taskview/inspectors.h"
 #include "ui/taskview/noteattachments.h"
@@ -368,7 +369,7 @@ void AIActionMapWidget::Inspectors::addProgress(const QString &uid, int percent,
         callOwnMemberByName("updateTopViewTotals");
         return;
     }
-    ActionModel *model = m_view.modelForCurrentPanel();
+    ActionModel *model = m_view.m_interaction->modelForCurrentPanel();
     if (!model)
         return;
     if (!model->addProgressForUID(uid, author, results, QString(), percent))

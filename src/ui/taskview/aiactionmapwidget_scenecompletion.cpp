@@ -5,6 +5,7 @@
 // The bodies belong to the scene build (scenebuild.h); the view's members
 // at the end of the file hand on to them.
 #include "ui/taskview/aiactionmapwidget.h"
+#include "ui/taskview/nodeinteraction.h"
 #include "ui/taskview/scenebuild.h"
 #include "ui/taskview/scenebuilder.h"
 
@@ -43,7 +44,7 @@ void AIActionMapWidget::SceneBuild::completeSceneBelow(int y)
 QQuickItem *AIActionMapWidget::SceneBuild::madeNodeForUID(const QString &uid) const
 {
     if (m_view._mapStyle == KanbanStyle)
-        return m_view.kanbanCardForUID(uid);
+        return m_view.m_interaction->kanbanCardForUID(uid);
     return m_view.m_nodeIndex.find(uid);
 }
 

@@ -3,6 +3,7 @@
 // The bodies belong to the scene build (scenebuild.h); the view's members
 // at the end of the file hand on to them.
 #include "ui/taskview/aiactionmapwidget.h"
+#include "ui/taskview/nodeinteraction.h"
 #include "ui/taskview/scenebuild.h"
 #include "ui/taskview/scenebuilder.h"
 
@@ -59,7 +60,7 @@ void AIActionMapWidget::SceneBuild::resetSceneView()
         items->clear();
         m_view.m_retiredItems.retire(doomed);
     }
-    m_view.clearNodeLookup();
+    m_view.m_interaction->clearNodeLookup();
     m_view._dragSourceNode = nullptr;
     m_view.m_retiredItems.destroy();
 

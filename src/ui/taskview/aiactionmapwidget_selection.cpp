@@ -504,16 +504,6 @@ ActionModel *AIActionMapWidget::activeModel() const
     return m_interaction->activeModel();
 }
 
-ActionModel *AIActionMapWidget::modelForCurrentPanel() const
-{
-    return m_interaction->modelForCurrentPanel();
-}
-
-QItemSelectionModel *AIActionMapWidget::selectionModelForCurrentPanel() const
-{
-    return m_interaction->selectionModelForCurrentPanel();
-}
-
 int AIActionMapWidget::displaySyncPassCount() const
 {
     return m_interaction->displaySyncPassCount();

@@ -1,6 +1,7 @@
 // Switching the view style of the shown list (list, mind map, WBS, kanban,
 // matrix, Gantt) and selecting a task again after the rebuild that follows.
 #include "ui/taskview/aiactionmapwidget.h"
+#include "ui/taskview/nodeinteraction.h"
 #include "ui/taskview/commandsurfaces.h"
 
 #include "app/qmlnames.h"
@@ -92,6 +93,6 @@ void AIActionMapWidget::selectItemByUID(const QString &uid, bool allowPanelChang
     }
     // A UID the model does not hold gives an invalid index: nothing is
     // selected.
-    ActionModel *model = modelForCurrentPanel();
+    ActionModel *model = m_interaction->modelForCurrentPanel();
     selectIndex(model ? model->indexForUID(uid, QString()) : QModelIndex());
 }

@@ -104,11 +104,14 @@ struct AIActionMapWidget::NodeInteraction
     QColor addAlphaToColor(const QColor &color, int alpha) const;
 
     // Node lookup, inspector values and panel toggles (aiactionmapwidget_lookup.cpp).
+    // The UID -> node map behind nodeForUID, kept as nodes are made and
+    // retired; a reset clears it. The first node made for a UID wins.
     void clearNodeLookup();
     void addNodeToScene(QQuickItem *node);
     void addLaneToScene(QQuickItem *lane);
     void addPanelToScene(QQuickItem *panel);
     QQuickItem *nodeForUID(const QString &uid);
+    // The cards of the lanes on a board are found in the lanes.
     QQuickItem *kanbanCardForUID(const QString &uid) const;
     int selectionCount() const;
     bool isEditing() const;
