@@ -598,10 +598,6 @@ public slots:
     void setKanbanModelInvalidated();
     void setContextModelInvalidated();
 
-private:
-    // The picker item of that object name below the scene root; null without one.
-    QObject *pickerItem(const QString &objectName) const;
-
     // ---- Task state: completing and reopening (aiactionmapwidget_completion.cpp)
 public:
     Q_INVOKABLE void completeItemAtIndex(const QModelIndex &itemindex, bool autoCompleteSubs);

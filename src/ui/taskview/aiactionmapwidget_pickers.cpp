@@ -193,11 +193,6 @@ void AIActionMapWidget::Inspectors::setContextModelInvalidated()
 
 // What QML, the other controllers and the tests call on the view, handed on.
 
-QObject *AIActionMapWidget::pickerItem(const QString &objectName) const
-{
-    return m_inspectors->pickerItem(objectName);
-}
-
 void AIActionMapWidget::resetProjectModelForSelector(const QString &selector, const QString &filter,
                                                      bool includeInbox, bool includeTopLevel)
 {

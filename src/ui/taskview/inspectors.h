@@ -56,7 +56,8 @@ struct AIActionMapWidget::Inspectors
     // The calendar preview (aiactionmapwidget_calendarpreview.cpp).
     QQuickItem *createOSCalendarPreview(const QDateTime &start, const QDateTime &end);
     void showEventInCalendar(const QString &itemIdentifier);
-    // The assignment pickers (aiactionmapwidget_pickers.cpp).
+    // The assignment pickers (aiactionmapwidget_pickers.cpp). The picker
+    // item of that object name below the scene root; null without one.
     QObject *pickerItem(const QString &objectName) const;
     void resetProjectModelForSelector(const QString &selector, const QString &filter = QString(),
                                       bool includeInbox = true, bool includeTopLevel = false);
