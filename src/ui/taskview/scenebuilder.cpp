@@ -41,11 +41,23 @@ struct LateWindow
     }
 };
 
-LateWindow lateWindow(QQuickItem *scrollView, bool across)
+LateWindow lateWindow(QQuickItem *scrollView, QQuickItem *container, bool across)
 {
     LateWindow window;
     if (!scrollView)
         return window;
+    if (across && container) {
+        // A map may be zoomed: the shown part in the map's own measures.
+        const QRectF shown =
+            container->mapRectFromItem(scrollView, QRectF(0, 0, scrollView->width(), scrollView->height()));
+        if (shown.width() > 0 && shown.height() > 0) {
+            window.top = int(shown.top() - shown.height());
+            window.bottom = int(shown.bottom() + shown.height());
+            window.left = int(shown.left() - shown.width());
+            window.right = int(shown.right() + shown.width());
+            return window;
+        }
+    }
     QVariant offset;
     QmlCall::invoke(scrollView, "mapY", {}, &offset);
     int viewport = scrollView->property("viewportHeight").toInt();
@@ -54,16 +66,6 @@ LateWindow lateWindow(QQuickItem *scrollView, bool across)
     const int top = offset.toInt();
     window.top = top - viewport;
     window.bottom = top + 2 * viewport;
-    if (across) {
-        QVariant offsetX;
-        QmlCall::invoke(scrollView, "mapX", {}, &offsetX);
-        int viewportX = scrollView->property("viewportWidth").toInt();
-        if (viewportX <= 0)
-            viewportX = int(scrollView->width());
-        const int left = offsetX.toInt();
-        window.left = left - viewportX;
-        window.right = left + 2 * viewportX;
-    }
     return window;
 }
 
@@ -272,7 +274,8 @@ bool AIActionMapWidget::SceneBuilder::run(qint64 budgetNs)
     const int count = int(m_view._nodemap.size());
     const bool map = isMap(walk->style) && walk->shownStyle == walk->style;
     if (count > from) {
-        const LateWindow shown = lateWindow(m_lateNodesScrollView.data(), map);
+        const LateWindow shown =
+            lateWindow(m_lateNodesScrollView.data(), m_view.sceneItem(sceneNames::container), map);
         const qreal containerWidth = walk->containerWidth;
         const bool selecting = m_view._selectionModel && m_view._selectionModel->hasSelection();
         const bool multi = selecting && m_view._selectionModel->selectedRows(0).size() > 1;
@@ -300,7 +303,8 @@ bool AIActionMapWidget::SceneBuilder::run(qint64 budgetNs)
     // A map's connectors are as many as its nodes, and as costly to draw.
     const int connectorCount = int(m_view._connectionmap.size());
     if (map && connectorCount > connectorsFrom) {
-        const LateWindow shown = lateWindow(m_lateNodesScrollView.data(), true);
+        const LateWindow shown =
+            lateWindow(m_lateNodesScrollView.data(), m_view.sceneItem(sceneNames::container), true);
         for (int i = connectorsFrom; i < connectorCount; ++i)
             if (QQuickItem *connector = m_view._connectionmap.at(i))
                 connector->setVisible(shown.shows(connector));
@@ -382,7 +386,8 @@ void AIActionMapWidget::SceneBuilder::revealLateNodes()
     if (!m_cullLateNodes || m_view._mapStyle != m_culledStyle)
         return;
     const bool map = isMap(m_culledStyle);
-    const LateWindow shown = lateWindow(m_lateNodesScrollView.data(), map);
+    const LateWindow shown =
+        lateWindow(m_lateNodesScrollView.data(), m_view.sceneItem(sceneNames::container), map);
     const auto reveal = [&shown](QQuickItem *item) {
         if (!item)
             return;
