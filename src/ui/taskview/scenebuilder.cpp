@@ -19,19 +19,59 @@ namespace {
 
 namespace sceneNames = QmlNames::TaskView;
 
-// The rows of a list made in slices that are drawn: one viewport above and
-// one below the shown part of the list.
-QPair<int, int> lateRowsWindow(QQuickItem *scrollView)
+// The part of a scene made in slices that is drawn: one viewport above and
+// one below the shown part; for a map, which grows to the right as well,
+// one viewport left and one right of it too. Whatever lies outside waits
+// hidden until the view scrolls to it: thousands of items out of sight
+// would make every frame slow, and the frames of a build in slices hold up
+// the next slice.
+struct LateWindow
 {
+    int top = std::numeric_limits<int>::min();
+    int bottom = std::numeric_limits<int>::max();
+    int left = std::numeric_limits<int>::min();
+    int right = std::numeric_limits<int>::max();
+
+    [[nodiscard]] bool shows(const QQuickItem *item) const
+    {
+        // A connector's height or width may be negative: it runs up or left.
+        const QRectF area = QRectF(item->x(), item->y(), item->width(), item->height()).normalized();
+        return int(area.bottom()) >= top && int(area.top()) <= bottom && int(area.right()) >= left
+               && int(area.left()) <= right;
+    }
+};
+
+LateWindow lateWindow(QQuickItem *scrollView, QQuickItem *container, bool across)
+{
+    LateWindow window;
     if (!scrollView)
-        return {std::numeric_limits<int>::min(), std::numeric_limits<int>::max()};
+        return window;
+    if (across && container) {
+        // A map may be zoomed: the shown part in the map's own measures.
+        const QRectF shown =
+            container->mapRectFromItem(scrollView, QRectF(0, 0, scrollView->width(), scrollView->height()));
+        if (shown.width() > 0 && shown.height() > 0) {
+            window.top = int(shown.top() - shown.height());
+            window.bottom = int(shown.bottom() + shown.height());
+            window.left = int(shown.left() - shown.width());
+            window.right = int(shown.right() + shown.width());
+            return window;
+        }
+    }
     QVariant offset;
     QmlCall::invoke(scrollView, "mapY", {}, &offset);
     int viewport = scrollView->property("viewportHeight").toInt();
     if (viewport <= 0)
         viewport = int(scrollView->height());
     const int top = offset.toInt();
-    return {top - viewport, top + 2 * viewport};
+    window.top = top - viewport;
+    window.bottom = top + 2 * viewport;
+    return window;
+}
+
+bool isMap(int style)
+{
+    return style == AIActionMapWidget::MindMapStyle || style == AIActionMapWidget::WorkBreakdownStyle;
 }
 
 } // namespace
@@ -215,6 +255,7 @@ bool AIActionMapWidget::SceneBuilder::run(qint64 budgetNs)
             m_view.m_build->m_nodeCache = walk->cache;
     }
     const int from = int(m_view._nodemap.size());
+    const int connectorsFrom = int(m_view._connectionmap.size());
     // A rebuild asked for while nodes are made waits for the slice.
     m_view.m_buildInProgress = true;
     walk->running = true;
@@ -231,8 +272,10 @@ bool AIActionMapWidget::SceneBuilder::run(qint64 budgetNs)
 
     // The new rows take the list's width and the selection they are part of.
     const int count = int(m_view._nodemap.size());
+    const bool map = isMap(walk->style) && walk->shownStyle == walk->style;
     if (count > from) {
-        const QPair<int, int> shown = lateRowsWindow(m_lateNodesScrollView.data());
+        const LateWindow shown =
+            lateWindow(m_lateNodesScrollView.data(), m_view.sceneItem(sceneNames::container), map);
         const qreal containerWidth = walk->containerWidth;
         const bool selecting = m_view._selectionModel && m_view._selectionModel->hasSelection();
         const bool multi = selecting && m_view._selectionModel->selectedRows(0).size() > 1;
@@ -243,8 +286,7 @@ bool AIActionMapWidget::SceneBuilder::run(qint64 budgetNs)
             QQuickItem *node = m_view._nodemap.at(i);
             if (!node)
                 continue;
-            const int y = int(node->y());
-            node->setVisible(y + int(node->height()) >= shown.first && y <= shown.second);
+            node->setVisible(shown.shows(node));
             if (list) {
                 node->setWidth(m_view._maxX - node->x());
                 node->setProperty("_itemContainerWidth", containerWidth);
@@ -258,6 +300,15 @@ bool AIActionMapWidget::SceneBuilder::run(qint64 budgetNs)
         }
     }
 
+    // A map's connectors are as many as its nodes, and as costly to draw.
+    const int connectorCount = int(m_view._connectionmap.size());
+    if (map && connectorCount > connectorsFrom) {
+        const LateWindow shown =
+            lateWindow(m_lateNodesScrollView.data(), m_view.sceneItem(sceneNames::container), true);
+        for (int i = connectorsFrom; i < connectorCount; ++i)
+            if (QQuickItem *connector = m_view._connectionmap.at(i))
+                connector->setVisible(shown.shows(connector));
+    }
     if (walk->cancelled)
         return true;
     if (ended) {
@@ -294,6 +345,8 @@ void AIActionMapWidget::SceneBuilder::finish()
         m_view._maxY = walk->layout.maxY + extra * walk->itemHeight + int(64 * u);
         m_view.m_build->m_lastBuildExtent = QSize(m_view._maxX, m_view._maxY);
         m_view.setMapSizeByMax(m_view._maxX, m_view._maxY, false, true);
+        // Centring the root moved what was hidden or shown by its place.
+        revealLateNodes();
         emit m_view.sceneCompleted();
         return;
     }
@@ -332,17 +385,22 @@ void AIActionMapWidget::SceneBuilder::revealLateNodes()
 {
     if (!m_cullLateNodes || m_view._mapStyle != m_culledStyle)
         return;
-    const QPair<int, int> shown = lateRowsWindow(m_lateNodesScrollView.data());
+    const bool map = isMap(m_culledStyle);
+    const LateWindow shown =
+        lateWindow(m_lateNodesScrollView.data(), m_view.sceneItem(sceneNames::container), map);
+    const auto reveal = [&shown](QQuickItem *item) {
+        if (!item)
+            return;
+        const bool visible = shown.shows(item);
+        if (item->isVisible() != visible)
+            item->setVisible(visible);
+    };
     // The root node keeps its own visibility.
-    for (int i = 1; i < m_view._nodemap.size(); ++i) {
-        QQuickItem *node = m_view._nodemap.at(i);
-        if (!node)
-            continue;
-        const int y = int(node->y());
-        const bool visible = y + int(node->height()) >= shown.first && y <= shown.second;
-        if (node->isVisible() != visible)
-            node->setVisible(visible);
-    }
+    for (int i = 1; i < m_view._nodemap.size(); ++i)
+        reveal(m_view._nodemap.at(i));
+    if (map)
+        for (QQuickItem *connector : qAsConst(m_view._connectionmap))
+            reveal(connector);
 }
 
 bool AIActionMapWidget::SceneBuilder::beginCache(PendingWalk &walk, int limit)

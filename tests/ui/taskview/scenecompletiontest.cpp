@@ -20,6 +20,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -147,6 +148,8 @@ private slots:
     void oneRowRefreshMakesNoOtherRow();
     void rowsFarFromViewAreNotDrawn_data();
     void rowsFarFromViewAreNotDrawn();
+    void mapItemsFarFromViewAreNotDrawn_data();
+    void mapItemsFarFromViewAreNotDrawn();
     void smallListIsCompleteAtOnce();
     void replacedSceneLeavesTheWindowAtOnce();
     void switchDestroysTheOldSceneInTheSameTurn_data();
@@ -719,6 +722,66 @@ void SceneCompletionTest::rowsFarFromViewAreNotDrawn()
     const int far = int(TaskViewScene::find(m_window, "mapContainer")->height()) - 2 * viewport;
     QVERIFY(QMetaObject::invokeMethod(view, "mapSetY", Q_ARG(QVariant, far)));
     check(far);
+}
+
+void SceneCompletionTest::mapItemsFarFromViewAreNotDrawn_data()
+{
+    QTest::addColumn<int>("style");
+    QTest::newRow("mind map") << int(AIActionMapWidget::MindMapStyle);
+    QTest::newRow("work breakdown") << int(AIActionMapWidget::WorkBreakdownStyle);
+}
+
+void SceneCompletionTest::mapItemsFarFromViewAreNotDrawn()
+{
+    QFETCH(int, style);
+    open(kBig, true, style);
+    m_view->reloadTaskmap(false);
+    QVERIFY(waitForCompletion());
+    QQuickItem *view = scrollView();
+    const int viewportHeight = view->property("viewportHeight").toInt();
+    const int viewportWidth = view->property("viewportWidth").toInt();
+    QVERIFY(viewportHeight > 0 && viewportWidth > 0);
+    // A map grows down and to the right: its nodes and connectors within a
+    // viewport of the shown part are drawn, those further away either way
+    // are not; scrolling moves that window.
+    int hidden = 0;
+    const auto check = [&](int left, int top) {
+        QList<QQuickItem *> items = m_view->nodes().mid(1);
+        for (QQuickItem *connector : m_view->connections())
+            if (connector)
+                items.append(connector);
+        for (QQuickItem *item : qAsConst(items)) {
+            const QRect area =
+                QRectF(item->x(), item->y(), item->width(), item->height()).normalized().toRect();
+            const QRect shown(left, top, viewportWidth, viewportHeight);
+            const QRect far(left - 2 * viewportWidth, top - 2 * viewportHeight, 5 * viewportWidth,
+                            5 * viewportHeight);
+            const QString name = item->property("itemUID").toString() + QLatin1Char(' ')
+                                 + QString::number(area.x()) + QLatin1Char(',') + QString::number(area.y());
+            if (area.intersects(shown))
+                QVERIFY2(item->isVisible(), qPrintable(name));
+            if (!area.intersects(far)) {
+                QVERIFY2(!item->isVisible(), qPrintable(name));
+                ++hidden;
+            }
+        }
+    };
+    check(0, 0);
+    if (QTest::currentTestFailed())
+        return;
+    QQuickItem *container = TaskViewScene::find(m_window, "mapContainer");
+    const int farX = std::max(0, int(container->width()) - viewportWidth);
+    const int farY = std::max(0, int(container->height()) - viewportHeight);
+    QVERIFY(QMetaObject::invokeMethod(view, "mapSetX", Q_ARG(QVariant, farX)));
+    QVERIFY(QMetaObject::invokeMethod(view, "mapSetY", Q_ARG(QVariant, farY)));
+    // The window follows where the view came to rest.
+    QVariant left;
+    QVariant top;
+    QVERIFY(QMetaObject::invokeMethod(view, "mapX", Q_RETURN_ARG(QVariant, left)));
+    QVERIFY(QMetaObject::invokeMethod(view, "mapY", Q_RETURN_ARG(QVariant, top)));
+    check(left.toInt(), top.toInt());
+    // The map is large enough that the check saw far items at all.
+    QVERIFY(hidden > 0);
 }
 
 void SceneCompletionTest::smallListIsCompleteAtOnce()
