@@ -274,8 +274,8 @@ bool BenchDatabase::insertTasks(QSqlDatabase db)
             const int deleted = random.below(100);
             task.addBindValue(deleted < 3 ? 1 : (deleted < 4 ? 2 : 0));
             task.addBindValue(random.percent(60) ? QVariant(15 * (1 + random.below(32))) : QVariant(QVariant::Int));
-            task.addBindValue(note < 20 ? kNote : (note < 25 ? QStringLiteral("<p>") + kNote + QStringLiteral("</p>")
-                                                             : QString()));
+            task.addBindValue(
+                note < 20 ? kNote : (note < 25 ? QStringLiteral("<p>") + kNote + QStringLiteral("</p>") : QString()));
             task.addBindValue(note >= 20 && note < 25 ? QStringLiteral("1") : QString());
             task.addBindValue(repeating ? QString::fromLatin1(kRules[random.below(8)]) : QString());
             task.addBindValue(random.percent(2) ? 3 : 0);

@@ -34,8 +34,9 @@ bool generate(QSqlDatabase db, int orphans)
     DBHandler handler;
     bool ok = handler.prepareSchemaOnConnection(db) && handler.createExtraIndexesOnConnection(db) && db.transaction();
     QSqlQuery query(db);
-    ok = ok && query.prepare(QStringLiteral(
-                   "insert into aiitems (uid, name, aiprojects_uid, deleted_flag, protectionlevel) values (?, ?, ?, ?, ?)"));
+    ok = ok
+         && query.prepare(QStringLiteral(
+             "insert into aiitems (uid, name, aiprojects_uid, deleted_flag, protectionlevel) values (?, ?, ?, ?, ?)"));
     for (int n = 0; ok && n < kTasks; ++n) {
         query.addBindValue(QStringLiteral("T%1").arg(n));
         query.addBindValue(QStringLiteral("Task %1").arg(n));
@@ -45,8 +46,9 @@ bool generate(QSqlDatabase db, int orphans)
         ok = query.exec();
     }
     const QString contents = QString(24 * 1024, QLatin1Char('x'));
-    ok = ok && query.prepare(QStringLiteral(
-                   "insert into aiattachments (uid, itemuid, att_type, link, attachment) values (?, ?, 'FILE', ?, ?)"));
+    ok = ok
+         && query.prepare(QStringLiteral(
+             "insert into aiattachments (uid, itemuid, att_type, link, attachment) values (?, ?, 'FILE', ?, ?)"));
     for (int n = 0; ok && n < kAttachments; ++n) {
         query.addBindValue(QStringLiteral("A%1").arg(n));
         query.addBindValue(n < orphans ? QStringLiteral("gone%1").arg(n) : QStringLiteral("T%1").arg(n * 7));

@@ -36,9 +36,10 @@ bool generate(QSqlDatabase db)
     DBHandler handler;
     bool ok = handler.prepareSchemaOnConnection(db) && handler.createExtraIndexesOnConnection(db) && db.transaction();
     QSqlQuery query(db);
-    ok = ok && query.prepare(QStringLiteral(
-                   "insert into aiprojects (uid, name, super_uid, category, flagged, status, runstatus) "
-                   "values (?, ?, ?, ?, ?, ?, ?)"));
+    ok = ok
+         && query.prepare(
+             QStringLiteral("insert into aiprojects (uid, name, super_uid, category, flagged, status, runstatus) "
+                            "values (?, ?, ?, ?, ?, ?, ?)"));
     for (int p = 0; ok && p < kProjects; ++p) {
         query.addBindValue(projectUID(p));
         query.addBindValue(QStringLiteral("Project %1").arg(p));
@@ -51,9 +52,10 @@ bool generate(QSqlDatabase db)
         query.addBindValue(p % 11 == 0 ? 1 : 0);
         ok = query.exec();
     }
-    ok = ok && query.prepare(QStringLiteral(
-                   "insert into aiitems (uid, name, aiprojects_uid, completed_dt, deleted_flag, protectionlevel) "
-                   "values (?, ?, ?, ?, ?, ?)"));
+    ok = ok
+         && query.prepare(QStringLiteral(
+             "insert into aiitems (uid, name, aiprojects_uid, completed_dt, deleted_flag, protectionlevel) "
+             "values (?, ?, ?, ?, ?, ?)"));
     for (int n = 0; ok && n < kTasks; ++n) {
         query.addBindValue(QStringLiteral("T%1").arg(n));
         query.addBindValue(QStringLiteral("Task %1").arg(n));
@@ -63,8 +65,9 @@ bool generate(QSqlDatabase db)
         query.addBindValue(n % 13 == 0 ? QVariant(3) : QVariant(QVariant::Int));
         ok = query.exec();
     }
-    ok = ok && query.prepare(QStringLiteral(
-                   "insert into aiitemsorting (uid, aiprojects_uid, super_uid, itemuid, sorting) values (?, ?, ?, ?, ?)"));
+    ok = ok
+         && query.prepare(QStringLiteral(
+             "insert into aiitemsorting (uid, aiprojects_uid, super_uid, itemuid, sorting) values (?, ?, ?, ?, ?)"));
     for (int n = 0; ok && n < kOrderRows; ++n) {
         query.addBindValue(QStringLiteral("S%1").arg(n));
         if (n < kProjects) {

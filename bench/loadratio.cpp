@@ -271,23 +271,25 @@ void BM_OverdueList(benchmark::State &state)
                                                             QString(), QString(), 5, -1, -1);
     const QString from = XAFormats::qDateTimeToSQLDate(ActionModel::getStartDateTime(uid));
     const QString till = XAFormats::qDateTimeToSQLDate(ActionModel::getEndDateTime(uid));
-    const QString templates = QStringLiteral("select ") + ActionModel::taskSelectList(QString())
+    const QString templates =
+        QStringLiteral("select ") + ActionModel::taskSelectList(QString())
         + QStringLiteral(" from aiitems where id in (select id from aiitems where repeat is not null and repeat <> '')"
                          " and ((start_dt <= ? and (end_dt is null or end_dt = '' or end_dt >= ?)) or (review_dt >= ?"
                          " and review_dt <= ?)) and completed_dt is null and")
         + kLiveOpenTail + QStringLiteral(" order by id");
-    compare(state, QStringLiteral("overdue review list"),
-            [&] {
-                overdue->reloadItems();
-                return countRows(*overdue);
-            },
-            [&] {
-                // The list's own rows and the repeating tasks whose
-                // occurrences the model adds.
-                QVector<Row> rows;
-                return readRaw(db, statement.text(), statement.values(), &rows)
-                    + readRaw(db, templates, {till, from, from, till}, &rows);
-            });
+    compare(
+        state, QStringLiteral("overdue review list"),
+        [&] {
+            overdue->reloadItems();
+            return countRows(*overdue);
+        },
+        [&] {
+            // The list's own rows and the repeating tasks whose
+            // occurrences the model adds.
+            QVector<Row> rows;
+            return readRaw(db, statement.text(), statement.values(), &rows)
+                   + readRaw(db, templates, {till, from, from, till}, &rows);
+        });
 }
 
 // The sidebar's counts: the open tasks of each project from the grouped
@@ -449,35 +451,37 @@ void BM_NextActions(benchmark::State &state)
     const SqlStatement statement = together.composeModelSQL(false, QString(), uid, 0, 0, QString(), view.fromDate,
                                                             view.tillDate, 7, 1, 0, QString(), QString(), 5, -1, -1);
     // Written so that only the parent condition can pick an index.
-    const QString below = QStringLiteral("select ") + ActionModel::taskSelectList(QString())
+    const QString below =
+        QStringLiteral("select ") + ActionModel::taskSelectList(QString())
         + QStringLiteral(" from aiitems ai where super_uid in (%1) and coalesce(deleted_flag, 0)=0 and"
                          " coalesce(completed_dt, '')='' and (protectionlevel <= 5 or protectionlevel is null or"
                          " cast(protectionlevel as varchar(40))='')")
         + kDefaultOrder;
-    compare(state, QStringLiteral("next actions, coming week"),
-            [&] {
-                together.reloadItems();
-                return countRows(together);
-            },
-            [&] {
-                QVector<Row> rows;
-                int read = readRaw(db, statement.text(), statement.values(), &rows);
-                QVector<Row> level = rows;
-                while (!level.isEmpty()) {
-                    QVector<Row> next;
-                    for (int start = 0; start < level.size(); start += 400) {
-                        QVariantList parents;
-                        QString marks;
-                        for (int i = start; i < qMin(start + 400, int(level.size())); ++i) {
-                            marks += marks.isEmpty() ? QStringLiteral("?") : QStringLiteral(", ?");
-                            parents << level.at(i).at(0);
-                        }
-                        read += readRaw(db, below.arg(marks), parents, &next);
+    compare(
+        state, QStringLiteral("next actions, coming week"),
+        [&] {
+            together.reloadItems();
+            return countRows(together);
+        },
+        [&] {
+            QVector<Row> rows;
+            int read = readRaw(db, statement.text(), statement.values(), &rows);
+            QVector<Row> level = rows;
+            while (!level.isEmpty()) {
+                QVector<Row> next;
+                for (int start = 0; start < level.size(); start += 400) {
+                    QVariantList parents;
+                    QString marks;
+                    for (int i = start; i < qMin(start + 400, int(level.size())); ++i) {
+                        marks += marks.isEmpty() ? QStringLiteral("?") : QStringLiteral(", ?");
+                        parents << level.at(i).at(0);
                     }
-                    level = next;
+                    read += readRaw(db, below.arg(marks), parents, &next);
                 }
-                return read;
-            });
+                level = next;
+            }
+            return read;
+        });
     // Both ways in turn, apart from the raw side, on the same warm cache.
     QVector<double> perTaskTimes;
     QVector<double> togetherTimes;

@@ -27,7 +27,8 @@ const QString kConnection = QStringLiteral("MASTER");
 bool addPositions(QSqlDatabase db)
 {
     QSqlQuery query(db);
-    bool ok = db.transaction() && query.exec(QStringLiteral("delete from aiitemsorting"))
+    bool ok =
+        db.transaction() && query.exec(QStringLiteral("delete from aiitemsorting"))
         && query.exec(QStringLiteral("delete from aikanbanstreamsorting"))
         && query.prepare(QStringLiteral("insert into aiitemsorting (uid, AITYPE, aiprojects_uid, super_uid, itemuid,"
                                         " sorting) values (?, 'P', ?, '', ?, ?)"));

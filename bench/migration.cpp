@@ -49,11 +49,13 @@ bool generateVersion1File(const QString &path)
     const auto schema = [](QSqlDatabase db) { return runScript(db, QStringLiteral(KESTRUNE_VERSION1_SCHEMA)); };
     return GeneratedFile::write(path, QStringLiteral("generate"), schema, [](QSqlDatabase db) {
         QSqlQuery query(db);
-        bool ok = GeneratedFile::insertNumberedProjects(db, kProjects)
+        bool ok =
+            GeneratedFile::insertNumberedProjects(db, kProjects)
             && query.prepare(QStringLiteral("insert into aiitems (uid, aiprojects_uid, name, review_dt, start_dt, "
                                             "end_dt, duration) values (?, ?, ?, ?, ?, ?, ?)"));
         for (int n = 0; ok && n < kTasks; ++n) {
-            const QString day = QStringLiteral("2015-%1-%2").arg(n % 12 + 1, 2, 10, QLatin1Char('0'))
+            const QString day = QStringLiteral("2015-%1-%2")
+                                    .arg(n % 12 + 1, 2, 10, QLatin1Char('0'))
                                     .arg(n % 28 + 1, 2, 10, QLatin1Char('0'));
             query.addBindValue(QStringLiteral("2015-01-01 00:00:00 %1 +0000/T/host").arg(n));
             query.addBindValue(GeneratedFile::projectUid(n % kProjects));

@@ -60,9 +60,10 @@ bool generate(QSqlDatabase db)
     DBHandler handler;
     bool ok = handler.prepareSchemaOnConnection(db) && handler.createExtraIndexesOnConnection(db) && db.transaction();
     QSqlQuery query(db);
-    ok = ok && query.prepare(QStringLiteral(
-                   "insert into aiitems (uid, name, super_uid, aiprojects_uid, completed_dt, deleted_flag, flagged) "
-                   "values (?, ?, ?, ?, ?, ?, ?)"));
+    ok = ok
+         && query.prepare(QStringLiteral(
+             "insert into aiitems (uid, name, super_uid, aiprojects_uid, completed_dt, deleted_flag, flagged) "
+             "values (?, ?, ?, ?, ?, ?, ?)"));
     const QVector<Task> list = tasks();
     for (int n = 0; ok && n < list.size(); ++n) {
         query.addBindValue(list.at(n).uid);

@@ -54,8 +54,9 @@ public:
             m_ok = query.exec();
         }
         QSqlQuery attachment(db);
-        m_ok = m_ok && attachment.prepare(QStringLiteral(
-                           "insert into aiattachments (uid, itemuid, att_type, link) values (?, ?, 'URL', 'x')"));
+        m_ok = m_ok
+               && attachment.prepare(QStringLiteral(
+                   "insert into aiattachments (uid, itemuid, att_type, link) values (?, ?, 'URL', 'x')"));
         for (int n = kTasks - 50; m_ok && n < kTasks; n += 10) {
             attachment.addBindValue(QStringLiteral("A%1").arg(n));
             attachment.addBindValue(QStringLiteral("B%1").arg(n, 4, 10, QLatin1Char('0')));

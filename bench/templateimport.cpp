@@ -42,16 +42,18 @@ bool generateTemplate(const QString &path)
             query.addBindValue(p == 0 ? QString(QLatin1String("")) : QStringLiteral("P0"));
             ok = query.exec();
         }
-        ok = ok && query.prepare(QStringLiteral(
-                       "insert into aikanbanstreams (uid, name, ASSOC_TYPE, ASSOC_TARGET) values (?, ?, 'P', 'P0')"));
+        ok = ok
+             && query.prepare(QStringLiteral(
+                 "insert into aikanbanstreams (uid, name, ASSOC_TYPE, ASSOC_TARGET) values (?, ?, 'P', 'P0')"));
         for (int l = 0; ok && l < kLanes; ++l) {
             query.addBindValue(QStringLiteral("L%1").arg(l));
             query.addBindValue(QStringLiteral("Lane %1").arg(l));
             ok = query.exec();
         }
-        ok = ok && query.prepare(QStringLiteral(
-                       "insert into aiitems (uid, name, aiprojects_uid, super_uid, kanban_uid, start_dt, duration, "
-                       "comment, flagged) values (?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+        ok = ok
+             && query.prepare(QStringLiteral(
+                 "insert into aiitems (uid, name, aiprojects_uid, super_uid, kanban_uid, start_dt, duration, "
+                 "comment, flagged) values (?, ?, ?, ?, ?, ?, ?, ?, ?)"));
         for (int n = 0; ok && n < kTasks; ++n) {
             const int project = n % (kSubprojects + 1);
             query.addBindValue(QStringLiteral("T%1").arg(n));
@@ -61,7 +63,8 @@ bool generateTemplate(const QString &path)
             const bool subtask = n % 4 == 3 && n > kSubprojects;
             query.addBindValue(subtask ? QStringLiteral("T%1").arg(n - kSubprojects - 1) : QString(QLatin1String("")));
             query.addBindValue(project == 0 ? QStringLiteral("L%1").arg(n % kLanes) : QString(QLatin1String("")));
-            query.addBindValue(QStringLiteral("2020-%1-%2 09:00:00 +0000").arg(n % 12 + 1, 2, 10, QLatin1Char('0'))
+            query.addBindValue(QStringLiteral("2020-%1-%2 09:00:00 +0000")
+                                   .arg(n % 12 + 1, 2, 10, QLatin1Char('0'))
                                    .arg(n % 28 + 1, 2, 10, QLatin1Char('0')));
             query.addBindValue(n % 120);
             query.addBindValue(QStringLiteral("Notes of task %1").arg(n));

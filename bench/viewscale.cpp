@@ -384,7 +384,11 @@ void BM_TitleEditSettled(benchmark::State &state)
     }
     reportLoad(state);
 }
-BENCHMARK(BM_TitleEditSettled)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10)->Repetitions(3)
+BENCHMARK(BM_TitleEditSettled)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10)
+    ->Repetitions(3)
     ->ReportAggregatesOnly(false);
 
 // A search over every task of the file, until its list's first frame.

@@ -120,26 +120,60 @@ XAPopOverItem::Shape XAPopOverItem::shapeFor(const QRectF &rect, int direction, 
     case Up:
         shape.bodyPolygons = {QPolygonF({{whole(cx + b), y + d}, {cx, y}, {whole(cx - b), y + d}})};
         shape.bodyRects = {QRectF(x, y + d, w - 1, h - d)};
-        shape.frame = QPolygonF({{x, y + h}, {x + w - 1, y + h}, {x + w - 1, y + d}, {whole(cx + b), y + d}, {cx, y},
-                                 {whole(cx - b), y + d}, {x, y + d}, {x, y + h}});
+        shape.frame = QPolygonF({{x, y + h},
+                                 {x + w - 1, y + h},
+                                 {x + w - 1, y + d},
+                                 {whole(cx + b), y + d},
+                                 {cx, y},
+                                 {whole(cx - b), y + d},
+                                 {x, y + d},
+                                 {x, y + h}});
         break;
     case Down:
-        shape.bodyPolygons = {QPolygonF({{x, y + 1}, {x + w - 1, y + 1}, {x + w - 1, y + h - d}, {whole(cx + b), y + h - d},
-                                         {cx, y + h}, {whole(cx - b), y + h - d}, {x, y + h - d}})};
-        shape.frame = QPolygonF({{x, y + 1}, {x + w - 1, y + 1}, {x + w - 1, y + h - d}, {whole(cx + b), y + h - d},
-                                 {cx, y + h}, {whole(cx - b), y + h - d}, {x, y + h - d}, {x, y + 1}});
+        shape.bodyPolygons = {QPolygonF({{x, y + 1},
+                                         {x + w - 1, y + 1},
+                                         {x + w - 1, y + h - d},
+                                         {whole(cx + b), y + h - d},
+                                         {cx, y + h},
+                                         {whole(cx - b), y + h - d},
+                                         {x, y + h - d}})};
+        shape.frame = QPolygonF({{x, y + 1},
+                                 {x + w - 1, y + 1},
+                                 {x + w - 1, y + h - d},
+                                 {whole(cx + b), y + h - d},
+                                 {cx, y + h},
+                                 {whole(cx - b), y + h - d},
+                                 {x, y + h - d},
+                                 {x, y + 1}});
         break;
     case Left:
         shape.bodyPolygons = {QPolygonF({{x + d, whole(cy + b)}, {x, cy}, {x + d, whole(cy - b)}})};
         shape.bodyRects = {QRectF(x + d, y + 1, w - d, h)};
-        shape.frame = QPolygonF({{x + d, y + 1}, {x + w, y + 1}, {x + w, y + h}, {x + d, y + h}, {x + d, whole(cy + b)},
-                                 {x, cy}, {x + d, whole(cy - b)}, {x + d, y + 1}});
+        shape.frame = QPolygonF({{x + d, y + 1},
+                                 {x + w, y + 1},
+                                 {x + w, y + h},
+                                 {x + d, y + h},
+                                 {x + d, whole(cy + b)},
+                                 {x, cy},
+                                 {x + d, whole(cy - b)},
+                                 {x + d, y + 1}});
         break;
     case Right:
-        shape.bodyPolygons = {QPolygonF({{x, y + 1}, {x + w - d, y + 1}, {x + w - d, whole(cy - b)}, {x + w, cy},
-                                         {x + w - d, whole(cy + b)}, {x + w - d, y + h}, {x, y + h}})};
-        shape.frame = QPolygonF({{x, y + 1}, {x + w - d, y + 1}, {x + w - d, whole(cy - b)}, {x + w, cy},
-                                 {x + w - d, whole(cy + b)}, {x + w - d, y + h}, {x, y + h}, {x, y + 1}});
+        shape.bodyPolygons = {QPolygonF({{x, y + 1},
+                                         {x + w - d, y + 1},
+                                         {x + w - d, whole(cy - b)},
+                                         {x + w, cy},
+                                         {x + w - d, whole(cy + b)},
+                                         {x + w - d, y + h},
+                                         {x, y + h}})};
+        shape.frame = QPolygonF({{x, y + 1},
+                                 {x + w - d, y + 1},
+                                 {x + w - d, whole(cy - b)},
+                                 {x + w, cy},
+                                 {x + w - d, whole(cy + b)},
+                                 {x + w - d, y + h},
+                                 {x, y + h},
+                                 {x, y + 1}});
         break;
     default:
         break;

@@ -110,8 +110,8 @@ bool ContextPickerStore::markLinkRemoved(Owner owner, const QString &linkUID) co
 
 bool ContextPickerStore::dropPseudoTaskLink(const QString &linkUID) const
 {
-    return ChangeLog(m_db, m_queue).writeRow(kPickerDropLink, {linkUID}, QStringLiteral("UPDATE"), kPickerTaskLinks,
-                                             QString());
+    return ChangeLog(m_db, m_queue)
+        .writeRow(kPickerDropLink, {linkUID}, QStringLiteral("UPDATE"), kPickerTaskLinks, QString());
 }
 
 bool ContextPickerStore::dropPseudoTaskLinks() const

@@ -400,11 +400,12 @@ bool DBHandler::openMasterDBConnection()
         QSettings settings;
         const QString stored = settings.value(QStringLiteral("prefDBDatabaseName")).toString();
         if (!stored.isEmpty() && stored != db.databaseName()) {
-            UserPrompt::current()->notify(tr("Database File Not Found"),
-                             tr("Your database file %1 cannot be found or cannot be written. The default database "
-                                "file %2 has been opened instead.<br><br>When you have moved the file, select it "
-                                "again in the Storage preferences.")
-                                 .arg(stored.toHtmlEscaped(), db.databaseName().toHtmlEscaped()));
+            UserPrompt::current()->notify(
+                tr("Database File Not Found"),
+                tr("Your database file %1 cannot be found or cannot be written. The default database "
+                   "file %2 has been opened instead.<br><br>When you have moved the file, select it "
+                   "again in the Storage preferences.")
+                    .arg(stored.toHtmlEscaped(), db.databaseName().toHtmlEscaped()));
         }
     }
     m_openFailure = OpenFailure::None;

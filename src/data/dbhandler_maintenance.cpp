@@ -68,12 +68,13 @@ bool DBHandler::preloadTablesOnConnection(QSqlDatabase db)
         if (query.value(0).toInt() > 0)
             continue;
         query.finish();
-        const bool inserted = project.viewsettings
-            ? XADBHelper::exec(query, db, kInsertFixedWithSettings,
-                               {project.id, uid, QString::fromLatin1(project.name), project.colorder,
-                                QString::fromLatin1(project.viewsettings)})
-            : XADBHelper::exec(query, db, kInsertFixed,
-                               {project.id, uid, QString::fromLatin1(project.name), project.colorder});
+        const bool inserted =
+            project.viewsettings
+                ? XADBHelper::exec(query, db, kInsertFixedWithSettings,
+                                   {project.id, uid, QString::fromLatin1(project.name), project.colorder,
+                                    QString::fromLatin1(project.viewsettings)})
+                : XADBHelper::exec(query, db, kInsertFixed,
+                                   {project.id, uid, QString::fromLatin1(project.name), project.colorder});
         if (!inserted)
             ok = fail(query.lastError().text());
     }

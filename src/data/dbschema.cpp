@@ -330,71 +330,71 @@ QVector<Table> buildTables()
 QVector<Table> buildExtraIndexes()
 {
     return {
-        {QStringLiteral("aiitems"), {}, {on("aiitems", "super_uid"), on("aiitems", "repeat_super_uid"),
-                                         on("aiitems", "repeat"),
-                                         // Covers the open-task counts per project: the open
-                                         // rows come grouped by project, each project's by
-                                         // UID, without a look into the table.
-                                         Index{QStringLiteral("aiitems_open_by_project"),
-                                               {QStringLiteral("completed_dt"), QStringLiteral("aiprojects_uid"),
-                                                QStringLiteral("uid"), QStringLiteral("deleted_flag"),
-                                                QStringLiteral("protectionlevel")}},
-                                         // The open-task counts per project: only the rows
-                                         // counted, grouped by project, each project's by UID,
-                                         // so the grouped count reads nothing else and checks
-                                         // nothing but the protection level per row.
-                                         Index{QStringLiteral("aiitems_open_live"),
-                                               {QStringLiteral("aiprojects_uid"), QStringLiteral("uid"),
-                                                QStringLiteral("protectionlevel"), QStringLiteral("deleted_flag"),
-                                                QStringLiteral("completed_dt")},
-                                               DBSchema::openLiveCondition()},
-                                         // A project's rows by completion: its Recently
-                                         // Completed section reads the newest few without
-                                         // a sort (equal dates by the later row, as the
-                                         // index keeps them), and its open list skips the
-                                         // completed rows before looking into the table.
-                                         Index{QStringLiteral("aiitems_project_completion"),
-                                               {QStringLiteral("aiprojects_uid"), QStringLiteral("completed_dt")}},
-                                         // The Completed and Trash counts of the library: only
-                                         // the rows they count, in UID order, so that counting
-                                         // each UID once needs no sort. The conditions are the
-                                         // counts' own, word for word, or the planner passes
-                                         // the index by.
-                                         Index{QStringLiteral("aiitems_completed_live"),
-                                               {QStringLiteral("uid"), QStringLiteral("protectionlevel"),
-                                                QStringLiteral("completed_dt"), QStringLiteral("deleted_flag")},
-                                               DBSchema::completedLiveCondition()},
-                                         Index{QStringLiteral("aiitems_in_trash"),
-                                               {QStringLiteral("uid"), QStringLiteral("protectionlevel"),
-                                                QStringLiteral("deleted_flag"), QStringLiteral("super_uid"),
-                                                QStringLiteral("aiprojects_uid")},
-                                               DBSchema::inTrashCondition()},
-                                         // The open tasks by UID, for the context counts of
-                                         // the library: the set of tasks their links are
-                                         // looked up in, read from the index alone.
-                                         Index{QStringLiteral("aiitems_open_live_uid"),
-                                               {QStringLiteral("uid"), QStringLiteral("protectionlevel")},
-                                               DBSchema::openLiveCondition()},
-                                         // Covers the dashboard's counters, which read these
-                                         // columns of every row in one pass. Led by a column
-                                         // no list narrows by alone, so that the lists keep
-                                         // their own indexes.
-                                         Index{QStringLiteral("aiitems_dashboard"),
-                                               {QStringLiteral("task_type"), QStringLiteral("deleted_flag"),
-                                                QStringLiteral("completed_dt"), QStringLiteral("review_dt"),
-                                                QStringLiteral("end_dt")}}}},
+        {QStringLiteral("aiitems"),
+         {},
+         {on("aiitems", "super_uid"), on("aiitems", "repeat_super_uid"), on("aiitems", "repeat"),
+          // Covers the open-task counts per project: the open
+          // rows come grouped by project, each project's by
+          // UID, without a look into the table.
+          Index{QStringLiteral("aiitems_open_by_project"),
+                {QStringLiteral("completed_dt"), QStringLiteral("aiprojects_uid"), QStringLiteral("uid"),
+                 QStringLiteral("deleted_flag"), QStringLiteral("protectionlevel")}},
+          // The open-task counts per project: only the rows
+          // counted, grouped by project, each project's by UID,
+          // so the grouped count reads nothing else and checks
+          // nothing but the protection level per row.
+          Index{QStringLiteral("aiitems_open_live"),
+                {QStringLiteral("aiprojects_uid"), QStringLiteral("uid"), QStringLiteral("protectionlevel"),
+                 QStringLiteral("deleted_flag"), QStringLiteral("completed_dt")},
+                DBSchema::openLiveCondition()},
+          // A project's rows by completion: its Recently
+          // Completed section reads the newest few without
+          // a sort (equal dates by the later row, as the
+          // index keeps them), and its open list skips the
+          // completed rows before looking into the table.
+          Index{QStringLiteral("aiitems_project_completion"),
+                {QStringLiteral("aiprojects_uid"), QStringLiteral("completed_dt")}},
+          // The Completed and Trash counts of the library: only
+          // the rows they count, in UID order, so that counting
+          // each UID once needs no sort. The conditions are the
+          // counts' own, word for word, or the planner passes
+          // the index by.
+          Index{QStringLiteral("aiitems_completed_live"),
+                {QStringLiteral("uid"), QStringLiteral("protectionlevel"), QStringLiteral("completed_dt"),
+                 QStringLiteral("deleted_flag")},
+                DBSchema::completedLiveCondition()},
+          Index{QStringLiteral("aiitems_in_trash"),
+                {QStringLiteral("uid"), QStringLiteral("protectionlevel"), QStringLiteral("deleted_flag"),
+                 QStringLiteral("super_uid"), QStringLiteral("aiprojects_uid")},
+                DBSchema::inTrashCondition()},
+          // The open tasks by UID, for the context counts of
+          // the library: the set of tasks their links are
+          // looked up in, read from the index alone.
+          Index{QStringLiteral("aiitems_open_live_uid"),
+                {QStringLiteral("uid"), QStringLiteral("protectionlevel")},
+                DBSchema::openLiveCondition()},
+          // Covers the dashboard's counters, which read these
+          // columns of every row in one pass. Led by a column
+          // no list narrows by alone, so that the lists keep
+          // their own indexes.
+          Index{QStringLiteral("aiitems_dashboard"),
+                {QStringLiteral("task_type"), QStringLiteral("deleted_flag"), QStringLiteral("completed_dt"),
+                 QStringLiteral("review_dt"), QStringLiteral("end_dt")}}}},
         // A context's live links in task order: the context counts of the
         // library read them without a look into the table or a sort.
-        {QStringLiteral("aiitemcontext"), {}, {Index{QStringLiteral("aiitemcontext_by_context"),
-                                                     {QStringLiteral("contextuid"), QStringLiteral("itemuid"),
-                                                      QStringLiteral("deleted_flag")}}}},
-        {QStringLiteral("aiitemsorting"), {}, {on("aiitemsorting", "aiprojects_uid"),
-                                               // A task's manual position in a list, which every
-                                               // list load reads per shown row: found directly,
-                                               // not by walking the list's whole order.
-                                               Index{QStringLiteral("aiitemsorting_by_item"),
-                                                     {QStringLiteral("aitype"), QStringLiteral("aiprojects_uid"),
-                                                      QStringLiteral("itemuid"), QStringLiteral("sorting")}}}},
+        {QStringLiteral("aiitemcontext"),
+         {},
+         {Index{QStringLiteral("aiitemcontext_by_context"),
+                {QStringLiteral("contextuid"), QStringLiteral("itemuid"), QStringLiteral("deleted_flag")}}}},
+        {QStringLiteral("aiitemsorting"),
+         {},
+         {on("aiitemsorting", "aiprojects_uid"),
+          // A task's manual position in a list, which every
+          // list load reads per shown row: found directly,
+          // not by walking the list's whole order.
+          Index{QStringLiteral("aiitemsorting_by_item"),
+                {QStringLiteral("aitype"), QStringLiteral("aiprojects_uid"), QStringLiteral("itemuid"),
+                 QStringLiteral("sorting")}}}},
     };
 }
 

@@ -143,8 +143,8 @@ bool LibraryBulkWriter::trashTask(const QString &uid, const QString &deletedAt) 
 {
     if (uid.isEmpty())
         return false;
-    return ChangeLog(m_db, m_queue).writeRow(kBulkSoftDelete, {deletedAt, uid}, QStringLiteral("UPDATE"), kBulkTasks,
-                                             uid);
+    return ChangeLog(m_db, m_queue)
+        .writeRow(kBulkSoftDelete, {deletedAt, uid}, QStringLiteral("UPDATE"), kBulkTasks, uid);
 }
 
 bool LibraryBulkWriter::removeContextLinks(const QString &contextUID) const

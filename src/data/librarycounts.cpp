@@ -38,9 +38,9 @@ const QString kLibCountsByProject = QStringLiteral(
 // then a look-up by UID in the index that holds just the open tasks; the
 // link's live test is written so that the deleted_flag index does not take
 // the scan over.
-const QString kLibOpenLinkedTasks = QStringLiteral(
-    " from aiitemcontext ac, aiitems ai where ai.uid=ac.itemuid and ") + LiveRows::unindexedCondition("ac")
-    + QStringLiteral(" and (") + DBSchema::openLiveCondition("ai") + QStringLiteral(")");
+const QString kLibOpenLinkedTasks = QStringLiteral(" from aiitemcontext ac, aiitems ai where ai.uid=ac.itemuid and ")
+                                    + LiveRows::unindexedCondition("ac") + QStringLiteral(" and (")
+                                    + DBSchema::openLiveCondition("ai") + QStringLiteral(")");
 // One context alone: its links, each task looked up by UID.
 const QString kLibCountContext = QStringLiteral("select count(distinct ac.itemuid)") + kLibOpenLinkedTasks
     + QStringLiteral(" and ac.contextuid=?");

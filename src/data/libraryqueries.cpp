@@ -37,9 +37,10 @@ const QString kLibManualOrder = QStringLiteral(" order by coalesce(manualOrder, 
 const QString kLibFlaggedOrder = QStringLiteral(
     "coalesce(flagged, 0) desc, coalesce(category, -1), coalesce(runstatus, -1), coalesce(status, 0) desc");
 
-const QString kLibCountSharedProjects = QStringLiteral(
-    "select count(*) from aiprojects where uid not like 'GLOBAL%' and ") + LiveRows::condition() + QStringLiteral(" "
-    "and (informonprogress is not null and informonprogress <> '')");
+const QString kLibCountSharedProjects =
+    QStringLiteral("select count(*) from aiprojects where uid not like 'GLOBAL%' and ") + LiveRows::condition()
+    + QStringLiteral(" "
+                     "and (informonprogress is not null and informonprogress <> '')");
 const QString kLibSharedProjectColumns = QStringLiteral(
     "select uid, name, type, viewsettings, category, flagged, status, runstatus, task_priority, task_type, "
     "informonprogress, publish_flag, colorder, start_dt, end_dt, id");

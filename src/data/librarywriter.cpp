@@ -36,8 +36,9 @@ const QString kLibWriterSortRows = QStringLiteral("select uid from aiitemsorting
 const QString kLibWriterDeleteSortRow = QStringLiteral("delete from aiitemsorting where uid=?");
 const QString kLibWriterInsertSortRow = QStringLiteral(
     "insert into aiitemsorting (uid, aiprojects_uid, sorting) values (?, ?, ?)");
-const QString kLibWriterTrashProjectTasks = QStringLiteral(
-    "update aiitems set deleted_flag=1, deleted_dt=? where aiprojects_uid=? and ") + LiveRows::condition();
+const QString kLibWriterTrashProjectTasks =
+    QStringLiteral("update aiitems set deleted_flag=1, deleted_dt=? where aiprojects_uid=? and ")
+    + LiveRows::condition();
 
 // The stored parent of a new record: none for the pseudo rows that stand
 // for the top level.

@@ -14,11 +14,13 @@
 namespace {
 
 const QString kTasksProjecttreequeries = QStringLiteral("select uid from aiitems where aiprojects_uid=? order by id");
-const QString kLanesInManualOrder = QStringLiteral(
-    "select s.uid from aikanbanstreams s left join aikanbanstreamsorting o "
-    "on o.ASSOC_TYPE='L' and o.ASSOC_TARGET=? and o.aikanbanstreams_uid=s.uid "
-    "where s.ASSOC_TYPE='P' and s.ASSOC_TARGET=? and ") + LiveRows::condition("s") + QStringLiteral(" "
-    "order by coalesce(o.sorting, 999999999) asc, s.id asc");
+const QString kLanesInManualOrder =
+    QStringLiteral("select s.uid from aikanbanstreams s left join aikanbanstreamsorting o "
+                   "on o.ASSOC_TYPE='L' and o.ASSOC_TARGET=? and o.aikanbanstreams_uid=s.uid "
+                   "where s.ASSOC_TYPE='P' and s.ASSOC_TARGET=? and ")
+    + LiveRows::condition("s")
+    + QStringLiteral(" "
+                     "order by coalesce(o.sorting, 999999999) asc, s.id asc");
 const QString kLanesUnsorted = QStringLiteral(
     "select uid from aikanbanstreams where ASSOC_TYPE='P' and ASSOC_TARGET=? "
     "and ") + LiveRows::condition() + QStringLiteral(" order by id");

@@ -156,8 +156,9 @@ QString RecordQueries::linkedContextSubjects(LinkOwner owner, const QString &uid
 {
     const bool task = owner == LinkOwner::Task;
     QString sql = QStringLiteral("select cs.subject from aicontexts cs, ")
-        + (task ? QStringLiteral("aiitemcontext") : QStringLiteral("aiprojectcontext"))
-        + QStringLiteral(" ic where cs.uid = ic.contextuid and ") + LiveRows::condition("ic") + QStringLiteral(" and ");
+                  + (task ? QStringLiteral("aiitemcontext") : QStringLiteral("aiprojectcontext"))
+                  + QStringLiteral(" ic where cs.uid = ic.contextuid and ") + LiveRows::condition("ic")
+                  + QStringLiteral(" and ");
     QVariantList values;
     if (type.isEmpty()) {
         sql += QStringLiteral("(ic.type = '' or ic.type is null)");

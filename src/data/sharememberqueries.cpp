@@ -8,9 +8,10 @@
 
 namespace {
 
-const QString kShareMembers = QStringLiteral(
-    "select uid, accesstype, accessuid, name, email, status, memberdbname from aisyncmembers "
-    "where accesstype like ? and accessuid=? and ") + LiveRows::condition() + QStringLiteral(" order by name");
+const QString kShareMembers =
+    QStringLiteral("select uid, accesstype, accessuid, name, email, status, memberdbname from aisyncmembers "
+                   "where accesstype like ? and accessuid=? and ")
+    + LiveRows::condition() + QStringLiteral(" order by name");
 const QString kShareMemberDetails = QStringLiteral(
     "select firstname, middlename, lastname, image from logindetails where memberdbname=?");
 

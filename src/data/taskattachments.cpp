@@ -49,8 +49,9 @@ TaskAttachments::TaskAttachments(QSqlDatabase db, PushQueue *queue)
 bool TaskAttachments::insert(const QString &uid, const QString &taskUID, const QString &link, const QString &attType,
                              const QVariant &contents) const
 {
-    return ChangeLog(m_db, m_queue).writeRow(kInsertAttachment, {uid, taskUID, link, attType, contents},
-                                             QStringLiteral("INSERT"), kAttachmentsTable, uid);
+    return ChangeLog(m_db, m_queue)
+        .writeRow(kInsertAttachment, {uid, taskUID, link, attType, contents}, QStringLiteral("INSERT"),
+                  kAttachmentsTable, uid);
 }
 
 bool TaskAttachments::remove(const QString &uid) const

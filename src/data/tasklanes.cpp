@@ -64,8 +64,8 @@ QString TaskLanes::name(const QString &laneUID) const
 
 bool TaskLanes::insertLane(const QString &uid, const QString &name, const QString &projectUID) const
 {
-    return ChangeLog(m_db, m_queue).writeRow(kInsertLane, {uid, name, projectUID}, QStringLiteral("INSERT"),
-                                             kLanesTable, uid);
+    return ChangeLog(m_db, m_queue)
+        .writeRow(kInsertLane, {uid, name, projectUID}, QStringLiteral("INSERT"), kLanesTable, uid);
 }
 
 bool TaskLanes::trashLane(const QString &uid, const QString &deletedAt) const
@@ -76,12 +76,12 @@ bool TaskLanes::trashLane(const QString &uid, const QString &deletedAt) const
 
 bool TaskLanes::insertTask(const QString &uid, const QVariantList &values) const
 {
-    return ChangeLog(m_db, m_queue).writeRow(kInsertLaneTask, values, QStringLiteral("INSERT"),
-                                             QStringLiteral("aiitems"), uid);
+    return ChangeLog(m_db, m_queue)
+        .writeRow(kInsertLaneTask, values, QStringLiteral("INSERT"), QStringLiteral("aiitems"), uid);
 }
 
 bool TaskLanes::setLaneOfTask(const QString &taskUID, const QVariant &lane) const
 {
-    return ChangeLog(m_db, m_queue).writeRow(kSetTaskLane, {lane, taskUID}, QStringLiteral("UPDATE"),
-                                             QStringLiteral("aiitems"), taskUID);
+    return ChangeLog(m_db, m_queue)
+        .writeRow(kSetTaskLane, {lane, taskUID}, QStringLiteral("UPDATE"), QStringLiteral("aiitems"), taskUID);
 }

@@ -71,8 +71,8 @@ bool TaskLinkWriter::removeLink(Owner owner, const QString &linkUID, bool logCha
 {
     const QString &update = kRemoveLink[ownerIndex(owner)];
     if (logChange)
-        return ChangeLog(m_db, m_queue).writeRow(update, {linkUID}, QStringLiteral("UPDATE"),
-                                                 kLinkTables[ownerIndex(owner)], linkUID);
+        return ChangeLog(m_db, m_queue)
+            .writeRow(update, {linkUID}, QStringLiteral("UPDATE"), kLinkTables[ownerIndex(owner)], linkUID);
     return runUnloggedLinkWrite(m_db, update, {linkUID});
 }
 
@@ -87,8 +87,8 @@ bool TaskLinkWriter::addTaskLink(const QString &taskUID, const QString &contextU
     const QVariantList values{taskUID, contextUID, linkUID, storedType};
     if (!logChange)
         return runUnloggedLinkWrite(m_db, kInsertTaskLink, values);
-    return ChangeLog(m_db, m_queue).writeRow(kInsertTaskLink, values, QStringLiteral("INSERT"),
-                                             QStringLiteral("aiitemcontext"), linkUID);
+    return ChangeLog(m_db, m_queue)
+        .writeRow(kInsertTaskLink, values, QStringLiteral("INSERT"), QStringLiteral("aiitemcontext"), linkUID);
 }
 
 bool TaskLinkWriter::liveLinks(Owner owner, const QString &ownerUID, QList<QPair<QString, QString>> &links) const
@@ -104,8 +104,8 @@ bool TaskLinkWriter::liveLinks(Owner owner, const QString &ownerUID, QList<QPair
 
 bool TaskLinkWriter::insertProject(const QString &uid, const QString &name) const
 {
-    return ChangeLog(m_db, m_queue).writeRow(kInsertProject, {uid, name}, QStringLiteral("INSERT"),
-                                             QStringLiteral("aiprojects"), uid);
+    return ChangeLog(m_db, m_queue)
+        .writeRow(kInsertProject, {uid, name}, QStringLiteral("INSERT"), QStringLiteral("aiprojects"), uid);
 }
 
 bool TaskLinkWriter::setLocalViewSettings(const QString &uid, const QString &viewsettings) const

@@ -117,8 +117,9 @@ const QString kLinkedContextsTail = QStringLiteral(" and ic.itemuid=? order by c
 // owner column come from the fixed pair of LinkOwner.
 const QString kRaciHead = QStringLiteral("select cs.uid, ic.type, cs.subject from aicontexts cs, ");
 const QString kRaciBody = QStringLiteral(" ic where cs.uid = ic.contextuid"
-                                         " and ") + LiveRows::condition("cs") + QStringLiteral(
-                                         " and ") + LiveRows::condition("ic") + QStringLiteral(" and ");
+                                         " and ")
+                          + LiveRows::condition("cs") + QStringLiteral(" and ") + LiveRows::condition("ic")
+                          + QStringLiteral(" and ");
 const QString kRaciEveryType = QStringLiteral("(ic.type = '' or ic.type is null or ic.type in ('R', 'A', 'C', 'I'))");
 // Roles first (R, I, C, A), then plain links stored as '' and last those
 // stored as NULL; both servers sort NULL differently, so say it.
@@ -326,7 +327,8 @@ QStringList TaskLookups::linkedContexts(const QString &taskUid, const QString &c
 {
     QVariantList values;
     QString sql = kLinkedContextsHead
-        + (column == LinkedColumn::Uid ? QStringLiteral("uid") : QStringLiteral("subject")) + kLinkedContextsBody;
+                  + (column == LinkedColumn::Uid ? QStringLiteral("uid") : QStringLiteral("subject"))
+                  + kLinkedContextsBody;
     if (contextType != QLatin1String("ALL"))
         sql += QStringLiteral(" and ") + linkedTypeCondition(contextType, values);
     sql += kLinkedContextsTail;

@@ -25,17 +25,20 @@ const QString kCreationDates = QStringLiteral("select uid, created_dt from aiite
 // them: both servers then walk the index of the UID column for the few
 // hundred UIDs instead of every open task or every link (a null flag is
 // a live row, a null type a plain link).
-const QString kOpenSubtasks = QStringLiteral(
-    "select distinct super_uid from aiitems where super_uid in (%1) and uid<>''"
-    " and ") + LiveRows::unindexedCondition() + QStringLiteral(" and (case when completed_dt is null then 0 else 1 end)=0");
+const QString kOpenSubtasks =
+    QStringLiteral("select distinct super_uid from aiitems where super_uid in (%1) and uid<>''"
+                   " and ")
+    + LiveRows::unindexedCondition() + QStringLiteral(" and (case when completed_dt is null then 0 else 1 end)=0");
 // As the single-task lookup orders them: roles first, then plain links
 // stored as '' and last those stored as NULL.
-const QString kContextLinks = QStringLiteral(
-    "select ic.itemuid, cs.uid, ic.type, cs.subject from aicontexts cs, aiitemcontext ic"
-    " where ic.itemuid in (%1) and cs.uid = ic.contextuid"
-    " and ") + LiveRows::unindexedCondition("cs") + QStringLiteral(" and ") + LiveRows::unindexedCondition("ic")
-    + QStringLiteral(" and coalesce(ic.type, '') in ('', 'R', 'A', 'C', 'I')"
-    " order by ic.itemuid, case when ic.type is null then 1 else 0 end, ic.type desc, cs.subject, cs.uid");
+const QString kContextLinks =
+    QStringLiteral("select ic.itemuid, cs.uid, ic.type, cs.subject from aicontexts cs, aiitemcontext ic"
+                   " where ic.itemuid in (%1) and cs.uid = ic.contextuid"
+                   " and ")
+    + LiveRows::unindexedCondition("cs") + QStringLiteral(" and ") + LiveRows::unindexedCondition("ic")
+    + QStringLiteral(
+        " and coalesce(ic.type, '') in ('', 'R', 'A', 'C', 'I')"
+        " order by ic.itemuid, case when ic.type is null then 1 else 0 end, ic.type desc, cs.subject, cs.uid");
 
 } // namespace
 

@@ -554,8 +554,9 @@ SqlStatement TaskViewQueries::composeModelSQL(bool justCount, const QString &sup
     } else if (loadflag == TaskViewParameters::SwimLaneView) {
         const bool backlog = m_view.swimLaneUID == ReservedUids::kSwimlaneBacklog;
         sql = SqlStatement(QStringLiteral("select ")) + columns
-            + (backlog ? QStringLiteral(" from aiitems ai") : QStringLiteral(" from aiitems ai, aikanbanstreams kanban"))
-            + QStringLiteral(" where ") + LiveRows::condition("ai");
+              + (backlog ? QStringLiteral(" from aiitems ai")
+                         : QStringLiteral(" from aiitems ai, aikanbanstreams kanban"))
+              + QStringLiteral(" where ") + LiveRows::condition("ai");
         if (backlog)
             sql += QStringLiteral(" and (ai.kanban_uid='' or ai.kanban_uid is null)");
         else
@@ -603,12 +604,13 @@ SqlStatement TaskViewQueries::projectFormSQL(bool justCount, const QString &supe
             else
                 parentCondition.append(QStringLiteral(" (super_uid=?) and"), super_uid);
         }
-        const QStringList subprojects = (loadflag == TaskViewParameters::DashboardPanelView
-                                         && (m_view.inPlaceSubfoldersFilter & TaskViewParameters::SubProjects))
-            ? ProjectTreeQueries::subtreeUIDs(m_db, ProjectTreeQueries::Tree::Projects, selectedProjectUID,
-                                            ProjectTreeQueries::Order::Shown, false,
-                                            ProjectTreeQueries::EmptyRoot::EmptyParent)
-            : QStringList();
+        const QStringList subprojects =
+            (loadflag == TaskViewParameters::DashboardPanelView
+             && (m_view.inPlaceSubfoldersFilter & TaskViewParameters::SubProjects))
+                ? ProjectTreeQueries::subtreeUIDs(m_db, ProjectTreeQueries::Tree::Projects, selectedProjectUID,
+                                                  ProjectTreeQueries::Order::Shown, false,
+                                                  ProjectTreeQueries::EmptyRoot::EmptyParent)
+                : QStringList();
         SqlStatement projectCondition;
         if (subprojects.isEmpty()) {
             projectCondition.append(QStringLiteral(" and aiprojects_uid=?"), selectedProjectUID);
@@ -677,7 +679,8 @@ SqlStatement TaskViewQueries::subtasksOfTasksSQL(const QStringList &parents, con
     // The conditions of the project form, written so that only the parent
     // condition can pick an index: the planner would otherwise read every
     // live, open or project row through the index of that column.
-    SqlStatement body = SqlStatement(QStringLiteral("select "))
+    SqlStatement body =
+        SqlStatement(QStringLiteral("select "))
         + composeSQLColumns(false, QStringLiteral("ai"), m_view.sortOrder == TaskViewParameters::ManualOrder)
         + QStringLiteral("from aiitems ai where super_uid in (") + boundList(parents.size(), parents)
         + QStringLiteral(") and ") + LiveRows::condition() + QStringLiteral(" ");

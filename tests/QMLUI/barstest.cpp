@@ -450,10 +450,11 @@ void BarsTest::backstageLayout()
     QFETCH(int, leftInset);
     QFETCH(bool, wide);
     BarScene scene;
-    QQuickItem *backstage = scene.load("import Map 1.0", "RibbonBackstage { width: " + QByteArray::number(width)
-                                                             + "; height: 600; _deviceMarginLeftInset: "
-                                                             + QByteArray::number(leftInset) + " }",
-                                       width, 600);
+    QQuickItem *backstage =
+        scene.load("import Map 1.0",
+                   "RibbonBackstage { width: " + QByteArray::number(width)
+                       + "; height: 600; _deviceMarginLeftInset: " + QByteArray::number(leftInset) + " }",
+                   width, 600);
     QVERIFY(backstage);
     QCOMPARE(backstage->property("wideLayoutMode").toBool(), wide);
     QQuickItem *navigation = scene.item(QStringLiteral("ribbonBackstageNavigation"));

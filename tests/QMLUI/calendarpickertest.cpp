@@ -280,10 +280,21 @@ void CalendarPickerTest::clockCellsAndHeaders()
     // Today (31 January 2024 on the pinned clock) is framed.
     QVERIFY(scene.item("xld44")->property("framed").toBool());
     QCOMPARE(scene.item("xld44")->property("label").toString(), QStringLiteral("31"));
-    struct Expected { const char *name; const char *label; const char *code; };
-    const Expected cells[] = {{"xlt01", "12", "a"}, {"xlt02", "1", "a"}, {"xlt16", "11", "a"},
-                              {"xlt21", "12", "p"}, {"xlt24", "3", "p"}, {"xlt36", "11", "p"},
-                              {"xlm01", "00", "m"}, {"xlm14", "45", "m"}, {"xlm16", "55", "m"}};
+    struct Expected
+    {
+        const char *name;
+        const char *label;
+        const char *code;
+    };
+    const Expected cells[] = {{"xlt01", "12", "a"},
+                              {"xlt02", "1", "a"},
+                              {"xlt16", "11", "a"},
+                              {"xlt21", "12", "p"},
+                              {"xlt24", "3", "p"},
+                              {"xlt36", "11", "p"},
+                              {"xlm01", "00", "m"},
+                              {"xlm14", "45", "m"},
+                              {"xlm16", "55", "m"}};
     for (const Expected &e : cells) {
         QQuickItem *cell = scene.item(QString::fromLatin1(e.name));
         QVERIFY2(cell, e.name);

@@ -38,11 +38,13 @@ bool DashboardTest::loadTile(PickerScene &scene, int width, int periods, const Q
                              const QByteArray &due, const QByteArray &completed, const QByteArray &totals)
 {
     if (!scene.load("import Map 1.0",
-                    "Item { id: panel; objectName: \"panel\"; width: " + QByteArray::number(width) + "; height: 200\n"
-                    " DashboardGraphCompletion { id: tile; objectName: \"tile\"\n"
-                    "  Component.onCompleted: { label = \"Weekly\"; " + totals + " xValueCount = "
-                        + QByteArray::number(periods) + "; xLabel = " + labels + "; xDueTasks = " + due
-                        + "; xCompletedTasks = " + completed + "; reloadBarChart(); reanchor() } } }",
+                    "Item { id: panel; objectName: \"panel\"; width: " + QByteArray::number(width)
+                        + "; height: 200\n"
+                          " DashboardGraphCompletion { id: tile; objectName: \"tile\"\n"
+                          "  Component.onCompleted: { label = \"Weekly\"; "
+                        + totals + " xValueCount = " + QByteArray::number(periods) + "; xLabel = " + labels
+                        + "; xDueTasks = " + due + "; xCompletedTasks = " + completed
+                        + "; reloadBarChart(); reanchor() } } }",
                     std::max(width, 100), 220))
         return false;
     return scene.item("tile") != nullptr;

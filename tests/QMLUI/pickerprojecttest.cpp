@@ -60,9 +60,12 @@ bool PickerProjectTest::open(bool projectMode)
 {
     const QByteArray mode = projectMode ? "processTaskAssignmentOnTrigger: false; processProjectAssignmentOnTrigger: true"
                                         : "processTaskAssignmentOnTrigger: true";
-    if (!m_scene->load("import Map 1.0", "PickerProjectInline { id: picker; objectName: \"projectPicker\";"
-                                         " anchors.fill: parent; projectUID: \"C\"; itemUID: \"t1\"; " + mode + "\n"
-                                         " onTriggered: window.log.push(\"triggered \" + selectedProjectUID) }",
+    if (!m_scene->load("import Map 1.0",
+                       "PickerProjectInline { id: picker; objectName: \"projectPicker\";"
+                       " anchors.fill: parent; projectUID: \"C\"; itemUID: \"t1\"; "
+                           + mode
+                           + "\n"
+                             " onTriggered: window.log.push(\"triggered \" + selectedProjectUID) }",
                        300, 400))
         return false;
     QMetaObject::invokeMethod(picker(), "resetFilterAndReload");

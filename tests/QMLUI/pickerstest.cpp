@@ -133,8 +133,9 @@ void PickersTest::segmentedClickReportsNumberOnly()
     QFETCH(int, button);
     QFETCH(int, reported);
     PickerScene scene;
-    QVERIFY(scene.load("import Map 1.0", member.toUtf8() + " { objectName: \"picker\"; width: 320\n"
-                                             " onTriggered: window.log.push(\"triggered \" + newSegment) }"));
+    QVERIFY(scene.load("import Map 1.0", member.toUtf8()
+                                             + " { objectName: \"picker\"; width: 320\n"
+                                               " onTriggered: window.log.push(\"triggered \" + newSegment) }"));
     QQuickItem *picker = scene.item("picker");
     const QVariant before = picker->property("segmentSelected");
     QVERIFY(scene.click(scene.item(QStringLiteral("segment%1").arg(button))));

@@ -227,9 +227,12 @@ void RibbonBarTest::pickerButtonsSignalTheContainer()
 void RibbonBarTest::viewButtonMarksTheShownStyle()
 {
     click(item("ribbonTabVIEW"));
-    const QList<QPair<int, const char *>> styles{{2, "ribbonButtonViewList"},   {3, "ribbonButtonViewList"},
-                                                 {0, "ribbonButtonViewMindMap"}, {1, "ribbonButtonViewWBS"},
-                                                 {4, "ribbonButtonViewKanban"},  {5, "ribbonButtonViewEisenhower"},
+    const QList<QPair<int, const char *>> styles{{2, "ribbonButtonViewList"},
+                                                 {3, "ribbonButtonViewList"},
+                                                 {0, "ribbonButtonViewMindMap"},
+                                                 {1, "ribbonButtonViewWBS"},
+                                                 {4, "ribbonButtonViewKanban"},
+                                                 {5, "ribbonButtonViewEisenhower"},
                                                  {6, "ribbonButtonViewGantt"}};
     const char *const buttons[] = {"ribbonButtonViewList", "ribbonButtonViewMindMap", "ribbonButtonViewWBS",
                                    "ribbonButtonViewKanban", "ribbonButtonViewEisenhower", "ribbonButtonViewGantt"};
@@ -428,9 +431,9 @@ void RibbonBarTest::everyButtonShowsItsIcon()
         QSettings().setValue(QStringLiteral("displayLibraryUIWindowsStyleV5Selection"),
                              dark ? XATheme::kDarkWindowStyle : 0);
         kestrune::test::registerTheme();
-        QTRY_VERIFY2(iconProblem(target, picture, dark).isEmpty(),
-                     qPrintable(QStringLiteral("%1 look: %2").arg(dark ? "dark" : "light",
-                                                                   iconProblem(target, picture, dark))));
+        QTRY_VERIFY2(
+            iconProblem(target, picture, dark).isEmpty(),
+            qPrintable(QStringLiteral("%1 look: %2").arg(dark ? "dark" : "light", iconProblem(target, picture, dark))));
         QQuickItem *icon = kestrune::test::findItem(target, QStringLiteral("ribbonButtonIcon"));
         QVERIFY(icon->y() + icon->height() <= label->y());
     }

@@ -202,20 +202,25 @@ void XAHelperRepeatTest::occurrenceKeepsStartsTimeAcrossDaylightSaving_data()
     QTest::addColumn<QDate>("day");
     QTest::addColumn<QString>("expected"); // stored text of the occurrence
 
-    QTest::newRow("before spring change") << local(2018, 3, 20) << QDate(2018, 3, 24)
+    QTest::newRow("before spring change")
+        << local(2018, 3, 20) << QDate(2018, 3, 24)
         << kestrune::test::byZone("2018-03-24 09:00:00 +0000", "2018-03-24 08:00:00 +0000",
                                   "2018-03-24 03:30:00 +0000");
     QTest::newRow("after spring change") << local(2018, 3, 20) << QDate(2018, 3, 26)
-        << kestrune::test::byZone("2018-03-26 09:00:00 +0000", "2018-03-26 07:00:00 +0000",
-                                  "2018-03-26 03:30:00 +0000");
-    QTest::newRow("before autumn change") << local(2018, 10, 20) << QDate(2018, 10, 27)
+                                         << kestrune::test::byZone("2018-03-26 09:00:00 +0000",
+                                                                   "2018-03-26 07:00:00 +0000",
+                                                                   "2018-03-26 03:30:00 +0000");
+    QTest::newRow("before autumn change")
+        << local(2018, 10, 20) << QDate(2018, 10, 27)
         << kestrune::test::byZone("2018-10-27 09:00:00 +0000", "2018-10-27 07:00:00 +0000",
                                   "2018-10-27 03:30:00 +0000");
     QTest::newRow("after autumn change") << local(2018, 10, 20) << QDate(2018, 10, 29)
-        << kestrune::test::byZone("2018-10-29 09:00:00 +0000", "2018-10-29 08:00:00 +0000",
-                                  "2018-10-29 03:30:00 +0000");
+                                         << kestrune::test::byZone("2018-10-29 09:00:00 +0000",
+                                                                   "2018-10-29 08:00:00 +0000",
+                                                                   "2018-10-29 03:30:00 +0000");
     // A 02:30 task meets the night when 02:30 does not exist in Berlin.
-    QTest::newRow("time skipped in spring") << local(2018, 3, 20, 2, 30) << QDate(2018, 3, 25)
+    QTest::newRow("time skipped in spring")
+        << local(2018, 3, 20, 2, 30) << QDate(2018, 3, 25)
         << kestrune::test::byZone("2018-03-25 02:30:00 +0000", "2018-03-25 01:30:00 +0000",
                                   "2018-03-24 21:00:00 +0000");
 }
@@ -344,8 +349,8 @@ void XAHelperRepeatTest::readableSentence()
 
 void XAHelperRepeatTest::namesUsedBySentence()
 {
-    const QList<QPair<int, QString>> days{{-1, ""},   {0, "1st"},   {1, "2nd"},  {2, "3rd"},
-                                          {3, "4th"}, {20, "21th"}, {30, "31th"}};
+    const QList<QPair<int, QString>> days{
+        {-1, ""}, {0, "1st"}, {1, "2nd"}, {2, "3rd"}, {3, "4th"}, {20, "21th"}, {30, "31th"}};
     for (const auto &[index, text] : days)
         QCOMPARE(XAHelper::repeatDayString(index), text);
     QCOMPARE(XAHelper::repeatWeekdayString(0), QStringLiteral("Sunday"));

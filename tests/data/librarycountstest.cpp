@@ -38,28 +38,28 @@ bool insertFixture(QSqlDatabase db, QString *error)
         return ContextLinkBuilder::forTask(db, uid, task, context);
     };
     const QString p = QStringLiteral("P");
-    QList<RowBuilder> rows{ProjectBuilder(db, p),
-                           ContextBuilder(db, QStringLiteral("K")),
-                           ContextBuilder(db, QStringLiteral("L")),
-                           TaskBuilder(db, QStringLiteral("t1")).project(p),
-                           TaskBuilder(db, QStringLiteral("t2")).project(p)
-                               .completed(QStringLiteral("2024-03-01 10:00:00 +0000")),
-                           TaskBuilder(db, QStringLiteral("t3")).project(p).deleted(),
-                           TaskBuilder(db, QStringLiteral("t4")).project(p).protection(2),
-                           TaskBuilder(db, QStringLiteral("t5")).project(p),
-                           TaskBuilder(db, QStringLiteral("t6")).project(p).setNull(QStringLiteral("deleted_flag")),
-                           TaskBuilder(db, QStringLiteral("t7")).project(p),
-                           TaskBuilder(db, QStringLiteral("t7")).project(p),
-                           link(QStringLiteral("k1"), QStringLiteral("t1"), QStringLiteral("K")),
-                           link(QStringLiteral("k1r"), QStringLiteral("t1"), QStringLiteral("K")).type(QStringLiteral("R")),
-                           link(QStringLiteral("l1"), QStringLiteral("t1"), QStringLiteral("L")),
-                           link(QStringLiteral("k2"), QStringLiteral("t2"), QStringLiteral("K")),
-                           link(QStringLiteral("k3"), QStringLiteral("t3"), QStringLiteral("K")),
-                           link(QStringLiteral("k4"), QStringLiteral("t4"), QStringLiteral("K")),
-                           link(QStringLiteral("k5"), QStringLiteral("t5"), QStringLiteral("K")).deleted(),
-                           link(QStringLiteral("k6"), QStringLiteral("t6"), QStringLiteral("K")),
-                           link(QStringLiteral("k7"), QStringLiteral("t7"), QStringLiteral("K")),
-                           link(QStringLiteral("lx"), QStringLiteral("missing"), QStringLiteral("L"))};
+    QList<RowBuilder> rows{
+        ProjectBuilder(db, p),
+        ContextBuilder(db, QStringLiteral("K")),
+        ContextBuilder(db, QStringLiteral("L")),
+        TaskBuilder(db, QStringLiteral("t1")).project(p),
+        TaskBuilder(db, QStringLiteral("t2")).project(p).completed(QStringLiteral("2024-03-01 10:00:00 +0000")),
+        TaskBuilder(db, QStringLiteral("t3")).project(p).deleted(),
+        TaskBuilder(db, QStringLiteral("t4")).project(p).protection(2),
+        TaskBuilder(db, QStringLiteral("t5")).project(p),
+        TaskBuilder(db, QStringLiteral("t6")).project(p).setNull(QStringLiteral("deleted_flag")),
+        TaskBuilder(db, QStringLiteral("t7")).project(p),
+        TaskBuilder(db, QStringLiteral("t7")).project(p),
+        link(QStringLiteral("k1"), QStringLiteral("t1"), QStringLiteral("K")),
+        link(QStringLiteral("k1r"), QStringLiteral("t1"), QStringLiteral("K")).type(QStringLiteral("R")),
+        link(QStringLiteral("l1"), QStringLiteral("t1"), QStringLiteral("L")),
+        link(QStringLiteral("k2"), QStringLiteral("t2"), QStringLiteral("K")),
+        link(QStringLiteral("k3"), QStringLiteral("t3"), QStringLiteral("K")),
+        link(QStringLiteral("k4"), QStringLiteral("t4"), QStringLiteral("K")),
+        link(QStringLiteral("k5"), QStringLiteral("t5"), QStringLiteral("K")).deleted(),
+        link(QStringLiteral("k6"), QStringLiteral("t6"), QStringLiteral("K")),
+        link(QStringLiteral("k7"), QStringLiteral("t7"), QStringLiteral("K")),
+        link(QStringLiteral("lx"), QStringLiteral("missing"), QStringLiteral("L"))};
     for (RowBuilder &row : rows) {
         if (!row.insert()) {
             *error = row.lastError();

@@ -134,8 +134,8 @@ QStringList shape(const QSqlDatabase &db, const QString &top, const QStringList 
                         continue;
                     QString value = query.value(i).isNull() ? QStringLiteral("NULL") : query.value(i).toString();
                     if (links.contains(name))
-                        value = names.value(value, value.isEmpty() || value == QLatin1String("NULL") ? value
-                                                                                                  : QStringLiteral("?"));
+                        value = names.value(
+                            value, value.isEmpty() || value == QLatin1String("NULL") ? value : QStringLiteral("?"));
                     fields.append(name + QLatin1Char('=') + value);
                 }
                 result.append(fields.join(QLatin1Char(' ')));
@@ -421,25 +421,34 @@ void ProjectTemplateTest::badTemplateImportsNothing_data()
     QTest::newRow("missing file") << "missing" << QStringList() << "does not exist";
     QTest::newRow("text file") << "text" << QStringList() << "is no project template";
     QTest::newRow("truncated database") << "truncated" << QStringList() << "is no project template";
-    QTest::newRow("database without task tables") << "bare"
-        << QStringList{"create table notes (id integer, body text)"} << "holds no projects and tasks";
-    QTest::newRow("projects without tasks table") << "bare"
+    QTest::newRow("database without task tables")
+        << "bare" << QStringList{"create table notes (id integer, body text)"} << "holds no projects and tasks";
+    QTest::newRow("projects without tasks table")
+        << "bare"
         << QStringList{"create table aiprojects (id integer, uid varchar(200), super_uid varchar(200), "
-                       "deleted_flag integer)"} << "holds no projects and tasks";
-    QTest::newRow("tasks without project column") << "bare"
+                       "deleted_flag integer)"}
+        << "holds no projects and tasks";
+    QTest::newRow("tasks without project column")
+        << "bare"
         << QStringList{"create table aiprojects (id integer, uid varchar(200), super_uid varchar(200), "
-                       "deleted_flag integer)", "create table aiitems (id integer, uid varchar(200), name text)"}
+                       "deleted_flag integer)",
+                       "create table aiitems (id integer, uid varchar(200), name text)"}
         << "lacks the column aiprojects_uid";
-    QTest::newRow("task without uid") << "schema"
+    QTest::newRow("task without uid")
+        << "schema"
         << basic + QStringList{"insert into aiitems (uid, name, aiprojects_uid) values ('', 'Nameless', 'tpl-p1')"}
         << "rows without a UID";
-    QTest::newRow("project with null uid") << "schema"
+    QTest::newRow("project with null uid")
+        << "schema"
         << basic + QStringList{"insert into aiprojects (uid, name, super_uid) values (null, 'Ghost', 'tpl-p1')"}
         << "rows without a UID";
-    QTest::newRow("lane without uid") << "schema"
-        << basic + QStringList{"insert into aikanbanstreams (name, ASSOC_TYPE, ASSOC_TARGET) values ('x', 'P', 'tpl-p1')"}
+    QTest::newRow("lane without uid")
+        << "schema"
+        << basic
+               + QStringList{"insert into aikanbanstreams (name, ASSOC_TYPE, ASSOC_TARGET) values ('x', 'P', 'tpl-p1')"}
         << "rows without a UID";
-    QTest::newRow("task uid twice") << "schema"
+    QTest::newRow("task uid twice")
+        << "schema"
         << basic + QStringList{"insert into aiitems (uid, name, aiprojects_uid) values ('tpl-t2', 'Again', 'tpl-p1')"}
         << "holds the UID tpl-t2 more than once";
     QTest::newRow("word as a priority") << "schema"
@@ -449,39 +458,48 @@ void ProjectTemplateTest::badTemplateImportsNothing_data()
         << basic + QStringList{"update aiprojects set flagged=1.5 where uid='tpl-p2'"}
         << "\"1.5\" does not fit the column flagged";
     QTest::newRow("number too large") << "schema"
-        << basic + QStringList{"update aiitems set category=99999999999 where uid='tpl-t1'"}
-        << "does not fit the column category";
+                                      << basic
+                                             + QStringList{"update aiitems set category=99999999999 where uid='tpl-t1'"}
+                                      << "does not fit the column category";
     QTest::newRow("unreadable date") << "schema"
-        << basic + QStringList{"update aiitems set end_dt='next Tuesday' where uid='tpl-t4'"}
-        << "\"next Tuesday\" does not fit the column end_dt";
+                                     << basic
+                                            + QStringList{"update aiitems set end_dt='next Tuesday' where uid='tpl-t4'"}
+                                     << "\"next Tuesday\" does not fit the column end_dt";
     QTest::newRow("word as a duration") << "schema"
         << basic + QStringList{"update aiitems set duration='long' where uid='tpl-t1'"}
         << "does not fit the column duration";
     QTest::newRow("type too long") << "schema"
         << basic + QStringList{"update aiprojects set type='Project' where uid='tpl-p1'"}
         << "\"Project\" does not fit the column type";
-    QTest::newRow("lane colour too long") << "schema"
+    QTest::newRow("lane colour too long")
+        << "schema"
         << basic + QStringList{"update aikanbanstreams set color='a very long colour name' where uid='tpl-l1'"}
         << "does not fit the column color";
-    QTest::newRow("only trashed projects") << "schema"
-        << basic + QStringList{"update aiprojects set deleted_flag=1 where uid='tpl-p1'"}
+    QTest::newRow("only trashed projects")
+        << "schema" << basic + QStringList{"update aiprojects set deleted_flag=1 where uid='tpl-p1'"}
         << "holds no project";
     QTest::newRow("empty template") << "schema" << QStringList() << "holds no project";
     // Rows that hang off no project of the template are not left behind
     // silently: the template is refused and the user learns how many.
-    QTest::newRow("subproject of a missing project") << "schema"
-        << basic + QStringList{"insert into aiprojects (uid, name, super_uid) values ('tpl-p9', 'Lost', 'tpl-gone')",
-                               "insert into aiitems (uid, name, aiprojects_uid) values ('tpl-t9', 'Lost task', 'tpl-p9')"}
+    QTest::newRow("subproject of a missing project")
+        << "schema"
+        << basic
+               + QStringList{"insert into aiprojects (uid, name, super_uid) values ('tpl-p9', 'Lost', 'tpl-gone')",
+                             "insert into aiitems (uid, name, aiprojects_uid) values ('tpl-t9', 'Lost task', 'tpl-p9')"}
         << "The template is damaged: 2 of its subprojects and tasks belong to no project of the template. None of "
            "its 10 rows has been imported.";
-    QTest::newRow("task of a missing project") << "schema"
-        << basic + QStringList{"insert into aiitems (uid, name, aiprojects_uid) values ('tpl-t9', 'Lost', 'tpl-gone')",
-                               "insert into aiitems (uid, name, aiprojects_uid) values ('tpl-t8', 'Below', 'tpl-t9')"}
+    QTest::newRow("task of a missing project")
+        << "schema"
+        << basic
+               + QStringList{"insert into aiitems (uid, name, aiprojects_uid) values ('tpl-t9', 'Lost', 'tpl-gone')",
+                             "insert into aiitems (uid, name, aiprojects_uid) values ('tpl-t8', 'Below', 'tpl-t9')"}
         << "2 of its subprojects and tasks belong to no project";
-    QTest::newRow("projects in a ring beside the tree") << "schema"
-        << basic + QStringList{"insert into aiprojects (uid, name, super_uid) values ('X', 'X', 'Y')",
-                               "insert into aiprojects (uid, name, super_uid) values ('Y', 'Y', 'X')",
-                               "insert into aiitems (uid, name, aiprojects_uid) values ('A', 'A', 'X')"}
+    QTest::newRow("projects in a ring beside the tree")
+        << "schema"
+        << basic
+               + QStringList{"insert into aiprojects (uid, name, super_uid) values ('X', 'X', 'Y')",
+                             "insert into aiprojects (uid, name, super_uid) values ('Y', 'Y', 'X')",
+                             "insert into aiitems (uid, name, aiprojects_uid) values ('A', 'A', 'X')"}
         << "3 of its subprojects and tasks belong to no project";
 }
 

@@ -170,8 +170,8 @@ void SchemaTest::declaredTypesAreWrittenAsListed()
     query.addBindValue(table);
     QVERIFY(query.exec() && query.next());
     const QString sql = query.value(0).toString();
-    QVERIFY2(sql.contains(column + QLatin1Char(' ') + sqliteType + QLatin1Char(',')) ||
-                 sql.contains(column + QLatin1Char(' ') + sqliteType + QLatin1Char(')')),
+    QVERIFY2(sql.contains(column + QLatin1Char(' ') + sqliteType + QLatin1Char(','))
+                 || sql.contains(column + QLatin1Char(' ') + sqliteType + QLatin1Char(')')),
              qPrintable(sql));
 }
 

@@ -243,14 +243,15 @@ void TaskWritersTest::refusedStatementLeavesNothing()
     QSqlDatabase db = m_database->db();
     // The store refuses any change of "T" and any progress entry for it.
     QSqlQuery refuse(db);
-    const QStringList refusals = m_database->isPostgres()
-        ? QStringList{QStringLiteral("alter table aiitems add constraint refuse_t check (uid <> 'T') not valid"),
-                      QStringLiteral("alter table aiitemprogress add constraint refuse_t_progress"
-                                     " check (itemuid <> 'T') not valid")}
-        : QStringList{QStringLiteral("create trigger refuse_t before update on aiitems when old.uid = 'T'"
-                                     " begin select raise(abort, 'refused'); end"),
-                      QStringLiteral("create trigger refuse_t_progress before insert on aiitemprogress"
-                                     " when new.itemuid = 'T' begin select raise(abort, 'refused'); end")};
+    const QStringList refusals =
+        m_database->isPostgres()
+            ? QStringList{QStringLiteral("alter table aiitems add constraint refuse_t check (uid <> 'T') not valid"),
+                          QStringLiteral("alter table aiitemprogress add constraint refuse_t_progress"
+                                         " check (itemuid <> 'T') not valid")}
+            : QStringList{QStringLiteral("create trigger refuse_t before update on aiitems when old.uid = 'T'"
+                                         " begin select raise(abort, 'refused'); end"),
+                          QStringLiteral("create trigger refuse_t_progress before insert on aiitemprogress"
+                                         " when new.itemuid = 'T' begin select raise(abort, 'refused'); end")};
     for (const QString &statement : refusals)
         QVERIFY2(refuse.exec(statement), qPrintable(refuse.lastError().text()));
     const QStringList before = writerTaskRows(db);

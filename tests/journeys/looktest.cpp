@@ -254,7 +254,8 @@ void LookTest::firstStartLooksLikeTheSecond()
     for (const QString &part : kLookParts) {
         if (first.value(part) != second.value(part))
             differences += part + QStringLiteral(": ") + kestrune::test::colorText(first.value(part))
-                + QStringLiteral(" then ") + kestrune::test::colorText(second.value(part)) + QStringLiteral("; ");
+                           + QStringLiteral(" then ") + kestrune::test::colorText(second.value(part))
+                           + QStringLiteral("; ");
     }
     QVERIFY2(same, qPrintable(differences));
 }

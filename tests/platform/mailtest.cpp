@@ -135,8 +135,8 @@ void MailTest::xdgEmailGetsSubjectBodyAndAttachments()
     {
         QFile file(script);
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"$0.tmp\"; mv \"$0.tmp\" \"" +
-                   QFile::encodeName(record) + "\"\n");
+        file.write("#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"$0.tmp\"; mv \"$0.tmp\" \""
+                   + QFile::encodeName(record) + "\"\n");
         file.close();
         QVERIFY(file.setPermissions(file.permissions() | QFile::ExeOwner));
     }

@@ -221,9 +221,10 @@ public:
 void ArtworkScanTest::initTestCase()
 {
     QVERIFY2(QFile::exists(kSourceDir + QStringLiteral("/src/main.cpp")), qPrintable(kSourceDir));
-    QDirIterator files(kSourceDir + QStringLiteral("/src"), {QStringLiteral("*.qml"), QStringLiteral("*.js"),
-                                                             QStringLiteral("*.cpp"), QStringLiteral("*.h")},
-                       QDir::Files, QDirIterator::Subdirectories);
+    QDirIterator files(
+        kSourceDir + QStringLiteral("/src"),
+        {QStringLiteral("*.qml"), QStringLiteral("*.js"), QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
+        QDirIterator::Subdirectories);
     while (files.hasNext())
         scanFile(files.next());
     QVERIFY2(!m_forms.isEmpty(), "the scan found no picture path");
@@ -358,10 +359,17 @@ void ArtworkScanTest::collectBuiltPaths()
 
         TestDatabase database;
         QVERIFY2(database.isValid(), qPrintable(database.errorText()));
-        const QList<std::pair<const char *, const char *>> kinds{
-            {"PictureMemo", "Image"}, {"VoiceMemo", "Audio"}, {"URL", "http://a"}, {"URL", "https://a"},
-            {"URL", "message:a"}, {"URL", "ical:a"}, {"URL", "a"}, {"FILE", "a.jpg"}, {"FILE", "a.eml"},
-            {"FILE", "a.pdf"}, {"Thumbnail", "Thumbnail"}};
+        const QList<std::pair<const char *, const char *>> kinds{{"PictureMemo", "Image"},
+                                                                 {"VoiceMemo", "Audio"},
+                                                                 {"URL", "http://a"},
+                                                                 {"URL", "https://a"},
+                                                                 {"URL", "message:a"},
+                                                                 {"URL", "ical:a"},
+                                                                 {"URL", "a"},
+                                                                 {"FILE", "a.jpg"},
+                                                                 {"FILE", "a.eml"},
+                                                                 {"FILE", "a.pdf"},
+                                                                 {"Thumbnail", "Thumbnail"}};
         int row = 0;
         for (const auto &kind : kinds) {
             QVERIFY(AttachmentBuilder(database.db(), QStringLiteral("A%1").arg(++row))

@@ -261,10 +261,17 @@ void ArtworkScreenTest::librarySidebarShowsListIcons()
     TestDatabase database;
     QVERIFY2(database.isValid(), qPrintable(database.errorText()));
     QSqlDatabase db = database.db();
-    QVERIFY(ProjectBuilder(db, QStringLiteral("P1")).name(QStringLiteral("Garden")).with(QStringLiteral("category"), 1)
-                .with(QStringLiteral("flagged"), 1).position(0).insert());
-    QVERIFY(ProjectBuilder(db, QStringLiteral("P2")).name(QStringLiteral("Kick-off")).with(QStringLiteral("category"), 2)
-                .position(1).insert());
+    QVERIFY(ProjectBuilder(db, QStringLiteral("P1"))
+                .name(QStringLiteral("Garden"))
+                .with(QStringLiteral("category"), 1)
+                .with(QStringLiteral("flagged"), 1)
+                .position(0)
+                .insert());
+    QVERIFY(ProjectBuilder(db, QStringLiteral("P2"))
+                .name(QStringLiteral("Kick-off"))
+                .with(QStringLiteral("category"), 2)
+                .position(1)
+                .insert());
     QVERIFY(ProjectBuilder(db, QStringLiteral("P3")).name(QStringLiteral("Taxes")).position(2).insert());
 
     ProjectListModel library(db, QString(), QString(), 0, 0, ProjectListModel::LibraryModel,

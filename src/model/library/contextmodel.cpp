@@ -15,10 +15,11 @@ const QString kRoleLetters = QStringLiteral("OBPTRACI");
 
 } // namespace
 
-ContextModel::ContextModel(QSqlDatabase db, const QString &selectedItemUID, const QString &contextType,
-                           QObject *parent, ContextOptions options, const QString &searchstring)
-    : PickerListModel(db, {QStringLiteral("Tag"), QStringLiteral("Type"), QStringLiteral("UID"),
-                           QStringLiteral("Level"), QStringLiteral("isSelected"), QStringLiteral("viewsettings")},
+ContextModel::ContextModel(QSqlDatabase db, const QString &selectedItemUID, const QString &contextType, QObject *parent,
+                           ContextOptions options, const QString &searchstring)
+    : PickerListModel(db,
+                      {QStringLiteral("Tag"), QStringLiteral("Type"), QStringLiteral("UID"), QStringLiteral("Level"),
+                       QStringLiteral("isSelected"), QStringLiteral("viewsettings")},
                       parent)
     , m_searchstring(searchstring)
 {

@@ -24,8 +24,9 @@ struct Row
 
 SubtasksModel::SubtasksModel(QSqlDatabase db, const QString &projectUID, const QString &itemUID, QObject *parent,
                              const QString &filter, bool includeCompleted)
-    : PickerListModel(db, {QStringLiteral("Tag"), QStringLiteral("Type"), QStringLiteral("UID"),
-                           QStringLiteral("Level"), QStringLiteral("isSelected"), QStringLiteral("flagged")},
+    : PickerListModel(db,
+                      {QStringLiteral("Tag"), QStringLiteral("Type"), QStringLiteral("UID"), QStringLiteral("Level"),
+                       QStringLiteral("isSelected"), QStringLiteral("flagged")},
                       parent)
     , m_projectUID(projectUID)
     , m_itemUID(itemUID)

@@ -425,14 +425,14 @@ QList<QObject *> ActionModel::getAttachmentNameListForUID(const QString &uid,
 {
     const QString suffix = iconScale() >= 2.0 ? QStringLiteral("@2x") : QString();
     QList<QObject *> entries;
-    TaskAttachments(m_db).visitEntries(uid, includeThumbnails, [&](const QString &attachmentUID, const QString &link,
-                                                                   const QString &attType) {
-        const AttachmentKind kind = attachmentKind(attType, link);
-        entries << new DataObject(translated(kind.name), link,
-                                  QStringLiteral("qrc:/Elements/png/") + kind.iconFile + suffix
-                                      + QStringLiteral(".png"),
-                                  attachmentUID, attType, parent);
-    });
+    TaskAttachments(m_db).visitEntries(
+        uid, includeThumbnails, [&](const QString &attachmentUID, const QString &link, const QString &attType) {
+            const AttachmentKind kind = attachmentKind(attType, link);
+            entries << new DataObject(translated(kind.name), link,
+                                      QStringLiteral("qrc:/Elements/png/") + kind.iconFile + suffix
+                                          + QStringLiteral(".png"),
+                                      attachmentUID, attType, parent);
+        });
     return entries;
 }
 

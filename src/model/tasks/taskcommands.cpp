@@ -108,10 +108,10 @@ TaskChange TaskCommands::add(const NewTask &task)
             return false;
         if (!task.field.isEmpty()) {
             const QModelIndex row = task.shown ? model->indexForUID(uid, QString()) : QModelIndex();
-            const bool stored = row.isValid()
-                ? model->setData(row.sibling(row.row(), ActionModel::getColumnFromFieldName(task.field)), task.value,
-                                 Qt::EditRole)
-                : model->setValueForUID(uid, task.field, task.value);
+            const bool stored =
+                row.isValid() ? model->setData(row.sibling(row.row(), ActionModel::getColumnFromFieldName(task.field)),
+                                               task.value, Qt::EditRole)
+                              : model->setValueForUID(uid, task.field, task.value);
             if (!stored)
                 return false;
         }

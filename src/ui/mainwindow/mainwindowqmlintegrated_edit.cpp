@@ -279,14 +279,15 @@ void MainWindowQMLIntegrated::_prepConvertItemToProject()
     ActionModel *model = m_taskList->model();
     if (!model)
         return;
-    const int result = model->hasSubtasks(uid)
-        ? ask(title, tr("Convert Task with Subtasks to Project"),
-              tr("This action will convert the selected task into a new project and move all subtasks (including "
-                 "completed and deleted) to the new Project. This action cannot be undone."),
-              tr("Cancel"), tr("Convert"))
-        : ask(title, tr("Convert Task to Project"),
-              tr("This action will convert the selected task into a new project. This action cannot be undone."),
-              tr("Cancel"), tr("Convert"));
+    const int result =
+        model->hasSubtasks(uid)
+            ? ask(title, tr("Convert Task with Subtasks to Project"),
+                  tr("This action will convert the selected task into a new project and move all subtasks (including "
+                     "completed and deleted) to the new Project. This action cannot be undone."),
+                  tr("Cancel"), tr("Convert"))
+            : ask(title, tr("Convert Task to Project"),
+                  tr("This action will convert the selected task into a new project. This action cannot be undone."),
+                  tr("Cancel"), tr("Convert"));
     if (result == 1)
         _convertItemToProject(uid);
 }

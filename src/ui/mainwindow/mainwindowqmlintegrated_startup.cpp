@@ -159,8 +159,9 @@ void MainWindowQMLIntegrated::mainQMLObjectCreated(QObject *qmlObject, const QUr
     m_quickAddPopover = new AIQuickAddInspector(1, nullptr);
     m_quickAddPopover->setObjectName(QStringLiteral("quickAddPopover"));
     wire(QStringLiteral("quick-add popover"), m_quickAddPopover,
-         SIGNAL(quickAddTask(QString,QString,QString,QString,QString,QString)), QStringLiteral("task list controller"),
-         m_taskList, SLOT(addNewQuickTask(QString,QString,QString,QString,QString,QString)));
+         SIGNAL(quickAddTask(QString, QString, QString, QString, QString, QString)),
+         QStringLiteral("task list controller"), m_taskList,
+         SLOT(addNewQuickTask(QString, QString, QString, QString, QString, QString)));
     // List input typed into the popover reaches the list as the window's does.
     wire(QStringLiteral("quick-add popover"), m_quickAddPopover, SIGNAL(quickAddList(QString,QString)),
          QStringLiteral("task list controller"), m_taskList, SLOT(addNewQuickList(QString,QString)));

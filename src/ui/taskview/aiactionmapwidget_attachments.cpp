@@ -323,8 +323,8 @@ void AIActionMapWidget::NoteAttachments::saveAllAttachments()
 void AIActionMapWidget::NoteAttachments::_saveAttachmentsForSelectionOnDesktop()
 {
     const QString downloads = QStandardPaths::standardLocations(QStandardPaths::DownloadLocation).value(0);
-    const QString folder
-        = FileChooser::current()->existingDirectory(nullptr, AIActionMapWidget::tr("Save Attachments to"), downloads);
+    const QString folder =
+        FileChooser::current()->existingDirectory(nullptr, AIActionMapWidget::tr("Save Attachments to"), downloads);
     if (folder.isEmpty())
         return;
     const QStringList attachments = getAttachmentListForSelection();

@@ -185,7 +185,8 @@ void AIActionMapWidget::LibraryDock::deleteContext(const QString &uid)
             "This Context is still assigned to Items and has Sub-Contexts. The context assignments will be "
             "removed and Sub-Contexts deleted. The items can still be accessed through their Project.");
     const QString informative = AIActionMapWidget::tr("Do you really want to permanently delete the selected Context? ")
-        + AIActionMapWidget::tr("This action cannot be undone.") + QStringLiteral("<br><br>") + detail;
+                                + AIActionMapWidget::tr("This action cannot be undone.") + QStringLiteral("<br><br>")
+                                + detail;
     if (XAQMLHelper().execDialogForApplication(title, title, informative, QString(), QString(),
                                                AIActionMapWidget::tr("Cancel"), AIActionMapWidget::tr("Delete Context"))
         == 1)
@@ -220,11 +221,12 @@ void AIActionMapWidget::LibraryDock::deleteProject(const QString &uid)
     else if (subs.isEmpty())
         detail = AIActionMapWidget::tr("This Project still has items. All items in this project will also be deleted.");
     else
-        detail
-            = AIActionMapWidget::tr("This Project still has items and Sub-Projects. All items in this project and all "
-                                    "Sub-Projects will also be deleted.");
+        detail =
+            AIActionMapWidget::tr("This Project still has items and Sub-Projects. All items in this project and all "
+                                  "Sub-Projects will also be deleted.");
     const QString informative = AIActionMapWidget::tr("Do you really want to permanently delete the selected Project? ")
-        + AIActionMapWidget::tr("This action cannot be undone.") + QStringLiteral("<br><br>") + detail;
+                                + AIActionMapWidget::tr("This action cannot be undone.") + QStringLiteral("<br><br>")
+                                + detail;
     if (XAQMLHelper().execDialogForApplication(title, title, informative, QString(), QString(),
                                                AIActionMapWidget::tr("Cancel"), AIActionMapWidget::tr("Delete Project"))
         == 1)

@@ -125,9 +125,9 @@ void AIActionMapWidget::Inspectors::filterDisplayContentBy(const QString &select
 void AIActionMapWidget::Inspectors::contextAssignmentChanged(const QString &uid)
 {
     const QString task = m_view.currentUID();
-    ActionModel *model
-        = m_view.m_currentProjectUID == kDashboardUIDPickers ? m_view.m_interaction->modelForCurrentPanel()
-                                                             : m_view.model();
+    ActionModel *model = m_view.m_currentProjectUID == kDashboardUIDPickers
+                             ? m_view.m_interaction->modelForCurrentPanel()
+                             : m_view.model();
     if (model && !task.isEmpty()) {
         const QModelIndex index = model->indexForUID(task, QString());
         if (index.isValid())

@@ -35,18 +35,18 @@ namespace {
 // trashed T with a live child, and a ring R1 <-> R2 that hangs nowhere.
 bool insertContexts(QSqlDatabase db, QString *error)
 {
-    QList<RowBuilder> rows{ContextBuilder(db, QStringLiteral("B")),
-                           ContextBuilder(db, QStringLiteral("A")),
-                           ContextBuilder(db, QStringLiteral("A2")).parent(QStringLiteral("A")),
-                           ContextBuilder(db, QStringLiteral("A1")).parent(QStringLiteral("A")),
-                           ContextBuilder(db, QStringLiteral("A1x")).parent(QStringLiteral("A1")).deleted(),
-                           ContextBuilder(db, QStringLiteral("A")).subject(QStringLiteral("A-loop"))
-                               .parent(QStringLiteral("A1")),
-                           ContextBuilder(db, QStringLiteral("T")).deleted(),
-                           ContextBuilder(db, QStringLiteral("Tc")).parent(QStringLiteral("T")),
-                           ContextBuilder(db, QStringLiteral("R1")).parent(QStringLiteral("R2")),
-                           ContextBuilder(db, QStringLiteral("R2")).parent(QStringLiteral("R1")),
-                           TaskBuilder(db, QStringLiteral("task"))};
+    QList<RowBuilder> rows{
+        ContextBuilder(db, QStringLiteral("B")),
+        ContextBuilder(db, QStringLiteral("A")),
+        ContextBuilder(db, QStringLiteral("A2")).parent(QStringLiteral("A")),
+        ContextBuilder(db, QStringLiteral("A1")).parent(QStringLiteral("A")),
+        ContextBuilder(db, QStringLiteral("A1x")).parent(QStringLiteral("A1")).deleted(),
+        ContextBuilder(db, QStringLiteral("A")).subject(QStringLiteral("A-loop")).parent(QStringLiteral("A1")),
+        ContextBuilder(db, QStringLiteral("T")).deleted(),
+        ContextBuilder(db, QStringLiteral("Tc")).parent(QStringLiteral("T")),
+        ContextBuilder(db, QStringLiteral("R1")).parent(QStringLiteral("R2")),
+        ContextBuilder(db, QStringLiteral("R2")).parent(QStringLiteral("R1")),
+        TaskBuilder(db, QStringLiteral("task"))};
     for (RowBuilder &row : rows) {
         if (!row.insert()) {
             *error = row.lastError();

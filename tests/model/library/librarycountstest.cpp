@@ -37,22 +37,22 @@ namespace {
 // linked twice (two roles), one through a removed link.
 bool insertCountFixture(QSqlDatabase db, QString *error)
 {
-    QList<RowBuilder> rows{ProjectBuilder(db, QStringLiteral("P")),
-                           ProjectBuilder(db, QStringLiteral("Sub")).parent(QStringLiteral("P")),
-                           TaskBuilder(db, QStringLiteral("open1")).project(QStringLiteral("P")),
-                           TaskBuilder(db, QStringLiteral("open2")).project(QStringLiteral("P")).protection(1),
-                           TaskBuilder(db, QStringLiteral("done")).project(QStringLiteral("P"))
-                               .completed(QStringLiteral("2024-03-01 10:00:00 +0000")),
-                           TaskBuilder(db, QStringLiteral("trashed")).project(QStringLiteral("P")).deleted(),
-                           TaskBuilder(db, QStringLiteral("secret")).project(QStringLiteral("P")).protection(2),
-                           TaskBuilder(db, QStringLiteral("subtask")).project(QStringLiteral("Sub")),
-                           ContextBuilder(db, QStringLiteral("K")),
-                           ContextLinkBuilder::forTask(db, QStringLiteral("k1"), QStringLiteral("open1"),
-                                                       QStringLiteral("K")),
-                           ContextLinkBuilder::forTask(db, QStringLiteral("k2"), QStringLiteral("open1"),
-                                                       QStringLiteral("K")).type(QStringLiteral("R")),
-                           ContextLinkBuilder::forTask(db, QStringLiteral("k3"), QStringLiteral("open2"),
-                                                       QStringLiteral("K")).deleted()};
+    QList<RowBuilder> rows{
+        ProjectBuilder(db, QStringLiteral("P")),
+        ProjectBuilder(db, QStringLiteral("Sub")).parent(QStringLiteral("P")),
+        TaskBuilder(db, QStringLiteral("open1")).project(QStringLiteral("P")),
+        TaskBuilder(db, QStringLiteral("open2")).project(QStringLiteral("P")).protection(1),
+        TaskBuilder(db, QStringLiteral("done"))
+            .project(QStringLiteral("P"))
+            .completed(QStringLiteral("2024-03-01 10:00:00 +0000")),
+        TaskBuilder(db, QStringLiteral("trashed")).project(QStringLiteral("P")).deleted(),
+        TaskBuilder(db, QStringLiteral("secret")).project(QStringLiteral("P")).protection(2),
+        TaskBuilder(db, QStringLiteral("subtask")).project(QStringLiteral("Sub")),
+        ContextBuilder(db, QStringLiteral("K")),
+        ContextLinkBuilder::forTask(db, QStringLiteral("k1"), QStringLiteral("open1"), QStringLiteral("K")),
+        ContextLinkBuilder::forTask(db, QStringLiteral("k2"), QStringLiteral("open1"), QStringLiteral("K"))
+            .type(QStringLiteral("R")),
+        ContextLinkBuilder::forTask(db, QStringLiteral("k3"), QStringLiteral("open2"), QStringLiteral("K")).deleted()};
     for (RowBuilder &row : rows) {
         if (!row.insert()) {
             *error = row.lastError();
@@ -188,10 +188,15 @@ void LibraryCountsTest::archivesCountCompletedAndTrashedTasks()
     QVERIFY2(database.isValid(), qPrintable(database.errorText()));
     QString error;
     QVERIFY2(insertCountFixture(database.db(), &error), qPrintable(error));
-    QVERIFY(TaskBuilder(database.db(), QStringLiteral("purged")).project(QStringLiteral("GLOBAL DELETED"))
-                .deleted(2).insert());
-    QVERIFY(TaskBuilder(database.db(), QStringLiteral("done in trash")).project(QStringLiteral("P")).deleted()
-                .completed(QStringLiteral("2024-03-02 10:00:00 +0000")).insert());
+    QVERIFY(TaskBuilder(database.db(), QStringLiteral("purged"))
+                .project(QStringLiteral("GLOBAL DELETED"))
+                .deleted(2)
+                .insert());
+    QVERIFY(TaskBuilder(database.db(), QStringLiteral("done in trash"))
+                .project(QStringLiteral("P"))
+                .deleted()
+                .completed(QStringLiteral("2024-03-02 10:00:00 +0000"))
+                .insert());
     ProjectListModel model(database.db(), QString(), QString(), 0, 0, ProjectListModel::ProjectsModel);
     QCOMPARE(model.indexForUID(QStringLiteral("GLOBAL COMPLETED")).data(ProjectListModel::CountRole).toString(),
              QStringLiteral("1"));
@@ -236,18 +241,32 @@ void LibraryCountsTest::dashboardCountersMatchTheSingleCounters()
     const QSqlDatabase db = database.db();
     const QString p = QStringLiteral("P");
     QList<RowBuilder> rows{
-        TaskBuilder(db, QStringLiteral("review")).project(p).taskType(0)
+        TaskBuilder(db, QStringLiteral("review"))
+            .project(p)
+            .taskType(0)
             .review(QStringLiteral("2024-03-02 09:00:00 +0000")),
         TaskBuilder(db, QStringLiteral("due")).project(p).taskType(0).due(QStringLiteral("2024-03-05 12:00:00 +0000")),
-        TaskBuilder(db, QStringLiteral("folder")).project(p).taskType(1)
+        TaskBuilder(db, QStringLiteral("folder"))
+            .project(p)
+            .taskType(1)
             .review(QStringLiteral("2024-03-03 09:00:00 +0000")),
-        TaskBuilder(db, QStringLiteral("closed")).project(p).taskType(0)
-            .review(QStringLiteral("2024-03-03 09:00:00 +0000")).completed(QStringLiteral("2024-02-01 09:00:00 +0000")),
-        TaskBuilder(db, QStringLiteral("finished")).project(p).taskType(0)
+        TaskBuilder(db, QStringLiteral("closed"))
+            .project(p)
+            .taskType(0)
+            .review(QStringLiteral("2024-03-03 09:00:00 +0000"))
+            .completed(QStringLiteral("2024-02-01 09:00:00 +0000")),
+        TaskBuilder(db, QStringLiteral("finished"))
+            .project(p)
+            .taskType(0)
             .completed(QStringLiteral("2024-03-04 09:00:00 +0000")),
-        TaskBuilder(db, QStringLiteral("finished folder")).project(p).taskType(1)
+        TaskBuilder(db, QStringLiteral("finished folder"))
+            .project(p)
+            .taskType(1)
             .completed(QStringLiteral("2024-03-04 09:00:00 +0000")),
-        TaskBuilder(db, QStringLiteral("trashed due")).project(p).taskType(0).deleted()
+        TaskBuilder(db, QStringLiteral("trashed due"))
+            .project(p)
+            .taskType(0)
+            .deleted()
             .due(QStringLiteral("2024-03-05 12:00:00 +0000"))};
     for (RowBuilder &row : rows)
         QVERIFY2(row.insert(), qPrintable(row.lastError()));
@@ -275,7 +294,8 @@ bool insertProtectedFixture(QSqlDatabase db, QString *error)
                            ProjectBuilder(db, QStringLiteral("Plain")).with(QStringLiteral("protectionlevel"), 0),
                            ProjectBuilder(db, QStringLiteral("Secret")).with(QStringLiteral("protectionlevel"), 3),
                            ProjectBuilder(db, QStringLiteral("Inner")).parent(QStringLiteral("Secret")),
-                           ProjectBuilder(db, QStringLiteral("Joined")).shareTag(QStringLiteral("peer"))
+                           ProjectBuilder(db, QStringLiteral("Joined"))
+                               .shareTag(QStringLiteral("peer"))
                                .with(QStringLiteral("protectionlevel"), 4),
                            TaskBuilder(db, QStringLiteral("plan")).project(QStringLiteral("Secret"))};
     for (RowBuilder &row : rows) {

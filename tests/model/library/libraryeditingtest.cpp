@@ -80,8 +80,8 @@ void LibraryEditingTest::setDataWritesOnlyTheEditedColumnsOfRecords_data()
     // light, run status and colour marker; contexts' name, flag, traffic
     // light and colour marker. Fixed rows, joined projects and lanes are
     // never written here, nor type, UID, parent, count or expander state.
-    const QHash<int, QString> project{{0, "name"},   {4, "category"},  {5, "flagged"},
-                                      {6, "status"}, {7, "runstatus"}, {10, "viewsettings"}};
+    const QHash<int, QString> project{
+        {0, "name"}, {4, "category"}, {5, "flagged"}, {6, "status"}, {7, "runstatus"}, {10, "viewsettings"}};
     const QHash<int, QString> context{{0, "subject"}, {5, "flagged"}, {6, "status"}, {10, "viewsettings"}};
     for (const QString type : {"P", "C", "I", "F", "S", "K"}) {
         for (int column = 0; column < ProjectListModel::LibraryColumnCount; ++column) {

@@ -237,8 +237,9 @@ void LibraryReloadsTest::lookupsByUID()
     QVERIFY2(database.isReady(), qPrintable(database.errorText()));
     const QSqlDatabase db = database.db();
     QList<RowBuilder> rows{
-        ProjectBuilder(db, QStringLiteral("S2")).shareTag(QStringLiteral("t")).with(QStringLiteral("publish_flag"),
-                                                                                    QStringLiteral("3")),
+        ProjectBuilder(db, QStringLiteral("S2"))
+            .shareTag(QStringLiteral("t"))
+            .with(QStringLiteral("publish_flag"), QStringLiteral("3")),
         ProjectBuilder(db, QStringLiteral("Q'1")).name(QStringLiteral("Bob's")),
         ContextBuilder(db, QStringLiteral("c1")).subject(QStringLiteral("Home")),
         ContextBuilder(db, QStringLiteral("c2")).subject(QStringLiteral("Errands")),

@@ -104,24 +104,26 @@ void ProjectListModelTest::lanesFollowTheManualOrderAfterTheBacklog()
     TestDatabase database;
     QVERIFY2(database.isValid(), qPrintable(database.errorText()));
     QString error;
-    QVERIFY2(runProjectlistmodel(database.db(),
-                 {"insert into aikanbanstreams (uid, ASSOC_TYPE, ASSOC_TARGET, deleted_flag) values ('Unsorted', 'P', 'P', 0)",
-                  "insert into aikanbanstreams (uid, ASSOC_TYPE, ASSOC_TARGET) values ('Second', 'P', 'P')",
-                  "insert into aikanbanstreams (uid, ASSOC_TYPE, ASSOC_TARGET) values ('First', 'P', 'P')",
-                  "insert into aikanbanstreams (uid, ASSOC_TYPE, ASSOC_TARGET, deleted_flag) values ('Gone', 'P', 'P', 1)",
-                  "insert into aikanbanstreams (uid, ASSOC_TYPE, ASSOC_TARGET) values ('Elsewhere', 'P', 'Q')",
-                  "insert into aikanbanstreams (uid, ASSOC_TYPE, ASSOC_TARGET) values ('Of a context', 'C', 'P')",
-                  "insert into aikanbanstreamsorting (ASSOC_TYPE, ASSOC_TARGET, aikanbanstreams_uid, sorting) "
-                  "values ('L', 'P', 'Second', 20)",
-                  "insert into aikanbanstreamsorting (ASSOC_TYPE, ASSOC_TARGET, aikanbanstreams_uid, sorting) "
-                  "values ('L', 'P', 'First', 10)",
-                  // A sort row of another project does not count, and a second one of a lane lists it once.
-                  "insert into aikanbanstreamsorting (ASSOC_TYPE, ASSOC_TARGET, aikanbanstreams_uid, sorting) "
-                  "values ('L', 'Q', 'Unsorted', 1)",
-                  "insert into aikanbanstreamsorting (ASSOC_TYPE, ASSOC_TARGET, aikanbanstreams_uid, sorting) "
-                  "values ('L', 'P', 'First', 30)"},
-                 &error),
-             qPrintable(error));
+    QVERIFY2(
+        runProjectlistmodel(
+            database.db(),
+            {"insert into aikanbanstreams (uid, ASSOC_TYPE, ASSOC_TARGET, deleted_flag) values ('Unsorted', 'P', 'P', 0)",
+             "insert into aikanbanstreams (uid, ASSOC_TYPE, ASSOC_TARGET) values ('Second', 'P', 'P')",
+             "insert into aikanbanstreams (uid, ASSOC_TYPE, ASSOC_TARGET) values ('First', 'P', 'P')",
+             "insert into aikanbanstreams (uid, ASSOC_TYPE, ASSOC_TARGET, deleted_flag) values ('Gone', 'P', 'P', 1)",
+             "insert into aikanbanstreams (uid, ASSOC_TYPE, ASSOC_TARGET) values ('Elsewhere', 'P', 'Q')",
+             "insert into aikanbanstreams (uid, ASSOC_TYPE, ASSOC_TARGET) values ('Of a context', 'C', 'P')",
+             "insert into aikanbanstreamsorting (ASSOC_TYPE, ASSOC_TARGET, aikanbanstreams_uid, sorting) "
+             "values ('L', 'P', 'Second', 20)",
+             "insert into aikanbanstreamsorting (ASSOC_TYPE, ASSOC_TARGET, aikanbanstreams_uid, sorting) "
+             "values ('L', 'P', 'First', 10)",
+             // A sort row of another project does not count, and a second one of a lane lists it once.
+             "insert into aikanbanstreamsorting (ASSOC_TYPE, ASSOC_TARGET, aikanbanstreams_uid, sorting) "
+             "values ('L', 'Q', 'Unsorted', 1)",
+             "insert into aikanbanstreamsorting (ASSOC_TYPE, ASSOC_TARGET, aikanbanstreams_uid, sorting) "
+             "values ('L', 'P', 'First', 30)"},
+            &error),
+        qPrintable(error));
     ProjectListModel model(database.db(), QString(), QString(), 0, 0, ProjectListModel::ProjectsModel);
     QCOMPARE(model.getSwimLaneUIDListForProjectUID(QStringLiteral("P"), database.db()),
              (QStringList{kBacklog, "First", "Second", "Unsorted"}));
@@ -139,9 +141,10 @@ void ProjectListModelTest::withoutLaneTablesOnlyTheBacklogIsListed()
 
     // Lanes of the oldest layout belong to no project.
     QString error;
-    QVERIFY2(runProjectlistmodel(database.db(), {"create table aikanbanstreams (id integer, uid varchar(200), name varchar(255))",
-                                 "insert into aikanbanstreams (uid, name) values ('L', 'Lane')"},
-                 &error),
+    QVERIFY2(runProjectlistmodel(database.db(),
+                                 {"create table aikanbanstreams (id integer, uid varchar(200), name varchar(255))",
+                                  "insert into aikanbanstreams (uid, name) values ('L', 'Lane')"},
+                                 &error),
              qPrintable(error));
     QCOMPARE(model.getSwimLaneUIDListForProjectUID(QStringLiteral("P"), database.db()), QStringList{kBacklog});
 }

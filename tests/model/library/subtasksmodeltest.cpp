@@ -26,27 +26,24 @@ namespace {
 bool insertTasks(QSqlDatabase db, QString *error)
 {
     const QString done = QStringLiteral("2024-01-01 10:00:00 +0000");
-    QList<RowBuilder> rows{TaskBuilder(db, QStringLiteral("task")),
-                           TaskBuilder(db, QStringLiteral("other")),
-                           TaskBuilder(db, QStringLiteral("B")).parent(QStringLiteral("task")).completed(done),
-                           TaskBuilder(db, QStringLiteral("A")).parent(QStringLiteral("task")).flagged(3),
-                           TaskBuilder(db, QStringLiteral("A1")).parent(QStringLiteral("A")),
-                           TaskBuilder(db, QStringLiteral("A1a")).parent(QStringLiteral("A1")),
-                           TaskBuilder(db, QStringLiteral("Bc")).parent(QStringLiteral("B")),
-                           TaskBuilder(db, QStringLiteral("c")).parent(QStringLiteral("task")),
-                           TaskBuilder(db, QStringLiteral("D")).parent(QStringLiteral("task")).deleted(),
-                           TaskBuilder(db, QStringLiteral("Dc")).parent(QStringLiteral("D")),
-                           TaskBuilder(db, QStringLiteral("E"))
-                               .parent(QStringLiteral("task"))
-                               .completed(QString(QLatin1String(""))),
-                           TaskBuilder(db, QStringLiteral("Bob's")).parent(QStringLiteral("task")),
-                           TaskBuilder(db, QStringLiteral("ring")),
-                           TaskBuilder(db, QStringLiteral("Loop1")).parent(QStringLiteral("ring")),
-                           TaskBuilder(db, QStringLiteral("Loop2")).parent(QStringLiteral("Loop1")),
-                           TaskBuilder(db, QStringLiteral("ring")).name(QStringLiteral("ring again"))
-                               .parent(QStringLiteral("Loop2")),
-                           TaskBuilder(db, QStringLiteral("Loop1")).name(QStringLiteral("Loop1 again"))
-                               .parent(QStringLiteral("Loop2"))};
+    QList<RowBuilder> rows{
+        TaskBuilder(db, QStringLiteral("task")),
+        TaskBuilder(db, QStringLiteral("other")),
+        TaskBuilder(db, QStringLiteral("B")).parent(QStringLiteral("task")).completed(done),
+        TaskBuilder(db, QStringLiteral("A")).parent(QStringLiteral("task")).flagged(3),
+        TaskBuilder(db, QStringLiteral("A1")).parent(QStringLiteral("A")),
+        TaskBuilder(db, QStringLiteral("A1a")).parent(QStringLiteral("A1")),
+        TaskBuilder(db, QStringLiteral("Bc")).parent(QStringLiteral("B")),
+        TaskBuilder(db, QStringLiteral("c")).parent(QStringLiteral("task")),
+        TaskBuilder(db, QStringLiteral("D")).parent(QStringLiteral("task")).deleted(),
+        TaskBuilder(db, QStringLiteral("Dc")).parent(QStringLiteral("D")),
+        TaskBuilder(db, QStringLiteral("E")).parent(QStringLiteral("task")).completed(QString(QLatin1String(""))),
+        TaskBuilder(db, QStringLiteral("Bob's")).parent(QStringLiteral("task")),
+        TaskBuilder(db, QStringLiteral("ring")),
+        TaskBuilder(db, QStringLiteral("Loop1")).parent(QStringLiteral("ring")),
+        TaskBuilder(db, QStringLiteral("Loop2")).parent(QStringLiteral("Loop1")),
+        TaskBuilder(db, QStringLiteral("ring")).name(QStringLiteral("ring again")).parent(QStringLiteral("Loop2")),
+        TaskBuilder(db, QStringLiteral("Loop1")).name(QStringLiteral("Loop1 again")).parent(QStringLiteral("Loop2"))};
     for (RowBuilder &row : rows) {
         if (!row.insert()) {
             *error = row.lastError();

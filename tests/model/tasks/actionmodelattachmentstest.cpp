@@ -291,19 +291,34 @@ void ActionModelAttachmentsTest::linkAttachmentsAreStoredAsGiven()
 void ActionModelAttachmentsTest::countsAndListsOfATask()
 {
     QSqlDatabase db = m_database->db();
-    QVERIFY(AttachmentBuilder(db, QStringLiteral("A1")).task(QStringLiteral("T1"))
-                .type(QStringLiteral("FILE")).link(QStringLiteral("Report.pdf"))
-                .contents("pdf").insert());
-    QVERIFY(AttachmentBuilder(db, QStringLiteral("A2")).task(QStringLiteral("T1"))
-                .type(QStringLiteral("URL")).link(QStringLiteral("Web page")).insert());
-    QVERIFY(AttachmentBuilder(db, QStringLiteral("A3")).task(QStringLiteral("T1"))
-                .type(QStringLiteral("Thumbnail")).link(QStringLiteral("Thumbnail"))
-                .contents(png(4, 4)).insert());
-    QVERIFY(AttachmentBuilder(db, QStringLiteral("A4")).task(QStringLiteral("T1"))
-                .type(QStringLiteral("PictureMemo")).link(QStringLiteral("Image"))
-                .contents(png(4, 4)).insert());
-    QVERIFY(AttachmentBuilder(db, QStringLiteral("B1")).task(QStringLiteral("T2"))
-                .type(QStringLiteral("FILE")).link(QStringLiteral("other.txt")).insert());
+    QVERIFY(AttachmentBuilder(db, QStringLiteral("A1"))
+                .task(QStringLiteral("T1"))
+                .type(QStringLiteral("FILE"))
+                .link(QStringLiteral("Report.pdf"))
+                .contents("pdf")
+                .insert());
+    QVERIFY(AttachmentBuilder(db, QStringLiteral("A2"))
+                .task(QStringLiteral("T1"))
+                .type(QStringLiteral("URL"))
+                .link(QStringLiteral("Web page"))
+                .insert());
+    QVERIFY(AttachmentBuilder(db, QStringLiteral("A3"))
+                .task(QStringLiteral("T1"))
+                .type(QStringLiteral("Thumbnail"))
+                .link(QStringLiteral("Thumbnail"))
+                .contents(png(4, 4))
+                .insert());
+    QVERIFY(AttachmentBuilder(db, QStringLiteral("A4"))
+                .task(QStringLiteral("T1"))
+                .type(QStringLiteral("PictureMemo"))
+                .link(QStringLiteral("Image"))
+                .contents(png(4, 4))
+                .insert());
+    QVERIFY(AttachmentBuilder(db, QStringLiteral("B1"))
+                .task(QStringLiteral("T2"))
+                .type(QStringLiteral("FILE"))
+                .link(QStringLiteral("other.txt"))
+                .insert());
 
     auto m = model();
     QCOMPARE(m->getAttachmentCountForUID(QStringLiteral("T1"), false), 3);
@@ -365,8 +380,11 @@ void ActionModelAttachmentsTest::entriesByKindAndLink()
     QFETCH(QString, name);
     QFETCH(QString, icon);
 
-    QVERIFY(AttachmentBuilder(m_database->db(), QStringLiteral("A1")).task(QStringLiteral("T1"))
-                .type(attType).link(link).insert());
+    QVERIFY(AttachmentBuilder(m_database->db(), QStringLiteral("A1"))
+                .task(QStringLiteral("T1"))
+                .type(attType)
+                .link(link)
+                .insert());
     auto m = model();
     QObject owner;
     const QList<QObject *> entries =
@@ -384,8 +402,11 @@ void ActionModelAttachmentsTest::entriesByKindAndLink()
 
 void ActionModelAttachmentsTest::entriesOwnershipAndIconScale()
 {
-    QVERIFY(AttachmentBuilder(m_database->db(), QStringLiteral("A1")).task(QStringLiteral("T1"))
-                .type(QStringLiteral("Thumbnail")).link(QStringLiteral("Thumbnail")).insert());
+    QVERIFY(AttachmentBuilder(m_database->db(), QStringLiteral("A1"))
+                .task(QStringLiteral("T1"))
+                .type(QStringLiteral("Thumbnail"))
+                .link(QStringLiteral("Thumbnail"))
+                .insert());
     auto m = model();
 
     // Without a parent the caller owns the entries.
@@ -427,8 +448,11 @@ void ActionModelAttachmentsTest::iconScaleHandedInWinsOverTheSetting()
 {
     QFETCH(double, scale);
     QFETCH(QString, suffix);
-    QVERIFY(AttachmentBuilder(m_database->db(), QStringLiteral("A1")).task(QStringLiteral("T1"))
-                .type(QStringLiteral("Thumbnail")).link(QStringLiteral("Thumbnail")).insert());
+    QVERIFY(AttachmentBuilder(m_database->db(), QStringLiteral("A1"))
+                .task(QStringLiteral("T1"))
+                .type(QStringLiteral("Thumbnail"))
+                .link(QStringLiteral("Thumbnail"))
+                .insert());
     QSettings settings;
     settings.setValue(QStringLiteral("appUIScaleFactorSource"), 1);
     settings.setValue(QStringLiteral("appUIScaleFactor"), 2);
@@ -453,10 +477,17 @@ void ActionModelAttachmentsTest::iconScaleHandedInWinsOverTheSetting()
 void ActionModelAttachmentsTest::lookupsByAttachmentUID()
 {
     QSqlDatabase db = m_database->db();
-    QVERIFY(AttachmentBuilder(db, QStringLiteral("A1")).task(QStringLiteral("T1"))
-                .type(QStringLiteral("FILE")).link(QStringLiteral("a.pdf")).contents("pdf").insert());
-    QVERIFY(AttachmentBuilder(db, QStringLiteral("A'2")).task(QStringLiteral("T1"))
-                .type(QStringLiteral("URL")).link(QStringLiteral("https://x")).insert());
+    QVERIFY(AttachmentBuilder(db, QStringLiteral("A1"))
+                .task(QStringLiteral("T1"))
+                .type(QStringLiteral("FILE"))
+                .link(QStringLiteral("a.pdf"))
+                .contents("pdf")
+                .insert());
+    QVERIFY(AttachmentBuilder(db, QStringLiteral("A'2"))
+                .task(QStringLiteral("T1"))
+                .type(QStringLiteral("URL"))
+                .link(QStringLiteral("https://x"))
+                .insert());
 
     auto m = model();
     QCOMPARE(m->getAttachmentLinkForUID(QStringLiteral("A1")), QStringLiteral("a.pdf"));
@@ -475,19 +506,34 @@ void ActionModelAttachmentsTest::storedPicturesDecodeFromTheFirstUsableRow()
     QSqlDatabase db = m_database->db();
     // Rows as peers may send them: no contents, text that is no picture,
     // then two pictures.
-    QVERIFY(AttachmentBuilder(db, QStringLiteral("N")).task(QStringLiteral("T1"))
-                .type(QStringLiteral("Thumbnail")).rawContents(QVariant(QVariant::String)).insert());
-    QVERIFY(AttachmentBuilder(db, QStringLiteral("G")).task(QStringLiteral("T1"))
-                .type(QStringLiteral("Thumbnail")).rawContents(QStringLiteral("%%%not base64")).insert());
-    QVERIFY(AttachmentBuilder(db, QStringLiteral("P1")).task(QStringLiteral("T1"))
-                .type(QStringLiteral("Thumbnail")).contents(png(7, 3)).insert());
-    QVERIFY(AttachmentBuilder(db, QStringLiteral("P2")).task(QStringLiteral("T1"))
-                .type(QStringLiteral("Thumbnail")).contents(png(9, 9)).insert());
+    QVERIFY(AttachmentBuilder(db, QStringLiteral("N"))
+                .task(QStringLiteral("T1"))
+                .type(QStringLiteral("Thumbnail"))
+                .rawContents(QVariant(QVariant::String))
+                .insert());
+    QVERIFY(AttachmentBuilder(db, QStringLiteral("G"))
+                .task(QStringLiteral("T1"))
+                .type(QStringLiteral("Thumbnail"))
+                .rawContents(QStringLiteral("%%%not base64"))
+                .insert());
+    QVERIFY(AttachmentBuilder(db, QStringLiteral("P1"))
+                .task(QStringLiteral("T1"))
+                .type(QStringLiteral("Thumbnail"))
+                .contents(png(7, 3))
+                .insert());
+    QVERIFY(AttachmentBuilder(db, QStringLiteral("P2"))
+                .task(QStringLiteral("T1"))
+                .type(QStringLiteral("Thumbnail"))
+                .contents(png(9, 9))
+                .insert());
     // Characters outside the alphabet (a line break) are skipped.
     QString wrapped = QString::fromLatin1(png(5, 6).toBase64());
     wrapped.insert(20, QLatin1Char('\n'));
-    QVERIFY(AttachmentBuilder(db, QStringLiteral("W")).task(QStringLiteral("T2"))
-                .type(QStringLiteral("PictureMemo")).rawContents(wrapped).insert());
+    QVERIFY(AttachmentBuilder(db, QStringLiteral("W"))
+                .task(QStringLiteral("T2"))
+                .type(QStringLiteral("PictureMemo"))
+                .rawContents(wrapped)
+                .insert());
 
     auto m = model();
     QCOMPARE(m->getThumbnailForTaskUID(QStringLiteral("T1")).size(), QSize(7, 3));
@@ -504,12 +550,20 @@ void ActionModelAttachmentsTest::removingThumbnailsLogsEachRow()
 {
     QSqlDatabase db = m_database->db();
     for (const QString &uid : {QStringLiteral("TH1"), QStringLiteral("TH2")})
-        QVERIFY(AttachmentBuilder(db, uid).task(QStringLiteral("T1"))
-                    .type(QStringLiteral("Thumbnail")).link(QStringLiteral("Thumbnail")).insert());
-    QVERIFY(AttachmentBuilder(db, QStringLiteral("F1")).task(QStringLiteral("T1"))
-                .type(QStringLiteral("FILE")).link(QStringLiteral("a.pdf")).insert());
-    QVERIFY(AttachmentBuilder(db, QStringLiteral("TH3")).task(QStringLiteral("T2"))
-                .type(QStringLiteral("Thumbnail")).insert());
+        QVERIFY(AttachmentBuilder(db, uid)
+                    .task(QStringLiteral("T1"))
+                    .type(QStringLiteral("Thumbnail"))
+                    .link(QStringLiteral("Thumbnail"))
+                    .insert());
+    QVERIFY(AttachmentBuilder(db, QStringLiteral("F1"))
+                .task(QStringLiteral("T1"))
+                .type(QStringLiteral("FILE"))
+                .link(QStringLiteral("a.pdf"))
+                .insert());
+    QVERIFY(AttachmentBuilder(db, QStringLiteral("TH3"))
+                .task(QStringLiteral("T2"))
+                .type(QStringLiteral("Thumbnail"))
+                .insert());
 
     auto m = model();
     QVERIFY(m->removeThumbnailForTaskUID(QStringLiteral("T1")));
@@ -538,8 +592,11 @@ void ActionModelAttachmentsTest::removingAMissingRowStillSyncsTheDeletion()
 void ActionModelAttachmentsTest::aRemovalWhoseLogFailsRemovesNothing()
 {
     QSqlDatabase db = m_database->db();
-    QVERIFY(AttachmentBuilder(db, QStringLiteral("F1")).task(QStringLiteral("T1"))
-                .type(QStringLiteral("FILE")).link(QStringLiteral("a.pdf")).insert());
+    QVERIFY(AttachmentBuilder(db, QStringLiteral("F1"))
+                .task(QStringLiteral("T1"))
+                .type(QStringLiteral("FILE"))
+                .link(QStringLiteral("a.pdf"))
+                .insert());
     XAPrivateCloudSyncController controller(nullptr, db);
     auto m = model();
     m->setPrivateCloudSyncController(&controller);

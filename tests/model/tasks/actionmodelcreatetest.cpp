@@ -97,23 +97,34 @@ void ActionModelCreateTest::init()
             error = row.lastError();
     };
     // W gives new tasks its values, V lets children inherit, N gives nothing.
-    add(ProjectBuilder(db(), QStringLiteral("W")).with(QStringLiteral("task_type"), 1)
-            .with(QStringLiteral("task_priority"), 2).with(QStringLiteral("protectionlevel"), 1)
+    add(ProjectBuilder(db(), QStringLiteral("W"))
+            .with(QStringLiteral("task_type"), 1)
+            .with(QStringLiteral("task_priority"), 2)
+            .with(QStringLiteral("protectionlevel"), 1)
             .with(QStringLiteral("defaults_behaviour"), 2));
-    add(ProjectBuilder(db(), QStringLiteral("V")).with(QStringLiteral("defaults_behaviour"), 1)
+    add(ProjectBuilder(db(), QStringLiteral("V"))
+            .with(QStringLiteral("defaults_behaviour"), 1)
             .with(QStringLiteral("task_type"), 1));
-    add(ProjectBuilder(db(), QStringLiteral("N")).with(QStringLiteral("task_type"), 1)
+    add(ProjectBuilder(db(), QStringLiteral("N"))
+            .with(QStringLiteral("task_type"), 1)
             .with(QStringLiteral("task_priority"), 2));
     add(ContextLinkBuilder::forProject(db(), QStringLiteral("WL1"), QStringLiteral("W"),
                                        QStringLiteral("Desk")));
     add(TaskBuilder(db(), QStringLiteral("W1")).name(QStringLiteral("a")).project(QStringLiteral("W")));
     add(TaskBuilder(db(), QStringLiteral("W2")).name(QStringLiteral("b")).project(QStringLiteral("W")));
     add(TaskBuilder(db(), QStringLiteral("W2a")).project(QStringLiteral("W")).parent(QStringLiteral("W2")));
-    add(TaskBuilder(db(), QStringLiteral("W3")).name(QStringLiteral("c")).project(QStringLiteral("W"))
+    add(TaskBuilder(db(), QStringLiteral("W3"))
+            .name(QStringLiteral("c"))
+            .project(QStringLiteral("W"))
             .completed(QStringLiteral("2024-03-01 10:00:00 +0000")));
-    add(TaskBuilder(db(), QStringLiteral("VP")).project(QStringLiteral("V")).taskType(2).priority(3)
-            .protection(1).flagged(3));
-    add(TaskBuilder(db(), QStringLiteral("VC")).project(QStringLiteral("V"))
+    add(TaskBuilder(db(), QStringLiteral("VP"))
+            .project(QStringLiteral("V"))
+            .taskType(2)
+            .priority(3)
+            .protection(1)
+            .flagged(3));
+    add(TaskBuilder(db(), QStringLiteral("VC"))
+            .project(QStringLiteral("V"))
             .completed(QStringLiteral("2024-03-02 10:00:00 +0000")));
     add(ContextLinkBuilder::forTask(db(), QStringLiteral("VL1"), QStringLiteral("VP"), QStringLiteral("Carl")));
     add(ContextLinkBuilder::forTask(db(), QStringLiteral("VL2"), QStringLiteral("VP"), QStringLiteral("Bob"))
@@ -160,9 +171,12 @@ WatchedModel ActionModelCreateTest::shownTree(const QString &view)
         watched.model = loadModel(db(), params);
     } else {
         // The occurrence of RTa, NA1, then Repeat Templates {RTa}.
-        add(TaskBuilder(db(), QStringLiteral("RTa")).project(QStringLiteral("P"))
-                .start(QStringLiteral("2024-03-06 09:00:00 +0000")).repeat(QStringLiteral("d01")));
-        add(TaskBuilder(db(), QStringLiteral("NA1")).project(QStringLiteral("P"))
+        add(TaskBuilder(db(), QStringLiteral("RTa"))
+                .project(QStringLiteral("P"))
+                .start(QStringLiteral("2024-03-06 09:00:00 +0000"))
+                .repeat(QStringLiteral("d01")));
+        add(TaskBuilder(db(), QStringLiteral("NA1"))
+                .project(QStringLiteral("P"))
                 .review(QStringLiteral("2024-03-06 15:00:00 +0000")));
         TaskViewParameters params = testView(view);
         params.fromDate = QDateTime(QDate(2024, 3, 6), QTime(0, 0), Qt::UTC);
@@ -401,9 +415,9 @@ void ActionModelCreateTest::siblingInAContextView()
                QStringLiteral("T2"), QStringLiteral("P"));
     WatchedModel m{std::move(model), nullptr};
     watch(m);
-    const QModelIndex index = target.isEmpty()
-        ? QModelIndex()
-        : (target == QLatin1String("Work") ? m->index(1, 0) : m->indexForUID(target, QString()));
+    const QModelIndex index =
+        target.isEmpty() ? QModelIndex()
+                         : (target == QLatin1String("Work") ? m->index(1, 0) : m->indexForUID(target, QString()));
 
     const QString uid = m->appendRowAsSibling(-1, index, -1, QStringLiteral("x"), QString(), QString(),
                                               QString(), addToCurrentView);
@@ -550,33 +564,44 @@ void ActionModelCreateTest::failedInsertsReturnNothing()
     QCOMPARE(about.size(), 0);
     QCOMPARE(layout.size(), 0);
     QCOMPARE(changeLogRows(db()), 0);
-    QCOMPARE(RowBuilder::countRows(db(), QStringLiteral("aiitemcontext"), QStringLiteral("itemuid not like 'T%'")
-                                   + QStringLiteral(" and itemuid not like 'V%'")),
-             0);
+    QCOMPARE(
+        RowBuilder::countRows(db(), QStringLiteral("aiitemcontext"),
+                              QStringLiteral("itemuid not like 'T%'") + QStringLiteral(" and itemuid not like 'V%'")),
+        0);
 }
 
 // ---- Duplicates and tasks filed into a project --------------------------------------------
 
 void ActionModelCreateTest::duplicateCopiesLinksAndAttachments()
 {
-    QVERIFY(TaskBuilder(db(), QStringLiteral("W1a")).name(QStringLiteral("Ask Bob's help"))
-                .project(QStringLiteral("W")).parent(QStringLiteral("W1"))
-                .start(QStringLiteral("2024-03-07 09:00:00 +0000")).due(QStringLiteral("2024-03-09 09:00:00 +0000"))
-                .comment(QString(QLatin1String(""))).priority(2).lane(QStringLiteral("L1"))
-                .with(QStringLiteral("progresspercent"), 40).insert());
+    QVERIFY(TaskBuilder(db(), QStringLiteral("W1a"))
+                .name(QStringLiteral("Ask Bob's help"))
+                .project(QStringLiteral("W"))
+                .parent(QStringLiteral("W1"))
+                .start(QStringLiteral("2024-03-07 09:00:00 +0000"))
+                .due(QStringLiteral("2024-03-09 09:00:00 +0000"))
+                .comment(QString(QLatin1String("")))
+                .priority(2)
+                .lane(QStringLiteral("L1"))
+                .with(QStringLiteral("progresspercent"), 40)
+                .insert());
     QVERIFY(TaskBuilder(db(), QStringLiteral("W1b")).project(QStringLiteral("W")).parent(QStringLiteral("W1")).insert());
     QVERIFY(ContextLinkBuilder::forTask(db(), QStringLiteral("DL1"), QStringLiteral("W1a"), QStringLiteral("Carl")).insert());
     QVERIFY(ContextLinkBuilder::forTask(db(), QStringLiteral("DL2"), QStringLiteral("W1a"), QStringLiteral("Bob"))
                 .type(QStringLiteral("R")).insert());
     RowBuilder file(db(), QStringLiteral("aiattachments"));
-    file.set(QStringLiteral("uid"), QStringLiteral("AT1")).set(QStringLiteral("itemuid"), QStringLiteral("W1a"))
-        .set(QStringLiteral("link"), QStringLiteral("notes.txt")).set(QStringLiteral("att_type"), QStringLiteral("FILE"))
+    file.set(QStringLiteral("uid"), QStringLiteral("AT1"))
+        .set(QStringLiteral("itemuid"), QStringLiteral("W1a"))
+        .set(QStringLiteral("link"), QStringLiteral("notes.txt"))
+        .set(QStringLiteral("att_type"), QStringLiteral("FILE"))
         .set(QStringLiteral("attachment"), QStringLiteral("aGVsbG8="));
     QVERIFY(file.insert());
     RowBuilder link(db(), QStringLiteral("aiattachments"));
-    link.set(QStringLiteral("uid"), QStringLiteral("AT2")).set(QStringLiteral("itemuid"), QStringLiteral("W1a"))
+    link.set(QStringLiteral("uid"), QStringLiteral("AT2"))
+        .set(QStringLiteral("itemuid"), QStringLiteral("W1a"))
         .set(QStringLiteral("link"), QStringLiteral("https://example.org/it's"))
-        .set(QStringLiteral("att_type"), QStringLiteral("URL")).set(QStringLiteral("rating"), 4);
+        .set(QStringLiteral("att_type"), QStringLiteral("URL"))
+        .set(QStringLiteral("rating"), 4);
     QVERIFY(link.insert());
 
     WatchedModel m = watchedModel(db(), QStringLiteral("W"), 0);
@@ -636,8 +661,11 @@ void ActionModelCreateTest::duplicateCopiesLinksAndAttachments()
 
 void ActionModelCreateTest::duplicateWithoutTargetAppends()
 {
-    QVERIFY(TaskBuilder(db(), QStringLiteral("WX")).project(QStringLiteral("W"))
-                .completed(QStringLiteral("2024-03-01 10:00:00 +0000")).deleted().insert());
+    QVERIFY(TaskBuilder(db(), QStringLiteral("WX"))
+                .project(QStringLiteral("W"))
+                .completed(QStringLiteral("2024-03-01 10:00:00 +0000"))
+                .deleted()
+                .insert());
     WatchedModel m = watchedModel(db(), QStringLiteral("W"), 0);
     QSignalSpy layout(m.model.get(), &ActionModel::layoutChanged);
     const QString uid = m->appendRowAsSiblingUsingTemplate(-1, QModelIndex(), QStringLiteral("WX"));
@@ -849,13 +877,21 @@ void ActionModelCreateTest::materialiseAnOccurrence()
     QFETCH(int, column);
     QFETCH(QString, occurrence);
 
-    QVERIFY(TaskBuilder(db(), QStringLiteral("RT")).name(QStringLiteral("Bin's day")).project(QStringLiteral("S"))
-                .repeat(QStringLiteral("w01:0000010")).start(QStringLiteral("2024-03-01 07:00:00 +0000"))
-                .due(QStringLiteral("2024-03-01 08:00:00 +0000")).review(QStringLiteral("2024-03-02 07:00:00 +0000"))
-                .priority(2).duration(20).comment(QStringLiteral("out by 7"))
+    QVERIFY(TaskBuilder(db(), QStringLiteral("RT"))
+                .name(QStringLiteral("Bin's day"))
+                .project(QStringLiteral("S"))
+                .repeat(QStringLiteral("w01:0000010"))
+                .start(QStringLiteral("2024-03-01 07:00:00 +0000"))
+                .due(QStringLiteral("2024-03-01 08:00:00 +0000"))
+                .review(QStringLiteral("2024-03-02 07:00:00 +0000"))
+                .priority(2)
+                .duration(20)
+                .comment(QStringLiteral("out by 7"))
                 .with(QStringLiteral("informonprogress"), QStringLiteral("team-7"))
-                .with(QStringLiteral("progresspercent"), 30).lane(QStringLiteral("L1"))
-                .with(QStringLiteral("super_uid"), QStringLiteral("T2")).insert());
+                .with(QStringLiteral("progresspercent"), 30)
+                .lane(QStringLiteral("L1"))
+                .with(QStringLiteral("super_uid"), QStringLiteral("T2"))
+                .insert());
     int n = 0;
     for (const QString &type : {QString(), QStringLiteral("R"), QStringLiteral("A"), QStringLiteral("C"),
                                 QStringLiteral("I"), QStringLiteral("X")}) {

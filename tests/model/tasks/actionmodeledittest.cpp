@@ -241,8 +241,11 @@ void ActionModelEditTest::setDataRefuses()
 
 void ActionModelEditTest::setDataFollowsShownOccurrences()
 {
-    QVERIFY(TaskBuilder(db(), QStringLiteral("R1")).name(QStringLiteral("Water"))
-                .project(QStringLiteral("P")).repeat(QStringLiteral("d01")).insert());
+    QVERIFY(TaskBuilder(db(), QStringLiteral("R1"))
+                .name(QStringLiteral("Water"))
+                .project(QStringLiteral("P"))
+                .repeat(QStringLiteral("d01"))
+                .insert());
     auto model = makeModel(db(), QStringLiteral("P"), 0);
     // Two shown occurrences of R1 and an instance made from it earlier.
     const QList<QVariant> record = model->loadItemByUID(QStringLiteral("R1"));
@@ -601,8 +604,8 @@ void ActionModelEditTest::removeRowsTrashesAndTakesOut()
     QFETCH(QStringList, trashed);
     QFETCH(QStringList, remaining);
 
-    QVERIFY(TaskBuilder(db(), QStringLiteral("R1")).project(QStringLiteral("Q"))
-                .repeat(QStringLiteral("d01")).insert());
+    QVERIFY(
+        TaskBuilder(db(), QStringLiteral("R1")).project(QStringLiteral("Q")).repeat(QStringLiteral("d01")).insert());
     auto model = projectViewOfP();
     // An occurrence row on top, as the review lists show one.
     QList<QVariant> occurrence = model->loadItemByUID(QStringLiteral("R1"));

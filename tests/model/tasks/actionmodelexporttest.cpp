@@ -209,9 +209,12 @@ void ActionModelExportTest::contentsAreTheDecodedBytes()
 {
     const QByteArray sound("\x00\x01" "caff" "\xff\xfe", 8);
     QVERIFY(addRow(QStringLiteral("V"), QStringLiteral("VoiceMemo"), QStringLiteral("rec"), sound));
-    QVERIFY(AttachmentBuilder(m_database->db(), QStringLiteral("N")).task(QStringLiteral("T1"))
-                .type(QStringLiteral("FILE")).link(QStringLiteral("empty.bin"))
-                .rawContents(QVariant(QVariant::String)).insert());
+    QVERIFY(AttachmentBuilder(m_database->db(), QStringLiteral("N"))
+                .task(QStringLiteral("T1"))
+                .type(QStringLiteral("FILE"))
+                .link(QStringLiteral("empty.bin"))
+                .rawContents(QVariant(QVariant::String))
+                .insert());
 
     auto m = model();
     const QString voice = m->saveAttachmentToFolderForUID(QStringLiteral("V"), m_folder, true);

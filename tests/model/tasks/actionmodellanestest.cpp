@@ -195,9 +195,12 @@ void ActionModelLanesTest::cardAddedToTheBacklogStoresNoLane()
 void ActionModelLanesTest::newCardTakesTheProjectDefaults()
 {
     QSqlDatabase db = m_database->db();
-    QVERIFY(ProjectBuilder(db, QStringLiteral("D")).with(QStringLiteral("defaults_behaviour"), 2)
-                .with(QStringLiteral("task_type"), 2).with(QStringLiteral("task_priority"), 3)
-                .with(QStringLiteral("protectionlevel"), 1).insert());
+    QVERIFY(ProjectBuilder(db, QStringLiteral("D"))
+                .with(QStringLiteral("defaults_behaviour"), 2)
+                .with(QStringLiteral("task_type"), 2)
+                .with(QStringLiteral("task_priority"), 3)
+                .with(QStringLiteral("protectionlevel"), 1)
+                .insert());
     QVERIFY(TaskBuilder(db, QStringLiteral("parent")).project(QStringLiteral("D")).insert());
     QVERIFY(LaneBuilder(db, QStringLiteral("L"), QStringLiteral("D")).insert());
 

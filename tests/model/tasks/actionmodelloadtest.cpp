@@ -130,12 +130,18 @@ void ActionModelLoadTest::populateProjectFixture()
     add(ProjectBuilder(db, QStringLiteral("Q")).name(QStringLiteral("Quarter")).parent(QStringLiteral("P")));
     add(ProjectBuilder(db, QStringLiteral("R")).name(QStringLiteral("Roof")).parent(QStringLiteral("Q")));
     add(TaskBuilder(db, QStringLiteral("T1")).name(QStringLiteral("Alpha")).project(QStringLiteral("P")));
-    add(TaskBuilder(db, QStringLiteral("T1a")).name(QStringLiteral("Alpha one")).project(QStringLiteral("P"))
+    add(TaskBuilder(db, QStringLiteral("T1a"))
+            .name(QStringLiteral("Alpha one"))
+            .project(QStringLiteral("P"))
             .parent(QStringLiteral("T1")));
-    add(TaskBuilder(db, QStringLiteral("T1b")).name(QStringLiteral("Alpha two")).project(QStringLiteral("P"))
+    add(TaskBuilder(db, QStringLiteral("T1b"))
+            .name(QStringLiteral("Alpha two"))
+            .project(QStringLiteral("P"))
             .parent(QStringLiteral("T1")));
-    add(TaskBuilder(db, QStringLiteral("T1b1")).name(QStringLiteral("Alpha two deep"))
-            .project(QStringLiteral("P")).parent(QStringLiteral("T1b")));
+    add(TaskBuilder(db, QStringLiteral("T1b1"))
+            .name(QStringLiteral("Alpha two deep"))
+            .project(QStringLiteral("P"))
+            .parent(QStringLiteral("T1b")));
     add(TaskBuilder(db, QStringLiteral("T2")).name(QStringLiteral("Beta")).project(QStringLiteral("P")));
     for (int n = 1; n <= 16; ++n)
         add(TaskBuilder(db, QStringLiteral("C%1").arg(n, 2, 10, QLatin1Char('0')))
@@ -143,9 +149,14 @@ void ActionModelLoadTest::populateProjectFixture()
     add(TaskBuilder(db, QStringLiteral("Q1")).name(QStringLiteral("Quest")).project(QStringLiteral("Q")));
     add(TaskBuilder(db, QStringLiteral("QC")).project(QStringLiteral("Q")).completed(day(20)));
     add(TaskBuilder(db, QStringLiteral("R1")).name(QStringLiteral("Rest")).project(QStringLiteral("R")));
-    add(TaskBuilder(db, QStringLiteral("CA")).name(QStringLiteral("Cycle A")).project(QStringLiteral("P"))
-            .parent(QStringLiteral("CB")).review(localSql(kWednesday, 9)));
-    add(TaskBuilder(db, QStringLiteral("CB")).name(QStringLiteral("Cycle B")).project(QStringLiteral("P"))
+    add(TaskBuilder(db, QStringLiteral("CA"))
+            .name(QStringLiteral("Cycle A"))
+            .project(QStringLiteral("P"))
+            .parent(QStringLiteral("CB"))
+            .review(localSql(kWednesday, 9)));
+    add(TaskBuilder(db, QStringLiteral("CB"))
+            .name(QStringLiteral("Cycle B"))
+            .project(QStringLiteral("P"))
             .parent(QStringLiteral("CA")));
     QVERIFY2(m_error.isEmpty(), qPrintable(m_error));
 }
@@ -153,15 +164,21 @@ void ActionModelLoadTest::populateProjectFixture()
 void ActionModelLoadTest::addRepeatingTasks(const QString &project)
 {
     const QSqlDatabase db = m_database->db();
-    add(TaskBuilder(db, QStringLiteral("D")).project(project).start(localSql(kWednesday.addDays(-3), 9))
+    add(TaskBuilder(db, QStringLiteral("D"))
+            .project(project)
+            .start(localSql(kWednesday.addDays(-3), 9))
             .repeat(QStringLiteral("d01")));
-    add(TaskBuilder(db, QStringLiteral("W")).project(project).start(localSql(kWednesday.addDays(-16), 8))
+    add(TaskBuilder(db, QStringLiteral("W"))
+            .project(project)
+            .start(localSql(kWednesday.addDays(-16), 8))
             .repeat(QStringLiteral("w01:0101010")));
 }
 
 void ActionModelLoadTest::addInstanceOfD(const QString &uid, const QString &project, const QDate &date)
 {
-    add(TaskBuilder(m_database->db(), uid).project(project).start(localSql(date, 9))
+    add(TaskBuilder(m_database->db(), uid)
+            .project(project)
+            .start(localSql(date, 9))
             .with(QStringLiteral("repeat_super_uid"), QStringLiteral("D"))
             .with(QStringLiteral("repeat_dt"), localSql(date, 9)));
 }
@@ -287,10 +304,16 @@ void ActionModelLoadTest::nextActionsSubtasksAsTheirProjectsHoldThem()
     const QString inbox = QStringLiteral("GLOBAL INBOX");
     add(ProjectBuilder(db, plan).name(QStringLiteral("Plan")));
     add(ProjectBuilder(db, side).name(QStringLiteral("Side")));
-    add(TaskBuilder(db, QStringLiteral("N1")).name(QStringLiteral("d")).project(plan).priority(2)
+    add(TaskBuilder(db, QStringLiteral("N1"))
+            .name(QStringLiteral("d"))
+            .project(plan)
+            .priority(2)
             .review(localSql(kWednesday, 9)));
     // N1a is in the list itself as well as below N1.
-    add(TaskBuilder(db, QStringLiteral("N1a")).name(QStringLiteral("c")).project(plan).parent(QStringLiteral("N1"))
+    add(TaskBuilder(db, QStringLiteral("N1a"))
+            .name(QStringLiteral("c"))
+            .project(plan)
+            .parent(QStringLiteral("N1"))
             .review(localSql(kWednesday, 10)));
     add(TaskBuilder(db, QStringLiteral("N1a1")).name(QStringLiteral("z")).project(plan).parent(QStringLiteral("N1a")));
     add(TaskBuilder(db, QStringLiteral("N1b")).name(QStringLiteral("y")).project(plan).parent(QStringLiteral("N1")));
@@ -303,15 +326,20 @@ void ActionModelLoadTest::nextActionsSubtasksAsTheirProjectsHoldThem()
     add(TaskBuilder(db, QStringLiteral("N2")).name(QStringLiteral("b")).project(side).review(localSql(kWednesday, 11)));
     add(TaskBuilder(db, QStringLiteral("N2a")).name(QStringLiteral("x")).project(side).parent(QStringLiteral("N2")));
     add(TaskBuilder(db, QStringLiteral("N2a1")).project(side).parent(QStringLiteral("N2a")));
-    add(TaskBuilder(db, QStringLiteral("N2b")).name(QStringLiteral("w")).project(side).parent(QStringLiteral("N2"))
+    add(TaskBuilder(db, QStringLiteral("N2b"))
+            .name(QStringLiteral("w"))
+            .project(side)
+            .parent(QStringLiteral("N2"))
             .priority(3));
     // A task of the inbox, and one of the list's own whose subtask stays
     // hidden.
     add(TaskBuilder(db, QStringLiteral("N3")).name(QStringLiteral("a")).project(inbox).review(localSql(kWednesday, 12)));
     add(TaskBuilder(db, QStringLiteral("N3a")).project(inbox).parent(QStringLiteral("N3")));
-    add(TaskBuilder(db, QStringLiteral("N4")).project(QStringLiteral("INTERNAL REVIEW TODAY"))
+    add(TaskBuilder(db, QStringLiteral("N4"))
+            .project(QStringLiteral("INTERNAL REVIEW TODAY"))
             .review(localSql(kWednesday, 13)));
-    add(TaskBuilder(db, QStringLiteral("N4a")).project(QStringLiteral("INTERNAL REVIEW TODAY"))
+    add(TaskBuilder(db, QStringLiteral("N4a"))
+            .project(QStringLiteral("INTERNAL REVIEW TODAY"))
             .parent(QStringLiteral("N4")));
     // No project and an empty one are not the same project: N5's subtask
     // does not show.
@@ -345,9 +373,11 @@ void ActionModelLoadTest::nextActionsSubtasksOfManyTasks()
     const int tasks = 450;
     for (int n = 0; n < tasks && m_error.isEmpty(); ++n) {
         const QString uid = QStringLiteral("T%1").arg(n, 3, 10, QLatin1Char('0'));
-        add(TaskBuilder(db, uid).project(n % 2 ? plan : QStringLiteral("GLOBAL INBOX"))
+        add(TaskBuilder(db, uid)
+                .project(n % 2 ? plan : QStringLiteral("GLOBAL INBOX"))
                 .review(localSql(kWednesday, 8 + n % 10)));
-        add(TaskBuilder(db, uid + QStringLiteral("a")).project(n % 2 ? plan : QStringLiteral("GLOBAL INBOX"))
+        add(TaskBuilder(db, uid + QStringLiteral("a"))
+                .project(n % 2 ? plan : QStringLiteral("GLOBAL INBOX"))
                 .parent(uid));
     }
     QVERIFY2(m_error.isEmpty(), qPrintable(m_error));
@@ -413,11 +443,15 @@ void ActionModelLoadTest::repeatOccurrencesOfThisWeek()
 void ActionModelLoadTest::repeatTemplatesSectionInNextActions()
 {
     const QSqlDatabase db = m_database->db();
-    add(TaskBuilder(db, QStringLiteral("D")).project(QStringLiteral("GLOBAL INBOX"))
-            .start(localSql(kWednesday.addDays(-1), 9)).repeat(QStringLiteral("d01")));
+    add(TaskBuilder(db, QStringLiteral("D"))
+            .project(QStringLiteral("GLOBAL INBOX"))
+            .start(localSql(kWednesday.addDays(-1), 9))
+            .repeat(QStringLiteral("d01")));
     // M repeats monthly on the 1st: nothing today, but its review is today.
-    add(TaskBuilder(db, QStringLiteral("M")).project(QStringLiteral("GLOBAL INBOX"))
-            .start(localSql(QDate(2024, 1, 1), 9)).review(localSql(kWednesday, 15))
+    add(TaskBuilder(db, QStringLiteral("M"))
+            .project(QStringLiteral("GLOBAL INBOX"))
+            .start(localSql(QDate(2024, 1, 1), 9))
+            .review(localSql(kWednesday, 15))
             .repeat(QStringLiteral("m01:0:00")));
     QVERIFY2(m_error.isEmpty(), qPrintable(m_error));
 
@@ -552,7 +586,9 @@ void ActionModelLoadTest::aggregatesOverTheTree()
 {
     const QSqlDatabase db = m_database->db();
     add(TaskBuilder(db, QStringLiteral("A")).project(QStringLiteral("P")).duration(60).completed(day(1)));
-    add(TaskBuilder(db, QStringLiteral("B")).project(QStringLiteral("P")).duration(60)
+    add(TaskBuilder(db, QStringLiteral("B"))
+            .project(QStringLiteral("P"))
+            .duration(60)
             .with(QStringLiteral("progresspercent"), 50));
     add(TaskBuilder(db, QStringLiteral("C")).project(QStringLiteral("P")).duration(90));
     add(TaskBuilder(db, QStringLiteral("N")).project(QStringLiteral("P")));
@@ -574,9 +610,14 @@ void ActionModelLoadTest::reminderCandidatesInPreOrder()
 {
     populateProjectFixture();
     const QSqlDatabase db = m_database->db();
-    add(TaskBuilder(db, QStringLiteral("H")).name(QStringLiteral("Html")).project(QStringLiteral("GLOBAL INBOX"))
-            .htmlComment(QStringLiteral("<p>first</p><p>second</p>")).review(localSql(kWednesday, 16)));
-    add(TaskBuilder(db, QStringLiteral("N")).project(QStringLiteral("P")).comment(QStringLiteral("one\ntwo"))
+    add(TaskBuilder(db, QStringLiteral("H"))
+            .name(QStringLiteral("Html"))
+            .project(QStringLiteral("GLOBAL INBOX"))
+            .htmlComment(QStringLiteral("<p>first</p><p>second</p>"))
+            .review(localSql(kWednesday, 16)));
+    add(TaskBuilder(db, QStringLiteral("N"))
+            .project(QStringLiteral("P"))
+            .comment(QStringLiteral("one\ntwo"))
             .review(localSql(kWednesday, 17)));
     QVERIFY2(m_error.isEmpty(), qPrintable(m_error));
     TaskViewParameters params = testView(QStringLiteral("INTERNAL REVIEW NEXT STEPS"));
@@ -640,7 +681,9 @@ void ActionModelLoadTest::longNotesLoadAsHeadsAndReadWhole()
         note += QChar(u'a' + i % 26);
     const QSqlDatabase db = m_database->db();
     add(ProjectBuilder(db, QStringLiteral("P")).name(QStringLiteral("Plan")));
-    add(TaskBuilder(db, QStringLiteral("N")).name(QStringLiteral("Noted")).project(QStringLiteral("P"))
+    add(TaskBuilder(db, QStringLiteral("N"))
+            .name(QStringLiteral("Noted"))
+            .project(QStringLiteral("P"))
             .with(QStringLiteral("comment"), note));
     QVERIFY2(m_error.isEmpty(), qPrintable(m_error));
 
@@ -681,8 +724,8 @@ void ActionModelLoadTest::deferredModelReadsOnFirstUse()
     QVERIFY(!deferred.isLoaded());
     QCOMPARE(deferred.currentModelUID(), params.selectedProjectUID);
     // Written after the model was made: its first reader sees it.
-    QVERIFY(add(TaskBuilder(m_database->db(), QStringLiteral("T9")).name(QStringLiteral("Zulu"))
-                    .project(QStringLiteral("P"))));
+    QVERIFY(add(
+        TaskBuilder(m_database->db(), QStringLiteral("T9")).name(QStringLiteral("Zulu")).project(QStringLiteral("P"))));
 
     if (reader == QLatin1String("rowCount"))
         QVERIFY(deferred.rowCount() > 0);

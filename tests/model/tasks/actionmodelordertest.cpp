@@ -104,10 +104,14 @@ void ActionModelOrderTest::cleanup()
 void ActionModelOrderTest::droppedTaskTakesItsPlaceAndLosesItsOldRow()
 {
     QSqlDatabase db = m_database->db();
-    const auto row = [db](const QString &uid, const QString &scope, const QString &parent,
-                          const QString &task, int position) {
-        return OrderRowBuilder(db, uid).scope(QStringLiteral("P"), scope).parent(parent).task(task)
-            .position(position).insert();
+    const auto row = [db](const QString &uid, const QString &scope, const QString &parent, const QString &task,
+                          int position) {
+        return OrderRowBuilder(db, uid)
+            .scope(QStringLiteral("P"), scope)
+            .parent(parent)
+            .task(task)
+            .position(position)
+            .insert();
     };
     QVERIFY(row(QStringLiteral("Sa"), QStringLiteral("MO"), QString(), QStringLiteral("a"), 0));
     QVERIFY(row(QStringLiteral("Sb"), QStringLiteral("MO"), QString(), QStringLiteral("b"), 1));
@@ -246,10 +250,13 @@ void ActionModelOrderTest::removal()
     QFETCH(QStringList, removed);
 
     QSqlDatabase db = m_database->db();
-    const auto row = [db](const char *uid, const char *aitype, const char *scope,
-                          const char *parent, const char *task) {
-        return OrderRowBuilder(db, QLatin1String(uid)).scope(QLatin1String(aitype), QLatin1String(scope))
-            .parent(QLatin1String(parent)).task(QLatin1String(task)).position(0);
+    const auto row = [db](const char *uid, const char *aitype, const char *scope, const char *parent,
+                          const char *task) {
+        return OrderRowBuilder(db, QLatin1String(uid))
+            .scope(QLatin1String(aitype), QLatin1String(scope))
+            .parent(QLatin1String(parent))
+            .task(QLatin1String(task))
+            .position(0);
     };
     QVERIFY(row("R1", "P", "MO", "", "a").insert());
     QVERIFY(row("R2", "P", "MO", "X", "b").insert());
@@ -317,8 +324,11 @@ void ActionModelOrderTest::failedQueueRowKeepsEveryPosition()
 {
     QSqlDatabase db = m_database->db();
     for (const QString &task : {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")})
-        QVERIFY(OrderRowBuilder(db, QStringLiteral("S") + task).scope(QStringLiteral("P"), QStringLiteral("MO"))
-                    .task(task).position(0).insert());
+        QVERIFY(OrderRowBuilder(db, QStringLiteral("S") + task)
+                    .scope(QStringLiteral("P"), QStringLiteral("MO"))
+                    .task(task)
+                    .position(0)
+                    .insert());
     auto model = makeProjectModel(db, QStringLiteral("MO"), 5);
     XAPrivateCloudSyncController controller(nullptr, db);
     model->setPrivateCloudSyncController(&controller);

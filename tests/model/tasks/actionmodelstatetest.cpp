@@ -337,8 +337,12 @@ void ActionModelStateTest::conversionMovesTheSubtreeAndTrashesTheTask()
     QVERIFY(TaskBuilder(db, QStringLiteral("T")).name(QStringLiteral("Move house")).project(QStringLiteral("P")).insert());
     QVERIFY(TaskBuilder(db, QStringLiteral("a")).project(QStringLiteral("P")).parent(QStringLiteral("T")).insert());
     QVERIFY(TaskBuilder(db, QStringLiteral("b")).project(QStringLiteral("P")).parent(QStringLiteral("T")).completed(kEarlier).insert());
-    QVERIFY(TaskBuilder(db, QStringLiteral("b1")).project(QStringLiteral("S")).parent(QStringLiteral("b"))
-                .with(QStringLiteral("informonprogress"), QStringLiteral("team")).deleted().insert());
+    QVERIFY(TaskBuilder(db, QStringLiteral("b1"))
+                .project(QStringLiteral("S"))
+                .parent(QStringLiteral("b"))
+                .with(QStringLiteral("informonprogress"), QStringLiteral("team"))
+                .deleted()
+                .insert());
     QVERIFY(TaskBuilder(db, QStringLiteral("other")).project(QStringLiteral("P")).insert());
     auto model = makeProjectModel(db, QStringLiteral("P"));
     model->setPrivateCloudSyncController(m_controller.get());
@@ -386,9 +390,15 @@ void ActionModelStateTest::conversionMovesTheSubtreeAndTrashesTheTask()
 void ActionModelStateTest::conversionKeepsNullsAndQuotes()
 {
     QSqlDatabase db = m_database->db();
-    QVERIFY(TaskBuilder(db, QStringLiteral("T")).name(QStringLiteral("Ann's trip"))
-                .comment(QStringLiteral("don't forget 'tickets'")).priority(3).flagged(2).taskType(1)
-                .with(QStringLiteral("consulted"), QStringLiteral("5")).due(kEarlier).insert());
+    QVERIFY(TaskBuilder(db, QStringLiteral("T"))
+                .name(QStringLiteral("Ann's trip"))
+                .comment(QStringLiteral("don't forget 'tickets'"))
+                .priority(3)
+                .flagged(2)
+                .taskType(1)
+                .with(QStringLiteral("consulted"), QStringLiteral("5"))
+                .due(kEarlier)
+                .insert());
     QVERIFY(TaskBuilder(db, QStringLiteral("U")).setNull(QStringLiteral("comment")).insert());
     auto model = makeTaskModel(db);
 

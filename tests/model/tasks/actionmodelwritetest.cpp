@@ -577,8 +577,8 @@ void ActionModelWriteTest::newTasksTakeProjectDefaults()
 void ActionModelWriteTest::newTasksInheritTheParentsLinks()
 {
     QSqlDatabase db = m_database->db();
-    QVERIFY(TaskBuilder(db, QStringLiteral("CHILD")).project(QStringLiteral("P"))
-                .parent(QStringLiteral("T1")).insert());
+    QVERIFY(
+        TaskBuilder(db, QStringLiteral("CHILD")).project(QStringLiteral("P")).parent(QStringLiteral("T1")).insert());
     auto m = model();
     QVERIFY(m->transferInheritedContextsToItemUID(QStringLiteral("T1"), QStringLiteral("CHILD")));
     // Every live link, its own type kept, the context in the trash too.

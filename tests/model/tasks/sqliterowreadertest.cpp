@@ -228,20 +228,39 @@ void SqliteRowReaderTest::populateAwkwardRows()
     add(ProjectBuilder(db, QStringLiteral("Q")).name(QStringLiteral("Quarter")).parent(QStringLiteral("P")));
     add(ProjectBuilder(db, QStringLiteral("O")).name(QStringLiteral("Other")));
     add(ProjectBuilder(db, quoted).name(QStringLiteral("O'Brien's")));
-    add(TaskBuilder(db, QStringLiteral("T1")).name(QStringLiteral("Alpha")).project(QStringLiteral("P"))
-            .comment(QStringLiteral("a note\nover two lines")).priority(2).flagged(1));
-    add(TaskBuilder(db, QStringLiteral("T1a")).name(QStringLiteral("Ünïcødé 漢字")).project(QStringLiteral("P"))
-            .parent(QStringLiteral("T1")).duration(QStringLiteral("30")));
-    add(TaskBuilder(db, QStringLiteral("T1a1")).name(QStringLiteral("deep")).project(QStringLiteral("P"))
-            .parent(QStringLiteral("T1a")).with(QStringLiteral("progresspercent"), 12.5));
-    add(TaskBuilder(db, QStringLiteral("T'2")).name(QStringLiteral("it's")).project(QStringLiteral("P"))
-            .due(QStringLiteral("2024-03-14 09:00:00 +0000")).with(QStringLiteral("category"), QString()));
-    add(TaskBuilder(db, QStringLiteral("T3")).name(QStringLiteral("done")).project(QStringLiteral("P"))
+    add(TaskBuilder(db, QStringLiteral("T1"))
+            .name(QStringLiteral("Alpha"))
+            .project(QStringLiteral("P"))
+            .comment(QStringLiteral("a note\nover two lines"))
+            .priority(2)
+            .flagged(1));
+    add(TaskBuilder(db, QStringLiteral("T1a"))
+            .name(QStringLiteral("Ünïcødé 漢字"))
+            .project(QStringLiteral("P"))
+            .parent(QStringLiteral("T1"))
+            .duration(QStringLiteral("30")));
+    add(TaskBuilder(db, QStringLiteral("T1a1"))
+            .name(QStringLiteral("deep"))
+            .project(QStringLiteral("P"))
+            .parent(QStringLiteral("T1a"))
+            .with(QStringLiteral("progresspercent"), 12.5));
+    add(TaskBuilder(db, QStringLiteral("T'2"))
+            .name(QStringLiteral("it's"))
+            .project(QStringLiteral("P"))
+            .due(QStringLiteral("2024-03-14 09:00:00 +0000"))
+            .with(QStringLiteral("category"), QString()));
+    add(TaskBuilder(db, QStringLiteral("T3"))
+            .name(QStringLiteral("done"))
+            .project(QStringLiteral("P"))
             .completed(QStringLiteral("2024-03-01 10:00:00 +0000")));
     add(TaskBuilder(db, QStringLiteral("T4")).name(QStringLiteral("deleted")).project(QStringLiteral("P")).deleted());
-    add(TaskBuilder(db, QStringLiteral("T5")).name(QStringLiteral("in the trash")).project(QStringLiteral("P"))
+    add(TaskBuilder(db, QStringLiteral("T5"))
+            .name(QStringLiteral("in the trash"))
+            .project(QStringLiteral("P"))
             .parent(QStringLiteral("GLOBAL DELETED")));
-    add(TaskBuilder(db, QStringLiteral("T6")).name(QStringLiteral("locked")).project(QStringLiteral("P"))
+    add(TaskBuilder(db, QStringLiteral("T6"))
+            .name(QStringLiteral("locked"))
+            .project(QStringLiteral("P"))
             .protection(5));
     // Only a file holds an empty text in a number column (older files do).
     TaskBuilder bigNumber(db, QStringLiteral("T7"));
@@ -250,11 +269,15 @@ void SqliteRowReaderTest::populateAwkwardRows()
         bigNumber.with(QStringLiteral("task_type"), QStringLiteral(""));
     add(bigNumber);
     add(TaskBuilder(db, QStringLiteral("Q1")).name(QStringLiteral("in the section")).project(QStringLiteral("Q")));
-    add(TaskBuilder(db, QStringLiteral("O1")).name(QStringLiteral("elsewhere")).project(QStringLiteral("O"))
+    add(TaskBuilder(db, QStringLiteral("O1"))
+            .name(QStringLiteral("elsewhere"))
+            .project(QStringLiteral("O"))
             .parent(QStringLiteral("T1")));
     add(TaskBuilder(db, QStringLiteral("S1")).name(QStringLiteral("quoted list")).project(quoted));
     add(TaskBuilder(db, QStringLiteral("I1")).name(QStringLiteral("inbox")).project(QStringLiteral("GLOBAL INBOX")));
-    add(TaskBuilder(db, QStringLiteral("I2")).name(QStringLiteral("inbox done")).project(QStringLiteral("GLOBAL INBOX"))
+    add(TaskBuilder(db, QStringLiteral("I2"))
+            .name(QStringLiteral("inbox done"))
+            .project(QStringLiteral("GLOBAL INBOX"))
             .completed(QStringLiteral("2024-03-02 10:00:00 +0000")));
     QVERIFY2(m_error.isEmpty(), qPrintable(m_error));
 }
@@ -308,7 +331,9 @@ void SqliteRowReaderTest::recentlyCompletedNewestFirst()
                 .completed(QStringLiteral("2024-02-%1 10:00:00 +0000").arg((n + 1) / 2, 2, 10, QLatin1Char('0'))));
     }
     add(TaskBuilder(db, QStringLiteral("X1")).project(QStringLiteral("O")).completed(QStringLiteral("2024-02-28 10:00:00 +0000")));
-    add(TaskBuilder(db, QStringLiteral("X2")).project(QStringLiteral("P")).deleted()
+    add(TaskBuilder(db, QStringLiteral("X2"))
+            .project(QStringLiteral("P"))
+            .deleted()
             .completed(QStringLiteral("2024-02-28 10:00:00 +0000")));
     add(TaskBuilder(db, QStringLiteral("OPEN")).project(QStringLiteral("P")).name(QStringLiteral("open")));
     QVERIFY2(m_error.isEmpty(), qPrintable(m_error));

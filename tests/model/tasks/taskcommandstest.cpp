@@ -125,16 +125,19 @@ void TaskCommandsTest::init()
         ProjectBuilder(db, QStringLiteral("PB")).name(QStringLiteral("Errands")),
         ContextBuilder(db, QStringLiteral("Desk")).subject(QStringLiteral("Desk")),
         TaskBuilder(db, QStringLiteral("T")).name(QStringLiteral("Paint")).project(QStringLiteral("PA")),
-        TaskBuilder(db, QStringLiteral("TS")).name(QStringLiteral("Sand")).project(QStringLiteral("PA"))
+        TaskBuilder(db, QStringLiteral("TS"))
+            .name(QStringLiteral("Sand"))
+            .project(QStringLiteral("PA"))
             .parent(QStringLiteral("T")),
-        TaskBuilder(db, QStringLiteral("D")).name(QStringLiteral("Shop")).project(QStringLiteral("PA"))
+        TaskBuilder(db, QStringLiteral("D"))
+            .name(QStringLiteral("Shop"))
+            .project(QStringLiteral("PA"))
             .completed(QStringLiteral("2024-03-01 10:00:00 +0000")),
         TaskBuilder(db, QStringLiteral("X")).name(QStringLiteral("Old")).project(QStringLiteral("PA")).deleted(),
         ContextLinkBuilder::forTask(db, QStringLiteral("L1"), QStringLiteral("T"), QStringLiteral("Desk")),
         ContextLinkBuilder::forTask(db, QStringLiteral("L2"), QStringLiteral("D"), QStringLiteral("Desk")),
         ContextLinkBuilder::forTask(db, QStringLiteral("L3"), QStringLiteral("X"), QStringLiteral("Desk")),
-        ContextLinkBuilder::forTask(db, QStringLiteral("LQ"), QStringLiteral("QUICK ADD TEMP"),
-                                    QStringLiteral("Desk")),
+        ContextLinkBuilder::forTask(db, QStringLiteral("LQ"), QStringLiteral("QUICK ADD TEMP"), QStringLiteral("Desk")),
     };
     for (RowBuilder &row : rows)
         QVERIFY2(row.insert(), qPrintable(row.lastError()));
@@ -322,11 +325,17 @@ void TaskCommandsTest::refusedStatementLeavesNeitherRowsNorLog_data()
     QTest::addColumn<int>("command");
     QTest::addColumn<QString>("refused");
 
-    const QList<QPair<const char *, UserCommand>> commands{
-        {"add", UserCommand::Add},         {"complete", UserCommand::Complete}, {"reopen", UserCommand::Reopen},
-        {"trash", UserCommand::Trash},     {"restore", UserCommand::Restore},   {"edit", UserCommand::EditField},
-        {"move", UserCommand::Move},       {"copy", UserCommand::Copy},         {"quick add", UserCommand::QuickAdd},
-        {"quick list", UserCommand::QuickList}, {"reschedule", UserCommand::Reschedule}};
+    const QList<QPair<const char *, UserCommand>> commands{{"add", UserCommand::Add},
+                                                           {"complete", UserCommand::Complete},
+                                                           {"reopen", UserCommand::Reopen},
+                                                           {"trash", UserCommand::Trash},
+                                                           {"restore", UserCommand::Restore},
+                                                           {"edit", UserCommand::EditField},
+                                                           {"move", UserCommand::Move},
+                                                           {"copy", UserCommand::Copy},
+                                                           {"quick add", UserCommand::QuickAdd},
+                                                           {"quick list", UserCommand::QuickList},
+                                                           {"reschedule", UserCommand::Reschedule}};
     for (const auto &command : commands) {
         // The change-log row is refused after the task row was written.
         QTest::addRow("%s, log refused", command.first) << int(command.second) << "log";
@@ -348,15 +357,17 @@ void TaskCommandsTest::refusedStatementLeavesNeitherRowsNorLog()
     QSqlQuery refuse(db);
     QString statement;
     if (refused == QLatin1String("log"))
-        statement = m_database->isPostgres()
-            ? QStringLiteral("alter table aisynclog add constraint refuse_log check (uid is null) not valid")
-            : QStringLiteral("create trigger refuse_log before insert on aisynclog"
-                             " begin select raise(abort, 'refused'); end");
+        statement =
+            m_database->isPostgres()
+                ? QStringLiteral("alter table aisynclog add constraint refuse_log check (uid is null) not valid")
+                : QStringLiteral("create trigger refuse_log before insert on aisynclog"
+                                 " begin select raise(abort, 'refused'); end");
     else if (refused == QLatin1String("line"))
-        statement = m_database->isPostgres()
-            ? QStringLiteral("alter table aiitems add constraint refuse_two check (name <> 'Two') not valid")
-            : QStringLiteral("create trigger refuse_two before insert on aiitems when new.name = 'Two'"
-                             " begin select raise(abort, 'refused'); end");
+        statement =
+            m_database->isPostgres()
+                ? QStringLiteral("alter table aiitems add constraint refuse_two check (name <> 'Two') not valid")
+                : QStringLiteral("create trigger refuse_two before insert on aiitems when new.name = 'Two'"
+                                 " begin select raise(abort, 'refused'); end");
     else
         statement = m_database->isPostgres()
             ? QStringLiteral("alter table aiitems add constraint refuse_ts check (uid <> 'TS') not valid")

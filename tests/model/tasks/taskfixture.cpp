@@ -27,7 +27,9 @@ QString populateTaskFixture(QSqlDatabase db)
 
     // Projects: P holds B (position 0) and A (position 1, child C); D is
     // deleted with a live child E. X1 and X2 name each other as parent.
-    add(ProjectBuilder(db, QStringLiteral("P")).name(QStringLiteral("Home")).position(0)
+    add(ProjectBuilder(db, QStringLiteral("P"))
+            .name(QStringLiteral("Home"))
+            .position(0)
             .with(QStringLiteral("task_priority"), 10)
             .with(QStringLiteral("protectionlevel"), 3)
             .with(QStringLiteral("category"), 4)
@@ -41,28 +43,36 @@ QString populateTaskFixture(QSqlDatabase db)
     add(ProjectBuilder(db, QStringLiteral("E")).parent(QStringLiteral("D")).position(0));
     add(ProjectBuilder(db, QStringLiteral("X1")).parent(QStringLiteral("X2")));
     add(ProjectBuilder(db, QStringLiteral("X2")).parent(QStringLiteral("X1")));
-    add(ProjectBuilder(db, QStringLiteral("Q")).name(QStringLiteral("Errands"))
-            .parent(QStringLiteral("GLOBAL INBOX")));
-    add(ProjectBuilder(db, QStringLiteral("Q2")).name(QStringLiteral("Shop"))
-            .parent(QStringLiteral("Q")));
-    add(ProjectBuilder(db, QStringLiteral("S")).shareTag(QStringLiteral("team-7"))
+    add(ProjectBuilder(db, QStringLiteral("Q")).name(QStringLiteral("Errands")).parent(QStringLiteral("GLOBAL INBOX")));
+    add(ProjectBuilder(db, QStringLiteral("Q2")).name(QStringLiteral("Shop")).parent(QStringLiteral("Q")));
+    add(ProjectBuilder(db, QStringLiteral("S"))
+            .shareTag(QStringLiteral("team-7"))
             .with(QStringLiteral("publish_flag"), QStringLiteral("0")));
 
     // Tasks of P: T1 {T1a (done), T1b (done) {T1b1 (in Q) {T1b1x}}}, T2,
     // T3 {T3a (trashed)}; CA and CB name each other as parent.
-    add(TaskBuilder(db, QStringLiteral("T1")).name(QStringLiteral("Paint"))
-            .project(QStringLiteral("P")).comment(QStringLiteral("walls <white> & doors\nceiling"))
-            .review(kMonday).due(kTuesday).created(kMonday));
-    add(TaskBuilder(db, QStringLiteral("T1a")).project(QStringLiteral("P"))
-            .parent(QStringLiteral("T1")).completed(kMonday).duration(30));
-    add(TaskBuilder(db, QStringLiteral("T1b")).project(QStringLiteral("P"))
-            .parent(QStringLiteral("T1")).completed(kTuesday));
-    add(TaskBuilder(db, QStringLiteral("T1b1")).project(QStringLiteral("Q"))
-            .parent(QStringLiteral("T1b")));
-    add(TaskBuilder(db, QStringLiteral("T1b1x")).project(QStringLiteral("P"))
-            .parent(QStringLiteral("T1b1")));
-    add(TaskBuilder(db, QStringLiteral("T2")).name(QStringLiteral("Mow"))
-            .project(QStringLiteral("P")).htmlComment(QStringLiteral("<p>cut <b>short</b></p>")));
+    add(TaskBuilder(db, QStringLiteral("T1"))
+            .name(QStringLiteral("Paint"))
+            .project(QStringLiteral("P"))
+            .comment(QStringLiteral("walls <white> & doors\nceiling"))
+            .review(kMonday)
+            .due(kTuesday)
+            .created(kMonday));
+    add(TaskBuilder(db, QStringLiteral("T1a"))
+            .project(QStringLiteral("P"))
+            .parent(QStringLiteral("T1"))
+            .completed(kMonday)
+            .duration(30));
+    add(TaskBuilder(db, QStringLiteral("T1b"))
+            .project(QStringLiteral("P"))
+            .parent(QStringLiteral("T1"))
+            .completed(kTuesday));
+    add(TaskBuilder(db, QStringLiteral("T1b1")).project(QStringLiteral("Q")).parent(QStringLiteral("T1b")));
+    add(TaskBuilder(db, QStringLiteral("T1b1x")).project(QStringLiteral("P")).parent(QStringLiteral("T1b1")));
+    add(TaskBuilder(db, QStringLiteral("T2"))
+            .name(QStringLiteral("Mow"))
+            .project(QStringLiteral("P"))
+            .htmlComment(QStringLiteral("<p>cut <b>short</b></p>")));
     add(TaskBuilder(db, QStringLiteral("T3")).project(QStringLiteral("P")));
     add(TaskBuilder(db, QStringLiteral("T3a")).project(QStringLiteral("P"))
             .parent(QStringLiteral("T3")).deleted());
@@ -73,17 +83,15 @@ QString populateTaskFixture(QSqlDatabase db)
 
     // Contexts: People {Work {Desk}, Home}; Zed is in the trash; K1 and K2
     // name each other as parent.
-    add(ContextBuilder(db, QStringLiteral("People")).subject(QStringLiteral("People"))
+    add(ContextBuilder(db, QStringLiteral("People"))
+            .subject(QStringLiteral("People"))
             .with(QStringLiteral("type"), QStringLiteral("2"))
             .with(QStringLiteral("status"), 1)
             .with(QStringLiteral("viewsettings"), QStringLiteral("17"))
             .with(QStringLiteral("adr_city"), QStringLiteral("Leeds")));
-    add(ContextBuilder(db, QStringLiteral("Work")).subject(QStringLiteral("Work"))
-            .parent(QStringLiteral("People")));
-    add(ContextBuilder(db, QStringLiteral("Home")).subject(QStringLiteral("Home"))
-            .parent(QStringLiteral("People")));
-    add(ContextBuilder(db, QStringLiteral("Desk")).subject(QStringLiteral("Desk"))
-            .parent(QStringLiteral("Work")));
+    add(ContextBuilder(db, QStringLiteral("Work")).subject(QStringLiteral("Work")).parent(QStringLiteral("People")));
+    add(ContextBuilder(db, QStringLiteral("Home")).subject(QStringLiteral("Home")).parent(QStringLiteral("People")));
+    add(ContextBuilder(db, QStringLiteral("Desk")).subject(QStringLiteral("Desk")).parent(QStringLiteral("Work")));
     for (const QString &person : {QStringLiteral("Anna"), QStringLiteral("Bob"),
                                   QStringLiteral("Carl"), QStringLiteral("Alice"),
                                   QStringLiteral("Kim")})

@@ -146,9 +146,15 @@ void MemberModelTest::rolesAndHeaders()
     MemberModel model(m_database->db(), kProject, MemberModel::ProjectMembers);
     QCOMPARE(model.columnCount(), 9);
     const QHash<int, QByteArray> roles = model.roleNames();
-    const QHash<int, QByteArray> expected{{17, "uid"},       {18, "name"},       {19, "email"},
-                                          {20, "accesstype"}, {21, "accessuid"},  {22, "status"},
-                                          {23, "membertype"}, {24, "detailstag"}, {25, "detailsbase64image"}};
+    const QHash<int, QByteArray> expected{{17, "uid"},
+                                          {18, "name"},
+                                          {19, "email"},
+                                          {20, "accesstype"},
+                                          {21, "accessuid"},
+                                          {22, "status"},
+                                          {23, "membertype"},
+                                          {24, "detailstag"},
+                                          {25, "detailsbase64image"}};
     QCOMPARE(roles, expected);
     QStringList headers;
     for (int column = 0; column < model.columnCount(); ++column)

@@ -59,9 +59,9 @@ void XAPopOverItemScreenTest::openGlPicture()
     // The software scene graph's picture agrees at the same points.
     const QImage software = XAPopOverItem::pictureFor(QSizeF(200, 100), 1, body, 1, true);
     for (const QPoint &point : {QPoint(100, 50), QPoint(20, 20), QPoint(100, 6), QPoint(180, 90)})
-        QVERIFY2(kestrune::test::sameColor(software.pixelColor(point), frame.pixelColor(origin + point), 8), qPrintable(
-                     kestrune::test::colorText(software.pixelColor(point)) + QLatin1Char(' ')
-                     + kestrune::test::colorText(frame.pixelColor(origin + point))));
+        QVERIFY2(kestrune::test::sameColor(software.pixelColor(point), frame.pixelColor(origin + point), 8),
+                 qPrintable(kestrune::test::colorText(software.pixelColor(point)) + QLatin1Char(' ')
+                            + kestrune::test::colorText(frame.pixelColor(origin + point))));
     for (const QPoint &point : {QPoint(80, 2), QPoint(120, 2)})
         QCOMPARE(software.pixelColor(point).alpha(), 0);
 }

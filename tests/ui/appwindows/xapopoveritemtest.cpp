@@ -41,8 +41,10 @@ QVector<DrawnNode> drawn(QSGNode *root)
         auto *geometryNode = static_cast<QSGGeometryNode *>(child);
         const QSGGeometry *geometry = geometryNode->geometry();
         auto *material = static_cast<QSGFlatColorMaterial *>(geometryNode->material());
-        DrawnNode node{QSGGeometry::DrawingMode(geometry->drawingMode()), material->color(),
-                       bool(material->flags() & QSGMaterial::Blending), {}};
+        DrawnNode node{QSGGeometry::DrawingMode(geometry->drawingMode()),
+                       material->color(),
+                       bool(material->flags() & QSGMaterial::Blending),
+                       {}};
         for (int i = 0; i < geometry->vertexCount(); ++i)
             node.points.append(QPointF(geometry->vertexDataAsPoint2D()[i].x, geometry->vertexDataAsPoint2D()[i].y));
         nodes.append(node);

@@ -188,7 +188,8 @@ QString MainWindowListsScreenTest::shownText() const
     QStringList shown;
     for (const QJsonValue &value : windows) {
         const QJsonObject window = value.toObject();
-        QString line = QStringLiteral("window \"%1\" %2x%3").arg(window.value(QStringLiteral("objectName")).toString())
+        QString line = QStringLiteral("window \"%1\" %2x%3")
+                           .arg(window.value(QStringLiteral("objectName")).toString())
                            .arg(window.value(QStringLiteral("width")).toInt())
                            .arg(window.value(QStringLiteral("height")).toInt());
         if (window.value(QStringLiteral("objectName")).toString() == QLatin1String("mainWindow")) {

@@ -80,7 +80,8 @@ void SideWindowsScreenTest::noteEditorBesideMainWindow()
     // The note's one line at the top of the editor carries its ink.
     QQuickItem *editor = kestrune::test::findItem(note->rootObject(), QStringLiteral("commentInspectorEditor"));
     QVERIFY(editor && editor->isVisible());
-    const QRect firstLine = editor->mapRectToScene(QRectF(0, 0, editor->width(), 40)).toAlignedRect()
+    const QRect firstLine = editor->mapRectToScene(QRectF(0, 0, editor->width(), 40))
+                                .toAlignedRect()
                                 .intersected(QRect(QPoint(0, 0), frame.size()));
     QVERIFY2(kestrune::test::inkShare(frame, firstLine) >= kestrune::test::kMinimumInk,
              qPrintable(QString::number(kestrune::test::inkShare(frame, firstLine))));

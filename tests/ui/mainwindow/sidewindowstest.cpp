@@ -91,8 +91,11 @@ void SideWindowsTest::init()
 {
     m_harness = std::make_unique<MainWindowHarness>();
     QVERIFY(m_harness->openLibrary().isEmpty());
-    QVERIFY(TaskBuilder(db(), QStringLiteral("N1")).name(QStringLiteral("Fit shelf")).project(kPlan)
-                .htmlComment(kNote).insert());
+    QVERIFY(TaskBuilder(db(), QStringLiteral("N1"))
+                .name(QStringLiteral("Fit shelf"))
+                .project(kPlan)
+                .htmlComment(kNote)
+                .insert());
     QVERIFY(m_harness->start().isEmpty());
     m_controller = m_harness->controller();
     m_controller->goToProject(kPlan);
@@ -448,8 +451,10 @@ void SideWindowsTest::shutdownRunsInOrderOnce()
     setInPlace(false);
     m_controller->showCommentInspector(QStringLiteral("P1"));
     m_controller->showCommentInspector(QStringLiteral("N1"));
-    m_controller->openCommentInspectors().value(QStringLiteral("N1"))->rootObject()->setProperty(
-        "itemComment", QStringLiteral("<p>At quit</p>"));
+    m_controller->openCommentInspectors()
+        .value(QStringLiteral("N1"))
+        ->rootObject()
+        ->setProperty("itemComment", QStringLiteral("<p>At quit</p>"));
     m_controller->showPreferences();
     m_harness->root()->setProperty("width", 1500);
     m_harness->root()->setProperty("height", 900);

@@ -134,8 +134,10 @@ void TaskStateProgramScreenTest::completionBoxesQuestionAndUndo()
     });
     QVERIFY2(!window.isEmpty(), "the question \"Open subtasks found\" never showed");
     const QJsonObject body = P::items(window, QStringLiteral("dialogBody")).value(0);
-    QVERIFY(body.value(QStringLiteral("text")).toString().startsWith(
-        QLatin1String("There are still open subtasks for the task you want to complete.\n\nClick 'Auto-Complete'")));
+    QVERIFY(body.value(QStringLiteral("text"))
+                .toString()
+                .startsWith(QLatin1String(
+                    "There are still open subtasks for the task you want to complete.\n\nClick 'Auto-Complete'")));
     const QJsonObject confirm = P::items(window, QStringLiteral("confirmButton")).first();
     const QJsonObject cancel = P::items(window, QStringLiteral("cancelButton")).value(0);
     QCOMPARE(confirm.value(QStringLiteral("text")).toString(), QStringLiteral("Auto-Complete"));
@@ -213,8 +215,10 @@ void TaskStateProgramScreenTest::helpTabOpensShortcutHelp()
     const QRect shade = P::rectOf(overlay);
     const QRect page = P::rectOf(frame);
     QVERIFY(page.left() - shade.left() > 8);
-    const QJsonObject besidePage{{QStringLiteral("x"), shade.left()}, {QStringLiteral("y"), page.center().y()},
-                                 {QStringLiteral("width"), page.left() - shade.left()}, {QStringLiteral("height"), 1}};
+    const QJsonObject besidePage{{QStringLiteral("x"), shade.left()},
+                                 {QStringLiteral("y"), page.center().y()},
+                                 {QStringLiteral("width"), page.left() - shade.left()},
+                                 {QStringLiteral("height"), 1}};
     for (const QJsonObject &target : {shownText, besidePage}) {
         if (P::items(window, QStringLiteral("helpOverlay_")).isEmpty()) {
             QVERIFY(P::click(window, P::items(window, QStringLiteral("ribbonButtonShortcuts")).first()));

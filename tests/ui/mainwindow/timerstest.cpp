@@ -94,10 +94,16 @@ void TimersTest::init()
     m_harness = std::make_unique<MainWindowHarness>();
     QVERIFY(m_harness->openLibrary().isEmpty());
     const QDate today = Clock::today();
-    QVERIFY(TaskBuilder(db(), QStringLiteral("T1")).name(QStringLiteral("Today")).project(kPlanTimers)
-                .review(RowBuilder::sqlDate(XAHelper::localDateTime(today, QTime(9, 0)))).insert());
-    QVERIFY(TaskBuilder(db(), QStringLiteral("T2")).name(QStringLiteral("Late")).project(kPlanTimers)
-                .review(RowBuilder::sqlDate(XAHelper::localDateTime(today.addDays(-3), QTime(9, 0)))).insert());
+    QVERIFY(TaskBuilder(db(), QStringLiteral("T1"))
+                .name(QStringLiteral("Today"))
+                .project(kPlanTimers)
+                .review(RowBuilder::sqlDate(XAHelper::localDateTime(today, QTime(9, 0))))
+                .insert());
+    QVERIFY(TaskBuilder(db(), QStringLiteral("T2"))
+                .name(QStringLiteral("Late"))
+                .project(kPlanTimers)
+                .review(RowBuilder::sqlDate(XAHelper::localDateTime(today.addDays(-3), QTime(9, 0))))
+                .insert());
     QVERIFY(m_harness->start().isEmpty());
     m_controller = m_harness->controller();
 }
@@ -308,8 +314,11 @@ void TimersTest::badgeMovesByWhatCommandsChanged()
     QFETCH(int, badge);
     QFETCH(bool, byWrites);
     const QDate today = Clock::today();
-    QVERIFY(TaskBuilder(db(), QStringLiteral("T3")).name(QStringLiteral("Tomorrow")).project(kPlanTimers)
-                .review(RowBuilder::sqlDate(XAHelper::localDateTime(today.addDays(1), QTime(9, 0)))).insert());
+    QVERIFY(TaskBuilder(db(), QStringLiteral("T3"))
+                .name(QStringLiteral("Tomorrow"))
+                .project(kPlanTimers)
+                .review(RowBuilder::sqlDate(XAHelper::localDateTime(today.addDays(1), QTime(9, 0))))
+                .insert());
     QSettings().setValue(QStringLiteral("appIconBadge"), 1);
     AIActionDockWidget *list = m_controller->taskListController();
     list->reloadItemsBySelection(kPlanTimers, true, 0, 0, 0, QString(), 0);

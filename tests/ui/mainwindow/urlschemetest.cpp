@@ -166,7 +166,9 @@ void UrlSchemeTest::completeFindsTheTask()
 
 void UrlSchemeTest::repeatTemplateAnsweredCancelStaysOpen()
 {
-    QVERIFY(TaskBuilder(db(), kRepeating).name(QStringLiteral("Stretch")).project(kPlanUrlscheme)
+    QVERIFY(TaskBuilder(db(), kRepeating)
+                .name(QStringLiteral("Stretch"))
+                .project(kPlanUrlscheme)
                 .repeat(QStringLiteral("d01"))
                 .insert());
     const int remindersBefore =

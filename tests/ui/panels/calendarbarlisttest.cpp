@@ -142,12 +142,17 @@ void CalendarBarListTest::durationBarCoversEveryDuration()
                              QStringLiteral("Day"),   QStringLiteral("Days"),
                              QStringLiteral("Longer")};
     // A duration reads count first, as it is said.
-    const QStringList labels{QStringLiteral("Open"),    QStringLiteral("10 Mins"), QStringLiteral("30 Mins"),
-                             QStringLiteral("1 Hour"),  QStringLiteral("2 Hours"), QStringLiteral("4 Hours"),
-                             QStringLiteral("1 Day"),   QStringLiteral("2 Days"),  QStringLiteral("Longer")};
-    const QList<QPair<int, int>> ranges{{0, 0},     {1, 10},     {11, 30},
-                                        {31, 60},   {61, 120},   {121, 240},
-                                        {241, 1440}, {1441, 2880}, {2881, 525600}};
+    const QStringList labels{QStringLiteral("Open"),
+                             QStringLiteral("10 Mins"),
+                             QStringLiteral("30 Mins"),
+                             QStringLiteral("1 Hour"),
+                             QStringLiteral("2 Hours"),
+                             QStringLiteral("4 Hours"),
+                             QStringLiteral("1 Day"),
+                             QStringLiteral("2 Days"),
+                             QStringLiteral("Longer")};
+    const QList<QPair<int, int>> ranges{
+        {0, 0}, {1, 10}, {11, 30}, {31, 60}, {61, 120}, {121, 240}, {241, 1440}, {1441, 2880}, {2881, 525600}};
     QCOMPARE(bar.count(), 9);
     for (int i = 0; i < bar.count(); ++i) {
         const CalendarBarObject *bucket = bar.at(i);

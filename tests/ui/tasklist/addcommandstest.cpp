@@ -58,8 +58,7 @@ QString addLibrary(const QSqlDatabase &db)
         ProjectBuilder(db, kTripPhase).name(QStringLiteral("Bookings")).parent(kTrip),
         TaskBuilder(db, QStringLiteral("T1")).name(QStringLiteral("Pack")).project(kTrip),
         TaskBuilder(db, QStringLiteral("T2")).name(QStringLiteral("Visa")).project(kTrip),
-        TaskBuilder(db, QStringLiteral("TC")).name(QStringLiteral("Choose")).project(kTrip)
-            .completed(yesterday),
+        TaskBuilder(db, QStringLiteral("TC")).name(QStringLiteral("Choose")).project(kTrip).completed(yesterday),
         TaskBuilder(db, QStringLiteral("R1")).name(QStringLiteral("Hotel")).project(kTripPhase),
         ProjectBuilder(db, kTeam)
             .name(QStringLiteral("Team plan"))
@@ -83,9 +82,13 @@ QString addLibrary(const QSqlDatabase &db)
         ProjectBuilder(db, kBoard).name(QStringLiteral("Board")),
         LaneBuilder(db, QStringLiteral("LN1"), kBoard).name(QStringLiteral("Doing")),
         LaneBuilder(db, QStringLiteral("LN2"), kBoard).name(QStringLiteral("Done")),
-        TaskBuilder(db, QStringLiteral("K1")).name(QStringLiteral("Card one")).project(kBoard)
+        TaskBuilder(db, QStringLiteral("K1"))
+            .name(QStringLiteral("Card one"))
+            .project(kBoard)
             .lane(QStringLiteral("LN1")),
-        TaskBuilder(db, QStringLiteral("K2")).name(QStringLiteral("Card two")).project(kBoard)
+        TaskBuilder(db, QStringLiteral("K2"))
+            .name(QStringLiteral("Card two"))
+            .project(kBoard)
             .lane(QStringLiteral("LN2")),
         ProjectBuilder(db, kEmpty).name(QStringLiteral("Nothing yet")),
     };
@@ -279,37 +282,39 @@ void AddCommandsTest::addNewItem_data()
     };
 
     // Project path.
-    QTest::newRow("project row, no setting: subtask") << kTrip << 0 << false << "T1" << -1 << -1 << -1
-        << true << "T1" << kTrip << plain << kNull << kNull << none << counted(kTrip);
-    QTest::newRow("project row, setting 1: beside it") << kTrip << 0 << false << "T1" << -1 << 1 << -1
-        << true << kNull << kTrip << plain << kNull << kNull << none << counted(kTrip);
-    QTest::newRow("setting ignored for a given level") << kTrip << 0 << false << "T1" << 0 << 1 << -1
-        << true << "T1" << kTrip << plain << kNull << kNull << none << counted(kTrip);
-    QTest::newRow("subtask row, level 1: same parent") << kInbox << 0 << false << "I2A" << 1 << -1 << -1
-        << true << "I2" << kInbox << plain << kNull << kNull << none << counted(kInbox);
-    QTest::newRow("level 2 in a section: that section") << kTrip << 0 << false << "R1" << 2 << -1 << -1
-        << true << kNull << kTripPhase << plain << kNull << kNull << none << counted(kTripPhase);
-    QTest::newRow("level 2 outside sections: top level") << kTrip << 0 << false << "T2" << 2 << -1 << -1
-        << true << kNull << kTrip << plain << kNull << kNull << none << counted(kTrip);
-    QTest::newRow("level 2 from the setting") << kTrip << 0 << false << "T2" << -1 << 2 << -1
-        << true << kNull << kTrip << plain << kNull << kNull << none << counted(kTrip);
+    QTest::newRow("project row, no setting: subtask") << kTrip << 0 << false << "T1" << -1 << -1 << -1 << true << "T1"
+                                                      << kTrip << plain << kNull << kNull << none << counted(kTrip);
+    QTest::newRow("project row, setting 1: beside it") << kTrip << 0 << false << "T1" << -1 << 1 << -1 << true << kNull
+                                                       << kTrip << plain << kNull << kNull << none << counted(kTrip);
+    QTest::newRow("setting ignored for a given level") << kTrip << 0 << false << "T1" << 0 << 1 << -1 << true << "T1"
+                                                       << kTrip << plain << kNull << kNull << none << counted(kTrip);
+    QTest::newRow("subtask row, level 1: same parent") << kInbox << 0 << false << "I2A" << 1 << -1 << -1 << true << "I2"
+                                                       << kInbox << plain << kNull << kNull << none << counted(kInbox);
+    QTest::newRow("level 2 in a section: that section")
+        << kTrip << 0 << false << "R1" << 2 << -1 << -1 << true << kNull << kTripPhase << plain << kNull << kNull
+        << none << counted(kTripPhase);
+    QTest::newRow("level 2 outside sections: top level")
+        << kTrip << 0 << false << "T2" << 2 << -1 << -1 << true << kNull << kTrip << plain << kNull << kNull << none
+        << counted(kTrip);
+    QTest::newRow("level 2 from the setting") << kTrip << 0 << false << "T2" << -1 << 2 << -1 << true << kNull << kTrip
+                                              << plain << kNull << kNull << none << counted(kTrip);
     QTest::newRow("level 5 creates nothing") << kTrip << 0 << false << "T1" << 5 << -1 << -1
         << false << none << none << none << none << none << none << none;
     QTest::newRow("setting 7 creates nothing") << kTrip << 0 << false << "T1" << -1 << 7 << -1
         << false << none << none << none << none << none << none << none;
-    QTest::newRow("project defaults and two contexts") << kDefaults << 0 << false << "D1" << 1 << -1 << -1
-        << true << kNull << kDefaults << "1 0 2 3" << kNull << kNull << "C HOME:,C OFFICE:"
-        << counted(kDefaults) + ", context C HOME, context C OFFICE";
+    QTest::newRow("project defaults and two contexts")
+        << kDefaults << 0 << false << "D1" << 1 << -1 << -1 << true << kNull << kDefaults << "1 0 2 3" << kNull << kNull
+        << "C HOME:,C OFFICE:" << counted(kDefaults) + ", context C HOME, context C OFFICE";
     QTest::newRow("read-only shared project") << kTeam << 0 << false << "S2" << 0 << -1 << -1
         << false << none << none << none << none << none << none << none;
 
     // Special path.
-    QTest::newRow("empty project: top level") << kEmpty << 0 << false << "" << 0 << -1 << -1
-        << true << kNull << kEmpty << plain << kNull << kNull << none << counted(kEmpty);
-    QTest::newRow("short UID: no project list") << kPlan << 0 << false << "P1" << 0 << -1 << -1
-        << true << kNull << kPlan << plain << kNull << kNull << none << counted(kPlan);
-    QTest::newRow("project without current row") << kTrip << 0 << false << "" << 0 << -1 << -1
-        << true << kNull << kTrip << plain << kNull << kNull << none << counted(kTrip);
+    QTest::newRow("empty project: top level") << kEmpty << 0 << false << "" << 0 << -1 << -1 << true << kNull << kEmpty
+                                              << plain << kNull << kNull << none << counted(kEmpty);
+    QTest::newRow("short UID: no project list") << kPlan << 0 << false << "P1" << 0 << -1 << -1 << true << kNull
+                                                << kPlan << plain << kNull << kNull << none << counted(kPlan);
+    QTest::newRow("project without current row") << kTrip << 0 << false << "" << 0 << -1 << -1 << true << kNull << kTrip
+                                                 << plain << kNull << kNull << none << counted(kTrip);
     QTest::newRow("read-only shared, no current row") << kTeam << 0 << false << "" << 0 << -1 << -1
         << false << none << none << none << none << none << none << none;
     QTest::newRow("context: inbox, linked") << kOffice << 1 << false << "" << 0 << -1 << -1
@@ -317,31 +322,33 @@ void AddCommandsTest::addNewItem_data()
         << counted(kInbox) + ", context C OFFICE";
     QTest::newRow("flagged list") << "INTERNAL REVIEW FLAGGED" << 2 << false << "" << -1 << -1 << -1
         << true << kNull << kInbox << "0 1 0 0" << kNull << kNull << none << counted(kInbox);
-    QTest::newRow("important list") << "INTERNAL REVIEW IMPORTANT" << 2 << false << "" << -1 << -1 << -1
-        << true << kNull << kInbox << "0 1 0 0" << kNull << kNull << none << counted(kInbox);
+    QTest::newRow("important list") << "INTERNAL REVIEW IMPORTANT" << 2 << false << "" << -1 << -1 << -1 << true
+                                    << kNull << kInbox << "0 1 0 0" << kNull << kNull << none << counted(kInbox);
     QTest::newRow("urgent list") << "INTERNAL REVIEW URGENT" << 2 << false << "" << -1 << -1 << -1
         << true << kNull << kInbox << "0 2 0 0" << kNull << kNull << none << counted(kInbox);
-    QTest::newRow("urgent and important list") << "INTERNAL REVIEW URGENT AND IMPORTANT" << 2 << false
-        << "" << -1 << -1 << -1 << true << kNull << kInbox << "0 3 0 0" << kNull << kNull << none
-        << counted(kInbox);
+    QTest::newRow("urgent and important list")
+        << "INTERNAL REVIEW URGENT AND IMPORTANT" << 2 << false << "" << -1 << -1 << -1 << true << kNull << kInbox
+        << "0 3 0 0" << kNull << kNull << none << counted(kInbox);
     QTest::newRow("priority list") << "INTERNAL REVIEW PRIORITY" << 2 << false << "" << -1 << -1 << -1
         << true << kNull << kInbox << "0 0 3 0" << kNull << kNull << none << counted(kInbox);
-    QTest::newRow("duration list, 2-4 hours") << "INTERNAL REVIEW DURATION" << 2 << false << "" << -1
-        << -1 << 5 << true << kNull << kInbox << plain << "240" << kNull << none << counted(kInbox);
-    QTest::newRow("duration list, no bucket") << "INTERNAL REVIEW DURATION" << 2 << false << "" << -1
-        << -1 << -1 << true << kNull << kInbox << plain << "0" << kNull << none << counted(kInbox);
-    QTest::newRow("everything list: no extra") << "INTERNAL REVIEW EVERYTHING" << 2 << false << ""
-        << -1 << -1 << 5 << true << kNull << kInbox << plain << kNull << kNull << none << counted(kInbox);
+    QTest::newRow("duration list, 2-4 hours") << "INTERNAL REVIEW DURATION" << 2 << false << "" << -1 << -1 << 5 << true
+                                              << kNull << kInbox << plain << "240" << kNull << none << counted(kInbox);
+    QTest::newRow("duration list, no bucket")
+        << "INTERNAL REVIEW DURATION" << 2 << false << "" << -1 << -1 << -1 << true << kNull << kInbox << plain << "0"
+        << kNull << none << counted(kInbox);
+    QTest::newRow("everything list: no extra")
+        << "INTERNAL REVIEW EVERYTHING" << 2 << false << "" << -1 << -1 << 5 << true << kNull << kInbox << plain
+        << kNull << kNull << none << counted(kInbox);
     QTest::newRow("completed: inbox") << "GLOBAL COMPLETED" << 0 << false << "" << -1 << -1 << -1
         << true << kNull << kInbox << plain << kNull << kNull << none << counted(kInbox);
     QTest::newRow("trash: inbox") << "GLOBAL DELETED" << 0 << false << "" << -1 << -1 << -1
         << true << kNull << kInbox << plain << kNull << kNull << none << counted(kInbox);
 
     // Kanban path.
-    QTest::newRow("board, card in the second lane") << kBoard << 0 << true << "K2" << 0 << -1 << -1
-        << true << kNull << kBoard << plain << kNull << "LN2" << none << counted(kBoard);
-    QTest::newRow("board, no card: backlog") << kBoard << 0 << true << "" << 0 << -1 << -1
-        << true << kNull << kBoard << plain << kNull << kNull << none << counted(kBoard);
+    QTest::newRow("board, card in the second lane") << kBoard << 0 << true << "K2" << 0 << -1 << -1 << true << kNull
+                                                    << kBoard << plain << kNull << "LN2" << none << counted(kBoard);
+    QTest::newRow("board, no card: backlog") << kBoard << 0 << true << "" << 0 << -1 << -1 << true << kNull << kBoard
+                                             << plain << kNull << kNull << none << counted(kBoard);
     QTest::newRow("read-only shared board") << kTeam << 0 << true << "S2" << 0 << -1 << -1
         << false << none << none << none << none << none << none << none;
 }

@@ -120,11 +120,15 @@ void AIActionDockContextMenuProxyTest::init()
     const QString error = m_library.open();
     QVERIFY2(error.isEmpty(), qPrintable(error));
     const QSqlDatabase db = m_library.database().db();
-    QVERIFY(TaskBuilder(db, QStringLiteral("I4")).name(QStringLiteral("Sort mail"))
-                .project(kInbox).priority(3).flagged(3).with(QStringLiteral("consulted"), 5)
+    QVERIFY(TaskBuilder(db, QStringLiteral("I4"))
+                .name(QStringLiteral("Sort mail"))
+                .project(kInbox)
+                .priority(3)
+                .flagged(3)
+                .with(QStringLiteral("consulted"), 5)
                 .insert());
-    QVERIFY(TaskBuilder(db, QStringLiteral("I5")).name(QStringLiteral("Pay bills"))
-                .project(kInbox).flagged(2).insert());
+    QVERIFY(
+        TaskBuilder(db, QStringLiteral("I5")).name(QStringLiteral("Pay bills")).project(kInbox).flagged(2).insert());
     m_controller = m_library.makeController();
     m_proxy = m_controller->contextMenuProxy();
 }
@@ -227,10 +231,16 @@ void AIActionDockContextMenuProxyTest::entriesPerCase()
 void AIActionDockContextMenuProxyTest::saveAttachmentsOnceForTheSelection()
 {
     const QSqlDatabase db = m_library.database().db();
-    QVERIFY(AttachmentBuilder(db, QStringLiteral("A1")).task(QStringLiteral("I3"))
-                .type(QStringLiteral("URL")).link(QStringLiteral("https://example.org")).insert());
-    QVERIFY(AttachmentBuilder(db, QStringLiteral("A2")).task(QStringLiteral("I4"))
-                .type(QStringLiteral("URL")).link(QStringLiteral("https://example.com")).insert());
+    QVERIFY(AttachmentBuilder(db, QStringLiteral("A1"))
+                .task(QStringLiteral("I3"))
+                .type(QStringLiteral("URL"))
+                .link(QStringLiteral("https://example.org"))
+                .insert());
+    QVERIFY(AttachmentBuilder(db, QStringLiteral("A2"))
+                .task(QStringLiteral("I4"))
+                .type(QStringLiteral("URL"))
+                .link(QStringLiteral("https://example.com"))
+                .insert());
     loadInbox();
     const QStringList lines =
         entries(menuFor({QStringLiteral("I1"), QStringLiteral("I3"), QStringLiteral("I4")},

@@ -105,16 +105,21 @@ void AIProjectDockContextMenuProxyTest::init()
     const QString error = m_library.open();
     QVERIFY2(error.isEmpty(), qPrintable(error));
     const QSqlDatabase db = m_library.database().db();
-    QVERIFY(ProjectBuilder(db, kMeeting).name(QStringLiteral("Weekly"))
+    QVERIFY(ProjectBuilder(db, kMeeting)
+                .name(QStringLiteral("Weekly"))
                 .with(QStringLiteral("category"), QStringLiteral("2"))
                 .with(QStringLiteral("flagged"), QStringLiteral("1"))
                 .with(QStringLiteral("status"), QStringLiteral("1"))
                 .with(QStringLiteral("runstatus"), QStringLiteral("3"))
                 .insert());
-    QVERIFY(ProjectBuilder(db, kBlue).name(QStringLiteral("Kitchen renovation"))
-                .with(QStringLiteral("viewsettings"), 0x25).insert());
-    QVERIFY(ProjectBuilder(db, kOdd).name(QStringLiteral("Odd settings"))
-                .with(QStringLiteral("viewsettings"), QStringLiteral("blue")).insert());
+    QVERIFY(ProjectBuilder(db, kBlue)
+                .name(QStringLiteral("Kitchen renovation"))
+                .with(QStringLiteral("viewsettings"), 0x25)
+                .insert());
+    QVERIFY(ProjectBuilder(db, kOdd)
+                .name(QStringLiteral("Odd settings"))
+                .with(QStringLiteral("viewsettings"), QStringLiteral("blue"))
+                .insert());
     m_projects = std::make_unique<ProjectListModel>(db, QString(), QString(), 0, 0,
                                                     ProjectListModel::ProjectsModel);
     m_contexts = std::make_unique<ProjectListModel>(db, QString(), QString(), 0, 0,
@@ -151,8 +156,8 @@ void AIProjectDockContextMenuProxyTest::entriesPerRow_data()
     QTest::newRow("trash") << 1 << QStringLiteral("GLOBAL DELETED")
                            << kAdds + QStringList{QStringLiteral("-"), QStringLiteral("&Empty Trash")};
     QTest::newRow("archive") << 1 << QStringLiteral("GLOBAL COMPLETED")
-                             << kAdds + QStringList{QStringLiteral("-"),
-                                                    QStringLiteral("&Move all Completed to Trash")};
+                             << kAdds
+                                    + QStringList{QStringLiteral("-"), QStringLiteral("&Move all Completed to Trash")};
     QTest::newRow("inbox") << 0 << kInbox << kAdds;
     QTest::newRow("review list") << 0 << QStringLiteral("INTERNAL REVIEW FLAGGED") << kAdds;
     QTest::newRow("context") << 2 << kOffice

@@ -128,8 +128,8 @@ void ImageExportTest::writesWhatTheWindowShowsAndOpensIt()
     const QImage now = window->grabWindow();
     QCOMPARE(written.size(), window->size() * window->devicePixelRatio());
     QCOMPARE(written.convertToFormat(QImage::Format_RGB32), now.convertToFormat(QImage::Format_RGB32));
-    written.save(QDir(qEnvironmentVariable("KESTRUNE_SCREENSHOT_DIR", QStringLiteral("."))).filePath(
-        QStringLiteral("imageexport.png")));
+    written.save(QDir(qEnvironmentVariable("KESTRUNE_SCREENSHOT_DIR", QStringLiteral(".")))
+                     .filePath(QStringLiteral("imageexport.png")));
     const qreal ratio = window->devicePixelRatio();
     QCOMPARE(written.pixelColor(int(70 * ratio), int(50 * ratio)), QColor(QStringLiteral("#3366cc")));
     QVERIFY(ink(written, QRect(QPoint(140, 30) * ratio, QSize(120, 30) * ratio)) >= 0.02);

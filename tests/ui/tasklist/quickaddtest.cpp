@@ -181,33 +181,36 @@ void QuickAddTest::quickTask_data()
     const QString due = QStringLiteral("2024-03-22 16:00:00 +0000");
     QTest::newRow("project, note, three dates") << kPlan << -1 << kPlan << "<b>x</b>" << review
         << start << due << kPlan << review << start << due << kNullQuickadd;
-    QTest::newRow("project, no note, no dates") << kPlan << -1 << kPlan << none << none << none
-        << none << kPlan << kNullQuickadd << kNullQuickadd << kNullQuickadd << kNullQuickadd;
+    QTest::newRow("project, no note, no dates") << kPlan << -1 << kPlan << none << none << none << none << kPlan
+                                                << kNullQuickadd << kNullQuickadd << kNullQuickadd << kNullQuickadd;
     QTest::newRow("inbox, review only") << kInbox << -1 << kInbox << none << review << none << none
         << kInbox << review << kNullQuickadd << kNullQuickadd << kNullQuickadd;
-    QTest::newRow("today list: inbox, no review date") << kPlan << -1 << "INTERNAL REVIEW TODAY"
-        << none << none << none << none << kInbox << kNullQuickadd << kNullQuickadd << kNullQuickadd << kNullQuickadd;
-    QTest::newRow("duration list while shown") << "INTERNAL REVIEW DURATION" << 5
-        << "INTERNAL REVIEW DURATION" << none << none << none << none << kInbox << kNullQuickadd << kNullQuickadd
-        << kNullQuickadd << "240";
-    QTest::newRow("duration list while shown, no bucket") << "INTERNAL REVIEW DURATION" << -1
-        << "INTERNAL REVIEW DURATION" << none << none << none << none << kInbox << kNullQuickadd << kNullQuickadd
-        << kNullQuickadd << "0";
-    QTest::newRow("duration list while another is shown") << kPlan << 5
-        << "INTERNAL REVIEW DURATION" << none << none << none << none << kInbox << kNullQuickadd << kNullQuickadd
-        << kNullQuickadd << kNullQuickadd;
+    QTest::newRow("today list: inbox, no review date")
+        << kPlan << -1 << "INTERNAL REVIEW TODAY" << none << none << none << none << kInbox << kNullQuickadd
+        << kNullQuickadd << kNullQuickadd << kNullQuickadd;
+    QTest::newRow("duration list while shown")
+        << "INTERNAL REVIEW DURATION" << 5 << "INTERNAL REVIEW DURATION" << none << none << none << none << kInbox
+        << kNullQuickadd << kNullQuickadd << kNullQuickadd << "240";
+    QTest::newRow("duration list while shown, no bucket")
+        << "INTERNAL REVIEW DURATION" << -1 << "INTERNAL REVIEW DURATION" << none << none << none << none << kInbox
+        << kNullQuickadd << kNullQuickadd << kNullQuickadd << "0";
+    QTest::newRow("duration list while another is shown")
+        << kPlan << 5 << "INTERNAL REVIEW DURATION" << none << none << none << none << kInbox << kNullQuickadd
+        << kNullQuickadd << kNullQuickadd << kNullQuickadd;
     QTest::newRow("a context: inbox") << kPlan << -1 << kOffice << none << none << none << none
         << kInbox << kNullQuickadd << kNullQuickadd << kNullQuickadd << kNullQuickadd;
-    QTest::newRow("unknown project: inbox") << kPlan << -1 << "P NOWHERE" << none << none << none
-        << none << kInbox << kNullQuickadd << kNullQuickadd << kNullQuickadd << kNullQuickadd;
-    QTest::newRow("trashed project: inbox") << kPlan << -1 << kTrashed << none << none << none
-        << none << kInbox << kNullQuickadd << kNullQuickadd << kNullQuickadd << kNullQuickadd;
-    QTest::newRow("completed list: inbox") << kPlan << -1 << "GLOBAL COMPLETED" << none << none
-        << none << none << kInbox << kNullQuickadd << kNullQuickadd << kNullQuickadd << kNullQuickadd;
+    QTest::newRow("unknown project: inbox") << kPlan << -1 << "P NOWHERE" << none << none << none << none << kInbox
+                                            << kNullQuickadd << kNullQuickadd << kNullQuickadd << kNullQuickadd;
+    QTest::newRow("trashed project: inbox") << kPlan << -1 << kTrashed << none << none << none << none << kInbox
+                                            << kNullQuickadd << kNullQuickadd << kNullQuickadd << kNullQuickadd;
+    QTest::newRow("completed list: inbox")
+        << kPlan << -1 << "GLOBAL COMPLETED" << none << none << none << none << kInbox << kNullQuickadd << kNullQuickadd
+        << kNullQuickadd << kNullQuickadd;
     QTest::newRow("trash: inbox") << kPlan << -1 << "GLOBAL DELETED" << none << none << none << none
         << kInbox << kNullQuickadd << kNullQuickadd << kNullQuickadd << kNullQuickadd;
-    QTest::newRow("read-only shared project: inbox") << kPlan << -1 << kShared << none << none
-        << none << none << kInbox << kNullQuickadd << kNullQuickadd << kNullQuickadd << kNullQuickadd;
+    QTest::newRow("read-only shared project: inbox")
+        << kPlan << -1 << kShared << none << none << none << none << kInbox << kNullQuickadd << kNullQuickadd
+        << kNullQuickadd << kNullQuickadd;
     QTest::newRow("date texts that are no stored dates") << kPlan << -1 << kPlan << none
         << "2024-03-20" << "2024-03-18 07:30:00" << "2024-02-30 10:00:00 +0000" << kPlan << kNullQuickadd
         << kNullQuickadd << kNullQuickadd << kNullQuickadd;
@@ -334,34 +337,40 @@ void QuickAddTest::quickList_data()
                          const QString &duration) {
         return QStringList{name, project, flag, priority, review, duration}.join(QLatin1Char('|'));
     };
-    QTest::newRow("blank line and final break") << kPlan << kPlan << "A\n\nB\n"
-        << QStringList{task("A", kPlan, "0", "0", none, none), task("B", kPlan, "0", "0", none, none)}
-        << true;
-    QTest::newRow("carriage return and line feed") << kPlan << kPlan << "A\r\nB"
-        << QStringList{task("A", kPlan, "0", "0", none, none), task("B", kPlan, "0", "0", none, none)}
-        << true;
+    QTest::newRow("blank line and final break")
+        << kPlan << kPlan << "A\n\nB\n"
+        << QStringList{task("A", kPlan, "0", "0", none, none), task("B", kPlan, "0", "0", none, none)} << true;
+    QTest::newRow("carriage return and line feed")
+        << kPlan << kPlan << "A\r\nB"
+        << QStringList{task("A", kPlan, "0", "0", none, none), task("B", kPlan, "0", "0", none, none)} << true;
     QTest::newRow("blanks are a title") << kPlan << kPlan << "  \nB"
-        << QStringList{task("  ", kPlan, "0", "0", none, none), task("B", kPlan, "0", "0", none, none)}
-        << true;
+                                        << QStringList{task("  ", kPlan, "0", "0", none, none),
+                                                       task("B", kPlan, "0", "0", none, none)}
+                                        << true;
     QTest::newRow("only line breaks") << kPlan << kPlan << "\n\r\n\n" << QStringList() << true;
     QTest::newRow("empty text") << kPlan << kPlan << "" << QStringList() << false;
-    QTest::newRow("urgent list") << kPlan << "INTERNAL REVIEW URGENT" << "U1\nU2"
-        << QStringList{task("U1", kInbox, "2", "0", none, none), task("U2", kInbox, "2", "0", none, none)}
-        << true;
+    QTest::newRow("urgent list") << kPlan << "INTERNAL REVIEW URGENT"
+                                 << "U1\nU2"
+                                 << QStringList{task("U1", kInbox, "2", "0", none, none),
+                                                task("U2", kInbox, "2", "0", none, none)}
+                                 << true;
     QTest::newRow("urgent and important list") << kPlan << "INTERNAL REVIEW URGENT AND IMPORTANT"
-        << "U" << QStringList{task("U", kInbox, "3", "0", none, none)} << true;
-    QTest::newRow("flagged list") << kPlan << "INTERNAL REVIEW FLAGGED" << "F"
-        << QStringList{task("F", kInbox, "1", "0", none, none)} << true;
-    QTest::newRow("priority list") << kPlan << "INTERNAL REVIEW PRIORITY" << "P"
-        << QStringList{task("P", kInbox, "0", "3", none, none)} << true;
-    QTest::newRow("everything list") << kPlan << "INTERNAL REVIEW EVERYTHING" << "E"
-        << QStringList{task("E", kInbox, "0", "0", none, none)} << true;
-    QTest::newRow("other built-in list: inbox, no extra") << kPlan << "INTERNAL REVIEW TODAY" << "T"
-        << QStringList{task("T", kInbox, "0", "0", none, none)} << true;
-    QTest::newRow("duration list while shown, 2-4 hours") << "INTERNAL REVIEW DURATION"
-        << "INTERNAL REVIEW DURATION" << "D"
-        << QStringList{task("D", kInbox, "0", "0", none, "240")} << true;
-    QTest::newRow("duration list while another is shown") << kPlan << "INTERNAL REVIEW DURATION"
+                                               << "U" << QStringList{task("U", kInbox, "3", "0", none, none)} << true;
+    QTest::newRow("flagged list") << kPlan << "INTERNAL REVIEW FLAGGED"
+                                  << "F" << QStringList{task("F", kInbox, "1", "0", none, none)} << true;
+    QTest::newRow("priority list") << kPlan << "INTERNAL REVIEW PRIORITY"
+                                   << "P" << QStringList{task("P", kInbox, "0", "3", none, none)} << true;
+    QTest::newRow("everything list") << kPlan << "INTERNAL REVIEW EVERYTHING"
+                                     << "E" << QStringList{task("E", kInbox, "0", "0", none, none)} << true;
+    QTest::newRow("other built-in list: inbox, no extra")
+        << kPlan << "INTERNAL REVIEW TODAY"
+        << "T" << QStringList{task("T", kInbox, "0", "0", none, none)} << true;
+    QTest::newRow("duration list while shown, 2-4 hours")
+        << "INTERNAL REVIEW DURATION"
+        << "INTERNAL REVIEW DURATION"
+        << "D" << QStringList{task("D", kInbox, "0", "0", none, "240")} << true;
+    QTest::newRow("duration list while another is shown")
+        << kPlan << "INTERNAL REVIEW DURATION"
         << "D" << QStringList{task("D", kInbox, "0", "0", none, none)} << true;
     const QString nineOnPinnedDay = kestrune::test::byZone(
         QStringLiteral("2024-03-13 09:00:00 +0000"), QStringLiteral("2024-03-31 07:00:00 +0000"),
@@ -371,7 +380,8 @@ void QuickAddTest::quickList_data()
         << QStringList{task("N1", kInbox, "0", "0", nineOnPinnedDay, none),
                        task("N2", kInbox, "0", "0", nineOnPinnedDay, none)}
         << true;
-    QTest::newRow("next steps while another is shown") << kPlan << "INTERNAL REVIEW NEXT STEPS"
+    QTest::newRow("next steps while another is shown")
+        << kPlan << "INTERNAL REVIEW NEXT STEPS"
         << "N" << QStringList{task("N", kInbox, "0", "0", none, none)} << true;
     QTest::newRow("trashed project: inbox") << kPlan << kTrashed << "X"
         << QStringList{task("X", kInbox, "0", "0", none, none)} << true;

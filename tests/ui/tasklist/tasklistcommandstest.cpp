@@ -423,8 +423,11 @@ void TaskListCommandsTest::emptyTrashReloadsOnlyAShownTrash()
 {
     QFETCH(QString, list);
     QFETCH(int, reloads);
-    QVERIFY(TaskBuilder(m_library.database().db(), QStringLiteral("T1")).name(QStringLiteral("Old"))
-                .project(kPlan).deleted().insert());
+    QVERIFY(TaskBuilder(m_library.database().db(), QStringLiteral("T1"))
+                .name(QStringLiteral("Old"))
+                .project(kPlan)
+                .deleted()
+                .insert());
     load(list);
     ScriptedDialogs dialogs({1});
     QSignalSpy models(m_controller.get(), &AIActionDockWidget::actionModelChanged);
@@ -498,7 +501,9 @@ void TaskListCommandsTest::deletingARepeatDateAsksForTheSeries()
 {
     QFETCH(int, answer);
     const QSqlDatabase db = m_library.database().db();
-    QVERIFY(TaskBuilder(db, QStringLiteral("R1")).name(QStringLiteral("Stretch")).project(kInbox)
+    QVERIFY(TaskBuilder(db, QStringLiteral("R1"))
+                .name(QStringLiteral("Stretch"))
+                .project(kInbox)
                 .repeat(QStringLiteral("d01"))
                 .start(RowBuilder::sqlDate(XAHelper::localDateTime(pinnedDay().addDays(-5), QTime(9, 0))))
                 .insert());

@@ -68,19 +68,39 @@ void BucketCountersTest::initTestCase()
     // Besides "Choose tiles" (reviewed yesterday 17:45): dated open tasks,
     // and dated tasks that are done or trashed, which no bucket counts.
     QList<RowBuilder> rows{
-        TaskBuilder(db, QStringLiteral("T B1")).name(QStringLiteral("Grout")).project(kProject)
-            .review(stored(today, QTime(9, 0))).start(stored(today, QTime(8, 0))).due(stored(today.addDays(1), QTime(0, 0)))
+        TaskBuilder(db, QStringLiteral("T B1"))
+            .name(QStringLiteral("Grout"))
+            .project(kProject)
+            .review(stored(today, QTime(9, 0)))
+            .start(stored(today, QTime(8, 0)))
+            .due(stored(today.addDays(1), QTime(0, 0)))
             .duration(30),
-        TaskBuilder(db, QStringLiteral("T B2")).name(QStringLiteral("Paint")).project(kProject)
-            .review(stored(today, QTime(23, 59))).start(stored(today.addDays(-1), QTime(8, 0)))
-            .due(stored(today, QTime(18, 0))).duration(90),
-        TaskBuilder(db, QStringLiteral("T B3")).name(QStringLiteral("Skirting")).project(kProject)
-            .review(stored(today.addDays(2), QTime(12, 0))).duration(240),
-        TaskBuilder(db, QStringLiteral("T B4")).name(QStringLiteral("Done")).project(kProject)
-            .review(stored(today, QTime(10, 0))).start(stored(today, QTime(10, 0))).duration(30)
+        TaskBuilder(db, QStringLiteral("T B2"))
+            .name(QStringLiteral("Paint"))
+            .project(kProject)
+            .review(stored(today, QTime(23, 59)))
+            .start(stored(today.addDays(-1), QTime(8, 0)))
+            .due(stored(today, QTime(18, 0)))
+            .duration(90),
+        TaskBuilder(db, QStringLiteral("T B3"))
+            .name(QStringLiteral("Skirting"))
+            .project(kProject)
+            .review(stored(today.addDays(2), QTime(12, 0)))
+            .duration(240),
+        TaskBuilder(db, QStringLiteral("T B4"))
+            .name(QStringLiteral("Done"))
+            .project(kProject)
+            .review(stored(today, QTime(10, 0)))
+            .start(stored(today, QTime(10, 0)))
+            .duration(30)
             .completed(stored(today, QTime(11, 0))),
-        TaskBuilder(db, QStringLiteral("T B5")).name(QStringLiteral("Trashed")).project(kProject)
-            .review(stored(today, QTime(10, 0))).due(stored(today, QTime(10, 0))).duration(30).deleted(1),
+        TaskBuilder(db, QStringLiteral("T B5"))
+            .name(QStringLiteral("Trashed"))
+            .project(kProject)
+            .review(stored(today, QTime(10, 0)))
+            .due(stored(today, QTime(10, 0)))
+            .duration(30)
+            .deleted(1),
     };
     for (RowBuilder &row : rows)
         QVERIFY2(row.insert(), qPrintable(row.lastError()));

@@ -131,7 +131,8 @@ void CalendarPreviewTest::initTestCase()
         store->addEvent(calendarEvent(QStringLiteral("<b>Supplier</b> call"), QDateTime(kDay, QTime(14, 0)),
                               QDateTime(kDay, QTime(14, 30)), QVariant(), QStringLiteral("EV-2")));
         store->addEvent(calendarEvent(QStringLiteral("Next week"), QDateTime(kDay.addDays(7), QTime(9, 0)),
-                              QDateTime(kDay.addDays(7), QTime(10, 0)), QColor(Qt::blue), QStringLiteral("EV-3")));
+                                      QDateTime(kDay.addDays(7), QTime(10, 0)), QColor(Qt::blue),
+                                      QStringLiteral("EV-3")));
         return store;
     });
     m_support = new XAOSXSupport(nullptr, 0, false);
@@ -212,8 +213,8 @@ void CalendarPreviewTest::modelRows_data()
                                                             QStringLiteral("A"))
                                                    << "two lines" << QStringList{t9} << "#ff0000";
     QTest::newRow("all day") << calendarEvent(QStringLiteral("Holiday"), QDateTime(kDay, QTime(0, 0)),
-                                      QDateTime(kDay.addDays(1), QTime(0, 0)), QColor(Qt::red), QStringLiteral("A"),
-                                      QString(), true)
+                                              QDateTime(kDay.addDays(1), QTime(0, 0)), QColor(Qt::red),
+                                              QStringLiteral("A"), QString(), true)
                              << "Holiday" << QStringList{XACalendarModel::tr("All day")} << "#ff0000";
 }
 

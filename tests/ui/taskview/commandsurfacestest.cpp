@@ -130,14 +130,24 @@ void CommandSurfacesTest::initTestCase()
     QList<RowBuilder> rows{
         ProjectBuilder(db, kProjectCommandsurfaces).name(QStringLiteral("Kitchen renovation")),
         ProjectBuilder(db, QStringLiteral("P-OWN")).name(QStringLiteral("Shared by me")),
-        ProjectBuilder(db, QStringLiteral("P-EDIT")).name(QStringLiteral("Joined")).with(QStringLiteral("informonprogress"), QStringLiteral("team")),
-        ProjectBuilder(db, QStringLiteral("P-READ")).name(QStringLiteral("Joined, read")).with(QStringLiteral("informonprogress"), QStringLiteral("team")),
-        RowBuilder(db, QStringLiteral("aisyncmembers")).set(QStringLiteral("uid"), QStringLiteral("m1"))
-            .set(QStringLiteral("accessuid"), QStringLiteral("P-OWN")).set(QStringLiteral("accesstype"), QStringLiteral("owner")),
-        RowBuilder(db, QStringLiteral("aisyncmembers")).set(QStringLiteral("uid"), QStringLiteral("m2"))
-            .set(QStringLiteral("accessuid"), QStringLiteral("P-EDIT")).set(QStringLiteral("accesstype"), QStringLiteral("member")),
-        RowBuilder(db, QStringLiteral("aisyncmembers")).set(QStringLiteral("uid"), QStringLiteral("m3"))
-            .set(QStringLiteral("accessuid"), QStringLiteral("P-READ")).set(QStringLiteral("accesstype"), QStringLiteral("teammember0")),
+        ProjectBuilder(db, QStringLiteral("P-EDIT"))
+            .name(QStringLiteral("Joined"))
+            .with(QStringLiteral("informonprogress"), QStringLiteral("team")),
+        ProjectBuilder(db, QStringLiteral("P-READ"))
+            .name(QStringLiteral("Joined, read"))
+            .with(QStringLiteral("informonprogress"), QStringLiteral("team")),
+        RowBuilder(db, QStringLiteral("aisyncmembers"))
+            .set(QStringLiteral("uid"), QStringLiteral("m1"))
+            .set(QStringLiteral("accessuid"), QStringLiteral("P-OWN"))
+            .set(QStringLiteral("accesstype"), QStringLiteral("owner")),
+        RowBuilder(db, QStringLiteral("aisyncmembers"))
+            .set(QStringLiteral("uid"), QStringLiteral("m2"))
+            .set(QStringLiteral("accessuid"), QStringLiteral("P-EDIT"))
+            .set(QStringLiteral("accesstype"), QStringLiteral("member")),
+        RowBuilder(db, QStringLiteral("aisyncmembers"))
+            .set(QStringLiteral("uid"), QStringLiteral("m3"))
+            .set(QStringLiteral("accessuid"), QStringLiteral("P-READ"))
+            .set(QStringLiteral("accesstype"), QStringLiteral("teammember0")),
         ContextBuilder(db, kContext).subject(QStringLiteral("Phone")),
         TaskBuilder(db, QStringLiteral("T1")).name(QStringLiteral("Order cabinets")).project(kProjectCommandsurfaces),
     };

@@ -240,22 +240,40 @@ void ContainerScreenTest::pickersCarryTheirTitles_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("title");
-    const QList<QPair<const char *, const char *>> pickers{
-        {"ribbonFullMenuPicker", "Menu"}, {"ribbonTaskStylePicker", "Task Style"}, {"ribbonSortPicker", "Auto Sort"},
-        {"ribbonTaskFilterPicker", "Filter"}, {"ribbonAutomatePicker", "Automate"}, {"ribbonImportPicker", "Import"},
-        {"scopeBarPicker", ""}, {"detailsTaskAutomatePicker", ""}, {"detailsProjectAutomatePicker", "Project"},
-        {"detailsContextAutomatePicker", "Context"}, {"manageCloudPicker", "Manage Cloud"},
-        {"sortProjectsPicker", "Sort Projects"}, {"sortContextsPicker", "Sort Contexts"},
-        {"focusActionPicker", "Focus Actions"}, {"projectsActionPicker", "Project Actions"},
-        {"contextsActionPicker", "Context Actions"}, {"actionBarActionPicker", "Actions"},
-        {"actionBarViewStylePicker", "View Style"}, {"actionBarGroupStylePicker", "Group Style"},
-        {"actionBarColumnStylePicker", "Column Style"}, {"actionBarViewFilterPicker", "Sort by"},
-        {"actionBarViewScalePicker", "Zoom Scale"}, {"dashboardPanelActionPicker", "Dashboard Actions"},
-        {"swimlaneActionPicker", "Swimlane Actions"}, {"uiStylePicker", "Theme"}, {"authorizePicker", ""},
-        {"taskReviewPicker", ""}, {"taskRepeatPicker", "Repeat Reminder"}, {"taskContextPicker", ""},
-        {"taskDurationPicker", "Set Duration"}, {"taskProtectionPicker", "Set Protection Level"},
-        {"taskProjectPicker", "Set Project"}, {"taskKanbanPicker", "Set Kanban Swim Lane"},
-        {"taskSubtasksPicker", "Subtasks"}};
+    const QList<QPair<const char *, const char *>> pickers{{"ribbonFullMenuPicker", "Menu"},
+                                                           {"ribbonTaskStylePicker", "Task Style"},
+                                                           {"ribbonSortPicker", "Auto Sort"},
+                                                           {"ribbonTaskFilterPicker", "Filter"},
+                                                           {"ribbonAutomatePicker", "Automate"},
+                                                           {"ribbonImportPicker", "Import"},
+                                                           {"scopeBarPicker", ""},
+                                                           {"detailsTaskAutomatePicker", ""},
+                                                           {"detailsProjectAutomatePicker", "Project"},
+                                                           {"detailsContextAutomatePicker", "Context"},
+                                                           {"manageCloudPicker", "Manage Cloud"},
+                                                           {"sortProjectsPicker", "Sort Projects"},
+                                                           {"sortContextsPicker", "Sort Contexts"},
+                                                           {"focusActionPicker", "Focus Actions"},
+                                                           {"projectsActionPicker", "Project Actions"},
+                                                           {"contextsActionPicker", "Context Actions"},
+                                                           {"actionBarActionPicker", "Actions"},
+                                                           {"actionBarViewStylePicker", "View Style"},
+                                                           {"actionBarGroupStylePicker", "Group Style"},
+                                                           {"actionBarColumnStylePicker", "Column Style"},
+                                                           {"actionBarViewFilterPicker", "Sort by"},
+                                                           {"actionBarViewScalePicker", "Zoom Scale"},
+                                                           {"dashboardPanelActionPicker", "Dashboard Actions"},
+                                                           {"swimlaneActionPicker", "Swimlane Actions"},
+                                                           {"uiStylePicker", "Theme"},
+                                                           {"authorizePicker", ""},
+                                                           {"taskReviewPicker", ""},
+                                                           {"taskRepeatPicker", "Repeat Reminder"},
+                                                           {"taskContextPicker", ""},
+                                                           {"taskDurationPicker", "Set Duration"},
+                                                           {"taskProtectionPicker", "Set Protection Level"},
+                                                           {"taskProjectPicker", "Set Project"},
+                                                           {"taskKanbanPicker", "Set Kanban Swim Lane"},
+                                                           {"taskSubtasksPicker", "Subtasks"}};
     for (const auto &picker : pickers)
         QTest::newRow(picker.first) << QString::fromLatin1(picker.first) << QString::fromLatin1(picker.second);
 }
@@ -389,11 +407,11 @@ void ContainerScreenTest::clicksAndKeysSelectOnScreen()
     }
     QQuickItem *other = node(kElectrician);
     const QPoint ground = other->mapToScene(QPointF(2, other->height() / 2)).toPoint();
-    QVERIFY(!kestrune::test::sameColor(frame.pixelColor(ground), node(kCabinets)
-                                                                      ->findChild<QQuickItem *>(QStringLiteral(
-                                                                          "itemViewTreeMultiSelectionBar"))
-                                                                      ->property("color")
-                                                                      .value<QColor>(),
+    QVERIFY(!kestrune::test::sameColor(frame.pixelColor(ground),
+                                       node(kCabinets)
+                                           ->findChild<QQuickItem *>(QStringLiteral("itemViewTreeMultiSelectionBar"))
+                                           ->property("color")
+                                           .value<QColor>(),
                                        8));
 
     // Shift-click above: the run from the current task up to the click.

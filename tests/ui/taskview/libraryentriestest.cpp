@@ -223,8 +223,10 @@ void LibraryEntriesTest::deletingAProjectWithSubprojects()
     QVERIFY(ProjectBuilder(db(), QStringLiteral("P HOUSE")).name(QStringLiteral("House")).insert());
     for (const char *sub : {"P ROOF", "P CELLAR"}) {
         QVERIFY(ProjectBuilder(db(), QLatin1String(sub)).name(QLatin1String(sub)).parent(QStringLiteral("P HOUSE")).insert());
-        QVERIFY(TaskBuilder(db(), QLatin1String(sub) + QStringLiteral(" TASK")).name(QStringLiteral("work"))
-                    .project(QLatin1String(sub)).insert());
+        QVERIFY(TaskBuilder(db(), QLatin1String(sub) + QStringLiteral(" TASK"))
+                    .name(QStringLiteral("work"))
+                    .project(QLatin1String(sub))
+                    .insert());
     }
     m_view->reloadProject(QString());
     const int logBefore = rows(QStringLiteral("aisynclog"));

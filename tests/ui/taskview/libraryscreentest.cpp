@@ -340,8 +340,8 @@ void LibraryScreenTest::selectedRowCountIsReadable()
 
     // The row's ground is the commonest colour under the count; its digits
     // are the colour farthest from it. They must stand apart.
-    const QRect rect = count->mapRectToScene(QRectF(0, 0, count->width(), count->height())).toAlignedRect()
-                           .intersected(frame.rect());
+    const QRect rect =
+        count->mapRectToScene(QRectF(0, 0, count->width(), count->height())).toAlignedRect().intersected(frame.rect());
     QHash<QRgb, int> seen;
     for (int y = rect.top(); y <= rect.bottom(); ++y)
         for (int x = rect.left(); x <= rect.right(); ++x)

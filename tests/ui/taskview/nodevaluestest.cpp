@@ -85,29 +85,48 @@ void NodeValuesTest::taskValues_data()
     QTest::addColumn<Values>("expected");
 
     QTest::newRow("no dates") << KitchenFixture::kMeasure
-                              << Values{{"itemReviewDTS", ""},        {"itemStartDTS", ""},
-                                        {"itemEndDTS", ""},           {"itemReviewDayIndex", 700},
-                                        {"itemReviewHourIndex", 14},  {"itemReviewMinuteIndex", 7},
-                                        {"itemReviewYear", 2016},     {"itemReviewMonth", 1},
-                                        {"itemReviewDay", 1},         {"itemReviewHour", 9},
-                                        {"itemReviewMinutes", 0},     {"itemStartYear", 0},
-                                        {"itemStartMonth", 0},        {"itemEndDay", 0},
-                                        {"itemReviewDTSIsOverdue", 0}, {"itemHasChildren", true},
+                              << Values{{"itemReviewDTS", ""},
+                                        {"itemStartDTS", ""},
+                                        {"itemEndDTS", ""},
+                                        {"itemReviewDayIndex", 700},
+                                        {"itemReviewHourIndex", 14},
+                                        {"itemReviewMinuteIndex", 7},
+                                        {"itemReviewYear", 2016},
+                                        {"itemReviewMonth", 1},
+                                        {"itemReviewDay", 1},
+                                        {"itemReviewHour", 9},
+                                        {"itemReviewMinutes", 0},
+                                        {"itemStartYear", 0},
+                                        {"itemStartMonth", 0},
+                                        {"itemEndDay", 0},
+                                        {"itemReviewDTSIsOverdue", 0},
+                                        {"itemHasChildren", true},
                                         {"itemSuperUID", KitchenFixture::kCabinets}};
-    QTest::newRow("reviewed yesterday at 17:45")
-        << KitchenFixture::kTiles
-        << Values{{"itemReviewDayIndex", 699}, {"itemReviewHourIndex", 17}, {"itemReviewHour", 17},
-                  {"itemReviewMinuteIndex", 45}, {"itemReviewMinutes", 45}, {"itemReviewDTSIsOverdue", 1},
-                  {"itemReviewYear", 2024},    {"itemReviewMonth", 3},      {"itemReviewDay", 12},
-                  {"itemFlag", 2},             {"itemHasChildren", false}};
-    QTest::newRow("flagged, prioritised, with a note")
-        << KitchenFixture::kCabinets
-        << Values{{"itemFlag", 3},          {"itemPriority", 5},
-                  {"itemHasNote", true},    {"itemNote", "Ask for the oak samples"},
-                  {"itemNotePreview", "Ask for the oak samples"},
-                  {"itemTitle", "Order cabinets"}, {"itemProjectName", "Kitchen renovation"},
-                  {"itemProjectUID", KitchenFixture::kProject}, {"itemCurrentListUID", KitchenFixture::kProject},
-                  {"itemCompleted", false}, {"itemDeleted", false}, {"itemIsReadOnly", false}};
+    QTest::newRow("reviewed yesterday at 17:45") << KitchenFixture::kTiles
+                                                 << Values{{"itemReviewDayIndex", 699},
+                                                           {"itemReviewHourIndex", 17},
+                                                           {"itemReviewHour", 17},
+                                                           {"itemReviewMinuteIndex", 45},
+                                                           {"itemReviewMinutes", 45},
+                                                           {"itemReviewDTSIsOverdue", 1},
+                                                           {"itemReviewYear", 2024},
+                                                           {"itemReviewMonth", 3},
+                                                           {"itemReviewDay", 12},
+                                                           {"itemFlag", 2},
+                                                           {"itemHasChildren", false}};
+    QTest::newRow("flagged, prioritised, with a note") << KitchenFixture::kCabinets
+                                                       << Values{{"itemFlag", 3},
+                                                                 {"itemPriority", 5},
+                                                                 {"itemHasNote", true},
+                                                                 {"itemNote", "Ask for the oak samples"},
+                                                                 {"itemNotePreview", "Ask for the oak samples"},
+                                                                 {"itemTitle", "Order cabinets"},
+                                                                 {"itemProjectName", "Kitchen renovation"},
+                                                                 {"itemProjectUID", KitchenFixture::kProject},
+                                                                 {"itemCurrentListUID", KitchenFixture::kProject},
+                                                                 {"itemCompleted", false},
+                                                                 {"itemDeleted", false},
+                                                                 {"itemIsReadOnly", false}};
     QTest::newRow("a thumbnail is no attachment") << KitchenFixture::kElectrician
                                                   << Values{{"itemAttachmentCount", 0}, {"thumbnailImageSource", QVariant()}};
     QTest::newRow("completed") << KitchenFixture::kSink << Values{{"itemCompleted", true}, {"itemRepeatReviewIcon", 0}};
@@ -131,8 +150,9 @@ void NodeValuesTest::thumbnailOnlyOnKanbanCards()
 {
     const Values card = load(KitchenFixture::kElectrician, {QStringLiteral("thumbnailImageSource")},
                              AIActionMapWidget::KanbanStyle);
-    QVERIFY(card.value(QStringLiteral("thumbnailImageSource")).toString().startsWith(
-        QStringLiteral("data:image/png;base64,")));
+    QVERIFY(card.value(QStringLiteral("thumbnailImageSource"))
+                .toString()
+                .startsWith(QStringLiteral("data:image/png;base64,")));
     const Values plain = load(KitchenFixture::kTiles, {QStringLiteral("thumbnailImageSource")},
                               AIActionMapWidget::KanbanStyle);
     QCOMPARE(plain.value(QStringLiteral("thumbnailImageSource")).toString(), QString());

@@ -190,8 +190,11 @@ void SceneCompletionTest::initTestCase()
         if (i % 40 != 7)
             continue;
         for (int c = 0; c < 3; ++c)
-            QVERIFY(TaskBuilder(db, childUID(i, c)).name(QStringLiteral("Step %1.%2").arg(i).arg(c)).project(kBig)
-                        .parent(taskUID(i)).insert());
+            QVERIFY(TaskBuilder(db, childUID(i, c))
+                        .name(QStringLiteral("Step %1.%2").arg(i).arg(c))
+                        .project(kBig)
+                        .parent(taskUID(i))
+                        .insert());
         QVERIFY(TaskBuilder(db, childUID(i, 0) + QStringLiteral("-x")).project(kBig).parent(childUID(i, 0)).insert());
     }
     // Attachments near the top and far down the list.

@@ -254,10 +254,10 @@ void SceneSetUpTest::nodeLooksByStyle_data()
     QTest::addColumn<int>("marker");
     QTest::addColumn<int>("rowGap"); // at the style's scale
 
-    const Settings mindMap{{"lrDiagramNodeBorderStyle", 1}, {"lrDiagramTextColorStyle", 3},
-                           {"lrDiagramViewNodeColorMarkerStyle", 0}};
-    const Settings list{{"taskViewNodeBorderStyle", 2}, {"taskViewTextColorStyle", 3},
-                        {"taskViewNodeColorMarkerStyle", 0}};
+    const Settings mindMap{
+        {"lrDiagramNodeBorderStyle", 1}, {"lrDiagramTextColorStyle", 3}, {"lrDiagramViewNodeColorMarkerStyle", 0}};
+    const Settings list{
+        {"taskViewNodeBorderStyle", 2}, {"taskViewTextColorStyle", 3}, {"taskViewNodeColorMarkerStyle", 0}};
     QTest::newRow("nothing stored") << 2 << Settings{} << 0 << 1 << 1 << 4;
     QTest::newRow("mind map, transparent") << 0 << mindMap << 1 << 3 << 0 << 0;
     QTest::newRow("the text colour counts only for transparent nodes") << 2 << list << 2 << 1 << 0 << 4;

@@ -77,18 +77,27 @@ void TreeWalkTest::initTestCase()
     QVERIFY(TaskBuilder(db, QStringLiteral("T3")).name(QStringLiteral("Book electrician")).project(p).insert());
     QVERIFY(TaskBuilder(db, QStringLiteral("T2")).name(QStringLiteral("Choose tiles")).project(p).insert());
     QVERIFY(TaskBuilder(db, QStringLiteral("T1")).name(QStringLiteral("Order cabinets")).project(p).insert());
-    QVERIFY(TaskBuilder(db, QStringLiteral("T1a")).name(QStringLiteral("Measure walls")).project(p)
-                .parent(QStringLiteral("T1")).insert());
-    QVERIFY(TaskBuilder(db, QStringLiteral("T1b")).name(QStringLiteral("Buy laser meter")).project(p)
-                .parent(QStringLiteral("T1a")).insert());
+    QVERIFY(TaskBuilder(db, QStringLiteral("T1a"))
+                .name(QStringLiteral("Measure walls"))
+                .project(p)
+                .parent(QStringLiteral("T1"))
+                .insert());
+    QVERIFY(TaskBuilder(db, QStringLiteral("T1b"))
+                .name(QStringLiteral("Buy laser meter"))
+                .project(p)
+                .parent(QStringLiteral("T1a"))
+                .insert());
     // A shared project the user joined as a read-only member.
     QVERIFY(ProjectBuilder(db, QStringLiteral("S"))
                 .name(QStringLiteral("Team board"))
                 .shareTag(QStringLiteral("TEAM"))
                 .with(QStringLiteral("publish_flag"), QStringLiteral("0"))
                 .insert());
-    QVERIFY(TaskBuilder(db, QStringLiteral("T4")).name(QStringLiteral("Remove old sink")).project(p)
-                .completed(QStringLiteral("2024-03-12 09:00:00 +0000")).insert());
+    QVERIFY(TaskBuilder(db, QStringLiteral("T4"))
+                .name(QStringLiteral("Remove old sink"))
+                .project(p)
+                .completed(QStringLiteral("2024-03-12 09:00:00 +0000"))
+                .insert());
 }
 
 void TreeWalkTest::cleanupTestCase()
