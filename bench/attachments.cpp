@@ -150,7 +150,7 @@ void BM_PreviewLargeJpeg(benchmark::State &state)
         const QVariant stored = scene->model->getAttachmentForUID(uid);
         const QImage image = AttachmentPicture::decodePreview(QByteArray::fromBase64(stored.toByteArray()), 1024);
         const QString source = QStringLiteral("data:image/png;base64,")
-            + QString::fromLatin1(AttachmentPicture::pngBytes(image).toBase64());
+                               + QString::fromLatin1(AttachmentPicture::pngBytes(image).toBase64());
         benchmark::DoNotOptimize(source);
         if (image.width() != 1024)
             state.SkipWithError("the preview is not 1024 wide");

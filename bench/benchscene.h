@@ -46,7 +46,7 @@ struct Wait
 };
 
 // Runs the event loop until done() holds or ms have passed.
-template <typename Condition>
+template<typename Condition>
 Wait waitFor(Condition done, int ms)
 {
     Wait wait;

@@ -62,7 +62,11 @@ bool generate(QSqlDatabase db, int orphans)
     return ok;
 }
 
-enum Case { Purge, PurgeFreeingAThird, Vacuum };
+enum Case {
+    Purge,
+    PurgeFreeingAThird,
+    Vacuum
+};
 
 void run(benchmark::State &state, Case what)
 {

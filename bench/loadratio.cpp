@@ -254,12 +254,13 @@ void BM_OrdinaryProject(benchmark::State &state)
     const QString uid = BenchDatabase::ordinaryProjectUID(int(state.range(0)));
     auto project = taskModel(db, uid, 0);
     const QStringList folders = QStringList{uid} + project->getSubprojectUIDListForProjectUID(uid, false);
-    compare(state, QStringLiteral("an ordinary project"),
-            [&] {
-                project->reloadItems();
-                return countRows(*project);
-            },
-            [&] { return rawProjectRows(db, folders); });
+    compare(
+        state, QStringLiteral("an ordinary project"),
+        [&] {
+            project->reloadItems();
+            return countRows(*project);
+        },
+        [&] { return rawProjectRows(db, folders); });
 }
 
 void BM_OverdueList(benchmark::State &state)
@@ -303,30 +304,31 @@ void BM_SidebarCounts(benchmark::State &state)
         " and (ai.protectionlevel <= 5 or ai.protectionlevel is null or cast(ai.protectionlevel as varchar(20))='')");
     const QString grouped = QStringLiteral("select ai.aiprojects_uid, count(distinct ai.uid) from aiitems ai where"
                                            " (ai.deleted_flag=0 or ai.deleted_flag is null) and ai.completed_dt is null")
-        + protection + QStringLiteral(" group by ai.aiprojects_uid");
+                            + protection + QStringLiteral(" group by ai.aiprojects_uid");
     const QString completed = QStringLiteral("select count(distinct ai.uid) from aiitems ai where (")
-        + DBSchema::completedLiveCondition() + QStringLiteral(")") + protection;
+                              + DBSchema::completedLiveCondition() + QStringLiteral(")") + protection;
     const QString trash = QStringLiteral("select count(distinct ai.uid) from aiitems ai where (")
-        + DBSchema::inTrashCondition() + QStringLiteral(")") + protection;
+                          + DBSchema::inTrashCondition() + QStringLiteral(")") + protection;
     QVector<double> bare;
     QVector<double> bareCpu;
     QElapsedTimer timer;
-    compare(state, QStringLiteral("sidebar counts (with archives)"),
-            [&] {
-                sidebar.parseIndexAndRecountItems(root);
-                return countRows(sidebar);
-            },
-            [&] {
-                QVector<Row> rows;
-                const double cpu = threadCpuMs();
-                timer.start();
-                int read = readRaw(db, grouped, {}, &rows);
-                bare.append(double(timer.nsecsElapsed()) / 1e6);
-                bareCpu.append(threadCpuMs() - cpu);
-                read += readRaw(db, completed, {}, &rows);
-                read += readRaw(db, trash, {}, &rows);
-                return read;
-            });
+    compare(
+        state, QStringLiteral("sidebar counts (with archives)"),
+        [&] {
+            sidebar.parseIndexAndRecountItems(root);
+            return countRows(sidebar);
+        },
+        [&] {
+            QVector<Row> rows;
+            const double cpu = threadCpuMs();
+            timer.start();
+            int read = readRaw(db, grouped, {}, &rows);
+            bare.append(double(timer.nsecsElapsed()) / 1e6);
+            bareCpu.append(threadCpuMs() - cpu);
+            read += readRaw(db, completed, {}, &rows);
+            read += readRaw(db, trash, {}, &rows);
+            return read;
+        });
     const double bareMs = median(bare);
     state.counters["bare_grouped_ms"] = bareMs;
     g_bareGroupedCount[int(state.range(0))] = bareMs;
@@ -341,18 +343,19 @@ void BM_SidebarBuild(benchmark::State &state)
     QSqlDatabase db = openDatabase(int(state.range(0)));
     ProjectListModel sidebar(db, QString(), QString(), 0, 5, ProjectListModel::ProjectsModel);
     const QString plain = QStringLiteral("select ai.aiprojects_uid, count(*) from aiitems ai where (")
-        + DBSchema::openLiveCondition() + QStringLiteral(")")
-        + DBSchema::withinProtectionLevel(db.driverName(), QStringLiteral("ai.protectionlevel"))
-        + QStringLiteral(" group by ai.aiprojects_uid");
-    compare(state, QStringLiteral("sidebar build with counts"),
-            [&] {
-                sidebar.fullReloadFromDB();
-                return countRows(sidebar);
-            },
-            [&] {
-                QVector<Row> rows;
-                return readRaw(db, plain, {5}, &rows);
-            });
+                          + DBSchema::openLiveCondition() + QStringLiteral(")")
+                          + DBSchema::withinProtectionLevel(db.driverName(), QStringLiteral("ai.protectionlevel"))
+                          + QStringLiteral(" group by ai.aiprojects_uid");
+    compare(
+        state, QStringLiteral("sidebar build with counts"),
+        [&] {
+            sidebar.fullReloadFromDB();
+            return countRows(sidebar);
+        },
+        [&] {
+            QVector<Row> rows;
+            return readRaw(db, plain, {5}, &rows);
+        });
 }
 
 // The contexts of the sidebar built with their counts, as start-up builds
@@ -362,16 +365,17 @@ void BM_ContextCounts(benchmark::State &state)
 {
     QSqlDatabase db = openDatabase(int(state.range(0)));
     const QString plain = QStringLiteral("select ac.contextuid, count(*) from aiitemcontext ac where ")
-        + LiveRows::unindexedCondition("ac") + QStringLiteral(" group by ac.contextuid");
-    compare(state, QStringLiteral("context counts of a build"),
-            [&] {
-                ProjectListModel contexts(db, QString(), QString(), 0, 5, ProjectListModel::ContextsModel);
-                return countRows(contexts);
-            },
-            [&] {
-                QVector<Row> rows;
-                return readRaw(db, plain, {}, &rows);
-            });
+                          + LiveRows::unindexedCondition("ac") + QStringLiteral(" group by ac.contextuid");
+    compare(
+        state, QStringLiteral("context counts of a build"),
+        [&] {
+            ProjectListModel contexts(db, QString(), QString(), 0, 5, ProjectListModel::ContextsModel);
+            return countRows(contexts);
+        },
+        [&] {
+            QVector<Row> rows;
+            return readRaw(db, plain, {}, &rows);
+        });
 }
 
 // The dashboard's counters for the current week: the model's one pass next
@@ -382,21 +386,22 @@ void BM_DashboardCounters(benchmark::State &state)
     ProjectListModel sidebar(db, QString(), QString(), 0, 5, ProjectListModel::ProjectsModel);
     const QDateTime start(QDate::currentDate().addDays(1 - QDate::currentDate().dayOfWeek()), QTime(0, 0));
     const QDateTime end = start.addDays(7);
-    compare(state, QStringLiteral("dashboard counters (raw: 5)"),
-            [&] {
-                const ProjectListModel::DashboardCounters counters = sidebar.dashboardCounters(start, end);
-                benchmark::DoNotOptimize(counters);
-                return 5;
-            },
-            [&] {
-                int sum = sidebar.countOpenTasks(QDateTime(), QDateTime());
-                sum += sidebar.countCompletedTasks(QDateTime(), QDateTime(), false);
-                sum += sidebar.countDeletedTasks();
-                sum += sidebar.countDueTasks(start, end, false, true);
-                sum += sidebar.countCompletedTasks(start, end, true);
-                benchmark::DoNotOptimize(sum);
-                return 5;
-            });
+    compare(
+        state, QStringLiteral("dashboard counters (raw: 5)"),
+        [&] {
+            const ProjectListModel::DashboardCounters counters = sidebar.dashboardCounters(start, end);
+            benchmark::DoNotOptimize(counters);
+            return 5;
+        },
+        [&] {
+            int sum = sidebar.countOpenTasks(QDateTime(), QDateTime());
+            sum += sidebar.countCompletedTasks(QDateTime(), QDateTime(), false);
+            sum += sidebar.countDeletedTasks();
+            sum += sidebar.countDueTasks(start, end, false, true);
+            sum += sidebar.countCompletedTasks(start, end, true);
+            benchmark::DoNotOptimize(sum);
+            return 5;
+        });
 }
 
 void BM_AllOpenTasks(benchmark::State &state)
@@ -406,15 +411,16 @@ void BM_AllOpenTasks(benchmark::State &state)
     auto everything = taskModel(db, uid, 0);
     const SqlStatement statement = everything->composeModelSQL(false, QString(), uid, 0, 0, QString(), {}, {}, 7, 1,
                                                                0, QString(), QString(), 5, -1, -1);
-    compare(state, QStringLiteral("all open tasks"),
-            [&] {
-                everything->reloadItems();
-                return countRows(*everything);
-            },
-            [&] {
-                QVector<Row> rows;
-                return readRaw(db, statement.text(), statement.values(), &rows);
-            });
+    compare(
+        state, QStringLiteral("all open tasks"),
+        [&] {
+            everything->reloadItems();
+            return countRows(*everything);
+        },
+        [&] {
+            QVector<Row> rows;
+            return readRaw(db, statement.text(), statement.values(), &rows);
+        });
 }
 
 void BM_BiggestProjectTree(benchmark::State &state)
@@ -423,12 +429,13 @@ void BM_BiggestProjectTree(benchmark::State &state)
     const QString uid = BenchDatabase::biggestProjectUID();
     auto project = taskModel(db, uid, 0);
     const QStringList folders = QStringList{uid} + project->getSubprojectUIDListForProjectUID(uid, false);
-    compare(state, QStringLiteral("biggest project as a tree"),
-            [&] {
-                project->reloadItems();
-                return countRows(*project);
-            },
-            [&] { return rawProjectRows(db, folders); });
+    compare(
+        state, QStringLiteral("biggest project as a tree"),
+        [&] {
+            project->reloadItems();
+            return countRows(*project);
+        },
+        [&] { return rawProjectRows(db, folders); });
 }
 
 // Next Actions for the coming week, each task with its subtasks as its own
@@ -513,28 +520,29 @@ void BM_CompleteTask(benchmark::State &state)
     const QString task = find.next() ? find.value(0).toString() : QString();
     find.finish();
     const QString date = QStringLiteral("2024-03-13 09:00:00 +0000");
-    compare(state, QStringLiteral("completing one task"),
-            [&] {
-                writer.completeItem(task, date);
-                return 1;
-            },
-            [&] {
-                db.transaction();
-                QSqlQuery update(db);
-                update.prepare(QStringLiteral("update aiitems set completed_dt=? where uid=?"));
-                update.addBindValue(date);
-                update.addBindValue(task);
-                update.exec();
-                QSqlQuery log(db);
-                log.prepare(QStringLiteral("insert into aisynclog (changetype, tablename, uid, dts) values (?, ?, ?, ?)"));
-                log.addBindValue(QStringLiteral("UPDATE"));
-                log.addBindValue(QStringLiteral("aiitems"));
-                log.addBindValue(task);
-                log.addBindValue(date);
-                log.exec();
-                db.commit();
-                return 1;
-            });
+    compare(
+        state, QStringLiteral("completing one task"),
+        [&] {
+            writer.completeItem(task, date);
+            return 1;
+        },
+        [&] {
+            db.transaction();
+            QSqlQuery update(db);
+            update.prepare(QStringLiteral("update aiitems set completed_dt=? where uid=?"));
+            update.addBindValue(date);
+            update.addBindValue(task);
+            update.exec();
+            QSqlQuery log(db);
+            log.prepare(QStringLiteral("insert into aisynclog (changetype, tablename, uid, dts) values (?, ?, ?, ?)"));
+            log.addBindValue(QStringLiteral("UPDATE"));
+            log.addBindValue(QStringLiteral("aiitems"));
+            log.addBindValue(task);
+            log.addBindValue(date);
+            log.exec();
+            db.commit();
+            return 1;
+        });
     writer.uncompleteItem(task);
 }
 

@@ -32,8 +32,8 @@
 
 namespace {
 
-const char *const kPhases[] = {"process",      "application", "database-open", "root-object",       "root-object-done",
-                               "finalize",     "inbox-loaded", "finalize-done", "library-counts-done"};
+const char *const kPhases[] = {"process", "application", "database-open", "root-object", "root-object-done",
+                               "finalize", "inbox-loaded", "finalize-done", "library-counts-done"};
 
 // The milestones reported as minimum and median.
 const char *const kMilestones[] = {"main-window-loaded", "finalize-done", "library-counts-done"};

@@ -43,7 +43,7 @@ public:
         db.setDatabaseName(m_dir.filePath(QStringLiteral("menu.odb")));
         DBHandler handler;
         m_ok = m_dir.isValid() && db.open() && handler.prepareSchemaOnConnection(db)
-            && handler.applyFileModesOnConnection(db);
+               && handler.applyFileModesOnConnection(db);
         QSqlQuery query(db);
         m_ok = m_ok && db.transaction();
         m_ok = m_ok && query.exec(QStringLiteral("insert into aiprojects (uid, name) values ('B', 'Bulk')"));

@@ -56,8 +56,8 @@ bool addSubtree(QSqlDatabase db, int round)
 {
     QSqlQuery query(db);
     bool ok = db.transaction()
-        && query.prepare(QStringLiteral("insert into aiitems (uid, name, aiprojects_uid, super_uid)"
-                                        " values (?, ?, ?, ?)"));
+              && query.prepare(QStringLiteral("insert into aiitems (uid, name, aiprojects_uid, super_uid)"
+                                              " values (?, ?, ?, ?)"));
     const QString root = QStringLiteral("ROOT%1").arg(round);
     ok = ok && insertTask(query, root, QStringLiteral("CONV"), QString(), 0);
     for (int c = 0; ok && c < kChildren; ++c) {

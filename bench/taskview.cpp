@@ -103,7 +103,6 @@ struct Scene : BenchScene::Container
         state.counters["frame_ms"] = double(framed) / 1e6;
         state.counters["rss_mb"] = residentMegabytes();
     }
-
 };
 
 std::unique_ptr<Scene> g_scene;

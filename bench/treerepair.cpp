@@ -40,8 +40,8 @@ bool generateFile(const QString &path)
     return GeneratedFile::write(path, QStringLiteral("MASTER"), schema, [](QSqlDatabase db) {
         QSqlQuery query(db);
         bool ok = GeneratedFile::insertNumberedProjects(db, kProjects)
-            && query.prepare(QStringLiteral(
-                "insert into aiitems (uid, aiprojects_uid, name, super_uid) values (?, ?, ?, ?)"));
+                  && query.prepare(QStringLiteral(
+                      "insert into aiitems (uid, aiprojects_uid, name, super_uid) values (?, ?, ?, ?)"));
         const int ringStart = kTasks - kRings * kRingSize;
         for (int n = 0; ok && n < kTasks; ++n) {
             QVariant parent(QVariant::String);

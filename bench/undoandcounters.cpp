@@ -202,7 +202,7 @@ void BM_UndoOfOneCompletion(benchmark::State &state)
     const auto reopened = [&uid] {
         return stringList(QStringLiteral("select completed_dt from aiitems where uid=? and completed_dt is null"), {uid})
                    .size()
-            == 1;
+               == 1;
     };
     int undos = 0;
     int reopenings = 0;
@@ -234,7 +234,7 @@ BENCHMARK(BM_UndoOfOneCompletion)->Unit(benchmark::kMillisecond)->Iterations(10)
 // Runs what a command left for the event loop: its short timers, posted
 // events and deferred deletes, until the condition holds and nothing is
 // left to do at once.
-template <typename Done>
+template<typename Done>
 bool settle(Done done)
 {
     QElapsedTimer waited;
@@ -280,12 +280,13 @@ bool isCompleted(const QString &uid)
 {
     return stringList(QStringLiteral("select uid from aiitems where uid=? and completed_dt is not null"), {uid})
                .size()
-        == 1;
+           == 1;
 }
 
 // A task of the biggest project's shown list, with the list's reloads
 // counted only while one benchmark runs: the list outlives it.
-struct ShownTask {
+struct ShownTask
+{
     AIActionDockWidget *list = nullptr;
     AIActionMapWidget *view = nullptr;
     QPersistentModelIndex row;

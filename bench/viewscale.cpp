@@ -162,7 +162,6 @@ struct Scene : BenchScene::Container
         figures.nodes = view->madeNodeCount();
         return figures;
     }
-
 };
 
 std::unique_ptr<Scene> g_scene;

@@ -305,9 +305,10 @@ int main(int argc, char *argv[])
         myDayHost.initMyDayView(mainController);
         myDayHost.showMyDayView(QString());
     } else {
-        QObject::connect(mainController, &MainWindowQMLIntegrated::startupFinished, mainController,
-                         [&myDayHost, mainController] { myDayHost.initMyDayView(mainController); },
-                         Qt::QueuedConnection);
+        QObject::connect(
+            mainController, &MainWindowQMLIntegrated::startupFinished, mainController,
+            [&myDayHost, mainController] { myDayHost.initMyDayView(mainController); },
+            Qt::QueuedConnection);
     }
     processPendingEvents();
 
@@ -363,8 +364,9 @@ int main(int argc, char *argv[])
 
     // Links the program was started with wait until the window is ready;
     // a later start's request to come to the front raises it.
-    QObject::connect(mainController, &MainWindowQMLIntegrated::startupFinished, &singleInstance,
-                     [&singleInstance, startUrls] { singleInstance.announce(startUrls); }, Qt::QueuedConnection);
+    QObject::connect(
+        mainController, &MainWindowQMLIntegrated::startupFinished, &singleInstance,
+        [&singleInstance, startUrls] { singleInstance.announce(startUrls); }, Qt::QueuedConnection);
     QObject::connect(&singleInstance, &SingleInstance::raiseRequested, mainController,
                      &MainWindowQMLIntegrated::bringToFront);
 

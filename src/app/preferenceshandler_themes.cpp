@@ -11,7 +11,7 @@ namespace {
 struct Look
 {
     const char *name;
-    int windowStyle;      // window, inspector, date selector and top bar
+    int windowStyle; // window, inspector, date selector and top bar
     int nodeFrame;
     int colorMarker;
     const char *backgroundImage;
@@ -53,7 +53,7 @@ constexpr std::array<ViewKeys, 3> kViews{{
     {"wbsViewNodeStyle", "wbsNodeBorderStyle", "wbsTextColorStyle", "wbsViewNodeColorMarkerStyle"},
 }};
 
-constexpr int kDefaultView = 0;  // remember the last view
+constexpr int kDefaultView = 0; // remember the last view
 constexpr int kNodeTextDark = 1;
 
 } // namespace

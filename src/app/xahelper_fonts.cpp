@@ -62,9 +62,12 @@ QFont lookUpFont(const QString &family, const QString &style, int pointSize)
     if (!database.styles(family).isEmpty())
         return database.font(family, style, pointSize);
     static const QHash<QString, int> weights = {
-        {QStringLiteral("Thin"), QFont::Thin},     {QStringLiteral("UltraLight"), QFont::ExtraLight},
-        {QStringLiteral("Light"), QFont::Light},   {QStringLiteral("Medium"), QFont::Medium},
-        {QStringLiteral("SemiBold"), QFont::DemiBold}, {QStringLiteral("Bold"), QFont::Bold},
+        {QStringLiteral("Thin"), QFont::Thin},
+        {QStringLiteral("UltraLight"), QFont::ExtraLight},
+        {QStringLiteral("Light"), QFont::Light},
+        {QStringLiteral("Medium"), QFont::Medium},
+        {QStringLiteral("SemiBold"), QFont::DemiBold},
+        {QStringLiteral("Bold"), QFont::Bold},
     };
     QFont font(family, pointSize);
     font.setWeight(weights.value(style, QFont::Normal));

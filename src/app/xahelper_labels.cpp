@@ -43,7 +43,8 @@ QSize XAHelper::drawPill(QPainter *painter, const QFont &font, const QRect &rect
     const int p = 5 * s;
     const bool roleLetter = label.size() == 1;
 
-    QColor fill = selected ? kPillBlue : highlighted ? QColor(109, 149, 224, 80) : QColor(164, 189, 236, 50);
+    QColor fill = selected ? kPillBlue : highlighted ? QColor(109, 149, 224, 80)
+                                                     : QColor(164, 189, 236, 50);
     if (label == QLatin1String("PROJECT"))
         fill = QColor(QStringLiteral("#dedede"));
 
@@ -75,11 +76,13 @@ QSize XAHelper::drawPill(QPainter *painter, const QFont &font, const QRect &rect
         const int x = 2 * s + letterBox.left() + letterBox.width();
         painter->setPen(selected ? QColor(Qt::white) : QColor(109, 149, 224, 100));
         painter->drawLine(x, rect.top() + s, x, rect.top() + rect.height() - s);
-        painter->setPen(s >= 2 ? QColor(Qt::black) : selected ? QColor(Qt::white) : kPillBlue);
+        painter->setPen(s >= 2 ? QColor(Qt::black) : selected ? QColor(Qt::white)
+                                                              : kPillBlue);
         painter->drawText(letterBox, Qt::AlignCenter, label);
     }
 
-    painter->setPen(s >= 2 ? QColor(Qt::black) : selected ? QColor(Qt::white) : QColor(Qt::black));
+    painter->setPen(s >= 2 ? QColor(Qt::black) : selected ? QColor(Qt::white)
+                                                          : QColor(Qt::black));
     painter->drawText(textBox, Qt::AlignLeft | Qt::AlignTop, text);
     painter->restore();
 

@@ -125,7 +125,7 @@ QString XAPickerLogic::composeRepeatRule(int kind, int interval, const QString &
         return QLatin1Char('m') + nn + QLatin1Char(':') + QString::number(std::clamp(ordinal, 0, 5)) + QLatin1Char(':') + dd;
     case 4:
         return QLatin1Char('y') + nn + QLatin1Char(':') + QString::number(std::clamp(ordinal, 0, 5)) + QLatin1Char(':')
-            + (month > 0 ? pad2(month - 1) : QString()) + QLatin1Char(':') + dd;
+               + (month > 0 ? pad2(month - 1) : QString()) + QLatin1Char(':') + dd;
     default:
         return QString();
     }
@@ -147,14 +147,14 @@ bool XAPickerLogic::isCompleteRepeatRule(const QString &rule)
     case 3: {
         const int ordinal = digitsAt(rule, 4, 1);
         return rule.size() == 8 && charIs(rule, 3, ':') && charIs(rule, 5, ':') && ordinal >= 0 && ordinal <= 5
-            && digitsAt(rule, 6, 2) >= 0 && validDay(ordinal, digitsAt(rule, 6, 2) + 1) > 0;
+               && digitsAt(rule, 6, 2) >= 0 && validDay(ordinal, digitsAt(rule, 6, 2) + 1) > 0;
     }
     case 4: {
         const int ordinal = digitsAt(rule, 4, 1);
         const int monthRow = digitsAt(rule, 6, 2);
         return rule.size() == 11 && charIs(rule, 3, ':') && charIs(rule, 5, ':') && charIs(rule, 8, ':')
-            && ordinal >= 0 && ordinal <= 5 && monthRow >= 0 && monthRow <= 11 && digitsAt(rule, 9, 2) >= 0
-            && validDay(ordinal, digitsAt(rule, 9, 2) + 1) > 0;
+               && ordinal >= 0 && ordinal <= 5 && monthRow >= 0 && monthRow <= 11 && digitsAt(rule, 9, 2) >= 0
+               && validDay(ordinal, digitsAt(rule, 9, 2) + 1) > 0;
     }
     default:
         return false;
@@ -339,9 +339,9 @@ QString XAPickerLogic::monthName(int month)
 {
     static const char *const names[] = {
         QT_TRANSLATE_NOOP("XAPickerLogic", "January"), QT_TRANSLATE_NOOP("XAPickerLogic", "February"),
-        QT_TRANSLATE_NOOP("XAPickerLogic", "March"),   QT_TRANSLATE_NOOP("XAPickerLogic", "April"),
-        QT_TRANSLATE_NOOP("XAPickerLogic", "May"),     QT_TRANSLATE_NOOP("XAPickerLogic", "June"),
-        QT_TRANSLATE_NOOP("XAPickerLogic", "July"),    QT_TRANSLATE_NOOP("XAPickerLogic", "August"),
+        QT_TRANSLATE_NOOP("XAPickerLogic", "March"), QT_TRANSLATE_NOOP("XAPickerLogic", "April"),
+        QT_TRANSLATE_NOOP("XAPickerLogic", "May"), QT_TRANSLATE_NOOP("XAPickerLogic", "June"),
+        QT_TRANSLATE_NOOP("XAPickerLogic", "July"), QT_TRANSLATE_NOOP("XAPickerLogic", "August"),
         QT_TRANSLATE_NOOP("XAPickerLogic", "September"), QT_TRANSLATE_NOOP("XAPickerLogic", "October"),
         QT_TRANSLATE_NOOP("XAPickerLogic", "November"), QT_TRANSLATE_NOOP("XAPickerLogic", "December")};
     if (month < 1 || month > 12)

@@ -197,7 +197,7 @@ QSGNode *XAPopOverItem::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *d
 
     QQuickWindow *view = window();
     const bool software = view && view->rendererInterface()
-        && view->rendererInterface()->graphicsApi() == QSGRendererInterface::Software;
+                          && view->rendererInterface()->graphicsApi() == QSGRendererInterface::Software;
     if (!software) {
         // Background first (polygons, then rectangles), then the frame step.
         for (const QPolygonF &polygon : shape.bodyPolygons)

@@ -20,7 +20,12 @@ class XAPopOverItem : public QQuickItem
     Q_PROPERTY(bool showHandle READ showHandle WRITE setShowHandle NOTIFY showHandleChanged)
 public:
     // Where the handle sits and points: top, bottom, left or right.
-    enum Direction { Up = 1, Down = 2, Left = 3, Right = 4 };
+    enum Direction {
+        Up = 1,
+        Down = 2,
+        Left = 3,
+        Right = 4
+    };
 
     // What the item draws, in item coordinates: body-coloured rectangles and
     // polygons, then the outline (empty when there is none).

@@ -58,9 +58,9 @@ bool invokeWithVariants(QObject *object, const char *function, QVariantList args
 }
 
 XADialogScript::Question makeQuestion(XADialogScript::Kind kind, const QString &windowTitle, const QString &text,
-                                     const QString &informativeText, const QString &detailedText,
-                                     const QString &helpButton, const QString &cancelButton,
-                                     const QString &okButton)
+                                      const QString &informativeText, const QString &detailedText,
+                                      const QString &helpButton, const QString &cancelButton,
+                                      const QString &okButton)
 {
     XADialogScript::Question question;
     question.kind = kind;
@@ -232,7 +232,7 @@ int XAQMLHelper::execDialogForApplication(const QString &windowTitle, const QStr
                                           const QString &okButton)
 {
     const XADialogScript::Question question = makeQuestion(Kind::Message, windowTitle, text, informativeText, detailedText,
-                                                          helpButton, cancelButton, okButton);
+                                                           helpButton, cancelButton, okButton);
     return runDialog(question, QmlNames::MainWindow::prepMessageDialog,
                      {windowTitle, text, shownText(informativeText), detailedText},
                      QmlNames::MainWindow::showMessageDialogWithButtons, {helpButton, cancelButton, okButton});
@@ -254,7 +254,7 @@ int XAQMLHelper::execInputForApplication(const QString &windowTitle, const QStri
                                          const QString &okButton, const QString &value)
 {
     XADialogScript::Question question = makeQuestion(Kind::TextInput, windowTitle, text, informativeText, detailedText,
-                                                    helpButton, cancelButton, okButton);
+                                                     helpButton, cancelButton, okButton);
     question.value = value;
     return runDialog(question, QmlNames::MainWindow::prepInputDialog,
                      {windowTitle, text, shownText(informativeText), detailedText, value},
@@ -270,7 +270,7 @@ int XAQMLHelper::execRatingInputForApplication(const QString &windowTitle, const
                                                int initialRating)
 {
     XADialogScript::Question question = makeQuestion(Kind::Rating, windowTitle, text, informativeTextForLocalReview, detailedText,
-                                                    helpButton, cancelButton, okButton);
+                                                     helpButton, cancelButton, okButton);
     question.value = reviewText;
     question.initialRating = initialRating;
     // The rating dialog shows its own button labels.

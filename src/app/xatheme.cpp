@@ -16,8 +16,16 @@
 namespace {
 
 const char *const kMarkerCodes[] = {
-    "#f0eff5", "#ffff9c", "#ff2b36", "#af7129", "#b2ff33",
-    "#56b1ff", "#ffa2f8", "#d37fff", "#999999", "#444444",
+    "#f0eff5",
+    "#ffff9c",
+    "#ff2b36",
+    "#af7129",
+    "#b2ff33",
+    "#56b1ff",
+    "#ffa2f8",
+    "#d37fff",
+    "#999999",
+    "#444444",
 };
 
 } // namespace
@@ -33,7 +41,7 @@ void XATheme::reload()
     const QSettings settings;
     const qreal scale = uiScaleFactor();
     const bool dark = settings.value(QStringLiteral("displayLibraryUIWindowsStyleV5Selection"), 0).toInt()
-        == kDarkWindowStyle;
+                      == kDarkWindowStyle;
     const QString language = globalActiveLocale();
 
     const bool scaleMoved = !qFuzzyCompare(scale, m_scale);

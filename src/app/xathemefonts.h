@@ -68,59 +68,59 @@ public:
     bool operator==(const XAThemeFonts &other) const;
     bool operator!=(const XAThemeFonts &other) const { return !(*this == other); }
 
-    QFont dialogHeader; // the title line of dialogs
-    QFont dialogInfo; // the body text of dialogs
-    QFont dialogButton; // dialog buttons
-    QFont dialogList; // rows of selection lists
-    QFont dialogLabel; // labels and one-line fields in inspector rows
-    QFont dialogSublabel; // small labels
-    QFont smallButton; // ribbon labels and small buttons
-    QFont tabLabel; // ribbon tabs, scope-bar buttons and inline buttons
-    QFont pickerTitle; // the month title of the date picker
-    QFont pickerDay; // the days of the date picker
-    QFont pickerWeekNumber; // the week numbers of the date picker
-    QFont panelTitle; // the title of a backstage panel
-    QFont panelInfo; // the information line of a backstage panel
-    QFont backstageRow; // a backstage row
-    QFont backstageTitle; // a backstage title row
-    QFont sidebarRow; // rows of the library sidebar
-    QFont viewTitle; // the title of the shown list
-    QFont viewNote; // notes in an empty view
-    QFont overlayTitle; // the title of an overlay window
-    QFont splashProduct; // the product name on the splash screen
-    QFont splashCompany; // the maker's name on the splash screen
-    QFont splashInfo; // the progress line on the splash screen
-    QFont navigationGlyph; // the arrow glyphs of the date picker and the backstage
-    QFont pickerLabel; // the labels of tumbler and list pickers
-    QFont pickerSignature; // the title of a picker popover
-    QFont popoverAction; // the action label of a popover navigation bar
-    QFont pickerRowCurrent; // the current row of a vertical list picker
-    QFont pickerRow; // the other rows of a vertical list picker
-    QFont nodeTitle; // the title of a kanban card
-    QFont settingsHeader; // section headers of the preference panels
-    QFont settingsLabel; // row labels and notes of the preference panels
-    QFont settingsListRow; // the calendar lines of the preference panels
-    QFont settingsNote; // the short notes under a preference field
-    QFont matrixHeader; // the header of an Eisenhower quadrant
-    QFont matrixHeaderSmall; // the same on a tiny screen
-    QFont topBarTitle; // the title of the top bar
-    QFont topBarSubtitle; // the subtitle line of the top bar
-    QFont topBarDuration; // the duration beside the progress circle
-    QFont topBarMemberTag; // a member's tag in the top bar
-    QFont inspectorTab; // the title of an inspector tab
-    QFont windowTitle; // the title of a frameless window
-    QFont windowClose; // the close mark of a frameless window
-    QFont notepadTitle; // the title of the note window
-    QFont notepadClose; // the close mark of the note window
+    QFont dialogHeader;        // the title line of dialogs
+    QFont dialogInfo;          // the body text of dialogs
+    QFont dialogButton;        // dialog buttons
+    QFont dialogList;          // rows of selection lists
+    QFont dialogLabel;         // labels and one-line fields in inspector rows
+    QFont dialogSublabel;      // small labels
+    QFont smallButton;         // ribbon labels and small buttons
+    QFont tabLabel;            // ribbon tabs, scope-bar buttons and inline buttons
+    QFont pickerTitle;         // the month title of the date picker
+    QFont pickerDay;           // the days of the date picker
+    QFont pickerWeekNumber;    // the week numbers of the date picker
+    QFont panelTitle;          // the title of a backstage panel
+    QFont panelInfo;           // the information line of a backstage panel
+    QFont backstageRow;        // a backstage row
+    QFont backstageTitle;      // a backstage title row
+    QFont sidebarRow;          // rows of the library sidebar
+    QFont viewTitle;           // the title of the shown list
+    QFont viewNote;            // notes in an empty view
+    QFont overlayTitle;        // the title of an overlay window
+    QFont splashProduct;       // the product name on the splash screen
+    QFont splashCompany;       // the maker's name on the splash screen
+    QFont splashInfo;          // the progress line on the splash screen
+    QFont navigationGlyph;     // the arrow glyphs of the date picker and the backstage
+    QFont pickerLabel;         // the labels of tumbler and list pickers
+    QFont pickerSignature;     // the title of a picker popover
+    QFont popoverAction;       // the action label of a popover navigation bar
+    QFont pickerRowCurrent;    // the current row of a vertical list picker
+    QFont pickerRow;           // the other rows of a vertical list picker
+    QFont nodeTitle;           // the title of a kanban card
+    QFont settingsHeader;      // section headers of the preference panels
+    QFont settingsLabel;       // row labels and notes of the preference panels
+    QFont settingsListRow;     // the calendar lines of the preference panels
+    QFont settingsNote;        // the short notes under a preference field
+    QFont matrixHeader;        // the header of an Eisenhower quadrant
+    QFont matrixHeaderSmall;   // the same on a tiny screen
+    QFont topBarTitle;         // the title of the top bar
+    QFont topBarSubtitle;      // the subtitle line of the top bar
+    QFont topBarDuration;      // the duration beside the progress circle
+    QFont topBarMemberTag;     // a member's tag in the top bar
+    QFont inspectorTab;        // the title of an inspector tab
+    QFont windowTitle;         // the title of a frameless window
+    QFont windowClose;         // the close mark of a frameless window
+    QFont notepadTitle;        // the title of the note window
+    QFont notepadClose;        // the close mark of the note window
     QFont notepadTitleInplace; // the note title shown in place
-    QFont notepadDone; // the Done label of the note shown in place
-    QFont aboutLabel; // the label of the about row
-    QFont aboutLine; // the maker and version lines of the about row
-    QFont aboutProductLarge; // the product name of a wide about row
-    QFont aboutProductMedium; // the product name of a medium about row
-    QFont aboutProductSmall; // the product name of a narrow about row
-    QFont gridLabel; // the labels under the look picker's thumbnails
-    QFont singleLineLabel; // a one-line row that opens a page
+    QFont notepadDone;         // the Done label of the note shown in place
+    QFont aboutLabel;          // the label of the about row
+    QFont aboutLine;           // the maker and version lines of the about row
+    QFont aboutProductLarge;   // the product name of a wide about row
+    QFont aboutProductMedium;  // the product name of a medium about row
+    QFont aboutProductSmall;   // the product name of a narrow about row
+    QFont gridLabel;           // the labels under the look picker's thumbnails
+    QFont singleLineLabel;     // a one-line row that opens a page
 };
 
 Q_DECLARE_METATYPE(XAThemeFonts)

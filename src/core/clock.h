@@ -8,9 +8,9 @@
 class Clock
 {
 public:
-    static QDateTime now();       // local time
+    static QDateTime now(); // local time
     static QDateTime nowUtc();
-    static QDate today();         // local date
+    static QDate today(); // local date
 
     // Pins the clock to this instant until reset(); an invalid value unpins.
     static void setFixed(const QDateTime &instant);

@@ -16,9 +16,9 @@ class TaskViewParameters
 public:
     // loadflag
     enum ViewType {
-        ProjectView = 0,         // also the built-in lists of the task list
+        ProjectView = 0, // also the built-in lists of the task list
         ContextView = 1,
-        DashboardPanelView = 2,  // a built-in list as a panel of the dashboard
+        DashboardPanelView = 2, // a built-in list as a panel of the dashboard
         SharedProjectView = 3,
         SwimLaneView = 4,
         ImportantQuadrant = 5,
@@ -39,11 +39,18 @@ public:
     Q_ENUM(TaskTypeFilter)
 
     // completedflag
-    enum CompletionFilter { OpenTasks = 1, CompletedTasks = 2, OpenAndCompletedTasks = 3 };
+    enum CompletionFilter {
+        OpenTasks = 1,
+        CompletedTasks = 2,
+        OpenAndCompletedTasks = 3
+    };
     Q_ENUM(CompletionFilter)
 
     // showTaskStructureFlag: any value but Nested lists the rows flat.
-    enum TaskStructure { Nested = 0, Flat = 1 };
+    enum TaskStructure {
+        Nested = 0,
+        Flat = 1
+    };
     Q_ENUM(TaskStructure)
 
     // sortOrder
@@ -59,15 +66,27 @@ public:
     Q_ENUM(SortOrder)
 
     // inPlaceSubfoldersFilter bits
-    enum SubfolderSections { NoSubfolders = 0, SubProjects = 1, SubContexts = 2 };
+    enum SubfolderSections {
+        NoSubfolders = 0,
+        SubProjects = 1,
+        SubContexts = 2
+    };
     Q_ENUM(SubfolderSections)
 
     // reviewScope bits: the dates that place a task in a review window.
-    enum ReviewScope { ByReviewDate = 1, ByStartDate = 2, ByDueDate = 4, ByAnyDate = 7 };
+    enum ReviewScope {
+        ByReviewDate = 1,
+        ByStartDate = 2,
+        ByDueDate = 4,
+        ByAnyDate = 7
+    };
     Q_ENUM(ReviewScope)
 
     // groupingStyle
-    enum GroupingStyle { Ungrouped = 0, GroupedByProject = 1 };
+    enum GroupingStyle {
+        Ungrouped = 0,
+        GroupedByProject = 1
+    };
     Q_ENUM(GroupingStyle)
 
     // A project's own list, or a shared project's.

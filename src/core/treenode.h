@@ -11,7 +11,7 @@
 // (class TaskRow : public TreeNode<TaskRow>). Each node keeps its position
 // among its parent's children, so row() answers in constant time; inserting
 // or removing a child renumbers the siblings after it.
-template <typename Item>
+template<typename Item>
 class TreeNode
 {
 public:

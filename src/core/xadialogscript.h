@@ -12,7 +12,12 @@
 class XADialogScript
 {
 public:
-    enum class Kind { Message, TextInput, Rating, MessageBox };
+    enum class Kind {
+        Message,
+        TextInput,
+        Rating,
+        MessageBox
+    };
 
     struct Question
     {

@@ -57,9 +57,9 @@ QDate shortFormatDate(const QLocale &locale, const QString &text)
 }
 
 const char *const kWeekdays[] = {
-    QT_TRANSLATE_NOOP("XAHelper", "Monday"),   QT_TRANSLATE_NOOP("XAHelper", "Tuesday"),
+    QT_TRANSLATE_NOOP("XAHelper", "Monday"), QT_TRANSLATE_NOOP("XAHelper", "Tuesday"),
     QT_TRANSLATE_NOOP("XAHelper", "Wednesday"), QT_TRANSLATE_NOOP("XAHelper", "Thursday"),
-    QT_TRANSLATE_NOOP("XAHelper", "Friday"),   QT_TRANSLATE_NOOP("XAHelper", "Saturday"),
+    QT_TRANSLATE_NOOP("XAHelper", "Friday"), QT_TRANSLATE_NOOP("XAHelper", "Saturday"),
     QT_TRANSLATE_NOOP("XAHelper", "Sunday")};
 
 const char *const kShortWeekdays[] = {
@@ -69,12 +69,12 @@ const char *const kShortWeekdays[] = {
     QT_TRANSLATE_NOOP("XAHelper", "SUN")};
 
 const char *const kMonths[] = {
-    QT_TRANSLATE_NOOP("XAHelper", "January"),   QT_TRANSLATE_NOOP("XAHelper", "February"),
-    QT_TRANSLATE_NOOP("XAHelper", "March"),     QT_TRANSLATE_NOOP("XAHelper", "April"),
-    QT_TRANSLATE_NOOP("XAHelper", "May"),       QT_TRANSLATE_NOOP("XAHelper", "June"),
-    QT_TRANSLATE_NOOP("XAHelper", "July"),      QT_TRANSLATE_NOOP("XAHelper", "August"),
+    QT_TRANSLATE_NOOP("XAHelper", "January"), QT_TRANSLATE_NOOP("XAHelper", "February"),
+    QT_TRANSLATE_NOOP("XAHelper", "March"), QT_TRANSLATE_NOOP("XAHelper", "April"),
+    QT_TRANSLATE_NOOP("XAHelper", "May"), QT_TRANSLATE_NOOP("XAHelper", "June"),
+    QT_TRANSLATE_NOOP("XAHelper", "July"), QT_TRANSLATE_NOOP("XAHelper", "August"),
     QT_TRANSLATE_NOOP("XAHelper", "September"), QT_TRANSLATE_NOOP("XAHelper", "October"),
-    QT_TRANSLATE_NOOP("XAHelper", "November"),  QT_TRANSLATE_NOOP("XAHelper", "December")};
+    QT_TRANSLATE_NOOP("XAHelper", "November"), QT_TRANSLATE_NOOP("XAHelper", "December")};
 
 QString translated(const char *text)
 {

@@ -24,7 +24,14 @@ const char *const kColorLabelNames[] = {
 };
 
 const char *const kColorLabelCodes[] = {
-    "white", "#ffff9c", "#ff2b36", "#af7129", "#b2ff33", "#56b1ff", "#ffa2f8", "#d37fff",
+    "white",
+    "#ffff9c",
+    "#ff2b36",
+    "#af7129",
+    "#b2ff33",
+    "#56b1ff",
+    "#ffa2f8",
+    "#d37fff",
 };
 
 constexpr int kNamedLabels = int(sizeof(kColorLabelCodes) / sizeof(kColorLabelCodes[0]));
@@ -119,7 +126,7 @@ QString XAFormats::descriptionForSecurityLevel(int level)
 }
 
 QString XAFormats::projectIconPath(const QString &uid, const QString &type, const QString &category,
-                                  const QString &flagged, int iconStyle, bool multiColorIcons)
+                                   const QString &flagged, int iconStyle, bool multiColorIcons)
 {
     QString name;
     if (type == QLatin1String("I"))

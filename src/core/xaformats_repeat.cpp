@@ -59,7 +59,7 @@ struct RuleSearch
     QString weekFlags; // weekly
 
     bool startValid = false;
-    Moment base;       // the task's start, or now
+    Moment base; // the task's start, or now
     Moment upper;
     bool lowerValid = false;
     QDate firstAllowed; // first date an occurrence may fall on
@@ -149,7 +149,7 @@ struct RuleSearch
         int first = 0;
         if (lowerValid && firstAllowed > firstMonth)
             first = firstPeriod((firstAllowed.year() - firstMonth.year()) * 12 + firstAllowed.month()
-                                - firstMonth.month(),
+                                    - firstMonth.month(),
                                 monthsPerPeriod);
         for (int k = first; k < first + kMaxPasses; ++k) {
             const QDate monthFirst = firstMonth.addMonths(k * monthsPerPeriod);
@@ -186,8 +186,8 @@ struct RuleSearch
 } // namespace
 
 bool XAFormats::repeatsInTimespan(const QDateTime &start, const QDateTime &end, const QString &rule,
-                                 const QDateTime &from, const QDateTime &till,
-                                 QDateTime *occurrence, bool strict)
+                                  const QDateTime &from, const QDateTime &till,
+                                  QDateTime *occurrence, bool strict)
 {
     if (rule.size() < 3)
         return false;
@@ -229,8 +229,8 @@ bool XAFormats::repeatsInTimespan(const QDateTime &start, const QDateTime &end, 
 }
 
 QList<QDateTime> XAFormats::repeatOccurrencesInTimespan(const QDateTime &start, const QDateTime &end,
-                                                       const QString &rule, const QDateTime &from,
-                                                       const QDateTime &till, int maxCount)
+                                                        const QString &rule, const QDateTime &from,
+                                                        const QDateTime &till, int maxCount)
 {
     QList<QDateTime> occurrences;
     QDateTime after = from;

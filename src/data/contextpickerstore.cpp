@@ -18,8 +18,9 @@ const QString kPickerColumns = QStringLiteral("select uid, super_uid, subject, t
 // first one written counts. %1 the link table, %2 its owner column, %3 the
 // condition on the link's type.
 const QString kPickerLinkOf = QStringLiteral(
-    ", (select ic.uid from %1 ic where ic.%2=? and ic.contextuid=aicontexts.uid "
-    "and ") + LiveRows::condition("ic") + QStringLiteral(" and %3 order by ic.id limit 1)");
+                                  ", (select ic.uid from %1 ic where ic.%2=? and ic.contextuid=aicontexts.uid "
+                                  "and ")
+                              + LiveRows::condition("ic") + QStringLiteral(" and %3 order by ic.id limit 1)");
 const QString kPickerInsertContext = QStringLiteral("insert into aicontexts (uid, subject, super_uid) values (?, ?, ?)");
 // A context made in a role's list (a participant or a RACI role) stands for
 // someone: it is of the people kind, stored as the text "1".
@@ -124,10 +125,10 @@ QString ContextPickerStore::createContext(const QString &uid, const QString &nam
 {
     const QVariant parent = parentUID.isEmpty() ? QVariant(QVariant::String) : QVariant(parentUID);
     return ChangeLog(m_db, m_queue)
-               .writeRow(person ? kPickerInsertPerson : kPickerInsertContext, {uid, name, parent},
-                         QStringLiteral("INSERT"), kPickerContexts, uid)
-        ? uid
-        : QString();
+                   .writeRow(person ? kPickerInsertPerson : kPickerInsertContext, {uid, name, parent},
+                             QStringLiteral("INSERT"), kPickerContexts, uid)
+               ? uid
+               : QString();
 }
 
 bool ContextPickerStore::renameContext(const QString &uid, const QString &name) const

@@ -18,7 +18,11 @@ class ContextPickerStore
 public:
     explicit ContextPickerStore(QSqlDatabase db, PushQueue *queue = nullptr);
 
-    enum class Owner { Task, Project, None };
+    enum class Owner {
+        Task,
+        Project,
+        None
+    };
     // Live contexts by subject, as rows of 6 texts: uid, super_uid, subject,
     // type, viewsettings and the owner's live link of linkType (an empty
     // type: plain links) to the context, empty without one (or for

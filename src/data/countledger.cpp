@@ -15,10 +15,12 @@ const QString kDeleted = ReservedUids::kTrash;
 const QString kTask = QStringLiteral(
     "select aiprojects_uid, deleted_flag, completed_dt, super_uid, protectionlevel from aiitems where uid=?");
 const QString kTaskContexts = QStringLiteral(
-    "select contextuid from aiitemcontext where itemuid=? and ") + LiveRows::condition();
+                                  "select contextuid from aiitemcontext where itemuid=? and ")
+                              + LiveRows::condition();
 const QString kLink = QStringLiteral("select itemuid, contextuid, deleted_flag from aiitemcontext where uid=?");
 const QString kLiveLinks = QStringLiteral(
-    "select count(*) from aiitemcontext where itemuid=? and contextuid=? and ") + LiveRows::condition();
+                               "select count(*) from aiitemcontext where itemuid=? and contextuid=? and ")
+                           + LiveRows::condition();
 
 // The columns whose change can move a task between counts.
 const char *const kCountedColumns[] = {"completed_dt", "deleted_flag", "aiprojects_uid", "super_uid",

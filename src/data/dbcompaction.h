@@ -14,8 +14,8 @@ public:
 
     struct Result
     {
-        bool ran = false;    // the file was rewritten
-        bool ok = true;      // false when reading the page counts or compacting failed
+        bool ran = false;     // the file was rewritten
+        bool ok = true;       // false when reading the page counts or compacting failed
         qint64 freePages = 0; // before compacting
         qint64 pages = 0;
     };

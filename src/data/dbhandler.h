@@ -66,7 +66,11 @@ public:
 
     // Why the last opening of "MASTER" failed: a damaged file gets a
     // question of its own, every other failure the general one.
-    enum class OpenFailure { None, NotAccessible, Damaged };
+    enum class OpenFailure {
+        None,
+        NotAccessible,
+        Damaged
+    };
     OpenFailure lastOpenFailure() const { return m_openFailure; }
 
     // SQLite's own quick integrity check of an open SQLite file; reads only.

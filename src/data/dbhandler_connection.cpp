@@ -74,7 +74,8 @@ QString fileStamp(const QString &path)
 {
     QString stamp;
     for (const QString &file : {path, path + QStringLiteral("-wal")}) {
-        struct stat info {};
+        struct stat info
+        {};
         if (::stat(QFile::encodeName(file).constData(), &info) != 0) {
             stamp += QStringLiteral("-;");
             continue;
@@ -269,7 +270,7 @@ QString DBHandler::damageText(const QString &path, const QString &faults, const 
 {
     QString text = tr("The database file %1 is damaged: SQLite's integrity check reports %2")
                        .arg(path.toHtmlEscaped(), faults.toHtmlEscaped())
-        + QStringLiteral("<br><br>") + whatNext + QStringLiteral("<br><br>");
+                   + QStringLiteral("<br><br>") + whatNext + QStringLiteral("<br><br>");
     const QString backup = XADBHelper::newestDatabaseBackup();
     if (backup.isEmpty())
         text += tr("No backup was found in %1.").arg(XADBHelper::activePathForDatabaseBackup(false).toHtmlEscaped());

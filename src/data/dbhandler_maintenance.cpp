@@ -45,10 +45,23 @@ const QString kDeletePartner = QStringLiteral("delete from aisync where syncpart
 // Emptied by the reset of all tables; "aiconfig" (the schema version) and
 // "logindetails" (the cloud login) keep their rows.
 const char *const kResetTables[] = {
-    "aiitemsorting", "aiitemdependencies", "aikanbanstreams", "aikanbanstreamsorting", "aiitempredecessors",
-    "aiitemprogress", "aiprojectcontext",  "aiitemcontext",   "aiattachments",         "aireminders",
-    "aicontexts",     "aiitems",           "aiprojects",      "aisynclog",             "aisync",
-    "aisyncdispatch", "aisyncmembers",
+    "aiitemsorting",
+    "aiitemdependencies",
+    "aikanbanstreams",
+    "aikanbanstreamsorting",
+    "aiitempredecessors",
+    "aiitemprogress",
+    "aiprojectcontext",
+    "aiitemcontext",
+    "aiattachments",
+    "aireminders",
+    "aicontexts",
+    "aiitems",
+    "aiprojects",
+    "aisynclog",
+    "aisync",
+    "aisyncdispatch",
+    "aisyncmembers",
 };
 
 } // namespace
@@ -114,7 +127,7 @@ bool DBHandler::cleanUpDatabase(QSqlDatabase db)
     auto clearParent = [&](const QString &uid) {
         parentOf.insert(uid, QString());
         return XADBHelper::exec(update, db, kClearParent, {uid})
-            && ChangeLog(db).record(QStringLiteral("UPDATE"), QStringLiteral("aiitems"), uid);
+               && ChangeLog(db).record(QStringLiteral("UPDATE"), QStringLiteral("aiitems"), uid);
     };
 
     // Links to tasks that do not exist. A parent in the trash still exists.

@@ -62,7 +62,7 @@ QDateTime readStoredDate(const QString &text)
         return value;
     };
     bool ok = text.at(4) == QLatin1Char('-') && text.at(7) == QLatin1Char('-') && text.at(10) == QLatin1Char(' ')
-        && text.at(13) == QLatin1Char(':') && text.at(16) == QLatin1Char(':');
+              && text.at(13) == QLatin1Char(':') && text.at(16) == QLatin1Char(':');
     const int year = number(0, 4, &ok);
     const int month = number(5, 2, &ok);
     const int day = number(8, 2, &ok);
@@ -427,7 +427,7 @@ bool DBHandler::convertDatesToGMTForColumnInTable(QSqlDatabase db, const QString
 }
 
 bool DBHandler::convertDurationStringToMinutesForColumnInTable(QSqlDatabase db, const QString &table,
-                                                                const QString &column)
+                                                               const QString &column)
 {
     if (!DBSchema::hasColumn(table, column))
         return fail(tr("No column %1 in table %2.").arg(column, table));

@@ -403,14 +403,14 @@ QVector<Table> buildExtraIndexes()
 const QStringList &DBSchema::taskRecordColumns()
 {
     static const QStringList columns{
-        QStringLiteral("name"),        QStringLiteral("type"),         QStringLiteral("uid"),
-        QStringLiteral("aiprojects_uid"), QStringLiteral("priority"),  QStringLiteral("start_dt"),
-        QStringLiteral("end_dt"),      QStringLiteral("completed_dt"), QStringLiteral("flagged"),
-        QStringLiteral("category"),    QStringLiteral("task_type"),    QStringLiteral("task_owner"),
+        QStringLiteral("name"), QStringLiteral("type"), QStringLiteral("uid"),
+        QStringLiteral("aiprojects_uid"), QStringLiteral("priority"), QStringLiteral("start_dt"),
+        QStringLiteral("end_dt"), QStringLiteral("completed_dt"), QStringLiteral("flagged"),
+        QStringLiteral("category"), QStringLiteral("task_type"), QStringLiteral("task_owner"),
         QStringLiteral("delegatedto"), QStringLiteral("informonprogress"), QStringLiteral("comment"),
-        QStringLiteral("review_dt"),   QStringLiteral("consulted"),    QStringLiteral("location"),
-        QStringLiteral("url"),         QStringLiteral("deleted_flag"), QStringLiteral("repeat"),
-        QStringLiteral("duration"),    QStringLiteral("super_uid"),    QStringLiteral("protectionlevel"),
+        QStringLiteral("review_dt"), QStringLiteral("consulted"), QStringLiteral("location"),
+        QStringLiteral("url"), QStringLiteral("deleted_flag"), QStringLiteral("repeat"),
+        QStringLiteral("duration"), QStringLiteral("super_uid"), QStringLiteral("protectionlevel"),
         QStringLiteral("progresspercent"), QStringLiteral("repeat_super_uid"), QStringLiteral("repeat_dt"),
         QStringLiteral("kanban_uid")};
     return columns;
@@ -429,7 +429,7 @@ QString DBSchema::openLiveCondition(const char *alias)
     const QString completed = alias ? QLatin1String(alias) + QLatin1String(".completed_dt")
                                     : QStringLiteral("completed_dt");
     return LiveRows::unindexedCondition(alias) + QStringLiteral(" and not (") + completed
-        + QStringLiteral(" is not null)");
+           + QStringLiteral(" is not null)");
 }
 
 QString DBSchema::completedLiveCondition()

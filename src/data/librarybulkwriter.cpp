@@ -27,14 +27,17 @@ const QString kBulkDeleteOrphanAttachments = QStringLiteral(
     "delete from aiattachments where itemuid is not null "
     "and not exists (select 1 from aiitems ai where ai.uid=aiattachments.itemuid)");
 const QString kBulkCompleted = QStringLiteral(
-    "select uid from aiitems where completed_dt is not null and ") + LiveRows::condition() + QStringLiteral(" order by id");
+                                   "select uid from aiitems where completed_dt is not null and ")
+                               + LiveRows::condition() + QStringLiteral(" order by id");
 const QString kBulkTrashTask = QStringLiteral("update aiitems set deleted_flag=1 where uid=?");
 const QString kBulkOverdue = QStringLiteral(
-    "select uid from aiitems where review_dt < ? and completed_dt is null and ") + LiveRows::condition() + QStringLiteral(" "
-    "order by id");
+                                 "select uid from aiitems where review_dt < ? and completed_dt is null and ")
+                             + LiveRows::condition() + QStringLiteral(" "
+                                                                      "order by id");
 const QString kBulkReview = QStringLiteral("update aiitems set review_dt=? where uid=?");
 const QString kBulkSoftDelete = QStringLiteral(
-    "update aiitems set deleted_flag=1, deleted_dt=? where uid=? and ") + LiveRows::condition();
+                                    "update aiitems set deleted_flag=1, deleted_dt=? where uid=? and ")
+                                + LiveRows::condition();
 const QString kBulkTaskLinks = QStringLiteral("select uid from aiitemcontext where contextuid=? order by id");
 const QString kBulkRemoveTaskLink = QStringLiteral("update aiitemcontext set deleted_flag = 1 where uid=?");
 const QString kBulkProjectLinks = QStringLiteral("select uid from aiprojectcontext where contextuid=? order by id");

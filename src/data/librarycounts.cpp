@@ -23,14 +23,16 @@ QString libCountProtection(const QSqlDatabase &db)
 // UID column has no unique constraint, stored files may hold a UID twice,
 // and such a task counts once.
 const QString kLibCountCompleted = QStringLiteral("select count(distinct ai.uid) from aiitems ai where (")
-    + DBSchema::completedLiveCondition() + QStringLiteral(")");
+                                   + DBSchema::completedLiveCondition() + QStringLiteral(")");
 const QString kLibCountDeleted = QStringLiteral("select count(distinct ai.uid) from aiitems ai where (")
-    + DBSchema::inTrashCondition() + QStringLiteral(")");
+                                 + DBSchema::inTrashCondition() + QStringLiteral(")");
 const QString kLibProjectOpenLive = QStringLiteral("(") + DBSchema::openLiveCondition() + QStringLiteral(")");
 const QString kLibCountProject = QStringLiteral(
-    "select count(distinct ai.uid) from aiitems ai where ai.aiprojects_uid=? and ") + kLibProjectOpenLive;
+                                     "select count(distinct ai.uid) from aiitems ai where ai.aiprojects_uid=? and ")
+                                 + kLibProjectOpenLive;
 const QString kLibCountsByProject = QStringLiteral(
-    "select ai.aiprojects_uid, count(distinct ai.uid) from aiitems ai where ") + kLibProjectOpenLive;
+                                        "select ai.aiprojects_uid, count(distinct ai.uid) from aiitems ai where ")
+                                    + kLibProjectOpenLive;
 // A task linked to a context several times (with several link types, which
 // the links table allows: its rows are told apart by their own UID and
 // type, not by task and context) counts once, hence the distinct. The links
@@ -43,9 +45,9 @@ const QString kLibOpenLinkedTasks = QStringLiteral(" from aiitemcontext ac, aiit
                                     + DBSchema::openLiveCondition("ai") + QStringLiteral(")");
 // One context alone: its links, each task looked up by UID.
 const QString kLibCountContext = QStringLiteral("select count(distinct ac.itemuid)") + kLibOpenLinkedTasks
-    + QStringLiteral(" and ac.contextuid=?");
+                                 + QStringLiteral(" and ac.contextuid=?");
 const QString kLibCountsByContext = QStringLiteral("select ac.contextuid, count(distinct ac.itemuid)")
-    + kLibOpenLinkedTasks;
+                                    + kLibOpenLinkedTasks;
 
 const QString kLibCountTasks = QStringLiteral("select count(*) from aiitems where ") + LiveRows::condition();
 const QString kLibCountTrash = QStringLiteral("select count(*) from aiitems where deleted_flag=1");
@@ -112,13 +114,13 @@ bool LibraryCounts::contextCounts(int authenticationLevel, QHash<QString, QStrin
 QString LibraryCounts::projectCountsStatement(const QString &driverName)
 {
     return kLibCountsByProject + DBSchema::withinProtectionLevel(driverName, QStringLiteral("ai.protectionlevel"))
-        + QStringLiteral(" group by ai.aiprojects_uid");
+           + QStringLiteral(" group by ai.aiprojects_uid");
 }
 
 QString LibraryCounts::contextCountsStatement(const QString &driverName)
 {
     return kLibCountsByContext + DBSchema::withinProtectionLevel(driverName, QStringLiteral("ai.protectionlevel"))
-        + QStringLiteral(" group by ac.contextuid");
+           + QStringLiteral(" group by ac.contextuid");
 }
 
 int LibraryCounts::dueTasks(const QDateTime &start, const QDateTime &end, bool includeCompleted,
@@ -182,8 +184,8 @@ LibraryCounts::Dashboard LibraryCounts::dashboard(const QDateTime &periodStart, 
         return QStringLiteral("coalesce(sum(case when ") + condition + QStringLiteral(" then 1 else 0 end), 0)");
     };
     const QString sql = QStringLiteral("select ") + sum(live + open) + QStringLiteral(", ") + sum(live + completed)
-        + QStringLiteral(", ") + sum(QStringLiteral("deleted_flag=1")) + QStringLiteral(", ") + sum(due)
-        + QStringLiteral(", ") + sum(completedInPeriod) + QStringLiteral(" from aiitems");
+                        + QStringLiteral(", ") + sum(QStringLiteral("deleted_flag=1")) + QStringLiteral(", ") + sum(due)
+                        + QStringLiteral(", ") + sum(completedInPeriod) + QStringLiteral(" from aiitems");
     Dashboard counters;
     QSqlDatabase connection = m_db;
     QSqlQuery query(connection);

@@ -45,10 +45,11 @@ const QString kLibSharedProjectColumns = QStringLiteral(
     "select uid, name, type, viewsettings, category, flagged, status, runstatus, task_priority, task_type, "
     "informonprogress, publish_flag, colorder, start_dt, end_dt, id");
 const QString kLibLanes = QStringLiteral(
-    "select uid, name, custom_icon_id, color, flagged, status, super_uid, id, "
-    "(select min(aso.sorting) from aikanbanstreamsorting aso where aso.ASSOC_TYPE='L' "
-    "and aso.aikanbanstreams_uid=aikanbanstreams.uid and aso.ASSOC_TARGET=?) as manualOrder "
-    "from aikanbanstreams where ") + LiveRows::condition() + QStringLiteral(" and ASSOC_TARGET=?");
+                              "select uid, name, custom_icon_id, color, flagged, status, super_uid, id, "
+                              "(select min(aso.sorting) from aikanbanstreamsorting aso where aso.ASSOC_TYPE='L' "
+                              "and aso.aikanbanstreams_uid=aikanbanstreams.uid and aso.ASSOC_TARGET=?) as manualOrder "
+                              "from aikanbanstreams where ")
+                          + LiveRows::condition() + QStringLiteral(" and ASSOC_TARGET=?");
 
 const QString kLibProjectRow = QStringLiteral(
     "select uid, name, type, viewsettings, category, flagged, status, runstatus, task_priority, task_type, "
@@ -58,22 +59,22 @@ const QString kLibContextRow = QStringLiteral(
 const QString kLibProjectName = QStringLiteral("select name from aiprojects where uid=? order by id");
 
 const QString kLibProjectChildren = QStringLiteral("select count(*) from aiprojects where super_uid=? and ")
-    + LiveRows::condition();
+                                    + LiveRows::condition();
 const QString kLibContextChildren = QStringLiteral("select count(*) from aicontexts where super_uid=? and ")
-    + LiveRows::condition();
+                                    + LiveRows::condition();
 const QString kLibProjectParents = QStringLiteral("select distinct super_uid from aiprojects where ")
-    + LiveRows::condition();
+                                   + LiveRows::condition();
 const QString kLibContextParents = QStringLiteral("select distinct super_uid from aicontexts where ")
-    + LiveRows::condition();
+                                   + LiveRows::condition();
 const QString kLibProjectParent = QStringLiteral("select super_uid from aiprojects where uid=?");
 const QString kLibContextParent = QStringLiteral("select super_uid from aicontexts where uid=?");
 const QString kLibInactiveProjects = QStringLiteral("select uid from aiprojects where runstatus>0 and ")
-    + LiveRows::condition() + QStringLiteral(" order by id");
+                                     + LiveRows::condition() + QStringLiteral(" order by id");
 const QString kLibLiveTasksOfProject = QStringLiteral("select uid from aiitems where ") + LiveRows::condition()
-    + QStringLiteral(" and aiprojects_uid=? order by id");
+                                       + QStringLiteral(" and aiprojects_uid=? order by id");
 const QString kLibTasksOfContext = QStringLiteral("select itemuid from aiitemcontext where contextuid=? order by id");
 const QString kLibAccessTypes = QStringLiteral("select accessuid, accesstype from aisyncmembers where ")
-    + LiveRows::condition() + QStringLiteral(" order by id");
+                                + LiveRows::condition() + QStringLiteral(" order by id");
 
 // Sorting needs the manual position by name, which only a derived table
 // gives on every server.
@@ -283,7 +284,7 @@ QVector<QStringList> LibraryQueries::sharedProjectRows(const QString &searchText
     case 0:
         // Without positions every row ranks equal and the flagged order holds.
         order = QStringLiteral(" order by coalesce(manualOrder, 999999999) asc, ") + kLibFlaggedOrder
-            + QStringLiteral(", name, id");
+                + QStringLiteral(", name, id");
         break;
     default:
         order = QStringLiteral(" order by ") + kLibFlaggedOrder + QStringLiteral(", name, id");

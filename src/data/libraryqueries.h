@@ -54,7 +54,10 @@ public:
     // The stored name's last row as a list of one, empty without a row.
     QStringList projectNameRow(const QString &uid) const;
 
-    enum class Tree { Projects, Contexts };
+    enum class Tree {
+        Projects,
+        Contexts
+    };
     // The number of live records directly below uid, as text; "" when the
     // statement failed.
     QString liveChildCount(Tree tree, const QString &uid) const;

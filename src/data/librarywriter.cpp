@@ -101,7 +101,7 @@ QString LibraryWriter::createLane(const QString &uid, const QString &name, const
 
 bool LibraryWriter::isEditableField(Table table, const QString &field)
 {
-    static const QStringList projectFields{QStringLiteral("name"),   QStringLiteral("category"),
+    static const QStringList projectFields{QStringLiteral("name"), QStringLiteral("category"),
                                            QStringLiteral("flagged"), QStringLiteral("status"),
                                            QStringLiteral("runstatus"), QStringLiteral("viewsettings")};
     static const QStringList contextFields{QStringLiteral("subject"), QStringLiteral("flagged"),

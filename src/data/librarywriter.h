@@ -18,7 +18,10 @@ public:
     explicit LibraryWriter(QSqlDatabase db, PushQueue *queue = nullptr);
 
     // The two tables whose records form the library's trees.
-    enum class Table { Projects, Contexts };
+    enum class Table {
+        Projects,
+        Contexts
+    };
 
     // A new record under parentUID (none for an empty UID or one of the
     // pseudo rows that stand for the top level). The UID written, or an

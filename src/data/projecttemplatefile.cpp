@@ -122,18 +122,18 @@ QString ProjectTemplateFile::insertStatement(const QString &table, const QString
 const QStringList &ProjectTemplateFile::projectColumns()
 {
     static const QStringList columns{
-        QStringLiteral("uid"),          QStringLiteral("name"),
-        QStringLiteral("super_uid"),    QStringLiteral("type"),
-        QStringLiteral("colorder"),     QStringLiteral("viewsettings"),
+        QStringLiteral("uid"), QStringLiteral("name"),
+        QStringLiteral("super_uid"), QStringLiteral("type"),
+        QStringLiteral("colorder"), QStringLiteral("viewsettings"),
         QStringLiteral("defaults_behaviour"), QStringLiteral("comment"),
-        QStringLiteral("priority"),     QStringLiteral("flagged"),
-        QStringLiteral("category"),     QStringLiteral("delegatedto"),
-        QStringLiteral("task_type"),    QStringLiteral("task_priority"),
-        QStringLiteral("task_owner"),   QStringLiteral("task_protectionlevel"),
+        QStringLiteral("priority"), QStringLiteral("flagged"),
+        QStringLiteral("category"), QStringLiteral("delegatedto"),
+        QStringLiteral("task_type"), QStringLiteral("task_priority"),
+        QStringLiteral("task_owner"), QStringLiteral("task_protectionlevel"),
         QStringLiteral("informonprogress"), QStringLiteral("protectionlevel"),
-        QStringLiteral("status"),       QStringLiteral("runstatus"),
-        QStringLiteral("review_dt"),    QStringLiteral("start_dt"),
-        QStringLiteral("end_dt"),       QStringLiteral("publish_flag"),
+        QStringLiteral("status"), QStringLiteral("runstatus"),
+        QStringLiteral("review_dt"), QStringLiteral("start_dt"),
+        QStringLiteral("end_dt"), QStringLiteral("publish_flag"),
         QStringLiteral("custom_icon_id")};
     return columns;
 }
@@ -141,10 +141,10 @@ const QStringList &ProjectTemplateFile::projectColumns()
 const QStringList &ProjectTemplateFile::laneColumns()
 {
     static const QStringList columns{
-        QStringLiteral("uid"),      QStringLiteral("super_uid"),      QStringLiteral("ASSOC_TYPE"),
-        QStringLiteral("ASSOC_TARGET"), QStringLiteral("colorder"),   QStringLiteral("name"),
-        QStringLiteral("custom_icon_id"), QStringLiteral("color"),    QStringLiteral("status"),
-        QStringLiteral("comment"),  QStringLiteral("flagged")};
+        QStringLiteral("uid"), QStringLiteral("super_uid"), QStringLiteral("ASSOC_TYPE"),
+        QStringLiteral("ASSOC_TARGET"), QStringLiteral("colorder"), QStringLiteral("name"),
+        QStringLiteral("custom_icon_id"), QStringLiteral("color"), QStringLiteral("status"),
+        QStringLiteral("comment"), QStringLiteral("flagged")};
     return columns;
 }
 

@@ -20,7 +20,7 @@ public:
         // private copy in a temporary folder: even reading a file in WAL
         // mode makes files beside it, which a read-only folder refuses.
         ReadOnly,
-        Create,   // a new file, created on opening
+        Create, // a new file, created on opening
     };
 
     ProjectTemplateFile(const QString &path, Mode mode, const QString &connectionPrefix);

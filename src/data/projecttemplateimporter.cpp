@@ -48,10 +48,15 @@ const QStringList kTaskDates{QStringLiteral("start_dt"), QStringLiteral("end_dt"
 // PostgreSQL would refuse it, SQLite would store it and confuse every reader.
 struct ColumnRule
 {
-    enum class Kind { Text, Integer, Number, Date };
+    enum class Kind {
+        Text,
+        Integer,
+        Number,
+        Date
+    };
     Kind kind = Kind::Text;
-    int maxLength = -1;      // text columns with a declared length
-    QVariant emptyValue;     // what an empty template value becomes
+    int maxLength = -1;  // text columns with a declared length
+    QVariant emptyValue; // what an empty template value becomes
 };
 
 ColumnRule ruleFromDeclaredType(const QString &declared)
@@ -197,7 +202,11 @@ private:
     QStringList m_topLevel;
 };
 
-enum { ProjectsTable = 0, LanesTable = 1, TasksTable = 2 };
+enum {
+    ProjectsTable = 0,
+    LanesTable = 1,
+    TasksTable = 2
+};
 
 bool Reader::prepareTable(int index, const QString &name, const QStringList &listed, const QStringList &required,
                           const QStringList &left)

@@ -22,8 +22,9 @@ const QString kLanesInManualOrder =
     + QStringLiteral(" "
                      "order by coalesce(o.sorting, 999999999) asc, s.id asc");
 const QString kLanesUnsorted = QStringLiteral(
-    "select uid from aikanbanstreams where ASSOC_TYPE='P' and ASSOC_TARGET=? "
-    "and ") + LiveRows::condition() + QStringLiteral(" order by id");
+                                   "select uid from aikanbanstreams where ASSOC_TYPE='P' and ASSOC_TARGET=? "
+                                   "and ")
+                               + LiveRows::condition() + QStringLiteral(" order by id");
 
 // The first column of every row, as text; after a failure nothing more is
 // read and *error holds the driver's text.

@@ -20,14 +20,23 @@ public:
     static QString backlogLaneUID(); // "INTERNAL SWIMLANE BACKLOG"
 
     // The two tables whose records form a tree by super_uid.
-    enum class Tree { Projects, Contexts };
+    enum class Tree {
+        Projects,
+        Contexts
+    };
     // The order of the records on each level: as they were written, or as
     // the user sees them (projects by position, then name; contexts by
     // subject; records without a position or subject first on every server).
-    enum class Order { Written, Shown };
+    enum class Order {
+        Written,
+        Shown
+    };
     // What an empty root means: the records without a parent (super_uid
     // empty or NULL), or the records whose parent is stored as the empty text.
-    enum class EmptyRoot { TopLevel, EmptyParent };
+    enum class EmptyRoot {
+        TopLevel,
+        EmptyParent
+    };
 
     // The live records below uid, depth first, each followed at once by its
     // own (with directChildrenOnly only the first level); uid itself is not

@@ -75,10 +75,12 @@ const QString kProjectOfTask = QStringLiteral("select aiprojects_uid from aiitem
 const QString kMemberType = QStringLiteral(
     "select informonprogress, publish_flag from aiprojects where uid=? order by id");
 const QString kAccessType = QStringLiteral(
-    "select accesstype from aisyncmembers where accessuid=? and ") + LiveRows::condition() + QStringLiteral(" order by id");
+                                "select accesstype from aisyncmembers where accessuid=? and ")
+                            + LiveRows::condition() + QStringLiteral(" order by id");
 const QString kShareTag = QStringLiteral("select informonprogress from aiprojects where uid=? order by id");
 const QString kLiveShareTag = QStringLiteral(
-    "select informonprogress from aiprojects where uid=? and ") + LiveRows::condition() + QStringLiteral(" order by id");
+                                  "select informonprogress from aiprojects where uid=? and ")
+                              + LiveRows::condition() + QStringLiteral(" order by id");
 
 } // namespace
 

@@ -17,7 +17,11 @@ public:
     // names them in full ("By Duration"), with a short form where one
     // exists; the library uses its own short names ("Duration") and knows
     // neither the dashboard nor the next-actions list.
-    enum class TitleStyle { Task, TaskShort, Library };
+    enum class TitleStyle {
+        Task,
+        TaskShort,
+        Library
+    };
     // The translated title, or a null text for a UID without one.
     static QString reservedTitle(const QString &uid, TitleStyle style);
     // The fixed lists (from "INTERNAL REVIEW OVERDUE" down): they have no row.
@@ -37,7 +41,10 @@ public:
     QString shareFlag(const QString &uid, bool liveProjectOnly) const;
     static QString shareFlag(const QString &accessType, const QString &shareTag);
 
-    enum class LinkOwner { Task, Project };
+    enum class LinkOwner {
+        Task,
+        Project
+    };
     // The subjects of the contexts linked with that type (an empty type
     // for plain links, stored as '' or NULL), by subject, ", "-joined. Only
     // the link's trash flag counts: a trashed context still names what was

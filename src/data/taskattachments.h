@@ -32,7 +32,10 @@ public:
 
     // Hands the stored contents, in stored order, to the visitor until it
     // returns false: those of one attachment, or of a task's thumbnails.
-    enum class Contents { OfAttachment, OfThumbnails };
+    enum class Contents {
+        OfAttachment,
+        OfThumbnails
+    };
     void visitContents(Contents which, const QString &uid,
                        const std::function<bool(const QVariant &contents)> &visitor) const;
     // Hands each row of an attachment's export (contents, link, type) to the

@@ -70,8 +70,7 @@ bool TaskLanes::insertLane(const QString &uid, const QString &name, const QStrin
 
 bool TaskLanes::trashLane(const QString &uid, const QString &deletedAt) const
 {
-    return ChangeLog(m_db, m_queue).writeRow(kRemoveLane, {deletedAt, uid}, QStringLiteral("UPDATE"), kLanesTable,
-                                             uid);
+    return ChangeLog(m_db, m_queue).writeRow(kRemoveLane, {deletedAt, uid}, QStringLiteral("UPDATE"), kLanesTable, uid);
 }
 
 bool TaskLanes::insertTask(const QString &uid, const QVariantList &values) const

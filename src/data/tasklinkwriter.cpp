@@ -27,7 +27,8 @@ const QString kRemoveLink[] = {
 };
 const QString kLinkTables[] = {QStringLiteral("aiitemcontext"), QStringLiteral("aiprojectcontext")};
 const QString kLiveTaskLink = QStringLiteral("select uid from aiitemcontext ic where ic.itemuid=? and ic.contextuid=?"
-                                             " and ") + LiveRows::condition("ic");
+                                             " and ")
+                              + LiveRows::condition("ic");
 const QString kInsertTaskLink = QStringLiteral(
     "insert into aiitemcontext (itemuid, contextuid, uid, type) values (?, ?, ?, ?)");
 const QString kLiveLinksOf[] = {

@@ -16,7 +16,10 @@ class TaskLinkWriter
 public:
     explicit TaskLinkWriter(QSqlDatabase db, PushQueue *queue = nullptr);
 
-    enum class Owner { Task, Project };
+    enum class Owner {
+        Task,
+        Project
+    };
 
     // The UID of the owner's link to the context with that type (empty for
     // plain links), the live one when there is one; empty without a link.

@@ -22,15 +22,15 @@ const QString kTaskColumnLookups[] = {
     QStringLiteral("select aiprojects_uid from aiitems where uid=?"),
 };
 const QString kOpenCountForDuration = QStringLiteral("select count(*) from aiitems where completed_dt is null"
-                                                     " and ") + LiveRows::condition() + QStringLiteral(
-                                                     " and (duration > ? and duration <= ?)");
+                                                     " and ")
+                                      + LiveRows::condition() + QStringLiteral(" and (duration > ? and duration <= ?)");
 // The date column goes into the text: only these pass.
 const QStringList kCountedDateColumns{
-    QStringLiteral("review_dt"),    QStringLiteral("start_dt"),   QStringLiteral("end_dt"),
+    QStringLiteral("review_dt"), QStringLiteral("start_dt"), QStringLiteral("end_dt"),
     QStringLiteral("completed_dt"), QStringLiteral("created_dt"), QStringLiteral("repeat_dt")};
 const QString kOpenCountForTimespan = QStringLiteral("select count(*) from aiitems where completed_dt is null"
-                                                     " and ") + LiveRows::condition() + QStringLiteral(
-                                                     " and (%1 >= ? and %1 < ?)");
+                                                     " and ")
+                                      + LiveRows::condition() + QStringLiteral(" and (%1 >= ? and %1 < ?)");
 const QString kLiveContexts = QStringLiteral("select uid from aicontexts where ") + LiveRows::condition();
 const QString kLiveContextLinks = QStringLiteral("select contextuid, itemuid from aiitemcontext where ") + LiveRows::condition();
 const QString kLivePlainContextLinks = kLiveContextLinks + QStringLiteral(" and (type is null or type='')");
@@ -39,11 +39,12 @@ const QString kWholeComment = QStringLiteral("select comment from aiitems where 
 const QString kRepeating = QStringLiteral("select repeat_super_uid, repeat from aiitems where uid=?");
 const QString kAnyChild = QStringLiteral("select uid from aiitems where super_uid=? and uid<>''");
 const QString kOpenChild = QStringLiteral("select uid from aiitems where completed_dt is null"
-                                          " and ") + LiveRows::condition() + QStringLiteral(
-                                          " and super_uid=? and uid<>''");
+                                          " and ")
+                           + LiveRows::condition() + QStringLiteral(" and super_uid=? and uid<>''");
 const QString kLiveChild = QStringLiteral(
-    "select uid from aiitems where ") + LiveRows::condition() + QStringLiteral(" and super_uid=?"
-    " and uid<>''");
+                               "select uid from aiitems where ")
+                           + LiveRows::condition() + QStringLiteral(" and super_uid=?"
+                                                                    " and uid<>''");
 // UNION (not UNION ALL) ends the recursion at a stored loop on both
 // servers: a pair met again adds no row.
 const QString kSubtree = QStringLiteral(
@@ -56,9 +57,9 @@ const QString kChildrenInProject = QStringLiteral("select uid from aiitems where
 const QString kProjectTasks = QStringLiteral("select uid from aiitems where aiprojects_uid=?");
 const QString kOpenParents = QStringLiteral("select distinct super_uid from aiitems"
                                             " where completed_dt is null"
-                                            " and ") + LiveRows::condition() + QStringLiteral(
-                                            " and super_uid is not null and super_uid<>''"
-                                            " order by super_uid");
+                                            " and ")
+                             + LiveRows::condition() + QStringLiteral(" and super_uid is not null and super_uid<>''"
+                                                                      " order by super_uid");
 
 const QString kProjectDefaults = QStringLiteral(
     "select defaults_behaviour, task_type, task_priority, protectionlevel, informonprogress"
@@ -86,7 +87,8 @@ const QString kProjectColumnLookups[] = {
 };
 const QString kProjectRow = QStringLiteral("select uid from aiprojects where uid=?");
 const QString kLiveProjectRow = QStringLiteral("select uid from aiprojects where uid=?"
-                                               " and ") + LiveRows::condition();
+                                               " and ")
+                                + LiveRows::condition();
 const QString kProjectNameAndParent = QStringLiteral("select name, super_uid from aiprojects where uid=?");
 
 // In the order of TaskLookups::ContextColumn.
@@ -109,8 +111,9 @@ const QString kContextTextFieldFrom = QStringLiteral(" from aicontexts where uid
 // type condition are filled in.
 const QString kLinkedContextsHead = QStringLiteral("select cs.");
 const QString kLinkedContextsBody = QStringLiteral(
-    " from aicontexts cs, aiitemcontext ic where cs.uid = ic.contextuid"
-    " and ") + LiveRows::condition("cs") + QStringLiteral(" and ") + LiveRows::condition("ic");
+                                        " from aicontexts cs, aiitemcontext ic where cs.uid = ic.contextuid"
+                                        " and ")
+                                    + LiveRows::condition("cs") + QStringLiteral(" and ") + LiveRows::condition("ic");
 const QString kLinkedContextsTail = QStringLiteral(" and ic.itemuid=? order by cs.subject, cs.uid");
 
 // The role lists; the link table (aiitemcontext or aiprojectcontext) and its
@@ -340,13 +343,13 @@ QList<QStringList> TaskLookups::raciList(LinkOwner owner, const QString &uid, co
     const bool task = owner == LinkOwner::Task;
     QVariantList values;
     QString sql = kRaciHead + (task ? QStringLiteral("aiitemcontext") : QStringLiteral("aiprojectcontext"))
-        + kRaciBody;
+                  + kRaciBody;
     if (contextType == QLatin1String("ALL"))
         sql += kRaciEveryType;
     else
         sql += linkedTypeCondition(contextType, values);
     sql += QStringLiteral(" and ic.") + (task ? QStringLiteral("itemuid") : QStringLiteral("projectuid"))
-        + kRaciOrder;
+           + kRaciOrder;
     values << uid;
 
     QList<QStringList> result;

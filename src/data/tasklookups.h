@@ -21,7 +21,15 @@ public:
     explicit TaskLookups(QSqlDatabase db);
 
     // ---- Tasks
-    enum class TaskColumn { Name, SuperUid, Created, Review, Due, Duration, Project };
+    enum class TaskColumn {
+        Name,
+        SuperUid,
+        Created,
+        Review,
+        Due,
+        Duration,
+        Project
+    };
     // The column of the task's last row; empty without one.
     [[nodiscard]] QString taskColumn(const QString &uid, TaskColumn column) const;
     // The comment of the task's last row as HTML: a plain comment is
@@ -107,7 +115,17 @@ public:
     [[nodiscard]] QList<NameAndParent> projectNamesAndParents(const QString &uid) const;
 
     // ---- Contexts
-    enum class ContextColumn { Subject, SuperUid, Created, Modified, Flagged, Type, Status, ViewSettings, Comment };
+    enum class ContextColumn {
+        Subject,
+        SuperUid,
+        Created,
+        Modified,
+        Flagged,
+        Type,
+        Status,
+        ViewSettings,
+        Comment
+    };
     [[nodiscard]] QString contextColumn(const QString &uid, ContextColumn column) const;
     // The address and location columns a caller may name.
     [[nodiscard]] static QStringList contextTextFieldNames();
@@ -116,12 +134,18 @@ public:
 
     // The live contexts linked to a task with that type ("ALL" for every
     // type, empty for plain links), by subject: their UIDs or subjects.
-    enum class LinkedColumn { Uid, Subject };
+    enum class LinkedColumn {
+        Uid,
+        Subject
+    };
     [[nodiscard]] QStringList linkedContexts(const QString &taskUid, const QString &contextType,
                                              LinkedColumn column) const;
     // The live contexts linked to a task or a project as [uid, type,
     // subject], roles first (R, I, C, A), then plain links.
-    enum class LinkOwner { Task, Project };
+    enum class LinkOwner {
+        Task,
+        Project
+    };
     [[nodiscard]] QList<QStringList> raciList(LinkOwner owner, const QString &uid,
                                               const QString &contextType) const;
 

@@ -30,7 +30,7 @@ bool TaskMoves::moveToProject(const QString &uid, const QString &projectUID, Opt
         values << Clock::nowUtc().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) + QStringLiteral(" +0000");
     } else {
         sql = QStringLiteral("update aiitems set aiprojects_uid=?")
-            + (options.reopen ? QStringLiteral(", deleted_flag=null, completed_dt=null") : QString()) + detachClause;
+              + (options.reopen ? QStringLiteral(", deleted_flag=null, completed_dt=null") : QString()) + detachClause;
         values << projectUID;
     }
     sql += QStringLiteral(" where uid=?");

@@ -38,7 +38,10 @@ public:
     [[nodiscard]] bool removeAllBoardPositions() const;
 
 private:
-    enum class OrderTable { Tasks, Boards };
+    enum class OrderTable {
+        Tasks,
+        Boards
+    };
     [[nodiscard]] bool deleteRows(OrderTable table, const QString &selection, const QVariantList &values) const;
 
     QSqlDatabase m_db;

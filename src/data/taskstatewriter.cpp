@@ -32,8 +32,9 @@ const QString kCompleteAlways = QStringLiteral("update aiitems set completed_dt=
 const QString kReopenState = QStringLiteral(
     "update aiitems set completed_dt=null where uid=? and completed_dt is not null");
 const QString kTrashTask = QStringLiteral(
-    "update aiitems set deleted_flag=1, deleted_dt=? where uid=?"
-    " and ") + LiveRows::condition();
+                               "update aiitems set deleted_flag=1, deleted_dt=? where uid=?"
+                               " and ")
+                           + LiveRows::condition();
 const QString kRestoreState =
     QStringLiteral("update aiitems set deleted_flag=null, deleted_dt=null where uid=?");
 
@@ -45,9 +46,9 @@ const QString kLastProgress = QStringLiteral(
     "select * from aiitemprogress where itemuid=? order by entrydts desc, id desc");
 
 const QString kProgressEntries = QStringLiteral(
-    "select uid, itemuid, processedby, results, nextsteps, progresspercent, entrydts"
-    " from aiitemprogress where itemuid=? and ") + LiveRows::condition() + QStringLiteral(
-    " order by entrydts desc, id desc");
+                                     "select uid, itemuid, processedby, results, nextsteps, progresspercent, entrydts"
+                                     " from aiitemprogress where itemuid=? and ")
+                                 + LiveRows::condition() + QStringLiteral(" order by entrydts desc, id desc");
 
 const QString kConvertedFields = QStringLiteral(
     "select task_type, priority, protectionlevel, flagged, consulted, comment, start_dt, end_dt"

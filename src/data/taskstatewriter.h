@@ -35,7 +35,10 @@ public:
     // Completes (or trashes) every open (or live) task of the list at one
     // moment, as one unit of work: the UIDs that changed, or none at all
     // when any write failed.
-    enum class Stamp { Complete, Trash };
+    enum class Stamp {
+        Complete,
+        Trash
+    };
     [[nodiscard]] QStringList stampAll(const QStringList &uids, Stamp stamp) const;
 
     // A progress entry for the task, stamped now: the entry's UID, or empty

@@ -40,7 +40,7 @@ const QString kRepeatTemplatesTail =
 // The newest completions; the conditions of the project or the window and
 // the row limit follow.
 const QString kRecentlyCompleted = QStringLiteral("select %1 from aiitems ai where completed_dt is not null and ")
-    + LiveRows::condition();
+                                   + LiveRows::condition();
 const QString kRecentlyCompletedOrder = QStringLiteral(" order by completed_dt desc, ai.id desc limit ?");
 
 // A view's own statement narrowed to one row: both servers push the outer
@@ -73,15 +73,16 @@ const char *const kTieBreak = ", ai.id";
 // The tasks without any live context link.
 const QString kWithoutLiveContext =
     QStringLiteral(" and not exists (select 1 from aiitemcontext aillc where aillc.itemuid=ai.uid"
-                   " and aillc.contextuid is not null and ") + LiveRows::condition("aillc") + QLatin1Char(')');
+                   " and aillc.contextuid is not null and ")
+    + LiveRows::condition("aillc") + QLatin1Char(')');
 
 // The built-in lists that the project form knows by their reserved UIDs:
 // those of a date window, and those of one attribute each.
 const QString kLive = QLatin1Char(' ') + LiveRows::condition() + QLatin1Char(' ');
 
 const char *const kDateWindowLists[] = {
-    "INTERNAL REVIEW NEXT STEPS", "INTERNAL REVIEW TODAY",   "INTERNAL REVIEW TOMORROW",
-    "INTERNAL REVIEW +2 DAYS",    "INTERNAL REVIEW THIS WEEK", "INTERNAL REVIEW SOMEDAY",
+    "INTERNAL REVIEW NEXT STEPS", "INTERNAL REVIEW TODAY", "INTERNAL REVIEW TOMORROW",
+    "INTERNAL REVIEW +2 DAYS", "INTERNAL REVIEW THIS WEEK", "INTERNAL REVIEW SOMEDAY",
     "INTERNAL REVIEW OVERDUE"};
 
 struct AttributeList
@@ -141,7 +142,7 @@ bool isOpenEnd(const QDateTime &end)
 QString numberIsEmpty(const QString &column)
 {
     return QStringLiteral("(") + column + QStringLiteral(" is null or cast(") + column
-        + QStringLiteral(" as varchar(40))='')");
+           + QStringLiteral(" as varchar(40))='')");
 }
 
 SqlStatement protectionClause(const QString &prefix, int authenticationLevel)
@@ -178,7 +179,8 @@ SqlStatement scopeBarClause(const QString &scopebarProjectUID, const QString &sc
         clause += kWithoutLiveContext;
     else if (!scopebarContextUID.isEmpty())
         clause.append(QStringLiteral(" and ai.uid in (select aillc.itemuid from aiitemcontext aillc"
-                                     " where aillc.contextuid=? and ") + LiveRows::condition("aillc") + QLatin1Char(')'),
+                                     " where aillc.contextuid=? and ")
+                          + LiveRows::condition("aillc") + QLatin1Char(')'),
                       scopebarContextUID);
     return clause;
 }
@@ -268,7 +270,7 @@ QString TaskViewQueries::taskListSelectList(const QString &prefix)
 // ---- Building blocks --------------------------------------------------------
 
 SqlStatement TaskViewQueries::composeSQLColumns(bool justCount, const QString &prefix,
-                                            bool includeManualOrderColumn) const
+                                                bool includeManualOrderColumn) const
 {
     const QString q = qualifier(prefix);
     SqlStatement columns(justCount ? q + QStringLiteral("uid, ") + q + QStringLiteral("repeat_super_uid ")
@@ -280,7 +282,7 @@ SqlStatement TaskViewQueries::composeSQLColumns(bool justCount, const QString &p
     if (m_view.loadflag == TaskViewParameters::SwimLaneView) {
         columns += QStringLiteral(", coalesce((select min(sorting) from aikanbanstreamsorting aso where"
                                   " aso.ASSOC_TYPE='K' and aso.ASSOC_TARGET=")
-            + q + QStringLiteral("uid");
+                   + q + QStringLiteral("uid");
         columns.append(QStringLiteral(" and aso.aikanbanstreams_uid=?"), m_view.swimLaneUID);
         columns += QStringLiteral("), 999999999) as manualOrder ");
         return columns;
@@ -340,7 +342,7 @@ SqlStatement TaskViewQueries::composeSQLAIDFilter(int aidflag, const QString &pr
 }
 
 SqlStatement TaskViewQueries::composeSQLDateFilter(const QString &column, const QDateTime &start,
-                                               const QDateTime &end, int completedflag)
+                                                   const QDateTime &end, int completedflag)
 {
     // The column goes into the text: only the task's date columns pass.
     static const QStringList kDateColumns{QStringLiteral("review_dt"), QStringLiteral("start_dt"),
@@ -465,14 +467,14 @@ SqlStatement TaskViewQueries::composeSearchSQLClause(const QString &searchstring
 // ---- View statements --------------------------------------------------------
 
 SqlStatement TaskViewQueries::composeModelSQL(bool justCount, const QString &super_uid,
-                                          const QString &selectedProjectUID, int loadflag,
-                                          int options, const QString &searchstring,
-                                          const QDateTime &fromDate, const QDateTime &tillDate,
-                                          int aidflag, int completedflag, int showTaskStructureFlag,
-                                          const QString &scopebarProjectUID,
-                                          const QString &scopebarContextUID,
-                                          int authenticationLevel, int durationMin,
-                                          int durationMax) const
+                                              const QString &selectedProjectUID, int loadflag,
+                                              int options, const QString &searchstring,
+                                              const QDateTime &fromDate, const QDateTime &tillDate,
+                                              int aidflag, int completedflag, int showTaskStructureFlag,
+                                              const QString &scopebarProjectUID,
+                                              const QString &scopebarContextUID,
+                                              int authenticationLevel, int durationMin,
+                                              int durationMax) const
 {
     Q_UNUSED(options) // always 0: the statements below are those of 0
     const bool typeFilter = aidflag != 0 && aidflag != TaskViewParameters::AllTaskTypes;
@@ -533,7 +535,7 @@ SqlStatement TaskViewQueries::composeModelSQL(bool justCount, const QString &sup
                               tillDate, aidflag, completedflag, showTaskStructureFlag,
                               scopeBarClause(scopebarProjectUID, scopebarContextUID),
                               authenticationLevel, durationMin, durationMax)
-            + rowLimitClause(m_view.rowLimit);
+               + rowLimitClause(m_view.rowLimit);
 
     SqlStatement typeClause;
     if (typeFilter)
@@ -546,10 +548,11 @@ SqlStatement TaskViewQueries::composeModelSQL(bool justCount, const QString &sup
     if (loadflag == TaskViewParameters::ContextView) {
         // Every live task with a live link to the context, at any depth, once.
         sql = SqlStatement(QStringLiteral("select ")) + columns
-            + QStringLiteral("from aiitems ai where ") + LiveRows::condition("ai")
-            + completionPiece(completedflag, QStringLiteral("ai"));
+              + QStringLiteral("from aiitems ai where ") + LiveRows::condition("ai")
+              + completionPiece(completedflag, QStringLiteral("ai"));
         sql.append(QStringLiteral(" and ai.uid in (select ac.itemuid from aiitemcontext ac where"
-                                  " ") + LiveRows::condition("ac") + QStringLiteral(" and ac.contextuid=?)"),
+                                  " ")
+                       + LiveRows::condition("ac") + QStringLiteral(" and ac.contextuid=?)"),
                    selectedProjectUID);
     } else if (loadflag == TaskViewParameters::SwimLaneView) {
         const bool backlog = m_view.swimLaneUID == ReservedUids::kSwimlaneBacklog;
@@ -569,9 +572,9 @@ SqlStatement TaskViewQueries::composeModelSQL(bool justCount, const QString &sup
                                                  " and ai.flagged=3",
                                                  " and (ai.flagged=0 or ai.flagged is null)"};
         sql = SqlStatement(QStringLiteral("select ")) + columns
-            + QStringLiteral(" from aiitems ai where ") + LiveRows::condition("ai")
-            + QLatin1String(kQuadrants[loadflag - TaskViewParameters::ImportantQuadrant])
-            + completionPiece(completedflag, QStringLiteral("ai"));
+              + QStringLiteral(" from aiitems ai where ") + LiveRows::condition("ai")
+              + QLatin1String(kQuadrants[loadflag - TaskViewParameters::ImportantQuadrant])
+              + completionPiece(completedflag, QStringLiteral("ai"));
         sql.append(QStringLiteral(" and ai.aiprojects_uid=?"), selectedProjectUID);
         sql += QStringLiteral(" and (ai.super_uid is null or ai.super_uid = '')");
     } else {
@@ -579,16 +582,16 @@ SqlStatement TaskViewQueries::composeModelSQL(bool justCount, const QString &sup
         return rowLimitClause(m_view.rowLimit);
     }
     return sql + scope + protectionClause(QStringLiteral("ai"), authenticationLevel) + typeClause
-        + qualifiedOrder(m_view.sortOrder) + rowLimitClause(m_view.rowLimit);
+           + qualifiedOrder(m_view.sortOrder) + rowLimitClause(m_view.rowLimit);
 }
 
 SqlStatement TaskViewQueries::projectFormSQL(bool justCount, const QString &super_uid,
-                                         const QString &selectedProjectUID, int loadflag,
-                                         const QDateTime &fromDate, const QDateTime &tillDate,
-                                         int aidflag, int completedflag, int showTaskStructureFlag,
-                                         const SqlStatement &scopeClause,
-                                         int authenticationLevel, int durationMin,
-                                         int durationMax) const
+                                             const QString &selectedProjectUID, int loadflag,
+                                             const QDateTime &fromDate, const QDateTime &tillDate,
+                                             int aidflag, int completedflag, int showTaskStructureFlag,
+                                             const SqlStatement &scopeClause,
+                                             int authenticationLevel, int durationMin,
+                                             int durationMax) const
 {
     const SqlStatement columns =
         composeSQLColumns(justCount, QStringLiteral("ai"), m_view.sortOrder == TaskViewParameters::ManualOrder);
@@ -621,7 +624,7 @@ SqlStatement TaskViewQueries::projectFormSQL(bool justCount, const QString &supe
             projectCondition += QStringLiteral(") ");
         }
         body = SqlStatement(QStringLiteral("select ")) + columns + QStringLiteral("from aiitems ai where")
-            + parentCondition + QStringLiteral(" ") + LiveRows::condition() + QStringLiteral(" ");
+               + parentCondition + QStringLiteral(" ") + LiveRows::condition() + QStringLiteral(" ");
         if (completedflag == TaskViewParameters::CompletedTasks)
             body += QStringLiteral("and completed_dt is not null ");
         else if (completedflag == TaskViewParameters::OpenTasks)
@@ -638,14 +641,15 @@ QString TaskViewQueries::projectFormOrder(const QString &selectedProjectUID, int
         order = QStringLiteral(" order by completed_dt desc");
     } else if (loadflag == TaskViewParameters::DashboardPanelView) {
         order = completedflag == TaskViewParameters::CompletedTasks
-            ? QStringLiteral(" order by completed_dt desc")
-            : QStringLiteral(" order by coalesce(completed_dt, '') asc, flagged desc, priority desc,"
-                             " coalesce(end_dt, '') asc");
+                    ? QStringLiteral(" order by completed_dt desc")
+                    : QStringLiteral(" order by coalesce(completed_dt, '') asc, flagged desc, priority desc,"
+                                     " coalesce(end_dt, '') asc");
     } else if (m_view.sortOrder >= 0 && m_view.sortOrder < kSortOrders) {
         order = QStringLiteral(" order by ")
-            + (m_view.groupingStyle == TaskViewParameters::GroupedByProject
-                   ? QStringLiteral(" coalesce(ai.aiprojects_uid, '') asc, ") : QString())
-            + QLatin1String(kProjectOrders[m_view.sortOrder]);
+                + (m_view.groupingStyle == TaskViewParameters::GroupedByProject
+                       ? QStringLiteral(" coalesce(ai.aiprojects_uid, '') asc, ")
+                       : QString())
+                + QLatin1String(kProjectOrders[m_view.sortOrder]);
     }
     if (!order.isEmpty())
         order += QLatin1String(kTieBreak);
@@ -653,20 +657,20 @@ QString TaskViewQueries::projectFormOrder(const QString &selectedProjectUID, int
 }
 
 SqlStatement TaskViewQueries::projectFormTail(const QString &selectedProjectUID, int loadflag, int aidflag,
-                                          int completedflag, int authenticationLevel) const
+                                              int completedflag, int authenticationLevel) const
 {
     SqlStatement typeClause;
     if (aidflag != 0 && aidflag != TaskViewParameters::AllTaskTypes)
         typeClause = SqlStatement(QStringLiteral(" and ")) + composeSQLAIDFilter(aidflag, QString());
     return protectionClause(QString(), authenticationLevel) + typeClause
-        + projectFormOrder(selectedProjectUID, loadflag, completedflag);
+           + projectFormOrder(selectedProjectUID, loadflag, completedflag);
 }
 
 SqlStatement TaskViewQueries::subtasksOfTasksSQL(const QStringList &parents, const QStringList &projects,
-                                             int loadflag, int aidflag, int completedflag,
-                                             const QString &scopebarProjectUID,
-                                             const QString &scopebarContextUID,
-                                             int authenticationLevel) const
+                                                 int loadflag, int aidflag, int completedflag,
+                                                 const QString &scopebarProjectUID,
+                                                 const QString &scopebarContextUID,
+                                                 int authenticationLevel) const
 {
     // Each parent's own statement is this one with one parent and its
     // project; the rows of one parent keep their order because the order
@@ -689,9 +693,9 @@ SqlStatement TaskViewQueries::subtasksOfTasksSQL(const QStringList &parents, con
     else if (completedflag == TaskViewParameters::OpenTasks)
         body += QStringLiteral("and coalesce(completed_dt, '')='' ");
     body += QStringLiteral("and (case when aiprojects_uid in (") + boundList(projects.size(), projects)
-        + QStringLiteral(") then 1 else 0 end)=1 ");
+            + QStringLiteral(") then 1 else 0 end)=1 ");
     return body + scopeBarClause(scopebarProjectUID, scopebarContextUID)
-        + projectFormTail(projects.first(), loadflag, aidflag, completedflag, authenticationLevel);
+           + projectFormTail(projects.first(), loadflag, aidflag, completedflag, authenticationLevel);
 }
 
 // ---- Built-in lists ---------------------------------------------------------
@@ -713,10 +717,10 @@ QString completionCondition(int completedflag)
 } // namespace
 
 SqlStatement TaskViewQueries::builtInListBody(const SqlStatement &columns, const QString &super_uid,
-                                          const QString &selectedProjectUID,
-                                          const QDateTime &fromDate, const QDateTime &tillDate,
-                                          int completedflag, int durationMin, int durationMax,
-                                          const SqlStatement &scopeClause) const
+                                              const QString &selectedProjectUID,
+                                              const QDateTime &fromDate, const QDateTime &tillDate,
+                                              int completedflag, int durationMin, int durationMax,
+                                              const SqlStatement &scopeClause) const
 {
     const SqlStatement select = SqlStatement(QStringLiteral("select ")) + columns;
 
@@ -725,16 +729,16 @@ SqlStatement TaskViewQueries::builtInListBody(const SqlStatement &columns, const
         // to every row of the trash.
         if (super_uid.isEmpty())
             return select
-                + QStringLiteral("from aiitems ai where (super_uid='GLOBAL DELETED' or deleted_flag=1)")
-                + scopeClause;
+                   + QStringLiteral("from aiitems ai where (super_uid='GLOBAL DELETED' or deleted_flag=1)")
+                   + scopeClause;
         SqlStatement body = select;
         body.append(QStringLiteral("from aiitems ai where super_uid=? and deleted_flag=1"), super_uid);
         return body + scopeClause;
     }
     if (selectedProjectUID == ReservedUids::kCompleted)
         return select
-            + QStringLiteral("from aiitems ai where completed_dt is not null and ") + LiveRows::condition()
-            + scopeClause;
+               + QStringLiteral("from aiitems ai where completed_dt is not null and ") + LiveRows::condition()
+               + scopeClause;
 
     for (const char *uid : kDateWindowLists) {
         if (selectedProjectUID != QLatin1String(uid))
@@ -788,7 +792,7 @@ SqlStatement TaskViewQueries::builtInListBody(const SqlStatement &columns, const
     for (const AttributeList &list : kAttributeLists) {
         if (selectedProjectUID == QLatin1String(list.uid))
             return select + QStringLiteral("from aiitems ai where") + kLive
-                + QLatin1String(list.condition) + completionCondition(completedflag) + scopeClause;
+                   + QLatin1String(list.condition) + completionCondition(completedflag) + scopeClause;
     }
     return {};
 }

@@ -27,7 +27,10 @@ public:
     XADBHelper() = delete;
 
     // Whether a change also goes to the cloud push queue.
-    enum class Push { LogOnly, LogAndQueue };
+    enum class Push {
+        LogOnly,
+        LogAndQueue
+    };
 
     // The largest file stored as an attachment (15 MiB): attachments live
     // inside the database and travel with every sync.

@@ -71,7 +71,7 @@ bool XADBHelper::backupDatabase(QString *errorText)
     const QString folder = activePathForDatabaseBackup(true);
     const QString source = pathForActiveDatabaseFile(false);
     const QString target = folder + QLatin1Char('/') + baseName() + QStringLiteral(" Backup ")
-        + now.toString(QStringLiteral("yyyy-MM-dd HH-mm-ss")) + QStringLiteral(".odb");
+                           + now.toString(QStringLiteral("yyyy-MM-dd HH-mm-ss")) + QStringLiteral(".odb");
     if (!QFileInfo(source).isFile())
         return failWith(tr("The database file %1 does not exist.").arg(source));
     if (!QFileInfo(folder).isDir())

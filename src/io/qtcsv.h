@@ -29,7 +29,10 @@ private:
     QList<QStringList> m_rows;
 };
 
-enum class WriteMode { REWRITE = 0, APPEND = 1 };
+enum class WriteMode {
+    REWRITE = 0,
+    APPEND = 1
+};
 
 class Writer
 {

@@ -226,10 +226,22 @@ void CalendarPickerTest::monthGridCellsAndLabels_data()
     QTest::addColumn<QString>("lastCell");
     QTest::addColumn<QString>("lastLabel");
     // Weeks start on Sunday: a month starting on Sunday fills "xld01".
-    QTest::newRow("starts on Sunday") << 2026 << 2 << "February 2026" << "xld01" << "xld37" << "28";
-    QTest::newRow("starts on Monday") << 2026 << 6 << "June 2026" << "xld02" << "xld43" << "30";
-    QTest::newRow("leap February") << 2024 << 2 << "February 2024" << "xld05" << "xld45" << "29";
-    QTest::newRow("six weeks") << 2026 << 8 << "August 2026" << "xld07" << "xld52" << "31";
+    QTest::newRow("starts on Sunday") << 2026 << 2 << "February 2026"
+                                      << "xld01"
+                                      << "xld37"
+                                      << "28";
+    QTest::newRow("starts on Monday") << 2026 << 6 << "June 2026"
+                                      << "xld02"
+                                      << "xld43"
+                                      << "30";
+    QTest::newRow("leap February") << 2024 << 2 << "February 2024"
+                                   << "xld05"
+                                   << "xld45"
+                                   << "29";
+    QTest::newRow("six weeks") << 2026 << 8 << "August 2026"
+                               << "xld07"
+                               << "xld52"
+                               << "31";
 }
 
 void CalendarPickerTest::monthGridCellsAndLabels()

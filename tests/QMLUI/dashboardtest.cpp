@@ -148,7 +148,8 @@ void DashboardTest::shortListsCountAsZero()
 bool DashboardTest::loadSettings(PickerScene &scene, const QByteArray &properties)
 {
     return scene.load("import Map 1.0", "MapExtDashboardSettingsInspector { objectName: \"settings\"; width: 320;"
-                                        " height: 1200; " + properties + " }",
+                                        " height: 1200; "
+                                            + properties + " }",
                       320, 1200);
 }
 
@@ -219,9 +220,11 @@ void DashboardTest::extendedRowsFollowSwitch()
     QVERIFY(scene.item("dashboardRow_101")->isVisible());
     // The row shows its tile's switch.
     QVERIFY(kestrune::test::findItem(scene.item("dashboardRow_100"), QStringLiteral("toggle"))
-                ->property("segmentSelected").toBool());
+                ->property("segmentSelected")
+                .toBool());
     QVERIFY(!kestrune::test::findItem(scene.item("dashboardRow_101"), QStringLiteral("toggle"))
-                 ->property("segmentSelected").toBool());
+                 ->property("segmentSelected")
+                 .toBool());
     scene.item("settings")->setProperty("displayExtendedStats", true);
     QVERIFY(scene.item("dashboardRow_104")->isVisible());
     QVERIFY(scene.item("extendedStatsSpacer")->isVisible());

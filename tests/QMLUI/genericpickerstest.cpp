@@ -51,7 +51,7 @@ static QByteArray stringListBody(const QString &title)
 {
     return "PickerForStringList { objectName: \"picker\"; width: 240; lineHeight: 20; separatorHeight: 7;"
            " titleHeight: 25; verticalPadding: 0; manualPositioning: true; showHandle: false; title: \""
-        + title.toUtf8() + "\"\n onListSelectionChanged: window.log.push(index + \" \" + label) }";
+           + title.toUtf8() + "\"\n onListSelectionChanged: window.log.push(index + \" \" + label) }";
 }
 
 QVariant GenericPickersTest::actionRows(const QStringList &rows, QObject *owner)
@@ -255,8 +255,10 @@ void GenericPickersTest::longListScrolls_data()
     QTest::addColumn<QString>("member");
     QTest::addColumn<QString>("prefix");
     QTest::addColumn<int>("titleHeight");
-    QTest::newRow("action list") << "PickerForActionList" << "pickerForActionListRow" << 0;
-    QTest::newRow("string list with title") << "PickerForStringList" << "pickerForStringListRow" << 25;
+    QTest::newRow("action list") << "PickerForActionList"
+                                 << "pickerForActionListRow" << 0;
+    QTest::newRow("string list with title") << "PickerForStringList"
+                                            << "pickerForStringListRow" << 25;
 }
 
 void GenericPickersTest::longListScrolls()
@@ -361,9 +363,12 @@ void GenericPickersTest::rowsStandInPlaceAtOnce_data()
     QTest::addColumn<QList<int>>("tops");
     // Rows: button, separator, button, colour row (a plain line in a string
     // list), button; lines 20, separators 7, the colour row 30, a title 25.
-    QTest::newRow("action list") << "PickerForActionList" << "" << QList<int>{0, 20, 27, 47, 77};
-    QTest::newRow("action list with title") << "PickerForActionList" << "Import" << QList<int>{25, 45, 52, 72, 102};
-    QTest::newRow("string list with title") << "PickerForStringList" << "Menu" << QList<int>{25, 45, 52, 72, 92};
+    QTest::newRow("action list") << "PickerForActionList"
+                                 << "" << QList<int>{0, 20, 27, 47, 77};
+    QTest::newRow("action list with title") << "PickerForActionList"
+                                            << "Import" << QList<int>{25, 45, 52, 72, 102};
+    QTest::newRow("string list with title") << "PickerForStringList"
+                                            << "Menu" << QList<int>{25, 45, 52, 72, 92};
 }
 
 // A picker is clicked where its rows are the moment it is filled, before a

@@ -106,8 +106,10 @@ void LookPickerScreenTest::presetsAndBackground()
     QQmlComponent component(m_engine.get());
     const QByteArray side = QByteArray::number(scale);
     component.setData("import QtQuick 2.12\nimport QtQuick.Window 2.12\nimport Map 1.0\n"
-                      "Window { width: 360 * " + side + "; height: 500 * " + side + "; visible: true\n"
-                      " PickerUIStyle2 { objectName: \"picker\"; x: 20 * " + side + "; y: 16 * " + side
+                      "Window { width: 360 * "
+                          + side + "; height: 500 * " + side + "; visible: true\n"
+                                                               " PickerUIStyle2 { objectName: \"picker\"; x: 20 * "
+                          + side + "; y: 16 * " + side
                           + "; width: 320 * " + side + "; height: 464 * " + side
                           + "; visible: true; manualPositioning: true; direction: 0 } }\n",
                       QUrl(QStringLiteral("qrc:/QMLUI/lookpickerscreentest.qml")));

@@ -131,10 +131,14 @@ void PickerProjectTest::returnCreatesProjectFromTrimmedText_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("created"); // empty: nothing
-    QTest::newRow("empty field") << "" << "";
-    QTest::newRow("blanks alone") << "   " << "";
-    QTest::newRow("garden shed") << "Garden shed" << "Garden shed";
-    QTest::newRow("blanks around") << "  Garden shed " << "Garden shed";
+    QTest::newRow("empty field") << ""
+                                 << "";
+    QTest::newRow("blanks alone") << "   "
+                                  << "";
+    QTest::newRow("garden shed") << "Garden shed"
+                                 << "Garden shed";
+    QTest::newRow("blanks around") << "  Garden shed "
+                                   << "Garden shed";
 }
 
 void PickerProjectTest::returnCreatesProjectFromTrimmedText()

@@ -151,8 +151,14 @@ void PickersTest::segmentedColours_data()
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("otherLabel");
     // White on the light blue of the other buttons would not read.
-    QTest::newRow("active") << true << "#4d9adf" << "#9dc3ed" << "#ffffff" << "#1d1f23";
-    QTest::newRow("inactive") << false << "#e2e1e6" << "#e2e1e6" << "#666666" << "#666666";
+    QTest::newRow("active") << true << "#4d9adf"
+                            << "#9dc3ed"
+                            << "#ffffff"
+                            << "#1d1f23";
+    QTest::newRow("inactive") << false << "#e2e1e6"
+                              << "#e2e1e6"
+                              << "#666666"
+                              << "#666666";
 }
 
 void PickersTest::segmentedColours()
@@ -164,10 +170,13 @@ void PickersTest::segmentedColours()
     QFETCH(QString, otherLabel);
     PickerScene scene;
     QVERIFY(scene.load("import Map 1.0", "MapExtInspectorInlinePicker3Elements { objectName: \"picker\"; width: 300;"
-                                         " segmentSelected: 1; isActive: " + QByteArray(active ? "true" : "false") + " }"));
+                                         " segmentSelected: 1; isActive: "
+                                             + QByteArray(active ? "true" : "false") + " }"));
     const auto fill = [&](int n) {
         return kestrune::test::findItem(scene.item(QStringLiteral("segment%1").arg(n)), QStringLiteral("face"))
-            ->property("color").value<QColor>().name();
+            ->property("color")
+            .value<QColor>()
+            .name();
     };
     QCOMPARE(fill(1), selectedFill);
     QCOMPARE(fill(0), otherFill);
@@ -304,7 +313,8 @@ void PickersTest::popoverContentMargins()
     QFETCH(QList<int>, margins);
     PickerScene scene;
     QVERIFY(scene.load("import Map 1.0", "PopOver4Picker { objectName: \"popover\"; width: 200; height: 150;"
-                                         " manualPositioning: true; direction: " + QByteArray::number(direction)
+                                         " manualPositioning: true; direction: "
+                                             + QByteArray::number(direction)
                                              + "; showNavigationBar: " + (navigationBar ? "true" : "false")
                                              + "\n Rectangle { objectName: \"hosted\"; anchors.fill: parent } }"));
     QQuickItem *hosted = scene.item("hosted");
@@ -358,7 +368,7 @@ void PickersTest::popoverNavigationBar()
 void PickersTest::durationTumbler_data()
 {
     QTest::addColumn<double>("loaded");
-    QTest::addColumn<QList<int>>("shown"); // days, hours, minute index
+    QTest::addColumn<QList<int>>("shown");  // days, hours, minute index
     QTest::addColumn<QList<int>>("turnTo"); // -1: untouched
     QTest::addColumn<QString>("stored");
     QTest::newRow("90") << 90.0 << QList<int>{0, 1, 6} << QList<int>{-1, -1, -1} << "selectedItemDurationChanged 90";
@@ -430,7 +440,8 @@ void PickersTest::reviewDateTumbler()
     QFETCH(QString, stored);
     PickerScene scene;
     QVERIFY(scene.load("import Map 1.0", "PickerReviewDateTumbler { id: picker; objectName: \"picker\"\n"
-                                         " Component.onCompleted: picker." + open.toUtf8() + " }"));
+                                         " Component.onCompleted: picker."
+                                             + open.toUtf8() + " }"));
     const char *columns[] = {"dateColumn", "hourColumn", "minuteColumn"};
     for (int i = 0; i < 3; ++i) {
         QQuickItem *column = scene.item(QLatin1String(columns[i]));

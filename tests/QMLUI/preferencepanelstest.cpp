@@ -199,7 +199,7 @@ void PreferencePanelsTest::pickerRowReadsAndWrites_data()
     QTest::addColumn<QVariantMap>("setup");
     QTest::addColumn<int>("defaultSegment");
     QTest::addColumn<QList<int>>("stored"); // value stored per segment
-    QTest::addColumn<QString>("signal"); // "" for none
+    QTest::addColumn<QString>("signal");    // "" for none
 
     const QVariantMap none;
     auto add = [](const char *panel, const char *key, int defaultSegment, int segments, const char *signal,
@@ -595,14 +595,16 @@ void PreferencePanelsTest::panelMargins()
     QCOMPARE(int(content->width()), 640 - 64);
 
     QVERIFY(load(QStringLiteral("SettingsPanelLibrary { objectName: \"panel\"; anchors.fill: parent;"
-                                " autoLayoutEnabled: false }"), 640, 600));
+                                " autoLayoutEnabled: false }"),
+                 640, 600));
     QCOMPARE(item(QStringLiteral("panel"))->property("sideMargin").toInt(), 0);
 }
 
 void PreferencePanelsTest::narrowPanelCollapsesThenAsksToHide()
 {
     QVERIFY(load(QStringLiteral("SettingsPanelReview { objectName: \"panel\"; anchors.fill: parent;"
-                                " wideLayoutMode: false; navigationWidth: 200 }"), 400, 600));
+                                " wideLayoutMode: false; navigationWidth: 200 }"),
+                 400, 600));
     QQuickItem *panel = item(QStringLiteral("panel"));
     QCOMPARE(panel->property("state").toString(), QStringLiteral("expanded"));
     QCOMPARE(panel->property("sideMargin").toInt(), 0);

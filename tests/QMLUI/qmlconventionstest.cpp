@@ -137,9 +137,9 @@ void QmlConventionsTest::modulesListEveryFile()
 
 void QmlConventionsTest::noControlsTypeShadowed()
 {
-    const QSet<QString> controls{QStringLiteral("Button"),   QStringLiteral("Label"),  QStringLiteral("TextField"),
+    const QSet<QString> controls{QStringLiteral("Button"), QStringLiteral("Label"), QStringLiteral("TextField"),
                                  QStringLiteral("CheckBox"), QStringLiteral("Dialog"), QStringLiteral("Menu"),
-                                 QStringLiteral("Popup"),    QStringLiteral("Slider"), QStringLiteral("Switch")};
+                                 QStringLiteral("Popup"), QStringLiteral("Slider"), QStringLiteral("Switch")};
     for (const QString &path : m_files.keys())
         QVERIFY2(!controls.contains(QFileInfo(path).completeBaseName()), qPrintable(path));
 }

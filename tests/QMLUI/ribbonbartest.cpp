@@ -185,23 +185,35 @@ void RibbonBarTest::pickerButtonsSignalTheContainer_data()
     QTest::addColumn<QString>("button");
     QTest::addColumn<QByteArray>("signal");
     QTest::addColumn<QString>("inset"); // the published inset of the button, or ""
-    QTest::newRow("task style") << "TASKS" << "ribbonButtonTaskStyle" << QByteArray(SIGNAL(showTaskStylePicker())) << "";
-    QTest::newRow("sort") << "TASKS" << "ribbonButtonSort" << QByteArray(SIGNAL(showSortPicker())) << "ribbonSortInset";
-    QTest::newRow("filter") << "TASKS" << "ribbonButtonAIDFilter" << QByteArray(SIGNAL(showTaskFilterPicker()))
+    QTest::newRow("task style") << "TASKS"
+                                << "ribbonButtonTaskStyle" << QByteArray(SIGNAL(showTaskStylePicker())) << "";
+    QTest::newRow("sort") << "TASKS"
+                          << "ribbonButtonSort" << QByteArray(SIGNAL(showSortPicker())) << "ribbonSortInset";
+    QTest::newRow("filter") << "TASKS"
+                            << "ribbonButtonAIDFilter" << QByteArray(SIGNAL(showTaskFilterPicker()))
                             << "ribbonTaskFilterInset";
-    QTest::newRow("automate") << "TASKS" << "ribbonButtonAutomate" << QByteArray(SIGNAL(showAutomatePicker()))
+    QTest::newRow("automate") << "TASKS"
+                              << "ribbonButtonAutomate" << QByteArray(SIGNAL(showAutomatePicker()))
                               << "ribbonAutomateInset";
-    QTest::newRow("import") << "SHARE" << "ribbonButtonImport" << QByteArray(SIGNAL(showImportPicker()))
+    QTest::newRow("import") << "SHARE"
+                            << "ribbonButtonImport" << QByteArray(SIGNAL(showImportPicker()))
                             << "ribbonImportInset";
-    QTest::newRow("zoom") << "VIEW" << "ribbonButtonZoomScale" << QByteArray(SIGNAL(showZoomScalePicker())) << "";
-    QTest::newRow("authorize") << "VIEW" << "ribbonButtonAuthorize" << QByteArray(SIGNAL(showAuthorizePicker()))
+    QTest::newRow("zoom") << "VIEW"
+                          << "ribbonButtonZoomScale" << QByteArray(SIGNAL(showZoomScalePicker())) << "";
+    QTest::newRow("authorize") << "VIEW"
+                               << "ribbonButtonAuthorize" << QByteArray(SIGNAL(showAuthorizePicker()))
                                << "ribbonAuthorizeInset";
-    QTest::newRow("cloud") << "HELP" << "ribbonButtonCloud" << QByteArray(SIGNAL(showManageCloudPicker()))
+    QTest::newRow("cloud") << "HELP"
+                           << "ribbonButtonCloud" << QByteArray(SIGNAL(showManageCloudPicker()))
                            << "ribbonManageCloudInset";
-    QTest::newRow("shortcuts") << "HELP" << "ribbonButtonShortcuts" << QByteArray(SIGNAL(showHelp())) << "";
-    QTest::newRow("file") << "TASKS" << "ribbonTabFILE" << QByteArray(SIGNAL(showBackstage())) << "";
-    QTest::newRow("title") << "TASKS" << "ribbonTitleArea" << QByteArray(SIGNAL(showOptionsMenu())) << "";
-    QTest::newRow("inspector") << "TASKS" << "ribbonButtonInspector" << QByteArray(SIGNAL(toggleInspector())) << "";
+    QTest::newRow("shortcuts") << "HELP"
+                               << "ribbonButtonShortcuts" << QByteArray(SIGNAL(showHelp())) << "";
+    QTest::newRow("file") << "TASKS"
+                          << "ribbonTabFILE" << QByteArray(SIGNAL(showBackstage())) << "";
+    QTest::newRow("title") << "TASKS"
+                           << "ribbonTitleArea" << QByteArray(SIGNAL(showOptionsMenu())) << "";
+    QTest::newRow("inspector") << "TASKS"
+                               << "ribbonButtonInspector" << QByteArray(SIGNAL(toggleInspector())) << "";
 }
 
 void RibbonBarTest::pickerButtonsSignalTheContainer()
@@ -316,7 +328,9 @@ void RibbonBarTest::tabsFitBesideTheSearchField()
         QVERIFY2(ribbonArea.contains(area), qPrintable(name));
         QVERIFY2(area.right() <= searchArea.left(),
                  qPrintable(QStringLiteral("%1 ends at %2, the search field starts at %3")
-                                .arg(name).arg(area.right()).arg(searchArea.left())));
+                                .arg(name)
+                                .arg(area.right())
+                                .arg(searchArea.left())));
     }
     for (const char *name : {"ribbonTitleArea", "ribbonListTitle", "searchFieldInputDesktop"})
         QVERIFY2(item(name)->width() >= 0, qPrintable(QStringLiteral("%1 is %2 wide").arg(name).arg(item(name)->width())));
@@ -337,7 +351,7 @@ namespace {
 QString iconPath(const QString &name, bool darkLook)
 {
     return QStringLiteral("qrc:/Elements/png/") + name + (darkLook ? QStringLiteral("White24px") : QStringLiteral("24px"))
-        + QStringLiteral(".png");
+           + QStringLiteral(".png");
 }
 
 // Empty when `button` shows `name` loaded as a picture; otherwise what is wrong.

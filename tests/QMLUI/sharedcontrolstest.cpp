@@ -133,7 +133,8 @@ void SharedControlsTest::progressCirclePaintsDoneShare()
     QFETCH(bool, elevenOClock);
     QVERIFY(load("import XAControls 1.0",
                  "ProgressCircle { objectName: \"circle\"; width: 96; height: 96; inset: 12; fillColor: \"red\";"
-                 " outlineColor: \"blue\"; percentValue: " + QByteArray::number(percent) + " }"));
+                 " outlineColor: \"blue\"; percentValue: "
+                     + QByteArray::number(percent) + " }"));
     const auto isFilled = [this](int hour) {
         const double angle = (hour - 3) * 3.14159265358979 / 6;
         const QColor c = pixel(48 + int(20 * std::cos(angle)), 48 + int(20 * std::sin(angle)));
@@ -220,9 +221,9 @@ namespace {
 QByteArray fileBrowserBody(const QString &folder, const char *mode)
 {
     return "FileBrowser { id: browser; objectName: \"browser\"; anchors.fill: parent; operationMode: \""
-        + QByteArray(mode) + "\"; folder: \"" + QUrl::fromLocalFile(folder).toEncoded() + "\"\n"
-        + " onFileSelected: window.log.push(\"file \" + file)\n"
-        + " onSaveToFolderSelected: window.log.push(\"folder \" + folder) }";
+           + QByteArray(mode) + "\"; folder: \"" + QUrl::fromLocalFile(folder).toEncoded() + "\"\n"
+           + " onFileSelected: window.log.push(\"file \" + file)\n"
+           + " onSaveToFolderSelected: window.log.push(\"folder \" + folder) }";
 }
 } // namespace
 

@@ -44,7 +44,7 @@ void JsonTest::encodeLeavesNestedDateTimesToStandardRules()
     const QDateTime when(QDate(2019, 3, 1), QTime(10, 0), QTimeZone(3600));
     QVariantMap nested{{QStringLiteral("due"), when}};
     const QString text = Json().encode({{QStringLiteral("inner"), nested},
-                                         {QStringLiteral("missing"), QDateTime()}});
+                                        {QStringLiteral("missing"), QDateTime()}});
     const QVariantMap decoded = Json().rawdecode(text.toUtf8());
     QVERIFY(decoded.value(QStringLiteral("inner")).toMap().value(QStringLiteral("due")).toString()
             != QStringLiteral("2019-03-01 09:00:00 +0000"));

@@ -200,12 +200,18 @@ void LocaleHelperTest::numericDateOrder_data()
 {
     QTest::addColumn<QString>("translation");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("untranslated") << "" << "mdy";
-    QTest::newRow("day first") << "dmy" << "dmy";
-    QTest::newRow("year first") << "ymd" << "ymd";
-    QTest::newRow("too long") << "dmyy" << "";
-    QTest::newRow("missing year") << "dmm" << "";
-    QTest::newRow("upper case") << "DMY" << "";
+    QTest::newRow("untranslated") << ""
+                                  << "mdy";
+    QTest::newRow("day first") << "dmy"
+                               << "dmy";
+    QTest::newRow("year first") << "ymd"
+                                << "ymd";
+    QTest::newRow("too long") << "dmyy"
+                              << "";
+    QTest::newRow("missing year") << "dmm"
+                                  << "";
+    QTest::newRow("upper case") << "DMY"
+                                << "";
 }
 
 void LocaleHelperTest::numericDateOrder()
@@ -251,7 +257,9 @@ void LocaleHelperTest::shippedCataloguesGiveTheLanguagesOrder_data()
                             << QString::fromUtf8("Dienstag, 5. März") << "Di. 5." << QString::fromUtf8("März 2019")
                             << "dmy" << int(LocaleHelper::DayMonday);
     QTest::newRow("French") << "fr" << QLocale(QLocale::French, QLocale::France) << "mardi 5 mars"
-                            << "mar. 5" << "mars 2019" << "dmy" << int(LocaleHelper::DayMonday);
+                            << "mar. 5"
+                            << "mars 2019"
+                            << "dmy" << int(LocaleHelper::DayMonday);
 }
 
 void LocaleHelperTest::shippedCataloguesGiveTheLanguagesOrder()

@@ -139,13 +139,20 @@ void PreferencesHandlerTest::changeSlotEmitsItsSignalOnly_data()
 {
     QTest::addColumn<QString>("slot");
     QTest::addColumn<QString>("signal");
-    QTest::newRow("review") << "defaultReviewSettingsChanged" << "reviewSettingsChanged";
-    QTest::newRow("calendar") << "defaultCalSidebarSettingsChanged" << "calSidebarSettingsChanged";
-    QTest::newRow("icon") << "defaultIconSettingsChanged" << "iconSettingsChanged";
-    QTest::newRow("network") << "defaultNetworkSettingsChanged" << "networkSettingsChanged";
-    QTest::newRow("display") << "defaultDisplaySettingsChanged" << "displaySettingsChanged";
-    QTest::newRow("task list") << "defaultTaskListSettingsChanged" << "taskListSettingsChanged";
-    QTest::newRow("inspector") << "defaultInspectorSettingsChanged" << "inspectorSettingsChanged";
+    QTest::newRow("review") << "defaultReviewSettingsChanged"
+                            << "reviewSettingsChanged";
+    QTest::newRow("calendar") << "defaultCalSidebarSettingsChanged"
+                              << "calSidebarSettingsChanged";
+    QTest::newRow("icon") << "defaultIconSettingsChanged"
+                          << "iconSettingsChanged";
+    QTest::newRow("network") << "defaultNetworkSettingsChanged"
+                             << "networkSettingsChanged";
+    QTest::newRow("display") << "defaultDisplaySettingsChanged"
+                             << "displaySettingsChanged";
+    QTest::newRow("task list") << "defaultTaskListSettingsChanged"
+                               << "taskListSettingsChanged";
+    QTest::newRow("inspector") << "defaultInspectorSettingsChanged"
+                               << "inspectorSettingsChanged";
 }
 
 void PreferencesHandlerTest::changeSlotEmitsItsSignalOnly()
@@ -182,19 +189,26 @@ void PreferencesHandlerTest::confirmedRequest_data()
     QTest::addColumn<QStringList>("expected");
 
     const QStringList none;
-    QTest::newRow("clean up confirmed") << "defaultVacuumDatabaseRequested" << 1 << "Clean Up Database" << "Clean Up"
+    QTest::newRow("clean up confirmed") << "defaultVacuumDatabaseRequested" << 1 << "Clean Up Database"
+                                        << "Clean Up"
                                         << QStringList{"cleanUpDatabaseRequested"};
-    QTest::newRow("clean up cancelled") << "defaultVacuumDatabaseRequested" << 0 << "Clean Up Database" << "Clean Up"
+    QTest::newRow("clean up cancelled") << "defaultVacuumDatabaseRequested" << 0 << "Clean Up Database"
+                                        << "Clean Up"
                                         << none;
-    QTest::newRow("reset confirmed") << "defaultResetAllTablesRequested" << 1 << "Reset Database" << "Reset"
+    QTest::newRow("reset confirmed") << "defaultResetAllTablesRequested" << 1 << "Reset Database"
+                                     << "Reset"
                                      << QStringList{"resetAllTablesRequested", "hidePreferencesRequested"};
-    QTest::newRow("reset cancelled") << "defaultResetAllTablesRequested" << 0 << "Reset Database" << "Reset" << none;
-    QTest::newRow("reset answered info") << "defaultResetAllTablesRequested" << 2 << "Reset Database" << "Reset" << none;
+    QTest::newRow("reset cancelled") << "defaultResetAllTablesRequested" << 0 << "Reset Database"
+                                     << "Reset" << none;
+    QTest::newRow("reset answered info") << "defaultResetAllTablesRequested" << 2 << "Reset Database"
+                                         << "Reset" << none;
     QTest::newRow("reset and tour confirmed")
-        << "defaultResetAllTablesAndCreateTourRequested" << 1 << "Reset Database and create Tour" << "Reset"
+        << "defaultResetAllTablesAndCreateTourRequested" << 1 << "Reset Database and create Tour"
+        << "Reset"
         << QStringList{"hidePreferencesRequested", "resetAllTablesRequested", "runTourRequested"};
     QTest::newRow("reset and tour cancelled")
-        << "defaultResetAllTablesAndCreateTourRequested" << 0 << "Reset Database and create Tour" << "Reset" << none;
+        << "defaultResetAllTablesAndCreateTourRequested" << 0 << "Reset Database and create Tour"
+        << "Reset" << none;
 }
 
 void PreferencesHandlerTest::confirmedRequest()
@@ -218,7 +232,7 @@ void PreferencesHandlerTest::confirmedRequest()
     QCOMPARE(question.windowTitle, title);
     QCOMPARE(question.text, title);
     QVERIFY(question.informativeText.startsWith(QLatin1String(title.startsWith(QLatin1String("Clean")) ? "Clean Up your"
-                                                                                                          : "Delete everything")));
+                                                                                                       : "Delete everything")));
     QVERIFY(question.detailedText.isEmpty());
     QVERIFY(question.helpButton.isEmpty());
     QCOMPARE(question.cancelButton, QStringLiteral("Cancel"));
@@ -328,7 +342,8 @@ void PreferencesHandlerTest::reachableFromQml()
                 for (var i = 0; i < calendars.length; ++i)
                     shown += calendars[i].title + "=" + calendars[i].displayCalendar + ";"
             }
-        })", QUrl());
+        })",
+                      QUrl());
     std::unique_ptr<QObject> item(component.create());
     QVERIFY2(item, qPrintable(component.errorString()));
     QCOMPARE(item->property("badge").toInt(), 1);

@@ -195,7 +195,7 @@ void PreferencesPasswordsTest::proxyAddressAndPortRules()
     QFETCH(bool, refused);
     PreferencesHandler handler;
     const QString reason = key.endsWith(QLatin1String("Port")) ? handler.storeProxyPort(typed)
-                                                                 : handler.storeProxyAddress(typed);
+                                                               : handler.storeProxyAddress(typed);
     QCOMPARE(!reason.isEmpty(), refused);
     QCOMPARE(QSettings().value(key), stored);
 }

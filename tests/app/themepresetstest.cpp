@@ -79,7 +79,12 @@ void ThemePresetsTest::presetWritesItsKeys_data()
     QTest::addColumn<QString>("color");
     QTest::addColumn<int>("nodeSize");
 
-    struct Look { const char *name; int style, frame, marker; const char *image, *color; };
+    struct Look
+    {
+        const char *name;
+        int style, frame, marker;
+        const char *image, *color;
+    };
     const Look looks[] = {{"Light", 4, 1, 1, "", "#ffffff"},
                           {"Color", 1, 0, 0, "", "#427afb"},
                           {"Image", 2, 2, 1, "Sea 1", "#427afb"},
@@ -166,10 +171,14 @@ void ThemePresetsTest::defaultThemeForEdition_data()
 {
     QTest::addColumn<QString>("edition");
     QTest::addColumn<QString>("preset");
-    QTest::newRow("own edition") << "TALLYFORGE" << "DarkExpanded";
-    QTest::newRow("lower case") << "tallyforge" << "LightSingle";
-    QTest::newRow("empty") << "" << "LightSingle";
-    QTest::newRow("tour") << "TOUR" << "LightSingle";
+    QTest::newRow("own edition") << "TALLYFORGE"
+                                 << "DarkExpanded";
+    QTest::newRow("lower case") << "tallyforge"
+                                << "LightSingle";
+    QTest::newRow("empty") << ""
+                           << "LightSingle";
+    QTest::newRow("tour") << "TOUR"
+                          << "LightSingle";
 }
 
 void ThemePresetsTest::defaultThemeForEdition()

@@ -24,7 +24,7 @@ void WindowPlacementTest::frameLiesInsideTheScreen_data()
     QTest::newRow("main window at the right edge: moved left") << QSize(508, 654) << QRect(1300, 100, 600, 800)
                                                                << screen << QRect(1092, 173, 508, 654);
     QTest::newRow("main window above the screen: moved down") << QSize(508, 654) << QRect(200, -600, 800, 700)
-                                                               << screen << QRect(346, 0, 508, 654);
+                                                              << screen << QRect(346, 0, 508, 654);
     QTest::newRow("taller than the screen: shrunk to it") << QSize(508, 1300) << QRect(0, 0, 1600, 1000) << screen
                                                           << QRect(546, 0, 508, 1000);
     QTest::newRow("no main window: centred on the screen") << QSize(400, 300) << QRect() << screen

@@ -41,14 +41,22 @@ void XADBHelperHtmlTest::textToHTML_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("html");
-    QTest::newRow("specials and line feed") << "a < b & c\nd" << "a &lt; b &amp; c<br />d";
-    QTest::newRow("already escaped stays text") << "&amp;" << "&amp;amp;";
-    QTest::newRow("markup becomes text") << "<b>x</b>" << "&lt;b&gt;x&lt;/b&gt;";
-    QTest::newRow("script") << "<script>alert(1)</script>" << "&lt;script&gt;alert(1)&lt;/script&gt;";
-    QTest::newRow("blank lines") << "\n\n" << "<br /><br />";
-    QTest::newRow("carriage return kept") << "a\r\nb" << "a\r<br />b";
-    QTest::newRow("quotes untouched") << "\"it's\"" << "\"it's\"";
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("specials and line feed") << "a < b & c\nd"
+                                            << "a &lt; b &amp; c<br />d";
+    QTest::newRow("already escaped stays text") << "&amp;"
+                                                << "&amp;amp;";
+    QTest::newRow("markup becomes text") << "<b>x</b>"
+                                         << "&lt;b&gt;x&lt;/b&gt;";
+    QTest::newRow("script") << "<script>alert(1)</script>"
+                            << "&lt;script&gt;alert(1)&lt;/script&gt;";
+    QTest::newRow("blank lines") << "\n\n"
+                                 << "<br /><br />";
+    QTest::newRow("carriage return kept") << "a\r\nb"
+                                          << "a\r<br />b";
+    QTest::newRow("quotes untouched") << "\"it's\""
+                                      << "\"it's\"";
+    QTest::newRow("empty") << ""
+                           << "";
 }
 
 void XADBHelperHtmlTest::textToHTML()
@@ -218,9 +226,15 @@ void XADBHelperHtmlTest::unreadableFileIsReportedAndEmpty_data()
     QTest::addColumn<QString>("reader");
     QTest::addColumn<QString>("prefix");
     QTest::addColumn<QString>("suffix");
-    QTest::newRow("export template") << "export" << "" << "";
-    QTest::newRow("project template") << "project" << "" << " for missing.otb";
-    QTest::newRow("any path") << "path" << "OPEN TEMPLATE FILE: " << "";
+    QTest::newRow("export template") << "export"
+                                     << ""
+                                     << "";
+    QTest::newRow("project template") << "project"
+                                      << ""
+                                      << " for missing.otb";
+    QTest::newRow("any path") << "path"
+                              << "OPEN TEMPLATE FILE: "
+                              << "";
 }
 
 void XADBHelperHtmlTest::unreadableFileIsReportedAndEmpty()

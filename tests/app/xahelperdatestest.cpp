@@ -117,7 +117,8 @@ void XAHelperDatesTest::showsStoredTextInLocalTime_data()
     QTest::newRow("new year in the east")
         << "2018-12-31 20:00:00 +0000"
         << byZone("2018-12-31 20:00:00", "2018-12-31 21:00:00", "2019-01-01 01:30:00");
-    QTest::newRow("unreadable") << "2018-12-31" << "";
+    QTest::newRow("unreadable") << "2018-12-31"
+                                << "";
 }
 
 void XAHelperDatesTest::showsStoredTextInLocalTime()
@@ -194,17 +195,28 @@ void XAHelperDatesTest::overdueComparesInstants_data()
     QTest::addColumn<int>("expected");
 
     // Now is 2018-05-04 12:00:00 UTC.
-    QTest::newRow("yesterday") << "2018-05-03 12:00:00 +0000" << "" << 1;
-    QTest::newRow("a second ago") << "2018-05-04 11:59:59 +0000" << "" << 1;
-    QTest::newRow("now") << "2018-05-04 12:00:00 +0000" << "" << 0;
-    QTest::newRow("tomorrow") << "2018-05-05 12:00:00 +0000" << "" << 0;
-    QTest::newRow("later today written with an offset") << "2018-05-04 14:30:00 +0200" << "" << 0;
-    QTest::newRow("unreadable") << "garbage" << "" << 1;
-    QTest::newRow("before comparison") << "2018-05-03 12:00:00 +0000" << "2018-05-04 00:00:00 +0000" << 3;
-    QTest::newRow("after comparison") << "2030-01-02 00:00:00 +0000" << "2030-01-01 00:00:00 +0000" << 2;
-    QTest::newRow("equal to comparison") << "2018-05-03 12:00:00" << "2018-05-03 12:00:00 +0000" << 2;
-    QTest::newRow("unreadable date, comparison given") << "garbage" << "2018-05-03 12:00:00 +0000" << 3;
-    QTest::newRow("unreadable comparison") << "2018-05-03 12:00:00 +0000" << "garbage" << 2;
+    QTest::newRow("yesterday") << "2018-05-03 12:00:00 +0000"
+                               << "" << 1;
+    QTest::newRow("a second ago") << "2018-05-04 11:59:59 +0000"
+                                  << "" << 1;
+    QTest::newRow("now") << "2018-05-04 12:00:00 +0000"
+                         << "" << 0;
+    QTest::newRow("tomorrow") << "2018-05-05 12:00:00 +0000"
+                              << "" << 0;
+    QTest::newRow("later today written with an offset") << "2018-05-04 14:30:00 +0200"
+                                                        << "" << 0;
+    QTest::newRow("unreadable") << "garbage"
+                                << "" << 1;
+    QTest::newRow("before comparison") << "2018-05-03 12:00:00 +0000"
+                                       << "2018-05-04 00:00:00 +0000" << 3;
+    QTest::newRow("after comparison") << "2030-01-02 00:00:00 +0000"
+                                      << "2030-01-01 00:00:00 +0000" << 2;
+    QTest::newRow("equal to comparison") << "2018-05-03 12:00:00"
+                                         << "2018-05-03 12:00:00 +0000" << 2;
+    QTest::newRow("unreadable date, comparison given") << "garbage"
+                                                       << "2018-05-03 12:00:00 +0000" << 3;
+    QTest::newRow("unreadable comparison") << "2018-05-03 12:00:00 +0000"
+                                           << "garbage" << 2;
 }
 
 void XAHelperDatesTest::overdueComparesInstants()
@@ -257,15 +269,24 @@ void XAHelperDatesTest::typedLocalTextBecomesUtcByTheDatesOwnRules_data()
         << "2018-5-4 9:15"
         << byZone("2018-05-04 09:15:00 +0000", "2018-05-04 07:15:00 +0000", "2018-05-04 03:45:00 +0000");
 
-    QTest::newRow("empty") << "" << "";
-    QTest::newRow("not a date") << "garbage" << "";
-    QTest::newRow("date unreadable") << "someday 10:00:00" << "";
-    QTest::newRow("month 13") << "2018-13-01 10:00:00" << "";
-    QTest::newRow("february 30") << "2018-02-30" << "";
-    QTest::newRow("day first") << "04-05-2018" << "";
-    QTest::newRow("hour 25") << "2018-05-04 25:00:00" << "";
-    QTest::newRow("pm after a 24-hour time") << "2018-05-04 13:00 PM" << "";
-    QTest::newRow("four parts") << "2018-05-04 10:00 PM UTC" << "";
+    QTest::newRow("empty") << ""
+                           << "";
+    QTest::newRow("not a date") << "garbage"
+                                << "";
+    QTest::newRow("date unreadable") << "someday 10:00:00"
+                                     << "";
+    QTest::newRow("month 13") << "2018-13-01 10:00:00"
+                              << "";
+    QTest::newRow("february 30") << "2018-02-30"
+                                 << "";
+    QTest::newRow("day first") << "04-05-2018"
+                               << "";
+    QTest::newRow("hour 25") << "2018-05-04 25:00:00"
+                             << "";
+    QTest::newRow("pm after a 24-hour time") << "2018-05-04 13:00 PM"
+                                             << "";
+    QTest::newRow("four parts") << "2018-05-04 10:00 PM UTC"
+                                << "";
 }
 
 void XAHelperDatesTest::typedLocalTextBecomesUtcByTheDatesOwnRules()
@@ -289,20 +310,34 @@ void XAHelperDatesTest::typedDatesInLocaleFormats_data()
     const QLocale us(QLocale::English, QLocale::UnitedStates);
     const QLocale gb(QLocale::English, QLocale::UnitedKingdom);
     const QLocale de(QLocale::German, QLocale::Germany);
-    QTest::newRow("year first with dashes") << us << "2018-5-4" << "2018-05-04";
-    QTest::newRow("dashes are always year first") << us << "04-05-2018" << "0004-05-2018";
-    QTest::newRow("two dashes only") << us << "2018-05" << "";
-    QTest::newRow("four dashes") << us << "2018-05-04-01" << "";
-    QTest::newRow("text date") << us << "Fri May 4 2018" << "2018-05-04";
-    QTest::newRow("us short, two-digit year") << us << "5/4/18" << "2018-05-04";
-    QTest::newRow("us long") << us << "Friday, May 4, 2018" << "2018-05-04";
-    QTest::newRow("gb short, four-digit year stays") << gb << "04/05/2018" << "2018-05-04";
-    QTest::newRow("de short, two-digit year") << de << "04.05.18" << "2018-05-04";
-    QTest::newRow("dotted fallback") << us << "4.5.2018" << "2018-05-04";
-    QTest::newRow("us short, february 30") << us << "2/30/18" << "";
-    QTest::newRow("dotted, month 13") << us << "4.13.2018" << "";
-    QTest::newRow("empty") << us << "" << "";
-    QTest::newRow("garbage") << us << "next tuesday" << "";
+    QTest::newRow("year first with dashes") << us << "2018-5-4"
+                                            << "2018-05-04";
+    QTest::newRow("dashes are always year first") << us << "04-05-2018"
+                                                  << "0004-05-2018";
+    QTest::newRow("two dashes only") << us << "2018-05"
+                                     << "";
+    QTest::newRow("four dashes") << us << "2018-05-04-01"
+                                 << "";
+    QTest::newRow("text date") << us << "Fri May 4 2018"
+                               << "2018-05-04";
+    QTest::newRow("us short, two-digit year") << us << "5/4/18"
+                                              << "2018-05-04";
+    QTest::newRow("us long") << us << "Friday, May 4, 2018"
+                             << "2018-05-04";
+    QTest::newRow("gb short, four-digit year stays") << gb << "04/05/2018"
+                                                     << "2018-05-04";
+    QTest::newRow("de short, two-digit year") << de << "04.05.18"
+                                              << "2018-05-04";
+    QTest::newRow("dotted fallback") << us << "4.5.2018"
+                                     << "2018-05-04";
+    QTest::newRow("us short, february 30") << us << "2/30/18"
+                                           << "";
+    QTest::newRow("dotted, month 13") << us << "4.13.2018"
+                                      << "";
+    QTest::newRow("empty") << us << ""
+                           << "";
+    QTest::newRow("garbage") << us << "next tuesday"
+                             << "";
 }
 
 void XAHelperDatesTest::typedDatesInLocaleFormats()
@@ -319,17 +354,27 @@ void XAHelperDatesTest::typedTimes_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("hour with pm") << "9 pm" << "21:00:00";
-    QTest::newRow("hour and minute") << "9:15" << "09:15:00";
-    QTest::newRow("full") << "09:15:30" << "09:15:30";
-    QTest::newRow("pm joined") << "10:30PM" << "22:30:00";
-    QTest::newRow("a.m.") << "9 a.m." << "09:00:00";
-    QTest::newRow("noon") << "12:30 PM" << "12:30:00";
-    QTest::newRow("midnight") << "12:30 AM" << "00:30:00";
-    QTest::newRow("three colons") << "1:2:3:4" << "";
-    QTest::newRow("letters count as zero") << "x:y" << "00:00:00";
+    QTest::newRow("hour with pm") << "9 pm"
+                                  << "21:00:00";
+    QTest::newRow("hour and minute") << "9:15"
+                                     << "09:15:00";
+    QTest::newRow("full") << "09:15:30"
+                          << "09:15:30";
+    QTest::newRow("pm joined") << "10:30PM"
+                               << "22:30:00";
+    QTest::newRow("a.m.") << "9 a.m."
+                          << "09:00:00";
+    QTest::newRow("noon") << "12:30 PM"
+                          << "12:30:00";
+    QTest::newRow("midnight") << "12:30 AM"
+                              << "00:30:00";
+    QTest::newRow("three colons") << "1:2:3:4"
+                                  << "";
+    QTest::newRow("letters count as zero") << "x:y"
+                                           << "00:00:00";
     // No wrap-round into a plausible time: the reader rejects this hour.
-    QTest::newRow("hour at the int limit, pm") << "2147483647 PM" << "2147483659:00:00";
+    QTest::newRow("hour at the int limit, pm") << "2147483647 PM"
+                                               << "2147483659:00:00";
 }
 
 void XAHelperDatesTest::typedTimes()
@@ -361,10 +406,18 @@ void XAHelperDatesTest::namesOfWeekdaysAndMonths_data()
     QTest::addColumn<QString>("weekday");
     QTest::addColumn<QString>("shortWeekday");
     QTest::addColumn<QString>("month");
-    QTest::newRow("monday in may") << QDate(2018, 5, 7) << "Monday" << "MON" << "May";
-    QTest::newRow("sunday in january") << QDate(2018, 1, 7) << "Sunday" << "SUN" << "January";
-    QTest::newRow("saturday in december") << QDate(2018, 12, 29) << "Saturday" << "SAT" << "December";
-    QTest::newRow("invalid") << QDate() << "" << "" << "";
+    QTest::newRow("monday in may") << QDate(2018, 5, 7) << "Monday"
+                                   << "MON"
+                                   << "May";
+    QTest::newRow("sunday in january") << QDate(2018, 1, 7) << "Sunday"
+                                       << "SUN"
+                                       << "January";
+    QTest::newRow("saturday in december") << QDate(2018, 12, 29) << "Saturday"
+                                          << "SAT"
+                                          << "December";
+    QTest::newRow("invalid") << QDate() << ""
+                             << ""
+                             << "";
 }
 
 void XAHelperDatesTest::namesOfWeekdaysAndMonths()

@@ -84,18 +84,42 @@ void XAHelperDurationTest::readableDuration_data()
     QTest::addColumn<QString>("shortForm");
     QTest::addColumn<QString>("longForm");
 
-    QTest::newRow("an hour") << "60" << "01:00h" << "1 hours";
-    QTest::newRow("ninety minutes") << "90" << "01:30h" << "1 hours, 30 minutes";
-    QTest::newRow("a day and an hour") << "1500" << "1d 01:00h" << "1 days, 1 hours";
-    QTest::newRow("two days") << "2880" << "2d " << "2 days";
-    QTest::newRow("day, hours, minutes") << "1590" << "1d 02:30h" << "1 days, 2 hours, 30 minutes";
-    QTest::newRow("minutes") << "45" << "00:45h" << "45 minutes";
-    QTest::newRow("a day and minutes") << "1445" << "1d 00:05h" << "1 days, 5 minutes";
-    QTest::newRow("old colon text") << "1:2:30" << "1d 02:30h" << "1 days, 2 hours, 30 minutes";
-    QTest::newRow("zero") << "0" << "" << "";
-    QTest::newRow("negative") << "-90" << "" << "";
-    QTest::newRow("empty") << "" << "" << "";
-    QTest::newRow("not a number") << "soon" << "" << "";
+    QTest::newRow("an hour") << "60"
+                             << "01:00h"
+                             << "1 hours";
+    QTest::newRow("ninety minutes") << "90"
+                                    << "01:30h"
+                                    << "1 hours, 30 minutes";
+    QTest::newRow("a day and an hour") << "1500"
+                                       << "1d 01:00h"
+                                       << "1 days, 1 hours";
+    QTest::newRow("two days") << "2880"
+                              << "2d "
+                              << "2 days";
+    QTest::newRow("day, hours, minutes") << "1590"
+                                         << "1d 02:30h"
+                                         << "1 days, 2 hours, 30 minutes";
+    QTest::newRow("minutes") << "45"
+                             << "00:45h"
+                             << "45 minutes";
+    QTest::newRow("a day and minutes") << "1445"
+                                       << "1d 00:05h"
+                                       << "1 days, 5 minutes";
+    QTest::newRow("old colon text") << "1:2:30"
+                                    << "1d 02:30h"
+                                    << "1 days, 2 hours, 30 minutes";
+    QTest::newRow("zero") << "0"
+                          << ""
+                          << "";
+    QTest::newRow("negative") << "-90"
+                              << ""
+                              << "";
+    QTest::newRow("empty") << ""
+                           << ""
+                           << "";
+    QTest::newRow("not a number") << "soon"
+                                  << ""
+                                  << "";
 }
 
 void XAHelperDurationTest::readableDuration()

@@ -37,18 +37,30 @@ void XAHelperLabelsTest::colorLabelAndHue_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("color");
     QTest::addColumn<int>("hue");
-    QTest::newRow("blue, hue 3") << 0x35 << "Blue" << "#56b1ff" << 3;
-    QTest::newRow("none") << 0 << "None" << "white" << 0;
-    QTest::newRow("yellow") << 1 << "Yellow" << "#ffff9c" << 0;
-    QTest::newRow("red") << 0x12 << "Red" << "#ff2b36" << 1;
-    QTest::newRow("brown") << 3 << "Brown" << "#af7129" << 0;
-    QTest::newRow("green") << 4 << "Green" << "#b2ff33" << 0;
-    QTest::newRow("pink") << 6 << "Pink" << "#ffa2f8" << 0;
-    QTest::newRow("magenta") << 0x7f7 << "Magenta" << "#d37fff" << 0x7f;
-    QTest::newRow("unnamed label 9") << 9 << "None" << "white" << 0;
-    QTest::newRow("unnamed label 15") << 0x2f << "None" << "white" << 2;
-    QTest::newRow("negative keeps sign") << -0x20 << "None" << "white" << -2;
-    QTest::newRow("negative odd") << -1 << "None" << "white" << -1;
+    QTest::newRow("blue, hue 3") << 0x35 << "Blue"
+                                 << "#56b1ff" << 3;
+    QTest::newRow("none") << 0 << "None"
+                          << "white" << 0;
+    QTest::newRow("yellow") << 1 << "Yellow"
+                            << "#ffff9c" << 0;
+    QTest::newRow("red") << 0x12 << "Red"
+                         << "#ff2b36" << 1;
+    QTest::newRow("brown") << 3 << "Brown"
+                           << "#af7129" << 0;
+    QTest::newRow("green") << 4 << "Green"
+                           << "#b2ff33" << 0;
+    QTest::newRow("pink") << 6 << "Pink"
+                          << "#ffa2f8" << 0;
+    QTest::newRow("magenta") << 0x7f7 << "Magenta"
+                             << "#d37fff" << 0x7f;
+    QTest::newRow("unnamed label 9") << 9 << "None"
+                                     << "white" << 0;
+    QTest::newRow("unnamed label 15") << 0x2f << "None"
+                                      << "white" << 2;
+    QTest::newRow("negative keeps sign") << -0x20 << "None"
+                                         << "white" << -2;
+    QTest::newRow("negative odd") << -1 << "None"
+                                  << "white" << -1;
 }
 
 void XAHelperLabelsTest::colorLabelAndHue()
@@ -106,33 +118,96 @@ void XAHelperLabelsTest::iconPath_data()
 
     const QString dark = QStringLiteral("qrc:/IconSetScreenDark/Regular/png/");
     const QString light = QStringLiteral("qrc:/IconSetScreenLight/Regular/png/");
-    QTest::newRow("inbox") << "GLOBAL INBOX" << "P" << "" << "0" << 0 << false << dark + "isbInbox.png";
-    QTest::newRow("inbox style 1") << "GLOBAL INBOX" << "P" << "" << "0" << 1 << false << "";
-    QTest::newRow("trash") << "GLOBAL DELETED" << "P" << "1" << "1" << 0 << false << dark + "isbTrash.png";
-    QTest::newRow("completed") << "GLOBAL COMPLETED" << "P" << "" << "" << 0 << false
+    QTest::newRow("inbox") << "GLOBAL INBOX"
+                           << "P"
+                           << ""
+                           << "0" << 0 << false << dark + "isbInbox.png";
+    QTest::newRow("inbox style 1") << "GLOBAL INBOX"
+                                   << "P"
+                                   << ""
+                                   << "0" << 1 << false << "";
+    QTest::newRow("trash") << "GLOBAL DELETED"
+                           << "P"
+                           << "1"
+                           << "1" << 0 << false << dark + "isbTrash.png";
+    QTest::newRow("completed") << "GLOBAL COMPLETED"
+                               << "P"
+                               << ""
+                               << "" << 0 << false
                                << dark + "ActionCheckboxTaskOn24.png";
-    QTest::newRow("completed multi-colour") << "GLOBAL COMPLETED" << "P" << "" << "" << 0 << true
+    QTest::newRow("completed multi-colour") << "GLOBAL COMPLETED"
+                                            << "P"
+                                            << ""
+                                            << "" << 0 << true
                                             << light + "ActionCheckboxTaskOnWhite24.png";
-    QTest::newRow("project") << "u1" << "P" << "0" << "0" << 0 << false << dark + "isbProject.png";
-    QTest::newRow("flagged project") << "u1" << "P" << "" << "1" << 0 << false << dark + "isbProjectFlagged.png";
-    QTest::newRow("folder") << "u1" << "P" << "1" << "0" << 0 << false << dark + "isbProjectFolder.png";
-    QTest::newRow("flagged folder multi-colour") << "u1" << "P" << "1" << "1" << 0 << true
+    QTest::newRow("project") << "u1"
+                             << "P"
+                             << "0"
+                             << "0" << 0 << false << dark + "isbProject.png";
+    QTest::newRow("flagged project") << "u1"
+                                     << "P"
+                                     << ""
+                                     << "1" << 0 << false << dark + "isbProjectFlagged.png";
+    QTest::newRow("folder") << "u1"
+                            << "P"
+                            << "1"
+                            << "0" << 0 << false << dark + "isbProjectFolder.png";
+    QTest::newRow("flagged folder multi-colour") << "u1"
+                                                 << "P"
+                                                 << "1"
+                                                 << "1" << 0 << true
                                                  << light + "isbProjectFolderFlaggedWhite.png";
-    QTest::newRow("meeting") << "u1" << "S" << "2" << "0" << 0 << false << dark + "isbProjectMeeting.png";
-    QTest::newRow("flag other than 1") << "u1" << "P" << "2" << "yes" << 0 << false << dark + "isbProjectMeeting.png";
-    QTest::newRow("people") << "c1" << "C" << "1" << "" << 0 << false << dark + "isbContextPeople.png";
-    QTest::newRow("location") << "c1" << "C" << "2" << "" << 0 << false << dark + "isbContextLocation.png";
-    QTest::newRow("event ignores style") << "c1" << "C" << "3" << "" << 7 << false << dark + "isbContextEvent.png";
-    QTest::newRow("desktop multi-colour") << "c1" << "C" << "" << "" << 0 << true << light + "isbContextDesktopWhite.png";
-    QTest::newRow("dashboard") << "INTERNAL PROJECT DASHBOARD" << "R" << "" << "" << 0 << false
+    QTest::newRow("meeting") << "u1"
+                             << "S"
+                             << "2"
+                             << "0" << 0 << false << dark + "isbProjectMeeting.png";
+    QTest::newRow("flag other than 1") << "u1"
+                                       << "P"
+                                       << "2"
+                                       << "yes" << 0 << false << dark + "isbProjectMeeting.png";
+    QTest::newRow("people") << "c1"
+                            << "C"
+                            << "1"
+                            << "" << 0 << false << dark + "isbContextPeople.png";
+    QTest::newRow("location") << "c1"
+                              << "C"
+                              << "2"
+                              << "" << 0 << false << dark + "isbContextLocation.png";
+    QTest::newRow("event ignores style") << "c1"
+                                         << "C"
+                                         << "3"
+                                         << "" << 7 << false << dark + "isbContextEvent.png";
+    QTest::newRow("desktop multi-colour") << "c1"
+                                          << "C"
+                                          << ""
+                                          << "" << 0 << true << light + "isbContextDesktopWhite.png";
+    QTest::newRow("dashboard") << "INTERNAL PROJECT DASHBOARD"
+                               << "R"
+                               << ""
+                               << "" << 0 << false
                                << dark + "isbDashboard.png";
-    QTest::newRow("urgent and important") << "INTERNAL REVIEW URGENT AND IMPORTANT" << "R" << "" << "" << 0 << true
+    QTest::newRow("urgent and important") << "INTERNAL REVIEW URGENT AND IMPORTANT"
+                                          << "R"
+                                          << ""
+                                          << "" << 0 << true
                                           << light + "isbReviewUrgentAndImportantWhite.png";
-    QTest::newRow("priority") << "INTERNAL REVIEW PRIORITY" << "R" << "" << "" << 0 << false
+    QTest::newRow("priority") << "INTERNAL REVIEW PRIORITY"
+                              << "R"
+                              << ""
+                              << "" << 0 << false
                               << dark + "isbReviewPrioritized.png";
-    QTest::newRow("review style 1") << "INTERNAL REVIEW FLAGGED" << "R" << "" << "" << 1 << false << "";
-    QTest::newRow("unknown review list") << "INTERNAL REVIEW TODAY" << "R" << "" << "" << 0 << false << "";
-    QTest::newRow("task item") << "t1" << "I" << "1" << "1" << 0 << false << "";
+    QTest::newRow("review style 1") << "INTERNAL REVIEW FLAGGED"
+                                    << "R"
+                                    << ""
+                                    << "" << 1 << false << "";
+    QTest::newRow("unknown review list") << "INTERNAL REVIEW TODAY"
+                                         << "R"
+                                         << ""
+                                         << "" << 0 << false << "";
+    QTest::newRow("task item") << "t1"
+                               << "I"
+                               << "1"
+                               << "1" << 0 << false << "";
 }
 
 void XAHelperLabelsTest::iconPath()

@@ -246,7 +246,8 @@ void XAHelperRepeatTest::withoutWindowRepeatsWithoutOccurrence()
                                         local(2018, 5, 4), QDateTime(), &occurrence));
     QCOMPARE(occurrence, untouched);
     QVERIFY(XAHelper::repeatOccurrencesInTimespan(local(2018, 5, 1), QDateTime(), QStringLiteral("d01"),
-                                                  local(2018, 5, 4), QDateTime()).isEmpty());
+                                                  local(2018, 5, 4), QDateTime())
+                .isEmpty());
 }
 
 void XAHelperRepeatTest::withoutStartSearchesFromNow()
@@ -320,24 +321,40 @@ void XAHelperRepeatTest::readableSentence_data()
     QTest::addColumn<QString>("rule");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("every day") << "d01" << "Every day";
-    QTest::newRow("every 5 days") << "d05" << "Every 5 days";
-    QTest::newRow("weekly") << "w01:0101010" << "Every week on Monday Wednesday Friday";
-    QTest::newRow("every 3 weeks") << "w03:1000001" << "Every 3 weeks on Sunday Saturday";
-    QTest::newRow("weekly too short stops early") << "w01:01" << "Every week on";
-    QTest::newRow("15th") << "m01:0:14" << "Every month on the 15th";
-    QTest::newRow("second monday") << "m02:2:01" << "Every 2 months on the second Monday";
-    QTest::newRow("monthly too short stops early") << "m01:0:1" << "Every month on the ";
-    QTest::newRow("4th of may") << "y01:0:04:03" << "Every year on the 4th of May";
-    QTest::newRow("unknown kind reads as yearly") << "x01:0:04:03" << "Every year on the 4th of May";
+    QTest::newRow("every day") << "d01"
+                               << "Every day";
+    QTest::newRow("every 5 days") << "d05"
+                                  << "Every 5 days";
+    QTest::newRow("weekly") << "w01:0101010"
+                            << "Every week on Monday Wednesday Friday";
+    QTest::newRow("every 3 weeks") << "w03:1000001"
+                                   << "Every 3 weeks on Sunday Saturday";
+    QTest::newRow("weekly too short stops early") << "w01:01"
+                                                  << "Every week on";
+    QTest::newRow("15th") << "m01:0:14"
+                          << "Every month on the 15th";
+    QTest::newRow("second monday") << "m02:2:01"
+                                   << "Every 2 months on the second Monday";
+    QTest::newRow("monthly too short stops early") << "m01:0:1"
+                                                   << "Every month on the ";
+    QTest::newRow("4th of may") << "y01:0:04:03"
+                                << "Every year on the 4th of May";
+    QTest::newRow("unknown kind reads as yearly") << "x01:0:04:03"
+                                                  << "Every year on the 4th of May";
     QTest::newRow("first sunday of december") << "y02:1:11:00"
-                                             << "Every 2 years on the first Sunday of December";
-    QTest::newRow("interval zero") << "d00" << "";
-    QTest::newRow("weekly interval zero") << "w00:1000000" << "";
-    QTest::newRow("monthly shorter than 6") << "m01:" << "";
-    QTest::newRow("yearly shorter than 6") << "y01:0" << "";
-    QTest::newRow("too short") << "d1" << "";
-    QTest::newRow("empty") << "" << "";
+                                              << "Every 2 years on the first Sunday of December";
+    QTest::newRow("interval zero") << "d00"
+                                   << "";
+    QTest::newRow("weekly interval zero") << "w00:1000000"
+                                          << "";
+    QTest::newRow("monthly shorter than 6") << "m01:"
+                                            << "";
+    QTest::newRow("yearly shorter than 6") << "y01:0"
+                                           << "";
+    QTest::newRow("too short") << "d1"
+                               << "";
+    QTest::newRow("empty") << ""
+                           << "";
 }
 
 void XAHelperRepeatTest::readableSentence()

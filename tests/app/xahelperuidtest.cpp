@@ -51,7 +51,8 @@ void XAHelperUidTest::uidCarriesUtcStampTagAndHost_data()
     QTest::newRow("empty tag") << QDateTime(QDate(2017, 6, 7), QTime(6, 13, 34, 402), Qt::UTC) << ""
                                << "2017-06-07 06:13:34 402 +0000/";
     QTest::newRow("position tag")
-        << QDateTime(QDate(2017, 6, 8), QTime(0, 0, 0, 7), Qt::UTC) << "0/" << "2017-06-08 00:00:00 007 +0000/";
+        << QDateTime(QDate(2017, 6, 8), QTime(0, 0, 0, 7), Qt::UTC) << "0/"
+        << "2017-06-08 00:00:00 007 +0000/";
     QTest::newRow("desktop tag")
         << QDateTime(QDate(2017, 6, 9), QTime(21, 59, 59, 999), Qt::UTC) << "DESKTOP/"
         << "2017-06-09 21:59:59 999 +0000/";
@@ -101,11 +102,16 @@ void XAHelperUidTest::dbescapeDoublesQuotes_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("one quote") << "it's" << "it''s";
-    QTest::newRow("two adjacent quotes") << "''" << "''''";
-    QTest::newRow("injection attempt") << "x'); drop table aiitems; --" << "x''); drop table aiitems; --";
-    QTest::newRow("double quotes stay") << "say \"hi\"" << "say \"hi\"";
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("one quote") << "it's"
+                               << "it''s";
+    QTest::newRow("two adjacent quotes") << "''"
+                                         << "''''";
+    QTest::newRow("injection attempt") << "x'); drop table aiitems; --"
+                                       << "x''); drop table aiitems; --";
+    QTest::newRow("double quotes stay") << "say \"hi\""
+                                        << "say \"hi\"";
+    QTest::newRow("empty") << ""
+                           << "";
 }
 
 void XAHelperUidTest::dbescapeDoublesQuotes()
@@ -121,11 +127,16 @@ void XAHelperUidTest::htmlescape_data()
     QTest::addColumn<QString>("expected");
     QTest::newRow("all characters") << "<a href=\"x\">Tom & Jerry's</a>"
                                     << "&lt;a href=&quot;x&quot;&gt;Tom &amp; Jerry&apos;s&lt;/a&gt;";
-    QTest::newRow("entity escaped again") << "&lt;" << "&amp;lt;";
-    QTest::newRow("line feed") << "a\nb" << "a<br/>b";
-    QTest::newRow("one space") << " " << "&nbsp;";
-    QTest::newRow("two spaces") << "  " << "  ";
-    QTest::newRow("empty") << "" << "&nbsp;";
+    QTest::newRow("entity escaped again") << "&lt;"
+                                          << "&amp;lt;";
+    QTest::newRow("line feed") << "a\nb"
+                               << "a<br/>b";
+    QTest::newRow("one space") << " "
+                               << "&nbsp;";
+    QTest::newRow("two spaces") << "  "
+                                << "  ";
+    QTest::newRow("empty") << ""
+                           << "&nbsp;";
 }
 
 void XAHelperUidTest::htmlescape()

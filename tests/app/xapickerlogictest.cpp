@@ -326,8 +326,10 @@ void XAPickerLogicTest::composedDateCarriesZoneOffset_data()
     QTest::newRow("31 january paged to february")
         << 2024 << 2 << 31 << "08:00:00"
         << byZone("2024-02-29 08:00:00 +0000", "2024-02-29 08:00:00 +0100", "2024-02-29 08:00:00 +0530");
-    QTest::newRow("impossible month") << 2024 << 13 << 1 << "08:00:00" << "";
-    QTest::newRow("impossible time") << 2024 << 1 << 1 << "25:00:00" << "";
+    QTest::newRow("impossible month") << 2024 << 13 << 1 << "08:00:00"
+                                      << "";
+    QTest::newRow("impossible time") << 2024 << 1 << 1 << "25:00:00"
+                                     << "";
 }
 
 void XAPickerLogicTest::composedDateCarriesZoneOffset()

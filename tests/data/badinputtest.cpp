@@ -78,11 +78,16 @@ void BadInputTest::openingReportsFailureAndChangesNothing_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("not sqlite") << "text" << "file is not a database";
-    QTest::newRow("truncated") << "truncated" << "malformed";
-    QTest::newRow("damaged catalogue") << "corrupt" << "malformed";
-    QTest::newRow("newer version") << "newer" << "newer release";
-    QTest::newRow("version row missing") << "noversion" << "no schema version";
+    QTest::newRow("not sqlite") << "text"
+                                << "file is not a database";
+    QTest::newRow("truncated") << "truncated"
+                               << "malformed";
+    QTest::newRow("damaged catalogue") << "corrupt"
+                                       << "malformed";
+    QTest::newRow("newer version") << "newer"
+                                   << "newer release";
+    QTest::newRow("version row missing") << "noversion"
+                                         << "no schema version";
 }
 
 void BadInputTest::openingReportsFailureAndChangesNothing()

@@ -266,9 +266,12 @@ void ChangeLogTest::escapeString_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("escaped");
-    QTest::newRow("quotes") << "O'Brien's list" << "O''Brien''s list";
-    QTest::newRow("none") << "plain text" << "plain text";
-    QTest::newRow("doubled") << "''" << "''''";
+    QTest::newRow("quotes") << "O'Brien's list"
+                            << "O''Brien''s list";
+    QTest::newRow("none") << "plain text"
+                          << "plain text";
+    QTest::newRow("doubled") << "''"
+                             << "''''";
 }
 
 void ChangeLogTest::escapeString()

@@ -204,9 +204,12 @@ void DBConnectionTest::refusedFileIsLeftUnchanged_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("not a database") << "text" << "file is not a database";
-    QTest::newRow("newer release") << "newer" << "newer release";
-    QTest::newRow("another program's database") << "foreign" << "no Kestrune database";
+    QTest::newRow("not a database") << "text"
+                                    << "file is not a database";
+    QTest::newRow("newer release") << "newer"
+                                   << "newer release";
+    QTest::newRow("another program's database") << "foreign"
+                                                << "no Kestrune database";
 }
 
 void DBConnectionTest::refusedFileIsLeftUnchanged()

@@ -39,9 +39,9 @@ void HtmlSanitizerTest::sanitize_data()
         << QStringLiteral("<a href=\" jav&#x61;script&colon;alert(1)\">x</a><a href=\"java\tscript:x\">y</a>")
         << QStringLiteral("<a>x</a><a>y</a>");
     QTest::newRow("style attribute that fetches") << QStringLiteral("<span style=\"background:url(http://x/y)\">t</span>")
-                                                   << QStringLiteral("<span>t</span>");
+                                                  << QStringLiteral("<span>t</span>");
     QTest::newRow("plain style attribute stays") << QStringLiteral("<span style=\"font-weight:600;\">t</span>")
-                                                  << QStringLiteral("<span style=\"font-weight:600;\">t</span>");
+                                                 << QStringLiteral("<span style=\"font-weight:600;\">t</span>");
     QTest::newRow("document shell and comments go")
         << QStringLiteral("<!DOCTYPE html><html><head><title>T</title><meta x></head><body><!-- c --><p>x</p></body></html>")
         << QStringLiteral("<p>x</p>");

@@ -77,8 +77,12 @@ void LibraryCountsTest::groupedCountsEqualTheSingleCounts_data()
     QTest::addColumn<QString>("project");
     QTest::addColumn<QString>("k");
     QTest::addColumn<QString>("l");
-    QTest::newRow("level 0") << 0 << "4" << "3" << "1";
-    QTest::newRow("level 2") << 2 << "5" << "4" << "1";
+    QTest::newRow("level 0") << 0 << "4"
+                             << "3"
+                             << "1";
+    QTest::newRow("level 2") << 2 << "5"
+                             << "4"
+                             << "1";
 }
 
 void LibraryCountsTest::groupedCountsEqualTheSingleCounts()

@@ -105,32 +105,78 @@ void MigrationTest::oldValuesAreRewritten_data()
     QTest::addColumn<QString>("column");
     QTest::addColumn<QString>("stored");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("utc wall clock") << "start_dt" << "2015-03-01 10:00:00" << "2015-03-01 10:00:00 +0000";
-    QTest::newRow("offset ahead") << "end_dt" << "2015-03-01 01:00:00 +0200" << "2015-02-28 23:00:00 +0000";
-    QTest::newRow("offset behind") << "review_dt" << "2015-12-31 20:00:00 -0500" << "2016-01-01 01:00:00 +0000";
-    QTest::newRow("half-hour offset") << "start_dt" << "2015-03-01 05:30:00 +0530" << "2015-03-01 00:00:00 +0000";
-    QTest::newRow("already utc") << "start_dt" << "2015-03-01 10:00:00 +0000" << "2015-03-01 10:00:00 +0000";
-    QTest::newRow("day only") << "end_dt" << "2015-03-01" << "2015-03-01";
-    QTest::newRow("not a date") << "end_dt" << "2015-13-45 99:00:00" << "2015-13-45 99:00:00";
-    QTest::newRow("empty date") << "end_dt" << "" << "";
+    QTest::newRow("utc wall clock") << "start_dt"
+                                    << "2015-03-01 10:00:00"
+                                    << "2015-03-01 10:00:00 +0000";
+    QTest::newRow("offset ahead") << "end_dt"
+                                  << "2015-03-01 01:00:00 +0200"
+                                  << "2015-02-28 23:00:00 +0000";
+    QTest::newRow("offset behind") << "review_dt"
+                                   << "2015-12-31 20:00:00 -0500"
+                                   << "2016-01-01 01:00:00 +0000";
+    QTest::newRow("half-hour offset") << "start_dt"
+                                      << "2015-03-01 05:30:00 +0530"
+                                      << "2015-03-01 00:00:00 +0000";
+    QTest::newRow("already utc") << "start_dt"
+                                 << "2015-03-01 10:00:00 +0000"
+                                 << "2015-03-01 10:00:00 +0000";
+    QTest::newRow("day only") << "end_dt"
+                              << "2015-03-01"
+                              << "2015-03-01";
+    QTest::newRow("not a date") << "end_dt"
+                                << "2015-13-45 99:00:00"
+                                << "2015-13-45 99:00:00";
+    QTest::newRow("empty date") << "end_dt"
+                                << ""
+                                << "";
     QTest::newRow("no date") << "end_dt" << QString() << "<null>";
-    QTest::newRow("days hours minutes") << "duration" << "1:2:30" << "1590";
-    QTest::newRow("hours minutes") << "duration" << "2:30" << "150";
-    QTest::newRow("too many parts") << "duration" << "1:2:3:4" << "0";
-    QTest::newRow("minutes") << "duration" << "90" << "90";
-    QTest::newRow("one minute") << "duration" << "0:0:1" << "1";
-    QTest::newRow("empty duration") << "duration" << "" << "";
-    QTest::newRow("word as a duration") << "duration" << "abc" << "abc";
-    QTest::newRow("negative duration") << "duration" << "-1:2:0" << "-1320";
-    QTest::newRow("at the int limit") << "duration" << "0:35791394:7" << "2147483647";
+    QTest::newRow("days hours minutes") << "duration"
+                                        << "1:2:30"
+                                        << "1590";
+    QTest::newRow("hours minutes") << "duration"
+                                   << "2:30"
+                                   << "150";
+    QTest::newRow("too many parts") << "duration"
+                                    << "1:2:3:4"
+                                    << "0";
+    QTest::newRow("minutes") << "duration"
+                             << "90"
+                             << "90";
+    QTest::newRow("one minute") << "duration"
+                                << "0:0:1"
+                                << "1";
+    QTest::newRow("empty duration") << "duration"
+                                    << ""
+                                    << "";
+    QTest::newRow("word as a duration") << "duration"
+                                        << "abc"
+                                        << "abc";
+    QTest::newRow("negative duration") << "duration"
+                                       << "-1:2:0"
+                                       << "-1320";
+    QTest::newRow("at the int limit") << "duration"
+                                      << "0:35791394:7"
+                                      << "2147483647";
     // Huge old texts are capped at the int range, never wrapped into
     // negative minutes.
-    QTest::newRow("huge days") << "duration" << "2000000:0:0" << "2147483647";
-    QTest::newRow("huge hours") << "duration" << "40000000:0" << "2147483647";
-    QTest::newRow("huge decimal hours") << "duration" << "50000000.5:1:2:3" << "2147483647";
-    QTest::newRow("huge negative days") << "duration" << "-2000000:0:0" << "-2147483648";
-    QTest::newRow("beyond any integer") << "duration" << "99999999999999999999999:0:0" << "0";
-    QTest::newRow("fraction with a vast exponent") << "duration" << "1:2:3:4.5e400" << "0";
+    QTest::newRow("huge days") << "duration"
+                               << "2000000:0:0"
+                               << "2147483647";
+    QTest::newRow("huge hours") << "duration"
+                                << "40000000:0"
+                                << "2147483647";
+    QTest::newRow("huge decimal hours") << "duration"
+                                        << "50000000.5:1:2:3"
+                                        << "2147483647";
+    QTest::newRow("huge negative days") << "duration"
+                                        << "-2000000:0:0"
+                                        << "-2147483648";
+    QTest::newRow("beyond any integer") << "duration"
+                                        << "99999999999999999999999:0:0"
+                                        << "0";
+    QTest::newRow("fraction with a vast exponent") << "duration"
+                                                   << "1:2:3:4.5e400"
+                                                   << "0";
 }
 
 void MigrationTest::oldValuesAreRewritten()

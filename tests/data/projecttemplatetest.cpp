@@ -270,13 +270,15 @@ void ProjectTemplateTest::importedRowsKeepTheirValuesAndLinks()
 
     QCOMPARE(single(db, QStringLiteral("select name, super_uid, type, colorder, viewsettings, defaults_behaviour, "
                                        "comment, priority, flagged, category, status, start_dt, end_dt, "
-                                       "custom_icon_id, created_dt from aiprojects where uid=?"), {top}),
+                                       "custom_icon_id, created_dt from aiprojects where uid=?"),
+                    {top}),
              QStringLiteral("Launch||P|1|0x35|1|It's the plan|2|1|3|0|2020-01-06 09:00:00 +0000||7|NULL"));
     QCOMPARE(single(db, QStringLiteral("select super_uid, review_dt, deleted_flag from aiprojects where uid=?"), {sub}),
              top + QStringLiteral("||NULL"));
     QCOMPARE(single(db, QStringLiteral("select super_uid, ASSOC_TYPE, ASSOC_TARGET, colorder, custom_icon_id, color, "
                                        "status, comment, flagged, deleted_flag, created_dt "
-                                       "from aikanbanstreams where uid=?"), {lane}),
+                                       "from aikanbanstreams where uid=?"),
+                    {lane}),
              QStringLiteral("|P|%1|1|4|#ff8800|open|Work in hand|0|NULL|%2").arg(top, kNow));
 
     const QString taskColumns = QStringLiteral(
@@ -284,7 +286,8 @@ void ProjectTemplateTest::importedRowsKeepTheirValuesAndLinks()
         "kanban_uid, deleted_flag, repeat, repeat_super_uid, repeat_dt, url, created_dt from aiitems where name=?");
     QCOMPARE(single(db, taskColumns, {QStringLiteral("Write the plan")}),
              QStringLiteral("Write the plan|%1|3|2020-01-06 09:00:00 +0000|2020-01-10 17:00:00 +0000|NULL|1|90||%2|NULL|"
-                            "||NULL||%3").arg(top, lane, kNow));
+                            "||NULL||%3")
+                 .arg(top, lane, kNow));
     // The backlog is no lane row: its tasks keep an empty lane.
     QCOMPARE(single(db, taskColumns, {QStringLiteral("Outline")}),
              QStringLiteral("Outline|%1|1|NULL|NULL|NULL|0|NULL|%2||NULL|||NULL|https://example.org/a?b=1|%3")
@@ -294,9 +297,11 @@ void ProjectTemplateTest::importedRowsKeepTheirValuesAndLinks()
              QStringLiteral("Old idea|%1|1|NULL|NULL|NULL|0|NULL|||NULL|||NULL||%2").arg(top, kNow));
     QCOMPARE(single(db, taskColumns, {QStringLiteral("Weekly sync (14 Jan)")}),
              QStringLiteral("Weekly sync (14 Jan)|%1|1|2020-01-14 08:00:00 +0000|NULL|NULL|0|NULL|||NULL||%2|"
-                            "2020-01-14 08:00:00 +0000||%3").arg(sub, weekly, kNow));
+                            "2020-01-14 08:00:00 +0000||%3")
+                 .arg(sub, weekly, kNow));
     QCOMPARE(single(db, QStringLiteral("select count(*) from aikanbanstreams where uid=?"),
-                    {QStringLiteral("INTERNAL SWIMLANE BACKLOG")}), QStringLiteral("0"));
+                    {QStringLiteral("INTERNAL SWIMLANE BACKLOG")}),
+             QStringLiteral("0"));
 }
 
 void ProjectTemplateTest::exportThenImportKeepsTheTree()
@@ -382,10 +387,18 @@ void ProjectTemplateTest::exportRefusesWhatItCannotDo_data()
     QTest::addColumn<QString>("project");
     QTest::addColumn<QString>("destination");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("existing file") << "P" << "exists.otb" << "exists already";
-    QTest::newRow("missing folder") << "P" << "no such folder/x.otb" << "does not exist";
-    QTest::newRow("unknown project") << "nobody" << "unknown.otb" << "project to save does not exist";
-    QTest::newRow("no project") << "" << "empty.otb" << "project to save does not exist";
+    QTest::newRow("existing file") << "P"
+                                   << "exists.otb"
+                                   << "exists already";
+    QTest::newRow("missing folder") << "P"
+                                    << "no such folder/x.otb"
+                                    << "does not exist";
+    QTest::newRow("unknown project") << "nobody"
+                                     << "unknown.otb"
+                                     << "project to save does not exist";
+    QTest::newRow("no project") << ""
+                                << "empty.otb"
+                                << "project to save does not exist";
 }
 
 void ProjectTemplateTest::exportRefusesWhatItCannotDo()
@@ -452,11 +465,11 @@ void ProjectTemplateTest::badTemplateImportsNothing_data()
         << basic + QStringList{"insert into aiitems (uid, name, aiprojects_uid) values ('tpl-t2', 'Again', 'tpl-p1')"}
         << "holds the UID tpl-t2 more than once";
     QTest::newRow("word as a priority") << "schema"
-        << basic + QStringList{"update aiitems set priority='high' where uid='tpl-t3'"}
-        << "\"high\" does not fit the column priority";
+                                        << basic + QStringList{"update aiitems set priority='high' where uid='tpl-t3'"}
+                                        << "\"high\" does not fit the column priority";
     QTest::newRow("fraction as a flag") << "schema"
-        << basic + QStringList{"update aiprojects set flagged=1.5 where uid='tpl-p2'"}
-        << "\"1.5\" does not fit the column flagged";
+                                        << basic + QStringList{"update aiprojects set flagged=1.5 where uid='tpl-p2'"}
+                                        << "\"1.5\" does not fit the column flagged";
     QTest::newRow("number too large") << "schema"
                                       << basic
                                              + QStringList{"update aiitems set category=99999999999 where uid='tpl-t1'"}
@@ -466,11 +479,11 @@ void ProjectTemplateTest::badTemplateImportsNothing_data()
                                             + QStringList{"update aiitems set end_dt='next Tuesday' where uid='tpl-t4'"}
                                      << "\"next Tuesday\" does not fit the column end_dt";
     QTest::newRow("word as a duration") << "schema"
-        << basic + QStringList{"update aiitems set duration='long' where uid='tpl-t1'"}
-        << "does not fit the column duration";
+                                        << basic + QStringList{"update aiitems set duration='long' where uid='tpl-t1'"}
+                                        << "does not fit the column duration";
     QTest::newRow("type too long") << "schema"
-        << basic + QStringList{"update aiprojects set type='Project' where uid='tpl-p1'"}
-        << "\"Project\" does not fit the column type";
+                                   << basic + QStringList{"update aiprojects set type='Project' where uid='tpl-p1'"}
+                                   << "\"Project\" does not fit the column type";
     QTest::newRow("lane colour too long")
         << "schema"
         << basic + QStringList{"update aikanbanstreams set color='a very long colour name' where uid='tpl-l1'"}
@@ -563,7 +576,7 @@ void ProjectTemplateTest::failingInsertRollsBackTheWholeImport()
 void ProjectTemplateTest::loopsInATemplateEndTheWalk_data()
 {
     QTest::addColumn<QStringList>("statements");
-    QTest::addColumn<QStringList>("tasks");       // name and parent's name, as imported
+    QTest::addColumn<QStringList>("tasks"); // name and parent's name, as imported
     QTest::addColumn<int>("projects");
     const QString project = QStringLiteral("insert into aiprojects (uid, name, super_uid) values ('P', 'Top', '')");
     QTest::newRow("task filed under its own project's UID")
@@ -645,7 +658,8 @@ void ProjectTemplateTest::walTemplateInAReadOnlyFolderImports()
     QVERIFY(QDir().mkpath(folder));
     const QString path = folder + QStringLiteral("/wal.otb");
     QVERIFY(writeFile(path, QStringList{QStringLiteral("pragma journal_mode=wal")}
-                                + fixtureStatements(QStringLiteral("basic.sql"))).isEmpty());
+                                + fixtureStatements(QStringLiteral("basic.sql")))
+                .isEmpty());
     {
         // The header says WAL.
         QFile file(path);
@@ -676,10 +690,14 @@ void ProjectTemplateTest::localPathOfAFileURL_data()
 {
     QTest::addColumn<QString>("given");
     QTest::addColumn<QString>("path");
-    QTest::newRow("plain path") << "/tmp/a b/plan.otb" << "/tmp/a b/plan.otb";
-    QTest::newRow("plain path with a percent sign") << "/tmp/50%20off.otb" << "/tmp/50%20off.otb";
-    QTest::newRow("encoded URL") << "file:///tmp/My%20Templates/plan%231.otb" << "/tmp/My Templates/plan#1.otb";
-    QTest::newRow("URL with a space") << "file:///tmp/My Templates/plan.otb" << "/tmp/My Templates/plan.otb";
+    QTest::newRow("plain path") << "/tmp/a b/plan.otb"
+                                << "/tmp/a b/plan.otb";
+    QTest::newRow("plain path with a percent sign") << "/tmp/50%20off.otb"
+                                                    << "/tmp/50%20off.otb";
+    QTest::newRow("encoded URL") << "file:///tmp/My%20Templates/plan%231.otb"
+                                 << "/tmp/My Templates/plan#1.otb";
+    QTest::newRow("URL with a space") << "file:///tmp/My Templates/plan.otb"
+                                      << "/tmp/My Templates/plan.otb";
     QTest::newRow("URL with umlaut") << "file:///tmp/Umzug%20K%C3%B6ln.otb" << QString::fromUtf8("/tmp/Umzug Köln.otb");
 }
 
@@ -731,7 +749,8 @@ void ProjectTemplateTest::builtInTemplatesAreListedAndImport()
     QFETCH(QString, title);
     TestDatabase database;
     QVERIFY2(database.isValid(), qPrintable(database.errorText()));
-    QSettings().setValue(QStringLiteral("appLanguage"), language == QLatin1String("en") ? 1 : language == QLatin1String("de") ? 2 : 3);
+    QSettings().setValue(QStringLiteral("appLanguage"), language == QLatin1String("en") ? 1 : language == QLatin1String("de") ? 2
+                                                                                                                              : 3);
     QCOMPARE(ProjectTemplateImporter::includedTemplatePath(file),
              QStringLiteral(":/QMLUI/Templates/%1/Projects/%2").arg(language, file));
     ProjectTemplateImporter importer(database.db());
@@ -739,7 +758,8 @@ void ProjectTemplateTest::builtInTemplatesAreListedAndImport()
     QSettings().remove(QStringLiteral("appLanguage"));
     QCOMPARE(importer.importedProjectUIDs().size(), 1);
     QCOMPARE(single(database.db(), QStringLiteral("select name from aiprojects where uid=?"),
-                    {importer.importedProjectUIDs().first()}), title);
+                    {importer.importedProjectUIDs().first()}),
+             title);
     QVERIFY(database.rowCount(QStringLiteral("aiitems")) >= 8);
 }
 

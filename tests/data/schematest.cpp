@@ -136,15 +136,42 @@ void SchemaTest::declaredTypesAreWrittenAsListed_data()
     QTest::addColumn<QString>("column");
     QTest::addColumn<QString>("sqliteType");
     QTest::addColumn<QString>("serverType");
-    QTest::newRow("duration") << "aiitems" << "duration" << "number(9,2)" << "numeric";
-    QTest::newRow("priority") << "aiitems" << "priority" << "integer not null default 1" << "integer";
-    QTest::newRow("publish flag") << "aiprojects" << "publish_flag" << "char(4)" << "character varying";
-    QTest::newRow("one-letter type") << "aiitems" << "type" << "character(1)" << "character varying";
-    QTest::newRow("date") << "aiitems" << "end_dt" << "datetime default null" << "text";
-    QTest::newRow("sort position") << "aiitemsorting" << "sorting" << "number(9)" << "numeric";
-    QTest::newRow("sort scope") << "aiitemsorting" << "AITYPE" << "char(1) default 'P'" << "character varying";
-    QTest::newRow("picture") << "logindetails" << "image" << "blob" << "bytea";
-    QTest::newRow("latitude") << "aicontexts" << "location_latitude" << "number(10,2)" << "numeric";
+    QTest::newRow("duration") << "aiitems"
+                              << "duration"
+                              << "number(9,2)"
+                              << "numeric";
+    QTest::newRow("priority") << "aiitems"
+                              << "priority"
+                              << "integer not null default 1"
+                              << "integer";
+    QTest::newRow("publish flag") << "aiprojects"
+                                  << "publish_flag"
+                                  << "char(4)"
+                                  << "character varying";
+    QTest::newRow("one-letter type") << "aiitems"
+                                     << "type"
+                                     << "character(1)"
+                                     << "character varying";
+    QTest::newRow("date") << "aiitems"
+                          << "end_dt"
+                          << "datetime default null"
+                          << "text";
+    QTest::newRow("sort position") << "aiitemsorting"
+                                   << "sorting"
+                                   << "number(9)"
+                                   << "numeric";
+    QTest::newRow("sort scope") << "aiitemsorting"
+                                << "AITYPE"
+                                << "char(1) default 'P'"
+                                << "character varying";
+    QTest::newRow("picture") << "logindetails"
+                             << "image"
+                             << "blob"
+                             << "bytea";
+    QTest::newRow("latitude") << "aicontexts"
+                              << "location_latitude"
+                              << "number(10,2)"
+                              << "numeric";
 }
 
 void SchemaTest::declaredTypesAreWrittenAsListed()
@@ -241,11 +268,16 @@ void SchemaTest::probesAnswerOnEveryBackend_data()
     QTest::addColumn<QString>("column");
     QTest::addColumn<bool>("tableExists");
     QTest::addColumn<bool>("columnExists");
-    QTest::newRow("task table") << "aiitems" << "repeat_dt" << true << true;
-    QTest::newRow("upper-case column") << "aiitemsorting" << "AITYPE" << true << true;
-    QTest::newRow("other letter case") << "AIKANBANSTREAMS" << "assoc_target" << true << true;
-    QTest::newRow("missing column") << "aiitems" << "nosuchcolumn" << true << false;
-    QTest::newRow("missing table") << "nosuchtable" << "uid" << false << false;
+    QTest::newRow("task table") << "aiitems"
+                                << "repeat_dt" << true << true;
+    QTest::newRow("upper-case column") << "aiitemsorting"
+                                       << "AITYPE" << true << true;
+    QTest::newRow("other letter case") << "AIKANBANSTREAMS"
+                                       << "assoc_target" << true << true;
+    QTest::newRow("missing column") << "aiitems"
+                                    << "nosuchcolumn" << true << false;
+    QTest::newRow("missing table") << "nosuchtable"
+                                   << "uid" << false << false;
 }
 
 void SchemaTest::probesAnswerOnEveryBackend()

@@ -32,7 +32,17 @@ public:
     }
 };
 
-enum class WriterCommand { Complete, CompleteAt, Reopen, Trash, Restore, EditField, Move, CompleteAll, Progress };
+enum class WriterCommand {
+    Complete,
+    CompleteAt,
+    Reopen,
+    Trash,
+    Restore,
+    EditField,
+    Move,
+    CompleteAll,
+    Progress
+};
 
 const QString kWriterNow = QStringLiteral("2021-06-01 08:00:00 +0000");
 
@@ -141,13 +151,13 @@ bool TaskWritersTest::plantTasks(const QString &state)
     else if (state == QLatin1String("trashed"))
         target.deleted();
     return ProjectBuilder(db, QStringLiteral("P")).insert() && ProjectBuilder(db, QStringLiteral("Q")).insert()
-        && TaskBuilder(db, QStringLiteral("A")).name(QStringLiteral("Other")).project(QStringLiteral("P")).insert()
-        && target.insert()
-        && TaskBuilder(db, QStringLiteral("Z"))
-               .name(QStringLiteral("Done"))
-               .project(QStringLiteral("P"))
-               .completed(QStringLiteral("2021-05-02 00:00:00 +0000"))
-               .insert();
+           && TaskBuilder(db, QStringLiteral("A")).name(QStringLiteral("Other")).project(QStringLiteral("P")).insert()
+           && target.insert()
+           && TaskBuilder(db, QStringLiteral("Z"))
+                  .name(QStringLiteral("Done"))
+                  .project(QStringLiteral("P"))
+                  .completed(QStringLiteral("2021-05-02 00:00:00 +0000"))
+                  .insert();
 }
 
 void TaskWritersTest::commandWritesRowLogAndQueue_data()
@@ -166,33 +176,47 @@ void TaskWritersTest::commandWritesRowLogAndQueue_data()
     const QString trashedT = QStringLiteral("T|P|NULL|1|Target");
     const QStringList taskT{QStringLiteral("UPDATE|aiitems|T")};
 
-    QTest::newRow("complete an open task") << int(WriterCommand::Complete) << "open" << "T" << true
+    QTest::newRow("complete an open task") << int(WriterCommand::Complete) << "open"
+                                           << "T" << true
                                            << QStringList{other, QStringLiteral("T|P|%1|NULL|Target").arg(kWriterNow), done}
                                            << taskT;
-    QTest::newRow("complete a done task: nothing") << int(WriterCommand::Complete) << "done" << "T" << false
+    QTest::newRow("complete a done task: nothing") << int(WriterCommand::Complete) << "done"
+                                                   << "T" << false
                                                    << QStringList{other, doneT, done} << QStringList{};
-    QTest::newRow("complete at a date") << int(WriterCommand::CompleteAt) << "done" << "T" << true
+    QTest::newRow("complete at a date") << int(WriterCommand::CompleteAt) << "done"
+                                        << "T" << true
                                         << QStringList{other, QStringLiteral("T|P|2020-01-02 03:04:05 +0000|NULL|Target"), done}
                                         << taskT;
-    QTest::newRow("complete a reserved uid: nothing") << int(WriterCommand::Complete) << "open" << "GLOBAL INBOX" << false
+    QTest::newRow("complete a reserved uid: nothing") << int(WriterCommand::Complete) << "open"
+                                                      << "GLOBAL INBOX" << false
                                                       << QStringList{other, openT, done} << QStringList{};
-    QTest::newRow("complete a missing task: nothing") << int(WriterCommand::Complete) << "open" << "nope" << false
+    QTest::newRow("complete a missing task: nothing") << int(WriterCommand::Complete) << "open"
+                                                      << "nope" << false
                                                       << QStringList{other, openT, done} << QStringList{};
-    QTest::newRow("reopen") << int(WriterCommand::Reopen) << "done" << "T" << true << QStringList{other, openT, done} << taskT;
-    QTest::newRow("reopen an open task: nothing") << int(WriterCommand::Reopen) << "open" << "T" << false
+    QTest::newRow("reopen") << int(WriterCommand::Reopen) << "done"
+                            << "T" << true << QStringList{other, openT, done} << taskT;
+    QTest::newRow("reopen an open task: nothing") << int(WriterCommand::Reopen) << "open"
+                                                  << "T" << false
                                                   << QStringList{other, openT, done} << QStringList{};
-    QTest::newRow("trash") << int(WriterCommand::Trash) << "open" << "T" << true << QStringList{other, trashedT, done} << taskT;
-    QTest::newRow("trash a trashed task: nothing") << int(WriterCommand::Trash) << "trashed" << "T" << false
+    QTest::newRow("trash") << int(WriterCommand::Trash) << "open"
+                           << "T" << true << QStringList{other, trashedT, done} << taskT;
+    QTest::newRow("trash a trashed task: nothing") << int(WriterCommand::Trash) << "trashed"
+                                                   << "T" << false
                                                    << QStringList{other, trashedT, done} << QStringList{};
-    QTest::newRow("restore") << int(WriterCommand::Restore) << "trashed" << "T" << true << QStringList{other, openT, done}
+    QTest::newRow("restore") << int(WriterCommand::Restore) << "trashed"
+                             << "T" << true << QStringList{other, openT, done}
                              << taskT;
-    QTest::newRow("edit a field") << int(WriterCommand::EditField) << "open" << "T" << true
+    QTest::newRow("edit a field") << int(WriterCommand::EditField) << "open"
+                                  << "T" << true
                                   << QStringList{other, QStringLiteral("T|P|NULL|NULL|Renamed"), done} << taskT;
-    QTest::newRow("edit a field of a missing task: nothing") << int(WriterCommand::EditField) << "open" << "nope" << false
+    QTest::newRow("edit a field of a missing task: nothing") << int(WriterCommand::EditField) << "open"
+                                                             << "nope" << false
                                                              << QStringList{other, openT, done} << QStringList{};
-    QTest::newRow("move") << int(WriterCommand::Move) << "open" << "T" << true
+    QTest::newRow("move") << int(WriterCommand::Move) << "open"
+                          << "T" << true
                           << QStringList{other, QStringLiteral("T|Q|NULL|NULL|Target"), done} << taskT;
-    QTest::newRow("complete several") << int(WriterCommand::CompleteAll) << "open" << "T" << true
+    QTest::newRow("complete several") << int(WriterCommand::CompleteAll) << "open"
+                                      << "T" << true
                                       << QStringList{QStringLiteral("A|P|%1|NULL|Other").arg(kWriterNow),
                                                      QStringLiteral("T|P|%1|NULL|Target").arg(kWriterNow), done}
                                       << QStringList{QStringLiteral("UPDATE|aiitems|A"), taskT.first()};
@@ -270,10 +294,14 @@ void TaskWritersTest::fieldOutsideTheSchemaIsRefused_data()
     QTest::addColumn<QString>("table");
     QTest::addColumn<QString>("column");
 
-    QTest::newRow("unknown column") << "aiitems" << "nonsense";
-    QTest::newRow("statement in the column") << "aiitems" << "name='x', deleted_flag";
-    QTest::newRow("unknown table") << "aiitems2" << "name";
-    QTest::newRow("column of another table") << "aiitems" << "subject";
+    QTest::newRow("unknown column") << "aiitems"
+                                    << "nonsense";
+    QTest::newRow("statement in the column") << "aiitems"
+                                             << "name='x', deleted_flag";
+    QTest::newRow("unknown table") << "aiitems2"
+                                   << "name";
+    QTest::newRow("column of another table") << "aiitems"
+                                             << "subject";
 }
 
 void TaskWritersTest::fieldOutsideTheSchemaIsRefused()

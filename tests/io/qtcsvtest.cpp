@@ -53,8 +53,10 @@ void QtCsvTest::writesEveryFieldQuoted_data()
         << QList<QStringList>{{QString(), QStringLiteral("1")}, {}, {QStringLiteral("2")}}
         << QByteArray("\"\",\"1\"\n\n\"2\"\n");
     QTest::newRow("utf-8 without byte-order mark")
-        << QList<QStringList>{{QString::fromUtf8("Gr\xc3\xbc\xc3\x9f" "e")}}
-        << QByteArray("\"Gr\xc3\xbc\xc3\x9f" "e\"\n");
+        << QList<QStringList>{{QString::fromUtf8("Gr\xc3\xbc\xc3\x9f"
+                                                 "e")}}
+        << QByteArray("\"Gr\xc3\xbc\xc3\x9f"
+                      "e\"\n");
     QTest::newRow("formula-like cells as they are")
         << QList<QStringList>{{QStringLiteral("=1+1"), QStringLiteral("@x"), QStringLiteral("-3")}}
         << QByteArray("\"=1+1\",\"@x\",\"-3\"\n");

@@ -92,7 +92,7 @@ void ExportTest::pictureOfTheListHoldsNoMenu()
     // Given the inbox on the screen.
     QJsonObject window = m_program->mainWindowWhen([](const QJsonObject &shown) {
         return titled(shown, QStringLiteral("Inbox")) && !P::itemWithText(shown, QStringLiteral("Call plumber")).isEmpty()
-            && !P::itemWithText(shown, QStringLiteral("&Share")).isEmpty();
+               && !P::itemWithText(shown, QStringLiteral("&Share")).isEmpty();
     });
     QVERIFY2(!window.isEmpty(), "the inbox never showed");
     const QPoint origin = P::frameOf(window).topLeft();
@@ -127,7 +127,7 @@ void ExportTest::pictureOfTheListHoldsNoMenu()
                                             QStringLiteral("--name"), QStringLiteral("^PNG Image$")},
                                            &dialog)
                        == 0
-                && !dialog.trimmed().isEmpty();
+                   && !dialog.trimmed().isEmpty();
         },
         30000));
     const QString dialogId = QString::fromLatin1(dialog.trimmed().split('\n').first());

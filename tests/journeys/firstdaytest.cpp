@@ -219,8 +219,8 @@ void FirstDayTest::walkFirstDay(const QByteArray &language)
     for (const QString &title : typed) {
         QVERIFY(P::key(title == typed.first() ? QStringLiteral("ctrl+n") : QStringLiteral("ctrl+shift+n")));
         QVERIFY2(!shownWhen([](const QJsonObject &shown) {
-                     return !P::items(shown, QStringLiteral("itemViewTreeTitleEditor")).isEmpty();
-                 }).isEmpty(),
+                      return !P::items(shown, QStringLiteral("itemViewTreeTitleEditor")).isEmpty();
+                  }).isEmpty(),
                  "Ctrl+N opened no title editor");
         QCOMPARE(kestrune::test::xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), title}), 0);
         QVERIFY(P::key(QStringLiteral("Return")));
@@ -331,7 +331,7 @@ void FirstDayTest::walkFirstDay(const QByteArray &language)
     window = m_program->mainWindowWhen(
         [&](const QJsonObject &shown) {
             return listTitle(shown) == texts.inbox && !taskRow(shown, QStringLiteral("Call the bank at nine")).isEmpty()
-                && !taskRow(shown, QStringLiteral("Plan the week")).isEmpty();
+                   && !taskRow(shown, QStringLiteral("Plan the week")).isEmpty();
         },
         180000);
     QVERIFY2(!window.isEmpty(), qPrintable(QStringLiteral("after the restart the inbox lacked the day's tasks: ")

@@ -166,9 +166,9 @@ QJsonObject LookTest::inboxWithPills()
     return m_program->mainWindowWhen([](const QJsonObject &shown) {
         const QJsonObject row = P::itemWithText(shown, QStringLiteral("Call plumber"));
         return titled(shown, QStringLiteral("Inbox")) && !row.isEmpty()
-            && !P::itemInRowOf(shown, QStringLiteral("itemViewTreeStartPill"), row).isEmpty()
-            && !P::itemInRowOf(shown, QStringLiteral("itemViewTreeDuePill"), row).isEmpty()
-            && !P::items(shown, QStringLiteral("libraryRowIcon")).isEmpty();
+               && !P::itemInRowOf(shown, QStringLiteral("itemViewTreeStartPill"), row).isEmpty()
+               && !P::itemInRowOf(shown, QStringLiteral("itemViewTreeDuePill"), row).isEmpty()
+               && !P::items(shown, QStringLiteral("libraryRowIcon")).isEmpty();
     });
 }
 

@@ -80,7 +80,7 @@ void ProjectTest::makeAProjectAndFillItFromTheInbox()
     QVERIFY(P::key(QStringLiteral("Return")));
     window = m_program->mainWindowWhen([](const QJsonObject &shown) {
         return titled(shown, QStringLiteral("Travel"))
-            && !named(shown, QStringLiteral("libraryRowText"), QStringLiteral("Travel")).isEmpty();
+               && !named(shown, QStringLiteral("libraryRowText"), QStringLiteral("Travel")).isEmpty();
     });
     QVERIFY2(!window.isEmpty(), "the project never showed as \"Travel\"");
     const QStringList travel = m_program->storedRows(
@@ -124,7 +124,7 @@ void ProjectTest::makeAProjectAndFillItFromTheInbox()
         QVERIFY(P::click(window, named(window, QStringLiteral("taskRowText"), title)));
         window = m_program->mainWindowWhen([&](const QJsonObject &shown) {
             return !named(shown, QStringLiteral("inspectorTitleInput"), title).isEmpty()
-                && !P::items(shown, QStringLiteral("mapExtInspectorProjectButton")).isEmpty();
+                   && !P::items(shown, QStringLiteral("mapExtInspectorProjectButton")).isEmpty();
         });
         QVERIFY2(!window.isEmpty(), qPrintable(QStringLiteral("the inspector never offered the project of ") + title));
         // The inspector is taller than a small window: its wheel brings the
@@ -172,8 +172,8 @@ void ProjectTest::makeAProjectAndFillItFromTheInbox()
     window = m_program->mainWindowWhen([](const QJsonObject &shown) {
         const QJsonObject row = named(shown, QStringLiteral("libraryRowText"), QStringLiteral("Travel"));
         return !row.isEmpty()
-            && P::itemInRowOf(shown, QStringLiteral("libraryRowCount"), row).value(QStringLiteral("text")).toString()
-            == QLatin1String("2");
+               && P::itemInRowOf(shown, QStringLiteral("libraryRowCount"), row).value(QStringLiteral("text")).toString()
+                      == QLatin1String("2");
     });
     QVERIFY2(!window.isEmpty(), "the library never counted two tasks in \"Travel\"");
 
@@ -182,8 +182,8 @@ void ProjectTest::makeAProjectAndFillItFromTheInbox()
     QVERIFY(P::click(window, named(window, QStringLiteral("libraryRowText"), QStringLiteral("Travel"))));
     window = m_program->mainWindowWhen([](const QJsonObject &shown) {
         return titled(shown, QStringLiteral("Travel"))
-            && !named(shown, QStringLiteral("taskRowText"), QStringLiteral("Call plumber")).isEmpty()
-            && !named(shown, QStringLiteral("taskRowText"), QStringLiteral("Pay deposit")).isEmpty();
+               && !named(shown, QStringLiteral("taskRowText"), QStringLiteral("Call plumber")).isEmpty()
+               && !named(shown, QStringLiteral("taskRowText"), QStringLiteral("Pay deposit")).isEmpty();
     });
     QVERIFY2(!window.isEmpty(), "\"Travel\" never listed its two tasks");
     for (const QString &style : {QStringLiteral("Diagram"), QStringLiteral("WBS"), QStringLiteral("List")}) {
@@ -196,8 +196,8 @@ void ProjectTest::makeAProjectAndFillItFromTheInbox()
             // The list draws rows; the mind map and the structure draw node frames.
             const QString node = list ? QStringLiteral("taskRowText") : QStringLiteral("nodeFrame");
             return !P::items(shown, node).isEmpty() && (list || P::items(shown, QStringLiteral("taskRowText")).isEmpty())
-                && !P::itemWithText(shown, QStringLiteral("Call plumber")).isEmpty()
-                && !P::itemWithText(shown, QStringLiteral("Pay deposit")).isEmpty();
+                   && !P::itemWithText(shown, QStringLiteral("Call plumber")).isEmpty()
+                   && !P::itemWithText(shown, QStringLiteral("Pay deposit")).isEmpty();
         });
         QVERIFY2(!window.isEmpty(), qPrintable(QStringLiteral("\"Travel\" never showed its tasks as ") + style));
         const QString problem = P::shownProblem(QStringLiteral("journey-project-") + style.toLower() + QStringLiteral(".png"),

@@ -138,15 +138,17 @@ void QuitWithLargeListTest::quitRightAfterAnEditKeepsTheFileWhole()
     // When a task is added with the keyboard ...
     QVERIFY(P::key(QStringLiteral("ctrl+n")));
     QVERIFY2(!m_program->mainWindowWhen([](const QJsonObject &shown) {
-                 return !P::items(shown, QStringLiteral("itemViewTreeTitleEditor")).isEmpty();
-             }).isEmpty(),
+                           return !P::items(shown, QStringLiteral("itemViewTreeTitleEditor")).isEmpty();
+                       })
+                  .isEmpty(),
              "Ctrl+N opened no title editor");
     QCOMPARE(kestrune::test::xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), added}), 0);
     QVERIFY(P::key(QStringLiteral("Return")));
     QVERIFY2(!m_program->mainWindowWhen([&](const QJsonObject &shown) {
-                 return !taskRow(shown, added).isEmpty()
-                     && P::items(shown, QStringLiteral("itemViewTreeTitleEditor")).isEmpty();
-             }).isEmpty(),
+                           return !taskRow(shown, added).isEmpty()
+                                  && P::items(shown, QStringLiteral("itemViewTreeTitleEditor")).isEmpty();
+                       })
+                  .isEmpty(),
              "the added task never showed");
 
     // ... and the user quits at once.
@@ -185,9 +187,10 @@ void QuitWithLargeListTest::quitWithALargeMindMapShownKeepsTheFileWhole()
 QJsonObject QuitWithLargeListTest::showKitchen()
 {
     QString failure;
-    const QJsonObject window = openProject(*m_program, QStringLiteral("Kitchen renovation"),
-                                           [](const QJsonObject &shown) { return stockedRowsShown(shown) >= 10; },
-                                           &failure);
+    const QJsonObject window = openProject(
+        *m_program, QStringLiteral("Kitchen renovation"),
+        [](const QJsonObject &shown) { return stockedRowsShown(shown) >= 10; },
+        &failure);
     if (window.isEmpty()) {
         QTest::qFail(qPrintable(failure), __FILE__, __LINE__);
         return {};

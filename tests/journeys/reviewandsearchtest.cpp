@@ -95,7 +95,7 @@ void ReviewAndSearchTest::flaggedListSearchAndCompletedHeader()
     QVERIFY(RP::click(window, RP::itemWithText(window, QStringLiteral("Kitchen renovation"))));
     window = program.mainWindowWhen([](const QJsonObject &w) {
         return listTitle(w) == QLatin1String("Kitchen renovation")
-            && !RP::itemWithText(w, QStringLiteral("Recently Completed")).isEmpty();
+               && !RP::itemWithText(w, QStringLiteral("Recently Completed")).isEmpty();
     });
     QVERIFY2(!window.isEmpty(), "the project never showed its completed section");
     QVERIFY(RP::click(window, RP::itemWithText(window, QStringLiteral("Choose tiles"))));

@@ -93,9 +93,11 @@ void UndoAndRedoTest::completeReopenUndoTwiceRedoTwice()
     const QString kitchen = QStringLiteral("Kitchen renovation");
     // Given the kitchen project open, "Choose tiles" open in it.
     QString failure;
-    QJsonObject window = openProject(*m_program, kitchen, [&](const QJsonObject &shown) {
-        return !P::itemInRowOf(shown, QStringLiteral("itemCompletedButton"), taskRow(shown, tiles)).isEmpty();
-    }, &failure);
+    QJsonObject window = openProject(
+        *m_program, kitchen, [&](const QJsonObject &shown) {
+            return !P::itemInRowOf(shown, QStringLiteral("itemCompletedButton"), taskRow(shown, tiles)).isEmpty();
+        },
+        &failure);
     QVERIFY2(!window.isEmpty(), qPrintable(failure));
     QVERIFY(isOpen(m_program->stored(kTiles, QStringLiteral("completed_dt"))));
     const QString openCount = sidebarCount(window, kitchen);

@@ -38,12 +38,14 @@ private slots:
     void committedPicturesAreRenderedFromTheirGlyphs();
 
 private:
-    struct Form {
-        QString origin;      // "file:line"
+    struct Form
+    {
+        QString origin;       // "file:line"
         QStringList variants; // the texts the expression can give
         bool open = false;    // completed by a name the expression does not show
     };
-    struct Picture {
+    struct Picture
+    {
         QString path;
         QString origin;
     };
@@ -60,7 +62,8 @@ namespace {
 
 const QString kSourceDir = QStringLiteral(KESTRUNE_SOURCE_DIR);
 
-struct Literal {
+struct Literal
+{
     QString text;
     int begin = 0; // offset of the opening quote
     int end = 0;   // offset after the closing quote
@@ -106,7 +109,7 @@ bool isPictureFile(const QString &path)
 bool startsPicturePath(const QString &text)
 {
     return text.startsWith(QLatin1String("qrc:")) || text.startsWith(QLatin1String(":/"))
-        || text.startsWith(QLatin1String("image://"));
+           || text.startsWith(QLatin1String("image://"));
 }
 
 // Folders of pictures: a built path that lies in one must be completed by
@@ -114,7 +117,7 @@ bool startsPicturePath(const QString &text)
 bool inPictureFolder(const QString &text)
 {
     return text.contains(QLatin1String("/png/")) || text.contains(QLatin1String("/pics/"))
-        || text.startsWith(QLatin1String("qrc:Elements/")) || text.startsWith(QLatin1String("image://"));
+           || text.startsWith(QLatin1String("qrc:Elements/")) || text.startsWith(QLatin1String("image://"));
 }
 
 // The edge a picture has, from its name and folder: design sizes of the
@@ -263,7 +266,7 @@ void ArtworkScanTest::scanFile(const QString &path)
             continue;
         Form form;
         form.origin = relative + QLatin1Char(':')
-            + QString::number(source.left(literals.at(i).begin).count(QLatin1Char('\n')) + 1);
+                      + QString::number(source.left(literals.at(i).begin).count(QLatin1Char('\n')) + 1);
         form.variants = QStringList{literals.at(i).text};
         int pos = literals.at(i).end;
         int next = i + 1;
@@ -320,7 +323,7 @@ void ArtworkScanTest::scanFile(const QString &path)
                 ++next;
         }
         const bool closed = !form.open
-            && std::all_of(form.variants.cbegin(), form.variants.cend(), isPictureFile);
+                            && std::all_of(form.variants.cbegin(), form.variants.cend(), isPictureFile);
         if (closed || inPictureFolder(form.variants.first())) {
             form.open = !closed;
             m_forms.append(form);
@@ -425,7 +428,9 @@ void ArtworkScanTest::everyNamedPictureLoads()
         size = image.size();
         QVERIFY2(size.width() >= 8 && size.height() >= 8 && size.width() <= 64 && size.height() <= 64,
                  qPrintable(QStringLiteral("%1 (named in %2) declares %3 x %4")
-                                .arg(path, origin).arg(size.width()).arg(size.height())));
+                                .arg(path, origin)
+                                .arg(size.width())
+                                .arg(size.height())));
     }
     QVERIFY2(!size.isEmpty(), qPrintable(QStringLiteral("%1 (named in %2): no design size known for this picture")
                                              .arg(path, origin)));

@@ -56,7 +56,8 @@ public:
 namespace {
 
 // A scene loaded into its own engine, with the image providers start-up adds.
-struct Scene {
+struct Scene
+{
     QQmlApplicationEngine engine;
     QQuickWindow *window = nullptr;
     QImage shot;
@@ -150,7 +151,7 @@ struct Scene {
             for (int x = r.left(); x <= r.right(); ++x) {
                 const QColor c = shot.pixelColor(x, y);
                 const int distance = qAbs(c.red() - background.red()) + qAbs(c.green() - background.green())
-                    + qAbs(c.blue() - background.blue());
+                                     + qAbs(c.blue() - background.blue());
                 ink += distance > 48 ? 1 : 0;
             }
         }

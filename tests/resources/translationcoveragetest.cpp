@@ -33,7 +33,8 @@ private slots:
 
 namespace {
 
-struct QmlText {
+struct QmlText
+{
     QString context;
     QString source;
     QString disambiguation;
@@ -95,7 +96,8 @@ QList<QmlText> qmlTexts()
     return texts;
 }
 
-struct ProgramText {
+struct ProgramText
+{
     QString context;
     QString source;
     QString disambiguation;
@@ -103,7 +105,8 @@ struct ProgramText {
     QString origin;
 };
 
-struct ProgramTexts {
+struct ProgramTexts
+{
     bool ran = false;
     QString problem;
     QStringList warnings;
@@ -133,7 +136,7 @@ QList<ProgramText> readLupdateCatalogue(const QString &path, QString *problem)
                 text.numerus = xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes");
             } else if (name == QLatin1String("location") && text.origin.isEmpty()) {
                 text.origin = QFileInfo(xml.attributes().value(QLatin1String("filename")).toString()).fileName()
-                    + QLatin1Char(':') + xml.attributes().value(QLatin1String("line")).toString();
+                              + QLatin1Char(':') + xml.attributes().value(QLatin1String("line")).toString();
             } else if (name == QLatin1String("source")) {
                 text.source = xml.readElementText();
             } else if (name == QLatin1String("comment")) {
@@ -170,7 +173,7 @@ const ProgramTexts &programTexts()
                         QStringLiteral("-ts"), catalogue});
     if (!run.waitForFinished(60000) || run.exitStatus() != QProcess::NormalExit || run.exitCode() != 0) {
         result.problem = lupdate + QStringLiteral(" failed: ") + run.errorString() + QLatin1Char('\n')
-            + QString::fromLocal8Bit(run.readAll());
+                         + QString::fromLocal8Bit(run.readAll());
         return result;
     }
     // Anything lupdate says beyond its progress lines is a text it could not

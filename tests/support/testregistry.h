@@ -21,8 +21,8 @@ SeamWiring seamWiring();
 } // namespace kestrune::test
 
 // Place once after a test class definition in its .cpp file.
-#define KESTRUNE_TEST(Class)                                                       \
-    namespace {                                                                    \
-    const bool kestruneRegistered_##Class = ::kestrune::test::registerTest(        \
-        #Class, []() -> QObject * { return new Class; });                          \
+#define KESTRUNE_TEST(Class) \
+    namespace { \
+    const bool kestruneRegistered_##Class = ::kestrune::test::registerTest( \
+        #Class, []() -> QObject * { return new Class; }); \
     }

@@ -45,7 +45,7 @@ const QByteArray kWindow = QByteArrayLiteral(
     "}\n");
 
 // Runs the event loop until `done` holds or `ms` pass; whether it held.
-template <typename Condition>
+template<typename Condition>
 bool waitFor(Condition done, int ms)
 {
     QElapsedTimer clock;

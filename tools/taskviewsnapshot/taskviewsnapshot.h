@@ -24,9 +24,9 @@ struct Options
 
 struct Result
 {
-    QString error;      // empty on success
-    QImage picture;     // the window as drawn
-    QJsonObject scene;  // nodes, connectors, counts and probes
+    QString error;     // empty on success
+    QImage picture;    // the window as drawn
+    QJsonObject scene; // nodes, connectors, counts and probes
 };
 
 // Builds the scene, waits for its first frame and describes it. Needs a

@@ -8,7 +8,14 @@
 class ContextItem : public PickerItem
 {
 public:
-    enum Column { SubjectColumn = 0, TypeColumn, UidColumn, LevelColumn, LinkColumn, ViewSettingsColumn };
+    enum Column {
+        SubjectColumn = 0,
+        TypeColumn,
+        UidColumn,
+        LevelColumn,
+        LinkColumn,
+        ViewSettingsColumn
+    };
 
     explicit ContextItem(const QVector<QVariant> &data, PickerItem *parent = nullptr);
 };

@@ -81,9 +81,9 @@ void ContextModel::setupModelDataFromDatabase(QSqlDatabase db, PickerItem *item,
             {tr("Top Level"), QStringLiteral("I"), QString(), QStringLiteral("0"), QString(), QString()}, item));
     }
 
-    const ContextPickerStore::Owner owner = options == TaskContexts ? ContextPickerStore::Owner::Task
-        : options == ProjectContexts                                    ? ContextPickerStore::Owner::Project
-                                                                        : ContextPickerStore::Owner::None;
+    const ContextPickerStore::Owner owner = options == TaskContexts      ? ContextPickerStore::Owner::Task
+                                            : options == ProjectContexts ? ContextPickerStore::Owner::Project
+                                                                         : ContextPickerStore::Owner::None;
     bool read = false;
     const QVector<QStringList> rows =
         ContextPickerStore(db).contextRows(owner, selectedItemUID, contextType, searchstring, &read);

@@ -15,7 +15,11 @@ class ContextModel : public PickerListModel
 public:
     // 0: links of a task; 1: links of a project; 2: a "Top Level" row first
     // and no links (choosing a parent context); 3 and above: no links.
-    enum ContextOptions : int { TaskContexts = 0, ProjectContexts = 1, ParentChoice = 2 };
+    enum ContextOptions : int {
+        TaskContexts = 0,
+        ProjectContexts = 1,
+        ParentChoice = 2
+    };
 
     ContextModel(QSqlDatabase db, const QString &selectedItemUID, const QString &contextType,
                  QObject *parent = nullptr, ContextOptions options = TaskContexts,

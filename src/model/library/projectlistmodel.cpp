@@ -11,15 +11,15 @@
 
 namespace {
 
-const char *const kFieldNames[] = {"name",          "type",        "uid",         "COUNT",         "category",
-                                   "flagged",       "status",      "runstatus",   "task_priority", "task_type",
-                                   "viewsettings",  "informonprogress", "publish_flag", "i_shared_it", "LEVEL",
-                                   "super_uid",     "hasChildren", "isOpened"};
+const char *const kFieldNames[] = {"name", "type", "uid", "COUNT", "category",
+                                   "flagged", "status", "runstatus", "task_priority", "task_type",
+                                   "viewsettings", "informonprogress", "publish_flag", "i_shared_it", "LEVEL",
+                                   "super_uid", "hasChildren", "isOpened"};
 
-const char *const kHeaderLabels[] = {"Project",       "Type",        "ID",          "count",         "category",
-                                     "flagged",       "status",      "runstatus",   "task_priority", "task_type",
-                                     "viewsettings",  "informonprogress", "publish_flag", "i_shared_it", "LEVEL",
-                                     "super_uid",     "hasChildren", "isOpened"};
+const char *const kHeaderLabels[] = {"Project", "Type", "ID", "count", "category",
+                                     "flagged", "status", "runstatus", "task_priority", "task_type",
+                                     "viewsettings", "informonprogress", "publish_flag", "i_shared_it", "LEVEL",
+                                     "super_uid", "hasChildren", "isOpened"};
 
 static_assert(sizeof(kFieldNames) / sizeof(kFieldNames[0]) == ProjectListModel::LibraryColumnCount,
               "one field name per library column");
@@ -144,8 +144,8 @@ QVariant ProjectListModel::data(const QModelIndex &index, int role) const
     case IconPathRole:
     case IconPathSelectedRole:
         return XAFormats::projectIconPath(item->data(UidColumn).toString(), item->data(TypeColumn).toString(),
-                                         item->data(CategoryColumn).toString(), item->data(FlaggedColumn).toString(),
-                                         0, role == IconPathSelectedRole || m_iconsWhite);
+                                          item->data(CategoryColumn).toString(), item->data(FlaggedColumn).toString(),
+                                          0, role == IconPathSelectedRole || m_iconsWhite);
     case StatusRole:
         return item->data(StatusColumn);
     case RunstatusRole:

@@ -58,7 +58,13 @@ public:
         LibraryColumnCount
     };
 
-    enum ModelType { LibraryModel = 0, ProjectsModel = 1, ContextsModel = 2, ProjectPickerModel = 3, LanePickerModel = 4 };
+    enum ModelType {
+        LibraryModel = 0,
+        ProjectsModel = 1,
+        ContextsModel = 2,
+        ProjectPickerModel = 3,
+        LanePickerModel = 4
+    };
 
     ProjectListModel(QSqlDatabase db, const QString &selectedProjectUID, const QString &searchstring, int sortOrder,
                      int authenticationLevel, int modelType, const QString &quickAccessFilter = QString(),

@@ -61,7 +61,11 @@ namespace {
 // Whether a record may hang below target: the top level always; never below
 // itself or its own descendants, nor below a fixed list such as the Inbox,
 // which would hide it from every tree.
-enum class Target { TopLevel, Record, Refused };
+enum class Target {
+    TopLevel,
+    Record,
+    Refused
+};
 
 Target classify(const QString &target, const QString &moved, const QString &topLevel)
 {

@@ -7,7 +7,14 @@
 class SubtasksItem : public PickerItem
 {
 public:
-    enum Column { NameColumn = 0, TypeColumn, UidColumn, LevelColumn, CompletedColumn, FlaggedColumn };
+    enum Column {
+        NameColumn = 0,
+        TypeColumn,
+        UidColumn,
+        LevelColumn,
+        CompletedColumn,
+        FlaggedColumn
+    };
 
     explicit SubtasksItem(const QVector<QVariant> &data, PickerItem *parent = nullptr);
 };

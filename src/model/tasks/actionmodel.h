@@ -92,7 +92,8 @@ public:
     // A model that reads its rows only when first asked for them (its item
     // model surface, rootItem() or indexForUID()): for a caller that hands
     // the list on to code that may never read it.
-    struct DeferredLoad {};
+    struct DeferredLoad
+    {};
     ActionModel(QSqlDatabase db, const TaskViewParameters &view, DeferredLoad);
     ~ActionModel() override;
     // False while a deferred model has not read its rows yet.
@@ -365,13 +366,13 @@ public:
                                                         const QString &value);
     [[nodiscard]] bool removeContextFromUID(const QString &contextUID, const QString &itemUID, const QString &type);
     [[nodiscard]] bool removeContextFromProjectUID(const QString &contextUID, const QString &projectUID,
-                                     const QString &type);
+                                                   const QString &type);
 
     bool addContextToUID(const QString &contextUID, const QString &itemUID, const QString &type);
     [[nodiscard]] bool transferDefaultContextsToItemUID(const QString &projectUID, const QString &itemUID);
     [[nodiscard]] bool transferInheritedContextsToItemUID(const QString &templatetaskuid, const QString &itemuid);
     [[nodiscard]] bool transferTemplateContextsToItemUID(const QString &templateUID, const QString &newUID,
-                                           const QString &type);
+                                                         const QString &type);
 
     // ---- View queries and tree loading: see the two sections above ------
 
@@ -733,10 +734,10 @@ private:
     bool setProjectDateColumn(const QString &uid, const QString &column, const QString &sqldts);
     QStringList crumbsForProjectUID(const QString &uid, QSet<QString> &visited) const;
     [[nodiscard]] bool removeContextLink(const QString &linkTable, const QString &ownerColumn,
-                           const QString &contextUID, const QString &ownerUID, const QString &type,
-                           bool logChange);
+                                         const QString &contextUID, const QString &ownerUID, const QString &type,
+                                         bool logChange);
     [[nodiscard]] bool copyLiveLinks(const QString &linkTable, const QString &ownerColumn,
-                       const QString &sourceUID, const QString &itemUID);
+                                     const QString &sourceUID, const QString &itemUID);
     void freeDetachedItems();
 
     // ---- Private helpers of the loading families -------------------------
@@ -864,6 +865,4 @@ private:
     // Rows taken out of the tree; they stay the model's until the next reset
     // frees them, since views may still hold them until then.
     QList<ActionItem *> m_detachedItems;
-
-
 };

@@ -25,7 +25,7 @@ bool isPictureName(const QString &fileName)
 {
     const QString upper = fileName.toUpper();
     return upper.endsWith(QLatin1String(".JPG")) || upper.endsWith(QLatin1String(".JPEG"))
-        || upper.endsWith(QLatin1String(".PNG"));
+           || upper.endsWith(QLatin1String(".PNG"));
 }
 
 // A picture whose header promises more pixels than this is vouched for by
@@ -130,7 +130,7 @@ bool ActionModel::addAttachmentToUID(QString attachmentUrl, QString uid, int ret
         }
         QFile file(path);
         m_lastErrorMessage = openFailed
-            + (file.open(QIODevice::ReadOnly) ? tr("the file is empty") : file.errorString());
+                             + (file.open(QIODevice::ReadOnly) ? tr("the file is empty") : file.errorString());
         return false;
     }
     if (info.isDir()) {
@@ -144,7 +144,7 @@ bool ActionModel::addAttachmentToUID(QString attachmentUrl, QString uid, int ret
     const qint64 limit = attachmentSizeLimitAddattachment();
     if (info.size() > limit) {
         m_lastErrorMessage = tr("File size for attachment exceeds file size limit of ")
-            + QString::number(limit / 1024 / 1024) + tr(" MB");
+                             + QString::number(limit / 1024 / 1024) + tr(" MB");
         return false;
     }
     QFile file(path);

@@ -47,7 +47,7 @@ qint64 attachmentSizeLimit()
 QString sizeLimitMessage()
 {
     return translated("File size for attachment exceeds file size limit of ")
-        + QString::number(attachmentSizeLimit() / (1024 * 1024)) + QStringLiteral(" MB");
+           + QString::number(attachmentSizeLimit() / (1024 * 1024)) + QStringLiteral(" MB");
 }
 
 QSize thumbnailSize(const QSize &source)
@@ -145,7 +145,7 @@ QString weblocString(const QString &link)
             text += QLatin1String("&gt;");
         else if (c.unicode() <= 0x20)
             text += QLatin1Char('%')
-                + QString::number(c.unicode(), 16).rightJustified(2, QLatin1Char('0')).toUpper();
+                    + QString::number(c.unicode(), 16).rightJustified(2, QLatin1Char('0')).toUpper();
         else
             text += c;
     }

@@ -135,8 +135,8 @@ bool ActionModel::createRepeatPatternInstance(const QModelIndex &index)
     ActionItem *item = itemForIndex(index);
     // An empty occurrence date is kept as the empty text.
     const QString occurrence = item->data(RepeatDtColumn).isNull()
-        ? QString(QLatin1String(""))
-        : item->data(RepeatDtColumn).toString();
+                                   ? QString(QLatin1String(""))
+                                   : item->data(RepeatDtColumn).toString();
     const QString newUID = XAFormats::createNewUID(QString());
     values[CopyUid] = newUID;
     values[CopyRepeat] = textOrNull(QString());
@@ -160,7 +160,7 @@ bool ActionModel::createRepeatPatternInstance(const QModelIndex &index)
             transaction.rollback();
         if (!transaction.commit()) {
             qCWarning(lcModelTasks) << "ActionModel: instance of" << templateUID << "failed:"
-                      << transaction.errorText();
+                                    << transaction.errorText();
             return false;
         }
     }

@@ -181,8 +181,8 @@ int ActionModel::totalProgressPercent(const QModelIndex &index) const
         if (d <= 0)
             return;
         const int v = item->data(CompletedDtColumn).toString().isEmpty()
-            ? item->data(ProgressPercentColumn).toString().toInt()
-            : 100;
+                          ? item->data(ProgressPercentColumn).toString().toInt()
+                          : 100;
         minutes += d;
         weighted += float(d * v) / 100.0f;
     });

@@ -92,11 +92,11 @@ QString ActionModel::createTask(ActionItem *parentNode, int position, const QStr
                                 const QString &shareTag)
 {
     const QString uid = XAFormats::createNewUID(QString());
-    QStringList columns{QStringLiteral("uid"),      QStringLiteral("aiprojects_uid"),
-                        QStringLiteral("name"),     QStringLiteral("super_uid"),
+    QStringList columns{QStringLiteral("uid"), QStringLiteral("aiprojects_uid"),
+                        QStringLiteral("name"), QStringLiteral("super_uid"),
                         QStringLiteral("task_type"), QStringLiteral("flagged"),
                         QStringLiteral("priority"), QStringLiteral("protectionlevel"),
-                        QStringLiteral("url"),      QStringLiteral("informonprogress"),
+                        QStringLiteral("url"), QStringLiteral("informonprogress"),
                         QStringLiteral("created_dt")};
     QVariantList values{uid,
                         project,
@@ -226,7 +226,7 @@ QString ActionModel::appendRowAsChild(int row, const QModelIndex &parent, int ai
             project = parentRow->data(ProjectUidColumn).toString();
             // Header rows count as closed: a task never hangs below one.
             closedParent = !parentRow->data(CompletedDtColumn).toString().isEmpty()
-                || !isWritableTaskUID(parentUID);
+                           || !isWritableTaskUID(parentUID);
         } else {
             parentNode = m_rootItem;
             project = m_view.selectedProjectUID;
@@ -366,8 +366,8 @@ QString ActionModel::appendRowToCollection(QString collectionUID, QString tag, Q
     const QString project = landingProject(collectionUID);
     const TaskLookups::ProjectDefaults defaults = TaskLookups(m_db).projectDefaults(project);
     const QString uid = XAFormats::createNewUID(QString());
-    QStringList columns{QStringLiteral("uid"),       QStringLiteral("aiprojects_uid"),
-                        QStringLiteral("name"),      QStringLiteral("url"),
+    QStringList columns{QStringLiteral("uid"), QStringLiteral("aiprojects_uid"),
+                        QStringLiteral("name"), QStringLiteral("url"),
                         QStringLiteral("task_type"), QStringLiteral("priority"),
                         QStringLiteral("protectionlevel"), QStringLiteral("created_dt")};
     QVariantList values{uid,

@@ -117,8 +117,8 @@ QString ActionModel::addTaskInSwimLane(const QString &swimLaneUID, const QString
     // A task filed under a built-in list would show nowhere.
     const QString project =
         projectUID.isEmpty() || ReservedUids::isInternal(projectUID)
-        ? ReservedUids::kInbox
-        : projectUID;
+            ? ReservedUids::kInbox
+            : projectUID;
     const QString parent = ReservedUids::isReservedUid(super_uid) ? QString() : super_uid;
     QString taskType = QStringLiteral("0");
     QString priority = QStringLiteral("0");

@@ -220,7 +220,7 @@ bool ActionModel::readsSubtasksTogether(const QString &projectUid)
     // A task without a project keeps a statement of its own: bound together
     // with others, no project and an empty one would read alike.
     return !projectUid.isEmpty() && !ReservedUids::isInternal(projectUid)
-        && projectUid != ReservedUids::kCompleted && projectUid != ReservedUids::kTrash;
+           && projectUid != ReservedUids::kCompleted && projectUid != ReservedUids::kTrash;
 }
 
 bool ActionModel::readNextStepsSubtasks(const QVector<QVector<QVariant>> &records, int loadflag, int aidflag,
@@ -351,14 +351,14 @@ void ActionModel::setupModelDataFromDatabase(QSqlDatabase db, ActionItem *parent
     // 1. A scope-bar context lists the rows flat.
     const int effectiveFlat = scopebarContextUID.isEmpty() ? showTaskStructureFlag : 1;
     const bool loadSubtasks = searchstring.isEmpty() && options == 0 && effectiveFlat == 0
-        && modelSupportsSubtasks(selectedProjectUID, loadflag);
+                              && modelSupportsSubtasks(selectedProjectUID, loadflag);
     // A project, the inbox or a shared project is read whole in one
     // statement: its level statement without the parent condition returns
     // the rows of every depth, each level in the order its own statement
     // would give, and the tree is put together from the parent column. A
     // row limit counts per level, so a limited view goes level by level.
     const bool wholeTree = loadSubtasks && super_uid.isEmpty() && selectedProjectUID != kNextSteps
-        && m_view.rowLimit <= 0;
+                           && m_view.rowLimit <= 0;
 
     // 2. The rows of this level (of every level below it, read whole).
     const QVector<QVector<QVariant>> records = readTaskRecords(
@@ -421,8 +421,8 @@ void ActionModel::setupModelDataFromDatabase(QSqlDatabase db, ActionItem *parent
         const bool nextSteps = loadSubtasks && selectedProjectUID == kNextSteps;
         QHash<QString, QVector<QVector<QVariant>>> below;
         const bool together = nextSteps
-            && readNextStepsSubtasks(records, loadflag, aidflag, completedflag, scopebarProjectUID,
-                                     scopebarContextUID, authenticationLevel, &below);
+                              && readNextStepsSubtasks(records, loadflag, aidflag, completedflag, scopebarProjectUID,
+                                                       scopebarContextUID, authenticationLevel, &below);
         // The rows below a task of a project, and theirs below them, as the
         // nested loads of that project would build them.
         std::function<void(ActionItem *, const QString &, const QString &)> appendBelow =
@@ -521,8 +521,8 @@ void ActionModel::appendSubfolderSections(ActionItem *parent, const QString &sel
 {
     const bool projects = TaskViewParameters::isProjectView(loadflag);
     const QStringList folders = projects
-        ? getSubprojectUIDListForProjectUID(selectedProjectUID, true)
-        : getSubcontextUIDListForContextUID(selectedProjectUID, true);
+                                    ? getSubprojectUIDListForProjectUID(selectedProjectUID, true)
+                                    : getSubcontextUIDListForContextUID(selectedProjectUID, true);
     // Folders can name each other as parent in synced data: a folder already
     // being loaded further up is not entered again.
     m_load->foldersOnPath.insert(selectedProjectUID);

@@ -29,7 +29,12 @@ QString textNotNullOrder(const QString &text)
 }
 
 // A window text stored as NULL when there is none.
-enum InjectPosition { Before = 0, After = 1, FirstChild = 2, LastChild = 3 };
+enum InjectPosition {
+    Before = 0,
+    After = 1,
+    FirstChild = 2,
+    LastChild = 3
+};
 
 } // namespace
 
@@ -67,7 +72,7 @@ bool ActionModel::removeManualSortingForAll()
 {
     DBTransaction transaction(m_db);
     return transaction.isActive() && removeManualSortingForAllItems()
-        && removeManualSortingForAllSwimLanes() && transaction.commit();
+           && removeManualSortingForAllSwimLanes() && transaction.commit();
 }
 
 // ---- Renumbering -----------------------------------------------------------------
@@ -94,8 +99,8 @@ bool ActionModel::saveManualSortOrderForTasksIn(const QString &aitype, const QSt
         return true;
     // Before or after nothing means last at the top level.
     const int position = (!inject_relative_to_uid.isEmpty() || inject_position == FirstChild)
-        ? inject_position
-        : LastChild;
+                             ? inject_position
+                             : LastChild;
 
     QModelIndex parent;
     QString parentUID;
@@ -119,8 +124,8 @@ bool ActionModel::saveManualSortOrderForTasksIn(const QString &aitype, const QSt
     bool ok = true;
     const auto write = [&](const QString &uid) {
         ok = ok
-            && saveManualSortOrderInProject(aitype, aitype_uid, ai_from, ai_till, parentUID, uid,
-                                            counter++);
+             && saveManualSortOrderInProject(aitype, aitype_uid, ai_from, ai_till, parentUID, uid,
+                                             counter++);
     };
     // The dropped tasks keep their order among themselves.
     const auto inject = [&]() {

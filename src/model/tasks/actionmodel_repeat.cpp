@@ -100,7 +100,7 @@ void ActionModel::runRepeatStep(ActionItem *parent, const QString &selectedProje
     const qint64 windowStartMs = windowStart.toMSecsSinceEpoch();
     const qint64 windowEndMs = windowEnd.toMSecsSinceEpoch();
     const bool templateSection = selectedProjectUID == ReservedUids::kNextSteps
-        && m_view.showRepeatTemplates;
+                                 && m_view.showRepeatTemplates;
     ActionItem *section = nullptr;
 
     for (const QVector<QVariant> &record : templates) {

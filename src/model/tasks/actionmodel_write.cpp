@@ -269,14 +269,14 @@ bool ActionModel::removeContextFromUID(const QString &contextUID, const QString 
                                        const QString &type)
 {
     return removeContextLink(QStringLiteral("aiitemcontext"), QStringLiteral("itemuid"), contextUID,
-                      itemUID, type, !ReservedUids::isReservedUid(itemUID));
+                             itemUID, type, !ReservedUids::isReservedUid(itemUID));
 }
 
 bool ActionModel::removeContextFromProjectUID(const QString &contextUID, const QString &projectUID,
                                               const QString &type)
 {
     return removeContextLink(QStringLiteral("aiprojectcontext"), QStringLiteral("projectuid"), contextUID,
-                      projectUID, type, true);
+                             projectUID, type, true);
 }
 
 bool ActionModel::removeContextLink(const QString &linkTable, const QString &ownerColumn,
@@ -338,14 +338,14 @@ bool ActionModel::copyLiveLinks(const QString &linkTable, const QString &ownerCo
 bool ActionModel::transferDefaultContextsToItemUID(const QString &projectUID, const QString &itemUID)
 {
     return copyLiveLinks(QStringLiteral("aiprojectcontext"), QStringLiteral("projectuid"), projectUID,
-                  itemUID);
+                         itemUID);
 }
 
 bool ActionModel::transferInheritedContextsToItemUID(const QString &templatetaskuid,
                                                      const QString &itemuid)
 {
     return copyLiveLinks(QStringLiteral("aiitemcontext"), QStringLiteral("itemuid"), templatetaskuid,
-                  itemuid);
+                         itemuid);
 }
 
 bool ActionModel::transferTemplateContextsToItemUID(const QString &templateUID,

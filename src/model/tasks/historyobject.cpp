@@ -3,7 +3,7 @@
 namespace {
 
 // Assigns and reports whether the value really changed.
-template <typename T>
+template<typename T>
 bool assign(T &member, const T &value)
 {
     if (member == value)

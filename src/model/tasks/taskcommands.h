@@ -35,7 +35,10 @@ struct TaskChange
 // A new task: where it goes, what it is, and what the shown list gives it.
 struct NewTask
 {
-    enum class Place { Sibling, Child };
+    enum class Place {
+        Sibling,
+        Child
+    };
     Place place = Place::Sibling;
     // The shown row the task goes beside or below; invalid: the top level.
     QModelIndex reference;

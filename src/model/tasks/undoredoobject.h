@@ -15,11 +15,11 @@ class UndoRedoObject : public QObject
 public:
     // The kinds of change the views produce.
     enum ActionType {
-        DeleteOrRestore = 3,   // "deleted_flag"
-        CompleteOrReopen = 5,  // "completed_dt"
-        Reschedule = 7,        // "review_dt" or "duration"
-        NewParent = 8,         // "super_uid" of one task
-        NewParentsOfDrop = 9,  // "super_uid" of several dropped tasks; lists
+        DeleteOrRestore = 3,  // "deleted_flag"
+        CompleteOrReopen = 5, // "completed_dt"
+        Reschedule = 7,       // "review_dt" or "duration"
+        NewParent = 8,        // "super_uid" of one task
+        NewParentsOfDrop = 9, // "super_uid" of several dropped tasks; lists
     };
     Q_ENUM(ActionType)
 

@@ -8,11 +8,11 @@ namespace {
 // The roles of the columns, in column order; they are the numbers the share
 // picker and the top bar have always read.
 const int kRoles[MemberModel::ColumnCount] = {20, 21, 17, 18, 19, 22, 23, 24, 25};
-const char *const kRoleNames[MemberModel::ColumnCount] = {"accesstype", "accessuid",  "uid",
-                                                          "name",       "email",      "status",
+const char *const kRoleNames[MemberModel::ColumnCount] = {"accesstype", "accessuid", "uid",
+                                                          "name", "email", "status",
                                                           "membertype", "detailstag", "detailsbase64image"};
-const char *const kHeaders[MemberModel::ColumnCount] = {"AccessType", "AccessUID",  "UID",
-                                                        "Name",       "Email",      "Status",
+const char *const kHeaders[MemberModel::ColumnCount] = {"AccessType", "AccessUID", "UID",
+                                                        "Name", "Email", "Status",
                                                         "MemberType", "DetailsTag", "DetailsImage"};
 
 QString initials(const QString &first, const QString &middle, const QString &last)

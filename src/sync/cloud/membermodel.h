@@ -13,7 +13,10 @@ class MemberModel : public QAbstractItemModel
 {
     Q_OBJECT
 public:
-    enum MemberOptions { ProjectMembers = 0, ContextMembers = 1 };
+    enum MemberOptions {
+        ProjectMembers = 0,
+        ContextMembers = 1
+    };
     Q_ENUM(MemberOptions)
 
     // The columns, in the order of the header texts.

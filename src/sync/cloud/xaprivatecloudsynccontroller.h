@@ -27,7 +27,7 @@ public:
         bool operator==(const SyncRequest &other) const
         {
             return changetype == other.changetype && table == other.table && uid == other.uid
-                && queued == other.queued;
+                   && queued == other.queued;
         }
     };
 

@@ -60,8 +60,8 @@ bool XAPrivateCloudSyncController::hasConfiguredConnection() const
 {
     const QSettings settings;
     return !settings.value(QStringLiteral("prefPrivateCloudToken")).toString().isEmpty()
-        && !settings.value(QStringLiteral("prefPrivateCloudServer")).toString().isEmpty()
-        && !settings.value(QStringLiteral("prefPrivateCloudAccessUID")).toString().isEmpty();
+           && !settings.value(QStringLiteral("prefPrivateCloudServer")).toString().isEmpty()
+           && !settings.value(QStringLiteral("prefPrivateCloudAccessUID")).toString().isEmpty();
 }
 
 QString XAPrivateCloudSyncController::server() const

@@ -16,7 +16,7 @@ struct AIBonjourRecord
     bool operator==(const AIBonjourRecord &other) const
     {
         return serviceName == other.serviceName && registeredType == other.registeredType
-            && replyDomain == other.replyDomain;
+               && replyDomain == other.replyDomain;
     }
 };
 Q_DECLARE_METATYPE(AIBonjourRecord)

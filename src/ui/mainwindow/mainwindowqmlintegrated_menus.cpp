@@ -20,9 +20,19 @@
 namespace {
 
 // Who receives an entry's triggered().
-enum class Receiver { Controller, TaskList, TaskView, MyDay };
+enum class Receiver {
+    Controller,
+    TaskList,
+    TaskView,
+    MyDay
+};
 
-enum class Kind { Action, Separator, Submenu, FullScreenSeparator };
+enum class Kind {
+    Action,
+    Separator,
+    Submenu,
+    FullScreenSeparator
+};
 
 // One row of the command table: in which menu, what it shows, which keys
 // reach it and which slot it triggers. The slot's name is also the action's
@@ -131,7 +141,7 @@ const QList<Entry> &commandTable()
                     TR("Adds a new Action Item to the currently selected Collection"))
           << separator(kFile)
           << action(kFile, TR("Add &Project"), TR("Ctrl+Shift+M"), "addProject", TR("Create a new Project"),
-                             Receiver::TaskView)
+                    Receiver::TaskView)
           << action(kFile, TR("Add Project from &Template..."), TR("Ctrl+Shift+T"), "addProjectFromTemplate",
                     TR("Create a new Project"), Receiver::TaskView)
           << action(kFile, TR("Add &Context"), TR("Ctrl+Shift+J"), "addContext", TR("Create a new Context"),
@@ -196,11 +206,14 @@ const QList<Entry> &commandTable()
           << separator(kView)
           << submenu(kView, kProjectLibrary)
           << checkable(action(kProjectLibrary, TR("Show On Hold"), nullptr, "toggleToggleShowPausedProjects",
-                                       TR("Show/Hide paused Projects in the Library")), false)
+                              TR("Show/Hide paused Projects in the Library")),
+                       false)
           << checkable(action(kProjectLibrary, TR("Show Cancelled"), nullptr, "toggleToggleShowCanceledProjects",
-                                       TR("Show/Hide canceled Projects in the Library")), false)
+                              TR("Show/Hide canceled Projects in the Library")),
+                       false)
           << checkable(action(kProjectLibrary, TR("Show Completed"), nullptr, "toggleToggleShowCompletedProjects",
-                                       TR("Show/Hide completed Projects in the Library")), false)
+                              TR("Show/Hide completed Projects in the Library")),
+                       false)
           << separator(kProjectLibrary)
           << action(kProjectLibrary, TR("Expand &All Projects"), nullptr, "projectTreeExpandAll",
                     TR("Show all Projects and Subprojects in the Library"))
@@ -216,27 +229,36 @@ const QList<Entry> &commandTable()
           << separator(kView)
           << submenu(kView, kAutoSort)
           << checkable(action(kAutoSort, TR("&Urgent/Important"), nullptr, "viewChangeSortToFlagged",
-                              TR("Order item list by Flagged, Priority, Date")), false)
+                              TR("Order item list by Flagged, Priority, Date")),
+                       false)
           << checkable(action(kAutoSort, TR("&Priority"), nullptr, "viewChangeSortToPrioritized",
-                              TR("Order item list by Priority, Date")), false)
+                              TR("Order item list by Priority, Date")),
+                       false)
           << checkable(action(kAutoSort, TR("&Most Recent"), nullptr, "viewChangeSortToMostRecent",
-                              TR("Newest entries first")), false)
+                              TR("Newest entries first")),
+                       false)
           << checkable(action(kAutoSort, TR("&Due Next"), nullptr, "viewChangeSortToDueNext",
-                              TR("Order by Due Date descending")), false)
+                              TR("Order by Due Date descending")),
+                       false)
           << checkable(action(kAutoSort, TR("&Alphabet"), nullptr, "viewChangeSortToAlphabetically",
-                              TR("Order by Alphabet ascending (A-Z)")), false)
+                              TR("Order by Alphabet ascending (A-Z)")),
+                       false)
           << checkable(action(kAutoSort, TR("&Manual"), nullptr, "viewChangeSortToManually", TR("Order manually")), false)
           << separator(kView)
           << action(kView, TR("&Reload and Sort"), TR("Ctrl+R"), "viewShowRefreshAllTriggered",
-                             TR("Reloads and all projects, contexts and items in current list and re-applies sorting"))
+                    TR("Reloads and all projects, contexts and items in current list and re-applies sorting"))
           << checkable(action(kView, TR("&Show Completed"), TR("Ctrl+Shift+C"), "viewToggleCompletedTriggered",
-                              TR("Shows completed items in current list")), false)
+                              TR("Shows completed items in current list")),
+                       false)
           << checkable(action(kView, TR("&Show Structure"), TR("Ctrl+Shift+T"), "viewToggleTaskStructureTriggered",
-                              TR("Shows subtasks as structure (indented)")), true)
+                              TR("Shows subtasks as structure (indented)")),
+                       true)
           << checkable(action(kView, TR("In-Place Sub&projects"), nullptr, "viewToggleInPlaceSubprojectsTriggered",
-                              TR("Include tasks from subprojects in the current task list")), true)
+                              TR("Include tasks from subprojects in the current task list")),
+                       true)
           << checkable(action(kView, TR("In-Place &Subcontexts"), nullptr, "viewToggleInPlaceSubcontextsTriggered",
-                              TR("Include tasks from subcontexts in the current task list")), true)
+                              TR("Include tasks from subcontexts in the current task list")),
+                       true)
           << Entry{kView, Kind::FullScreenSeparator, nullptr}
           << action(kView, TR("&Enter Full Screen..."), TR("Ctrl+Shift+F"), "viewShowFullScreenTriggered",
                     TR("Show Kestrune in Full Screen Mode"));

@@ -34,12 +34,12 @@ void MainWindowQMLIntegrated::goToInbox()
     goToUID(kInbox, QString(), false);
 }
 
-#define KESTRUNE_NAVIGATION_SLOT(slotName, tab, uid, firstChild)                                                 \
-    void MainWindowQMLIntegrated::slotName()                                                                  \
-    {                                                                                                         \
-        if (AIActionMapWidget *view = taskView())                                                             \
-            view->selectLibraryTab(tab);                                                                      \
-        goToUID(QStringLiteral(uid), QString(), firstChild);                                                  \
+#define KESTRUNE_NAVIGATION_SLOT(slotName, tab, uid, firstChild) \
+    void MainWindowQMLIntegrated::slotName() \
+    { \
+        if (AIActionMapWidget *view = taskView()) \
+            view->selectLibraryTab(tab); \
+        goToUID(QStringLiteral(uid), QString(), firstChild); \
     }
 
 KESTRUNE_NAVIGATION_SLOT(goToReviewNextSteps, 0, "INTERNAL REVIEW NEXT STEPS", false)

@@ -151,8 +151,8 @@ void MainWindowQMLIntegrated::mainQMLObjectCreated(QObject *qmlObject, const QUr
     m_taskList = new AIActionDockWidget(AppContext::instance().database(), this);
     m_taskList->setPrivateCloudSyncController(m_cloudSyncController);
     m_taskList->actionMapWidget()->setPrivateCloudSyncController(m_cloudSyncController);
-    wire(QStringLiteral("task list controller"), m_taskList, SIGNAL(actionModelChanged(ActionModel*)),
-         QStringLiteral("this controller"), this, SLOT(changeModel(ActionModel*)));
+    wire(QStringLiteral("task list controller"), m_taskList, SIGNAL(actionModelChanged(ActionModel *)),
+         QStringLiteral("this controller"), this, SLOT(changeModel(ActionModel *)));
 
     m_quickAddWindow = new AIQuickAddInspector(0, nullptr);
     m_quickAddWindow->setObjectName(QStringLiteral("dialogQuickAddInspector"));
@@ -163,8 +163,8 @@ void MainWindowQMLIntegrated::mainQMLObjectCreated(QObject *qmlObject, const QUr
          QStringLiteral("task list controller"), m_taskList,
          SLOT(addNewQuickTask(QString, QString, QString, QString, QString, QString)));
     // List input typed into the popover reaches the list as the window's does.
-    wire(QStringLiteral("quick-add popover"), m_quickAddPopover, SIGNAL(quickAddList(QString,QString)),
-         QStringLiteral("task list controller"), m_taskList, SLOT(addNewQuickList(QString,QString)));
+    wire(QStringLiteral("quick-add popover"), m_quickAddPopover, SIGNAL(quickAddList(QString, QString)),
+         QStringLiteral("task list controller"), m_taskList, SLOT(addNewQuickList(QString, QString)));
     wire(QStringLiteral("task view"), taskView(), SIGNAL(requestShowCalendarPreferences()),
          QStringLiteral("this controller"), this, SLOT(showCalendarPreferences()));
     m_quickAddWindow->setModel(m_taskList->model());
@@ -194,8 +194,8 @@ void MainWindowQMLIntegrated::mainQMLObjectCreated(QObject *qmlObject, const QUr
          QStringLiteral("this controller"), this, SLOT(urlHandlerForCustomScheme(QUrl)));
 
     m_osxSupport->initStatusBarItemPopover();
-    wire(QStringLiteral("macOS support object"), m_osxSupport, SIGNAL(menuActionTogglePanel(int,int)),
-         QStringLiteral("this controller"), this, SLOT(toggleQuickAddPopover(int,int)));
+    wire(QStringLiteral("macOS support object"), m_osxSupport, SIGNAL(menuActionTogglePanel(int, int)),
+         QStringLiteral("this controller"), this, SLOT(toggleQuickAddPopover(int, int)));
 
     m_osxSupport->startActivityWithUID(ReservedUids::kInbox, QStringLiteral("P"));
 

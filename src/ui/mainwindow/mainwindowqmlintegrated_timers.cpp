@@ -180,7 +180,7 @@ void MainWindowQMLIntegrated::runAppBadgeUpdate()
                                         .arg(model->database().connectionName())
                                   : QString();
         const bool moved = model && !m_badgeWholeCount && key == m_badgeKey && model->rowLimit() <= 0
-            && moveBadgeByWrittenTasks(model, from, till);
+                           && moveBadgeByWrittenTasks(model, from, till);
         if (!moved) {
             noteCall("countAppBadgeWhole");
             m_badgeRows.clear();

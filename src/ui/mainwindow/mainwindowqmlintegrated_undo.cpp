@@ -190,7 +190,7 @@ void MainWindowQMLIntegrated::refreshAfterReplay(int actionType, const QStringLi
     }
 
     // The counts of everything the tasks were in, before and after.
-    const QString archive = actionType == UndoRedoObject::DeleteOrRestore ? kTrashUndo
+    const QString archive = actionType == UndoRedoObject::DeleteOrRestore    ? kTrashUndo
                             : actionType == UndoRedoObject::CompleteOrReopen ? kCompletedUndo
                                                                              : QString();
     QStringList contexts;

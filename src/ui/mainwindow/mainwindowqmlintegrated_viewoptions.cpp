@@ -19,7 +19,7 @@ namespace {
 const QString kDashboardViewoptions = ReservedUids::kProjectDashboard;
 
 // The six sort actions, one per order 0 to 5.
-constexpr const char *kSortActions[] = {"viewChangeSortToFlagged",    "viewChangeSortToPrioritized",
+constexpr const char *kSortActions[] = {"viewChangeSortToFlagged", "viewChangeSortToPrioritized",
                                         "viewChangeSortToMostRecent", "viewChangeSortToDueNext",
                                         "viewChangeSortToAlphabetically", "viewChangeSortToManually"};
 

@@ -44,7 +44,7 @@ void MainWindowQMLIntegrated::connectPreferencesHandler()
         {SIGNAL(reloadPrivateSyncConnectionRequested(int)), SLOT(reloadPrivateSyncConnectionRequested(int))},
         {SIGNAL(resetSyncWithPartnerRequested(QString)), SLOT(resetSyncWithPartnerRequested(QString))},
         {SIGNAL(wifiSettingsChanged()), SLOT(reloadWiFiSettings())},
-        {SIGNAL(printCurrentList(int,int,int,bool)), SLOT(printCurrentList(int,int,int,bool))},
+        {SIGNAL(printCurrentList(int, int, int, bool)), SLOT(printCurrentList(int, int, int, bool))},
     };
     for (const auto &row : rows)
         wire(role, preferences, row.signal, self, this, row.slot);
@@ -84,14 +84,15 @@ void MainWindowQMLIntegrated::createUIConnections()
     };
     auto wireAll = [&](const QString &senderRole, const QObject *sender, std::initializer_list<Row> rows) {
         for (const Row &row : rows)
-            wire(senderRole, sender, row.signal, row.receiver == this ? self : row.receiver == view ? viewRole : list,
+            wire(senderRole, sender, row.signal, row.receiver == this ? self : row.receiver == view ? viewRole
+                                                                                                    : list,
                  row.receiver, row.slot);
     };
 
     wireAll(QStringLiteral("quick-add window"), m_quickAddWindow,
-            {{SIGNAL(quickAddList(QString,QString)), m_taskList, SLOT(addNewQuickList(QString,QString))},
-             {SIGNAL(quickAddTask(QString,QString,QString,QString,QString,QString)), m_taskList,
-              SLOT(addNewQuickTask(QString,QString,QString,QString,QString,QString))}});
+            {{SIGNAL(quickAddList(QString, QString)), m_taskList, SLOT(addNewQuickList(QString, QString))},
+             {SIGNAL(quickAddTask(QString, QString, QString, QString, QString, QString)), m_taskList,
+              SLOT(addNewQuickTask(QString, QString, QString, QString, QString, QString))}});
 
     wireAll(self, this, {{SIGNAL(requestUpdateAppBadgeOnUIThread()), this, SLOT(updateAppBadge())}});
 

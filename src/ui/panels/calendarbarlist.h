@@ -15,7 +15,10 @@ class CalendarBarList : public QObject
     Q_PROPERTY(QQmlListProperty<CalendarBarObject> list READ list NOTIFY listChanged)
 
 public:
-    enum Type { DateBar = 0, DurationBar = 1 };
+    enum Type {
+        DateBar = 0,
+        DurationBar = 1
+    };
 
     explicit CalendarBarList(int type = DateBar);
 

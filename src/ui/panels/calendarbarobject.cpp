@@ -42,13 +42,13 @@ QString CalendarBarObject::label() const
     return m_title + QLatin1Char(' ') + QString::number(m_number);
 }
 
-#define KESTRUNE_BAR_SETTER(Setter, member, Type, signal)                                        \
-    void CalendarBarObject::Setter(Type value)                                                   \
-    {                                                                                            \
-        if (member == value)                                                                     \
-            return;                                                                              \
-        member = value;                                                                          \
-        emit signal();                                                                           \
+#define KESTRUNE_BAR_SETTER(Setter, member, Type, signal) \
+    void CalendarBarObject::Setter(Type value) \
+    { \
+        if (member == value) \
+            return; \
+        member = value; \
+        emit signal(); \
     }
 
 KESTRUNE_BAR_SETTER(setTitle, m_title, const QString &, titleChanged)

@@ -127,7 +127,7 @@ bool MyDayViewHost::createView()
     QObject::connect(view, &QWindow::heightChanged, controller, &XAMyDayHandler::windowPrefsHeightChanged);
     // The close event's type is private to Qt Quick (a member-pointer
     // connection needs it complete): connected by name.
-    QObject::connect(view, SIGNAL(closing(QQuickCloseEvent*)), controller, SLOT(closing(QQuickCloseEvent*)));
+    QObject::connect(view, SIGNAL(closing(QQuickCloseEvent *)), controller, SLOT(closing(QQuickCloseEvent *)));
 
     const int w = controller->windowPrefsWidth();
     const int h = controller->windowPrefsHeight();

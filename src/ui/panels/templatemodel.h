@@ -13,7 +13,14 @@ class TemplateModel : public QAbstractTableModel
 {
     Q_OBJECT
 public:
-    enum Column { TitleColumn, UidColumn, CommentColumn, ImageColumn, TemplateColumn, ColumnCount };
+    enum Column {
+        TitleColumn,
+        UidColumn,
+        CommentColumn,
+        ImageColumn,
+        TemplateColumn,
+        ColumnCount
+    };
     enum Role {
         TitleRole = Qt::UserRole + 1,
         UidRole,

@@ -52,7 +52,11 @@ class AIActionDockWidget : public QObject
     Q_OBJECT
 public:
     // The bar a layout is meant for.
-    enum AIDockDisplayPicker { NoPicker = 0, DayPicker = 1, DurationPicker = 2 };
+    enum AIDockDisplayPicker {
+        NoPicker = 0,
+        DayPicker = 1,
+        DurationPicker = 2
+    };
     Q_ENUM(AIDockDisplayPicker)
 
     // ---- Construction and wiring (aiactiondockwidget.cpp) ----------------

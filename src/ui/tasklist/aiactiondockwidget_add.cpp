@@ -145,8 +145,7 @@ QString AIActionDockWidget::addNewItem(int aidType, int addAtLevel, bool autoEdi
         int level = addAtLevel;
         if (level < 0) {
             bool ok = false;
-            level = QSettings().value(QStringLiteral("displayTaskListAddTaskBehaviour"), 0)
-                        .toInt(&ok);
+            level = QSettings().value(QStringLiteral("displayTaskListAddTaskBehaviour"), 0).toInt(&ok);
             if (!ok)
                 level = 0;
         }

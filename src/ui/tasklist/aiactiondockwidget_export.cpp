@@ -84,10 +84,10 @@ bool AIActionDockWidget::grabCSVToFile(const QString &fileName, QString *errorSt
 QList<QStringList> AIActionDockWidget::composeCSVList()
 {
     QList<QStringList> rows;
-    rows << QStringList{QStringLiteral("Task ID"),    QStringLiteral("Type"),       QStringLiteral("Name"),
-                        QStringLiteral("Status"),     QStringLiteral("Project"),    QStringLiteral("Context"),
-                        QStringLiteral("Start Date"), QStringLiteral("Due Date"),   QStringLiteral("Completion Date"),
-                        QStringLiteral("Duration"),   QStringLiteral("Flagged"),    QStringLiteral("Notes")};
+    rows << QStringList{QStringLiteral("Task ID"), QStringLiteral("Type"), QStringLiteral("Name"),
+                        QStringLiteral("Status"), QStringLiteral("Project"), QStringLiteral("Context"),
+                        QStringLiteral("Start Date"), QStringLiteral("Due Date"), QStringLiteral("Completion Date"),
+                        QStringLiteral("Duration"), QStringLiteral("Flagged"), QStringLiteral("Notes")};
     ActionModel *model = m_model.data();
     const QString listUID = model ? model->currentModelUID() : QString();
     rows << QStringList{QStringLiteral("1"),

@@ -36,7 +36,15 @@ QString storedDateOrNothing(const QString &text, const char *what)
 }
 
 // What a quick-list line gets for the list it was typed for.
-enum class LineExtra { None, ReviewDate, Duration, Flag1, Flag2, Flag3, Priority3 };
+enum class LineExtra {
+    None,
+    ReviewDate,
+    Duration,
+    Flag1,
+    Flag2,
+    Flag3,
+    Priority3
+};
 
 LineExtra quickListExtra(const QString &projectuid)
 {

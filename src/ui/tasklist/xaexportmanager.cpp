@@ -185,12 +185,12 @@ void XAExportManager::setStyle(int style)
 void XAExportManager::applyStyleSheet()
 {
     const QString itemBox = m_style == kListStyle
-        ? QStringLiteral("QListWidget::item { padding-top: 7px; padding-bottom: 0px; "
-                         "padding-right: 6px; padding-left: 6px; margin-left: 2px; "
-                         "margin-right: 2px; border: 2px solid transparent; }")
-        : QStringLiteral("QListWidget::item { padding-top: 2px; padding-bottom: 6px; "
-                         "padding-right: 6px; padding-left: 6px; margin-left: 2px; "
-                         "margin-bottom: 20px; border: 2px solid transparent; }");
+                                ? QStringLiteral("QListWidget::item { padding-top: 7px; padding-bottom: 0px; "
+                                                 "padding-right: 6px; padding-left: 6px; margin-left: 2px; "
+                                                 "margin-right: 2px; border: 2px solid transparent; }")
+                                : QStringLiteral("QListWidget::item { padding-top: 2px; padding-bottom: 6px; "
+                                                 "padding-right: 6px; padding-left: 6px; margin-left: 2px; "
+                                                 "margin-bottom: 20px; border: 2px solid transparent; }");
     m_list->setStyleSheet(
         QStringLiteral("QListWidget { border-style: none; background: qlineargradient(x1: 0, "
                        "y1: 0, x2: 0, y2: 1, stop: 0 #3c3c3c, stop: 1 #2b2b2b); }\n"

@@ -92,19 +92,32 @@ public:
     Q_ENUM(XA_MapStyles)
 
     // The node border.
-    enum XA_NodeStyle { RoundedNodeStyle = 0, TransparentNodeStyle = 1, SquareNodeStyle = 2 };
+    enum XA_NodeStyle {
+        RoundedNodeStyle = 0,
+        TransparentNodeStyle = 1,
+        SquareNodeStyle = 2
+    };
     Q_ENUM(XA_NodeStyle)
 
     // How a node shows its colour marker.
-    enum XA_ColorMarkerStyle { ColorMarkerAsBackground = 0, ColorMarkerAsLine = 1 };
+    enum XA_ColorMarkerStyle {
+        ColorMarkerAsBackground = 0,
+        ColorMarkerAsLine = 1
+    };
     Q_ENUM(XA_ColorMarkerStyle)
 
     // The node text colour; the settings hold it as an integer and every node
     // receives it as it is.
-    enum XA_TextColorStyle { PlainTextColorStyle = 0, DefaultTextColorStyle = 1 };
+    enum XA_TextColorStyle {
+        PlainTextColorStyle = 0,
+        DefaultTextColorStyle = 1
+    };
     Q_ENUM(XA_TextColorStyle)
 
-    enum XA_GroupingStyles { Ungrouped = 0, GroupedByProject = 1 };
+    enum XA_GroupingStyles {
+        Ungrouped = 0,
+        GroupedByProject = 1
+    };
     Q_ENUM(XA_GroupingStyles)
 
     enum AIActionBarButton {

@@ -79,7 +79,8 @@ int AIActionMapWidget::sortProjectsPickerSelection() const
 void AIActionMapWidget::sortProjectsPickerSelectionChanged(int index)
 {
     emit projectSortOrderChanged(index >= 0 && index < int(kProjectSortOrders.size())
-                                     ? kProjectSortOrders.at(index) : 1);
+                                     ? kProjectSortOrders.at(index)
+                                     : 1);
 }
 
 QStringList AIActionMapWidget::sortContextsPickerList() const
@@ -104,7 +105,8 @@ int AIActionMapWidget::sortContextsPickerSelection() const
 void AIActionMapWidget::sortContextsPickerSelectionChanged(int index)
 {
     emit contextSortOrderChanged(index >= 0 && index < int(kContextSortOrders.size())
-                                     ? kContextSortOrders.at(index) : 6);
+                                     ? kContextSortOrders.at(index)
+                                     : 6);
 }
 
 // ---- Library action pickers ------------------------------------------------------------
@@ -204,8 +206,8 @@ QList<QObject *> AIActionMapWidget::taskAutomateActionList() const
     QList<QObject *> rows{pickerRow(tr("Add Subtask"), "ADD_SUBTASK"), pickerRow(tr("Duplicate Task"), "TASK_DUPLICATE")};
     // Lists that gather tasks of many projects lead to the task's project.
     const bool gathered = m_currentProjectLoadFlag == TaskViewParameters::ContextView
-        || (m_currentProjectLoadFlag == TaskViewParameters::ProjectView
-            && ReservedUids::isInternal(m_currentProjectUID));
+                          || (m_currentProjectLoadFlag == TaskViewParameters::ProjectView
+                              && ReservedUids::isInternal(m_currentProjectUID));
     if (gathered)
         rows << pickerSeparator() << pickerRow(tr("Go to Project"), "GO_TO_PROJECT");
     rows << pickerSeparator() << pickerRow(tr("Convert to Project"), "TASK_CONVERT_TO_PROJECT") << pickerSeparator()

@@ -34,7 +34,7 @@ bool isPictureLink(const QString &link)
 {
     const QString upper = link.toUpper();
     return upper.endsWith(QLatin1String(".JPG")) || upper.endsWith(QLatin1String(".JPEG"))
-        || upper.endsWith(QLatin1String(".PNG"));
+           || upper.endsWith(QLatin1String(".PNG"));
 }
 
 QString retryKey(const QString &uid, const QString &url)
@@ -206,7 +206,7 @@ void AIActionMapWidget::NoteAttachments::previewAttachment(const QString &uid)
     QString source;
     if (!image.isNull() && image.width() > 0) {
         source = QStringLiteral("data:image/png;base64,")
-            + QString::fromLatin1(AttachmentPicture::pngBytes(image).toBase64());
+                 + QString::fromLatin1(AttachmentPicture::pngBytes(image).toBase64());
     }
     QmlCall::invoke(m_view._sceneRoot, QmlNames::TaskView::showAttachmentPreviewBase64Image, {source});
 }

@@ -55,4 +55,3 @@ void AIActionMapWidget::setLibraryContextMenuProxy(LibraryMenuBuilder *proxy)
 {
     m_commands->libraryMenus = proxy;
 }
-

@@ -164,7 +164,7 @@ void AIActionMapWidget::completeTaskAtIndex(const QModelIndex &itemindex, const 
 }
 
 QStringList AIActionMapWidget::_completeItemAtIndex(const QModelIndex &itemindex, const TaskUid &task,
-                                                   bool autoCompleteSubs)
+                                                    bool autoCompleteSubs)
 {
     ActionModel *model = taskModelOf(itemindex);
     if (!model || !itemindex.isValid())

@@ -24,7 +24,7 @@ QQuickItem *AIActionMapWidget::SceneBuild::createMapConnection(const QLine &conn
     if (!connector) {
         delete object;
         const QString error = m_view._connectionComponent ? m_view._connectionComponent->errorString()
-                                                   : QStringLiteral("no connector component");
+                                                          : QStringLiteral("no connector component");
         qCWarning(lcUiTaskview).noquote() << "ERROR CREATING MAP CONNECTION: " + error;
         return nullptr;
     }

@@ -34,11 +34,11 @@ QByteArray propertyForField(const QString &field)
 const QStringList &AIActionMapWidget::Inspectors::contextTextFields()
 {
     static const QStringList fields = {
-        QStringLiteral("adr_email"),         QStringLiteral("adr_acronym"),       QStringLiteral("adr_name"),
-        QStringLiteral("adr_lastname"),      QStringLiteral("adr_phone"),         QStringLiteral("adr_company"),
-        QStringLiteral("adr_division"),      QStringLiteral("adr_team"),          QStringLiteral("adr_street"),
-        QStringLiteral("adr_zip"),           QStringLiteral("adr_city"),          QStringLiteral("adr_country"),
-        QStringLiteral("location_name"),     QStringLiteral("location_latitude"), QStringLiteral("location_longitude")};
+        QStringLiteral("adr_email"), QStringLiteral("adr_acronym"), QStringLiteral("adr_name"),
+        QStringLiteral("adr_lastname"), QStringLiteral("adr_phone"), QStringLiteral("adr_company"),
+        QStringLiteral("adr_division"), QStringLiteral("adr_team"), QStringLiteral("adr_street"),
+        QStringLiteral("adr_zip"), QStringLiteral("adr_city"), QStringLiteral("adr_country"),
+        QStringLiteral("location_name"), QStringLiteral("location_latitude"), QStringLiteral("location_longitude")};
     return fields;
 }
 

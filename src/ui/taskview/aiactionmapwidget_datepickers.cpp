@@ -254,8 +254,8 @@ void AIActionMapWidget::Inspectors::calendarPickerProjectSetDate(const QString &
     }
     if (m_view.model() && isCalendarField(fieldIndex)) {
         const bool ok = fieldIndex == QLatin1String("start_dt")
-            ? m_view.model()->setProjectStartDTSForProjectUID(uid, date)
-            : m_view.model()->setProjectEndDTSForProjectUID(uid, date);
+                            ? m_view.model()->setProjectStartDTSForProjectUID(uid, date)
+                            : m_view.model()->setProjectEndDTSForProjectUID(uid, date);
         if (!ok)
             qCWarning(lcUiTaskview) << "the date" << fieldIndex << "of project" << uid << "was not stored";
     }

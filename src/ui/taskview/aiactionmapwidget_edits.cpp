@@ -34,8 +34,8 @@ const QString kDashboardUID = ReservedUids::kProjectDashboard;
 bool isEditableField(const QString &field)
 {
     static const QSet<QString> refused{
-        QStringLiteral("uid"),          QStringLiteral("aiprojects_uid"), QStringLiteral("super_uid"),
-        QStringLiteral("repeat_super_uid"), QStringLiteral("repeat_dt"),  QStringLiteral("completed_dt"),
+        QStringLiteral("uid"), QStringLiteral("aiprojects_uid"), QStringLiteral("super_uid"),
+        QStringLiteral("repeat_super_uid"), QStringLiteral("repeat_dt"), QStringLiteral("completed_dt"),
         QStringLiteral("deleted_flag"), QStringLiteral("informonprogress")};
     return ActionModel::getColumnFromFieldName(field) >= 0 && !refused.contains(field);
 }
@@ -84,7 +84,7 @@ QString AIActionMapWidget::NodeInteraction::currentProjectUID() const
 bool AIActionMapWidget::NodeInteraction::makeEditable(const QModelIndex &index)
 {
     ActionModel *model = showsPanels() ? modelForCurrentPanel()
-                                                                                         : m_view.m_model.data();
+                                       : m_view.m_model.data();
     if (m_view.isReadOnlySharedProject(model, m_view.m_currentProjectUID))
         return false;
     if (m_view._mapStyle == KanbanStyle)
@@ -105,7 +105,7 @@ bool AIActionMapWidget::NodeInteraction::makeEditable(const QModelIndex &index)
     }
     update(index);
     emit m_view.itemCountInListChanged(cellText(index, ActionModel::UidColumn),
-                                cellText(index, ActionModel::ProjectUidColumn));
+                                       cellText(index, ActionModel::ProjectUidColumn));
     return true;
 }
 
@@ -198,8 +198,8 @@ void AIActionMapWidget::NodeInteraction::dateChanged(const QString &field, const
         // the same moment is no change (a picker that stored it already
         // reports it here too).
         const QDateTime storedDate = stored.type() == QVariant::DateTime
-            ? stored.toDateTime()
-            : XAFormats::sqlDateToQDateTime(stored.toString());
+                                         ? stored.toDateTime()
+                                         : XAFormats::sqlDateToQDateTime(stored.toString());
         if (storedDate.isValid() && storedDate == date)
             return;
         value = date;

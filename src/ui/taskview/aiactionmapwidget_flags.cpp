@@ -125,7 +125,8 @@ void AIActionMapWidget::removeContextForTypeFromItem(const QString &pillUID, con
 
     QQuickItem *inspector = sceneItem(names::inspector);
     if (inspector && inspector->property("itemUID").toString() == itemUID) {
-        struct Row {
+        struct Row
+        {
             const char *name;
             const char *type;
             const char *count;

@@ -150,7 +150,7 @@ QModelIndex AIActionMapWidget::NodeInteraction::indexAt(const QPoint &pos) const
         return {};
     // The view's own model answers, also over a panel's node.
     return m_view.m_model->indexForUID(NodeItem::uidOf(node),
-                                NodeItem::projectUidOf(node));
+                                       NodeItem::projectUidOf(node));
 }
 
 // ---- Scrolling ------------------------------------------------------------------

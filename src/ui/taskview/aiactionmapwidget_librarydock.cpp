@@ -147,9 +147,9 @@ void AIActionMapWidget::LibraryDock::selectLibraryTab(int tab)
     QQuickItem *list = m_view.sceneItem(kLibraryList);
     if (!list)
         return;
-    const QString name = tab == 2 ? QStringLiteral("CONTEXT")
-        : tab == 1                ? QStringLiteral("PROJECT")
-                                  : QStringLiteral("FOCUS");
+    const QString name = tab == 2   ? QStringLiteral("CONTEXT")
+                         : tab == 1 ? QStringLiteral("PROJECT")
+                                    : QStringLiteral("FOCUS");
     QMetaObject::invokeMethod(list, QmlNames::TaskView::changeTabBarSelection, Q_ARG(QVariant, name));
 }
 

@@ -132,8 +132,8 @@ void AIActionMapWidget::LibraryDock::moveAIItemToAIProject(const QString &itemUI
 void AIActionMapWidget::LibraryDock::_moveAIItemToAIProject()
 {
     ActionModel *model = (m_view.model() && m_view.model()->currentModelUID() == kDashboardLibrarymoves)
-        ? m_view.m_interaction->modelForCurrentPanel()
-        : m_view.model();
+                             ? m_view.m_interaction->modelForCurrentPanel()
+                             : m_view.model();
     if (!model)
         return;
     const QString item = _moveItemToProject_itemuid;
@@ -154,7 +154,7 @@ void AIActionMapWidget::LibraryDock::_moveAIItemToAIProject()
     const QString newParent = model->getSuperUIDForActionUID(item);
     // Undo puts the task back into its project under its former parent.
     emit m_view.undoableActionTriggered(new UndoRedoObject(UndoRedoObject::NewParent, item, QStringLiteral("super_uid"),
-                                                    oldParent, newParent, &m_view, QStringList{source, target}));
+                                                           oldParent, newParent, &m_view, QStringList{source, target}));
 
     const QStringList onScreen = model->getProjectsUIDListForModel();
     const bool needsReload = onScreen.contains(source) || onScreen.contains(target);

@@ -363,8 +363,8 @@ void AIActionMapWidget::setProgress(int progresspercent)
     if (!topBar)
         return;
     topBar->setProperty(names::projectProgress, progresspercent > 0
-                                               ? QString::number(progresspercent) + QLatin1Char('%')
-                                               : QString(QLatin1String("")));
+                                                    ? QString::number(progresspercent) + QLatin1Char('%')
+                                                    : QString(QLatin1String("")));
     topBar->setProperty(names::projectProgressValue, progresspercent);
 }
 

@@ -10,4 +10,3 @@
 // or asked for a menu. Each slot takes the node's index as the node holds
 // it, a persistent index: after a reload of the model's rows and before the
 // rebuild it is no longer valid, and the slot does nothing with it.
-

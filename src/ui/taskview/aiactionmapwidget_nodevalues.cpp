@@ -384,7 +384,7 @@ void AIActionMapWidget::SceneBuild::loadTaskValues(QQuickItem *node, const QMode
         loadThumbnailForTaskUIDInNode(node, uid);
     } else {
         node->setProperty("contextPillCount", m_view.reloadContextsForNode(node, uid, QStringLiteral("contextPillRect"),
-                                                                    QStringLiteral("ALL"), true, false));
+                                                                           QStringLiteral("ALL"), true, false));
         if (m_view._mapStyle == KanbanStyle) {
             loadThumbnailForTaskUIDInNode(node, uid);
             // Only a task with open subtasks needs its list read.

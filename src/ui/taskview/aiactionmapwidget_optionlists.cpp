@@ -26,7 +26,8 @@ namespace {
 constexpr char kQuickAccessKey[] = "QuickAccessLoader";
 constexpr char kQuickAccessSection[] = "INTERNAL QUICK ACCESS";
 
-struct ColumnCode {
+struct ColumnCode
+{
     const char *action;
     int style;
     double scale;
@@ -40,7 +41,8 @@ constexpr std::array<ColumnCode, 7> kColumnCodes{{{"COL1_100", 1, 1.0},
                                                   {"COL3_80", 6, 0.8},
                                                   {"COL3_100", 7, 1.0}}};
 
-struct ScaleCode {
+struct ScaleCode
+{
     const char *action;
     double scale;
 };
@@ -78,22 +80,22 @@ QList<QObject *> AIActionMapWidget::actionBarGroupingStylesForSelection() const
 
 QList<QObject *> AIActionMapWidget::actionBarColumnStylesForSelection() const
 {
-    return {pickerRow(tr("1 Column, 100%"), "COL1_100"),  pickerRow(tr("2 Columns, 50%"), "COL2_50"),
-            pickerRow(tr("2 Columns, 80%"), "COL2_80"),   pickerRow(tr("2 Columns, 100%"), "COL2_100"),
-            pickerRow(tr("3 Columns, 50%"), "COL3_50"),   pickerRow(tr("3 Columns, 80%"), "COL3_80"),
+    return {pickerRow(tr("1 Column, 100%"), "COL1_100"), pickerRow(tr("2 Columns, 50%"), "COL2_50"),
+            pickerRow(tr("2 Columns, 80%"), "COL2_80"), pickerRow(tr("2 Columns, 100%"), "COL2_100"),
+            pickerRow(tr("3 Columns, 50%"), "COL3_50"), pickerRow(tr("3 Columns, 80%"), "COL3_80"),
             pickerRow(tr("3 Columns, 100%"), "COL3_100")};
 }
 
 QList<QObject *> AIActionMapWidget::actionBarViewScalesForSelection() const
 {
-    return {pickerRow(tr("50%"), "SCALE_0.50"),  pickerRow(tr("70%"), "SCALE_0.70"),  pickerRow(tr("80%"), "SCALE_0.80"),
+    return {pickerRow(tr("50%"), "SCALE_0.50"), pickerRow(tr("70%"), "SCALE_0.70"), pickerRow(tr("80%"), "SCALE_0.80"),
             pickerRow(tr("100%"), "SCALE_1.00"), pickerRow(tr("125%"), "SCALE_1.25"), pickerRow(tr("150%"), "SCALE_1.50"),
             pickerRow(tr("200%"), "SCALE_2.00")};
 }
 
 QList<QObject *> AIActionMapWidget::actionBarViewFilterForSelection() const
 {
-    return {pickerRow(tr("Important"), "SORT_FLAGGED"),     pickerRow(tr("Priority"), "SORT_PRIORITIZED"),
+    return {pickerRow(tr("Important"), "SORT_FLAGGED"), pickerRow(tr("Priority"), "SORT_PRIORITIZED"),
             pickerRow(tr("Most Recent"), "SORT_MOSTRECENT"), pickerRow(tr("Due Next"), "SORT_DUENEXT"),
             pickerRow(tr("Alphabet"), "SORT_ALPHABETICALLY"), pickerRow(tr("Manual"), "SORT_MANUALLY")};
 }
@@ -199,4 +201,3 @@ void AIActionMapWidget::setQuickAccessLoader(const QString &loader, bool reload)
 }
 
 // ---- Operations of the command surfaces that other families provide ------------------
-

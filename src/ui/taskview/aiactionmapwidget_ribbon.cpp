@@ -146,7 +146,7 @@ QList<QObject *> AIActionMapWidget::importPickerList() const
     const auto row = [](const QString &label, const char *action) -> QObject * {
         return new PickerActionObject(label, QString::fromLatin1(action), QString());
     };
-    const auto separator = [] () -> QObject * {
+    const auto separator = []() -> QObject * {
         return new PickerActionObject(QString(), QStringLiteral("-"), QString());
     };
     // The system reminders are the user's calendar files here.

@@ -177,10 +177,10 @@ void AIActionMapWidget::prepareSceneComponents()
 
 QList<QQmlComponent *> AIActionMapWidget::sceneComponents() const
 {
-    return {_mindMapNodeComponent,   _wbsNodeComponent,       _kanbanNodeComponent,
-            _dashboardNodeComponent, _matrixNodeComponent,    _listNodeComponent,
-            _contextPillComponent,   _kanbanSwimLaneComponent, _dashboardFrameComponent,
-            _dashboardGraphComponent, _matrixFrameComponent,  _calendarPreviewComponent,
+    return {_mindMapNodeComponent, _wbsNodeComponent, _kanbanNodeComponent,
+            _dashboardNodeComponent, _matrixNodeComponent, _listNodeComponent,
+            _contextPillComponent, _kanbanSwimLaneComponent, _dashboardFrameComponent,
+            _dashboardGraphComponent, _matrixFrameComponent, _calendarPreviewComponent,
             _connectionComponent};
 }
 

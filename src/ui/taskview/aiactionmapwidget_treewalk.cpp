@@ -33,7 +33,7 @@ struct Row
 AIActionMapWidget::LayoutState AIActionMapWidget::SceneBuild::layoutState() const
 {
     return {m_layoutCursorX, m_view._layoutCursorY, m_layoutFirstRowY,
-            m_view._maxX,    m_view._maxY,          m_panelMaxItemHeight};
+            m_view._maxX, m_view._maxY, m_panelMaxItemHeight};
 }
 
 void AIActionMapWidget::SceneBuild::setLayoutState(const LayoutState &state)
@@ -271,7 +271,7 @@ bool AIActionMapWidget::SceneBuild::walkRows(PendingWalk &walk, bool firstPass, 
             if (!m_walkPause.targetUID.isEmpty() && row.uid == m_walkPause.targetUID)
                 walk.targetMade = true;
             const bool beyond = m_view._mapStyle == WorkBreakdownStyle ? m_layoutCursorX > m_walkPause.rightX
-                                                                : m_view._layoutCursorY > m_walkPause.bottomY;
+                                                                       : m_view._layoutCursorY > m_walkPause.bottomY;
             if (beyond && (m_walkPause.targetUID.isEmpty() || walk.targetMade) && !stack.isEmpty())
                 return false;
         } else if (budgetNs > 0 && clock.nsecsElapsed() >= budgetNs && !stack.isEmpty()) {

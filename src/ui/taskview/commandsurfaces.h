@@ -31,7 +31,9 @@ class TaskMenuBuilder;
 // rating, completion) read and write it; nothing else does.
 struct AIActionMapWidget::CommandSurfaces
 {
-    explicit CommandSurfaces(AIActionMapWidget &view) : view(view) {}
+    explicit CommandSurfaces(AIActionMapWidget &view)
+        : view(view)
+    {}
 
     // Runs an operation of the controller by its signature when it has one;
     // an operation still to come is recorded instead. Either way the

@@ -18,7 +18,9 @@
 struct AIActionMapWidget::Inspectors
 {
     // The view the collaborator works for: its models, scene and signals.
-    explicit Inspectors(AIActionMapWidget &view) : m_view(view) {}
+    explicit Inspectors(AIActionMapWidget &view)
+        : m_view(view)
+    {}
     Inspectors(const Inspectors &) = delete;
     Inspectors &operator=(const Inspectors &) = delete;
 

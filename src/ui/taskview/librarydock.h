@@ -20,7 +20,9 @@ class ProjectListModel;
 struct AIActionMapWidget::LibraryDock
 {
     // The view the collaborator works for: its models, scene and signals.
-    explicit LibraryDock(AIActionMapWidget &view) : m_view(view) {}
+    explicit LibraryDock(AIActionMapWidget &view)
+        : m_view(view)
+    {}
     LibraryDock(const LibraryDock &) = delete;
     LibraryDock &operator=(const LibraryDock &) = delete;
 

@@ -21,7 +21,9 @@ class ActionModel;
 struct AIActionMapWidget::NoteAttachments
 {
     // The view the collaborator works for: its models, scene and signals.
-    explicit NoteAttachments(AIActionMapWidget &view) : m_view(view) {}
+    explicit NoteAttachments(AIActionMapWidget &view)
+        : m_view(view)
+    {}
     NoteAttachments(const NoteAttachments &) = delete;
     NoteAttachments &operator=(const NoteAttachments &) = delete;
 

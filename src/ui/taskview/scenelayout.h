@@ -22,7 +22,12 @@ class QModelIndex;
 class SceneLayout
 {
 public:
-    enum Style { MindMap = 0, WorkBreakdown = 1, TaskList = 2, Matrix = 5 };
+    enum Style {
+        MindMap = 0,
+        WorkBreakdown = 1,
+        TaskList = 2,
+        Matrix = 5
+    };
 
     // The view's metrics at the scale it draws (the values the view keeps
     // as _itemSpacingX and the like), the node components' scales, and the
@@ -61,9 +66,9 @@ public:
         QString uid;
         QString projectUID;
         bool header = false;
-        int level = 0;      // 0 for the root node
-        int parent = -1;    // the parent's place in nodes(), -1 for the root and matrix rows
-        int panel = -1;     // the matrix quadrant, 0 to 3; -1 outside the matrix
+        int level = 0;   // 0 for the root node
+        int parent = -1; // the parent's place in nodes(), -1 for the root and matrix rows
+        int panel = -1;  // the matrix quadrant, 0 to 3; -1 outside the matrix
         bool hasChildren = false;
         bool collapsed = false;
         // In the map container; a matrix row's in its quadrant's content.

@@ -15,7 +15,13 @@ class XATreeRowsModel : public QAbstractListModel
     Q_PROPERTY(QObject *sourceModel READ sourceModel WRITE setSourceModel NOTIFY sourceModelChanged)
     Q_PROPERTY(int count READ rowCount NOTIFY countChanged)
 public:
-    enum Roles { TitleRole = Qt::UserRole + 1, UidRole, TypeLetterRole, DepthRole, IsSectionRole };
+    enum Roles {
+        TitleRole = Qt::UserRole + 1,
+        UidRole,
+        TypeLetterRole,
+        DepthRole,
+        IsSectionRole
+    };
     Q_ENUM(Roles)
 
     explicit XATreeRowsModel(QObject *parent = nullptr);

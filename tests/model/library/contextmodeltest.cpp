@@ -62,8 +62,8 @@ QStringList rowsOf(const ContextModel &model)
     for (int row = 0; row < model.rowCount(); ++row) {
         const QModelIndex index = model.index(row, 0);
         rows << index.data(ContextModel::UidRole).toString() + QLatin1Char(':')
-                + QString::number(index.data(ContextModel::LevelRole).toInt())
-                + (index.data(ContextModel::IsSelectedRole).toBool() ? QStringLiteral("*") : QString());
+                    + QString::number(index.data(ContextModel::LevelRole).toInt())
+                    + (index.data(ContextModel::IsSelectedRole).toBool() ? QStringLiteral("*") : QString());
     }
     return rows;
 }

@@ -143,21 +143,36 @@ void LibraryConnectionTest::sameAnswersOnEveryConnection_data()
 {
     QTest::addColumn<QString>("lookup");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("project count") << "project count" << "4";
-    QTest::newRow("context count") << "context count" << "1";
-    QTest::newRow("recount") << "recount" << "4";
-    QTest::newRow("project name") << "project name" << "Plan";
-    QTest::newRow("reserved title") << "reserved title" << "Duration";
-    QTest::newRow("member type") << "member type" << "1";
-    QTest::newRow("share flag") << "share flag" << "2";
-    QTest::newRow("project contexts") << "project contexts" << "K";
-    QTest::newRow("project of task") << "project of task" << "Sub";
-    QTest::newRow("subprojects") << "subprojects" << "Sub";
-    QTest::newRow("subcontexts") << "subcontexts" << "K2";
-    QTest::newRow("tasks of project") << "tasks of project" << "T1,T2,M,T4";
-    QTest::newRow("inside subtree") << "inside subtree" << "10";
-    QTest::newRow("task move") << "task move" << "1/1/1";
-    QTest::newRow("project rename") << "project rename" << "1/1/0";
+    QTest::newRow("project count") << "project count"
+                                   << "4";
+    QTest::newRow("context count") << "context count"
+                                   << "1";
+    QTest::newRow("recount") << "recount"
+                             << "4";
+    QTest::newRow("project name") << "project name"
+                                  << "Plan";
+    QTest::newRow("reserved title") << "reserved title"
+                                    << "Duration";
+    QTest::newRow("member type") << "member type"
+                                 << "1";
+    QTest::newRow("share flag") << "share flag"
+                                << "2";
+    QTest::newRow("project contexts") << "project contexts"
+                                      << "K";
+    QTest::newRow("project of task") << "project of task"
+                                     << "Sub";
+    QTest::newRow("subprojects") << "subprojects"
+                                 << "Sub";
+    QTest::newRow("subcontexts") << "subcontexts"
+                                 << "K2";
+    QTest::newRow("tasks of project") << "tasks of project"
+                                      << "T1,T2,M,T4";
+    QTest::newRow("inside subtree") << "inside subtree"
+                                    << "10";
+    QTest::newRow("task move") << "task move"
+                               << "1/1/1";
+    QTest::newRow("project rename") << "project rename"
+                                    << "1/1/0";
 }
 
 void LibraryConnectionTest::sameAnswersOnEveryConnection()

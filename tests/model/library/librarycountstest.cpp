@@ -74,9 +74,12 @@ void LibraryCountsTest::rowsCountOpenTasksUpToTheUnlockedLevel_data()
     QTest::addColumn<int>("level");
     QTest::addColumn<QString>("project");
     QTest::addColumn<QString>("context");
-    QTest::newRow("level 0") << 0 << "1" << "1";
-    QTest::newRow("level 1") << 1 << "2" << "1";
-    QTest::newRow("level 2") << 2 << "3" << "1";
+    QTest::newRow("level 0") << 0 << "1"
+                             << "1";
+    QTest::newRow("level 1") << 1 << "2"
+                             << "1";
+    QTest::newRow("level 2") << 2 << "3"
+                             << "1";
 }
 
 void LibraryCountsTest::rowsCountOpenTasksUpToTheUnlockedLevel()

@@ -43,7 +43,11 @@ QString parentOf(QSqlDatabase db, const QString &uid, const QString &table = QSt
     return query.next() ? query.value(0).toString() : QStringLiteral("(none)");
 }
 
-enum Move { DropOnto, Transfer, OlderMove };
+enum Move {
+    DropOnto,
+    Transfer,
+    OlderMove
+};
 
 } // namespace
 
@@ -62,17 +66,39 @@ void LibraryMovesTest::projectMovesRefuseTheMovedRowsSubtree_data()
     QTest::addColumn<QString>("parent");  // its parent afterwards
 
     // Tree: A > B > C, D; E.
-    QTest::newRow("drop A onto D") << int(DropOnto) << "D" << "A" << true << "A" << "D";
-    QTest::newRow("drop C onto itself: top level") << int(DropOnto) << "C" << "C" << true << "C" << "";
-    QTest::newRow("drop C onto the projects root") << int(DropOnto) << "INTERNAL PROJECTS" << "C" << true << "C" << "";
-    QTest::newRow("drop A onto its child") << int(DropOnto) << "B" << "A" << false << "A" << "";
-    QTest::newRow("drop A onto the Inbox") << int(DropOnto) << "GLOBAL INBOX" << "A" << false << "A" << "";
-    QTest::newRow("transfer D beside C") << int(Transfer) << "D" << "C" << true << "D" << "B";
-    QTest::newRow("transfer A beside its grandchild") << int(Transfer) << "A" << "C" << false << "A" << "";
-    QTest::newRow("transfer B beside C: below itself") << int(Transfer) << "B" << "C" << false << "B" << "A";
-    QTest::newRow("older move of E below C") << int(OlderMove) << "E" << "C" << true << "E" << "C";
-    QTest::newRow("older move of A below C") << int(OlderMove) << "A" << "C" << false << "A" << "";
-    QTest::newRow("older move of A onto itself") << int(OlderMove) << "A" << "A" << false << "A" << "";
+    QTest::newRow("drop A onto D") << int(DropOnto) << "D"
+                                   << "A" << true << "A"
+                                   << "D";
+    QTest::newRow("drop C onto itself: top level") << int(DropOnto) << "C"
+                                                   << "C" << true << "C"
+                                                   << "";
+    QTest::newRow("drop C onto the projects root") << int(DropOnto) << "INTERNAL PROJECTS"
+                                                   << "C" << true << "C"
+                                                   << "";
+    QTest::newRow("drop A onto its child") << int(DropOnto) << "B"
+                                           << "A" << false << "A"
+                                           << "";
+    QTest::newRow("drop A onto the Inbox") << int(DropOnto) << "GLOBAL INBOX"
+                                           << "A" << false << "A"
+                                           << "";
+    QTest::newRow("transfer D beside C") << int(Transfer) << "D"
+                                         << "C" << true << "D"
+                                         << "B";
+    QTest::newRow("transfer A beside its grandchild") << int(Transfer) << "A"
+                                                      << "C" << false << "A"
+                                                      << "";
+    QTest::newRow("transfer B beside C: below itself") << int(Transfer) << "B"
+                                                       << "C" << false << "B"
+                                                       << "A";
+    QTest::newRow("older move of E below C") << int(OlderMove) << "E"
+                                             << "C" << true << "E"
+                                             << "C";
+    QTest::newRow("older move of A below C") << int(OlderMove) << "A"
+                                             << "C" << false << "A"
+                                             << "";
+    QTest::newRow("older move of A onto itself") << int(OlderMove) << "A"
+                                                 << "A" << false << "A"
+                                                 << "";
 }
 
 void LibraryMovesTest::projectMovesRefuseTheMovedRowsSubtree()

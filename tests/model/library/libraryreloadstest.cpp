@@ -209,23 +209,57 @@ void LibraryReloadsTest::lookupsByUID_data()
     QTest::addColumn<QString>("lookup");
     QTest::addColumn<QString>("uid");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("member type of the inbox") << "member" << "GLOBAL INBOX" << "-1";
-    QTest::newRow("member type of a reserved list") << "member" << "INTERNAL REVIEW TODAY" << "-1";
-    QTest::newRow("member type of an own project") << "member" << "A" << "-1";
-    QTest::newRow("member type without rights") << "member" << "S" << "0";
-    QTest::newRow("member type with rights") << "member" << "S2" << "3";
-    QTest::newRow("member type of an unknown project") << "member" << "none" << "-1";
-    QTest::newRow("name of a reserved list") << "name" << "INTERNAL REVIEW DURATION" << "Duration";
-    QTest::newRow("name of the trash") << "name" << "GLOBAL DELETED" << "TRASH";
-    QTest::newRow("name of the dashboard") << "name" << "INTERNAL PROJECT DASHBOARD" << "";
-    QTest::newRow("name of a project") << "name" << "A" << "Alpha";
-    QTest::newRow("name with a quote") << "name" << "Q'1" << "Bob's";
-    QTest::newRow("name of an unknown project") << "name" << "none" << "";
-    QTest::newRow("project of a task") << "project" << "t1" << "A";
-    QTest::newRow("project of an unknown task") << "project" << "none" << "";
-    QTest::newRow("plain contexts of a project") << "contexts" << "A" << "Errands, Home";
-    QTest::newRow("responsible contexts of a project") << "contexts R" << "A" << "Boss";
-    QTest::newRow("contexts of a project without links") << "contexts" << "D" << "";
+    QTest::newRow("member type of the inbox") << "member"
+                                              << "GLOBAL INBOX"
+                                              << "-1";
+    QTest::newRow("member type of a reserved list") << "member"
+                                                    << "INTERNAL REVIEW TODAY"
+                                                    << "-1";
+    QTest::newRow("member type of an own project") << "member"
+                                                   << "A"
+                                                   << "-1";
+    QTest::newRow("member type without rights") << "member"
+                                                << "S"
+                                                << "0";
+    QTest::newRow("member type with rights") << "member"
+                                             << "S2"
+                                             << "3";
+    QTest::newRow("member type of an unknown project") << "member"
+                                                       << "none"
+                                                       << "-1";
+    QTest::newRow("name of a reserved list") << "name"
+                                             << "INTERNAL REVIEW DURATION"
+                                             << "Duration";
+    QTest::newRow("name of the trash") << "name"
+                                       << "GLOBAL DELETED"
+                                       << "TRASH";
+    QTest::newRow("name of the dashboard") << "name"
+                                           << "INTERNAL PROJECT DASHBOARD"
+                                           << "";
+    QTest::newRow("name of a project") << "name"
+                                       << "A"
+                                       << "Alpha";
+    QTest::newRow("name with a quote") << "name"
+                                       << "Q'1"
+                                       << "Bob's";
+    QTest::newRow("name of an unknown project") << "name"
+                                                << "none"
+                                                << "";
+    QTest::newRow("project of a task") << "project"
+                                       << "t1"
+                                       << "A";
+    QTest::newRow("project of an unknown task") << "project"
+                                                << "none"
+                                                << "";
+    QTest::newRow("plain contexts of a project") << "contexts"
+                                                 << "A"
+                                                 << "Errands, Home";
+    QTest::newRow("responsible contexts of a project") << "contexts R"
+                                                       << "A"
+                                                       << "Boss";
+    QTest::newRow("contexts of a project without links") << "contexts"
+                                                         << "D"
+                                                         << "";
 }
 
 void LibraryReloadsTest::lookupsByUID()

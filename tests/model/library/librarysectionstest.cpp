@@ -39,7 +39,7 @@ QStringList goldenRows(const ProjectListModel &model)
         values << QString::number(index.data(ProjectListModel::LevelRole).toInt())
                << (index.data(ProjectListModel::HasChildrenRole).toBool() ? QStringLiteral("+") : QStringLiteral("-"))
                << (index.data(ProjectListModel::IsOpenedRole).toBool() ? QStringLiteral("open")
-                                                                        : QStringLiteral("closed"));
+                                                                       : QStringLiteral("closed"));
         rows << values.join(QLatin1Char('|'));
     }
     return rows;

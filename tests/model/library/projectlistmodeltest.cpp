@@ -55,22 +55,22 @@ void ProjectListModelTest::subprojectsAreTheLiveTreeDepthFirst()
     QVERIFY2(database.isValid(), qPrintable(database.errorText()));
     QString error;
     QVERIFY2(runProjectlistmodel(database.db(),
-                 {"insert into aiprojects (uid, super_uid, deleted_flag) values ('A', '', 0)",
-                  "insert into aiprojects (uid, super_uid, deleted_flag) values ('A1', 'A', null)",
-                  "insert into aiprojects (uid, super_uid, deleted_flag) values ('Trashed', 'A', 1)",
-                  "insert into aiprojects (uid, super_uid) values ('Under the trash', 'Trashed')",
-                  "insert into aiprojects (uid, super_uid) values ('A2', 'A')",
-                  "insert into aiprojects (uid, super_uid) values ('A1a', 'A1')",
-                  "insert into aiprojects (uid, super_uid) values ('A1b', 'A1')",
-                  "insert into aiprojects (uid, super_uid) values ('B', null)",
-                  "insert into aiprojects (uid, super_uid, deleted_flag) values ('Old top', '', 1)",
-                  "insert into aiprojects (uid, super_uid) values ('O''Neil', '')",
-                  "insert into aiprojects (uid, super_uid) values ('O''Neil/1', 'O''Neil')",
-                  // A ring that no top reaches, and one that a project closes back to itself.
-                  "insert into aiprojects (uid, super_uid) values ('X', 'Y')",
-                  "insert into aiprojects (uid, super_uid) values ('Y', 'X')",
-                  "insert into aiprojects (uid, super_uid) values ('A1a', 'A1a')"},
-                 &error),
+                                 {"insert into aiprojects (uid, super_uid, deleted_flag) values ('A', '', 0)",
+                                  "insert into aiprojects (uid, super_uid, deleted_flag) values ('A1', 'A', null)",
+                                  "insert into aiprojects (uid, super_uid, deleted_flag) values ('Trashed', 'A', 1)",
+                                  "insert into aiprojects (uid, super_uid) values ('Under the trash', 'Trashed')",
+                                  "insert into aiprojects (uid, super_uid) values ('A2', 'A')",
+                                  "insert into aiprojects (uid, super_uid) values ('A1a', 'A1')",
+                                  "insert into aiprojects (uid, super_uid) values ('A1b', 'A1')",
+                                  "insert into aiprojects (uid, super_uid) values ('B', null)",
+                                  "insert into aiprojects (uid, super_uid, deleted_flag) values ('Old top', '', 1)",
+                                  "insert into aiprojects (uid, super_uid) values ('O''Neil', '')",
+                                  "insert into aiprojects (uid, super_uid) values ('O''Neil/1', 'O''Neil')",
+                                  // A ring that no top reaches, and one that a project closes back to itself.
+                                  "insert into aiprojects (uid, super_uid) values ('X', 'Y')",
+                                  "insert into aiprojects (uid, super_uid) values ('Y', 'X')",
+                                  "insert into aiprojects (uid, super_uid) values ('A1a', 'A1a')"},
+                                 &error),
              qPrintable(error));
     ProjectListModel model(database.db(), QString(), QString(), 0, 0, ProjectListModel::ProjectsModel);
     QCOMPARE(model.getSubprojectUIDListForProjectUID(uid, database.db()), expected);
@@ -82,16 +82,16 @@ void ProjectListModelTest::tasksIncludeTrashAndTasksFiledUnderTasks()
     QVERIFY2(database.isValid(), qPrintable(database.errorText()));
     QString error;
     QVERIFY2(runProjectlistmodel(database.db(),
-                 {"insert into aiitems (uid, aiprojects_uid) values ('T1', 'P')",
-                  "insert into aiitems (uid, aiprojects_uid, deleted_flag) values ('T2', 'P', 1)",
-                  "insert into aiitems (uid, aiprojects_uid) values ('T1a', 'T1')",
-                  "insert into aiitems (uid, aiprojects_uid) values ('T3', 'P')",
-                  "insert into aiitems (uid, aiprojects_uid) values ('', 'P')",
-                  "insert into aiitems (uid, aiprojects_uid) values ('Q1', 'Q')",
-                  // A task that carries its project's UID lists the project's tasks again.
-                  "insert into aiitems (uid, aiprojects_uid) values ('P', 'P')",
-                  "insert into aiitems (uid, aiprojects_uid) values ('T1', 'T1a')"},
-                 &error),
+                                 {"insert into aiitems (uid, aiprojects_uid) values ('T1', 'P')",
+                                  "insert into aiitems (uid, aiprojects_uid, deleted_flag) values ('T2', 'P', 1)",
+                                  "insert into aiitems (uid, aiprojects_uid) values ('T1a', 'T1')",
+                                  "insert into aiitems (uid, aiprojects_uid) values ('T3', 'P')",
+                                  "insert into aiitems (uid, aiprojects_uid) values ('', 'P')",
+                                  "insert into aiitems (uid, aiprojects_uid) values ('Q1', 'Q')",
+                                  // A task that carries its project's UID lists the project's tasks again.
+                                  "insert into aiitems (uid, aiprojects_uid) values ('P', 'P')",
+                                  "insert into aiitems (uid, aiprojects_uid) values ('T1', 'T1a')"},
+                                 &error),
              qPrintable(error));
     ProjectListModel model(database.db(), QString(), QString(), 0, 0, ProjectListModel::ProjectsModel);
     QCOMPARE(model.getTasksUIDListForProjectUID(QStringLiteral("P"), database.db()),

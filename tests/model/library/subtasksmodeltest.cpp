@@ -59,7 +59,7 @@ QStringList rowsOfSubtasksmodel(const SubtasksModel &model)
     for (int row = 0; row < model.rowCount(); ++row) {
         const QModelIndex index = model.index(row, 0);
         rows << index.data(SubtasksModel::NameRole).toString() + QLatin1Char(':')
-                + QString::number(index.data(SubtasksModel::LevelRole).toInt());
+                    + QString::number(index.data(SubtasksModel::LevelRole).toInt());
     }
     return rows;
 }

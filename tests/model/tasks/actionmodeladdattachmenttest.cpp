@@ -292,8 +292,8 @@ void ActionModelAddAttachmentTest::linksAndPathsAsGiven()
                          [this] {
                              QSqlQuery query(db());
                              return query.exec(QStringLiteral("select uid from aiattachments")) && query.next()
-                                 ? query.value(0).toString()
-                                 : QString();
+                                        ? query.value(0).toString()
+                                        : QString();
                          }()),
              link);
     QCOMPARE(attachments(QStringLiteral("att_type='") + type + QLatin1Char('\'')), 1);

@@ -354,23 +354,53 @@ void ActionModelAttachmentsTest::entriesByKindAndLink_data()
     const QString image = QStringLiteral("1191-file-type-image");
     const QString html = QStringLiteral("1195-file-type-html");
     const QString clip = QStringLiteral("770-paperclip20px");
-    QTest::newRow("picture memo") << "PictureMemo" << "Image" << "Image" << image;
-    QTest::newRow("voice memo") << "VoiceMemo" << "rec" << "Audio"
+    QTest::newRow("picture memo") << "PictureMemo"
+                                  << "Image"
+                                  << "Image" << image;
+    QTest::newRow("voice memo") << "VoiceMemo"
+                                << "rec"
+                                << "Audio"
                                 << QStringLiteral("1194-file-type-sound-recording");
-    QTest::newRow("web link") << "URL" << "http://example.org" << "Web Link" << html;
-    QTest::newRow("secure link in capitals") << "URL" << "HTTPS://example.org" << "SSL Link" << html;
-    QTest::newRow("mail link") << "URL" << "message:%3c1@host%3e" << "Mail Link" << html;
-    QTest::newRow("calendar link") << "URL" << "iCal:event" << "iCal Link" << html;
-    QTest::newRow("other link") << "URL" << "ftp://host/a.png" << "URL" << html;
-    QTest::newRow("picture file") << "FILE" << "holiday.jpeg" << "Image" << image;
-    QTest::newRow("picture file in capitals") << "FILE" << "holiday.JPG" << "File" << clip;
-    QTest::newRow("mail file") << "FILE" << "note.eml" << "Mail"
+    QTest::newRow("web link") << "URL"
+                              << "http://example.org"
+                              << "Web Link" << html;
+    QTest::newRow("secure link in capitals") << "URL"
+                                             << "HTTPS://example.org"
+                                             << "SSL Link" << html;
+    QTest::newRow("mail link") << "URL"
+                               << "message:%3c1@host%3e"
+                               << "Mail Link" << html;
+    QTest::newRow("calendar link") << "URL"
+                                   << "iCal:event"
+                                   << "iCal Link" << html;
+    QTest::newRow("other link") << "URL"
+                                << "ftp://host/a.png"
+                                << "URL" << html;
+    QTest::newRow("picture file") << "FILE"
+                                  << "holiday.jpeg"
+                                  << "Image" << image;
+    QTest::newRow("picture file in capitals") << "FILE"
+                                              << "holiday.JPG"
+                                              << "File" << clip;
+    QTest::newRow("mail file") << "FILE"
+                               << "note.eml"
+                               << "Mail"
                                << QStringLiteral("730-envelope20px");
-    QTest::newRow("file without a dot") << "FILE" << "README" << "File" << clip;
-    QTest::newRow("other file") << "FILE" << "plan.final.docx" << "File" << clip;
-    QTest::newRow("thumbnail") << "Thumbnail" << "Thumbnail" << "Attachment" << clip;
-    QTest::newRow("unknown kind") << "Sketch" << "s.png" << "Attachment" << clip;
-    QTest::newRow("kinds keep their case") << "file" << "a.png" << "Attachment" << clip;
+    QTest::newRow("file without a dot") << "FILE"
+                                        << "README"
+                                        << "File" << clip;
+    QTest::newRow("other file") << "FILE"
+                                << "plan.final.docx"
+                                << "File" << clip;
+    QTest::newRow("thumbnail") << "Thumbnail"
+                               << "Thumbnail"
+                               << "Attachment" << clip;
+    QTest::newRow("unknown kind") << "Sketch"
+                                  << "s.png"
+                                  << "Attachment" << clip;
+    QTest::newRow("kinds keep their case") << "file"
+                                           << "a.png"
+                                           << "Attachment" << clip;
 }
 
 void ActionModelAttachmentsTest::entriesByKindAndLink()

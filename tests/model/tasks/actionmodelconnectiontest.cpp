@@ -65,7 +65,7 @@ const QHash<QString, Lookup> &lookups()
         {QStringLiteral("supertasks"),
          [](ActionModel &m, QSqlDatabase) {
              return m.supertaskListForUID(QStringLiteral("T4")).join(QLatin1Char(','))
-                 + QString::number(m.isUIDSuperOfUID(QStringLiteral("T1"), QStringLiteral("T4")));
+                    + QString::number(m.isUIDSuperOfUID(QStringLiteral("T1"), QStringLiteral("T4")));
          }},
         {QStringLiteral("lanes"),
          [](ActionModel &m, QSqlDatabase) {
@@ -74,7 +74,7 @@ const QHash<QString, Lookup> &lookups()
         {QStringLiteral("open tasks"),
          [](ActionModel &m, QSqlDatabase) {
              return QString::number(m.getItemCountForDuration(0, 60))
-                 + QString::number(m.hasOpenSubtasks(QStringLiteral("T1")));
+                    + QString::number(m.hasOpenSubtasks(QStringLiteral("T1")));
          }},
         {QStringLiteral("task move"),
          [](ActionModel &m, QSqlDatabase db) {
@@ -93,8 +93,8 @@ const QHash<QString, Lookup> &lookups()
          [](ActionModel &m, QSqlDatabase db) {
              const bool linked = m.addContextToUID(QStringLiteral("K2"), QStringLiteral("T2"), QString());
              return QString::number(linked)
-                 + QString::number(RowBuilder::countRows(db, QStringLiteral("aisynclog"),
-                                                         QStringLiteral("tablename='aiitemcontext'")));
+                    + QString::number(RowBuilder::countRows(db, QStringLiteral("aisynclog"),
+                                                            QStringLiteral("tablename='aiitemcontext'")));
          }},
     };
     return table;
@@ -106,20 +106,34 @@ void ActionModelConnectionTest::sameAnswersOnEveryConnection_data()
 {
     QTest::addColumn<QString>("lookup");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("project name") << "project name" << "Plan";
-    QTest::newRow("reserved title") << "reserved title" << "By Duration";
-    QTest::newRow("member type") << "member type" << "1";
-    QTest::newRow("share flag") << "share flag" << "2";
-    QTest::newRow("task contexts") << "task contexts" << "K";
-    QTest::newRow("project of task") << "project of task" << "Sub";
-    QTest::newRow("subprojects") << "subprojects" << "Sub";
-    QTest::newRow("subcontexts") << "subcontexts" << "K2";
-    QTest::newRow("supertasks") << "supertasks" << "T11";
-    QTest::newRow("lanes") << "lanes" << "INTERNAL SWIMLANE BACKLOG";
-    QTest::newRow("open tasks") << "open tasks" << "11";
-    QTest::newRow("task move") << "task move" << "1/1/1";
-    QTest::newRow("project rename") << "project rename" << "1/1/0";
-    QTest::newRow("context link") << "context link" << "11";
+    QTest::newRow("project name") << "project name"
+                                  << "Plan";
+    QTest::newRow("reserved title") << "reserved title"
+                                    << "By Duration";
+    QTest::newRow("member type") << "member type"
+                                 << "1";
+    QTest::newRow("share flag") << "share flag"
+                                << "2";
+    QTest::newRow("task contexts") << "task contexts"
+                                   << "K";
+    QTest::newRow("project of task") << "project of task"
+                                     << "Sub";
+    QTest::newRow("subprojects") << "subprojects"
+                                 << "Sub";
+    QTest::newRow("subcontexts") << "subcontexts"
+                                 << "K2";
+    QTest::newRow("supertasks") << "supertasks"
+                                << "T11";
+    QTest::newRow("lanes") << "lanes"
+                           << "INTERNAL SWIMLANE BACKLOG";
+    QTest::newRow("open tasks") << "open tasks"
+                                << "11";
+    QTest::newRow("task move") << "task move"
+                               << "1/1/1";
+    QTest::newRow("project rename") << "project rename"
+                                    << "1/1/0";
+    QTest::newRow("context link") << "context link"
+                                  << "11";
 }
 
 void ActionModelConnectionTest::sameAnswersOnEveryConnection()

@@ -130,7 +130,8 @@ void ActionModelCreateTest::init()
     add(ContextLinkBuilder::forTask(db(), QStringLiteral("VL2"), QStringLiteral("VP"), QStringLiteral("Bob"))
             .type(QStringLiteral("R")));
     add(ContextLinkBuilder::forTask(db(), QStringLiteral("VL3"), QStringLiteral("VP"), QStringLiteral("Kim"))
-            .type(QStringLiteral("A")).deleted());
+            .type(QStringLiteral("A"))
+            .deleted());
     add(TaskBuilder(db(), QStringLiteral("N1")).project(QStringLiteral("N")));
     QVERIFY2(error.isEmpty(), qPrintable(error));
 }
@@ -314,8 +315,8 @@ void ActionModelCreateTest::siblingInAProjectView()
     QVERIFY(shown.isValid());
     QCOMPARE(shown.row(), position);
     const QString parentUID = shown.parent().isValid()
-        ? m->index(shown.parent().row(), 2, shown.parent().parent()).data().toString()
-        : QStringLiteral("UID");
+                                  ? m->index(shown.parent().row(), 2, shown.parent().parent()).data().toString()
+                                  : QStringLiteral("UID");
     QCOMPARE(parentUID, shownParent);
     QCOMPARE(m->index(shown.row(), ActionModel::ProjectUidColumn, shown.parent()).data().toString(), project);
     QCOMPARE(inserted.size(), 1);
@@ -588,7 +589,8 @@ void ActionModelCreateTest::duplicateCopiesLinksAndAttachments()
     QVERIFY(TaskBuilder(db(), QStringLiteral("W1b")).project(QStringLiteral("W")).parent(QStringLiteral("W1")).insert());
     QVERIFY(ContextLinkBuilder::forTask(db(), QStringLiteral("DL1"), QStringLiteral("W1a"), QStringLiteral("Carl")).insert());
     QVERIFY(ContextLinkBuilder::forTask(db(), QStringLiteral("DL2"), QStringLiteral("W1a"), QStringLiteral("Bob"))
-                .type(QStringLiteral("R")).insert());
+                .type(QStringLiteral("R"))
+                .insert());
     RowBuilder file(db(), QStringLiteral("aiattachments"));
     file.set(QStringLiteral("uid"), QStringLiteral("AT1"))
         .set(QStringLiteral("itemuid"), QStringLiteral("W1a"))
@@ -725,7 +727,7 @@ void ActionModelCreateTest::taskIntoACollection()
     QCOMPARE(stored(QStringLiteral("end_dt"), uid), QStringLiteral("<NULL>"));
     QCOMPARE(stored(QStringLiteral("comment"), uid), comment.isEmpty() ? QStringLiteral("<NULL>") : comment);
     QCOMPARE(stored(QStringLiteral("delegatedto"), uid), comment.isEmpty() ? QStringLiteral("<NULL>")
-                                                                          : QStringLiteral("1"));
+                                                                           : QStringLiteral("1"));
     QCOMPARE(stored(QStringLiteral("super_uid"), uid), parent.isEmpty() ? QStringLiteral("<NULL>") : parent);
     QCOMPARE(stored(QStringLiteral("informonprogress"), uid), QStringLiteral("<NULL>"));
     QCOMPARE(linksOf(uid), links);
@@ -899,7 +901,8 @@ void ActionModelCreateTest::materialiseAnOccurrence()
                                             QStringLiteral("Alice"), QStringLiteral("Kim"), QStringLiteral("Home")}
                                     .at(n);
         QVERIFY(ContextLinkBuilder::forTask(db(), QStringLiteral("RL%1").arg(n++), QStringLiteral("RT"), context)
-                    .type(type.isNull() ? QString(QLatin1String("")) : type).insert());
+                    .type(type.isNull() ? QString(QLatin1String("")) : type)
+                    .insert());
     }
     auto model = makeModel(db(), QStringLiteral("S"), 0);
     QList<QVariant> record = model->loadItemByUID(QStringLiteral("RT"));

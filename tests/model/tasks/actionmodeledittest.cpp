@@ -163,7 +163,8 @@ void ActionModelEditTest::setDataWritesEveryColumn()
     QFETCH(int, reviewSignals);
 
     const int id = storedValue(db(), QStringLiteral("aiitems"), QStringLiteral("id"),
-                               QStringLiteral("T2")).toInt();
+                               QStringLiteral("T2"))
+                       .toInt();
     WatchedModel m = watchedModel(db(), QStringLiteral("P"), 0);
     const QModelIndex index = indexOf(*m, QStringLiteral("T2"), column);
     QVERIFY(index.isValid());
@@ -678,8 +679,7 @@ void ActionModelEditTest::moveRowNoDBMovesTheRowWithItsChildren()
     for (const QString &uid : {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"),
                                QStringLiteral("d"), QStringLiteral("e")})
         QVERIFY(TaskBuilder(db(), uid).project(QStringLiteral("M")).insert());
-    QVERIFY(TaskBuilder(db(), QStringLiteral("b1")).project(QStringLiteral("M"))
-                .parent(QStringLiteral("b")).insert());
+    QVERIFY(TaskBuilder(db(), QStringLiteral("b1")).project(QStringLiteral("M")).parent(QStringLiteral("b")).insert());
     WatchedModel m = watchedModel(db(), QStringLiteral("M"), 0);
 
     QCOMPARE(m->moveRowNoDB(QModelIndex(), src, QModelIndex(), dst), moved);

@@ -137,38 +137,59 @@ void ActionModelExportTest::folderExportNames_data()
     QTest::addColumn<QString>("expected");
 
     const QStringList none;
-    QTest::newRow("stored file name") << "FILE" << "report.pdf" << none
+    QTest::newRow("stored file name") << "FILE"
+                                      << "report.pdf" << none
                                       << "AI_" + kTs + ".pdf";
-    QTest::newRow("name without a dot") << "FILE" << "notes" << none << "AI_" + kTs + ".notes";
-    QTest::newRow("file URL, several dots") << "FILE" << "file:///Users/x/Documents/plan.final.docx"
+    QTest::newRow("name without a dot") << "FILE"
+                                        << "notes" << none << "AI_" + kTs + ".notes";
+    QTest::newRow("file URL, several dots") << "FILE"
+                                            << "file:///Users/x/Documents/plan.final.docx"
                                             << none << "plan.final.docx";
     QTest::newRow("file URL, name exists")
-        << "FILE" << "file:///Users/x/Documents/plan.final.docx"
+        << "FILE"
+        << "file:///Users/x/Documents/plan.final.docx"
         << QStringList{"plan.final.docx"} << "plan.final (0).docx";
     QTest::newRow("file URL, two names exist")
-        << "FILE" << "file:///Users/x/Documents/plan.final.docx"
+        << "FILE"
+        << "file:///Users/x/Documents/plan.final.docx"
         << QStringList{"plan.final.docx", "plan.final (0).docx"} << "plan.final (1).docx";
-    QTest::newRow("file URL in capitals") << "FILE" << "FILE:///tmp/Scan.PDF" << none << "Scan.PDF";
-    QTest::newRow("path without extension") << "FILE" << "/docs/README" << none << "README";
-    QTest::newRow("hidden file") << "FILE" << "/home/x/.profile" << none << ".profile";
-    QTest::newRow("a dangling link holds the name") << "FILE" << "/a/b.txt" << QStringList{"b.txt@"}
+    QTest::newRow("file URL in capitals") << "FILE"
+                                          << "FILE:///tmp/Scan.PDF" << none << "Scan.PDF";
+    QTest::newRow("path without extension") << "FILE"
+                                            << "/docs/README" << none << "README";
+    QTest::newRow("hidden file") << "FILE"
+                                 << "/home/x/.profile" << none << ".profile";
+    QTest::newRow("a dangling link holds the name") << "FILE"
+                                                    << "/a/b.txt" << QStringList{"b.txt@"}
                                                     << "b (0).txt";
-    QTest::newRow("a folder holds the name") << "FILE" << "/a/b.txt" << QStringList{"b.txt/"}
+    QTest::newRow("a folder holds the name") << "FILE"
+                                             << "/a/b.txt" << QStringList{"b.txt/"}
                                              << "b (0).txt";
     // Names arrive from sync peers: nothing may lead out of the folder.
-    QTest::newRow("climbing path") << "FILE" << "../../outside.txt" << none << "outside.txt";
-    QTest::newRow("climbing path at the end") << "FILE" << "a/secret/../" << none << "secret";
-    QTest::newRow("nothing but climbing") << "FILE" << "../" << none << "AI_" + kTs;
-    QTest::newRow("absolute path of parent") << "FILE" << "/.." << none << "AI_" + kTs;
-    QTest::newRow("dots without a slash") << "FILE" << ".." << none << "AI_" + kTs + ".";
-    QTest::newRow("picture") << "PictureMemo" << "Image" << none << "Picture_" + kTs + ".png";
-    QTest::newRow("thumbnail") << "Thumbnail" << "Thumbnail" << none << "Thumbnail_" + kTs + ".png";
-    QTest::newRow("voice memo") << "VoiceMemo" << "rec.m4a" << none << "Voice_" + kTs + ".caf";
-    QTest::newRow("link") << "URL" << "https://example.org" << none << "URL_" + kTs + ".webloc";
-    QTest::newRow("link, name exists") << "URL" << "https://example.org"
+    QTest::newRow("climbing path") << "FILE"
+                                   << "../../outside.txt" << none << "outside.txt";
+    QTest::newRow("climbing path at the end") << "FILE"
+                                              << "a/secret/../" << none << "secret";
+    QTest::newRow("nothing but climbing") << "FILE"
+                                          << "../" << none << "AI_" + kTs;
+    QTest::newRow("absolute path of parent") << "FILE"
+                                             << "/.." << none << "AI_" + kTs;
+    QTest::newRow("dots without a slash") << "FILE"
+                                          << ".." << none << "AI_" + kTs + ".";
+    QTest::newRow("picture") << "PictureMemo"
+                             << "Image" << none << "Picture_" + kTs + ".png";
+    QTest::newRow("thumbnail") << "Thumbnail"
+                               << "Thumbnail" << none << "Thumbnail_" + kTs + ".png";
+    QTest::newRow("voice memo") << "VoiceMemo"
+                                << "rec.m4a" << none << "Voice_" + kTs + ".caf";
+    QTest::newRow("link") << "URL"
+                          << "https://example.org" << none << "URL_" + kTs + ".webloc";
+    QTest::newRow("link, name exists") << "URL"
+                                       << "https://example.org"
                                        << QStringList{"URL_" + kTs + ".webloc"}
                                        << "URL_" + kTs + " (0).webloc";
-    QTest::newRow("other kind") << "Sketch" << "s.png" << none << "AI_" + kTs + ".txt";
+    QTest::newRow("other kind") << "Sketch"
+                                << "s.png" << none << "AI_" + kTs + ".txt";
 }
 
 void ActionModelExportTest::folderExportNames()
@@ -207,7 +228,10 @@ void ActionModelExportTest::folderExportNames()
 
 void ActionModelExportTest::contentsAreTheDecodedBytes()
 {
-    const QByteArray sound("\x00\x01" "caff" "\xff\xfe", 8);
+    const QByteArray sound("\x00\x01"
+                           "caff"
+                           "\xff\xfe",
+                           8);
     QVERIFY(addRow(QStringLiteral("V"), QStringLiteral("VoiceMemo"), QStringLiteral("rec"), sound));
     QVERIFY(AttachmentBuilder(m_database->db(), QStringLiteral("N"))
                 .task(QStringLiteral("T1"))
@@ -233,13 +257,17 @@ void ActionModelExportTest::linkFileIsWellFormedAndRoundTrips_data()
     QTest::addColumn<QString>("stored");
 
     QTest::newRow("space and ampersand")
-        << "https://example.org/my page?a=1&b=2" << "https://example.org/my%20page?a=1&b=2";
+        << "https://example.org/my page?a=1&b=2"
+        << "https://example.org/my%20page?a=1&b=2";
     QTest::newRow("angle brackets and quotes")
-        << "https://example.org/?q=<b>\"x\"'y'" << "https://example.org/?q=<b>\"x\"'y'";
+        << "https://example.org/?q=<b>\"x\"'y'"
+        << "https://example.org/?q=<b>\"x\"'y'";
     QTest::newRow("line break and tab") << "https://example.org/a\nb\tc"
                                         << "https://example.org/a%0Ab%09c";
-    QTest::newRow("not a web link") << "message:%3c1@host%3e" << "message:%3c1@host%3e";
-    QTest::newRow("non-Latin text") << "https://example.org/Straße/日本" << "https://example.org/Straße/日本";
+    QTest::newRow("not a web link") << "message:%3c1@host%3e"
+                                    << "message:%3c1@host%3e";
+    QTest::newRow("non-Latin text") << "https://example.org/Straße/日本"
+                                    << "https://example.org/Straße/日本";
 }
 
 void ActionModelExportTest::linkFileIsWellFormedAndRoundTrips()

@@ -142,12 +142,18 @@ void ActionModelLanesTest::laneFieldWritesAcceptOnlyNameAndColor_data()
     QTest::addColumn<QString>("field");
     QTest::addColumn<bool>("written");
 
-    QTest::newRow("name") << "L" << "name" << true;
-    QTest::newRow("color") << "L" << "color" << true;
-    QTest::newRow("another column") << "L" << "deleted_flag" << false;
-    QTest::newRow("column list") << "L" << "name='x', uid" << false;
-    QTest::newRow("upper case") << "L" << "NAME" << false;
-    QTest::newRow("lane without a row") << "none" << "name" << false;
+    QTest::newRow("name") << "L"
+                          << "name" << true;
+    QTest::newRow("color") << "L"
+                           << "color" << true;
+    QTest::newRow("another column") << "L"
+                                    << "deleted_flag" << false;
+    QTest::newRow("column list") << "L"
+                                 << "name='x', uid" << false;
+    QTest::newRow("upper case") << "L"
+                                << "NAME" << false;
+    QTest::newRow("lane without a row") << "none"
+                                        << "name" << false;
     QTest::newRow("reserved lane") << kBacklog << "name" << false;
 }
 

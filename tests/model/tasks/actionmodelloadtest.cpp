@@ -145,7 +145,8 @@ void ActionModelLoadTest::populateProjectFixture()
     add(TaskBuilder(db, QStringLiteral("T2")).name(QStringLiteral("Beta")).project(QStringLiteral("P")));
     for (int n = 1; n <= 16; ++n)
         add(TaskBuilder(db, QStringLiteral("C%1").arg(n, 2, 10, QLatin1Char('0')))
-                .project(QStringLiteral("P")).completed(day(n)));
+                .project(QStringLiteral("P"))
+                .completed(day(n)));
     add(TaskBuilder(db, QStringLiteral("Q1")).name(QStringLiteral("Quest")).project(QStringLiteral("Q")));
     add(TaskBuilder(db, QStringLiteral("QC")).project(QStringLiteral("Q")).completed(day(20)));
     add(TaskBuilder(db, QStringLiteral("R1")).name(QStringLiteral("Rest")).project(QStringLiteral("R")));
@@ -602,7 +603,7 @@ void ActionModelLoadTest::aggregatesOverTheTree()
     QCOMPARE(model->totalProgressPercent(QModelIndex()), 42);
     auto withoutDurations = loadModel(db, testView(QStringLiteral("none")));
     QCOMPARE(withoutDurations->totalProgressPercent(QModelIndex()), 0);
-    QCOMPARE(model->getItemCountForDuration(0, 60), 1); // open tasks only: B
+    QCOMPARE(model->getItemCountForDuration(0, 60), 1);   // open tasks only: B
     QCOMPARE(model->getItemCountForDuration(60, 120), 1); // C; 60 belongs to the lower bucket
 }
 

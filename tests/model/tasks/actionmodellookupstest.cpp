@@ -185,7 +185,7 @@ void ActionModelLookupsTest::subtaskNestingDependsOnTheView()
 void ActionModelLookupsTest::subtaskTests()
 {
     auto m = model();
-    QVERIFY(m->hasSubtasks(QStringLiteral("T3")));      // its only subtask is trashed
+    QVERIFY(m->hasSubtasks(QStringLiteral("T3"))); // its only subtask is trashed
     QVERIFY(!m->hasOpenSubtasks(QStringLiteral("T3")));
     QVERIFY(m->hasSubtasks(QStringLiteral("T1")));
     QVERIFY(!m->hasOpenSubtasks(QStringLiteral("T1"))); // both children completed

@@ -66,8 +66,8 @@ void ActionModelNodeLookupsTest::batchAnswersAsSingleLookups()
     QFETCH(bool, openSubtasks);
     QFETCH(int, links);
     const QStringList all{KitchenFixture::kCabinets, KitchenFixture::kMeasure, KitchenFixture::kLaser,
-                          KitchenFixture::kTiles,    KitchenFixture::kElectrician, KitchenFixture::kSink,
-                          KitchenFixture::kQuote,    KitchenFixture::kPlumber};
+                          KitchenFixture::kTiles, KitchenFixture::kElectrician, KitchenFixture::kSink,
+                          KitchenFixture::kQuote, KitchenFixture::kPlumber};
     const ActionModel::NodeLookups lookups = m_model->nodeLookupsForUIDs(all);
     QVERIFY(lookups.uids.contains(uid));
     QCOMPARE(lookups.attachmentCounts.value(uid), attachments);
@@ -94,8 +94,8 @@ void ActionModelNodeLookupsTest::emptyAndUnknownUIDs()
 void ActionModelNodeLookupsTest::nullFlagsAndTypesCountAsLive()
 {
     const QStringList all{KitchenFixture::kCabinets, KitchenFixture::kMeasure, KitchenFixture::kLaser,
-                          KitchenFixture::kTiles,    KitchenFixture::kElectrician, KitchenFixture::kSink,
-                          KitchenFixture::kQuote,    KitchenFixture::kPlumber};
+                          KitchenFixture::kTiles, KitchenFixture::kElectrician, KitchenFixture::kSink,
+                          KitchenFixture::kQuote, KitchenFixture::kPlumber};
     const ActionModel::NodeLookups before = m_model->nodeLookupsForUIDs(all);
     // Older files leave a live row's flag and a plain link's type empty.
     QSqlQuery query(m_database->db());

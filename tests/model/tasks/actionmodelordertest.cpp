@@ -57,8 +57,8 @@ QStringList ActionModelOrderTest::scopeRows(const QString &aitype, const QString
         return {QStringLiteral("<failed>")};
     while (query.next()) {
         rows << query.value(0).toString() + QLatin1Char(':') + QString::number(query.value(1).toInt())
-                + QLatin1Char('@')
-                + (query.value(2).isNull() ? QStringLiteral("<NULL>") : query.value(2).toString());
+                    + QLatin1Char('@')
+                    + (query.value(2).isNull() ? QStringLiteral("<NULL>") : query.value(2).toString());
     }
     return rows;
 }

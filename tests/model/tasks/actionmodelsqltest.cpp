@@ -230,7 +230,7 @@ void ActionModelSqlTest::dateFilterIsAlwaysOneCondition()
         ActionModel::composeSQLDateFilter(QStringLiteral("review_dt"), start, endDate, completedflag);
     const SqlStatement sql = SqlStatement(QStringLiteral("select uid from aiitems where (deleted_flag=0"
                                                          " or deleted_flag is null) and"))
-        + filter;
+                             + filter;
     expected.sort();
     QCOMPARE(uidsOf(sql), expected);
 }

@@ -231,7 +231,7 @@ void ActionModelStateTest::undeletedSubtasksAreLiveDirectChildren()
     QVERIFY(!model->hasUndeletedSubtasks(QStringLiteral("P2"))); // grandchild not looked at
     QVERIFY(model->hasUndeletedSubtasks(QStringLiteral("P3")));  // flag 0 is live
     QVERIFY(!model->hasUndeletedSubtasks(QStringLiteral("P1a")));
-    QVERIFY(!model->hasUndeletedSubtasks(QString()));            // not "every top-level task"
+    QVERIFY(!model->hasUndeletedSubtasks(QString())); // not "every top-level task"
 }
 
 void ActionModelStateTest::removeRowFromViewTakesOutTheRowOnly()

@@ -327,11 +327,9 @@ void ActionModelTest::recordTakesTheOccurrenceDate()
                        + QStringLiteral("from aiitems where uid='T1'")));
     QVERIFY(query.next());
     const QString occurrence = QStringLiteral("2024-05-01 09:00:00 +0000");
-    QCOMPARE(model->buildQListFromDBRecord(query, occurrence).at(ActionModel::RepeatDtColumn)
-                 .toString(),
+    QCOMPARE(model->buildQListFromDBRecord(query, occurrence).at(ActionModel::RepeatDtColumn).toString(),
              occurrence);
-    QCOMPARE(model->buildQListFromDBRecord(query, QString()).at(ActionModel::RepeatDtColumn)
-                 .toString(),
+    QCOMPARE(model->buildQListFromDBRecord(query, QString()).at(ActionModel::RepeatDtColumn).toString(),
              QString());
     QCOMPARE(model->buildQListFromDBRecord(query, QString()),
              model->loadItemByUID(QStringLiteral("T1")));

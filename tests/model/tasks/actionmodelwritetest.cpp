@@ -226,15 +226,15 @@ void ActionModelWriteTest::sqlAccessHelpers()
                  .isValid());
     QVERIFY(!ActionModelSqlAccess::getValueFromSQL(*m, QStringLiteral("select nonsense from nowhere")).isValid());
     const QVariant nullDuration = ActionModelSqlAccess::getValueFromSQL(
-        *m, QStringLiteral("select duration from aiitems where uid=?"), { QStringLiteral("T1") });
+        *m, QStringLiteral("select duration from aiitems where uid=?"), {QStringLiteral("T1")});
     QVERIFY(nullDuration.toString().isEmpty());
     QCOMPARE(ActionModelSqlAccess::getValueFromSQL(
-                 *m, QStringLiteral("select count(*) from aiitems where super_uid=?"), { QStringLiteral("T1") })
+                 *m, QStringLiteral("select count(*) from aiitems where super_uid=?"), {QStringLiteral("T1")})
                  .toInt(),
-        2);
+             2);
 
     QVERIFY(ActionModelSqlAccess::runCommand(*m, QStringLiteral("update aiitems set name=? where uid=?"),
-        { QStringLiteral("Paint it"), QStringLiteral("T1") }));
+                                             {QStringLiteral("Paint it"), QStringLiteral("T1")}));
     QCOMPARE(m->getItemNameForItemUID(QStringLiteral("T1")), QStringLiteral("Paint it"));
     QVERIFY(!ActionModelSqlAccess::runCommand(*m, QStringLiteral("update nowhere set x=1")));
     QCOMPARE(logRows(), 0); // raw commands write no change log
@@ -461,9 +461,12 @@ void ActionModelWriteTest::removingALinkMarksTheLiveOne()
     // A live link written first and an old removed twin written after it,
     // so that the twin is the row a plain scan meets last.
     QVERIFY(ContextLinkBuilder::forTask(db, QStringLiteral("LIVE"), QStringLiteral("T3"), QStringLiteral("Bob"))
-                .type(QStringLiteral("R")).insert());
+                .type(QStringLiteral("R"))
+                .insert());
     QVERIFY(ContextLinkBuilder::forTask(db, QStringLiteral("TWIN"), QStringLiteral("T3"), QStringLiteral("Bob"))
-                .type(QStringLiteral("R")).deleted().insert());
+                .type(QStringLiteral("R"))
+                .deleted()
+                .insert());
     auto m = model();
     QVERIFY(m->removeContextFromUID(QStringLiteral("Bob"), QStringLiteral("T3"), QStringLiteral("R")));
     QCOMPARE(value(QStringLiteral("select deleted_flag from aiitemcontext where uid=?"), QStringLiteral("LIVE")),
@@ -597,7 +600,8 @@ void ActionModelWriteTest::templateCopiesOneLinkPerContext()
     QVERIFY(ContextLinkBuilder::forTask(db, QStringLiteral("TL1"), QStringLiteral("TPL"), QStringLiteral("Work"))
                 .insert());
     QVERIFY(ContextLinkBuilder::forTask(db, QStringLiteral("TL2"), QStringLiteral("TPL"), QStringLiteral("Work"))
-                .type(QStringLiteral("R")).insert());
+                .type(QStringLiteral("R"))
+                .insert());
     QVERIFY(ContextLinkBuilder::forTask(db, QStringLiteral("TL3"), QStringLiteral("TPL"), QStringLiteral("Zed"))
                 .insert());
     auto m = model();

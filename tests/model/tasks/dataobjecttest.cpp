@@ -28,22 +28,38 @@ void DataObjectTest::previewHint_data()
     QTest::addColumn<QString>("hint");
 
     QTest::newRow("empty") << QString() << "0";
-    QTest::newRow("three characters, even a picture") << "a.j" << "0";
-    QTest::newRow("three characters, a scheme") << "htt" << "0";
-    QTest::newRow("web link") << "http://example.org/page" << "1";
-    QTest::newRow("secure web link") << "https://example.org" << "1";
-    QTest::newRow("web link ending in a picture") << "https://example.org/a.png" << "1";
-    QTest::newRow("scheme in capitals") << "HTTP://host/page" << "0";
-    QTest::newRow("scheme in capitals, picture") << "HTTP://host/photo.jpg" << "2";
-    QTest::newRow("bare picture name") << "photo.jpeg" << "2";
-    QTest::newRow("gif") << "a/b/c.gif" << "2";
-    QTest::newRow("extension in capitals") << "photo.JPG" << "0";
-    QTest::newRow("four characters, a picture extension") << ".png" << "2";
-    QTest::newRow("the extension is the whole text without a dot") << "jpeg" << "2";
-    QTest::newRow("mail link") << "message://%3c1234@host%3e" << "0";
-    QTest::newRow("ftp picture") << "ftp://host/a.png" << "2";
-    QTest::newRow("scheme only") << "http://" << "1";
-    QTest::newRow("no scheme separator") << "http:example.org" << "0";
+    QTest::newRow("three characters, even a picture") << "a.j"
+                                                      << "0";
+    QTest::newRow("three characters, a scheme") << "htt"
+                                                << "0";
+    QTest::newRow("web link") << "http://example.org/page"
+                              << "1";
+    QTest::newRow("secure web link") << "https://example.org"
+                                     << "1";
+    QTest::newRow("web link ending in a picture") << "https://example.org/a.png"
+                                                  << "1";
+    QTest::newRow("scheme in capitals") << "HTTP://host/page"
+                                        << "0";
+    QTest::newRow("scheme in capitals, picture") << "HTTP://host/photo.jpg"
+                                                 << "2";
+    QTest::newRow("bare picture name") << "photo.jpeg"
+                                       << "2";
+    QTest::newRow("gif") << "a/b/c.gif"
+                         << "2";
+    QTest::newRow("extension in capitals") << "photo.JPG"
+                                           << "0";
+    QTest::newRow("four characters, a picture extension") << ".png"
+                                                          << "2";
+    QTest::newRow("the extension is the whole text without a dot") << "jpeg"
+                                                                   << "2";
+    QTest::newRow("mail link") << "message://%3c1234@host%3e"
+                               << "0";
+    QTest::newRow("ftp picture") << "ftp://host/a.png"
+                                 << "2";
+    QTest::newRow("scheme only") << "http://"
+                                 << "1";
+    QTest::newRow("no scheme separator") << "http:example.org"
+                                         << "0";
 }
 
 void DataObjectTest::previewHint()

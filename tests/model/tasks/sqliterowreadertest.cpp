@@ -138,15 +138,16 @@ void SqliteRowReaderTest::valuesAsTheDriverGivesThem()
     QVariant sharedText;
     SqliteRowReader::Row::LastText last;
     QString error;
-    QCOMPARE(reader.run(text, {},
-                        [&](const SqliteRowReader::Row &row) {
-                            ++rows;
-                            QCOMPARE(row.columnCount(), 1);
-                            value = row.value(0);
-                            asText = row.text(0);
-                            sharedText = row.text(0, &last);
-                        },
-                        &error),
+    QCOMPARE(reader.run(
+                 text, {},
+                 [&](const SqliteRowReader::Row &row) {
+                     ++rows;
+                     QCOMPARE(row.columnCount(), 1);
+                     value = row.value(0);
+                     asText = row.text(0);
+                     sharedText = row.text(0, &last);
+                 },
+                 &error),
              SqliteRowReader::Done);
     QCOMPARE(rows, 1);
     QCOMPARE(value.userType(), expected.userType());
@@ -176,12 +177,13 @@ void SqliteRowReaderTest::repeatedTextsStayApart()
     SqliteRowReader::Row::LastText last;
     QStringList texts;
     QString error;
-    QCOMPARE(reader.run(text, {},
-                        [&](const SqliteRowReader::Row &row) {
-                            const QVariant value = row.text(0, &last);
-                            texts << (value.isNull() ? QStringLiteral("<null>") : value.toString());
-                        },
-                        &error),
+    QCOMPARE(reader.run(
+                 text, {},
+                 [&](const SqliteRowReader::Row &row) {
+                     const QVariant value = row.text(0, &last);
+                     texts << (value.isNull() ? QStringLiteral("<null>") : value.toString());
+                 },
+                 &error),
              SqliteRowReader::Done);
     QCOMPARE(texts, QStringList({QStringLiteral("P1"), QStringLiteral("P1"), QStringLiteral("P2"), QStringLiteral("P"),
                                  QStringLiteral("P22"), QStringLiteral("<null>"), QStringLiteral("P22"), QString()}));
@@ -194,24 +196,27 @@ void SqliteRowReaderTest::failingTextsLeaveNoRows()
     SqliteRowReader reader(m_database->db());
     int rows = 0;
     QString error;
-    QCOMPARE(reader.run(QStringLiteral("select uid from no_such_table"), {},
-                        [&rows](const SqliteRowReader::Row &) { ++rows; }, &error),
+    QCOMPARE(reader.run(
+                 QStringLiteral("select uid from no_such_table"), {},
+                 [&rows](const SqliteRowReader::Row &) { ++rows; }, &error),
              SqliteRowReader::NotPrepared);
     QVERIFY(error.contains(QLatin1String("no_such_table")));
     // A step that fails (a text too large for the limit of a blob) ends the read.
     error.clear();
-    QCOMPARE(reader.run(QStringLiteral("select zeroblob(?)"), {qlonglong(1) << 40},
-                        [&rows](const SqliteRowReader::Row &) { ++rows; }, &error),
+    QCOMPARE(reader.run(
+                 QStringLiteral("select zeroblob(?)"), {qlonglong(1) << 40},
+                 [&rows](const SqliteRowReader::Row &) { ++rows; }, &error),
              SqliteRowReader::Failed);
     QVERIFY(!error.isEmpty());
     QCOMPARE(rows, 0);
     // The reader stays usable after both.
-    QCOMPARE(reader.run(QStringLiteral("select ?"), {QStringLiteral("it's")},
-                        [&rows](const SqliteRowReader::Row &row) {
-                            ++rows;
-                            QCOMPARE(row.text(0).toString(), QStringLiteral("it's"));
-                        },
-                        &error),
+    QCOMPARE(reader.run(
+                 QStringLiteral("select ?"), {QStringLiteral("it's")},
+                 [&rows](const SqliteRowReader::Row &row) {
+                     ++rows;
+                     QCOMPARE(row.text(0).toString(), QStringLiteral("it's"));
+                 },
+                 &error),
              SqliteRowReader::Done);
     QCOMPARE(rows, 1);
 }

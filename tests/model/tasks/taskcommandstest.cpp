@@ -33,8 +33,19 @@ public:
     }
 };
 
-enum class UserCommand { Add, Complete, Reopen, Trash, Restore, EditField, Move, Copy, QuickAdd, QuickList,
-                         Reschedule };
+enum class UserCommand {
+    Add,
+    Complete,
+    Reopen,
+    Trash,
+    Restore,
+    EditField,
+    Move,
+    Copy,
+    QuickAdd,
+    QuickList,
+    Reschedule
+};
 
 QStringList commandRows(const QSqlDatabase &db, const QString &sql)
 {
@@ -72,7 +83,7 @@ QStringList commandQueueRows(const QSqlDatabase &db)
 bool sameCommandRows(const QStringList &actual, const QStringList &expected, QString *why)
 {
     *why = QStringLiteral("got ") + actual.join(QLatin1Char(',')) + QStringLiteral(", expected ")
-        + expected.join(QLatin1Char(','));
+           + expected.join(QLatin1Char(','));
     if (actual.size() != expected.size())
         return false;
     for (int n = 0; n < actual.size(); ++n) {
@@ -370,9 +381,9 @@ void TaskCommandsTest::refusedStatementLeavesNeitherRowsNorLog()
                                  " begin select raise(abort, 'refused'); end");
     else
         statement = m_database->isPostgres()
-            ? QStringLiteral("alter table aiitems add constraint refuse_ts check (uid <> 'TS') not valid")
-            : QStringLiteral("create trigger refuse_ts before update on aiitems when old.uid = 'TS'"
-                             " begin select raise(abort, 'refused'); end");
+                        ? QStringLiteral("alter table aiitems add constraint refuse_ts check (uid <> 'TS') not valid")
+                        : QStringLiteral("create trigger refuse_ts before update on aiitems when old.uid = 'TS'"
+                                         " begin select raise(abort, 'refused'); end");
     QVERIFY2(refuse.exec(statement), qPrintable(refuse.lastError().text()));
     const QStringList before = commandTaskRows(db);
 

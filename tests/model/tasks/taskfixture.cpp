@@ -74,12 +74,9 @@ QString populateTaskFixture(QSqlDatabase db)
             .project(QStringLiteral("P"))
             .htmlComment(QStringLiteral("<p>cut <b>short</b></p>")));
     add(TaskBuilder(db, QStringLiteral("T3")).project(QStringLiteral("P")));
-    add(TaskBuilder(db, QStringLiteral("T3a")).project(QStringLiteral("P"))
-            .parent(QStringLiteral("T3")).deleted());
-    add(TaskBuilder(db, QStringLiteral("CA")).project(QStringLiteral("P"))
-            .parent(QStringLiteral("CB")));
-    add(TaskBuilder(db, QStringLiteral("CB")).project(QStringLiteral("P"))
-            .parent(QStringLiteral("CA")));
+    add(TaskBuilder(db, QStringLiteral("T3a")).project(QStringLiteral("P")).parent(QStringLiteral("T3")).deleted());
+    add(TaskBuilder(db, QStringLiteral("CA")).project(QStringLiteral("P")).parent(QStringLiteral("CB")));
+    add(TaskBuilder(db, QStringLiteral("CB")).project(QStringLiteral("P")).parent(QStringLiteral("CA")));
 
     // Contexts: People {Work {Desk}, Home}; Zed is in the trash; K1 and K2
     // name each other as parent.
@@ -119,9 +116,12 @@ QString populateTaskFixture(QSqlDatabase db)
     add(ContextLinkBuilder::forProject(db, QStringLiteral("PL1"), QStringLiteral("P"),
                                        QStringLiteral("Home")));
     add(ContextLinkBuilder::forProject(db, QStringLiteral("PL2"), QStringLiteral("P"),
-                                       QStringLiteral("Anna")).type(QStringLiteral("A")));
+                                       QStringLiteral("Anna"))
+            .type(QStringLiteral("A")));
     add(ContextLinkBuilder::forProject(db, QStringLiteral("PL3"), QStringLiteral("P"),
-                                       QStringLiteral("Bob")).type(QStringLiteral("R")).deleted());
+                                       QStringLiteral("Bob"))
+            .type(QStringLiteral("R"))
+            .deleted());
     return error;
 }
 

@@ -31,7 +31,7 @@ QStringList dumpTree(const ActionModel &model)
             else if (!item->data(ActionModel::RepeatDtColumn).toString().isEmpty()
                      && item->data(ActionModel::RepeatSuperUidColumn).toString().isEmpty())
                 line += uid + QStringLiteral(" @ ")
-                    + item->data(ActionModel::RepeatDtColumn).toString();
+                        + item->data(ActionModel::RepeatDtColumn).toString();
             else
                 line += uid;
             lines << line;

@@ -78,7 +78,7 @@ QString shownProblem(QQuickWindow *window, const QImage &image, QQuickItem *item
 bool sameColor(const QColor &a, const QColor &b, int tolerance)
 {
     return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance
-        && std::abs(a.blue() - b.blue()) <= tolerance;
+           && std::abs(a.blue() - b.blue()) <= tolerance;
 }
 
 QString colorText(const QColor &color)

@@ -234,8 +234,14 @@ void ModernSettingsDialogTest::speaksTheInterfaceLanguage_data()
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("general");
     QTest::addColumn<QString>("showOnStartup");
-    QTest::newRow("de") << "de" << "Einstellungen" << "Allgemein" << "Anzeigen";
-    QTest::newRow("fr") << "fr" << "Pr\u00e9f\u00e9rences" << "G\u00e9n\u00e9ral" << "Afficher";
+    QTest::newRow("de") << "de"
+                        << "Einstellungen"
+                        << "Allgemein"
+                        << "Anzeigen";
+    QTest::newRow("fr") << "fr"
+                        << "Pr\u00e9f\u00e9rences"
+                        << "G\u00e9n\u00e9ral"
+                        << "Afficher";
 }
 
 void ModernSettingsDialogTest::speaksTheInterfaceLanguage()

@@ -136,11 +136,16 @@ void XAQMLHelperTest::messageKeys_data()
     QTest::addColumn<QString>("cancelLabel");
     QTest::addColumn<QString>("okLabel");
     QTest::addColumn<int>("result");
-    QTest::newRow("Return confirms") << int(Qt::Key_Return) << "Cancel" << "OK" << 1;
-    QTest::newRow("Enter confirms") << int(Qt::Key_Enter) << "Cancel" << "OK" << 1;
-    QTest::newRow("Escape cancels") << int(Qt::Key_Escape) << "Cancel" << "OK" << 0;
-    QTest::newRow("no buttons, Return") << int(Qt::Key_Return) << "" << "" << 1;
-    QTest::newRow("no buttons, Escape") << int(Qt::Key_Escape) << "" << "" << 0;
+    QTest::newRow("Return confirms") << int(Qt::Key_Return) << "Cancel"
+                                     << "OK" << 1;
+    QTest::newRow("Enter confirms") << int(Qt::Key_Enter) << "Cancel"
+                                    << "OK" << 1;
+    QTest::newRow("Escape cancels") << int(Qt::Key_Escape) << "Cancel"
+                                    << "OK" << 0;
+    QTest::newRow("no buttons, Return") << int(Qt::Key_Return) << ""
+                                        << "" << 1;
+    QTest::newRow("no buttons, Escape") << int(Qt::Key_Escape) << ""
+                                        << "" << 0;
 }
 
 void XAQMLHelperTest::messageKeys()
@@ -203,7 +208,7 @@ void XAQMLHelperTest::simpleDialogHasOneCloseButton()
         body = message->property("informativeText").toString();
         confirm = message->property("confirmButtonLabel").toString();
         otherButtons = dialogItem("messageDialog_", "infoButton")->isVisible()
-            || dialogItem("messageDialog_", "cancelButton")->isVisible();
+                       || dialogItem("messageDialog_", "cancelButton")->isVisible();
         click(dialogItem("messageDialog_", "confirmButton"));
     });
     XAQMLHelper helper;
@@ -277,8 +282,10 @@ void XAQMLHelperTest::inputDialogReturnsEditedText_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("edited") << "Quarterly plan" << "Quarterly plan";
-    QTest::newRow("left unchanged") << "" << "Draft";
+    QTest::newRow("edited") << "Quarterly plan"
+                            << "Quarterly plan";
+    QTest::newRow("left unchanged") << ""
+                                    << "Draft";
 }
 
 void XAQMLHelperTest::inputDialogReturnsEditedText()

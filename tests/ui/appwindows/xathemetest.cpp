@@ -69,12 +69,18 @@ void XAThemeTest::roleFontsFollowScale_data()
     QTest::addColumn<QString>("role");
     QTest::addColumn<QString>("family");
     QTest::addColumn<int>("pixelSize");
-    QTest::newRow("dialog header at 2.0") << 1 << 2 << "headerFontForDialog" << "Helvetica" << 30;
-    QTest::newRow("list sublabel at 1.5 truncates") << 1 << 1 << "listSublabelFontForDialog" << "Helvetica Neue" << 16;
-    QTest::newRow("source 0 ignores the factor") << 0 << 3 << "headerFontForDialog" << "Helvetica" << 15;
-    QTest::newRow("button at 1.0") << 0 << 0 << "buttonFontForDialog" << "Helvetica Neue" << 14;
-    QTest::newRow("popover header is bold") << 1 << 4 << "headerFontForPopOver" << "Helvetica" << 52;
-    QTest::newRow("grid label at 3.0") << 1 << 3 << "gridLabelFontForDialog" << "Helvetica Neue" << 30;
+    QTest::newRow("dialog header at 2.0") << 1 << 2 << "headerFontForDialog"
+                                          << "Helvetica" << 30;
+    QTest::newRow("list sublabel at 1.5 truncates") << 1 << 1 << "listSublabelFontForDialog"
+                                                    << "Helvetica Neue" << 16;
+    QTest::newRow("source 0 ignores the factor") << 0 << 3 << "headerFontForDialog"
+                                                 << "Helvetica" << 15;
+    QTest::newRow("button at 1.0") << 0 << 0 << "buttonFontForDialog"
+                                   << "Helvetica Neue" << 14;
+    QTest::newRow("popover header is bold") << 1 << 4 << "headerFontForPopOver"
+                                            << "Helvetica" << 52;
+    QTest::newRow("grid label at 3.0") << 1 << 3 << "gridLabelFontForDialog"
+                                       << "Helvetica Neue" << 30;
 }
 
 void XAThemeTest::roleFontsFollowScale()

@@ -17,7 +17,11 @@ namespace {
 const QString kTask = QStringLiteral("ATTACHMENT TASK");
 const QByteArray kBytes("attached \x01\x02 bytes\n", 18);
 
-enum class Command { Open, View, Share };
+enum class Command {
+    Open,
+    View,
+    Share
+};
 } // namespace
 Q_DECLARE_METATYPE(Command)
 

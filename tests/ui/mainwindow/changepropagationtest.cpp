@@ -67,24 +67,32 @@ void ChangePropagationTest::recountsTheTouchedLists_data()
 {
     QTest::addColumn<QString>("task");
     QTest::addColumn<QString>("source");
-    QTest::addColumn<QString>("selected"); // the library sidebar's entry
-    QTest::addColumn<int>("tab");          // and its tab: 1 projects, 2 contexts
+    QTest::addColumn<QString>("selected");      // the library sidebar's entry
+    QTest::addColumn<int>("tab");               // and its tab: 1 projects, 2 contexts
     QTest::addColumn<QStringList>("recounted"); // context rows as "C:" + UID
 
     // P1 moved from Plan into Phase while Plan is shown.
     QTest::newRow("move between projects") << "P1" << kPlan << "" << 1 << QStringList{kPhase, kPlan};
     QTest::newRow("move, source selected") << "P1" << kPlan << kPlan << 1 << QStringList{kPhase, kPlan};
     QTest::newRow("move, target selected") << "P1" << kPlan << kPhase << 1 << QStringList{kPhase, kPlan};
-    QTest::newRow("trash") << "" << "GLOBAL DELETED" << "" << 1
+    QTest::newRow("trash") << ""
+                           << "GLOBAL DELETED"
+                           << "" << 1
                            << QStringList{"GLOBAL COMPLETED", "GLOBAL DELETED"};
-    QTest::newRow("trash, trash selected") << "" << "GLOBAL DELETED" << "GLOBAL DELETED" << 1
+    QTest::newRow("trash, trash selected") << ""
+                                           << "GLOBAL DELETED"
+                                           << "GLOBAL DELETED" << 1
                                            << QStringList{"GLOBAL DELETED"};
-    QTest::newRow("trash, a project selected") << "" << "GLOBAL DELETED" << kPlan << 1
+    QTest::newRow("trash, a project selected") << ""
+                                               << "GLOBAL DELETED" << kPlan << 1
                                                << QStringList{"GLOBAL COMPLETED", "GLOBAL DELETED", kPlan};
-    QTest::newRow("context selected in its tab") << "" << "" << kOffice << 2 << QStringList{"C:" + kOffice};
+    QTest::newRow("context selected in its tab") << ""
+                                                 << "" << kOffice << 2 << QStringList{"C:" + kOffice};
     QTest::newRow("context selected, task moved") << "P1" << kPlan << kOffice << 2
                                                   << QStringList{"C:" + kOffice, kPhase, kPlan};
-    QTest::newRow("no task, no source") << "" << "" << "" << 1 << QStringList{};
+    QTest::newRow("no task, no source") << ""
+                                        << ""
+                                        << "" << 1 << QStringList{};
 }
 
 void ChangePropagationTest::recountsTheTouchedLists()

@@ -208,8 +208,8 @@ const Row kTaskViewExtras[] = {
 QString line(const QString &sender, const QString &signal, const QString &receiver, const QString &slot)
 {
     return sender + QLatin1String(" | ") + QString::fromLatin1(QMetaObject::normalizedSignature(signal.toLatin1()))
-        + QLatin1String(" | ") + receiver + QLatin1String(" | ")
-        + QString::fromLatin1(QMetaObject::normalizedSignature(slot.toLatin1()));
+           + QLatin1String(" | ") + receiver + QLatin1String(" | ")
+           + QString::fromLatin1(QMetaObject::normalizedSignature(slot.toLatin1()));
 }
 
 template<size_t N>

@@ -14,7 +14,11 @@ namespace {
 const QString kImported = QStringLiteral("P IMPORTED");
 const QString kNextStepsImportcommands = QStringLiteral("P BEFORE");
 
-enum class FileImport { MindMap, MindManager, CSV };
+enum class FileImport {
+    MindMap,
+    MindManager,
+    CSV
+};
 } // namespace
 Q_DECLARE_METATYPE(FileImport)
 

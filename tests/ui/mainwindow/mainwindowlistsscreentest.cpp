@@ -308,7 +308,7 @@ void MainWindowListsScreenTest::click(const QJsonObject &window, const QJsonObje
 }
 
 QJsonObject MainWindowListsScreenTest::clickUntil(const QJsonObject &window, const QJsonObject &entry,
-                                                 const std::function<bool(const QJsonObject &)> &ready)
+                                                  const std::function<bool(const QJsonObject &)> &ready)
 {
     Q_UNUSED(window)
     const QString name = entry.value(QStringLiteral("objectName")).toString();
@@ -404,7 +404,7 @@ void MainWindowListsScreenTest::firstRunShowsInboxAndOpensLists()
         return [&, title, rows](const QJsonObject &window) {
             const QList<QJsonObject> titles = items(window, QStringLiteral("listTitle"));
             return !titles.isEmpty() && titles.first().value(QStringLiteral("text")).toString() == title
-                && items(window, QStringLiteral("taskRowText")).size() == rows;
+                   && items(window, QStringLiteral("taskRowText")).size() == rows;
         };
     };
 
@@ -431,7 +431,7 @@ void MainWindowListsScreenTest::firstRunShowsInboxAndOpensLists()
     // The projects tab, then the project.
     window = clickUntil(window, items(window, QStringLiteral("libraryTabProjectText")).value(0), [](const QJsonObject &shown) {
         return !itemWithText(shown, QStringLiteral("TRASH")).isEmpty()
-            && itemWithText(shown, QStringLiteral("Next Actions")).isEmpty();
+               && itemWithText(shown, QStringLiteral("Next Actions")).isEmpty();
     });
     QVERIFY2(!window.isEmpty(), "the projects tab never showed the project");
     window = clickUntil(window, itemWithText(window, QStringLiteral("Plan")), titled(QStringLiteral("Plan"), 4));
@@ -447,7 +447,7 @@ void MainWindowListsScreenTest::firstRunShowsInboxAndOpensLists()
     // Next Actions in the focus tab opens Next Steps on today.
     window = clickUntil(window, items(window, QStringLiteral("libraryTabFocusText")).value(0), [](const QJsonObject &shown) {
         return !itemWithText(shown, QStringLiteral("Next Actions")).isEmpty()
-            && itemWithText(shown, QStringLiteral("TRASH")).isEmpty();
+               && itemWithText(shown, QStringLiteral("TRASH")).isEmpty();
     });
     QVERIFY(!window.isEmpty());
     // Month, Week, Overdue, Upcoming and yesterday come before today, once
@@ -464,7 +464,7 @@ void MainWindowListsScreenTest::firstRunShowsInboxAndOpensLists()
     window = clickUntil(window, itemWithText(window, QStringLiteral("Next Actions")), [&](const QJsonObject &shown) {
         const QList<QJsonObject> titles = items(shown, QStringLiteral("listTitle"));
         return !titles.isEmpty() && titles.first().value(QStringLiteral("text")).toString() == QLatin1String("Next Actions")
-            && entriesBeforeToday(shown) == 5;
+               && entriesBeforeToday(shown) == 5;
     });
     QVERIFY2(!window.isEmpty(), "Next Steps never showed with today selected after five entries");
     const QJsonObject selected = items(window, QStringLiteral("dayBarSelected")).first();
@@ -535,7 +535,7 @@ void MainWindowListsScreenTest::unreadableDatabaseAsksAndQuits()
             // The button row along the bottom edge.
             const QRect buttons(box.left(), box.bottom() - 40, box.width(), 40);
             return boxNow() == box && kestrune::test::inkShare(screen, box) >= kestrune::test::kMinimumInk
-                && kestrune::test::inkShare(screen, buttons) >= kestrune::test::kMinimumInk;
+                   && kestrune::test::inkShare(screen, buttons) >= kestrune::test::kMinimumInk;
         },
         60000);
     QVERIFY2(box.width() > 200 && box.height() > 100,
@@ -561,7 +561,7 @@ void MainWindowListsScreenTest::newTaskIsTypedWithTheKeyboard()
     const auto inboxRows = [](const QJsonObject &window) {
         const QList<QJsonObject> titles = items(window, QStringLiteral("listTitle"));
         return !titles.isEmpty() && titles.first().value(QStringLiteral("text")).toString() == QLatin1String("Inbox")
-            && !itemWithText(window, QStringLiteral("Water plants")).isEmpty();
+               && !itemWithText(window, QStringLiteral("Water plants")).isEmpty();
     };
     QJsonObject window = mainWindowWhen(inboxRows);
     QVERIFY2(!window.isEmpty(), "the inbox never showed its tasks");
@@ -571,8 +571,8 @@ void MainWindowListsScreenTest::newTaskIsTypedWithTheKeyboard()
     QCOMPARE(kestrune::test::xdotool({QStringLiteral("key"), QStringLiteral("ctrl+n")}), 0);
     // The new task's title editor opens before anything is typed.
     QVERIFY2(!mainWindowWhen([](const QJsonObject &shown) {
-                 return !items(shown, QStringLiteral("itemViewTreeTitleEditor")).isEmpty();
-             }).isEmpty(),
+                  return !items(shown, QStringLiteral("itemViewTreeTitleEditor")).isEmpty();
+              }).isEmpty(),
              "Ctrl+N opened no title editor");
     QCOMPARE(kestrune::test::xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"),
                                       QStringLiteral("Pay rent")}),
@@ -621,9 +621,9 @@ void MainWindowListsScreenTest::libraryDockIsWidenedAndHidesAfterAChoice()
     QJsonObject window = mainWindowWhen([](const QJsonObject &shown) {
         const QList<QJsonObject> titles = items(shown, QStringLiteral("listTitle"));
         return !titles.isEmpty() && titles.first().value(QStringLiteral("text")).toString() == QLatin1String("Inbox")
-            && items(shown, QStringLiteral("taskRowText")).size() == 2
-            && !items(shown, QStringLiteral("projectDock_Resizer_")).isEmpty()
-            && !items(shown, QStringLiteral("sidebarInboxLabel")).isEmpty();
+               && items(shown, QStringLiteral("taskRowText")).size() == 2
+               && !items(shown, QStringLiteral("projectDock_Resizer_")).isEmpty()
+               && !items(shown, QStringLiteral("sidebarInboxLabel")).isEmpty();
     });
     QVERIFY2(!window.isEmpty(), qPrintable(QStringLiteral("the library never showed: ") + shownText()));
     // The edge is six pixels wide: the press goes where it stands once the
@@ -657,7 +657,7 @@ void MainWindowListsScreenTest::libraryDockIsWidenedAndHidesAfterAChoice()
         return !mainWindowWhen([&](const QJsonObject &shown) {
                     return qAbs(rectOf(items(shown, QStringLiteral("projectDock_")).value(0)).width()
                                 - (dock.width() + widened))
-                        <= 2;
+                           <= 2;
                 }).isEmpty();
     };
     QCOMPARE(move(from), 0);
@@ -687,13 +687,13 @@ void MainWindowListsScreenTest::libraryDockIsWidenedAndHidesAfterAChoice()
     // Garden on the projects tab: its empty list shows and the dock hides.
     window = clickUntil(window, items(window, QStringLiteral("libraryTabProjectText")).value(0), [](const QJsonObject &shown) {
         return !itemWithText(shown, QStringLiteral("Garden")).isEmpty()
-            && !itemWithText(shown, QStringLiteral("Kitchen renovation")).isEmpty();
+               && !itemWithText(shown, QStringLiteral("Kitchen renovation")).isEmpty();
     });
     QVERIFY2(!window.isEmpty(), qPrintable(QStringLiteral("the projects tab never showed the kitchen's projects: ") + shownText()));
     window = clickUntil(window, itemWithText(window, QStringLiteral("Garden")), [](const QJsonObject &shown) {
         const QList<QJsonObject> titles = items(shown, QStringLiteral("listTitle"));
         return !titles.isEmpty() && titles.first().value(QStringLiteral("text")).toString() == QLatin1String("Garden")
-            && items(shown, QStringLiteral("projectDock_")).isEmpty();
+               && items(shown, QStringLiteral("projectDock_")).isEmpty();
     });
     QVERIFY2(!window.isEmpty(), qPrintable(QStringLiteral("Garden never showed with the dock hidden: ") + shownText()));
     QVERIFY(items(window, QStringLiteral("taskRowText")).isEmpty());

@@ -184,7 +184,7 @@ void MainWindowScreenTest::showsInboxAndClosesThroughWindowManager()
             run(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), shot}, &exitCode);
             screen = exitCode == 0 ? QImage(shot) : QImage();
             return !screen.isNull() && inkOf(title) >= kestrune::test::kMinimumInk
-                && inkOf(inbox) >= kestrune::test::kMinimumInk;
+                   && inkOf(inbox) >= kestrune::test::kMinimumInk;
         },
         15000);
     QCOMPARE(exitCode, 0);

@@ -149,7 +149,7 @@ void MenuBarScreenTest::menusOpenAndKeysReachTheirLists()
                 return false;
             const QRect frame = rectOf(window);
             return kestrune::test::inkShare(QImage(shot), rectOf(selectAll).translated(frame.topLeft()))
-                >= kestrune::test::kMinimumInk;
+                   >= kestrune::test::kMinimumInk;
         },
         15000));
 

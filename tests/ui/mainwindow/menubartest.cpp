@@ -242,7 +242,7 @@ void MenuBarTest::editMenuOpensAndUpdates()
 
 void MenuBarTest::editStates_data()
 {
-    QTest::addColumn<int>("selected"); // rows selected: -1 current only
+    QTest::addColumn<int>("selected");    // rows selected: -1 current only
     QTest::addColumn<QString>("editing"); // "e" editing, "u" undo text, "r" redo text, "s" selected text
     QTest::addColumn<QString>("clipboard");
     QTest::addColumn<QString>("library"); // the library sidebar's entry

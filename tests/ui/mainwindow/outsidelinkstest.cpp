@@ -91,7 +91,9 @@ void OutsideLinksTest::mails_data()
     QTest::addColumn<QString>("subject");
     QTest::addColumn<QString>("bodyStart");
     QTest::addColumn<QString>("bodyEnd");
-    QTest::newRow("contact") << "openEmailToContactUs" << "help@127.0.0.1" << "Kestrune for Mac Support Request"
+    QTest::newRow("contact") << "openEmailToContactUs"
+                             << "help@127.0.0.1"
+                             << "Kestrune for Mac Support Request"
                              << "Hi Kestrune Support Team,\n\nI have some questions/comments about Kestrune:\n\n"
                              << "Kestrune:\n\n";
     QTest::newRow("recommend") << "openEmailToRecommendUs" << QString() << "Try Tallyforge to manage your tasks!"

@@ -141,7 +141,7 @@ void PreferencesProgramScreenTest::controlCommaOpensGeneral()
 
     const QJsonObject main = waitForWindow([](const QJsonObject &window) {
         return window.value(QStringLiteral("objectName")).toString() == QLatin1String("mainWindow")
-            && hasVisible(window, QStringLiteral("listTitle"));
+               && hasVisible(window, QStringLiteral("listTitle"));
     });
     QVERIFY2(!main.isEmpty(), "the main window never showed");
     const QString id = main.value(QStringLiteral("windowId")).toString();
@@ -150,7 +150,7 @@ void PreferencesProgramScreenTest::controlCommaOpensGeneral()
 
     const QJsonObject preferences = waitForWindow([&title](const QJsonObject &window) {
         return window.value(QStringLiteral("title")).toString() == title
-            && hasVisible(window, QStringLiteral("sectionButton_GENERAL"));
+               && hasVisible(window, QStringLiteral("sectionButton_GENERAL"));
     });
     QVERIFY2(!preferences.isEmpty(), "the preferences never showed");
     const QRect frame(preferences.value(QStringLiteral("x")).toInt(), preferences.value(QStringLiteral("y")).toInt(),

@@ -277,8 +277,12 @@ void ReminderImportTest::refusedInsertStopsOrSkips_data()
     QTest::addColumn<int>("projects");
     QTest::addColumn<int>("tasks");
     QTest::addColumn<int>("questions");
-    QTest::newRow("root project") << "aiprojects" << "name" << "Reminders Import" << 0 << 0 << 2;
-    QTest::newRow("completed task") << "aiitems" << "name" << "Call plumber" << 3 << 3 << 1;
+    QTest::newRow("root project") << "aiprojects"
+                                  << "name"
+                                  << "Reminders Import" << 0 << 0 << 2;
+    QTest::newRow("completed task") << "aiitems"
+                                    << "name"
+                                    << "Call plumber" << 3 << 3 << 1;
 }
 
 void ReminderImportTest::refusedInsertStopsOrSkips()

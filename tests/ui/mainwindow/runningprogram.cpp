@@ -161,8 +161,8 @@ bool RunningProgram::click(const QJsonObject &window, const QJsonObject &entry)
     return kestrune::test::xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QStringLiteral("--window"),
                                     window.value(QStringLiteral("windowId")).toString(), QString::number(point.x()),
                                     QString::number(point.y())})
-        == 0
-        && kestrune::test::xdotool({QStringLiteral("click"), QStringLiteral("1")}) == 0;
+               == 0
+           && kestrune::test::xdotool({QStringLiteral("click"), QStringLiteral("1")}) == 0;
 }
 
 bool RunningProgram::key(const QString &combination)
@@ -179,7 +179,7 @@ QString RunningProgram::shownProblem(const QString &shotName, const QJsonObject 
             return QStringLiteral("an entry is missing from the dump");
         if (!inside.contains(rectOf(entry)))
             return entry.value(QStringLiteral("objectName")).toString() + QLatin1Char(' ')
-                + entry.value(QStringLiteral("text")).toString() + QStringLiteral(" lies outside the window");
+                   + entry.value(QStringLiteral("text")).toString() + QStringLiteral(" lies outside the window");
     }
     const QString shot = kestrune::test::screenshotPath(shotName);
     QString problem;
@@ -196,8 +196,8 @@ QString RunningProgram::shownProblem(const QString &shotName, const QJsonObject 
                 const double ink = kestrune::test::inkShare(screen, rectOf(entry).translated(frame.topLeft()));
                 if (ink < kestrune::test::kMinimumInk)
                     problem += entry.value(QStringLiteral("objectName")).toString() + QLatin1Char(' ')
-                        + entry.value(QStringLiteral("text")).toString() + QStringLiteral(" has ink ")
-                        + QString::number(ink) + QLatin1Char(';');
+                               + entry.value(QStringLiteral("text")).toString() + QStringLiteral(" has ink ")
+                               + QString::number(ink) + QLatin1Char(';');
             }
             return problem.isEmpty();
         },

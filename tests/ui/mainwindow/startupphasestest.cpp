@@ -92,8 +92,8 @@ void StartupPhasesTest::phasesRunInOrder()
 
     QVERIFY(harness.waitForFinalize());
     QTRY_COMPARE_WITH_TIMEOUT(harness.calls().size(), 7, 10000);
-    const QStringList expected{QStringLiteral("loadMapExtContainer"),    QStringLiteral("finalizeStartup"),
-                               QStringLiteral("visible"),                QStringLiteral("preloadInspector"),
+    const QStringList expected{QStringLiteral("loadMapExtContainer"), QStringLiteral("finalizeStartup"),
+                               QStringLiteral("visible"), QStringLiteral("preloadInspector"),
                                QStringLiteral("preloadProjectInspector"), QStringLiteral("preloadContextInspector"),
                                QStringLiteral("preloadDashboardInspector")};
     QCOMPARE(harness.calls(), expected);

@@ -57,7 +57,7 @@ QJsonObject TaskStateProgramScreenTest::openKitchen()
 {
     QJsonObject window = m_program->mainWindowWhen([](const QJsonObject &shown) {
         return titled(shown, QStringLiteral("Inbox"))
-            && !RunningProgram::items(shown, QStringLiteral("libraryTabProjectText")).isEmpty();
+               && !RunningProgram::items(shown, QStringLiteral("libraryTabProjectText")).isEmpty();
     });
     if (window.isEmpty())
         return {};
@@ -72,7 +72,7 @@ QJsonObject TaskStateProgramScreenTest::openKitchen()
         return {};
     return m_program->mainWindowWhen([](const QJsonObject &shown) {
         return titled(shown, QStringLiteral("Kitchen renovation"))
-            && !RunningProgram::itemWithText(shown, QStringLiteral("Choose tiles")).isEmpty();
+               && !RunningProgram::itemWithText(shown, QStringLiteral("Choose tiles")).isEmpty();
     });
 }
 
@@ -130,7 +130,7 @@ void TaskStateProgramScreenTest::completionBoxesQuestionAndUndo()
     window = m_program->mainWindowWhen([](const QJsonObject &shown) {
         const QList<QJsonObject> titles = P::items(shown, QStringLiteral("dialogTitle"));
         return !titles.isEmpty() && titles.first().value(QStringLiteral("text")).toString() == QLatin1String("Open subtasks found")
-            && !P::items(shown, QStringLiteral("confirmButton")).isEmpty();
+               && !P::items(shown, QStringLiteral("confirmButton")).isEmpty();
     });
     QVERIFY2(!window.isEmpty(), "the question \"Open subtasks found\" never showed");
     const QJsonObject body = P::items(window, QStringLiteral("dialogBody")).value(0);
@@ -166,7 +166,7 @@ void TaskStateProgramScreenTest::helpTabOpensShortcutHelp()
     using P = RunningProgram;
     QJsonObject window = m_program->mainWindowWhen([](const QJsonObject &shown) {
         return titled(shown, QStringLiteral("Inbox"))
-            && !P::items(shown, QStringLiteral("mapSideBarRightDoneButton")).isEmpty();
+               && !P::items(shown, QStringLiteral("mapSideBarRightDoneButton")).isEmpty();
     });
     QVERIFY2(!window.isEmpty(), "the inbox never showed with the task details");
     // With the task details and the library put away the ribbon has room
@@ -191,7 +191,7 @@ void TaskStateProgramScreenTest::helpTabOpensShortcutHelp()
     QVERIFY(P::click(window, P::items(window, QStringLiteral("ribbonButtonShortcuts")).first()));
     window = m_program->mainWindowWhen([](const QJsonObject &shown) {
         return !P::items(shown, QStringLiteral("helpOverlay_")).isEmpty()
-            && !P::items(shown, QStringLiteral("helpOverlayText_")).isEmpty();
+               && !P::items(shown, QStringLiteral("helpOverlayText_")).isEmpty();
     });
     QVERIFY2(!window.isEmpty(), "the shortcut help never showed");
 
@@ -206,8 +206,10 @@ void TaskStateProgramScreenTest::helpTabOpensShortcutHelp()
     const QRect shownPart = P::rectOf(text).intersected(P::rectOf(frame));
     QVERIFY(shownPart.height() > P::rectOf(frame).height() / 2);
     QJsonObject shownText{{QStringLiteral("objectName"), QStringLiteral("helpOverlayText_")},
-                          {QStringLiteral("x"), shownPart.x()}, {QStringLiteral("y"), shownPart.y()},
-                          {QStringLiteral("width"), shownPart.width()}, {QStringLiteral("height"), shownPart.height()}};
+                          {QStringLiteral("x"), shownPart.x()},
+                          {QStringLiteral("y"), shownPart.y()},
+                          {QStringLiteral("width"), shownPart.width()},
+                          {QStringLiteral("height"), shownPart.height()}};
     const QString problem = P::shownProblem(QStringLiteral("program-help-overlay.png"), window, {frame, shownText});
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
 

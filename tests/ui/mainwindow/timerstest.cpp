@@ -385,9 +385,12 @@ void TimersTest::hotkeyText_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("registered"); // a key the desktop refuses keeps the earlier one
     const QVariant none;
-    QTest::newRow("defaults") << QVariantList{none, none, none, none} << none << "Ctrl+Shift+A" << "Ctrl+Shift+A";
-    QTest::newRow("no modifiers") << QVariantList{0, 0, 0, 0} << QVariant("B") << "B" << "B";
-    QTest::newRow("meta only, no letter") << QVariantList{1, 0, 0, 0} << QVariant("") << "Meta" << "Ctrl+Shift+A";
+    QTest::newRow("defaults") << QVariantList{none, none, none, none} << none << "Ctrl+Shift+A"
+                              << "Ctrl+Shift+A";
+    QTest::newRow("no modifiers") << QVariantList{0, 0, 0, 0} << QVariant("B") << "B"
+                                  << "B";
+    QTest::newRow("meta only, no letter") << QVariantList{1, 0, 0, 0} << QVariant("") << "Meta"
+                                          << "Ctrl+Shift+A";
     QTest::newRow("blank letter") << QVariantList{0, 0, 1, 1} << QVariant(" ") << "Ctrl+Shift+Space"
                                   << "Ctrl+Shift+Space";
     QTest::newRow("all") << QVariantList{2, 1, 1, 1} << QVariant("K") << "Meta+Alt+Ctrl+Shift+K"

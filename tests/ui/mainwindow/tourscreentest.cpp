@@ -92,8 +92,10 @@ void TourScreenTest::folderName_data()
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("name");
     QTest::newRow("no language") << QString() << "tour_2026-03-01_09-30-00_ME_en";
-    QTest::newRow("german") << "de" << "tour_2026-03-01_09-30-00_ME_de";
-    QTest::newRow("french") << "fr" << "tour_2026-03-01_09-30-00_ME_fr";
+    QTest::newRow("german") << "de"
+                            << "tour_2026-03-01_09-30-00_ME_de";
+    QTest::newRow("french") << "fr"
+                            << "tour_2026-03-01_09-30-00_ME_fr";
 }
 
 void TourScreenTest::folderName()
@@ -134,7 +136,7 @@ void TourScreenTest::unknownTemplateSaysSoAndAddsNothing()
     QSqlQuery query(m_harness->library().database().db());
     const auto projects = [&query]() {
         return query.exec(QStringLiteral("select count(*) from aiprojects")) && query.next() ? query.value(0).toInt()
-                                                                                              : -1;
+                                                                                             : -1;
     };
     const int before = projects();
     ScriptedDialogs dialogs;
@@ -149,7 +151,8 @@ void TourScreenTest::tourWritesPicturesAndSamples_data()
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("suffix");
     QTest::newRow("english") << QString() << "_ME_en";
-    QTest::newRow("german") << "de" << "_ME_de";
+    QTest::newRow("german") << "de"
+                            << "_ME_de";
 }
 
 void TourScreenTest::tourWritesPicturesAndSamples()

@@ -112,9 +112,9 @@ void UnbuiltCommandsTest::ribbonCommandSaysItIsNotThereYet()
 
 void UnbuiltCommandsTest::receiversWithoutBodyAreOfferedNowhere()
 {
-    const QStringList receivers{"importTaskListJSON",    "importTaskListXML",      "exportCurrentListAsJSON",
+    const QStringList receivers{"importTaskListJSON", "importTaskListXML", "exportCurrentListAsJSON",
                                 "exportCurrentListAsXML", "importFromIOSReminders", "importFromOutlookTasks",
-                                "openAttachment",        "addAttachmentToItem"};
+                                "openAttachment", "addAttachmentToItem"};
     QList<MainWindowQMLIntegrated::Connection> connections = m_controller->connections();
     connections << m_controller->menuConnections();
     QVERIFY(connections.size() > 50);
@@ -122,7 +122,7 @@ void UnbuiltCommandsTest::receiversWithoutBodyAreOfferedNowhere()
         QVERIFY2(!m_controller->menuAction(receiver), qPrintable(receiver));
         for (const MainWindowQMLIntegrated::Connection &connection : qAsConst(connections)) {
             const bool reaches = connection.receiverRole == QLatin1String("this controller")
-                && connection.slot.startsWith(receiver + QLatin1Char('('));
+                                 && connection.slot.startsWith(receiver + QLatin1Char('('));
             QVERIFY2(!reaches, qPrintable(connection.senderRole + QLatin1Char(' ') + connection.signal));
         }
     }

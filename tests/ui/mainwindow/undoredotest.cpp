@@ -148,18 +148,22 @@ void UndoRedoTest::replaysEachRecord_data()
     const QVariant none;
     const QStringList nothing;
 
-    QTest::newRow("3 trash") << 3 << "T1" << "deleted_flag" << QVariant("0") << QVariant("1") << none
+    QTest::newRow("3 trash") << 3 << "T1"
+                             << "deleted_flag" << QVariant("0") << QVariant("1") << none
                              << QStringList{"T1.deleted_flag=1"} << QStringList{"T1.deleted_flag"}
                              << QStringList{"NULL"} << QStringList{"1"} << 1 << 1 << true;
-    QTest::newRow("3 restore") << 3 << "T1" << "deleted_flag" << QVariant("1") << QVariant("") << none
+    QTest::newRow("3 restore") << 3 << "T1"
+                               << "deleted_flag" << QVariant("1") << QVariant("") << none
                                << nothing << QStringList{"T1.deleted_flag"} << QStringList{"1"}
                                << QStringList{"NULL"} << 1 << 1 << true;
     QTest::newRow("5 complete")
-        << 5 << "T1" << "completed_dt" << QVariant("") << QVariant("2024-03-01 10:00:00 +0000")
+        << 5 << "T1"
+        << "completed_dt" << QVariant("") << QVariant("2024-03-01 10:00:00 +0000")
         << none << QStringList{"T1.completed_dt=2024-03-01 10:00:00 +0000"}
         << QStringList{"T1.completed_dt"} << QStringList{"NULL"} << QStringList{redoTime} << 1 << 1 << true;
     QTest::newRow("7 review date, a date-time")
-        << 7 << "T1" << "review_dt"
+        << 7 << "T1"
+        << "review_dt"
         << QVariant(QDateTime(QDate(2024, 3, 1), QTime(8, 0), Qt::UTC))
         << QVariant("2024-03-20 00:00:00 +0000") << none
         << QStringList{"T1.review_dt=2024-03-20 00:00:00 +0000", "T1.duration=30"}
@@ -167,20 +171,24 @@ void UndoRedoTest::replaysEachRecord_data()
         << QStringList{"2024-03-01 08:00:00 +0000", "30"}
         << QStringList{"2024-03-20 00:00:00 +0000", "30"} << 1 << 1 << true;
     QTest::newRow("7 review date, none before")
-        << 7 << "T1" << "review_dt" << none << QVariant("2024-03-20 00:00:00 +0000") << none
+        << 7 << "T1"
+        << "review_dt" << none << QVariant("2024-03-20 00:00:00 +0000") << none
         << QStringList{"T1.review_dt=2024-03-20 00:00:00 +0000"} << QStringList{"T1.review_dt"}
         << QStringList{"NULL"} << QStringList{"2024-03-20 00:00:00 +0000"} << 1 << 1 << true;
-    QTest::newRow("7 duration") << 7 << "T1" << "duration" << QVariant("15") << QVariant("60") << none
+    QTest::newRow("7 duration") << 7 << "T1"
+                                << "duration" << QVariant("15") << QVariant("60") << none
                                 << QStringList{"T1.duration=60", "T1.review_dt=2024-03-02 00:00:00 +0000"}
                                 << QStringList{"T1.duration", "T1.review_dt"}
                                 << QStringList{"15", "2024-03-02 00:00:00 +0000"}
                                 << QStringList{"60", "2024-03-02 00:00:00 +0000"} << 1 << 1 << true;
-    QTest::newRow("8 one task") << 8 << "T1" << "super_uid" << QVariant("") << QVariant("T2") << none
+    QTest::newRow("8 one task") << 8 << "T1"
+                                << "super_uid" << QVariant("") << QVariant("T2") << none
                                 << QStringList{"T1.super_uid=T2"}
                                 << QStringList{"T1.super_uid", "T1.aiprojects_uid"}
                                 << QStringList{"NULL", kP} << QStringList{"T2", kP} << 1 << 1 << true;
     QTest::newRow("9 three tasks dropped")
-        << 9 << "T2" << "super_uid" << QVariant(QStringList{"", "T1", "T2A"})
+        << 9 << "T2"
+        << "super_uid" << QVariant(QStringList{"", "T1", "T2A"})
         << QVariant(QStringList{"T4", "T5", "T6"}) << QVariant(QStringList{"T2", "T2", "T2"})
         << QStringList{"T4.super_uid=T2", "T5.super_uid=T2", "T6.super_uid=T2"}
         << QStringList{"T4.super_uid", "T5.super_uid", "T6.super_uid"}
@@ -188,7 +196,8 @@ void UndoRedoTest::replaysEachRecord_data()
     // A move from P to the top level of Q, recorded with both projects:
     // the subtask travels along both ways.
     QTest::newRow("8 between projects, recorded")
-        << 8 << "T2" << "super_uid" << QVariant("") << QVariant("")
+        << 8 << "T2"
+        << "super_uid" << QVariant("") << QVariant("")
         << QVariant(QStringList{kP, kQ})
         << QStringList{"T2.aiprojects_uid=" + kQ, "T2A.aiprojects_uid=" + kQ}
         << QStringList{"T2.aiprojects_uid", "T2A.aiprojects_uid", "T2.super_uid", "T2A.super_uid"}
@@ -196,20 +205,24 @@ void UndoRedoTest::replaysEachRecord_data()
     // Without the projects the old parent in Q takes the task there; the
     // top level then leaves it in Q.
     QTest::newRow("8 between projects, parent decides")
-        << 8 << "T2" << "super_uid" << QVariant("T3") << QVariant("") << QVariant(42)
+        << 8 << "T2"
+        << "super_uid" << QVariant("T3") << QVariant("") << QVariant(42)
         << nothing
         << QStringList{"T2.aiprojects_uid", "T2A.aiprojects_uid", "T2.super_uid"}
         << QStringList{kQ, kQ, "T3"} << QStringList{kQ, kQ, "NULL"} << -1 << 1 << true;
     // The old parent now lies below the task: the model refuses it.
     QTest::newRow("8 parent inside the own subtree")
-        << 8 << "T2" << "super_uid" << QVariant("T2A") << QVariant("") << none << nothing
+        << 8 << "T2"
+        << "super_uid" << QVariant("T2A") << QVariant("") << none << nothing
         << QStringList{"T2.super_uid", "T2A.super_uid"} << QStringList{"NULL", "T2"}
         << QStringList{"NULL", "T2"} << 0 << 0 << false;
     QTest::newRow("a task that is gone")
-        << 5 << "T GONE" << "completed_dt" << QVariant("") << QVariant("2024-03-01 10:00:00 +0000")
+        << 5 << "T GONE"
+        << "completed_dt" << QVariant("") << QVariant("2024-03-01 10:00:00 +0000")
         << none << nothing << QStringList{"T GONE.completed_dt"} << QStringList{"no row"}
         << QStringList{"no row"} << 0 << 0 << false;
-    QTest::newRow("unknown type") << 42 << "T1" << "name" << QVariant("a") << QVariant("b") << none
+    QTest::newRow("unknown type") << 42 << "T1"
+                                  << "name" << QVariant("a") << QVariant("b") << none
                                   << nothing << QStringList{"T1.name"} << QStringList{"T1"}
                                   << QStringList{"T1"} << 0 << 0 << true;
 }

@@ -68,7 +68,10 @@ class Sequence
 {
 public:
     Sequence(int seed, MainWindowQMLIntegrated *controller, QSqlDatabase db)
-        : m_seed(seed), m_random(quint32(seed)), m_controller(controller), m_db(db)
+        : m_seed(seed)
+        , m_random(quint32(seed))
+        , m_controller(controller)
+        , m_db(db)
     {
         m_taskList = controller->taskListController();
         m_project = QStringLiteral("P SEQ %1").arg(seed);
@@ -637,8 +640,8 @@ void UndoSequenceTest::runSeeds(int first, int last)
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
         const QString left = sequence.finish();
         QVERIFY2(left.isEmpty(), qPrintable(QStringLiteral("seed %1, emptying the trash at the end: %2")
-                                                 .arg(seed)
-                                                 .arg(left)));
+                                                .arg(seed)
+                                                .arg(left)));
     }
 }
 

@@ -136,10 +136,10 @@ void CalendarBarListTest::dateBarOfADay()
 void CalendarBarListTest::durationBarCoversEveryDuration()
 {
     CalendarBarList bar(CalendarBarList::DurationBar);
-    const QStringList titles{QStringLiteral("Open"),  QStringLiteral("Mins"),
-                             QStringLiteral("Mins"),  QStringLiteral("Hour"),
+    const QStringList titles{QStringLiteral("Open"), QStringLiteral("Mins"),
+                             QStringLiteral("Mins"), QStringLiteral("Hour"),
                              QStringLiteral("Hours"), QStringLiteral("Hours"),
-                             QStringLiteral("Day"),   QStringLiteral("Days"),
+                             QStringLiteral("Day"), QStringLiteral("Days"),
                              QStringLiteral("Longer")};
     // A duration reads count first, as it is said.
     const QStringList labels{QStringLiteral("Open"),

@@ -154,7 +154,7 @@ void MyDayViewHostTest::showHideAndToggleRememberTheState()
 
     globalShowMyDayView(QString());
     QVERIFY(globalMyDayViewIsVisible());
-    QVERIFY(root()->property("visible").toBool());  // the scene was shown as overlay
+    QVERIFY(root()->property("visible").toBool()); // the scene was shown as overlay
     QCOMPARE(restoreState(), QStringLiteral("1"));
 
     globalHideMyDayView();
@@ -271,7 +271,7 @@ void MyDayViewHostTest::requestsReachTheMainWindow()
     emit mydayHandler()->invalidateProject(QStringLiteral("P1"));
     emit mydayHandler()->invalidateTask(QStringLiteral("T1"), true);
     emit mydayHandler()->processDropURLOnMap(3, 4, QStringLiteral("https://x"), QStringLiteral("x"),
-                                            QStringLiteral("GLOBAL INBOX"), 0, QString());
+                                             QStringLiteral("GLOBAL INBOX"), 0, QString());
     emit mydayHandler()->goToProject(QStringLiteral("GLOBAL REVIEW BY DATE"));
     emit mydayHandler()->requestShowCalendarPreferences();
     QCOMPARE(m_mainWindow->calls, (QStringList{"project P1", "task T1 1", "drop 3,4 https://x GLOBAL INBOX",

@@ -121,20 +121,34 @@ void DatePickersTest::numberLists_data()
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("last");
     AIActionMapWidget view;
-    QTest::newRow("days 2024-02") << view.dayPickerModel_Days(2024, 2) << 29 << "01" << "29";
-    QTest::newRow("days 2023-02") << view.dayPickerModel_Days(2023, 2) << 28 << "01" << "28";
-    QTest::newRow("days 2023-13") << view.dayPickerModel_Days(2023, 13) << 31 << "01" << "31";
-    QTest::newRow("days 2026-04") << view.dayPickerModel_Days(2026, 4) << 30 << "01" << "30";
-    QTest::newRow("years 2030-2020") << view.dayPickerModel_Years(2030, 2020) << 0 << "" << "";
-    QTest::newRow("years 2020-2020") << view.dayPickerModel_Years(2020, 2020) << 1 << "2020" << "2020";
-    QTest::newRow("years 999-1001") << view.dayPickerModel_Years(999, 1001) << 3 << "0999" << "1001";
-    QTest::newRow("years too wide") << view.dayPickerModel_Years(-2000000000, 2000000000) << 0 << "" << "";
-    QTest::newRow("years 10000") << view.dayPickerModel_Years(1, 10000) << 10000 << "0001" << "10000";
-    QTest::newRow("minutes") << view.dayPickerModel_Minutes() << 12 << "00" << "55";
-    QTest::newRow("months") << view.dayPickerModel_Months() << 12 << "January" << "December";
-    QTest::newRow("duration days") << view.durationPickerModel_Days() << 421 << "00" << "420";
-    QTest::newRow("duration hours") << view.durationPickerModel_Hours() << 24 << "00" << "23";
-    QTest::newRow("duration minutes") << view.durationPickerModel_Minutes() << 12 << "00" << "55";
+    QTest::newRow("days 2024-02") << view.dayPickerModel_Days(2024, 2) << 29 << "01"
+                                  << "29";
+    QTest::newRow("days 2023-02") << view.dayPickerModel_Days(2023, 2) << 28 << "01"
+                                  << "28";
+    QTest::newRow("days 2023-13") << view.dayPickerModel_Days(2023, 13) << 31 << "01"
+                                  << "31";
+    QTest::newRow("days 2026-04") << view.dayPickerModel_Days(2026, 4) << 30 << "01"
+                                  << "30";
+    QTest::newRow("years 2030-2020") << view.dayPickerModel_Years(2030, 2020) << 0 << ""
+                                     << "";
+    QTest::newRow("years 2020-2020") << view.dayPickerModel_Years(2020, 2020) << 1 << "2020"
+                                     << "2020";
+    QTest::newRow("years 999-1001") << view.dayPickerModel_Years(999, 1001) << 3 << "0999"
+                                    << "1001";
+    QTest::newRow("years too wide") << view.dayPickerModel_Years(-2000000000, 2000000000) << 0 << ""
+                                    << "";
+    QTest::newRow("years 10000") << view.dayPickerModel_Years(1, 10000) << 10000 << "0001"
+                                 << "10000";
+    QTest::newRow("minutes") << view.dayPickerModel_Minutes() << 12 << "00"
+                             << "55";
+    QTest::newRow("months") << view.dayPickerModel_Months() << 12 << "January"
+                            << "December";
+    QTest::newRow("duration days") << view.durationPickerModel_Days() << 421 << "00"
+                                   << "420";
+    QTest::newRow("duration hours") << view.durationPickerModel_Hours() << 24 << "00"
+                                    << "23";
+    QTest::newRow("duration minutes") << view.durationPickerModel_Minutes() << 12 << "00"
+                                      << "55";
 }
 
 void DatePickersTest::numberLists()

@@ -202,15 +202,33 @@ void SettingsInspectorTest::projectSetters_data()
     QTest::addColumn<QString>("expected");
     QTest::addColumn<bool>("readOnlyGuard");
     QTest::addColumn<bool>("refills");
-    QTest::newRow("name") << "setNameForProject" << "name" << "Kitchen 2" << true << false;
-    QTest::newRow("flag") << "setFlaggedForProject" << "flagged" << "1" << true << false;
-    QTest::newRow("run status") << "setRunStatusForProject" << "runstatus" << "1" << true << false;
-    QTest::newRow("traffic light") << "setStatusForProject" << "status" << "2" << true << false;
-    QTest::newRow("colour") << "setViewSettingsForProject" << "viewsettings" << "4" << true << false;
-    QTest::newRow("category") << "setCategoryForProject" << "category" << "1" << true << false;
-    QTest::newRow("defaults") << "setDefaultsBehaviourForProject" << "defaults_behaviour" << "2" << true << true;
-    QTest::newRow("priority") << "setDefaultsTaskPriorityForProject" << "task_priority" << "3" << true << true;
-    QTest::newRow("task type") << "setDefaultsTaskAIDTypeForProject" << "task_type" << "2" << true << true;
+    QTest::newRow("name") << "setNameForProject"
+                          << "name"
+                          << "Kitchen 2" << true << false;
+    QTest::newRow("flag") << "setFlaggedForProject"
+                          << "flagged"
+                          << "1" << true << false;
+    QTest::newRow("run status") << "setRunStatusForProject"
+                                << "runstatus"
+                                << "1" << true << false;
+    QTest::newRow("traffic light") << "setStatusForProject"
+                                   << "status"
+                                   << "2" << true << false;
+    QTest::newRow("colour") << "setViewSettingsForProject"
+                            << "viewsettings"
+                            << "4" << true << false;
+    QTest::newRow("category") << "setCategoryForProject"
+                              << "category"
+                              << "1" << true << false;
+    QTest::newRow("defaults") << "setDefaultsBehaviourForProject"
+                              << "defaults_behaviour"
+                              << "2" << true << true;
+    QTest::newRow("priority") << "setDefaultsTaskPriorityForProject"
+                              << "task_priority"
+                              << "3" << true << true;
+    QTest::newRow("task type") << "setDefaultsTaskAIDTypeForProject"
+                               << "task_type"
+                               << "2" << true << true;
 }
 
 void SettingsInspectorTest::projectSetters()
@@ -401,15 +419,30 @@ void SettingsInspectorTest::projectDatesAreStoredAsUTC_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("column");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("offset +0530") << "start_dt" << "2026-03-01 09:00:00 +0530" << "start_dt"
+    QTest::newRow("offset +0530") << "start_dt"
+                                  << "2026-03-01 09:00:00 +0530"
+                                  << "start_dt"
                                   << "2026-03-01 03:30:00 +0000";
-    QTest::newRow("offset -05:00") << "end_dt" << "2026-03-01 22:00:00 -05:00" << "end_dt"
+    QTest::newRow("offset -05:00") << "end_dt"
+                                   << "2026-03-01 22:00:00 -05:00"
+                                   << "end_dt"
                                    << "2026-03-02 03:00:00 +0000";
-    QTest::newRow("UTC") << "review_dt" << "2026-03-01 09:00:00 +0000" << "review_dt"
+    QTest::newRow("UTC") << "review_dt"
+                         << "2026-03-01 09:00:00 +0000"
+                         << "review_dt"
                          << "2026-03-01 09:00:00 +0000";
-    QTest::newRow("cleared") << "review_dt" << "" << "review_dt" << "";
-    QTest::newRow("no date") << "start_dt" << "next Tuesday" << "start_dt" << "<kept>";
-    QTest::newRow("other field") << "name" << "2026-03-01 09:00:00 +0000" << "name" << "Kitchen renovation";
+    QTest::newRow("cleared") << "review_dt"
+                             << ""
+                             << "review_dt"
+                             << "";
+    QTest::newRow("no date") << "start_dt"
+                             << "next Tuesday"
+                             << "start_dt"
+                             << "<kept>";
+    QTest::newRow("other field") << "name"
+                                 << "2026-03-01 09:00:00 +0000"
+                                 << "name"
+                                 << "Kitchen renovation";
 }
 
 void SettingsInspectorTest::projectDatesAreStoredAsUTC()

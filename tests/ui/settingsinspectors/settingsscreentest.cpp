@@ -167,8 +167,11 @@ void SettingsScreenTest::projectPanelOnScreen()
     scrollTo(set);
     const QPointF setCentre = set->mapToScene(QPointF(set->width() / 2, set->height() / 2));
     QVERIFY2(click(set), qPrintable(QStringLiteral("set button at %1,%2 visible %3 window %4x%5")
-                                        .arg(setCentre.x()).arg(setCentre.y()).arg(set->isVisible())
-                                        .arg(m_window->width()).arg(m_window->height())));
+                                        .arg(setCentre.x())
+                                        .arg(setCentre.y())
+                                        .arg(set->isVisible())
+                                        .arg(m_window->width())
+                                        .arg(m_window->height())));
     QTRY_VERIFY(!stored(QStringLiteral("aiprojects"), QStringLiteral("start_dt"), kProject).isEmpty());
     QTRY_COMPARE(panel->property("projectStartYear").toInt(), QDate::currentDate().year());
 }

@@ -299,14 +299,14 @@ void AddCommandsTest::addNewItem_data()
     QTest::newRow("level 2 from the setting") << kTrip << 0 << false << "T2" << -1 << 2 << -1 << true << kNull << kTrip
                                               << plain << kNull << kNull << none << counted(kTrip);
     QTest::newRow("level 5 creates nothing") << kTrip << 0 << false << "T1" << 5 << -1 << -1
-        << false << none << none << none << none << none << none << none;
+                                             << false << none << none << none << none << none << none << none;
     QTest::newRow("setting 7 creates nothing") << kTrip << 0 << false << "T1" << -1 << 7 << -1
-        << false << none << none << none << none << none << none << none;
+                                               << false << none << none << none << none << none << none << none;
     QTest::newRow("project defaults and two contexts")
         << kDefaults << 0 << false << "D1" << 1 << -1 << -1 << true << kNull << kDefaults << "1 0 2 3" << kNull << kNull
         << "C HOME:,C OFFICE:" << counted(kDefaults) + ", context C HOME, context C OFFICE";
     QTest::newRow("read-only shared project") << kTeam << 0 << false << "S2" << 0 << -1 << -1
-        << false << none << none << none << none << none << none << none;
+                                              << false << none << none << none << none << none << none << none;
 
     // Special path.
     QTest::newRow("empty project: top level") << kEmpty << 0 << false << "" << 0 << -1 << -1 << true << kNull << kEmpty
@@ -316,21 +316,21 @@ void AddCommandsTest::addNewItem_data()
     QTest::newRow("project without current row") << kTrip << 0 << false << "" << 0 << -1 << -1 << true << kNull << kTrip
                                                  << plain << kNull << kNull << none << counted(kTrip);
     QTest::newRow("read-only shared, no current row") << kTeam << 0 << false << "" << 0 << -1 << -1
-        << false << none << none << none << none << none << none << none;
+                                                      << false << none << none << none << none << none << none << none;
     QTest::newRow("context: inbox, linked") << kOffice << 1 << false << "" << 0 << -1 << -1
-        << true << kNull << kInbox << plain << kNull << kNull << "C OFFICE:"
-        << counted(kInbox) + ", context C OFFICE";
+                                            << true << kNull << kInbox << plain << kNull << kNull << "C OFFICE:"
+                                            << counted(kInbox) + ", context C OFFICE";
     QTest::newRow("flagged list") << "INTERNAL REVIEW FLAGGED" << 2 << false << "" << -1 << -1 << -1
-        << true << kNull << kInbox << "0 1 0 0" << kNull << kNull << none << counted(kInbox);
+                                  << true << kNull << kInbox << "0 1 0 0" << kNull << kNull << none << counted(kInbox);
     QTest::newRow("important list") << "INTERNAL REVIEW IMPORTANT" << 2 << false << "" << -1 << -1 << -1 << true
                                     << kNull << kInbox << "0 1 0 0" << kNull << kNull << none << counted(kInbox);
     QTest::newRow("urgent list") << "INTERNAL REVIEW URGENT" << 2 << false << "" << -1 << -1 << -1
-        << true << kNull << kInbox << "0 2 0 0" << kNull << kNull << none << counted(kInbox);
+                                 << true << kNull << kInbox << "0 2 0 0" << kNull << kNull << none << counted(kInbox);
     QTest::newRow("urgent and important list")
         << "INTERNAL REVIEW URGENT AND IMPORTANT" << 2 << false << "" << -1 << -1 << -1 << true << kNull << kInbox
         << "0 3 0 0" << kNull << kNull << none << counted(kInbox);
     QTest::newRow("priority list") << "INTERNAL REVIEW PRIORITY" << 2 << false << "" << -1 << -1 << -1
-        << true << kNull << kInbox << "0 0 3 0" << kNull << kNull << none << counted(kInbox);
+                                   << true << kNull << kInbox << "0 0 3 0" << kNull << kNull << none << counted(kInbox);
     QTest::newRow("duration list, 2-4 hours") << "INTERNAL REVIEW DURATION" << 2 << false << "" << -1 << -1 << 5 << true
                                               << kNull << kInbox << plain << "240" << kNull << none << counted(kInbox);
     QTest::newRow("duration list, no bucket")
@@ -340,9 +340,9 @@ void AddCommandsTest::addNewItem_data()
         << "INTERNAL REVIEW EVERYTHING" << 2 << false << "" << -1 << -1 << 5 << true << kNull << kInbox << plain
         << kNull << kNull << none << counted(kInbox);
     QTest::newRow("completed: inbox") << "GLOBAL COMPLETED" << 0 << false << "" << -1 << -1 << -1
-        << true << kNull << kInbox << plain << kNull << kNull << none << counted(kInbox);
+                                      << true << kNull << kInbox << plain << kNull << kNull << none << counted(kInbox);
     QTest::newRow("trash: inbox") << "GLOBAL DELETED" << 0 << false << "" << -1 << -1 << -1
-        << true << kNull << kInbox << plain << kNull << kNull << none << counted(kInbox);
+                                  << true << kNull << kInbox << plain << kNull << kNull << none << counted(kInbox);
 
     // Kanban path.
     QTest::newRow("board, card in the second lane") << kBoard << 0 << true << "K2" << 0 << -1 << -1 << true << kNull
@@ -350,7 +350,7 @@ void AddCommandsTest::addNewItem_data()
     QTest::newRow("board, no card: backlog") << kBoard << 0 << true << "" << 0 << -1 << -1 << true << kNull << kBoard
                                              << plain << kNull << kNull << none << counted(kBoard);
     QTest::newRow("read-only shared board") << kTeam << 0 << true << "S2" << 0 << -1 << -1
-        << false << none << none << none << none << none << none << none;
+                                            << false << none << none << none << none << none << none << none;
 }
 
 void AddCommandsTest::addNewItem()
@@ -620,8 +620,7 @@ void AddCommandsTest::subitemWithoutCurrentRowStandsAboveTheSections()
         topLevel << model->index(row, ActionModel::NameColumn).data().toString();
     const int firstSection = [&] {
         for (int row = 0; row < model->rowCount(); ++row)
-            if (model->index(row, ActionModel::UidColumn).data().toString().startsWith(
-                    QLatin1String("INTERNAL")))
+            if (model->index(row, ActionModel::UidColumn).data().toString().startsWith(QLatin1String("INTERNAL")))
                 return row;
         return -1;
     }();

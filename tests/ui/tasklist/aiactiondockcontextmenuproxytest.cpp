@@ -64,8 +64,8 @@ QString cell(const QSqlDatabase &db, const QString &uid, const QString &column)
 }
 
 const QStringList kValueMenus{QStringLiteral("Set Next Review>"), QStringLiteral("Item Priority>"),
-                              QStringLiteral("Item Type>"),       QStringLiteral("Color Marker>"),
-                              QStringLiteral("Set Duration>"),    QStringLiteral("Set Progress>")};
+                              QStringLiteral("Item Type>"), QStringLiteral("Color Marker>"),
+                              QStringLiteral("Set Duration>"), QStringLiteral("Set Progress>")};
 
 } // namespace
 
@@ -198,11 +198,11 @@ void AIActionDockContextMenuProxyTest::entriesPerCase_data()
         << kInbox << 0 << QStringList{QStringLiteral("I1")} << QStringLiteral("I1")
         << QStringList{QStringLiteral("Edit"), QStringLiteral("Task Inspector"),
                        QStringLiteral("Note Editor"), QStringLiteral("-")}
-                   + kValueMenus
-                   + QStringList{QStringLiteral("Add Attachment..."), QStringLiteral("-"),
-                                 QStringLiteral("Go to Project"), QStringLiteral("-"),
-                                 QStringLiteral("Convert to Project..."), QStringLiteral("-")}
-                   + tail;
+               + kValueMenus
+               + QStringList{QStringLiteral("Add Attachment..."), QStringLiteral("-"),
+                             QStringLiteral("Go to Project"), QStringLiteral("-"),
+                             QStringLiteral("Convert to Project..."), QStringLiteral("-")}
+               + tail;
     QTest::newRow("three tasks")
         << kInbox << 0 << QStringList{QStringLiteral("I1"), QStringLiteral("I3"), QStringLiteral("I4")}
         << QStringLiteral("I3")
@@ -521,7 +521,7 @@ void AIActionDockContextMenuProxyTest::flaggedToggle()
     QCOMPARE(displays.count(), 1);
     // On the background the entry does nothing.
     m_menu.reset(m_proxy->createContextMenuForIndex(QModelIndex(),
-                                                   m_controller->actionMapWidget()->selectionModel()));
+                                                    m_controller->actionMapWidget()->selectionModel()));
     m_proxy->selectedItemToggleFlagging();
     QCOMPARE(cell(m_library.database().db(), uid, QStringLiteral("flagged")), written);
 }
@@ -539,11 +539,9 @@ void AIActionDockContextMenuProxyTest::priorityAndColourTicks()
     }
     QCOMPARE(ticked, QStringList{QStringLiteral("3")});
     // The marked colour is drawn larger: compare with an unmarked menu.
-    const QImage marked = submenu(menu, QStringLiteral("colormenu"))->actions().at(5)->icon()
-                              .pixmap(32, 32).toImage();
+    const QImage marked = submenu(menu, QStringLiteral("colormenu"))->actions().at(5)->icon().pixmap(32, 32).toImage();
     menu = menuFor({QStringLiteral("I4"), QStringLiteral("I1")}, QStringLiteral("I4"));
-    const QImage plain = submenu(menu, QStringLiteral("colormenu"))->actions().at(5)->icon()
-                             .pixmap(32, 32).toImage();
+    const QImage plain = submenu(menu, QStringLiteral("colormenu"))->actions().at(5)->icon().pixmap(32, 32).toImage();
     QVERIFY(marked != plain);
     QVERIFY(qAlpha(marked.pixel(4, 16)) > 0);
     QCOMPARE(qAlpha(plain.pixel(4, 16)), 0);
@@ -595,7 +593,7 @@ void AIActionDockContextMenuProxyTest::rowsOfAnotherModelAreWrittenThroughTheirO
                           QItemSelectionModel::Select | QItemSelectionModel::Rows);
     loadInbox();
     m_menu.reset(m_proxy->createContextMenuForIndex(panel->indexForUID(QStringLiteral("P1"), QString()),
-                                                   &panelSelection));
+                                                    &panelSelection));
     choose(m_menu.get(), QStringLiteral("itemPriorityMenu"), QStringLiteral("6"));
     QCOMPARE(cell(m_library.database().db(), QStringLiteral("P1"), QStringLiteral("priority")),
              QStringLiteral("6"));

@@ -231,13 +231,34 @@ void AIProjectDockContextMenuProxyTest::folderSetters_data()
     QTest::addColumn<QString>("submenuTitle");
     QTest::addColumn<QString>("column");
     QTest::addColumn<QString>("value");
-    QTest::newRow("Folder") << "Folder" << "Folder Type" << "category" << "1";
-    QTest::newRow("Meeting") << "Meeting" << "Folder Type" << "category" << "2";
-    QTest::newRow("Red") << "Red" << "Status" << "status" << "2";
-    QTest::newRow("Yellow") << "Yellow" << "Status" << "status" << "1";
-    QTest::newRow("On Hold") << "On Hold" << "Status" << "runstatus" << "1";
-    QTest::newRow("Cancelled") << "Cancelled" << "Status" << "runstatus" << "2";
-    QTest::newRow("Completed") << "Completed" << "Status" << "runstatus" << "3";
+    QTest::newRow("Folder") << "Folder"
+                            << "Folder Type"
+                            << "category"
+                            << "1";
+    QTest::newRow("Meeting") << "Meeting"
+                             << "Folder Type"
+                             << "category"
+                             << "2";
+    QTest::newRow("Red") << "Red"
+                         << "Status"
+                         << "status"
+                         << "2";
+    QTest::newRow("Yellow") << "Yellow"
+                            << "Status"
+                            << "status"
+                            << "1";
+    QTest::newRow("On Hold") << "On Hold"
+                             << "Status"
+                             << "runstatus"
+                             << "1";
+    QTest::newRow("Cancelled") << "Cancelled"
+                               << "Status"
+                               << "runstatus"
+                               << "2";
+    QTest::newRow("Completed") << "Completed"
+                               << "Status"
+                               << "runstatus"
+                               << "3";
 }
 
 void AIProjectDockContextMenuProxyTest::folderSetters()

@@ -65,7 +65,9 @@ Window {
 class PageTranslator : public QTranslator
 {
 public:
-    explicit PageTranslator(QString page) : m_page(std::move(page)) {}
+    explicit PageTranslator(QString page)
+        : m_page(std::move(page))
+    {}
     bool isEmpty() const override { return false; }
     QString translate(const char *context, const char *sourceText, const char *disambiguation,
                       int n) const override

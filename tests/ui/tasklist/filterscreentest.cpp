@@ -221,7 +221,8 @@ void FilterScreenTest::taskMenuOpensAtTheNode()
     });
     poll.start();
     QVERIFY(kestrune::test::xdotool({QStringLiteral("mousemove"), QString::number(point.x()),
-                                     QString::number(point.y())}) == 0);
+                                     QString::number(point.y())})
+            == 0);
     QVERIFY(kestrune::test::xdotool({QStringLiteral("click"), QStringLiteral("3")}) == 0);
     QTRY_VERIFY(seen);
     QTRY_VERIFY(!seen || !seen->isVisible());

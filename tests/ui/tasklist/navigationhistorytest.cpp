@@ -95,15 +95,42 @@ void NavigationHistoryTest::walksBackAndForward_data()
     QTest::addColumn<QString>("forward");
     QTest::addColumn<QString>("shown");
 
-    QTest::newRow("three lists") << "ABC" << "ABC" << "" << "C";
-    QTest::newRow("back") << "ABC<" << "AB" << "C" << "B";
-    QTest::newRow("back twice") << "ABC<<" << "A" << "CB" << "A";
-    QTest::newRow("a third back does nothing") << "ABC<<<" << "A" << "CB" << "A";
-    QTest::newRow("forward") << "ABC<<>" << "AB" << "C" << "B";
-    QTest::newRow("forward twice") << "ABC<<>>" << "ABC" << "" << "C";
-    QTest::newRow("forward at the end does nothing") << "ABC>" << "ABC" << "" << "C";
-    QTest::newRow("a new list keeps the way forward") << "ABC<<D" << "AD" << "CB" << "D";
-    QTest::newRow("forward after a new list") << "ABC<<D>" << "ADB" << "C" << "B";
+    QTest::newRow("three lists") << "ABC"
+                                 << "ABC"
+                                 << ""
+                                 << "C";
+    QTest::newRow("back") << "ABC<"
+                          << "AB"
+                          << "C"
+                          << "B";
+    QTest::newRow("back twice") << "ABC<<"
+                                << "A"
+                                << "CB"
+                                << "A";
+    QTest::newRow("a third back does nothing") << "ABC<<<"
+                                               << "A"
+                                               << "CB"
+                                               << "A";
+    QTest::newRow("forward") << "ABC<<>"
+                             << "AB"
+                             << "C"
+                             << "B";
+    QTest::newRow("forward twice") << "ABC<<>>"
+                                   << "ABC"
+                                   << ""
+                                   << "C";
+    QTest::newRow("forward at the end does nothing") << "ABC>"
+                                                     << "ABC"
+                                                     << ""
+                                                     << "C";
+    QTest::newRow("a new list keeps the way forward") << "ABC<<D"
+                                                      << "AD"
+                                                      << "CB"
+                                                      << "D";
+    QTest::newRow("forward after a new list") << "ABC<<D>"
+                                              << "ADB"
+                                              << "C"
+                                              << "B";
 }
 
 void NavigationHistoryTest::walksBackAndForward()

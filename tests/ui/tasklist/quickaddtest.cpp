@@ -180,11 +180,11 @@ void QuickAddTest::quickTask_data()
     const QString start = QStringLiteral("2024-03-18 07:30:00 +0000");
     const QString due = QStringLiteral("2024-03-22 16:00:00 +0000");
     QTest::newRow("project, note, three dates") << kPlan << -1 << kPlan << "<b>x</b>" << review
-        << start << due << kPlan << review << start << due << kNullQuickadd;
+                                                << start << due << kPlan << review << start << due << kNullQuickadd;
     QTest::newRow("project, no note, no dates") << kPlan << -1 << kPlan << none << none << none << none << kPlan
                                                 << kNullQuickadd << kNullQuickadd << kNullQuickadd << kNullQuickadd;
     QTest::newRow("inbox, review only") << kInbox << -1 << kInbox << none << review << none << none
-        << kInbox << review << kNullQuickadd << kNullQuickadd << kNullQuickadd;
+                                        << kInbox << review << kNullQuickadd << kNullQuickadd << kNullQuickadd;
     QTest::newRow("today list: inbox, no review date")
         << kPlan << -1 << "INTERNAL REVIEW TODAY" << none << none << none << none << kInbox << kNullQuickadd
         << kNullQuickadd << kNullQuickadd << kNullQuickadd;
@@ -198,7 +198,7 @@ void QuickAddTest::quickTask_data()
         << kPlan << 5 << "INTERNAL REVIEW DURATION" << none << none << none << none << kInbox << kNullQuickadd
         << kNullQuickadd << kNullQuickadd << kNullQuickadd;
     QTest::newRow("a context: inbox") << kPlan << -1 << kOffice << none << none << none << none
-        << kInbox << kNullQuickadd << kNullQuickadd << kNullQuickadd << kNullQuickadd;
+                                      << kInbox << kNullQuickadd << kNullQuickadd << kNullQuickadd << kNullQuickadd;
     QTest::newRow("unknown project: inbox") << kPlan << -1 << "P NOWHERE" << none << none << none << none << kInbox
                                             << kNullQuickadd << kNullQuickadd << kNullQuickadd << kNullQuickadd;
     QTest::newRow("trashed project: inbox") << kPlan << -1 << kTrashed << none << none << none << none << kInbox
@@ -207,13 +207,15 @@ void QuickAddTest::quickTask_data()
         << kPlan << -1 << "GLOBAL COMPLETED" << none << none << none << none << kInbox << kNullQuickadd << kNullQuickadd
         << kNullQuickadd << kNullQuickadd;
     QTest::newRow("trash: inbox") << kPlan << -1 << "GLOBAL DELETED" << none << none << none << none
-        << kInbox << kNullQuickadd << kNullQuickadd << kNullQuickadd << kNullQuickadd;
+                                  << kInbox << kNullQuickadd << kNullQuickadd << kNullQuickadd << kNullQuickadd;
     QTest::newRow("read-only shared project: inbox")
         << kPlan << -1 << kShared << none << none << none << none << kInbox << kNullQuickadd << kNullQuickadd
         << kNullQuickadd << kNullQuickadd;
     QTest::newRow("date texts that are no stored dates") << kPlan << -1 << kPlan << none
-        << "2024-03-20" << "2024-03-18 07:30:00" << "2024-02-30 10:00:00 +0000" << kPlan << kNullQuickadd
-        << kNullQuickadd << kNullQuickadd << kNullQuickadd;
+                                                         << "2024-03-20"
+                                                         << "2024-03-18 07:30:00"
+                                                         << "2024-02-30 10:00:00 +0000" << kPlan << kNullQuickadd
+                                                         << kNullQuickadd << kNullQuickadd << kNullQuickadd;
 }
 
 void QuickAddTest::quickTask()
@@ -347,7 +349,8 @@ void QuickAddTest::quickList_data()
                                         << QStringList{task("  ", kPlan, "0", "0", none, none),
                                                        task("B", kPlan, "0", "0", none, none)}
                                         << true;
-    QTest::newRow("only line breaks") << kPlan << kPlan << "\n\r\n\n" << QStringList() << true;
+    QTest::newRow("only line breaks") << kPlan << kPlan << "\n\r\n\n"
+                                      << QStringList() << true;
     QTest::newRow("empty text") << kPlan << kPlan << "" << QStringList() << false;
     QTest::newRow("urgent list") << kPlan << "INTERNAL REVIEW URGENT"
                                  << "U1\nU2"
@@ -376,17 +379,18 @@ void QuickAddTest::quickList_data()
         QStringLiteral("2024-03-13 09:00:00 +0000"), QStringLiteral("2024-03-31 07:00:00 +0000"),
         QStringLiteral("2024-03-13 03:30:00 +0000"));
     QTest::newRow("next steps with a picked day") << "INTERNAL REVIEW NEXT STEPS"
-        << "INTERNAL REVIEW NEXT STEPS" << "N1\nN2"
-        << QStringList{task("N1", kInbox, "0", "0", nineOnPinnedDay, none),
-                       task("N2", kInbox, "0", "0", nineOnPinnedDay, none)}
-        << true;
+                                                  << "INTERNAL REVIEW NEXT STEPS"
+                                                  << "N1\nN2"
+                                                  << QStringList{task("N1", kInbox, "0", "0", nineOnPinnedDay, none),
+                                                                 task("N2", kInbox, "0", "0", nineOnPinnedDay, none)}
+                                                  << true;
     QTest::newRow("next steps while another is shown")
         << kPlan << "INTERNAL REVIEW NEXT STEPS"
         << "N" << QStringList{task("N", kInbox, "0", "0", none, none)} << true;
     QTest::newRow("trashed project: inbox") << kPlan << kTrashed << "X"
-        << QStringList{task("X", kInbox, "0", "0", none, none)} << true;
+                                            << QStringList{task("X", kInbox, "0", "0", none, none)} << true;
     QTest::newRow("read-only shared project: inbox") << kPlan << kShared << "X"
-        << QStringList{task("X", kInbox, "0", "0", none, none)} << true;
+                                                     << QStringList{task("X", kInbox, "0", "0", none, none)} << true;
 }
 
 void QuickAddTest::quickList()

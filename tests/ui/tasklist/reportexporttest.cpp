@@ -202,7 +202,9 @@ void ReportExportTest::composeHREF_data()
                                << "kestrune:///add?name=Call&amp;note=%3Cb%3Ex%3C%2Fb%3E&amp;type=HTML";
     QTest::newRow("ampersand and blanks") << QStringLiteral("Tom & Jerry") << QString() << false
                                           << "kestrune:///add?name=Tom%20%26%20Jerry";
-    QTest::newRow("non-ASCII and unreserved") << QString::fromUtf8("K\xc3\xbc" "che-1._~") << QString() << false
+    QTest::newRow("non-ASCII and unreserved") << QString::fromUtf8("K\xc3\xbc"
+                                                                   "che-1._~")
+                                              << QString() << false
                                               << "kestrune:///add?name=K%C3%BCche-1._~";
 }
 
@@ -278,7 +280,8 @@ void ReportExportTest::refusesTemplatesWithoutTheirMarkers_data()
     QTest::newRow("no section start") << "##SECTIONTITLE-END####REPEAT-START##i##REPEAT-END##"
                                       << "##SECTIONTITLE-START##";
     QTest::newRow("item block before section block")
-        << "##REPEAT-START##i##REPEAT-END####SECTIONTITLE-START##s##SECTIONTITLE-END##" << "##REPEAT-START##";
+        << "##REPEAT-START##i##REPEAT-END####SECTIONTITLE-START##s##SECTIONTITLE-END##"
+        << "##REPEAT-START##";
 }
 
 void ReportExportTest::refusesTemplatesWithoutTheirMarkers()
@@ -325,9 +328,12 @@ void ReportExportTest::shippedTemplatesFillCompletely_data()
     QTest::addColumn<int>("appLanguage");
     QTest::addColumn<QString>("folder");
     QTest::addColumn<QString>("firstTitle");
-    QTest::newRow("en") << 1 << "en" << "Action List";
-    QTest::newRow("de") << 2 << "de" << "Aufgabenliste";
-    QTest::newRow("fr") << 3 << "fr" << "Action List";
+    QTest::newRow("en") << 1 << "en"
+                        << "Action List";
+    QTest::newRow("de") << 2 << "de"
+                        << "Aufgabenliste";
+    QTest::newRow("fr") << 3 << "fr"
+                        << "Action List";
 }
 
 void ReportExportTest::shippedTemplatesFillCompletely()

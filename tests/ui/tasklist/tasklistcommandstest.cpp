@@ -367,8 +367,7 @@ void TaskListCommandsTest::trashQuestions()
     QFETCH(int, answer);
     QFETCH(bool, acts);
     const QSqlDatabase db = m_library.database().db();
-    QVERIFY(TaskBuilder(db, QStringLiteral("T1")).name(QStringLiteral("Old")).project(kPlan)
-                .deleted().insert());
+    QVERIFY(TaskBuilder(db, QStringLiteral("T1")).name(QStringLiteral("Old")).project(kPlan).deleted().insert());
     load(kPlan);
     ScriptedDialogs dialogs({answer});
     QSignalSpy recounts(m_controller.get(), &AIActionDockWidget::itemCountInListChanged);

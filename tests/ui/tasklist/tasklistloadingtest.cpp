@@ -22,7 +22,16 @@ namespace {
 const QString kNextSteps = QStringLiteral("INTERNAL REVIEW NEXT STEPS");
 
 // The date windows of the day bar, built here from the calendar alone.
-enum Window { NoWindow, Today, Tomorrow, DayAfter, ThisWeek, Overdue, ThisMonth, OnMarch5 };
+enum Window {
+    NoWindow,
+    Today,
+    Tomorrow,
+    DayAfter,
+    ThisWeek,
+    Overdue,
+    ThisMonth,
+    OnMarch5
+};
 
 QPair<QDateTime, QDateTime> windowFor(Window window)
 {

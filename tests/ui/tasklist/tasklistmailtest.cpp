@@ -234,7 +234,10 @@ void TaskListMailTest::texts_data()
     QTest::addColumn<QString>("inbox");
     QTest::addColumn<QString>("priority");
     QTest::newRow("de") << "de" << QString::fromUtf8("Ihre Aufgaben im Eingang") << "Hoch";
-    QTest::newRow("fr") << "fr" << QString::fromUtf8("Vos t\xc3\xa2" "ches de la bo\xc3\xae" "te de r\xc3\xa9" "ception")
+    QTest::newRow("fr") << "fr" << QString::fromUtf8("Vos t\xc3\xa2"
+                                                     "ches de la bo\xc3\xae"
+                                                     "te de r\xc3\xa9"
+                                                     "ception")
                         << "Haute";
 }
 

@@ -57,7 +57,7 @@ bool clickEntry(QMenu *menu, QAction *action)
     return kestrune::test::xdotool({QStringLiteral("mousemove"), QString::number(point.x()),
                                     QString::number(point.y())})
                == 0
-        && kestrune::test::xdotool({QStringLiteral("click"), QStringLiteral("1")}) == 0;
+           && kestrune::test::xdotool({QStringLiteral("click"), QStringLiteral("1")}) == 0;
 }
 
 // The open menu as the screen shows it, kept for review; true when it holds
@@ -116,7 +116,7 @@ void TaskMenuScreenTest::priorityChosenWithThePointer()
     QItemSelectionModel *selection = controller->actionMapWidget()->selectionModel();
     selection->select(tiles, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     const QString untouched = storedTaskmenuscreen(m_library.database().db(), QStringLiteral("aiitems"),
-                                     QStringLiteral("K2"), QStringLiteral("priority"));
+                                                   QStringLiteral("K2"), QStringLiteral("priority"));
     std::unique_ptr<QMenu> menu(controller->contextMenuProxy()->createContextMenuForIndex(tiles, selection));
     menu->popup(QPoint(200, 150));
     QVERIFY(QTest::qWaitForWindowExposed(menu.get()));
@@ -130,10 +130,10 @@ void TaskMenuScreenTest::priorityChosenWithThePointer()
     QVERIFY(QTest::qWaitForWindowExposed(priorities));
     QVERIFY(clickEntry(priorities, entryTaskmenuscreen(priorities, QStringLiteral("7"))));
     QTRY_COMPARE(storedTaskmenuscreen(m_library.database().db(), QStringLiteral("aiitems"), QStringLiteral("K1"),
-                        QStringLiteral("priority")),
+                                      QStringLiteral("priority")),
                  QStringLiteral("7"));
     QCOMPARE(storedTaskmenuscreen(m_library.database().db(), QStringLiteral("aiitems"), QStringLiteral("K2"),
-                    QStringLiteral("priority")),
+                                  QStringLiteral("priority")),
              untouched);
     QTRY_VERIFY(!menu->isVisible());
 }

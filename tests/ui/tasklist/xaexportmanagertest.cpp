@@ -503,15 +503,29 @@ void XAExportManagerTest::textsShipInGermanAndFrench_data()
     QTest::addColumn<QString>("context");
     QTest::addColumn<QString>("source");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("de dialog") << "de" << "XAExportManager" << "Report Manager" << "Berichte";
-    QTest::newRow("fr dialog") << "fr" << "XAExportManager" << "Create Report" << "Créer un rapport";
-    QTest::newRow("de task menu") << "de" << "AIActionDockContextMenuProxy" << "Set Next Review"
+    QTest::newRow("de dialog") << "de"
+                               << "XAExportManager"
+                               << "Report Manager"
+                               << "Berichte";
+    QTest::newRow("fr dialog") << "fr"
+                               << "XAExportManager"
+                               << "Create Report"
+                               << "Créer un rapport";
+    QTest::newRow("de task menu") << "de"
+                                  << "AIActionDockContextMenuProxy"
+                                  << "Set Next Review"
                                   << "Nächste Überprüfung";
-    QTest::newRow("fr task menu") << "fr" << "AIActionDockContextMenuProxy" << "1.5 hours"
+    QTest::newRow("fr task menu") << "fr"
+                                  << "AIActionDockContextMenuProxy"
+                                  << "1.5 hours"
                                   << "1,5 heure";
-    QTest::newRow("de library menu") << "de" << "AIProjectDockContextMenuProxy" << "&Empty Trash"
+    QTest::newRow("de library menu") << "de"
+                                     << "AIProjectDockContextMenuProxy"
+                                     << "&Empty Trash"
                                      << "Papierkorb &leeren";
-    QTest::newRow("fr series question") << "fr" << "AIActionDockWidget" << "Delete Repeating Task"
+    QTest::newRow("fr series question") << "fr"
+                                        << "AIActionDockWidget"
+                                        << "Delete Repeating Task"
                                         << "Supprimer la tâche récurrente";
 }
 

@@ -60,7 +60,8 @@ Window {
             objectName: "searchFieldFrame"
             property int activations: 0
             function activate() { activations += 1 }
-        })" + top + R"(
+        })" + top
+           + R"(
     }
 })";
 }

@@ -154,7 +154,7 @@ int AssignmentPickersTest::rowOfSubject(QAbstractItemModel *model, const QString
 QStringList AssignmentPickersTest::links(const QString &table, const QString &owner) const
 {
     const QString ownerColumn = table == QLatin1String("aiitemcontext") ? QStringLiteral("itemuid")
-                                                                         : QStringLiteral("projectuid");
+                                                                        : QStringLiteral("projectuid");
     QSqlQuery query(m_database->db());
     query.prepare(QStringLiteral("select contextuid, type from %1 where %2 = ? and (deleted_flag is null or "
                                  "deleted_flag = 0)")
@@ -315,17 +315,32 @@ void AssignmentPickersTest::contextInvalidation()
 
 void AssignmentPickersTest::textRouting_data()
 {
-    QTest::addColumn<bool>("current");        // a current node
-    QTest::addColumn<QString>("editor");      // "node", "inspector" or "" (which one is editing)
-    QTest::addColumn<QString>("selected");    // the text selected in it
-    QTest::addColumn<QString>("cut");         // what Cut puts on the clipboard
-    QTest::addColumn<QString>("pasteInto");   // "node", "inspector" or ""
+    QTest::addColumn<bool>("current");      // a current node
+    QTest::addColumn<QString>("editor");    // "node", "inspector" or "" (which one is editing)
+    QTest::addColumn<QString>("selected");  // the text selected in it
+    QTest::addColumn<QString>("cut");       // what Cut puts on the clipboard
+    QTest::addColumn<QString>("pasteInto"); // "node", "inspector" or ""
 
-    QTest::newRow("no current node") << false << "inspector" << "Choose" << "" << "";
-    QTest::newRow("node selection") << true << "node" << "Choose" << "Choose" << "node";
-    QTest::newRow("node without selection") << true << "node" << "" << "" << "node";
-    QTest::newRow("else the inspector's") << true << "inspector" << "tiles" << "tiles" << "inspector";
-    QTest::newRow("nothing editing") << true << "" << "" << "" << "";
+    QTest::newRow("no current node") << false << "inspector"
+                                     << "Choose"
+                                     << ""
+                                     << "";
+    QTest::newRow("node selection") << true << "node"
+                                    << "Choose"
+                                    << "Choose"
+                                    << "node";
+    QTest::newRow("node without selection") << true << "node"
+                                            << ""
+                                            << ""
+                                            << "node";
+    QTest::newRow("else the inspector's") << true << "inspector"
+                                          << "tiles"
+                                          << "tiles"
+                                          << "inspector";
+    QTest::newRow("nothing editing") << true << ""
+                                     << ""
+                                     << ""
+                                     << "";
 }
 
 void AssignmentPickersTest::textRouting()
@@ -340,7 +355,8 @@ void AssignmentPickersTest::textRouting()
     QQuickItem *tiles = node(kTiles);
     QQuickItem *title = item(QStringLiteral("mapExtInspectorTitleInput"));
     QVERIFY(tiles && title);
-    QQuickItem *open = editor == QLatin1String("node") ? tiles : editor == QLatin1String("inspector") ? title : nullptr;
+    QQuickItem *open = editor == QLatin1String("node") ? tiles : editor == QLatin1String("inspector") ? title
+                                                                                                      : nullptr;
     if (open) {
         QMetaObject::invokeMethod(open, "startEdit");
         QVERIFY(open->property("isEditing").toBool());

@@ -109,7 +109,8 @@ Window {
 class PageServer : public QObject
 {
 public:
-    explicit PageServer(bool answers) : m_answers(answers)
+    explicit PageServer(bool answers)
+        : m_answers(answers)
     {
         connect(&m_server, &QTcpServer::newConnection, this, [this] {
             while (QTcpSocket *socket = m_server.nextPendingConnection()) {

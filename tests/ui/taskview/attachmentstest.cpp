@@ -201,13 +201,20 @@ void AttachmentsTest::optionsDependOnTheKind_data()
     QTest::addColumn<QString>("link");
     QTest::addColumn<QStringList>("actions");
     const QStringList tail{"-", "VIEW", "SAVE", "-", "DELETE"};
-    QTest::newRow("PNG file") << "FILE" << "tiles.png" << QStringList{"PREVIEW", "THUMBNAIL"} + tail;
-    QTest::newRow("JPEG file") << "FILE" << "Kitchen.JPEG" << QStringList{"PREVIEW", "THUMBNAIL"} + tail;
-    QTest::newRow("PDF file") << "FILE" << "quote.pdf" << tail;
-    QTest::newRow("web link") << "URL" << "https://tiles.example/oak" << QStringList{"THUMBNAIL"} + tail;
-    QTest::newRow("picture memo") << "PictureMemo" << "Memo" << QStringList{"PREVIEW", "THUMBNAIL"} + tail;
-    QTest::newRow("thumbnail") << "Thumbnail" << "Thumbnail" << tail;
-    QTest::newRow("voice memo") << "VoiceMemo" << "Voice" << tail;
+    QTest::newRow("PNG file") << "FILE"
+                              << "tiles.png" << QStringList{"PREVIEW", "THUMBNAIL"} + tail;
+    QTest::newRow("JPEG file") << "FILE"
+                               << "Kitchen.JPEG" << QStringList{"PREVIEW", "THUMBNAIL"} + tail;
+    QTest::newRow("PDF file") << "FILE"
+                              << "quote.pdf" << tail;
+    QTest::newRow("web link") << "URL"
+                              << "https://tiles.example/oak" << QStringList{"THUMBNAIL"} + tail;
+    QTest::newRow("picture memo") << "PictureMemo"
+                                  << "Memo" << QStringList{"PREVIEW", "THUMBNAIL"} + tail;
+    QTest::newRow("thumbnail") << "Thumbnail"
+                               << "Thumbnail" << tail;
+    QTest::newRow("voice memo") << "VoiceMemo"
+                                << "Voice" << tail;
 }
 
 void AttachmentsTest::optionsDependOnTheKind()
@@ -315,9 +322,12 @@ void AttachmentsTest::badFilesShowTheModelsReason_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("a folder") << "folder" << "it is a folder";
-    QTest::newRow("unreadable") << "locked.txt" << "could not open input file";
-    QTest::newRow("never appears") << "missing.txt" << "could not open input file";
+    QTest::newRow("a folder") << "folder"
+                              << "it is a folder";
+    QTest::newRow("unreadable") << "locked.txt"
+                                << "could not open input file";
+    QTest::newRow("never appears") << "missing.txt"
+                                   << "could not open input file";
 }
 
 void AttachmentsTest::badFilesShowTheModelsReason()
@@ -431,14 +441,24 @@ void AttachmentsTest::somethingNoPictureClearsThePreview_data()
     QTest::addColumn<QString>("type");
     QTest::addColumn<QString>("link");
     QTest::addColumn<QByteArray>("bytes");
-    QTest::newRow("a PDF") << "FILE" << "quote.pdf" << QByteArray("%PDF-1.4");
-    QTest::newRow("a web link") << "URL" << "https://tiles.example" << QByteArray();
-    QTest::newRow("damaged PNG") << "FILE" << "broken.png" << pictureBytes(40, 40, "PNG").left(30);
+    QTest::newRow("a PDF") << "FILE"
+                           << "quote.pdf" << QByteArray("%PDF-1.4");
+    QTest::newRow("a web link") << "URL"
+                                << "https://tiles.example" << QByteArray();
+    QTest::newRow("damaged PNG") << "FILE"
+                                 << "broken.png" << pictureBytes(40, 40, "PNG").left(30);
     // A header that claims 40,000 x 40,000 pixels is not decoded.
     QByteArray huge = pictureBytes(4, 4, "PNG");
-    huge[16] = 0; huge[17] = 0; huge[18] = char(0x9c); huge[19] = 0x40;
-    huge[20] = 0; huge[21] = 0; huge[22] = char(0x9c); huge[23] = 0x40;
-    QTest::newRow("header of 1.6 gigapixels") << "FILE" << "huge.png" << huge;
+    huge[16] = 0;
+    huge[17] = 0;
+    huge[18] = char(0x9c);
+    huge[19] = 0x40;
+    huge[20] = 0;
+    huge[21] = 0;
+    huge[22] = char(0x9c);
+    huge[23] = 0x40;
+    QTest::newRow("header of 1.6 gigapixels") << "FILE"
+                                              << "huge.png" << huge;
 }
 
 void AttachmentsTest::somethingNoPictureClearsThePreview()

@@ -185,8 +185,10 @@ void CachedUpdateTest::listNotesGoToTheProjectOrContext_data()
     QTest::addColumn<int>("loadflag");
     QTest::addColumn<QString>("uid");
     QTest::addColumn<QString>("table");
-    QTest::newRow("project") << 0 << "P" << "aiprojects";
-    QTest::newRow("context") << 1 << "C" << "aicontexts";
+    QTest::newRow("project") << 0 << "P"
+                             << "aiprojects";
+    QTest::newRow("context") << 1 << "C"
+                             << "aicontexts";
 }
 
 void CachedUpdateTest::listNotesGoToTheProjectOrContext()

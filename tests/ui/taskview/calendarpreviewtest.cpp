@@ -32,7 +32,7 @@ const QDateTime kNowCalendarpreview(QDate(2024, 3, 13), QTime(10, 0));
 const QDate kDay = kNowCalendarpreview.date().addDays(-1);
 
 CalendarStore::Event calendarEvent(const QString &title, const QDateTime &start, const QDateTime &end, const QVariant &color,
-                           const QString &identifier, const QString &file = QString(), bool allDay = false)
+                                   const QString &identifier, const QString &file = QString(), bool allDay = false)
 {
     CalendarStore::Event made;
     made.title = title;
@@ -127,9 +127,9 @@ void CalendarPreviewTest::initTestCase()
     XAOSXSupport::setEventStoreMaker([file] {
         auto store = std::make_unique<FakeCalendarStore>();
         store->addEvent(calendarEvent(QStringLiteral("Site visit"), QDateTime(kDay, QTime(9, 0)), QDateTime(kDay, QTime(10, 0)),
-                              QColor(Qt::red), QStringLiteral("EV-1"), file));
+                                      QColor(Qt::red), QStringLiteral("EV-1"), file));
         store->addEvent(calendarEvent(QStringLiteral("<b>Supplier</b> call"), QDateTime(kDay, QTime(14, 0)),
-                              QDateTime(kDay, QTime(14, 30)), QVariant(), QStringLiteral("EV-2")));
+                                      QDateTime(kDay, QTime(14, 30)), QVariant(), QStringLiteral("EV-2")));
         store->addEvent(calendarEvent(QStringLiteral("Next week"), QDateTime(kDay.addDays(7), QTime(9, 0)),
                                       QDateTime(kDay.addDays(7), QTime(10, 0)), QColor(Qt::blue),
                                       QStringLiteral("EV-3")));
@@ -193,10 +193,10 @@ void CalendarPreviewTest::modelRows_data()
     const QString t9 = locale.toString(QTime(9, 0), QLocale::ShortFormat);
     const QString t10 = locale.toString(QTime(10, 0), QLocale::ShortFormat);
     QTest::newRow("plain event") << calendarEvent(QStringLiteral("Site visit"), nine, nine.addSecs(3600), QColor(Qt::red),
-                                          QStringLiteral("A"))
+                                                  QStringLiteral("A"))
                                  << "Site visit" << QStringList{t9 + QStringLiteral(" - ") + t10} << "#ff0000";
     QTest::newRow("markup stays text") << calendarEvent(QStringLiteral("<img src=\"x\"><b>x</b>"), nine, nine.addSecs(3600),
-                                                QColor(Qt::red), QStringLiteral("A"))
+                                                        QColor(Qt::red), QStringLiteral("A"))
                                        << "<img src=\"x\"><b>x</b>" << QStringList{t9} << "#ff0000";
     QTest::newRow("empty title, no colour") << calendarEvent(QString(), nine, nine.addSecs(3600), QVariant(), QStringLiteral("A"))
                                             << QString() << QStringList{t9} << QString();
@@ -210,7 +210,7 @@ void CalendarPreviewTest::modelRows_data()
                        locale.toString(kDay.addDays(1), QLocale::ShortFormat)}
         << "#0000ff";
     QTest::newRow("title over lines shows on one") << calendarEvent(QStringLiteral("two\nlines"), nine, nine, QColor(Qt::red),
-                                                            QStringLiteral("A"))
+                                                                    QStringLiteral("A"))
                                                    << "two lines" << QStringList{t9} << "#ff0000";
     QTest::newRow("all day") << calendarEvent(QStringLiteral("Holiday"), QDateTime(kDay, QTime(0, 0)),
                                               QDateTime(kDay.addDays(1), QTime(0, 0)), QColor(Qt::red),
@@ -248,13 +248,13 @@ void CalendarPreviewTest::groupsByDayWithoutAWindow()
 {
     FakeCalendarStore store;
     store.addEvent(calendarEvent(QStringLiteral("Later"), QDateTime(kDay.addDays(3), QTime(8, 0)), QDateTime(), QColor(Qt::red),
-                         QStringLiteral("C")));
+                                 QStringLiteral("C")));
     store.addEvent(calendarEvent(QStringLiteral("Now"), QDateTime(kDay, QTime(8, 0)), QDateTime(kDay, QTime(9, 0)),
-                         QColor(Qt::red), QStringLiteral("A")));
+                                 QColor(Qt::red), QStringLiteral("A")));
     store.addEvent(calendarEvent(QStringLiteral("Soon"), QDateTime(kDay.addDays(1), QTime(8, 0)), QDateTime(), QVariant(),
-                         QStringLiteral("B")));
+                                 QStringLiteral("B")));
     store.addEvent(calendarEvent(QStringLiteral("Too far"), QDateTime(kDay.addDays(30), QTime(8, 0)), QDateTime(), QVariant(),
-                         QStringLiteral("D")));
+                                 QStringLiteral("D")));
     XACalendarModel model{QDateTime(), QDateTime()};
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
     model.setToday(kDay);

@@ -466,13 +466,20 @@ void CommandSurfacesTest::taskStyle_data()
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("key"); // empty: none written
     QTest::addColumn<QString>("signal");
-    QTest::newRow("list, compact") << 2 << 1 << "displayTaskShowPreviewLastSelection" << "compact";
-    QTest::newRow("mind map, expanded") << 0 << 2 << "displayLRDiagramShowPreviewLastSelection" << "expanded";
-    QTest::newRow("wbs, single line") << 1 << 0 << "displayWBSShowPreviewLastSelection" << "single";
-    QTest::newRow("kanban, out of range") << 4 << 3 << "displayKanbanShowPreviewLastSelection" << "";
-    QTest::newRow("dashboard writes nothing") << 3 << 1 << "" << "compact";
-    QTest::newRow("matrix writes nothing") << 5 << 2 << "" << "expanded";
-    QTest::newRow("gantt writes nothing") << 6 << 0 << "" << "single";
+    QTest::newRow("list, compact") << 2 << 1 << "displayTaskShowPreviewLastSelection"
+                                   << "compact";
+    QTest::newRow("mind map, expanded") << 0 << 2 << "displayLRDiagramShowPreviewLastSelection"
+                                        << "expanded";
+    QTest::newRow("wbs, single line") << 1 << 0 << "displayWBSShowPreviewLastSelection"
+                                      << "single";
+    QTest::newRow("kanban, out of range") << 4 << 3 << "displayKanbanShowPreviewLastSelection"
+                                          << "";
+    QTest::newRow("dashboard writes nothing") << 3 << 1 << ""
+                                              << "compact";
+    QTest::newRow("matrix writes nothing") << 5 << 2 << ""
+                                           << "expanded";
+    QTest::newRow("gantt writes nothing") << 6 << 0 << ""
+                                          << "single";
 }
 
 void CommandSurfacesTest::taskStyle()
@@ -717,8 +724,12 @@ void CommandSurfacesTest::taskActions()
     m_view->setCurrentProjectUID(uid, loadflag);
     QStringList expected{"ADD_SUBTASK", "TASK_DUPLICATE"};
     if (goToProject)
-        expected << "-" << "GO_TO_PROJECT";
-    expected << "-" << "TASK_CONVERT_TO_PROJECT" << "-" << "TASK_DELETE";
+        expected << "-"
+                 << "GO_TO_PROJECT";
+    expected << "-"
+             << "TASK_CONVERT_TO_PROJECT"
+             << "-"
+             << "TASK_DELETE";
     QCOMPARE(actions(m_view->taskAutomateActionList()), expected);
 }
 
@@ -751,12 +762,17 @@ void CommandSurfacesTest::titleOptions_data()
     QTest::addColumn<QStringList>("rows");
     const QStringList all{"EDIT_PROJECT", "-", "SHARE_PROJECT", "-", "REMOVE_PROJECT"};
     QTest::newRow("no membership, flag empty") << "P" << kProjectCommandsurfaces << all;
-    QTest::newRow("shared by me, flag 2") << "P" << "P-OWN" << all;
-    QTest::newRow("joined, flag 1") << "P" << "P-EDIT" << QStringList({"EDIT_PROJECT"});
-    QTest::newRow("joined read only, flag 0") << "P" << "P-READ" << QStringList();
-    QTest::newRow("the inbox") << "P" << "GLOBAL INBOX" << QStringList();
+    QTest::newRow("shared by me, flag 2") << "P"
+                                          << "P-OWN" << all;
+    QTest::newRow("joined, flag 1") << "P"
+                                    << "P-EDIT" << QStringList({"EDIT_PROJECT"});
+    QTest::newRow("joined read only, flag 0") << "P"
+                                              << "P-READ" << QStringList();
+    QTest::newRow("the inbox") << "P"
+                               << "GLOBAL INBOX" << QStringList();
     QTest::newRow("a context") << "C" << kContext << QStringList({"EDIT_CONTEXT", "-", "REMOVE_CONTEXT"});
-    QTest::newRow("the dashboard") << "D" << "INTERNAL PROJECT DASHBOARD" << QStringList({"EDIT_DASHBOARD"});
+    QTest::newRow("the dashboard") << "D"
+                                   << "INTERNAL PROJECT DASHBOARD" << QStringList({"EDIT_DASHBOARD"});
     QTest::newRow("another type") << "X" << kProjectCommandsurfaces << QStringList();
 }
 
@@ -775,16 +791,26 @@ void CommandSurfacesTest::titleHandlerAndCloudShare_data()
     QTest::addColumn<bool>("tokenValid");
     QTest::addColumn<QStringList>("calls");
     QTest::addColumn<int>("loginPickers");
-    QTest::newRow("edit") << "EDIT_PROJECT" << "" << true << QStringList({"showLibraryInspector"}) << 0;
-    QTest::newRow("edit context") << "EDIT_CONTEXT" << "" << true << QStringList({"showLibraryInspector"}) << 0;
-    QTest::newRow("edit dashboard") << "EDIT_DASHBOARD" << "" << true << QStringList({"showLibraryInspector"}) << 0;
-    QTest::newRow("remove project") << "REMOVE_PROJECT" << "" << true << QStringList({"deleteProjectFromLibrary"}) << 0;
-    QTest::newRow("remove context") << "REMOVE_CONTEXT" << "" << true << QStringList({"deleteContextFromLibrary"}) << 0;
-    QTest::newRow("share without e-mail logs in") << "SHARE_PROJECT" << "" << true << QStringList() << 1;
-    QTest::newRow("share without token logs in") << "SHARE_PROJECT" << "me@example.org" << false << QStringList() << 1;
-    QTest::newRow("share with both") << "SHARE_PROJECT" << "me@example.org" << true << QStringList({"showShareOnCloudPicker"}) << 0;
-    QTest::newRow("inbox share, not listed") << "SHARE_INBOX" << "" << true << QStringList() << 1;
-    QTest::newRow("unknown") << "RENAME_PROJECT" << "" << true << QStringList() << 0;
+    QTest::newRow("edit") << "EDIT_PROJECT"
+                          << "" << true << QStringList({"showLibraryInspector"}) << 0;
+    QTest::newRow("edit context") << "EDIT_CONTEXT"
+                                  << "" << true << QStringList({"showLibraryInspector"}) << 0;
+    QTest::newRow("edit dashboard") << "EDIT_DASHBOARD"
+                                    << "" << true << QStringList({"showLibraryInspector"}) << 0;
+    QTest::newRow("remove project") << "REMOVE_PROJECT"
+                                    << "" << true << QStringList({"deleteProjectFromLibrary"}) << 0;
+    QTest::newRow("remove context") << "REMOVE_CONTEXT"
+                                    << "" << true << QStringList({"deleteContextFromLibrary"}) << 0;
+    QTest::newRow("share without e-mail logs in") << "SHARE_PROJECT"
+                                                  << "" << true << QStringList() << 1;
+    QTest::newRow("share without token logs in") << "SHARE_PROJECT"
+                                                 << "me@example.org" << false << QStringList() << 1;
+    QTest::newRow("share with both") << "SHARE_PROJECT"
+                                     << "me@example.org" << true << QStringList({"showShareOnCloudPicker"}) << 0;
+    QTest::newRow("inbox share, not listed") << "SHARE_INBOX"
+                                             << "" << true << QStringList() << 1;
+    QTest::newRow("unknown") << "RENAME_PROJECT"
+                             << "" << true << QStringList() << 0;
 }
 
 void CommandSurfacesTest::titleHandlerAndCloudShare()

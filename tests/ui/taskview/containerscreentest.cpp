@@ -143,9 +143,12 @@ void ContainerScreenTest::everyRegionIsFound_data()
         "singleClickTimer_", "ribbonLayoutItem", "contentAreaBackgroundColor"};
     for (const char *name : always)
         QTest::newRow(name) << QString::fromLatin1(name) << QString();
-    QTest::newRow("mapExtRibbonBackstage") << "mapExtRibbonBackstage" << "showRibbonBackstage";
-    QTest::newRow("helpOverlay_") << "helpOverlay_" << "loadHelpOverlay";
-    QTest::newRow("helpOverlayText_") << "helpOverlayText_" << "loadHelpOverlay";
+    QTest::newRow("mapExtRibbonBackstage") << "mapExtRibbonBackstage"
+                                           << "showRibbonBackstage";
+    QTest::newRow("helpOverlay_") << "helpOverlay_"
+                                  << "loadHelpOverlay";
+    QTest::newRow("helpOverlayText_") << "helpOverlayText_"
+                                      << "loadHelpOverlay";
 }
 
 void ContainerScreenTest::everyRegionIsFound()

@@ -77,10 +77,10 @@ void DisplayMetricsTest::cleanup()
 Metrics DisplayMetricsTest::metricsOf(const AIActionMapWidget &view)
 {
     const QHash<QString, int> m = view.layoutMetrics();
-    return {m.value(QStringLiteral("_itemWidth")),          m.value(QStringLiteral("_itemHeight")),
-            m.value(QStringLiteral("_itemSpacingX")),       m.value(QStringLiteral("_itemSpacingY")),
-            m.value(QStringLiteral("_treeItemSpacingX")),   m.value(QStringLiteral("_nodePadding")),
-            m.value(QStringLiteral("_wbsItemSpacingX")),    m.value(QStringLiteral("_wbsItemSpacingY")),
+    return {m.value(QStringLiteral("_itemWidth")), m.value(QStringLiteral("_itemHeight")),
+            m.value(QStringLiteral("_itemSpacingX")), m.value(QStringLiteral("_itemSpacingY")),
+            m.value(QStringLiteral("_treeItemSpacingX")), m.value(QStringLiteral("_nodePadding")),
+            m.value(QStringLiteral("_wbsItemSpacingX")), m.value(QStringLiteral("_wbsItemSpacingY")),
             m.value(QStringLiteral("_kanbanSwimLaneWidth")), m.value(QStringLiteral("_kanbanSwimLaneSpacing")),
             m.value(QStringLiteral("_kanbanItemSpacingY")), m.value(QStringLiteral("_kanbanItemInsetX"))};
 }
@@ -270,17 +270,22 @@ void DisplayMetricsTest::wallpapers_data()
                                      << true;
     QTest::newRow("jpeg texture") << "Vintage Steelblue"
                                   << "qrc:/wallpapers/QMLUI/Wallpapers/Classic/vintage_steelblue_xs_pattern.jpeg" << true;
-    QTest::newRow("first photograph") << "London" << "qrc:wallpapers/QMLUI/Wallpapers/Depositphotos/london01@2x.jpg"
+    QTest::newRow("first photograph") << "London"
+                                      << "qrc:wallpapers/QMLUI/Wallpapers/Depositphotos/london01@2x.jpg"
                                       << false;
     QTest::newRow("2015 Q4") << "Cherry Trees"
                              << "qrc:wallpapers2015Q4/QMLUI/Wallpapers/Depositphotos2015/cherryblossom01@2x.jpg" << false;
     QTest::newRow("last photograph") << "Night Sky 4"
                                      << "qrc:wallpapers2017q3/QMLUI/Wallpapers/Depositphotos2017/nightsky004@2x.jpg"
                                      << false;
-    QTest::newRow("None") << "None" << "" << false;
-    QTest::newRow("none, lower case") << "none" << "" << false;
-    QTest::newRow("empty") << "" << "" << false;
-    QTest::newRow("titles are case-sensitive") << "paper" << "" << false;
+    QTest::newRow("None") << "None"
+                          << "" << false;
+    QTest::newRow("none, lower case") << "none"
+                                      << "" << false;
+    QTest::newRow("empty") << ""
+                           << "" << false;
+    QTest::newRow("titles are case-sensitive") << "paper"
+                                               << "" << false;
 }
 
 void DisplayMetricsTest::wallpapers()
@@ -342,9 +347,12 @@ void DisplayMetricsTest::topBarShowsProjectState_data()
     QTest::addColumn<QString>("progressText");
     QTest::addColumn<QString>("duration");
     QTest::addColumn<bool>("readOnly");
-    QTest::newRow("no progress") << 0 << "" << "" << false;
-    QTest::newRow("45 percent") << 45 << "45%" << "2d 03:00h" << true;
-    QTest::newRow("negative progress shows nothing") << -3 << "" << "1:00h" << false;
+    QTest::newRow("no progress") << 0 << ""
+                                 << "" << false;
+    QTest::newRow("45 percent") << 45 << "45%"
+                                << "2d 03:00h" << true;
+    QTest::newRow("negative progress shows nothing") << -3 << ""
+                                                     << "1:00h" << false;
 }
 
 void DisplayMetricsTest::topBarShowsProjectState()

@@ -179,20 +179,30 @@ void EditWriteBackTest::fieldEdits_data()
     QTest::addColumn<int>("logRows");
     QTest::addColumn<int>("titleSignals");
 
-    QTest::newRow("same title writes nothing") << "name" << "Choose tiles" << false << "Choose tiles" << 0 << 0;
-    QTest::newRow("new title") << "name" << "Choose tiles v2" << false << "Choose tiles v2" << 1 << 1;
-    QTest::newRow("priority, no title signal") << "priority" << "4" << false << "4" << 1 << 0;
-    QTest::newRow("read-only writes nothing") << "name" << "Choose tiles v2" << true << "Choose tiles" << 0 << 0;
-    QTest::newRow("uid refused") << "uid" << "T OTHER" << false << "<unchanged>" << 0 << 0;
+    QTest::newRow("same title writes nothing") << "name"
+                                               << "Choose tiles" << false << "Choose tiles" << 0 << 0;
+    QTest::newRow("new title") << "name"
+                               << "Choose tiles v2" << false << "Choose tiles v2" << 1 << 1;
+    QTest::newRow("priority, no title signal") << "priority"
+                                               << "4" << false << "4" << 1 << 0;
+    QTest::newRow("read-only writes nothing") << "name"
+                                              << "Choose tiles v2" << true << "Choose tiles" << 0 << 0;
+    QTest::newRow("uid refused") << "uid"
+                                 << "T OTHER" << false << "<unchanged>" << 0 << 0;
     QTest::newRow("project refused") << "aiprojects_uid" << kGarden << false << "<unchanged>" << 0 << 0;
     QTest::newRow("parent refused") << "super_uid" << kCabinets << false << "<unchanged>" << 0 << 0;
-    QTest::newRow("completion refused") << "completed_dt" << "2024-01-01 00:00:00 +0000" << false << "<unchanged>"
+    QTest::newRow("completion refused") << "completed_dt"
+                                        << "2024-01-01 00:00:00 +0000" << false << "<unchanged>"
                                         << 0 << 0;
-    QTest::newRow("deletion refused") << "deleted_flag" << "1" << false << "<unchanged>" << 0 << 0;
-    QTest::newRow("sharing refused") << "informonprogress" << "team" << false << "<unchanged>" << 0 << 0;
-    QTest::newRow("occurrence date refused") << "repeat_dt" << "2024-01-01 00:00:00 +0000" << false << "<unchanged>"
+    QTest::newRow("deletion refused") << "deleted_flag"
+                                      << "1" << false << "<unchanged>" << 0 << 0;
+    QTest::newRow("sharing refused") << "informonprogress"
+                                     << "team" << false << "<unchanged>" << 0 << 0;
+    QTest::newRow("occurrence date refused") << "repeat_dt"
+                                             << "2024-01-01 00:00:00 +0000" << false << "<unchanged>"
                                              << 0 << 0;
-    QTest::newRow("no such column") << "nosuchcolumn" << "x" << false << "<unchanged>" << 0 << 0;
+    QTest::newRow("no such column") << "nosuchcolumn"
+                                    << "x" << false << "<unchanged>" << 0 << 0;
 }
 
 void EditWriteBackTest::fieldEdits()
@@ -338,17 +348,24 @@ void EditWriteBackTest::localTimesAreStoredAsUTC_data()
     QTest::addColumn<QString>("time");
     QTest::addColumn<QString>("expected");
     // Berlin moves to summer time on 29 March 2026; Kolkata is 5:30 ahead.
-    QTest::newRow("winter") << "2026-03-28" << "09:00"
+    QTest::newRow("winter") << "2026-03-28"
+                            << "09:00"
                             << byZone("2026-03-28 09:00:00 +0000", "2026-03-28 08:00:00 +0000",
                                       "2026-03-28 03:30:00 +0000");
-    QTest::newRow("summer") << "2026-03-30" << "09:00"
+    QTest::newRow("summer") << "2026-03-30"
+                            << "09:00"
                             << byZone("2026-03-30 09:00:00 +0000", "2026-03-30 07:00:00 +0000",
                                       "2026-03-30 03:30:00 +0000");
-    QTest::newRow("just after midnight") << "2026-07-01" << "00:15:30"
+    QTest::newRow("just after midnight") << "2026-07-01"
+                                         << "00:15:30"
                                          << byZone("2026-07-01 00:15:30 +0000", "2026-06-30 22:15:30 +0000",
                                                    "2026-06-30 18:45:30 +0000");
-    QTest::newRow("no such month") << "2026-13-01" << "09:00" << "";
-    QTest::newRow("no such hour") << "2026-03-01" << "25:00" << "";
+    QTest::newRow("no such month") << "2026-13-01"
+                                   << "09:00"
+                                   << "";
+    QTest::newRow("no such hour") << "2026-03-01"
+                                  << "25:00"
+                                  << "";
     QVERIFY(!XAPickerLogic::localPartsOfStoredDate(QStringLiteral("next tuesday")).value(QStringLiteral("valid")).toBool());
     QVERIFY(XAPickerLogic::localeTextOfStoredDate(QString()).isEmpty());
 }

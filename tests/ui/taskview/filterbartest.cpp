@@ -46,7 +46,8 @@ Window {
     Item {
         objectName: "mapLayoutItem"
         width: 800
-        height: 600)" + bar + R"(
+        height: 600)"
+           + bar + R"(
     }
 })";
 }
@@ -85,7 +86,11 @@ private slots:
 private:
     // A view showing the list `uid`, in a scene with or without a bar, or
     // with no scene at all.
-    enum class Scene { None, WithBar, WithoutBar };
+    enum class Scene {
+        None,
+        WithBar,
+        WithoutBar
+    };
     void open(const QString &uid, Scene scene);
     QQuickItem *bar() const;
 

@@ -135,25 +135,42 @@ void GeometryTest::hitTests_data()
     QTest::addColumn<QString>("expected");
 
     const QPoint still(0, 0);
-    QTest::newRow("at: top-left corner") << "at" << 0 << QPoint(0, 0) << still << false << "" << "A";
-    QTest::newRow("at: right and bottom edges hit") << "at" << 0 << QPoint(100, 40) << still << false << "" << "A";
-    QTest::newRow("at: one pixel past the right edge") << "at" << 0 << QPoint(101, 20) << still << false << "" << "none";
-    QTest::newRow("at: the earlier of two overlapping") << "at" << 0 << QPoint(60, 70) << still << false << "" << "B";
-    QTest::newRow("at: the ignored node lets the later one win") << "at" << 0 << QPoint(60, 70) << still << false << "B" << "C";
-    QTest::newRow("at: the list header is no target") << "at" << 2 << QPoint(10, 10) << still << false << "" << "none";
-    QTest::newRow("at: a viewport point with the displacement") << "at" << 0 << QPoint(10, -40) << QPoint(30, 50) << true << "" << "A";
-    QTest::newRow("at: the same point taken as it is") << "at" << 0 << QPoint(10, -40) << QPoint(30, 50) << false << "" << "none";
+    QTest::newRow("at: top-left corner") << "at" << 0 << QPoint(0, 0) << still << false << ""
+                                         << "A";
+    QTest::newRow("at: right and bottom edges hit") << "at" << 0 << QPoint(100, 40) << still << false << ""
+                                                    << "A";
+    QTest::newRow("at: one pixel past the right edge") << "at" << 0 << QPoint(101, 20) << still << false << ""
+                                                       << "none";
+    QTest::newRow("at: the earlier of two overlapping") << "at" << 0 << QPoint(60, 70) << still << false << ""
+                                                        << "B";
+    QTest::newRow("at: the ignored node lets the later one win") << "at" << 0 << QPoint(60, 70) << still << false << "B"
+                                                                 << "C";
+    QTest::newRow("at: the list header is no target") << "at" << 2 << QPoint(10, 10) << still << false << ""
+                                                      << "none";
+    QTest::newRow("at: a viewport point with the displacement") << "at" << 0 << QPoint(10, -40) << QPoint(30, 50) << true << ""
+                                                                << "A";
+    QTest::newRow("at: the same point taken as it is") << "at" << 0 << QPoint(10, -40) << QPoint(30, 50) << false << ""
+                                                       << "none";
 
-    QTest::newRow("above: inside B, the node ending a gap higher") << "above" << 0 << QPoint(10, 70) << still << false << "" << "A";
-    QTest::newRow("above: exactly one gap below A is not above it") << "above" << 0 << QPoint(10, 44) << still << false << "" << "none";
-    QTest::newRow("above: one pixel more is") << "above" << 0 << QPoint(10, 45) << still << false << "" << "A";
-    QTest::newRow("above: the latest qualifying node wins") << "above" << 0 << QPoint(60, 130) << still << false << "" << "C";
-    QTest::newRow("above: the list header is no target") << "above" << 2 << QPoint(10, 70) << still << false << "" << "none";
+    QTest::newRow("above: inside B, the node ending a gap higher") << "above" << 0 << QPoint(10, 70) << still << false << ""
+                                                                   << "A";
+    QTest::newRow("above: exactly one gap below A is not above it") << "above" << 0 << QPoint(10, 44) << still << false << ""
+                                                                    << "none";
+    QTest::newRow("above: one pixel more is") << "above" << 0 << QPoint(10, 45) << still << false << ""
+                                              << "A";
+    QTest::newRow("above: the latest qualifying node wins") << "above" << 0 << QPoint(60, 130) << still << false << ""
+                                                            << "C";
+    QTest::newRow("above: the list header is no target") << "above" << 2 << QPoint(10, 70) << still << false << ""
+                                                         << "none";
 
-    QTest::newRow("below: inside B gives B") << "below" << 0 << QPoint(10, 70) << still << false << "" << "B";
-    QTest::newRow("below: in the gap, the next row") << "below" << 0 << QPoint(10, 42) << still << false << "" << "B";
-    QTest::newRow("below: far under every node") << "below" << 0 << QPoint(10, 300) << still << false << "" << "none";
-    QTest::newRow("below: the list header is no target") << "below" << 2 << QPoint(10, 20) << still << false << "" << "B";
+    QTest::newRow("below: inside B gives B") << "below" << 0 << QPoint(10, 70) << still << false << ""
+                                             << "B";
+    QTest::newRow("below: in the gap, the next row") << "below" << 0 << QPoint(10, 42) << still << false << ""
+                                                     << "B";
+    QTest::newRow("below: far under every node") << "below" << 0 << QPoint(10, 300) << still << false << ""
+                                                 << "none";
+    QTest::newRow("below: the list header is no target") << "below" << 2 << QPoint(10, 20) << still << false << ""
+                                                         << "B";
 }
 
 void GeometryTest::hitTests()

@@ -453,7 +453,9 @@ void InspectorEditScreenTest::reviewDateCalendarStoresTheChosenDay()
     QTRY_COMPARE(storedField(kTiles, QStringLiteral("review_dt")), expected);
     QTRY_VERIFY(day->property("selected").toBool());
     QVERIFY(kestrune::test::findItem(calendar, QStringLiteral("calendarFooter"))
-                ->property("text").toString().startsWith(QStringLiteral("Reminder on ")));
+                ->property("text")
+                .toString()
+                .startsWith(QStringLiteral("Reminder on ")));
 }
 
 // The due date's calendar stores the chosen day at nine in the morning.

@@ -299,7 +299,7 @@ void LibraryDockTest::passwords_data()
 {
     QTest::addColumn<QStringList>("stored"); // "level=password"
     QTest::addColumn<QString>("typed");
-    QTest::addColumn<int>("emitted");        // -1 none
+    QTest::addColumn<int>("emitted"); // -1 none
     QTest::addColumn<bool>("mismatch");
     const QStringList two{QStringLiteral("2=rose"), QStringLiteral("5=tulip")};
     QTest::newRow("level 5") << two << QStringLiteral("tulip") << 5 << false;

@@ -563,16 +563,20 @@ void LibraryEntriesTest::dropsOntoTheLibrary_data()
     QTest::newRow("project onto project") << "project" << kGarden << house << P << true << projects << parent << kGarden << house;
     QTest::newRow("project onto itself") << "project" << kGarden << kGarden << P << false << projects << parent << kGarden << QString();
     QTest::newRow("project under its descendant") << "project" << house << roof << P << false << projects << parent << house << QString();
-    QTest::newRow("project onto the trash") << "project" << kGarden << "GLOBAL DELETED" << "F" << false << projects << parent << kGarden << QString();
+    QTest::newRow("project onto the trash") << "project" << kGarden << "GLOBAL DELETED"
+                                            << "F" << false << projects << parent << kGarden << QString();
     QTest::newRow("project onto a context") << "project" << kGarden << kAlice << C << false << projects << parent << kGarden << QString();
     QTest::newRow("project onto the background") << "project" << roof << QString() << QString() << true << projects << parent << roof << QString();
     QTest::newRow("context onto context") << "context" << kStore << kAlice << C << true << contexts << parent << kStore << kAlice;
     QTest::newRow("context onto itself") << "context" << kStore << kStore << C << false << contexts << parent << kStore << QString();
     QTest::newRow("context onto a project") << "context" << kStore << kGarden << P << false << contexts << parent << kStore << QString();
     QTest::newRow("task onto project") << "task" << kMeasure << kGarden << P << true << tasks << project << kLaser << kGarden;
-    QTest::newRow("task onto the inbox") << "task" << kMeasure << "GLOBAL INBOX" << "I" << true << tasks << project << kLaser << "GLOBAL INBOX";
-    QTest::newRow("task onto a review list") << "task" << kMeasure << "INTERNAL REVIEW NEXT STEPS" << "I" << false << tasks << project << kLaser << kProject;
-    QTest::newRow("task onto the trash") << "task" << kMeasure << "GLOBAL DELETED" << "F" << false << tasks << project << kLaser << kProject;
+    QTest::newRow("task onto the inbox") << "task" << kMeasure << "GLOBAL INBOX"
+                                         << "I" << true << tasks << project << kLaser << "GLOBAL INBOX";
+    QTest::newRow("task onto a review list") << "task" << kMeasure << "INTERNAL REVIEW NEXT STEPS"
+                                             << "I" << false << tasks << project << kLaser << kProject;
+    QTest::newRow("task onto the trash") << "task" << kMeasure << "GLOBAL DELETED"
+                                         << "F" << false << tasks << project << kLaser << kProject;
     QTest::newRow("task onto a context") << "task" << kMeasure << kAlice << C << false << tasks << project << kLaser << kProject;
     QTest::newRow("task onto the background") << "task" << kMeasure << QString() << QString() << false << tasks << project << kLaser << kProject;
     QTest::newRow("unknown kind") << "lane" << kGarden << house << P << false << projects << parent << kGarden << QString();

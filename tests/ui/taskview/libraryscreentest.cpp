@@ -524,7 +524,8 @@ void LibraryScreenTest::movingThroughTheInspectorsProjectPicker()
             cabinets = node;
     QVERIFY(cabinets);
     QVERIFY(kestrune::test::clickWithPointer(m_window, cabinets->mapToScene(QPointF(cabinets->width() / 3,
-                                                                                    cabinets->height() / 2)).toPoint()));
+                                                                                    cabinets->height() / 2))
+                                                           .toPoint()));
     QTRY_COMPARE(m_view->currentUID(), kCabinets);
 
     m_view->showTaskInspector();

@@ -205,9 +205,12 @@ void MatrixScreenTest::windowPicture_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("written");
 
-    QTest::newRow("a name with a space, '#' and '%'") << "Kitchen #1 exports" << "Plan 100% #2.png" << true;
-    QTest::newRow("a folder that does not exist") << "missing/deeper" << "plan.png" << false;
-    QTest::newRow("a read-only folder") << "-" << "plan.png" << false;
+    QTest::newRow("a name with a space, '#' and '%'") << "Kitchen #1 exports"
+                                                      << "Plan 100% #2.png" << true;
+    QTest::newRow("a folder that does not exist") << "missing/deeper"
+                                                  << "plan.png" << false;
+    QTest::newRow("a read-only folder") << "-"
+                                        << "plan.png" << false;
 }
 
 void MatrixScreenTest::windowPicture()

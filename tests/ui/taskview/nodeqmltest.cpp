@@ -561,14 +561,20 @@ void NodeQmlTest::listRowPartsOnlyWhileShown_data()
     QTest::addColumn<QVariant>("hidden");
     QTest::addColumn<bool>("made"); // made only while shown, else only hidden
 
-    QTest::newRow("selection marker") << "itemViewTreeSelectionMarker" << "isSelected" << QVariant(true) << QVariant(false) << true;
-    QTest::newRow("drop marker") << "itemViewTreeSelectionMarker" << "showDragOverMarker" << QVariant(true)
+    QTest::newRow("selection marker") << "itemViewTreeSelectionMarker"
+                                      << "isSelected" << QVariant(true) << QVariant(false) << true;
+    QTest::newRow("drop marker") << "itemViewTreeSelectionMarker"
+                                 << "showDragOverMarker" << QVariant(true)
                                  << QVariant(false) << true;
-    QTest::newRow("expand triangle") << "itemViewTreeCollapseIndicator" << "itemHasChildren" << QVariant(true)
+    QTest::newRow("expand triangle") << "itemViewTreeCollapseIndicator"
+                                     << "itemHasChildren" << QVariant(true)
                                      << QVariant(false) << false;
-    QTest::newRow("start pill") << "itemViewTreeStartPill" << "itemStartDTS" << QVariant("13.03.24") << QVariant("") << false;
-    QTest::newRow("due pill") << "itemViewTreeDuePill" << "itemEndDTS" << QVariant("14.03.24") << QVariant("") << false;
-    QTest::newRow("title editor") << "itemViewTreeTitleEditor" << "" << QVariant() << QVariant() << true;
+    QTest::newRow("start pill") << "itemViewTreeStartPill"
+                                << "itemStartDTS" << QVariant("13.03.24") << QVariant("") << false;
+    QTest::newRow("due pill") << "itemViewTreeDuePill"
+                              << "itemEndDTS" << QVariant("14.03.24") << QVariant("") << false;
+    QTest::newRow("title editor") << "itemViewTreeTitleEditor"
+                                  << "" << QVariant() << QVariant() << true;
 }
 
 // A list holds thousands of rows: the parts few rows show are made when
@@ -625,17 +631,30 @@ void NodeQmlTest::mapNodePartsOnlyWhileShown_data()
 
     const QVariant yes(true);
     const QVariant no(false);
-    QTest::newRow("selection frame") << "selectionFrame" << "isSelected" << yes << no << "" << "";
-    QTest::newRow("header title") << "headerTitle" << "itemType" << QVariant("I") << QVariant("") << "text"
+    QTest::newRow("selection frame") << "selectionFrame"
+                                     << "isSelected" << yes << no << ""
+                                     << "";
+    QTest::newRow("header title") << "headerTitle"
+                                  << "itemType" << QVariant("I") << QVariant("") << "text"
                                   << "Measure walls";
-    QTest::newRow("paper clip") << "paperClip" << "itemAttachmentCount" << QVariant(2) << QVariant(0) << "" << "";
-    QTest::newRow("duration") << "titleDuration" << "itemDuration" << QVariant("2h") << QVariant("") << "text" << "2h";
-    QTest::newRow("lane pill") << "lanePill" << "itemKanbanName" << QVariant("Doing") << QVariant("") << "pillSubject"
+    QTest::newRow("paper clip") << "paperClip"
+                                << "itemAttachmentCount" << QVariant(2) << QVariant(0) << ""
+                                << "";
+    QTest::newRow("duration") << "titleDuration"
+                              << "itemDuration" << QVariant("2h") << QVariant("") << "text"
+                              << "2h";
+    QTest::newRow("lane pill") << "lanePill"
+                               << "itemKanbanName" << QVariant("Doing") << QVariant("") << "pillSubject"
                                << "Doing";
-    QTest::newRow("note preview") << "notePreview" << "numberOfPreviewLines" << QVariant(2) << QVariant(0) << "text"
+    QTest::newRow("note preview") << "notePreview"
+                                  << "numberOfPreviewLines" << QVariant(2) << QVariant(0) << "text"
                                   << "Bring the laser";
-    QTest::newRow("expand button") << "collapseButton" << "itemHasChildren" << yes << no << "" << "";
-    QTest::newRow("drop marker") << "dropMarker" << "showDragOverMarker" << yes << no << "" << "";
+    QTest::newRow("expand button") << "collapseButton"
+                                   << "itemHasChildren" << yes << no << ""
+                                   << "";
+    QTest::newRow("drop marker") << "dropMarker"
+                                 << "showDragOverMarker" << yes << no << ""
+                                 << "";
 }
 
 // A map makes a node for every task: the parts few nodes show are made

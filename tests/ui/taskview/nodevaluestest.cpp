@@ -165,10 +165,18 @@ void NodeValuesTest::repeatState_data()
     QTest::addColumn<QString>("repeatSuper");
     QTest::addColumn<int>("icon");
     QTest::addColumn<bool>("text");
-    QTest::newRow("template with a repeat date") << "d01" << "2024-03-10 09:00:00 +0000" << "" << 3 << true;
-    QTest::newRow("template") << "d01" << "" << "" << 2 << true;
-    QTest::newRow("occurrence") << "" << "" << "R" << 1 << true;
-    QTest::newRow("plain task") << "" << "" << "" << 0 << false;
+    QTest::newRow("template with a repeat date") << "d01"
+                                                 << "2024-03-10 09:00:00 +0000"
+                                                 << "" << 3 << true;
+    QTest::newRow("template") << "d01"
+                              << ""
+                              << "" << 2 << true;
+    QTest::newRow("occurrence") << ""
+                                << ""
+                                << "R" << 1 << true;
+    QTest::newRow("plain task") << ""
+                                << ""
+                                << "" << 0 << false;
 }
 
 void NodeValuesTest::repeatState()

@@ -71,7 +71,7 @@ protected:
                 return;
             targets.append(request->split(' ').value(1));
             QByteArray answer = "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: "
-                + QByteArray::number(reply.size()) + "\r\nConnection: close\r\n\r\n";
+                                + QByteArray::number(reply.size()) + "\r\nConnection: close\r\n\r\n";
             socket->write(answer);
             socket->write(reply);
             socket->disconnectFromHost();
@@ -353,7 +353,10 @@ void RatingPromptTest::replies_data()
 
     // -1: the whole reply is read.
     QTest::newRow("object") << QByteArray(R"({"success":false,"error":"E1"})") << true << qint64(-1);
-    QTest::newRow("object then a zero byte") << QByteArray(R"({"success":true})" "\0garbage", 24) << true << qint64(-1);
+    QTest::newRow("object then a zero byte") << QByteArray(R"({"success":true})"
+                                                           "\0garbage",
+                                                           24)
+                                             << true << qint64(-1);
     QTest::newRow("shorter than nine") << QByteArray("{\"a\":1}") << false << qint64(-1);
     QTest::newRow("not json") << QByteArray("<html>Service unavailable</html>") << false << qint64(-1);
     QTest::newRow("empty") << QByteArray() << false << qint64(-1);

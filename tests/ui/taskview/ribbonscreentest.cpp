@@ -159,7 +159,8 @@ void RibbonScreenTest::load(int width, int height)
     QTRY_VERIFY2((item("ribbonTabVIEW") && item("ribbonTabVIEW")->isVisible())
                      || (item("ribbonButtonFullMenu") && item("ribbonButtonFullMenu")->isVisible()),
                  qPrintable(QStringLiteral("ribbon %1 wide in a window %2 wide")
-                                .arg(ribbon->width()).arg(m_window->width())));
+                                .arg(ribbon->width())
+                                .arg(m_window->width())));
     // The pointer finds the ribbon where it is drawn.
     QVERIFY(!kestrune::test::grabFrame(m_window).isNull());
 }
@@ -317,7 +318,8 @@ void RibbonScreenTest::buttonIconsDrawnInEachLook()
                     for (int x = qRound(area.left() * ratio); x < qRound(area.right() * ratio); ++x)
                         contrast = std::max(contrast, std::abs(frame.pixelColor(x, y).lightness() - ground.lightness()));
                 QVERIFY2(contrast >= 100, qPrintable(QStringLiteral("%1 %2: contrast %3 on %4")
-                                                         .arg(name, drawing->objectName()).arg(contrast)
+                                                         .arg(name, drawing->objectName())
+                                                         .arg(contrast)
                                                          .arg(kestrune::test::colorText(ground))));
             }
             ++checked;
@@ -341,10 +343,12 @@ void RibbonScreenTest::stateIconsFollowTheView_data()
     QTest::addColumn<int>("previewLines");
     QTest::addColumn<QString>("filterPicture");
     QTest::addColumn<QString>("stylePicture");
-    QTest::newRow("no filter, single line") << 7 << -1 << "ToolbarAIDFilterOff" << "RibbonTaskStyleSingleLine";
+    QTest::newRow("no filter, single line") << 7 << -1 << "ToolbarAIDFilterOff"
+                                            << "RibbonTaskStyleSingleLine";
     QTest::newRow("decision and intelligent action, compact") << 12 << 0 << "ToolbarAIDFilterAI"
                                                               << "RibbonTaskStyleCompact";
-    QTest::newRow("decision, expanded") << 4 << 2 << "ToolbarAIDFilterD" << "RibbonTaskStyleExpanded";
+    QTest::newRow("decision, expanded") << 4 << 2 << "ToolbarAIDFilterD"
+                                        << "RibbonTaskStyleExpanded";
 }
 
 void RibbonScreenTest::stateIconsFollowTheView()
@@ -513,17 +517,29 @@ void RibbonScreenTest::ribbonPickersReportTheChoice_data()
     QTest::addColumn<QByteArray>("signal");
     QTest::addColumn<QVariantList>("arguments");
     // The view shows sort order 1, the decision filter and single lines.
-    QTest::newRow("sort: due next") << "TASKS" << "ribbonButtonSort" << "ribbonSortPicker" << 1 << 3
+    QTest::newRow("sort: due next") << "TASKS"
+                                    << "ribbonButtonSort"
+                                    << "ribbonSortPicker" << 1 << 3
                                     << QByteArray(SIGNAL(taskSortOrderChanged(int))) << QVariantList{3};
-    QTest::newRow("filter: action") << "TASKS" << "ribbonButtonAIDFilter" << "ribbonTaskFilterPicker" << 4 << 2
+    QTest::newRow("filter: action") << "TASKS"
+                                    << "ribbonButtonAIDFilter"
+                                    << "ribbonTaskFilterPicker" << 4 << 2
                                     << QByteArray(SIGNAL(aidFilterChanged(int))) << QVariantList{1};
-    QTest::newRow("filter: no filter") << "TASKS" << "ribbonButtonAIDFilter" << "ribbonTaskFilterPicker" << 4 << 0
+    QTest::newRow("filter: no filter") << "TASKS"
+                                       << "ribbonButtonAIDFilter"
+                                       << "ribbonTaskFilterPicker" << 4 << 0
                                        << QByteArray(SIGNAL(aidFilterChanged(int))) << QVariantList{7};
-    QTest::newRow("task style: expanded") << "TASKS" << "ribbonButtonTaskStyle" << "ribbonTaskStylePicker" << 0 << 2
+    QTest::newRow("task style: expanded") << "TASKS"
+                                          << "ribbonButtonTaskStyle"
+                                          << "ribbonTaskStylePicker" << 0 << 2
                                           << QByteArray(SIGNAL(showActionsExpanded())) << QVariantList();
-    QTest::newRow("automate: overdue") << "TASKS" << "ribbonButtonAutomate" << "ribbonAutomatePicker" << -1 << 1
+    QTest::newRow("automate: overdue") << "TASKS"
+                                       << "ribbonButtonAutomate"
+                                       << "ribbonAutomatePicker" << -1 << 1
                                        << QByteArray(SIGNAL(automateMoveAllOverdueToToday())) << QVariantList();
-    QTest::newRow("import: csv") << "SHARE" << "ribbonButtonImport" << "ribbonImportPicker" << -1 << 7
+    QTest::newRow("import: csv") << "SHARE"
+                                 << "ribbonButtonImport"
+                                 << "ribbonImportPicker" << -1 << 7
                                  << QByteArray(SIGNAL(importTaskListCSVButtonPressed())) << QVariantList();
 }
 
@@ -606,7 +622,9 @@ void RibbonScreenTest::pickerRowsReadableInEachLook()
             for (int x = qRound(area.left() * ratio); x < qRound(area.right() * ratio); ++x)
                 contrast = std::max(contrast, std::abs(frame.pixelColor(x, y).lightness() - fill.lightness()));
         QVERIFY2(contrast >= 120, qPrintable(QStringLiteral("row %1: contrast %2 on %3")
-                                                 .arg(i).arg(contrast).arg(kestrune::test::colorText(fill))));
+                                                 .arg(i)
+                                                 .arg(contrast)
+                                                 .arg(kestrune::test::colorText(fill))));
     }
 }
 
@@ -647,7 +665,7 @@ void RibbonScreenTest::optionPickersStandInPlaceAtOnce()
     const QRectF area = picker->mapRectToItem(layout, QRectF(0, 0, picker->width(), picker->height()));
     QVERIFY2(area.bottom() <= layout->height() + 0.5,
              qPrintable(QStringLiteral("%1 > %2").arg(area.bottom()).arg(layout->height())));
-    QSignalSpy chosen(picker, SIGNAL(chosen(int,QString,QString)));
+    QSignalSpy chosen(picker, SIGNAL(chosen(int, QString, QString)));
     QVERIFY(click(qPrintable(name + QStringLiteral("Row") + QString::number(choose))));
     QTRY_COMPARE(chosen.size(), 1);
     QCOMPARE(chosen.at(0).at(0).toInt(), choose);

@@ -143,12 +143,12 @@ void SceneSetUpTest::publishesTheContextPropertiesInOrder()
 void SceneSetUpTest::preparesTheThirteenComponents()
 {
     setUp();
-    const QStringList urls{QStringLiteral("ItemViewBasic"),        QStringLiteral("ItemViewBasic"),
-                           QStringLiteral("ItemViewKanban"),       QStringLiteral("ItemViewTree"),
-                           QStringLiteral("ItemViewTree"),         QStringLiteral("ItemViewTree"),
-                           QStringLiteral("ItemContextPill"),      QStringLiteral("KanbanSwimLaneFrame"),
-                           QStringLiteral("DashboardFrame"),       QStringLiteral("DashboardGraphCompletion"),
-                           QStringLiteral("MatrixFrame"),          QStringLiteral("ItemCalendarPreview"),
+    const QStringList urls{QStringLiteral("ItemViewBasic"), QStringLiteral("ItemViewBasic"),
+                           QStringLiteral("ItemViewKanban"), QStringLiteral("ItemViewTree"),
+                           QStringLiteral("ItemViewTree"), QStringLiteral("ItemViewTree"),
+                           QStringLiteral("ItemContextPill"), QStringLiteral("KanbanSwimLaneFrame"),
+                           QStringLiteral("DashboardFrame"), QStringLiteral("DashboardGraphCompletion"),
+                           QStringLiteral("MatrixFrame"), QStringLiteral("ItemCalendarPreview"),
                            QStringLiteral("ConnectionViewBasic")};
     const QList<QQmlComponent *> components = m_view->sceneComponents();
     QCOMPARE(components.size(), 13);

@@ -407,9 +407,9 @@ void SelectionKeysTest::arrowKeys_data()
     QTest::newRow("up from the first task wraps to the last")
         << QStringList{kElectrician} << "u" << QStringList{kPlants} << kPlants << true;
     QTest::newRow("nothing selected: down takes the first task") << QStringList{} << "d"
-                                                                  << QStringList{kElectrician} << kElectrician << true;
+                                                                 << QStringList{kElectrician} << kElectrician << true;
     QTest::newRow("nothing selected: up takes the last task") << QStringList{} << "u" << QStringList{kPlants}
-                                                               << kPlants << true;
+                                                              << kPlants << true;
     QTest::newRow("nothing selected: shift makes no difference")
         << QStringList{} << "D" << QStringList{kElectrician} << kElectrician << true;
     QTest::newRow("shift down extends without scrolling")
@@ -471,7 +471,7 @@ void SelectionKeysTest::jumpKeys_data()
     QTest::newRow("home on the first task stays, no wrap") << QStringList{kElectrician} << "h" << 400 << kElectrician;
     QTest::newRow("page down in a tall view ends on the last task") << QStringList{kTiles} << "n" << 100000 << kPlants;
     QTest::newRow("page up in a tall view ends on the first task") << QStringList{kMeasure} << "p" << 100000
-                                                                    << kElectrician;
+                                                                   << kElectrician;
     QTest::newRow("page down on the last task stays") << QStringList{kPlants} << "n" << 100000 << kPlants;
     QTest::newRow("page up on the first task stays") << QStringList{kElectrician} << "p" << 100000 << kElectrician;
     // A view lower than a row pages one row at a time.

@@ -39,7 +39,7 @@ private slots:
 void TaskCompletionTest::toggleTable_data()
 {
     QTest::addColumn<QString>("task");
-    QTest::addColumn<QString>("before");  // a task completed first, by SQL
+    QTest::addColumn<QString>("before");   // a task completed first, by SQL
     QTest::addColumn<QString>("question"); // empty: none asked
     QTest::addColumn<int>("answer");
     QTest::addColumn<QStringList>("nowStamped");

@@ -28,7 +28,7 @@ private slots:
 void TaskDeletionTest::deleteSelection_data()
 {
     QTest::addColumn<QStringList>("selected");
-    QTest::addColumn<QString>("before"); // a task put into the trash first, by SQL
+    QTest::addColumn<QString>("before");   // a task put into the trash first, by SQL
     QTest::addColumn<QString>("question"); // empty: none asked
     QTest::addColumn<int>("answer");
     QTest::addColumn<QStringList>("trashed");

@@ -140,7 +140,7 @@ QQuickItem *TemplatePickerScreenTest::openPicker()
     if (!QTest::qWaitFor([this] {
             QQuickItem *picker = item(QStringLiteral("applicationTemplatePicker_"));
             return picker && picker->isVisible() && picker->property("templateModel").value<QObject *>()
-                && item(QStringLiteral("templateRow_0"));
+                   && item(QStringLiteral("templateRow_0"));
         }))
         return nullptr;
     QQuickItem *picker = item(QStringLiteral("applicationTemplatePicker_"));
@@ -162,7 +162,7 @@ void TemplatePickerScreenTest::makeUserFolder(const QStringList &files) const
     QVERIFY(QDir().mkpath(folder));
     const TemplateModel templates;
     const QString builtIn = QStringLiteral(":/QMLUI/Templates/en/Projects/")
-        + templates.index(0, TemplateModel::TemplateColumn).data().toString();
+                            + templates.index(0, TemplateModel::TemplateColumn).data().toString();
     for (const QString &name : files) {
         const QString path = folder + QLatin1Char('/') + name;
         if (name.startsWith(QLatin1String("broken"))) {

@@ -143,35 +143,35 @@ bool TopBarScreenTest::clickItem(QQuickItem *target) const
 
 // Loads the host, sets up the view's scene on it and fills the bar with the
 // kitchen project as the view build does.
-#define LOAD_SCENE(style)                                                                                              \
-    do {                                                                                                               \
-        QSettings().setValue(QStringLiteral("topBarUIStyle"), style);                                                  \
-        kestrune::test::registerTheme();                                                                               \
-        m_engine = std::make_unique<QQmlApplicationEngine>();                                                          \
-        kestrune::test::addImportPaths(*m_engine);                                                                     \
-        m_engine->loadData(kHostTopbarscreen);                                                                                     \
-        QVERIFY(!m_engine->rootObjects().isEmpty());                                                                   \
-        m_window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().constFirst());                                 \
-        QVERIFY(m_window);                                                                                             \
-        setQMLRootItem(m_window);                                                                                      \
-        m_mainWindow = std::make_unique<QObject>();                                                                    \
-        m_cloud = std::make_unique<XAPrivateCloudSyncController>(nullptr, m_database->db());                           \
-        m_view = new AIActionMapWidget(m_mainWindow.get());                                                            \
-        m_view->setPrivateCloudSyncController(m_cloud.get());                                                          \
-        m_view->startupFinised();                                                                                      \
-        m_view->initSceneView(m_engine.get(), m_window);                                                               \
-        m_view->loadTopBarUIBackgroundStyle();                                                                         \
-        m_view->loadTopBarUIStyle();                                                                                   \
-        m_bar = item("mapExtTopBar");                                                                                  \
-        QVERIFY(m_bar);                                                                                                \
-        m_bar->setProperty("projectUID", KitchenFixture::kProject);                                                    \
-        m_bar->setProperty("projectType", QStringLiteral("P"));                                                        \
-        m_bar->setProperty("projectTitle", RecordQueries(m_database->db()).projectName(KitchenFixture::kProject));     \
-        m_bar->setProperty("itemSortOrder", 5);                                                                        \
-        m_bar->setProperty("currentMapStyle", 2);                                                                      \
-        m_bar->setProperty("currentGroupingStyle", 0);                                                                 \
-        m_bar->setProperty("historyCount", 2);                                                                         \
-        QVERIFY(QTest::qWaitForWindowExposed(m_window));                                                               \
+#define LOAD_SCENE(style) \
+    do { \
+        QSettings().setValue(QStringLiteral("topBarUIStyle"), style); \
+        kestrune::test::registerTheme(); \
+        m_engine = std::make_unique<QQmlApplicationEngine>(); \
+        kestrune::test::addImportPaths(*m_engine); \
+        m_engine->loadData(kHostTopbarscreen); \
+        QVERIFY(!m_engine->rootObjects().isEmpty()); \
+        m_window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().constFirst()); \
+        QVERIFY(m_window); \
+        setQMLRootItem(m_window); \
+        m_mainWindow = std::make_unique<QObject>(); \
+        m_cloud = std::make_unique<XAPrivateCloudSyncController>(nullptr, m_database->db()); \
+        m_view = new AIActionMapWidget(m_mainWindow.get()); \
+        m_view->setPrivateCloudSyncController(m_cloud.get()); \
+        m_view->startupFinised(); \
+        m_view->initSceneView(m_engine.get(), m_window); \
+        m_view->loadTopBarUIBackgroundStyle(); \
+        m_view->loadTopBarUIStyle(); \
+        m_bar = item("mapExtTopBar"); \
+        QVERIFY(m_bar); \
+        m_bar->setProperty("projectUID", KitchenFixture::kProject); \
+        m_bar->setProperty("projectType", QStringLiteral("P")); \
+        m_bar->setProperty("projectTitle", RecordQueries(m_database->db()).projectName(KitchenFixture::kProject)); \
+        m_bar->setProperty("itemSortOrder", 5); \
+        m_bar->setProperty("currentMapStyle", 2); \
+        m_bar->setProperty("currentGroupingStyle", 0); \
+        m_bar->setProperty("historyCount", 2); \
+        QVERIFY(QTest::qWaitForWindowExposed(m_window)); \
     } while (false)
 
 void TopBarScreenTest::looksFollowTheStyle_data()

@@ -378,18 +378,36 @@ void TreeWalkTest::editingLocks_data()
     QTest::addColumn<bool>("itemReadOnly");
 
     using B = QList<bool>;
-    QTest::newRow("read-only view, task") << true << "P" << "" << "P" << B{false, false, false} << false;
-    QTest::newRow("read-only view, project header") << true << "P" << "I" << "P" << B{false, false, false} << false;
-    QTest::newRow("inbox header") << false << "GLOBAL INBOX" << "I" << "GLOBAL INBOX" << B{false, true, true} << false;
-    QTest::newRow("review list header") << false << "INTERNAL REVIEW TODAY" << "I" << "INTERNAL REVIEW TODAY"
+    QTest::newRow("read-only view, task") << true << "P"
+                                          << ""
+                                          << "P" << B{false, false, false} << false;
+    QTest::newRow("read-only view, project header") << true << "P"
+                                                    << "I"
+                                                    << "P" << B{false, false, false} << false;
+    QTest::newRow("inbox header") << false << "GLOBAL INBOX"
+                                  << "I"
+                                  << "GLOBAL INBOX" << B{false, true, true} << false;
+    QTest::newRow("review list header") << false << "INTERNAL REVIEW TODAY"
+                                        << "I"
+                                        << "INTERNAL REVIEW TODAY"
                                         << B{false, true, true} << false;
-    QTest::newRow("project header") << false << "P" << "I" << "P" << B{true, true, true} << false;
-    QTest::newRow("task in the completed list") << false << "GLOBAL COMPLETED" << "" << "P" << B{true, true, false}
+    QTest::newRow("project header") << false << "P"
+                                    << "I"
+                                    << "P" << B{true, true, true} << false;
+    QTest::newRow("task in the completed list") << false << "GLOBAL COMPLETED"
+                                                << ""
+                                                << "P" << B{true, true, false}
                                                 << false;
-    QTest::newRow("task in the trash") << false << "GLOBAL DELETED" << "" << "P" << B{true, true, false} << false;
-    QTest::newRow("task in the inbox") << false << "GLOBAL INBOX" << "" << "GLOBAL INBOX" << B{true, true, true}
+    QTest::newRow("task in the trash") << false << "GLOBAL DELETED"
+                                       << ""
+                                       << "P" << B{true, true, false} << false;
+    QTest::newRow("task in the inbox") << false << "GLOBAL INBOX"
+                                       << ""
+                                       << "GLOBAL INBOX" << B{true, true, true}
                                        << false;
-    QTest::newRow("task of a read-only shared project") << false << "S" << "" << "S" << B{true, true, true} << true;
+    QTest::newRow("task of a read-only shared project") << false << "S"
+                                                        << ""
+                                                        << "S" << B{true, true, true} << true;
 }
 
 void TreeWalkTest::editingLocks()

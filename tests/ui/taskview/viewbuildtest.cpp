@@ -324,16 +324,20 @@ void ViewBuildTest::overlayFlags_data()
     QTest::addColumn<QString>("search");
     QTest::addColumn<QString>("flags");
 
-    QTest::newRow("search") << kProject << 0 << "tiles" << "project false,context false,dashboard false,title false";
+    QTest::newRow("search") << kProject << 0 << "tiles"
+                            << "project false,context false,dashboard false,title false";
     QTest::newRow("search on the dashboard") << "INTERNAL PROJECT DASHBOARD" << 0 << "tiles"
                                              << "project false,context false,dashboard false,title false";
     QTest::newRow("dashboard") << "INTERNAL PROJECT DASHBOARD" << 0 << ""
                                << "project false,context false,dashboard true,title true";
-    QTest::newRow("inbox") << "GLOBAL INBOX" << 0 << "" << "project false,context false,dashboard false,title false";
+    QTest::newRow("inbox") << "GLOBAL INBOX" << 0 << ""
+                           << "project false,context false,dashboard false,title false";
     QTest::newRow("review list") << "INTERNAL REVIEW TODAY" << 2 << ""
                                  << "project false,context false,dashboard false,title false";
-    QTest::newRow("project") << kProject << 0 << "" << "project true,context false,dashboard false,title true";
-    QTest::newRow("context") << kAlice << 1 << "" << "project false,context true,dashboard false,title true";
+    QTest::newRow("project") << kProject << 0 << ""
+                             << "project true,context false,dashboard false,title true";
+    QTest::newRow("context") << kAlice << 1 << ""
+                             << "project false,context true,dashboard false,title true";
     QTest::newRow("shared project") << kProject << 3 << ""
                                     << "project false,context false,dashboard false,title true";
 }
@@ -415,14 +419,28 @@ void ViewBuildTest::filterBar_data()
     QTest::addColumn<int>("buttonType");
     QTest::addColumn<QString>("call");
 
-    QTest::newRow("search") << "INTERNAL REVIEW DURATION" << "x" << "" << -1 << "hide";
-    QTest::newRow("duration") << "INTERNAL REVIEW DURATION" << "" << "" << 1 << "show 2 false";
-    QTest::newRow("next steps with a day") << "INTERNAL REVIEW NEXT STEPS" << "" << "2024-03-14 09:00:00"
+    QTest::newRow("search") << "INTERNAL REVIEW DURATION"
+                            << "x"
+                            << "" << -1 << "hide";
+    QTest::newRow("duration") << "INTERNAL REVIEW DURATION"
+                              << ""
+                              << "" << 1 << "show 2 false";
+    QTest::newRow("next steps with a day") << "INTERNAL REVIEW NEXT STEPS"
+                                           << ""
+                                           << "2024-03-14 09:00:00"
                                            << 0 << "expand false 2024-03-14 09:00:00";
-    QTest::newRow("next steps without a day") << "INTERNAL REVIEW NEXT STEPS" << "" << "" << 0 << "show 5 true";
-    QTest::newRow("someday: first entry") << "INTERNAL REVIEW SOMEDAY" << "" << "" << 0 << "show 0 true";
-    QTest::newRow("short day text") << "INTERNAL REVIEW SOMEDAY" << "" << "2024-03" << 0 << "show 0 true";
-    QTest::newRow("other list") << "GLOBAL INBOX" << "" << "" << -1 << "hide";
+    QTest::newRow("next steps without a day") << "INTERNAL REVIEW NEXT STEPS"
+                                              << ""
+                                              << "" << 0 << "show 5 true";
+    QTest::newRow("someday: first entry") << "INTERNAL REVIEW SOMEDAY"
+                                          << ""
+                                          << "" << 0 << "show 0 true";
+    QTest::newRow("short day text") << "INTERNAL REVIEW SOMEDAY"
+                                    << ""
+                                    << "2024-03" << 0 << "show 0 true";
+    QTest::newRow("other list") << "GLOBAL INBOX"
+                                << ""
+                                << "" << -1 << "hide";
 }
 
 void ViewBuildTest::filterBar()
@@ -456,14 +474,27 @@ void ViewBuildTest::topBar_data()
     QTest::addColumn<QString>("title");
     QTest::addColumn<bool>("memberModel");
 
-    QTest::newRow("inbox") << "GLOBAL INBOX" << 0 << "1100" << "P" << QString() << false;
-    QTest::newRow("trash") << "GLOBAL DELETED" << 0 << "0100" << "P" << QString() << false;
-    QTest::newRow("dashboard") << "INTERNAL PROJECT DASHBOARD" << 0 << "0001" << "R" << QString() << false;
-    QTest::newRow("review today") << "INTERNAL REVIEW TODAY" << 2 << "0110" << "" << "" << false;
-    QTest::newRow("context") << kAlice << 1 << "0100" << "C" << "Alice" << false;
-    QTest::newRow("project") << kProject << 0 << "1100" << "P" << "Kitchen renovation" << false;
-    QTest::newRow("shared by me") << kShared << 0 << "1100" << "P" << "Garden" << true;
-    QTest::newRow("shared by me, opened as shared") << kShared << 3 << "1100" << "P" << "Garden" << false;
+    QTest::newRow("inbox") << "GLOBAL INBOX" << 0 << "1100"
+                           << "P" << QString() << false;
+    QTest::newRow("trash") << "GLOBAL DELETED" << 0 << "0100"
+                           << "P" << QString() << false;
+    QTest::newRow("dashboard") << "INTERNAL PROJECT DASHBOARD" << 0 << "0001"
+                               << "R" << QString() << false;
+    QTest::newRow("review today") << "INTERNAL REVIEW TODAY" << 2 << "0110"
+                                  << ""
+                                  << "" << false;
+    QTest::newRow("context") << kAlice << 1 << "0100"
+                             << "C"
+                             << "Alice" << false;
+    QTest::newRow("project") << kProject << 0 << "1100"
+                             << "P"
+                             << "Kitchen renovation" << false;
+    QTest::newRow("shared by me") << kShared << 0 << "1100"
+                                  << "P"
+                                  << "Garden" << true;
+    QTest::newRow("shared by me, opened as shared") << kShared << 3 << "1100"
+                                                    << "P"
+                                                    << "Garden" << false;
 }
 
 void ViewBuildTest::topBar()
@@ -500,7 +531,8 @@ void ViewBuildTest::topBarNamesASearchAndTheLibraryMarksNoList_data()
 {
     QTest::addColumn<QString>("search");
     QTest::addColumn<QString>("title");
-    QTest::newRow("a search") << "tile" << "Search Results";
+    QTest::newRow("a search") << "tile"
+                              << "Search Results";
     QTest::newRow("no search") << QString() << "Kitchen renovation";
 }
 
@@ -544,7 +576,8 @@ void ViewBuildTest::scopeIndex_data()
     QTest::newRow("project, last of repeats") << 0 << kProject << "" << 3;
     QTest::newRow("project filter empty") << 0 << "" << kAlice << -1;
     QTest::newRow("context") << 1 << "" << kAlice << 1;
-    QTest::newRow("context not listed") << 1 << "" << "C GONE" << -1;
+    QTest::newRow("context not listed") << 1 << ""
+                                        << "C GONE" << -1;
     QTest::newRow("no selector") << -1 << kProject << kAlice << -1;
 }
 

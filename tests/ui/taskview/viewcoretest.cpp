@@ -102,9 +102,9 @@ void ViewCoreTest::constructionStartsInTheWorkBreakdownStructure()
 
 void ViewCoreTest::eachStyleRemembersItsScale_data()
 {
-    QTest::addColumn<QList<int>>("styles"); // shown in this order
+    QTest::addColumn<QList<int>>("styles");   // shown in this order
     QTest::addColumn<QList<double>>("zooms"); // applied after each style; 0 none
-    QTest::addColumn<double>("scale");      // at the end
+    QTest::addColumn<double>("scale");        // at the end
 
     QTest::newRow("work breakdown zoomed, mind map, back")
         << QList<int>{1, 0, 1} << QList<double>{1.25, 0, 0} << 1.25;
