@@ -29,17 +29,6 @@ const QByteArray kContainerWindow = QByteArrayLiteral(
     "    }\n"
     "}\n");
 
-double statusMegabytes(const char *field)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith(field))
-            return line.mid(int(qstrlen(field))).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    }
-    return 0;
-}
 
 } // namespace
 
@@ -91,14 +80,26 @@ Container::~Container()
     view.reset();
 }
 
+double processMegabytes(const char *field, qint64 pid)
+{
+    QFile status(pid ? QStringLiteral("/proc/%1/status").arg(pid) : QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith(field))
+            return line.mid(int(qstrlen(field))).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    }
+    return 0;
+}
+
 double residentMegabytes()
 {
-    return statusMegabytes("VmRSS:");
+    return processMegabytes("VmRSS:");
 }
 
 double peakMegabytes()
 {
-    return statusMegabytes("VmHWM:");
+    return processMegabytes("VmHWM:");
 }
 
 void resetPeak()

@@ -65,6 +65,9 @@ Wait waitFor(Condition done, int ms)
 
 double residentMegabytes();
 double peakMegabytes();
+// A size field of a process's status ("VmRSS:", "VmHWM:") in MiB: this
+// process's, or another's by its id; 0 once that process has ended.
+double processMegabytes(const char *field, qint64 pid = 0);
 // The peak resident size starts again from the present size.
 void resetPeak();
 // The one-minute load average.

@@ -522,19 +522,6 @@ BENCHMARK(BM_Search)
     ->Iterations(1)
     ->Repetitions(3);
 
-// The same resident sizes of another process, in MiB; 0 when it has ended.
-double processMegabytes(qint64 pid, const char *field)
-{
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith(field))
-            return line.mid(int(qstrlen(field))).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    }
-    return 0;
-}
-
 // The program the quit is measured on: the one built beside this benchmark,
 // or KESTRUNE_VIEWSCALE_PROGRAM (to compare two builds on the same file).
 QString programPath()
@@ -636,19 +623,19 @@ QuitRun quitProgramWithMindMap()
     }
     // The rest of the map is made in slices: quit once memory has held
     // still for two seconds (or after two minutes).
-    double last = processMegabytes(pid, "VmRSS:");
+    double last = processMegabytes("VmRSS:", pid);
     QElapsedTimer still;
     still.start();
     while (still.elapsed() < 2000 && waited.elapsed() < 420000 && program.state() == QProcess::Running) {
         program.waitForFinished(250);
-        const double now = processMegabytes(pid, "VmRSS:");
+        const double now = processMegabytes("VmRSS:", pid);
         if (std::abs(now - last) > 2.0) {
             last = now;
             still.restart();
         }
     }
-    run.rssMb = processMegabytes(pid, "VmRSS:");
-    run.peakMb = processMegabytes(pid, "VmHWM:");
+    run.rssMb = processMegabytes("VmRSS:", pid);
+    run.peakMb = processMegabytes("VmHWM:", pid);
     QElapsedTimer quitting;
     quitting.start();
     program.terminate();
