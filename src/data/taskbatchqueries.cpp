@@ -14,10 +14,13 @@ const QString kBatchChildCounts =
     QStringLiteral("select super_uid, count(*) from aiitems where super_uid in (%1) group by super_uid");
 const QString kBatchOccurrences = QStringLiteral(
     "select repeat_super_uid, repeat_dt from aiitems where repeat_super_uid in (%1) and repeat_dt is not null");
+// The live conditions are written so that no index serves them: with a
+// few hundred UIDs bound, the planner would otherwise walk every live link
+// through the deleted flag's index instead of the UIDs' own.
 const QString kBatchLiveContexts =
     QStringLiteral("select ic.itemuid, cs.uid from aicontexts cs, aiitemcontext ic where cs.uid = ic.contextuid"
                    " and ")
-    + LiveRows::condition("cs") + QStringLiteral(" and ") + LiveRows::condition("ic")
+    + LiveRows::unindexedCondition("cs") + QStringLiteral(" and ") + LiveRows::unindexedCondition("ic")
     + QStringLiteral(" and ic.itemuid in (%1)");
 
 // Placeholders per statement: well below the smallest limit of the servers

@@ -687,7 +687,7 @@ SqlStatement TaskViewQueries::subtasksOfTasksSQL(const QStringList &parents, con
         SqlStatement(QStringLiteral("select "))
         + composeSQLColumns(false, QStringLiteral("ai"), m_view.sortOrder == TaskViewParameters::ManualOrder)
         + QStringLiteral("from aiitems ai where super_uid in (") + boundList(parents.size(), parents)
-        + QStringLiteral(") and ") + LiveRows::condition() + QStringLiteral(" ");
+        + QStringLiteral(") and ") + LiveRows::unindexedCondition() + QStringLiteral(" ");
     if (completedflag == TaskViewParameters::CompletedTasks)
         body += QStringLiteral("and not (completed_dt is null) ");
     else if (completedflag == TaskViewParameters::OpenTasks)

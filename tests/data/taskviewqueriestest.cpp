@@ -29,6 +29,8 @@ private slots:
     void everyViewBindsWhatTheCallerHandsOver();
     void searchMatchesOnlyTheLiteralText_data();
     void searchMatchesOnlyTheLiteralText();
+    void subtasksReadTogetherAreFoundThroughTheirParents_data();
+    void subtasksReadTogetherAreFoundThroughTheirParents();
 
 private:
     // The first column of every row, sorted; the driver's text on failure.
@@ -234,6 +236,50 @@ void TaskViewQueriesTest::searchMatchesOnlyTheLiteralText()
     QCOMPARE(firstColumnOf(statement, &error), expected);
     QVERIFY2(error.isEmpty(), qPrintable(error));
     QCOMPARE(m_database->rowCount(QStringLiteral("aiitems")), 4);
+}
+
+void TaskViewQueriesTest::subtasksReadTogetherAreFoundThroughTheirParents_data()
+{
+    QTest::addColumn<int>("completedflag");
+    QTest::newRow("open") << int(TaskViewParameters::OpenTasks);
+    QTest::newRow("completed") << int(TaskViewParameters::CompletedTasks);
+    QTest::newRow("open and completed") << int(TaskViewParameters::OpenAndCompletedTasks);
+}
+
+// Next Actions reads the subtasks of its tasks 200 parents at a time.
+// Reached through any index but the parent's (the deleted flag's, which
+// nearly every row passes), each batch reads the whole table, and the list
+// of a large file takes seconds instead of a fraction of one.
+void TaskViewQueriesTest::subtasksReadTogetherAreFoundThroughTheirParents()
+{
+    QFETCH(int, completedflag);
+    if (m_database->isPostgres())
+        QSKIP("the plan is SQLite's");
+    TaskViewParameters view(QString(ReservedUids::kNextSteps), 0);
+    view.completedflag = completedflag;
+    const TaskViewQueries queries(m_database->db(), view);
+    // A whole batch of parents: with few, the planner takes the parent's
+    // index whatever else the statement says.
+    QStringList parents{QStringLiteral("A"), QStringLiteral("B")};
+    for (int i = 0; i < 198; ++i)
+        parents << QStringLiteral("P%1").arg(i);
+    const SqlStatement statement = queries.subtasksOfTasksSQL(parents, {kQuotedProject}, 0, TaskViewParameters::AllTaskTypes,
+                                                              completedflag, QString(), QString(), 5);
+    QVERIFY(!statement.isEmpty());
+    QSqlQuery query(m_database->db());
+    QVERIFY2(query.prepare(QStringLiteral("explain query plan ") + statement.text()),
+             qPrintable(query.lastError().text()));
+    for (int i = 0; i < statement.values().size(); ++i)
+        query.bindValue(i, statement.values().at(i));
+    QVERIFY2(query.exec(), qPrintable(query.lastError().text()));
+    QStringList plan;
+    while (query.next())
+        plan << query.value(3).toString();
+    const QString text = plan.join(QLatin1Char('\n'));
+    const QStringList searches = plan.filter(QStringLiteral("SEARCH ai"));
+    QVERIFY2(searches.size() == 1, qPrintable(text));
+    QVERIFY2(searches.first().contains(QLatin1String("(super_uid=?)")), qPrintable(text));
+    QVERIFY2(!text.contains(QLatin1String("SCAN ai")), qPrintable(text));
 }
 
 KESTRUNE_TEST(TaskViewQueriesTest)
