@@ -4,6 +4,7 @@
 
 #include "ui/taskview/aiactionmapwidget.h"
 #include "ui/taskview/librarydock.h"
+#include "ui/taskview/logging.h"
 
 #include "app/qmlnames.h"
 #include "core/uiscale.h"
@@ -95,7 +96,15 @@ void AIActionMapWidget::LibraryDock::updateLayoutForProjectDockWidth(int width)
 
 void AIActionMapWidget::LibraryDock::saveProjectDockWidth(int width)
 {
-    QSettings().setValue(kDockWidthKey, width);
+    QSettings settings;
+    settings.setValue(kDockWidthKey, width);
+    // Written now, not when the program ends: a width lost to a full disk or
+    // a read-only settings file is said, not silently dropped.
+    settings.sync();
+    if (settings.status() != QSettings::NoError)
+        qCWarning(lcUiTaskview) << "the library's width could not be stored in" << settings.fileName();
+    else
+        qCDebug(lcUiTaskviewDock) << "library width stored:" << width;
     emit m_view.projectDockResized();
 }
 

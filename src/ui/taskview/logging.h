@@ -6,3 +6,7 @@
 // survives) are shown by default; its debug messages only when switched on
 // (QT_LOGGING_RULES="kestrune.ui.taskview.debug=true").
 Q_DECLARE_LOGGING_CATEGORY(lcUiTaskview)
+
+// The library dock's stored width alone, "kestrune.ui.taskview.dock": one
+// line per width written, for a story that drags the dock's edge.
+Q_DECLARE_LOGGING_CATEGORY(lcUiTaskviewDock)

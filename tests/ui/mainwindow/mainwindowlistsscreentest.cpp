@@ -220,6 +220,12 @@ void MainWindowListsScreenTest::startProgram()
     env.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/.local/share"));
     env.insert(QStringLiteral("XDG_CACHE_HOME"), home + QStringLiteral("/.cache"));
     env.insert(QStringLiteral("KESTRUNE_ITEM_DUMP"), m_dumpPath);
+    // One line each time the program writes the library's width: a failed
+    // drag then shows whether the release reached the program.
+    const QString rules = env.value(QStringLiteral("QT_LOGGING_RULES"));
+    env.insert(QStringLiteral("QT_LOGGING_RULES"),
+               (rules.isEmpty() ? QString() : rules + QLatin1Char(';'))
+                   + QStringLiteral("kestrune.ui.taskview.dock.debug=true"));
     m_program = std::make_unique<QProcess>();
     m_program->setProcessEnvironment(env);
     m_program->setProcessChannelMode(QProcess::ForwardedErrorChannel);

@@ -7,9 +7,13 @@
 #include "ui/taskview/aiactionmapwidget.h"
 
 #include <QCryptographicHash>
+#include <QDir>
+#include <QFileInfo>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
@@ -29,6 +33,7 @@ private slots:
     void dockWidthFromSettings_data();
     void dockWidthFromSettings();
     void savingAWidthStoresItAsGiven();
+    void aWidthThatCannotBeStoredIsSaid();
     void autoHide_data();
     void autoHide();
     void selectionSignalsCarryTheType();
@@ -119,6 +124,23 @@ void LibraryDockTest::savingAWidthStoresItAsGiven()
     m_view->updateLayoutForProjectDockWidth(300);
     QCOMPARE(resized.size(), 2);
     QCOMPARE(QSettings().value(QStringLiteral("MainWindow/projectDockWidth")).toInt(), 100);
+}
+
+void LibraryDockTest::aWidthThatCannotBeStoredIsSaid()
+{
+    // A folder where the settings file belongs: no write can replace it,
+    // whoever runs the test.
+    const QString file = QSettings().fileName();
+    QFile::remove(file);
+    QVERIFY(QDir().mkpath(file));
+    const auto removeFolder = qScopeGuard([&file] { QDir(file).removeRecursively(); });
+    QSignalSpy resized(m_view, &AIActionMapWidget::projectDockResized);
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(QStringLiteral("the library's width could not be stored in .*")));
+    m_view->saveProjectDockWidth(320);
+    // The dock goes on with its width; only the file stays as it was.
+    QCOMPARE(resized.size(), 1);
+    QVERIFY(QFileInfo(file).isDir());
 }
 
 void LibraryDockTest::autoHide_data()
