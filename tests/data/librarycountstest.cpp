@@ -2,12 +2,11 @@
 #include "support/contextbuilder.h"
 #include "support/contextlinkbuilder.h"
 #include "support/projectbuilder.h"
+#include "support/queryplan.h"
 #include "support/taskbuilder.h"
 #include "support/testdatabase.h"
 #include "support/testregistry.h"
 
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QTest>
 
 // The sidebar's grouped counts read their rows from the indexes made for
@@ -128,14 +127,9 @@ void LibraryCountsTest::groupedCountsReadTheirIndexesInOrder()
     QVERIFY2(database.isValid(), qPrintable(database.errorText()));
     if (database.db().driverName() != QLatin1String("QSQLITE"))
         QSKIP("the plan checked is SQLite's");
-    QSqlQuery query(database.db());
-    QVERIFY2(query.prepare(QStringLiteral("explain query plan ") + statement), qPrintable(query.lastError().text()));
-    query.bindValue(0, 5);
-    QVERIFY2(query.exec(), qPrintable(query.lastError().text()));
-    QStringList plan;
-    while (query.next())
-        plan << query.value(3).toString();
-    const QString text = plan.join(QLatin1Char('\n'));
+    const QueryPlan plan = QueryPlan::of(database.db(), statement, {5});
+    QVERIFY2(plan.isValid(), qPrintable(plan.error));
+    const QString text = plan.text();
     for (const QString &step : qAsConst(steps))
         QVERIFY2(text.contains(step), qPrintable(text));
     QVERIFY2(!text.contains(QLatin1String("TEMP B-TREE FOR GROUP BY")), qPrintable(text));

@@ -4,6 +4,7 @@
 #include "support/contextlinkbuilder.h"
 #include "support/lanebuilder.h"
 #include "support/taskbuilder.h"
+#include "support/queryplan.h"
 #include "support/testdatabase.h"
 #include "support/testregistry.h"
 
@@ -266,17 +267,10 @@ void TaskViewQueriesTest::subtasksReadTogetherAreFoundThroughTheirParents()
     const SqlStatement statement = queries.subtasksOfTasksSQL(parents, {kQuotedProject}, 0, TaskViewParameters::AllTaskTypes,
                                                               completedflag, QString(), QString(), 5);
     QVERIFY(!statement.isEmpty());
-    QSqlQuery query(m_database->db());
-    QVERIFY2(query.prepare(QStringLiteral("explain query plan ") + statement.text()),
-             qPrintable(query.lastError().text()));
-    for (int i = 0; i < statement.values().size(); ++i)
-        query.bindValue(i, statement.values().at(i));
-    QVERIFY2(query.exec(), qPrintable(query.lastError().text()));
-    QStringList plan;
-    while (query.next())
-        plan << query.value(3).toString();
-    const QString text = plan.join(QLatin1Char('\n'));
-    const QStringList searches = plan.filter(QStringLiteral("SEARCH ai"));
+    const QueryPlan plan = QueryPlan::of(m_database->db(), statement.text(), statement.values());
+    QVERIFY2(plan.isValid(), qPrintable(plan.error));
+    const QString text = plan.text();
+    const QStringList searches = plan.steps.filter(QStringLiteral("SEARCH ai"));
     QVERIFY2(searches.size() == 1, qPrintable(text));
     QVERIFY2(searches.first().contains(QLatin1String("(super_uid=?)")), qPrintable(text));
     QVERIFY2(!text.contains(QLatin1String("SCAN ai")), qPrintable(text));

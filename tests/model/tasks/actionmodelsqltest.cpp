@@ -3,6 +3,7 @@
 #include "core/xaformats.h"
 #include "model/tasks/actionmodel.h"
 #include "support/contextlinkbuilder.h"
+#include "support/queryplan.h"
 #include "support/rowbuilder.h"
 #include "support/taskbuilder.h"
 #include "support/testdatabase.h"
@@ -354,16 +355,10 @@ void ActionModelSqlTest::searchReadsTheTableInItsOrder()
     auto model = loadModel(db, params);
     const SqlStatement statement = model->composeModelSQL(false, QString(), QStringLiteral("INTERNAL REVIEW EVERYTHING"),
                                                           2, 0, params.searchstring, {}, {}, 7, 1, 0, {}, {}, 5, -1, -1);
-    QSqlQuery query(db);
-    QVERIFY2(query.prepare(QStringLiteral("explain query plan ") + statement.text()), qPrintable(query.lastError().text()));
-    for (int i = 0; i < statement.values().size(); ++i)
-        query.bindValue(i, statement.values().at(i));
-    QVERIFY2(query.exec(), qPrintable(query.lastError().text()));
-    QStringList plan;
-    while (query.next())
-        plan << query.value(3).toString();
-    const QString text = plan.join(QLatin1Char('\n'));
-    QVERIFY2(plan.contains(QStringLiteral("SCAN ai")), qPrintable(text));
+    const QueryPlan plan = QueryPlan::of(db, statement.text(), statement.values());
+    QVERIFY2(plan.isValid(), qPrintable(plan.error));
+    const QString text = plan.text();
+    QVERIFY2(plan.steps.contains(QStringLiteral("SCAN ai")), qPrintable(text));
     QVERIFY2(!text.contains(QLatin1String("INDEX")), qPrintable(text));
 }
 
