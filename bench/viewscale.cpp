@@ -10,7 +10,9 @@
 // Counters, per style: frame_ms (from the request until the first frame that
 // shows it), complete_ms (until every node is made and the replaced scene's
 // items are gone), stall_ms (the longest stretch of the GUI thread without
-// returning to the event loop after the first frame), nodes, rss_mb after it,
+// returning to the event loop after the first frame), lookups_ms (the
+// build's reads of what the nodes show beside their rows: attachments,
+// links, subtasks), nodes, rss_mb after it,
 // peak_mb (the process's peak resident memory during the build), node_kib
 // (the resident memory the list and its scene kept, per node) and node_ms
 // (complete_ms per node). The
@@ -141,6 +143,7 @@ struct Scene : BenchScene::Container
         double frameMs = 0;
         double completeMs = 0;
         double stallMs = 0;
+        double lookupsMs = 0;
         int nodes = 0;
     };
     Figures build()
@@ -159,6 +162,7 @@ struct Scene : BenchScene::Container
         const Wait rest = waitFor([this] { return settled(); }, 600000);
         figures.completeMs = double(clock.nsecsElapsed()) / 1e6;
         figures.stallMs = double(rest.longestNs) / 1e6;
+        figures.lookupsMs = double(view->lastBuildProfile().lookupsNs) / 1e6;
         figures.nodes = view->madeNodeCount();
         return figures;
     }
@@ -203,6 +207,7 @@ void BM_StyleOnLargeList(benchmark::State &state)
         state.counters["frame_ms"] = figures.frameMs;
         state.counters["complete_ms"] = figures.completeMs;
         state.counters["stall_ms"] = figures.stallMs;
+        state.counters["lookups_ms"] = figures.lookupsMs;
         state.counters["nodes"] = figures.nodes;
         state.counters["rss_mb"] = residentMegabytes();
         state.counters["peak_mb"] = peakMegabytes();
@@ -428,6 +433,7 @@ BENCHMARK(BM_SearchEverything)->UseManualTime()->Unit(benchmark::kMillisecond)->
 // model_ms (the results' model made: the statement and the tree), frame_ms
 // (from the model's binding, which makes the view's first pass, to the first
 // frame; bind_ms the binding alone), complete_ms (until every row is made),
+// lookups_ms (the reads of what the rows show beside their titles),
 // stall_ms (the longest turn of the event loop after the first
 // frame) and rows. The manual time is the key's cost up to the first
 // screen: model_ms + frame_ms (the search field's own 50 ms wait comes on
@@ -504,6 +510,7 @@ void BM_Search(benchmark::State &state)
         state.counters["frame_ms"] = frame;
         state.counters["complete_ms"] = double(clock.nsecsElapsed()) / 1e6;
         state.counters["stall_ms"] = double(rest.longestNs) / 1e6;
+        state.counters["lookups_ms"] = double(s.view->lastBuildProfile().lookupsNs) / 1e6;
         state.counters["rows"] = s.model->rowCount();
         state.counters["nodes"] = s.view->madeNodeCount();
         s.settle();

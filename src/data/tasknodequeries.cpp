@@ -47,6 +47,26 @@ TaskNodeQueries::TaskNodeQueries(QSqlDatabase db)
 {
 }
 
+void TaskNodeQueries::Facts::takeOver(const Facts &read, const QStringList &uidsToKeep)
+{
+    for (const QString &uid : uidsToKeep) {
+        if (!read.uids.contains(uid) || uids.contains(uid))
+            continue;
+        uids.insert(uid);
+        const auto attachments = read.attachmentCounts.constFind(uid);
+        if (attachments != read.attachmentCounts.cend())
+            attachmentCounts.insert(uid, attachments.value());
+        const auto created = read.creationDates.constFind(uid);
+        if (created != read.creationDates.cend())
+            creationDates.insert(uid, created.value());
+        if (read.withOpenSubtasks.contains(uid))
+            withOpenSubtasks.insert(uid);
+        const auto links = read.contextLinks.constFind(uid);
+        if (links != read.contextLinks.cend())
+            contextLinks.insert(uid, links.value());
+    }
+}
+
 TaskNodeQueries::Facts TaskNodeQueries::factsForUIDs(const QStringList &uids) const
 {
     Facts lookups;

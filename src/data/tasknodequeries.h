@@ -27,6 +27,11 @@ public:
         QHash<QString, QList<QStringList>> contextLinks;
         // The UIDs these were read for.
         QSet<QString> uids;
+
+        // Takes over what `read` holds of these UIDs (those it was read
+        // for and these facts were not), so that a later read need not
+        // read them again.
+        void takeOver(const Facts &read, const QStringList &uidsToKeep);
     };
     // The facts of each non-empty UID, each read once.
     [[nodiscard]] Facts factsForUIDs(const QStringList &uids) const;

@@ -114,6 +114,26 @@ bool AIActionMapWidget::SceneBuild::beginNodeValueCache(ActionModel *model, cons
     return true;
 }
 
+bool AIActionMapWidget::SceneBuild::continueNodeValueCache(ActionModel *model, const QStringList &uids,
+                                                           const QSharedPointer<NodeValueCache> &previous)
+{
+    if (!previous || previous->model.data() != model)
+        return beginNodeValueCache(model, uids);
+    if (m_nodeCache || !model)
+        return false;
+    QStringList unread;
+    for (const QString &uid : uids) {
+        if (!previous->lookups.uids.contains(uid))
+            unread << uid;
+    }
+    m_nodeCache = QSharedPointer<NodeValueCache>::create();
+    m_nodeCache->model = model;
+    m_nodeCache->lookups = model->nodeLookupsForUIDs(unread);
+    // The projects' and lanes' values are read anew, a few per batch.
+    m_nodeCache->lookups.takeOver(previous->lookups, uids);
+    return true;
+}
+
 void AIActionMapWidget::SceneBuild::endNodeValueCache()
 {
     m_nodeCache.reset();

@@ -90,6 +90,10 @@ struct AIActionMapWidget::SceneBuild
     // Node values (aiactionmapwidget_nodevalues.cpp).
     bool beginNodeValueCache(const QModelIndex &parent);
     bool beginNodeValueCache(ActionModel *model, const QStringList &uids);
+    // The next batch of a walk made in slices: what `previous` read of these
+    // UIDs is kept, only the rest is read.
+    bool continueNodeValueCache(ActionModel *model, const QStringList &uids,
+                                const QSharedPointer<NodeValueCache> &previous);
     void endNodeValueCache();
     // Every link of a task from the walk's batch; `found` false when the
     // walk did not read that task.

@@ -410,8 +410,10 @@ bool AIActionMapWidget::SceneBuilder::beginCache(PendingWalk &walk, int limit)
         return false;
     const BuildProfileClock clock(m_view.m_buildProfile.lookupsNs, m_view.m_buildProfile.depths.lookups);
     const QStringList uids = walk.upcomingUIDs(m_view._collapsedKeys, limit);
+    // The rows ahead that the last read reached keep what it read.
+    const QSharedPointer<NodeValueCache> previous = walk.cache;
     m_view.m_build->m_nodeCache.reset();
-    if (!m_view.beginNodeValueCache(model, uids))
+    if (!m_view.m_build->continueNodeValueCache(model, uids, previous))
         return false;
     walk.cache = m_view.m_build->m_nodeCache;
     walk.cacheEnd = walk.madeRows + int(uids.size());

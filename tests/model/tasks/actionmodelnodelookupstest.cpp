@@ -20,6 +20,7 @@ private slots:
     void batchAnswersAsSingleLookups_data();
     void batchAnswersAsSingleLookups();
     void emptyAndUnknownUIDs();
+    void aLaterReadKeepsWhatAnEarlierOneRead();
     // Last: it rewrites the fixture's flags.
     void nullFlagsAndTypesCountAsLive();
 
@@ -89,6 +90,37 @@ void ActionModelNodeLookupsTest::emptyAndUnknownUIDs()
     QVERIFY(unknown.attachmentCounts.isEmpty());
     QVERIFY(unknown.contextLinks.isEmpty());
     QVERIFY(m_model->nodeLookupsForUIDs({KitchenFixture::kCabinets}).creationDates.contains(KitchenFixture::kCabinets));
+}
+
+void ActionModelNodeLookupsTest::aLaterReadKeepsWhatAnEarlierOneRead()
+{
+    // A list made in slices reads its rows ahead in overlapping batches:
+    // the rows an earlier batch read are taken over, not read again.
+    const QStringList all{KitchenFixture::kCabinets, KitchenFixture::kMeasure, KitchenFixture::kLaser,
+                          KitchenFixture::kTiles, KitchenFixture::kElectrician, KitchenFixture::kSink,
+                          KitchenFixture::kQuote, KitchenFixture::kPlumber};
+    const ActionModel::NodeLookups earlier = m_model->nodeLookupsForUIDs(all.mid(0, 5));
+    const QStringList next = all.mid(2);
+    QStringList unread;
+    for (const QString &uid : next) {
+        if (!earlier.uids.contains(uid))
+            unread << uid;
+    }
+    QCOMPARE(unread.size(), 3);
+    ActionModel::NodeLookups later = m_model->nodeLookupsForUIDs(unread);
+    later.takeOver(earlier, next);
+
+    const ActionModel::NodeLookups whole = m_model->nodeLookupsForUIDs(next);
+    QCOMPARE(later.uids, whole.uids);
+    QCOMPARE(later.attachmentCounts, whole.attachmentCounts);
+    QCOMPARE(later.creationDates, whole.creationDates);
+    QCOMPARE(later.withOpenSubtasks, whole.withOpenSubtasks);
+    QCOMPARE(later.contextLinks, whole.contextLinks);
+    // The tiles' two links came from the earlier read; the cabinets and
+    // their subtask, read earlier but not asked for, stay out.
+    QCOMPARE(later.contextLinks.value(KitchenFixture::kTiles).size(), 2);
+    QVERIFY(!later.uids.contains(KitchenFixture::kCabinets));
+    QVERIFY(!later.withOpenSubtasks.contains(KitchenFixture::kMeasure));
 }
 
 void ActionModelNodeLookupsTest::nullFlagsAndTypesCountAsLive()
