@@ -129,8 +129,9 @@ bool AIActionMapWidget::SceneBuild::continueNodeValueCache(ActionModel *model, c
     m_nodeCache = QSharedPointer<NodeValueCache>::create();
     m_nodeCache->model = model;
     m_nodeCache->lookups = model->nodeLookupsForUIDs(unread);
-    // The projects' and lanes' values are read anew, a few per batch.
     m_nodeCache->lookups.takeOver(previous->lookups, uids);
+    // Only the tasks' facts carry over: the projects' and lanes' values are
+    // read anew, a few per batch.
     return true;
 }
 
