@@ -2,6 +2,10 @@
 
 #include "app/preferenceshandler.h"
 
+#include "app/xahelper.h"
+
+#include <QSettings>
+
 #include <array>
 
 namespace {
@@ -66,35 +70,42 @@ QString PreferencesHandler::defaultThemeForEdition(const QString &editionID) con
 
 void PreferencesHandler::applyTheme(const QString &theme, bool applyNow)
 {
+    // A preset is some thirty keys: they go to the settings file in one
+    // write, not one locked rewrite of the whole file per key (a first start
+    // applies the default preset).
+    QSettings settings;
     // The name is compared whole and case-sensitively, never split.
     for (const Density &density : kDensities) {
         for (const Look &look : kLooks) {
             if (theme != QLatin1String(look.name) + QLatin1String(density.name))
                 continue;
-            setIntForSettings(QStringLiteral("displayLibraryUIWindowsStyleV5Selection"), look.windowStyle);
-            setIntForSettings(QStringLiteral("itemInspectorUIStyle"), look.windowStyle);
-            setIntForSettings(QStringLiteral("dateTimeSelectorUIStyle"), look.windowStyle);
-            setIntForSettings(QStringLiteral("topBarUIStyle"), look.windowStyle);
-            setIntForSettings(QStringLiteral("taskViewDefaultStyleForInbox"), kDefaultView);
-            setIntForSettings(QStringLiteral("taskViewDefaultStyleForProjects"), kDefaultView);
+            settings.setValue(QStringLiteral("displayLibraryUIWindowsStyleV5Selection"), look.windowStyle);
+            settings.setValue(QStringLiteral("itemInspectorUIStyle"), look.windowStyle);
+            settings.setValue(QStringLiteral("dateTimeSelectorUIStyle"), look.windowStyle);
+            settings.setValue(QStringLiteral("topBarUIStyle"), look.windowStyle);
+            settings.setValue(QStringLiteral("taskViewDefaultStyleForInbox"), kDefaultView);
+            settings.setValue(QStringLiteral("taskViewDefaultStyleForProjects"), kDefaultView);
             for (const ViewKeys &view : kViews) {
-                setIntForSettings(QLatin1String(view.nodeSize), density.nodeSize);
-                setIntForSettings(QLatin1String(view.nodeFrame), look.nodeFrame);
-                setIntForSettings(QLatin1String(view.textColor), kNodeTextDark);
-                setIntForSettings(QLatin1String(view.colorMarker), look.colorMarker);
+                settings.setValue(QLatin1String(view.nodeSize), density.nodeSize);
+                settings.setValue(QLatin1String(view.nodeFrame), look.nodeFrame);
+                settings.setValue(QLatin1String(view.textColor), kNodeTextDark);
+                settings.setValue(QLatin1String(view.colorMarker), look.colorMarker);
             }
-            setStringForSettings(QStringLiteral("displayUIBackgroundImageIntegrated5Selection"),
-                                 QString::fromLatin1(look.backgroundImage));
-            setStringForSettings(QStringLiteral("displayUIBackgroundColorCode5Selection"),
-                                 QString::fromLatin1(look.backgroundColor));
+            settings.setValue(QStringLiteral("displayUIBackgroundImageIntegrated5Selection"),
+                              QString::fromLatin1(look.backgroundImage));
+            settings.setValue(QStringLiteral("displayUIBackgroundColorCode5Selection"),
+                              QString::fromLatin1(look.backgroundColor));
         }
     }
 
     // The kanban board has one look for every preset.
-    setIntForSettings(QStringLiteral("kanbanViewNodeStyle"), 2);
-    setIntForSettings(QStringLiteral("kanbanNodeBorderStyle"), 0);
-    setIntForSettings(QStringLiteral("kanbanTextColorStyle"), 1);
-    setIntForSettings(QStringLiteral("kanbanViewNodeColorMarkerStyle"), 0);
+    settings.setValue(QStringLiteral("kanbanViewNodeStyle"), 2);
+    settings.setValue(QStringLiteral("kanbanNodeBorderStyle"), 0);
+    settings.setValue(QStringLiteral("kanbanTextColorStyle"), 1);
+    settings.setValue(QStringLiteral("kanbanViewNodeColorMarkerStyle"), 0);
+    settings.sync();
+    // Fonts by role keep their settings until this process writes one.
+    XAHelper::fontSettingsChanged();
 
     if (applyNow) {
         emit displaySettingsChanged();

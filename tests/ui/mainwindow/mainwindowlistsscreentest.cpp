@@ -25,6 +25,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QTest>
 
 #include <functional>
@@ -155,7 +156,17 @@ QString MainWindowListsScreenTest::writeKitchenLibrary()
 
 QVariant MainWindowListsScreenTest::storedSetting(const QString &key) const
 {
-    const QSettings settings(m_home->path() + QStringLiteral("/.config/tallyforge/KestruneMe.conf"), QSettings::IniFormat);
+    // Read from a copy under a name of its own: QSettings keeps what it read
+    // of a file per path and reads it again only when the file's size or time
+    // differ, so a program that rewrites the file within the time's grain
+    // at the same size could leave this test reading an old version.
+    QFile file(m_home->path() + QStringLiteral("/.config/tallyforge/KestruneMe.conf"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QTemporaryFile copy;
+    if (!copy.open() || copy.write(file.readAll()) < 0 || !copy.flush())
+        return {};
+    const QSettings settings(copy.fileName(), QSettings::IniFormat);
     return settings.value(key);
 }
 
