@@ -10,6 +10,7 @@
 #include "core/uiscale.h"
 #include "ui/taskview/qmlcall.h"
 
+#include <QElapsedTimer>
 #include <QQuickItem>
 #include <QSettings>
 
@@ -99,12 +100,16 @@ void AIActionMapWidget::LibraryDock::saveProjectDockWidth(int width)
     QSettings settings;
     settings.setValue(kDockWidthKey, width);
     // Written now, not when the program ends: a width lost to a full disk or
-    // a read-only settings file is said, not silently dropped.
+    // a read-only settings file is said, not silently dropped. How long the
+    // write took is said too: it waits for the disk.
+    QElapsedTimer writing;
+    writing.start();
     settings.sync();
     if (settings.status() != QSettings::NoError)
         qCWarning(lcUiTaskview) << "the library's width could not be stored in" << settings.fileName();
     else
-        qCDebug(lcUiTaskviewDock) << "library width stored:" << width;
+        qCDebug(lcUiTaskviewDock).nospace() << "library width stored: " << width << " (in " << writing.elapsed()
+                                            << " ms)";
     emit m_view.projectDockResized();
 }
 
