@@ -1,11 +1,14 @@
 import QtQuick 2.12
 import QtQuick.Controls 2.12
 import com.tallyforge.XATheme 1.0
+import com.tallyforge.PanelItem 1.0
 
 // A quadrant of the Eisenhower matrix: a header with the quadrant's name and
 // a list that scrolls by itself. The task view places the task nodes in
-// "matrixContent_" and lays the four quadrants out.
-Rectangle {
+// "matrixContent_" and lays the four quadrants out. The list it shows, its
+// selection and its model are the panel type's own (uid, loadflag,
+// isSelected, model, selectionModel).
+PanelItem {
     id: root
 
     readonly property real u: XATheme.scale
@@ -16,27 +19,27 @@ Rectangle {
     property string label
     property string shortLabel
     property string sublabel
-    property string uid
     property int maxEntries: 0
-    property int loadflag: 0
-    property bool isSelected: false
     property color selectionColor: XATheme.colors.accent
     property color labelColor: XATheme.colors.textOnAccent
     property color sublabelColor: XATheme.colors.textOnAccent
     property int touchButtonSize: 42 * u
     property bool headerDarkUIStyle: true
-    property var model
-    property var selectionModel
 
     function remove() {
         root.destroy()
     }
 
-    color: XATheme.colors.matrixPanelFill
     clip: true
     anchors.margins: 1
-    border.color: root.isSelected ? root.selectionColor : XATheme.colors.ink
-    border.width: root.isSelected ? 2 * root.u : 1
+
+    // The quadrant's fill and frame, under everything it holds.
+    Rectangle {
+        anchors.fill: parent
+        color: XATheme.colors.matrixPanelFill
+        border.color: root.isSelected ? root.selectionColor : XATheme.colors.ink
+        border.width: root.isSelected ? 2 * root.u : 1
+    }
 
     Rectangle {
         id: header

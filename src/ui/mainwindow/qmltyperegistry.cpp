@@ -15,6 +15,7 @@
 #include "ui/tasklist/aiactiondockwidget.h"
 #include "ui/taskview/aiactionmapwidget.h"
 #include "ui/taskview/nodeitem.h"
+#include "ui/taskview/panelitem.h"
 #include "ui/taskview/qmlcallcheck.h"
 #include "ui/taskview/xagraphicslineitem.h"
 #include "ui/taskview/xatreerowsmodel.h"
@@ -90,6 +91,7 @@ void registerKestruneQmlTypes(XATheme *instance)
     registerType<DataObject>("DataObject");
     registerType<XATreeRowsModel>("XATreeRowsModel");
     registerType<NodeItem>("NodeItem");
+    registerType<PanelItem>("PanelItem");
     registerController<AIActionMapWidget>("AIActionMapWidget");
     registerController<MainWindowQMLIntegrated>("MainWindowQMLIntegrated");
     registerController<AIActionDockWidget>("AIActionDockWidget");

@@ -1,4 +1,5 @@
 #include "ui/taskview/aiactionmapwidget.h"
+#include "ui/taskview/panelitem.h"
 #include "ui/taskview/nodeinteraction.h"
 #include "ui/taskview/nodeitem.h"
 
@@ -87,16 +88,16 @@ void AIActionMapWidget::selectPanel(const QString &paneluid, int loadflag)
     for (QQuickItem *panel : qAsConst(_dashboardframemap)) {
         if (!panel)
             continue;
-        const bool selected = panel->property("uid").toString() == paneluid
-                              && panel->property("loadflag").toInt() == loadflag;
-        panel->setProperty("isSelected", selected);
+        PanelItem *each = PanelItem::from(panel);
+        if (each)
+            each->setIsSelected(each->uid() == paneluid && each->loadflag() == loadflag);
     }
 }
 
 QQuickItem *AIActionMapWidget::currentPanel() const
 {
     for (QQuickItem *panel : _dashboardframemap) {
-        if (panel && panel->property("isSelected").toBool())
+        if (PanelItem::isSelectedPanel(panel))
             return panel;
     }
     return nullptr;
@@ -113,7 +114,7 @@ QString AIActionMapWidget::currentPanelUID() const
     if (_mapStyle != DashboardStyle && _mapStyle != EisenhowerStyle)
         return {};
     QQuickItem *panel = currentPanel();
-    return panel ? panel->property("uid").toString() : QString();
+    return PanelItem::uidOf(panel);
 }
 
 QQuickItem *AIActionMapWidget::nodeInSwimLaneForUID(const QString &swimLaneUID, const QString &nodeUID) const

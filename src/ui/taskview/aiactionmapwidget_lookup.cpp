@@ -3,6 +3,7 @@
 // The bodies belong to the node interaction (nodeinteraction.h); the view's
 // members at the end of the file hand on to them.
 #include "ui/taskview/aiactionmapwidget.h"
+#include "ui/taskview/panelitem.h"
 #include "ui/taskview/nodeinteraction.h"
 
 #include "app/qmlnames.h"
@@ -46,8 +47,7 @@ QString nodeUID(const QQuickItem *node)
 
 QItemSelectionModel *panelSelection(const QQuickItem *panel)
 {
-    return panel ? qobject_cast<QItemSelectionModel *>(panel->property("selectionModel").value<QObject *>())
-                 : nullptr;
+    return PanelItem::selectionOf(panel);
 }
 
 } // namespace
@@ -135,8 +135,8 @@ bool AIActionMapWidget::NodeInteraction::isEditing() const
     QQuickItem *node = nullptr;
     if (showsPanels()) {
         if (const QQuickItem *panel = m_view.currentPanel()) {
-            const QString panelUID = panel->property("uid").toString();
-            const int loadflag = panel->property("loadflag").toInt();
+            const QString panelUID = PanelItem::uidOf(panel);
+            const int loadflag = PanelItem::loadflagOf(panel);
             for (QQuickItem *candidate : m_view._nodemap) {
                 if (candidate && nodeUID(candidate) == uid
                     && NodeItem::panelUidOf(candidate) == panelUID

@@ -1,5 +1,6 @@
 // The Eisenhower matrix: its four panels, each a list of its own.
 #include "ui/taskview/aiactionmapwidget.h"
+#include "ui/taskview/panelitem.h"
 
 #include "app/appcontext.h"
 #include "app/qmlnames.h"
@@ -84,7 +85,7 @@ QQuickItem *AIActionMapWidget::addMatrixPanel(const QString &paneluid, int loadf
         return nullptr;
     // Made synchronously, like the nodes: no event loop runs inside a build.
     QObject *object = _matrixFrameComponent->create(_sceneEngine->rootContext());
-    auto *panel = qobject_cast<QQuickItem *>(object);
+    auto *panel = qobject_cast<PanelItem *>(object);
     if (!panel) {
         delete object;
         qCWarning(lcUiTaskview).noquote() << "ERROR CREATING MATRIX PANEL: " + _matrixFrameComponent->errorString();
@@ -99,8 +100,8 @@ QQuickItem *AIActionMapWidget::addMatrixPanel(const QString &paneluid, int loadf
     } else {
         panel->setParent(this);
     }
-    panel->setProperty("uid", paneluid);
-    panel->setProperty("loadflag", loadflag);
+    panel->setUid(paneluid);
+    panel->setLoadflag(loadflag);
 
     // The quadrant's own list and selection belong to the panel and go with it.
     auto *model = new ActionModel(AppContext::instance().database(), paneluid, loadflag, QString(), QDateTime(),
@@ -110,10 +111,10 @@ QQuickItem *AIActionMapWidget::addMatrixPanel(const QString &paneluid, int loadf
     const QString projectName = model->getProjectNameForProjectUID(paneluid, true);
     panel->setProperty("label", projectName);
     panel->setProperty("shortLabel", projectName);
-    panel->setProperty("model", QVariant::fromValue<QObject *>(model));
+    panel->setModel(model);
     panel->setProperty("sublabel", labelForModelLoadFlag(loadflag));
     auto *selection = new QItemSelectionModel(model, panel);
-    panel->setProperty("selectionModel", QVariant::fromValue<QObject *>(selection));
+    panel->setSelectionModel(selection);
 
     if (QQuickItem *content = panel->findChild<QQuickItem *>(QLatin1String(names::matrixContent))) {
         _layoutCursorY = 1;

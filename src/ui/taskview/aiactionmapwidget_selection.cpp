@@ -3,6 +3,7 @@
 // The bodies belong to the node interaction (nodeinteraction.h); the view's
 // members at the end of the file hand on to them.
 #include "ui/taskview/aiactionmapwidget.h"
+#include "ui/taskview/panelitem.h"
 #include "ui/taskview/nodeinteraction.h"
 #include "ui/taskview/aiactionmapwidget_p.h"
 
@@ -89,7 +90,7 @@ ActionModel *AIActionMapWidget::NodeInteraction::modelForCurrentPanel() const
 {
     if (showsPanels()) {
         if (QQuickItem *panel = m_view.currentPanel()) {
-            if (auto *model = qobject_cast<ActionModel *>(panel->property("model").value<QObject *>()))
+            if (auto *model = qobject_cast<ActionModel *>(PanelItem::modelOf(panel)))
                 return model;
         }
     }
@@ -100,8 +101,7 @@ QItemSelectionModel *AIActionMapWidget::NodeInteraction::selectionModelForCurren
 {
     if (showsPanels()) {
         if (QQuickItem *panel = m_view.currentPanel()) {
-            if (auto *selection = qobject_cast<QItemSelectionModel *>(
-                    panel->property("selectionModel").value<QObject *>()))
+            if (QItemSelectionModel *selection = PanelItem::selectionOf(panel))
                 return selection;
         }
     }
@@ -207,8 +207,7 @@ QQuickItem *AIActionMapWidget::NodeInteraction::currentItem() const
     int loadflag = 0;
     if (showsPanels()) {
         panelUID = m_view.currentPanelUID();
-        if (QQuickItem *panel = m_view.currentPanel())
-            loadflag = panel->property("loadflag").toInt();
+        loadflag = PanelItem::loadflagOf(m_view.currentPanel());
     }
     return nodeForIndex(index, panelUID, loadflag);
 }
@@ -257,7 +256,7 @@ void AIActionMapWidget::NodeInteraction::changeSelectionByIndex(const QString &t
     m_view.hideContextMenu();
     m_view.closeAllPickers(nullptr, false);
     if (showsPanels())
-        m_view.selectPanel(panelUID, panelItem ? panelItem->property("loadflag").toInt() : 0);
+        m_view.selectPanel(panelUID, PanelItem::loadflagOf(panelItem));
 
     QItemSelectionModel *selection = selectionModelForCurrentPanel();
     if (!selection) {

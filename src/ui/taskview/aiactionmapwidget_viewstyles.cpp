@@ -1,6 +1,7 @@
 // Switching the view style of the shown list (list, mind map, WBS, kanban,
 // matrix, Gantt) and selecting a task again after the rebuild that follows.
 #include "ui/taskview/aiactionmapwidget.h"
+#include "ui/taskview/panelitem.h"
 #include "ui/taskview/nodeinteraction.h"
 #include "ui/taskview/commandsurfaces.h"
 
@@ -80,10 +81,10 @@ void AIActionMapWidget::selectItemByUID(const QString &uid, bool allowPanelChang
     }
     if (allowPanelChange && _mapStyle == EisenhowerStyle) {
         for (QQuickItem *panel : qAsConst(_dashboardframemap)) {
-            auto *model = panel ? qobject_cast<ActionModel *>(panel->property("model").value<QObject *>()) : nullptr;
+            auto *model = qobject_cast<ActionModel *>(PanelItem::modelOf(panel));
             const QModelIndex index = model ? model->indexForUID(uid, QString()) : QModelIndex();
             if (index.isValid()) {
-                selectPanel(panel->property("uid").toString(), panel->property("loadflag").toInt());
+                selectPanel(PanelItem::uidOf(panel), PanelItem::loadflagOf(panel));
                 selectIndex(index);
                 return;
             }

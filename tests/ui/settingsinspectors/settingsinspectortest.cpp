@@ -10,6 +10,7 @@
 #include "support/testdatabase.h"
 #include "support/testregistry.h"
 #include "ui/taskview/aiactionmapwidget.h"
+#include "ui/taskview/panelitem.h"
 
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
@@ -389,7 +390,7 @@ void SettingsInspectorTest::progressEntries()
     // model, whose row is refreshed; the shown model is left alone.
     ActionModel panelModel(m_database->db(), TaskViewParameters(kProject));
     // The view owns its panels and drops them with its scene.
-    auto *panel = new QQuickItem;
+    auto *panel = new PanelItem;
     panel->setProperty("uid", kProject);
     panel->setProperty("isSelected", true);
     panel->setProperty("model", QVariant::fromValue<QObject *>(&panelModel));

@@ -10,6 +10,7 @@
 #include "support/testdatabase.h"
 #include "support/testregistry.h"
 #include "ui/taskview/aiactionmapwidget.h"
+#include "ui/taskview/panelitem.h"
 
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
@@ -851,8 +852,8 @@ void CommandSurfacesTest::selectByUIDFindsTheQuadrant()
 {
     // Two quadrants; the task is in the second.
     ActionModel other(m_database->db(), TaskViewParameters(QStringLiteral("P-OWN")));
-    QQuickItem first;
-    QQuickItem second;
+    PanelItem first;
+    PanelItem second;
     first.setProperty("uid", QStringLiteral("Q1"));
     first.setProperty("loadflag", 0);
     first.setProperty("model", QVariant::fromValue<QObject *>(&other));

@@ -8,6 +8,7 @@
 #include "support/testdatabase.h"
 #include "support/testregistry.h"
 #include "ui/taskview/aiactionmapwidget.h"
+#include "ui/taskview/panelitem.h"
 #include "ui/taskview/nodeitem.h"
 
 #include <QItemSelectionModel>
@@ -310,7 +311,7 @@ void SelectionKeysTest::dashboardPanels()
     QItemSelectionModel first(m_model.get());
     QItemSelectionModel second(&secondModel);
     const auto panel = [this](const QString &uid, QObject *model, QItemSelectionModel *selection) {
-        auto *item = new QQuickItem;
+        auto *item = new PanelItem;
         item->setProperty("uid", uid);
         item->setProperty("loadflag", 0);
         item->setProperty("isSelected", false);
@@ -560,7 +561,7 @@ void SelectionKeysTest::panelEdgeKeepsTheCurrentTask()
 {
     build(AIActionMapWidget::EisenhowerStyle);
     QItemSelectionModel selection(m_model.get());
-    auto *panel = new QQuickItem;
+    auto *panel = new PanelItem;
     panel->setProperty("uid", QStringLiteral("Q1"));
     panel->setProperty("loadflag", 5);
     panel->setProperty("isSelected", true);
