@@ -5,25 +5,26 @@ import com.tallyforge.XATheme 1.0
 import XAComponents 2.0
 import Inspector 1.0
 import com.tallyforge.QmlCallCheck 1.0
+import com.tallyforge.InspectorItem 1.0
 
 // The task inspector: every field of the selected task from top to bottom,
 // each edit written back through QtHandler. The task view fills the item*
 // properties (and the pill rows by name) and calls initUIFromValues().
-// Sections whose operations come from elsewhere call them by name.
-Item {
+// Sections whose operations come from elsewhere call them by name. The
+// task and project it shows (itemUID, itemProjectUID) and whether the user
+// edits in it (isEditing) are the inspector type's own.
+InspectorItem {
     id: root
 
     // What the task view puts into the inspector.
     property var itemModelIndex
     property bool itemIsLoading: false
     property bool itemIsReadOnly: false
-    property string itemUID: ""
     property string itemCurrentListUID: ""
     property string itemTitle: ""
     property bool itemCompleted: false
     property bool itemDeleted: false
     property string itemSuperUID: ""
-    property string itemProjectUID: ""
     property string itemProjectName: ""
     property string itemType: ""
     property string itemKanbanUID: ""
@@ -63,7 +64,7 @@ Item {
 
     // The inspector's own state.
     readonly property bool isEditable: !itemIsReadOnly && !itemDeleted
-    readonly property bool isEditing: titleInput.isEditing || commentArea.activeFocus
+    isEditing: titleInput.isEditing || commentArea.activeFocus
     readonly property real s: XATheme.scale
     property string openPicker: ""
     // The date the in-place calendar edits: "start_dt" or "end_dt".

@@ -14,6 +14,7 @@
 #include "ui/panels/xatexteditorhandler.h"
 #include "ui/tasklist/aiactiondockwidget.h"
 #include "ui/taskview/aiactionmapwidget.h"
+#include "ui/taskview/inspectoritem.h"
 #include "ui/taskview/nodeitem.h"
 #include "ui/taskview/panelitem.h"
 #include "ui/taskview/qmlcallcheck.h"
@@ -92,6 +93,7 @@ void registerKestruneQmlTypes(XATheme *instance)
     registerType<XATreeRowsModel>("XATreeRowsModel");
     registerType<NodeItem>("NodeItem");
     registerType<PanelItem>("PanelItem");
+    registerType<InspectorItem>("InspectorItem");
     registerController<AIActionMapWidget>("AIActionMapWidget");
     registerController<MainWindowQMLIntegrated>("MainWindowQMLIntegrated");
     registerController<AIActionDockWidget>("AIActionDockWidget");

@@ -2,6 +2,7 @@
 // project and context trees, the action pickers of the focus, project and
 // context lists, and the automation lists of tasks, projects and contexts.
 #include "ui/taskview/aiactionmapwidget.h"
+#include "ui/taskview/inspectoritem.h"
 #include "ui/taskview/aiactionmapwidget_p.h"
 #include "ui/taskview/commandsurfaces.h"
 #include "ui/taskview/librarydock.h"
@@ -225,7 +226,7 @@ void AIActionMapWidget::taskAutomateActionListSelectionChanged(const QString &ac
         const QQuickItem *inspector = sceneItem(kInspector);
         if (!inspector)
             return;
-        const QString uid = inspector->property("itemProjectUID").toString();
+        const QString uid = InspectorItem::projectUidOf(inspector);
         m_commands->callOperation("goToProject(QString)", Q_ARG(QString, uid));
     } else if (action == QLatin1String("TASK_CONVERT_TO_PROJECT")) {
         emit convertItemToProjectRequested(QString());

@@ -1,6 +1,7 @@
 // Subtasks from the inspector's subtask picker, the Eisenhower flags of the
 // task details bar and the removal of context and role pills.
 #include "ui/taskview/aiactionmapwidget.h"
+#include "ui/taskview/inspectoritem.h"
 #include "ui/taskview/nodeinteraction.h"
 #include "ui/taskview/aiactionmapwidget_p.h"
 
@@ -124,7 +125,7 @@ void AIActionMapWidget::removeContextForTypeFromItem(const QString &pillUID, con
                               false);
 
     QQuickItem *inspector = sceneItem(names::inspector);
-    if (inspector && inspector->property("itemUID").toString() == itemUID) {
+    if (inspector && InspectorItem::uidOf(inspector) == itemUID) {
         struct Row
         {
             const char *name;

@@ -3,6 +3,7 @@
 // The bodies belong to the node interaction (nodeinteraction.h); the view's
 // members at the end of the file hand on to them.
 #include "ui/taskview/aiactionmapwidget.h"
+#include "ui/taskview/inspectoritem.h"
 #include "ui/taskview/panelitem.h"
 #include "ui/taskview/nodeinteraction.h"
 
@@ -158,7 +159,7 @@ bool AIActionMapWidget::NodeInteraction::isEditing() const
     if (NodeItem::isEditingNode(node))
         return true;
     const QQuickItem *inspector = m_view.sceneItem(names::inspector);
-    return inspector && inspector->property("isEditing").toBool();
+    return InspectorItem::isEditingIn(inspector);
 }
 
 // ---- Inspector ----------------------------------------------------------------

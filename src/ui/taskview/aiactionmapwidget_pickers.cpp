@@ -3,6 +3,7 @@
 // stale, and the reactions to a choice made in them (a context assigned, a
 // task moved to a lane, the list filtered).
 #include "ui/taskview/aiactionmapwidget.h"
+#include "ui/taskview/inspectoritem.h"
 #include "ui/taskview/nodeinteraction.h"
 #include "ui/taskview/inspectors.h"
 #include "ui/taskview/librarydock.h"
@@ -67,7 +68,7 @@ void AIActionMapWidget::Inspectors::resetKanbanModelForSelector(const QString &s
     QQuickItem *inspector = m_view.sceneItem(names::inspector);
     if (!picker || !inspector || !m_view.model())
         return;
-    auto *model = new ProjectListModel(m_view.model()->database(), inspector->property("itemProjectUID").toString(),
+    auto *model = new ProjectListModel(m_view.model()->database(), InspectorItem::projectUidOf(inspector),
                                        filter, 0, 0, ProjectListModel::LanePickerModel, QString(), true, false, picker);
     model->setPrivateCloudSyncController(m_view.privateCloudSyncController());
     giveModel(picker, "kanbanModel", model);
@@ -83,7 +84,7 @@ void AIActionMapWidget::Inspectors::moveAIItemToKanbanSwimLane(const QString &ta
     if (m_view.mapStyle() == KanbanStyle)
         kanbanSwimLaneAssignmentChanged(taskuid);
     if (QQuickItem *inspector = m_view.sceneItem(names::inspector))
-        m_view.reloadTask(inspector->property("itemUID").toString());
+        m_view.reloadTask(InspectorItem::uidOf(inspector));
 }
 
 void AIActionMapWidget::Inspectors::kanbanSwimLaneAssignmentChanged(const QString &uid)
