@@ -1,5 +1,6 @@
 import QtQuick 2.12
 import QtQuick.Window 2.12
+import com.tallyforge.InspectorItem 1.0
 
 // The objects of the task view's container that the view reaches by name,
 // with counters where the tests watch the view's calls. The real container
@@ -187,12 +188,11 @@ Window {
             objectName: "projectDock_"
             width: 10
         }
-        Item {
+        InspectorItem {
             objectName: "mapExtInspector"
             property bool inspectorDarkUIStyle: false
             property int initUIFromValuesCalls: 0
             property int deactivateEditCalls: 0
-            property bool isEditing: false
             property bool useInPlacePickers: false
             property int editTitleCalls: 0
             function editTitle() {
