@@ -86,10 +86,7 @@ void AIActionMapWidget::dropURLOnMap(int x, int y, const QString &uri, const QSt
 void AIActionMapWidget::selectPanel(const QString &paneluid, int loadflag)
 {
     for (QQuickItem *panel : qAsConst(_dashboardframemap)) {
-        if (!panel)
-            continue;
-        PanelItem *each = PanelItem::from(panel);
-        if (each)
+        if (PanelItem *each = PanelItem::from(panel))
             each->setIsSelected(each->uid() == paneluid && each->loadflag() == loadflag);
     }
 }

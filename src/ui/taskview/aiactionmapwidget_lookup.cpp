@@ -46,11 +46,6 @@ QString nodeUID(const QQuickItem *node)
     return node ? node->property("itemUID").toString() : QString();
 }
 
-QItemSelectionModel *panelSelection(const QQuickItem *panel)
-{
-    return PanelItem::selectionOf(panel);
-}
-
 } // namespace
 
 // ---- Node lookup ------------------------------------------------------------
@@ -108,7 +103,7 @@ int AIActionMapWidget::NodeInteraction::selectionCount() const
     case EisenhowerStyle: {
         // Only a selected panel counts; the view's own selection is not
         // what a panel shows.
-        QItemSelectionModel *selection = panelSelection(m_view.currentPanel());
+        QItemSelectionModel *selection = PanelItem::selectionOf(m_view.currentPanel());
         if (!selection || !selection->hasSelection())
             return 0;
         return selection->selectedRows(0).size();
@@ -182,7 +177,7 @@ void AIActionMapWidget::NodeInteraction::loadInspectorValues()
     switch (m_view._mapStyle) {
     case DashboardStyle:
     case EisenhowerStyle:
-        if (QItemSelectionModel *selection = panelSelection(m_view.currentPanel()))
+        if (QItemSelectionModel *selection = PanelItem::selectionOf(m_view.currentPanel()))
             chosen = selection->currentIndex();
         break;
     case KanbanStyle:
