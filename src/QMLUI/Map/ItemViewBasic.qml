@@ -84,9 +84,9 @@ NodeItem {
     readonly property real headerFooterHeight: 23 * s
     readonly property real notePreviewHeight: previewFont.pixelSize * 1.2 * Math.max(0, numberOfPreviewLines)
     readonly property font previewFont: (XATheme.fonts, XATheme.previewFontForNode(11 * s))
-    readonly property alias titleEditor: editor
-    readonly property alias contextPillRow: pillRect
-    readonly property alias dragFrame: dragFrame
+    readonly property Item titleEditor: body.item ? body.item.titleEditor : null
+    readonly property Item contextPillRow: body.item ? body.item.contextPillRow : null
+    readonly property Item dragFrame: body.item ? body.item.dragFrame : null
 
     // The view's operation, where it offers it; a view without it ignores the call.
     function handlerCall(name, args) {
@@ -152,8 +152,8 @@ NodeItem {
     function setTitle(title) {
         root.itemTitle = title
         root.defaultText = title
-        if (!root.isEditing)
-            editor.text = title
+        if (!root.isEditing && root.titleEditor)
+            root.titleEditor.text = title
     }
     function setStatus(status) { root.itemStatus = status }
     function setRunstatus(runstatus) { root.itemRunstatus = runstatus }
@@ -172,7 +172,9 @@ NodeItem {
         root.isPartOfMultiselection = false
     }
     function startEdit() {
-        if (root.isEditing || !editor.editable)
+        makeBody(true)
+        const editor = root.titleEditor
+        if (root.isEditing || !editor || !editor.editable)
             return
         root.isEditing = true
         editor.activateControl(true)
@@ -181,6 +183,9 @@ NodeItem {
         if (!root.isEditing)
             return
         root.isEditing = false
+        const editor = root.titleEditor
+        if (!editor)
+            return
         if (success) {
             if (editor.text !== root.defaultText) {
                 const text = editor.text
@@ -194,11 +199,19 @@ NodeItem {
     }
     function remove() { root.destroy() }
     function cancelDrag() {
-        if (dragArea.drag.active)
-            dragFrame.Drag.cancel()
-        dragFrame.x = 0
-        dragFrame.y = 0
+        if (body.item)
+            body.item.cancelDrag()
         root.inDragOperation = false
+    }
+    // Makes what the node shows, once. A node made late, after the view
+    // loaded its values, fills its context pills itself.
+    function makeBody(late) {
+        if (body.active)
+            return
+        body.active = true
+        if (late && !root.isHeader && root.itemUID !== "")
+            root.contextPillCount = handlerCall("reloadContextsForNode",
+                                                [root, root.itemUID, "contextPillRect", "ALL", true, false]) || 0
     }
     function changeSelectionToMe(modifiers) {
         if (!root.isSelected && !root.isPartOfMultiselection)
@@ -240,6 +253,8 @@ NodeItem {
     opacity: itemCompleted || itemDeleted ? 0.82 : 1.0
     onItemBackgroundColorChanged: updateNodeLayout()
     onPreviewFontChanged: updateNodeLayout()
+    onVisibleChanged: if (visible) makeBody(true)
+    Component.onCompleted: if (visible) makeBody(false)
     onInDragOperationChanged: {
         if (inDragOperation) {
             handlerCall("initMapDragSource", [root])
@@ -249,451 +264,476 @@ NodeItem {
         }
     }
 
-    // The frame of the node.
-    Rectangle {
-        id: frame
-        objectName: "nodeFrame"
-        anchors.fill: parent
-        radius: root.frameRadius
-        color: root.frameColor
-    }
-    Rectangle {
-        objectName: "colorMarkerBar"
-        visible: root.markerBarVisible
-        width: 2 * root.s
-        height: parent.height
-        color: root.markerBarColor
-    }
-    // Parts that show only sometimes (the selection frame, a header's
-    // title, the paper clip, the duration, the lane pill, the note preview,
-    // the expand button, the drop marker and what a drag shows) are made
-    // while they show: a map makes a node for every task, and most nodes
-    // show none of them. Parts most task nodes show (the project pill, the
-    // priority, the completion box, the title) stay plain parts, as a part
-    // a loader made costs its node's teardown a trip through the event loop.
+    // What the node shows. A map makes a node for every task, and most of
+    // them lie far from the shown place: the view makes those hidden, and
+    // their parts are made the first time they show. Until then a node is
+    // its values, its place and its size, which is all that keys, lookups
+    // and the layout read.
     Loader {
-        active: root.isSelected
-        sourceComponent: Rectangle {
-            objectName: "selectionFrame"
-            readonly property real gap: (root.frameRadius > 0 ? 1 : 2) * root.s
-            x: -gap - border.width
-            y: -gap - border.width
-            width: root.width + 2 * (gap + border.width)
-            height: root.height + 2 * (gap + border.width)
-            radius: root.frameRadius > 0 ? root.frameRadius + gap : 0
-            color: "transparent"
-            border.color: NodeTheme.accent
-            border.width: 2 * root.s
-        }
-    }
-
-    MouseArea {
-        id: dragArea
-        objectName: "nodeMouseArea"
+        id: body
+        objectName: "nodeBody"
         anchors.fill: parent
-        enabled: !root.isHeader
-        acceptedButtons: Qt.LeftButton | Qt.RightButton
-        drag.target: root.isDragable && !root.isEditing ? dragFrame : null
-        drag.threshold: 6 * root.s
-        property bool wasDragging: false
-        onPressed: {
-            wasDragging = false
-            root.handlerCall("initDropTargetMarker", [mouse.x, mouse.y, root])
-        }
-        onClicked: {
-            if (mouse.button === Qt.RightButton) {
-                root.changeSelectionToMe(0)
-                root.handlerCall("showContextMenu", [mouse.x, mouse.y, root.x, root.y, root.itemModelIndex])
-            } else {
-                root.changeSelectionToMe(mouse.modifiers)
+        active: false
+        sourceComponent: Item {
+            readonly property Item titleEditor: editor
+            readonly property Item contextPillRow: pillRect
+            readonly property Item dragFrame: dragFrame
+            function cancelDrag() {
+                if (dragArea.drag.active)
+                    dragFrame.Drag.cancel()
+                dragFrame.x = 0
+                dragFrame.y = 0
             }
-        }
-        onDoubleClicked: {
-            if (mouse.button !== Qt.LeftButton)
-                return
-            if (root.handlerCall("itemDoubleClickDefaultBehaviour") === 1)
-                root.handlerCall("showTaskInspector")
-            else
-                root.startEdit()
-        }
-        onPositionChanged: {
-            if (!drag.active)
-                return
-            wasDragging = true
-            root.handlerCall("updateMapDropTargetMarker", [root.x + mouse.x, root.y + mouse.y, root])
-        }
-        onReleased: {
-            root.handlerCall("removeMapDropTargetMarker")
-            if (wasDragging)
-                root.handlerCall("dropNodeAt", [root, mouse.x, mouse.y])
-            dragFrame.x = 0
-            dragFrame.y = 0
-        }
-        Binding {
-            target: root
-            property: "inDragOperation"
-            value: dragArea.drag.active
-        }
-    }
 
-    // Title row: priority, flags in single-line mode, the title and what
-    // the task carries.
-    Item {
-        id: titleRow
-        objectName: "titleRow"
-        width: parent.width
-        height: root.titleRowHeight
-
-        Loader {
-            active: root.isHeader
-            anchors.fill: parent
-            anchors.leftMargin: 8 * root.s
-            anchors.rightMargin: 8 * root.s
-            sourceComponent: Text {
-                objectName: "headerTitle"
-                textFormat: Text.PlainText
-                horizontalAlignment: Text.AlignHCenter
-                verticalAlignment: Text.AlignVCenter
-                elide: Text.ElideRight
-                text: root.itemTitle
-                color: root.labelColor
-                font.family: NodeTheme.headerTitleFont.family
-                font.weight: NodeTheme.headerTitleFont.weight
-                font.pixelSize: Math.max(6, Math.round((root.numberOfPreviewLines > 0 ? 15 : 14) * root.s))
+            // The frame of the node.
+            Rectangle {
+                id: frame
+                objectName: "nodeFrame"
+                anchors.fill: parent
+                radius: root.frameRadius
+                color: root.frameColor
             }
-        }
-        Row {
-            id: leftIndicators
-            visible: !root.isHeader
-            x: 6 * root.s
-            height: parent.height
-            spacing: 4 * root.s
-            Item {
-                width: 11 * root.s
+            Rectangle {
+                objectName: "colorMarkerBar"
+                visible: root.markerBarVisible
+                width: 2 * root.s
                 height: parent.height
-                XAPriorityButton {
-                    objectName: "priorityButton"
-                    anchors.centerIn: parent
-                    width: 9 * root.s
-                    height: 19 * root.s
-                    nodeScale: root.s
-                    priority: root.shownPriority
-                    monochrome: root.textColorStyle === 0
+                color: root.markerBarColor
+            }
+            // Parts that show only sometimes (the selection frame, a header's
+            // title, the paper clip, the duration, the lane pill, the note preview,
+            // the expand button, the drop marker and what a drag shows) are made
+            // while they show: a map makes a node for every task, and most nodes
+            // show none of them. Parts most task nodes show (the project pill, the
+            // priority, the completion box, the title) stay plain parts, as a part
+            // a loader made costs its node's teardown a trip through the event loop.
+            Loader {
+                active: root.isSelected
+                sourceComponent: Rectangle {
+                    objectName: "selectionFrame"
+                    readonly property real gap: (root.frameRadius > 0 ? 1 : 2) * root.s
+                    x: -gap - border.width
+                    y: -gap - border.width
+                    width: root.width + 2 * (gap + border.width)
+                    height: root.height + 2 * (gap + border.width)
+                    radius: root.frameRadius > 0 ? root.frameRadius + gap : 0
+                    color: "transparent"
+                    border.color: NodeTheme.accent
+                    border.width: 2 * root.s
                 }
             }
-            XACheckboxButton {
-                objectName: "itemCompletedButton"
-                y: (titleRow.height - height) / 2
-                isSmallControl: true
-                enabled: !root.itemIsReadOnly
-                isChecked: root.itemCompleted
-                aidType: root.itemAIDType
-                onClicked: root.handlerCall("toggleCompletedForIndex", [root.itemModelIndex])
-            }
-            Loader {
-                objectName: "titleImportantPill"
-                active: root.numberOfPreviewLines < 0 && (root.shownFlag & 1) !== 0
-                visible: active
-                anchors.verticalCenter: leftIndicators.verticalCenter
-                sourceComponent: importantPill
-            }
-            Loader {
-                objectName: "titleUrgentPill"
-                active: root.numberOfPreviewLines < 0 && (root.shownFlag & 2) !== 0
-                visible: active
-                anchors.verticalCenter: leftIndicators.verticalCenter
-                sourceComponent: urgentPill
-            }
-        }
-        Row {
-            id: rightIndicators
-            visible: !root.isHeader
-            anchors.right: titleRow.right
-            anchors.rightMargin: 6 * root.s
-            height: parent.height
-            spacing: 4 * root.s
-            Loader {
-                active: root.itemAttachmentCount > 0
-                visible: active
-                anchors.verticalCenter: rightIndicators.verticalCenter
-                sourceComponent: Image {
-                    objectName: "paperClip"
-                    width: 16 * root.s
-                    height: width
-                    source: "qrc:/IconSetScreenDark/Regular/png/770-mini-paper-clip" + root.hidpi + ".png"
-                    MouseArea {
-                        anchors.fill: parent
-                        onPressed: root.handlerCall("goToAttachmentForItem", [root.itemUID])
+
+            MouseArea {
+                id: dragArea
+                objectName: "nodeMouseArea"
+                anchors.fill: parent
+                enabled: !root.isHeader
+                acceptedButtons: Qt.LeftButton | Qt.RightButton
+                drag.target: root.isDragable && !root.isEditing ? dragFrame : null
+                drag.threshold: 6 * root.s
+                property bool wasDragging: false
+                onPressed: {
+                    wasDragging = false
+                    root.handlerCall("initDropTargetMarker", [mouse.x, mouse.y, root])
+                }
+                onClicked: {
+                    if (mouse.button === Qt.RightButton) {
+                        root.changeSelectionToMe(0)
+                        root.handlerCall("showContextMenu", [mouse.x, mouse.y, root.x, root.y, root.itemModelIndex])
+                    } else {
+                        root.changeSelectionToMe(mouse.modifiers)
                     }
                 }
-            }
-            Loader {
-                active: root.itemDuration.length > 0
-                visible: active
-                anchors.verticalCenter: rightIndicators.verticalCenter
-                sourceComponent: Text {
-                    objectName: "titleDuration"
-                    textFormat: Text.PlainText
-                    text: root.itemDuration
-                    color: NodeTheme.nodeDuration
-                    font.family: NodeTheme.dayFont.family
-                    font.weight: NodeTheme.dayFont.weight
-                    font.pixelSize: Math.max(6, Math.round(10 * root.s))
+                onDoubleClicked: {
+                    if (mouse.button !== Qt.LeftButton)
+                        return
+                    if (root.handlerCall("itemDoubleClickDefaultBehaviour") === 1)
+                        root.handlerCall("showTaskInspector")
+                    else
+                        root.startEdit()
+                }
+                onPositionChanged: {
+                    if (!drag.active)
+                        return
+                    wasDragging = true
+                    root.handlerCall("updateMapDropTargetMarker", [root.x + mouse.x, root.y + mouse.y, root])
+                }
+                onReleased: {
+                    root.handlerCall("removeMapDropTargetMarker")
+                    if (wasDragging)
+                        root.handlerCall("dropNodeAt", [root, mouse.x, mouse.y])
+                    dragFrame.x = 0
+                    dragFrame.y = 0
+                }
+                Binding {
+                    target: root
+                    property: "inDragOperation"
+                    value: dragArea.drag.active
                 }
             }
-            Loader {
-                objectName: "noteButton"
-                active: root.itemHasNote
-                visible: active
-                anchors.verticalCenter: rightIndicators.verticalCenter
-                sourceComponent: XANoteButton {
-                    nodeScale: root.s
-                    onClicked: root.handlerCall("showCommentInspectorForItem", [root.itemUID])
+
+            // Title row: priority, flags in single-line mode, the title and what
+            // the task carries.
+            Item {
+                id: titleRow
+                objectName: "titleRow"
+                width: parent.width
+                height: root.titleRowHeight
+
+                Loader {
+                    active: root.isHeader
+                    anchors.fill: parent
+                    anchors.leftMargin: 8 * root.s
+                    anchors.rightMargin: 8 * root.s
+                    sourceComponent: Text {
+                        objectName: "headerTitle"
+                        textFormat: Text.PlainText
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
+                        elide: Text.ElideRight
+                        text: root.itemTitle
+                        color: root.labelColor
+                        font.family: NodeTheme.headerTitleFont.family
+                        font.weight: NodeTheme.headerTitleFont.weight
+                        font.pixelSize: Math.max(6, Math.round((root.numberOfPreviewLines > 0 ? 15 : 14) * root.s))
+                    }
+                }
+                Row {
+                    id: leftIndicators
+                    visible: !root.isHeader
+                    x: 6 * root.s
+                    height: parent.height
+                    spacing: 4 * root.s
+                    Item {
+                        width: 11 * root.s
+                        height: parent.height
+                        XAPriorityButton {
+                            objectName: "priorityButton"
+                            anchors.centerIn: parent
+                            width: 9 * root.s
+                            height: 19 * root.s
+                            nodeScale: root.s
+                            priority: root.shownPriority
+                            monochrome: root.textColorStyle === 0
+                        }
+                    }
+                    XACheckboxButton {
+                        objectName: "itemCompletedButton"
+                        y: (titleRow.height - height) / 2
+                        isSmallControl: true
+                        enabled: !root.itemIsReadOnly
+                        isChecked: root.itemCompleted
+                        aidType: root.itemAIDType
+                        onClicked: root.handlerCall("toggleCompletedForIndex", [root.itemModelIndex])
+                    }
+                    Loader {
+                        objectName: "titleImportantPill"
+                        active: root.numberOfPreviewLines < 0 && (root.shownFlag & 1) !== 0
+                        visible: active
+                        anchors.verticalCenter: leftIndicators.verticalCenter
+                        sourceComponent: importantPill
+                    }
+                    Loader {
+                        objectName: "titleUrgentPill"
+                        active: root.numberOfPreviewLines < 0 && (root.shownFlag & 2) !== 0
+                        visible: active
+                        anchors.verticalCenter: leftIndicators.verticalCenter
+                        sourceComponent: urgentPill
+                    }
+                }
+                Row {
+                    id: rightIndicators
+                    visible: !root.isHeader
+                    anchors.right: titleRow.right
+                    anchors.rightMargin: 6 * root.s
+                    height: parent.height
+                    spacing: 4 * root.s
+                    Loader {
+                        active: root.itemAttachmentCount > 0
+                        visible: active
+                        anchors.verticalCenter: rightIndicators.verticalCenter
+                        sourceComponent: Image {
+                            objectName: "paperClip"
+                            width: 16 * root.s
+                            height: width
+                            source: "qrc:/IconSetScreenDark/Regular/png/770-mini-paper-clip" + root.hidpi + ".png"
+                            MouseArea {
+                                anchors.fill: parent
+                                onPressed: root.handlerCall("goToAttachmentForItem", [root.itemUID])
+                            }
+                        }
+                    }
+                    Loader {
+                        active: root.itemDuration.length > 0
+                        visible: active
+                        anchors.verticalCenter: rightIndicators.verticalCenter
+                        sourceComponent: Text {
+                            objectName: "titleDuration"
+                            textFormat: Text.PlainText
+                            text: root.itemDuration
+                            color: NodeTheme.nodeDuration
+                            font.family: NodeTheme.dayFont.family
+                            font.weight: NodeTheme.dayFont.weight
+                            font.pixelSize: Math.max(6, Math.round(10 * root.s))
+                        }
+                    }
+                    Loader {
+                        objectName: "noteButton"
+                        active: root.itemHasNote
+                        visible: active
+                        anchors.verticalCenter: rightIndicators.verticalCenter
+                        sourceComponent: XANoteButton {
+                            nodeScale: root.s
+                            onClicked: root.handlerCall("showCommentInspectorForItem", [root.itemUID])
+                        }
+                    }
+                }
+                ItemViewTextInput {
+                    id: editor
+                    objectName: "titleEditor"
+                    // A node made late shows the title it was given while hidden.
+                    Component.onCompleted: text = root.defaultText
+                    visible: !root.isHeader
+                    anchors.left: leftIndicators.right
+                    anchors.leftMargin: 2 * root.s
+                    anchors.right: rightIndicators.left
+                    anchors.rightMargin: 2 * root.s
+                    anchors.verticalCenter: titleRow.verticalCenter
+                    height: 24 * root.s
+                    autoActivateOnClick: false
+                    editable: root.isEditable && !root.itemIsReadOnly && !root.isHeader
+                    font: (XATheme.fonts, XATheme.labelFontForNode(root._itemIsSectionHeader, root._itemLevel, 14 * root.s))
+                    textColor: root.labelColor
+                    activatedTextColor: NodeTheme.ink
+                    activatedColor: NodeTheme.paper
+                    onFocusReceived: if (editable) root.startEdit()
+                    onFocusLost: root.endEdit(true)
+                    onReturnPressed: root.endEdit(true)
+                    onEscapePressed: root.endEdit(false)
+                    onUpPressed: root.handlerCall("keysUpPressed")
                 }
             }
-        }
-        ItemViewTextInput {
-            id: editor
-            objectName: "titleEditor"
-            visible: !root.isHeader
-            anchors.left: leftIndicators.right
-            anchors.leftMargin: 2 * root.s
-            anchors.right: rightIndicators.left
-            anchors.rightMargin: 2 * root.s
-            anchors.verticalCenter: titleRow.verticalCenter
-            height: 24 * root.s
-            autoActivateOnClick: false
-            editable: root.isEditable && !root.itemIsReadOnly && !root.isHeader
-            font: (XATheme.fonts, XATheme.labelFontForNode(root._itemIsSectionHeader, root._itemLevel, 14 * root.s))
-            textColor: root.labelColor
-            activatedTextColor: NodeTheme.ink
-            activatedColor: NodeTheme.paper
-            onFocusReceived: if (editable) root.startEdit()
-            onFocusLost: root.endEdit(true)
-            onReturnPressed: root.endEdit(true)
-            onEscapePressed: root.endEdit(false)
-            onUpPressed: root.handlerCall("keysUpPressed")
-        }
-    }
 
-    Column {
-        id: lowerPart
-        anchors.top: titleRow.bottom
-        width: parent.width
+            Column {
+                id: lowerPart
+                anchors.top: titleRow.bottom
+                width: parent.width
 
-        // Pill row: flags, progress, project, lane and the context pills.
-        Row {
-            id: pillRow
-            objectName: "pillRow"
-            visible: !root.isHeader && root.numberOfPreviewLines >= 0
-            x: 8 * root.s
-            width: parent.width - 16 * root.s
-            height: visible ? root.pillRowHeight : 0
-            spacing: 4 * root.s
-            clip: true
-            readonly property real pillHeight: 14 * root.s
-            readonly property real nodeScale: root.s
-            Loader {
-                active: (root.shownFlag & 1) !== 0
-                visible: active
-                sourceComponent: importantPill
-            }
-            Loader {
-                active: (root.shownFlag & 2) !== 0
-                visible: active
-                sourceComponent: urgentPill
-            }
-            Loader {
-                objectName: "progressCircle"
-                active: root.itemProgress > 1
-                visible: active
-                sourceComponent: progressCircle
-            }
-            ItemContextPill {
-                objectName: "projectPill"
-                visible: root.itemProjectName.length > 0
-                pillLocked: true
-                pillSubject: root.itemProjectName
-                itemUID: root.itemUID
-                pillActionEnabled: root.itemProjectUID !== root.itemCurrentListUID
-                onLockedPillTriggered: root.handlerCall("goToProject", [root.itemProjectUID])
-            }
-            Loader {
-                active: root.itemKanbanName.length > 0 && root.itemKanbanUID.length > 0
-                visible: active
-                // What the pill reads from the row it sits in.
-                readonly property real pillHeight: pillRow.pillHeight
-                readonly property real nodeScale: root.s
-                sourceComponent: ItemContextPill {
-                    objectName: "lanePill"
-                    pillLocked: true
-                    pillSubject: root.itemKanbanName
-                    itemUID: root.itemUID
-                    pillActionEnabled: root.itemProjectUID !== root.itemCurrentListUID
-                    onLockedPillTriggered: root.handlerCall("goToProject", [root.itemProjectUID])
+                // Pill row: flags, progress, project, lane and the context pills.
+                Row {
+                    id: pillRow
+                    objectName: "pillRow"
+                    visible: !root.isHeader && root.numberOfPreviewLines >= 0
+                    x: 8 * root.s
+                    width: parent.width - 16 * root.s
+                    height: visible ? root.pillRowHeight : 0
+                    spacing: 4 * root.s
+                    clip: true
+                    readonly property real pillHeight: 14 * root.s
+                    readonly property real nodeScale: root.s
+                    Loader {
+                        active: (root.shownFlag & 1) !== 0
+                        visible: active
+                        sourceComponent: importantPill
+                    }
+                    Loader {
+                        active: (root.shownFlag & 2) !== 0
+                        visible: active
+                        sourceComponent: urgentPill
+                    }
+                    Loader {
+                        objectName: "progressCircle"
+                        active: root.itemProgress > 1
+                        visible: active
+                        sourceComponent: progressCircle
+                    }
+                    ItemContextPill {
+                        objectName: "projectPill"
+                        visible: root.itemProjectName.length > 0
+                        pillLocked: true
+                        pillSubject: root.itemProjectName
+                        itemUID: root.itemUID
+                        pillActionEnabled: root.itemProjectUID !== root.itemCurrentListUID
+                        onLockedPillTriggered: root.handlerCall("goToProject", [root.itemProjectUID])
+                    }
+                    Loader {
+                        active: root.itemKanbanName.length > 0 && root.itemKanbanUID.length > 0
+                        visible: active
+                        // What the pill reads from the row it sits in.
+                        readonly property real pillHeight: pillRow.pillHeight
+                        readonly property real nodeScale: root.s
+                        sourceComponent: ItemContextPill {
+                            objectName: "lanePill"
+                            pillLocked: true
+                            pillSubject: root.itemKanbanName
+                            itemUID: root.itemUID
+                            pillActionEnabled: root.itemProjectUID !== root.itemCurrentListUID
+                            onLockedPillTriggered: root.handlerCall("goToProject", [root.itemProjectUID])
+                        }
+                    }
+                    Row {
+                        id: pillRect
+                        objectName: "contextPillRect"
+                        spacing: 4 * root.s
+                        readonly property real pillHeight: 14 * root.s
+                        readonly property real nodeScale: root.s
+                    }
                 }
-            }
-            Row {
-                id: pillRect
-                objectName: "contextPillRect"
-                spacing: 4 * root.s
-                readonly property real pillHeight: 14 * root.s
-                readonly property real nodeScale: root.s
-            }
-        }
-        Rectangle {
-            objectName: "previewSeparator"
-            visible: root.numberOfPreviewLines > 0
-            width: parent.width
-            height: visible ? 1 : 0
-            color: NodeTheme.nodeNotePreview
-        }
-        Loader {
-            active: root.numberOfPreviewLines > 0
-            visible: active
-            x: 8 * root.s
-            width: parent.width - 16 * root.s
-            height: active ? root.notePreviewHeight : 0
-            sourceComponent: Text {
-                objectName: "notePreview"
-                textFormat: Text.PlainText
-                wrapMode: Text.WordWrap
-                maximumLineCount: Math.max(1, root.numberOfPreviewLines)
-                elide: Text.ElideRight
-                lineHeight: 1.2
-                text: root.itemNotePreview
-                font: root.previewFont
-                color: NodeTheme.nodeNotePreview
-            }
-        }
-        Loader {
-            objectName: "taskFooter"
-            active: !root.isHeader && root.numberOfPreviewLines > 0
-            visible: active
-            width: parent.width
-            height: active ? root.taskFooterHeight : 0
-            sourceComponent: taskFooter
-        }
-        Loader {
-            objectName: "headerFooter"
-            active: root.isHeader && root.numberOfPreviewLines >= 0
-            visible: active
-            width: parent.width
-            height: active ? root.headerFooterHeight : 0
-            sourceComponent: headerFooter
-        }
-    }
-
-    // Expand and collapse.
-    Loader {
-        active: root.itemHasChildren
-        readonly property real side: 24 * root.s
-        x: root.layoutCollapsedIndicatorStyle === 1 ? -side / 2 : -side - 2 * root.s
-        y: root.layoutCollapsedIndicatorStyle === 1 ? -side / 2 : (root.height - side) / 2
-        width: side
-        height: side
-        sourceComponent: Rectangle {
-            objectName: "collapseButton"
-            radius: width / 2
-            color: NodeTheme.nodeIndicator
-            Image {
-                anchors.centerIn: parent
-                width: 12 * root.s
-                height: width
-                source: root.itemIsCollapsed ? "qrc:/IconSetScreenLight/Regular/png/iconmonstr-angel-right-thin-12" + root.hidpi + ".png"
-                                             : "qrc:/IconSetScreenLight/Regular/png/iconmonstr-angel-down-thin-12" + root.hidpi + ".png"
-            }
-            MouseArea {
-                anchors.fill: parent
-                onClicked: root.toggleCollapsed()
-            }
-        }
-    }
-
-    // The pencil and inspector buttons of a selected task.
-    Loader {
-        objectName: "selectionButtons"
-        active: root.isSelected && !root.isHeader
-        x: root.width - 14 * root.s
-        y: -14 * root.s
-        sourceComponent: Column {
-            spacing: 4 * root.s
-            Repeater {
-                model: [["pencilButton", "iconmonstr-pencil-thin-16"],
-                        ["inspectorButton", "iconmonstr-menu-dot-vertical-thin-16"]]
                 Rectangle {
-                    required property var modelData
-                    required property int index
-                    objectName: modelData[0]
-                    width: 28 * root.s
-                    height: width
+                    objectName: "previewSeparator"
+                    visible: root.numberOfPreviewLines > 0
+                    width: parent.width
+                    height: visible ? 1 : 0
+                    color: NodeTheme.nodeNotePreview
+                }
+                Loader {
+                    active: root.numberOfPreviewLines > 0
+                    visible: active
+                    x: 8 * root.s
+                    width: parent.width - 16 * root.s
+                    height: active ? root.notePreviewHeight : 0
+                    sourceComponent: Text {
+                        objectName: "notePreview"
+                        textFormat: Text.PlainText
+                        wrapMode: Text.WordWrap
+                        maximumLineCount: Math.max(1, root.numberOfPreviewLines)
+                        elide: Text.ElideRight
+                        lineHeight: 1.2
+                        text: root.itemNotePreview
+                        font: root.previewFont
+                        color: NodeTheme.nodeNotePreview
+                    }
+                }
+                Loader {
+                    objectName: "taskFooter"
+                    active: !root.isHeader && root.numberOfPreviewLines > 0
+                    visible: active
+                    width: parent.width
+                    height: active ? root.taskFooterHeight : 0
+                    sourceComponent: taskFooter
+                }
+                Loader {
+                    objectName: "headerFooter"
+                    active: root.isHeader && root.numberOfPreviewLines >= 0
+                    visible: active
+                    width: parent.width
+                    height: active ? root.headerFooterHeight : 0
+                    sourceComponent: headerFooter
+                }
+            }
+
+            // Expand and collapse.
+            Loader {
+                active: root.itemHasChildren
+                readonly property real side: 24 * root.s
+                x: root.layoutCollapsedIndicatorStyle === 1 ? -side / 2 : -side - 2 * root.s
+                y: root.layoutCollapsedIndicatorStyle === 1 ? -side / 2 : (root.height - side) / 2
+                width: side
+                height: side
+                sourceComponent: Rectangle {
+                    objectName: "collapseButton"
                     radius: width / 2
                     color: NodeTheme.nodeIndicator
                     Image {
                         anchors.centerIn: parent
-                        width: 16 * root.s
+                        width: 12 * root.s
                         height: width
-                        source: "qrc:/IconSetScreenLight/Regular/png/" + parent.modelData[1]
-                                + root.hidpi + ".png"
+                        source: root.itemIsCollapsed ? "qrc:/IconSetScreenLight/Regular/png/iconmonstr-angel-right-thin-12" + root.hidpi + ".png"
+                                                     : "qrc:/IconSetScreenLight/Regular/png/iconmonstr-angel-down-thin-12" + root.hidpi + ".png"
                     }
                     MouseArea {
                         anchors.fill: parent
-                        onClicked: parent.index === 0 ? root.startEdit() : root.toggleInspector()
+                        onClicked: root.toggleCollapsed()
                     }
                 }
             }
-        }
-    }
 
-    // What a drag moves: a frame, not the node.
-    Item {
-        id: dragFrame
-        objectName: "dragFrame"
-        visible: root.inDragOperation
-        width: root.width
-        height: root.height
-        Drag.active: root.inDragOperation
-        Drag.keys: root.inDragOperation ? root.composeDragKeys() : []
-        Drag.mimeData: root.inDragOperation ? root.composeDragMimeData() : ({})
-        Drag.dragType: Drag.Internal
-        Drag.supportedActions: Qt.MoveAction
-        // What the frame shows exists only during a drag.
-        Loader {
-            active: root.inDragOperation
-            anchors.fill: parent
-            sourceComponent: Rectangle {
-                color: NodeTheme.dragCover
-                border.color: NodeTheme.dropMarker
-                border.width: 2 * root.s
-                Text {
-                    textFormat: Text.PlainText
-                    anchors.centerIn: parent
-                    text: qsTr("Drag to rearrange")
-                    color: NodeTheme.paper
-                    font: root.previewFont
+            // The pencil and inspector buttons of a selected task.
+            Loader {
+                objectName: "selectionButtons"
+                active: root.isSelected && !root.isHeader
+                x: root.width - 14 * root.s
+                y: -14 * root.s
+                sourceComponent: Column {
+                    spacing: 4 * root.s
+                    Repeater {
+                        model: [["pencilButton", "iconmonstr-pencil-thin-16"],
+                                ["inspectorButton", "iconmonstr-menu-dot-vertical-thin-16"]]
+                        Rectangle {
+                            required property var modelData
+                            required property int index
+                            objectName: modelData[0]
+                            width: 28 * root.s
+                            height: width
+                            radius: width / 2
+                            color: NodeTheme.nodeIndicator
+                            Image {
+                                anchors.centerIn: parent
+                                width: 16 * root.s
+                                height: width
+                                source: "qrc:/IconSetScreenLight/Regular/png/" + parent.modelData[1]
+                                        + root.hidpi + ".png"
+                            }
+                            MouseArea {
+                                anchors.fill: parent
+                                onClicked: parent.index === 0 ? root.startEdit() : root.toggleInspector()
+                            }
+                        }
+                    }
                 }
             }
-        }
-    }
-    Timer {
-        interval: 50
-        repeat: true
-        running: root.inDragOperation
-        onTriggered: root.handlerCall("dragScrollTrigger", [root, dragFrame.x, dragFrame.y, dragFrame])
-    }
-    Loader {
-        active: root.showDragOverMarker && root.isValidDropTarget && !root.inDragOperation
-        y: root.showDragOverMarkerInSegment === 2 ? root.height - height : 0
-        width: root.width
-        height: root.showDragOverMarkerInSegment === 0 ? root.height : 2 * root.s
-        sourceComponent: Rectangle {
-            objectName: "dropMarker"
-            color: root.showDragOverMarkerInSegment === 0 ? "transparent" : NodeTheme.dropMarker
-            border.color: NodeTheme.dropMarker
-            border.width: root.showDragOverMarkerInSegment === 0 ? 2 * root.s : 0
-        }
-    }
 
+            // What a drag moves: a frame, not the node.
+            Item {
+                id: dragFrame
+                objectName: "dragFrame"
+                visible: root.inDragOperation
+                width: root.width
+                height: root.height
+                Drag.active: root.inDragOperation
+                Drag.keys: root.inDragOperation ? root.composeDragKeys() : []
+                Drag.mimeData: root.inDragOperation ? root.composeDragMimeData() : ({})
+                Drag.dragType: Drag.Internal
+                Drag.supportedActions: Qt.MoveAction
+                // What the frame shows exists only during a drag.
+                Loader {
+                    active: root.inDragOperation
+                    anchors.fill: parent
+                    sourceComponent: Rectangle {
+                        color: NodeTheme.dragCover
+                        border.color: NodeTheme.dropMarker
+                        border.width: 2 * root.s
+                        Text {
+                            textFormat: Text.PlainText
+                            anchors.centerIn: parent
+                            text: qsTr("Drag to rearrange")
+                            color: NodeTheme.paper
+                            font: root.previewFont
+                        }
+                    }
+                }
+            }
+            Timer {
+                interval: 50
+                repeat: true
+                running: root.inDragOperation
+                onTriggered: root.handlerCall("dragScrollTrigger", [root, dragFrame.x, dragFrame.y, dragFrame])
+            }
+            Loader {
+                active: root.showDragOverMarker && root.isValidDropTarget && !root.inDragOperation
+                y: root.showDragOverMarkerInSegment === 2 ? root.height - height : 0
+                width: root.width
+                height: root.showDragOverMarkerInSegment === 0 ? root.height : 2 * root.s
+                sourceComponent: Rectangle {
+                    objectName: "dropMarker"
+                    color: root.showDragOverMarkerInSegment === 0 ? "transparent" : NodeTheme.dropMarker
+                    border.color: NodeTheme.dropMarker
+                    border.width: root.showDragOverMarkerInSegment === 0 ? 2 * root.s : 0
+                }
+            }
+
+        }
+    }
     Component {
         id: importantPill
         Rectangle {

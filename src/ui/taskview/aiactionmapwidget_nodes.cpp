@@ -4,6 +4,7 @@
 // at the end of the file hand on to them.
 #include "ui/taskview/aiactionmapwidget.h"
 #include "ui/taskview/scenebuild.h"
+#include "ui/taskview/scenebuilder.h"
 
 #include "app/xaglobalshandler.h"
 #include "core/reserveduids.h"
@@ -102,6 +103,10 @@ QQuickItem *AIActionMapWidget::SceneBuild::createMapNode(const QModelIndex &inde
     } else {
         node->setParent(&m_view);
     }
+    // A map node far from the shown place is made hidden: it then makes
+    // what it shows only when it first shows.
+    if (m_scene && m_scene->makesHidden(QRectF(x, y, m_view._itemWidth, m_view._itemHeight)))
+        node->setVisible(false);
     component->completeCreate();
     QQmlEngine::setObjectOwnership(node, QQmlEngine::JavaScriptOwnership);
 

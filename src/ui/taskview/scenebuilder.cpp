@@ -35,7 +35,11 @@ struct LateWindow
     [[nodiscard]] bool shows(const QQuickItem *item) const
     {
         // A connector's height or width may be negative: it runs up or left.
-        const QRectF area = QRectF(item->x(), item->y(), item->width(), item->height()).normalized();
+        return shows(QRectF(item->x(), item->y(), item->width(), item->height()));
+    }
+    [[nodiscard]] bool shows(const QRectF &rect) const
+    {
+        const QRectF area = rect.normalized();
         return int(area.bottom()) >= top && int(area.top()) <= bottom && int(area.right()) >= left
                && int(area.left()) <= right;
     }
@@ -256,11 +260,21 @@ bool AIActionMapWidget::SceneBuilder::run(qint64 budgetNs)
     }
     const int from = int(m_view._nodemap.size());
     const int connectorsFrom = int(m_view._connectionmap.size());
+    const bool map = isMap(walk->style) && walk->shownStyle == walk->style;
+    // The map nodes of this slice that lie far from the shown place are made
+    // hidden from the start: what they show is made when they first show.
+    if (map && m_cullLateNodes) {
+        const LateWindow shown =
+            lateWindow(m_lateNodesScrollView.data(), m_view.sceneItem(sceneNames::container), true);
+        m_drawnArea = QRectF(QPointF(shown.left, shown.top), QPointF(shown.right, shown.bottom));
+        m_hidingFarNodes = shown.left != std::numeric_limits<int>::min();
+    }
     // A rebuild asked for while nodes are made waits for the slice.
     m_view.m_buildInProgress = true;
     walk->running = true;
     const bool ended = m_view.m_build->walkRows(*walk, false, budgetNs);
     walk->running = false;
+    m_hidingFarNodes = false;
     m_view.m_buildInProgress = keptBuildMark;
     if (ownCache)
         m_view.m_build->m_nodeCache.reset();
@@ -272,7 +286,6 @@ bool AIActionMapWidget::SceneBuilder::run(qint64 budgetNs)
 
     // The new rows take the list's width and the selection they are part of.
     const int count = int(m_view._nodemap.size());
-    const bool map = isMap(walk->style) && walk->shownStyle == walk->style;
     if (count > from) {
         const LateWindow shown =
             lateWindow(m_lateNodesScrollView.data(), m_view.sceneItem(sceneNames::container), map);
@@ -401,6 +414,18 @@ void AIActionMapWidget::SceneBuilder::revealLateNodes()
     if (map)
         for (QQuickItem *connector : qAsConst(m_view._connectionmap))
             reveal(connector);
+}
+
+bool AIActionMapWidget::SceneBuilder::makesHidden(const QRectF &rect) const
+{
+    if (!m_hidingFarNodes)
+        return false;
+    LateWindow drawn;
+    drawn.top = int(m_drawnArea.top());
+    drawn.bottom = int(m_drawnArea.bottom());
+    drawn.left = int(m_drawnArea.left());
+    drawn.right = int(m_drawnArea.right());
+    return !drawn.shows(rect);
 }
 
 bool AIActionMapWidget::SceneBuilder::beginCache(PendingWalk &walk, int limit)

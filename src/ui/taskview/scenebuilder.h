@@ -3,6 +3,7 @@
 #include "ui/taskview/aiactionmapwidget.h"
 
 #include <QPointer>
+#include <QRectF>
 #include <QSharedPointer>
 #include <QtGlobal>
 
@@ -54,6 +55,10 @@ public:
     // thousands of rows out of sight would make every frame slow.
     void revealLateNodes();
     void stopCulling() { m_cullLateNodes = false; }
+    // Whether a map node about to be made at rect lies far from the shown
+    // place: it is then made hidden, and what it shows is made the first
+    // time it shows.
+    [[nodiscard]] bool makesHidden(const QRectF &rect) const;
 
     [[nodiscard]] bool viewportFirst() const { return m_viewportFirst; }
     void setViewportFirst(bool on) { m_viewportFirst = on; }
@@ -78,4 +83,7 @@ private:
     // The style the view showed while those rows were made.
     int m_culledStyle = AIActionMapWidget::TaskListStyle;
     QPointer<QQuickItem> m_lateNodesScrollView;
+    // While a slice of a map runs: the drawn part, in the map's measures.
+    bool m_hidingFarNodes = false;
+    QRectF m_drawnArea;
 };

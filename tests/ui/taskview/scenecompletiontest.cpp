@@ -3,6 +3,8 @@
 #include "model/tasks/actionmodel.h"
 #include "core/taskviewparameters.h"
 #include "support/attachmentbuilder.h"
+#include "support/contextbuilder.h"
+#include "support/contextlinkbuilder.h"
 #include "support/projectbuilder.h"
 #include "support/taskbuilder.h"
 #include "support/testdatabase.h"
@@ -150,6 +152,8 @@ private slots:
     void rowsFarFromViewAreNotDrawn();
     void mapItemsFarFromViewAreNotDrawn_data();
     void mapItemsFarFromViewAreNotDrawn();
+    void farMapNodesAreFilledWhenTheyShow_data();
+    void farMapNodesAreFilledWhenTheyShow();
     void smallListIsCompleteAtOnce();
     void replacedSceneLeavesTheWindowAtOnce();
     void switchDestroysTheOldSceneInTheSameTurn_data();
@@ -208,6 +212,11 @@ void SceneCompletionTest::initTestCase()
     }
     for (int i = 0; i < 3; ++i)
         QVERIFY(TaskBuilder(db, QStringLiteral("S%1").arg(i)).project(kSmall).insert());
+    // A context far down the list, whose pill shows once its node does.
+    QVERIFY(ContextBuilder(db, QStringLiteral("C ERRANDS")).subject(QStringLiteral("Errands")).insert());
+    QVERIFY(ContextLinkBuilder::forTask(db, QStringLiteral("L ERRANDS"), taskUID(kTopLevel - 3),
+                                        QStringLiteral("C ERRANDS"))
+                .insert());
     QVERIFY(db.commit());
 }
 
@@ -785,6 +794,69 @@ void SceneCompletionTest::mapItemsFarFromViewAreNotDrawn()
     check(left.toInt(), top.toInt());
     // The map is large enough that the check saw far items at all.
     QVERIFY(hidden > 0);
+}
+
+void SceneCompletionTest::farMapNodesAreFilledWhenTheyShow_data()
+{
+    QTest::addColumn<int>("style");
+    QTest::newRow("mind map") << int(AIActionMapWidget::MindMapStyle);
+    QTest::newRow("work breakdown") << int(AIActionMapWidget::WorkBreakdownStyle);
+}
+
+// A map node made far from the shown place holds its values and its place
+// but none of its parts; they are made when it first shows, with the title
+// and the context pills a node made in view has. A far node asked to edit
+// its title makes its parts first.
+void SceneCompletionTest::farMapNodesAreFilledWhenTheyShow()
+{
+    QFETCH(int, style);
+    open(kBig, true, style);
+    m_view->reloadTaskmap(false);
+    QVERIFY(waitForCompletion());
+    const auto hasParts = [](QQuickItem *node) { return TaskViewScene::find(node, "titleEditor") != nullptr; };
+
+    // What shows at the start is whole.
+    QQuickItem *first = m_view->nodeForUID(taskUID(0));
+    QVERIFY(first && first->isVisible());
+    QVERIFY(hasParts(first));
+    QCOMPARE(TaskViewScene::find(first, "titleEditor")->property("text").toString(), QStringLiteral("Task 0"));
+
+    QPointer<QQuickItem> errand = m_view->nodeForUID(taskUID(kTopLevel - 3));
+    QVERIFY(errand);
+    QVERIFY(!errand->isVisible());
+    QVERIFY(!hasParts(errand));
+    QCOMPARE(errand->property("itemTitle").toString(), QStringLiteral("Task %1").arg(kTopLevel - 3));
+    QVERIFY(errand->height() > 0);
+
+    // Scrolled to, it shows its title and its context's pill.
+    QQuickItem *view = scrollView();
+    QQuickItem *container = TaskViewScene::find(m_window, "mapContainer");
+    const QPointF place = container->mapFromItem(errand, QPointF(0, 0));
+    QVERIFY(QMetaObject::invokeMethod(view, "mapSetX", Q_ARG(QVariant, std::max(0, int(place.x()) - 20))));
+    QVERIFY(QMetaObject::invokeMethod(view, "mapSetY", Q_ARG(QVariant, std::max(0, int(place.y()) - 20))));
+    QTRY_VERIFY(errand->isVisible());
+    QVERIFY(hasParts(errand));
+    QCOMPARE(TaskViewScene::find(errand, "titleEditor")->property("text").toString(),
+             QStringLiteral("Task %1").arg(kTopLevel - 3));
+    QQuickItem *pills = TaskViewScene::find(errand, "contextPillRect");
+    QVERIFY(pills);
+    QCOMPARE(pills->childItems().size(), 1);
+    QCOMPARE(pills->childItems().constFirst()->property("pillSubject").toString(), QStringLiteral("Errands"));
+    QCOMPARE(errand->property("contextPillCount").toInt(), 1);
+
+    // Back at the top, far nodes there are still hollow; one asked to edit
+    // makes its parts and takes the edit.
+    QVERIFY(QMetaObject::invokeMethod(view, "mapSetX", Q_ARG(QVariant, 0)));
+    QVERIFY(QMetaObject::invokeMethod(view, "mapSetY", Q_ARG(QVariant, 0)));
+    QQuickItem *middle = m_view->nodeForUID(taskUID(kTopLevel / 2));
+    QVERIFY(middle);
+    QTRY_VERIFY(!middle->isVisible());
+    QVERIFY(!hasParts(middle));
+    QVERIFY(QMetaObject::invokeMethod(middle, "startEdit"));
+    QVERIFY(hasParts(middle));
+    QVERIFY(middle->property("isEditing").toBool());
+    QVERIFY(QMetaObject::invokeMethod(middle, "endEdit", Q_ARG(QVariant, false)));
+    QVERIFY(!middle->property("isEditing").toBool());
 }
 
 void SceneCompletionTest::smallListIsCompleteAtOnce()
