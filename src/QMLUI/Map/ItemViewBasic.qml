@@ -172,7 +172,7 @@ NodeItem {
         root.isPartOfMultiselection = false
     }
     function startEdit() {
-        makeBody(true)
+        root.hasShown = true
         const editor = root.titleEditor
         if (root.isEditing || !editor || !editor.editable)
             return
@@ -203,13 +203,10 @@ NodeItem {
             body.item.cancelDrag()
         root.inDragOperation = false
     }
-    // Makes what the node shows, once. A node made late, after the view
-    // loaded its values, fills its context pills itself.
-    function makeBody(late) {
-        if (body.active)
-            return
-        body.active = true
-        if (late && !root.isHeader && root.itemUID !== "")
+    // A node whose parts are made after the view loaded its values (it has
+    // its UID then) fills its context pills itself.
+    function bodyMade() {
+        if (!root.isHeader && root.itemUID !== "")
             root.contextPillCount = handlerCall("reloadContextsForNode",
                                                 [root, root.itemUID, "contextPillRect", "ALL", true, false]) || 0
     }
@@ -253,8 +250,6 @@ NodeItem {
     opacity: itemCompleted || itemDeleted ? 0.82 : 1.0
     onItemBackgroundColorChanged: updateNodeLayout()
     onPreviewFontChanged: updateNodeLayout()
-    onVisibleChanged: if (visible) makeBody(true)
-    Component.onCompleted: if (visible) makeBody(false)
     onInDragOperationChanged: {
         if (inDragOperation) {
             handlerCall("initMapDragSource", [root])
@@ -273,7 +268,8 @@ NodeItem {
         id: body
         objectName: "nodeBody"
         anchors.fill: parent
-        active: false
+        active: root.hasShown
+        onLoaded: root.bodyMade()
         sourceComponent: Item {
             readonly property Item titleEditor: editor
             readonly property Item contextPillRow: pillRect

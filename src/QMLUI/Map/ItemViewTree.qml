@@ -122,15 +122,16 @@ NodeItem {
     }
     // The title editor while it is open, else null.
     function editor() {
-        return root.isEditing ? editorLoader.item : null
+        return root.isEditing && body.item ? body.item.titleEditorLoader.item : null
     }
     function startEdit() {
         if (root.isEditing || !root.editEnabled || root.isHeader || root.itemIsReadOnly)
             return
+        root.hasShown = true
         root.editing = true
         // Opens the editor: it is made now and goes when the edit ends.
         root.isEditing = true
-        const titleEditor = editorLoader.item
+        const titleEditor = body.item.titleEditorLoader.item
         titleEditor.text = root.shownTitle
         titleEditor.activateControl(true)
         // Typing goes after the title, not over it.
@@ -140,7 +141,8 @@ NodeItem {
     function endEdit(success) {
         if (!root.isEditing)
             return
-        const text = editorLoader.item ? editorLoader.item.text : root.shownTitle
+        const titleEditor = root.editor()
+        const text = titleEditor ? titleEditor.text : root.shownTitle
         // The editor goes with the edit; its focus loss then finds no edit.
         root.isEditing = false
         root.editing = false
@@ -199,180 +201,264 @@ NodeItem {
     width: 300 * s
     height: 40 * s
 
-    // Most of a list's rows show no selection, children, editor, dates or
-    // drag handle: those parts are made only while they show, as a list
-    // holds thousands of rows and each part costs every row its making and
-    // its teardown. The look comes from NodeTheme, read once for all rows.
-    Loader {
-        objectName: "itemViewTreeSelectionLoader"
-        anchors.fill: root
-        active: root.isSelected || root.showDragOverMarker
-        sourceComponent: Rectangle {
-            objectName: "itemViewTreeSelectionMarker"
-            radius: 4 * root.s
-            color: root.isMultiSelected ? NodeTheme.accentLight : NodeTheme.textSelection
-            border.width: root.isMultiSelected ? 2 * root.s : 0
-            border.color: NodeTheme.accent
-
-            Rectangle {
-                objectName: "itemViewTreeMultiSelectionBar"
-                width: 4 * root.s
-                height: parent.height
-                visible: root.isSelected && root.isMultiSelected
-                color: NodeTheme.accent
-            }
-        }
-    }
-
-    // A plain part, not made on demand: a part a loader made is freed
-    // later, and tearing down a list of thousands of rows with such parts
-    // would search the event queue once for each.
-    Image {
-        objectName: "itemViewTreeCollapseIndicator"
-        x: 4 * root.s
-        anchors.verticalCenter: root.verticalCenter
-        width: 12 * root.s
-        height: 12 * root.s
-        sourceSize.width: width * 2
-        sourceSize.height: height * 2
-        visible: root.itemHasChildren
-        // No picture is looked up for a row without children.
-        source: !root.itemHasChildren ? ""
-              : root.itemIsCollapsed ? "qrc:/QMLUI/Map/pics/treeCollapsed.svg" : "qrc:/QMLUI/Map/pics/treeExpanded.svg"
-
-        MouseArea {
-            anchors.fill: parent
-            anchors.margins: -4 * root.s
-            enabled: root.itemHasChildren
-            onClicked: {
-                if (root.itemIsCollapsed)
-                    root.callHandler("expandItem", [root.itemUID, root.itemProjectUID])
-                else
-                    root.callHandler("collapseItem", [root.itemUID, root.itemProjectUID])
-            }
-        }
-    }
-
     // What lies behind the box and the pills: the selection (mid blue in the
     // light look, deep blue in the dark one) or the list's ground.
     readonly property bool _behindIsDark: root.isSelected ? NodeTheme.darkLook : root.onDarkGround
 
-    XACheckboxButton {
-        id: checkBox
-        objectName: "itemCompletedButton"
-        cellBorderNormal: root._behindIsDark ? NodeTheme.boxBorderOnDark
-                        : root.isSelected ? NodeTheme.boxBorderOnSelection : NodeTheme.boxBorder
-        x: 22 * root.s
-        anchors.verticalCenter: root.verticalCenter
-        visible: !root.isHeader
-        enabled: !root.itemIsReadOnly
-        isChecked: root.itemCompleted
-        aidType: root.itemAIDType
-        onClicked: root.callHandler("toggleCompletedForIndex", [root.itemModelIndex])
-    }
-
-    MouseArea {
-        id: rowArea
-        objectName: "itemViewTreeMouseArea"
-        anchors.left: checkBox.right
-        anchors.leftMargin: 4 * root.s
-        anchors.right: root.right
-        anchors.top: root.top
-        anchors.bottom: root.bottom
-        acceptedButtons: Qt.LeftButton | Qt.RightButton
-        hoverEnabled: true
-        // Keys reach the task area through the node that was pressed.
-        onPressed: root.forceActiveFocus()
-        onClicked: {
-            if (mouse.button === Qt.RightButton) {
-                root.changeSelectionToMe(0)
-                // The click in the node's own coordinates.
-                var at = rowArea.mapToItem(root, mouse.x, mouse.y)
-                root.callHandler("showContextMenu", [Math.round(at.x), Math.round(at.y), root.x, root.y,
-                                                     root.itemModelIndex])
-                return
-            }
-            // A header ("Recently Completed", a project's name) is no task:
-            // a click on it selects nothing.
-            if (root.isHeader)
-                return
-            root.changeSelectionToMe(mouse.modifiers)
-        }
-        onDoubleClicked: {
-            if (mouse.button !== Qt.LeftButton || root.isHeader)
-                return
-            root.callHandler("itemDoubleClickDefaultBehaviour", [root.itemModelIndex])
-        }
-    }
-
-    Text {
-        id: titleText
-        objectName: root.isHeader ? "taskSectionText" : "taskRowText"
-        // After the completion box; a header, without one, after the
-        // expand/collapse triangle.
-        anchors.left: root.left
-        anchors.leftMargin: (root.isHeader ? 24 : 30) * root.s + (root.isHeader ? 0 : checkBox.width)
-        anchors.right: pills.left
-        anchors.rightMargin: 8 * root.s
-        anchors.verticalCenter: root.verticalCenter
-        text: root.shownTitle
-        visible: !root.isEditing
-        textFormat: Text.PlainText
-        elide: Text.ElideRight
-        font: root.isHeader ? NodeTheme.headerFont : NodeTheme.titleFont
-        color: root.isHeader ? NodeTheme.secondaryText
-                             : root.onDarkGround && !root.isSelected ? NodeTheme.textOnAccent : NodeTheme.titleText
-        opacity: root.itemCompleted ? 0.55 : 1
-    }
-
-    // The title opened for editing, over the shown title.
+    // What the row shows. A long list makes its far rows hidden, and their
+    // parts are made the first time they show; until then a row is its
+    // values, its place and its size.
     Loader {
-        id: editorLoader
-        objectName: "itemViewTreeTitleEditorLoader"
-        anchors.left: titleText.left
-        anchors.leftMargin: -4 * root.s
-        anchors.right: titleText.right
-        anchors.verticalCenter: titleText.verticalCenter
-        height: 24 * root.s
-        active: root.isEditing
-        sourceComponent: ItemViewTextInput {
-            objectName: "itemViewTreeTitleEditor"
-            autoActivateOnClick: false
-            editable: !root.isHeader && !root.itemIsReadOnly
-            font: NodeTheme.titleFont
-            onReturnPressed: root.endEdit(true)
-            onEscapePressed: root.endEdit(false)
-            onFocusLost: root.endEdit(true)
-        }
-    }
+        id: body
+        objectName: "nodeBody"
+        anchors.fill: parent
+        active: root.hasShown
+        sourceComponent: Item {
+            id: face
+            readonly property Loader titleEditorLoader: editorLoader
 
-    Row {
-        id: pills
-        objectName: "itemViewTreeDatePills"
-        // Clear of the drag handle at the right end.
-        anchors.right: root.right
-        anchors.rightMargin: 26 * root.s
-        anchors.verticalCenter: root.verticalCenter
-        spacing: 4 * root.s
+            // Most of a list's rows show no selection, children, editor, dates or
+            // drag handle: those parts are made only while they show, as a list
+            // holds thousands of rows and each part costs every row its making and
+            // its teardown. The look comes from NodeTheme, read once for all rows.
+            Loader {
+                objectName: "itemViewTreeSelectionLoader"
+                anchors.fill: face
+                active: root.isSelected || root.showDragOverMarker
+                sourceComponent: Rectangle {
+                    objectName: "itemViewTreeSelectionMarker"
+                    radius: 4 * root.s
+                    color: root.isMultiSelected ? NodeTheme.accentLight : NodeTheme.textSelection
+                    border.width: root.isMultiSelected ? 2 * root.s : 0
+                    border.color: NodeTheme.accent
 
-        // Two fixed pills rather than a repeater over a list built from the
-        // dates: every date written to the node would rebuild the list and
-        // all its pills, thousands of times in a big list.
-        // Plain pills, not made on demand: most rows carry a date, and
-        // parts a loader made would slow the teardown of a long list.
-        DatePill {
-            objectName: "itemViewTreeStartPill"
-            visible: !root.isHeader && root.itemStartDTS !== ""
-            label: visible ? qsTr("Start ") + root.itemStartDTS : ""
-            overdue: root.itemStartDTSIsOverdue > 0
-            behindIsDark: root._behindIsDark
-        }
-        DatePill {
-            objectName: "itemViewTreeDuePill"
-            visible: !root.isHeader && root.itemEndDTS !== ""
-            label: visible ? qsTr("Due ") + root.itemEndDTS : ""
-            overdue: root.itemEndDTSIsOverdue > 0
-            behindIsDark: root._behindIsDark
+                    Rectangle {
+                        objectName: "itemViewTreeMultiSelectionBar"
+                        width: 4 * root.s
+                        height: parent.height
+                        visible: root.isSelected && root.isMultiSelected
+                        color: NodeTheme.accent
+                    }
+                }
+            }
+
+            // A plain part, not made on demand: a part a loader made is freed
+            // later, and tearing down a list of thousands of rows with such parts
+            // would search the event queue once for each.
+            Image {
+                objectName: "itemViewTreeCollapseIndicator"
+                x: 4 * root.s
+                anchors.verticalCenter: face.verticalCenter
+                width: 12 * root.s
+                height: 12 * root.s
+                sourceSize.width: width * 2
+                sourceSize.height: height * 2
+                visible: root.itemHasChildren
+                // No picture is looked up for a row without children.
+                source: !root.itemHasChildren ? ""
+                      : root.itemIsCollapsed ? "qrc:/QMLUI/Map/pics/treeCollapsed.svg" : "qrc:/QMLUI/Map/pics/treeExpanded.svg"
+
+                MouseArea {
+                    anchors.fill: parent
+                    anchors.margins: -4 * root.s
+                    enabled: root.itemHasChildren
+                    onClicked: {
+                        if (root.itemIsCollapsed)
+                            root.callHandler("expandItem", [root.itemUID, root.itemProjectUID])
+                        else
+                            root.callHandler("collapseItem", [root.itemUID, root.itemProjectUID])
+                    }
+                }
+            }
+
+
+            XACheckboxButton {
+                id: checkBox
+                objectName: "itemCompletedButton"
+                cellBorderNormal: root._behindIsDark ? NodeTheme.boxBorderOnDark
+                                : root.isSelected ? NodeTheme.boxBorderOnSelection : NodeTheme.boxBorder
+                x: 22 * root.s
+                anchors.verticalCenter: face.verticalCenter
+                visible: !root.isHeader
+                enabled: !root.itemIsReadOnly
+                isChecked: root.itemCompleted
+                aidType: root.itemAIDType
+                onClicked: root.callHandler("toggleCompletedForIndex", [root.itemModelIndex])
+            }
+
+            MouseArea {
+                id: rowArea
+                objectName: "itemViewTreeMouseArea"
+                anchors.left: checkBox.right
+                anchors.leftMargin: 4 * root.s
+                anchors.right: face.right
+                anchors.top: face.top
+                anchors.bottom: face.bottom
+                acceptedButtons: Qt.LeftButton | Qt.RightButton
+                hoverEnabled: true
+                // Keys reach the task area through the node that was pressed.
+                onPressed: root.forceActiveFocus()
+                onClicked: {
+                    if (mouse.button === Qt.RightButton) {
+                        root.changeSelectionToMe(0)
+                        // The click in the node's own coordinates.
+                        var at = rowArea.mapToItem(root, mouse.x, mouse.y)
+                        root.callHandler("showContextMenu", [Math.round(at.x), Math.round(at.y), root.x, root.y,
+                                                             root.itemModelIndex])
+                        return
+                    }
+                    // A header ("Recently Completed", a project's name) is no task:
+                    // a click on it selects nothing.
+                    if (root.isHeader)
+                        return
+                    root.changeSelectionToMe(mouse.modifiers)
+                }
+                onDoubleClicked: {
+                    if (mouse.button !== Qt.LeftButton || root.isHeader)
+                        return
+                    root.callHandler("itemDoubleClickDefaultBehaviour", [root.itemModelIndex])
+                }
+            }
+
+            Text {
+                id: titleText
+                objectName: root.isHeader ? "taskSectionText" : "taskRowText"
+                // After the completion box; a header, without one, after the
+                // expand/collapse triangle.
+                anchors.left: face.left
+                anchors.leftMargin: (root.isHeader ? 24 : 30) * root.s + (root.isHeader ? 0 : checkBox.width)
+                anchors.right: pills.left
+                anchors.rightMargin: 8 * root.s
+                anchors.verticalCenter: face.verticalCenter
+                text: root.shownTitle
+                visible: !root.isEditing
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                font: root.isHeader ? NodeTheme.headerFont : NodeTheme.titleFont
+                color: root.isHeader ? NodeTheme.secondaryText
+                                     : root.onDarkGround && !root.isSelected ? NodeTheme.textOnAccent : NodeTheme.titleText
+                opacity: root.itemCompleted ? 0.55 : 1
+            }
+
+            // The title opened for editing, over the shown title.
+            Loader {
+                id: editorLoader
+                objectName: "itemViewTreeTitleEditorLoader"
+                anchors.left: titleText.left
+                anchors.leftMargin: -4 * root.s
+                anchors.right: titleText.right
+                anchors.verticalCenter: titleText.verticalCenter
+                height: 24 * root.s
+                active: root.isEditing
+                sourceComponent: ItemViewTextInput {
+                    objectName: "itemViewTreeTitleEditor"
+                    autoActivateOnClick: false
+                    editable: !root.isHeader && !root.itemIsReadOnly
+                    font: NodeTheme.titleFont
+                    onReturnPressed: root.endEdit(true)
+                    onEscapePressed: root.endEdit(false)
+                    onFocusLost: root.endEdit(true)
+                }
+            }
+
+            Row {
+                id: pills
+                objectName: "itemViewTreeDatePills"
+                // Clear of the drag handle at the right end.
+                anchors.right: face.right
+                anchors.rightMargin: 26 * root.s
+                anchors.verticalCenter: face.verticalCenter
+                spacing: 4 * root.s
+
+                // Two fixed pills rather than a repeater over a list built from the
+                // dates: every date written to the node would rebuild the list and
+                // all its pills, thousands of times in a big list.
+                // Plain pills, not made on demand: most rows carry a date, and
+                // parts a loader made would slow the teardown of a long list.
+                DatePill {
+                    objectName: "itemViewTreeStartPill"
+                    visible: !root.isHeader && root.itemStartDTS !== ""
+                    label: visible ? qsTr("Start ") + root.itemStartDTS : ""
+                    overdue: root.itemStartDTSIsOverdue > 0
+                    behindIsDark: root._behindIsDark
+                }
+                DatePill {
+                    objectName: "itemViewTreeDuePill"
+                    visible: !root.isHeader && root.itemEndDTS !== ""
+                    label: visible ? qsTr("Due ") + root.itemEndDTS : ""
+                    overdue: root.itemEndDTSIsOverdue > 0
+                    behindIsDark: root._behindIsDark
+                }
+            }
+
+
+            // Shown under the pointer only.
+            Loader {
+                objectName: "itemViewTreeDragHandleLoader"
+                anchors.right: face.right
+                anchors.rightMargin: 6 * root.s
+                anchors.verticalCenter: face.verticalCenter
+                width: 12 * root.s
+                height: 18 * root.s
+                active: root.dragEnabled && !root.isHeader && rowArea.containsMouse
+                sourceComponent: Image {
+                    objectName: "itemViewTreeDragHandle"
+                    sourceSize.width: width * 2
+                    sourceSize.height: height * 2
+                    source: "qrc:/QMLUI/Map/pics/treeDragHandle.svg"
+                    property string hint: qsTr("Drag to rearrange")
+                }
+            }
+
+            // The swipe buttons, shown after a sideways swipe; made only then, as
+            // most nodes never show them.
+            Loader {
+                objectName: "itemViewTreeAccessoryLoader"
+                anchors.right: face.right
+                anchors.top: face.top
+                anchors.bottom: face.bottom
+                active: root.accessoryButtonVisible
+                visible: active
+
+                sourceComponent: Row {
+                    objectName: "itemViewTreeAccessoryButtons"
+
+                    Repeater {
+                        model: [
+                            { "label": root.itemCompleted ? qsTr("Undo") : qsTr("DONE"), "call": "toggleCompletedForIndex" },
+                            { "label": root.itemDeleted ? qsTr("Undelete") : qsTr("Delete"),
+                              "call": root.itemDeleted ? "undeleteItem" : "deleteItem" }
+                        ]
+
+                        Rectangle {
+                            id: swipeButton
+
+                            required property var modelData
+                            required property int index
+
+                            width: 72 * root.s
+                            height: parent.height
+                            color: swipeButton.index === 0 ? NodeTheme.accent : NodeTheme.datePillOverdue
+
+                            Text {
+                                anchors.centerIn: parent
+                                text: swipeButton.modelData.label
+                                textFormat: Text.PlainText
+                                font: NodeTheme.smallFont
+                                color: NodeTheme.textOnAccent
+                            }
+                            MouseArea {
+                                anchors.fill: parent
+                                onClicked: {
+                                    root.callHandler(swipeButton.modelData.call, [root.itemModelIndex])
+                                    root.hideAccessoryButtons()
+                                    root.callHandler("hideAccessoryButtons", [])
+                                }
+                            }
+                        }
+                    }
+                }
+            }
         }
     }
 
@@ -401,71 +487,4 @@ NodeItem {
         }
     }
 
-    // Shown under the pointer only.
-    Loader {
-        objectName: "itemViewTreeDragHandleLoader"
-        anchors.right: root.right
-        anchors.rightMargin: 6 * root.s
-        anchors.verticalCenter: root.verticalCenter
-        width: 12 * root.s
-        height: 18 * root.s
-        active: root.dragEnabled && !root.isHeader && rowArea.containsMouse
-        sourceComponent: Image {
-            objectName: "itemViewTreeDragHandle"
-            sourceSize.width: width * 2
-            sourceSize.height: height * 2
-            source: "qrc:/QMLUI/Map/pics/treeDragHandle.svg"
-            property string hint: qsTr("Drag to rearrange")
-        }
-    }
-
-    // The swipe buttons, shown after a sideways swipe; made only then, as
-    // most nodes never show them.
-    Loader {
-        objectName: "itemViewTreeAccessoryLoader"
-        anchors.right: root.right
-        anchors.top: root.top
-        anchors.bottom: root.bottom
-        active: root.accessoryButtonVisible
-        visible: active
-
-        sourceComponent: Row {
-            objectName: "itemViewTreeAccessoryButtons"
-
-            Repeater {
-                model: [
-                    { "label": root.itemCompleted ? qsTr("Undo") : qsTr("DONE"), "call": "toggleCompletedForIndex" },
-                    { "label": root.itemDeleted ? qsTr("Undelete") : qsTr("Delete"),
-                      "call": root.itemDeleted ? "undeleteItem" : "deleteItem" }
-                ]
-
-                Rectangle {
-                    id: swipeButton
-
-                    required property var modelData
-                    required property int index
-
-                    width: 72 * root.s
-                    height: parent.height
-                    color: swipeButton.index === 0 ? NodeTheme.accent : NodeTheme.datePillOverdue
-
-                    Text {
-                        anchors.centerIn: parent
-                        text: swipeButton.modelData.label
-                        textFormat: Text.PlainText
-                        font: NodeTheme.smallFont
-                        color: NodeTheme.textOnAccent
-                    }
-                    MouseArea {
-                        anchors.fill: parent
-                        onClicked: {
-                            root.callHandler(swipeButton.modelData.call, [root.itemModelIndex])
-                            root.hideAccessoryButtons()
-                            root.callHandler("hideAccessoryButtons", [])
-                        }
-                    }
-                }
-            }
-        }
-    }
 }

@@ -138,3 +138,27 @@ void NodeItem::setInDragOperation(bool dragging)
     m_inDragOperation = dragging;
     emit inDragOperationChanged();
 }
+
+void NodeItem::setHasShown(bool shown)
+{
+    if (!shown || m_hasShown)
+        return;
+    m_hasShown = true;
+    emit hasShownChanged();
+}
+
+void NodeItem::componentComplete()
+{
+    QQuickItem::componentComplete();
+    if (isVisible())
+        setHasShown(true);
+}
+
+void NodeItem::itemChange(ItemChange change, const ItemChangeData &value)
+{
+    QQuickItem::itemChange(change, value);
+    // Only a node that is complete shows: during its making the view may
+    // still hide it.
+    if (change == ItemVisibleHasChanged && value.boolValue && isComponentComplete())
+        setHasShown(true);
+}

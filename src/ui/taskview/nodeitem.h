@@ -29,6 +29,10 @@ class NodeItem : public QQuickItem
     Q_PROPERTY(bool isSelected READ isSelected WRITE setIsSelected NOTIFY isSelectedChanged)
     Q_PROPERTY(bool isEditing READ isEditing WRITE setIsEditing NOTIFY isEditingChanged)
     Q_PROPERTY(bool inDragOperation READ inDragOperation WRITE setInDragOperation NOTIFY inDragOperationChanged)
+    // Whether the node has ever shown: a node made hidden, far from where
+    // the user looks, makes its parts only once this turns true. It never
+    // turns back; writing true makes the parts of a node not yet shown.
+    Q_PROPERTY(bool hasShown READ hasShown WRITE setHasShown NOTIFY hasShownChanged)
 public:
     explicit NodeItem(QQuickItem *parent = nullptr);
 
@@ -68,6 +72,8 @@ public:
     void setIsEditing(bool editing);
     bool inDragOperation() const { return m_inDragOperation; }
     void setInDragOperation(bool dragging);
+    bool hasShown() const { return m_hasShown; }
+    void setHasShown(bool shown);
 
 signals:
     void itemUIDChanged();
@@ -80,6 +86,11 @@ signals:
     void isSelectedChanged();
     void isEditingChanged();
     void inDragOperationChanged();
+    void hasShownChanged();
+
+protected:
+    void componentComplete() override;
+    void itemChange(ItemChange change, const ItemChangeData &value) override;
 
 private:
     QString m_itemUID;
@@ -92,4 +103,5 @@ private:
     bool m_isSelected = false;
     bool m_isEditing = false;
     bool m_inDragOperation = false;
+    bool m_hasShown = false;
 };

@@ -261,13 +261,13 @@ bool AIActionMapWidget::SceneBuilder::run(qint64 budgetNs)
     const int from = int(m_view._nodemap.size());
     const int connectorsFrom = int(m_view._connectionmap.size());
     const bool map = isMap(walk->style) && walk->shownStyle == walk->style;
-    // The map nodes of this slice that lie far from the shown place are made
+    // The nodes of this slice that lie far from the shown place are made
     // hidden from the start: what they show is made when they first show.
-    if (map && m_cullLateNodes) {
+    if (m_cullLateNodes && m_lateNodesScrollView) {
         const LateWindow shown =
-            lateWindow(m_lateNodesScrollView.data(), m_view.sceneItem(sceneNames::container), true);
-        m_drawnArea = QRectF(QPointF(shown.left, shown.top), QPointF(shown.right, shown.bottom));
-        m_hidingFarNodes = shown.left != std::numeric_limits<int>::min();
+            lateWindow(m_lateNodesScrollView.data(), m_view.sceneItem(sceneNames::container), map);
+        m_drawnArea = {shown.top, shown.bottom, shown.left, shown.right};
+        m_hidingFarNodes = true;
     }
     // A rebuild asked for while nodes are made waits for the slice.
     m_view.m_buildInProgress = true;
@@ -421,10 +421,10 @@ bool AIActionMapWidget::SceneBuilder::makesHidden(const QRectF &rect) const
     if (!m_hidingFarNodes)
         return false;
     LateWindow drawn;
-    drawn.top = int(m_drawnArea.top());
-    drawn.bottom = int(m_drawnArea.bottom());
-    drawn.left = int(m_drawnArea.left());
-    drawn.right = int(m_drawnArea.right());
+    drawn.top = m_drawnArea[0];
+    drawn.bottom = m_drawnArea[1];
+    drawn.left = m_drawnArea[2];
+    drawn.right = m_drawnArea[3];
     return !drawn.shows(rect);
 }
 

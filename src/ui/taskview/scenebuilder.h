@@ -7,6 +7,8 @@
 #include <QSharedPointer>
 #include <QtGlobal>
 
+#include <array>
+
 class QQuickItem;
 class QTimer;
 
@@ -55,7 +57,7 @@ public:
     // thousands of rows out of sight would make every frame slow.
     void revealLateNodes();
     void stopCulling() { m_cullLateNodes = false; }
-    // Whether a map node about to be made at rect lies far from the shown
+    // Whether a node about to be made at rect lies far from the shown
     // place: it is then made hidden, and what it shows is made the first
     // time it shows.
     [[nodiscard]] bool makesHidden(const QRectF &rect) const;
@@ -83,7 +85,8 @@ private:
     // The style the view showed while those rows were made.
     int m_culledStyle = AIActionMapWidget::TaskListStyle;
     QPointer<QQuickItem> m_lateNodesScrollView;
-    // While a slice of a map runs: the drawn part, in the map's measures.
+    // While a slice runs: the drawn part (top, bottom, left, right), in the
+    // map's measures.
     bool m_hidingFarNodes = false;
-    QRectF m_drawnArea;
+    std::array<int, 4> m_drawnArea{};
 };

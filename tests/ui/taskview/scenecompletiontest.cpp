@@ -152,8 +152,8 @@ private slots:
     void rowsFarFromViewAreNotDrawn();
     void mapItemsFarFromViewAreNotDrawn_data();
     void mapItemsFarFromViewAreNotDrawn();
-    void farMapNodesAreFilledWhenTheyShow_data();
-    void farMapNodesAreFilledWhenTheyShow();
+    void farNodesAreFilledWhenTheyShow_data();
+    void farNodesAreFilledWhenTheyShow();
     void smallListIsCompleteAtOnce();
     void replacedSceneLeavesTheWindowAtOnce();
     void switchDestroysTheOldSceneInTheSameTurn_data();
@@ -796,30 +796,44 @@ void SceneCompletionTest::mapItemsFarFromViewAreNotDrawn()
     QVERIFY(hidden > 0);
 }
 
-void SceneCompletionTest::farMapNodesAreFilledWhenTheyShow_data()
+void SceneCompletionTest::farNodesAreFilledWhenTheyShow_data()
 {
     QTest::addColumn<int>("style");
-    QTest::newRow("mind map") << int(AIActionMapWidget::MindMapStyle);
-    QTest::newRow("work breakdown") << int(AIActionMapWidget::WorkBreakdownStyle);
+    // The part that shows the title, and whether the node shows context pills.
+    QTest::addColumn<QByteArray>("titlePart");
+    QTest::addColumn<bool>("pills");
+    QTest::newRow("mind map") << int(AIActionMapWidget::MindMapStyle) << QByteArray("titleEditor") << true;
+    QTest::newRow("work breakdown") << int(AIActionMapWidget::WorkBreakdownStyle) << QByteArray("titleEditor")
+                                    << true;
+    QTest::newRow("list") << int(AIActionMapWidget::TaskListStyle) << QByteArray("taskRowText") << false;
 }
 
-// A map node made far from the shown place holds its values and its place
-// but none of its parts; they are made when it first shows, with the title
-// and the context pills a node made in view has. A far node asked to edit
-// its title makes its parts first.
-void SceneCompletionTest::farMapNodesAreFilledWhenTheyShow()
+// A node made far from the shown place holds its values and its place but
+// none of its parts; they are made when it first shows, with the title and
+// the context pills a node made in view has. A far node asked to edit its
+// title makes its parts first.
+void SceneCompletionTest::farNodesAreFilledWhenTheyShow()
 {
     QFETCH(int, style);
+    QFETCH(QByteArray, titlePart);
+    QFETCH(bool, pills);
     open(kBig, true, style);
     m_view->reloadTaskmap(false);
     QVERIFY(waitForCompletion());
-    const auto hasParts = [](QQuickItem *node) { return TaskViewScene::find(node, "titleEditor") != nullptr; };
+    const auto hasParts = [](QQuickItem *node) {
+        QQuickItem *body = TaskViewScene::find(node, "nodeBody");
+        return body && body->property("item").value<QQuickItem *>() != nullptr;
+    };
+    const auto shownTitle = [&titlePart](QQuickItem *node) {
+        QQuickItem *part = TaskViewScene::find(node, titlePart.constData());
+        return part ? part->property("text").toString() : QString();
+    };
 
     // What shows at the start is whole.
     QQuickItem *first = m_view->nodeForUID(taskUID(0));
     QVERIFY(first && first->isVisible());
     QVERIFY(hasParts(first));
-    QCOMPARE(TaskViewScene::find(first, "titleEditor")->property("text").toString(), QStringLiteral("Task 0"));
+    QCOMPARE(shownTitle(first), QStringLiteral("Task 0"));
 
     QPointer<QQuickItem> errand = m_view->nodeForUID(taskUID(kTopLevel - 3));
     QVERIFY(errand);
@@ -836,13 +850,14 @@ void SceneCompletionTest::farMapNodesAreFilledWhenTheyShow()
     QVERIFY(QMetaObject::invokeMethod(view, "mapSetY", Q_ARG(QVariant, std::max(0, int(place.y()) - 20))));
     QTRY_VERIFY(errand->isVisible());
     QVERIFY(hasParts(errand));
-    QCOMPARE(TaskViewScene::find(errand, "titleEditor")->property("text").toString(),
-             QStringLiteral("Task %1").arg(kTopLevel - 3));
-    QQuickItem *pills = TaskViewScene::find(errand, "contextPillRect");
-    QVERIFY(pills);
-    QCOMPARE(pills->childItems().size(), 1);
-    QCOMPARE(pills->childItems().constFirst()->property("pillSubject").toString(), QStringLiteral("Errands"));
-    QCOMPARE(errand->property("contextPillCount").toInt(), 1);
+    QCOMPARE(shownTitle(errand), QStringLiteral("Task %1").arg(kTopLevel - 3));
+    if (pills) {
+        QQuickItem *row = TaskViewScene::find(errand, "contextPillRect");
+        QVERIFY(row);
+        QCOMPARE(row->childItems().size(), 1);
+        QCOMPARE(row->childItems().constFirst()->property("pillSubject").toString(), QStringLiteral("Errands"));
+        QCOMPARE(errand->property("contextPillCount").toInt(), 1);
+    }
 
     // Back at the top, far nodes there are still hollow; one asked to edit
     // makes its parts and takes the edit.
