@@ -225,18 +225,22 @@ BENCHMARK(BM_StyleOnLargeList)
     ->ArgNames({"flat", "style", "sliced"})
     ->Args({1, AIActionMapWidget::TaskListStyle, 1})
     ->Args({0, AIActionMapWidget::TaskListStyle, 1})
-    ->Args({0, AIActionMapWidget::MindMapStyle, 0})
     ->Args({0, AIActionMapWidget::MindMapStyle, 1})
-    ->Args({0, AIActionMapWidget::WorkBreakdownStyle, 0})
     ->Args({0, AIActionMapWidget::WorkBreakdownStyle, 1})
     ->Args({0, AIActionMapWidget::EisenhowerStyle, 1})
-    ->Args({1, AIActionMapWidget::MindMapStyle, 0})
     ->Args({1, AIActionMapWidget::MindMapStyle, 1})
-    ->Args({1, AIActionMapWidget::WorkBreakdownStyle, 0})
     ->Args({1, AIActionMapWidget::WorkBreakdownStyle, 1})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
+
+// The same maps made in one go, for comparison. They run last, on a scene of
+// their own: thousands of whole nodes leave the engine's heap large, and the
+// collector's later runs would stall the benchmarks after them.
+void BM_StyleMadeAtOnce(benchmark::State &state)
+{
+    BM_StyleOnLargeList(state);
+}
 
 // One wheel step over the flat project's list, from the event until the
 // first frame that shows the list moved. The list starts each step at the
@@ -712,6 +716,16 @@ void BM_QuitWithLargeView(benchmark::State &state)
     reportLoad(state);
 }
 BENCHMARK(BM_QuitWithLargeView)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+
+BENCHMARK(BM_StyleMadeAtOnce)
+    ->ArgNames({"flat", "style", "sliced"})
+    ->Args({0, AIActionMapWidget::MindMapStyle, 0})
+    ->Args({0, AIActionMapWidget::WorkBreakdownStyle, 0})
+    ->Args({1, AIActionMapWidget::MindMapStyle, 0})
+    ->Args({1, AIActionMapWidget::WorkBreakdownStyle, 0})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 } // namespace
 
