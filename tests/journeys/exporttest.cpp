@@ -99,8 +99,10 @@ void ExportTest::pictureOfTheListHoldsNoMenu()
 
     // When the user opens Share, then Reporting, and sees "Export as Image...".
     QVERIFY(P::click(window, P::itemWithText(window, QStringLiteral("&Share"))));
-    window = m_program->mainWindowWhen(
-        [](const QJsonObject &shown) { return !P::itemWithText(shown, QStringLiteral("Reporting")).isEmpty(); });
+    // The menu may still be placed when it first shows: the click waits
+    // until its entry keeps its place.
+    window = m_program->mainWindowAtRest(
+        [](const QJsonObject &shown) { return P::itemWithText(shown, QStringLiteral("Reporting")); });
     QVERIFY2(!window.isEmpty(), "the Share menu never opened");
     QVERIFY(P::click(window, P::itemWithText(window, QStringLiteral("Reporting"))));
     window = m_program->mainWindowWhen(
