@@ -26,6 +26,22 @@ PanelItem {
     property int touchButtonSize: 42 * u
     property bool headerDarkUIStyle: true
 
+    // The quadrant's rows within a list's height above and below the shown
+    // part are drawn, the others wait hidden; a row first shown makes its
+    // parts then. The task view makes the rows far down hidden.
+    function showRowsNearView() {
+        const top = flickable.contentY - flickable.height
+        const bottom = flickable.contentY + 2 * flickable.height
+        const rows = content.children
+        for (let i = 0; i < rows.length; ++i) {
+            const row = rows[i]
+            if (row.itemUID === undefined)
+                continue
+            const near = row.y + row.height >= top && row.y <= bottom
+            if (row.visible !== near)
+                row.visible = near
+        }
+    }
     function remove() {
         root.destroy()
     }
@@ -47,9 +63,9 @@ PanelItem {
         property bool displayActions: false
         property bool displayTouchActions: root.displayTouchInterface
 
-        anchors.left: parent.left
-        anchors.top: parent.top
-        anchors.right: parent.right
+        anchors.left: root.left
+        anchors.top: root.top
+        anchors.right: root.right
         anchors.margins: 1 * root.u
         height: (root.runsOnTinyScreen ? 24 : 32) * root.u
         color: XATheme.colors.matrixHeaderFill
@@ -67,9 +83,9 @@ PanelItem {
     Flickable {
         id: flickable
         objectName: "dashboardContentFlickable_"
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.bottom: parent.bottom
+        anchors.left: root.left
+        anchors.right: root.right
+        anchors.bottom: root.bottom
         anchors.top: header.bottom
         anchors.margins: 1 * root.u
         flickableDirection: Flickable.VerticalFlick
@@ -77,6 +93,8 @@ PanelItem {
         clip: true
         contentWidth: width
         contentHeight: content.height
+        onContentYChanged: root.showRowsNearView()
+        onHeightChanged: root.showRowsNearView()
 
         ScrollBar.vertical: ScrollBar {
             id: flickableVerticalScrollbar_

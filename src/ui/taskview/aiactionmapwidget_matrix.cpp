@@ -1,6 +1,7 @@
 // The Eisenhower matrix: its four panels, each a list of its own.
 #include "ui/taskview/aiactionmapwidget.h"
 #include "ui/taskview/panelitem.h"
+#include "ui/taskview/scenebuild.h"
 
 #include "app/appcontext.h"
 #include "app/qmlnames.h"
@@ -118,8 +119,16 @@ QQuickItem *AIActionMapWidget::addMatrixPanel(const QString &paneluid, int loadf
 
     if (QQuickItem *content = panel->findChild<QQuickItem *>(QLatin1String(names::matrixContent))) {
         _layoutCursorY = 1;
+        // A quadrant shows about half the view's height: its rows further
+        // down than the whole view are made hidden, and the quadrant shows
+        // them as it scrolls to them.
+        const QQuickItem *scrollView = sceneItem(names::scrollView);
+        const int below = scrollView ? qRound(scrollView->height()) : 0;
+        if (below > 0)
+            m_build->hideNodesMadeBelow(below);
         // The model's root index carries the model for the walk.
         parseTree(model->index(-1, 0), content, 0, QPoint(0, 0), paneluid, loadflag);
+        m_build->hideNodesMadeBelow(-1);
         content->setHeight(_layoutCursorY);
     }
     return panel;

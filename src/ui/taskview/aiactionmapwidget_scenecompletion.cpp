@@ -75,6 +75,11 @@ void AIActionMapWidget::SceneBuild::revealLateNodes()
     m_scene->revealLateNodes();
 }
 
+void AIActionMapWidget::SceneBuild::hideNodesMadeBelow(int y)
+{
+    m_scene->hideNodesMadeBelow(y);
+}
+
 // ---- What the view hands on ----------------------------------------------------
 
 bool AIActionMapWidget::isSceneComplete() const

@@ -67,6 +67,8 @@ struct AIActionMapWidget::SceneBuild
     // A row's values changed: the rows still to be made read them anew.
     void dropPendingWalkValues();
     void revealLateNodes();
+    // The matrix's quadrants make the rows below y hidden (negative: none).
+    void hideNodesMadeBelow(int y);
 
     // Scene reset (aiactionmapwidget_scenereset.cpp).
     void resetSceneView();

@@ -428,6 +428,13 @@ bool AIActionMapWidget::SceneBuilder::makesHidden(const QRectF &rect) const
     return !drawn.shows(rect);
 }
 
+void AIActionMapWidget::SceneBuilder::hideNodesMadeBelow(int y)
+{
+    m_hidingFarNodes = y >= 0;
+    m_drawnArea = {std::numeric_limits<int>::min(), y, std::numeric_limits<int>::min(),
+                   std::numeric_limits<int>::max()};
+}
+
 bool AIActionMapWidget::SceneBuilder::beginCache(PendingWalk &walk, int limit)
 {
     auto *model = qobject_cast<ActionModel *>(walk.model.data());

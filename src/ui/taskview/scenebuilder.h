@@ -61,6 +61,10 @@ public:
     // place: it is then made hidden, and what it shows is made the first
     // time it shows.
     [[nodiscard]] bool makesHidden(const QRectF &rect) const;
+    // Until called again with a negative y, the nodes made below y are made
+    // hidden: a build that makes its nodes at once (the matrix's quadrants)
+    // leaves those far down its lists for when they show.
+    void hideNodesMadeBelow(int y);
 
     [[nodiscard]] bool viewportFirst() const { return m_viewportFirst; }
     void setViewportFirst(bool on) { m_viewportFirst = on; }

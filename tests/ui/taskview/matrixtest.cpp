@@ -40,6 +40,7 @@ private slots:
     void resizeReLaysWithoutRebuilding();
     void quadrantSelectionDecidesCountAndLookups();
     void indexAtAnswersFromTheViewsOwnModel();
+    void farRowsShowAsTheQuadrantScrolls();
 
 private:
     void build(const QString &project = kProject);
@@ -69,6 +70,14 @@ void MatrixTest::initTestCase()
                 .with(ActionModel::getFieldNameFromColumn(ActionModel::ProtectionLevelColumn), 1)
                 .insert());
     QVERIFY(ProjectBuilder(db, QStringLiteral("P EMPTY")).name(QStringLiteral("Garden")).insert());
+    // A quadrant far longer than it is high.
+    QVERIFY(ProjectBuilder(db, QStringLiteral("P LONG")).name(QStringLiteral("Move house")).insert());
+    for (int i = 0; i < 80; ++i)
+        QVERIFY(TaskBuilder(db, QStringLiteral("T LONG %1").arg(i, 2, 10, QLatin1Char('0')))
+                    .name(QStringLiteral("Box %1").arg(i))
+                    .project(QStringLiteral("P LONG"))
+                    .flagged(3)
+                    .insert());
 }
 
 void MatrixTest::cleanupTestCase()
@@ -268,6 +277,41 @@ void MatrixTest::quadrantSelectionDecidesCountAndLookups()
     QCOMPARE(m_view->isEditing(), false);
     m_view->nodeForUID(kTiles)->setProperty("isEditing", true);
     QCOMPARE(m_view->isEditing(), true);
+}
+
+// The rows far down a quadrant are made hidden and without their parts; as
+// the quadrant scrolls to them they show, with their titles, and the rows
+// it scrolled away from are hidden.
+void MatrixTest::farRowsShowAsTheQuadrantScrolls()
+{
+    build(QStringLiteral("P LONG"));
+    QQuickItem *urgent = panel(7);
+    QVERIFY(urgent);
+    const QList<QQuickItem *> rows = m_view->nodes();
+    QCOMPARE(rows.size(), 80);
+    const auto hasParts = [](QQuickItem *row) {
+        QQuickItem *body = TaskViewScene::find(row, "nodeBody");
+        return body && body->property("item").value<QQuickItem *>() != nullptr;
+    };
+    QQuickItem *first = rows.constFirst();
+    QQuickItem *last = rows.constLast();
+    QVERIFY(first->isVisible() && hasParts(first));
+    QCOMPARE(TaskViewScene::find(first, "taskRowText")->property("text").toString(), QStringLiteral("Box 0"));
+    QVERIFY(!last->isVisible());
+    QVERIFY(!hasParts(last));
+
+    QQuickItem *flickable = TaskViewScene::find(urgent, "dashboardContentFlickable_");
+    QVERIFY(flickable);
+    const qreal bottom = flickable->property("contentHeight").toReal() - flickable->height();
+    QVERIFY(bottom > 3 * flickable->height());
+    flickable->setProperty("contentY", bottom);
+    QVERIFY(last->isVisible());
+    QVERIFY(hasParts(last));
+    QCOMPARE(TaskViewScene::find(last, "taskRowText")->property("text").toString(), QStringLiteral("Box 79"));
+    QVERIFY(!first->isVisible());
+    // Back at the top, the first row shows as it did.
+    flickable->setProperty("contentY", 0);
+    QVERIFY(first->isVisible());
 }
 
 void MatrixTest::indexAtAnswersFromTheViewsOwnModel()
