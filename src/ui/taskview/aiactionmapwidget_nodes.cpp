@@ -103,8 +103,8 @@ QQuickItem *AIActionMapWidget::SceneBuild::createMapNode(const QModelIndex &inde
     } else {
         node->setParent(&m_view);
     }
-    // A map node far from the shown place is made hidden: it then makes
-    // what it shows only when it first shows.
+    // A node far from the shown place is made hidden: it then makes what it
+    // shows only when it first shows.
     if (m_scene && m_scene->makesHidden(QRectF(x, y, m_view._itemWidth, m_view._itemHeight)))
         node->setVisible(false);
     component->completeCreate();
