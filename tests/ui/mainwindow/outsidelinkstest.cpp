@@ -173,7 +173,9 @@ void OutsideLinksTest::shareOpensPickerAfterEachRequest()
     if (clock.elapsed() < 100)
         QCOMPARE(view->recordedCalls().count(picker), 0);
     m_controller->shareCurrentListOnCloud();
-    QTRY_COMPARE_WITH_TIMEOUT(view->recordedCalls().count(picker), 1, 2000);
+    // On a busy machine both may open in one turn of the event loop: the
+    // first is awaited, not the moment between the two.
+    QTRY_VERIFY_WITH_TIMEOUT(view->recordedCalls().count(picker) >= 1, 2000);
     // The first one's 100 ms, not the second's.
     QVERIFY2(clock.elapsed() >= 100, qPrintable(QString::number(clock.elapsed())));
     QTRY_COMPARE_WITH_TIMEOUT(view->recordedCalls().count(picker), 2, 2000);
