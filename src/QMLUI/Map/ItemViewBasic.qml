@@ -727,9 +727,9 @@ NodeItem {
                     border.width: root.showDragOverMarkerInSegment === 0 ? 2 * root.s : 0
                 }
             }
-
         }
     }
+
     Component {
         id: importantPill
         Rectangle {

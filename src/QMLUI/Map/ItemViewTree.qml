@@ -242,9 +242,10 @@ NodeItem {
                 }
             }
 
-            // A plain part, not made on demand: a part a loader made is freed
-            // later, and tearing down a list of thousands of rows with such parts
-            // would search the event queue once for each.
+            // A plain part of the row's body, not made on demand of its own: a
+            // part a loader made is freed later, and tearing down a list of
+            // thousands of rows with such parts would search the event queue
+            // once for each.
             Image {
                 objectName: "itemViewTreeCollapseIndicator"
                 x: 4 * root.s
@@ -270,7 +271,6 @@ NodeItem {
                     }
                 }
             }
-
 
             XACheckboxButton {
                 id: checkBox
@@ -390,7 +390,6 @@ NodeItem {
                     behindIsDark: root._behindIsDark
                 }
             }
-
 
             // Shown under the pointer only.
             Loader {
