@@ -229,10 +229,16 @@ void LookTest::firstStartLooksLikeTheSecond()
     QCOMPARE(QSettings(settingsPath(), QSettings::IniFormat).value(QStringLiteral("defaultThemeAppliedForVersion")).toInt(), 5);
     QHash<QString, QColor> first;
     // The look settles with the first frames; it is read once it holds still.
+    // A part the picture shows in the bare screen's black is not drawn yet:
+    // on a busy machine the window may be mapped a moment before its first
+    // frame reaches the screen, and two black pictures in a row are not a
+    // settled look.
     QVERIFY(QTest::qWaitFor(
         [&]() {
             const QHash<QString, QColor> now = lookOf(window, QStringLiteral("journey-look-first-start.png"));
-            const bool still = now == first && now.size() == kLookParts.size();
+            const bool drawn = std::none_of(now.cbegin(), now.cend(),
+                                            [](const QColor &colour) { return colour == QColor(Qt::black); });
+            const bool still = drawn && now == first && now.size() == kLookParts.size();
             first = now;
             return still;
         },
