@@ -41,11 +41,6 @@ constexpr int kBigMapParents = 1250;
 constexpr int kBigMapChildren = 3;
 constexpr int kBigMapTasks = kBigMapParents * (1 + kBigMapChildren);
 
-QString bigMapLibrary(const RunningProgram &program)
-{
-    return program.homePath() + QStringLiteral("/.local/share/tallyforge/KestruneMe/kestruneme.odb");
-}
-
 // The title of the task at this place of the map's depth-first order
 // (0 the first parent): each parent is followed by its subtasks.
 QString bigMapTitle(int place)
@@ -116,7 +111,7 @@ void BigMindMapTest::init()
     m_program = std::make_unique<RunningProgram>();
     QString problem = m_program->writeKitchenLibrary();
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
-    problem = stockBigMap(bigMapLibrary(*m_program));
+    problem = stockBigMap(m_program->libraryPath());
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
     QVERIFY(m_program->start());
 }

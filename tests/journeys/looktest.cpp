@@ -120,7 +120,7 @@ void LookTest::init()
     const QString name = QStringLiteral("lookjourney");
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        db.setDatabaseName(m_program->homePath() + QStringLiteral("/.local/share/tallyforge/KestruneMe/kestruneme.odb"));
+        db.setDatabaseName(m_program->libraryPath());
         QVERIFY(db.open());
         QSqlQuery query(db);
         QVERIFY(query.prepare(QStringLiteral("update aiitems set start_dt = :start, end_dt = :end where uid = :uid")));

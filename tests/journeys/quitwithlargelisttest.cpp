@@ -45,12 +45,6 @@ namespace {
 
 using namespace Story;
 
-// Where the program keeps its library under the home it is given.
-QString libraryFile(const RunningProgram &program)
-{
-    return program.homePath() + QStringLiteral("/.local/share/tallyforge/KestruneMe/kestruneme.odb");
-}
-
 constexpr int kStockedTasks = 3000;
 const QString kStockedPrefix = QStringLiteral("Stocked item ");
 
@@ -117,7 +111,7 @@ void QuitWithLargeListTest::init()
     m_program = std::make_unique<RunningProgram>();
     QString problem = m_program->writeKitchenLibrary();
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
-    problem = stockKitchen(libraryFile(*m_program));
+    problem = stockKitchen(m_program->libraryPath());
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
     QVERIFY(m_program->start());
 }
@@ -218,7 +212,7 @@ void QuitWithLargeListTest::quitAndCheckTheFile()
 
     // Then the file is whole (the log is looked at before anything else
     // opens the file).
-    const QFileInfo log(libraryFile(*m_program) + QStringLiteral("-wal"));
+    const QFileInfo log(m_program->libraryPath() + QStringLiteral("-wal"));
     QVERIFY2(!log.exists() || log.size() == 0, "the write-ahead log was left behind");
     QCOMPARE(m_program->storedRows(QStringLiteral("pragma integrity_check")), QStringList{QStringLiteral("ok")});
     QCOMPARE(m_program->storedRows(QStringLiteral("select count(*) from aiitems where aiprojects_uid = ?"

@@ -92,8 +92,10 @@ public:
     // on it. Empty after the timeout or when the program ended.
     QJsonObject mainWindowAtRest(const std::function<QJsonObject(const QJsonObject &)> &pick, int timeout = 60000) const;
 
-private:
+    // The library file the program opens in its home folder.
     QString libraryPath() const;
+
+private:
 
     std::unique_ptr<QTemporaryDir> m_home;
     std::unique_ptr<QProcess> m_program;
