@@ -61,6 +61,8 @@ namespace TaskView {
 inline constexpr char layoutItem[] = "mapLayoutItem";
 inline constexpr char scrollView[] = "mapScrollView";
 inline constexpr char container[] = "mapContainer";
+// The container's first child, which holds the maps' connectors under the nodes.
+inline constexpr char connectorLayer[] = "connectorLayer";
 inline constexpr char background[] = "mapBackground";
 inline constexpr char contentAreaBackground[] = "contentAreaBackgroundColor";
 inline constexpr char inspector[] = "mapExtInspector";

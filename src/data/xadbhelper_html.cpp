@@ -45,10 +45,28 @@ QString readText(QFile &file, const char *codec)
     return text;
 }
 
+// Text the HTML reader would read as words and white space alone: printable
+// ASCII without tags or character references. Most notes are empty or such
+// text, and a list builds a preview for every task it shows.
+bool isPlainAscii(const QString &text)
+{
+    for (const QChar c : text) {
+        const ushort u = c.unicode();
+        const bool space = u == ' ' || (u >= '\t' && u <= '\r');
+        if (!space && (u < 0x21 || u > 0x7e || u == '<' || u == '&'))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 QString XADBHelper::flattenHTML(const QString &html, bool removeLineBreaks)
 {
+    // The reader makes each run of white space in such text one space, line
+    // breaks included, and leaves none at either end.
+    if (isPlainAscii(html))
+        return html.simplified();
     QTextDocument document;
     document.setHtml(html);
     QString text = document.toPlainText();

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextCodec>
+#include <QTextDocument>
 
 class XADBHelperHtmlTest : public QObject
 {
@@ -18,6 +19,8 @@ private slots:
     void textToHTML();
     void flattenHTML_data();
     void flattenHTML();
+    void plainTextReadsAsTheReaderReadsIt_data();
+    void plainTextReadsAsTheReaderReadsIt();
     void scriptsNeverSurviveAsMarkup();
     void notePreviewText_data();
     void notePreviewText();
@@ -93,6 +96,44 @@ void XADBHelperHtmlTest::flattenHTML()
     QFETCH(bool, removeLineBreaks);
     QFETCH(QString, text);
     QCOMPARE(XADBHelper::flattenHTML(html, removeLineBreaks), text);
+}
+
+void XADBHelperHtmlTest::plainTextReadsAsTheReaderReadsIt_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("words") << "Call the plumber";
+    QTest::newRow("runs of spaces and tabs") << "a  b\t\tc \t d";
+    QTest::newRow("lines") << "first line\nsecond\r\nthird\rfourth";
+    QTest::newRow("blank lines") << "\n\npara one\n\n\npara two\n";
+    QTest::newRow("form feed and vertical tab") << "a\fb\vc";
+    QTest::newRow("padded") << "   lead and trail \n ";
+    QTest::newRow("white space only") << " \t\n ";
+    QTest::newRow("signs") << "a > b; \"quoted\" 'x' = 100% (ok?) #1 @2 [x] {y} \\ ~";
+    QTest::newRow("control character") << QStringLiteral("a") + QChar(1) + QStringLiteral("b");
+    QTest::newRow("non-breaking space") << QStringLiteral("a") + QChar(0xa0) + QStringLiteral(" b");
+    QTest::newRow("letters beyond ASCII") << QStringLiteral("Stra\u00dfe  und\u3000Weg");
+    QTest::newRow("line separator") << QStringLiteral("a") + QChar(0x2028) + QStringLiteral("b");
+    // Markup among plain words still reads as markup.
+    QTest::newRow("a tag") << "plain <b>bold</b>  plain";
+    QTest::newRow("a character reference") << "fish &amp; chips";
+}
+
+// Plain notes take a shorter way than markup; they read exactly as the
+// document reader reads them, with line breaks kept or joined.
+void XADBHelperHtmlTest::plainTextReadsAsTheReaderReadsIt()
+{
+    QFETCH(QString, text);
+    for (const bool removeLineBreaks : {false, true}) {
+        QTextDocument document;
+        document.setHtml(text);
+        QString expected = document.toPlainText();
+        expected.remove(QChar::ObjectReplacementCharacter);
+        if (removeLineBreaks) {
+            expected.replace(QLatin1Char('\n'), QLatin1Char(' '));
+            expected.remove(QLatin1Char('\r'));
+        }
+        QCOMPARE(XADBHelper::flattenHTML(text, removeLineBreaks), expected.trimmed());
+    }
 }
 
 void XADBHelperHtmlTest::scriptsNeverSurviveAsMarkup()

@@ -797,8 +797,9 @@ Item {
                         id: mapContainer
 
                         property bool acceptDrop: true
-                        // The nodes the view build placed here.
-                        readonly property bool hasNodes: mapContainer.children.length > 2
+                        // The nodes the view build placed here, beside the connector
+                        // layer, the mouse area and the drop area.
+                        readonly property bool hasNodes: mapContainer.children.length > 3
 
                         function setFocus() {
                             mapContainer.forceActiveFocus()
@@ -820,6 +821,13 @@ Item {
 
                         Keys.onPressed: event.accepted = root.handleKey(event.key, event.modifiers, event.text)
 
+                        // The maps' connectors, drawn under the nodes because this layer
+                        // comes first: a stacking value on each connector instead would
+                        // have the window sort the container's children anew with every
+                        // node a build adds.
+                        Item {
+                            objectName: "connectorLayer"
+                        }
                         MouseArea {
                             id: mapMouseArea
                             objectName: "mapMouseArea"

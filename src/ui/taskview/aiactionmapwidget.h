@@ -1626,6 +1626,10 @@ private:
     QPointer<QObject> _applicationRoot;
     // "mapLayoutItem" below the application root.
     QPointer<QQuickItem> _sceneRoot;
+    // The scene's named items found so far (sceneItem): a build asks for the
+    // map container once per node, and a search of the whole tree grows
+    // with every node placed in it.
+    mutable QHash<QByteArray, QPointer<QQuickItem>> m_sceneItems;
     QPointer<QQmlEngine> _sceneEngine;
     AICloudLoginInspectorHandler *_cloudLoginHandler = nullptr;
     QPointer<CalendarBarList> m_calendarBar;

@@ -31,7 +31,10 @@ QQuickItem *AIActionMapWidget::SceneBuild::createMapConnection(const QLine &conn
 
     // The QML may free it (its remove()); its parent keeps the collector off.
     QQmlEngine::setObjectOwnership(connector, QQmlEngine::JavaScriptOwnership);
-    if (QQuickItem *container = m_view.sceneItem(names::container)) {
+    // Under the nodes: in the container's connector layer, or, in a
+    // container without one, by a stacking value of its own.
+    QQuickItem *layer = m_view.sceneItem(names::connectorLayer);
+    if (QQuickItem *container = layer ? layer : m_view.sceneItem(names::container)) {
         connector->setParent(container);
         connector->setParentItem(container);
     } else {
@@ -40,7 +43,8 @@ QQuickItem *AIActionMapWidget::SceneBuild::createMapConnection(const QLine &conn
     }
     connector->setX(connection.x1());
     connector->setY(connection.y1());
-    connector->setZ(-100);
+    if (!layer)
+        connector->setZ(-100);
     connector->setWidth(connection.x2() - connection.x1());
     connector->setHeight(connection.y2() - connection.y1());
     connector->setProperty("lineStyle", int(lineStyle));

@@ -459,7 +459,19 @@ QQuickItem *AIActionMapWidget::sceneItem(const char *objectName) const
 {
     if (!_sceneRoot)
         return nullptr;
-    return _sceneRoot->findChild<QQuickItem *>(QLatin1String(objectName));
+    const QLatin1String name(objectName);
+    const QPointer<QQuickItem> known = m_sceneItems.value(QByteArray::fromRawData(objectName, name.size()));
+    if (known && known->objectName() == name) {
+        // Still below this root: items of an old scene may outlive it.
+        for (const QObject *up = known->parent(); up; up = up->parent()) {
+            if (up == _sceneRoot)
+                return known;
+        }
+    }
+    QQuickItem *found = _sceneRoot->findChild<QQuickItem *>(name);
+    if (found)
+        m_sceneItems.insert(QByteArray(objectName), found);
+    return found;
 }
 
 int AIActionMapWidget::topMapInset() const

@@ -317,6 +317,9 @@ Window {
                 function disableDropMode() {
                     acceptDrop = false
                 }
+                Item {
+                    objectName: "connectorLayer"
+                }
             }
         }
     }

@@ -38,6 +38,7 @@ private slots:
     void resizedConnectorDrawsTheNewBox();
     void failedCreationReturnsNull();
     void withoutContainerTheViewKeepsTheConnector();
+    void aContainerWithoutLayerStacksItUnder();
 
 private:
     void setUpScene();
@@ -158,10 +159,16 @@ void ConnectorLinesTest::connectorIsPlacedInTheContainer()
         m_view->createMapConnection(line, XAGraphicsLineItem::XA_LineStyles(style));
     QVERIFY(connector);
     QQuickItem *container = TaskViewScene::find(m_window, "mapContainer");
-    QCOMPARE(connector->parentItem(), container);
-    QCOMPARE(connector->parent(), container);
+    // Under the nodes: in the layer that is the container's first child,
+    // at the container's origin, with no stacking value of its own.
+    QQuickItem *layer = TaskViewScene::find(m_window, "connectorLayer");
+    QVERIFY(container && layer);
+    QCOMPARE(container->childItems().constFirst(), layer);
+    QCOMPARE(layer->position(), QPointF(0, 0));
+    QCOMPARE(connector->parentItem(), layer);
+    QCOMPARE(connector->parent(), layer);
     QCOMPARE(QRectF(connector->x(), connector->y(), connector->width(), connector->height()), box);
-    QCOMPARE(connector->z(), -100.0);
+    QCOMPARE(connector->z(), 0.0);
     QCOMPARE(connector->property("lineStyle").toInt(), style);
     QCOMPARE(connector->property("color").value<QColor>(), QColor(QStringLiteral("#444444")));
     QCOMPARE(m_view->connections(), QList<QQuickItem *>{connector});
@@ -223,6 +230,7 @@ void ConnectorLinesTest::withoutContainerTheViewKeepsTheConnector()
 {
     setUpScene();
     TaskViewScene::find(m_window, "mapContainer")->setObjectName(QStringLiteral("renamed"));
+    TaskViewScene::find(m_window, "connectorLayer")->setObjectName(QStringLiteral("renamed layer"));
     QPointer<QQuickItem> connector =
         m_view->createMapConnection(QLine(0, 0, 10, 10), XAGraphicsLineItem::HorizontalVerticalHorizontal);
     QVERIFY(connector);
@@ -230,6 +238,16 @@ void ConnectorLinesTest::withoutContainerTheViewKeepsTheConnector()
     QCOMPARE(connector->parent(), m_view.get());
     m_view.reset();
     QVERIFY(connector.isNull());
+}
+
+void ConnectorLinesTest::aContainerWithoutLayerStacksItUnder()
+{
+    setUpScene();
+    TaskViewScene::find(m_window, "connectorLayer")->setObjectName(QStringLiteral("renamed layer"));
+    QQuickItem *connector = m_view->createMapConnection(QLine(0, 0, 10, 10), XAGraphicsLineItem::DownThenRight);
+    QVERIFY(connector);
+    QCOMPARE(connector->parentItem(), TaskViewScene::find(m_window, "mapContainer"));
+    QCOMPARE(connector->z(), -100.0);
 }
 
 KESTRUNE_TEST(ConnectorLinesTest)
