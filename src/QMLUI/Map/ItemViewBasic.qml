@@ -24,34 +24,10 @@ NodeItem {
     property int nodeStyle: 0
     property int colorMarkerStyle: 0
     property int textColorStyle: 1
-    property bool itemIsReadOnly: false
     property bool isFlatModel: true
-    // Loaded by the view.
-    property string itemTitle: ""
-    property string itemProjectName: ""
-    property string itemCurrentListUID: ""
-    property string itemSuperUID: ""
-    property string itemKanbanUID: ""
-    property string itemKanbanName: ""
-    property bool itemCompleted: false
-    property bool itemDeleted: false
-    property int itemFlag: 0
-    property int itemPriority: 0
-    property int itemAIDType: 0
-    property int itemAttachmentCount: 0
-    property bool itemHasNote: false
-    property string itemNote: ""
-    property string itemNotePreview: ""
-    property int itemBackgroundColor: 0
-    property int itemProgress: 0
-    property string itemDuration: ""
-    property int itemProjectType: 0
-    property string itemReviewDTS: ""
-    property string itemStartDTS: ""
-    property string itemEndDTS: ""
+    // Loaded by the view, beside the task's values the node type carries.
     property int contextPillCount: 0
     // Set by the tree walk.
-    property bool itemIsCollapsed: false
     property bool _itemIsSectionHeader: false
     property int _itemLevel: 0
     // Node state.
@@ -61,8 +37,6 @@ NodeItem {
     property bool isValidDropTarget: true
     property bool showDragOverMarker: false
     property int showDragOverMarkerInSegment: 0
-    property int itemStatus: 0
-    property int itemRunstatus: 0
     property int layoutCollapsedIndicatorStyle: 0
     property string defaultText: ""
     // What updateNodeLayout worked out.

@@ -13,37 +13,13 @@ NodeItem {
 
     readonly property real s: nodeScale
     property string hidpi: XATheme.imageHidpiTag(s)
-    // Values of the task (loaded by the task view).
-    property string itemTitle: ""
-    property bool itemIsReadOnly: false
-    property bool itemCompleted: false
-    property bool itemDeleted: false
-    property string itemProjectName: ""
-    property string itemCurrentListUID: ""
+    // Values of the task (loaded by the task view), beside those the node
+    // type carries.
     property string currentProjectType: ""
-    property int itemFlag: 0
-    property int itemPriority: 0
-    property int itemProgress: 0
     property real nodeScale: XATheme.scale
     // Peers may send values outside their ranges: those show as the defaults.
     readonly property int shownPriority: itemPriority >= 0 && itemPriority <= 8 ? itemPriority : 0
     readonly property int shownFlag: itemFlag >= 0 && itemFlag <= 3 ? itemFlag : 0
-    property int itemAttachmentCount: 0
-    property string itemDuration: ""
-    property bool itemHasNote: false
-    property int itemAIDType: 0
-    property string itemCompletedDTS: ""
-    property string itemRepeatReviewDTS: ""
-    property int itemRepeatReviewIcon: 0
-    property string itemReviewDTS: ""
-    property string itemReviewSQLDTS: ""
-    property int itemReviewDTSIsOverdue: 0
-    property string itemStartDTS: ""
-    property string itemStartSQLDTS: ""
-    property int itemStartDTSIsOverdue: 0
-    property string itemEndDTS: ""
-    property string itemEndSQLDTS: ""
-    property int itemEndDTSIsOverdue: 0
     property string thumbnailImageSource: ""
     property alias subtasksModel: subtasksList.model
     // Card state.

@@ -12,44 +12,10 @@ import com.tallyforge.QmlCallCheck 1.0
 NodeItem {
     id: root
 
-    // What the task view puts into the node.
-    property string itemCurrentListUID
-    property string itemTitle
+    // What the task view puts into the node, beside the task's values the
+    // node type carries.
     property string title
-    property bool itemCompleted: false
-    property bool itemDeleted: false
-    property string itemSuperUID
-    property string itemProjectName
-    property string itemKanbanUID
-    property string itemKanbanName
-    property int itemFlag: 0
-    property int itemPriority: 0
-    property int itemAIDType: 0
-    property int itemAttachmentCount: 0
-    property bool itemHasNote: false
-    property string itemNotePreview
-    property string itemNote
-    property int itemBackgroundColor: 0
-    property int itemProgress: 0
-    property string itemDuration
-    property string itemInformOnProgress
-    property int itemProjectType: 0
-    property string itemReviewDTS
-    property string itemReviewSQLDTS
-    property int itemReviewDTSIsOverdue: 0
-    property string itemStartDTS
-    property string itemStartSQLDTS
-    property int itemStartDTSIsOverdue: 0
-    property string itemEndDTS
-    property string itemEndSQLDTS
-    property int itemEndDTSIsOverdue: 0
-    property string itemRepeatReviewDTS
-    property int itemRepeatReviewIcon: 0
-    property string itemCompletedDTS
-    property string itemIconPathSelected
     property int contextPillCount: 0
-    property bool itemIsReadOnly: false
-    property bool itemIsCollapsed: false
     property bool isFlatModel: false
     property bool _itemIsSectionHeader: false
     property int _itemLevel: 0

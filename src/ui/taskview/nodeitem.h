@@ -33,6 +33,64 @@ class NodeItem : public QQuickItem
     // the user looks, makes its parts only once this turns true. It never
     // turns back; writing true makes the parts of a node not yet shown.
     Q_PROPERTY(bool hasShown READ hasShown WRITE setHasShown NOTIFY hasShownChanged)
+    // What the view loads into a node from its row, for the node to show
+    // (and the inspector's parts of it, which the view loads alike). Kept
+    // here rather than declared in each node's QML: values of QML's own live
+    // in the script heap, whose collector then walks thousands of nodes.
+    Q_PROPERTY(int itemAIDType MEMBER m_itemAIDType NOTIFY itemAIDTypeChanged)
+    Q_PROPERTY(int itemAttachmentCount MEMBER m_itemAttachmentCount NOTIFY itemAttachmentCountChanged)
+    Q_PROPERTY(int itemBackgroundColor MEMBER m_itemBackgroundColor NOTIFY itemBackgroundColorChanged)
+    Q_PROPERTY(bool itemCompleted MEMBER m_itemCompleted NOTIFY itemCompletedChanged)
+    Q_PROPERTY(QString itemCompletedDTS MEMBER m_itemCompletedDTS NOTIFY itemCompletedDTSChanged)
+    Q_PROPERTY(QString itemCreatedDTS MEMBER m_itemCreatedDTS NOTIFY itemCreatedDTSChanged)
+    Q_PROPERTY(QString itemCurrentListUID MEMBER m_itemCurrentListUID NOTIFY itemCurrentListUIDChanged)
+    Q_PROPERTY(bool itemDeleted MEMBER m_itemDeleted NOTIFY itemDeletedChanged)
+    Q_PROPERTY(QString itemDuration MEMBER m_itemDuration NOTIFY itemDurationChanged)
+    Q_PROPERTY(int itemDurationInMinutes MEMBER m_itemDurationInMinutes NOTIFY itemDurationInMinutesChanged)
+    Q_PROPERTY(QString itemEndDTS MEMBER m_itemEndDTS NOTIFY itemEndDTSChanged)
+    Q_PROPERTY(int itemEndDTSIsOverdue MEMBER m_itemEndDTSIsOverdue NOTIFY itemEndDTSIsOverdueChanged)
+    Q_PROPERTY(int itemEndDay MEMBER m_itemEndDay NOTIFY itemEndDayChanged)
+    Q_PROPERTY(int itemEndMonth MEMBER m_itemEndMonth NOTIFY itemEndMonthChanged)
+    Q_PROPERTY(QString itemEndSQLDTS MEMBER m_itemEndSQLDTS NOTIFY itemEndSQLDTSChanged)
+    Q_PROPERTY(int itemEndYear MEMBER m_itemEndYear NOTIFY itemEndYearChanged)
+    Q_PROPERTY(int itemFlag MEMBER m_itemFlag NOTIFY itemFlagChanged)
+    Q_PROPERTY(bool itemHasNote MEMBER m_itemHasNote NOTIFY itemHasNoteChanged)
+    Q_PROPERTY(QString itemIconPathSelected MEMBER m_itemIconPathSelected NOTIFY itemIconPathSelectedChanged)
+    Q_PROPERTY(QString itemInformOnProgress MEMBER m_itemInformOnProgress NOTIFY itemInformOnProgressChanged)
+    Q_PROPERTY(bool itemIsCollapsed MEMBER m_itemIsCollapsed NOTIFY itemIsCollapsedChanged)
+    Q_PROPERTY(bool itemIsReadOnly MEMBER m_itemIsReadOnly NOTIFY itemIsReadOnlyChanged)
+    Q_PROPERTY(QString itemKanbanName MEMBER m_itemKanbanName NOTIFY itemKanbanNameChanged)
+    Q_PROPERTY(QString itemKanbanUID MEMBER m_itemKanbanUID NOTIFY itemKanbanUIDChanged)
+    Q_PROPERTY(QString itemNote MEMBER m_itemNote NOTIFY itemNoteChanged)
+    Q_PROPERTY(QString itemNotePreview MEMBER m_itemNotePreview NOTIFY itemNotePreviewChanged)
+    Q_PROPERTY(int itemPriority MEMBER m_itemPriority NOTIFY itemPriorityChanged)
+    Q_PROPERTY(int itemProgress MEMBER m_itemProgress NOTIFY itemProgressChanged)
+    Q_PROPERTY(QString itemProjectName MEMBER m_itemProjectName NOTIFY itemProjectNameChanged)
+    Q_PROPERTY(int itemProjectType MEMBER m_itemProjectType NOTIFY itemProjectTypeChanged)
+    Q_PROPERTY(QString itemRepeatPattern MEMBER m_itemRepeatPattern NOTIFY itemRepeatPatternChanged)
+    Q_PROPERTY(QString itemRepeatReviewDTS MEMBER m_itemRepeatReviewDTS NOTIFY itemRepeatReviewDTSChanged)
+    Q_PROPERTY(int itemRepeatReviewIcon MEMBER m_itemRepeatReviewIcon NOTIFY itemRepeatReviewIconChanged)
+    Q_PROPERTY(QString itemReviewDTS MEMBER m_itemReviewDTS NOTIFY itemReviewDTSChanged)
+    Q_PROPERTY(int itemReviewDTSIsOverdue MEMBER m_itemReviewDTSIsOverdue NOTIFY itemReviewDTSIsOverdueChanged)
+    Q_PROPERTY(int itemReviewDay MEMBER m_itemReviewDay NOTIFY itemReviewDayChanged)
+    Q_PROPERTY(int itemReviewDayIndex MEMBER m_itemReviewDayIndex NOTIFY itemReviewDayIndexChanged)
+    Q_PROPERTY(int itemReviewHour MEMBER m_itemReviewHour NOTIFY itemReviewHourChanged)
+    Q_PROPERTY(int itemReviewHourIndex MEMBER m_itemReviewHourIndex NOTIFY itemReviewHourIndexChanged)
+    Q_PROPERTY(int itemReviewMinuteIndex MEMBER m_itemReviewMinuteIndex NOTIFY itemReviewMinuteIndexChanged)
+    Q_PROPERTY(int itemReviewMinutes MEMBER m_itemReviewMinutes NOTIFY itemReviewMinutesChanged)
+    Q_PROPERTY(int itemReviewMonth MEMBER m_itemReviewMonth NOTIFY itemReviewMonthChanged)
+    Q_PROPERTY(QString itemReviewSQLDTS MEMBER m_itemReviewSQLDTS NOTIFY itemReviewSQLDTSChanged)
+    Q_PROPERTY(int itemReviewYear MEMBER m_itemReviewYear NOTIFY itemReviewYearChanged)
+    Q_PROPERTY(int itemRunstatus MEMBER m_itemRunstatus NOTIFY itemRunstatusChanged)
+    Q_PROPERTY(QString itemStartDTS MEMBER m_itemStartDTS NOTIFY itemStartDTSChanged)
+    Q_PROPERTY(int itemStartDTSIsOverdue MEMBER m_itemStartDTSIsOverdue NOTIFY itemStartDTSIsOverdueChanged)
+    Q_PROPERTY(int itemStartDay MEMBER m_itemStartDay NOTIFY itemStartDayChanged)
+    Q_PROPERTY(int itemStartMonth MEMBER m_itemStartMonth NOTIFY itemStartMonthChanged)
+    Q_PROPERTY(QString itemStartSQLDTS MEMBER m_itemStartSQLDTS NOTIFY itemStartSQLDTSChanged)
+    Q_PROPERTY(int itemStartYear MEMBER m_itemStartYear NOTIFY itemStartYearChanged)
+    Q_PROPERTY(int itemStatus MEMBER m_itemStatus NOTIFY itemStatusChanged)
+    Q_PROPERTY(QString itemSuperUID MEMBER m_itemSuperUID NOTIFY itemSuperUIDChanged)
+    Q_PROPERTY(QString itemTitle MEMBER m_itemTitle NOTIFY itemTitleChanged)
 public:
     explicit NodeItem(QQuickItem *parent = nullptr);
 
@@ -87,6 +145,60 @@ signals:
     void isEditingChanged();
     void inDragOperationChanged();
     void hasShownChanged();
+    void itemAIDTypeChanged();
+    void itemAttachmentCountChanged();
+    void itemBackgroundColorChanged();
+    void itemCompletedChanged();
+    void itemCompletedDTSChanged();
+    void itemCreatedDTSChanged();
+    void itemCurrentListUIDChanged();
+    void itemDeletedChanged();
+    void itemDurationChanged();
+    void itemDurationInMinutesChanged();
+    void itemEndDTSChanged();
+    void itemEndDTSIsOverdueChanged();
+    void itemEndDayChanged();
+    void itemEndMonthChanged();
+    void itemEndSQLDTSChanged();
+    void itemEndYearChanged();
+    void itemFlagChanged();
+    void itemHasNoteChanged();
+    void itemIconPathSelectedChanged();
+    void itemInformOnProgressChanged();
+    void itemIsCollapsedChanged();
+    void itemIsReadOnlyChanged();
+    void itemKanbanNameChanged();
+    void itemKanbanUIDChanged();
+    void itemNoteChanged();
+    void itemNotePreviewChanged();
+    void itemPriorityChanged();
+    void itemProgressChanged();
+    void itemProjectNameChanged();
+    void itemProjectTypeChanged();
+    void itemRepeatPatternChanged();
+    void itemRepeatReviewDTSChanged();
+    void itemRepeatReviewIconChanged();
+    void itemReviewDTSChanged();
+    void itemReviewDTSIsOverdueChanged();
+    void itemReviewDayChanged();
+    void itemReviewDayIndexChanged();
+    void itemReviewHourChanged();
+    void itemReviewHourIndexChanged();
+    void itemReviewMinuteIndexChanged();
+    void itemReviewMinutesChanged();
+    void itemReviewMonthChanged();
+    void itemReviewSQLDTSChanged();
+    void itemReviewYearChanged();
+    void itemRunstatusChanged();
+    void itemStartDTSChanged();
+    void itemStartDTSIsOverdueChanged();
+    void itemStartDayChanged();
+    void itemStartMonthChanged();
+    void itemStartSQLDTSChanged();
+    void itemStartYearChanged();
+    void itemStatusChanged();
+    void itemSuperUIDChanged();
+    void itemTitleChanged();
 
 protected:
     void componentComplete() override;
@@ -104,4 +216,58 @@ private:
     bool m_isEditing = false;
     bool m_inDragOperation = false;
     bool m_hasShown = false;
+    int m_itemAIDType = 0;
+    int m_itemAttachmentCount = 0;
+    int m_itemBackgroundColor = 0;
+    bool m_itemCompleted = false;
+    QString m_itemCompletedDTS;
+    QString m_itemCreatedDTS;
+    QString m_itemCurrentListUID;
+    bool m_itemDeleted = false;
+    QString m_itemDuration;
+    int m_itemDurationInMinutes = 0;
+    QString m_itemEndDTS;
+    int m_itemEndDTSIsOverdue = 0;
+    int m_itemEndDay = 0;
+    int m_itemEndMonth = 0;
+    QString m_itemEndSQLDTS;
+    int m_itemEndYear = 0;
+    int m_itemFlag = 0;
+    bool m_itemHasNote = false;
+    QString m_itemIconPathSelected;
+    QString m_itemInformOnProgress;
+    bool m_itemIsCollapsed = false;
+    bool m_itemIsReadOnly = false;
+    QString m_itemKanbanName;
+    QString m_itemKanbanUID;
+    QString m_itemNote;
+    QString m_itemNotePreview;
+    int m_itemPriority = 0;
+    int m_itemProgress = 0;
+    QString m_itemProjectName;
+    int m_itemProjectType = 0;
+    QString m_itemRepeatPattern;
+    QString m_itemRepeatReviewDTS;
+    int m_itemRepeatReviewIcon = 0;
+    QString m_itemReviewDTS;
+    int m_itemReviewDTSIsOverdue = 0;
+    int m_itemReviewDay = 0;
+    int m_itemReviewDayIndex = 0;
+    int m_itemReviewHour = 0;
+    int m_itemReviewHourIndex = 0;
+    int m_itemReviewMinuteIndex = 0;
+    int m_itemReviewMinutes = 0;
+    int m_itemReviewMonth = 0;
+    QString m_itemReviewSQLDTS;
+    int m_itemReviewYear = 0;
+    int m_itemRunstatus = 0;
+    QString m_itemStartDTS;
+    int m_itemStartDTSIsOverdue = 0;
+    int m_itemStartDay = 0;
+    int m_itemStartMonth = 0;
+    QString m_itemStartSQLDTS;
+    int m_itemStartYear = 0;
+    int m_itemStatus = 0;
+    QString m_itemSuperUID;
+    QString m_itemTitle;
 };
