@@ -279,10 +279,18 @@ NodeItem {
                         return
                     root.changeSelectionToMe(mouse.modifiers)
                 }
+                // A double click opens the library's inspector on a header; on a
+                // task, the editor the preferences name: the task's details, or
+                // its title in place.
                 onDoubleClicked: {
-                    if (mouse.button !== Qt.LeftButton || root.isHeader)
+                    if (mouse.button !== Qt.LeftButton)
                         return
-                    root.callHandler("itemDoubleClickDefaultBehaviour", [root.itemModelIndex])
+                    if (root.isHeader)
+                        root.callHandler("showLibraryInspector", [])
+                    else if (root.callHandler("itemDoubleClickDefaultBehaviour", []) === 1)
+                        root.callHandler("showTaskInspector", [])
+                    else
+                        root.startEdit()
                 }
             }
 

@@ -63,6 +63,9 @@ private slots:
     void escapeAndUnchangedWriteNothing();
     void readOnlyTaskOpensNoEditor();
     void markupInTitlesFetchesNothing();
+    // Last: it shows the project as a list.
+    void listRowDoubleClickOpensTheChosenEditor_data();
+    void listRowDoubleClickOpensTheChosenEditor();
 
 private:
     QQuickItem *nodeFor(const QString &uid) const;
@@ -296,6 +299,48 @@ void NodeEditScreenTest::markupInTitlesFetchesNothing()
     // Drawn as its characters, the markup is wider than the one letter it would make.
     QVERIFY(line->property("contentWidth").toDouble() > 100);
     QVERIFY(!server.waitForNewConnection(500));
+}
+
+void NodeEditScreenTest::listRowDoubleClickOpensTheChosenEditor_data()
+{
+    QTest::addColumn<int>("defaultEditor");
+    QTest::addColumn<bool>("opensTitle");
+    QTest::newRow("details inspector") << 1 << false;
+    QTest::newRow("inline editor") << 0 << true;
+}
+
+void NodeEditScreenTest::listRowDoubleClickOpensTheChosenEditor()
+{
+    QFETCH(int, defaultEditor);
+    QFETCH(bool, opensTitle);
+    QSettings().setValue(QStringLiteral("itemDefaultEditor"), defaultEditor);
+    if (m_view->mapStyle() != AIActionMapWidget::TaskListStyle) {
+        m_view->setMapStyle(AIActionMapWidget::TaskListStyle, false);
+        m_view->reload(false);
+        QTRY_VERIFY(m_view->isSceneComplete());
+    }
+    QQuickItem *layout = TaskViewScene::find(m_window, "mapLayoutItem");
+    layout->setProperty("sideBarRightVisible", false);
+    QQuickItem *tiles = nodeFor(KitchenFixture::kTiles);
+    QVERIFY(tiles);
+    m_view->selectItemByUID(KitchenFixture::kTiles, false);
+    const QString before = storedName(KitchenFixture::kTiles);
+
+    QVERIFY(doubleClick(tiles));
+    if (!opensTitle) {
+        QTRY_VERIFY(layout->property("sideBarRightVisible").toBool());
+        QVERIFY(!tiles->property("isEditing").toBool());
+        return;
+    }
+    // The title opens in place and takes the keys typed next.
+    QTRY_VERIFY(tiles->property("isEditing").toBool());
+    QVERIFY(!layout->property("sideBarRightVisible").toBool());
+    QVERIFY(kestrune::test::pressKeys(m_window, {QStringLiteral("ctrl+a")}));
+    QVERIFY(kestrune::test::typeText(QStringLiteral("Pick the tiles")));
+    QVERIFY(kestrune::test::pressKeys(m_window, {QStringLiteral("Return")}));
+    QTRY_VERIFY(!tiles->property("isEditing").toBool());
+    QTRY_COMPARE(storedName(KitchenFixture::kTiles), QStringLiteral("Pick the tiles"));
+    QVERIFY(before != storedName(KitchenFixture::kTiles));
 }
 
 KESTRUNE_TEST(NodeEditScreenTest)
