@@ -78,6 +78,8 @@ void AIActionMapWidget::reloadEisenhowerMatrix(bool restore)
         _sceneRoot->polish();
     }
     setMapSizeByMax(_maxX, _maxY, false, false);
+    // The quadrants' rows further down follow once the matrix shows.
+    m_build->startSlices();
 }
 
 QQuickItem *AIActionMapWidget::addMatrixPanel(const QString &paneluid, int loadflag)
@@ -124,11 +126,8 @@ QQuickItem *AIActionMapWidget::addMatrixPanel(const QString &paneluid, int loadf
         // them as it scrolls to them.
         const QQuickItem *scrollView = sceneItem(names::scrollView);
         const int below = scrollView ? qRound(scrollView->height()) : 0;
-        if (below > 0)
-            m_build->hideNodesMadeBelow(below);
         // The model's root index carries the model for the walk.
-        parseTree(model->index(-1, 0), content, 0, QPoint(0, 0), paneluid, loadflag);
-        m_build->hideNodesMadeBelow(-1);
+        m_build->parseQuadrant(model->index(-1, 0), content, paneluid, loadflag, below);
         content->setHeight(_layoutCursorY);
     }
     return panel;

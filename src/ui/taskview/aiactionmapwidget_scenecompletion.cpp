@@ -80,6 +80,11 @@ void AIActionMapWidget::SceneBuild::hideNodesMadeBelow(int y)
     m_scene->hideNodesMadeBelow(y);
 }
 
+void AIActionMapWidget::SceneBuild::startSlices()
+{
+    m_scene->start();
+}
+
 // ---- What the view hands on ----------------------------------------------------
 
 bool AIActionMapWidget::isSceneComplete() const

@@ -82,7 +82,8 @@ void AIActionMapWidget::SceneBuild::parseTree(const QModelIndex &parentIndex, QQ
     first.dockingPoint = dockingPoint;
     walk->stack.append(first);
 
-    const bool firstPass = m_walkPause.armed && isSlicedStyle(m_view._mapStyle);
+    const bool firstPass =
+        m_walkPause.armed && (isSlicedStyle(m_view._mapStyle) || m_view._mapStyle == EisenhowerStyle);
     // The lookups of the tasks below are read before the first node is
     // made: of every task, or, in a first pass, of the rows it will likely
     // make (at least 16 px a row), the rest ahead of each later slice.
@@ -109,7 +110,29 @@ void AIActionMapWidget::SceneBuild::parseTree(const QModelIndex &parentIndex, QQ
         endNodeValueCache();
     }
     walk->pause(layoutState(), m_view._itemWidth, m_view._itemHeight);
-    m_scene->adopt(walk);
+    if (m_view._mapStyle == EisenhowerStyle)
+        m_scene->adoptQuadrantWalk(walk, m_walkPause.hideBelow);
+    else
+        m_scene->adopt(walk);
+}
+
+void AIActionMapWidget::SceneBuild::parseQuadrant(const QModelIndex &root, QQuickItem *list, const QString &panelUID,
+                                                  int loadflag, int below)
+{
+    if (below > 0)
+        hideNodesMadeBelow(below);
+    if (m_scene->viewportFirst() && below > 0) {
+        // The first screen and a quarter of one: the quadrant shows about
+        // half the view's height, and the rest follows within a few slices.
+        m_walkPause = WalkPause();
+        m_walkPause.armed = true;
+        m_walkPause.shownStyle = EisenhowerStyle;
+        m_walkPause.bottomY = m_view._layoutCursorY + below + below / 4;
+        m_walkPause.hideBelow = below;
+    }
+    parseTree(root, list, 0, QPoint(0, 0), panelUID, loadflag);
+    m_walkPause = WalkPause();
+    hideNodesMadeBelow(-1);
 }
 
 bool AIActionMapWidget::SceneBuild::walkRows(PendingWalk &walk, bool firstPass, qint64 budgetNs)

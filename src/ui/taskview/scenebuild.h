@@ -51,6 +51,10 @@ struct AIActionMapWidget::SceneBuild
     void setCollapsedKeys(const QStringList &keys);
     void parseTree(const QModelIndex &parentIndex, QQuickItem *parentNode, int level, const QPoint &dockingPoint,
                    const QString &panelUID, int loadflag);
+    // A matrix quadrant's rows into its list: those of its first screen now,
+    // the rest in slices once the matrix shows (all at once while builds are
+    // not viewport first). Rows further down than `below` are made hidden.
+    void parseQuadrant(const QModelIndex &root, QQuickItem *list, const QString &panelUID, int loadflag, int below);
 
     // Scene completion (aiactionmapwidget_scenecompletion.cpp).
     bool isSceneComplete() const;
@@ -69,6 +73,8 @@ struct AIActionMapWidget::SceneBuild
     void revealLateNodes();
     // The matrix's quadrants make the rows below y hidden (negative: none).
     void hideNodesMadeBelow(int y);
+    // Goes on with the rows the first passes left, in slices from the event loop.
+    void startSlices();
 
     // Scene reset (aiactionmapwidget_scenereset.cpp).
     void resetSceneView();
@@ -149,6 +155,8 @@ private:
         QString targetUID;
         // The style the view shows, when the walk lays out another.
         int shownStyle = -1;
+        // A matrix quadrant's later rows below this are made hidden.
+        int hideBelow = -1;
     };
     WalkPause m_walkPause;
     // The placement cursor's column and first row, and the tallest node of

@@ -9,6 +9,7 @@
 #include "model/tasks/actionmodel.h"
 #include "ui/taskview/qmlcall.h"
 
+#include <QElapsedTimer>
 #include <QQuickItem>
 #include <QTimer>
 
@@ -101,11 +102,17 @@ void AIActionMapWidget::SceneBuilder::setSliceBudget(int milliseconds)
     m_sliceBudgetMs = std::max(1, milliseconds);
 }
 
+void AIActionMapWidget::SceneBuilder::adoptQuadrantWalk(const QSharedPointer<PendingWalk> &walk, int hideBelow)
+{
+    m_quadrantWalks.append({walk, hideBelow});
+}
+
 void AIActionMapWidget::SceneBuilder::complete()
 {
-    if (!m_walk || m_walk->running)
-        return;
-    run(0);
+    if (m_walk && !m_walk->running)
+        run(0);
+    if (!m_quadrantWalks.isEmpty())
+        runQuadrants(0);
 }
 
 void AIActionMapWidget::SceneBuilder::completeBelow(int y)
@@ -120,6 +127,11 @@ void AIActionMapWidget::SceneBuilder::cancel()
 {
     if (m_timer)
         m_timer->stop();
+    for (const QuadrantWalk &quadrant : qAsConst(m_quadrantWalks)) {
+        quadrant.walk->cancelled = true;
+        quadrant.walk->cache.reset();
+    }
+    m_quadrantWalks.clear();
     if (!m_walk)
         return;
     const QSharedPointer<PendingWalk> walk = m_walk;
@@ -203,12 +215,14 @@ void AIActionMapWidget::SceneBuilder::restacked(int bottom)
 
 void AIActionMapWidget::SceneBuilder::continueWalk()
 {
-    if (!m_walk) {
-        if (m_timer)
+    if (m_walk) {
+        run(qint64(m_sliceBudgetMs) * 1000000);
+    } else if (!m_quadrantWalks.isEmpty()) {
+        if (runQuadrants(qint64(m_sliceBudgetMs) * 1000000) && m_timer)
             m_timer->stop();
-        return;
+    } else if (m_timer) {
+        m_timer->stop();
     }
-    run(qint64(m_sliceBudgetMs) * 1000000);
 }
 
 bool AIActionMapWidget::SceneBuilder::run(qint64 budgetNs)
@@ -342,6 +356,81 @@ bool AIActionMapWidget::SceneBuilder::run(qint64 budgetNs)
     return ended;
 }
 
+bool AIActionMapWidget::SceneBuilder::runQuadrants(qint64 budgetNs)
+{
+    if (m_runningQuadrants)
+        return false;
+    m_runningQuadrants = true;
+    QElapsedTimer clock;
+    clock.start();
+    const bool keptBuildMark = m_view.m_buildInProgress;
+    while (!m_quadrantWalks.isEmpty()) {
+        const QuadrantWalk next = m_quadrantWalks.constFirst();
+        PendingWalk &walk = *next.walk;
+        // A quadrant's list and model go with the matrix; a place that no
+        // longer names its row ends that quadrant's walk.
+        QAbstractItemModel *model = walk.model.data();
+        QQuickItem *list = walk.stack.isEmpty() ? nullptr : walk.stack.constFirst().parentNode.data();
+        bool usable = model && list && !walk.cancelled && m_view._mapStyle == EisenhowerStyle;
+        for (TaskViewWalkFrame &frame : walk.stack) {
+            if (!usable)
+                break;
+            if (frame.isRoot) {
+                frame.parentIndex = model->index(-1, 0, QModelIndex());
+            } else {
+                usable = frame.keptIndex.isValid() && frame.parentNode;
+                frame.parentIndex = frame.keptIndex;
+            }
+        }
+        if (!usable) {
+            m_quadrantWalks.removeFirst();
+            continue;
+        }
+
+        const LayoutState kept = m_view.layoutState();
+        const int keptItemWidth = m_view._itemWidth;
+        const int keptItemHeight = m_view._itemHeight;
+        m_view.setLayoutState(walk.layout);
+        m_view._itemWidth = walk.itemWidth;
+        m_view._itemHeight = walk.itemHeight;
+        const bool ownCache = !m_view.m_build->m_nodeCache;
+        if (ownCache) {
+            if (!walk.cache || walk.cacheEnd - walk.madeRows < 128 || budgetNs <= 0)
+                beginCache(walk, budgetNs > 0 ? 256 : -1);
+            else
+                m_view.m_build->m_nodeCache = walk.cache;
+        }
+        hideNodesMadeBelow(next.hideBelow);
+        m_view.m_buildInProgress = true;
+        walk.running = true;
+        const qint64 left = budgetNs > 0 ? std::max<qint64>(1, budgetNs - clock.nsecsElapsed()) : 0;
+        const bool ended = m_view.m_build->walkRows(walk, false, left);
+        walk.running = false;
+        hideNodesMadeBelow(-1);
+        m_view.m_buildInProgress = keptBuildMark;
+        if (ownCache)
+            m_view.m_build->m_nodeCache.reset();
+        const int bottom = m_view._layoutCursorY;
+        walk.pause(m_view.layoutState(), m_view._itemWidth, m_view._itemHeight);
+        m_view.setLayoutState(kept);
+        m_view._itemWidth = keptItemWidth;
+        m_view._itemHeight = keptItemHeight;
+        // The quadrant scrolls as far as its rows reach so far.
+        list->setHeight(bottom);
+        if (ended || walk.cancelled)
+            m_quadrantWalks.removeFirst();
+        if (budgetNs > 0 && clock.nsecsElapsed() >= budgetNs)
+            break;
+    }
+    m_runningQuadrants = false;
+    const bool done = m_quadrantWalks.isEmpty();
+    if (done)
+        emit m_view.sceneCompleted();
+    if (!keptBuildMark && m_view.m_pendingBuild.requested)
+        m_view.scheduleReload(0);
+    return done;
+}
+
 void AIActionMapWidget::SceneBuilder::finish()
 {
     const QSharedPointer<PendingWalk> walk = m_walk;
@@ -372,7 +461,7 @@ void AIActionMapWidget::SceneBuilder::finish()
 
 void AIActionMapWidget::SceneBuilder::start()
 {
-    if (!m_walk)
+    if (!m_walk && m_quadrantWalks.isEmpty())
         return;
     if (!m_timer) {
         m_timer = new QTimer(&m_view);
@@ -386,6 +475,8 @@ void AIActionMapWidget::SceneBuilder::dropValues()
 {
     if (m_walk)
         m_walk->cache.reset();
+    for (const QuadrantWalk &quadrant : qAsConst(m_quadrantWalks))
+        quadrant.walk->cache.reset();
 }
 
 void AIActionMapWidget::SceneBuilder::setContainerWidth(qreal width)

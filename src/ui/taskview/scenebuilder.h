@@ -27,7 +27,7 @@ public:
     SceneBuilder &operator=(const SceneBuilder &) = delete;
 
     // True while no walk is left to run.
-    [[nodiscard]] bool isComplete() const { return !m_walk; }
+    [[nodiscard]] bool isComplete() const { return !m_walk && m_quadrantWalks.isEmpty(); }
     // Makes every row still to be made, now.
     void complete();
     // Makes the rest when y lies below the made rows.
@@ -37,6 +37,9 @@ public:
     // builder owns it and ends it when its model is reset or re-laid out.
     [[nodiscard]] PendingWalk *walk() const { return m_walk.data(); }
     void adopt(const QSharedPointer<PendingWalk> &walk);
+    // A matrix quadrant's walk, after its first screen: the quadrants go on
+    // one after the other, each making its rows below hideBelow hidden.
+    void adoptQuadrantWalk(const QSharedPointer<PendingWalk> &walk, int hideBelow);
     // Goes on with the walk in slices from the event loop.
     void start();
     void cancel();
@@ -75,11 +78,20 @@ private:
     // Runs the walk until it ends or budgetNs (<= 0: no bound) is spent;
     // true when it has ended.
     bool run(qint64 budgetNs);
+    // Runs the quadrants' walks as run does the walk; true when none is left.
+    bool runQuadrants(qint64 budgetNs);
     void finish();
     void watch();
 
     AIActionMapWidget &m_view;
     QSharedPointer<PendingWalk> m_walk;
+    struct QuadrantWalk
+    {
+        QSharedPointer<PendingWalk> walk;
+        int hideBelow = -1;
+    };
+    QList<QuadrantWalk> m_quadrantWalks;
+    bool m_runningQuadrants = false;
     QTimer *m_timer = nullptr;
     bool m_viewportFirst = true;
     int m_sliceBudgetMs = 10;

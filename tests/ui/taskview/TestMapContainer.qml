@@ -29,6 +29,9 @@ Window {
         function endEditMode() {
             endEditModeCalls += 1
         }
+        // The real container ends an edit in its menu grid here.
+        function endMenuGridEdit(success) {
+        }
         function showRibbonBackstage() {
             showBackstageCalls += 1
         }

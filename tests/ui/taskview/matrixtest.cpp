@@ -10,6 +10,7 @@
 #include "ui/taskview/aiactionmapwidget.h"
 
 #include <QItemSelectionModel>
+#include <QMap>
 #include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
@@ -41,9 +42,13 @@ private slots:
     void quadrantSelectionDecidesCountAndLookups();
     void indexAtAnswersFromTheViewsOwnModel();
     void farRowsShowAsTheQuadrantScrolls();
+    void longQuadrantFollowsItsFirstScreen();
 
 private:
-    void build(const QString &project = kProject);
+    void build(const QString &project = kProject, bool viewportFirst = true);
+    // Each task row's top in its quadrant, and the quadrant's height.
+    QMap<QString, int> rowTops() const;
+    int listHeight(int loadflag) const;
     // The UIDs of the task nodes in the panel of that view type.
     QStringList quadrant(int loadflag) const;
     QQuickItem *panel(int loadflag) const;
@@ -98,7 +103,7 @@ void MatrixTest::cleanup()
     QSettings().clear();
 }
 
-void MatrixTest::build(const QString &project)
+void MatrixTest::build(const QString &project, bool viewportFirst)
 {
     m_engine = std::make_unique<QQmlApplicationEngine>();
     m_window = TaskViewScene::load(*m_engine);
@@ -107,6 +112,7 @@ void MatrixTest::build(const QString &project)
     m_model = std::make_unique<ActionModel>(m_database->db(), TaskViewParameters(project));
     m_view = std::make_unique<AIActionMapWidget>();
     m_view->startupFinised();
+    m_view->setViewportFirstBuild(viewportFirst);
     m_view->initSceneView(m_engine.get(), m_window);
     m_view->setReadOnlyMode(false);
     m_view->setModel(m_model.get(), false);
@@ -123,6 +129,20 @@ QQuickItem *MatrixTest::panel(int loadflag) const
         if (each->property("loadflag").toInt() == loadflag)
             return each;
     return nullptr;
+}
+
+QMap<QString, int> MatrixTest::rowTops() const
+{
+    QMap<QString, int> tops;
+    for (const QQuickItem *node : m_view->madeNodes())
+        tops.insert(node->property("itemUID").toString(), int(node->y()));
+    return tops;
+}
+
+int MatrixTest::listHeight(int loadflag) const
+{
+    const QQuickItem *list = TaskViewScene::find(panel(loadflag), "matrixContent_");
+    return list ? int(list->height()) : -1;
 }
 
 QStringList MatrixTest::quadrant(int loadflag) const
@@ -312,6 +332,37 @@ void MatrixTest::farRowsShowAsTheQuadrantScrolls()
     // Back at the top, the first row shows as it did.
     flickable->setProperty("contentY", 0);
     QVERIFY(first->isVisible());
+}
+
+void MatrixTest::longQuadrantFollowsItsFirstScreen()
+{
+    // Made at once, as a reference.
+    build(QStringLiteral("P LONG"), false);
+    QVERIFY(m_view->isSceneComplete());
+    const QMap<QString, int> whole = rowTops();
+    const int wholeHeight = listHeight(7);
+    QCOMPARE(whole.size(), 80);
+    cleanup();
+
+    // Shown, the quadrant makes its first screen at once and the rest from
+    // the event loop, each row where the whole build put it.
+    build(QStringLiteral("P LONG"));
+    const int first = m_view->madeNodeCount();
+    QVERIFY2(first > 0 && first < 80, qPrintable(QString::number(first)));
+    QVERIFY(!m_view->isSceneComplete());
+    QVERIFY(listHeight(7) < wholeHeight);
+    QTRY_VERIFY(m_view->isSceneComplete());
+    QCOMPARE(rowTops(), whole);
+    QCOMPARE(listHeight(7), wholeHeight);
+    cleanup();
+
+    // A row asked for before its turn is made at once, with the rest.
+    build(QStringLiteral("P LONG"));
+    QVERIFY(!m_view->isSceneComplete());
+    QQuickItem *last = m_view->ensureNodeForUID(QStringLiteral("T LONG 79"));
+    QVERIFY(last);
+    QVERIFY(m_view->isSceneComplete());
+    QCOMPARE(int(last->y()), whole.value(QStringLiteral("T LONG 79")));
 }
 
 void MatrixTest::indexAtAnswersFromTheViewsOwnModel()
