@@ -13,11 +13,11 @@ class QQuickItem;
 class QTimer;
 
 // The part of the task view's scene build that outlives one call: a long
-// list or map is made viewport first, and the rest of its rows follow in
-// short slices from the event loop. The builder keeps the walk still to
-// run and its timer, how long a slice may take and which late rows are
-// drawn. Completing the
-// scene at once is one named step (complete); lookups never take it.
+// list or map, and each quadrant of the matrix, is made viewport first, and
+// the rest of its rows follow in short slices from the event loop. The
+// builder keeps the walks still to run and its timer, how long a slice may
+// take and which late rows are drawn. Completing the scene at once is one
+// named step (complete); lookups never take it.
 // Nested in the view it builds for, whose layout state it works with.
 class AIActionMapWidget::SceneBuilder
 {
