@@ -246,6 +246,19 @@ void FirstDayTest::walkFirstDay(const QByteArray &language)
     QVERIFY(P::key(QStringLiteral("Return")));
     QTRY_VERIFY_WITH_TIMEOUT(m_program->storedTitles().contains(QStringLiteral("Call the bank at nine")), 30000);
 
+    // And the details put away with Done come back with a double click on a
+    // task, showing that task.
+    window = clickThen(window, named(window, QStringLiteral("mapSideBarRightDoneButton")), [](const QJsonObject &shown) {
+        return named(shown, QStringLiteral("mapSideBarRightTitle")).isEmpty();
+    });
+    QVERIFY2(!window.isEmpty(), "Done never put the details away");
+    QVERIFY(P::doubleClick(window, taskRow(window, QStringLiteral("Buy milk"))));
+    window = shownWhen([](const QJsonObject &shown) {
+        return !named(shown, QStringLiteral("mapSideBarRightTitle")).isEmpty()
+               && !named(shown, QStringLiteral("inspectorTitleInput"), QStringLiteral("Buy milk")).isEmpty();
+    });
+    QVERIFY2(!window.isEmpty(), "a double click on a task did not show its details");
+
     // And "Plan the week" gets a due date tomorrow in the inspector's calendar.
     const QDate tomorrow = Clock::today().addDays(1);
     window = clickThen(window, taskRow(window, QStringLiteral("Plan the week")), [](const QJsonObject &shown) {

@@ -165,6 +165,20 @@ bool RunningProgram::click(const QJsonObject &window, const QJsonObject &entry)
            && kestrune::test::xdotool({QStringLiteral("click"), QStringLiteral("1")}) == 0;
 }
 
+bool RunningProgram::doubleClick(const QJsonObject &window, const QJsonObject &entry)
+{
+    if (entry.isEmpty())
+        return false;
+    const QPoint point = rectOf(entry).center();
+    return kestrune::test::xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QStringLiteral("--window"),
+                                    window.value(QStringLiteral("windowId")).toString(), QString::number(point.x()),
+                                    QString::number(point.y())})
+               == 0
+           && kestrune::test::xdotool({QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"),
+                                       QStringLiteral("--delay"), QStringLiteral("80"), QStringLiteral("1")})
+                  == 0;
+}
+
 bool RunningProgram::key(const QString &combination)
 {
     return kestrune::test::xdotool({QStringLiteral("key"), combination}) == 0;

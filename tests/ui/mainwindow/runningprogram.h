@@ -50,6 +50,8 @@ public:
     // Moves the real pointer to the centre of `entry` and clicks the left
     // button; false when xdotool failed.
     static bool click(const QJsonObject &window, const QJsonObject &entry);
+    // The same with two clicks, as quick as a user's double click.
+    static bool doubleClick(const QJsonObject &window, const QJsonObject &entry);
     // Presses a key combination ("ctrl+z") into the focused window.
     static bool key(const QString &combination);
 
