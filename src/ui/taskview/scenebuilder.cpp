@@ -370,7 +370,7 @@ bool AIActionMapWidget::SceneBuilder::runQuadrants(qint64 budgetNs)
         // A quadrant's list and model go with the matrix; a place that no
         // longer names its row ends that quadrant's walk.
         QAbstractItemModel *model = walk.model.data();
-        QQuickItem *list = walk.stack.isEmpty() ? nullptr : walk.stack.constFirst().parentNode.data();
+        const QPointer<QQuickItem> list = walk.stack.isEmpty() ? nullptr : walk.stack.constFirst().parentNode;
         bool usable = model && list && !walk.cancelled && m_view._mapStyle == EisenhowerStyle;
         for (TaskViewWalkFrame &frame : walk.stack) {
             if (!usable)
@@ -415,9 +415,13 @@ bool AIActionMapWidget::SceneBuilder::runQuadrants(qint64 budgetNs)
         m_view.setLayoutState(kept);
         m_view._itemWidth = keptItemWidth;
         m_view._itemHeight = keptItemHeight;
+        // A reset while the rows were made ended every walk.
+        if (walk.cancelled)
+            break;
         // The quadrant scrolls as far as its rows reach so far.
-        list->setHeight(bottom);
-        if (ended || walk.cancelled)
+        if (list)
+            list->setHeight(bottom);
+        if (ended)
             m_quadrantWalks.removeFirst();
         if (budgetNs > 0 && clock.nsecsElapsed() >= budgetNs)
             break;
