@@ -74,6 +74,23 @@ LateWindow lateWindow(QQuickItem *scrollView, QQuickItem *container, bool across
     return window;
 }
 
+// Every saved place of a paused walk names its row and its parent node
+// again; false when one no longer does (the change that removed it queues
+// a rebuild of its own).
+bool resumePlaces(QList<TaskViewWalkFrame> &stack, QAbstractItemModel *model)
+{
+    for (TaskViewWalkFrame &frame : stack) {
+        if (frame.isRoot) {
+            frame.parentIndex = model->index(-1, 0, QModelIndex());
+        } else {
+            if (!frame.keptIndex.isValid() || !frame.parentNode)
+                return false;
+            frame.parentIndex = frame.keptIndex;
+        }
+    }
+    return true;
+}
+
 bool isMap(int style)
 {
     return style == AIActionMapWidget::MindMapStyle || style == AIActionMapWidget::WorkBreakdownStyle;
@@ -232,21 +249,9 @@ bool AIActionMapWidget::SceneBuilder::run(qint64 budgetNs)
         return true;
     if (walk->running)
         return false;
-    // Every saved place must still name its row and its parent node; one
-    // that does not ends the walk (the change that removed it queues a
-    // rebuild of its own).
     QAbstractItemModel *model = walk->model.data();
-    bool usable = model && model == m_view.m_model.data() && m_view._mapStyle == walk->shownStyle;
-    for (TaskViewWalkFrame &frame : walk->stack) {
-        if (!usable)
-            break;
-        if (frame.isRoot) {
-            frame.parentIndex = model->index(-1, 0, QModelIndex());
-        } else {
-            usable = frame.keptIndex.isValid() && frame.parentNode;
-            frame.parentIndex = frame.keptIndex;
-        }
-    }
+    const bool usable = model && model == m_view.m_model.data() && m_view._mapStyle == walk->shownStyle
+                        && resumePlaces(walk->stack, model);
     if (!usable) {
         cancel();
         return true;
@@ -371,17 +376,8 @@ bool AIActionMapWidget::SceneBuilder::runQuadrants(qint64 budgetNs)
         // longer names its row ends that quadrant's walk.
         QAbstractItemModel *model = walk.model.data();
         const QPointer<QQuickItem> list = walk.stack.isEmpty() ? nullptr : walk.stack.constFirst().parentNode;
-        bool usable = model && list && !walk.cancelled && m_view._mapStyle == EisenhowerStyle;
-        for (TaskViewWalkFrame &frame : walk.stack) {
-            if (!usable)
-                break;
-            if (frame.isRoot) {
-                frame.parentIndex = model->index(-1, 0, QModelIndex());
-            } else {
-                usable = frame.keptIndex.isValid() && frame.parentNode;
-                frame.parentIndex = frame.keptIndex;
-            }
-        }
+        const bool usable = model && list && !walk.cancelled && m_view._mapStyle == EisenhowerStyle
+                            && resumePlaces(walk.stack, model);
         if (!usable) {
             m_quadrantWalks.removeFirst();
             continue;

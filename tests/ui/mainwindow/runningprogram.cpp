@@ -152,31 +152,34 @@ QRect RunningProgram::frameOf(const QJsonObject &window)
     return rectOf(window);
 }
 
-bool RunningProgram::click(const QJsonObject &window, const QJsonObject &entry)
+namespace {
+
+// Moves the pointer to the centre of entry, then clicks as `clicks` says.
+bool clickOn(const QJsonObject &window, const QJsonObject &entry, const QStringList &clicks)
 {
     if (entry.isEmpty())
         return false;
-    const QPoint point = rectOf(entry).center();
+    const QPoint point = RunningProgram::rectOf(entry).center();
     // The pointer is where the click is meant before the button goes down.
     return kestrune::test::xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QStringLiteral("--window"),
                                     window.value(QStringLiteral("windowId")).toString(), QString::number(point.x()),
                                     QString::number(point.y())})
                == 0
-           && kestrune::test::xdotool({QStringLiteral("click"), QStringLiteral("1")}) == 0;
+           && kestrune::test::xdotool(QStringList{QStringLiteral("click")} + clicks) == 0;
+}
+
+} // namespace
+
+bool RunningProgram::click(const QJsonObject &window, const QJsonObject &entry)
+{
+    return clickOn(window, entry, {QStringLiteral("1")});
 }
 
 bool RunningProgram::doubleClick(const QJsonObject &window, const QJsonObject &entry)
 {
-    if (entry.isEmpty())
-        return false;
-    const QPoint point = rectOf(entry).center();
-    return kestrune::test::xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QStringLiteral("--window"),
-                                    window.value(QStringLiteral("windowId")).toString(), QString::number(point.x()),
-                                    QString::number(point.y())})
-               == 0
-           && kestrune::test::xdotool({QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"),
-                                       QStringLiteral("--delay"), QStringLiteral("80"), QStringLiteral("1")})
-                  == 0;
+    return clickOn(window, entry,
+                   {QStringLiteral("--repeat"), QStringLiteral("2"), QStringLiteral("--delay"), QStringLiteral("80"),
+                    QStringLiteral("1")});
 }
 
 bool RunningProgram::key(const QString &combination)
