@@ -258,6 +258,13 @@ void FirstDayTest::walkFirstDay(const QByteArray &language)
                && !named(shown, QStringLiteral("inspectorTitleInput"), QStringLiteral("Buy milk")).isEmpty();
     });
     QVERIFY2(!window.isEmpty(), "a double click on a task did not show its details");
+    // Beside the details, not under them: the rows narrow to the room left.
+    window = shownWhen([](const QJsonObject &shown) {
+        const QJsonObject marker = named(shown, QStringLiteral("itemViewTreeSelectionMarker"));
+        const QJsonObject frame = named(shown, QStringLiteral("mapSideBarRightFrame"));
+        return !marker.isEmpty() && !frame.isEmpty() && P::rectOf(marker).right() < P::rectOf(frame).left();
+    });
+    QVERIFY2(!window.isEmpty(), "the list's rows ran on under the details");
 
     // And "Plan the week" gets a due date tomorrow in the inspector's calendar.
     const QDate tomorrow = Clock::today().addDays(1);

@@ -764,9 +764,10 @@ Item {
             anchors.top: filterBar.bottom
             anchors.topMargin: 8 * XATheme.scale
             anchors.bottom: parent.bottom
-            // A new size of the view fits the built scene to it again.
-            onWidthChanged: scrollView.refit()
-            onHeightChanged: scrollView.refit()
+            // A new size of the view fits the built scene to it again: once
+            // the viewport's own size holds it, which the refit reads.
+            onViewportWidthChanged: scrollView.refit()
+            onViewportHeightChanged: scrollView.refit()
             function refit() {
                 if (!scrollView.__readjustingSize && typeof QtHandler !== "undefined" && QtHandler)
                     QtHandler.refitMapToViewport()
