@@ -1,20 +1,25 @@
 // Undo of a drop of 50 tasks and of one completion in the biggest project of
 // the generated 50,000-task database, a completion and a title edit there,
 // and the counter refresh after a move between two projects, through the
-// main window controller as the program runs it.
+// main window controller as the program runs it, in the program's own main
+// window.
 
 #include "core/clock.h"
 #include "app/appcontext.h"
 #include "app/preferenceshandler.h"
+#include "app/qmlnames.h"
+#include "app/xaglobalshandler.h"
 #include "app/xaqmlhelper.h"
 #include "app/xatheme.h"
 #include "ui/mainwindow/qmltyperegistry.h"
+#include "ui/mainwindow/xamenubarmodel.h"
 #include "benchdatabase.h"
 #include "model/tasks/actionmodel.h"
 #include "model/tasks/undoredoobject.h"
 #include "ui/mainwindow/mainwindowqmlintegrated.h"
 #include "ui/tasklist/aiactiondockwidget.h"
 #include "ui/taskview/aiactionmapwidget.h"
+#include "ui/theme/themeimageprovider.h"
 
 #include <benchmark/benchmark.h>
 
@@ -23,28 +28,23 @@
 #include <QApplication>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
+#include <QQuickWindow>
 #include <QSqlQuery>
 #include <QPersistentModelIndex>
 #include <QScopedPointer>
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <cstdlib>
 #include <sys/resource.h>
 #include <memory>
 
 namespace {
 
-const char kRoot[] = R"(import QtQuick 2.12
-import QtQuick.Window 2.12
-Window {
-    property var applicationHandler: 0
-    function loadMapExtContainer() { loader.source = "data:text/plain,"; applicationHandler.finalizeStartup() }
-    objectName: "mainWindow"
-    width: 800; height: 600
-    Loader { id: loader; objectName: "applicationWindowLoader_"; visible: false }
-}
-)";
-
+// The program's own main window, made as start-up makes it: the same
+// context values, the same QML file and the controller's own handling of
+// its creation, so that a command's figures include what the sidebar, the
+// inspector, the menus and the top bar do with it.
 struct MainWindow
 {
     QQmlApplicationEngine engine;
@@ -55,27 +55,60 @@ struct MainWindow
         AppContext &context = AppContext::instance();
         if (!context.preferencesHandler())
             context.setPreferencesHandler(new PreferencesHandler());
-        // The theme, the QML types and the program's module folders, as
-        // start-up sets them up: without them no task node can be made.
         if (context.applicationFontFamily().isEmpty())
             context.setApplicationFontFamily(QStringLiteral("Helvetica"));
         if (!context.theme())
             context.setTheme(new XATheme());
+        if (!context.globalsHandler())
+            context.setGlobalsHandler(new XAGlobalsHandler());
         registerKestruneQmlTypes(context.theme());
         context.theme()->reload();
-        XAQMLHelper().setAppImportPath(&engine);
         controller.setEngine(&engine);
+        XAQMLHelper().setAppImportPath(&engine);
+        ThemeImageProvider::install(&engine);
         QObject::connect(&engine, &QQmlApplicationEngine::objectCreated, &controller,
                          &MainWindowQMLIntegrated::mainQMLObjectCreated);
-        engine.loadData(kRoot);
+        QQmlContext *root = engine.rootContext();
+        root->setContextProperty(QLatin1String(QmlNames::MainWindow::showOnStartup), true);
+        root->setContextProperty(QLatin1String(QmlNames::MainWindow::showAsVibrancy), false);
+        root->setContextProperty(QLatin1String(QmlNames::MainWindow::windowTopInset), QVariant(0));
+        root->setContextProperty(QLatin1String(QmlNames::MainWindow::windowX), QVariant(0));
+        root->setContextProperty(QLatin1String(QmlNames::MainWindow::windowY), QVariant(0));
+        root->setContextProperty(QLatin1String(QmlNames::MainWindow::windowWidth), 1280);
+        root->setContextProperty(QLatin1String(QmlNames::MainWindow::windowHeight), 900);
+        root->setContextProperty(QLatin1String(QmlNames::MainWindow::globalsHandler), context.globalsHandler());
+        root->setContextProperty(QLatin1String(QmlNames::MainWindow::menuBarModel),
+                                 QVariant::fromValue<QObject *>(controller.menuBarModel()));
+        engine.load(QUrl(QStringLiteral("qrc:///QMLUI/mainOSX.qml")));
+        if (engine.rootObjects().isEmpty())
+            return false;
         QElapsedTimer waited;
         waited.start();
-        while (!(controller.taskListController() && !controller.startupPrepIsRunning())) {
+        auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
+        // Started as a user sees it: the window on the screen, drawing.
+        while (!(controller.taskListController() && !controller.startupPrepIsRunning() && window
+                 && window->isExposed())) {
             if (waited.elapsed() > 30000)
                 return false;
             QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
         }
         return true;
+    }
+
+    // The biggest project chosen as a user chooses a list, selected in the
+    // sidebar and shown, its first screen made.
+    bool showBiggestProject()
+    {
+        AIActionDockWidget *list = controller.taskListController();
+        const QString project = BenchDatabase::biggestProjectUID();
+        if (list->currentSelectionUID() == project)
+            return true;
+        controller.goToUID(project);
+        QElapsedTimer waited;
+        waited.start();
+        while ((list->currentSelectionUID() != project || !list->model()) && waited.elapsed() < 30000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        return list->currentSelectionUID() == project;
     }
 };
 
@@ -84,10 +117,11 @@ MainWindow *mainWindow()
     static MainWindow *window = [] {
         BenchDatabase::openSharedMainDatabase();
         auto *made = new MainWindow;
-        if (!made->start())
-            std::fprintf(stderr, "the main window did not start\n");
-        made->controller.taskListController()->reloadItemsBySelection(
-            BenchDatabase::biggestProjectUID(), true, 0, 0, 0, QString(), 0);
+        // Without the window or the list no figure would mean what it says.
+        if (!made->start() || !made->showBiggestProject()) {
+            std::fprintf(stderr, "the main window did not start with the biggest project shown\n");
+            std::exit(1);
+        }
         return made;
     }();
     return window;
@@ -173,6 +207,24 @@ void BM_UndoDropOfFiftyTasks(benchmark::State &state)
 }
 BENCHMARK(BM_UndoDropOfFiftyTasks)->Unit(benchmark::kMillisecond)->Iterations(5);
 
+// Runs what a command left for the event loop: its short timers, posted
+// events and deferred deletes, until the condition holds and nothing is
+// left to do at once.
+template<typename Done>
+bool settle(Done done)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (!done()) {
+        if (waited.elapsed() > 5000)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
+    }
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return true;
+}
+
 // Undo of one completion in the biggest project while that project is the
 // shown list, until the events it posted have run.
 void BM_UndoOfOneCompletion(benchmark::State &state)
@@ -180,7 +232,10 @@ void BM_UndoOfOneCompletion(benchmark::State &state)
     MainWindow *window = mainWindow();
     AIActionDockWidget *list = window->controller.taskListController();
     const QString project = BenchDatabase::biggestProjectUID();
-    list->reloadItemsBySelection(project, true, 0, 0, 0, QString(), 0);
+    if (!window->showBiggestProject()) {
+        state.SkipWithError("the biggest project was not shown");
+        return;
+    }
     const QStringList open = stringList(
         QStringLiteral("select uid from aiitems where aiprojects_uid=? and completed_dt is null"
                        " and (deleted_flag is null or deleted_flag=0) order by uid limit 1"),
@@ -208,15 +263,12 @@ void BM_UndoOfOneCompletion(benchmark::State &state)
     int reopenings = 0;
     for (auto _ : state) {
         window->controller.undo();
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        const bool settled = settle(reopened);
         ++undos;
         state.PauseTiming();
-        reopenings += reopened() ? 1 : 0;
+        reopenings += settled ? 1 : 0;
         window->controller.redo();
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        if (reopened())
+        if (!settle([&reopened] { return !reopened(); }))
             state.SkipWithError("redo did not complete the task again");
         state.ResumeTiming();
     }
@@ -231,30 +283,13 @@ void BM_UndoOfOneCompletion(benchmark::State &state)
 }
 BENCHMARK(BM_UndoOfOneCompletion)->Unit(benchmark::kMillisecond)->Iterations(10);
 
-// Runs what a command left for the event loop: its short timers, posted
-// events and deferred deletes, until the condition holds and nothing is
-// left to do at once.
-template<typename Done>
-bool settle(Done done)
-{
-    QElapsedTimer waited;
-    waited.start();
-    while (!done()) {
-        if (waited.elapsed() > 5000)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
-    }
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    return true;
-}
-
 // An open task of the biggest project that the shown list holds, its node
 // made: the row a user would click.
 QModelIndex shownOpenTask(MainWindow *window)
 {
     AIActionDockWidget *list = window->controller.taskListController();
-    list->reloadItemsBySelection(BenchDatabase::biggestProjectUID(), true, 0, 0, 0, QString(), 0);
+    if (!window->showBiggestProject())
+        return {};
     settle([] { return true; });
     const QStringList open = stringList(
         QStringLiteral("select uid from aiitems a where aiprojects_uid=? and completed_dt is null"
