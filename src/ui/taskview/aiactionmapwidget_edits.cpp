@@ -17,6 +17,7 @@
 #include "ui/taskview/qmlcall.h"
 
 #include <QQuickItem>
+#include <QSignalBlocker>
 #include <QSet>
 #include <QTimer>
 
@@ -344,6 +345,28 @@ void AIActionMapWidget::NodeInteraction::reloadNode(const QModelIndex &index)
         for (QQuickItem *node : nodes)
             if (node && NodeItem::uidOf(node) == uid)
                 refresh(node);
+        return;
+    }
+    if (m_view._mapStyle == EisenhowerStyle) {
+        // A quadrant's row keeps the quadrant's width; a row still to be
+        // made reads its values when it is made.
+        QQuickItem *node = m_view.madeNodeForUID(uid);
+        if (!node)
+            return;
+        // The node and the details read the quadrant's own row: a change
+        // written through the shown list (an undo, a replayed edit) is read
+        // into that row first. Quietly: the row's own change notice would
+        // come back here.
+        const QModelIndex own = TaskViewPrivate::nodeModelIndex(node);
+        auto *quadrant = qobject_cast<ActionModel *>(const_cast<QAbstractItemModel *>(own.model()));
+        if (quadrant && own.model() != index.model()) {
+            const QSignalBlocker quiet(quadrant);
+            quadrant->reloadItemAtIndex(own);
+        }
+        loadNodeValues(node, own.isValid() ? own : index);
+        if (NodeItem::isSelectedNode(node))
+            loadInspectorValues();
+        QmlCall::invoke(node, "updateNodeLayout");
         return;
     }
     // One row is refreshed without making the rest of the list: a row whose

@@ -118,6 +118,13 @@ QQuickItem *AIActionMapWidget::addMatrixPanel(const QString &paneluid, int loadf
     panel->setProperty("sublabel", labelForModelLoadFlag(loadflag));
     auto *selection = new QItemSelectionModel(model, panel);
     panel->setSelectionModel(selection);
+    // A row the quadrant's list wrote (its check box, an edit in the
+    // details) shows what it now holds.
+    connect(model, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex &topLeft, const QModelIndex &bottomRight) {
+                if (topLeft.isValid() && topLeft.row() == bottomRight.row() && topLeft.parent() == bottomRight.parent())
+                    reloadNode(topLeft);
+            });
 
     if (QQuickItem *content = panel->findChild<QQuickItem *>(QLatin1String(names::matrixContent))) {
         _layoutCursorY = 1;

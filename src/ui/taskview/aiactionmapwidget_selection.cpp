@@ -255,8 +255,14 @@ void AIActionMapWidget::NodeInteraction::changeSelectionByIndex(const QString &t
 
     m_view.hideContextMenu();
     m_view.closeAllPickers(nullptr, false);
-    if (showsPanels())
-        m_view.selectPanel(panelUID, PanelItem::loadflagOf(panelItem));
+    if (showsPanels()) {
+        // A row names the item it stands in: its quadrant's or tile's list,
+        // below the panel itself.
+        const QQuickItem *panel = panelItem;
+        while (panel && !PanelItem::from(panel))
+            panel = panel->parentItem();
+        m_view.selectPanel(panelUID, PanelItem::loadflagOf(panel));
+    }
 
     QItemSelectionModel *selection = selectionModelForCurrentPanel();
     if (!selection) {

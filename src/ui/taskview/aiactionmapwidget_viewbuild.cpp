@@ -40,13 +40,26 @@ void AIActionMapWidget::SceneBuild::reloadTaskmap(bool restore, const QString &s
         m_view.m_pendingBuild = {true, true, restore, selectUIDAfterReload, autoEdit};
         return;
     }
+    // The matrix is rebuilt as itself, with the task asked for selected in
+    // its quadrant (a task just added, a task moved), not as a list drawn
+    // over its panels. A search shows its results as a list.
+    const QString search = m_view.m_model ? m_view.m_model->searchString() : QString();
+    if (search.isEmpty() && m_view._mapStyle == EisenhowerStyle
+        && m_view.m_currentProjectUID != ReservedUids::kProjectDashboard) {
+        m_view.reloadEisenhowerMatrix(false);
+        if (!selectUIDAfterReload.isEmpty()) {
+            m_view.selectItemByUID(selectUIDAfterReload, true);
+            if (autoEdit)
+                m_view.edit();
+        }
+        return;
+    }
     ++m_view.m_sceneBuildCount;
     m_view.m_buildInProgress = true;
     m_view.m_buildProfile.reset();
     QElapsedTimer buildClock;
     buildClock.start();
     const double u = m_view._uiScale;
-    const QString search = m_view.m_model ? m_view.m_model->searchString() : QString();
     const QString modelUID = m_view.m_model ? m_view.m_model->currentModelUID() : QString();
 
     // A walk the last build left pending ends here: the new scene replaces it.

@@ -12,6 +12,8 @@
 #include <QItemSelectionModel>
 #include <QMap>
 #include <QPointer>
+#include <QScopeGuard>
+#include <QSqlQuery>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -43,6 +45,9 @@ private slots:
     void indexAtAnswersFromTheViewsOwnModel();
     void farRowsShowAsTheQuadrantScrolls();
     void longQuadrantFollowsItsFirstScreen();
+    void completedRowShowsTickedAndStaysCurrent();
+    void clickedRowBecomesTheCurrentTask();
+    void addedTaskTakesItsQuadrant();
 
 private:
     void build(const QString &project = kProject, bool viewportFirst = true);
@@ -398,3 +403,99 @@ void MatrixTest::indexAtAnswersFromTheViewsOwnModel()
 
 KESTRUNE_TEST(MatrixTest)
 #include "matrixtest.moc"
+
+// The check box of a quadrant's row writes through the quadrant's own list:
+// the row shows the task completed, and open again, where it stands, and
+// stays the current task.
+void MatrixTest::completedRowShowsTickedAndStaysCurrent()
+{
+    build();
+    m_view->selectPanel(kProject, 6);
+    auto *selection = qobject_cast<QItemSelectionModel *>(panel(6)->property("selectionModel").value<QObject *>());
+    auto *quadrantModel = qobject_cast<ActionModel *>(panel(6)->property("model").value<QObject *>());
+    QVERIFY(selection && quadrantModel);
+    const QModelIndex tiles = quadrantModel->indexForUID(kTiles, QString());
+    selection->setCurrentIndex(tiles, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    QPointer<QQuickItem> node = m_view->nodeForUID(kTiles);
+    QVERIFY(node);
+    QCOMPARE(node->property("itemCompleted").toBool(), false);
+    const qreal width = node->width();
+    const auto currentUID = [this] {
+        const QModelIndex current = m_view->currentIndex();
+        return current.sibling(current.row(), ActionModel::UidColumn).data().toString();
+    };
+    for (const bool completed : {true, false}) {
+        m_view->toggleCompletedForIndex(quadrantModel->indexForUID(kTiles, QString()));
+        QTRY_COMPARE(node->property("itemCompleted").toBool(), completed);
+        QVERIFY(node);
+        QCOMPARE(m_view->nodeForUID(kTiles), node.data());
+        QCOMPARE(node->width(), width);
+        QCOMPARE(currentUID(), kTiles);
+        QCOMPARE(quadrant(6), QStringList{kTiles});
+    }
+    // An undo writes through the shown list's own model: the quadrant's row,
+    // which the node, the details and the next toggle read, follows.
+    m_view->toggleCompletedForIndex(quadrantModel->indexForUID(kTiles, QString()));
+    QTRY_COMPARE(node->property("itemCompleted").toBool(), true);
+    QCOMPARE(TaskViewScene::find(m_window, "mapExtInspector")->property("itemCompleted").toBool(), true);
+    const QModelIndex listRow = m_model->indexForUID(kTiles, QString());
+    QVERIFY(m_model->setData(listRow.sibling(listRow.row(), ActionModel::CompletedDtColumn), QVariant(QDate()),
+                             Qt::EditRole));
+    QTRY_COMPARE(node->property("itemCompleted").toBool(), false);
+    const QModelIndex quadrantRow = quadrantModel->indexForUID(kTiles, QString());
+    QVERIFY(quadrantRow.sibling(quadrantRow.row(), ActionModel::CompletedDtColumn).data().toString().isEmpty());
+    QCOMPARE(node->property("itemModelIndex").value<QModelIndex>().model(), quadrantModel);
+    QCOMPARE(currentUID(), kTiles);
+    // The details read the same row.
+    QCOMPARE(TaskViewScene::find(m_window, "mapExtInspector")->property("itemCompleted").toBool(), false);
+}
+
+// A click on a quadrant's row makes its quadrant the current panel and its
+// task the current one, which the details then show.
+void MatrixTest::clickedRowBecomesTheCurrentTask()
+{
+    build();
+    for (const auto &[uid, loadflag] : {std::pair{kElectrician, 8}, std::pair{kTiles, 6}}) {
+        QQuickItem *node = m_view->nodeForUID(uid);
+        QVERIFY(node);
+        QVERIFY(QMetaObject::invokeMethod(node, "changeSelectionToMe", Q_ARG(QVariant, 0)));
+        QCOMPARE(m_view->currentPanel(), panel(loadflag));
+        const QModelIndex current = m_view->currentIndex();
+        QCOMPARE(current.sibling(current.row(), ActionModel::UidColumn).data().toString(), uid);
+        QTRY_VERIFY(node->property("isSelected").toBool());
+        m_view->loadInspectorValues();
+        QCOMPARE(TaskViewScene::find(m_window, "mapExtInspector")->property("itemUID").toString(), uid);
+    }
+}
+
+// A task added while the matrix shows (the add button, the new task
+// command) rebuilds the matrix with the task in its quadrant, selected;
+// the list is not drawn over the panels.
+void MatrixTest::addedTaskTakesItsQuadrant()
+{
+    build();
+    const QList<QQuickItem *> before = m_view->panels();
+    QCOMPARE(before.size(), 4);
+    const QString added = QStringLiteral("T ADDED IN MATRIX");
+    QVERIFY(TaskBuilder(m_database->db(), added).name(QStringLiteral("Order grout")).project(kProject).insert());
+    // The kitchen stays as the other cases know it.
+    const auto removeAdded = qScopeGuard([this, added] {
+        QSqlQuery remove(m_database->db());
+        remove.prepare(QStringLiteral("delete from aiitems where uid=?"));
+        remove.addBindValue(added);
+        remove.exec();
+    });
+    m_view->reloadTaskmap(true, added, false);
+    QCOMPARE(m_view->panels().size(), 4);
+    QVERIFY(quadrant(8).contains(added));
+    QCOMPARE(m_view->currentPanel(), panel(8));
+    const QModelIndex current = m_view->currentIndex();
+    QCOMPARE(current.sibling(current.row(), ActionModel::UidColumn).data().toString(), added);
+    // Every task node stands in a quadrant.
+    for (QQuickItem *node : m_view->nodes()) {
+        bool inPanel = false;
+        for (QQuickItem *each : m_view->panels())
+            inPanel = inPanel || each->isAncestorOf(node);
+        QVERIFY2(inPanel, qPrintable(node->property("itemUID").toString()));
+    }
+}
