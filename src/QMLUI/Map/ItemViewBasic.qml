@@ -1,6 +1,6 @@
 import QtQuick 2.12
 import com.tallyforge.XATheme 1.0
-import com.tallyforge.NodeItem 1.0
+import com.tallyforge.MapNodeItem 1.0
 import XAComponents 2.0
 import com.tallyforge.QmlCallCheck 1.0
 import com.tallyforge.AIActionMapWidget 1.0
@@ -9,7 +9,7 @@ import com.tallyforge.AIActionMapWidget 1.0
 // It shows what the task view loads into it, lays itself out, and turns
 // clicks, edits and drags into calls on the view ("QtHandler"). Texts that
 // come from data are plain text: titles and pills arrive from peers.
-NodeItem {
+MapNodeItem {
     id: root
 
     // The node's scale: the UI scale times the view's zoom.
@@ -31,13 +31,8 @@ NodeItem {
     property bool _itemIsSectionHeader: false
     property int _itemLevel: 0
     // Node state.
-    property bool isPartOfMultiselection: false
-    property bool isEditable: true
-    property bool isDragable: true
-    property bool isValidDropTarget: true
     property bool showDragOverMarker: false
     property int showDragOverMarkerInSegment: 0
-    property int layoutCollapsedIndicatorStyle: 0
     property string defaultText: ""
     // What updateNodeLayout worked out.
     property color labelColor: NodeTheme.ink
@@ -72,19 +67,6 @@ NodeItem {
         }
         return QtHandler[name].apply(QtHandler, args || [])
     }
-    // The height of the node for its kind and number of preview lines.
-    function layoutHeight() {
-        let h = root.titleRowHeight
-        if (root.numberOfPreviewLines === 0) {
-            h += root.isHeader ? root.headerFooterHeight : root.pillRowHeight
-        } else if (root.numberOfPreviewLines > 0) {
-            if (!root.isHeader)
-                h += root.pillRowHeight
-            h += 1 + root.notePreviewHeight
-            h += root.isHeader ? root.headerFooterHeight : root.taskFooterHeight
-        }
-        return h
-    }
     function updateNodeLayout() {
         const marker = root.shownMarker
         let label = root.textColorStyle === AIActionMapWidget.PlainTextColorStyle ? NodeTheme.paper : NodeTheme.ink
@@ -97,7 +79,7 @@ NodeItem {
             root.markerBarColor = XATheme.barColorForIndex(marker, false)
             root.markerBarVisible = marker > 0
         }
-        const headerLikeStyle0 = function () {
+        const headerLikeStyle0 = () => {
             if (root.isRecentlyCompletedSection) {
                 label = NodeTheme.paper
                 frame = "transparent"
@@ -121,24 +103,23 @@ NodeItem {
             frame = NodeTheme.nodeDeletedFrame
         root.labelColor = label
         root.frameColor = frame
-        root.height = layoutHeight()
+        // The height for the node's kind and number of preview lines.
+        let h = root.titleRowHeight
+        if (root.numberOfPreviewLines === 0) {
+            h += root.isHeader ? root.headerFooterHeight : root.pillRowHeight
+        } else if (root.numberOfPreviewLines > 0) {
+            if (!root.isHeader)
+                h += root.pillRowHeight
+            h += 1 + root.notePreviewHeight
+            h += root.isHeader ? root.headerFooterHeight : root.taskFooterHeight
+        }
+        root.height = h
     }
     function setTitle(title) {
         root.itemTitle = title
         root.defaultText = title
         if (!root.isEditing && root.titleEditor)
             root.titleEditor.text = title
-    }
-    function setStatus(status) { root.itemStatus = status }
-    function setRunstatus(runstatus) { root.itemRunstatus = runstatus }
-    function setCollapsedIndicatorStyle(style) { root.layoutCollapsedIndicatorStyle = style }
-    function enableEditMode() { root.isEditable = true }
-    function disableEditMode() { root.isEditable = false }
-    function disableDragMode() { root.isDragable = false }
-    function disableDropMode() { root.isValidDropTarget = false }
-    function select(multi) {
-        root.isPartOfMultiselection = multi === true
-        root.isSelected = true
     }
     function deselect() {
         endEdit(true)
@@ -171,18 +152,10 @@ NodeItem {
         }
         editor.deactivateControl()
     }
-    function remove() { root.destroy() }
     function cancelDrag() {
         if (body.item)
             body.item.cancelDrag()
         root.inDragOperation = false
-    }
-    // A node whose parts are made after the view loaded its values (it has
-    // its UID then) fills its context pills itself.
-    function bodyMade() {
-        if (!root.isHeader && root.itemUID !== "")
-            root.contextPillCount = handlerCall("reloadContextsForNode",
-                                                [root, root.itemUID, "contextPillRect", "ALL", true, false]) || 0
     }
     function changeSelectionToMe(modifiers) {
         if (!root.isSelected && !root.isPartOfMultiselection)
@@ -243,7 +216,13 @@ NodeItem {
         objectName: "nodeBody"
         anchors.fill: parent
         active: root.hasShown
-        onLoaded: root.bodyMade()
+        // A node whose parts are made after the view loaded its values (it
+        // has its UID then) fills its context pills itself.
+        onLoaded: {
+            if (!root.isHeader && root.itemUID !== "")
+                root.contextPillCount = root.handlerCall("reloadContextsForNode",
+                                                         [root, root.itemUID, "contextPillRect", "ALL", true, false]) || 0
+        }
         sourceComponent: Item {
             readonly property Item titleEditor: editor
             readonly property Item contextPillRow: pillRect

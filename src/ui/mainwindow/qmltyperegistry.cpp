@@ -15,6 +15,7 @@
 #include "ui/tasklist/aiactiondockwidget.h"
 #include "ui/taskview/aiactionmapwidget.h"
 #include "ui/taskview/inspectoritem.h"
+#include "ui/taskview/mapnodeitem.h"
 #include "ui/taskview/nodeitem.h"
 #include "ui/taskview/panelitem.h"
 #include "ui/taskview/qmlcallcheck.h"
@@ -92,6 +93,7 @@ void registerKestruneQmlTypes(XATheme *instance)
     registerType<DataObject>("DataObject");
     registerType<XATreeRowsModel>("XATreeRowsModel");
     registerType<NodeItem>("NodeItem");
+    registerType<MapNodeItem>("MapNodeItem");
     registerType<PanelItem>("PanelItem");
     registerType<InspectorItem>("InspectorItem");
     registerController<AIActionMapWidget>("AIActionMapWidget");

@@ -4,6 +4,7 @@
 // at the end of the file hand on to them.
 #include "ui/taskview/aiactionmapwidget.h"
 #include "ui/taskview/scenebuild.h"
+#include "ui/taskview/nodeitem.h"
 #include "ui/taskview/scenebuilder.h"
 
 #include "app/xaglobalshandler.h"
@@ -19,9 +20,10 @@
 
 namespace {
 
-// Calls a QML function of a node; a node without it ignores the call. The
-// function is found by its signature, without copying every method's name:
-// a build makes thousands of nodes and calls several functions on each.
+// Calls a function of a node, declared in its QML or by its node type; a
+// node without it ignores the call. The function is found by its signature,
+// without copying every method's name: a build makes thousands of nodes and
+// calls several functions on each.
 void callNodeNodes(QQuickItem *node, const char *function, const QVariantList &arguments = {})
 {
     if (arguments.size() > 1)
@@ -29,7 +31,10 @@ void callNodeNodes(QQuickItem *node, const char *function, const QVariantList &a
     const QMetaObject *meta = node->metaObject();
     const QByteArray signature = QByteArray(function) + (arguments.isEmpty() ? "()" : "(QVariant)");
     const int at = meta->indexOfMethod(signature.constData());
-    if (at < meta->methodOffset())
+    // The item types below the node type (QQuickItem, QObject) offer
+    // nothing a node is asked for.
+    const int own = NodeItem::from(node) ? NodeItem::staticMetaObject.methodCount() : meta->methodOffset();
+    if (at < own)
         return;
     const QMetaMethod method = meta->method(at);
     if (arguments.isEmpty())

@@ -61,6 +61,8 @@ private slots:
     void markupInTitlesShowsLiterally();
     void peerValuesOutOfRangeShowDefaults_data();
     void peerValuesOutOfRangeShowDefaults();
+    void viewLocksAndMarksReachTheMapNode_data();
+    void viewLocksAndMarksReachTheMapNode();
 
 private:
     void build();
@@ -808,3 +810,55 @@ void NodeQmlTest::peerValuesOutOfRangeShowDefaults()
 
 KESTRUNE_TEST(NodeQmlTest)
 #include "nodeqmltest.moc"
+
+// The locks a read-only view or a reserved list puts on a map node, and the
+// marks selection and the collapse indicator leave on it, as the view's
+// build and selection set them; the node shows them.
+void NodeQmlTest::viewLocksAndMarksReachTheMapNode_data()
+{
+    QTest::addColumn<bool>("readOnly");
+    QTest::addColumn<QString>("call");
+    QTest::addColumn<QVariant>("argument");
+    QTest::addColumn<QString>("property");
+    QTest::addColumn<QVariant>("expected");
+
+    QTest::newRow("an editable view leaves the title editable") << false << QString() << QVariant() << "isEditable" << QVariant(true);
+    QTest::newRow("a read-only view locks the title") << true << QString() << QVariant() << "isEditable" << QVariant(false);
+    QTest::newRow("a read-only view locks dragging") << true << QString() << QVariant() << "isDragable" << QVariant(false);
+    QTest::newRow("a read-only view takes no drops") << true << QString() << QVariant() << "isValidDropTarget" << QVariant(false);
+    QTest::newRow("maps show the collapse indicator") << false << QString() << QVariant() << "layoutCollapsedIndicatorStyle" << QVariant(1);
+    QTest::newRow("selected alone") << false << "select" << QVariant(false) << "isPartOfMultiselection" << QVariant(false);
+    QTest::newRow("selected with others") << false << "select" << QVariant(true) << "isPartOfMultiselection" << QVariant(true);
+    QTest::newRow("only true itself means others") << false << "select" << QVariant(1) << "isPartOfMultiselection" << QVariant(false);
+    QTest::newRow("selection marks the node") << false << "select" << QVariant(true) << "isSelected" << QVariant(true);
+    QTest::newRow("deselection takes both marks") << false << "deselect" << QVariant() << "isPartOfMultiselection" << QVariant(false);
+    QTest::newRow("a status") << false << "setStatus" << QVariant(2) << "itemStatus" << QVariant(2);
+    QTest::newRow("a run status") << false << "setRunstatus" << QVariant(3) << "itemRunstatus" << QVariant(3);
+}
+
+void NodeQmlTest::viewLocksAndMarksReachTheMapNode()
+{
+    QFETCH(bool, readOnly);
+    QFETCH(QString, call);
+    QFETCH(QVariant, argument);
+    QFETCH(QString, property);
+    QFETCH(QVariant, expected);
+    m_view->setReadOnlyMode(readOnly);
+    QQuickItem *item = node(KitchenFixture::kTiles);
+    QVERIFY(item);
+    if (call == QLatin1String("deselect"))
+        QVERIFY(QMetaObject::invokeMethod(item, "select", Q_ARG(QVariant, true)));
+    if (!call.isEmpty()) {
+        const QByteArray name = call.toLatin1();
+        QVERIFY(argument.isValid() ? QMetaObject::invokeMethod(item, name.constData(), Q_ARG(QVariant, argument))
+                                   : QMetaObject::invokeMethod(item, name.constData()));
+    }
+    QCOMPARE(item->property(property.toLatin1().constData()), expected);
+    if (property == QLatin1String("isEditable")) {
+        // The title editor follows once the node shows.
+        item->setProperty("hasShown", true);
+        QQuickItem *editor = TaskViewScene::find(item, "titleEditor");
+        QVERIFY(editor);
+        QCOMPARE(editor->property("editable").toBool(), expected.toBool());
+    }
+}
