@@ -3,8 +3,8 @@
 // The bodies belong to the scene build (scenebuild.h); the view's members
 // at the end of the file hand on to them.
 #include "ui/taskview/aiactionmapwidget.h"
-#include "ui/taskview/scenebuild.h"
 #include "ui/taskview/nodeitem.h"
+#include "ui/taskview/scenebuild.h"
 #include "ui/taskview/scenebuilder.h"
 
 #include "app/xaglobalshandler.h"
