@@ -40,26 +40,10 @@ bool showsMatrix(const QJsonObject &window)
     return P::items(window, QStringLiteral("matrixContent_")).size() == 4;
 }
 
-bool ticked(const QJsonObject &window, const QString &text)
-{
-    const QJsonObject row = taskRow(window, text);
-    return !row.isEmpty() && !P::itemInRowOf(window, QStringLiteral("checkboxImage"), row).isEmpty();
-}
-
 // The details show the task of that title.
 bool detailsShow(const QJsonObject &window, const QString &title)
 {
     return !named(window, QStringLiteral("inspectorTitleInput"), title).isEmpty();
-}
-
-bool isOpen(const QString &value)
-{
-    return value == QLatin1String("NULL");
-}
-
-bool isCompleted(const QString &value)
-{
-    return value.size() >= 11 && value.endsWith(QLatin1String("+0000"));
 }
 
 } // namespace

@@ -38,6 +38,25 @@ inline QJsonObject taskRow(const QJsonObject &window, const QString &title)
     return title.isEmpty() ? QJsonObject() : named(window, QStringLiteral("taskRowText"), title);
 }
 
+// The tick of a task's box is drawn while the task is completed.
+inline bool ticked(const QJsonObject &window, const QString &text)
+{
+    const QJsonObject row = taskRow(window, text);
+    return !row.isEmpty() && !RunningProgram::itemInRowOf(window, QStringLiteral("checkboxImage"), row).isEmpty();
+}
+
+// A stored completion moment, as the library file holds it: empty for an
+// open task, a moment with its zone for a completed one.
+inline bool isOpen(const QString &value)
+{
+    return value == QLatin1String("NULL");
+}
+
+inline bool isCompleted(const QString &value)
+{
+    return value.size() >= 11 && value.endsWith(QLatin1String("+0000"));
+}
+
 // From the inbox of a fresh start, through the library's project tab, to
 // the project named project: the window once its list shows and ready()
 // holds of it; empty, with what never showed in failure, when it did not.

@@ -36,13 +36,6 @@ namespace {
 
 using namespace Story;
 
-// The tick of a task's box is drawn while the task is completed.
-bool ticked(const QJsonObject &window, const QString &text)
-{
-    const QJsonObject row = taskRow(window, text);
-    return !row.isEmpty() && !P::itemInRowOf(window, QStringLiteral("checkboxImage"), row).isEmpty();
-}
-
 // The count beside a library row, "" when none is drawn.
 QString sidebarCount(const QJsonObject &window, const QString &name)
 {
@@ -53,16 +46,6 @@ QString sidebarCount(const QJsonObject &window, const QString &name)
                 .toString();
     }
     return QStringLiteral("no row");
-}
-
-bool isOpen(const QString &value)
-{
-    return value == QLatin1String("NULL");
-}
-
-bool isCompleted(const QString &value)
-{
-    return value.size() >= 11 && value.endsWith(QLatin1String("+0000"));
 }
 
 } // namespace
