@@ -3,7 +3,7 @@
 // The bodies belong to the scene build (scenebuild.h); the view's members
 // at the end of the file hand on to them.
 #include "ui/taskview/aiactionmapwidget.h"
-#include "ui/taskview/nodeitem.h"
+#include "ui/taskview/aiactionmapwidget_p.h"
 #include "ui/taskview/scenebuild.h"
 #include "ui/taskview/scenebuilder.h"
 
@@ -19,29 +19,6 @@
 #include <QQuickItem>
 
 namespace {
-
-// Calls a function of a node, declared in its QML or by its node type; a
-// node without it ignores the call. The function is found by its signature,
-// without copying every method's name: a build makes thousands of nodes and
-// calls several functions on each.
-void callNodeNodes(QQuickItem *node, const char *function, const QVariantList &arguments = {})
-{
-    if (arguments.size() > 1)
-        return;
-    const QMetaObject *meta = node->metaObject();
-    const QByteArray signature = QByteArray(function) + (arguments.isEmpty() ? "()" : "(QVariant)");
-    const int at = meta->indexOfMethod(signature.constData());
-    // The item types below the node type (QQuickItem, QObject) offer
-    // nothing a node is asked for.
-    const int own = NodeItem::from(node) ? NodeItem::staticMetaObject.methodCount() : meta->methodOffset();
-    if (at < own)
-        return;
-    const QMetaMethod method = meta->method(at);
-    if (arguments.isEmpty())
-        method.invoke(node);
-    else
-        method.invoke(node, Q_ARG(QVariant, arguments.at(0)));
-}
 
 // Writes a value the node declares. The scale goes to nodes that draw with
 // it; on the others a write would only add a property nobody reads.
@@ -132,13 +109,13 @@ QQuickItem *AIActionMapWidget::SceneBuild::createMapNode(const QModelIndex &inde
     node->setProperty("colorMarkerStyle", int(m_view._colorMarkerStyle));
     node->setProperty("textColorStyle", int(m_view._textColorStyle));
     m_view.applyGroundToNode(node);
-    callNodeNodes(node, "updateNodeLayout");
+    TaskViewPrivate::callNodeFunction(node, "updateNodeLayout");
     if (m_view._mapStyle == MindMapStyle || m_view._mapStyle == WorkBreakdownStyle)
-        callNodeNodes(node, "setCollapsedIndicatorStyle", {1});
-    callNodeNodes(node, "setTitle", {title});
+        TaskViewPrivate::callNodeFunction(node, "setCollapsedIndicatorStyle", {1});
+    TaskViewPrivate::callNodeFunction(node, "setTitle", {title});
 
     // Editing locks of the view, of reserved lists and of the finished lists.
-    const auto call = [node](const char *function) { callNodeNodes(node, function); };
+    const auto call = [node](const char *function) { TaskViewPrivate::callNodeFunction(node, function); };
     if (m_view._readOnly) {
         call("disableEditMode");
         call("disableDragMode");

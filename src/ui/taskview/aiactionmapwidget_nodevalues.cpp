@@ -4,6 +4,7 @@
 // The bodies belong to the scene build (scenebuild.h); the view's members
 // at the end of the file hand on to them.
 #include "ui/taskview/aiactionmapwidget.h"
+#include "ui/taskview/aiactionmapwidget_p.h"
 #include "ui/taskview/nodeinteraction.h"
 #include "ui/taskview/scenebuild.h"
 
@@ -40,20 +41,6 @@ int number(const QModelIndex &index, int column)
     return ok ? value : 0;
 }
 
-void callItem(QQuickItem *item, const char *function, const QVariantList &arguments = {})
-{
-    const QMetaObject *meta = item->metaObject();
-    for (int i = meta->methodOffset(); i < meta->methodCount(); ++i) {
-        const QMetaMethod method = meta->method(i);
-        if (method.name() != function || method.parameterCount() != arguments.size())
-            continue;
-        if (arguments.isEmpty())
-            method.invoke(item);
-        else
-            method.invoke(item, Q_ARG(QVariant, arguments.at(0)));
-        return;
-    }
-}
 
 // The stored date as local time; invalid for an empty or unreadable text.
 QDateTime localDate(const QString &stored)
@@ -210,7 +197,7 @@ void AIActionMapWidget::SceneBuild::loadValuesInNode(QQuickItem *node, const QSt
         loadTaskValues(node, index, loadInspector);
 
     if (loadInspector) {
-        callItem(node, "initUIFromValues");
+        TaskViewPrivate::callNodeFunction(node, "initUIFromValues");
         node->setProperty("itemIsLoading", false);
     }
 }
@@ -267,9 +254,9 @@ void AIActionMapWidget::SceneBuild::loadHeaderValues(QQuickItem *node, const QMo
     node->setProperty("itemStartDTS", XAHelper::sqlDateToLocaleAdjustedDate(start));
     node->setProperty("itemEndDTS", XAHelper::sqlDateToLocaleAdjustedDate(end));
     node->setProperty("itemInformOnProgress", share);
-    callItem(node, "setTitle", {name});
-    callItem(node, "setStatus", {status});
-    callItem(node, "setRunstatus", {runstatus});
+    TaskViewPrivate::callNodeFunction(node, "setTitle", {name});
+    TaskViewPrivate::callNodeFunction(node, "setStatus", {status});
+    TaskViewPrivate::callNodeFunction(node, "setRunstatus", {runstatus});
 }
 
 void AIActionMapWidget::SceneBuild::loadTaskValues(QQuickItem *node, const QModelIndex &index, bool loadInspector)

@@ -13,13 +13,17 @@
 #include "ui/taskview/nodeitem.h"
 
 #include <QAbstractItemModel>
+#include <QByteArray>
 #include <QLoggingCategory>
+#include <QMetaMethod>
 #include <QModelIndex>
 #include <QPair>
 #include <QPersistentModelIndex>
 #include <QQuickItem>
 #include <QSettings>
 #include <QString>
+#include <QVariant>
+#include <QVariantList>
 
 // The category the controller's construction and pending edits log to,
 // debug included (the same name as lcUiTaskview, which hides debug).
@@ -76,6 +80,29 @@ inline ProjectListModel *libraryTabModel(int tab, ProjectListModel *focus, Proje
     default:
         return nullptr;
     }
+}
+
+// Calls a function a node offers, declared in its QML or by its node type,
+// with no argument or one; a node without it ignores the call. Functions of
+// the plain item types below a node type (QQuickItem, QObject) are no
+// node's. The function is found by its signature, without copying every
+// method's name: a build makes thousands of nodes and calls several
+// functions on each.
+inline void callNodeFunction(QQuickItem *node, const char *function, const QVariantList &arguments = {})
+{
+    if (!node || arguments.size() > 1)
+        return;
+    const QMetaObject *meta = node->metaObject();
+    const QByteArray signature = QByteArray(function) + (arguments.isEmpty() ? "()" : "(QVariant)");
+    const int at = meta->indexOfMethod(signature.constData());
+    const int own = NodeItem::from(node) ? NodeItem::staticMetaObject.methodCount() : meta->methodOffset();
+    if (at < own)
+        return;
+    const QMetaMethod method = meta->method(at);
+    if (arguments.isEmpty())
+        method.invoke(node);
+    else
+        method.invoke(node, Q_ARG(QVariant, arguments.at(0)));
 }
 
 // What a node keeps of its row: a persistent index (or, from older

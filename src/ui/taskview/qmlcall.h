@@ -20,17 +20,25 @@ namespace QmlCall {
 void reportMissing(const QString &receiver, const QString &function, int parameterCount);
 bool strict();
 
-inline bool has(const QObject *object, const char *function, int parameterCount)
+// The function of that name and number of parameters, or an invalid one.
+// The most derived comes first, as for a call by name: a node's QML may
+// declare its own function in place of its node type's.
+inline QMetaMethod find(const QObject *object, const char *function, int parameterCount)
 {
     if (!object)
-        return false;
+        return {};
     const QMetaObject *meta = object->metaObject();
-    for (int i = 0; i < meta->methodCount(); ++i) {
+    for (int i = meta->methodCount() - 1; i >= 0; --i) {
         const QMetaMethod method = meta->method(i);
         if (method.name() == function && method.parameterCount() == parameterCount)
-            return true;
+            return method;
     }
-    return false;
+    return {};
+}
+
+inline bool has(const QObject *object, const char *function, int parameterCount)
+{
+    return find(object, function, parameterCount).isValid();
 }
 
 inline bool invoke(QObject *object, const char *function, const QVariantList &arguments = {},
@@ -38,31 +46,35 @@ inline bool invoke(QObject *object, const char *function, const QVariantList &ar
 {
     if (!object || arguments.size() > 3)
         return false;
-    if (!has(object, function, arguments.size())) {
+    const QMetaMethod method = find(object, function, int(arguments.size()));
+    if (!method.isValid()) {
         const QString receiver = object->objectName().isEmpty() ? QLatin1String(object->metaObject()->className())
                                                                 : object->objectName();
-        reportMissing(receiver, QLatin1String(function), arguments.size());
+        reportMissing(receiver, QLatin1String(function), int(arguments.size()));
         return false;
     }
     QVariant returned;
+    // A script function answers a variant; a node type's method may answer
+    // nothing, and asking it for a variant would refuse the call.
+    const QGenericReturnArgument answer =
+        method.returnType() == QMetaType::Void ? QGenericReturnArgument() : Q_RETURN_ARG(QVariant, returned);
     QVariant a = arguments.value(0);
     QVariant b = arguments.value(1);
     QVariant c = arguments.value(2);
     bool ok = false;
     switch (arguments.size()) {
     case 0:
-        ok = QMetaObject::invokeMethod(object, function, Q_RETURN_ARG(QVariant, returned));
+        ok = method.invoke(object, Qt::DirectConnection, answer);
         break;
     case 1:
-        ok = QMetaObject::invokeMethod(object, function, Q_RETURN_ARG(QVariant, returned), Q_ARG(QVariant, a));
+        ok = method.invoke(object, Qt::DirectConnection, answer, Q_ARG(QVariant, a));
         break;
     case 2:
-        ok = QMetaObject::invokeMethod(object, function, Q_RETURN_ARG(QVariant, returned), Q_ARG(QVariant, a),
-                                       Q_ARG(QVariant, b));
+        ok = method.invoke(object, Qt::DirectConnection, answer, Q_ARG(QVariant, a), Q_ARG(QVariant, b));
         break;
     default:
-        ok = QMetaObject::invokeMethod(object, function, Q_RETURN_ARG(QVariant, returned), Q_ARG(QVariant, a),
-                                       Q_ARG(QVariant, b), Q_ARG(QVariant, c));
+        ok = method.invoke(object, Qt::DirectConnection, answer, Q_ARG(QVariant, a), Q_ARG(QVariant, b),
+                           Q_ARG(QVariant, c));
         break;
     }
     if (result)

@@ -12,6 +12,7 @@
 #include "support/testdatabase.h"
 #include "support/testregistry.h"
 #include "ui/taskview/aiactionmapwidget.h"
+#include "ui/taskview/qmlcall.h"
 
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
@@ -846,12 +847,13 @@ void NodeQmlTest::viewLocksAndMarksReachTheMapNode()
     m_view->setReadOnlyMode(readOnly);
     QQuickItem *item = node(KitchenFixture::kTiles);
     QVERIFY(item);
+    // Called the way the view calls a node's functions by name, whether the
+    // node's QML or its node type declares them.
     if (call == QLatin1String("deselect"))
-        QVERIFY(QMetaObject::invokeMethod(item, "select", Q_ARG(QVariant, true)));
+        QVERIFY(QmlCall::invoke(item, "select", {true}));
     if (!call.isEmpty()) {
         const QByteArray name = call.toLatin1();
-        QVERIFY(argument.isValid() ? QMetaObject::invokeMethod(item, name.constData(), Q_ARG(QVariant, argument))
-                                   : QMetaObject::invokeMethod(item, name.constData()));
+        QVERIFY(QmlCall::invoke(item, name.constData(), argument.isValid() ? QVariantList{argument} : QVariantList()));
     }
     QCOMPARE(item->property(property.toLatin1().constData()), expected);
     if (property == QLatin1String("isEditable")) {
