@@ -41,7 +41,6 @@ int number(const QModelIndex &index, int column)
     return ok ? value : 0;
 }
 
-
 // The stored date as local time; invalid for an empty or unreadable text.
 QDateTime localDate(const QString &stored)
 {
