@@ -5,10 +5,5 @@ import com.tallyforge.XATheme 1.0
 // One connector between two task nodes; the task view sets its box and
 // line style and frees it when the scene is reset.
 XAGraphicsLineItem {
-    id: root
     color: XATheme.colors.connectorLine
-
-    function remove() {
-        root.destroy()
-    }
 }

@@ -15,7 +15,7 @@ MapNodeItem {
     // The node's scale: the UI scale times the view's zoom.
     property real nodeScale: XATheme.scale
     readonly property real s: nodeScale
-    readonly property string hidpi: XATheme.imageHidpiTag(s)
+    hidpi: XATheme.imageHidpiTag(s)
 
     // Set by the factory.
     property int numberOfPreviewLines: -1
@@ -33,11 +33,9 @@ MapNodeItem {
     // Node state.
     property bool showDragOverMarker: false
     property int showDragOverMarkerInSegment: 0
-    property string defaultText: ""
-    // What updateNodeLayout worked out.
-    property color labelColor: NodeTheme.ink
-    property color frameColor: NodeTheme.paper
-    property color markerBarColor: "transparent"
+    // What updateNodeLayout worked out, beside the colours the node type carries.
+    labelColor: NodeTheme.ink
+    frameColor: NodeTheme.paper
     property bool markerBarVisible: false
     property real frameRadius: 3
 
@@ -52,10 +50,10 @@ MapNodeItem {
     readonly property real taskFooterHeight: 39 * s
     readonly property real headerFooterHeight: 23 * s
     readonly property real notePreviewHeight: previewFont.pixelSize * 1.2 * Math.max(0, numberOfPreviewLines)
-    readonly property font previewFont: (XATheme.fonts, XATheme.previewFontForNode(11 * s))
-    readonly property Item titleEditor: body.item ? body.item.titleEditor : null
-    readonly property Item contextPillRow: body.item ? body.item.contextPillRow : null
-    readonly property Item dragFrame: body.item ? body.item.dragFrame : null
+    previewFont: (XATheme.fonts, XATheme.previewFontForNode(11 * s))
+    titleEditor: body.item ? body.item.titleEditor : null
+    contextPillRow: body.item ? body.item.contextPillRow : null
+    dragFrame: body.item ? body.item.dragFrame : null
 
     // The view's operation, where it offers it; a view without it ignores the call.
     function handlerCall(name, args) {
@@ -114,82 +112,6 @@ MapNodeItem {
             h += root.isHeader ? root.headerFooterHeight : root.taskFooterHeight
         }
         root.height = h
-    }
-    function setTitle(title) {
-        root.itemTitle = title
-        root.defaultText = title
-        if (!root.isEditing && root.titleEditor)
-            root.titleEditor.text = title
-    }
-    function deselect() {
-        endEdit(true)
-        root.isSelected = false
-        root.isPartOfMultiselection = false
-    }
-    function startEdit() {
-        root.hasShown = true
-        const editor = root.titleEditor
-        if (root.isEditing || !editor || !editor.editable)
-            return
-        root.isEditing = true
-        editor.activateControl(true)
-    }
-    function endEdit(success) {
-        if (!root.isEditing)
-            return
-        root.isEditing = false
-        const editor = root.titleEditor
-        if (!editor)
-            return
-        if (success) {
-            if (editor.text !== root.defaultText) {
-                const text = editor.text
-                root.defaultText = text
-                handlerCall("dataChangedByIndex", [root.itemModelIndex, root.itemType, "name", text])
-            }
-        } else {
-            editor.text = root.defaultText
-        }
-        editor.deactivateControl()
-    }
-    function cancelDrag() {
-        if (body.item)
-            body.item.cancelDrag()
-        root.inDragOperation = false
-    }
-    function changeSelectionToMe(modifiers) {
-        if (!root.isSelected && !root.isPartOfMultiselection)
-            handlerCall("changeSelectionByIndex", [root.itemType, root.itemModelIndex, modifiers])
-        root.forceActiveFocus()
-    }
-    function composeDragKeys() {
-        if (!root.isHeader && root.isPartOfMultiselection)
-            return handlerCall("multiSelectionDragKeys") || []
-        if (!root.isHeader)
-            return ["quillstack/aiitems_id", "quillstack/drag/source/aiprojects_uid", "quillstack/drag/source/type"]
-        if (root.itemType === "I")
-            return ["quillstack/drag/source/aiprojects_uid", "quillstack/drag/source/type"]
-        return []
-    }
-    function composeDragMimeData() {
-        if (!root.isHeader && root.isPartOfMultiselection)
-            return handlerCall("multiSelectionDragData") || {}
-        if (!root.isHeader)
-            return {"quillstack/aiitems_id": root.itemUID, "quillstack/drag/source/aiprojects_uid": root.itemProjectUID,
-                    "quillstack/drag/source/type": root.currentProjectType}
-        if (root.itemType === "I")
-            return {"quillstack/drag/source/aiprojects_uid": root.itemProjectUID,
-                    "quillstack/drag/source/type": root.currentProjectType}
-        return {}
-    }
-    function toggleCollapsed() {
-        handlerCall(root.itemIsCollapsed ? "expandItem" : "collapseItem", [root.itemUID, root.itemProjectUID])
-    }
-    function toggleInspector() {
-        if (handlerCall("isTaskInspectorVisible") === true)
-            handlerCall("hideTaskInspector")
-        else
-            handlerCall("showTaskInspector")
     }
 
     width: Math.floor(300 * s)

@@ -1,5 +1,9 @@
 #include "ui/taskview/mapnodeitem.h"
 
+#include "ui/taskview/qmlcall.h"
+
+#include <QPointer>
+
 namespace {
 
 // Writes a value and announces it when it changed, as a QML property does.
@@ -64,4 +68,118 @@ void MapNodeItem::select(const QVariant &multi)
 void MapNodeItem::remove()
 {
     deleteLater();
+}
+
+QVariant MapNodeItem::handlerCall(const QString &name, const QVariantList &arguments)
+{
+    QVariant result;
+    QmlCall::invoke(this, "handlerCall", {name, arguments}, &result);
+    return result;
+}
+
+void MapNodeItem::setTitle(const QVariant &title)
+{
+    const QString text = title.toString();
+    setProperty("itemTitle", text);
+    assign(this, m_defaultText, text, &MapNodeItem::defaultTextChanged);
+    if (!isEditing() && m_titleEditor)
+        m_titleEditor->setProperty("text", text);
+}
+
+void MapNodeItem::deselect()
+{
+    endEdit(true);
+    setIsSelected(false);
+    assign(this, m_isPartOfMultiselection, false, &MapNodeItem::isPartOfMultiselectionChanged);
+}
+
+void MapNodeItem::startEdit()
+{
+    setHasShown(true);
+    if (isEditing() || !m_titleEditor || !m_titleEditor->property("editable").toBool())
+        return;
+    setIsEditing(true);
+    QmlCall::invoke(m_titleEditor, "activateControl", {true});
+}
+
+void MapNodeItem::endEdit(const QVariant &success)
+{
+    if (!isEditing())
+        return;
+    setIsEditing(false);
+    // The save may rebuild the scene, which frees the editor with its node.
+    QPointer<QQuickItem> editor = m_titleEditor;
+    if (!editor)
+        return;
+    if (success.toBool()) {
+        const QString text = editor->property("text").toString();
+        if (text != m_defaultText) {
+            assign(this, m_defaultText, text, &MapNodeItem::defaultTextChanged);
+            handlerCall(QStringLiteral("dataChangedByIndex"),
+                        {itemModelIndex(), itemType(), QStringLiteral("name"), text});
+        }
+    } else {
+        editor->setProperty("text", m_defaultText);
+    }
+    if (editor)
+        QmlCall::invoke(editor, "deactivateControl");
+}
+
+void MapNodeItem::cancelDrag()
+{
+    auto *body = findChild<QObject *>(QStringLiteral("nodeBody"), Qt::FindDirectChildrenOnly);
+    if (auto *parts = body ? body->property("item").value<QObject *>() : nullptr)
+        QmlCall::invoke(parts, "cancelDrag");
+    setInDragOperation(false);
+}
+
+void MapNodeItem::changeSelectionToMe(const QVariant &modifiers)
+{
+    if (!isSelected() && !m_isPartOfMultiselection)
+        handlerCall(QStringLiteral("changeSelectionByIndex"), {itemType(), itemModelIndex(), modifiers.toInt()});
+    forceActiveFocus();
+}
+
+QVariant MapNodeItem::composeDragKeys()
+{
+    if (!isHeader() && m_isPartOfMultiselection) {
+        const QVariant keys = handlerCall(QStringLiteral("multiSelectionDragKeys"));
+        return keys.isValid() ? keys : QVariant(QVariantList());
+    }
+    if (!isHeader())
+        return QStringList{QStringLiteral("quillstack/aiitems_id"), QStringLiteral("quillstack/drag/source/aiprojects_uid"),
+                           QStringLiteral("quillstack/drag/source/type")};
+    if (itemType() == QLatin1String("I"))
+        return QStringList{QStringLiteral("quillstack/drag/source/aiprojects_uid"),
+                           QStringLiteral("quillstack/drag/source/type")};
+    return QVariantList();
+}
+
+QVariant MapNodeItem::composeDragMimeData()
+{
+    if (!isHeader() && m_isPartOfMultiselection) {
+        const QVariant data = handlerCall(QStringLiteral("multiSelectionDragData"));
+        return data.isValid() ? data : QVariant(QVariantMap());
+    }
+    QVariantMap data;
+    if (!isHeader())
+        data.insert(QStringLiteral("quillstack/aiitems_id"), itemUID());
+    if (!isHeader() || itemType() == QLatin1String("I")) {
+        data.insert(QStringLiteral("quillstack/drag/source/aiprojects_uid"), itemProjectUID());
+        data.insert(QStringLiteral("quillstack/drag/source/type"), property("currentProjectType"));
+    }
+    return data;
+}
+
+void MapNodeItem::toggleCollapsed()
+{
+    handlerCall(property("itemIsCollapsed").toBool() ? QStringLiteral("expandItem") : QStringLiteral("collapseItem"),
+                {itemUID(), itemProjectUID()});
+}
+
+void MapNodeItem::toggleInspector()
+{
+    const QVariant visible = handlerCall(QStringLiteral("isTaskInspectorVisible"));
+    handlerCall(visible.userType() == QMetaType::Bool && visible.toBool() ? QStringLiteral("hideTaskInspector")
+                                                                          : QStringLiteral("showTaskInspector"));
 }

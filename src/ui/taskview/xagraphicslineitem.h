@@ -51,6 +51,12 @@ public:
 
     QVector<QLineF> segments() const;
 
+    // Frees the connector, as the view does when it takes it out of the
+    // scene. A method of the type rather than a script function: a large map
+    // has thousands of connectors, and each script function is an object of
+    // its own on every one of them.
+    Q_INVOKABLE void remove() { deleteLater(); }
+
 signals:
     void colorChanged();
     void lineStyleChanged();

@@ -172,7 +172,7 @@ void ConnectorLinesTest::connectorIsPlacedInTheContainer()
     QCOMPARE(connector->property("lineStyle").toInt(), style);
     QCOMPARE(connector->property("color").value<QColor>(), QColor(QStringLiteral("#444444")));
     QCOMPARE(m_view->connections(), QList<QQuickItem *>{connector});
-    // Its QML function frees it, and the view forgets it.
+    // Its remove() frees it, and the view forgets it.
     QVERIFY(QMetaObject::invokeMethod(connector, "remove"));
     QTRY_VERIFY(m_view->connections().isEmpty());
     QVERIFY2(m_warnings.isEmpty(), qPrintable(m_warnings.join(QLatin1Char('\n'))));

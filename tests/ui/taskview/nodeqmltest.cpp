@@ -53,6 +53,7 @@ private slots:
     void titleEditing_data();
     void titleEditing();
     void staleIndexActsOnNothing();
+    void mapNodeHandsGesturesToTheView();
     void listTitlesReadableOnTheGround_data();
     void listTitlesReadableOnTheGround();
     void listRowPartsOnlyWhileShown_data();
@@ -720,6 +721,49 @@ void NodeQmlTest::staleIndexActsOnNothing()
     QCOMPARE(changeLogRows(KitchenFixture::kMeasure), before);
     QVERIFY(!m_view->recordedCalls().contains(QStringLiteral("showContextMenu")));
     QCOMPARE(m_view->collapsedKeys(), QStringList{KitchenFixture::kTiles + QLatin1Char(';') + KitchenFixture::kProject});
+}
+
+// What a map node hands on to the view: a click makes its task current, the
+// details and the collapse buttons toggle, a drag is called off where it
+// stands, and a node deselected while its title is open saves the title.
+void NodeQmlTest::mapNodeHandsGesturesToTheView()
+{
+    QQuickItem *tiles = node(KitchenFixture::kTiles);
+    QVERIFY(tiles);
+    QVERIFY(QMetaObject::invokeMethod(tiles, "changeSelectionToMe", Q_ARG(QVariant, 0)));
+    const QModelIndex current = m_view->currentIndex();
+    QCOMPARE(current.sibling(current.row(), ActionModel::UidColumn).data().toString(), KitchenFixture::kTiles);
+
+    const bool details = m_view->isTaskInspectorVisible();
+    QVERIFY(QMetaObject::invokeMethod(tiles, "toggleInspector"));
+    QCOMPARE(m_view->isTaskInspectorVisible(), !details);
+    QVERIFY(QMetaObject::invokeMethod(tiles, "toggleInspector"));
+    QCOMPARE(m_view->isTaskInspectorVisible(), details);
+
+    const QString key = KitchenFixture::kTiles + QLatin1Char(';') + KitchenFixture::kProject;
+    QVERIFY(QMetaObject::invokeMethod(tiles, "toggleCollapsed"));
+    QCOMPARE(m_view->collapsedKeys(), QStringList{key});
+    tiles->setProperty("itemIsCollapsed", true);
+    QVERIFY(QMetaObject::invokeMethod(tiles, "toggleCollapsed"));
+    QVERIFY(m_view->collapsedKeys().isEmpty());
+
+    QQuickItem *dragFrame = tiles->property("dragFrame").value<QQuickItem *>();
+    QVERIFY(dragFrame);
+    tiles->setProperty("inDragOperation", true);
+    dragFrame->setPosition(QPointF(30, 12));
+    QVERIFY(QMetaObject::invokeMethod(tiles, "cancelDrag"));
+    QCOMPARE(tiles->property("inDragOperation").toBool(), false);
+    QCOMPARE(dragFrame->position(), QPointF(0, 0));
+
+    QVERIFY(QMetaObject::invokeMethod(tiles, "select", Q_ARG(QVariant, false)));
+    QVERIFY(QMetaObject::invokeMethod(tiles, "startEdit"));
+    QVERIFY(tiles->property("isEditing").toBool());
+    TaskViewScene::find(tiles, "titleEditor")->setProperty("text", QStringLiteral("Choose floor tiles"));
+    QVERIFY(QMetaObject::invokeMethod(tiles, "deselect"));
+    QCOMPARE(tiles->property("isEditing").toBool(), false);
+    QCOMPARE(tiles->property("isSelected").toBool(), false);
+    QCOMPARE(tiles->property("defaultText").toString(), QStringLiteral("Choose floor tiles"));
+    QTRY_COMPARE(storedName(KitchenFixture::kTiles), QStringLiteral("Choose floor tiles"));
 }
 
 void NodeQmlTest::markupInTitlesShowsLiterally()
