@@ -51,6 +51,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <ctime>
 #include <memory>
 
 namespace {
@@ -86,6 +87,15 @@ bool ensureFlatProject()
             return false;
     }
     return db.commit();
+}
+
+// CPU time of the calling thread: the GUI thread's own work, without the
+// time it slept or waited for the render thread.
+double threadCpuMilliseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
 }
 
 QString listOf(int kind)
@@ -243,9 +253,14 @@ void BM_StyleMadeAtOnce(benchmark::State &state)
 }
 
 // One wheel step over the flat project's list, from the event until the
-// first frame that shows the list moved. The list starts each step at the
-// same place, well inside its rows, so every step has somewhere to go; a
-// step that moves nothing is reported as an error, not as a figure.
+// first frame that shows the list moved (median_ms, longest_ms), and the
+// time the GUI thread was busy in that stretch (busy_median_ms,
+// busy_longest_ms): a wheel step starts a flick, which moves the list at
+// the next tick of the render loop, and the frame that shows it waits for
+// the renderer, so the first figure is mostly the renderer's, the second
+// the program's. The list starts each step at the same place, well inside
+// its rows, so every step has somewhere to go; a step that moves nothing is
+// reported as an error, not as a figure.
 void BM_WheelStepOnLongList(benchmark::State &state)
 {
     Scene &s = scene();
@@ -261,6 +276,7 @@ void BM_WheelStepOnLongList(benchmark::State &state)
     const QPointF at(700, 500);
     const qreal start = 20000;
     QVector<double> steps;
+    QVector<double> busy;
     QElapsedTimer eventClock;
     eventClock.start();
     for (auto _ : state) {
@@ -281,6 +297,7 @@ void BM_WheelStepOnLongList(benchmark::State &state)
         });
         QElapsedTimer clock;
         clock.start();
+        const double busyFrom = threadCpuMilliseconds();
         QWheelEvent wheel(at, s.window->mapToGlobal(at.toPoint()), QPoint(), QPoint(0, -120), Qt::NoButton,
                           Qt::NoModifier, Qt::NoScrollPhase, false);
         // A Flickable ignores a wheel event whose time is not after the
@@ -291,6 +308,7 @@ void BM_WheelStepOnLongList(benchmark::State &state)
         waitFor([&moved] { return moved; }, 2000);
         QObject::disconnect(connection);
         const double ms = double(clock.nsecsElapsed()) / 1e6;
+        busy << threadCpuMilliseconds() - busyFrom;
         if (!moved) {
             state.SkipWithError("a wheel step did not move the list");
             break;
@@ -300,8 +318,11 @@ void BM_WheelStepOnLongList(benchmark::State &state)
     }
     flickable->setProperty("contentY", 0);
     std::sort(steps.begin(), steps.end());
+    std::sort(busy.begin(), busy.end());
     state.counters["median_ms"] = steps.isEmpty() ? 0 : steps.at(steps.size() / 2);
     state.counters["longest_ms"] = steps.isEmpty() ? 0 : steps.constLast();
+    state.counters["busy_median_ms"] = busy.isEmpty() ? 0 : busy.at(busy.size() / 2);
+    state.counters["busy_longest_ms"] = busy.isEmpty() ? 0 : busy.constLast();
     state.counters["rss_before_mb"] = before;
     state.counters["rss_after_mb"] = residentMegabytes();
     reportLoad(state);
