@@ -1,6 +1,6 @@
 import QtQuick 2.12
 import com.tallyforge.XATheme 1.0
-import com.tallyforge.NodeItem 1.0
+import com.tallyforge.RowNodeItem 1.0
 import XAComponents 2.0
 import com.tallyforge.QmlCallCheck 1.0
 
@@ -9,12 +9,11 @@ import com.tallyforge.QmlCallCheck 1.0
 // pills, with a marker for a selected row. The node shows what the task view
 // puts into it and reports clicks, swipes and edits back to it through
 // QtHandler; it never changes the task itself.
-NodeItem {
+RowNodeItem {
     id: root
 
-    // What the task view puts into the node, beside the task's values the
-    // node type carries.
-    property string title
+    // What the task view puts into the node, beside the task's values and
+    // the state the node type carries.
     property int contextPillCount: 0
     property bool isFlatModel: false
     property bool _itemIsSectionHeader: false
@@ -30,25 +29,11 @@ NodeItem {
     property real _itemContainerWidth: 0
     property bool isPartOfDashboard: false
     property var panelItem: null
-    property int status: 0
-    property int runstatus: 0
-    property int collapsedIndicatorStyle: 0
-
-    // The node's own state.
-    property bool isMultiSelected: false
-    property bool showDragOverMarker: false
-    property bool accessoryButtonVisible: false
-    property bool editEnabled: true
-    property bool dragEnabled: true
-    property bool dropEnabled: true
-    property bool editing: false
-    // The title editor is open; the Edit menu's text commands act on it.
     // Kept for earlier readers of the selection state.
     readonly property bool itemIsSelected: isSelected
 
     readonly property real s: XATheme.scale
     readonly property bool isHeader: itemType !== "" || _itemIsSectionHeader
-    readonly property string shownTitle: title !== "" ? title : itemTitle
 
     // Calls a controller slot that may not exist in every build of the view.
     function callHandler(name, args) {
@@ -65,103 +50,6 @@ NodeItem {
         var free = root._itemContainerWidth > 0 ? root._itemContainerWidth - root.x - 8 * s : 0
         if (free > 200 * s)
             root.width = free
-    }
-    function setTitle(title) {
-        root.title = title
-    }
-    function setStatus(status) {
-        root.status = status
-    }
-    function setRunstatus(runstatus) {
-        root.runstatus = runstatus
-    }
-    function setCollapsedIndicatorStyle(style) {
-        root.collapsedIndicatorStyle = style
-    }
-    function select(multi) {
-        root.isSelected = true
-        root.isMultiSelected = multi === true
-    }
-    function deselect() {
-        root.isSelected = false
-        root.isMultiSelected = false
-    }
-    // The title editor while it is open, else null.
-    function editor() {
-        return root.isEditing && body.item ? body.item.titleEditorLoader.item : null
-    }
-    function startEdit() {
-        if (root.isEditing || !root.editEnabled || root.isHeader || root.itemIsReadOnly)
-            return
-        root.hasShown = true
-        root.editing = true
-        // Opens the editor: it is made now and goes when the edit ends.
-        root.isEditing = true
-        const titleEditor = body.item.titleEditorLoader.item
-        titleEditor.text = root.shownTitle
-        titleEditor.activateControl(true)
-        // Typing goes after the title, not over it.
-        titleEditor.inputItem.deselect()
-        titleEditor.inputItem.cursorPosition = titleEditor.text.length
-    }
-    function endEdit(success) {
-        if (!root.isEditing)
-            return
-        const titleEditor = root.editor()
-        const text = titleEditor ? titleEditor.text : root.shownTitle
-        // The editor goes with the edit; its focus loss then finds no edit.
-        root.isEditing = false
-        root.editing = false
-        // Keys go back to the task area.
-        root.forceActiveFocus()
-        if (success && text !== root.shownTitle)
-            root.callHandler("dataChangedByIndex", [root.itemModelIndex, root.itemType, "name", text])
-    }
-    // The editor functions of the Edit menu's text commands.
-    function hasSelectedText() { return root.isEditing && root.editor().hasSelectedText() }
-    function selectedText() { return root.isEditing ? root.editor().selectedText() : "" }
-    function deleteSelectedText() { if (root.isEditing) root.editor().deleteSelectedText() }
-    function pasteText(text) { if (root.isEditing) root.editor().pasteText(text) }
-    function isUndoAvailable() { return root.isEditing && root.editor().isUndoAvailable() }
-    function isRedoAvailable() { return root.isEditing && root.editor().isRedoAvailable() }
-    function undo() { if (root.isEditing) root.editor().undo() }
-    function redo() { if (root.isEditing) root.editor().redo() }
-    function selectAll() { if (root.isEditing) root.editor().selectAll() }
-    function enableEditMode() {
-        root.editEnabled = true
-    }
-    function disableEditMode() {
-        root.editEnabled = false
-    }
-    function disableDragMode() {
-        root.dragEnabled = false
-    }
-    function disableDropMode() {
-        root.dropEnabled = false
-    }
-    function hideAccessoryButtons() {
-        root.accessoryButtonVisible = false
-    }
-    function cancelDrag() {
-        root.inDragOperation = false
-        root.showDragOverMarker = false
-    }
-    function composeDragKeys() {
-        return ["application/x-kestrune-task"]
-    }
-    function composeDragMimeData() {
-        return {"application/x-kestrune-task": root.itemUID}
-    }
-    function remove() {
-        root.destroy()
-    }
-    function changeSelectionToMe(modifiers) {
-        if (root.isPartOfDashboard)
-            root.callHandler("changeSelectionByIndex",
-                             ["", root.itemModelIndex, modifiers, root.panelUID,
-                              root.panelItem !== null ? root.panelItem : root.parent])
-        else
-            root.callHandler("changeSelectionByIndex", ["", root.itemModelIndex, modifiers])
     }
 
     width: 300 * s
@@ -181,7 +69,6 @@ NodeItem {
         active: root.hasShown
         sourceComponent: Item {
             id: face
-            readonly property Loader titleEditorLoader: editorLoader
 
             // Most of a list's rows show no selection, children, editor, dates or
             // drag handle: those parts are made only while they show, as a list

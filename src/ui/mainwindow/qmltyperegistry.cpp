@@ -16,6 +16,7 @@
 #include "ui/taskview/aiactionmapwidget.h"
 #include "ui/taskview/inspectoritem.h"
 #include "ui/taskview/mapnodeitem.h"
+#include "ui/taskview/rownodeitem.h"
 #include "ui/taskview/nodeitem.h"
 #include "ui/taskview/panelitem.h"
 #include "ui/taskview/qmlcallcheck.h"
@@ -94,6 +95,7 @@ void registerKestruneQmlTypes(XATheme *instance)
     registerType<XATreeRowsModel>("XATreeRowsModel");
     registerType<NodeItem>("NodeItem");
     registerType<MapNodeItem>("MapNodeItem");
+    registerType<RowNodeItem>("RowNodeItem");
     registerType<PanelItem>("PanelItem");
     registerType<InspectorItem>("InspectorItem");
     registerController<AIActionMapWidget>("AIActionMapWidget");

@@ -1,5 +1,7 @@
 #include "support/testregistry.h"
+#include "ui/taskview/mapnodeitem.h"
 #include "ui/taskview/nodeitem.h"
+#include "ui/taskview/rownodeitem.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -128,6 +130,8 @@ void QmlPropertiesTest::initTestCase()
     addPropertiesOf(&QQuickItem::staticMetaObject, m_declared);
     addPropertiesOf(&QQuickWindow::staticMetaObject, m_declared);
     addPropertiesOf(&NodeItem::staticMetaObject, m_declared);
+    addPropertiesOf(&MapNodeItem::staticMetaObject, m_declared);
+    addPropertiesOf(&RowNodeItem::staticMetaObject, m_declared);
     QQmlEngine engine;
     for (const char *type : {"Loader", "Flickable", "Text", "TextInput", "TextEdit", "ListView", "Rectangle"}) {
         QQmlComponent component(&engine);

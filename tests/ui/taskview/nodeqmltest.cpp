@@ -19,6 +19,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSettings>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTcpServer>
 #include <QTest>
@@ -54,6 +55,7 @@ private slots:
     void titleEditing();
     void staleIndexActsOnNothing();
     void mapNodeHandsGesturesToTheView();
+    void listRowTextCommandsActOnTheOpenTitle();
     void listTitlesReadableOnTheGround_data();
     void listTitlesReadableOnTheGround();
     void listRowPartsOnlyWhileShown_data();
@@ -71,6 +73,8 @@ private:
     QQuickItem *node(const QString &uid);
     int changeLogRows(const QString &uid) const;
     QString storedName(const QString &uid) const;
+    // Puts a title a case saved back, for the cases after it.
+    void restoreName(const QString &uid, const QString &name);
 
     std::unique_ptr<TestDatabase> m_database;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
@@ -151,6 +155,15 @@ QString NodeQmlTest::storedName(const QString &uid) const
     query.prepare(QStringLiteral("select name from aiitems where uid = ?"));
     query.addBindValue(uid);
     return query.exec() && query.next() ? query.value(0).toString() : QString();
+}
+
+void NodeQmlTest::restoreName(const QString &uid, const QString &name)
+{
+    QSqlQuery query(m_database->db());
+    query.prepare(QStringLiteral("update aiitems set name = ? where uid = ?"));
+    query.addBindValue(name);
+    query.addBindValue(uid);
+    QVERIFY2(query.exec(), qPrintable(query.lastError().text()));
 }
 
 void NodeQmlTest::heightFollowsPreviewLines_data()
@@ -764,6 +777,54 @@ void NodeQmlTest::mapNodeHandsGesturesToTheView()
     QCOMPARE(tiles->property("isSelected").toBool(), false);
     QCOMPARE(tiles->property("defaultText").toString(), QStringLiteral("Choose floor tiles"));
     QTRY_COMPARE(storedName(KitchenFixture::kTiles), QStringLiteral("Choose floor tiles"));
+    restoreName(KitchenFixture::kTiles, QStringLiteral("Choose tiles"));
+}
+
+// The Edit menu's text commands reach a list row's title while it is open,
+// and nothing while it is closed; the row's title saves as edited.
+void NodeQmlTest::listRowTextCommandsActOnTheOpenTitle()
+{
+    m_view->setMapStyle(AIActionMapWidget::TaskListStyle, false);
+    QQuickItem *row = node(KitchenFixture::kMeasure);
+    QVERIFY(row);
+    const auto ask = [row](const char *function) {
+        QVariant answer;
+        const bool called = QMetaObject::invokeMethod(row, function, Q_RETURN_ARG(QVariant, answer));
+        return called ? answer : QVariant(QStringLiteral("not called"));
+    };
+    const auto text = [row] {
+        QQuickItem *editor = TaskViewScene::find(row, "itemViewTreeTitleEditor");
+        return editor ? editor->property("text").toString() : QStringLiteral("no editor");
+    };
+    QVERIFY(QMetaObject::invokeMethod(row, "selectAll"));
+    QCOMPARE(ask("hasSelectedText"), QVariant(false));
+    QCOMPARE(ask("selectedText"), QVariant(QString()));
+    QCOMPARE(ask("isUndoAvailable"), QVariant(false));
+
+    QVERIFY(QMetaObject::invokeMethod(row, "startEdit"));
+    QCOMPARE(row->property("editing").toBool(), true);
+    QCOMPARE(text(), QStringLiteral("Measure walls"));
+    // The cursor after the title, nothing selected.
+    QCOMPARE(ask("hasSelectedText"), QVariant(false));
+    QVERIFY(QMetaObject::invokeMethod(row, "selectAll"));
+    QCOMPARE(ask("hasSelectedText"), QVariant(true));
+    QCOMPARE(ask("selectedText"), QVariant(QStringLiteral("Measure walls")));
+    QVERIFY(QMetaObject::invokeMethod(row, "deleteSelectedText"));
+    QCOMPARE(text(), QString());
+    QCOMPARE(ask("isUndoAvailable"), QVariant(true));
+    QVERIFY(QMetaObject::invokeMethod(row, "undo"));
+    QCOMPARE(text(), QStringLiteral("Measure walls"));
+    QCOMPARE(ask("isRedoAvailable"), QVariant(true));
+    QVERIFY(QMetaObject::invokeMethod(row, "redo"));
+    QCOMPARE(text(), QString());
+    QVERIFY(QMetaObject::invokeMethod(row, "pasteText", Q_ARG(QVariant, QStringLiteral("Measure the walls"))));
+    QCOMPARE(text(), QStringLiteral("Measure the walls"));
+
+    QVERIFY(QMetaObject::invokeMethod(row, "endEdit", Q_ARG(QVariant, true)));
+    QCOMPARE(row->property("editing").toBool(), false);
+    QTRY_VERIFY(!TaskViewScene::find(row, "itemViewTreeTitleEditor"));
+    QTRY_COMPARE(storedName(KitchenFixture::kMeasure), QStringLiteral("Measure the walls"));
+    restoreName(KitchenFixture::kMeasure, QStringLiteral("Measure walls"));
 }
 
 void NodeQmlTest::markupInTitlesShowsLiterally()
