@@ -4,20 +4,6 @@
 
 #include <QPointer>
 
-namespace {
-
-// Writes a value and announces it when it changed, as a QML property does.
-template<typename T, typename Signal>
-void assign(MapNodeItem *node, T &member, const T &value, Signal changed)
-{
-    if (member == value)
-        return;
-    member = value;
-    (node->*changed)();
-}
-
-} // namespace
-
 MapNodeItem::MapNodeItem(QQuickItem *parent)
     : NodeItem(parent)
 {
@@ -72,9 +58,7 @@ void MapNodeItem::remove()
 
 QVariant MapNodeItem::handlerCall(const QString &name, const QVariantList &arguments)
 {
-    QVariant result;
-    QmlCall::invoke(this, "handlerCall", {name, arguments}, &result);
-    return result;
+    return callView("handlerCall", name, arguments);
 }
 
 void MapNodeItem::setTitle(const QVariant &title)

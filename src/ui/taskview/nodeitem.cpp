@@ -1,5 +1,7 @@
 #include "ui/taskview/nodeitem.h"
 
+#include "ui/taskview/qmlcall.h"
+
 #include <QPersistentModelIndex>
 
 NodeItem::NodeItem(QQuickItem *parent)
@@ -161,4 +163,11 @@ void NodeItem::itemChange(ItemChange change, const ItemChangeData &value)
     // still hide it.
     if (change == ItemVisibleHasChanged && value.boolValue && isComponentComplete())
         setHasShown(true);
+}
+
+QVariant NodeItem::callView(const char *handOver, const QString &name, const QVariantList &arguments)
+{
+    QVariant result;
+    QmlCall::invoke(this, handOver, {name, arguments}, &result);
+    return result;
 }

@@ -204,6 +204,21 @@ protected:
     void componentComplete() override;
     void itemChange(ItemChange change, const ItemChangeData &value) override;
 
+    // Writes a value of a node type's own and announces it when it changed,
+    // as a QML property does.
+    template<typename Node, typename T, typename Signal>
+    static void assign(Node *node, T &member, const T &value, Signal changed)
+    {
+        if (member == value)
+            return;
+        member = value;
+        (node->*changed)();
+    }
+    // Calls the view's operation name with arguments through the script
+    // function handOver the node's QML declares for it (which ignores a view
+    // that does not offer the operation), and answers what it answered.
+    QVariant callView(const char *handOver, const QString &name, const QVariantList &arguments);
+
 private:
     QString m_itemUID;
     QString m_itemProjectUID;

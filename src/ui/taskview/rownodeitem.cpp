@@ -2,19 +2,7 @@
 
 #include "ui/taskview/qmlcall.h"
 
-#include <QPointer>
-
 namespace {
-
-// Writes a value and announces it when it changed, as a QML property does.
-template<typename T, typename Signal>
-void assign(RowNodeItem *row, T &member, const T &value, Signal changed)
-{
-    if (member == value)
-        return;
-    member = value;
-    (row->*changed)();
-}
 
 const QString kDragFormat = QStringLiteral("application/x-kestrune-task");
 
@@ -37,9 +25,7 @@ QString RowNodeItem::shownTitle() const
 
 QVariant RowNodeItem::callHandler(const QString &name, const QVariantList &arguments)
 {
-    QVariant result;
-    QmlCall::invoke(this, "callHandler", {name, arguments}, &result);
-    return result;
+    return callView("callHandler", name, arguments);
 }
 
 bool RowNodeItem::isHeader() const
