@@ -15,8 +15,9 @@ using namespace KitchenFixture;
 // A project, as a user makes one: a new project named in the library,
 // its settings opened and closed again with Escape, two tasks of the inbox
 // moved into it by typing its name into the project picker, the library
-// counting them, and the project looked at as a list, a mind map and a
-// work-breakdown structure.
+// counting them, and the project looked at as a list, a mind map (where a
+// task is renamed by its node's pencil and shown in the details by its
+// other button) and a work-breakdown structure.
 class ProjectTest : public QObject
 {
     Q_OBJECT
@@ -186,6 +187,8 @@ void ProjectTest::makeAProjectAndFillItFromTheInbox()
                && !named(shown, QStringLiteral("taskRowText"), QStringLiteral("Pay deposit")).isEmpty();
     });
     QVERIFY2(!window.isEmpty(), "\"Travel\" never listed its two tasks");
+    // The mind map renames "Call plumber" on the way.
+    QString plumber = QStringLiteral("Call plumber");
     for (const QString &style : {QStringLiteral("Diagram"), QStringLiteral("WBS"), QStringLiteral("List")}) {
         QVERIFY(P::click(window, P::items(window, QStringLiteral("topBarViewStyleButton")).value(0)));
         window = m_program->mainWindowWhen([&](const QJsonObject &shown) { return !P::itemWithText(shown, style).isEmpty(); });
@@ -196,15 +199,53 @@ void ProjectTest::makeAProjectAndFillItFromTheInbox()
             // The list draws rows; the mind map and the structure draw node frames.
             const QString node = list ? QStringLiteral("taskRowText") : QStringLiteral("nodeFrame");
             return !P::items(shown, node).isEmpty() && (list || P::items(shown, QStringLiteral("taskRowText")).isEmpty())
-                   && !P::itemWithText(shown, QStringLiteral("Call plumber")).isEmpty()
+                   && !P::itemWithText(shown, plumber).isEmpty()
                    && !P::itemWithText(shown, QStringLiteral("Pay deposit")).isEmpty();
         });
         QVERIFY2(!window.isEmpty(), qPrintable(QStringLiteral("\"Travel\" never showed its tasks as ") + style));
         const QString problem = P::shownProblem(QStringLiteral("journey-project-") + style.toLower() + QStringLiteral(".png"),
                                                 window,
-                                                {P::itemWithText(window, QStringLiteral("Call plumber")),
+                                                {P::itemWithText(window, plumber),
                                                  P::itemWithText(window, QStringLiteral("Pay deposit"))});
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        if (style != QLatin1String("Diagram"))
+            continue;
+
+        // With the details put away, a click on the node selects it; its
+        // pencil opens the title with the title selected, so the new one is
+        // typed over it.
+        if (!named(window, QStringLiteral("mapSideBarRightDoneButton")).isEmpty()) {
+            QVERIFY(P::click(window, named(window, QStringLiteral("mapSideBarRightDoneButton"))));
+            window = m_program->mainWindowWhen([](const QJsonObject &shown) {
+                return named(shown, QStringLiteral("mapSideBarRightTitle")).isEmpty();
+            });
+            QVERIFY2(!window.isEmpty(), "Done never put the details away");
+        }
+        QVERIFY(P::click(window, P::itemWithText(window, plumber)));
+        window = m_program->mainWindowWhen([](const QJsonObject &shown) {
+            return !P::items(shown, QStringLiteral("pencilButton")).isEmpty();
+        });
+        QVERIFY2(!window.isEmpty(), "the selected node never showed its pencil");
+        QVERIFY(P::click(window, P::items(window, QStringLiteral("pencilButton")).value(0)));
+        QTest::qWait(300);
+        QVERIFY(type(QStringLiteral("Call the plumber")));
+        QVERIFY(P::key(QStringLiteral("Return")));
+        plumber = QStringLiteral("Call the plumber");
+        const QString title = QStringLiteral("select name from aiitems where uid = ?");
+        QVERIFY2(QTest::qWaitFor([&]() { return m_program->storedRows(title, {kPlumber}) == QStringList{plumber}; },
+                                 30000),
+                 qPrintable(QStringLiteral("the new title was never stored: ")
+                            + m_program->storedRows(title, {kPlumber}).join(QLatin1Char(','))));
+        // Its other button opens the details on the renamed task.
+        window = m_program->mainWindowWhen([](const QJsonObject &shown) {
+            return !P::items(shown, QStringLiteral("inspectorButton")).isEmpty();
+        });
+        QVERIFY2(!window.isEmpty(), "the renamed node lost its buttons");
+        QVERIFY(P::click(window, P::items(window, QStringLiteral("inspectorButton")).value(0)));
+        window = m_program->mainWindowWhen([&](const QJsonObject &shown) {
+            return !named(shown, QStringLiteral("inspectorTitleInput"), plumber).isEmpty();
+        });
+        QVERIFY2(!window.isEmpty(), "the details never showed the renamed task");
     }
 
     // After quitting, the file holds the one project with both tasks.
