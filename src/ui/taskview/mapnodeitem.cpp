@@ -11,12 +11,12 @@ MapNodeItem::MapNodeItem(QQuickItem *parent)
 
 void MapNodeItem::setStatus(const QVariant &status)
 {
-    setProperty("itemStatus", status);
+    setItemStatus(status.toInt());
 }
 
 void MapNodeItem::setRunstatus(const QVariant &runstatus)
 {
-    setProperty("itemRunstatus", runstatus);
+    setItemRunstatus(runstatus.toInt());
 }
 
 void MapNodeItem::setCollapsedIndicatorStyle(const QVariant &style)
@@ -64,7 +64,7 @@ QVariant MapNodeItem::handlerCall(const QString &name, const QVariantList &argum
 void MapNodeItem::setTitle(const QVariant &title)
 {
     const QString text = title.toString();
-    setProperty("itemTitle", text);
+    setItemTitle(text);
     assign(this, m_defaultText, text, &MapNodeItem::defaultTextChanged);
     if (!isEditing() && m_titleEditor)
         m_titleEditor->setProperty("text", text);
@@ -157,7 +157,7 @@ QVariant MapNodeItem::composeDragMimeData()
 
 void MapNodeItem::toggleCollapsed()
 {
-    handlerCall(property("itemIsCollapsed").toBool() ? QStringLiteral("expandItem") : QStringLiteral("collapseItem"),
+    handlerCall(itemIsCollapsed() ? QStringLiteral("expandItem") : QStringLiteral("collapseItem"),
                 {itemUID(), itemProjectUID()});
 }
 

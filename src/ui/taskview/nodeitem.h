@@ -132,6 +132,11 @@ public:
     void setInDragOperation(bool dragging);
     bool hasShown() const { return m_hasShown; }
     void setHasShown(bool shown);
+    // Typed access to the loaded values the node types read and write
+    // themselves.
+    QString itemTitle() const { return m_itemTitle; }
+    bool itemIsCollapsed() const { return m_itemIsCollapsed; }
+    bool itemIsReadOnly() const { return m_itemIsReadOnly; }
 
 signals:
     void itemUIDChanged();
@@ -218,6 +223,9 @@ protected:
     // function handOver the node's QML declares for it (which ignores a view
     // that does not offer the operation), and answers what it answered.
     QVariant callView(const char *handOver, const QString &name, const QVariantList &arguments);
+    void setItemTitle(const QString &title) { assign(this, m_itemTitle, title, &NodeItem::itemTitleChanged); }
+    void setItemStatus(int status) { assign(this, m_itemStatus, status, &NodeItem::itemStatusChanged); }
+    void setItemRunstatus(int runstatus) { assign(this, m_itemRunstatus, runstatus, &NodeItem::itemRunstatusChanged); }
 
 private:
     QString m_itemUID;

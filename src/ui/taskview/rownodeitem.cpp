@@ -20,7 +20,7 @@ RowNodeItem::RowNodeItem(QQuickItem *parent)
 
 QString RowNodeItem::shownTitle() const
 {
-    return m_title.isEmpty() ? property("itemTitle").toString() : m_title;
+    return m_title.isEmpty() ? itemTitle() : m_title;
 }
 
 QVariant RowNodeItem::callHandler(const QString &name, const QVariantList &arguments)
@@ -133,7 +133,7 @@ QQuickItem *RowNodeItem::editor() const
 
 void RowNodeItem::startEdit()
 {
-    if (isEditing() || !m_editEnabled || isHeader() || property("itemIsReadOnly").toBool())
+    if (isEditing() || !m_editEnabled || isHeader() || itemIsReadOnly())
         return;
     setHasShown(true);
     assign(this, m_editing, true, &RowNodeItem::editingChanged);
