@@ -267,6 +267,9 @@ bool AIActionMapWidget::SceneBuilder::run(qint64 budgetNs)
     m_view.setLayoutState(walk->layout);
     m_view._itemWidth = walk->itemWidth;
     m_view._itemHeight = walk->itemHeight;
+    // The slice's time includes reading the next rows' lookups.
+    QElapsedTimer slice;
+    slice.start();
     const bool ownCache = !m_view.m_build->m_nodeCache;
     if (ownCache) {
         // A slice reads the lookups of a few hundred rows ahead, anew while
@@ -291,7 +294,8 @@ bool AIActionMapWidget::SceneBuilder::run(qint64 budgetNs)
     // A rebuild asked for while nodes are made waits for the slice.
     m_view.m_buildInProgress = true;
     walk->running = true;
-    const bool ended = m_view.m_build->walkRows(*walk, false, budgetNs);
+    const qint64 walkBudgetNs = budgetNs > 0 ? std::max<qint64>(1, budgetNs - slice.nsecsElapsed()) : 0;
+    const bool ended = m_view.m_build->walkRows(*walk, false, walkBudgetNs);
     walk->running = false;
     m_hidingFarNodes = false;
     m_view.m_buildInProgress = keptBuildMark;
