@@ -35,6 +35,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -46,6 +47,7 @@
 #include <QSettings>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -291,10 +293,19 @@ void BM_WheelStepOnLongList(benchmark::State &state)
         QObject::disconnect(settle);
         state.ResumeTiming();
 
+        // The wait sleeps in an event loop rather than polling it, so that
+        // the GUI thread's time counts the program's work, not the wait's.
         bool moved = false;
-        const auto connection = QObject::connect(s.window, &QQuickWindow::frameSwapped, s.window, [&] {
-            moved = moved || flickable->property("contentY").toReal() != start;
-        });
+        QEventLoop shown;
+        const auto connection = QObject::connect(
+            s.window, &QQuickWindow::frameSwapped, &shown,
+            [&] {
+                moved = moved || flickable->property("contentY").toReal() != start;
+                if (moved)
+                    shown.quit();
+            },
+            Qt::QueuedConnection);
+        QTimer::singleShot(2000, &shown, &QEventLoop::quit);
         QElapsedTimer clock;
         clock.start();
         const double busyFrom = threadCpuMilliseconds();
@@ -305,7 +316,8 @@ void BM_WheelStepOnLongList(benchmark::State &state)
         // where a real one carries the window system's clock.
         wheel.setTimestamp(ulong(eventClock.elapsed()) + 1000);
         QCoreApplication::sendEvent(s.window, &wheel);
-        waitFor([&moved] { return moved; }, 2000);
+        if (!moved)
+            shown.exec();
         QObject::disconnect(connection);
         const double ms = double(clock.nsecsElapsed()) / 1e6;
         busy << threadCpuMilliseconds() - busyFrom;
