@@ -41,13 +41,13 @@ ListView {
         const name = String(text).trim()
         if (name.length === 0)
             return
-        root.callHandler("addSubtaskForTask", [root.itemUID, name])
+        root.callHandler("addSubtaskForTask", [root.projectUID, root.itemUID, name])
         root.reload("")
     }
     function rowClicked(uid, completed) {
         if (!root.enabled)
             return
-        root.callHandler(completed ? "uncompleteItem" : "completeItem", [uid])
+        root.callHandler(completed ? "uncompleteItem" : "completeItem", [uid, false])
         root.reload("")
     }
 

@@ -34,7 +34,8 @@ Rectangle {
                                         && root.uid.indexOf("GLOBAL ") !== 0 && root.uid.indexOf("INTERNAL ") !== 0
 
     signal clicked()
-    signal rightClicked()
+    // Where in the row the right click was.
+    signal rightClicked(real atX, real atY)
     signal doubleClicked()
     // The name edit ended, stored or not.
     signal editFinished()
@@ -193,7 +194,7 @@ Rectangle {
         preventStealing: root.dragKind !== ""
         onClicked: {
             if (mouse.button === Qt.RightButton)
-                root.rightClicked()
+                root.rightClicked(mouse.x, mouse.y)
             else
                 root.clicked()
         }
