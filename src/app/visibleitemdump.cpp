@@ -1,11 +1,14 @@
 #include "app/visibleitemdump.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMenu>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSaveFile>
@@ -45,6 +48,48 @@ void collect(QQuickItem *item, QJsonArray &items)
         collect(child, items);
 }
 
+QJsonObject windowEntry(const QString &title, WId id, const QString &objectName, const QRect &frame, bool active,
+                        const QJsonArray &items)
+{
+    return QJsonObject{{QStringLiteral("title"), title},
+                       {QStringLiteral("windowId"), QString::number(id)},
+                       {QStringLiteral("objectName"), objectName},
+                       {QStringLiteral("x"), frame.x()},
+                       {QStringLiteral("y"), frame.y()},
+                       {QStringLiteral("width"), frame.width()},
+                       {QStringLiteral("height"), frame.height()},
+                       {QStringLiteral("active"), active},
+                       {QStringLiteral("items"), items}};
+}
+
+// A menu's commands as a user reads them: the text without its mnemonic
+// marks, the rectangle in the menu's own coordinates.
+QJsonArray menuEntries(const QMenu *menu)
+{
+    QJsonArray items;
+    const auto actions = menu->actions();
+    for (QAction *action : actions) {
+        if (!action->isVisible() || action->isSeparator() || !action->isEnabled())
+            continue;
+        const QRect rect = menu->actionGeometry(action);
+        // "&&" shows one ampersand; a single one marks the mnemonic.
+        const QChar kept(1);
+        QString text = action->text();
+        text.replace(QStringLiteral("&&"), QString(kept));
+        text.remove(QLatin1Char('&'));
+        text.replace(kept, QLatin1Char('&'));
+        items.append(QJsonObject{{QStringLiteral("objectName"), QStringLiteral("menuEntry")},
+                                 {QStringLiteral("type"), QStringLiteral("QAction")},
+                                 {QStringLiteral("text"), text},
+                                 {QStringLiteral("x"), rect.x()},
+                                 {QStringLiteral("y"), rect.y()},
+                                 {QStringLiteral("width"), rect.width()},
+                                 {QStringLiteral("height"), rect.height()},
+                                 {QStringLiteral("visible"), true}});
+    }
+    return items;
+}
+
 } // namespace
 
 void VisibleItemDump::startIfRequested(QCoreApplication *app)
@@ -72,6 +117,9 @@ bool VisibleItemDump::eventFilter(QObject *watched, QEvent *event)
         if (auto *window = qobject_cast<QQuickWindow *>(watched))
             watch(window);
     }
+    // A menu draws no Qt Quick frame: its showing and hiding write the dump.
+    if ((event->type() == QEvent::Show || event->type() == QEvent::Hide) && qobject_cast<QMenu *>(watched))
+        m_pending->start();
     return QObject::eventFilter(watched, event);
 }
 
@@ -96,16 +144,16 @@ QByteArray VisibleItemDump::snapshot()
             continue;
         QJsonArray items;
         collect(window->contentItem(), items);
-        const QRect frame = window->geometry();
-        windows.append(QJsonObject{{QStringLiteral("title"), window->title()},
-                                   {QStringLiteral("windowId"), QString::number(window->winId())},
-                                   {QStringLiteral("objectName"), window->objectName()},
-                                   {QStringLiteral("x"), frame.x()},
-                                   {QStringLiteral("y"), frame.y()},
-                                   {QStringLiteral("width"), frame.width()},
-                                   {QStringLiteral("height"), frame.height()},
-                                   {QStringLiteral("active"), window->isActive()},
-                                   {QStringLiteral("items"), items}});
+        windows.append(windowEntry(window->title(), window->winId(), window->objectName(), window->geometry(),
+                                   window->isActive(), items));
+    }
+    const auto widgets = QApplication::topLevelWidgets();
+    for (QWidget *widget : widgets) {
+        auto *menu = qobject_cast<QMenu *>(widget);
+        if (!menu || !menu->isVisible())
+            continue;
+        windows.append(windowEntry(menu->title(), menu->winId(), QStringLiteral("popupMenu"), menu->geometry(),
+                                   menu->isActiveWindow(), menuEntries(menu)));
     }
     return QJsonDocument(QJsonObject{{QStringLiteral("windows"), windows}}).toJson(QJsonDocument::Indented);
 }

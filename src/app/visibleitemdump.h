@@ -11,7 +11,9 @@ class QTimer;
 // Writes what the program shows, for tests that watch it from outside the
 // process: every shown Qt Quick window (title, object name, geometry on the
 // screen, native window id) and inside it every visible item that has an object name or a text
-// (object name, text, rectangle in window coordinates, visibility). It runs
+// (object name, text, rectangle in window coordinates, visibility), and
+// every open pop-up menu of widgets (the context menus) as a window named
+// "popupMenu" whose entries are its enabled commands. It runs
 // only when the environment variable KESTRUNE_ITEM_DUMP names a file; the
 // file is replaced whole, shortly after each frame a window draws.
 class VisibleItemDump : public QObject

@@ -12,8 +12,8 @@
 
 using namespace KitchenFixture;
 
-// A project, as a user makes one: a new project named in the library,
-// its settings opened and closed again with Escape, two tasks of the inbox
+// A project, as a user makes one: a new project named in the library and
+// renamed from its menu there, its settings opened and closed again with Escape, two tasks of the inbox
 // moved into it by typing its name into the project picker, the library
 // counting them, and the project looked at as a list, a mind map (where a
 // task is renamed by its node's pencil and shown in the details by its
@@ -77,6 +77,26 @@ void ProjectTest::makeAProjectAndFillItFromTheInbox()
         return !P::items(shown, QStringLiteral("libraryRowNameField")).isEmpty();
     });
     QVERIFY2(!window.isEmpty(), "the new project's name never went into editing");
+    QVERIFY(type(QStringLiteral("Trip")));
+    QVERIFY(P::key(QStringLiteral("Return")));
+    window = m_program->mainWindowAtRest([](const QJsonObject &shown) {
+        return named(shown, QStringLiteral("libraryRowText"), QStringLiteral("Trip"));
+    });
+    QVERIFY2(!window.isEmpty(), "the project never showed as \"Trip\" in the library");
+
+    // A right click on it in the library opens the library's menu, whose
+    // Rename puts the name into editing again.
+    QVERIFY(P::rightClick(window, named(window, QStringLiteral("libraryRowText"), QStringLiteral("Trip"))));
+    const QJsonObject menu = m_program->popupMenuWhen(
+        [](const QJsonObject &shown) { return !P::itemWithText(shown, QStringLiteral("Rename")).isEmpty(); });
+    QVERIFY2(!menu.isEmpty(), "a right click on the project opened no menu with \"Rename\"");
+    QVERIFY(!P::itemWithText(menu, QStringLiteral("Delete Project")).isEmpty());
+    QVERIFY(P::click(menu, P::itemWithText(menu, QStringLiteral("Rename"))));
+    window = m_program->mainWindowWhen([](const QJsonObject &shown) {
+        return !P::items(shown, QStringLiteral("libraryRowNameField")).isEmpty();
+    });
+    QVERIFY2(!window.isEmpty(), "Rename never put the project's name into editing");
+    QVERIFY(P::key(QStringLiteral("ctrl+a")));
     QVERIFY(type(QStringLiteral("Travel")));
     QVERIFY(P::key(QStringLiteral("Return")));
     window = m_program->mainWindowWhen([](const QJsonObject &shown) {

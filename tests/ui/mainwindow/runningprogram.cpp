@@ -85,7 +85,8 @@ bool RunningProgram::isRunning() const
     return m_program && m_program->state() != QProcess::NotRunning;
 }
 
-QJsonObject RunningProgram::mainWindowWhen(const std::function<bool(const QJsonObject &)> &ready, int timeout) const
+QJsonObject RunningProgram::windowWhen(const QString &objectName, const std::function<bool(const QJsonObject &)> &ready,
+                                       int timeout) const
 {
     QJsonObject found;
     (void)QTest::qWaitFor(
@@ -96,7 +97,7 @@ QJsonObject RunningProgram::mainWindowWhen(const std::function<bool(const QJsonO
             const auto windows = QJsonDocument::fromJson(file.readAll()).object().value(QStringLiteral("windows")).toArray();
             for (const QJsonValue &value : windows) {
                 const QJsonObject window = value.toObject();
-                if (window.value(QStringLiteral("objectName")).toString() == QLatin1String("mainWindow") && ready(window)) {
+                if (window.value(QStringLiteral("objectName")).toString() == objectName && ready(window)) {
                     found = window;
                     return true;
                 }
@@ -105,6 +106,16 @@ QJsonObject RunningProgram::mainWindowWhen(const std::function<bool(const QJsonO
         },
         timeout);
     return found;
+}
+
+QJsonObject RunningProgram::mainWindowWhen(const std::function<bool(const QJsonObject &)> &ready, int timeout) const
+{
+    return windowWhen(QStringLiteral("mainWindow"), ready, timeout);
+}
+
+QJsonObject RunningProgram::popupMenuWhen(const std::function<bool(const QJsonObject &)> &ready, int timeout) const
+{
+    return windowWhen(QStringLiteral("popupMenu"), ready, timeout);
 }
 
 QList<QJsonObject> RunningProgram::items(const QJsonObject &window, const QString &objectName)
@@ -180,6 +191,11 @@ bool RunningProgram::doubleClick(const QJsonObject &window, const QJsonObject &e
     return clickOn(window, entry,
                    {QStringLiteral("--repeat"), QStringLiteral("2"), QStringLiteral("--delay"), QStringLiteral("80"),
                     QStringLiteral("1")});
+}
+
+bool RunningProgram::rightClick(const QJsonObject &window, const QJsonObject &entry)
+{
+    return clickOn(window, entry, {QStringLiteral("3")});
 }
 
 bool RunningProgram::key(const QString &combination)

@@ -37,6 +37,9 @@ public:
     // the timeout or when the program ended.
     QJsonObject mainWindowWhen(const std::function<bool(const QJsonObject &)> &ready, int timeout = 60000) const;
 
+    // The open pop-up menu's dump entry once `ready` holds for it; empty
+    // after timeout ms.
+    QJsonObject popupMenuWhen(const std::function<bool(const QJsonObject &)> &ready, int timeout = 30000) const;
     // Visible entries of a window with this object name, in dump order.
     static QList<QJsonObject> items(const QJsonObject &window, const QString &objectName);
     // The first visible entry with exactly this text.
@@ -52,6 +55,8 @@ public:
     static bool click(const QJsonObject &window, const QJsonObject &entry);
     // The same with two clicks, as quick as a user's double click.
     static bool doubleClick(const QJsonObject &window, const QJsonObject &entry);
+    // The same with the right button.
+    static bool rightClick(const QJsonObject &window, const QJsonObject &entry);
     // Presses a key combination ("ctrl+z") into the focused window.
     static bool key(const QString &combination);
 
@@ -101,5 +106,10 @@ private:
 
     std::unique_ptr<QTemporaryDir> m_home;
     std::unique_ptr<QProcess> m_program;
+    // The dump entry of the shown window named objectName once `ready`
+    // holds for it.
+    QJsonObject windowWhen(const QString &objectName, const std::function<bool(const QJsonObject &)> &ready,
+                           int timeout) const;
+
     QString m_dumpPath;
 };
