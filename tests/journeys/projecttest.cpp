@@ -13,11 +13,13 @@
 using namespace KitchenFixture;
 
 // A project, as a user makes one: a new project named in the library and
-// renamed from its menu there, its settings opened and closed again with Escape, two tasks of the inbox
-// moved into it by typing its name into the project picker, the library
-// counting them, and the project looked at as a list, a mind map (where a
-// task is renamed by its node's pencil and shown in the details by its
-// other button) and a work-breakdown structure.
+// renamed from its menu there, its settings opened from the list's title
+// and closed again with Escape, two tasks of the inbox moved into it by
+// typing its name into the project picker, the library counting them, its
+// settings opened again from its menu in the library while the inbox shows,
+// and the project looked at as a list, a mind map (where a task is renamed
+// by its node's pencil and shown in the details by its other button) and a
+// work-breakdown structure.
 class ProjectTest : public QObject
 {
     Q_OBJECT
@@ -197,6 +199,22 @@ void ProjectTest::makeAProjectAndFillItFromTheInbox()
                       == QLatin1String("2");
     });
     QVERIFY2(!window.isEmpty(), "the library never counted two tasks in \"Travel\"");
+
+    // With the inbox still shown, the project's menu in the library opens
+    // the project's own settings by Properties, and shows the project.
+    QVERIFY(P::rightClick(window, named(window, QStringLiteral("libraryRowText"), QStringLiteral("Travel"))));
+    const QJsonObject projectMenu = m_program->popupMenuWhen(
+        [](const QJsonObject &shown) { return !P::itemWithText(shown, QStringLiteral("Properties...")).isEmpty(); });
+    QVERIFY2(!projectMenu.isEmpty(), "the project's menu offered no \"Properties...\"");
+    QVERIFY(P::click(projectMenu, P::itemWithText(projectMenu, QStringLiteral("Properties..."))));
+    window = m_program->mainWindowWhen([](const QJsonObject &shown) {
+        return settingsShown(shown) && titled(shown, QStringLiteral("Travel"))
+               && !named(shown, QStringLiteral("projectTitleInput"), QStringLiteral("Travel")).isEmpty();
+    });
+    QVERIFY2(!window.isEmpty(), "Properties never opened the settings of \"Travel\"");
+    QVERIFY(P::key(QStringLiteral("Escape")));
+    window = m_program->mainWindowWhen([](const QJsonObject &shown) { return !settingsShown(shown); });
+    QVERIFY2(!window.isEmpty(), "Escape left the project settings open");
 
     // The project shows its two tasks as a list, a mind map, a work-breakdown
     // structure and a list again.

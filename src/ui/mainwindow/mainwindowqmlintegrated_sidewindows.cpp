@@ -14,6 +14,7 @@
 #include "ui/panels/aicommentinspectorhandler.h"
 #include "ui/panels/aiquickaddinspector.h"
 #include "ui/tasklist/aiactiondockwidget.h"
+#include "ui/tasklist/aiprojectdockcontextmenuproxy.h"
 #include "ui/taskview/aiactionmapwidget.h"
 
 #include <QQmlApplicationEngine>
@@ -262,8 +263,20 @@ void MainWindowQMLIntegrated::showActionDetailsWindow()
 
 void MainWindowQMLIntegrated::showCollectionDetailsEditor()
 {
-    if (AIActionMapWidget *view = taskView())
-        view->showLibraryInspector();
+    AIActionMapWidget *view = taskView();
+    if (!view)
+        return;
+    // From the library's menu, the settings asked for are those of the
+    // project or context the menu was opened on, which need not be the list
+    // shown: that entry is shown first, as a click on it shows it.
+    const AIProjectDockContextMenuProxy *libraryMenu = m_taskList ? m_taskList->libraryContextMenuProxy() : nullptr;
+    const int tab = view->selectedLibraryTab();
+    if (libraryMenu && sender() == libraryMenu && (tab == 1 || tab == 2)) {
+        const QString uid = libraryMenu->currentUID();
+        if (!uid.isEmpty() && uid != view->currentModelUID())
+            projectSelectionChanged(view->selectedLibraryTypeIdentifier(), uid);
+    }
+    view->showLibraryInspector();
 }
 
 void MainWindowQMLIntegrated::toggleQuickAddWindow()
