@@ -36,7 +36,13 @@ Dialog {
     focus: true
     padding: 8 * XATheme.scale
     width: (wideDisplaySize ? 460 : 320) * XATheme.scale
-    height: (wideDisplaySize ? 232 : 268) * XATheme.scale
+    // A long explanation makes the dialog taller, up to the window's height,
+    // rather than losing its end.
+    height: Math.min(Math.max((wideDisplaySize ? 232 : 268) * XATheme.scale, _neededHeight),
+                     parent ? parent.height - 16 * XATheme.scale : _neededHeight)
+    readonly property real _neededHeight: topPadding + bottomPadding + 12 * XATheme.scale + titleLabel.height
+                                          + 12 * XATheme.scale + bodyMeasure.contentHeight + 12 * XATheme.scale
+                                          + buttonBar.height
     x: parent ? Math.round((parent.width - width) / 2) : 0
     y: parent ? Math.round((parent.height - height) / 2) : 0
     header: null
@@ -83,6 +89,7 @@ Dialog {
             color: XATheme.colors.dialogTitleText
         }
         Text {
+            id: body
             objectName: "dialogBody"
             textFormat: Text.PlainText
             anchors.left: titleLabel.left
@@ -96,6 +103,17 @@ Dialog {
             wrapMode: Text.WordWrap
             elide: Text.ElideRight
             color: XATheme.colors.dialogBodyText
+        }
+        // The body's whole height at its width, whatever the dialog's.
+        Text {
+            id: bodyMeasure
+            visible: false
+            width: body.width
+            textFormat: Text.PlainText
+            text: root.informativeText
+            font: root.infoFont
+            renderType: root._globalFontRenderType
+            wrapMode: Text.WordWrap
         }
         XADialogButtonBar {
             id: buttonBar

@@ -32,6 +32,7 @@ private slots:
     void simpleDialogHasOneCloseButton();
     void explanationIsDrawnAsPlainText_data();
     void explanationIsDrawnAsPlainText();
+    void longExplanationIsShownWhole();
     void quickInfoWithoutLabelShowsNoButton();
     void inputDialogReturnsEditedText_data();
     void inputDialogReturnsEditedText();
@@ -217,6 +218,44 @@ void XAQMLHelperTest::simpleDialogHasOneCloseButton()
     QCOMPARE(body, QStringLiteral("The copy is in your backup folder."));
     QCOMPARE(confirm, QStringLiteral("Close"));
     QVERIFY(!otherButtons);
+}
+
+// The question before a context with tasks is deleted: the dialog grows to
+// show all of it, with its buttons below it.
+void XAQMLHelperTest::longExplanationIsShownWhole()
+{
+    QVERIFY(scene());
+    const QString informative = QStringLiteral(
+        "Do you really want to permanently delete the selected Context? This action cannot be undone.<br><br>This "
+        "Context is still assigned to Items and has Sub-Contexts. The context assignments will be removed and "
+        "Sub-Contexts deleted. The items can still be accessed through their Project.");
+    bool truncated = true;
+    qreal bodyBottom = 0;
+    qreal buttonsTop = 0;
+    qreal dialogHeight = 0;
+    whileAsked([&]() {
+        QQuickItem *body = dialogItem("messageDialog_", "dialogBody");
+        QQuickItem *confirm = dialogItem("messageDialog_", "confirmButton");
+        truncated = body->property("truncated").toBool();
+        bodyBottom = body->mapToScene(QPointF(0, body->property("contentHeight").toReal())).y();
+        buttonsTop = confirm->mapToScene(QPointF(0, 0)).y();
+        dialogHeight = dialog("messageDialog_")->property("height").toReal();
+        click(confirm);
+    });
+    XAQMLHelper helper;
+    QCOMPARE(helper.execDialogForApplication("Delete Context 'Calls'", "Delete Context 'Calls'", informative, "", "",
+                                             "Cancel", "Delete Context"),
+             1);
+    QVERIFY(!truncated);
+    QVERIFY2(bodyBottom <= buttonsTop, qPrintable(QStringLiteral("%1 > %2").arg(bodyBottom).arg(buttonsTop)));
+    // A short question keeps the dialog's own size.
+    qreal shortHeight = 0;
+    whileAsked([&]() {
+        shortHeight = dialog("messageDialog_")->property("height").toReal();
+        click(dialogItem("messageDialog_", "confirmButton"));
+    });
+    QCOMPARE(helper.execDialogForApplication("Question", "Question", "Sure?", "", "", "Cancel", "OK"), 1);
+    QVERIFY2(shortHeight < dialogHeight, qPrintable(QStringLiteral("%1 >= %2").arg(shortHeight).arg(dialogHeight)));
 }
 
 void XAQMLHelperTest::explanationIsDrawnAsPlainText_data()
