@@ -316,8 +316,7 @@ Item {
                     onClicked: root.choose(row.uid, row.itemType)
                     onRightClicked: {
                         root.selectedUID = row.uid
-                        // The menu opens at the row, where the pointer is
-                        // across it.
+                        // The menu opens at the row, below the pointer.
                         var rowAt = entryView.mapToItem(root, 0, 0)
                         root.handler("showLibraryContextMenu",
                                      [Math.round(rowAt.x), Math.round(rowAt.y), Math.round(atX), 0, row.uid])
