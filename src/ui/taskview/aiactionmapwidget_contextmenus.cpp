@@ -111,6 +111,7 @@ void AIActionMapWidget::showLibraryContextMenu(int x, int y, int nodeX, int node
     const double scale = uiScaleFactor();
     hideContextMenu();
     _openMenu = createLibraryContextMenuForUID(uid);
+    m_commands->libraryMenu = _openMenu;
     m_commands->menuX = x + nodeX;
     m_commands->menuY = static_cast<int>(std::trunc(y + 32 * scale)) + nodeY;
     QTimer::singleShot(1, this, &AIActionMapWidget::_showContextMenu);

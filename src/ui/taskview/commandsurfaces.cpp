@@ -125,9 +125,17 @@ void AIActionMapWidget::CommandSurfaces::runOpenContextMenu(const QPoint &screen
     if (!menu)
         return;
     QMenu *running = menu.data();
+    const bool library = running == libraryMenu;
     view.m_runningMenus.insert(running);
-    menu->exec(screenPosition);
+    const QAction *chosen = menu->exec(screenPosition);
     view.m_runningMenus.remove(running);
+    // The right click on a library entry highlighted it for its menu; a menu
+    // closed without a choice gives the highlight back to the shown list,
+    // unless another menu has taken its place meanwhile.
+    if (library && !chosen && menu && menu == view._openMenu) {
+        if (QQuickItem *list = view.sceneItem(QmlNames::TaskView::libraryList))
+            list->setProperty(QmlNames::TaskView::selectedUID, view.m_currentProjectUID);
+    }
     // Released while it ran: it goes now that its loop has ended.
     if (menu && menu != view._openMenu)
         menu->deleteLater();

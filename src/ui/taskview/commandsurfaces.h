@@ -82,6 +82,8 @@ struct AIActionMapWidget::CommandSurfaces
     // Where the next context menu opens, in the task view's coordinates.
     int menuX = 0;
     int menuY = 0;
+    // The open menu when it is a library entry's.
+    QPointer<QMenu> libraryMenu;
     // The lists a pill goes to, kept for the deferred go-to.
     QString goToProjectUID;
     QString goToContextUID;

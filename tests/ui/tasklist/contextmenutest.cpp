@@ -102,6 +102,7 @@ private slots:
     void noMenuOnTheDashboard();
     void aNewRequestReleasesTheOpenMenu();
     void menuHiddenWhileRunningGoesAfterItsRun();
+    void dismissedLibraryMenuGivesTheHighlightBack();
     void choosingAnEntryClosesTheMenuFirst_data();
     void choosingAnEntryClosesTheMenuFirst();
     void helpPages_data();
@@ -283,6 +284,7 @@ void ContextMenuTest::menuHiddenWhileRunningGoesAfterItsRun()
     // closes, and only once its exec has returned is it released.
     bool firstAliveWhenReplaced = false;
     QPointer<QMenu> second;
+    bool closed = false;
     QTimer::singleShot(50, this, [&]() {
         m_view->showLibraryContextMenu(2, 2, 2, 2, kPhase);
         second = m_view->openContextMenu();
@@ -292,10 +294,44 @@ void ContextMenuTest::menuHiddenWhileRunningGoesAfterItsRun()
         QTimer::singleShot(50, this, [&]() {
             if (second)
                 second->close();
+            closed = true;
         });
     });
+    // The timers use this function's variables: it waits for the last.
+    QTRY_VERIFY(closed);
     QTRY_VERIFY(second && !second->isVisible() && !first);
     QVERIFY(firstAliveWhenReplaced);
+}
+
+// A right click highlights the entry it was on while its menu runs (the
+// menu's Rename and Delete act on it); closed without a choice, the
+// highlight goes back to the shown list. A replaced menu leaves the
+// highlight to the menu that replaced it.
+void ContextMenuTest::dismissedLibraryMenuGivesTheHighlightBack()
+{
+    show(kPlan);
+    QQuickItem *library = item("menu_content_");
+    QCOMPARE(library->property("selectedUID").toString(), kPlan);
+    QString highlightedWhileReplaced;
+    QPointer<QMenu> second;
+    bool closed = false;
+    library->setProperty("selectedUID", kPhase);
+    m_view->showLibraryContextMenu(1, 1, 1, 1, kPhase);
+    QTimer::singleShot(50, this, [&]() {
+        // A right click on another entry while the first menu runs.
+        library->setProperty("selectedUID", kOffice);
+        m_view->showLibraryContextMenu(2, 2, 2, 2, kOffice);
+        second = m_view->openContextMenu();
+        QTimer::singleShot(50, this, [&]() {
+            highlightedWhileReplaced = library->property("selectedUID").toString();
+            if (second)
+                second->close();
+            closed = true;
+        });
+    });
+    QTRY_VERIFY(closed);
+    QCOMPARE(highlightedWhileReplaced, kOffice);
+    QTRY_COMPARE(library->property("selectedUID").toString(), kPlan);
 }
 
 void ContextMenuTest::helpPages_data()
