@@ -145,6 +145,7 @@ Item {
     function openSettingsOverlay(which) {
         root.hideSettingsOverlays()
         var overlay = root.settingsOverlay(which)
+        overlay.loadDetails()
         overlay.scrollToTop()
         overlay.visible = true
         overlay.forceActiveFocus()
@@ -186,11 +187,16 @@ Item {
         root.hideSettingsOverlays()
         mapContainer.setFocus()
     }
+    // The settings panels are made when first opened, or a few seconds
+    // after start-up, so that the first frame of the inbox waits for none.
     function preloadProjectInspector() {
+        projectSettingsOverlay.loadDetails()
     }
     function preloadContextInspector() {
+        contextSettingsOverlay.loadDetails()
     }
     function preloadDashboardInspector() {
+        dashboardSettingsOverlay.loadDetails()
     }
 
     // ---- Pickers -----------------------------------------------------------
@@ -948,9 +954,12 @@ Item {
             root.inspectorSelectionCount = count
             root.inspectorReadOnly = readOnly
             // Every sync with one task selected, not only a change to one:
-            // a click from one task to the next keeps the count at one.
-            if (count === 1)
+            // a click from one task to the next keeps the count at one. The
+            // inspector is made here when no preload has made it yet.
+            if (count === 1) {
+                inspectorLoader.active = true
                 root.callHandler("loadInspectorValues", [])
+            }
         }
 
         objectName: "mapSideBarRight"
@@ -1058,7 +1067,9 @@ Item {
                 anchors.top: inspectorHeader.bottom
                 anchors.topMargin: 12 * XATheme.scale
                 anchors.bottom: parent.bottom
-                active: true
+                // Made by the preload after start-up or by the first single
+                // selection, whichever comes first; then kept.
+                active: false
                 visible: root.inspectorSelectionCount === 1 && !root.inspectorReadOnly
                 sourceComponent: MapExtInspector {
                     inspectorDarkUIStyle: root.inspectorDarkUIStyle
@@ -1132,6 +1143,11 @@ Item {
         // Escape that no field inside took closes the overlay.
         Keys.onEscapePressed: root.closeSettingsOverlays()
 
+        // The panel inside is made once, on the first call.
+        function loadDetails() {
+            if (overlay.detailsSource !== "")
+                detailsLoader.active = true
+        }
         function scrollToTop() {
             if (detailsLoader.item && typeof detailsLoader.item.scrollToTop === "function")
                 detailsLoader.item.scrollToTop()
@@ -1174,7 +1190,7 @@ Item {
             Loader {
                 id: detailsLoader
                 anchors.fill: parent
-                active: overlay.detailsSource !== ""
+                active: false
                 source: overlay.detailsSource
                 onLoaded: item.objectName = overlay.detailsName
             }

@@ -79,6 +79,13 @@ QQuickWindow *loadMainScene(QQmlApplicationEngine &engine)
     return window;
 }
 
+void preloadPanels(QQuickItem *layout)
+{
+    for (const char *preload :
+         {"preloadInspector", "preloadProjectInspector", "preloadContextInspector", "preloadDashboardInspector"})
+        QMetaObject::invokeMethod(layout, preload);
+}
+
 QQuickItem *findItem(QQuickItem *root, const QString &objectName)
 {
     if (!root)

@@ -25,6 +25,10 @@ void addImportPaths(QQmlEngine &engine);
 // waits until its window is exposed and active. Null on failure.
 QQuickWindow *loadMainScene(QQmlApplicationEngine &engine);
 
+// Makes what the task view container makes only after start-up (the task
+// inspector and the settings panels), as the main window asks for it then.
+void preloadPanels(QQuickItem *layout);
+
 // The first item below `root` (at any depth, following visual children)
 // with this object name.
 QQuickItem *findItem(QQuickItem *root, const QString &objectName);

@@ -136,13 +136,20 @@ void ContainerScreenTest::everyRegionIsFound_data()
         "mapBackground", "mapScrollView", "flickableItem", "mapContainer", "mapDropArea", "mapMouseArea",
         "mapExtRibbonBar", "searchFieldInputDesktop", "mapExtScopeBarFrame_", "mapExtScopeBar", "mapExtTopBar",
         "mapFilterBar", "mapExtButtonFilterBar", "projectDock_", "menu_content_", "projectDockOverlayShade_",
-        "projectDock_Resizer_", "mapSideBarRight", "sbrInspectorLoader_", "mapExtInspector", "mapExtPSInspector",
-        "mapExtPSInspectorDetails", "mapExtCSInspector", "mapExtCSInspectorDetails", "mapExtDashboardInspector",
-        "mapExtDashboardInspectorDetails", "mapExtRibbonBackstageLoader_", "cloudLoginPicker", "cloudSharePicker",
+        "projectDock_Resizer_", "mapSideBarRight", "sbrInspectorLoader_", "mapExtPSInspector", "mapExtCSInspector",
+        "mapExtDashboardInspector", "mapExtDashboardInspectorDetails", "mapExtRibbonBackstageLoader_", "cloudLoginPicker", "cloudSharePicker",
         "helpOverlayLoader_", "attachmentPreviewOverlay", "pickerBackgroundOverlay", "floatingActionButton",
         "singleClickTimer_", "ribbonLayoutItem", "contentAreaBackgroundColor"};
     for (const char *name : always)
         QTest::newRow(name) << QString::fromLatin1(name) << QString();
+    // The inspector and the settings panels come after start-up (or when
+    // first shown): the main window preloads them.
+    QTest::newRow("mapExtInspector") << "mapExtInspector"
+                                     << "preloadInspector";
+    QTest::newRow("mapExtPSInspectorDetails") << "mapExtPSInspectorDetails"
+                                              << "preloadProjectInspector";
+    QTest::newRow("mapExtCSInspectorDetails") << "mapExtCSInspectorDetails"
+                                              << "preloadContextInspector";
     QTest::newRow("mapExtRibbonBackstage") << "mapExtRibbonBackstage"
                                            << "showRibbonBackstage";
     QTest::newRow("helpOverlay_") << "helpOverlay_"
@@ -217,6 +224,8 @@ void ContainerScreenTest::offersEveryNameTheViewUses()
 {
     using namespace QmlNames::TaskView;
     loadUntouched();
+    // The panels made after start-up are part of what the view reaches.
+    kestrune::test::preloadPanels(m_layout);
     QStringList missing;
     const auto object = [this](const char *name) -> QObject * {
         if (QLatin1String(name) == QLatin1String(layoutItem))

@@ -108,6 +108,7 @@ void EditWriteBackTest::build(const QList<QList<QVariant>> &extraRows)
     m_view = std::make_unique<AIActionMapWidget>();
     m_view->startupFinised();
     m_view->initSceneView(m_engine.get(), m_window);
+    kestrune::test::preloadPanels(m_layout);
     m_view->setReadOnlyMode(false);
     m_view->setModel(m_model.get(), false);
     m_view->setCurrentProjectUID(kProject, 0);

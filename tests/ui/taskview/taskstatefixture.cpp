@@ -59,6 +59,7 @@ bool TaskStateFixture::setUp(const QString &listUID, int style)
     m_view = std::make_unique<AIActionMapWidget>();
     m_view->startupFinised();
     m_view->initSceneView(m_engine.get(), m_window);
+    kestrune::test::preloadPanels(m_layout);
     m_view->setReadOnlyMode(false);
     m_view->setCurrentProjectUID(listUID, 0);
     m_view->setModel(m_model.get(), false);
