@@ -13,6 +13,9 @@ MenuBar {
 
     // The menu tree (maps of menus, separators and actions) and its keys.
     property var menuModel: null
+    // How long after the menus are built the bar starts making their
+    // entries on its own, in milliseconds.
+    property int fillDelay: 1000
 
     function rebuild() {
         while (root.count > 0)
@@ -21,18 +24,39 @@ MenuBar {
             return
         var menus = root.menuModel.menus
         for (var i = 0; i < menus.length; ++i)
-            root.addMenu(createMenu(root, menus[i]))
+            root.addMenu(createMenu(menus[i]))
+        backgroundFill.restart()
     }
 
-    function createMenu(parentObject, entry) {
-        var menu = menuComponent.createObject(root, { title: entry.title, source: entry.menu })
-        var entries = entry.entries
+    // A menu holds its entries' descriptions until it first opens or the
+    // background fill reaches it: the hundreds of entries of all menus are
+    // made one menu at a time, after the window's first frame.
+    function createMenu(entry) {
+        return menuComponent.createObject(root, { title: entry.title, source: entry.menu, entries: entry.entries })
+    }
+
+    // With `deep`, the sub-menus are filled too.
+    function fillMenu(menu, deep) {
+        if (!menu.filled)
+            root.fillEntries(menu)
+        if (!deep)
+            return
+        for (var i = 0; i < menu.count; ++i) {
+            var item = menu.itemAt(i)
+            if (item && item.subMenu)
+                root.fillMenu(item.subMenu, true)
+        }
+    }
+
+    function fillEntries(menu) {
+        menu.filled = true
+        var entries = menu.entries
         for (var i = 0; i < entries.length; ++i) {
             var e = entries[i]
             if (e.kind === "separator")
                 menu.addItem(separatorComponent.createObject(root))
             else if (e.kind === "menu")
-                menu.addMenu(createMenu(menu, e))
+                menu.addMenu(createMenu(e))
             else
                 menu.addItem(itemComponent.createObject(root, { command: e.action, shortcutText: e.shortcut }))
         }
@@ -41,7 +65,33 @@ MenuBar {
         for (var j = 0; j < menu.count; ++j)
             width = Math.max(width, menu.itemAt(j).implicitWidth)
         menu.width = width
-        return menu
+    }
+
+    // Fills the next menu not filled yet; false when every menu is.
+    function fillNextMenu() {
+        for (var i = 0; i < root.count; ++i) {
+            var menu = root.menuAt(i)
+            if (menu && !menu.filled) {
+                root.fillMenu(menu, true)
+                return true
+            }
+        }
+        return false
+    }
+
+    // A second after the menus are built, one menu per turn: start-up is
+    // over by then, and a first opening finds its entries made.
+    Timer {
+        id: backgroundFill
+        interval: root.fillDelay
+        repeat: true
+        onTriggered: {
+            interval = 20
+            if (!root.fillNextMenu()) {
+                stop()
+                interval = Qt.binding(function() { return root.fillDelay })
+            }
+        }
     }
 
     onMenuModelChanged: rebuild()
@@ -55,6 +105,9 @@ MenuBar {
         Menu {
             id: menu
             property var source: null
+            // The entries' descriptions, made into items on the first opening.
+            property var entries: []
+            property bool filled: false
             // A menu opens below the bar and never covers it: one taller than
             // the room under the bar is cut to that room and scrolls.
             contentItem: ListView {
@@ -66,6 +119,7 @@ MenuBar {
                 ScrollIndicator.vertical: ScrollIndicator {}
             }
             onAboutToShow: {
+                root.fillMenu(menu, false)
                 menu.topMargin = Math.max(0, root.mapToItem(null, 0, root.height).y)
                 if (root.menuModel)
                     root.menuModel.menuAboutToShow(menu.source)

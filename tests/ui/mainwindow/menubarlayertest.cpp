@@ -1,0 +1,159 @@
+#include "support/screen/qmlscene.h"
+#include "support/testregistry.h"
+#include "ui/mainwindow/xamenubarmodel.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQmlExpression>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+// The window's menu bar over a small menu tree: the menus show at once, their
+// entries are made when a menu first opens or, a moment after the bar is
+// built, by the bar itself, and an entry made either way reaches its action.
+class MenuBarLayerTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void cleanup();
+    void entriesComeWithTheFirstOpening();
+    void entriesComeWithoutAnOpening();
+
+private:
+    // The bar in a window, making entries on its own after `fillDelay` ms.
+    void load(int fillDelay);
+    QObject *menuAt(int index) const;
+    static int countOf(QObject *menu);
+    static QObject *itemOf(QObject *menu, int index);
+
+    std::unique_ptr<QMenuBar> m_menuBar;
+    QAction *m_inbox = nullptr;
+    QAction *m_deep = nullptr;
+    QMenu *m_view = nullptr;
+    std::unique_ptr<XAMenuBarModel> m_model;
+    std::unique_ptr<QQmlEngine> m_engine;
+    std::unique_ptr<QObject> m_root;
+    QQuickItem *m_bar = nullptr;
+};
+
+void MenuBarLayerTest::load(int fillDelay)
+{
+    kestrune::test::registerTheme();
+    m_menuBar = std::make_unique<QMenuBar>();
+    m_view = m_menuBar->addMenu(QStringLiteral("&View"));
+    m_inbox = m_view->addAction(QStringLiteral("&Inbox"));
+    m_view->addAction(QStringLiteral("&Projects"));
+    m_view->addSeparator();
+    QMenu *library = m_view->addMenu(QStringLiteral("Project &Library"));
+    m_deep = library->addAction(QStringLiteral("Expand All"));
+    m_menuBar->addMenu(QStringLiteral("&Help"))->addAction(QStringLiteral("&Manual"));
+    m_model = std::make_unique<XAMenuBarModel>();
+    m_model->setMenuBar(m_menuBar.get());
+
+    m_engine = std::make_unique<QQmlEngine>();
+    kestrune::test::addImportPaths(*m_engine);
+    m_engine->rootContext()->setContextProperty(QStringLiteral("testMenuModel"), m_model.get());
+    QQmlComponent component(m_engine.get());
+    component.setData("import QtQuick 2.12\nimport QtQuick.Controls 2.12\nimport XAControls 1.0\n"
+                      "ApplicationWindow { width: 480; height: 360; visible: true\n"
+                      " menuBar: XAMenuBarLayer { objectName: \"bar\"; menuModel: testMenuModel; fillDelay: "
+                          + QByteArray::number(fillDelay) + " } }\n",
+                      QUrl(QStringLiteral("qrc:/QMLUI/menubarlayertest.qml")));
+    m_root.reset(component.create());
+    QVERIFY2(m_root, qPrintable(component.errorString()));
+    auto *window = qobject_cast<QQuickWindow *>(m_root.get());
+    QVERIFY(window && QTest::qWaitForWindowExposed(window));
+    m_bar = m_root->findChild<QQuickItem *>(QStringLiteral("bar"));
+    QVERIFY(m_bar);
+}
+
+void MenuBarLayerTest::cleanup()
+{
+    m_root.reset();
+    m_engine.reset();
+    m_model.reset();
+    m_menuBar.reset();
+}
+
+QObject *MenuBarLayerTest::menuAt(int index) const
+{
+    QQmlExpression expression(qmlContext(m_bar), m_bar, QStringLiteral("menuAt(%1)").arg(index));
+    return expression.evaluate().value<QObject *>();
+}
+
+int MenuBarLayerTest::countOf(QObject *menu)
+{
+    return menu ? menu->property("count").toInt() : -1;
+}
+
+QObject *MenuBarLayerTest::itemOf(QObject *menu, int index)
+{
+    QQuickItem *item = nullptr;
+    QMetaObject::invokeMethod(menu, "itemAt", Q_RETURN_ARG(QQuickItem *, item), Q_ARG(int, index));
+    return item;
+}
+
+void MenuBarLayerTest::entriesComeWithTheFirstOpening()
+{
+    // Long enough that nothing but the opening makes the entries.
+    load(3600 * 1000);
+    if (QTest::currentTestFailed())
+        return;
+    // The bar shows both menus; none holds an entry before it is looked at.
+    QCOMPARE(m_bar->property("count").toInt(), 2);
+    QObject *view = menuAt(0);
+    QVERIFY(view);
+    QCOMPARE(view->property("title").toString(), QStringLiteral("&View"));
+    QCOMPARE(countOf(view), 0);
+
+    // Opening it makes its entries, sized to the widest, and runs the
+    // menu's own preparation.
+    QSignalSpy prepared(m_view, &QMenu::aboutToShow);
+    QVERIFY(QMetaObject::invokeMethod(view, "open"));
+    QCOMPARE(prepared.count(), 1);
+    QCOMPARE(countOf(view), 4);
+    QVERIFY(view->property("width").toReal() > 0);
+    QTRY_VERIFY(view->property("opened").toBool());
+    QTRY_VERIFY(view->property("height").toReal() > 0);
+    QObject *first = itemOf(view, 0);
+    QVERIFY(first);
+    QCOMPARE(first->property("text").toString(), QStringLiteral("&Inbox"));
+
+    // An entry made on opening reaches its action.
+    QSignalSpy triggered(m_inbox, &QAction::triggered);
+    QVERIFY(QMetaObject::invokeMethod(first, "triggered"));
+    QCOMPARE(triggered.count(), 1);
+}
+
+void MenuBarLayerTest::entriesComeWithoutAnOpening()
+{
+    load(200);
+    if (QTest::currentTestFailed())
+        return;
+    // A moment after the bar is built, every menu and sub-menu holds its
+    // entries without being opened.
+    QObject *view = menuAt(0);
+    QObject *help = menuAt(1);
+    QVERIFY(view && help);
+    QTRY_COMPARE_WITH_TIMEOUT(countOf(help), 1, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(countOf(view), 4, 5000);
+    QObject *library = itemOf(view, 3);
+    QVERIFY(library);
+    auto *sub = library->property("subMenu").value<QObject *>();
+    QVERIFY(sub);
+    QTRY_COMPARE(countOf(sub), 1);
+    QSignalSpy triggered(m_deep, &QAction::triggered);
+    QVERIFY(QMetaObject::invokeMethod(itemOf(sub, 0), "triggered"));
+    QCOMPARE(triggered.count(), 1);
+}
+
+KESTRUNE_TEST(MenuBarLayerTest)
+#include "menubarlayertest.moc"
