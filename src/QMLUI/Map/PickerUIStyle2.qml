@@ -59,7 +59,6 @@ PopOver4Picker {
             return
         QtPreferencesHandler.setStringForSettings("displayUIThemeIntegratedSelection", name)
         QtPreferencesHandler.applyTheme(name)
-        themesGrid.selectedStyle = stringSetting("displayUIThemeIntegratedSelection", "")
     }
     function chooseImage(name) {
         if (!_hasPreferences)
@@ -67,16 +66,16 @@ PopOver4Picker {
         clearPresetMark()
         QtPreferencesHandler.setStringForSettings("displayUIBackgroundImageIntegrated5Selection", name)
         QtPreferencesHandler.defaultDisplaySettingsChanged()
-        imageGrid.selectedStyle = stringSetting("displayUIBackgroundImageIntegrated5Selection", "")
     }
+    // The code written, or nothing without the preferences.
     function chooseColor(color) {
         if (!_hasPreferences)
-            return
+            return undefined
         var code = QtPreferencesHandler.colorNameFromColor(color)
         QtPreferencesHandler.setStringForSettings("displayUIBackgroundColorCode5Selection", code)
         clearPresetMark()
         QtPreferencesHandler.defaultDisplaySettingsChanged()
-        colorGrid.colorCode = code
+        return code
     }
 
     objectName: "pickerForUIStyle"
@@ -86,174 +85,196 @@ PopOver4Picker {
     onBackButtonClicked: currentPage = 0
     onVisibleChanged: {
         currentPage = 0
-        if (visible)
+        if (visible) {
+            pages.active = true
             reload()
+        }
     }
+    Component.onCompleted: if (visible) pages.active = true
 
-    // "Apply Theme".
-    Flickable {
-        id: applyPage
-        objectName: "uiStyleApplyPage"
+    // The two pages are made when the picker first shows: the task view
+    // makes its pickers with the window, and none of them holds more.
+    Loader {
+        id: pages
         anchors.fill: parent
-        visible: root.currentPage === 0
-        clip: true
-        flickableDirection: Flickable.VerticalFlick
-        contentWidth: width
-        contentHeight: applyColumn.height
-        onContentXChanged: if (contentX !== 0) contentX = 0
-        ScrollBar.vertical: ScrollBar { visible: !XATheme.uiFeatureTouchOptimized() }
+        active: false
+        sourceComponent: Item {
+            // "Apply Theme".
+            Flickable {
+                id: applyPage
+                objectName: "uiStyleApplyPage"
+                anchors.fill: parent
+                visible: root.currentPage === 0
+                clip: true
+                flickableDirection: Flickable.VerticalFlick
+                contentWidth: width
+                contentHeight: applyColumn.height
+                onContentXChanged: if (contentX !== 0) contentX = 0
+                ScrollBar.vertical: ScrollBar { visible: !XATheme.uiFeatureTouchOptimized() }
 
-        Column {
-            id: applyColumn
-            width: applyPage.width
+                Column {
+                    id: applyColumn
+                    width: applyPage.width
 
-            Item { width: 1; height: root.spacerHeight }
-            Rectangle { width: parent.width; height: 1; color: root.lineColor }
-            Rectangle {
-                objectName: "customizeThemeRow"
-                width: parent.width
-                height: root.rowHeight
-                color: root.rowColor
+                    Item { width: 1; height: root.spacerHeight }
+                    Rectangle { width: parent.width; height: 1; color: root.lineColor }
+                    Rectangle {
+                        objectName: "customizeThemeRow"
+                        width: parent.width
+                        height: root.rowHeight
+                        color: root.rowColor
 
-                Text {
-                    textFormat: Text.PlainText
-                    anchors.left: parent.left
-                    anchors.leftMargin: 16 * root.s
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: qsTr("Customize Theme")
-                    font: XATheme.fonts.singleLineLabel
-                    color: root.textColor
-                }
-                Image {
-                    objectName: "customizeThemeCaret"
-                    anchors.right: parent.right
-                    anchors.rightMargin: 12 * root.s
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: 16 * root.s
-                    height: 16 * root.s
-                    source: "qrc:Elements/png/carretRight" + root.hidpi + ".png"
-                }
-                MouseArea {
-                    anchors.fill: parent
-                    onClicked: root.currentPage = 1
-                }
-            }
-            Rectangle { width: parent.width; height: 1; color: root.lineColor }
-            Item { width: 1; height: root.spacerHeight }
-            SettingsOptionSectionHeader {
-                width: parent.width
-                label: qsTr("Default Themes")
-            }
-            Rectangle { width: parent.width; height: 1; color: root.lineColor }
-            PickerDefaultThemesSelectionGrid {
-                id: themesGrid
-                anchors.horizontalCenter: parent.horizontalCenter
-                contentFlickable: false
-                onVisibleChanged: if (visible) selectedStyle = root.stringSetting("displayUIThemeIntegratedSelection", "")
-                Component.onCompleted: selectedStyle = root.stringSetting("displayUIThemeIntegratedSelection", "")
-                onThemeSelected: root.choosePreset(selectedTheme)
-                Connections {
-                    target: root
-                    function onRevisionChanged() {
-                        themesGrid.selectedStyle = root.stringSetting("displayUIThemeIntegratedSelection", "")
+                        Text {
+                            textFormat: Text.PlainText
+                            anchors.left: parent.left
+                            anchors.leftMargin: 16 * root.s
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: qsTr("Customize Theme")
+                            font: XATheme.fonts.singleLineLabel
+                            color: root.textColor
+                        }
+                        Image {
+                            objectName: "customizeThemeCaret"
+                            anchors.right: parent.right
+                            anchors.rightMargin: 12 * root.s
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: 16 * root.s
+                            height: 16 * root.s
+                            source: "qrc:Elements/png/carretRight" + root.hidpi + ".png"
+                        }
+                        MouseArea {
+                            anchors.fill: parent
+                            onClicked: root.currentPage = 1
+                        }
+                    }
+                    Rectangle { width: parent.width; height: 1; color: root.lineColor }
+                    Item { width: 1; height: root.spacerHeight }
+                    SettingsOptionSectionHeader {
+                        width: parent.width
+                        label: qsTr("Default Themes")
+                    }
+                    Rectangle { width: parent.width; height: 1; color: root.lineColor }
+                    PickerDefaultThemesSelectionGrid {
+                        id: themesGrid
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        contentFlickable: false
+                        onVisibleChanged: if (visible) selectedStyle = root.stringSetting("displayUIThemeIntegratedSelection", "")
+                        Component.onCompleted: selectedStyle = root.stringSetting("displayUIThemeIntegratedSelection", "")
+                        onThemeSelected: {
+                            root.choosePreset(selectedTheme)
+                            selectedStyle = root.stringSetting("displayUIThemeIntegratedSelection", "")
+                        }
+                        Connections {
+                            target: root
+                            function onRevisionChanged() {
+                                themesGrid.selectedStyle = root.stringSetting("displayUIThemeIntegratedSelection", "")
+                            }
+                        }
                     }
                 }
             }
-        }
-    }
 
-    // "Customize Theme".
-    Flickable {
-        id: customizePage
-        objectName: "uiStyleCustomizePage"
-        anchors.fill: parent
-        visible: root.currentPage === 1
-        clip: true
-        flickableDirection: Flickable.VerticalFlick
-        contentWidth: width
-        contentHeight: customizeColumn.height
-        onContentXChanged: if (contentX !== 0) contentX = 0
-        ScrollBar.vertical: ScrollBar { visible: !XATheme.uiFeatureTouchOptimized() }
+            // "Customize Theme".
+            Flickable {
+                id: customizePage
+                objectName: "uiStyleCustomizePage"
+                anchors.fill: parent
+                visible: root.currentPage === 1
+                clip: true
+                flickableDirection: Flickable.VerticalFlick
+                contentWidth: width
+                contentHeight: customizeColumn.height
+                onContentXChanged: if (contentX !== 0) contentX = 0
+                ScrollBar.vertical: ScrollBar { visible: !XATheme.uiFeatureTouchOptimized() }
 
-        Column {
-            id: customizeColumn
-            width: customizePage.width
+                Column {
+                    id: customizeColumn
+                    width: customizePage.width
 
-            Section { id: styleSection; objectName: "sectionStyle"; label: qsTr("Style"); collapsible: false }
-            LookRow {
-                objectName: "rowStyleFrame"; shown: true; label: qsTr("Frame"); kind: "style"
-                keys: ["displayLibraryUIWindowsStyleV5Selection"]; fallback: 5
-                onWritten: if (root._hasPreferences) QtPreferencesHandler.defaultDisplaySettingsChanged()
-            }
-            LookRow {
-                objectName: "rowStyleInspectors"; shown: true; label: qsTr("Inspectors"); kind: "style"
-                keys: ["itemInspectorUIStyle", "dateTimeSelectorUIStyle", "topBarUIStyle"]; fallback: 0
-                onWritten: {
-                    if (!root._hasPreferences)
-                        return
-                    QtPreferencesHandler.defaultInspectorSettingsChanged()
-                    QtPreferencesHandler.defaultDisplaySettingsChanged()
+                    Section { id: styleSection; objectName: "sectionStyle"; label: qsTr("Style"); collapsible: false }
+                    LookRow {
+                        objectName: "rowStyleFrame"; shown: true; label: qsTr("Frame"); kind: "style"
+                        keys: ["displayLibraryUIWindowsStyleV5Selection"]; fallback: 5
+                        onWritten: if (root._hasPreferences) QtPreferencesHandler.defaultDisplaySettingsChanged()
+                    }
+                    LookRow {
+                        objectName: "rowStyleInspectors"; shown: true; label: qsTr("Inspectors"); kind: "style"
+                        keys: ["itemInspectorUIStyle", "dateTimeSelectorUIStyle", "topBarUIStyle"]; fallback: 0
+                        onWritten: {
+                            if (!root._hasPreferences)
+                                return
+                            QtPreferencesHandler.defaultInspectorSettingsChanged()
+                            QtPreferencesHandler.defaultDisplaySettingsChanged()
+                        }
+                    }
+
+                    Section { id: viewSection; objectName: "sectionDefaultView"; label: qsTr("Default view for") }
+                    LookRow { objectName: "rowViewInbox"; shown: viewSection.open; label: qsTr("Inbox"); kind: "view"; keys: ["taskViewDefaultStyleForInbox"]; fallback: 1 }
+                    LookRow { objectName: "rowViewProjects"; shown: viewSection.open; label: qsTr("Projects"); kind: "view"; keys: ["taskViewDefaultStyleForProjects"]; fallback: 1 }
+
+                    Section { id: listSection; objectName: "sectionTaskList"; label: qsTr("Task List Load Style") }
+                    LookRow { objectName: "rowListNode"; shown: listSection.open; label: qsTr("Node"); kind: "node"; keys: ["taskViewNodeStyle"]; fallback: 0 }
+                    LookRow { id: listFrame; objectName: "rowListFrame"; shown: listSection.open; label: qsTr("Frame"); kind: "frame"; keys: ["taskViewNodeBorderStyle"]; fallback: 0 }
+                    LookRow { objectName: "rowListText"; shown: listSection.open && listFrame.segment === 1; label: qsTr("Text"); kind: "text"; keys: ["taskViewTextColorStyle"]; fallback: 1 }
+                    LookRow { objectName: "rowListMarker"; shown: listSection.open; label: qsTr("Marker"); kind: "marker"; keys: ["taskViewNodeColorMarkerStyle"]; fallback: 1 }
+
+                    Section { id: mapSection; objectName: "sectionMindMap"; label: qsTr("Mind Map Load Style"); open: false }
+                    LookRow { objectName: "rowMapNodeSize"; shown: mapSection.open; label: qsTr("Node Size"); kind: "node"; keys: ["lrDiagramViewNodeStyle"]; fallback: 0 }
+                    LookRow { id: mapFrame; objectName: "rowMapNodeStyle"; shown: mapSection.open; label: qsTr("Node Style"); kind: "frame"; keys: ["lrDiagramNodeBorderStyle"]; fallback: 0 }
+                    LookRow { objectName: "rowMapText"; shown: mapSection.open && mapFrame.segment === 1; label: qsTr("Text"); kind: "text"; keys: ["lrDiagramTextColorStyle"]; fallback: 1 }
+                    LookRow { objectName: "rowMapMarker"; shown: mapSection.open; label: qsTr("Marker"); kind: "marker"; keys: ["lrDiagramViewNodeColorMarkerStyle"]; fallback: 1 }
+
+                    Section { id: wbsSection; objectName: "sectionWBS"; label: qsTr("WBS Load Style"); open: false }
+                    LookRow { objectName: "rowWbsNodeSize"; shown: wbsSection.open; label: qsTr("Node Size"); kind: "node"; keys: ["wbsViewNodeStyle"]; fallback: 1 }
+                    LookRow { id: wbsFrame; objectName: "rowWbsNodeStyle"; shown: wbsSection.open; label: qsTr("Node Style"); kind: "frame"; keys: ["wbsNodeBorderStyle"]; fallback: 0 }
+                    LookRow { objectName: "rowWbsText"; shown: wbsSection.open && wbsFrame.segment === 1; label: qsTr("Text"); kind: "text"; keys: ["wbsTextColorStyle"]; fallback: 1 }
+                    LookRow { objectName: "rowWbsMarker"; shown: wbsSection.open; label: qsTr("Marker"); kind: "marker"; keys: ["wbsViewNodeColorMarkerStyle"]; fallback: 1 }
+
+                    Section { id: backgroundSection; objectName: "sectionBackground"; label: qsTr("Background") }
+                    Rectangle {
+                        objectName: "backgroundTabs"
+                        width: parent.width
+                        height: root.rowHeight
+                        color: root.rowColor
+                        visible: backgroundSection.open
+
+                        MapExtInspectorInlinePicker2Elements {
+                            id: backgroundTabs
+                            objectName: "backgroundTabPicker"
+                            anchors.centerIn: parent
+                            width: root.pickerWidth
+                            height: parent.height
+                            segment0Title: qsTr("Image")
+                            segment1Title: qsTr("Color")
+                            segmentSelected: 0
+                            isEditable: true
+                            onTriggered: segmentSelected = newSegment
+                        }
+                    }
+                    PickerBackgroundImageSelectionGrid {
+                        id: imageGrid
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        visible: backgroundSection.open && backgroundTabs.segmentSelected === 0
+                        contentFlickable: false
+                        onVisibleChanged: if (visible) selectedStyle = root.stringSetting("displayUIBackgroundImageIntegrated5Selection", "")
+                        onImageSelected: {
+                            root.chooseImage(selectedImageStyle)
+                            selectedStyle = root.stringSetting("displayUIBackgroundImageIntegrated5Selection", "")
+                        }
+                    }
+                    PickerColorCodeSelectionGrid {
+                        id: colorGrid
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        visible: backgroundSection.open && backgroundTabs.segmentSelected === 1
+                        contentFlickable: false
+                        onVisibleChanged: if (visible) colorCode = root.stringSetting("displayUIBackgroundColorCode5Selection", root.defaultColorCode)
+                        onColorSelected: {
+                            var code = root.chooseColor(selectedColor)
+                            if (code !== undefined)
+                                colorCode = code
+                        }
+                    }
                 }
-            }
-
-            Section { id: viewSection; objectName: "sectionDefaultView"; label: qsTr("Default view for") }
-            LookRow { objectName: "rowViewInbox"; shown: viewSection.open; label: qsTr("Inbox"); kind: "view"; keys: ["taskViewDefaultStyleForInbox"]; fallback: 1 }
-            LookRow { objectName: "rowViewProjects"; shown: viewSection.open; label: qsTr("Projects"); kind: "view"; keys: ["taskViewDefaultStyleForProjects"]; fallback: 1 }
-
-            Section { id: listSection; objectName: "sectionTaskList"; label: qsTr("Task List Load Style") }
-            LookRow { objectName: "rowListNode"; shown: listSection.open; label: qsTr("Node"); kind: "node"; keys: ["taskViewNodeStyle"]; fallback: 0 }
-            LookRow { id: listFrame; objectName: "rowListFrame"; shown: listSection.open; label: qsTr("Frame"); kind: "frame"; keys: ["taskViewNodeBorderStyle"]; fallback: 0 }
-            LookRow { objectName: "rowListText"; shown: listSection.open && listFrame.segment === 1; label: qsTr("Text"); kind: "text"; keys: ["taskViewTextColorStyle"]; fallback: 1 }
-            LookRow { objectName: "rowListMarker"; shown: listSection.open; label: qsTr("Marker"); kind: "marker"; keys: ["taskViewNodeColorMarkerStyle"]; fallback: 1 }
-
-            Section { id: mapSection; objectName: "sectionMindMap"; label: qsTr("Mind Map Load Style"); open: false }
-            LookRow { objectName: "rowMapNodeSize"; shown: mapSection.open; label: qsTr("Node Size"); kind: "node"; keys: ["lrDiagramViewNodeStyle"]; fallback: 0 }
-            LookRow { id: mapFrame; objectName: "rowMapNodeStyle"; shown: mapSection.open; label: qsTr("Node Style"); kind: "frame"; keys: ["lrDiagramNodeBorderStyle"]; fallback: 0 }
-            LookRow { objectName: "rowMapText"; shown: mapSection.open && mapFrame.segment === 1; label: qsTr("Text"); kind: "text"; keys: ["lrDiagramTextColorStyle"]; fallback: 1 }
-            LookRow { objectName: "rowMapMarker"; shown: mapSection.open; label: qsTr("Marker"); kind: "marker"; keys: ["lrDiagramViewNodeColorMarkerStyle"]; fallback: 1 }
-
-            Section { id: wbsSection; objectName: "sectionWBS"; label: qsTr("WBS Load Style"); open: false }
-            LookRow { objectName: "rowWbsNodeSize"; shown: wbsSection.open; label: qsTr("Node Size"); kind: "node"; keys: ["wbsViewNodeStyle"]; fallback: 1 }
-            LookRow { id: wbsFrame; objectName: "rowWbsNodeStyle"; shown: wbsSection.open; label: qsTr("Node Style"); kind: "frame"; keys: ["wbsNodeBorderStyle"]; fallback: 0 }
-            LookRow { objectName: "rowWbsText"; shown: wbsSection.open && wbsFrame.segment === 1; label: qsTr("Text"); kind: "text"; keys: ["wbsTextColorStyle"]; fallback: 1 }
-            LookRow { objectName: "rowWbsMarker"; shown: wbsSection.open; label: qsTr("Marker"); kind: "marker"; keys: ["wbsViewNodeColorMarkerStyle"]; fallback: 1 }
-
-            Section { id: backgroundSection; objectName: "sectionBackground"; label: qsTr("Background") }
-            Rectangle {
-                objectName: "backgroundTabs"
-                width: parent.width
-                height: root.rowHeight
-                color: root.rowColor
-                visible: backgroundSection.open
-
-                MapExtInspectorInlinePicker2Elements {
-                    id: backgroundTabs
-                    objectName: "backgroundTabPicker"
-                    anchors.centerIn: parent
-                    width: root.pickerWidth
-                    height: parent.height
-                    segment0Title: qsTr("Image")
-                    segment1Title: qsTr("Color")
-                    segmentSelected: 0
-                    isEditable: true
-                    onTriggered: segmentSelected = newSegment
-                }
-            }
-            PickerBackgroundImageSelectionGrid {
-                id: imageGrid
-                anchors.horizontalCenter: parent.horizontalCenter
-                visible: backgroundSection.open && backgroundTabs.segmentSelected === 0
-                contentFlickable: false
-                onVisibleChanged: if (visible) selectedStyle = root.stringSetting("displayUIBackgroundImageIntegrated5Selection", "")
-                onImageSelected: root.chooseImage(selectedImageStyle)
-            }
-            PickerColorCodeSelectionGrid {
-                id: colorGrid
-                anchors.horizontalCenter: parent.horizontalCenter
-                visible: backgroundSection.open && backgroundTabs.segmentSelected === 1
-                contentFlickable: false
-                onVisibleChanged: if (visible) colorCode = root.stringSetting("displayUIBackgroundColorCode5Selection", root.defaultColorCode)
-                onColorSelected: root.chooseColor(selectedColor)
             }
         }
     }
