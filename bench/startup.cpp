@@ -3,8 +3,8 @@
 // display the runner gives it, a virtual screen with OpenGL) and notes when
 // it reaches each phase. The counters give each phase's share and the
 // minimum and median of the milestones, in milliseconds from process start:
-// the main window loaded, the inbox usable (end of finalize) and the library
-// counts filled in.
+// the main window loaded, the inbox usable (end of finalize), its first
+// frame drawn and the library counts filled in.
 //
 // Each start gets a fresh home, settings and copy of the file, but the cache
 // folder is kept from one start to the next, as on a user's machine: the
@@ -33,10 +33,10 @@
 namespace {
 
 const char *const kPhases[] = {"process", "application", "database-open", "root-object", "root-object-done",
-                               "finalize", "inbox-loaded", "finalize-done", "library-counts-done"};
+                               "finalize", "inbox-loaded", "finalize-done", "first-frame", "library-counts-done"};
 
 // The milestones reported as minimum and median.
-const char *const kMilestones[] = {"main-window-loaded", "finalize-done", "library-counts-done"};
+const char *const kMilestones[] = {"main-window-loaded", "finalize-done", "first-frame", "library-counts-done"};
 
 constexpr int kRuns = 10;
 

@@ -47,6 +47,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <unistd.h>
 
@@ -69,33 +70,40 @@ void setSplashMessage(QQuickView *splashView, const char *text)
 // (about 4 ms of reading per MiB).
 constexpr qint64 kIntegrityCheckAfterOpeningBytes = 8 * 1024 * 1024;
 
-// The latest moment for the library counts after the end of start-up, for
-// a window that is not drawn (hidden or minimised).
-constexpr int kLibraryCountsLatestMs = 300;
+// The latest moment for what waits for the first frame after the end of
+// start-up, for a window that is not drawn (hidden or minimised).
+constexpr int kAfterFirstFrameLatestMs = 300;
 
-void fillLibraryCountsAfterFirstFrame(MainWindowQMLIntegrated *controller)
+// Runs `work` once, in the event loop turn after the main window's first
+// frame, or kAfterFirstFrameLatestMs after the call without one.
+void runAfterFirstFrame(MainWindowQMLIntegrated *controller, const std::function<void()> &work)
 {
-    auto filled = std::make_shared<bool>(false);
+    auto ran = std::make_shared<bool>(false);
     auto frames = std::make_shared<QMetaObject::Connection>();
-    const auto fill = [controller, filled, frames] {
-        if (*filled)
+    const auto once = [work, ran, frames] {
+        if (*ran)
             return;
-        *filled = true;
+        *ran = true;
         QObject::disconnect(*frames);
-        ProjectListModel::setCountsOfNewModelsDeferred(false);
-        if (AIActionMapWidget *view = controller->taskView()) {
-            for (ProjectListModel *model : {view->focusModel(), view->projectModel(), view->contextModel()})
-                if (model)
-                    model->fillDeferredCounts();
-        }
-        MainWindowQMLIntegrated::markStartupPhase("library-counts-done");
+        work();
     };
     // Frames are swapped on the render thread: the call comes through the
-    // controller's event queue, and the counts wait for the next turn.
+    // controller's event queue, and the work waits for the next turn.
     if (auto *window = qobject_cast<QQuickWindow *>(controller->qmlRoot()))
         *frames = QObject::connect(window, &QQuickWindow::frameSwapped, controller,
-                                   [controller, fill] { QTimer::singleShot(0, controller, fill); });
-    QTimer::singleShot(kLibraryCountsLatestMs, controller, fill);
+                                   [controller, once] { QTimer::singleShot(0, controller, once); });
+    QTimer::singleShot(kAfterFirstFrameLatestMs, controller, once);
+}
+
+void fillLibraryCounts(MainWindowQMLIntegrated *controller)
+{
+    ProjectListModel::setCountsOfNewModelsDeferred(false);
+    if (AIActionMapWidget *view = controller->taskView()) {
+        for (ProjectListModel *model : {view->focusModel(), view->projectModel(), view->contextModel()})
+            if (model)
+                model->fillDeferredCounts();
+    }
+    MainWindowQMLIntegrated::markStartupPhase("library-counts-done");
 }
 
 } // namespace
@@ -245,7 +253,12 @@ int main(int argc, char *argv[])
     // their rows without the task counts, which follow the first frame.
     ProjectListModel::setCountsOfNewModelsDeferred(true);
     QObject::connect(mainController, &MainWindowQMLIntegrated::startupFinished, mainController,
-                     [mainController] { fillLibraryCountsAfterFirstFrame(mainController); });
+                     [mainController] {
+                         // The start-up benchmark's mark of the inbox drawn.
+                         runAfterFirstFrame(mainController,
+                                            [] { MainWindowQMLIntegrated::markStartupPhase("first-frame"); });
+                         runAfterFirstFrame(mainController, [mainController] { fillLibraryCounts(mainController); });
+                     });
 
     const double s = uiScaleFactor();
     const QString productLabel = QStringLiteral("Kestrune:Me 4");
@@ -299,15 +312,23 @@ int main(int argc, char *argv[])
     std::fflush(stderr);
 
     // The My Day window is a scene of its own: unless it comes back open,
-    // it is made after the inbox's first frame, which does not need it.
+    // it is made after the inbox's first frame and its counts, which do not
+    // need it (about a quarter of a second on the GUI thread), or at once
+    // when the user asks for it before.
     mainController->initMyDayViewController(mydayHandler);
     if (settings.value(QStringLiteral("restoreStateMyDayViewOnStartup"), 0).toInt() == 1) {
         myDayHost.initMyDayView(mainController);
         myDayHost.showMyDayView(QString());
     } else {
+        myDayHost.initLater([&myDayHost, mainController] {
+            myDayHost.initMyDayView(mainController);
+            MainWindowQMLIntegrated::markStartupPhase("my-day-made");
+        });
         QObject::connect(
             mainController, &MainWindowQMLIntegrated::startupFinished, mainController,
-            [&myDayHost, mainController] { myDayHost.initMyDayView(mainController); },
+            [&myDayHost, mainController] {
+                runAfterFirstFrame(mainController, [&myDayHost] { myDayHost.makePendingView(); });
+            },
             Qt::QueuedConnection);
     }
     processPendingEvents();

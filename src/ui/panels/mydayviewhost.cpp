@@ -183,8 +183,23 @@ void MyDayViewHost::showWindow(const QString &preloadTaskList)
     }
 }
 
+void MyDayViewHost::initLater(std::function<void()> init)
+{
+    m_pendingInit = std::move(init);
+}
+
+void MyDayViewHost::makePendingView()
+{
+    if (!m_pendingInit)
+        return;
+    const std::function<void()> init = std::move(m_pendingInit);
+    m_pendingInit = nullptr;
+    init();
+}
+
 void MyDayViewHost::showMyDayView(const QString &preloadTaskList)
 {
+    makePendingView();
     if (!ready())
         return;
     showWindow(preloadTaskList);
@@ -201,6 +216,7 @@ void MyDayViewHost::hideMyDayView()
 
 void MyDayViewHost::toggleMyDayView(const QString &preloadTaskList)
 {
+    makePendingView();
     if (!ready())
         return;
     if (m_view->isVisible()) {

@@ -7,6 +7,8 @@
 #include <QPointer>
 #include <QString>
 
+#include <functional>
+
 class CalendarStore;
 class PreferencesHandler;
 class QQuickView;
@@ -57,6 +59,11 @@ public:
     }
     void initMyDayView(std::nullptr_t);
 
+    // Makes the window later: `init` (an initMyDayView call) runs at
+    // makePendingView(), or first when the window is asked to show.
+    void initLater(std::function<void()> init);
+    void makePendingView();
+
     // Applies the calendar sidebar's start-up setting to the scene.
     void loadMyDayViewSettings();
 
@@ -100,6 +107,7 @@ private:
     QPointer<XAMyDayHandler> m_handler;
     QPointer<QObject> m_osxSupport;
     QPointer<QQuickView> m_view;
+    std::function<void()> m_pendingInit;
 };
 
 // The names the rest of the program calls; each forwards to the host.

@@ -77,6 +77,7 @@ private slots:
     void showHideAndToggleRememberTheState();
     void closingRemembersClosed();
     void nothingHappensBeforeTheWindowExists();
+    void windowMadeLaterComesWithTheFirstRequest();
     void sizeChangesAreStored();
     void sidebarStartState_data();
     void sidebarStartState();
@@ -210,6 +211,30 @@ void MyDayViewHostTest::nothingHappensBeforeTheWindowExists()
     QVERIFY(!myDayView());
     _loadMyDayViewSettings();
     QVERIFY(QSettings().allKeys().isEmpty());
+}
+
+void MyDayViewHostTest::windowMadeLaterComesWithTheFirstRequest()
+{
+    // Start-up leaves the window to be made after the first frame.
+    int made = 0;
+    m_host->initLater([this, &made] {
+        ++made;
+        m_host->initMyDayView(m_mainWindow);
+    });
+    QVERIFY(!myDayView());
+
+    // Asked for before that, it is made and shown at once.
+    globalToggleMyDayView(QString());
+    QCOMPARE(made, 1);
+    QVERIFY(myDayView());
+    QVERIFY(globalMyDayViewIsVisible());
+    QCOMPARE(restoreState(), QStringLiteral("1"));
+
+    // The later turn start-up had planned makes nothing a second time.
+    QQuickView *view = myDayView();
+    m_host->makePendingView();
+    QCOMPARE(made, 1);
+    QCOMPARE(myDayView(), view);
 }
 
 void MyDayViewHostTest::sizeChangesAreStored()
