@@ -276,10 +276,14 @@ int main(int argc, char *argv[])
                      &DBHandler::settleIntegrityCheckAfterOpening, Qt::QueuedConnection);
 
     XAQMLHelper qmlHelper;
-    auto *splashView = new QQuickView();
+    // The splash shows in the main window's engine: a second engine would
+    // resolve the same modules and types again (about 50 ms) only to be
+    // thrown away with the splash.
+    auto *engine = new QQmlApplicationEngine();
+    qmlHelper.setAppImportPath(engine);
+    ThemeImageProvider::install(engine);
+    auto *splashView = new QQuickView(engine, nullptr);
     splashView->rootContext()->setContextProperty(QLatin1String(QmlNames::Splash::globalsHandler), globalsHandler);
-    qmlHelper.setAppImportPath(splashView->engine());
-    ThemeImageProvider::install(splashView->engine());
     XADebug() << "splashView->engine()->pluginPathList(): " << splashView->engine()->pluginPathList();
     XADebug() << "splashView->engine()->importPathList(): " << splashView->engine()->importPathList();
     QObject::connect(splashView, &QQuickView::statusChanged, mainController, &MainWindowQMLIntegrated::splashQMLStatusChanged);
@@ -344,10 +348,7 @@ int main(int argc, char *argv[])
     setSplashMessage(splashView, QT_TRANSLATE_NOOP("main", "Loading Preferences..."));
     setSplashMessage(splashView, QT_TRANSLATE_NOOP("main", "Setting up the main window..."));
 
-    auto *engine = new QQmlApplicationEngine();
     mainController->setEngine(engine);
-    qmlHelper.setAppImportPath(engine);
-    ThemeImageProvider::install(engine);
     XADebug() << "mainController->engine()->pluginPathList(): " << engine->pluginPathList();
     XADebug() << "mainController->engine()->importPathList(): " << engine->importPathList();
     QObject::connect(engine, &QQmlApplicationEngine::objectCreated, mainController, &MainWindowQMLIntegrated::mainQMLObjectCreated);
