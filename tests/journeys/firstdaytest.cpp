@@ -209,6 +209,19 @@ void FirstDayTest::walkFirstDay(const QByteArray &language)
     QJsonObject window = m_program->mainWindowWhen([&](const QJsonObject &shown) { return listTitle(shown) == texts.inbox; },
                                                    180000);
     QVERIFY2(!window.isEmpty(), "the inbox never showed");
+
+    // When the user tries the sun at the top of the list as soon as the
+    // inbox shows (the My Day window is made after the first frame, or at
+    // once for such a click), My Day opens; a second click puts it away.
+    window = m_program->mainWindowWhen(
+        [](const QJsonObject &shown) { return !P::items(shown, QStringLiteral("topBarMyDayButton")).isEmpty(); });
+    QVERIFY(P::click(window, P::items(window, QStringLiteral("topBarMyDayButton")).value(0)));
+    const QJsonObject myDay = m_program->myDayWindowWhen(
+        [](const QJsonObject &shown) { return !P::items(shown, QStringLiteral("mydayOverlay_")).isEmpty(); });
+    QVERIFY2(!myDay.isEmpty(), "the sun opened no My Day window");
+    QVERIFY(P::click(window, P::items(window, QStringLiteral("topBarMyDayButton")).value(0)));
+    QTRY_VERIFY_WITH_TIMEOUT(m_program->myDayWindowWhen([](const QJsonObject &) { return true; }, 200).isEmpty(), 15000);
+
     const QString windowId = window.value(QStringLiteral("windowId")).toString();
     QCOMPARE(kestrune::test::xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), windowId}), 0);
 

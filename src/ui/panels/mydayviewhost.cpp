@@ -113,6 +113,7 @@ bool MyDayViewHost::createView()
         qCWarning(lcUiPanels) << "My Day scene:" << error.toString();
 
     view->setFlags(Qt::Window | Qt::WindowStaysOnTopHint);
+    view->setObjectName(QStringLiteral("myDayWindow"));
     QCoreApplication::processEvents();
 
     QQuickItem *root = view->rootObject();

@@ -118,6 +118,11 @@ QJsonObject RunningProgram::popupMenuWhen(const std::function<bool(const QJsonOb
     return windowWhen(QStringLiteral("popupMenu"), ready, timeout);
 }
 
+QJsonObject RunningProgram::myDayWindowWhen(const std::function<bool(const QJsonObject &)> &ready, int timeout) const
+{
+    return windowWhen(QStringLiteral("myDayWindow"), ready, timeout);
+}
+
 QList<QJsonObject> RunningProgram::items(const QJsonObject &window, const QString &objectName)
 {
     QList<QJsonObject> found;

@@ -40,6 +40,9 @@ public:
     // The open pop-up menu's dump entry once `ready` holds for it; empty
     // after timeout ms.
     QJsonObject popupMenuWhen(const std::function<bool(const QJsonObject &)> &ready, int timeout = 30000) const;
+    // The My Day window's dump entry once `ready` holds for it; empty after
+    // timeout ms.
+    QJsonObject myDayWindowWhen(const std::function<bool(const QJsonObject &)> &ready, int timeout = 30000) const;
     // Visible entries of a window with this object name, in dump order.
     static QList<QJsonObject> items(const QJsonObject &window, const QString &objectName);
     // The first visible entry with exactly this text.
