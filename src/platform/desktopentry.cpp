@@ -5,10 +5,16 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QTextStream>
+
+#include <cerrno>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <vector>
+
+extern char **environ;
 
 namespace DesktopEntry {
 
@@ -36,6 +42,33 @@ QString quotedArgument(const QString &argument)
     // The value itself escapes its backslashes once more.
     quoted.replace(QLatin1String("\\"), QLatin1String("\\\\"));
     return QLatin1Char('"') + quoted + QLatin1Char('"');
+}
+
+// Starts a tool without waiting for it. A fork of this process would copy
+// the page tables of every library mapped by then, the OpenGL driver's among
+// them (20-25 ms at start-up); a spawn shares them until the tool replaces
+// them. A short-lived shell puts the tool in the background and ends at
+// once, so the tool belongs to the system, not to this process, and leaves
+// no child behind when it ends.
+bool startDetachedTool(const QString &program, const QStringList &arguments)
+{
+    QByteArrayList encoded{QByteArrayLiteral("/bin/sh"), QByteArrayLiteral("-c"),
+                           QByteArrayLiteral("\"$0\" \"$@\" &"), QFile::encodeName(program)};
+    for (const QString &argument : arguments)
+        encoded.append(argument.toLocal8Bit());
+    std::vector<char *> argv;
+    for (QByteArray &value : encoded)
+        argv.push_back(value.data());
+    argv.push_back(nullptr);
+    pid_t shell = 0;
+    if (::posix_spawn(&shell, "/bin/sh", nullptr, nullptr, argv.data(), environ) != 0)
+        return false;
+    int status = 0;
+    while (::waitpid(shell, &status, 0) < 0) {
+        if (errno != EINTR)
+            return false;
+    }
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 } // namespace
@@ -111,8 +144,8 @@ bool ensureSchemeHandler(const QString &program, const QString &scheme)
     }
     // The desktop's own tool knows where its desktop keeps the defaults; it
     // runs on its own, so start-up does not wait for it.
-    QProcess::startDetached(xdgMime, {QStringLiteral("default"), kEntryName,
-                                      QStringLiteral("x-scheme-handler/") + scheme});
+    if (!startDetachedTool(xdgMime, {QStringLiteral("default"), kEntryName, QStringLiteral("x-scheme-handler/") + scheme}))
+        qCWarning(lcPlatform) << "cannot start xdg-mime: the program is not the default for" << scheme << "links";
     return true;
 }
 

@@ -1,11 +1,15 @@
 #include "platform/desktopentry.h"
 #include "support/testregistry.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <cerrno>
+#include <sys/wait.h>
 
 // The user's desktop entry that makes the desktop hand kestrune: links to
 // the program.
@@ -17,6 +21,7 @@ private slots:
     void programRoundTrips();
     void entryIsValid();
     void writtenWhenMissingOrElsewhere();
+    void desktopToolRunsOnItsOwn();
 
 private:
     static QString readEntry()
@@ -74,6 +79,40 @@ void DesktopEntryTest::writtenWhenMissingOrElsewhere()
     // Another program: rewritten.
     QVERIFY(DesktopEntry::ensureSchemeHandler(QStringLiteral("/opt/two/kestruneme"), QStringLiteral("kestrune")));
     QCOMPARE(DesktopEntry::programOf(readEntry()), QStringLiteral("/opt/two/kestruneme"));
+    QFile::remove(DesktopEntry::userEntryPath());
+}
+
+void DesktopEntryTest::desktopToolRunsOnItsOwn()
+{
+    // A stand-in for the desktop's tool that notes its arguments and then
+    // takes its time, as a busy desktop can.
+    QTemporaryDir bin;
+    const QString noted = bin.filePath(QStringLiteral("noted"));
+    QFile tool(bin.filePath(QStringLiteral("xdg-mime")));
+    QVERIFY(tool.open(QIODevice::WriteOnly));
+    tool.write(QStringLiteral("#!/bin/sh\necho \"$@\" > \"%1.part\"\nmv \"%1.part\" \"%1\"\nsleep 5\n").arg(noted).toUtf8());
+    tool.close();
+    QVERIFY(tool.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(bin.path()) + ':' + path);
+    QFile::remove(DesktopEntry::userEntryPath());
+
+    QElapsedTimer timer;
+    timer.start();
+    const bool written = DesktopEntry::ensureSchemeHandler(QStringLiteral("/opt/one/kestruneme"), QStringLiteral("kestrune"));
+    const qint64 took = timer.elapsed();
+    qputenv("PATH", path);
+    QVERIFY(written);
+    // Start-up does not wait for the tool, and the tool is not left as a
+    // child of the program.
+    QVERIFY2(took < 2000, qPrintable(QStringLiteral("the call waited %1 ms").arg(took)));
+    QTRY_VERIFY(QFile::exists(noted));
+    QFile arguments(noted);
+    QVERIFY(arguments.open(QIODevice::ReadOnly));
+    QCOMPARE(arguments.readAll(), QByteArray("default kestruneme.desktop x-scheme-handler/kestrune\n"));
+    errno = 0;
+    QCOMPARE(::waitpid(-1, nullptr, WNOHANG), -1);
+    QCOMPARE(errno, ECHILD);
     QFile::remove(DesktopEntry::userEntryPath());
 }
 
