@@ -284,6 +284,52 @@ void ProjectTest::makeAProjectAndFillItFromTheInbox()
             return !named(shown, QStringLiteral("inspectorTitleInput"), plumber).isEmpty();
         });
         QVERIFY2(!window.isEmpty(), "the details never showed the renamed task");
+
+        // A context for it, named at once: "Add" beside Context opens the
+        // context list ready for typing, Return makes the context and links it.
+        // The details stay scrolled where the project was chosen: the wheel
+        // brings the context's row back into view.
+        for (int turn = 0; turn < 20; ++turn) {
+            const QJsonObject button = P::items(window, QStringLiteral("mapExtInspectorContextButton")).value(0);
+            const QJsonObject header = named(window, QStringLiteral("mapSideBarRightTitle"));
+            const QRect frame = P::frameOf(window);
+            const int top = header.isEmpty() ? 0 : P::rectOf(header).bottom();
+            if (P::rectOf(button).top() > top && P::rectOf(button).bottom() < frame.height())
+                break;
+            QVERIFY(kestrune::test::xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QStringLiteral("--window"),
+                                             window.value(QStringLiteral("windowId")).toString(),
+                                             QString::number(P::rectOf(button).center().x()),
+                                             QString::number(frame.height() / 2)})
+                    == 0);
+            QVERIFY(kestrune::test::xdotool({QStringLiteral("click"),
+                                             P::rectOf(button).top() <= top ? QStringLiteral("4") : QStringLiteral("5")})
+                    == 0);
+            window = m_program->mainWindowAtRest([&](const QJsonObject &shown) {
+                const QJsonObject now = P::items(shown, QStringLiteral("mapExtInspectorContextButton")).value(0);
+                return P::rectOf(now) != P::rectOf(button) ? now : QJsonObject();
+            });
+            QVERIFY2(!window.isEmpty(), "the details did not scroll");
+        }
+        QVERIFY(P::click(window, P::items(window, QStringLiteral("mapExtInspectorContextButton")).value(0)));
+        window = m_program->mainWindowWhen([](const QJsonObject &shown) {
+            return !P::items(shown, QStringLiteral("contextPickerSearchField")).isEmpty();
+        });
+        QVERIFY2(!window.isEmpty(), "the context list never opened");
+        QTest::qWait(300);
+        QVERIFY(type(QStringLiteral("Calls")));
+        window = m_program->mainWindowWhen([](const QJsonObject &shown) {
+            return !named(shown, QStringLiteral("contextPickerSearchField"), QStringLiteral("Calls")).isEmpty();
+        });
+        QVERIFY2(!window.isEmpty(), "the context list's field never took the typed name");
+        QVERIFY(P::key(QStringLiteral("Return")));
+        const QString linked = QStringLiteral("select c.subject from aiitemcontext l join aicontexts c on c.uid = l.contextuid"
+                                              " where l.itemuid = ? and (l.deleted_flag is null or l.deleted_flag = 0)");
+        QVERIFY2(QTest::qWaitFor([&]() { return m_program->storedRows(linked, {kPlumber}) == QStringList{QStringLiteral("Calls")}; },
+                                 30000),
+                 qPrintable(QStringLiteral("the new context \"Calls\" was never linked to the task: ")
+                            + m_program->storedRows(linked, {kPlumber}).join(QLatin1Char(','))));
+        // The task kept its title: no key reached the map behind the list.
+        QCOMPARE(m_program->storedRows(title, {kPlumber}), QStringList{plumber});
     }
 
     // After quitting, the file holds the one project with both tasks.

@@ -356,6 +356,7 @@ InspectorItem {
         }
         PickerContextInline {
             objectName: "inspectorRACI_" + people.type + "_Picker"
+            darkBackgroundUIStyle: root.inspectorDarkUIStyle
                 onVisibleChanged: if (visible) Qt.callLater(root.revealItem, this)
             visible: root.openPicker === objectName
             width: people.width
@@ -549,6 +550,7 @@ InspectorItem {
             }
             PickerContextInline {
                 objectName: "inspectorContextPicker"
+                darkBackgroundUIStyle: root.inspectorDarkUIStyle
                 onVisibleChanged: if (visible) Qt.callLater(root.revealItem, this)
                 visible: root.openPicker === objectName
                 width: parent.width
@@ -591,7 +593,14 @@ InspectorItem {
             }
             PickerSubtasksInline {
                 objectName: "inspectorSubtasksPicker"
-                onVisibleChanged: if (visible) Qt.callLater(root.revealItem, this)
+                darkBackgroundUIStyle: root.inspectorDarkUIStyle
+                // Opened, it is ready for typing.
+                onVisibleChanged: {
+                    if (!visible)
+                        return
+                    Qt.callLater(root.revealItem, this)
+                    Qt.callLater(activateFocus)
+                }
                 visible: root.openPicker === objectName
                 width: parent.width
                 height: visible ? _contentHeight : 0
@@ -670,6 +679,7 @@ InspectorItem {
             PickerCalendarDate {
                 id: calendarPicker
                 objectName: "inspectorCalendarPicker"
+                darkBackgroundUIStyle: root.inspectorDarkUIStyle
                 onVisibleChanged: if (visible) Qt.callLater(root.revealItem, this)
                 visible: root.openPicker === objectName
                 width: parent.width
@@ -700,6 +710,7 @@ InspectorItem {
             }
             PickerProjectInline {
                 objectName: "inspectorProjectPicker"
+                darkBackgroundUIStyle: root.inspectorDarkUIStyle
                 onVisibleChanged: if (visible) Qt.callLater(root.revealItem, this)
                 visible: root.openPicker === objectName
                 width: parent.width
@@ -719,7 +730,14 @@ InspectorItem {
             }
             PickerKanbanInline {
                 objectName: "inspectorKanbanPicker"
-                onVisibleChanged: if (visible) Qt.callLater(root.revealItem, this)
+                darkBackgroundUIStyle: root.inspectorDarkUIStyle
+                // Opened, it is ready for typing.
+                onVisibleChanged: {
+                    if (!visible)
+                        return
+                    Qt.callLater(root.revealItem, this)
+                    Qt.callLater(activateFocus)
+                }
                 visible: root.openPicker === objectName
                 width: parent.width
                 height: visible ? 180 * root.s : 0

@@ -30,6 +30,18 @@ FocusScope {
 
     signal triggered(string selectedContextUID)
 
+    // The picker opens ready for typing: "Add" beside the contexts and a
+    // name typed at once creates and links it.
+    // A hidden picker gives the keys up: its field would otherwise take them
+    // back, unseen, whenever the panel around it is focused again.
+    onVisibleChanged: {
+        if (visible)
+            Qt.callLater(root.activateFocus)
+        else if (searchField)
+            searchField.focus = false
+    }
+    Component.onCompleted: if (visible) Qt.callLater(root.activateFocus)
+
     function callHandler(name, args) {
         if (typeof QtHandler === "undefined" || !QtHandler)
             return undefined
@@ -50,6 +62,8 @@ FocusScope {
                                                         root.displayForTask()])
     }
     function activateFocus() {
+        if (!root.visible)
+            return
         searchField.forceActiveFocus()
         searchField.selectAll()
     }

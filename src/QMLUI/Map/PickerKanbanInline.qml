@@ -31,7 +31,13 @@ FocusScope {
     function reload() {
         root.callHandler("resetKanbanModelForSelector", [root.objectName, searchField.text])
     }
+    // A hidden picker gives the keys up: its field would otherwise take them
+    // back, unseen, whenever the panel around it is focused again.
+    onVisibleChanged: if (!visible && searchField) searchField.focus = false
+
     function activateFocus() {
+        if (!root.visible)
+            return
         searchField.forceActiveFocus()
         searchField.selectAll()
     }

@@ -33,6 +33,23 @@ ListView {
         }
         return QtHandler[name].apply(QtHandler, args || [])
     }
+    // Focuses the filter field, ready for a subtask's name, where it shows.
+    function activateFocus() {
+        const field = root.headerItem ? root.headerItem.field : null
+        if (!root.visible || !root.showFilterBar || !field)
+            return
+        field.forceActiveFocus()
+        field.selectAll()
+    }
+    // A hidden list gives the keys up: its field would otherwise take them
+    // back, unseen, whenever the panel around it is focused again.
+    onVisibleChanged: {
+        // Also called while the list is taken down, when little is left.
+        if (visible || !root || !root.headerItem)
+            return
+        root.headerItem.field.focus = false
+    }
+
     function reload(text) {
         root.callHandler("filterSubtasksDisplayContentBy",
                          [root.objectName, root.itemUID, root.projectUID, text, root.includeCompleted])
@@ -56,6 +73,7 @@ ListView {
     model: subtasksModel
 
     header: Item {
+        readonly property alias field: filterField
         width: root.width
         height: root._filterHeight
         visible: root.showFilterBar

@@ -66,6 +66,8 @@ private slots:
     void durationPickerStoresTheChosenHours();
     void escapeClosesTheOpenPicker_data();
     void escapeClosesTheOpenPicker();
+    void pickersOpenReadyForTyping_data();
+    void pickersOpenReadyForTyping();
     void priorityButtonsStoreTheClickedPriority();
     void tabWalksFromTheListThroughTheInspector();
     void helpOverlayCloses_data();
@@ -327,8 +329,8 @@ void InspectorEditScreenTest::escapeClosesTheOpenPicker_data()
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("picker");
     QTest::addColumn<QString>("field");
-    QTest::newRow("context, keys in the list") << QStringLiteral("mapExtInspectorContextButton")
-                                               << QStringLiteral("inspectorContextPicker") << QString();
+    QTest::newRow("context, opened by its link") << QStringLiteral("mapExtInspectorContextButton")
+                                                 << QStringLiteral("inspectorContextPicker") << QString();
     QTest::newRow("context, keys in its filter") << QStringLiteral("mapExtInspectorContextButton")
                                                  << QStringLiteral("inspectorContextPicker")
                                                  << QStringLiteral("contextPickerSearchField");
@@ -376,6 +378,121 @@ void InspectorEditScreenTest::escapeClosesTheOpenPicker()
     QCOMPARE(inspector()->property("openPicker").toString(), QString());
     QCOMPARE(m_view->currentUID(), kTiles);
     QCOMPARE(inspector()->property("itemUID").toString(), kTiles);
+}
+
+namespace {
+
+// How far the farthest pixel of a rectangle lies in brightness from the
+// rectangle's most frequent colour, its ground: text drawn in a colour
+// close to its ground is there, but not to be read.
+int brightnessSpread(const QImage &image, const QRect &rect)
+{
+    const QRect area = rect.intersected(image.rect());
+    QHash<QRgb, int> counts;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            ++counts[image.pixel(x, y) | 0xff000000u];
+    QRgb ground = 0;
+    int most = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (it.value() > most) {
+            most = it.value();
+            ground = it.key();
+        }
+    }
+    int spread = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        spread = std::max(spread, std::abs(qGray(it.key()) - qGray(ground)));
+    return spread;
+}
+
+} // namespace
+
+// A picker of the inspector opened with its link takes the keys: what the
+// user types at once goes into its filter, not to the list behind (where
+// "x" would complete the task and Return open its title). On the dark
+// inspector its rows are drawn light.
+void InspectorEditScreenTest::pickersOpenReadyForTyping_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("picker");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("row");
+    QTest::newRow("context") << QStringLiteral("mapExtInspectorContextButton") << QStringLiteral("inspectorContextPicker")
+                             << QStringLiteral("contextPickerSearchField") << QStringLiteral("Hardware store");
+    QTest::newRow("responsible person")
+        << QStringLiteral("inspectorRACI_R_Button") << QStringLiteral("inspectorRACI_R_Picker")
+        << QStringLiteral("contextPickerSearchField") << QString();
+    QTest::newRow("subtasks") << QStringLiteral("mapExtInspectorSubtasksButton")
+                              << QStringLiteral("inspectorSubtasksPicker") << QStringLiteral("subtasksPickerSearchField")
+                              << QString();
+    QTest::newRow("swim lane") << QStringLiteral("mapExtInspectorKanbanButton") << QStringLiteral("inspectorKanbanPicker")
+                               << QStringLiteral("kanbanPickerSearchField") << QString();
+    QTest::newRow("project") << QStringLiteral("mapExtInspectorProjectButton") << QStringLiteral("inspectorProjectPicker")
+                             << QStringLiteral("projectSearchField") << QStringLiteral("Kitchen renovation");
+}
+
+void InspectorEditScreenTest::pickersOpenReadyForTyping()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, picker);
+    QFETCH(QString, field);
+    QFETCH(QString, row);
+    QMetaObject::invokeMethod(inspector(), "hidePicker");
+    m_view->showTaskInspector();
+    QTRY_VERIFY(m_view->isTaskInspectorVisible());
+    QQuickItem *node = nodeFor(kTiles);
+    QVERIFY(node);
+    QVERIFY(clickOn(node, QPointF(node->width() / 3, node->height() / 2)));
+    QTRY_COMPARE(inspector()->property("itemUID").toString(), kTiles);
+    // The dark look, with its dark inspector, as a first start chooses it.
+    const auto setLook = [this](int style) {
+        QSettings().setValue(QStringLiteral("displayLibraryUIWindowsStyleV5Selection"), style);
+        QSettings().setValue(QStringLiteral("itemInspectorUIStyle"), style);
+        kestrune::test::registerTheme();
+        m_view->loadInspectorUIBackgroundStyle();
+        m_view->loadInspectorUIStyle();
+    };
+    setLook(5);
+    const auto light = qScopeGuard([setLook] { setLook(0); });
+    QVERIFY(inspector()->property("inspectorDarkUIStyle").toBool());
+
+    QQuickItem *link = kestrune::test::findItem(inspector(), button);
+    QVERIFY(link);
+    QVERIFY(clickCentre(link));
+    QQuickItem *shown = kestrune::test::findItem(inspector(), picker);
+    QVERIFY(shown);
+    QTRY_VERIFY(shown->isVisible());
+    QQuickItem *filter = kestrune::test::findItem(shown, field);
+    QVERIFY(filter);
+    QTRY_VERIFY(filter->hasActiveFocus());
+    QVERIFY(kestrune::test::typeText(QStringLiteral("xq")));
+    QTRY_COMPARE(filter->property("text").toString(), QStringLiteral("xq"));
+    QCOMPARE(m_view->currentUID(), kTiles);
+    QVERIFY(storedField(kTiles, QStringLiteral("completed_dt")).isEmpty());
+
+    if (!row.isEmpty()) {
+        QVERIFY(kestrune::test::pressKeys(m_window, {QStringLiteral("Escape")}));
+        QTRY_VERIFY(filter->property("text").toString().isEmpty());
+        QQuickItem *text = nullptr;
+        QTRY_VERIFY((text = kestrune::test::findItemWithText(shown, row)) && text->isVisible());
+        scrollIntoScreen(text);
+        const QImage image = kestrune::test::grabFrame(m_window, QStringLiteral("taskview-dark-picker-rows.png"));
+        const qreal ratio = m_window->width() > 0 ? qreal(image.width()) / m_window->width() : 1.0;
+        const QRectF scene = text->mapRectToScene(QRectF(0, 0, text->width(), text->height()));
+        const QRect pixels(QPointF(scene.topLeft() * ratio).toPoint(), QPointF(scene.bottomRight() * ratio).toPoint());
+        const int spread = brightnessSpread(image, pixels);
+        QVERIFY2(spread >= 96, qPrintable(QStringLiteral("\"%1\" stands only %2 of 255 from its ground").arg(row).arg(spread)));
+    }
+    // Escape empties the filter, the next one closes the picker.
+    if (!filter->property("text").toString().isEmpty()) {
+        QVERIFY(kestrune::test::pressKeys(m_window, {QStringLiteral("Escape")}));
+        QTRY_VERIFY(filter->property("text").toString().isEmpty());
+    }
+    QVERIFY(kestrune::test::pressKeys(m_window, {QStringLiteral("Escape")}));
+    QTRY_VERIFY(!shown->isVisible());
+    QVERIFY(!filter->hasActiveFocus());
+    QCOMPARE(m_view->currentUID(), kTiles);
 }
 
 QString InspectorEditScreenTest::storedField(const QString &uid, const QString &field) const
