@@ -18,10 +18,14 @@ SecretStore::Result resultOf(const QKeychain::Job *job)
     }
 }
 
+// A job belongs to no one and ends itself once the keyring has answered:
+// the keyring's answer arrives through a callback that holds the job, so a
+// job deleted before it (with a store taken down early) would be called
+// after its end. The store's connections end with the store.
 template<typename Job>
-Job *makeJob(QObject *parent, const QString &name)
+Job *makeJob(const QString &name)
 {
-    auto *job = new Job(KeyringSecretStore::serviceName(), parent);
+    auto *job = new Job(KeyringSecretStore::serviceName());
     job->setAutoDelete(true);
     // Never fall back to a plain-text file when no keyring answers.
     job->setInsecureFallback(false);
@@ -43,7 +47,7 @@ QString KeyringSecretStore::serviceName()
 
 void KeyringSecretStore::writeSecret(const QString &name, const QString &secret)
 {
-    auto *job = makeJob<QKeychain::WritePasswordJob>(this, name);
+    auto *job = makeJob<QKeychain::WritePasswordJob>(name);
     job->setTextData(secret);
     connect(job, &QKeychain::Job::finished, this, [this, name](QKeychain::Job *done) {
         if (done->error() != QKeychain::NoError)
@@ -55,7 +59,7 @@ void KeyringSecretStore::writeSecret(const QString &name, const QString &secret)
 
 void KeyringSecretStore::readSecret(const QString &name)
 {
-    auto *job = makeJob<QKeychain::ReadPasswordJob>(this, name);
+    auto *job = makeJob<QKeychain::ReadPasswordJob>(name);
     connect(job, &QKeychain::Job::finished, this, [this, name](QKeychain::Job *done) {
         const Result result = resultOf(done);
         if (result == Unavailable)
@@ -68,7 +72,7 @@ void KeyringSecretStore::readSecret(const QString &name)
 
 void KeyringSecretStore::removeSecret(const QString &name)
 {
-    auto *job = makeJob<QKeychain::DeletePasswordJob>(this, name);
+    auto *job = makeJob<QKeychain::DeletePasswordJob>(name);
     connect(job, &QKeychain::Job::finished, this, [this, name](QKeychain::Job *done) {
         emit secretRemoved(name, resultOf(done));
     });

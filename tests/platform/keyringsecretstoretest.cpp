@@ -19,6 +19,7 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void storesReadsAndRemoves();
+    void storeGoneBeforeTheKeyringAnswers();
 
 private:
     std::unique_ptr<QProcess> m_daemon;
@@ -74,6 +75,29 @@ void KeyringSecretStoreTest::storesReadsAndRemoves()
     again.readSecret(name);
     QVERIFY(read.wait(20000));
     QCOMPARE(read.first().at(2).value<SecretStore::Result>(), SecretStore::NotFound);
+}
+
+// A store taken down while the keyring still works on its requests (a
+// window closed at once, the program ending): the answers that come later
+// reach nobody and harm nothing, and a new store works on.
+void KeyringSecretStoreTest::storeGoneBeforeTheKeyringAnswers()
+{
+    const QString name = QStringLiteral("storeGoneBeforeTheKeyringAnswers");
+    // Taken down at once, and once the requests have gone out.
+    for (int wait : {0, 1, 2, 5, 10, 20}) {
+        auto store = std::make_unique<KeyringSecretStore>();
+        store->writeSecret(name, QStringLiteral("secret"));
+        store->readSecret(name);
+        store->removeSecret(name);
+        QTest::qWait(wait);
+        store.reset();
+    }
+    QTest::qWait(1500);
+
+    KeyringSecretStore store;
+    QSignalSpy read(&store, &SecretStore::secretRead);
+    store.readSecret(name);
+    QVERIFY(read.wait(20000));
 }
 
 KESTRUNE_TEST(KeyringSecretStoreTest)
