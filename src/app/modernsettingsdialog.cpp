@@ -6,6 +6,7 @@
 #include "app/xaglobalshandler.h"
 #include "app/xaqmlhelper.h"
 
+#include <QKeyEvent>
 #include <QMetaMethod>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -145,3 +146,16 @@ void ModernSettingsDialog::toolbarDialogSelectedIntegration() { setCurrentSectio
 void ModernSettingsDialog::toolbarDialogSelectedReview() { setCurrentSection(QStringLiteral("REVIEW")); }
 void ModernSettingsDialog::toolbarDialogSelectedStorage() { setCurrentSection(QStringLiteral("STORAGE")); }
 void ModernSettingsDialog::toolbarDialogSelectedNetwork() { setCurrentSection(QStringLiteral("NETWORK")); }
+
+void ModernSettingsDialog::keyPressEvent(QKeyEvent *event)
+{
+    // Without an item to take it, the event arrives accepted and stays so.
+    const bool delivered = activeFocusItem() != nullptr;
+    QQuickView::keyPressEvent(event);
+    if (delivered && event->isAccepted())
+        return;
+    if (event->key() == Qt::Key_Escape || event->matches(QKeySequence::Close)) {
+        event->accept();
+        close();
+    }
+}

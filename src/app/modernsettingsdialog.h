@@ -47,6 +47,11 @@ public slots:
     void toolbarDialogSelectedStorage();
     void toolbarDialogSelectedNetwork();
 
+protected:
+    // Escape that no field of the panel takes, and the desktop's key for
+    // closing a window, put the window away as its close button does.
+    void keyPressEvent(QKeyEvent *event) override;
+
 private slots:
     void toolbarItemTriggered(const QString &identifier);
 

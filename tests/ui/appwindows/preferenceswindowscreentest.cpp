@@ -27,6 +27,8 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void enterProxyAndPasswordThenReadBack();
+    void keysPutTheWindowAway_data();
+    void keysPutTheWindowAway();
 
 private:
     void open();
@@ -133,6 +135,41 @@ void PreferencesWindowScreenTest::expectShown(const QStringList &texts, const QS
         const QString problem = kestrune::test::shownProblem(m_dialog.get(), frame, shown);
         QVERIFY2(problem.isEmpty(), qPrintable(text + QStringLiteral(": ") + problem));
     }
+}
+
+// Escape, also after editing a field of a panel, and the desktop's close key
+// put the window away; it opens again where it was.
+void PreferencesWindowScreenTest::keysPutTheWindowAway_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("key");
+    QTest::newRow("Escape") << QString() << QStringLiteral("Escape");
+    QTest::newRow("Escape after a field") << QStringLiteral("networkManualProxyConnectionAddressField")
+                                          << QStringLiteral("Escape");
+    QTest::newRow("close key") << QString() << QStringLiteral("ctrl+w");
+}
+
+void PreferencesWindowScreenTest::keysPutTheWindowAway()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, key);
+    open();
+    if (!field.isEmpty()) {
+        m_dialog->selectSection(QStringLiteral("NETWORK"));
+        clickSegment(QStringLiteral("networkUseSystemProxyPicker"), QStringLiteral("Manual"));
+        click(item(field));
+        QTRY_VERIFY(item(field)->property("isEditing").toBool());
+        // The first Escape ends the field's edit, as everywhere; the window
+        // stays.
+        QVERIFY(kestrune::test::pressKeys(m_dialog.get(), {key}));
+        QTRY_VERIFY(!item(field)->property("isEditing").toBool());
+        QVERIFY(m_dialog->isVisible());
+    }
+    QVERIFY(kestrune::test::pressKeys(m_dialog.get(), {key}));
+    QTRY_VERIFY(!m_dialog->isVisible());
+    m_dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_dialog.get()));
+    QCOMPARE(m_dialog->rootObject()->property("selectedButton").toInt(), field.isEmpty() ? 1 : 6);
 }
 
 void PreferencesWindowScreenTest::enterProxyAndPasswordThenReadBack()
