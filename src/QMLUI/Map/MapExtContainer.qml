@@ -1338,7 +1338,8 @@ Item {
             text: picker.title
             textFormat: Text.PlainText
             font: XATheme.fonts.pickerTitle
-            color: XATheme.colors.popoverTitle
+            // The pop-over is white in either look, as its rows are ink.
+            color: XATheme.colors.pickerSecondaryText
         }
         Item {
             id: listColumn

@@ -1,6 +1,7 @@
 #include "support/screen/screencheck.h"
 
 #include <QDir>
+#include <QImage>
 #include <QHash>
 #include <QProcess>
 #include <QQuickItem>
@@ -8,6 +9,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace kestrune::test {
@@ -73,6 +75,33 @@ QString shownProblem(QQuickWindow *window, const QImage &image, QQuickItem *item
     if (ink < kMinimumInk)
         return name + QStringLiteral(": only %1 % ink").arg(ink * 100, 0, 'f', 2);
     return QString();
+}
+
+int brightnessSpread(QQuickWindow *window, const QImage &image, QQuickItem *item)
+{
+    if (!window || !item)
+        return 0;
+    const qreal ratio = window->width() > 0 ? qreal(image.width()) / window->width() : 1.0;
+    const QRectF scene = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    const QRect area =
+        QRect(QPointF(scene.topLeft() * ratio).toPoint(), QPointF(scene.bottomRight() * ratio).toPoint())
+            .intersected(image.rect());
+    QHash<QRgb, int> counts;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            ++counts[image.pixel(x, y) | 0xff000000u];
+    QRgb ground = 0;
+    int most = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (it.value() > most) {
+            most = it.value();
+            ground = it.key();
+        }
+    }
+    int spread = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        spread = std::max(spread, std::abs(qGray(it.key()) - qGray(ground)));
+    return spread;
 }
 
 bool sameColor(const QColor &a, const QColor &b, int tolerance)

@@ -33,6 +33,15 @@ constexpr double kMinimumInk = 0.02;
 // rectangle; otherwise what is wrong, for the failure message.
 QString shownProblem(QQuickWindow *window, const QImage &image, QQuickItem *item);
 
+// How far, in brightness (0..255), the farthest pixel of `item`'s rectangle
+// in `image` (a frame of `window`) lies from the colour most of its pixels
+// have, its ground: a text drawn close to its ground is there but cannot be
+// read.
+int brightnessSpread(QQuickWindow *window, const QImage &image, QQuickItem *item);
+
+// The least spread a text must have to be read.
+constexpr int kReadableSpread = 96;
+
 // True when the two colours differ by at most `tolerance` in each channel.
 bool sameColor(const QColor &a, const QColor &b, int tolerance = 2);
 

@@ -13,6 +13,7 @@
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTest>
 
@@ -39,6 +40,8 @@ private slots:
     void offersEveryNameTheViewUses();
     void pickersCarryTheirTitles_data();
     void pickersCarryTheirTitles();
+    void optionPickerTitleReadsInEachLook_data();
+    void optionPickerTitleReadsInEachLook();
     void overlayBackgroundDrawsItsShape();
     void clicksAndKeysSelectOnScreen();
     void settingsOverlayClosesAsAUserExpects_data();
@@ -299,6 +302,38 @@ void ContainerScreenTest::pickersCarryTheirTitles()
     QVERIFY(picker);
     QCOMPARE(picker->property("title").toString(), title);
     QVERIFY(!picker->isVisible());
+}
+
+// The option pickers are white pop-overs in either look: their title is
+// drawn in a colour that reads on white.
+void ContainerScreenTest::optionPickerTitleReadsInEachLook_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("light look") << false;
+    QTest::newRow("dark look") << true;
+}
+
+void ContainerScreenTest::optionPickerTitleReadsInEachLook()
+{
+    QFETCH(bool, dark);
+    QSettings().setValue(QStringLiteral("displayLibraryUIWindowsStyleV5Selection"), dark ? 5 : 0);
+    kestrune::test::registerTheme();
+    const auto light = qScopeGuard([] {
+        QSettings().remove(QStringLiteral("displayLibraryUIWindowsStyleV5Selection"));
+        kestrune::test::registerTheme();
+    });
+    load();
+    QQuickItem *picker = m_layout->findChild<QQuickItem *>(QStringLiteral("actionBarViewStylePicker"));
+    QVERIFY(picker);
+    picker->setVisible(true);
+    QQuickItem *title = kestrune::test::findItemWithText(picker, QStringLiteral("View Style"));
+    QVERIFY(title);
+    const QImage frame = kestrune::test::grabFrame(
+        m_window, QStringLiteral("container-option-picker-%1.png").arg(dark ? QLatin1String("dark") : QLatin1String("light")));
+    QCOMPARE(kestrune::test::shownProblem(m_window, frame, title), QString());
+    const int spread = kestrune::test::brightnessSpread(m_window, frame, title);
+    QVERIFY2(spread >= kestrune::test::kReadableSpread,
+             qPrintable(QStringLiteral("the title stands only %1 of 255 from its ground").arg(spread)));
 }
 
 void ContainerScreenTest::overlayBackgroundDrawsItsShape()

@@ -380,34 +380,6 @@ void InspectorEditScreenTest::escapeClosesTheOpenPicker()
     QCOMPARE(inspector()->property("itemUID").toString(), kTiles);
 }
 
-namespace {
-
-// How far the farthest pixel of a rectangle lies in brightness from the
-// rectangle's most frequent colour, its ground: text drawn in a colour
-// close to its ground is there, but not to be read.
-int brightnessSpread(const QImage &image, const QRect &rect)
-{
-    const QRect area = rect.intersected(image.rect());
-    QHash<QRgb, int> counts;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            ++counts[image.pixel(x, y) | 0xff000000u];
-    QRgb ground = 0;
-    int most = 0;
-    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
-        if (it.value() > most) {
-            most = it.value();
-            ground = it.key();
-        }
-    }
-    int spread = 0;
-    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
-        spread = std::max(spread, std::abs(qGray(it.key()) - qGray(ground)));
-    return spread;
-}
-
-} // namespace
-
 // A picker of the inspector opened with its link takes the keys: what the
 // user types at once goes into its filter, not to the list behind (where
 // "x" would complete the task and Return open its title). On the dark
@@ -478,11 +450,9 @@ void InspectorEditScreenTest::pickersOpenReadyForTyping()
         QTRY_VERIFY((text = kestrune::test::findItemWithText(shown, row)) && text->isVisible());
         scrollIntoScreen(text);
         const QImage image = kestrune::test::grabFrame(m_window, QStringLiteral("taskview-dark-picker-rows.png"));
-        const qreal ratio = m_window->width() > 0 ? qreal(image.width()) / m_window->width() : 1.0;
-        const QRectF scene = text->mapRectToScene(QRectF(0, 0, text->width(), text->height()));
-        const QRect pixels(QPointF(scene.topLeft() * ratio).toPoint(), QPointF(scene.bottomRight() * ratio).toPoint());
-        const int spread = brightnessSpread(image, pixels);
-        QVERIFY2(spread >= 96, qPrintable(QStringLiteral("\"%1\" stands only %2 of 255 from its ground").arg(row).arg(spread)));
+        const int spread = kestrune::test::brightnessSpread(m_window, image, text);
+        QVERIFY2(spread >= kestrune::test::kReadableSpread,
+                 qPrintable(QStringLiteral("\"%1\" stands only %2 of 255 from its ground").arg(row).arg(spread)));
     }
     // Escape empties the filter, the next one closes the picker.
     if (!filter->property("text").toString().isEmpty()) {
