@@ -39,6 +39,7 @@ ModernSettingsDialog::ModernSettingsDialog(QWindow *parent)
     : QQuickView(parent)
     , m_selectedItem(QLatin1String(kSections[0].identifier))
 {
+    setObjectName(QStringLiteral("preferencesWindow"));
 }
 
 void ModernSettingsDialog::setHandler(QObject *handler)

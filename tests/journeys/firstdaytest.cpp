@@ -341,6 +341,17 @@ void FirstDayTest::walkFirstDay(const QByteArray &language)
     const auto done = [](const QString &value) { return value != QLatin1String("NULL") && value != QLatin1String("missing"); };
     QTRY_VERIFY_WITH_TIMEOUT(done(m_program->storedForTitle(QStringLiteral("Buy milk"), QStringLiteral("completed_dt"))), 30000);
 
+    // A look at the preferences from the library's Settings; Escape puts
+    // them away again.
+    QVERIFY(P::click(window, named(window, QStringLiteral("librarySettingsButton"))));
+    const QJsonObject preferences = m_program->preferencesWindowWhen(
+        [](const QJsonObject &shown) { return !named(shown, QStringLiteral("preferencesSectionBar")).isEmpty(); });
+    QVERIFY2(!preferences.isEmpty(), "Settings never showed the preferences");
+    QVERIFY(P::key(QStringLiteral("Escape")));
+    QVERIFY2(m_program->windowGoneWithin(QStringLiteral("preferencesWindow")), "Escape left the preferences open");
+    window = shownWhen([](const QJsonObject &shown) { return !named(shown, QStringLiteral("librarySettingsButton")).isEmpty(); });
+    QVERIFY(!window.isEmpty());
+
     // And the user quits.
     if (!english)
         QVERIFY2(englishShown(window).isEmpty(), qPrintable(englishShown(window).join(QStringLiteral(", "))));

@@ -123,6 +123,28 @@ QJsonObject RunningProgram::myDayWindowWhen(const std::function<bool(const QJson
     return windowWhen(QStringLiteral("myDayWindow"), ready, timeout);
 }
 
+QJsonObject RunningProgram::preferencesWindowWhen(const std::function<bool(const QJsonObject &)> &ready, int timeout) const
+{
+    return windowWhen(QStringLiteral("preferencesWindow"), ready, timeout);
+}
+
+bool RunningProgram::windowGoneWithin(const QString &objectName, int timeout) const
+{
+    return QTest::qWaitFor(
+        [&]() {
+            QFile file(m_dumpPath);
+            if (!file.open(QIODevice::ReadOnly))
+                return false;
+            const auto windows = QJsonDocument::fromJson(file.readAll()).object().value(QStringLiteral("windows")).toArray();
+            for (const QJsonValue &value : windows) {
+                if (value.toObject().value(QStringLiteral("objectName")).toString() == objectName)
+                    return false;
+            }
+            return !windows.isEmpty();
+        },
+        timeout);
+}
+
 QList<QJsonObject> RunningProgram::items(const QJsonObject &window, const QString &objectName)
 {
     QList<QJsonObject> found;

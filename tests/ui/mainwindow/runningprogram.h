@@ -43,6 +43,11 @@ public:
     // The My Day window's dump entry once `ready` holds for it; empty after
     // timeout ms.
     QJsonObject myDayWindowWhen(const std::function<bool(const QJsonObject &)> &ready, int timeout = 30000) const;
+    // The preferences window's dump entry once `ready` holds for it; empty
+    // after timeout ms.
+    QJsonObject preferencesWindowWhen(const std::function<bool(const QJsonObject &)> &ready, int timeout = 30000) const;
+    // True once no shown window has this object name; false after timeout ms.
+    bool windowGoneWithin(const QString &objectName, int timeout = 30000) const;
     // Visible entries of a window with this object name, in dump order.
     static QList<QJsonObject> items(const QJsonObject &window, const QString &objectName);
     // The first visible entry with exactly this text.
