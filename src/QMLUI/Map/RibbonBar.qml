@@ -225,6 +225,9 @@ Rectangle {
                 objectName: "ribbonListTitle"
                 anchors.centerIn: parent
                 width: Math.max(0, Math.min(implicitWidth, parent.width - 24 * XATheme.scale))
+                // Without room for it, a text of no width would draw unclipped
+                // and leave a stray piece of the title beside the search field.
+                visible: width > 0
                 textFormat: Text.PlainText
                 text: root.listTitle
                 elide: Text.ElideRight
@@ -237,7 +240,7 @@ Rectangle {
                 anchors.left: titleText.right
                 anchors.leftMargin: 4 * XATheme.scale
                 anchors.verticalCenter: parent.verticalCenter
-                visible: root.titleOptionsMenuEnabled && root.listTitle !== ""
+                visible: titleText.visible && root.titleOptionsMenuEnabled && root.listTitle !== ""
                 textFormat: Text.PlainText
                 text: "▾"
                 font: XATheme.fonts.tabLabel

@@ -47,6 +47,8 @@ private slots:
     void chosenTabIsMarked_data();
     void chosenTabIsMarked();
     void helpTabAtFirstRunSize();
+    void listTitleWholeOrNotAtAll_data();
+    void listTitleWholeOrNotAtAll();
     void compactTabMenuSwitchesTabs_data();
     void ribbonPickersReportTheChoice_data();
     void pickerRowsReadableInEachLook_data();
@@ -421,6 +423,45 @@ void RibbonScreenTest::chosenTabIsMarked()
     const QColor drawn = pixel(mark, QPointF(mark->width() / 2, mark->height() / 2));
     QVERIFY2(distance(drawn, ground) >= 120, qPrintable(kestrune::test::colorText(ground)));
     QVERIFY2(distance(drawn, unchosen) >= 120, qPrintable(kestrune::test::colorText(unchosen)));
+}
+
+// The list's title beside the search field shows elided in the room the
+// tabs leave, or not at all: never a stray piece of a letter or two.
+void RibbonScreenTest::listTitleWholeOrNotAtAll_data()
+{
+    QTest::addColumn<int>("room");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("wide") << 200 << true;
+    QTest::newRow("a little") << 40 << true;
+    QTest::newRow("too little") << 16 << false;
+    QTest::newRow("almost none") << 6 << false;
+}
+
+void RibbonScreenTest::listTitleWholeOrNotAtAll()
+{
+    QFETCH(int, room);
+    QFETCH(bool, shown);
+    load();
+    QQuickItem *ribbon = item("mapExtRibbonBar");
+    QVERIFY(ribbon);
+    ribbon->setProperty("listTitle", QStringLiteral("Inbox of the whole household"));
+    QQuickItem *area = item("ribbonTitleArea");
+    QQuickItem *title = item("ribbonListTitle");
+    QVERIFY(area && title);
+    area->setWidth(room);
+    QTRY_COMPARE(title->isVisible(), shown);
+    const QImage frame = kestrune::test::grabFrame(m_window);
+    if (shown) {
+        QCOMPARE(kestrune::test::shownProblem(m_window, frame, title), QString());
+        return;
+    }
+    const qreal ratio = m_window->effectiveDevicePixelRatio();
+    const QRectF scene = area->mapRectToScene(QRectF(0, 0, area->width(), area->height()));
+    // The strip's bottom border runs through the area: its rows are left out.
+    const QRect pixels =
+        QRect((scene.topLeft() * ratio).toPoint(), (scene.bottomRight() * ratio).toPoint()).adjusted(0, 2, 0, -4);
+    QVERIFY2(kestrune::test::inkShare(frame, pixels) < kestrune::test::kMinimumInk,
+             qPrintable(QStringLiteral("%1 % ink where no title fits").arg(kestrune::test::inkShare(frame, pixels) * 100)));
 }
 
 void RibbonScreenTest::helpTabAtFirstRunSize()
