@@ -320,10 +320,10 @@ void InspectorEditScreenTest::contextPickerFilters()
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
 }
 
-// Escape closes an open picker of the inspector, whether the keys are in
-// the list (the picker was opened with a click on its link) or in the
-// picker's own filter, where the first Escape clears what was typed. The
-// task stays selected and shown.
+// Escape closes an open picker of the inspector, right after a click on its
+// link opened it, or once something was typed into the picker's own filter,
+// where the first Escape clears what was typed. The task stays selected and
+// shown.
 void InspectorEditScreenTest::escapeClosesTheOpenPicker_data()
 {
     QTest::addColumn<QString>("button");
