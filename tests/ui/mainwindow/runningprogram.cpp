@@ -85,17 +85,21 @@ bool RunningProgram::isRunning() const
     return m_program && m_program->state() != QProcess::NotRunning;
 }
 
+QJsonArray RunningProgram::shownWindows() const
+{
+    QFile file(m_dumpPath);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QJsonDocument::fromJson(file.readAll()).object().value(QStringLiteral("windows")).toArray();
+}
+
 QJsonObject RunningProgram::windowWhen(const QString &objectName, const std::function<bool(const QJsonObject &)> &ready,
                                        int timeout) const
 {
     QJsonObject found;
     (void)QTest::qWaitFor(
         [&]() {
-            QFile file(m_dumpPath);
-            if (!file.open(QIODevice::ReadOnly))
-                return false;
-            const auto windows = QJsonDocument::fromJson(file.readAll()).object().value(QStringLiteral("windows")).toArray();
-            for (const QJsonValue &value : windows) {
+            for (const QJsonValue &value : shownWindows()) {
                 const QJsonObject window = value.toObject();
                 if (window.value(QStringLiteral("objectName")).toString() == objectName && ready(window)) {
                     found = window;
@@ -132,10 +136,7 @@ bool RunningProgram::windowGoneWithin(const QString &objectName, int timeout) co
 {
     return QTest::qWaitFor(
         [&]() {
-            QFile file(m_dumpPath);
-            if (!file.open(QIODevice::ReadOnly))
-                return false;
-            const auto windows = QJsonDocument::fromJson(file.readAll()).object().value(QStringLiteral("windows")).toArray();
+            const QJsonArray windows = shownWindows();
             for (const QJsonValue &value : windows) {
                 if (value.toObject().value(QStringLiteral("objectName")).toString() == objectName)
                     return false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QList>
 #include <QProcess>
@@ -118,6 +119,8 @@ private:
     // holds for it.
     QJsonObject windowWhen(const QString &objectName, const std::function<bool(const QJsonObject &)> &ready,
                            int timeout) const;
+    // The shown windows of the latest item dump; empty while there is none.
+    QJsonArray shownWindows() const;
 
     QString m_dumpPath;
 };

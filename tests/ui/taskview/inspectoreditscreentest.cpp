@@ -79,6 +79,9 @@ private slots:
 
 private:
     QString storedField(const QString &uid, const QString &field) const;
+    // The tiles task clicked in the list and shown by the inspector, no
+    // picker open.
+    void selectTilesInTheInspector();
     bool clickCentre(QQuickItem *item);
     void scrollIntoScreen(QQuickItem *item);
     QQuickItem *nodeFor(const QString &uid) const;
@@ -346,13 +349,9 @@ void InspectorEditScreenTest::escapeClosesTheOpenPicker()
     QFETCH(QString, button);
     QFETCH(QString, picker);
     QFETCH(QString, field);
-    QMetaObject::invokeMethod(inspector(), "hidePicker");
-    m_view->showTaskInspector();
-    QTRY_VERIFY(m_view->isTaskInspectorVisible());
-    QQuickItem *node = nodeFor(kTiles);
-    QVERIFY(node);
-    QVERIFY(clickOn(node, QPointF(node->width() / 3, node->height() / 2)));
-    QTRY_COMPARE(inspector()->property("itemUID").toString(), kTiles);
+    selectTilesInTheInspector();
+    if (QTest::currentTestFailed())
+        return;
 
     QQuickItem *link = kestrune::test::findItem(inspector(), button);
     QVERIFY(link);
@@ -410,13 +409,9 @@ void InspectorEditScreenTest::pickersOpenReadyForTyping()
     QFETCH(QString, picker);
     QFETCH(QString, field);
     QFETCH(QString, row);
-    QMetaObject::invokeMethod(inspector(), "hidePicker");
-    m_view->showTaskInspector();
-    QTRY_VERIFY(m_view->isTaskInspectorVisible());
-    QQuickItem *node = nodeFor(kTiles);
-    QVERIFY(node);
-    QVERIFY(clickOn(node, QPointF(node->width() / 3, node->height() / 2)));
-    QTRY_COMPARE(inspector()->property("itemUID").toString(), kTiles);
+    selectTilesInTheInspector();
+    if (QTest::currentTestFailed())
+        return;
     // The dark look, with its dark inspector, as a first start chooses it.
     const auto setLook = [this](int style) {
         QSettings().setValue(QStringLiteral("displayLibraryUIWindowsStyleV5Selection"), style);
@@ -463,6 +458,17 @@ void InspectorEditScreenTest::pickersOpenReadyForTyping()
     QTRY_VERIFY(!shown->isVisible());
     QVERIFY(!filter->hasActiveFocus());
     QCOMPARE(m_view->currentUID(), kTiles);
+}
+
+void InspectorEditScreenTest::selectTilesInTheInspector()
+{
+    QMetaObject::invokeMethod(inspector(), "hidePicker");
+    m_view->showTaskInspector();
+    QTRY_VERIFY(m_view->isTaskInspectorVisible());
+    QQuickItem *node = nodeFor(kTiles);
+    QVERIFY(node);
+    QVERIFY(clickOn(node, QPointF(node->width() / 3, node->height() / 2)));
+    QTRY_COMPARE(inspector()->property("itemUID").toString(), kTiles);
 }
 
 QString InspectorEditScreenTest::storedField(const QString &uid, const QString &field) const
