@@ -674,14 +674,10 @@ void InspectorEditScreenTest::priorityButtonsStoreTheClickedPriority()
 // project link opens its picker, as a click does.
 void InspectorEditScreenTest::tabWalksFromTheListThroughTheInspector()
 {
-    QMetaObject::invokeMethod(inspector(), "hidePicker");
-    m_view->showTaskInspector();
-    QTRY_VERIFY(m_view->isTaskInspectorVisible());
-    QQuickItem *node = nodeFor(kTiles);
-    QVERIFY(node);
-    QVERIFY(clickOn(node, QPointF(node->width() / 3, node->height() / 2)));
+    selectTilesInTheInspector();
+    if (QTest::currentTestFailed())
+        return;
     QTRY_COMPARE(m_view->currentUID(), kTiles);
-    QTRY_COMPARE(inspector()->property("itemUID").toString(), kTiles);
 
     const QStringList expected{QStringLiteral("navBarImportantButton"), QStringLiteral("navBarUrgentButton"),
                                QStringLiteral("mapExtInspectorReviewDateButton"), QStringLiteral("mapExtInspectorRepeatButton"),
