@@ -376,6 +376,13 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "The main window could not be loaded.\n");
         return -1;
     }
+    // A logout or Ctrl+C shuts down in the same order as Quit. Caught from
+    // before the window is announced: whoever waits for that line (a
+    // session manager, a script) may ask the program to end at once, and
+    // the request waits in the socket until the event loop reads it.
+    ShutdownSignals shutdownSignals;
+    QObject::connect(&shutdownSignals, &ShutdownSignals::shutdownRequested, mainController,
+                     &MainWindowQMLIntegrated::closingAppWindow);
     MainWindowQMLIntegrated::markStartupPhase("main-window-loaded");
     std::fprintf(stderr, "MAIN WINDOW LOADED.\n");
     std::fflush(stderr);
@@ -392,10 +399,6 @@ int main(int argc, char *argv[])
     QObject::connect(&singleInstance, &SingleInstance::raiseRequested, mainController,
                      &MainWindowQMLIntegrated::bringToFront);
 
-    // A logout or Ctrl+C shuts down in the same order as Quit.
-    ShutdownSignals shutdownSignals;
-    QObject::connect(&shutdownSignals, &ShutdownSignals::shutdownRequested, mainController,
-                     &MainWindowQMLIntegrated::closingAppWindow);
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &app, [] {
         // The models of the shown lists live until the process ends and keep
         // the connection referenced: closing it here lets the database file

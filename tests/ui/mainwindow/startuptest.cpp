@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -11,6 +12,7 @@
 #include <QTest>
 
 #include <csignal>
+#include <sched.h>
 
 // Runs the real program, headless, on a home folder of its own.
 class StartupTest : public QObject
@@ -26,11 +28,16 @@ private slots:
     void quitBacksUpWhenAsked_data();
     void quitBacksUpWhenAsked();
     void startLeavesTheWebEngineUnloaded();
+    void quitAskedAsTheWindowIsAnnounced();
 
 private:
     // Starts the program, waits for its main window, asks it to quit the way
-    // a session logout does and returns its exit code; -2 when it never came up.
-    int runOnce(QByteArray *errorOutput = nullptr);
+    // a session logout does and returns its exit code; -2 when it never came
+    // up, -3 when it ended by a signal. With `behindTheTest` the program runs
+    // at the lowest priority on the test's own processor, so the test's
+    // request comes the moment the window is announced, before the program
+    // takes another step.
+    int runOnce(QByteArray *errorOutput = nullptr, bool behindTheTest = false);
     QSettings::SettingsMap readSettings() const;
     void writeSetting(const QString &key, const QVariant &value) const;
     QString settingsFile() const;
@@ -70,7 +77,7 @@ void StartupTest::writeSetting(const QString &key, const QVariant &value) const
     settings.setValue(key, value);
 }
 
-int StartupTest::runOnce(QByteArray *errorOutput)
+int StartupTest::runOnce(QByteArray *errorOutput, bool behindTheTest)
 {
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -83,7 +90,27 @@ int StartupTest::runOnce(QByteArray *errorOutput)
     env.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
     process.setProcessEnvironment(env);
     process.setProcessChannelMode(QProcess::SeparateChannels);
-    process.start(QStringLiteral(KESTRUNE_PROGRAM), QStringList());
+    // The start-up lines come on the error channel: waiting on it wakes the
+    // test at each line instead of at the end of each second.
+    process.setReadChannel(QProcess::StandardError);
+    cpu_set_t ownCpus;
+    CPU_ZERO(&ownCpus);
+    if (behindTheTest) {
+        // The program inherits the processor; "nice" lowers its priority.
+        sched_getaffinity(0, sizeof(ownCpus), &ownCpus);
+        cpu_set_t one;
+        CPU_ZERO(&one);
+        CPU_SET(sched_getcpu(), &one);
+        sched_setaffinity(0, sizeof(one), &one);
+        process.start(QStringLiteral("nice"), {QStringLiteral("-n"), QStringLiteral("19"), QStringLiteral(KESTRUNE_PROGRAM)});
+    } else {
+        process.start(QStringLiteral(KESTRUNE_PROGRAM), QStringList());
+    }
+    // The test stays on that processor until the program has ended.
+    const auto restoreCpus = qScopeGuard([&] {
+        if (behindTheTest)
+            sched_setaffinity(0, sizeof(ownCpus), &ownCpus);
+    });
     if (!process.waitForStarted(30000))
         return -2;
 
@@ -112,7 +139,8 @@ int StartupTest::runOnce(QByteArray *errorOutput)
 void StartupTest::startsShowsMainWindowAndQuitsCleanly()
 {
     QByteArray output;
-    QCOMPARE(runOnce(&output), 0);
+    const int code = runOnce(&output);
+    QVERIFY2(code == 0, qPrintable(QStringLiteral("exit %1 after:\n%2").arg(code).arg(QString::fromLocal8Bit(output.right(3000)))));
     // The start-up lines come in their order.
     const QList<QByteArray> lines = {"starting tallyforge main...", "APP: ", "APP COREPATH MAC: ", "CREATED APP.",
                                      "INSTANTIATE DATABASE AND OPEN CONNECTION\n",
@@ -248,6 +276,21 @@ void StartupTest::startLeavesTheWebEngineUnloaded()
     QVERIFY2(mapped.contains("libQt5Quick.so"), "the map of the process reads as expected");
     QVERIFY2(!mapped.contains("libQt5WebEngine"), "the web engine was loaded at start");
     QCOMPARE(process.exitCode(), 0);
+}
+
+void StartupTest::quitAskedAsTheWindowIsAnnounced()
+{
+    // A session manager or script that waits for the window and asks the
+    // program to end at once must get the ordered shutdown, never the
+    // default end of the signal.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        QByteArray output;
+        const int code = runOnce(&output, true);
+        QVERIFY2(code == 0, qPrintable(QStringLiteral("attempt %1 ended with %2 after:\n%3")
+                                           .arg(attempt)
+                                           .arg(code)
+                                           .arg(QString::fromLocal8Bit(output.right(2000)))));
+    }
 }
 
 KESTRUNE_TEST(StartupTest)
