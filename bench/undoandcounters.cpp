@@ -245,6 +245,10 @@ void BM_UndoOfOneCompletion(benchmark::State &state)
         return;
     }
     const QString uid = open.first();
+    // Every node made, as after the list's first frame and its slices: the
+    // figures are those of the undo, not of the scene still being made.
+    list->actionMapWidget()->nodes();
+    settle([] { return true; });
     // The completion as the check box makes it: the write, then its record.
     list->model()->checkAndMarkAsCompleted(uid);
     window->controller.gotNewUndoObject(new UndoRedoObject(UndoRedoObject::CompleteOrReopen, uid,
