@@ -67,6 +67,16 @@ MenuBar {
         menu.width = width
     }
 
+    // The bar's title of a menu; null for a sub-menu.
+    function titleOf(menu) {
+        for (var i = 0; i < root.count; ++i) {
+            var title = root.itemAt(i)
+            if (title && title.menu === menu)
+                return title
+        }
+        return null
+    }
+
     // Fills the next menu not filled yet; false when every menu is.
     function fillNextMenu() {
         for (var i = 0; i < root.count; ++i) {
@@ -124,7 +134,20 @@ MenuBar {
                 if (root.menuModel)
                     root.menuModel.menuAboutToShow(menu.source)
             }
-            onAboutToHide: if (root.menuModel) root.menuModel.menuAboutToHide(menu.source)
+            onAboutToHide: {
+                // Closed by Escape while the pointer rests on its title, the
+                // bar would keep the title lit and stay in its open state,
+                // opening every menu the pointer then merely passes over. A
+                // title shown anew no longer counts as hovered when the bar
+                // (which hears of the closing after this handler) looks.
+                var title = root.titleOf(menu)
+                if (title && title.hovered) {
+                    title.visible = false
+                    title.visible = true
+                }
+                if (root.menuModel)
+                    root.menuModel.menuAboutToHide(menu.source)
+            }
         }
     }
 

@@ -11,6 +11,7 @@
 #include <QQmlExpression>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -26,6 +27,8 @@ private slots:
     void cleanup();
     void entriesComeWithTheFirstOpening();
     void entriesComeWithoutAnOpening();
+    void closedMenuLeavesTheBarAtRest_data();
+    void closedMenuLeavesTheBarAtRest();
 
 private:
     // The bar in a window, making entries on its own after `fillDelay` ms.
@@ -153,6 +156,62 @@ void MenuBarLayerTest::entriesComeWithoutAnOpening()
     QSignalSpy triggered(m_deep, &QAction::triggered);
     QVERIFY(QMetaObject::invokeMethod(itemOf(sub, 0), "triggered"));
     QCOMPARE(triggered.count(), 1);
+}
+
+void MenuBarLayerTest::closedMenuLeavesTheBarAtRest_data()
+{
+    QTest::addColumn<bool>("byEscape");
+    QTest::newRow("Escape") << true;
+    QTest::newRow("a click on its title") << false;
+}
+
+void MenuBarLayerTest::closedMenuLeavesTheBarAtRest()
+{
+    // A menu opened from its title and closed while the pointer still rests
+    // there: the pointer then passing over the bar opens nothing, and the
+    // title it leaves is no longer lit.
+    QFETCH(bool, byEscape);
+    // The desktop's pointer hovers; the headless platform's does not unless told.
+    qputenv("QT_QUICK_CONTROLS_HOVER_ENABLED", "1");
+    const auto restoreHover = qScopeGuard([] { qunsetenv("QT_QUICK_CONTROLS_HOVER_ENABLED"); });
+    load(3600 * 1000);
+    if (QTest::currentTestFailed())
+        return;
+    auto *window = qobject_cast<QQuickWindow *>(m_root.get());
+    const auto titleAt = [this](int index) {
+        QQuickItem *title = nullptr;
+        QMetaObject::invokeMethod(m_bar, "itemAt", Q_RETURN_ARG(QQuickItem *, title), Q_ARG(int, index));
+        return title;
+    };
+    QQuickItem *viewTitle = titleAt(0);
+    QQuickItem *helpTitle = titleAt(1);
+    QVERIFY(viewTitle && helpTitle);
+    const auto centreOf = [window](QQuickItem *item) {
+        return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+    };
+    QObject *view = menuAt(0);
+    QObject *help = menuAt(1);
+
+    QTest::mouseMove(window, centreOf(viewTitle));
+    QTRY_VERIFY(viewTitle->property("hovered").toBool());
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centreOf(viewTitle));
+    QTRY_VERIFY(view->property("opened").toBool());
+    if (byEscape)
+        QTest::keyClick(window, Qt::Key_Escape);
+    else
+        QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centreOf(viewTitle));
+    QTRY_VERIFY(!view->property("visible").toBool());
+
+    QTest::mouseMove(window, centreOf(helpTitle));
+    QTRY_VERIFY(helpTitle->property("hovered").toBool());
+    QTest::qWait(100);
+    QVERIFY2(!help->property("visible").toBool(), "passing over the bar opened a menu");
+    QVERIFY(!viewTitle->property("highlighted").toBool());
+    // Off the bar nothing stays lit; a click still opens a menu.
+    QTest::mouseMove(window, QPoint(window->width() / 2, window->height() - 10));
+    QTRY_VERIFY(!helpTitle->property("highlighted").toBool());
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centreOf(helpTitle));
+    QTRY_VERIFY(help->property("opened").toBool());
 }
 
 KESTRUNE_TEST(MenuBarLayerTest)
