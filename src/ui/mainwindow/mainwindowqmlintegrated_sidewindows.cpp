@@ -303,6 +303,8 @@ void MainWindowQMLIntegrated::showQuickAddWindow()
             target = selected;
     }
     m_quickAddWindow->showForProject(target, true, 0, 0, false);
+    if (!AIQuickAddInspector::showsWindow())
+        showNotYetNotice(tr("The quick-add window is not available yet."));
 }
 
 void MainWindowQMLIntegrated::toggleQuickAddPopover(int x, int y)
@@ -329,6 +331,8 @@ void MainWindowQMLIntegrated::_toggleQuickAddPopover()
     }
     m_quickAddPopover->setModel(m_taskList ? m_taskList->model() : nullptr);
     m_quickAddPopover->showForProject(kInboxSidewindows, true, m_popoverX, m_popoverY, true);
+    if (!AIQuickAddInspector::showsWindow())
+        showNotYetNotice(tr("The quick-add window is not available yet."));
 }
 
 void MainWindowQMLIntegrated::showCloudSyncPreferences()

@@ -17,6 +17,10 @@ class AIQuickAddInspector : public QObject
 public:
     explicit AIQuickAddInspector(int style, QWindow *parent = nullptr);
 
+    // False while no window is drawn: showing one then tells the user that
+    // quick add is not there yet.
+    static constexpr bool showsWindow() { return false; }
+
     int style() const;
     ActionModel *model() const;
     void setModel(ActionModel *model);

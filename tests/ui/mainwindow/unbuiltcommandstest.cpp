@@ -5,6 +5,7 @@
 #include "io/xaprintmanager.h"
 #include "support/testregistry.h"
 #include "ui/mainwindow/mainwindowqmlintegrated.h"
+#include "ui/panels/aiquickaddinspector.h"
 #include "ui/panels/xatutorialmanager.h"
 #include "ui/taskview/aiactionmapwidget.h"
 
@@ -57,6 +58,8 @@ void UnbuiltCommandsTest::menuCommandSaysItIsNotThereYet_data()
                                 << "Importing CSV files is not available yet.";
     QTest::newRow("import Google Tasks") << "importFromGoogleTasks" << XAGoogleTasksImportManager::reachesService()
                                          << "Importing from Google Tasks is not available yet.";
+    QTest::newRow("quick add") << "toggleQuickAddWindow" << AIQuickAddInspector::showsWindow()
+                               << "The quick-add window is not available yet.";
     QTest::newRow("create tutorial entries") << "createTutorial" << XATutorialManager::writesEntries()
                                              << "Creating the tutorial entries is not available yet.";
 }
