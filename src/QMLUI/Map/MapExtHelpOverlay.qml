@@ -72,7 +72,8 @@ Rectangle {
                 textFormat: TextEdit.RichText
                 text: root.helpText
                 font: XATheme.fonts.dialogInfo
-                color: XATheme.colors.ink
+                // The panel takes the look's colour; so does its text.
+                color: XATheme.colors.dialogBodyText
 
                 // The page takes presses for itself; over the text they
                 // close the help all the same. The wheel still scrolls.

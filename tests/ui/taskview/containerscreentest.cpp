@@ -40,8 +40,8 @@ private slots:
     void offersEveryNameTheViewUses();
     void pickersCarryTheirTitles_data();
     void pickersCarryTheirTitles();
-    void optionPickerTitleReadsInEachLook_data();
-    void optionPickerTitleReadsInEachLook();
+    void textReadsInEachLook_data();
+    void textReadsInEachLook();
     void overlayBackgroundDrawsItsShape();
     void clicksAndKeysSelectOnScreen();
     void settingsOverlayClosesAsAUserExpects_data();
@@ -304,17 +304,22 @@ void ContainerScreenTest::pickersCarryTheirTitles()
     QVERIFY(!picker->isVisible());
 }
 
-// The option pickers are white pop-overs in either look: their title is
-// drawn in a colour that reads on white.
-void ContainerScreenTest::optionPickerTitleReadsInEachLook_data()
+// Texts on surfaces of their own read in either look: the option pickers
+// are white pop-overs in both, the keyboard shortcut help takes the look's
+// panel colour.
+void ContainerScreenTest::textReadsInEachLook_data()
 {
+    QTest::addColumn<QString>("surface");
     QTest::addColumn<bool>("dark");
-    QTest::newRow("light look") << false;
-    QTest::newRow("dark look") << true;
+    for (const QString surface : {QStringLiteral("option picker"), QStringLiteral("shortcut help")}) {
+        QTest::newRow(qPrintable(surface + QStringLiteral(", light look"))) << surface << false;
+        QTest::newRow(qPrintable(surface + QStringLiteral(", dark look"))) << surface << true;
+    }
 }
 
-void ContainerScreenTest::optionPickerTitleReadsInEachLook()
+void ContainerScreenTest::textReadsInEachLook()
 {
+    QFETCH(QString, surface);
     QFETCH(bool, dark);
     QSettings().setValue(QStringLiteral("displayLibraryUIWindowsStyleV5Selection"), dark ? 5 : 0);
     kestrune::test::registerTheme();
@@ -323,17 +328,31 @@ void ContainerScreenTest::optionPickerTitleReadsInEachLook()
         kestrune::test::registerTheme();
     });
     load();
-    QQuickItem *picker = m_layout->findChild<QQuickItem *>(QStringLiteral("actionBarViewStylePicker"));
-    QVERIFY(picker);
-    picker->setVisible(true);
-    QQuickItem *title = kestrune::test::findItemWithText(picker, QStringLiteral("View Style"));
-    QVERIFY(title);
+    QQuickItem *text = nullptr;
+    if (surface == QLatin1String("option picker")) {
+        QQuickItem *picker = m_layout->findChild<QQuickItem *>(QStringLiteral("actionBarViewStylePicker"));
+        QVERIFY(picker);
+        picker->setVisible(true);
+        text = kestrune::test::findItemWithText(picker, QStringLiteral("View Style"));
+    } else {
+        QVERIFY(QMetaObject::invokeMethod(m_layout, "loadHelpOverlay"));
+        auto *overlay = m_layout->findChild<QQuickItem *>(QStringLiteral("helpOverlay_"));
+        QVERIFY(overlay);
+        // The page as the help file begins: a heading, a paragraph, a table.
+        overlay->setProperty("helpText",
+                             QStringLiteral("<h2>Keyboard Shortcuts</h2><div>Many tasks can be done faster.</div>"
+                                            "<table><tr><td><b>Switch to View</b></td><td>Ctrl+1</td></tr></table>"));
+        text = m_layout->findChild<QQuickItem *>(QStringLiteral("helpOverlayText_"));
+    }
+    QVERIFY(text);
     const QImage frame = kestrune::test::grabFrame(
-        m_window, QStringLiteral("container-option-picker-%1.png").arg(dark ? QLatin1String("dark") : QLatin1String("light")));
-    QCOMPARE(kestrune::test::shownProblem(m_window, frame, title), QString());
-    const int spread = kestrune::test::brightnessSpread(m_window, frame, title);
+        m_window, QStringLiteral("container-%1-%2.png")
+                      .arg(QString(surface).replace(QLatin1Char(' '), QLatin1Char('-')),
+                           dark ? QLatin1String("dark") : QLatin1String("light")));
+    QCOMPARE(kestrune::test::shownProblem(m_window, frame, text), QString());
+    const int spread = kestrune::test::brightnessSpread(m_window, frame, text);
     QVERIFY2(spread >= kestrune::test::kReadableSpread,
-             qPrintable(QStringLiteral("the title stands only %1 of 255 from its ground").arg(spread)));
+             qPrintable(QStringLiteral("the text stands only %1 of 255 from its ground").arg(spread)));
 }
 
 void ContainerScreenTest::overlayBackgroundDrawsItsShape()
