@@ -149,5 +149,6 @@ Rectangle {
         visible: root.openList !== ""
         z: 10
         onListSelectionChanged: root.choose(index)
+        onDismissRequested: root.openList = ""
     }
 }

@@ -231,5 +231,6 @@ Rectangle {
         visible: root.openList !== ""
         z: 10
         onListSelectionChanged: root.choose(root.openList, index)
+        onDismissRequested: root.openList = ""
     }
 }

@@ -63,6 +63,7 @@ private slots:
     void reviewDateCalendarStoresTheChosenDay();
     void dueDateCalendarStoresTheChosenDay();
     void repeatPickerStoresAndRemovesTheRule();
+    void durationPickerStoresTheChosenHours_data();
     void durationPickerStoresTheChosenHours();
     void escapeClosesTheOpenPicker_data();
     void escapeClosesTheOpenPicker();
@@ -626,9 +627,23 @@ void InspectorEditScreenTest::repeatPickerStoresAndRemovesTheRule()
 }
 
 // "Duration: " has its own picker in the inspector: two hours chosen from
-// the hours list and Set store 120 minutes.
+// the hours list and Set store them. The list opened takes the keys: Down
+// moves its mark and Return chooses, and neither reaches the task list
+// behind it (where Return would open the task's title); Escape puts the
+// list away and leaves the picker open.
+void InspectorEditScreenTest::durationPickerStoresTheChosenHours_data()
+{
+    QTest::addColumn<bool>("byKeys");
+    QTest::newRow("clicked") << false;
+    QTest::newRow("keys") << true;
+}
+
 void InspectorEditScreenTest::durationPickerStoresTheChosenHours()
 {
+    QFETCH(bool, byKeys);
+    selectTilesInTheInspector();
+    if (QTest::currentTestFailed())
+        return;
     QQuickItem *panel = inspector();
     QQuickItem *button = kestrune::test::findItem(panel, QStringLiteral("mapExtInspectorDurationButton"));
     QVERIFY(button);
@@ -636,17 +651,37 @@ void InspectorEditScreenTest::durationPickerStoresTheChosenHours()
     QQuickItem *picker = kestrune::test::findItem(panel, QStringLiteral("inspectorDurationPicker"));
     QVERIFY(picker);
     QTRY_VERIFY(picker->isVisible());
+    QVERIFY(QMetaObject::invokeMethod(picker, "loadDuration", Q_ARG(QVariant, 0)));
     QVERIFY(clickCentre(kestrune::test::findItem(picker, QStringLiteral("hoursButton"))));
     QQuickItem *list = kestrune::test::findItem(picker, QStringLiteral("inplaceDurationPickerList"));
     QTRY_VERIFY(list && list->isVisible());
-    QQuickItem *twoHours = kestrune::test::findItem(list, QStringLiteral("pickerForStringListRow2"));
-    QVERIFY(twoHours);
-    QVERIFY(clickCentre(twoHours));
+    if (byKeys) {
+        QTRY_VERIFY(list->hasActiveFocus());
+        QVERIFY(kestrune::test::pressKeys(m_window, {QStringLiteral("Down"), QStringLiteral("Down")}));
+        QTRY_COMPARE(list->property("selectedIndex").toInt(), 2);
+        QVERIFY(kestrune::test::pressKeys(m_window, {QStringLiteral("Return")}));
+    } else {
+        QQuickItem *twoHours = kestrune::test::findItem(list, QStringLiteral("pickerForStringListRow2"));
+        QVERIFY(twoHours);
+        QVERIFY(clickCentre(twoHours));
+    }
     QTRY_COMPARE(picker->property("hours").toInt(), 2);
+    QTRY_VERIFY(!list->isVisible());
+    QVERIFY(!m_view->isEditing());
+    QCOMPARE(m_view->currentUID(), kTiles);
+    if (byKeys) {
+        QVERIFY(clickCentre(kestrune::test::findItem(picker, QStringLiteral("minutesButton"))));
+        QTRY_VERIFY(list->isVisible() && list->hasActiveFocus());
+        QVERIFY(kestrune::test::pressKeys(m_window, {QStringLiteral("Down"), QStringLiteral("Escape")}));
+        QTRY_VERIFY(!list->isVisible());
+        QVERIFY(picker->isVisible());
+        QCOMPARE(picker->property("minutes").toInt(), 0);
+    }
     QVERIFY(clickCentre(kestrune::test::findItem(picker, QStringLiteral("setButton"))));
     QTRY_COMPARE(storedField(kTiles, QStringLiteral("duration")).toDouble(), 120.0);
     QTRY_VERIFY(!picker->isVisible());
     QTRY_VERIFY(!kestrune::test::findItem(panel, QStringLiteral("mapExtInspectorDuration"))->property("text").toString().isEmpty());
+    QVERIFY(storedField(kTiles, QStringLiteral("completed_dt")).isEmpty());
 }
 
 // The priority row is nine buttons, 0 to 8; a click stores that priority

@@ -416,5 +416,6 @@ Item {
         visible: root.openList !== ""
         z: 10
         onListSelectionChanged: root.chooseFromList(index)
+        onDismissRequested: root.openList = ""
     }
 }
