@@ -46,6 +46,7 @@ PickerForActionList {
         root.pointToX = root.x + root.width / 2
         root.pointToY = root.y
     }
+    onDismissRequested: root.visible = false
     onListSelectionChanged: {
         root.visible = false
         root.chosen(index, label, action)

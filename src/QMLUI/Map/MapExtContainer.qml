@@ -1329,6 +1329,17 @@ Item {
                                 : listTop + listColumn.height + 8 * XATheme.scale
         visible: false
         _stroke: true
+
+        PickerListKeys {
+            // Only a list of rows; a picker with a page of its own keeps its keys.
+            enabled: picker.listCall !== ""
+            count: picker.rows.length
+            current: picker.selectedIndex
+            skipped: function(index) { return picker.rowAction(picker.rows[index]) === "-" }
+            onMarkRequested: picker.selectedIndex = index
+            onChooseRequested: picker.choose(index)
+            onDismissRequested: root.hideAllPicker()
+        }
         _topLeftRadius: 8 * XATheme.scale
         _topRightRadius: 8 * XATheme.scale
 

@@ -39,6 +39,17 @@ PopOver4Picker {
 
     signal listSelectionChanged(int index, string label, string action)
     signal colorSelectionChanged(color selectedColor)
+    // Escape: the host puts the list away.
+    signal dismissRequested()
+
+    PickerListKeys {
+        count: root.rowCount
+        current: root.selectedIndex
+        skipped: function(index) { return !root.isButton(index) }
+        onMarkRequested: root.setSelectedForIndex(index)
+        onChooseRequested: root.choose(index)
+        onDismissRequested: root.dismissRequested()
+    }
 
     function actionAt(index) {
         const row = root.model[index]

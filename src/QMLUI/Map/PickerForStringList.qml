@@ -1,5 +1,4 @@
 import QtQuick 2.12
-import QtQuick.Window 2.12
 import com.tallyforge.XATheme 1.0
 
 // An index list in a pop-over: an optional title, one row per string ("-"
@@ -36,57 +35,16 @@ PopOver4Picker {
     // Escape: the host puts the list away.
     signal dismissRequested()
 
-    // Shown, the list takes the keys (Up and Down move the mark, Home and
-    // End go to the ends, Return chooses the marked row, Escape asks the
-    // host to put it away), so that they do not reach the list of tasks
-    // behind it. Put away while it still has them, it hands them back to
-    // where they came from.
-    property Item keysCameFrom: null
-    onVisibleChanged: {
-        if (visible) {
-            Qt.callLater(root.takeKeys)
-        } else if (root.activeFocus) {
-            root.focus = false
-            if (root.keysCameFrom && root.keysCameFrom.visible)
-                root.keysCameFrom.forceActiveFocus()
-            root.keysCameFrom = null
-        }
+    PickerListKeys {
+        id: keys
+        count: root.rowCount
+        current: root.selectedIndex
+        skipped: root.isSeparator
+        onMarkRequested: root.setSelectedForIndex(index)
+        onChooseRequested: root.choose(index)
+        onDismissRequested: root.dismissRequested()
     }
-    function takeKeys() {
-        if (!root.visible || root.activeFocus)
-            return
-        root.keysCameFrom = root.Window.activeFocusItem
-        root.forceActiveFocus()
-    }
-    // The next row from the mark in `step` direction that is no separator.
-    function rowFrom(index, step) {
-        for (let i = index + step; i >= 0 && i < root.rowCount; i += step) {
-            if (!root.isSeparator(i))
-                return i
-        }
-        return index
-    }
-    Keys.onPressed: {
-        let next = -2
-        if (event.key === Qt.Key_Down)
-            next = root.rowFrom(root.selectedIndex, 1)
-        else if (event.key === Qt.Key_Up)
-            next = root.selectedIndex < 0 ? root.rowFrom(-1, 1) : root.rowFrom(root.selectedIndex, -1)
-        else if (event.key === Qt.Key_Home)
-            next = root.rowFrom(-1, 1)
-        else if (event.key === Qt.Key_End)
-            next = root.rowFrom(root.rowCount, -1)
-        if (next !== -2) {
-            root.setSelectedForIndex(next)
-            event.accepted = true
-        } else if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
-            root.choose(root.selectedIndex)
-            event.accepted = true
-        } else if (event.key === Qt.Key_Escape) {
-            root.dismissRequested()
-            event.accepted = true
-        }
-    }
+
 
     function isSeparator(index) {
         return String(root.model[index]) === "-"

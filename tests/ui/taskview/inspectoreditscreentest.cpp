@@ -63,6 +63,8 @@ private slots:
     void reviewDateCalendarStoresTheChosenDay();
     void dueDateCalendarStoresTheChosenDay();
     void repeatPickerStoresAndRemovesTheRule();
+    void optionListsTakeTheKeys_data();
+    void optionListsTakeTheKeys();
     void durationPickerStoresTheChosenHours_data();
     void durationPickerStoresTheChosenHours();
     void escapeClosesTheOpenPicker_data();
@@ -162,11 +164,9 @@ QQuickItem *InspectorEditScreenTest::inspector() const
 
 bool InspectorEditScreenTest::clickOn(QQuickItem *item, const QPointF &at)
 {
-    const QPointF point = item->mapToScene(at);
-    return kestrune::test::xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QStringLiteral("--window"),
-                                    QString::number(m_window->winId()), QString::number(int(point.x())),
-                                    QString::number(int(point.y())), QStringLiteral("click"), QStringLiteral("1")})
-           == 0;
+    // Returns once the window has handled the release: what the test does
+    // next never meets the click still on its way.
+    return kestrune::test::clickWithPointer(m_window, item->mapToScene(at).toPoint());
 }
 
 int InspectorEditScreenTest::changeLogRows(const QString &uid) const
@@ -626,6 +626,43 @@ void InspectorEditScreenTest::repeatPickerStoresAndRemovesTheRule()
     QTRY_VERIFY(words->property("text").toString().isEmpty());
 }
 
+// The lists of the top bar and the ribbon take the keys when they open:
+// Down marks their next row instead of moving the selection in the task
+// list behind, and Escape puts them away with the task still selected.
+void InspectorEditScreenTest::optionListsTakeTheKeys_data()
+{
+    QTest::addColumn<QString>("picker");
+    QTest::newRow("view style (top bar)") << QStringLiteral("actionBarViewStylePicker");
+    QTest::newRow("auto sort (ribbon)") << QStringLiteral("ribbonSortPicker");
+    QTest::newRow("import (ribbon, actions)") << QStringLiteral("ribbonImportPicker");
+}
+
+void InspectorEditScreenTest::optionListsTakeTheKeys()
+{
+    QFETCH(QString, picker);
+    selectTilesInTheInspector();
+    if (QTest::currentTestFailed())
+        return;
+    QVariant opened;
+    QVERIFY(QMetaObject::invokeMethod(m_layout, "showPicker", Q_RETURN_ARG(QVariant, opened), Q_ARG(QVariant, picker),
+                                      Q_ARG(QVariant, 200), Q_ARG(QVariant, 120)));
+    auto *list = m_layout->findChild<QQuickItem *>(picker);
+    QVERIFY(list);
+    QTRY_VERIFY(list->isVisible());
+    QQuickItem *keys = kestrune::test::findItem(list, QStringLiteral("pickerListKeys"));
+    QVERIFY(keys);
+    QTRY_VERIFY(keys->hasActiveFocus());
+    const int marked = list->property("selectedIndex").toInt();
+    QVERIFY(kestrune::test::pressKeys(m_window, {QStringLiteral("Down")}));
+    QTRY_VERIFY(list->property("selectedIndex").toInt() > marked);
+    QCOMPARE(m_view->currentUID(), kTiles);
+    QVERIFY(kestrune::test::pressKeys(m_window, {QStringLiteral("Escape")}));
+    QTRY_VERIFY(!list->isVisible());
+    QVERIFY(!keys->hasActiveFocus());
+    QCOMPARE(m_view->currentUID(), kTiles);
+    QVERIFY(!m_view->isEditing());
+}
+
 // "Duration: " has its own picker in the inspector: two hours chosen from
 // the hours list and Set store them. The list opened takes the keys: Down
 // moves its mark and Return chooses, and neither reaches the task list
@@ -655,8 +692,10 @@ void InspectorEditScreenTest::durationPickerStoresTheChosenHours()
     QVERIFY(clickCentre(kestrune::test::findItem(picker, QStringLiteral("hoursButton"))));
     QQuickItem *list = kestrune::test::findItem(picker, QStringLiteral("inplaceDurationPickerList"));
     QTRY_VERIFY(list && list->isVisible());
+    QQuickItem *keys = kestrune::test::findItem(list, QStringLiteral("pickerListKeys"));
+    QVERIFY(keys);
     if (byKeys) {
-        QTRY_VERIFY(list->hasActiveFocus());
+        QTRY_VERIFY(keys->hasActiveFocus());
         QVERIFY(kestrune::test::pressKeys(m_window, {QStringLiteral("Down"), QStringLiteral("Down")}));
         QTRY_COMPARE(list->property("selectedIndex").toInt(), 2);
         QVERIFY(kestrune::test::pressKeys(m_window, {QStringLiteral("Return")}));
@@ -671,7 +710,7 @@ void InspectorEditScreenTest::durationPickerStoresTheChosenHours()
     QCOMPARE(m_view->currentUID(), kTiles);
     if (byKeys) {
         QVERIFY(clickCentre(kestrune::test::findItem(picker, QStringLiteral("minutesButton"))));
-        QTRY_VERIFY(list->isVisible() && list->hasActiveFocus());
+        QTRY_VERIFY(list->isVisible() && keys->hasActiveFocus());
         QVERIFY(kestrune::test::pressKeys(m_window, {QStringLiteral("Down"), QStringLiteral("Escape")}));
         QTRY_VERIFY(!list->isVisible());
         QVERIFY(picker->isVisible());
