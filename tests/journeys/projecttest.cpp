@@ -19,7 +19,8 @@ using namespace KitchenFixture;
 // settings opened again from its menu in the library while the inbox shows,
 // and the project looked at as a list, a mind map (where a task is renamed
 // by its node's pencil and shown in the details by its other button) and a
-// work-breakdown structure.
+// work-breakdown structure, where the details give the task a context
+// typed at once and a duration chosen with the keys.
 class ProjectTest : public QObject
 {
     Q_OBJECT
@@ -285,31 +286,40 @@ void ProjectTest::makeAProjectAndFillItFromTheInbox()
         });
         QVERIFY2(!window.isEmpty(), "the details never showed the renamed task");
 
-        // A context for it, named at once: "Add" beside Context opens the
-        // context list ready for typing, Return makes the context and links it.
         // The details stay scrolled where the project was chosen: the wheel
-        // brings the context's row back into view.
-        for (int turn = 0; turn < 20; ++turn) {
-            const QJsonObject button = P::items(window, QStringLiteral("mapExtInspectorContextButton")).value(0);
-            const QJsonObject header = named(window, QStringLiteral("mapSideBarRightTitle"));
-            const QRect frame = P::frameOf(window);
-            const int top = header.isEmpty() ? 0 : P::rectOf(header).bottom();
-            if (P::rectOf(button).top() > top && P::rectOf(button).bottom() < frame.height())
-                break;
-            QVERIFY(kestrune::test::xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QStringLiteral("--window"),
-                                             window.value(QStringLiteral("windowId")).toString(),
+        // brings a row of theirs back into view.
+        const auto scrollToShow = [&](const QString &name) {
+            for (int turn = 0; turn < 20; ++turn) {
+                const QJsonObject button = P::items(window, name).value(0);
+                const QJsonObject header = named(window, QStringLiteral("mapSideBarRightTitle"));
+                const QRect frame = P::frameOf(window);
+                const int top = header.isEmpty() ? 0 : P::rectOf(header).bottom();
+                if (P::rectOf(button).top() > top && P::rectOf(button).bottom() < frame.height())
+                    return true;
+                if (kestrune::test::xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"),
+                                             QStringLiteral("--window"), window.value(QStringLiteral("windowId")).toString(),
                                              QString::number(P::rectOf(button).center().x()),
                                              QString::number(frame.height() / 2)})
-                    == 0);
-            QVERIFY(kestrune::test::xdotool({QStringLiteral("click"),
-                                             P::rectOf(button).top() <= top ? QStringLiteral("4") : QStringLiteral("5")})
-                    == 0);
-            window = m_program->mainWindowAtRest([&](const QJsonObject &shown) {
-                const QJsonObject now = P::items(shown, QStringLiteral("mapExtInspectorContextButton")).value(0);
-                return P::rectOf(now) != P::rectOf(button) ? now : QJsonObject();
-            });
-            QVERIFY2(!window.isEmpty(), "the details did not scroll");
-        }
+                    != 0)
+                    return false;
+                if (kestrune::test::xdotool({QStringLiteral("click"), P::rectOf(button).top() <= top
+                                                                          ? QStringLiteral("4")
+                                                                          : QStringLiteral("5")})
+                    != 0)
+                    return false;
+                window = m_program->mainWindowAtRest([&](const QJsonObject &shown) {
+                    const QJsonObject now = P::items(shown, name).value(0);
+                    return P::rectOf(now) != P::rectOf(button) ? now : QJsonObject();
+                });
+                if (window.isEmpty())
+                    return false;
+            }
+            return false;
+        };
+
+        // A context for it, named at once: "Add" beside Context opens the
+        // context list ready for typing, Return makes the context and links it.
+        QVERIFY2(scrollToShow(QStringLiteral("mapExtInspectorContextButton")), "the details did not scroll");
         QVERIFY(P::click(window, P::items(window, QStringLiteral("mapExtInspectorContextButton")).value(0)));
         window = m_program->mainWindowWhen([](const QJsonObject &shown) {
             return !P::items(shown, QStringLiteral("contextPickerSearchField")).isEmpty();
@@ -329,6 +339,41 @@ void ProjectTest::makeAProjectAndFillItFromTheInbox()
                  qPrintable(QStringLiteral("the new context \"Calls\" was never linked to the task: ")
                             + m_program->storedRows(linked, {kPlumber}).join(QLatin1Char(','))));
         // The task kept its title: no key reached the map behind the list.
+        QCOMPARE(m_program->storedRows(title, {kPlumber}), QStringList{plumber});
+
+        // Escape puts the context list away.
+        QVERIFY(P::key(QStringLiteral("Escape")));
+        window = m_program->mainWindowWhen(
+            [](const QJsonObject &shown) { return P::items(shown, QStringLiteral("inspectorContextPicker")).isEmpty(); });
+        QVERIFY2(!window.isEmpty(), "Escape left the context list open");
+
+        // Two hours for it, from the keyboard: "Add" beside Duration, then
+        // the hours list, where Down marks the next hour and Return chooses
+        // it; Set stores the duration.
+        QVERIFY2(scrollToShow(QStringLiteral("mapExtInspectorDurationButton")), "the details did not scroll");
+        QVERIFY(P::click(window, P::items(window, QStringLiteral("mapExtInspectorDurationButton")).value(0)));
+        window = m_program->mainWindowWhen(
+            [](const QJsonObject &shown) { return !P::items(shown, QStringLiteral("hoursButton")).isEmpty(); });
+        QVERIFY2(!window.isEmpty(), "the duration picker never opened");
+        QVERIFY(P::click(window, P::items(window, QStringLiteral("hoursButton")).value(0)));
+        window = m_program->mainWindowWhen(
+            [](const QJsonObject &shown) { return !named(shown, QStringLiteral("pickerForStringListRow2")).isEmpty(); });
+        QVERIFY2(!window.isEmpty(), "the hours list never opened");
+        QTest::qWait(300);
+        QVERIFY(P::key(QStringLiteral("Down")));
+        QVERIFY(P::key(QStringLiteral("Down")));
+        QVERIFY(P::key(QStringLiteral("Return")));
+        window = m_program->mainWindowWhen([](const QJsonObject &shown) {
+            return named(shown, QStringLiteral("pickerForStringListRow2")).isEmpty()
+                   && !P::items(shown, QStringLiteral("setButton")).isEmpty();
+        });
+        QVERIFY2(!window.isEmpty(), "Return in the hours list did not choose");
+        QVERIFY(P::click(window, P::items(window, QStringLiteral("setButton")).value(0)));
+        const QString duration = QStringLiteral("select duration from aiitems where uid = ?");
+        QVERIFY2(QTest::qWaitFor([&]() { return m_program->storedRows(duration, {kPlumber}).value(0).toDouble() == 120.0; },
+                                 30000),
+                 qPrintable(QStringLiteral("the duration was never stored: ")
+                            + m_program->storedRows(duration, {kPlumber}).join(QLatin1Char(','))));
         QCOMPARE(m_program->storedRows(title, {kPlumber}), QStringList{plumber});
     }
 
