@@ -153,7 +153,7 @@ InspectorItem {
     readonly property var pickerNames: ["inspectorContextPicker", "inspectorRACI_R_Picker", "inspectorRACI_A_Picker",
         "inspectorRACI_C_Picker", "inspectorRACI_I_Picker", "inspectorSubtasksPicker", "inspectorProjectPicker",
         "inspectorKanbanPicker", "inspectorReviewDatePicker", "inspectorCalendarPicker", "inspectorRepeatPicker",
-        "inspectorDurationPicker"]
+        "inspectorDurationPicker", "inspectorSecurityLevelPicker"]
     function updatePicker(name) {
         if (name === "inspectorReviewDatePicker")
             root.loadReviewDatePicker()
@@ -161,6 +161,8 @@ InspectorItem {
             repeatPicker.dtsRepeatString = root.itemRepeatPattern
         else if (name === "inspectorDurationPicker")
             durationPicker.loadDuration(root.itemDurationInMinutes)
+        else if (name === "inspectorSecurityLevelPicker")
+            securityLevelPicker.loadProtectionLevel(root.protectionLevel)
         else if (name === "inspectorCalendarPicker")
             root.loadCalendarPicker()
         else if (name === "inspectorSubtasksPicker")
@@ -229,6 +231,8 @@ InspectorItem {
     function hideRepeatPicker() { hidePicker() }
     function showDurationPicker() { showPicker("inspectorDurationPicker") }
     function hideDurationPicker() { hidePicker() }
+    function showSecurityLevelPicker() { showPicker("inspectorSecurityLevelPicker") }
+    function hideSecurityLevelPicker() { hidePicker() }
     // field: "start_dt" or "end_dt".
     function showCalendarPicker(field) {
         root.calendarField = field
@@ -749,7 +753,30 @@ InspectorItem {
             Row {
                 spacing: 8 * root.s
                 SectionLabel { text: qsTr("Security Level"); width: root.labelWidth }
-                ValueText { objectName: "mapExtInspectorSecurityLevel"; text: root.protectionLevelHR }
+                // A long level name gives way to its link.
+                ValueText {
+                    objectName: "mapExtInspectorSecurityLevel"
+                    text: root.protectionLevelHR
+                    width: Math.min(implicitWidth, content.width - root.labelWidth - securityLevelLink.implicitWidth
+                                                   - 16 * root.s)
+                }
+                LinkButton {
+                    id: securityLevelLink
+                    objectName: "mapExtInspectorSecurityLevelButton"
+                    text: qsTr("Edit")
+                    onClicked: root.togglePicker("inspectorSecurityLevelPicker")
+                }
+            }
+            PickerSecurityLevelInline {
+                id: securityLevelPicker
+                objectName: "inspectorSecurityLevelPicker"
+                onVisibleChanged: if (visible) Qt.callLater(root.revealItem, this)
+                visible: root.openPicker === objectName
+                width: Math.min(320 * root.s, content.width)
+                darkBackgroundUIStyle: root.inspectorDarkUIStyle
+                // The picker reports the level to the task view itself.
+                onSetButtonPressed: root.hidePicker()
+                onClearButtonPressed: root.hidePicker()
             }
 
             SectionLabel { text: qsTr("Progress") }

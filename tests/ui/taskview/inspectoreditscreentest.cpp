@@ -65,6 +65,7 @@ private slots:
     void repeatPickerStoresAndRemovesTheRule();
     void optionListsTakeTheKeys_data();
     void optionListsTakeTheKeys();
+    void securityLevelPickerStoresTheLevel();
     void durationPickerStoresTheChosenHours_data();
     void durationPickerStoresTheChosenHours();
     void escapeClosesTheOpenPicker_data();
@@ -721,6 +722,51 @@ void InspectorEditScreenTest::durationPickerStoresTheChosenHours()
     QTRY_VERIFY(!picker->isVisible());
     QTRY_VERIFY(!kestrune::test::findItem(panel, QStringLiteral("mapExtInspectorDuration"))->property("text").toString().isEmpty());
     QVERIFY(storedField(kTiles, QStringLiteral("completed_dt")).isEmpty());
+}
+
+// "Security Level" has its own picker in the inspector: a turn of the wheel
+// over its levels and Set store the next level, Remove stores none.
+void InspectorEditScreenTest::securityLevelPickerStoresTheLevel()
+{
+    selectTilesInTheInspector();
+    if (QTest::currentTestFailed())
+        return;
+    QQuickItem *panel = inspector();
+    const auto openPicker = [&]() -> QQuickItem * {
+        QQuickItem *button = kestrune::test::findItem(panel, QStringLiteral("mapExtInspectorSecurityLevelButton"));
+        if (!button)
+            return nullptr;
+        scrollIntoScreen(button);
+        if (!clickCentre(button))
+            return nullptr;
+        QQuickItem *picker = kestrune::test::findItem(panel, QStringLiteral("inspectorSecurityLevelPicker"));
+        return picker && QTest::qWaitFor([picker] { return picker->isVisible(); }) ? picker : nullptr;
+    };
+    QQuickItem *picker = openPicker();
+    QVERIFY(picker);
+    QQuickItem *levels = kestrune::test::findItem(picker, QStringLiteral("levelColumn"));
+    QVERIFY(levels);
+    scrollIntoScreen(picker);
+    const QPointF centre = levels->mapToScene(QPointF(levels->width() / 2, levels->height() / 2));
+    QVERIFY(kestrune::test::xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QStringLiteral("--window"),
+                                     QString::number(m_window->winId()), QString::number(int(centre.x())),
+                                     QString::number(int(centre.y())), QStringLiteral("click"), QStringLiteral("5")})
+            == 0);
+    QTRY_VERIFY(levels->property("touched").toBool());
+    QTRY_COMPARE(levels->property("currentIndex").toInt(), 1);
+    QQuickItem *strip = kestrune::test::findItem(picker, QStringLiteral("buttonStrip"));
+    QVERIFY(strip);
+    QVERIFY(clickCentre(kestrune::test::findItemWithText(strip, QStringLiteral("Set"))));
+    QTRY_COMPARE(storedField(kTiles, QStringLiteral("protectionlevel")), QStringLiteral("1"));
+    QTRY_VERIFY(!picker->isVisible());
+    QTRY_COMPARE(kestrune::test::findItem(panel, QStringLiteral("mapExtInspectorSecurityLevel"))->property("text").toString(),
+                 QStringLiteral("L1: Controlled Unclassified"));
+
+    picker = openPicker();
+    QVERIFY(picker);
+    QVERIFY(clickCentre(kestrune::test::findItemWithText(strip, QStringLiteral("Remove"))));
+    QTRY_COMPARE(storedField(kTiles, QStringLiteral("protectionlevel")), QStringLiteral("0"));
+    QTRY_VERIFY(!picker->isVisible());
 }
 
 // The priority row is nine buttons, 0 to 8; a click stores that priority
