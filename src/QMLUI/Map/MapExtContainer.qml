@@ -1165,7 +1165,8 @@ Item {
             text: overlay.title
             textFormat: Text.PlainText
             font: XATheme.fonts.overlayTitle
-            color: XATheme.colors.dialogTitleText
+            // The overlay is paper in either look; its title is ink.
+            color: XATheme.colors.ink
         }
         Text {
             objectName: "settingsOverlayDoneButton"

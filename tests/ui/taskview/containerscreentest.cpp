@@ -305,13 +305,14 @@ void ContainerScreenTest::pickersCarryTheirTitles()
 }
 
 // Texts on surfaces of their own read in either look: the option pickers
-// are white pop-overs in both, the keyboard shortcut help takes the look's
-// panel colour.
+// and the settings overlays are white in both, the keyboard shortcut help
+// takes the look's panel colour.
 void ContainerScreenTest::textReadsInEachLook_data()
 {
     QTest::addColumn<QString>("surface");
     QTest::addColumn<bool>("dark");
-    for (const QString surface : {QStringLiteral("option picker"), QStringLiteral("shortcut help")}) {
+    for (const QString surface :
+         {QStringLiteral("option picker"), QStringLiteral("shortcut help"), QStringLiteral("project settings")}) {
         QTest::newRow(qPrintable(surface + QStringLiteral(", light look"))) << surface << false;
         QTest::newRow(qPrintable(surface + QStringLiteral(", dark look"))) << surface << true;
     }
@@ -334,6 +335,12 @@ void ContainerScreenTest::textReadsInEachLook()
         QVERIFY(picker);
         picker->setVisible(true);
         text = kestrune::test::findItemWithText(picker, QStringLiteral("View Style"));
+    } else if (surface == QLatin1String("project settings")) {
+        QVERIFY(QMetaObject::invokeMethod(m_layout, "showProjectSettingsOverlay"));
+        auto *overlay = m_layout->findChild<QQuickItem *>(QStringLiteral("mapExtPSInspector"));
+        QVERIFY(overlay);
+        QTRY_VERIFY(overlay->isVisible());
+        text = kestrune::test::findItemWithText(overlay, QStringLiteral("Project Settings"));
     } else {
         QVERIFY(QMetaObject::invokeMethod(m_layout, "loadHelpOverlay"));
         auto *overlay = m_layout->findChild<QQuickItem *>(QStringLiteral("helpOverlay_"));
