@@ -30,5 +30,9 @@
         <source>Creating the tutorial entries is not available yet.</source>
         <translation>Das Anlegen der Tutorial-Einträge ist noch nicht verfügbar.</translation>
     </message>
+    <message>
+        <source>The quick-add window is not available yet.</source>
+        <translation>Das Fenster zum schnellen Hinzufügen ist noch nicht verfügbar.</translation>
+    </message>
 </context>
 </TS>

@@ -30,5 +30,9 @@
         <source>Creating the tutorial entries is not available yet.</source>
         <translation>La création des entrées du tutoriel n'est pas encore disponible.</translation>
     </message>
+    <message>
+        <source>The quick-add window is not available yet.</source>
+        <translation>La fenêtre d'ajout rapide n'est pas encore disponible.</translation>
+    </message>
 </context>
 </TS>
