@@ -1544,8 +1544,11 @@ Item {
         PickerAuthorize {
             id: authorizeContent
             width: parent.width
+            // On the pop-over's paper, in either look.
             color: "transparent"
             border.width: 0
+            titleColor: XATheme.colors.ink
+            levelColor: XATheme.colors.ink
             onAuthorizeButtonPressed: {
                 authorizeContent.message = root.callHandler("authorizeButtonPressed", [password]) || ""
                 authorizeContent.authenticationLevel = root.callHandler("libraryAuthenticationLevel") || 0

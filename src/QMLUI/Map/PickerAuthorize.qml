@@ -10,6 +10,10 @@ Rectangle {
 
     property int authenticationLevel: 0
     property string message: ""
+    // The title and the level read on the picker's own fill; a host that
+    // shows the picker on paper gives them ink.
+    property color titleColor: XATheme.colors.popoverTitle
+    property color levelColor: XATheme.colors.dialogBodyText
     readonly property var levelLabels: ({0: qsTr("L0: Unclassified"), 1: qsTr("L1: Controlled Unclassified"),
                                          2: qsTr("L2: Restricted"), 3: qsTr("L3: Confidential"),
                                          4: qsTr("L4: Secret"), 5: qsTr("L5: Top Secret"),
@@ -41,7 +45,7 @@ Rectangle {
             objectName: "authorizeTitle"
             text: qsTr("SECURITY")
             textFormat: Text.PlainText
-            color: XATheme.colors.popoverTitle
+            color: root.titleColor
             font: XATheme.fonts.pickerTitle
         }
         Text {
@@ -50,7 +54,7 @@ Rectangle {
             text: (root.authenticationLevel > 0 ? qsTr("AUTHORIZED") + " " : "")
                   + (root.levelLabels[root.authenticationLevel] || "")
             textFormat: Text.PlainText
-            color: XATheme.colors.dialogBodyText
+            color: root.levelColor
             font: XATheme.fonts.pickerLabel
         }
         Text {

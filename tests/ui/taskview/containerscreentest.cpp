@@ -305,14 +305,15 @@ void ContainerScreenTest::pickersCarryTheirTitles()
 }
 
 // Texts on surfaces of their own read in either look: the option pickers
-// and the settings overlays are white in both, the keyboard shortcut help
-// takes the look's panel colour.
+// (the authorize picker among them) and the settings overlays are white in
+// both, the keyboard shortcut help takes the look's panel colour.
 void ContainerScreenTest::textReadsInEachLook_data()
 {
     QTest::addColumn<QString>("surface");
     QTest::addColumn<bool>("dark");
     for (const QString surface :
-         {QStringLiteral("option picker"), QStringLiteral("shortcut help"), QStringLiteral("project settings")}) {
+         {QStringLiteral("option picker"), QStringLiteral("shortcut help"), QStringLiteral("project settings"),
+          QStringLiteral("authorize picker")}) {
         QTest::newRow(qPrintable(surface + QStringLiteral(", light look"))) << surface << false;
         QTest::newRow(qPrintable(surface + QStringLiteral(", dark look"))) << surface << true;
     }
@@ -335,6 +336,21 @@ void ContainerScreenTest::textReadsInEachLook()
         QVERIFY(picker);
         picker->setVisible(true);
         text = kestrune::test::findItemWithText(picker, QStringLiteral("View Style"));
+    } else if (surface == QLatin1String("authorize picker")) {
+        QVariant opened;
+        QVERIFY(QMetaObject::invokeMethod(m_layout, "showPicker", Q_RETURN_ARG(QVariant, opened),
+                                          Q_ARG(QVariant, QStringLiteral("authorizePicker")), Q_ARG(QVariant, 200),
+                                          Q_ARG(QVariant, 120)));
+        auto *picker = m_layout->findChild<QQuickItem *>(QStringLiteral("authorizePicker"));
+        QVERIFY(picker);
+        QTRY_VERIFY(picker->isVisible());
+        // The level below the title reads as well as the title.
+        QQuickItem *level = kestrune::test::findItem(picker, QStringLiteral("authorizeLevelLabel"));
+        QVERIFY(level);
+        const QImage shown = kestrune::test::grabFrame(m_window);
+        QVERIFY2(kestrune::test::brightnessSpread(m_window, shown, level) >= kestrune::test::kReadableSpread,
+                 "the level stands too close to its ground");
+        text = kestrune::test::findItem(picker, QStringLiteral("authorizeTitle"));
     } else if (surface == QLatin1String("project settings")) {
         QVERIFY(QMetaObject::invokeMethod(m_layout, "showProjectSettingsOverlay"));
         auto *overlay = m_layout->findChild<QQuickItem *>(QStringLiteral("mapExtPSInspector"));
