@@ -306,14 +306,15 @@ void ContainerScreenTest::pickersCarryTheirTitles()
 
 // Texts on surfaces of their own read in either look: the option pickers
 // (the authorize picker among them) and the settings overlays are white in
-// both, the keyboard shortcut help takes the look's panel colour.
+// both, the keyboard shortcut help and the settings' back button take the
+// look's colours.
 void ContainerScreenTest::textReadsInEachLook_data()
 {
     QTest::addColumn<QString>("surface");
     QTest::addColumn<bool>("dark");
     for (const QString surface :
          {QStringLiteral("option picker"), QStringLiteral("shortcut help"), QStringLiteral("project settings"),
-          QStringLiteral("authorize picker")}) {
+          QStringLiteral("authorize picker"), QStringLiteral("settings back button")}) {
         QTest::newRow(qPrintable(surface + QStringLiteral(", light look"))) << surface << false;
         QTest::newRow(qPrintable(surface + QStringLiteral(", dark look"))) << surface << true;
     }
@@ -351,6 +352,17 @@ void ContainerScreenTest::textReadsInEachLook()
         QVERIFY2(kestrune::test::brightnessSpread(m_window, shown, level) >= kestrune::test::kReadableSpread,
                  "the level stands too close to its ground");
         text = kestrune::test::findItem(picker, QStringLiteral("authorizeTitle"));
+    } else if (surface == QLatin1String("settings back button")) {
+        QVERIFY(QMetaObject::invokeMethod(m_layout, "showRibbonBackstageSettings", Q_ARG(QVariant, QStringLiteral("GENERAL"))));
+        QQuickItem *backstage = nullptr;
+        QTRY_VERIFY((backstage = m_layout->findChild<QQuickItem *>(QStringLiteral("mapExtRibbonBackstage"))));
+        QQuickItem *back = nullptr;
+        for (QQuickItem *button : backstage->findChildren<QQuickItem *>(QStringLiteral("settingsBackButton"))) {
+            if (button->isVisible() && button->width() > 0)
+                back = button;
+        }
+        QVERIFY(back);
+        text = kestrune::test::findItemWithText(back, QStringLiteral("BACK"));
     } else if (surface == QLatin1String("project settings")) {
         QVERIFY(QMetaObject::invokeMethod(m_layout, "showProjectSettingsOverlay"));
         auto *overlay = m_layout->findChild<QQuickItem *>(QStringLiteral("mapExtPSInspector"));

@@ -13,7 +13,9 @@ Item {
     property bool displayBackButton: true
     property string backButtonLabel: "BACK"
     property color backButtonBackgroundColor: "transparent"
-    property bool backButtonDarkTheme: true
+    // The back button's label is light on the dark look's ground and ink on
+    // the light look's.
+    property bool backButtonDarkTheme: XATheme.darkLook
     property color basicBackgroundColor: XATheme.colors.settingsAccent
     property bool autoLayoutEnabled: true
     property bool wideLayoutMode: true
