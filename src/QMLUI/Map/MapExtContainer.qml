@@ -1330,6 +1330,8 @@ Item {
                                 : listTop + listColumn.height + 8 * XATheme.scale
         visible: false
         _stroke: true
+        _topLeftRadius: 8 * XATheme.scale
+        _topRightRadius: 8 * XATheme.scale
 
         PickerListKeys {
             // Only a list of rows; a picker with a page of its own keeps its keys.
@@ -1341,8 +1343,6 @@ Item {
             onChooseRequested: picker.choose(index)
             onDismissRequested: root.hideAllPicker()
         }
-        _topLeftRadius: 8 * XATheme.scale
-        _topRightRadius: 8 * XATheme.scale
 
         Text {
             anchors.horizontalCenter: parent.horizontalCenter

@@ -36,7 +36,6 @@ PopOver4Picker {
     signal dismissRequested()
 
     PickerListKeys {
-        id: keys
         count: root.rowCount
         current: root.selectedIndex
         skipped: root.isSeparator
@@ -44,7 +43,6 @@ PopOver4Picker {
         onChooseRequested: root.choose(index)
         onDismissRequested: root.dismissRequested()
     }
-
 
     function isSeparator(index) {
         return String(root.model[index]) === "-"
