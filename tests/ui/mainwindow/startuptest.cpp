@@ -34,9 +34,9 @@ private:
     // Starts the program, waits for its main window, asks it to quit the way
     // a session logout does and returns its exit code; -2 when it never came
     // up, -3 when it ended by a signal. With `behindTheTest` the program runs
-    // at the lowest priority on the test's own processor, so the test's
-    // request comes the moment the window is announced, before the program
-    // takes another step.
+    // on the test's own processor, where the test, woken by the line, comes
+    // first: its request arrives the moment the window is announced, before
+    // the program takes another step.
     int runOnce(QByteArray *errorOutput = nullptr, bool behindTheTest = false);
     QSettings::SettingsMap readSettings() const;
     void writeSetting(const QString &key, const QVariant &value) const;
@@ -96,16 +96,14 @@ int StartupTest::runOnce(QByteArray *errorOutput, bool behindTheTest)
     cpu_set_t ownCpus;
     CPU_ZERO(&ownCpus);
     if (behindTheTest) {
-        // The program inherits the processor; "nice" lowers its priority.
+        // The program inherits the processor.
         sched_getaffinity(0, sizeof(ownCpus), &ownCpus);
         cpu_set_t one;
         CPU_ZERO(&one);
         CPU_SET(sched_getcpu(), &one);
         sched_setaffinity(0, sizeof(one), &one);
-        process.start(QStringLiteral("nice"), {QStringLiteral("-n"), QStringLiteral("19"), QStringLiteral(KESTRUNE_PROGRAM)});
-    } else {
-        process.start(QStringLiteral(KESTRUNE_PROGRAM), QStringList());
     }
+    process.start(QStringLiteral(KESTRUNE_PROGRAM), QStringList());
     // The test stays on that processor until the program has ended.
     const auto restoreCpus = qScopeGuard([&] {
         if (behindTheTest)
