@@ -104,6 +104,10 @@ Canvas {
     }
     Component.onCompleted: updateLayout(true)
     onVisibleChanged: if (visible) requestPaint()
+    // A new look changes the colours while the pop-over shows: the balloon
+    // is drawn anew in them, as its text is.
+    onFillColorChanged: requestPaint()
+    onStrokeColorChanged: requestPaint()
     onXChanged: requestPaint()
     onYChanged: requestPaint()
     onHeightChanged: requestPaint()

@@ -42,6 +42,7 @@ private slots:
     void pickersCarryTheirTitles();
     void textReadsInEachLook_data();
     void textReadsInEachLook();
+    void lookPickerTakesTheNewLookAtOnce();
     void overlayBackgroundDrawsItsShape();
     void clicksAndKeysSelectOnScreen();
     void settingsOverlayClosesAsAUserExpects_data();
@@ -388,6 +389,43 @@ void ContainerScreenTest::textReadsInEachLook()
     const int spread = kestrune::test::brightnessSpread(m_window, frame, text);
     QVERIFY2(spread >= kestrune::test::kReadableSpread,
              qPrintable(QStringLiteral("the text stands only %1 of 255 from its ground").arg(spread)));
+}
+
+// The look picker stays open while the user picks a look: its balloon is
+// drawn anew in the new look's colours, as its texts are, so the title reads
+// on it at once.
+void ContainerScreenTest::lookPickerTakesTheNewLookAtOnce()
+{
+    QSettings().setValue(QStringLiteral("displayLibraryUIWindowsStyleV5Selection"), 5);
+    kestrune::test::registerTheme();
+    const auto light = qScopeGuard([] {
+        QSettings().remove(QStringLiteral("displayLibraryUIWindowsStyleV5Selection"));
+        kestrune::test::registerTheme();
+    });
+    load();
+    // Opened from the library's Look button, as the user opens it.
+    QQuickItem *button = kestrune::test::findItem(m_layout, QStringLiteral("libraryLookButton"));
+    QVERIFY(button);
+    QVariant opened;
+    QVERIFY(QMetaObject::invokeMethod(m_layout, "showLookPicker", Q_RETURN_ARG(QVariant, opened),
+                                      Q_ARG(QVariant, QVariant::fromValue<QObject *>(button))));
+    auto *picker = m_layout->findChild<QQuickItem *>(QStringLiteral("uiStylePicker"));
+    QVERIFY(picker);
+    QTRY_VERIFY(picker->isVisible());
+    QQuickItem *title = kestrune::test::findItemWithText(picker, QStringLiteral("Apply Theme"));
+    QVERIFY(title);
+    const auto spreadNow = [&](const QString &name) {
+        const QImage frame = kestrune::test::grabFrame(m_window, name);
+        return kestrune::test::brightnessSpread(m_window, frame, title);
+    };
+    QVERIFY(spreadNow(QStringLiteral("container-look-picker-dark.png")) >= kestrune::test::kReadableSpread);
+
+    QSettings().setValue(QStringLiteral("displayLibraryUIWindowsStyleV5Selection"), 0);
+    kestrune::test::registerTheme();
+    QTRY_VERIFY(picker->isVisible());
+    const int spread = spreadNow(QStringLiteral("container-look-picker-light.png"));
+    QVERIFY2(spread >= kestrune::test::kReadableSpread,
+             qPrintable(QStringLiteral("the title stands only %1 of 255 from its ground").arg(spread)));
 }
 
 void ContainerScreenTest::overlayBackgroundDrawsItsShape()
