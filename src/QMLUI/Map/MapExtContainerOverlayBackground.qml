@@ -17,6 +17,7 @@ Item {
     objectName: "mapExtContainerOverlayBackground"
 
     onColorChanged: canvas.requestPaint()
+    onBorderColorChanged: canvas.requestPaint()
     onVisibleChanged: if (visible) canvas.requestPaint()
 
     Canvas {
