@@ -56,6 +56,9 @@ private:
     // loaded once, not once per row.
     void loadUntouched();
     void dropUntouched();
+    // Chooses the look (5 the dark one, 0 the light one, -1 none stored)
+    // and has the theme read it.
+    static void useLook(int look);
     void buildList();
     QQuickItem *node(const QString &uid) const;
     bool clickNode(const QString &uid, const QString &modifier = QString());
@@ -129,6 +132,16 @@ void ContainerScreenTest::dropUntouched()
 {
     m_untouchedEngine.reset();
     m_untouchedWindow = nullptr;
+}
+
+void ContainerScreenTest::useLook(int look)
+{
+    const QString key = QStringLiteral("displayLibraryUIWindowsStyleV5Selection");
+    if (look < 0)
+        QSettings().remove(key);
+    else
+        QSettings().setValue(key, look);
+    kestrune::test::registerTheme();
 }
 
 void ContainerScreenTest::everyRegionIsFound_data()
@@ -325,12 +338,8 @@ void ContainerScreenTest::textReadsInEachLook()
 {
     QFETCH(QString, surface);
     QFETCH(bool, dark);
-    QSettings().setValue(QStringLiteral("displayLibraryUIWindowsStyleV5Selection"), dark ? 5 : 0);
-    kestrune::test::registerTheme();
-    const auto light = qScopeGuard([] {
-        QSettings().remove(QStringLiteral("displayLibraryUIWindowsStyleV5Selection"));
-        kestrune::test::registerTheme();
-    });
+    useLook(dark ? 5 : 0);
+    const auto light = qScopeGuard([] { useLook(-1); });
     load();
     QQuickItem *text = nullptr;
     if (surface == QLatin1String("option picker")) {
@@ -396,12 +405,8 @@ void ContainerScreenTest::textReadsInEachLook()
 // on it at once.
 void ContainerScreenTest::lookPickerTakesTheNewLookAtOnce()
 {
-    QSettings().setValue(QStringLiteral("displayLibraryUIWindowsStyleV5Selection"), 5);
-    kestrune::test::registerTheme();
-    const auto light = qScopeGuard([] {
-        QSettings().remove(QStringLiteral("displayLibraryUIWindowsStyleV5Selection"));
-        kestrune::test::registerTheme();
-    });
+    useLook(5);
+    const auto light = qScopeGuard([] { useLook(-1); });
     load();
     // Opened from the library's Look button, as the user opens it.
     QQuickItem *button = kestrune::test::findItem(m_layout, QStringLiteral("libraryLookButton"));
@@ -420,8 +425,7 @@ void ContainerScreenTest::lookPickerTakesTheNewLookAtOnce()
     };
     QVERIFY(spreadNow(QStringLiteral("container-look-picker-dark.png")) >= kestrune::test::kReadableSpread);
 
-    QSettings().setValue(QStringLiteral("displayLibraryUIWindowsStyleV5Selection"), 0);
-    kestrune::test::registerTheme();
+    useLook(0);
     QTRY_VERIFY(picker->isVisible());
     const int spread = spreadNow(QStringLiteral("container-look-picker-light.png"));
     QVERIFY2(spread >= kestrune::test::kReadableSpread,
