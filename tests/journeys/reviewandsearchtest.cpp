@@ -15,7 +15,8 @@
 // tiles" only urgent, "Remove old sink" done), when the user opens View ›
 // Review Flagged, then the list is titled "Flagged" and holds "Order
 // cabinets" but not "Choose tiles"; when the user searches for "tiles", then
-// the title says "Search Results"; when the user opens "Kitchen renovation"
+// the title says "Search Results", and Down in the search field selects the
+// task found and shows it in the details; when the user opens "Kitchen renovation"
 // and clicks its "Recently Completed" header, then the inspector does not
 // show the header as a task; after quitting the file is as it was.
 class ReviewAndSearchTest : public QObject
@@ -39,6 +40,21 @@ int countOfText(const QJsonObject &window, const QString &text)
         count += entry.value(QStringLiteral("visible")).toBool() && entry.value(QStringLiteral("text")).toString() == text;
     }
     return count;
+}
+
+// The shown item with that text left of the list: the library's row, where
+// the details may name the same project.
+QJsonObject libraryRowWithText(const QJsonObject &window, const QString &text)
+{
+    const QList<QJsonObject> titles = RP::items(window, QStringLiteral("listTitle"));
+    if (titles.isEmpty())
+        return {};
+    const int listLeft = RP::rectOf(titles.first()).left();
+    for (const QJsonObject &entry : RP::itemsWithText(window, text)) {
+        if (RP::rectOf(entry).right() < listLeft)
+            return entry;
+    }
+    return {};
 }
 
 } // namespace
@@ -88,11 +104,20 @@ void ReviewAndSearchTest::flaggedListSearchAndCompletedHeader()
                                                   RP::items(window, QStringLiteral("listTitle")));
     QVERIFY2(shownProblem.isEmpty(), qPrintable(shownProblem));
 
+    // When: Down, still in the search field.
+    QVERIFY(RP::key(QStringLiteral("Down")));
+    // Then: the task found is selected, the details show it.
+    window = program.mainWindowWhen(
+        [](const QJsonObject &w) { return countOfText(w, QStringLiteral("Choose tiles")) >= 2; });
+    QVERIFY2(!window.isEmpty(), "Down in the search field did not go on to the task found");
+
     // When: the user opens the project and clicks its "Recently Completed" header.
     QVERIFY(RP::key(QStringLiteral("ctrl+5")));
-    window = program.mainWindowWhen(
-        [](const QJsonObject &w) { return !RP::itemWithText(w, QStringLiteral("Kitchen renovation")).isEmpty(); });
-    QVERIFY(RP::click(window, RP::itemWithText(window, QStringLiteral("Kitchen renovation"))));
+    window = program.mainWindowWhen([](const QJsonObject &w) {
+        return !libraryRowWithText(w, QStringLiteral("Kitchen renovation")).isEmpty();
+    });
+    QVERIFY2(!window.isEmpty(), "the library never showed the project");
+    QVERIFY(RP::click(window, libraryRowWithText(window, QStringLiteral("Kitchen renovation"))));
     window = program.mainWindowWhen([](const QJsonObject &w) {
         return listTitle(w) == QLatin1String("Kitchen renovation")
                && !RP::itemWithText(w, QStringLiteral("Recently Completed")).isEmpty();

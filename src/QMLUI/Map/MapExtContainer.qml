@@ -341,6 +341,13 @@ Item {
         "T": "viewToggleTaskStructureButtonTriggered", "R": "viewShowRefreshAllTriggered"
     })
 
+    // Down in a search field: the list takes the keys and its first task,
+    // or the task after the selected one, is selected, as Down does in it.
+    function goToSearchResults() {
+        mapContainer.forceActiveFocus()
+        root.callHandler("keysDownPressed", [false, false])
+    }
+
     // Handles a key of the task area; true when it was used.
     function handleKey(key, modifiers, text) {
         var shift = (modifiers & Qt.ShiftModifier) !== 0
@@ -566,6 +573,7 @@ Item {
             onShowLibrary: root.callHandler("qmlPerspectiveButtonPressed", [0])
             onShowHelp: root.loadHelpOverlay()
             onToggleInspector: root.toggleSideBarRight()
+            onSearchResultsRequested: root.goToSearchResults()
         }
 
         Item {
@@ -586,6 +594,7 @@ Item {
                 anchors.fill: parent
                 onCalendarToggled: filterBar.toggleFilterBarExpandedState()
                 onSearchActivationRequested: ribbon.activateSearch()
+                onSearchResultsRequested: root.goToSearchResults()
                 dark: contentArea.isDark
                 showsSearchField: !root.ribbonBarVisible
             }

@@ -24,6 +24,7 @@ Rectangle {
 
     signal calendarToggled()
     signal searchActivationRequested()
+    signal searchResultsRequested()
 
     function callHandler(name, args) {
         if (typeof QtHandler === "undefined" || !QtHandler)
@@ -193,6 +194,7 @@ Rectangle {
             id: searchField
             objectName: "searchFieldInputMobile"
             anchors.fill: parent
+            onResultsRequested: root.searchResultsRequested()
         }
     }
 

@@ -4,7 +4,7 @@ import com.tallyforge.QmlCallCheck 1.0
 
 // A search field: the text, the placeholder "Search" while it is empty and
 // a reset button. Return runs the search, the reset button clears the text
-// and shows the whole list again. A focus scope, so that whoever hosts it
+// and shows the whole list again; Down goes on to the list it shows. A focus scope, so that whoever hosts it
 // sees the field's focus as its own.
 FocusScope {
     id: root
@@ -13,6 +13,8 @@ FocusScope {
     readonly property alias inputItem: input
 
     signal searchUpdated(string text)
+    // Down in the field: the keys go to the list of results.
+    signal resultsRequested()
 
     function callHandler(name, args) {
         if (typeof QtHandler === "undefined" || !QtHandler)
@@ -64,6 +66,7 @@ FocusScope {
         selectionColor: XATheme.colors.textSelection
         onAccepted: root.runSearch()
         Keys.onEscapePressed: root.clearSearch()
+        Keys.onDownPressed: root.resultsRequested()
     }
     Text {
         objectName: "searchFieldPlaceholder"

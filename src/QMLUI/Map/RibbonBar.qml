@@ -79,6 +79,7 @@ Rectangle {
     signal showLibrary()
     signal showHelp()
     signal toggleSearch()
+    signal searchResultsRequested()
     signal toggleInspector()
     signal showSettings()
 
@@ -257,6 +258,7 @@ Rectangle {
         MapExtSearchFieldInput {
             id: searchField
             objectName: "searchFieldInputDesktop"
+            onResultsRequested: root.searchResultsRequested()
             anchors.right: settingsButton.left
             anchors.rightMargin: 4 * XATheme.scale
             anchors.verticalCenter: parent.verticalCenter

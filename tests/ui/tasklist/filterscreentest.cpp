@@ -150,6 +150,15 @@ void FilterScreenTest::searchFieldFindsOneTask()
     QVERIFY(!node(KitchenFixture::kCabinets));
     const QImage frame = kestrune::test::grabFrame(m_window, QStringLiteral("filter-search-tiles.png"));
     QCOMPARE(kestrune::test::shownProblem(m_window, frame, field), QString());
+
+    // Down in the field goes on to the found task, and the list has the keys.
+    QVERIFY(m_view->currentUID().isEmpty());
+    QVERIFY(kestrune::test::pressKeys(m_window, {QStringLiteral("Down")}));
+    QTRY_COMPARE(m_view->currentUID(), QString(KitchenFixture::kTiles));
+    QQuickItem *list = item("mapContainer");
+    QVERIFY(list);
+    QTRY_VERIFY(list->hasActiveFocus());
+    QCOMPARE(field->property("text").toString(), QStringLiteral("tiles"));
 }
 
 void FilterScreenTest::scopeNoneShowsTasksWithoutAContext()
