@@ -25,6 +25,19 @@ int viewTypeFor(const QString &typeIdentifier)
         return 3;
     return 0;
 }
+
+// The first entry of a library tree, when it is an entry of that type ("P"
+// a project, "C" a context) and not a header: the projects and contexts
+// overviews open on it.
+QString firstEntryOf(const ProjectListModel *library, const QString &type)
+{
+    if (!library)
+        return {};
+    const QModelIndex first = library->index(0, 0);
+    if (!first.isValid() || first.sibling(0, ProjectListModel::TypeColumn).data().toString() != type)
+        return {};
+    return first.sibling(0, ProjectListModel::UidColumn).data().toString();
+}
 } // namespace
 
 void MainWindowQMLIntegrated::goToInbox()
@@ -59,7 +72,20 @@ KESTRUNE_NAVIGATION_SLOT(goToProjectDashboard, 0, "INTERNAL PROJECT DASHBOARD", 
 KESTRUNE_NAVIGATION_SLOT(goToProjects, 1, "INTERNAL PROJECTS", true)
 KESTRUNE_NAVIGATION_SLOT(goToCompleted, 1, "GLOBAL COMPLETED", false)
 KESTRUNE_NAVIGATION_SLOT(goToTrash, 1, "GLOBAL DELETED", false)
-KESTRUNE_NAVIGATION_SLOT(goToContexts, 2, "INTERNAL CONTEXTS", true)
+
+void MainWindowQMLIntegrated::goToContexts()
+{
+    AIActionMapWidget *view = taskView();
+    if (view)
+        view->selectLibraryTab(2);
+    // The contexts overview opens on the first context, shown as a context;
+    // with none there is nothing else to show.
+    const QString first = view ? firstEntryOf(view->contextModel(), QStringLiteral("C")) : QString();
+    if (!first.isEmpty())
+        projectSelectionChanged(QStringLiteral("C"), first, QString());
+    else
+        goToUID(ReservedUids::kContexts, QString(), true);
+}
 
 #undef KESTRUNE_NAVIGATION_SLOT
 
@@ -77,6 +103,13 @@ void MainWindowQMLIntegrated::goToUID(const QString &projectUID, const QString &
     if (selectFirstChild && view) {
         if (ProjectListModel *library = view->projectModel()) {
             const QModelIndex parent = library->indexForUID(projectUID);
+            // The projects tree has no row of its own: its top level is
+            // the projects overview, which opens on the first project.
+            const QString first = parent.isValid() || projectUID != ReservedUids::kProjects
+                                      ? QString()
+                                      : firstEntryOf(library, QStringLiteral("P"));
+            if (!first.isEmpty())
+                uid = first;
             if (parent.isValid() && parent.model()) {
                 const QModelIndex child = library->index(0, 0, parent);
                 if (child.isValid()) {

@@ -10,6 +10,7 @@
 
 #include <QItemSelectionModel>
 #include <QSettings>
+#include <QSqlQuery>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -33,6 +34,7 @@ private slots:
     void cleanup();
     void slotFamily_data();
     void slotFamily();
+    void overviewsOfAnEmptyLibrary();
     void goToProjectDispatches_data();
     void goToProjectDispatches();
     void loaderChecksProjects_data();
@@ -100,8 +102,10 @@ void NavigationTest::slotFamily_data()
     QTest::addColumn<int>("tab");
     QTest::addColumn<QString>("loaded");
     QTest::addColumn<QString>("shown");
-    const auto row = [](const char *slot, int tab, const QString &loaded, const QString &shown) {
-        QTest::newRow(slot) << QString::fromLatin1(slot) << tab << loaded << shown;
+    QTest::addColumn<QString>("type");
+    const auto row = [](const char *slot, int tab, const QString &loaded, const QString &shown,
+                        const QString &type = QStringLiteral("P")) {
+        QTest::newRow(slot) << QString::fromLatin1(slot) << tab << loaded << shown << type;
     };
     row("goToInbox", 0, kInboxNavigation, kInboxNavigation);
     row("goToReviewNextSteps", 0, kNextSteps, kNextSteps);
@@ -118,12 +122,12 @@ void NavigationTest::slotFamily_data()
     row("goToReviewRepeating", 0, QStringLiteral("INTERNAL REVIEW REPEATING"), QStringLiteral("INTERNAL REVIEW REPEATING"));
     row("goToReviewDuration", 0, QStringLiteral("INTERNAL REVIEW DURATION"), QStringLiteral("INTERNAL REVIEW DURATION"));
     row("goToProjectDashboard", 0, QStringLiteral("INTERNAL PROJECT DASHBOARD"), QStringLiteral("INTERNAL PROJECT DASHBOARD"));
-    // The library holds no row of its own for the projects and contexts
-    // overviews: their UIDs are loaded as they are.
-    row("goToProjects", 1, QStringLiteral("INTERNAL PROJECTS"), QStringLiteral("INTERNAL PROJECTS"));
+    // The projects and contexts overviews open on the library's first
+    // project and first context.
+    row("goToProjects", 1, TaskListFixture::kPlan, TaskListFixture::kPlan);
     row("goToCompleted", 1, QStringLiteral("GLOBAL COMPLETED"), QStringLiteral("GLOBAL COMPLETED"));
     row("goToTrash", 1, QStringLiteral("GLOBAL DELETED"), QStringLiteral("GLOBAL DELETED"));
-    row("goToContexts", 2, QStringLiteral("INTERNAL CONTEXTS"), QStringLiteral("INTERNAL CONTEXTS"));
+    row("goToContexts", 2, TaskListFixture::kOffice, TaskListFixture::kOffice, QStringLiteral("C"));
 }
 
 void NavigationTest::slotFamily()
@@ -132,6 +136,7 @@ void NavigationTest::slotFamily()
     QFETCH(int, tab);
     QFETCH(QString, loaded);
     QFETCH(QString, shown);
+    QFETCH(QString, type);
     dirtyTheView();
     QSignalSpy models(m_controller->taskListController(), &AIActionDockWidget::actionModelChanged);
     const QByteArray name = slot.toLatin1();
@@ -141,11 +146,27 @@ void NavigationTest::slotFamily()
         QVERIFY(QMetaObject::invokeMethod(m_controller, name.constData()));
     QCOMPARE(m_view->libraryTab(), tab);
     QCOMPARE(m_controller->osxSupport()->activityUID(), loaded);
-    QCOMPARE(m_controller->osxSupport()->activityViewType(), QStringLiteral("P"));
+    QCOMPARE(m_controller->osxSupport()->activityViewType(), type);
     // The review lists with a bar build their model once the bar is set.
     QTRY_COMPARE(models.count(), 1);
     QCOMPARE(m_view->currentProjectUID(), shown);
     verifyReset();
+}
+
+void NavigationTest::overviewsOfAnEmptyLibrary()
+{
+    // No project and no context: the overviews have no entry to open on and
+    // show their own (empty) lists.
+    QSqlQuery query(m_harness->library().database().db());
+    QVERIFY(query.exec(QStringLiteral("update aiprojects set deleted_flag=1")));
+    QVERIFY(query.exec(QStringLiteral("delete from aicontexts")));
+    m_view->reloadLibrary();
+    m_controller->goToProjects();
+    QCOMPARE(m_view->libraryTab(), 1);
+    QTRY_COMPARE(m_view->currentProjectUID(), QStringLiteral("INTERNAL PROJECTS"));
+    m_controller->goToContexts();
+    QCOMPARE(m_view->libraryTab(), 2);
+    QTRY_COMPARE(m_view->currentProjectUID(), QStringLiteral("INTERNAL CONTEXTS"));
 }
 
 void NavigationTest::goToProjectDispatches_data()
