@@ -18,7 +18,8 @@
 // the title says "Search Results", and Down in the search field selects the
 // task found and shows it in the details; when the user opens "Kitchen renovation"
 // and clicks its "Recently Completed" header, then the inspector does not
-// show the header as a task; after quitting the file is as it was.
+// show the header as a task; Ctrl+4 in the list opens the tasks by duration,
+// as the shortcut help says; after quitting the file is as it was.
 class ReviewAndSearchTest : public QObject
 {
     Q_OBJECT
@@ -134,6 +135,12 @@ void ReviewAndSearchTest::flaggedListSearchAndCompletedHeader()
     QVERIFY2(header.isEmpty(), "the inspector showed the header as a task");
     window = program.mainWindowWhen([](const QJsonObject &) { return true; });
     QVERIFY(countOfText(window, QStringLiteral("Choose tiles")) >= 2);
+
+    // When: Ctrl+4, the list having the keys.
+    QVERIFY(RP::key(QStringLiteral("ctrl+4")));
+    // Then: the tasks by duration show.
+    window = program.mainWindowWhen([](const QJsonObject &w) { return listTitle(w) == QLatin1String("By Duration"); });
+    QVERIFY2(!window.isEmpty(), "Ctrl+4 in the list did not open the tasks by duration");
 
     // After quitting, the file is as it was.
     QVERIFY(RP::key(QStringLiteral("ctrl+q")));

@@ -331,11 +331,12 @@ Item {
     // ---- Keys --------------------------------------------------------------
     // The commands of the main window that the task area's keys reach, by
     // key with the primary modifier (Ctrl; Command on the desktop the keys
-    // were laid out for).
+    // were laid out for): the keys the shortcut help lists. The menu's own
+    // keys come first wherever the menu has one.
     readonly property var applicationKeyCommands: ({
         "1": "goToInbox", "2": "goToProjectDashboard", "3": "goToReviewNextSteps",
-        "4": "goToReviewNextStepsToday", "5": "goToReviewDuration", "6": "goToProjects",
-        "7": "goToContexts", "8": "goToCompleted", "9": "goToTrash",
+        "4": "goToReviewDuration", "5": "goToProjects", "6": "goToContexts",
+        "7": "goToCompleted", "8": "goToTrash",
         "N": "addNewItemAsDefault", "D": "duplicate", "F": "findItem", "Z": "undo",
         "P": "print", "K": "viewToggleCompletedButtonTriggered",
         "T": "viewToggleTaskStructureButtonTriggered", "R": "viewShowRefreshAllTriggered"
