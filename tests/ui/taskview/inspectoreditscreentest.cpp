@@ -361,11 +361,15 @@ void InspectorEditScreenTest::escapeClosesTheOpenPicker()
     QQuickItem *shown = kestrune::test::findItem(inspector(), picker);
     QVERIFY(shown);
     QTRY_VERIFY(shown->isVisible());
+    // An earlier case may have left its own filter text behind, which the
+    // first Escape would clear.
+    for (const char *name : {"contextPickerSearchField", "projectSearchField"}) {
+        if (QQuickItem *filter = kestrune::test::findItem(shown, QLatin1String(name)))
+            filter->setProperty("text", QString());
+    }
     if (!field.isEmpty()) {
         QQuickItem *filter = kestrune::test::findItem(shown, field);
         QVERIFY(filter);
-        // An earlier case may have left its own filter text behind.
-        filter->setProperty("text", QString());
         QVERIFY(clickCentre(filter));
         QTRY_VERIFY(filter->hasActiveFocus());
         QVERIFY(kestrune::test::typeText(QStringLiteral("zz")));
