@@ -4,6 +4,7 @@
 #include "support/screen/screencheck.h"
 #include "support/testregistry.h"
 
+#include <QDateTime>
 #include <QJsonObject>
 #include <QRect>
 #include <QTest>
@@ -374,6 +375,29 @@ void ProjectTest::makeAProjectAndFillItFromTheInbox()
                                  30000),
                  qPrintable(QStringLiteral("the duration was never stored: ")
                             + m_program->storedRows(duration, {kPlumber}).join(QLatin1Char(','))));
+        QCOMPARE(m_program->storedRows(title, {kPlumber}), QStringList{plumber});
+
+        // Due in a week, from the keyboard: "Add" beside End opens the
+        // calendar on today, Down moves a week on and Return sets the day.
+        QVERIFY2(scrollToShow(QStringLiteral("mapExtInspectorEndButton")), "the details did not scroll");
+        QVERIFY(P::click(window, P::items(window, QStringLiteral("mapExtInspectorEndButton")).value(0)));
+        window = m_program->mainWindowWhen(
+            [](const QJsonObject &shown) { return !P::items(shown, QStringLiteral("inspectorCalendarPicker")).isEmpty(); });
+        QVERIFY2(!window.isEmpty(), "the calendar never opened");
+        QTest::qWait(300);
+        QVERIFY(P::key(QStringLiteral("Down")));
+        QVERIFY(P::key(QStringLiteral("Return")));
+        const QString due = QStringLiteral("select end_dt from aiitems where uid = ?");
+        const QDate weekOn = QDate::currentDate().addDays(7);
+        const auto dueDay = [&] {
+            QDateTime stored = QDateTime::fromString(m_program->storedRows(due, {kPlumber}).value(0).left(19),
+                                                     QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+            stored.setTimeSpec(Qt::UTC);
+            return stored.toLocalTime().date();
+        };
+        QVERIFY2(QTest::qWaitFor([&] { return dueDay() == weekOn; }, 30000),
+                 qPrintable(QStringLiteral("the due date was never stored: ")
+                            + m_program->storedRows(due, {kPlumber}).join(QLatin1Char(','))));
         QCOMPARE(m_program->storedRows(title, {kPlumber}), QStringList{plumber});
     }
 

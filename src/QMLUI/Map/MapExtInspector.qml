@@ -695,6 +695,7 @@ InspectorItem {
                     root.callHandler("calendarPickerClearDate", [root.calendarField])
                     root.hidePicker()
                 }
+                onDismissRequested: root.hidePicker()
             }
 
             SectionLabel { text: qsTr("People") }

@@ -444,6 +444,7 @@ Rectangle {
                     root.calendarField = ""
                     root.report("calendarPickerProjectClearDate", [field])
                 }
+                onDismissRequested: root.calendarField = ""
             }
 
             Divider {}

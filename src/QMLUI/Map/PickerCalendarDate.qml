@@ -4,7 +4,10 @@ import com.tallyforge.XATheme 1.0
 import FileBrowser 1.0
 import com.tallyforge.XAPickerLogic 1.0
 
-// The in-place date picker of the task and project inspectors.
+// The in-place date picker of the task and project inspectors. It takes
+// the keys while it shows: the arrows move the chosen day by a day or a
+// week, Page Up and Page Down by a month, Return sets the day and Escape
+// asks for the picker to be put away.
 Rectangle {
     id: root
 
@@ -27,6 +30,7 @@ Rectangle {
     signal calendarPickerClearDate(int fieldIndex)
     signal setButtonPressed()
     signal clearButtonPressed()
+    signal dismissRequested()
 
     function goToToday() {
         selectedDate = new Date()
@@ -52,6 +56,21 @@ Rectangle {
         }
         shownYear = year
         shownMonth = month
+    }
+    function stepDay(days) {
+        selectedDate = new Date(selectedDate.getFullYear(), selectedDate.getMonth(), selectedDate.getDate() + days)
+    }
+    // The same day of another month, or its last day where it is shorter.
+    function stepSelectedMonth(delta) {
+        var year = selectedDate.getFullYear()
+        var month = selectedDate.getMonth() + delta
+        var last = new Date(year, month + 1, 0).getDate()
+        selectedDate = new Date(year, month, Math.min(selectedDate.getDate(), last))
+    }
+    function setSelectedDay() {
+        root.calendarPickerSetDate(root.fieldIndex, root.selectedDate.getFullYear(), root.selectedDate.getMonth(),
+                                   root.selectedDate.getDate())
+        root.setButtonPressed()
     }
     function sameDay(a, year, month, day) {
         return a.getFullYear() === year && a.getMonth() === month && a.getDate() === day
@@ -207,11 +226,31 @@ Rectangle {
             objectName: "setButton"
             width: 80 * XATheme.scale
             text: qsTr("Set")
-            onClicked: {
-                root.calendarPickerSetDate(root.fieldIndex, root.selectedDate.getFullYear(),
-                                           root.selectedDate.getMonth(), root.selectedDate.getDate())
-                root.setButtonPressed()
-            }
+            onClicked: root.setSelectedDay()
+        }
+    }
+
+    PickerKeys {
+        objectName: "calendarKeys"
+        Keys.onPressed: {
+            const steps = {}
+            steps[Qt.Key_Left] = -1
+            steps[Qt.Key_Right] = 1
+            steps[Qt.Key_Up] = -7
+            steps[Qt.Key_Down] = 7
+            if (steps[event.key] !== undefined)
+                root.stepDay(steps[event.key])
+            else if (event.key === Qt.Key_PageUp)
+                root.stepSelectedMonth(-1)
+            else if (event.key === Qt.Key_PageDown)
+                root.stepSelectedMonth(1)
+            else if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter)
+                root.setSelectedDay()
+            else if (event.key === Qt.Key_Escape)
+                root.dismissRequested()
+            else
+                return
+            event.accepted = true
         }
     }
 }

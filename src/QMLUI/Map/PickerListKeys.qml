@@ -1,35 +1,23 @@
 import QtQuick 2.12
-import QtQuick.Window 2.12
 
-// The keys of a list in a pop-over. Placed inside the list, it takes the
-// keys whenever the list shows, so that they do not reach the list of tasks
-// behind it: Up and Down move the mark over the rows that can be chosen,
-// Home and End go to the ends, Return chooses the marked row and Escape asks
-// for the list to be put away. A list put away while it still has the keys
-// hands them back to where they came from.
-Item {
+// The keys of a list in a pop-over (see PickerKeys): Up and Down move the
+// mark over the rows that can be chosen, Home and End go to the ends,
+// Return chooses the marked row and Escape asks for the list to be put
+// away.
+PickerKeys {
     id: keys
 
     // The rows, the marked one, and which rows cannot be chosen.
     property int count: 0
     property int current: -1
     property var skipped: function(index) { return false }
-    property Item cameFrom: null
 
     signal markRequested(int index)
     signal chooseRequested(int index)
     signal dismissRequested()
 
     objectName: "pickerListKeys"
-    width: 0
-    height: 0
 
-    function take() {
-        if (!keys.enabled || !keys.visible || keys.activeFocus)
-            return
-        keys.cameFrom = keys.Window.activeFocusItem
-        keys.forceActiveFocus()
-    }
     // The next row from `index` in `step` direction that can be chosen;
     // `index` itself where there is none.
     function rowFrom(index, step) {
@@ -38,17 +26,6 @@ Item {
                 return i
         }
         return index
-    }
-
-    onVisibleChanged: {
-        if (visible) {
-            Qt.callLater(keys.take)
-        } else if (keys.activeFocus) {
-            keys.focus = false
-            if (keys.cameFrom && keys.cameFrom.visible)
-                keys.cameFrom.forceActiveFocus()
-            keys.cameFrom = null
-        }
     }
 
     Keys.onPressed: {

@@ -62,6 +62,7 @@ private slots:
     void contextPickerFilters();
     void reviewDateCalendarStoresTheChosenDay();
     void dueDateCalendarStoresTheChosenDay();
+    void dueDateCalendarTakesTheKeys();
     void repeatPickerStoresAndRemovesTheRule();
     void optionListsTakeTheKeys_data();
     void optionListsTakeTheKeys();
@@ -582,6 +583,43 @@ void InspectorEditScreenTest::dueDateCalendarStoresTheChosenDay()
                  XAPickerLogic::composeUTCDateTime(2024, 2 + 1, 22, QStringLiteral("09:00:00")));
     QTRY_VERIFY(!calendar->isVisible());
     QTRY_VERIFY(!kestrune::test::findItem(panel, QStringLiteral("mapExtInspectorEnd"))->property("text").toString().isEmpty());
+}
+
+// The calendar takes the keys while it shows: the arrows move the day by a
+// day or a week, Page Down by a month, Return sets the day; Escape puts it
+// away and stores nothing.
+void InspectorEditScreenTest::dueDateCalendarTakesTheKeys()
+{
+    QQuickItem *panel = inspector();
+    QQuickItem *button = kestrune::test::findItem(panel, QStringLiteral("mapExtInspectorEndButton"));
+    QVERIFY(button);
+    const QString before = storedField(kTiles, QStringLiteral("end_dt"));
+    QVERIFY(clickCentre(button));
+    QQuickItem *calendar = kestrune::test::findItem(panel, QStringLiteral("inspectorCalendarPicker"));
+    QVERIFY(calendar);
+    QTRY_VERIFY(calendar->isVisible());
+    QQuickItem *keys = kestrune::test::findItem(calendar, QStringLiteral("calendarKeys"));
+    QVERIFY(keys);
+    QTRY_VERIFY(keys->hasActiveFocus());
+    QVERIFY(kestrune::test::pressKeys(m_window, {QStringLiteral("Escape")}));
+    QTRY_VERIFY(!calendar->isVisible());
+    QCOMPARE(storedField(kTiles, QStringLiteral("end_dt")), before);
+    QCOMPARE(m_view->currentUID(), kTiles);
+
+    QVERIFY(clickCentre(button));
+    QTRY_VERIFY(calendar->isVisible() && keys->hasActiveFocus());
+    const QDate start = calendar->property("selectedDate").toDateTime().date();
+    QVERIFY(start.isValid());
+    QVERIFY(kestrune::test::pressKeys(
+        m_window, {QStringLiteral("Right"), QStringLiteral("Down"), QStringLiteral("Left"), QStringLiteral("Next")}));
+    const QDate chosen = start.addDays(7).addMonths(1);
+    QTRY_COMPARE(calendar->property("selectedDate").toDateTime().date(), chosen);
+    QVERIFY(kestrune::test::pressKeys(m_window, {QStringLiteral("Return")}));
+    QTRY_COMPARE(storedField(kTiles, QStringLiteral("end_dt")),
+                 XAPickerLogic::composeUTCDateTime(chosen.year(), chosen.month(), chosen.day(), QStringLiteral("09:00:00")));
+    QTRY_VERIFY(!calendar->isVisible());
+    QVERIFY(!m_view->isEditing());
+    QVERIFY(storedField(kTiles, QStringLiteral("completed_dt")).isEmpty());
 }
 
 // The repeat rule is set in the inspector itself: "Add" beside "Repeat: "
