@@ -4,8 +4,8 @@ import com.tallyforge.QmlCallCheck 1.0
 
 // A search field: the text, the placeholder "Search" while it is empty and
 // a reset button. Return runs the search, the reset button clears the text
-// and shows the whole list again; Down goes on to the list it shows. A focus scope, so that whoever hosts it
-// sees the field's focus as its own.
+// and shows the whole list again; Down goes on to the list it shows. A
+// focus scope, so that whoever hosts it sees the field's focus as its own.
 FocusScope {
     id: root
 

@@ -88,6 +88,8 @@ private:
     // picker open.
     void selectTilesInTheInspector();
     bool clickCentre(QQuickItem *item);
+    // "Add" (or "Edit") beside End clicked: the calendar once it shows.
+    QQuickItem *openDueDateCalendar();
     void scrollIntoScreen(QQuickItem *item);
     QQuickItem *nodeFor(const QString &uid) const;
     QQuickItem *inspector() const;
@@ -560,15 +562,22 @@ void InspectorEditScreenTest::reviewDateCalendarStoresTheChosenDay()
 }
 
 // The due date's calendar stores the chosen day at nine in the morning.
+QQuickItem *InspectorEditScreenTest::openDueDateCalendar()
+{
+    QQuickItem *button = kestrune::test::findItem(inspector(), QStringLiteral("mapExtInspectorEndButton"));
+    if (!button || !clickCentre(button))
+        return nullptr;
+    QQuickItem *calendar = kestrune::test::findItem(inspector(), QStringLiteral("inspectorCalendarPicker"));
+    if (!calendar || !QTest::qWaitFor([calendar] { return calendar->isVisible(); }))
+        return nullptr;
+    return calendar;
+}
+
 void InspectorEditScreenTest::dueDateCalendarStoresTheChosenDay()
 {
     QQuickItem *panel = inspector();
-    QQuickItem *button = kestrune::test::findItem(panel, QStringLiteral("mapExtInspectorEndButton"));
-    QVERIFY(button);
-    QVERIFY(clickCentre(button));
-    QQuickItem *calendar = kestrune::test::findItem(panel, QStringLiteral("inspectorCalendarPicker"));
+    QQuickItem *calendar = openDueDateCalendar();
     QVERIFY(calendar);
-    QTRY_VERIFY(calendar->isVisible());
     QQuickItem *day = kestrune::test::findItem(calendar, QStringLiteral("day_2024_3_22"));
     QVERIFY(day);
     QVERIFY(clickCentre(day));
@@ -590,14 +599,9 @@ void InspectorEditScreenTest::dueDateCalendarStoresTheChosenDay()
 // away and stores nothing.
 void InspectorEditScreenTest::dueDateCalendarTakesTheKeys()
 {
-    QQuickItem *panel = inspector();
-    QQuickItem *button = kestrune::test::findItem(panel, QStringLiteral("mapExtInspectorEndButton"));
-    QVERIFY(button);
     const QString before = storedField(kTiles, QStringLiteral("end_dt"));
-    QVERIFY(clickCentre(button));
-    QQuickItem *calendar = kestrune::test::findItem(panel, QStringLiteral("inspectorCalendarPicker"));
+    QQuickItem *calendar = openDueDateCalendar();
     QVERIFY(calendar);
-    QTRY_VERIFY(calendar->isVisible());
     QQuickItem *keys = kestrune::test::findItem(calendar, QStringLiteral("calendarKeys"));
     QVERIFY(keys);
     QTRY_VERIFY(keys->hasActiveFocus());
@@ -606,8 +610,8 @@ void InspectorEditScreenTest::dueDateCalendarTakesTheKeys()
     QCOMPARE(storedField(kTiles, QStringLiteral("end_dt")), before);
     QCOMPARE(m_view->currentUID(), kTiles);
 
-    QVERIFY(clickCentre(button));
-    QTRY_VERIFY(calendar->isVisible() && keys->hasActiveFocus());
+    QCOMPARE(openDueDateCalendar(), calendar);
+    QTRY_VERIFY(keys->hasActiveFocus());
     const QDate start = calendar->property("selectedDate").toDateTime().date();
     QVERIFY(start.isValid());
     QVERIFY(kestrune::test::pressKeys(
