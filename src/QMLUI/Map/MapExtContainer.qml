@@ -816,7 +816,17 @@ Item {
                         property bool acceptDrop: true
                         // The nodes the view build placed here, beside the connector
                         // layer, the mouse area and the drop area.
-                        readonly property bool hasNodes: mapContainer.children.length > 3
+                        readonly property bool hasNodes: {
+                            // The layers here and a review day's calendar events are
+                            // no nodes; the nodes come after them.
+                            for (var i = mapContainer.children.length - 1; i >= 0; --i) {
+                                var name = mapContainer.children[i].objectName
+                                if (name !== "calendarPreview" && name !== "connectorLayer"
+                                        && name !== "mapMouseArea" && name !== "mapDropArea")
+                                    return true
+                            }
+                            return false
+                        }
 
                         function setFocus() {
                             mapContainer.forceActiveFocus()

@@ -71,6 +71,7 @@ private slots:
     void searchFieldFindsOneTask();
     void scopeNoneShowsTasksWithoutAContext();
     void todayBucketShowsTodaysReviews();
+    void emptyDayOfNextStepsSaysSo();
     void taskMenuOpensAtTheNode();
     void shortcutHelpShowsItsPage();
 
@@ -201,6 +202,28 @@ void FilterScreenTest::todayBucketShowsTodaysReviews()
     QVERIFY(marked);
     const QImage frame = kestrune::test::grabFrame(m_window, QStringLiteral("filter-next-steps-today.png"));
     QCOMPARE(kestrune::test::shownProblem(m_window, frame, marked), QString());
+}
+
+// A day of the next steps without a task says so, as an empty list does,
+// although the day's calendar events (none here) stand in the list's place.
+void FilterScreenTest::emptyDayOfNextStepsSaysSo()
+{
+    show(QStringLiteral("INTERNAL REVIEW NEXT STEPS"));
+    // Tomorrow: the kitchen's reviews are yesterday's and today's.
+    QQuickItem *tomorrow = nullptr;
+    QTRY_VERIFY((tomorrow = findWith(m_window->contentItem(), QStringLiteral("dayBarEntry"), "index", 6)));
+    kestrune::test::grabFrame(m_window);
+    QVERIFY(kestrune::test::clickWithPointer(m_window, centerOf(tomorrow)));
+    QTRY_COMPARE(m_view->pickerbarSelection(), 6);
+    QTRY_VERIFY(!m_controller->barReloadPending() && !m_view->isReloadPending());
+    QVERIFY2(shownTasksFilterscreen(m_controller->model()).isEmpty(),
+             qPrintable(shownTasksFilterscreen(m_controller->model()).join(QLatin1String(", "))));
+    QTRY_VERIFY(kestrune::test::findItem(m_window->contentItem(), QStringLiteral("calendarPreview")));
+    QQuickItem *note = item("emptyListNote");
+    QVERIFY(note);
+    QTRY_VERIFY(note->isVisible());
+    const QImage frame = kestrune::test::grabFrame(m_window, QStringLiteral("filter-next-steps-empty-day.png"));
+    QCOMPARE(kestrune::test::shownProblem(m_window, frame, note), QString());
 }
 
 void FilterScreenTest::taskMenuOpensAtTheNode()
