@@ -399,6 +399,32 @@ void ProjectTest::makeAProjectAndFillItFromTheInbox()
                  qPrintable(QStringLiteral("the due date was never stored: ")
                             + m_program->storedRows(due, {kPlumber}).join(QLatin1Char(','))));
         QCOMPARE(m_program->storedRows(title, {kPlumber}), QStringList{plumber});
+
+        // A reminder for tomorrow, from the keyboard as well: "Add" beside
+        // Review Date opens the month calendar, Right marks tomorrow and
+        // Return chooses it.
+        QVERIFY2(scrollToShow(QStringLiteral("mapExtInspectorReviewDateButton")), "the details did not scroll");
+        QVERIFY(P::click(window, P::items(window, QStringLiteral("mapExtInspectorReviewDateButton")).value(0)));
+        window = m_program->mainWindowWhen(
+            [](const QJsonObject &shown) { return !P::items(shown, QStringLiteral("inspectorReviewDatePicker")).isEmpty(); });
+        QVERIFY2(!window.isEmpty(), "the reminder calendar never opened");
+        QTest::qWait(300);
+        QVERIFY(P::key(QStringLiteral("Right")));
+        QVERIFY(P::key(QStringLiteral("Return")));
+        const QString reminder = QStringLiteral("select review_dt from aiitems where uid = ?");
+        const auto reminderDay = [&] {
+            QDateTime stored = QDateTime::fromString(m_program->storedRows(reminder, {kPlumber}).value(0).left(19),
+                                                     QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+            stored.setTimeSpec(Qt::UTC);
+            return stored.toLocalTime().date();
+        };
+        QVERIFY2(QTest::qWaitFor([&] { return reminderDay() == QDate::currentDate().addDays(1); }, 30000),
+                 qPrintable(QStringLiteral("the reminder was never stored: ")
+                            + m_program->storedRows(reminder, {kPlumber}).join(QLatin1Char(','))));
+        window = m_program->mainWindowWhen(
+            [](const QJsonObject &shown) { return P::items(shown, QStringLiteral("inspectorReviewDatePicker")).isEmpty(); });
+        QVERIFY2(!window.isEmpty(), "Return left the reminder calendar open");
+        QCOMPARE(m_program->storedRows(title, {kPlumber}), QStringList{plumber});
     }
 
     // After quitting, the file holds the one project with both tasks.

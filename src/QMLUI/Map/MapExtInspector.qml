@@ -522,6 +522,7 @@ InspectorItem {
                 onVisibleChanged: if (visible) Qt.callLater(root.revealItem, this)
                 visible: root.openPicker === objectName
                 targetField: "review_dt"
+                onDismissRequested: root.hidePicker()
             }
             // Set and Remove store the rule through the task view, which the
             // repeat engine reads; the picker closes after either.

@@ -8,7 +8,10 @@ import Map.Widgets 1.0
 // calendar script (XACalJS); the cells are PickerDateButtons named as the
 // script names them ("xld01" ... "xld57", "xlwd1" ... "xlwd7", "xlt01" ...
 // "xlt36", "xlm01" ... "xlm16"). A chosen day or time is handed to the task
-// view's dateChanged as stored UTC text.
+// view's dateChanged as stored UTC text. While it shows it takes the keys:
+// the arrows move the marked day by a day or a week, Page Up and Page Down
+// by a month, Return chooses the marked day as a click does and Escape puts
+// the calendar away.
 Item {
     id: root
 
@@ -40,7 +43,13 @@ Item {
     property color cellLabelColor: XATheme.colors.titleText
     // The cells by name, for the script.
     property var cells: ({})
+    // The day the keys mark (a Date): the chosen day, or today without one,
+    // when the calendar takes the keys.
+    property var keyDate: null
     readonly property real cellHeight: 22 * s
+
+    // The keys put the calendar away: Escape, or Return once it chose.
+    signal dismissRequested()
 
     function initFromSQLDTS() {
         XACalJS.setDatePickerFromString(root, root.sqlDTS)
@@ -74,6 +83,44 @@ Item {
             ++year
         }
         XACalJS.loadMonth(root, month, year)
+    }
+
+    // Without a chosen day nothing is marked until the first arrow, which
+    // moves from today: a marked today would read as a reminder set.
+    function startKeys() {
+        if (root.hasDate) {
+            root.keyDate = new Date(root.theYear, root.theMonth - 1, root.theDay)
+            showKeyDate()
+        } else {
+            const now = XACalJS.logic().clockNow()
+            root.keyDate = new Date(now.year, now.month - 1, now.day)
+        }
+    }
+    // Shows the month of the marked day with that day marked in place of
+    // the chosen one.
+    function showKeyDate() {
+        XACalJS.loadMonth(root, root.keyDate.getMonth() + 1, root.keyDate.getFullYear())
+        for (let i = 0; i < dayRepeater.count; ++i) {
+            const cell = dayRepeater.itemAt(i)
+            cell.selected = cell.opcode === "d" && cell.operation === root.keyDate.getDate()
+        }
+    }
+    function stepKeyDay(days) {
+        const d = root.keyDate
+        root.keyDate = new Date(d.getFullYear(), d.getMonth(), d.getDate() + days)
+        showKeyDate()
+    }
+    // The same day of another month, or its last day where it is shorter.
+    function stepKeyMonth(delta) {
+        const d = root.keyDate
+        const last = new Date(d.getFullYear(), d.getMonth() + delta + 1, 0).getDate()
+        root.keyDate = new Date(d.getFullYear(), d.getMonth() + delta, Math.min(d.getDate(), last))
+        showKeyDate()
+    }
+    function chooseKeyDay() {
+        XACalJS.loadMonth(root, root.keyDate.getMonth() + 1, root.keyDate.getFullYear())
+        XACalJS.doOp(root, "d", root.keyDate.getDate())
+        root.dismissRequested()
     }
 
     width: 196 * s
@@ -278,5 +325,30 @@ Item {
         text: root.footerText
         font: root.labelFont
         color: root.labelColor
+    }
+
+    PickerKeys {
+        objectName: "reviewCalendarKeys"
+        onActiveFocusChanged: if (activeFocus) root.startKeys()
+        Keys.onPressed: {
+            const steps = {}
+            steps[Qt.Key_Left] = -1
+            steps[Qt.Key_Right] = 1
+            steps[Qt.Key_Up] = -7
+            steps[Qt.Key_Down] = 7
+            if (steps[event.key] !== undefined)
+                root.stepKeyDay(steps[event.key])
+            else if (event.key === Qt.Key_PageUp)
+                root.stepKeyMonth(-1)
+            else if (event.key === Qt.Key_PageDown)
+                root.stepKeyMonth(1)
+            else if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter)
+                root.chooseKeyDay()
+            else if (event.key === Qt.Key_Escape)
+                root.dismissRequested()
+            else
+                return
+            event.accepted = true
+        }
     }
 }

@@ -61,6 +61,7 @@ private slots:
     void inspectorTitleEditIsStored();
     void contextPickerFilters();
     void reviewDateCalendarStoresTheChosenDay();
+    void reviewDateCalendarTakesTheKeys();
     void dueDateCalendarStoresTheChosenDay();
     void dueDateCalendarTakesTheKeys();
     void repeatPickerStoresAndRemovesTheRule();
@@ -559,6 +560,48 @@ void InspectorEditScreenTest::reviewDateCalendarStoresTheChosenDay()
                 ->property("text")
                 .toString()
                 .startsWith(QStringLiteral("Reminder on ")));
+}
+
+// The review date's calendar takes the keys while it shows: the arrows move
+// the marked day by a day or a week, Page Down by a month, Return chooses it
+// at the stored time and puts the calendar away; Escape stores nothing.
+void InspectorEditScreenTest::reviewDateCalendarTakesTheKeys()
+{
+    QQuickItem *panel = inspector();
+    QQuickItem *button = kestrune::test::findItem(panel, QStringLiteral("mapExtInspectorReviewDateButton"));
+    QQuickItem *calendar = kestrune::test::findItem(panel, QStringLiteral("inspectorReviewDatePicker"));
+    QVERIFY(button && calendar);
+    QQuickItem *keys = kestrune::test::findItem(calendar, QStringLiteral("reviewCalendarKeys"));
+    QVERIFY(keys);
+    const auto open = [&] { return calendar->isVisible() || clickCentre(button); };
+    const QString before = storedField(kTiles, QStringLiteral("review_dt"));
+    const QVariantMap stored = XAPickerLogic::localPartsOfStoredDate(before);
+    QVERIFY(stored.value(QStringLiteral("valid")).toBool());
+
+    QVERIFY(open());
+    QTRY_VERIFY(keys->hasActiveFocus());
+    QVERIFY(kestrune::test::pressKeys(m_window, {QStringLiteral("Right"), QStringLiteral("Escape")}));
+    QTRY_VERIFY(!calendar->isVisible());
+    QCOMPARE(storedField(kTiles, QStringLiteral("review_dt")), before);
+    QCOMPARE(m_view->currentUID(), kTiles);
+
+    QVERIFY(open());
+    QTRY_VERIFY(keys->hasActiveFocus());
+    QVERIFY(kestrune::test::pressKeys(
+        m_window, {QStringLiteral("Right"), QStringLiteral("Down"), QStringLiteral("Left"), QStringLiteral("Next")}));
+    const QDate chosen = QDate(stored.value(QStringLiteral("year")).toInt(), stored.value(QStringLiteral("month")).toInt(),
+                               stored.value(QStringLiteral("day")).toInt())
+                             .addDays(7)
+                             .addMonths(1);
+    QTRY_COMPARE(kestrune::test::findItem(calendar, QStringLiteral("monthLabel"))->property("text").toString(),
+                 XAPickerLogic::monthName(chosen.month()) + QLatin1Char(' ') + QString::number(chosen.year()));
+    QVERIFY(kestrune::test::pressKeys(m_window, {QStringLiteral("Return")}));
+    QTRY_COMPARE(storedField(kTiles, QStringLiteral("review_dt")),
+                 XAPickerLogic::composeUTCDateTime(chosen.year(), chosen.month(), chosen.day(),
+                                                   stored.value(QStringLiteral("time")).toString()));
+    QTRY_VERIFY(!calendar->isVisible());
+    QVERIFY(!m_view->isEditing());
+    QVERIFY(storedField(kTiles, QStringLiteral("completed_dt")).isEmpty());
 }
 
 // The due date's calendar stores the chosen day at nine in the morning.
