@@ -7,6 +7,7 @@
 #include "model/tasks/actionmodel.h"
 #include "ui/mainwindow/qmltyperegistry.h"
 #include "ui/taskview/aiactionmapwidget.h"
+#include "ui/taskview/glyphwarmup.h"
 
 #include <QFile>
 #include <QQmlApplicationEngine>
@@ -71,6 +72,13 @@ Container::Container(const QUrl &url)
     view->initSceneView(engine.get(), window);
     view->setReadOnlyMode(false);
     view->setScaleFactor(1.0, false);
+    // A started program draws the glyphs of its faces once after its first
+    // frame, long before a list is chosen; the container here does so before
+    // any figure is taken.
+    if (auto *warmup = window->findChild<QQuickItem *>(QStringLiteral("glyphWarmup"))) {
+        GlyphWarmup::start(window->findChild<QQuickItem *>(QStringLiteral("mapLayoutItem")));
+        waitFor([warmup] { return warmup->property("calls").toInt() > 0 && !warmup->isVisible(); }, 10000);
+    }
 }
 
 // The view goes before the model it shows and the engine whose items it

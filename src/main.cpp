@@ -27,6 +27,7 @@
 #include "ui/panels/mydayviewhost.h"
 #include "ui/panels/xamydayhandler.h"
 #include "ui/taskview/aiactionmapwidget.h"
+#include "ui/taskview/glyphwarmup.h"
 #include "ui/theme/themeimageprovider.h"
 
 #include <QApplication>
@@ -104,6 +105,15 @@ void fillLibraryCounts(MainWindowQMLIntegrated *controller)
                 model->fillDeferredCounts();
     }
     MainWindowQMLIntegrated::markStartupPhase("library-counts-done");
+}
+
+// Once the inbox has shown and its counts are in, the task view's container
+// draws the glyphs of its faces, so that the first large map does not wait
+// for them.
+void warmUpGlyphs(MainWindowQMLIntegrated *controller)
+{
+    if (QObject *root = controller->qmlRoot())
+        GlyphWarmup::start(root->findChild<QQuickItem *>(QLatin1String(QmlNames::TaskView::layoutItem)));
 }
 
 } // namespace
@@ -257,7 +267,10 @@ int main(int argc, char *argv[])
                          // The start-up benchmark's mark of the inbox drawn.
                          runAfterFirstFrame(mainController,
                                             [] { MainWindowQMLIntegrated::markStartupPhase("first-frame"); });
-                         runAfterFirstFrame(mainController, [mainController] { fillLibraryCounts(mainController); });
+                         runAfterFirstFrame(mainController, [mainController] {
+                             fillLibraryCounts(mainController);
+                             warmUpGlyphs(mainController);
+                         });
                      });
 
     const double s = uiScaleFactor();

@@ -108,6 +108,8 @@ inline constexpr char selectedTab[] = "selectedTab";
 inline constexpr char selectedUID[] = "selectedUID";
 inline constexpr char mapGoToTopCorner[] = "mapGoToTopCorner";
 inline constexpr char showCloudLoginPicker[] = "showCloudLoginPicker";
+// The layout item draws the glyphs of the views' faces once, a step per call.
+inline constexpr char warmUpGlyphs[] = "warmUpGlyphs";
 // Properties.
 inline constexpr char ribbonBarVisible[] = "ribbonBarVisible";
 inline constexpr char ribbonBarShowExpanded[] = "ribbonBarShowExpanded";
@@ -178,7 +180,8 @@ inline constexpr Offer functions[] = {{layoutItem, initSideBarRight},
                                       {libraryList, cancelSourceDrag},
                                       {libraryList, changeTabBarSelection},
                                       {scrollView, mapGoToTopCorner},
-                                      {layoutItem, showCloudLoginPicker}};
+                                      {layoutItem, showCloudLoginPicker},
+                                      {layoutItem, warmUpGlyphs}};
 inline constexpr Offer properties[] = {{layoutItem, ribbonBarVisible},
                                        {layoutItem, inspectorDarkUIStyle},
                                        {layoutItem, inspectorSolidBackgroundColor},

@@ -287,6 +287,21 @@ Item {
         if (helpOverlayLoader.item)
             helpOverlayLoader.item.forceActiveFocus()
     }
+    // Called once start-up is through, then after each frame while it
+    // answers true. Each face stays for two frames, so that one of
+    // them, synchronised after the change, has drawn it; the second call
+    // moves the text a pixel to have that frame drawn at all.
+    function warmUpGlyphs() {
+        const face = Math.floor(glyphWarmup.calls / 2)
+        ++glyphWarmup.calls
+        if (face >= glyphWarmup.faces.length) {
+            glyphWarmup.face = -1
+            return false
+        }
+        glyphWarmup.face = face
+        glyphWarmup.x = glyphWarmup.calls % 2 ? -100000 : -100001
+        return true
+    }
     function unloadHelpOverlay() {
         if (!helpOverlayLoader.active)
             return
@@ -1689,5 +1704,28 @@ Item {
         id: attachmentPreview
         objectName: "attachmentPreviewOverlay"
         visible: false
+    }
+
+    // The characters of the faces the views draw in, drawn once out of
+    // sight, one face at a time: the first mind map, work-breakdown
+    // structure or matrix of a session then finds its glyphs in the glyph
+    // cache, instead of growing the cache while it builds, which held up its
+    // frames for up to a tenth of a second. The cache keeps the glyphs when
+    // the text goes.
+    Text {
+        id: glyphWarmup
+
+        property var faces: [XATheme.fonts.nodeTitle, XATheme.fonts.viewTitle, XATheme.fonts.smallButton,
+            XATheme.fonts.panelTitle, XATheme.fonts.matrixHeader, XATheme.fonts.splashProduct]
+        property int face: -1
+        property int calls: 0
+
+        objectName: "glyphWarmup"
+        x: -100000
+        visible: face >= 0 && face < faces.length
+        textFormat: Text.PlainText
+        font: visible ? faces[face] : XATheme.fonts.nodeTitle
+        text: visible ? " !\"#$%&'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_`abcdefghijklmnopqrstuvwxyz{|}~"
+                        + "\u00e4\u00f6\u00fc\u00c4\u00d6\u00dc\u00df\u00e9\u00e8\u00e0\u00e7\u00f1\u20ac\u2026" : ""
     }
 }

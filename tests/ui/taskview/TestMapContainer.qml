@@ -40,6 +40,10 @@ Window {
         function showCloudLoginPicker() {
             layout.showCloudLoginPickerCalls += 1
         }
+        // No glyphs to draw: through at once.
+        function warmUpGlyphs() {
+            return false
+        }
         property bool inspectorDarkUIStyle: false
         property int inspectorSolidBackgroundColor_: -1
         property bool sideBarRightVisible: false

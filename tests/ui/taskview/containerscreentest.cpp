@@ -8,6 +8,7 @@
 #include "support/testdatabase.h"
 #include "support/testregistry.h"
 #include "ui/taskview/aiactionmapwidget.h"
+#include "ui/taskview/glyphwarmup.h"
 
 #include <QMetaMethod>
 #include <QQmlApplicationEngine>
@@ -37,6 +38,7 @@ private slots:
     void everyRegionIsFound_data();
     void everyRegionIsFound();
     void rootOffersEveryFunction();
+    void glyphsAreDrawnOnceAfterStartUp();
     void offersEveryNameTheViewUses();
     void pickersCarryTheirTitles_data();
     void pickersCarryTheirTitles();
@@ -237,6 +239,30 @@ void ContainerScreenTest::rootOffersEveryFunction()
     QVERIFY(!open.toBool());
 }
 
+// Started, the container draws the glyphs of its faces out of sight, a face
+// for two frames, and stops when it is through: the text is gone and no
+// further frame asks again.
+void ContainerScreenTest::glyphsAreDrawnOnceAfterStartUp()
+{
+    load();
+    QQuickItem *warmup = m_layout->findChild<QQuickItem *>(QStringLiteral("glyphWarmup"));
+    QVERIFY(warmup);
+    QTest::qWait(100);
+    QCOMPARE(warmup->property("calls").toInt(), 0);
+    GlyphWarmup::start(m_layout);
+    // Out of sight throughout.
+    QVERIFY(warmup->mapRectToScene(QRectF(0, 0, 2000, 100)).right() < 0);
+    const int faces = warmup->property("faces").toList().size();
+    QVERIFY(faces > 0);
+    QTRY_COMPARE(warmup->property("calls").toInt(), 2 * faces + 1);
+    QVERIFY(warmup->mapRectToScene(QRectF(0, 0, 2000, 100)).right() < 0);
+    QVERIFY(!warmup->isVisible());
+    QCOMPARE(warmup->property("text").toString(), QString());
+    m_window->requestUpdate();
+    QTest::qWait(200);
+    QCOMPARE(warmup->property("calls").toInt(), 2 * faces + 1);
+}
+
 void ContainerScreenTest::offersEveryNameTheViewUses()
 {
     using namespace QmlNames::TaskView;
@@ -326,7 +352,7 @@ void ContainerScreenTest::textReadsInEachLook_data()
 {
     QTest::addColumn<QString>("surface");
     QTest::addColumn<bool>("dark");
-    for (const QString surface :
+    for (const QString &surface :
          {QStringLiteral("option picker"), QStringLiteral("shortcut help"), QStringLiteral("project settings"),
           QStringLiteral("authorize picker"), QStringLiteral("settings back button")}) {
         QTest::newRow(qPrintable(surface + QStringLiteral(", light look"))) << surface << false;
