@@ -280,7 +280,8 @@ XAThemeColors XAThemeColors::dark()
     colors.starShape = c("#008000");
     colors.pickerSegmentDeselected = c("#9dc3ed");
     colors.pickerSegmentInactive = c("#55575c");
-    colors.pickerSegmentLabelInactive = c("#666666");
+    // Light enough to read on the inactive face above, and still greyed.
+    colors.pickerSegmentLabelInactive = c("#b0b2b8");
     colors.popoverStroke = c("#55575c");
     colors.popoverFill = c("#2e3034");
     colors.popoverTitle = c("#f2f2f4");

@@ -12,6 +12,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <cmath>
 #include <memory>
 
 class XAThemeTest : public QObject
@@ -38,6 +39,8 @@ private slots:
     void reloadFollowsPresetScaleAndLanguage();
     void reloadWithoutChangeIsSilent();
     void palettesNameEveryRole();
+    void labelsReadOnTheirFaces_data();
+    void labelsReadOnTheirFaces();
     void qmlBindingsFollowReload();
 
 private:
@@ -303,6 +306,43 @@ void XAThemeTest::reloadWithoutChangeIsSilent()
     theme.reload();
     theme.reload();
     QCOMPARE(colors.count() + fonts.count() + scales.count() + languages.count(), 0);
+}
+
+// Greyed labels drawn on a face of the same palette still stand out from it
+// in both looks: a contrast of at least 3 to 1.
+void XAThemeTest::labelsReadOnTheirFaces_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("face");
+    for (const bool dark : {false, true}) {
+        const QString look = dark ? QStringLiteral("dark: ") : QStringLiteral("light: ");
+        QTest::newRow(qPrintable(look + QStringLiteral("inactive segment")))
+            << dark << "pickerSegmentLabelInactive"
+            << "pickerSegmentInactive";
+    }
+}
+
+void XAThemeTest::labelsReadOnTheirFaces()
+{
+    QFETCH(bool, dark);
+    QFETCH(QString, label);
+    QFETCH(QString, face);
+    const XAThemeColors colors = dark ? XAThemeColors::dark() : XAThemeColors::light();
+    const auto role = [&colors](const QString &name) {
+        const QMetaObject &meta = XAThemeColors::staticMetaObject;
+        return meta.property(meta.indexOfProperty(name.toLatin1())).readOnGadget(&colors).value<QColor>();
+    };
+    // Relative luminance and contrast ratio as the web's accessibility
+    // guidelines define them.
+    const auto luminance = [](const QColor &color) {
+        const auto channel = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(color.redF()) + 0.7152 * channel(color.greenF()) + 0.0722 * channel(color.blueF());
+    };
+    const double a = luminance(role(label));
+    const double b = luminance(role(face));
+    const double contrast = (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+    QVERIFY2(contrast >= 3.0, qPrintable(QStringLiteral("%1 on %2: %3 to 1").arg(label, face).arg(contrast, 0, 'f', 2)));
 }
 
 void XAThemeTest::palettesNameEveryRole()
