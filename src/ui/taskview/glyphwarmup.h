@@ -9,9 +9,9 @@ class QQuickItem;
 // renderer) at the frames the build hands over.
 namespace GlyphWarmup {
 
-// From the next frame of the container's window on, has the container draw
-// the glyphs of its next face after each frame, until it answers that it is
-// through. A container without the step, or not in a window, is left alone.
+// Has the container draw the glyphs of its first face now and of the next
+// after each frame of its window, until it answers that it is through. A
+// container without the step, or not in a window, is left alone.
 void start(QQuickItem *container);
 
 } // namespace GlyphWarmup

@@ -250,7 +250,7 @@ void ContainerScreenTest::glyphsAreDrawnOnceAfterStartUp()
     QTest::qWait(100);
     QCOMPARE(warmup->property("calls").toInt(), 0);
     GlyphWarmup::start(m_layout);
-    // Out of sight throughout.
+    // Drawn out of sight.
     QVERIFY(warmup->mapRectToScene(QRectF(0, 0, 2000, 100)).right() < 0);
     const int faces = warmup->property("faces").toList().size();
     QVERIFY(faces > 0);
