@@ -377,50 +377,49 @@ void ProjectTest::makeAProjectAndFillItFromTheInbox()
                             + m_program->storedRows(duration, {kPlumber}).join(QLatin1Char(','))));
         QCOMPARE(m_program->storedRows(title, {kPlumber}), QStringList{plumber});
 
+        // "Add" beside a date clicked: false unless its calendar shows.
+        const auto openCalendar = [&](const QString &button, const QString &calendar) {
+            if (!scrollToShow(button) || !P::click(window, P::items(window, button).value(0)))
+                return false;
+            window = m_program->mainWindowWhen(
+                [calendar](const QJsonObject &shown) { return !P::items(shown, calendar).isEmpty(); });
+            QTest::qWait(300);
+            return !window.isEmpty();
+        };
+        // The text the file holds in a field of the task, and as a date its
+        // local day.
+        const auto stored = [&](const QString &field) {
+            return m_program->storedRows(QStringLiteral("select %1 from aiitems where uid = ?").arg(field), {kPlumber})
+                .value(0);
+        };
+        const auto storedDay = [&](const QString &field) {
+            QDateTime day = QDateTime::fromString(stored(field).left(19), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+            day.setTimeSpec(Qt::UTC);
+            return day.toLocalTime().date();
+        };
+
         // Due in a week, from the keyboard: "Add" beside End opens the
         // calendar on today, Down moves a week on and Return sets the day.
-        QVERIFY2(scrollToShow(QStringLiteral("mapExtInspectorEndButton")), "the details did not scroll");
-        QVERIFY(P::click(window, P::items(window, QStringLiteral("mapExtInspectorEndButton")).value(0)));
-        window = m_program->mainWindowWhen(
-            [](const QJsonObject &shown) { return !P::items(shown, QStringLiteral("inspectorCalendarPicker")).isEmpty(); });
-        QVERIFY2(!window.isEmpty(), "the calendar never opened");
-        QTest::qWait(300);
+        QVERIFY2(openCalendar(QStringLiteral("mapExtInspectorEndButton"), QStringLiteral("inspectorCalendarPicker")),
+                 "the calendar never opened");
         QVERIFY(P::key(QStringLiteral("Down")));
         QVERIFY(P::key(QStringLiteral("Return")));
-        const QString due = QStringLiteral("select end_dt from aiitems where uid = ?");
         const QDate weekOn = QDate::currentDate().addDays(7);
-        const auto dueDay = [&] {
-            QDateTime stored = QDateTime::fromString(m_program->storedRows(due, {kPlumber}).value(0).left(19),
-                                                     QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-            stored.setTimeSpec(Qt::UTC);
-            return stored.toLocalTime().date();
-        };
-        QVERIFY2(QTest::qWaitFor([&] { return dueDay() == weekOn; }, 30000),
-                 qPrintable(QStringLiteral("the due date was never stored: ")
-                            + m_program->storedRows(due, {kPlumber}).join(QLatin1Char(','))));
+        QVERIFY2(QTest::qWaitFor([&] { return storedDay(QStringLiteral("end_dt")) == weekOn; }, 30000),
+                 qPrintable(QStringLiteral("the due date was never stored: ") + stored(QStringLiteral("end_dt"))));
         QCOMPARE(m_program->storedRows(title, {kPlumber}), QStringList{plumber});
 
         // A reminder for tomorrow, from the keyboard as well: "Add" beside
         // Review Date opens the month calendar, Right marks tomorrow and
         // Return chooses it.
-        QVERIFY2(scrollToShow(QStringLiteral("mapExtInspectorReviewDateButton")), "the details did not scroll");
-        QVERIFY(P::click(window, P::items(window, QStringLiteral("mapExtInspectorReviewDateButton")).value(0)));
-        window = m_program->mainWindowWhen(
-            [](const QJsonObject &shown) { return !P::items(shown, QStringLiteral("inspectorReviewDatePicker")).isEmpty(); });
-        QVERIFY2(!window.isEmpty(), "the reminder calendar never opened");
-        QTest::qWait(300);
+        QVERIFY2(openCalendar(QStringLiteral("mapExtInspectorReviewDateButton"),
+                              QStringLiteral("inspectorReviewDatePicker")),
+                 "the reminder calendar never opened");
         QVERIFY(P::key(QStringLiteral("Right")));
         QVERIFY(P::key(QStringLiteral("Return")));
-        const QString reminder = QStringLiteral("select review_dt from aiitems where uid = ?");
-        const auto reminderDay = [&] {
-            QDateTime stored = QDateTime::fromString(m_program->storedRows(reminder, {kPlumber}).value(0).left(19),
-                                                     QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-            stored.setTimeSpec(Qt::UTC);
-            return stored.toLocalTime().date();
-        };
-        QVERIFY2(QTest::qWaitFor([&] { return reminderDay() == QDate::currentDate().addDays(1); }, 30000),
-                 qPrintable(QStringLiteral("the reminder was never stored: ")
-                            + m_program->storedRows(reminder, {kPlumber}).join(QLatin1Char(','))));
+        const QDate tomorrow = QDate::currentDate().addDays(1);
+        QVERIFY2(QTest::qWaitFor([&] { return storedDay(QStringLiteral("review_dt")) == tomorrow; }, 30000),
+                 qPrintable(QStringLiteral("the reminder was never stored: ") + stored(QStringLiteral("review_dt"))));
         window = m_program->mainWindowWhen(
             [](const QJsonObject &shown) { return P::items(shown, QStringLiteral("inspectorReviewDatePicker")).isEmpty(); });
         QVERIFY2(!window.isEmpty(), "Return left the reminder calendar open");
