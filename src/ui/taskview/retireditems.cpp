@@ -2,9 +2,18 @@
 // destroyed with every part drawn in them before the reset returns.
 #include "ui/taskview/retireditems.h"
 
+#include <QQmlEngine>
 #include <QQuickItem>
 
 #include <utility>
+
+namespace {
+
+// From how many retired items the reset collects the script engine's
+// garbage at once: a list of a few hundred rows leaves little.
+constexpr int kCollectAfterItems = 1000;
+
+} // namespace
 
 RetiredItems::~RetiredItems()
 {
@@ -44,6 +53,7 @@ void RetiredItems::destroy()
     // are taken over first: destroying an item may reach a reset again.
     const QList<QPointer<QQuickItem>> doomed = std::exchange(m_items, {});
     const QList<QPointer<QQuickItem>> parts = std::exchange(m_parts, {});
+    QQmlEngine *engine = doomed.isEmpty() ? nullptr : qmlEngine(doomed.constFirst().data());
     for (const QPointer<QQuickItem> &item : doomed) {
         // A node parented inside another retired node went with it.
         delete item.data();
@@ -52,6 +62,12 @@ void RetiredItems::destroy()
     // deletion goes with it.
     for (const QPointer<QQuickItem> &part : parts)
         delete part.data();
+    // A large scene leaves much to the script engine's collector, which
+    // would otherwise stop the GUI thread at some later moment, often in
+    // the middle of the next build; the switch pauses anyway, before the
+    // new scene's first frame.
+    if (engine && doomed.size() > kCollectAfterItems)
+        engine->collectGarbage();
 }
 
 int RetiredItems::count() const
