@@ -34,14 +34,31 @@ ProjectListModel::ProjectListModel(QSqlDatabase db, const QString &selectedProje
                                    int sortOrder, int authenticationLevel, int modelType,
                                    const QString &quickAccessFilter, bool includeInbox, bool includeTopLevel,
                                    QObject *parent)
+    : ProjectListModel(db, selectedProjectUID, searchstring, LoadOptions{sortOrder, sortOrder, true, true, true},
+                       authenticationLevel, modelType, quickAccessFilter, includeInbox, includeTopLevel, parent)
+{}
+
+ProjectListModel::ProjectListModel(QSqlDatabase db, const LoadOptions &options, int authenticationLevel,
+                                   int modelType, const QString &quickAccessFilter, QObject *parent)
+    : ProjectListModel(db, QString(), QString(), options, authenticationLevel, modelType, quickAccessFilter, true,
+                       false, parent)
+{}
+
+ProjectListModel::ProjectListModel(QSqlDatabase db, const QString &selectedProjectUID, const QString &searchstring,
+                                   const LoadOptions &options, int authenticationLevel, int modelType,
+                                   const QString &quickAccessFilter, bool includeInbox, bool includeTopLevel,
+                                   QObject *parent)
     : QAbstractItemModel(parent)
     , m_db(db)
     , m_searchstring(searchstring)
     , m_authenticationLevel(authenticationLevel)
     , m_includeInbox(includeInbox)
     , m_includeTopLevel(includeTopLevel)
-    , m_projectSortOrder(sortOrder)
-    , m_contextSortOrder(sortOrder)
+    , m_showPausedProjects(options.showPaused)
+    , m_showCanceledProjects(options.showCanceled)
+    , m_showCompletedProjects(options.showCompleted)
+    , m_projectSortOrder(options.projectSortOrder)
+    , m_contextSortOrder(options.contextSortOrder)
     , m_modelType(modelType)
     , m_quickAccessFilter(quickAccessFilter)
     , m_selectedProjectUID(selectedProjectUID)

@@ -69,6 +69,21 @@ public:
     ProjectListModel(QSqlDatabase db, const QString &selectedProjectUID, const QString &searchstring, int sortOrder,
                      int authenticationLevel, int modelType, const QString &quickAccessFilter = QString(),
                      bool includeInbox = true, bool includeTopLevel = false, QObject *parent = nullptr);
+
+    // What a sidebar list is loaded with: the orders of its projects and
+    // contexts and which projects it leaves out.
+    struct LoadOptions
+    {
+        int projectSortOrder = 0;
+        int contextSortOrder = 0;
+        bool showPaused = true;
+        bool showCanceled = true;
+        bool showCompleted = true;
+    };
+    // A sidebar list whose first load already follows the user's options,
+    // so it does not show another order or other projects until a reload.
+    ProjectListModel(QSqlDatabase db, const LoadOptions &options, int authenticationLevel, int modelType,
+                     const QString &quickAccessFilter, QObject *parent);
     ~ProjectListModel() override;
 
     // ---- Columns, roles, navigation (projectlistmodel.cpp) ---------------
@@ -359,6 +374,9 @@ private:
         QSet<QString> contextParents;
     };
 
+    ProjectListModel(QSqlDatabase db, const QString &selectedProjectUID, const QString &searchstring,
+                     const LoadOptions &options, int authenticationLevel, int modelType,
+                     const QString &quickAccessFilter, bool includeInbox, bool includeTopLevel, QObject *parent);
     ProjectItem *itemForIndex(const QModelIndex &index) const;
     void reloadAndAnnounce();
     QString projectCountForBuild(const QString &uid);

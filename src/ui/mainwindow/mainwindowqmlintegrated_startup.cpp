@@ -256,13 +256,14 @@ void MainWindowQMLIntegrated::_finalizeStartup()
         return;
     markStartupPhase("finalize");
     view->startupFinised();
+    // The scene set-up builds the three library models: it takes the stored
+    // sort orders and project filters first, so the sidebar shows them from
+    // its first build and need not be built a second time.
+    applyLibrarySettings(false);
     view->initSceneView(m_engine, m_rootObject);
     view->initInspector();
 
     readSidebarSettings();
-    // The scene set-up has just built the three library models from the
-    // stored options: building them again here only doubled the start.
-    applyLibrarySettings(false);
     displaySettingsChanged();
     inspectorSettingsChanged();
     setItemSorting(-1);

@@ -265,8 +265,8 @@ void AIActionMapWidget::changeDB(QSqlDatabase db)
             (*library.model)->changeDB(db, true);
             continue;
         }
-        *library.model = new ProjectListModel(db, QString(), QString(), 1, m_library->authenticationLevel, library.type,
-                                              QString(), true, false, this);
+        *library.model = new ProjectListModel(db, m_library->loadOptions(library.type), m_library->authenticationLevel,
+                                              library.type, QString(), this);
         (*library.model)->setPrivateCloudSyncController(m_privateCloudSyncController);
     }
 }
@@ -596,8 +596,10 @@ void AIActionMapWidget::initSceneView(QQmlApplicationEngine *engine, QObject *ro
         m_sceneContext->setContextProperty(QStringLiteral("qtPickerbarSelection"), m_pickerbarSelection);
         m_sceneContext->setContextProperty(QStringLiteral("qtShownTaskModel"), QVariant::fromValue<QObject *>(m_model));
     }
-    if (root)
+    if (root) {
         selectLibraryTab(m_library->tab);
+        m_library->showSortOrders();
+    }
     reapplyBackground();
     connectScrollView();
     reloadCloudSyncStatus();

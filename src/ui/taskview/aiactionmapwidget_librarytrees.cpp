@@ -55,6 +55,20 @@ void AIActionMapWidget::LibraryDock::setContextSortOrder(int order)
         list->setProperty("contextSortOrder", order);
 }
 
+ProjectListModel::LoadOptions AIActionMapWidget::LibraryDock::loadOptions(int modelType) const
+{
+    if (modelType != ProjectListModel::ProjectsModel && modelType != ProjectListModel::ContextsModel)
+        return {};
+    return {presetProjectSortOrder, presetContextSortOrder, presetShowPaused, presetShowCanceled,
+            presetShowCompleted};
+}
+
+void AIActionMapWidget::LibraryDock::showSortOrders()
+{
+    setProjectSortOrder(presetProjectSortOrder);
+    setContextSortOrder(presetContextSortOrder);
+}
+
 // ---- Reloads ---------------------------------------------------------------------
 
 void AIActionMapWidget::LibraryDock::reloadProject(const QString &uid)

@@ -111,8 +111,8 @@ void AIActionMapWidget::createLibraryModels()
         // gives way to the scene's own.
         if (*library.model)
             (*library.model)->deleteLater();
-        *library.model = new ProjectListModel(db, QString(), QString(), 0, m_library->authenticationLevel, library.type,
-                                              library.quickAccess, true, false, this);
+        *library.model = new ProjectListModel(db, m_library->loadOptions(library.type), m_library->authenticationLevel,
+                                              library.type, library.quickAccess, this);
         (*library.model)->setPrivateCloudSyncController(m_privateCloudSyncController);
     }
 }

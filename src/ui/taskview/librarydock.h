@@ -1,12 +1,11 @@
 #pragma once
 
+#include "model/library/projectlistmodel.h"
 #include "ui/taskview/aiactionmapwidget.h"
 
 #include <QObject>
 #include <QPointer>
 #include <QString>
-
-class ProjectListModel;
 
 // The library dock beside the task view: its tab, width and visibility,
 // the focus, project and context trees and their load options, adding,
@@ -65,6 +64,13 @@ struct AIActionMapWidget::LibraryDock
     void presetProjectLoadOptions(bool showPaused, bool showCanceled, bool showCompleted);
     void setProjectSortOrder(int order);
     void setContextSortOrder(int order);
+    // The options a new list of that kind is loaded with: the presets for
+    // the project and context trees, everything in its own order for the
+    // focus list.
+    [[nodiscard]] ProjectListModel::LoadOptions loadOptions(int modelType) const;
+    // Shows the preset orders in the lists' sort buttons, once the scene
+    // holds them.
+    void showSortOrders();
     void reloadProject(const QString &uid);
     void reloadContext(const QString &uid);
     void reloadLibrary();

@@ -123,11 +123,12 @@ void NavigationTest::slotFamily_data()
     row("goToReviewDuration", 0, QStringLiteral("INTERNAL REVIEW DURATION"), QStringLiteral("INTERNAL REVIEW DURATION"));
     row("goToProjectDashboard", 0, QStringLiteral("INTERNAL PROJECT DASHBOARD"), QStringLiteral("INTERNAL PROJECT DASHBOARD"));
     // The projects and contexts overviews open on the library's first
-    // project and first context.
+    // project and first context, in the order the lists are stored with
+    // (by name: "Home" before "Office").
     row("goToProjects", 1, TaskListFixture::kPlan, TaskListFixture::kPlan);
     row("goToCompleted", 1, QStringLiteral("GLOBAL COMPLETED"), QStringLiteral("GLOBAL COMPLETED"));
     row("goToTrash", 1, QStringLiteral("GLOBAL DELETED"), QStringLiteral("GLOBAL DELETED"));
-    row("goToContexts", 2, TaskListFixture::kOffice, TaskListFixture::kOffice, QStringLiteral("C"));
+    row("goToContexts", 2, TaskListFixture::kHome, TaskListFixture::kHome, QStringLiteral("C"));
 }
 
 void NavigationTest::slotFamily()

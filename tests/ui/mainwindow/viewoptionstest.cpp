@@ -1,5 +1,8 @@
 #include "mainwindowharness.h"
 
+#include "model/library/projectlistmodel.h"
+#include "support/contextbuilder.h"
+#include "support/projectbuilder.h"
 #include "support/testregistry.h"
 #include "ui/mainwindow/mainwindowqmlintegrated.h"
 #include "ui/tasklist/aiactiondockwidget.h"
@@ -30,6 +33,20 @@ QStringList storedTiles()
     settings.endArray();
     return tiles;
 }
+
+// Which of the test's rows a sidebar list shows, top to bottom (the
+// library has entries of its own).
+QStringList rowNames(const ProjectListModel *model, const QString &type)
+{
+    const QStringList made{QStringLiteral("Alpha"), QStringLiteral("Done"), QStringLiteral("Zeta")};
+    QStringList names;
+    for (int row = 0; model && row < model->rowCount(); ++row) {
+        const QString name = model->index(row, ProjectListModel::NameColumn).data().toString();
+        if (model->index(row, ProjectListModel::TypeColumn).data().toString() == type && made.contains(name))
+            names << name;
+    }
+    return names;
+}
 } // namespace
 
 // The view options between the settings, the View menu's check marks and
@@ -42,6 +59,7 @@ private slots:
     void cleanup();
     void freshSettings();
     void libraryToggleIsStoredAndSurvivesRestart();
+    void storedLibraryOptionsShapeTheFirstSidebar();
     void sortOrder();
     void completedAndStructureButtons();
     void dashboardTiles();
@@ -107,6 +125,35 @@ void ViewOptionsTest::libraryToggleIsStoredAndSurvivesRestart()
     m_controller->loadLibrarySettings();
     QVERIFY(!checked("toggleToggleShowCompletedProjects"));
     QVERIFY(checked("toggleToggleShowPausedProjects"));
+}
+
+void ViewOptionsTest::storedLibraryOptionsShapeTheFirstSidebar()
+{
+    // Made in an order that is not the order by name, with a completed
+    // project that the stored options hide.
+    m_harness.reset();
+    m_harness = std::make_unique<MainWindowHarness>();
+    QVERIFY(m_harness->openLibrary().isEmpty());
+    const QSqlDatabase db = m_harness->library().database().db();
+    QVERIFY(ProjectBuilder(db, QStringLiteral("P-ZETA")).name(QStringLiteral("Zeta")).insert());
+    QVERIFY(ProjectBuilder(db, QStringLiteral("P-DONE")).name(QStringLiteral("Done")).with(QStringLiteral("runstatus"), 3).insert());
+    QVERIFY(ProjectBuilder(db, QStringLiteral("P-ALPHA")).name(QStringLiteral("Alpha")).insert());
+    QVERIFY(ContextBuilder(db, QStringLiteral("C-ZETA")).subject(QStringLiteral("Zeta")).insert());
+    QVERIFY(ContextBuilder(db, QStringLiteral("C-ALPHA")).subject(QStringLiteral("Alpha")).insert());
+    QSettings().setValue(QStringLiteral("libraryShowCompletedProjects"), 0);
+    QVERIFY(m_harness->start().isEmpty());
+    m_controller = m_harness->controller();
+
+    // The first build of the sidebar after start-up, before any reload: by
+    // name, as the lists' stored orders say, without the completed project.
+    AIActionMapWidget *view = m_controller->taskView();
+    QCOMPARE(rowNames(view->projectModel(), QStringLiteral("P")), QStringList({"Alpha", "Zeta"}));
+    QCOMPARE(rowNames(view->contextModel(), QStringLiteral("C")), QStringList({"Alpha", "Zeta"}));
+    QVERIFY(!checked("toggleToggleShowCompletedProjects"));
+    // A reload keeps them so.
+    m_controller->loadLibrarySettings();
+    QCOMPARE(rowNames(view->projectModel(), QStringLiteral("P")), QStringList({"Alpha", "Zeta"}));
+    QCOMPARE(rowNames(view->contextModel(), QStringLiteral("C")), QStringList({"Alpha", "Zeta"}));
 }
 
 void ViewOptionsTest::sortOrder()

@@ -1,0 +1,121 @@
+#include "runningprogram.h"
+#include "story.h"
+#include "support/testregistry.h"
+
+#include <QJsonObject>
+#include <QTest>
+
+#include <algorithm>
+#include <memory>
+
+using P = RunningProgram;
+
+// The contexts of the library, as a user keeps them: a new one added with
+// the tab's "+" and named at once, and after a new start the tab lists
+// them in the order its sort button names.
+class ContextsTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void aNewContextKeepsItsPlaceAfterARestart();
+
+private:
+    std::unique_ptr<RunningProgram> m_program;
+};
+
+namespace {
+
+using namespace Story;
+
+const QStringList kByName{QStringLiteral("Alice"), QStringLiteral("Bob"), QStringLiteral("Hardware store")};
+
+// The names of the library's rows among kByName, top to bottom.
+QStringList listedContexts(const QJsonObject &window)
+{
+    QList<QJsonObject> rows;
+    for (const QJsonObject &row : P::items(window, QStringLiteral("libraryRowText"))) {
+        if (kByName.contains(row.value(QStringLiteral("text")).toString()))
+            rows << row;
+    }
+    std::sort(rows.begin(), rows.end(),
+              [](const QJsonObject &a, const QJsonObject &b) { return P::rectOf(a).top() < P::rectOf(b).top(); });
+    QStringList names;
+    for (const QJsonObject &row : rows)
+        names << row.value(QStringLiteral("text")).toString();
+    return names;
+}
+
+// The window once the library's Context tab lists all three, in the order
+// the dump gives; empty when the tab was never shown.
+QJsonObject contextTab(RunningProgram &program, int listed)
+{
+    QJsonObject window = program.mainWindowWhen([](const QJsonObject &shown) {
+        return titled(shown, QStringLiteral("Inbox")) && !P::items(shown, QStringLiteral("libraryTabContextText")).isEmpty();
+    });
+    if (window.isEmpty() || !P::click(window, P::items(window, QStringLiteral("libraryTabContextText")).first()))
+        return {};
+    return program.mainWindowAtRest([&](const QJsonObject &shown) {
+        return listedContexts(shown).size() >= listed ? named(shown, QStringLiteral("librarySortButton")) : QJsonObject();
+    });
+}
+
+} // namespace
+
+void ContextsTest::init()
+{
+    m_program = std::make_unique<RunningProgram>();
+    const QString problem = m_program->writeKitchenLibrary();
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    QVERIFY(m_program->start());
+}
+
+void ContextsTest::cleanup()
+{
+    m_program.reset();
+}
+
+void ContextsTest::aNewContextKeepsItsPlaceAfterARestart()
+{
+    // Given the library's contexts "Alice" and "Hardware store", listed by
+    // name,
+    QJsonObject window = contextTab(*m_program, 2);
+    QVERIFY2(!window.isEmpty(), "the Context tab never listed the contexts");
+    QCOMPARE(named(window, QStringLiteral("librarySortButton")).value(QStringLiteral("text")).toString(),
+             QStringLiteral("Name"));
+
+    // when "Bob" is added with "+" and named at once,
+    QVERIFY(P::click(window, named(window, QStringLiteral("libraryAddButton"))));
+    window = m_program->mainWindowWhen(
+        [](const QJsonObject &shown) { return !P::items(shown, QStringLiteral("libraryRowNameField")).isEmpty(); });
+    QVERIFY2(!window.isEmpty(), "the new context's name never went into editing");
+    QVERIFY(P::key(QStringLiteral("ctrl+a")));
+    QCOMPARE(kestrune::test::xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"),
+                                      QStringLiteral("Bob")}),
+             0);
+    QVERIFY(P::key(QStringLiteral("Return")));
+
+    // it is listed and stored after the other two,
+    window = m_program->mainWindowWhen([](const QJsonObject &shown) {
+        return listedContexts(shown).size() == 3 && P::items(shown, QStringLiteral("libraryRowNameField")).isEmpty();
+    });
+    QVERIFY2(!window.isEmpty(), "the library never listed \"Bob\"");
+    QTRY_COMPARE_WITH_TIMEOUT(m_program->storedRows(QStringLiteral("select subject from aicontexts order by id")),
+                              QStringList({QStringLiteral("Alice"), QStringLiteral("Hardware store"), QStringLiteral("Bob")}),
+                              30000);
+
+    // and after quitting and a new start the tab lists the three by name,
+    // as the sort button says, before anything has been reloaded.
+    QVERIFY(P::key(QStringLiteral("ctrl+q")));
+    QVERIFY2(m_program->waitUntilEnded(), "the program did not end on Ctrl+Q");
+    QVERIFY(m_program->restart());
+    window = contextTab(*m_program, 3);
+    QVERIFY2(!window.isEmpty(), "after the restart the Context tab never listed the three contexts");
+    QCOMPARE(listedContexts(window), kByName);
+    QCOMPARE(named(window, QStringLiteral("librarySortButton")).value(QStringLiteral("text")).toString(),
+             QStringLiteral("Name"));
+}
+
+KESTRUNE_TEST(ContextsTest)
+#include "contextstest.moc"
