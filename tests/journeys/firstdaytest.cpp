@@ -333,6 +333,23 @@ void FirstDayTest::walkFirstDay(const QByteArray &language)
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
     }
 
+    // And a word on its progress: typed under the progress and added, it
+    // heads the task's history.
+    const QString progressNote = QStringLiteral("Booked the room");
+    window = scrolledIntoView(*m_program, window, QStringLiteral("mapExtInspectorProgressAddButton"));
+    QVERIFY2(!window.isEmpty(), "the inspector never showed the progress comment");
+    window = clickThen(window, named(window, QStringLiteral("mapExtInspectorProgressComment")), [](const QJsonObject &shown) {
+        return !named(shown, QStringLiteral("mapExtInspectorProgressComment")).isEmpty();
+    });
+    QVERIFY(!window.isEmpty());
+    QCOMPARE(kestrune::test::xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), progressNote}), 0);
+    window = clickThen(window, named(window, QStringLiteral("mapExtInspectorProgressAddButton")), [&](const QJsonObject &shown) {
+        return !named(shown, QStringLiteral("progressHistoryEntryResults"), progressNote).isEmpty();
+    });
+    QVERIFY2(!window.isEmpty(), "the added progress never showed in the history");
+    QTRY_COMPARE_WITH_TIMEOUT(m_program->storedRows(QStringLiteral("select results from aiitemprogress")),
+                              QStringList({progressNote}), 30000);
+
     // And "Buy milk" is completed with the toggle key.
     window = clickThen(window, taskRow(window, QStringLiteral("Buy milk")),
                        [](const QJsonObject &shown) { return !named(shown, QStringLiteral("mapExtInspector")).isEmpty(); });
@@ -385,6 +402,13 @@ void FirstDayTest::walkFirstDay(const QByteArray &language)
         return !named(shown, QStringLiteral("mapExtInspectorRepeat")).value(QStringLiteral("text")).toString().isEmpty();
     });
     QVERIFY2(!window.isEmpty(), "after the restart the inspector showed no repeat rule");
+    // ... and its progress in the history.
+    window = shownWhen([&](const QJsonObject &shown) {
+        return !P::items(shown, QStringLiteral("progressHistoryEntryResults")).isEmpty();
+    });
+    window = scrolledIntoView(*m_program, window, QStringLiteral("progressHistoryEntryResults"));
+    QVERIFY2(!window.isEmpty(), "after the restart the inspector listed no progress");
+    QCOMPARE(named(window, QStringLiteral("progressHistoryEntryResults")).value(QStringLiteral("text")).toString(), progressNote);
     if (!english)
         QVERIFY2(englishShown(window).isEmpty(), qPrintable(englishShown(window).join(QStringLiteral(", "))));
 

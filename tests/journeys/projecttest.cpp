@@ -154,23 +154,8 @@ void ProjectTest::makeAProjectAndFillItFromTheInbox()
         QVERIFY2(!window.isEmpty(), qPrintable(QStringLiteral("the inspector never offered the project of ") + title));
         // The inspector is taller than a small window: its wheel brings the
         // project's row into view.
-        for (int turn = 0; turn < 20; ++turn) {
-            const QJsonObject button = P::items(window, QStringLiteral("mapExtInspectorProjectButton")).value(0);
-            if (QRect(QPoint(0, 0), P::frameOf(window).size()).contains(P::rectOf(button)))
-                break;
-            const QRect frame = P::frameOf(window);
-            QVERIFY(kestrune::test::xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QStringLiteral("--window"),
-                                             window.value(QStringLiteral("windowId")).toString(),
-                                             QString::number(P::rectOf(button).center().x()),
-                                             QString::number(frame.height() / 2)})
-                    == 0);
-            QVERIFY(kestrune::test::xdotool({QStringLiteral("click"), QStringLiteral("5")}) == 0);
-            window = m_program->mainWindowAtRest([&](const QJsonObject &shown) {
-                const QJsonObject now = P::items(shown, QStringLiteral("mapExtInspectorProjectButton")).value(0);
-                return P::rectOf(now) != P::rectOf(button) ? now : QJsonObject();
-            });
-            QVERIFY2(!window.isEmpty(), "the inspector did not scroll");
-        }
+        window = scrolledIntoView(*m_program, window, QStringLiteral("mapExtInspectorProjectButton"));
+        QVERIFY2(!window.isEmpty(), "the inspector did not scroll to the project's row");
         QVERIFY(P::click(window, P::items(window, QStringLiteral("mapExtInspectorProjectButton")).first()));
         window = m_program->mainWindowWhen([](const QJsonObject &shown) {
             return !P::items(shown, QStringLiteral("projectSearchField")).isEmpty();

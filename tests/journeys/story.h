@@ -1,8 +1,10 @@
 #pragma once
 
 #include "runningprogram.h"
+#include "support/screen/screencheck.h"
 
 #include <QJsonObject>
+#include <QRect>
 #include <QString>
 
 #include <functional>
@@ -82,6 +84,31 @@ inline QJsonObject openProject(RunningProgram &program, const QString &project,
     if (window.isEmpty())
         *failure = QStringLiteral("%1 never showed its tasks").arg(project);
     return window;
+}
+
+// The window once the first entry named objectName lies inside it: the
+// wheel turns over the entry's column (the inspector is taller than a small
+// window) until it does. Empty when it never came into view.
+inline QJsonObject scrolledIntoView(RunningProgram &program, QJsonObject window, const QString &objectName)
+{
+    for (int turn = 0; turn < 20 && !window.isEmpty(); ++turn) {
+        const QJsonObject entry = RunningProgram::items(window, objectName).value(0);
+        const QRect frame = RunningProgram::frameOf(window);
+        if (QRect(QPoint(0, 0), frame.size()).contains(RunningProgram::rectOf(entry)))
+            return window;
+        if (kestrune::test::xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QStringLiteral("--window"),
+                                     window.value(QStringLiteral("windowId")).toString(),
+                                     QString::number(RunningProgram::rectOf(entry).center().x()),
+                                     QString::number(frame.height() / 2)})
+                != 0
+            || kestrune::test::xdotool({QStringLiteral("click"), QStringLiteral("5")}) != 0)
+            return {};
+        window = program.mainWindowAtRest([&](const QJsonObject &shown) {
+            const QJsonObject now = RunningProgram::items(shown, objectName).value(0);
+            return RunningProgram::rectOf(now) != RunningProgram::rectOf(entry) ? now : QJsonObject();
+        });
+    }
+    return {};
 }
 
 } // namespace Story

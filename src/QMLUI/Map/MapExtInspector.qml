@@ -58,6 +58,9 @@ InspectorItem {
     property int raci_A_PillCount: 0
     property int raci_C_PillCount: 0
     property int raci_I_PillCount: 0
+    // The task's progress entries, newest first; the task view hands over a
+    // fresh list with each fill.
+    property QtObject progressHistoryModel: null
     property string thumbnailImageSource: ""
     property bool useInPlacePickers: false
     property bool inspectorDarkUIStyle: false
@@ -803,6 +806,7 @@ InspectorItem {
                 placeholderText: qsTr("Add Comment")
             }
             LinkButton {
+                objectName: "mapExtInspectorProgressAddButton"
                 text: qsTr("Add")
                 onClicked: {
                     root.callHandler("addProgress", [root.itemUID, progressSlider.value * 10, progressComment.text])
@@ -814,6 +818,11 @@ InspectorItem {
                 spacing: 6 * root.s
                 SectionLabel { text: qsTr("Created: ") }
                 ValueText { text: root.itemCreatedDTS }
+            }
+            Repeater {
+                objectName: "mapExtInspectorProgressHistory"
+                model: root.progressHistoryModel
+                delegate: MapExtProgressHistoryItemView { width: content.width }
             }
         }
     }

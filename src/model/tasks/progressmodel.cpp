@@ -39,10 +39,10 @@ QVariant ProgressModel::data(const QModelIndex &index, int role) const
 QHash<int, QByteArray> ProgressModel::roleNames() const
 {
     return {{UidRole, "uid"},
-            {ItemUidRole, "itemuid"},
-            {ProcessedByRole, "processedby"},
+            {ItemUidRole, "itemUID"},
+            {ProcessedByRole, "processedBy"},
             {ResultsRole, "results"},
-            {NextStepsRole, "nextsteps"},
+            {NextStepsRole, "nextSteps"},
             {ProgressPercentRole, "progressPercent"},
             {EntryDTSRole, "entryDTS"},
             {EntryDTSRawRole, "entryDTSRaw"}};

@@ -13,6 +13,7 @@
 #include "core/reserveduids.h"
 #include "data/xadbhelper.h"
 #include "model/tasks/actionmodel.h"
+#include "model/tasks/progressmodel.h"
 #include "ui/taskview/nodeitem.h"
 
 #include <QBuffer>
@@ -388,6 +389,7 @@ void AIActionMapWidget::SceneBuild::loadTaskValues(QQuickItem *node, const QMode
                                   node, uid, QStringLiteral("extInspectorRACI_%1_PillRect").arg(letter), letter,
                                   true, true));
         }
+        TaskViewPrivate::showProgressHistory(node, uid);
         loadThumbnailForTaskUIDInNode(node, uid);
     } else {
         node->setProperty("contextPillCount", m_view.reloadContextsForNode(node, uid, QStringLiteral("contextPillRect"),
@@ -399,6 +401,18 @@ void AIActionMapWidget::SceneBuild::loadTaskValues(QQuickItem *node, const QMode
                 m_view.loadSubtasksModelOnQuickItem(node, uid, projectUID, QString(), false);
         }
     }
+}
+
+void TaskViewPrivate::showProgressHistory(QQuickItem *inspector, const QString &taskUID)
+{
+    if (!inspector)
+        return;
+    auto *previous = qobject_cast<ProgressModel *>(inspector->property("progressHistoryModel").value<QObject *>());
+    inspector->setProperty("progressHistoryModel", QVariant::fromValue<QObject *>(
+                                                       new ProgressModel(XADBHelper::masterDatabase(), taskUID, inspector)));
+    // The rows of the old history may still be drawn in this frame.
+    if (previous && previous->parent() == inspector)
+        previous->deleteLater();
 }
 
 void AIActionMapWidget::SceneBuild::loadThumbnailForTaskUIDInNode(QQuickItem *node, const QString &uid)

@@ -121,4 +121,8 @@ inline QPair<quintptr, int> rowKey(const QModelIndex &index)
     return {index.internalId(), index.row()};
 }
 
+// Hands the task inspector a fresh history of the task's progress entries
+// (the inspector owns it; the one it showed before goes).
+void showProgressHistory(QQuickItem *inspector, const QString &taskUID);
+
 } // namespace TaskViewPrivate

@@ -7,6 +7,7 @@
 #include "ui/taskview/aiactionmapwidget.h"
 #include "ui/taskview/nodeinteraction.h"
 #include "ui/taskview/aiactionmapwidget_p.h"
+#include "ui/taskview/inspectoritem.h"
 #include "ui/taskview/inspectors.h"
 #include "ui/taskview/noteattachments.h"
 
@@ -366,6 +367,8 @@ void AIActionMapWidget::Inspectors::addProgress(const QString &uid, int percent,
             return;
         if (!m_view.model()->addProgressForUID(uid, author, results, QString(), percent))
             qCWarning(lcUiTaskview) << "the progress of" << uid << "was not stored";
+        else
+            showNewProgress(uid);
         callOwnMemberByName("updateTopViewTotals");
         return;
     }
@@ -374,12 +377,22 @@ void AIActionMapWidget::Inspectors::addProgress(const QString &uid, int percent,
         return;
     if (!model->addProgressForUID(uid, author, results, QString(), percent))
         qCWarning(lcUiTaskview) << "the progress of" << uid << "was not stored";
+    else
+        showNewProgress(uid);
     const QModelIndex index = model->indexForUID(uid, QString());
     if (index.isValid()) {
         model->reloadItemAtIndex(index);
         m_view.update(index);
     }
     callOwnMemberByName("updateTopViewTotals");
+}
+
+void AIActionMapWidget::Inspectors::showNewProgress(const QString &uid)
+{
+    // The entry just added shows in the history of the inspector that took it.
+    QQuickItem *inspector = m_view.sceneItem(QmlNames::TaskView::inspector);
+    if (inspector && InspectorItem::uidOf(inspector) == uid)
+        TaskViewPrivate::showProgressHistory(inspector, uid);
 }
 
 // ---- Members of other families, by name -----------------------------------------

@@ -152,6 +152,9 @@ private:
     // The project settings inspector (aiactionmapwidget_projectsettings.cpp).
     void loadRACIForProjectSettings();
     void loadRACIForProjectSettings(bool autoInit);
+    // A progress entry was stored for uid: the inspector showing that task
+    // lists it.
+    void showNewProgress(const QString &uid);
     // Least stand-ins of the dashboard tile list: the panel's "Show" and
     // "Hide" keep the list in memory only.
     void loadDashboardSettings();

@@ -55,7 +55,11 @@ void ProgressModelTest::entriesNewestFirstWithTheirRoles()
     QCOMPARE(model.data(first, 263).toString(), XAFormats::sqlDateToLocaleDate(newer));
     QVERIFY(!model.data(first, 263).toString().isEmpty());
     QCOMPARE(model.data(model.index(1, 0, QModelIndex()), 260).toString(), QStringLiteral("first"));
+    // The names the inspector's history rows read.
+    QCOMPARE(model.roleNames().value(259), QByteArray("processedBy"));
     QCOMPARE(model.roleNames().value(260), QByteArray("results"));
+    QCOMPARE(model.roleNames().value(262), QByteArray("progressPercent"));
+    QCOMPARE(model.roleNames().value(263), QByteArray("entryDTS"));
 }
 
 void ProgressModelTest::unknownTaskGivesNoRows()

@@ -100,6 +100,20 @@ QQuickItem *findItem(QQuickItem *root, const QString &objectName)
     return nullptr;
 }
 
+QList<QQuickItem *> findItems(QQuickItem *root, const QString &objectName)
+{
+    QList<QQuickItem *> found;
+    if (!root)
+        return found;
+    const auto children = root->childItems();
+    for (QQuickItem *child : children) {
+        if (child->objectName() == objectName)
+            found.append(child);
+        found += findItems(child, objectName);
+    }
+    return found;
+}
+
 QQuickItem *findItemWithText(QQuickItem *root, const QString &text)
 {
     if (!root)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 class QObject;
@@ -32,6 +33,8 @@ void preloadPanels(QQuickItem *layout);
 // The first item below `root` (at any depth, following visual children)
 // with this object name.
 QQuickItem *findItem(QQuickItem *root, const QString &objectName);
+// Every item below root with that object name, in the order of the item tree.
+QList<QQuickItem *> findItems(QQuickItem *root, const QString &objectName);
 
 // The first item below `root` whose "text" property is exactly `text`.
 QQuickItem *findItemWithText(QQuickItem *root, const QString &text);

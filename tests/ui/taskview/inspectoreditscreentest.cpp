@@ -75,6 +75,7 @@ private slots:
     void pickersOpenReadyForTyping_data();
     void pickersOpenReadyForTyping();
     void priorityButtonsStoreTheClickedPriority();
+    void progressCommentShowsInTheHistory();
     void tabWalksFromTheListThroughTheInspector();
     void helpOverlayCloses_data();
     void helpOverlayCloses();
@@ -874,6 +875,57 @@ void InspectorEditScreenTest::priorityButtonsStoreTheClickedPriority()
         QTRY_VERIFY(button->property("selected").toBool());
     }
     QVERIFY(!kestrune::test::findItem(row, QStringLiteral("priorityButton9")));
+}
+
+// A comment typed under the progress and added with "Add" is stored and
+// shows at the top of the task's progress history at once, and again when
+// the task is shown anew; another task shows its own history.
+void InspectorEditScreenTest::progressCommentShowsInTheHistory()
+{
+    selectTilesInTheInspector();
+    if (QTest::currentTestFailed())
+        return;
+    QQuickItem *panel = inspector();
+    const auto shownEntries = [&] {
+        QStringList texts;
+        QList<QQuickItem *> entries = kestrune::test::findItems(panel, QStringLiteral("progressHistoryEntryResults"));
+        std::sort(entries.begin(), entries.end(), [](QQuickItem *a, QQuickItem *b) {
+            return a->mapToScene(QPointF(0, 0)).y() < b->mapToScene(QPointF(0, 0)).y();
+        });
+        for (QQuickItem *entry : entries)
+            texts << entry->property("text").toString();
+        return texts;
+    };
+    QCOMPARE(shownEntries(), QStringList());
+
+    for (const QString &comment : {QStringLiteral("Tiles ordered"), QStringLiteral("Grout bought")}) {
+        QQuickItem *field = kestrune::test::findItem(panel, QStringLiteral("mapExtInspectorProgressComment"));
+        QVERIFY(field);
+        QVERIFY(clickCentre(field));
+        QTRY_VERIFY(field->hasActiveFocus());
+        QVERIFY(kestrune::test::typeText(comment));
+        QTRY_COMPARE(field->property("text").toString(), comment);
+        QQuickItem *add = kestrune::test::findItem(panel, QStringLiteral("mapExtInspectorProgressAddButton"));
+        QVERIFY(add);
+        QVERIFY(clickCentre(add));
+        QTRY_COMPARE(shownEntries().value(0), comment);
+    }
+    QCOMPARE(shownEntries(), QStringList({"Grout bought", "Tiles ordered"}));
+    QSqlQuery stored(m_database->db());
+    QVERIFY(stored.exec(QStringLiteral("select results from aiitemprogress where itemuid = '%1' order by id").arg(kTiles)));
+    QStringList rows;
+    while (stored.next())
+        rows << stored.value(0).toString();
+    QCOMPARE(rows, QStringList({"Tiles ordered", "Grout bought"}));
+
+    // Another task has none; the tiles show theirs again when shown anew.
+    QQuickItem *other = nodeFor(kMeasure);
+    QVERIFY(other);
+    QVERIFY(clickOn(other, QPointF(other->width() / 3, other->height() / 2)));
+    QTRY_COMPARE(panel->property("itemUID").toString(), kMeasure);
+    QTRY_COMPARE(shownEntries(), QStringList());
+    selectTilesInTheInspector();
+    QTRY_COMPARE(shownEntries(), QStringList({"Grout bought", "Tiles ordered"}));
 }
 
 // Tab leaves the list for the task's flags and then walks the inspector's
