@@ -15,6 +15,7 @@
 #include "model/tasks/undoredoobject.h"
 
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QTimer>
 
 #include <algorithm>
@@ -436,9 +437,16 @@ void AIActionMapWidget::NodeInteraction::collapseItem(const QString &uid, const 
     QList<QQuickItem *> kept;
     QSet<const QQuickItem *> gone;
     kept.reserve(m_view._nodemap.size());
+    // A row keeps the keys after its title was typed: when that row goes,
+    // the task area takes them, or the next key would reach nothing.
+    QQuickWindow *window = own->window();
+    bool keysGone = false;
     for (QQuickItem *node : qAsConst(m_view._nodemap)) {
         if (node && descendants.contains(m_view.m_nodeIndex.uidOf(node))) {
             gone.insert(node);
+            for (QQuickItem *item = window ? window->activeFocusItem() : nullptr; item && !keysGone;
+                 item = item->parentItem())
+                keysGone = item == node;
             removed += int(node->height()) + m_view._nodePadding;
             node->setVisible(false);
             node->setParentItem(nullptr);
@@ -451,6 +459,10 @@ void AIActionMapWidget::NodeInteraction::collapseItem(const QString &uid, const 
     }
     m_view._nodemap = kept;
     m_view.m_nodeIndex.forget(gone);
+    if (keysGone) {
+        if (QQuickItem *container = m_view.sceneItem(names::container))
+            container->forceActiveFocus(Qt::OtherFocusReason);
+    }
     own->setProperty("itemIsCollapsed", true);
     const int at = int(m_view._nodemap.indexOf(own));
     for (int i = at + 1; i < m_view._nodemap.size(); ++i) {

@@ -56,6 +56,7 @@ private slots:
     void ensureVisiblePositions_data();
     void ensureVisiblePositions();
     void collapseInPlace();
+    void keysStayWhenACollapseTakesTheirRow();
     void collapseInTheMindMapReloads();
     void plusOnOpenTaskDoesNothing();
     void keyCommandsSkipHeaders();
@@ -691,6 +692,27 @@ void SelectionKeysTest::collapseInPlace()
     m_view->expandItem(kCabinets, kProject);
     QTRY_VERIFY(m_view->sceneBuildCount() > builds);
     QCOMPARE(m_view->sceneBuildCount(), builds + 1);
+    QTRY_VERIFY(node(kMeasure));
+    QVERIFY(!node(kCabinets)->property("itemIsCollapsed").toBool());
+}
+
+// A row keeps the keys once its title was typed. When a collapse takes that
+// row away, the keys stay with the task area: "+" typed next expands again.
+void SelectionKeysTest::keysStayWhenACollapseTakesTheirRow()
+{
+    build(AIActionMapWidget::TaskListStyle);
+    click(kCabinets);
+    QQuickItem *container = m_window->findChild<QQuickItem *>(QStringLiteral("mapContainer"));
+    QVERIFY(container);
+    node(kLaser)->forceActiveFocus();
+    QVERIFY(node(kLaser)->hasActiveFocus());
+    QTest::keyClick(m_window, '-');
+    QTRY_VERIFY(!node(kLaser));
+    QVERIFY(m_window->activeFocusItem());
+    QVERIFY(container->hasActiveFocus());
+    QTest::keyClick(m_window, '+');
+    QTRY_VERIFY(node(kLaser));
+    QVERIFY(!m_view->collapsedKeys().contains(kCabinets + ";" + kProject));
 }
 
 void SelectionKeysTest::collapseInTheMindMapReloads()
