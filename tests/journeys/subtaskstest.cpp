@@ -12,10 +12,11 @@
 using namespace KitchenFixture;
 using P = RunningProgram;
 
-// A subtask, as a user adds one: File › Add Action below the selected task
+// Subtasks, as a user adds them: File › Add Action below the selected task
 // of the inbox, its title typed at once; then the keys alone: Up to the
-// parent, "-" folds the subtask away and "+" brings it back. After quitting
-// the file holds the subtask under its parent.
+// parent, "-" folds the subtask away and "+" brings it back; a second one
+// named in the details' subtask list. After quitting the file holds both
+// under their parent.
 class SubtasksTest : public QObject
 {
     Q_OBJECT
@@ -99,11 +100,29 @@ void SubtasksTest::addASubtaskFoldItAndUnfoldIt()
     window = m_program->mainWindowWhen([&](const QJsonObject &shown) { return !taskRow(shown, stopcock).isEmpty(); });
     QVERIFY2(!window.isEmpty(), "\"+\" never brought the subtask back");
 
-    // After quitting, the file holds it under its parent.
+    // A second one is named in the details' subtask list: its name typed
+    // whole ("F" already finds the first) and Return.
+    const QString ladder = QStringLiteral("Fetch the ladder");
+    window = scrolledIntoView(*m_program, window, QStringLiteral("mapExtInspectorSubtasksButton"));
+    QVERIFY2(!window.isEmpty(), "the details never showed the subtasks");
+    QVERIFY(P::click(window, named(window, QStringLiteral("mapExtInspectorSubtasksButton"))));
+    window = m_program->mainWindowWhen(
+        [](const QJsonObject &shown) { return !P::items(shown, QStringLiteral("subtasksPickerSearchField")).isEmpty(); });
+    QVERIFY2(!window.isEmpty(), "the subtask list never opened");
+    QCOMPARE(kestrune::test::xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), ladder}), 0);
+    window = m_program->mainWindowWhen([&](const QJsonObject &shown) {
+        return !named(shown, QStringLiteral("subtasksPickerSearchField"), ladder).isEmpty();
+    });
+    QVERIFY2(!window.isEmpty(), "the subtask list's field lost the typed name");
+    QVERIFY(P::key(QStringLiteral("Return")));
+    QTRY_COMPARE_WITH_TIMEOUT(m_program->storedForTitle(ladder, QStringLiteral("super_uid")), kPlumber, 30000);
+
+    // After quitting, the file holds both under their parent.
     QVERIFY(P::key(QStringLiteral("ctrl+q")));
     QVERIFY2(m_program->waitUntilEnded(), "the program did not end on Ctrl+Q");
     QCOMPARE(m_program->storedForTitle(stopcock, QStringLiteral("super_uid")), kPlumber);
     QCOMPARE(m_program->storedForTitle(stopcock, QStringLiteral("aiprojects_uid")), QStringLiteral("GLOBAL INBOX"));
+    QCOMPARE(m_program->storedForTitle(ladder, QStringLiteral("super_uid")), kPlumber);
 }
 
 KESTRUNE_TEST(SubtasksTest)

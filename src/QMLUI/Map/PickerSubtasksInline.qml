@@ -50,9 +50,21 @@ ListView {
         root.headerItem.field.focus = false
     }
 
+    // A new list makes its first row the current one, and the current row
+    // takes the focus the list holds: a row never takes keys here, so they
+    // go back to the field, where the user was typing.
+    function keepKeysInField() {
+        const field = root.headerItem ? root.headerItem.field : null
+        if (field && root.visible && root.showFilterBar && root.activeFocus && !field.activeFocus)
+            field.forceActiveFocus()
+    }
+    onCurrentItemChanged: Qt.callLater(root.keepKeysInField)
+
     function reload(text) {
         root.callHandler("filterSubtasksDisplayContentBy",
                          [root.objectName, root.itemUID, root.projectUID, text, root.includeCompleted])
+        // At once: the next key may already be on its way.
+        root.keepKeysInField()
     }
     function addTaskFromInput(text) {
         const name = String(text).trim()

@@ -83,6 +83,8 @@ private slots:
     void menuKeysOpenTheTaskMenu();
     void clickingTasksFillsTheInspector();
     void rebuildWhileEditing();
+    // Last: it adds a subtask to the kitchen list.
+    void subtaskNamedInThePickerIsMade();
 
 private:
     QString storedField(const QString &uid, const QString &field) const;
@@ -1065,6 +1067,48 @@ void InspectorEditScreenTest::menuKeysOpenTheTaskMenu()
                             .arg(shownAt.bottom())
                             .arg(middle)));
     QCOMPARE(m_view->currentUID(), kTiles);
+}
+
+// The subtasks picker filters its rows as the name is typed. A filter that
+// matches rows makes a new list whose first row becomes the current one;
+// the keys stay in the field, so the whole name is typed and Return makes
+// the subtask, ready for the next name.
+void InspectorEditScreenTest::subtaskNamedInThePickerIsMade()
+{
+    QMetaObject::invokeMethod(inspector(), "hidePicker");
+    m_view->showTaskInspector();
+    QTRY_VERIFY(m_view->isTaskInspectorVisible());
+    QQuickItem *cabinets = nodeFor(kCabinets);
+    QVERIFY(cabinets);
+    QVERIFY(clickOn(cabinets, QPointF(cabinets->width() / 3, cabinets->height() / 2)));
+    QTRY_COMPARE(inspector()->property("itemUID").toString(), kCabinets);
+    QQuickItem *link = kestrune::test::findItem(inspector(), QStringLiteral("mapExtInspectorSubtasksButton"));
+    QVERIFY(link);
+    QVERIFY(clickCentre(link));
+    QQuickItem *picker = kestrune::test::findItem(inspector(), QStringLiteral("inspectorSubtasksPicker"));
+    QVERIFY(picker);
+    QTRY_VERIFY(picker->isVisible());
+    QQuickItem *filter = kestrune::test::findItem(picker, QStringLiteral("subtasksPickerSearchField"));
+    QVERIFY(filter);
+    QTRY_VERIFY(filter->hasActiveFocus());
+
+    // "M" matches "Measure walls": the list is made anew under the field.
+    QVERIFY(kestrune::test::typeText(QStringLiteral("Mount the doors")));
+    QTRY_COMPARE(filter->property("text").toString(), QStringLiteral("Mount the doors"));
+    QVERIFY(filter->hasActiveFocus());
+    QVERIFY(kestrune::test::pressKeys(m_window, {QStringLiteral("Return")}));
+    QSqlQuery made(m_database->db());
+    const auto stored = [&] {
+        made.prepare(QStringLiteral("select count(*) from aiitems where super_uid = ? and name = ?"));
+        made.addBindValue(kCabinets);
+        made.addBindValue(QStringLiteral("Mount the doors"));
+        return made.exec() && made.next() ? made.value(0).toInt() : -1;
+    };
+    QTRY_COMPARE(stored(), 1);
+    QTRY_VERIFY(filter->property("text").toString().isEmpty());
+    QTRY_VERIFY(filter->hasActiveFocus());
+    QVERIFY(kestrune::test::pressKeys(m_window, {QStringLiteral("Escape")}));
+    QTRY_VERIFY(!picker->isVisible());
 }
 
 KESTRUNE_TEST(InspectorEditScreenTest)
