@@ -1,9 +1,11 @@
 #include "app/xahelper.h"
 
+#include "data/xadbhelper.h"
 #include "platform/xasendmessage.h"
 
 #include <QModelIndex>
 #include <QSettings>
+#include <QTextDocument>
 
 namespace {
 // The task's note, a column of the task model.
@@ -26,6 +28,9 @@ void XAHelper::sendItemByEmail(const QModelIndex &item)
         return;
     XASendMessage mail;
     mail.addSubject(item.sibling(item.row(), 0).data(Qt::DisplayRole).toString());
-    mail.addTextBody(itemMailBody(item.sibling(item.row(), kCommentColumn).data(Qt::DisplayRole).toString()));
+    // The mail program takes plain text: a note written in the note editor
+    // is kept as HTML, which would reach the reader as markup.
+    const QString note = item.sibling(item.row(), kCommentColumn).data(Qt::DisplayRole).toString();
+    mail.addTextBody(itemMailBody(Qt::mightBeRichText(note) ? XADBHelper::flattenHTML(note, false) : note));
     (void)mail.sendMessage();
 }
