@@ -439,14 +439,12 @@ void AIActionMapWidget::NodeInteraction::collapseItem(const QString &uid, const 
     kept.reserve(m_view._nodemap.size());
     // A row keeps the keys after its title was typed: when that row goes,
     // the task area takes them, or the next key would reach nothing.
-    QQuickWindow *window = own->window();
+    QQuickItem *keys = own->window() ? own->window()->activeFocusItem() : nullptr;
     bool keysGone = false;
     for (QQuickItem *node : qAsConst(m_view._nodemap)) {
         if (node && descendants.contains(m_view.m_nodeIndex.uidOf(node))) {
             gone.insert(node);
-            for (QQuickItem *item = window ? window->activeFocusItem() : nullptr; item && !keysGone;
-                 item = item->parentItem())
-                keysGone = item == node;
+            keysGone = keysGone || (keys && (keys == node || node->isAncestorOf(keys)));
             removed += int(node->height()) + m_view._nodePadding;
             node->setVisible(false);
             node->setParentItem(nullptr);
