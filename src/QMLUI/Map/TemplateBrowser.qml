@@ -20,6 +20,10 @@ Item {
     property string userTemplateFile: ""
     readonly property bool userTemplatesListed: userDefinedTemplatesFolderExists
                                                 && userDefinedTemplatesFolder.length > 0
+    // The user's template files, listed anew at each opening: a listing
+    // kept from an earlier opening can miss that the folder was removed
+    // and made again in between.
+    property FolderListModel userFiles: null
     readonly property string fallbackPicture: "qrc:/Elements/png/RibbonAddFromTemplate24px@2x.png"
 
     signal createFromIncludedTemplate(string templateName)
@@ -29,6 +33,10 @@ Item {
     function show() {
         currentTab = 0
         userTemplateFile = ""
+        var listed = userFiles
+        userFiles = userFilesListing.createObject(root)
+        if (listed)
+            listed.destroy()
         includedList.currentIndex = includedList.count > 0 ? 0 : -1
         includedTemplate = includedList.currentItem ? includedList.currentItem.templateFile : ""
         shown = true
@@ -52,6 +60,20 @@ Item {
         hide()
         cancel()
     }
+    // Up and Down walk the rows of the shown tab, stopping at its ends; on
+    // the user's tab the first step from no choice takes the first file.
+    function step(delta) {
+        if (currentTab === 0 && includedList.count > 0) {
+            includedList.currentIndex = Math.max(0, Math.min(includedList.count - 1, includedList.currentIndex + delta))
+            includedList.positionViewAtIndex(includedList.currentIndex, ListView.Contain)
+            includedTemplate = includedList.currentItem ? includedList.currentItem.templateFile : ""
+        } else if (currentTab === 1 && userList.model && userList.count > 0) {
+            var at = userTemplateFile.length > 0 ? userFiles.indexOf(userTemplateFile) : -1
+            at = at < 0 ? 0 : Math.max(0, Math.min(userList.count - 1, at + delta))
+            userTemplateFile = userFiles.get(at, "fileURL").toString()
+            userList.positionViewAtIndex(at, ListView.Contain)
+        }
+    }
     // Spaces and hashes in folder names stay part of the path.
     function folderUrl(path) {
         return "file://" + path.split("/").map(encodeURIComponent).join("/")
@@ -64,6 +86,17 @@ Item {
     }
 
     visible: shown
+
+    Component {
+        id: userFilesListing
+        FolderListModel {
+            folder: root.userTemplatesListed ? root.folderUrl(root.userDefinedTemplatesFolder) : ""
+            nameFilters: ["*.otb"]
+            showDirs: false
+            showHidden: false
+            sortField: FolderListModel.Name
+        }
+    }
 
     Rectangle {
         anchors.fill: parent
@@ -86,6 +119,8 @@ Item {
         Keys.onReturnPressed: root.create()
         Keys.onEnterPressed: root.create()
         Keys.onEscapePressed: root.dismiss()
+        Keys.onUpPressed: root.step(-1)
+        Keys.onDownPressed: root.step(1)
 
         Rectangle {
             id: panel
@@ -257,15 +292,7 @@ Item {
                     boundsBehavior: Flickable.StopAtBounds
                     // Without a user folder the tab lists nothing (an unset
                     // folder would list the working folder).
-                    model: root.userTemplatesListed ? userFiles : null
-                    FolderListModel {
-                        id: userFiles
-                        folder: root.userTemplatesListed ? root.folderUrl(root.userDefinedTemplatesFolder) : ""
-                        nameFilters: ["*.otb"]
-                        showDirs: false
-                        showHidden: false
-                        sortField: FolderListModel.Name
-                    }
+                    model: root.userTemplatesListed ? root.userFiles : null
                     delegate: Rectangle {
                         id: userRow
                         required property string fileName

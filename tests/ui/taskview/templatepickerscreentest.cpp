@@ -211,6 +211,8 @@ void TemplatePickerScreenTest::chosenTemplateBecomesProjects_data()
     QTest::newRow("a clicked one with Create") << 2 << "click create";
     QTest::newRow("a clicked one with Return") << 1 << "click return";
     QTest::newRow("a double-clicked one") << 3 << "double click";
+    QTest::newRow("two rows down by the keys") << 2 << "keys Down Down Return";
+    QTest::newRow("the keys stop at the last row") << 2 << "keys Down Down Down Down Down Up Return";
 }
 
 void TemplatePickerScreenTest::chosenTemplateBecomesProjects()
@@ -225,7 +227,9 @@ void TemplatePickerScreenTest::chosenTemplateBecomesProjects()
     QVERIFY(rowItem);
     if (how.startsWith(QLatin1String("click")))
         QVERIFY(click(rowItem));
-    if (how == QLatin1String("double click")) {
+    if (how.startsWith(QLatin1String("keys "))) {
+        QVERIFY(kestrune::test::pressKeys(m_window, how.mid(5).split(QLatin1Char(' '))));
+    } else if (how == QLatin1String("double click")) {
         // Both clicks in one go: the server's event times make them one
         // double click however busy the machine is.
         const QPoint centre = rowItem->mapToScene(QPointF(rowItem->width() / 2, rowItem->height() / 2)).toPoint();
@@ -278,9 +282,15 @@ void TemplatePickerScreenTest::userTemplates_data()
     QTest::addColumn<bool>("folder");
     QTest::addColumn<QStringList>("files");
     QTest::addColumn<bool>("listed");
-    QTest::newRow("template files, other files left out") << true << QStringList{"Mine.otb", "notes.txt"} << true;
-    QTest::newRow("empty folder") << true << QStringList() << false;
-    QTest::newRow("no folder") << false << QStringList() << false;
+    // Empty: Mine.otb is clicked and created with Create.
+    QTest::addColumn<QStringList>("keys");
+    QTest::newRow("template files, other files left out")
+        << true << QStringList{"Mine.otb", "notes.txt"} << true << QStringList();
+    // The first Down takes the first file, the second the next by name.
+    QTest::newRow("chosen by the keys") << true << QStringList{"Alpha.otb", "Mine.otb", "Zoo.otb"} << true
+                                        << QStringList{"Down", "Down", "Return"};
+    QTest::newRow("empty folder") << true << QStringList() << false << QStringList();
+    QTest::newRow("no folder") << false << QStringList() << false << QStringList();
 }
 
 void TemplatePickerScreenTest::userTemplates()
@@ -288,6 +298,7 @@ void TemplatePickerScreenTest::userTemplates()
     QFETCH(bool, folder);
     QFETCH(QStringList, files);
     QFETCH(bool, listed);
+    QFETCH(QStringList, keys);
     if (folder)
         makeUserFolder(files);
     QQuickItem *picker = openPicker();
@@ -311,8 +322,11 @@ void TemplatePickerScreenTest::userTemplates()
     QVERIFY(!empty->isVisible());
     QSignalSpy chosen(picker, SIGNAL(createFromUDFTemplate(QString)));
     const int before = projects();
-    QVERIFY(click(QStringLiteral("templateFile_Mine.otb")));
-    QVERIFY(click(QStringLiteral("confirmButton")));
+    if (keys.isEmpty()) {
+        QVERIFY(click(QStringLiteral("templateFile_Mine.otb")));
+        QVERIFY(click(QStringLiteral("confirmButton")));
+    } else
+        QVERIFY(kestrune::test::pressKeys(m_window, keys));
     QTRY_COMPARE(chosen.count(), 1);
     QCOMPARE(QUrl(chosen.at(0).at(0).toString()).toLocalFile(),
              XADBHelper::getUDFTemplatePath() + QStringLiteral("/Mine.otb"));
