@@ -338,17 +338,29 @@ Rectangle {
                 }
             }
             Loader {
+                id: contextParentPickerHost
                 objectName: "contextParentPickerHost"
                 width: parent.width
                 height: active ? 260 * root.s : 0
                 active: root.parentPickerOpen
                 source: "qrc:/QMLUI/Map/PickerContextInline.qml"
                 onLoaded: {
+                    // The view finds the picker by its name to hand it its list.
+                    item.objectName = "contextSettingsParentPicker"
                     item.parentUID = root.contextParentUID
                     item.itemUID = root.contextUID
+                    item.context = root.contextUID
                     item.processTaskAssignmentOnTrigger = false
                     item.processContextParentAssignmentOnTrigger = true
-                    root.handlerCall("resetContextModelForSelector", [item, root.contextUID, ""])
+                    root.handlerCall("resetContextModelForSelector", [item.objectName, "", "", false, true])
+                }
+                // The picker made the move; the panel then shows the new place.
+                Connections {
+                    target: contextParentPickerHost.item
+                    function onTriggered() {
+                        root.parentPickerOpen = false
+                        root.handlerCall("reloadValuesForContextSettingsInspector", [])
+                    }
                 }
             }
 

@@ -62,6 +62,9 @@ Rectangle {
     // The link type whose context list is open; "-" while none is.
     property string contextPickerType: "-"
     property bool parentPickerOpen: false
+    // The project the open lists belong to; empty while the panel is hidden.
+    property string initialisedFor: ""
+    onVisibleChanged: if (!visible) initialisedFor = ""
 
     property color textColor: inspectorDarkUIStyle ? XATheme.colors.paper : XATheme.colors.ink
     property color subtitleColor: inspectorDarkUIStyle ? XATheme.colors.settingsSubtitleOnDark
@@ -91,9 +94,15 @@ Rectangle {
 
     function initUIFromValues() {
         titleInput.resetText(root.projectTitle)
-        root.calendarField = ""
-        root.contextPickerType = "-"
-        root.parentPickerOpen = false
+        // A refill for the project already shown (after the user linked a
+        // person or set a date) leaves open the list the user works in;
+        // another project, or the panel shown anew, starts with all closed.
+        if (root.initialisedFor !== root.projectUID) {
+            root.calendarField = ""
+            root.contextPickerType = "-"
+            root.parentPickerOpen = false
+        }
+        root.initialisedFor = root.projectUID
     }
     function editTitle() { titleInput.startEdit() }
     // Each opening starts at the name, wherever the last one was left.
@@ -111,8 +120,12 @@ Rectangle {
     function isRedoAvailable() { return titleInput.isRedoAvailable() }
     function selectAll() { titleInput.selectAll() }
 
+    // One list or calendar of the panel open at a time: opening one closes
+    // the others.
     function openCalendar(field) {
         root.handlerCall("closeAllPickers", [])
+        root.contextPickerType = "-"
+        root.parentPickerOpen = false
         if (root.calendarField === field) {
             root.calendarField = ""
             return
@@ -125,7 +138,15 @@ Rectangle {
     }
     function openContextPicker(type) {
         root.handlerCall("closeAllPickers", [])
+        root.calendarField = ""
+        root.parentPickerOpen = false
         root.contextPickerType = root.contextPickerType === type ? "-" : type
+    }
+    function openParentPicker() {
+        root.handlerCall("closeAllPickers", [])
+        root.calendarField = ""
+        root.contextPickerType = "-"
+        root.parentPickerOpen = !root.parentPickerOpen
     }
 
     color: "transparent"
@@ -223,11 +244,13 @@ Rectangle {
         active: root.contextPickerType === linkType
         source: "qrc:/QMLUI/Map/PickerContextInline.qml"
         onLoaded: {
+            // The view finds the picker by its name to hand it its list.
+            item.objectName = "projectSettingsContextPicker_" + (linkType === "" ? "Context" : linkType)
             item.contextType = linkType
             item.projectUID = root.projectUID
             item.processTaskAssignmentOnTrigger = false
             item.processProjectAssignmentOnTrigger = true
-            root.handlerCall("resetContextModelForSelector", [item, root.projectUID, linkType])
+            root.handlerCall("resetContextModelForSelector", [item.objectName, linkType, "", false, false])
         }
     }
 
@@ -476,10 +499,7 @@ Rectangle {
                 }
                 MapExtInspectorInlineMouseArea {
                     anchors.fill: parent
-                    onTriggered: {
-                        root.handlerCall("closeAllPickers", [])
-                        root.parentPickerOpen = !root.parentPickerOpen
-                    }
+                    onTriggered: root.openParentPicker()
                 }
             }
             Loader {
@@ -487,16 +507,19 @@ Rectangle {
                 width: parent.width
                 height: active ? 260 * root.s : 0
                 active: root.parentPickerOpen
+                // Once in the panel, where the view finds it by its name.
+                onLoaded: root.handlerCall("resetProjectModelForSelector", [item.objectName, "", false, true])
+                // A picked row moves the project below it (the picker makes
+                // the move); the panel then shows its new place.
                 sourceComponent: PickerProjectInline {
+                    objectName: "projectSettingsParentPicker"
                     projectUID: root.projectParentUID
                     itemUID: root.projectUID
                     processTaskAssignmentOnTrigger: false
-                    processProjectAssignmentOnTrigger: false
+                    processProjectAssignmentOnTrigger: true
                     darkBackgroundUIStyle: root.inspectorDarkUIStyle
-                    Component.onCompleted: root.handlerCall("resetProjectModelForSelector", [this, root.projectUID])
                     onTriggered: {
                         root.parentPickerOpen = false
-                        root.report("moveAIProjectToAIProject", [selectedProjectUID, root.projectUID])
                         root.handlerCall("reloadValuesForProjectSettingsInspector", [])
                     }
                 }

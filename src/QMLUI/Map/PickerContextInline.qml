@@ -85,12 +85,14 @@ FocusScope {
             root.callHandler("contextAssignmentChanged", [uid])
         root.callHandler("setContextModelInvalidated", [])
         searchField.text = ""
+        // The list as it now is: the new context among the others, linked.
+        root.reload()
     }
     function rowClicked(index, uid) {
         if (!root.interactive || !root.contextModel)
             return
         if (root.processContextParentAssignmentOnTrigger) {
-            root.callHandler("moveAIContextToAIContext", [root.context, uid])
+            root.callHandler("moveAIContextToAIContext", [uid, root.context])
             root.triggered(uid)
             return
         }
@@ -125,7 +127,8 @@ FocusScope {
             verticalAlignment: TextInput.AlignVCenter
             clip: true
             font: XATheme.fonts.pickerLabel
-            color: root.darkBackgroundUIStyle ? XATheme.colors.paper : XATheme.colors.ink
+            // Text of the field colour it stands on, in either look.
+            color: root.darkBackgroundUIStyle ? XATheme.colors.paper : XATheme.colors.inputText
             selectByMouse: true
             onTextEdited: root.reload()
             Keys.onReturnPressed: root.addContextFromInput()

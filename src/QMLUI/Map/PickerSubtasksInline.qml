@@ -105,7 +105,8 @@ ListView {
                 verticalAlignment: TextInput.AlignVCenter
                 clip: true
                 font: XATheme.fonts.pickerLabel
-                color: root.darkBackgroundUIStyle ? XATheme.colors.paper : XATheme.colors.ink
+                // Text of the field colour it stands on, in either look.
+                color: root.darkBackgroundUIStyle ? XATheme.colors.paper : XATheme.colors.inputText
                 selectByMouse: true
                 onTextEdited: root.reload(text)
                 Keys.onReturnPressed: {

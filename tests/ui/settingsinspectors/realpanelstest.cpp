@@ -1,10 +1,12 @@
 #include "app/qmlnames.h"
+#include "app/xatheme.h"
 #include "core/clock.h"
 #include "model/tasks/actionmodel.h"
 #include "core/taskviewparameters.h"
 #include "support/contextbuilder.h"
 #include "support/contextlinkbuilder.h"
 #include "support/kitchenfixture.h"
+#include "support/projectbuilder.h"
 #include "support/screen/qmlscene.h"
 #include "support/testdatabase.h"
 #include "support/testregistry.h"
@@ -36,9 +38,14 @@ private slots:
     void panelsCarryEveryValueTheControllerWrites();
     void projectPanelShowsAndStoresItsValues();
     void contextPanelStoresATypedZip();
+    void participantPickerLinksAndMakesPeople();
+    void parentPickersMoveTheShownEntry_data();
+    void parentPickersMoveTheShownEntry();
 
 private:
     QString stored(const QString &table, const QString &column, const QString &uid) const;
+    // The live owners of the kitchen project, by name.
+    QStringList owners() const;
     QQuickItem *item(const QString &name) const;
     void click(QQuickItem *target);
 
@@ -54,7 +61,9 @@ void RealPanelsTest::init()
 {
     QSettings().clear();
     m_warnings.clear();
-    m_database = std::make_unique<TestDatabase>();
+    // On the program's own connection: the library's lists, which the
+    // parent pickers move entries in, are made on it.
+    m_database = std::make_unique<TestDatabase>(TestDatabase::Content::Schema, TestDatabase::mainConnectionName());
     QVERIFY2(m_database->isValid(), qPrintable(m_database->errorText()));
     const QSqlDatabase db = m_database->db();
     const QString error = KitchenFixture::populate(db, Clock::now());
@@ -108,6 +117,21 @@ QString RealPanelsTest::stored(const QString &table, const QString &column, cons
     if (!query.exec() || !query.next())
         return QStringLiteral("<no row>");
     return query.value(0).toString();
+}
+
+QStringList RealPanelsTest::owners() const
+{
+    QSqlQuery query(m_database->db());
+    query.prepare(QStringLiteral("select c.subject from aiprojectcontext l join aicontexts c on c.uid = l.contextuid"
+                                 " where l.projectuid = ? and l.type = 'O' and coalesce(l.deleted_flag, 0) = 0"
+                                 " order by c.subject"));
+    query.addBindValue(kProject);
+    QStringList names;
+    if (query.exec()) {
+        while (query.next())
+            names << query.value(0).toString();
+    }
+    return names;
 }
 
 QQuickItem *RealPanelsTest::item(const QString &name) const
@@ -190,6 +214,106 @@ void RealPanelsTest::contextPanelStoresATypedZip()
     // The kind tabs: "Location".
     click(kestrune::test::findItem(item(QStringLiteral("contextKindTabs")), QStringLiteral("tab2")));
     QCOMPARE(stored(QStringLiteral("aicontexts"), QStringLiteral("type"), kStore), QStringLiteral("2"));
+}
+
+void RealPanelsTest::participantPickerLinksAndMakesPeople()
+{
+    m_view->reloadValuesForProjectSettingsInspector();
+    QCOMPARE(owners(), QStringList({QStringLiteral("Alice"), QStringLiteral("Bob")}));
+
+    // "+" beside Owner opens the contexts with the project's owners ticked,
+    click(item(QStringLiteral("extProjectInspectorRACI_O_PillRect_add")));
+    QQuickItem *picker = nullptr;
+    QTRY_VERIFY((picker = item(QStringLiteral("projectSettingsContextPicker_O")))
+                && picker->property("rowCount").toInt() >= 3);
+    QQuickItem *bob = kestrune::test::findItem(picker, QStringLiteral("contextRow_Bob"));
+    QVERIFY(bob);
+    // What is typed reads on the field in either look.
+    for (const bool dark : {true, false}) {
+        QSettings().setValue(QStringLiteral("displayLibraryUIWindowsStyleV5Selection"),
+                             dark ? XATheme::kDarkWindowStyle : 0);
+        kestrune::test::registerTheme();
+        const QColor ink =
+            kestrune::test::findItem(picker, QStringLiteral("contextPickerSearchField"))->property("color").value<QColor>();
+        const QColor field =
+            kestrune::test::findItem(picker, QStringLiteral("contextPickerSearchFrame"))->property("color").value<QColor>();
+        QVERIFY2(qAbs(ink.lightnessF() - field.lightnessF()) > 0.5,
+                 qPrintable(QStringLiteral("%1 look: %2 on %3").arg(dark ? "dark" : "light", ink.name(), field.name())));
+    }
+
+    // a click on a ticked one unlinks it,
+    click(bob);
+    QTRY_COMPARE(owners(), QStringList({QStringLiteral("Alice")}));
+    QTRY_COMPARE(item(QLatin1String(panel::projectPanel))->property("raci_O_PillCount").toInt(), 1);
+
+    // and a name typed into the open list with Return makes that person an
+    // owner.
+    QTRY_VERIFY((picker = item(QStringLiteral("projectSettingsContextPicker_O"))) && picker->hasActiveFocus());
+    for (const char key : QByteArrayLiteral("Carol"))
+        QTest::keyClick(m_window, key);
+    QTest::keyClick(m_window, Qt::Key_Return);
+    QTRY_COMPARE(owners(), QStringList({QStringLiteral("Alice"), QStringLiteral("Carol")}));
+    QTRY_COMPARE(item(QLatin1String(panel::projectPanel))->property("raci_O_PillCount").toInt(), 2);
+    // The list stays open and shows the new person among the others.
+    picker = item(QStringLiteral("projectSettingsContextPicker_O"));
+    QVERIFY(picker);
+    QTRY_VERIFY(kestrune::test::findItem(picker, QStringLiteral("contextRow_Carol")));
+    // The parent row's list opens in its place, not beside it.
+    click(item(QStringLiteral("projectParentRow")));
+    QTRY_VERIFY(item(QStringLiteral("projectSettingsParentPicker")));
+    QVERIFY(!item(QStringLiteral("projectSettingsContextPicker_O")));
+    QVERIFY2(m_warnings.isEmpty(), qPrintable(m_warnings.join(QLatin1Char('\n'))));
+}
+
+void RealPanelsTest::parentPickersMoveTheShownEntry_data()
+{
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("loadflag");
+    QTest::addColumn<QString>("row");
+    QTest::addColumn<QString>("picker");
+    QTest::addColumn<QString>("pickedRow");
+    QTest::addColumn<QString>("parent");
+    QTest::addColumn<QString>("label");
+    QTest::newRow("a project below another") << kProject << 0 << "projectParentRow"
+                                             << "projectSettingsParentPicker"
+                                             << QString(QStringLiteral("projectRow_") + kGarden) << kGarden
+                                             << "Part of Garden";
+    QTest::newRow("a context below another") << kStore << 1 << "contextParentRow"
+                                             << "contextSettingsParentPicker"
+                                             << "contextRow_Alice" << kAlice << "Part of Alice";
+}
+
+void RealPanelsTest::parentPickersMoveTheShownEntry()
+{
+    QFETCH(QString, shown);
+    QFETCH(int, loadflag);
+    QFETCH(QString, row);
+    QFETCH(QString, picker);
+    QFETCH(QString, pickedRow);
+    QFETCH(QString, parent);
+    QFETCH(QString, label);
+    const bool project = loadflag == 0;
+    if (project)
+        QVERIFY(ProjectBuilder(m_database->db(), kGarden).name(QStringLiteral("Garden")).insert());
+    m_view->setCurrentProjectUID(shown, loadflag);
+    if (project)
+        m_view->reloadValuesForProjectSettingsInspector();
+    else
+        m_view->reloadValuesForContextSettingsInspector();
+
+    // The parent row opens the list of possible parents,
+    click(item(row));
+    QQuickItem *list = nullptr;
+    QTRY_VERIFY((list = item(picker)) && kestrune::test::findItem(list, pickedRow));
+    // and a click on one moves the shown entry below it, closes the list and
+    // shows the new place.
+    click(kestrune::test::findItem(list, pickedRow));
+    const QString table = project ? QStringLiteral("aiprojects") : QStringLiteral("aicontexts");
+    QTRY_COMPARE(stored(table, QStringLiteral("super_uid"), shown), parent);
+    QTRY_VERIFY(!item(picker));
+    const QString labelName = project ? QStringLiteral("projectParentLabel") : QStringLiteral("contextParentLabel");
+    QTRY_COMPARE(item(labelName)->property("text").toString(), label);
+    QVERIFY2(m_warnings.isEmpty(), qPrintable(m_warnings.join(QLatin1Char('\n'))));
 }
 
 KESTRUNE_TEST(RealPanelsTest)

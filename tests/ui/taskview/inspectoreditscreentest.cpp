@@ -1,4 +1,5 @@
 #include "app/xapickerlogic.h"
+#include "app/xatheme.h"
 #include "core/clock.h"
 #include "core/xaformats.h"
 #include "model/tasks/actionmodel.h"
@@ -1091,6 +1092,16 @@ void InspectorEditScreenTest::subtaskNamedInThePickerIsMade()
     QQuickItem *filter = kestrune::test::findItem(picker, QStringLiteral("subtasksPickerSearchField"));
     QVERIFY(filter);
     QTRY_VERIFY(filter->hasActiveFocus());
+    // What is typed reads on the field in either look.
+    for (const bool dark : {true, false}) {
+        QSettings().setValue(QStringLiteral("displayLibraryUIWindowsStyleV5Selection"),
+                             dark ? XATheme::kDarkWindowStyle : 0);
+        kestrune::test::registerTheme();
+        const QColor ink = filter->property("color").value<QColor>();
+        const QColor field = filter->parentItem()->property("color").value<QColor>();
+        QVERIFY2(qAbs(ink.lightnessF() - field.lightnessF()) > 0.5,
+                 qPrintable(QStringLiteral("%1 look: %2 on %3").arg(dark ? "dark" : "light", ink.name(), field.name())));
+    }
 
     // "M" matches "Measure walls": the list is made anew under the field.
     QVERIFY(kestrune::test::typeText(QStringLiteral("Mount the doors")));

@@ -1,0 +1,132 @@
+#include "runningprogram.h"
+#include "story.h"
+#include "support/testregistry.h"
+
+#include <QJsonObject>
+#include <QTest>
+
+#include <memory>
+
+using P = RunningProgram;
+
+// A project's people and place, set in its settings: an owner typed into
+// the Owner list and made with Return, then the project moved below another
+// one by its parent row; both still so after a new start.
+class ProjectSettingsTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void anOwnerAndAParentSetInTheSettings();
+
+private:
+    std::unique_ptr<RunningProgram> m_program;
+};
+
+namespace {
+
+using namespace Story;
+
+bool type(const QString &text)
+{
+    return kestrune::test::xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("40"), text}) == 0;
+}
+
+} // namespace
+
+void ProjectSettingsTest::init()
+{
+    m_program = std::make_unique<RunningProgram>();
+    const QString problem = m_program->writeKitchenLibrary();
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    QVERIFY(m_program->start());
+}
+
+void ProjectSettingsTest::cleanup()
+{
+    m_program.reset();
+}
+
+void ProjectSettingsTest::anOwnerAndAParentSetInTheSettings()
+{
+    // Given a new project "Home" beside "Kitchen renovation",
+    QJsonObject window =
+        m_program->mainWindowWhen([](const QJsonObject &shown) { return titled(shown, QStringLiteral("Inbox")); });
+    QVERIFY2(!window.isEmpty(), "the inbox never showed");
+    QVERIFY(P::key(QStringLiteral("ctrl+shift+m")));
+    window = m_program->mainWindowWhen(
+        [](const QJsonObject &shown) { return !P::items(shown, QStringLiteral("libraryRowNameField")).isEmpty(); });
+    QVERIFY2(!window.isEmpty(), "the new project's name never went into editing");
+    QVERIFY(type(QStringLiteral("Home")));
+    QVERIFY(P::key(QStringLiteral("Return")));
+    window = m_program->mainWindowAtRest([](const QJsonObject &shown) {
+        return named(shown, QStringLiteral("libraryRowText"), QStringLiteral("Kitchen renovation"));
+    });
+    QVERIFY2(!window.isEmpty(), "the library never listed the kitchen project");
+    const QStringList home = m_program->storedRows(QStringLiteral("select uid from aiprojects where name = 'Home'"));
+    QCOMPARE(home.size(), 1);
+
+    // when the kitchen project's settings open from its title,
+    QVERIFY(P::click(window, named(window, QStringLiteral("libraryRowText"), QStringLiteral("Kitchen renovation"))));
+    window = m_program->mainWindowWhen(
+        [](const QJsonObject &shown) { return titled(shown, QStringLiteral("Kitchen renovation")); });
+    QVERIFY2(!window.isEmpty(), "the kitchen project never showed");
+    QVERIFY(P::click(window, P::items(window, QStringLiteral("listTitle")).value(0)));
+    window = m_program->mainWindowWhen([](const QJsonObject &shown) {
+        return !P::items(shown, QStringLiteral("extProjectInspectorRACI_O_PillRect_add")).isEmpty();
+    });
+    QVERIFY2(!window.isEmpty(), "the project settings never opened");
+
+    // "+" beside Owner opens the list of people, where "Anna" typed and
+    // Return makes her the owner,
+    QVERIFY(P::click(window, P::items(window, QStringLiteral("extProjectInspectorRACI_O_PillRect_add")).first()));
+    window = m_program->mainWindowWhen([](const QJsonObject &shown) {
+        return !P::items(shown, QStringLiteral("contextPickerSearchField")).isEmpty();
+    });
+    QVERIFY2(!window.isEmpty(), "the Owner list never opened");
+    QVERIFY(type(QStringLiteral("Anna")));
+    QVERIFY(P::key(QStringLiteral("Return")));
+    const QString owners = QStringLiteral(
+        "select c.subject from aiprojectcontext l join aicontexts c on c.uid = l.contextuid join aiprojects p"
+        " on p.uid = l.projectuid where p.name = 'Kitchen renovation' and l.type = 'O'"
+        " and coalesce(l.deleted_flag, 0) = 0");
+    QTRY_COMPARE_WITH_TIMEOUT(m_program->storedRows(owners), QStringList{QStringLiteral("Anna")}, 30000);
+    // and the list, still open, shows her.
+    window = m_program->mainWindowWhen([](const QJsonObject &shown) {
+        return !named(shown, QStringLiteral("contextRowName"), QStringLiteral("Anna")).isEmpty();
+    });
+    QVERIFY2(!window.isEmpty(), "the Owner list never showed \"Anna\"");
+
+    // The parent row opens the projects, and "Home" takes the project in.
+    window = scrolledIntoView(*m_program, window, QStringLiteral("projectParentLabel"));
+    QVERIFY2(!window.isEmpty(), "the settings never showed the parent row");
+    QCOMPARE(named(window, QStringLiteral("projectParentLabel")).value(QStringLiteral("text")).toString(),
+             QStringLiteral("Top Level Project"));
+    QVERIFY(P::click(window, named(window, QStringLiteral("projectParentLabel"))));
+    window = m_program->mainWindowWhen(
+        [](const QJsonObject &shown) { return !named(shown, QStringLiteral("rowLabel"), QStringLiteral("Home")).isEmpty(); });
+    QVERIFY2(!window.isEmpty(), "the parent list never offered \"Home\"");
+    window = scrolledIntoView(*m_program, window, QStringLiteral("projectSettingsParentPicker"));
+    QVERIFY2(!window.isEmpty(), "the parent list never came into view");
+    QVERIFY(P::click(window, named(window, QStringLiteral("rowLabel"), QStringLiteral("Home"))));
+    const QString parent = QStringLiteral("select super_uid from aiprojects where name = 'Kitchen renovation'");
+    QTRY_COMPARE_WITH_TIMEOUT(m_program->storedRows(parent), home, 30000);
+    window = m_program->mainWindowWhen([](const QJsonObject &shown) {
+        return !named(shown, QStringLiteral("projectParentLabel"), QStringLiteral("Part of Home")).isEmpty();
+    });
+    QVERIFY2(!window.isEmpty(), "the settings never said \"Part of Home\"");
+
+    // After quitting and a new start both are kept.
+    QVERIFY(P::key(QStringLiteral("Escape")));
+    QVERIFY(P::key(QStringLiteral("ctrl+q")));
+    QVERIFY2(m_program->waitUntilEnded(), "the program did not end on Ctrl+Q");
+    QVERIFY(m_program->restart());
+    QVERIFY(!m_program->mainWindowWhen([](const QJsonObject &shown) { return titled(shown, QStringLiteral("Inbox")); })
+                 .isEmpty());
+    QCOMPARE(m_program->storedRows(owners), QStringList{QStringLiteral("Anna")});
+    QCOMPARE(m_program->storedRows(parent), home);
+}
+
+KESTRUNE_TEST(ProjectSettingsTest)
+#include "projectsettingstest.moc"
