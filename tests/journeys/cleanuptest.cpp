@@ -14,7 +14,8 @@ using P = RunningProgram;
 // A clean-up: two inbox tasks go to the trash, one of them is brought back
 // from the Trash list, the trash is emptied, and Undo brings nothing back.
 // After quitting, the file holds the restored task live and the other one
-// emptied for good.
+// emptied for good. And a task ticked in the inbox goes with the others
+// when the completed tasks are moved to the trash.
 class CleanUpTest : public QObject
 {
     Q_OBJECT
@@ -22,6 +23,7 @@ private slots:
     void init();
     void cleanup();
     void trashTwoRestoreOneEmptyTheTrashUndo();
+    void completedTasksLeaveTheListForTheTrash();
 
 private:
     std::unique_ptr<RunningProgram> m_program;
@@ -138,6 +140,39 @@ void CleanUpTest::trashTwoRestoreOneEmptyTheTrashUndo()
     QVERIFY(QTest::qWaitFor([this] { return !m_program->isRunning(); }, 30000));
     QCOMPARE(m_program->stored(kDeposit, QStringLiteral("deleted_flag")), QStringLiteral("2"));
     QCOMPARE(m_program->stored(kPlumber, QStringLiteral("deleted_flag")), QStringLiteral("1"));
+}
+
+void CleanUpTest::completedTasksLeaveTheListForTheTrash()
+{
+    const QString deposit = QStringLiteral("Pay deposit");
+    // Given "Pay deposit" ticked in the inbox, where it stays, ticked,
+    QJsonObject window = m_program->mainWindowAtRest([&](const QJsonObject &shown) {
+        return titled(shown, QStringLiteral("Inbox")) ? taskRow(shown, deposit) : QJsonObject();
+    });
+    QVERIFY2(!window.isEmpty(), "the inbox never showed \"Pay deposit\"");
+    QVERIFY(P::click(window, P::itemInRowOf(window, QStringLiteral("itemCompletedButton"), taskRow(window, deposit))));
+    QVERIFY(isCompleted(m_program->storedWhen(kDeposit, QStringLiteral("completed_dt"), isCompleted)));
+    window = m_program->mainWindowWhen([&](const QJsonObject &shown) { return ticked(shown, deposit); });
+    QVERIFY2(!window.isEmpty(), "the ticked task never showed ticked");
+
+    // when the Actions menu moves all completed tasks to the trash,
+    QVERIFY(P::key(QStringLiteral("alt+a")));
+    window = m_program->mainWindowAtRest([](const QJsonObject &shown) {
+        return P::itemWithText(shown, QStringLiteral("&Move all Completed to Trash..."));
+    });
+    QVERIFY2(!window.isEmpty(), "the Actions menu never showed Move all Completed to Trash");
+    QVERIFY(P::click(window, P::itemWithText(window, QStringLiteral("&Move all Completed to Trash..."))));
+    window = m_program->mainWindowAtRest(
+        [](const QJsonObject &shown) { return P::items(shown, QStringLiteral("confirmButton")).value(0); });
+    QVERIFY2(!window.isEmpty(), "Move all Completed to Trash never asked");
+    QVERIFY(P::click(window, P::items(window, QStringLiteral("confirmButton")).first()));
+    QVERIFY(trashed(m_program->storedWhen(kDeposit, QStringLiteral("deleted_flag"), trashed)));
+
+    // it leaves the inbox, and "Call plumber" stays.
+    window = m_program->mainWindowWhen([&](const QJsonObject &shown) {
+        return taskRow(shown, deposit).isEmpty() && !taskRow(shown, QStringLiteral("Call plumber")).isEmpty();
+    });
+    QVERIFY2(!window.isEmpty(), "the task in the trash stayed in the inbox");
 }
 
 KESTRUNE_TEST(CleanUpTest)

@@ -149,7 +149,11 @@ void AIActionDockWidget::applyLibraryTrashCommand(bool moveCompleted)
     emit itemCountInListChanged(QString(), kDeleted);
     if (moveCompleted)
         emit itemCountInListChanged(QString(), kCompleted);
+    // Emptying the trash changes only the two archive lists. Completed tasks
+    // show in any list (a ticked one stays where it was ticked, projects keep
+    // a recently completed section), so after moving them every list is
+    // built again: none keeps a task that is now in the trash.
     const QString shown = m_model ? m_model->currentModelUID() : QString();
-    if (shown == kDeleted || shown == kCompleted)
+    if (moveCompleted || shown == kDeleted || shown == kCompleted)
         reloadWithFilterApplied(false, false);
 }

@@ -61,12 +61,12 @@ void AIActionMapWidget::LibraryDock::moveAllCompletedToTrash()
         qCWarning(lcUiTaskview) << "the completed tasks were not trashed";
     emit m_view.itemCountInListChanged(QString(), kDeleted);
     emit m_view.itemCountInListChanged(QString(), kCompleted);
+    // Any list may show completed tasks (ticked ones stay in place, and
+    // projects keep a recently completed section): each is built again, so
+    // that no task now in the trash stays in it.
     if (m_view.model()) {
-        const QString shown = m_view.model()->currentModelUID();
-        if (shown == kCompleted || shown == kDeleted) {
-            m_view.model()->reloadItems();
-            m_view.reload(false);
-        }
+        m_view.model()->reloadItems();
+        m_view.reload(false);
     }
 }
 

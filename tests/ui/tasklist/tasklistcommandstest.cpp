@@ -74,6 +74,7 @@ private slots:
     void trashQuestions();
     void emptyTrashReloadsOnlyAShownTrash_data();
     void emptyTrashReloadsOnlyAShownTrash();
+    void moveCompletedToTrash_data();
     void moveCompletedToTrash();
     void deleteOfAnotherProjectKeepsTheList();
     void undoAndRedoOfADelete();
@@ -438,9 +439,18 @@ void TaskListCommandsTest::emptyTrashReloadsOnlyAShownTrash()
         QCOMPARE(m_controller->model()->indexForUID(QStringLiteral("T1"), QString()).isValid(), false);
 }
 
+void TaskListCommandsTest::moveCompletedToTrash_data()
+{
+    QTest::addColumn<QString>("list");
+    QTest::newRow("the completed list") << QStringLiteral("GLOBAL COMPLETED");
+    // Ticked in its own list, where it stays until the list is built again.
+    QTest::newRow("the task's own list") << kPlan;
+}
+
 void TaskListCommandsTest::moveCompletedToTrash()
 {
-    load(QStringLiteral("GLOBAL COMPLETED"));
+    QFETCH(QString, list);
+    load(list);
     QVERIFY(m_controller->model()->indexForUID(QStringLiteral("PC"), QString()).isValid());
     ScriptedDialogs dialogs({1});
     QSignalSpy models(m_controller.get(), &AIActionDockWidget::actionModelChanged);

@@ -65,6 +65,8 @@ private slots:
     void dropsOntoTheLibrary_data();
     void dropsOntoTheLibrary();
     void overdueMoveReloadRules();
+    void completedMovedToTheTrashLeaveTheShownList_data();
+    void completedMovedToTheTrashLeaveTheShownList();
     void backstageOpensTheSamePlace();
 
 private:
@@ -633,13 +635,49 @@ void LibraryEntriesTest::overdueMoveReloadRules()
     // Emptying the trash while the inbox is shown recounts it only.
     show(QStringLiteral("GLOBAL INBOX"));
     QSignalSpy counts(m_view, SIGNAL(itemCountInListChanged(QString, QString)));
-    QSignalSpy resets(m_model.get(), &QAbstractItemModel::modelReset);
     m_view->moveAllCompletedToTrash();
+    QSignalSpy resets(m_model.get(), &QAbstractItemModel::modelReset);
     m_view->emptyTrash();
     QCOMPARE(counts.size(), 3);
     QCOMPARE(counts.at(2).at(1).toString(), QStringLiteral("GLOBAL DELETED"));
     QCOMPARE(resets.size(), 0);
     QCOMPARE(rows(QStringLiteral("aiitems"), QStringLiteral("uid=? and deleted_flag=2"), {kSink}), 1);
+}
+
+void LibraryEntriesTest::completedMovedToTheTrashLeaveTheShownList_data()
+{
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QString>("task");
+    QTest::addColumn<bool>("tick");
+    QTest::newRow("a project's recently completed") << kProject << kSink << false;
+    QTest::newRow("a task just ticked in the inbox") << QStringLiteral("GLOBAL INBOX") << kPlumber << true;
+}
+
+void LibraryEntriesTest::completedMovedToTheTrashLeaveTheShownList()
+{
+    QFETCH(QString, list);
+    QFETCH(QString, task);
+    QFETCH(bool, tick);
+    TaskViewParameters parameters(list, 0);
+    parameters.showRecentlyCompleted = true;
+    auto model = std::make_unique<ActionModel>(db(), parameters);
+    m_view->setModel(model.get(), false);
+    m_view->setCurrentProjectUID(list, 0);
+    m_model = std::move(model);
+    if (tick) {
+        // Ticked where it is shown: the row stays, completed.
+        QSqlQuery complete(db());
+        QVERIFY(complete.exec(QStringLiteral("update aiitems set completed_dt = '2026-03-04 09:00:00 +0000' where uid = '")
+                              + task + QLatin1Char('\'')));
+        m_model->reloadItemWithUID(task, false);
+    }
+    // Completed, and still in the list,
+    QVERIFY(m_model->indexForUID(task, QString()).isValid());
+    // until the completed tasks go to the trash.
+    m_view->moveAllCompletedToTrash();
+    QCOMPARE(value(QStringLiteral("select deleted_flag from aiitems where uid=?"), {task}), QStringLiteral("1"));
+    QVERIFY(!m_model->indexForUID(task, QString()).isValid());
+    QVERIFY(list != kProject || m_model->indexForUID(kElectrician, QString()).isValid());
 }
 
 void LibraryEntriesTest::backstageOpensTheSamePlace()
