@@ -7,7 +7,9 @@ Rectangle {
     id: root
 
     property string hidpi: XATheme.imageHidpiTag(XATheme.scale)
-    property color panelBackgroundColor: XATheme.colors.paper
+    // White in the light look; in the dark look the ground's own colour,
+    // which the look's light text reads on.
+    property color panelBackgroundColor: XATheme.darkLook ? XATheme.colors.aboutBackground : XATheme.colors.paper
 
     objectName: "aboutDialog"
     color: XATheme.colors.aboutBackground

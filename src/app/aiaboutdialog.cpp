@@ -12,6 +12,7 @@
 AIAboutDialog::AIAboutDialog(QWindow *parent)
     : QQuickView(parent)
 {
+    setObjectName(QStringLiteral("aboutWindow"));
 }
 
 void AIAboutDialog::setHandlerObject(QObject *handler)

@@ -83,7 +83,7 @@ XAThemeColors XAThemeColors::light()
     colors.sidebarText = c("#1d1f23");
     colors.contentBackground = c("#ffffff");
     colors.titleText = c("#2b2f36");
-    colors.secondaryText = c("#7a808a");
+    colors.secondaryText = c("#666b74");
     colors.brand = c("#3e84d4");
     colors.aboutBackground = c("#ececec");
     colors.overlayShade = c("#e2000000");

@@ -18,7 +18,6 @@
 #include <QTest>
 
 #include <algorithm>
-#include <cmath>
 #include <memory>
 
 using namespace KitchenFixture;
@@ -28,20 +27,6 @@ namespace {
 using namespace Story;
 
 using P = RunningProgram;
-
-// WCAG relative luminance and contrast ratio.
-double luminance(const QColor &color)
-{
-    const auto channel = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
-    return 0.2126 * channel(color.redF()) + 0.7152 * channel(color.greenF()) + 0.0722 * channel(color.blueF());
-}
-
-double contrast(const QColor &a, const QColor &b)
-{
-    const double la = luminance(a);
-    const double lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
 
 // The colour most pixels of `rect` have.
 QColor commonest(const QImage &image, const QRect &rect)
@@ -72,7 +57,7 @@ double shareApart(const QImage &image, const QRect &rect, const QColor &ground, 
     int apart = 0;
     for (int y = inside.top(); y <= inside.bottom(); ++y)
         for (int x = inside.left(); x <= inside.right(); ++x)
-            apart += contrast(image.pixelColor(x, y), ground) >= ratio;
+            apart += kestrune::test::contrastRatio(image.pixelColor(x, y), ground) >= ratio;
     return double(apart) / (inside.width() * inside.height());
 }
 
@@ -94,6 +79,7 @@ private slots:
     void firstStartLooksLikeTheSecond();
     void lightThemeKeepsIconsBoxAndPillsApart();
     void viewMenuOpensBelowTheBar();
+    void aboutWindowReadsInTheDarkLook();
 
 private:
     QString settingsPath() const;
@@ -328,10 +314,10 @@ void LookTest::lightThemeKeepsIconsBoxAndPillsApart()
         for (const QString &name : {QStringLiteral("itemViewTreeStartPill"), QStringLiteral("itemViewTreeDuePill")}) {
             const QRect pill = P::rectOf(P::itemInRowOf(window, name, row)).translated(origin);
             const QColor fill = commonest(screen, pill);
-            if (contrast(fill, selection) < 3.0)
+            if (kestrune::test::contrastRatio(fill, selection) < 3.0)
                 problems += QStringLiteral("%1 %2 on %3: %4:1; ")
                                 .arg(name, kestrune::test::colorText(fill), kestrune::test::colorText(selection))
-                                .arg(contrast(fill, selection));
+                                .arg(kestrune::test::contrastRatio(fill, selection));
             // Small text is mostly soft edges: its strokes must hold a few
             // dozen pixels at full contrast.
             if (shareApart(screen, pill, fill, 4.5) * pill.width() * pill.height() < 30)
@@ -350,6 +336,59 @@ void LookTest::lightThemeKeepsIconsBoxAndPillsApart()
     QVERIFY2(QTest::qWaitFor([&]() { return iconsApart(window, QStringLiteral("journey-look-light-projects.png"), &problems); },
                              15000),
              qPrintable(problems));
+}
+
+void LookTest::aboutWindowReadsInTheDarkLook()
+{
+    QVERIFY(m_program->start());
+    QJsonObject window = inboxWithPills();
+    QVERIFY2(!window.isEmpty(), "the inbox never showed");
+
+    // Given the dark theme chosen in the library's look picker,
+    QVERIFY(P::click(window, P::items(window, QStringLiteral("libraryLookButton")).value(0)));
+    window = m_program->mainWindowWhen(
+        [](const QJsonObject &shown) { return !P::items(shown, QStringLiteral("themeThumb_DarkSingle")).isEmpty(); });
+    QVERIFY2(!window.isEmpty(), "the look picker never offered the dark theme");
+    QVERIFY(P::click(window, P::items(window, QStringLiteral("themeThumb_DarkSingle")).first()));
+    QTRY_COMPARE_WITH_TIMEOUT(QSettings(settingsPath(), QSettings::IniFormat)
+                                  .value(QStringLiteral("displayUIThemeIntegratedSelection"))
+                                  .toString(),
+                              QStringLiteral("DarkSingle"), 20000);
+    QVERIFY(P::key(QStringLiteral("Escape")));
+
+    // when Help > About opens the About window,
+    QVERIFY(P::click(window, P::itemWithText(window, QStringLiteral("&Help"))));
+    // The menu is clicked once it stands still: it opens with a movement.
+    window = m_program->mainWindowAtRest(
+        [](const QJsonObject &shown) { return P::itemWithText(shown, QStringLiteral("About")); });
+    QVERIFY2(!window.isEmpty(), "the Help menu never offered About");
+    QVERIFY(P::click(window, P::itemWithText(window, QStringLiteral("About"))));
+    const QJsonObject about = m_program->aboutWindowWhen([](const QJsonObject &shown) {
+        return !P::items(shown, QStringLiteral("infoDeviceLanguage")).isEmpty();
+    });
+    QVERIFY2(!about.isEmpty(), "the About window never showed");
+
+    // then what it says of the device reads on its ground: every line holds
+    // a few dozen pixels 3:1 apart from the panel (small text is mostly soft
+    // edges; the colours themselves stand 4.5:1 apart).
+    const QPoint origin = P::frameOf(about).topLeft();
+    const QRect panel = P::rectOf(P::items(about, QStringLiteral("infoPanelAbout")).value(0)).translated(origin);
+    QString problems;
+    const auto reads = [&]() {
+        problems.clear();
+        const QImage screen = P::screenPicture(QStringLiteral("journey-look-about.png"));
+        const QColor ground = commonest(screen, panel);
+        for (const QString &name : {QStringLiteral("infoAboutDeviceHeader"), QStringLiteral("infoAboutDeviceProperties"),
+                                    QStringLiteral("infoDeviceDensity"), QStringLiteral("infoDeviceLanguage")}) {
+            const QRect line = P::rectOf(P::items(about, name).value(0)).translated(origin);
+            if (shareApart(screen, line, ground, 3.0) * line.width() * line.height() < 30)
+                problems += QStringLiteral("%1 on %2: %3 apart; ")
+                                .arg(name, kestrune::test::colorText(ground))
+                                .arg(shareApart(screen, line, ground, 3.0));
+        }
+        return problems.isEmpty();
+    };
+    QVERIFY2(QTest::qWaitFor(reads, 15000), qPrintable(problems));
 }
 
 void LookTest::viewMenuOpensBelowTheBar()

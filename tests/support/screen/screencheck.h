@@ -48,6 +48,10 @@ bool sameColor(const QColor &a, const QColor &b, int tolerance = 2);
 // The colour at a point, for messages: "#rrggbb".
 QString colorText(const QColor &color);
 
+// The contrast ratio of two colours as the accessibility guidelines reckon
+// it, from 1 (the same) to 21 (black on white). Text reads at 4.5 and more.
+double contrastRatio(const QColor &a, const QColor &b);
+
 } // namespace kestrune::test
 
 namespace kestrune::test {

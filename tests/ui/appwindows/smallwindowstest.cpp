@@ -1,8 +1,11 @@
 #include "app/aiaboutdialog.h"
+#include "app/appcontext.h"
 #include "app/aidesktopinfoviewer.h"
 #include "app/xaglobals.h"
 #include "app/xamessagebox.h"
+#include "app/xatheme.h"
 #include "support/screen/qmlscene.h"
+#include "support/screen/screencheck.h"
 #include "support/scripteddialogs.h"
 #include "support/testregistry.h"
 
@@ -10,6 +13,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QQuickItem>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSettings>
 #include <QTest>
@@ -32,6 +36,8 @@ private slots:
     void noticeFadesAndKeepsText();
     void aboutWindowFollowsScale_data();
     void aboutWindowFollowsScale();
+    void aboutWindowReadsInEveryLook_data();
+    void aboutWindowReadsInEveryLook();
 
 private:
     static QList<QPushButton *> visibleButtons(XAMessageBox &box);
@@ -181,6 +187,8 @@ void SmallWindowsTest::aboutWindowFollowsScale()
     QSettings settings;
     settings.setValue(QStringLiteral("appUIScaleFactorSource"), 1);
     settings.setValue(QStringLiteral("appUIScaleFactor"), factor);
+    AppContext::instance().setActiveLocale(QStringLiteral("de"));
+    const auto restore = qScopeGuard([] { AppContext::instance().setActiveLocale(QString()); });
     QObject handler;
     AIAboutDialog about;
     about.setHandlerObject(&handler);
@@ -211,6 +219,46 @@ void SmallWindowsTest::aboutWindowFollowsScale()
         QTRY_VERIFY2(line->height() > 0
                          && inside.contains(line->mapRectToScene(QRectF(0, 0, line->width(), line->height()))),
                      name);
+    }
+    // The language line names the language the program speaks.
+    const QString language = XATheme().activeLanguage();
+    QCOMPARE(language, QStringLiteral("de"));
+    const QString languageLine =
+        kestrune::test::findItem(about.rootObject(), QStringLiteral("infoDeviceLanguage"))->property("text").toString();
+    QVERIFY2(languageLine.startsWith(QStringLiteral("Language ") + language + QStringLiteral(" (system ")),
+             qPrintable(languageLine));
+}
+
+void SmallWindowsTest::aboutWindowReadsInEveryLook_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("light look") << false;
+    QTest::newRow("dark look") << true;
+}
+
+void SmallWindowsTest::aboutWindowReadsInEveryLook()
+{
+    QFETCH(bool, dark);
+    QSettings().setValue(QStringLiteral("displayLibraryUIWindowsStyleV5Selection"), dark ? XATheme::kDarkWindowStyle : 0);
+    kestrune::test::registerTheme();
+    QObject handler;
+    AIAboutDialog about;
+    about.setHandlerObject(&handler);
+    about.initPropertiesForQML();
+    about.createPropertiesView();
+    QQuickItem *panel = kestrune::test::findItem(about.rootObject(), QStringLiteral("infoPanelAbout"));
+    QVERIFY(panel);
+    const QColor ground = panel->property("color").value<QColor>();
+    // What the program sees of the device, on the panel's own ground.
+    for (const char *name : {"infoAboutDeviceHeader", "infoAboutDeviceProperties", "infoDeviceDensity",
+                             "infoDeviceDimensions", "infoDeviceOrientation", "infoDeviceLanguage"}) {
+        QQuickItem *line = kestrune::test::findItem(about.rootObject(), QLatin1String(name));
+        QVERIFY2(line, name);
+        const QColor ink = line->property("color").value<QColor>();
+        const double ratio = kestrune::test::contrastRatio(ink, ground);
+        QVERIFY2(ratio >= 4.5, qPrintable(QStringLiteral("%1: %2 on %3, %4:1")
+                                              .arg(QLatin1String(name), ink.name(), ground.name())
+                                              .arg(ratio, 0, 'f', 2)));
     }
 }
 

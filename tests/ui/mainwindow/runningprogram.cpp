@@ -132,6 +132,11 @@ QJsonObject RunningProgram::preferencesWindowWhen(const std::function<bool(const
     return windowWhen(QStringLiteral("preferencesWindow"), ready, timeout);
 }
 
+QJsonObject RunningProgram::aboutWindowWhen(const std::function<bool(const QJsonObject &)> &ready, int timeout) const
+{
+    return windowWhen(QStringLiteral("aboutWindow"), ready, timeout);
+}
+
 bool RunningProgram::windowGoneWithin(const QString &objectName, int timeout) const
 {
     return QTest::qWaitFor(

@@ -22,7 +22,6 @@
 #include <QQmlContext>
 
 #include <algorithm>
-#include <cmath>
 
 #include <memory>
 
@@ -296,23 +295,6 @@ void LibraryScreenTest::authorizeRefusesAWrongPassword()
     QCOMPARE(m_view->libraryAuthenticationLevel(), 0);
 }
 
-namespace {
-
-// WCAG relative luminance of a colour.
-double luminance(const QColor &color)
-{
-    const auto channel = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
-    return 0.2126 * channel(color.redF()) + 0.7152 * channel(color.greenF()) + 0.0722 * channel(color.blueF());
-}
-
-double contrast(const QColor &a, const QColor &b)
-{
-    const double la = luminance(a);
-    const double lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
-} // namespace
 
 void LibraryScreenTest::selectedRowCountIsReadable_data()
 {
@@ -352,7 +334,7 @@ void LibraryScreenTest::selectedRowCountIsReadable()
             ground = it.key();
     double best = 1.0;
     for (auto it = seen.constBegin(); it != seen.constEnd(); ++it)
-        best = std::max(best, contrast(QColor(it.key()), QColor(ground)));
+        best = std::max(best, kestrune::test::contrastRatio(QColor(it.key()), QColor(ground)));
     QVERIFY2(best >= 3.0, qPrintable(QStringLiteral("contrast %1 on %2").arg(best).arg(QColor(ground).name())));
 }
 

@@ -25,8 +25,8 @@ Rectangle {
         default: return qsTr("Landscape")
         }
     }
-    readonly property string languageText: qsTr("Language ") + Qt.uiLanguage + " (" + qsTr("system") + " "
-                                           + Qt.locale().name + ")"
+    readonly property string languageText: qsTr("Language ") + XATheme.activeLanguage() + " (" + qsTr("system") + " "
+                                           + XATheme.systemLanguageString() + ")"
 
     signal hideBackstage()
 
