@@ -15,7 +15,8 @@ using P = RunningProgram;
 // its check box, both changes taken back with Ctrl+Z and made again with
 // Ctrl+Shift+Z; a task trashed and the trash emptied, then Ctrl+Z. Checked
 // in the window (the box's tick, the sidebar's count, the rows shown) and
-// in the library file after quitting.
+// in the library file after quitting. And a task deleted with the Delete
+// key and brought back with Ctrl+Z takes the keys again: Return renames it.
 class UndoAndRedoTest : public QObject
 {
     Q_OBJECT
@@ -24,6 +25,7 @@ private slots:
     void cleanup();
     void completeReopenUndoTwiceRedoTwice();
     void undoAfterEmptyingTheTrash();
+    void aTaskBackFromTheTrashTakesTheKeys();
 
 private:
     // Quits with Ctrl+Q; false when the program did not end.
@@ -189,6 +191,53 @@ void UndoAndRedoTest::undoAfterEmptyingTheTrash()
 
     QVERIFY(quit());
     QCOMPARE(m_program->stored(kDeposit, QStringLiteral("deleted_flag")), QStringLiteral("2"));
+}
+
+void UndoAndRedoTest::aTaskBackFromTheTrashTakesTheKeys()
+{
+    const QString deposit = QStringLiteral("Pay deposit");
+    // Given "Pay deposit" selected in the inbox,
+    QJsonObject window = m_program->mainWindowAtRest([&](const QJsonObject &shown) {
+        return titled(shown, QStringLiteral("Inbox")) ? taskRow(shown, deposit) : QJsonObject();
+    });
+    QVERIFY2(!window.isEmpty(), "the inbox never showed \"Pay deposit\"");
+    QVERIFY(P::click(window, taskRow(window, deposit)));
+    window = m_program->mainWindowWhen([&](const QJsonObject &shown) {
+        return !named(shown, QStringLiteral("inspectorTitleInput"), deposit).isEmpty();
+    });
+    QVERIFY2(!window.isEmpty(), "the details never showed \"Pay deposit\"");
+
+    // when Delete puts it in the trash and Ctrl+Z brings it back,
+    QVERIFY(P::key(QStringLiteral("Escape")));
+    QVERIFY(P::key(QStringLiteral("Delete")));
+    QCOMPARE(m_program->storedWhen(kDeposit, QStringLiteral("deleted_flag"),
+                                   [](const QString &value) { return value == QLatin1String("1"); }),
+             QStringLiteral("1"));
+    window = m_program->mainWindowWhen([&](const QJsonObject &shown) { return taskRow(shown, deposit).isEmpty(); });
+    QVERIFY2(!window.isEmpty(), "the deleted task stayed in the inbox");
+    QVERIFY(P::key(QStringLiteral("ctrl+z")));
+    window = m_program->mainWindowWhen([&](const QJsonObject &shown) {
+        return !taskRow(shown, deposit).isEmpty()
+               && !named(shown, QStringLiteral("inspectorTitleInput"), deposit).isEmpty();
+    });
+    QVERIFY2(!window.isEmpty(), "the task came back without being selected");
+
+    // then Return opens its title and what is typed renames it.
+    QVERIFY(P::key(QStringLiteral("Return")));
+    window = m_program->mainWindowWhen(
+        [](const QJsonObject &shown) { return !P::items(shown, QStringLiteral("itemViewTreeTitleEditor")).isEmpty(); });
+    QVERIFY2(!window.isEmpty(), "Return opened no title");
+    QVERIFY(P::key(QStringLiteral("End")));
+    QCOMPARE(kestrune::test::xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"),
+                                      QStringLiteral(" now")}),
+             0);
+    window = m_program->mainWindowWhen([](const QJsonObject &shown) {
+        return !named(shown, QStringLiteral("itemViewTreeTitleEditor"), QStringLiteral("Pay deposit now")).isEmpty();
+    });
+    QVERIFY2(!window.isEmpty(), "the title never took the typed text");
+    QVERIFY(P::key(QStringLiteral("Return")));
+    QTRY_COMPARE_WITH_TIMEOUT(m_program->storedRows(QStringLiteral("select name from aiitems where uid = ?"), {kDeposit}),
+                              QStringList{QStringLiteral("Pay deposit now")}, 30000);
 }
 
 KESTRUNE_TEST(UndoAndRedoTest)

@@ -179,6 +179,17 @@ void MainWindowQMLIntegrated::refreshAfterReplay(int actionType, const QStringLi
         model = m_taskList->model();
         if (!model)
             return;
+        // A task that comes back into the shown list (from the trash, or
+        // into the trash list) is the one the user goes on with: it is
+        // selected, so that the keys reach it as before it went.
+        if (actionType == UndoRedoObject::DeleteOrRestore) {
+            for (const QString &uid : tasks) {
+                if (model->indexForUID(uid, QString()).isValid()) {
+                    view->selectItemByUID(uid, false);
+                    break;
+                }
+            }
+        }
     } else {
         // The rows are read again and their nodes follow, as after the
         // command itself. The library's counts moved with each write by

@@ -81,6 +81,8 @@ private slots:
     void dashboardIsLaidOutAgainLater();
     void sequencesAUserTries_data();
     void sequencesAUserTries();
+    void taskBackFromTheTrashIsSelected_data();
+    void taskBackFromTheTrashIsSelected();
 
 private:
     // Runs one step of a user's sequence through the commands the user
@@ -553,6 +555,31 @@ void UndoRedoTest::sequencesAUserTries()
             row.sibling(row.row(), ActionModel::CompletedDtColumn).data(Qt::EditRole).toString();
         QCOMPARE(shown.size() >= 11, expected.first() != QLatin1String("NULL"));
     }
+}
+
+void UndoRedoTest::taskBackFromTheTrashIsSelected_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("selected");
+    QTest::newRow("trash, undo") << QStringList{"trash T1", "undo"} << "T1";
+    QTest::newRow("trash two, undo") << QStringList{"trash T1", "trash T4", "undo"} << "T4";
+    QTest::newRow("trash two, undo both") << QStringList{"trash T1", "trash T4", "undo", "undo"} << "T1";
+}
+
+// A task Undo brings back from the trash is the selected one, so the keys
+// reach it at once, as they did before it went.
+void UndoRedoTest::taskBackFromTheTrashIsSelected()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QString, selected);
+    m_taskList->reloadItemsBySelection(kP, true, 0, 0, 0, QString(), 0);
+    QVERIFY(m_harness->selectLibraryEntry(kP));
+    for (const QString &step : steps) {
+        const QString problem = runStep(step);
+        QVERIFY2(problem.isEmpty(), qPrintable(step + QStringLiteral(": ") + problem));
+    }
+    QVERIFY(stored(db(), selected + QStringLiteral(".deleted_flag")) != QLatin1String("1"));
+    QTRY_COMPARE(m_controller->taskView()->currentUID(), selected);
 }
 
 KESTRUNE_TEST(UndoRedoTest)
