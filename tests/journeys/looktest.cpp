@@ -92,6 +92,9 @@ private:
     // True when every icon and section caret of the library stands 3:1
     // apart from its row; otherwise `problems` says which do not.
     static bool iconsApart(const QJsonObject &window, const QString &shotName, QString *problems);
+    // Chooses the theme of this name in the library's look picker and waits
+    // until it is stored; what went wrong, or empty.
+    QString chooseTheme(const QJsonObject &window, const QString &theme);
 
     std::unique_ptr<RunningProgram> m_program;
 };
@@ -252,6 +255,26 @@ void LookTest::firstStartLooksLikeTheSecond()
     QVERIFY2(same, qPrintable(differences));
 }
 
+QString LookTest::chooseTheme(const QJsonObject &window, const QString &theme)
+{
+    if (!P::click(window, P::items(window, QStringLiteral("libraryLookButton")).value(0)))
+        return QStringLiteral("the look button was not there to click");
+    const QString thumb = QStringLiteral("themeThumb_") + theme;
+    const QJsonObject picker = m_program->mainWindowWhen(
+        [&](const QJsonObject &shown) { return !P::items(shown, thumb).isEmpty(); });
+    if (picker.isEmpty() || !P::click(picker, P::items(picker, thumb).first()))
+        return QStringLiteral("the look picker never offered ") + theme;
+    const bool stored = QTest::qWaitFor(
+        [&] {
+            return QSettings(settingsPath(), QSettings::IniFormat)
+                       .value(QStringLiteral("displayUIThemeIntegratedSelection"))
+                       .toString()
+                   == theme;
+        },
+        20000);
+    return stored ? QString() : theme + QStringLiteral(" was never stored");
+}
+
 void LookTest::lightThemeKeepsIconsBoxAndPillsApart()
 {
     QVERIFY(m_program->start());
@@ -260,15 +283,8 @@ void LookTest::lightThemeKeepsIconsBoxAndPillsApart()
 
     // Given the light theme chosen in the library's look picker, and the
     // program started again.
-    QVERIFY(P::click(window, P::items(window, QStringLiteral("libraryLookButton")).value(0)));
-    window = m_program->mainWindowWhen(
-        [](const QJsonObject &shown) { return !P::items(shown, QStringLiteral("themeThumb_LightSingle")).isEmpty(); });
-    QVERIFY2(!window.isEmpty(), "the look picker never offered the light theme");
-    QVERIFY(P::click(window, P::items(window, QStringLiteral("themeThumb_LightSingle")).first()));
-    QTRY_COMPARE_WITH_TIMEOUT(QSettings(settingsPath(), QSettings::IniFormat)
-                                  .value(QStringLiteral("displayUIThemeIntegratedSelection"))
-                                  .toString(),
-                              QStringLiteral("LightSingle"), 20000);
+    const QString problem = chooseTheme(window, QStringLiteral("LightSingle"));
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
     QVERIFY(quit(window));
     QVERIFY(m_program->start());
     window = inboxWithPills();
@@ -345,15 +361,8 @@ void LookTest::aboutWindowReadsInTheDarkLook()
     QVERIFY2(!window.isEmpty(), "the inbox never showed");
 
     // Given the dark theme chosen in the library's look picker,
-    QVERIFY(P::click(window, P::items(window, QStringLiteral("libraryLookButton")).value(0)));
-    window = m_program->mainWindowWhen(
-        [](const QJsonObject &shown) { return !P::items(shown, QStringLiteral("themeThumb_DarkSingle")).isEmpty(); });
-    QVERIFY2(!window.isEmpty(), "the look picker never offered the dark theme");
-    QVERIFY(P::click(window, P::items(window, QStringLiteral("themeThumb_DarkSingle")).first()));
-    QTRY_COMPARE_WITH_TIMEOUT(QSettings(settingsPath(), QSettings::IniFormat)
-                                  .value(QStringLiteral("displayUIThemeIntegratedSelection"))
-                                  .toString(),
-                              QStringLiteral("DarkSingle"), 20000);
+    const QString problem = chooseTheme(window, QStringLiteral("DarkSingle"));
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
     QVERIFY(P::key(QStringLiteral("Escape")));
 
     // when Help > About opens the About window,

@@ -24,16 +24,7 @@ private:
     std::unique_ptr<RunningProgram> m_program;
 };
 
-namespace {
-
 using namespace Story;
-
-bool type(const QString &text)
-{
-    return kestrune::test::xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("40"), text}) == 0;
-}
-
-} // namespace
 
 void ProjectSettingsTest::init()
 {
@@ -58,7 +49,7 @@ void ProjectSettingsTest::anOwnerAndAParentSetInTheSettings()
     window = m_program->mainWindowWhen(
         [](const QJsonObject &shown) { return !P::items(shown, QStringLiteral("libraryRowNameField")).isEmpty(); });
     QVERIFY2(!window.isEmpty(), "the new project's name never went into editing");
-    QVERIFY(type(QStringLiteral("Home")));
+    QVERIFY(kestrune::test::typeText(QStringLiteral("Home")));
     QVERIFY(P::key(QStringLiteral("Return")));
     window = m_program->mainWindowAtRest([](const QJsonObject &shown) {
         return named(shown, QStringLiteral("libraryRowText"), QStringLiteral("Kitchen renovation"));
@@ -85,7 +76,7 @@ void ProjectSettingsTest::anOwnerAndAParentSetInTheSettings()
         return !P::items(shown, QStringLiteral("contextPickerSearchField")).isEmpty();
     });
     QVERIFY2(!window.isEmpty(), "the Owner list never opened");
-    QVERIFY(type(QStringLiteral("Anna")));
+    QVERIFY(kestrune::test::typeText(QStringLiteral("Anna")));
     QVERIFY(P::key(QStringLiteral("Return")));
     const QString owners = QStringLiteral(
         "select c.subject from aiprojectcontext l join aicontexts c on c.uid = l.contextuid join aiprojects p"
