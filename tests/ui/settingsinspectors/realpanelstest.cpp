@@ -8,6 +8,7 @@
 #include "support/kitchenfixture.h"
 #include "support/projectbuilder.h"
 #include "support/screen/qmlscene.h"
+#include "support/screen/screencheck.h"
 #include "support/testdatabase.h"
 #include "support/testregistry.h"
 #include "ui/taskview/aiactionmapwidget.h"
@@ -237,7 +238,7 @@ void RealPanelsTest::participantPickerLinksAndMakesPeople()
             kestrune::test::findItem(picker, QStringLiteral("contextPickerSearchField"))->property("color").value<QColor>();
         const QColor field =
             kestrune::test::findItem(picker, QStringLiteral("contextPickerSearchFrame"))->property("color").value<QColor>();
-        QVERIFY2(qAbs(ink.lightnessF() - field.lightnessF()) > 0.5,
+        QVERIFY2(kestrune::test::contrastRatio(ink, field) >= 4.5,
                  qPrintable(QStringLiteral("%1 look: %2 on %3").arg(dark ? "dark" : "light", ink.name(), field.name())));
     }
 

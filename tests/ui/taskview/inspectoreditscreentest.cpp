@@ -1099,7 +1099,7 @@ void InspectorEditScreenTest::subtaskNamedInThePickerIsMade()
         kestrune::test::registerTheme();
         const QColor ink = filter->property("color").value<QColor>();
         const QColor field = filter->parentItem()->property("color").value<QColor>();
-        QVERIFY2(qAbs(ink.lightnessF() - field.lightnessF()) > 0.5,
+        QVERIFY2(kestrune::test::contrastRatio(ink, field) >= 4.5,
                  qPrintable(QStringLiteral("%1 look: %2 on %3").arg(dark ? "dark" : "light", ink.name(), field.name())));
     }
 
