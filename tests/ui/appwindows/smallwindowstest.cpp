@@ -36,6 +36,8 @@ private slots:
     void noticeFadesAndKeepsText();
     void aboutWindowFollowsScale_data();
     void aboutWindowFollowsScale();
+    void aboutWindowNamesTheLanguage_data();
+    void aboutWindowNamesTheLanguage();
     void aboutWindowReadsInEveryLook_data();
     void aboutWindowReadsInEveryLook();
 
@@ -187,8 +189,6 @@ void SmallWindowsTest::aboutWindowFollowsScale()
     QSettings settings;
     settings.setValue(QStringLiteral("appUIScaleFactorSource"), 1);
     settings.setValue(QStringLiteral("appUIScaleFactor"), factor);
-    AppContext::instance().setActiveLocale(QStringLiteral("de"));
-    const auto restore = qScopeGuard([] { AppContext::instance().setActiveLocale(QString()); });
     QObject handler;
     AIAboutDialog about;
     about.setHandlerObject(&handler);
@@ -220,13 +220,36 @@ void SmallWindowsTest::aboutWindowFollowsScale()
                          && inside.contains(line->mapRectToScene(QRectF(0, 0, line->width(), line->height()))),
                      name);
     }
-    // The language line names the language the program speaks.
-    const QString language = XATheme().activeLanguage();
-    QCOMPARE(language, QStringLiteral("de"));
-    const QString languageLine =
+}
+
+void SmallWindowsTest::aboutWindowNamesTheLanguage_data()
+{
+    QTest::addColumn<QString>("active");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("German") << "de"
+                            << "de";
+    // No translation is loaded: the program speaks English.
+    QTest::newRow("English") << ""
+                             << "en";
+}
+
+// The language line names the language the program speaks, then the
+// system's.
+void SmallWindowsTest::aboutWindowNamesTheLanguage()
+{
+    QFETCH(QString, active);
+    QFETCH(QString, shown);
+    kestrune::test::registerTheme();
+    AppContext::instance().setActiveLocale(active);
+    const auto restore = qScopeGuard([] { AppContext::instance().setActiveLocale(QString()); });
+    QObject handler;
+    AIAboutDialog about;
+    about.setHandlerObject(&handler);
+    about.initPropertiesForQML();
+    about.createPropertiesView();
+    const QString line =
         kestrune::test::findItem(about.rootObject(), QStringLiteral("infoDeviceLanguage"))->property("text").toString();
-    QVERIFY2(languageLine.startsWith(QStringLiteral("Language ") + language + QStringLiteral(" (system ")),
-             qPrintable(languageLine));
+    QVERIFY2(line.startsWith(QStringLiteral("Language ") + shown + QStringLiteral(" (system ")), qPrintable(line));
 }
 
 void SmallWindowsTest::aboutWindowReadsInEveryLook_data()

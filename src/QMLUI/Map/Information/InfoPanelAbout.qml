@@ -25,8 +25,9 @@ Rectangle {
         default: return qsTr("Landscape")
         }
     }
-    readonly property string languageText: qsTr("Language ") + XATheme.activeLanguage() + " (" + qsTr("system") + " "
-                                           + XATheme.systemLanguageString() + ")"
+    // Without a translation loaded the program speaks English.
+    readonly property string languageText: qsTr("Language ") + (XATheme.activeLanguage() || "en") + " ("
+                                           + qsTr("system") + " " + XATheme.systemLanguageString() + ")"
 
     signal hideBackstage()
 
