@@ -14,8 +14,9 @@ using P = RunningProgram;
 // A clean-up: two inbox tasks go to the trash, one of them is brought back
 // from the Trash list, the trash is emptied, and Undo brings nothing back.
 // After quitting, the file holds the restored task live and the other one
-// emptied for good. And a task ticked in the inbox goes with the others
-// when the completed tasks are moved to the trash.
+// emptied for good. A task ticked in the inbox goes with the others when
+// the completed tasks are moved to the trash. And the Delete key pressed
+// twice clears the inbox, a task at a time.
 class CleanUpTest : public QObject
 {
     Q_OBJECT
@@ -24,6 +25,7 @@ private slots:
     void cleanup();
     void trashTwoRestoreOneEmptyTheTrashUndo();
     void completedTasksLeaveTheListForTheTrash();
+    void deleteTwiceClearsTheInbox();
 
 private:
     std::unique_ptr<RunningProgram> m_program;
@@ -173,6 +175,37 @@ void CleanUpTest::completedTasksLeaveTheListForTheTrash()
         return taskRow(shown, deposit).isEmpty() && !taskRow(shown, QStringLiteral("Call plumber")).isEmpty();
     });
     QVERIFY2(!window.isEmpty(), "the task in the trash stayed in the inbox");
+}
+
+void CleanUpTest::deleteTwiceClearsTheInbox()
+{
+    const QString plumber = QStringLiteral("Call plumber");
+    const QString deposit = QStringLiteral("Pay deposit");
+    // Given "Call plumber" selected in the inbox,
+    QJsonObject window = m_program->mainWindowAtRest([&](const QJsonObject &shown) {
+        return titled(shown, QStringLiteral("Inbox")) && !taskRow(shown, deposit).isEmpty() ? taskRow(shown, plumber)
+                                                                                            : QJsonObject();
+    });
+    QVERIFY2(!window.isEmpty(), "the inbox never showed both tasks");
+    QVERIFY(P::click(window, taskRow(window, plumber)));
+    window = m_program->mainWindowWhen([&](const QJsonObject &shown) { return inspected(shown, plumber); });
+    QVERIFY2(!window.isEmpty(), "the inspector never showed \"Call plumber\"");
+    QVERIFY(P::key(QStringLiteral("Escape")));
+
+    // when Delete is pressed, the task goes and the other one takes the
+    // selection, so the details show it;
+    QVERIFY(P::key(QStringLiteral("Delete")));
+    QVERIFY(trashed(m_program->storedWhen(kPlumber, QStringLiteral("deleted_flag"), trashed)));
+    window = m_program->mainWindowWhen(
+        [&](const QJsonObject &shown) { return taskRow(shown, plumber).isEmpty() && inspected(shown, deposit); });
+    QVERIFY2(!window.isEmpty(), "after Delete nothing took the selection");
+
+    // Delete again sends it after the first, without a word.
+    QVERIFY(P::key(QStringLiteral("Delete")));
+    QVERIFY(trashed(m_program->storedWhen(kDeposit, QStringLiteral("deleted_flag"), trashed)));
+    window = m_program->mainWindowWhen([&](const QJsonObject &shown) { return taskRow(shown, deposit).isEmpty(); });
+    QVERIFY2(!window.isEmpty(), "\"Pay deposit\" stayed in the inbox");
+    QVERIFY2(P::items(window, QStringLiteral("dialogTitle")).isEmpty(), "the second Delete asked a question");
 }
 
 KESTRUNE_TEST(CleanUpTest)

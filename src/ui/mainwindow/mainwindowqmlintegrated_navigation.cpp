@@ -267,4 +267,8 @@ void MainWindowQMLIntegrated::_reloadCurrentProjectSelection()
         m_taskList->viewAsMap(AIActionMapWidget::WorkBreakdownStyle);
     if (asWBSWithPreview)
         m_taskList->viewAsMapWithPreview(AIActionMapWidget::WorkBreakdownStyle);
+    // A deleted task leaves the row after it selected, so that the keys
+    // (Delete again, Return, the arrows) go on from there.
+    if (AIActionMapWidget *view = m_taskList->actionMapWidget())
+        view->selectRowAfterDeletion();
 }

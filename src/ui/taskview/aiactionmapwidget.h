@@ -637,12 +637,19 @@ public:
     Q_INVOKABLE void deleteItem(const QString &uid);
     Q_INVOKABLE void deleteItemAtIndex(const QModelIndex &itemindex);
     Q_INVOKABLE void undeleteItem(const QString &uid);
+    // After the list a deletion asked for is built again: when nothing is
+    // selected, the row that was shown after the deleted ones is, once.
+    void selectRowAfterDeletion();
 
 public slots:
     void _deleteItem();
     QStringList _deleteItemAtIndex(const QModelIndex &itemindex);
     void _undeleteItem();
     void _delSelectedItem();
+
+private:
+    // Notes the row the rebuild after a deletion selects.
+    void noteRowAfterDeletion(const QStringList &deleted);
 
     // ---- Subtasks, flags and pills (aiactionmapwidget_flags.cpp) ------------
 public:

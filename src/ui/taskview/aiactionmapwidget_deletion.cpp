@@ -8,9 +8,14 @@
 #include "core/reserveduids.h"
 #include "model/tasks/actionmodel.h"
 #include "model/tasks/undoredoobject.h"
+#include "ui/taskview/nodeitem.h"
 
 #include <QPointer>
+#include <QQuickItem>
+#include <QSet>
 #include <QTimer>
+
+#include <utility>
 
 using TaskViewPrivate::taskModelOf;
 
@@ -27,7 +32,50 @@ int askAutoDelete(const QString &title, const QString &informative)
                                             AIActionMapWidget::tr("Auto-Delete"));
 }
 
+// The task shown next below the deleted ones, else the nearest one above
+// them: the row the user goes on with once they have left the list, so that
+// the keys (Delete again, Return, the arrows) still reach a task.
+QString rowAfterDeletion(const QList<QQuickItem *> &nodes, const QSet<QString> &deleted)
+{
+    int first = -1;
+    int last = -1;
+    for (int i = 0; i < nodes.size(); ++i) {
+        if (deleted.contains(NodeItem::uidOf(nodes.at(i)))) {
+            if (first < 0)
+                first = i;
+            last = i;
+        }
+    }
+    if (first < 0)
+        return {};
+    const auto usable = [&](int i) {
+        const QString uid = NodeItem::uidOf(nodes.at(i));
+        return !uid.isEmpty() && !ReservedUids::isInternal(uid) && !deleted.contains(uid) ? uid : QString();
+    };
+    for (int i = last + 1; i < nodes.size(); ++i)
+        if (const QString uid = usable(i); !uid.isEmpty())
+            return uid;
+    for (int i = first - 1; i >= 0; --i)
+        if (const QString uid = usable(i); !uid.isEmpty())
+            return uid;
+    return {};
+}
+
 } // namespace
+
+void AIActionMapWidget::noteRowAfterDeletion(const QStringList &deleted)
+{
+    m_commands->selectAfterDeletion =
+        rowAfterDeletion(_nodemap, QSet<QString>(deleted.cbegin(), deleted.cend()));
+}
+
+void AIActionMapWidget::selectRowAfterDeletion()
+{
+    const QString uid = std::exchange(m_commands->selectAfterDeletion, QString());
+    if (uid.isEmpty() || selectionCount() > 0 || !m_model || !m_model->indexForUID(uid, QString()).isValid())
+        return;
+    selectItemByUID(uid, false);
+}
 
 void AIActionMapWidget::_delSelectedItem()
 {
@@ -74,6 +122,7 @@ void AIActionMapWidget::_delSelectedItem()
         trashed << each;
         contexts << m_model->getContextUIDListForActionUID(each, QStringLiteral("ALL"));
     }
+    noteRowAfterDeletion(trashed);
     // One unit of work for every selected task and its subtasks.
     m_model->markTasksAsDeleted(trashed);
     for (const QString &each : qAsConst(selected))
@@ -112,6 +161,7 @@ void AIActionMapWidget::_deleteItem()
     QStringList contexts;
     for (const QString &each : qAsConst(trashed))
         contexts << m_model->getContextUIDListForActionUID(each, QStringLiteral("ALL"));
+    noteRowAfterDeletion(trashed);
     m_model->markTasksAsDeleted(trashed);
     reloadContextCountForContextUIDList(contexts);
     emit itemListNeedsReload();
@@ -164,8 +214,11 @@ QStringList AIActionMapWidget::_deleteItemAtIndex(const QModelIndex &itemindex)
     if (uid.isEmpty() || ReservedUids::isReservedUid(uid))
         return {};
     const QStringList result = model->getContextUIDListForActionUID(uid, QStringLiteral("ALL"));
-    if (!model->removeRows(itemindex.row(), 1, itemindex.parent()))
+    noteRowAfterDeletion(model->subtreeUIDsForTaskUID(uid) << uid);
+    if (!model->removeRows(itemindex.row(), 1, itemindex.parent())) {
+        m_commands->selectAfterDeletion.clear();
         return result;
+    }
     emit undoableActionTriggered(new UndoRedoObject(UndoRedoObject::DeleteOrRestore, uid, kDeletedField,
                                                     QStringLiteral("0"), QStringLiteral("1"), this, QVariant()));
     emit itemListNeedsReload();

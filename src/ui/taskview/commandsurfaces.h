@@ -91,6 +91,9 @@ struct AIActionMapWidget::CommandSurfaces
     // The tasks the deferred deletion and restore work on.
     QString pendingDeleteUID;
     QString pendingRestoreUID;
+    // The row shown after the tasks just deleted, which the list built again
+    // for the deletion selects.
+    QString selectAfterDeletion;
     // The pending star rating handed to the deferred rating, and the
     // network manager of rating requests with the reply bytes read so far.
     int pendingRating = 0;

@@ -18,6 +18,8 @@ class TaskDeletionTest : public QObject
 private slots:
     void deleteSelection_data();
     void deleteSelection();
+    void nextRowTakesTheSelection_data();
+    void nextRowTakesTheSelection();
     void noCurrentTaskOnlyTellsSo();
     void restoredSubtaskComesBackTopLevel();
     void restoreOfATaskNotShownWritesNothing();
@@ -119,6 +121,43 @@ void TaskDeletionTest::deleteSelection()
         QVERIFY(f.listCounts.contains(QStringLiteral("|GLOBAL DELETED")));
     if (answer == 0 && !question.isEmpty() && question != QLatin1String("You are deleting a repeat template"))
         QCOMPARE(f.listCounts, QStringList{});
+}
+
+void TaskDeletionTest::nextRowTakesTheSelection_data()
+{
+    QTest::addColumn<QStringList>("selected");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QString>("after"); // the selected task once the list is built again
+    // The list shows "Book electrician", "Choose tiles" and "Order cabinets",
+    // in this order.
+    QTest::newRow("the row below") << QStringList{kElectrician} << 0 << kTiles;
+    QTest::newRow("below the last of several") << QStringList{kElectrician, kTiles} << 1 << kCabinets;
+    QTest::newRow("the last row and its subtasks: the one above") << QStringList{kCabinets} << 1 << kTiles;
+    QTest::newRow("Cancel keeps the task") << QStringList{kCabinets} << 0 << kCabinets;
+}
+
+// After a deletion the row shown next takes the selection, so that the keys
+// (Delete again, Return, the arrows) go on from there instead of reaching
+// nothing.
+void TaskDeletionTest::nextRowTakesTheSelection()
+{
+    QFETCH(QStringList, selected);
+    QFETCH(int, answer);
+    QFETCH(QString, after);
+    TaskStateFixture f;
+    QVERIFY2(f.setUp(), qPrintable(f.problem()));
+    f.select(selected.first());
+    for (const QString &uid : selected.mid(1))
+        f.addToSelection(uid);
+    ScriptedDialogs dialogs({answer});
+    f.view()->delSelectedItem();
+    QTRY_VERIFY(f.listReloads >= 1 || dialogs.questions().size() == 1);
+    // The task list builds the list again from a new model, as it does after
+    // every deletion, and hands the selection on.
+    if (f.listReloads >= 1)
+        f.showList(kProject);
+    f.view()->selectRowAfterDeletion();
+    QCOMPARE(f.view()->currentUID(), after);
 }
 
 void TaskDeletionTest::noCurrentTaskOnlyTellsSo()
