@@ -7,6 +7,8 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTest>
 
 // A user reviews the flagged tasks, searches, and looks at what a project
@@ -20,11 +22,14 @@
 // and clicks its "Recently Completed" header, then the inspector does not
 // show the header as a task; Ctrl+4 in the list opens the tasks by duration,
 // as the shortcut help says; after quitting the file is as it was.
+// And the quick access section of the library lists the projects at a red
+// light once the user chooses so from its menu, after a new start too.
 class ReviewAndSearchTest : public QObject
 {
     Q_OBJECT
 private slots:
     void flaggedListSearchAndCompletedHeader();
+    void quickAccessListsWhatTheUserChose();
 };
 
 namespace {
@@ -149,6 +154,57 @@ void ReviewAndSearchTest::flaggedListSearchAndCompletedHeader()
     QVERIFY(program.stored(KitchenFixture::kSink, QStringLiteral("completed_dt")) != QLatin1String("NULL"));
     QVERIFY(program.stored(KitchenFixture::kSink, QStringLiteral("deleted_flag")) != QLatin1String("1"));
     QCOMPARE(program.stored(KitchenFixture::kTiles, QStringLiteral("flagged")), QStringLiteral("2"));
+}
+
+void ReviewAndSearchTest::quickAccessListsWhatTheUserChose()
+{
+    // Given the kitchen library with "Garden" at a red light,
+    RunningProgram program;
+    const QString problem = program.writeKitchenLibrary();
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("quickaccessgiven"));
+        db.setDatabaseName(program.libraryPath());
+        QVERIFY(db.open());
+        QVERIFY(QSqlQuery(db).exec(QStringLiteral("update aiprojects set status=2 where name='Garden'")));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("quickaccessgiven"));
+    QVERIFY(program.start());
+    const auto dots = [](const QJsonObject &w) {
+        for (const QJsonObject &entry : RP::items(w, QStringLiteral("librarySectionHeaderMenu")))
+            if (entry.value(QStringLiteral("visible")).toBool())
+                return entry;
+        return QJsonObject();
+    };
+    QJsonObject window = program.mainWindowAtRest(
+        [&](const QJsonObject &w) { return titled(w, QStringLiteral("Inbox")) ? dots(w) : QJsonObject(); });
+    QVERIFY2(!window.isEmpty(), "the focus tab never showed the quick access menu");
+    QVERIFY2(libraryRowWithText(window, QStringLiteral("Garden")).isEmpty(), "Garden was listed before the choice");
+
+    // when the user opens the quick access menu and chooses the red light,
+    QVERIFY(RP::click(window, dots(window)));
+    window = program.mainWindowAtRest([](const QJsonObject &w) { return RP::itemWithText(w, QStringLiteral("Red Traffic Light")); });
+    QVERIFY2(!window.isEmpty(), "the quick access menu never opened");
+    QVERIFY(RP::click(window, RP::itemWithText(window, QStringLiteral("Red Traffic Light"))));
+
+    // then the section lists "Garden", and the menu is gone;
+    window = program.mainWindowWhen([](const QJsonObject &w) {
+        return !libraryRowWithText(w, QStringLiteral("Garden")).isEmpty()
+               && RP::itemWithText(w, QStringLiteral("Red Traffic Light")).isEmpty();
+    });
+    QVERIFY2(!window.isEmpty(), "the quick access section never listed Garden");
+
+    // and after a new start it still does.
+    QVERIFY(RP::key(QStringLiteral("ctrl+q")));
+    QVERIFY(program.waitUntilEnded());
+    QVERIFY(program.restart());
+    window = program.mainWindowWhen([](const QJsonObject &w) {
+        return titled(w, QStringLiteral("Inbox")) && !libraryRowWithText(w, QStringLiteral("Garden")).isEmpty();
+    });
+    QVERIFY2(!window.isEmpty(), "after a new start the quick access section lost its choice");
+    QVERIFY(RP::key(QStringLiteral("ctrl+q")));
+    QVERIFY(program.waitUntilEnded());
 }
 
 KESTRUNE_TEST(ReviewAndSearchTest)

@@ -43,6 +43,7 @@ private slots:
     void choosingWithThePointer();
     void draggingTheEdgeStoresTheWidth();
     void sortAndActionsFromTheBottomBar();
+    void quickAccessMenuFillsTheSection();
     void authorizeRefusesAWrongPassword();
     void selectedRowCountIsReadable_data();
     void selectedRowCountIsReadable();
@@ -268,6 +269,53 @@ void LibraryScreenTest::sortAndActionsFromTheBottomBar()
     QVERIFY(clickOn(named("libraryActionButton")));
     QTRY_VERIFY(!options->isVisible());
     QCOMPARE(sorted.size(), 1);
+}
+
+// The three dots of the focus tab's quick access section open the list of
+// what the section can show; a choice fills the section with it and closes
+// the list, and a second press closes it unchosen.
+void LibraryScreenTest::quickAccessMenuFillsTheSection()
+{
+    QSqlQuery marked(m_database->db());
+    QVERIFY(marked.exec(QStringLiteral("update aiprojects set status=2 where uid='%1'").arg(kGarden)));
+    load();
+    m_view->selectLibraryTab(0);
+    QQuickItem *dots = nullptr;
+    QTRY_VERIFY((dots = [this] {
+        for (QQuickItem *each : kestrune::test::findItems(m_layout, QStringLiteral("librarySectionHeaderMenu")))
+            if (each->isVisible() && each->width() > 0)
+                return each;
+        return static_cast<QQuickItem *>(nullptr);
+    }()));
+    QQuickItem *menu = named("librarySectionMenu");
+    QVERIFY(menu);
+    QVERIFY(!menu->isVisible());
+
+    QVERIFY(clickOn(dots));
+    QTRY_VERIFY(menu->isVisible());
+    QQuickItem *red = kestrune::test::findItemWithText(menu, QStringLiteral("Red Traffic Light"));
+    QVERIFY(red);
+    QTRY_VERIFY(red->width() > 0);
+    for (const char *label : {"Flagged", "Yellow Traffic Light", "Upcoming", "Running", "Overdue"})
+        QVERIFY2(kestrune::test::findItemWithText(menu, QLatin1String(label)), label);
+    // The list lies inside the dock, below the section's header.
+    const QRectF dock = named("menu_content_")->mapRectToScene(named("menu_content_")->boundingRect());
+    const QRectF shown = menu->mapRectToScene(menu->boundingRect());
+    QVERIFY2(dock.contains(shown), "the quick access list leaves the dock");
+    QVERIFY(shown.top() >= dots->mapToScene(QPointF(0, dots->height())).y());
+    QCOMPARE(kestrune::test::shownProblem(m_window, kestrune::test::grabFrame(m_window, QStringLiteral("library-quick-access-menu.png")), red),
+             QString());
+    QVERIFY(clickOn(dots));
+    QTRY_VERIFY(!menu->isVisible());
+
+    QVERIFY(clickOn(dots));
+    QTRY_VERIFY(menu->isVisible());
+    red = kestrune::test::findItemWithText(menu, QStringLiteral("Red Traffic Light"));
+    QVERIFY(clickOn(red));
+    QTRY_VERIFY(!menu->isVisible());
+    QCOMPARE(QSettings().value(QStringLiteral("QuickAccessLoader")).toString(), QStringLiteral("QUICK_RED"));
+    QVERIFY(libraryRow(QStringLiteral("Garden")));
+    QVERIFY(marked.exec(QStringLiteral("update aiprojects set status=0 where uid='%1'").arg(kGarden)));
 }
 
 void LibraryScreenTest::authorizeRefusesAWrongPassword()

@@ -15,7 +15,8 @@ Item {
                                       : darkStyle ? XATheme.colors.secondaryText
                                                   : XATheme.colors.sidebarLightSecondaryText
 
-    signal menuRequested(string uid)
+    // The three-dot button was pressed; the menu opens below it.
+    signal menuRequested(string uid, Item button)
 
     readonly property string caretSource: {
         var mobile = XATheme.platform === "ios" || XATheme.platform === "android"
@@ -40,6 +41,7 @@ Item {
         font: XATheme.fonts.smallButton
     }
     Text {
+        id: menuButton
         objectName: "librarySectionHeaderMenu"
         visible: root.hasMenu
         anchors.verticalCenter: parent.verticalCenter
@@ -52,7 +54,7 @@ Item {
         MouseArea {
             anchors.fill: parent
             anchors.margins: -6 * XATheme.scale
-            onClicked: root.menuRequested(root.uid)
+            onClicked: root.menuRequested(root.uid, menuButton)
         }
     }
     Image {

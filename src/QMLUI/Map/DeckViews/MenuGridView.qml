@@ -91,8 +91,26 @@ Item {
     function cancelSourceDrag() {
         root.isInSourceDragOperation = false
     }
-    function showContextMenuForHeader(uid) {
-        root.handler("librarySectionHeaderSelection", [uid])
+    // The menu of a section header (quick access: which tasks it lists),
+    // below the header's button; a second press closes it.
+    function showContextMenuForHeader(uid, button) {
+        if (sectionMenu.visible) {
+            sectionMenu.visible = false
+            return
+        }
+        root.handler("closeAllPickers", [])
+        root.openList = ""
+        sectionMenu.listArgs = [uid]
+        sectionMenu.reload()
+        if (sectionMenu.modelCount === 0)
+            return
+        var below = button ? button.mapToItem(root, button.width / 2, button.height) : Qt.point(root.width / 2, 0)
+        sectionMenu.x = Math.max(4 * XATheme.scale, Math.min(root.width - sectionMenu.width - 4 * XATheme.scale,
+                                                             below.x - sectionMenu.width / 2))
+        sectionMenu.y = below.y + 4 * XATheme.scale
+        sectionMenu.visible = true
+        // Its pointer points at the button, wherever the dock's edge put it.
+        sectionMenu.pointToX = below.x
     }
     // A reserved focus entry's fixed icon, white in the dark look.
     function reservedIcon(uid) {
@@ -119,6 +137,7 @@ Item {
             return
         }
         root.handler("closeAllPickers", [])
+        sectionMenu.visible = false
         var contexts = root.selectedTab === 2
         if (name === "sort") {
             libraryOptions.model = root.handler(contexts ? "sortContextsPickerList" : "sortProjectsPickerList", []) || []
@@ -269,7 +288,7 @@ Item {
                     isOpened: row.isOpened
                     darkStyle: root.darkStyle
                     hasMenu: row.uid === "INTERNAL QUICK ACCESS"
-                    onMenuRequested: root.showContextMenuForHeader(uid)
+                    onMenuRequested: root.showContextMenuForHeader(uid, button)
                 }
             }
             Component {
@@ -404,6 +423,15 @@ Item {
                 }
             }
         }
+    }
+
+    MapExtActionListPicker {
+        id: sectionMenu
+        objectName: "librarySectionMenu"
+        width: Math.min(220 * XATheme.scale, root.width - 8 * XATheme.scale)
+        z: 10
+        listCall: "librarySectionHeaderSelection"
+        choiceCall: "librarySectionHeaderSelectionChanged"
     }
 
     PickerForStringList {
