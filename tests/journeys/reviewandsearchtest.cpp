@@ -23,13 +23,16 @@
 // show the header as a task; Ctrl+4 in the list opens the tasks by duration,
 // as the shortcut help says; after quitting the file is as it was.
 // And the quick access section of the library lists the projects at a red
-// light once the user chooses so from its menu, after a new start too.
+// light once the user chooses so from its menu, after a new start too; and
+// the library's search field finds projects that Return and the arrow keys
+// then open.
 class ReviewAndSearchTest : public QObject
 {
     Q_OBJECT
 private slots:
     void flaggedListSearchAndCompletedHeader();
     void quickAccessListsWhatTheUserChose();
+    void librarySearchOpensProjectsByTheKeys();
 };
 
 namespace {
@@ -203,6 +206,54 @@ void ReviewAndSearchTest::quickAccessListsWhatTheUserChose()
         return titled(w, QStringLiteral("Inbox")) && !libraryRowWithText(w, QStringLiteral("Garden")).isEmpty();
     });
     QVERIFY2(!window.isEmpty(), "after a new start the quick access section lost its choice");
+    QVERIFY(RP::key(QStringLiteral("ctrl+q")));
+    QVERIFY(program.waitUntilEnded());
+}
+
+void ReviewAndSearchTest::librarySearchOpensProjectsByTheKeys()
+{
+    // Given the kitchen library's projects tab,
+    RunningProgram program;
+    const QString problem = program.writeKitchenLibrary();
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    QVERIFY(program.start());
+    QJsonObject window = program.mainWindowAtRest([](const QJsonObject &w) {
+        return titled(w, QStringLiteral("Inbox")) ? RP::items(w, QStringLiteral("libraryTabProjectText")).value(0)
+                                                  : QJsonObject();
+    });
+    QVERIFY2(!window.isEmpty(), "the inbox never showed");
+    QVERIFY(RP::click(window, RP::items(window, QStringLiteral("libraryTabProjectText")).first()));
+    window = program.mainWindowAtRest([](const QJsonObject &w) {
+        return !libraryRowWithText(w, QStringLiteral("Garden")).isEmpty()
+                   ? RP::items(w, QStringLiteral("librarySearchField")).value(0)
+                   : QJsonObject();
+    });
+    QVERIFY2(!window.isEmpty(), "the projects tab never showed its search field");
+
+    // when "en" is typed into its search field and Return pressed,
+    QVERIFY(RP::click(window, RP::items(window, QStringLiteral("librarySearchField")).first()));
+    QVERIFY(kestrune::test::typeText(QStringLiteral("en")));
+    window = program.mainWindowWhen([](const QJsonObject &w) {
+        return RP::items(w, QStringLiteral("librarySearchField")).value(0).value(QStringLiteral("text")).toString()
+                   == QLatin1String("en")
+               && !libraryRowWithText(w, QStringLiteral("Kitchen renovation")).isEmpty();
+    });
+    QVERIFY2(!window.isEmpty(), "the search field never took the text");
+    QVERIFY(RP::key(QStringLiteral("Return")));
+
+    // then the first project found shows, Down shows the next one,
+    window = program.mainWindowWhen([](const QJsonObject &w) { return titled(w, QStringLiteral("Garden")); });
+    QVERIFY2(!window.isEmpty(), "Return did not open the first project found");
+    QVERIFY(RP::key(QStringLiteral("Down")));
+    window = program.mainWindowWhen([](const QJsonObject &w) {
+        return titled(w, QStringLiteral("Kitchen renovation")) && !RP::itemWithText(w, QStringLiteral("Choose tiles")).isEmpty();
+    });
+    QVERIFY2(!window.isEmpty(), "Down did not open the next project found");
+
+    // and Up the one before.
+    QVERIFY(RP::key(QStringLiteral("Up")));
+    window = program.mainWindowWhen([](const QJsonObject &w) { return titled(w, QStringLiteral("Garden")); });
+    QVERIFY2(!window.isEmpty(), "Up did not go back to the project before");
     QVERIFY(RP::key(QStringLiteral("ctrl+q")));
     QVERIFY(program.waitUntilEnded());
 }

@@ -44,6 +44,8 @@ private slots:
     void draggingTheEdgeStoresTheWidth();
     void sortAndActionsFromTheBottomBar();
     void quickAccessMenuFillsTheSection();
+    void searchFieldKeysOpenTheEntriesFound_data();
+    void searchFieldKeysOpenTheEntriesFound();
     void authorizeRefusesAWrongPassword();
     void selectedRowCountIsReadable_data();
     void selectedRowCountIsReadable();
@@ -316,6 +318,51 @@ void LibraryScreenTest::quickAccessMenuFillsTheSection()
     QCOMPARE(QSettings().value(QStringLiteral("QuickAccessLoader")).toString(), QStringLiteral("QUICK_RED"));
     QVERIFY(libraryRow(QStringLiteral("Garden")));
     QVERIFY(marked.exec(QStringLiteral("update aiprojects set status=0 where uid='%1'").arg(kGarden)));
+}
+
+void LibraryScreenTest::searchFieldKeysOpenTheEntriesFound_data()
+{
+    QTest::addColumn<QString>("search");
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<QStringList>("opened"); // the entries chosen, in turn
+    // "en" finds "Garden" and "Kitchen renovation", in this order.
+    QTest::newRow("Return opens the first found") << "en" << QStringList{"Return"} << QStringList{kGarden};
+    QTest::newRow("Down walks on and stays at the last")
+        << "en" << QStringList{"Down", "Down", "Down"} << QStringList{kGarden, kProject};
+    QTest::newRow("Up walks back") << "en" << QStringList{"Down", "Down", "Up"}
+                                   << QStringList{kGarden, kProject, kGarden};
+    QTest::newRow("Return keeps the entry walked to") << "en" << QStringList{"Down", "Down", "Return"}
+                                                      << QStringList{kGarden, kProject};
+    QTest::newRow("nothing found, nothing opened") << "zz" << QStringList{"Return", "Down"} << QStringList{};
+}
+
+// The library's search field takes the keys a user tries after typing: Down
+// and Up walk through the entries found, opening each as a click would,
+// and Return opens the first found.
+void LibraryScreenTest::searchFieldKeysOpenTheEntriesFound()
+{
+    QFETCH(QString, search);
+    QFETCH(QStringList, keys);
+    QFETCH(QStringList, opened);
+    load();
+    QSettings().setValue(QStringLiteral("displayLibraryUIAutohideSelection"), 0);
+    QVERIFY(libraryRow(QStringLiteral("Garden")));
+    QSignalSpy chosen(m_view.get(), SIGNAL(projectSelectionChanged(QString, QString)));
+    QVERIFY(clickOn(named("librarySearchField")));
+    QVERIFY(kestrune::test::typeText(search));
+    QTRY_COMPARE(named("librarySearchField")->property("text").toString(), search);
+    if (!opened.isEmpty())
+        QVERIFY(libraryRow(QStringLiteral("Kitchen renovation")));
+    QVERIFY(kestrune::test::pressKeys(m_window, keys));
+    QTRY_COMPARE(chosen.size(), opened.size());
+    // No late choice follows.
+    QTest::qWait(100);
+    QStringList uids;
+    for (const QList<QVariant> &each : qAsConst(chosen))
+        uids << each.at(1).toString();
+    QCOMPARE(uids, opened);
+    if (!opened.isEmpty())
+        QCOMPARE(m_view->selectedLibraryUID(), opened.last());
 }
 
 void LibraryScreenTest::authorizeRefusesAWrongPassword()

@@ -37,6 +37,9 @@ Item {
     property alias currentTab: root.selectedTab
     // The list open above the bottom bar: "sort", "actions" or none.
     property string openList: ""
+    // The entry the search field's keys reached last, by position; -1: none.
+    property int searchCursor: -1
+    onSelectedTabChanged: root.searchCursor = -1
 
     // The look button was pressed: the host opens its look picker by it.
     signal lookRequested(Item button)
@@ -160,6 +163,31 @@ Item {
             root.handler(["focusActionPickerSelectionChanged", "projectsActionPickerSelectionChanged",
                           "contextsActionPickerSelectionChanged"][root.selectedTab] || "", [index])
     }
+    // The entry row at a position of the list, made if it lay out of
+    // sight; null for a section header.
+    function entryRowAt(index) {
+        libraryList.positionViewAtIndex(index, ListView.Contain)
+        var row = libraryList.itemAtIndex(index)
+        return row && row.level !== -2 && row.uid !== "" ? row : null
+    }
+    // The next entry from the search field's place in the list, by delta;
+    // stays at the ends.
+    function stepThroughEntries(delta) {
+        for (var i = root.searchCursor + delta; i >= 0 && i < libraryList.count; i += delta) {
+            var row = root.entryRowAt(i)
+            if (row) {
+                root.searchCursor = i
+                root.choose(row.uid, row.itemType)
+                return
+            }
+        }
+    }
+    function openSearchedEntry() {
+        if (root.searchCursor >= 0 && root.entryRowAt(root.searchCursor))
+            return
+        root.searchCursor = -1
+        root.stepThroughEntries(1)
+    }
     function add() {
         if (root.selectedTab === 2)
             root.handler("addContext", [])
@@ -232,7 +260,16 @@ Item {
             border.color: root.darkBesideLight ? XATheme.colors.sidebarDarkFieldBorder
                         : root.darkStyle ? XATheme.colors.fieldBorderSoft : XATheme.colors.sidebarLightFieldBorder
         }
-        onTextChanged: root.handler("reloadLibrarySectionForSearch", [text])
+        onTextChanged: {
+            root.searchCursor = -1
+            root.handler("reloadLibrarySectionForSearch", [text])
+        }
+        // Down and Up walk through the entries found, opening each as a
+        // click would; Return opens the one walked to, or the first.
+        Keys.onDownPressed: root.stepThroughEntries(1)
+        Keys.onUpPressed: root.stepThroughEntries(-1)
+        Keys.onReturnPressed: root.openSearchedEntry()
+        Keys.onEnterPressed: root.openSearchedEntry()
     }
 
     // A project or context dropped below the last row goes to the top level.
