@@ -15,7 +15,9 @@ using P = RunningProgram;
 // for the kitchen project, a task added there with the add button and named
 // in its quadrant, completed with its box and opened again with Ctrl+Z,
 // the details following the task all the way, and the task still open
-// after a restart. Checked in the window and in the library file.
+// after a restart. Checked in the window and in the library file. And a task
+// deleted there with the Delete key, which hands the selection to the next
+// task of its quadrant, and brought back, selected, by Ctrl+Z.
 class MatrixTest : public QObject
 {
     Q_OBJECT
@@ -23,6 +25,7 @@ private slots:
     void init();
     void cleanup();
     void addCompleteAndUndoInTheMatrix();
+    void deleteAndUndoInAQuadrant();
 
 private:
     std::unique_ptr<RunningProgram> m_program;
@@ -44,6 +47,45 @@ bool showsMatrix(const QJsonObject &window)
 bool detailsShow(const QJsonObject &window, const QString &title)
 {
     return !named(window, QStringLiteral("inspectorTitleInput"), title).isEmpty();
+}
+
+// From the shown list, the ribbon's VIEW tab and its matrix button: the
+// window once the matrix is chosen; empty, with what never showed in
+// failure, when it was not.
+QJsonObject chooseMatrix(RunningProgram &program, QJsonObject window, QString *failure)
+{
+    if (!P::click(window, P::items(window, QStringLiteral("ribbonButtonToggleRibbon")).value(0))) {
+        *failure = QStringLiteral("no ribbon button");
+        return {};
+    }
+    window = program.mainWindowWhen([](const QJsonObject &shown) {
+        return !P::items(shown, QStringLiteral("ribbonTabVIEW")).isEmpty()
+               || !P::items(shown, QStringLiteral("ribbonButtonFullMenu")).isEmpty();
+    });
+    if (window.isEmpty()) {
+        *failure = QStringLiteral("the ribbon never opened");
+        return {};
+    }
+    if (!P::items(window, QStringLiteral("ribbonTabVIEW")).isEmpty()) {
+        if (!P::click(window, P::items(window, QStringLiteral("ribbonTabVIEW")).first()))
+            return {};
+    } else {
+        // A narrow window folds the tabs into a menu.
+        if (!P::click(window, P::items(window, QStringLiteral("ribbonButtonFullMenu")).first()))
+            return {};
+        window = program.mainWindowWhen([](const QJsonObject &shown) { return !P::itemWithText(shown, QStringLiteral("VIEW")).isEmpty(); });
+        if (window.isEmpty() || !P::click(window, P::itemWithText(window, QStringLiteral("VIEW")))) {
+            *failure = QStringLiteral("the ribbon's menu never offered VIEW");
+            return {};
+        }
+    }
+    window = program.mainWindowWhen(
+        [](const QJsonObject &shown) { return !P::items(shown, QStringLiteral("ribbonButtonViewEisenhower")).isEmpty(); });
+    if (window.isEmpty() || !P::click(window, P::items(window, QStringLiteral("ribbonButtonViewEisenhower")).first())) {
+        *failure = QStringLiteral("the VIEW tab never offered the matrix");
+        return {};
+    }
+    return window;
 }
 
 } // namespace
@@ -72,25 +114,8 @@ void MatrixTest::addCompleteAndUndoInTheMatrix()
     QVERIFY2(!window.isEmpty(), qPrintable(failure));
 
     // when the ribbon's VIEW tab offers the matrix and it is chosen,
-    QVERIFY(P::click(window, P::items(window, QStringLiteral("ribbonButtonToggleRibbon")).value(0)));
-    window = m_program->mainWindowWhen([](const QJsonObject &shown) {
-        return !P::items(shown, QStringLiteral("ribbonTabVIEW")).isEmpty()
-               || !P::items(shown, QStringLiteral("ribbonButtonFullMenu")).isEmpty();
-    });
-    QVERIFY2(!window.isEmpty(), "the ribbon never opened");
-    if (!P::items(window, QStringLiteral("ribbonTabVIEW")).isEmpty()) {
-        QVERIFY(P::click(window, P::items(window, QStringLiteral("ribbonTabVIEW")).first()));
-    } else {
-        // A narrow window folds the tabs into a menu.
-        QVERIFY(P::click(window, P::items(window, QStringLiteral("ribbonButtonFullMenu")).first()));
-        window = m_program->mainWindowWhen([](const QJsonObject &shown) { return !P::itemWithText(shown, QStringLiteral("VIEW")).isEmpty(); });
-        QVERIFY2(!window.isEmpty(), "the ribbon's menu never offered VIEW");
-        QVERIFY(P::click(window, P::itemWithText(window, QStringLiteral("VIEW"))));
-    }
-    window = m_program->mainWindowWhen(
-        [](const QJsonObject &shown) { return !P::items(shown, QStringLiteral("ribbonButtonViewEisenhower")).isEmpty(); });
-    QVERIFY2(!window.isEmpty(), "the VIEW tab never offered the matrix");
-    QVERIFY(P::click(window, P::items(window, QStringLiteral("ribbonButtonViewEisenhower")).first()));
+    window = chooseMatrix(*m_program, window, &failure);
+    QVERIFY2(!window.isEmpty(), qPrintable(failure));
     window = m_program->mainWindowAtRest([](const QJsonObject &shown) {
         return showsMatrix(shown) ? taskRow(shown, QStringLiteral("Choose tiles")) : QJsonObject();
     });
@@ -139,6 +164,48 @@ void MatrixTest::addCompleteAndUndoInTheMatrix()
         *m_program, kitchen, [](const QJsonObject &shown) { return !taskRow(shown, kGrout).isEmpty() && !ticked(shown, kGrout); },
         &failure);
     QVERIFY2(!window.isEmpty(), qPrintable(QStringLiteral("after a restart: ") + failure));
+}
+
+void MatrixTest::deleteAndUndoInAQuadrant()
+{
+    const QString electrician = QStringLiteral("Book electrician");
+    // Given the kitchen project's matrix with "Book electrician" selected,
+    QString failure;
+    QJsonObject window = openProject(
+        *m_program, QStringLiteral("Kitchen renovation"),
+        [](const QJsonObject &shown) { return !taskRow(shown, QStringLiteral("Choose tiles")).isEmpty(); }, &failure);
+    QVERIFY2(!window.isEmpty(), qPrintable(failure));
+    window = chooseMatrix(*m_program, window, &failure);
+    QVERIFY2(!window.isEmpty(), qPrintable(failure));
+    window = m_program->mainWindowAtRest(
+        [&](const QJsonObject &shown) { return showsMatrix(shown) ? taskRow(shown, electrician) : QJsonObject(); });
+    QVERIFY2(!window.isEmpty(), "the matrix never showed \"Book electrician\"");
+    QVERIFY(P::click(window, taskRow(window, electrician)));
+    window = m_program->mainWindowWhen([&](const QJsonObject &shown) { return detailsShow(shown, electrician); });
+    QVERIFY2(!window.isEmpty(), "the details never showed the clicked task");
+
+    // when Delete is pressed, the task goes to the trash without a question
+    // and the details show the task that took its place;
+    QVERIFY(P::key(QStringLiteral("Delete")));
+    QVERIFY(m_program->storedWhen(kElectrician, QStringLiteral("deleted_flag"),
+                                  [](const QString &value) { return value == QLatin1String("1"); })
+            == QLatin1String("1"));
+    window = m_program->mainWindowWhen([&](const QJsonObject &shown) {
+        const QString shownTitle = named(shown, QStringLiteral("inspectorTitleInput")).value(QStringLiteral("text")).toString();
+        return showsMatrix(shown) && taskRow(shown, electrician).isEmpty() && !shownTitle.isEmpty()
+               && shownTitle != electrician;
+    });
+    QVERIFY2(!window.isEmpty(), "after Delete no task of the quadrant took the selection");
+    QVERIFY2(P::items(window, QStringLiteral("dialogTitle")).isEmpty(), "Delete asked a question");
+
+    // then Ctrl+Z brings it back, selected.
+    QVERIFY(P::key(QStringLiteral("ctrl+z")));
+    QVERIFY(m_program->storedWhen(kElectrician, QStringLiteral("deleted_flag"), [](const QString &value) {
+        return value != QLatin1String("1");
+    }) != QLatin1String("1"));
+    window = m_program->mainWindowWhen(
+        [&](const QJsonObject &shown) { return !taskRow(shown, electrician).isEmpty() && detailsShow(shown, electrician); });
+    QVERIFY2(!window.isEmpty(), "after Ctrl+Z the task did not come back selected");
 }
 
 KESTRUNE_TEST(MatrixTest)

@@ -185,7 +185,8 @@ void MainWindowQMLIntegrated::refreshAfterReplay(int actionType, const QStringLi
         if (actionType == UndoRedoObject::DeleteOrRestore) {
             for (const QString &uid : tasks) {
                 if (model->indexForUID(uid, QString()).isValid()) {
-                    view->selectItemByUID(uid, false);
+                    // A matrix selects it in the panel that shows it.
+                    view->selectItemByUID(uid, true);
                     break;
                 }
             }

@@ -39,7 +39,9 @@ QModelIndex AIActionDockWidget::currentIndex() const
 
 QModelIndexList AIActionDockWidget::selectedRows() const
 {
-    QItemSelectionModel *selection = m_view->selectionModel();
+    // In a matrix the rows are selected in the panels' own selections: the
+    // Edit menu and its keys act on what the user sees selected.
+    QItemSelectionModel *selection = m_view->shownSelectionModel();
     return selection ? selection->selectedRows(0) : QModelIndexList();
 }
 

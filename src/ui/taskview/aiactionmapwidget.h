@@ -141,6 +141,9 @@ public:
 
     ActionModel *model() const;
     QItemSelectionModel *selectionModel() const;
+    // The selection the user sees: that of the current panel where the view
+    // shows panels (the matrix, the dashboard), else selectionModel().
+    QItemSelectionModel *shownSelectionModel() const;
     QModelIndex currentIndex() const;
 
     void setMapStyle(XA_MapStyles style, bool autoLoadPreviewSettings);

@@ -176,6 +176,11 @@ QItemSelectionModel *AIActionMapWidget::selectionModel() const
     return _selectionModel;
 }
 
+QItemSelectionModel *AIActionMapWidget::shownSelectionModel() const
+{
+    return m_interaction->selectionModelForCurrentPanel();
+}
+
 
 int AIActionMapWidget::sceneBuildCount() const
 {

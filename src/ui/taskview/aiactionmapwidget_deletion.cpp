@@ -33,8 +33,9 @@ int askAutoDelete(const QString &title, const QString &informative)
 }
 
 // The task shown next below the deleted ones, else the nearest one above
-// them: the row the user goes on with once they have left the list, so that
-// the keys (Delete again, Return, the arrows) still reach a task.
+// them, in the same panel of a matrix: the row the user goes on with once
+// they have left the list, so that the keys (Delete again, Return, the
+// arrows) still reach a task.
 QString rowAfterDeletion(const QList<QQuickItem *> &nodes, const QSet<QString> &deleted)
 {
     int first = -1;
@@ -48,9 +49,14 @@ QString rowAfterDeletion(const QList<QQuickItem *> &nodes, const QSet<QString> &
     }
     if (first < 0)
         return {};
+    const QString panel = NodeItem::panelUidOf(nodes.at(first));
+    const int loadflag = NodeItem::loadflagOf(nodes.at(first));
     const auto usable = [&](int i) {
-        const QString uid = NodeItem::uidOf(nodes.at(i));
-        return !uid.isEmpty() && !ReservedUids::isInternal(uid) && !deleted.contains(uid) ? uid : QString();
+        const QQuickItem *node = nodes.at(i);
+        const QString uid = NodeItem::uidOf(node);
+        const bool samePanel = NodeItem::panelUidOf(node) == panel && NodeItem::loadflagOf(node) == loadflag;
+        return samePanel && !uid.isEmpty() && !ReservedUids::isInternal(uid) && !deleted.contains(uid) ? uid
+                                                                                                       : QString();
     };
     for (int i = last + 1; i < nodes.size(); ++i)
         if (const QString uid = usable(i); !uid.isEmpty())
@@ -72,9 +78,10 @@ void AIActionMapWidget::noteRowAfterDeletion(const QStringList &deleted)
 void AIActionMapWidget::selectRowAfterDeletion()
 {
     const QString uid = std::exchange(m_commands->selectAfterDeletion, QString());
-    if (uid.isEmpty() || selectionCount() > 0 || !m_model || !m_model->indexForUID(uid, QString()).isValid())
+    if (uid.isEmpty() || selectionCount() > 0)
         return;
-    selectItemByUID(uid, false);
+    // A matrix finds the task in whichever of its panels shows it.
+    selectItemByUID(uid, true);
 }
 
 void AIActionMapWidget::_delSelectedItem()

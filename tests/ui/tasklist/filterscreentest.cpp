@@ -73,6 +73,7 @@ private slots:
     void todayBucketShowsTodaysReviews();
     void emptyDayOfNextStepsSaysSo();
     void taskMenuOpensAtTheNode();
+    void matrixSelectionIsWhatTheCommandsActOn();
     void shortcutHelpShowsItsPage();
 
 private:
@@ -264,6 +265,22 @@ void FilterScreenTest::taskMenuOpensAtTheNode()
     QVERIFY2((shownAt.topLeft() - point).manhattanLength() < 40,
              qPrintable(QStringLiteral("%1,%2 for %3,%4").arg(shownAt.x()).arg(shownAt.y()).arg(point.x()).arg(point.y())));
     QCOMPARE(m_view->currentUID(), KitchenFixture::kCabinets);
+}
+
+// A task clicked in a quadrant of the matrix is the selection the list's
+// commands (the Edit menu's delete among them) act on, as in the list.
+void FilterScreenTest::matrixSelectionIsWhatTheCommandsActOn()
+{
+    show(KitchenFixture::kProject);
+    m_view->viewAsEisenhower(-1);
+    QTRY_COMPARE(m_view->panels().size(), 4);
+    QQuickItem *tiles = nullptr;
+    QTRY_VERIFY((tiles = node(KitchenFixture::kTiles)) && tiles->width() > 0);
+    kestrune::test::grabFrame(m_window);
+    QVERIFY(kestrune::test::clickWithPointer(m_window, centerOf(tiles)));
+    QTRY_COMPARE(m_view->currentUID(), QString(KitchenFixture::kTiles));
+    QCOMPARE(m_controller->selectedRows().size(), 1);
+    QCOMPARE(m_controller->getUIDListForSelection(), QStringList{KitchenFixture::kTiles});
 }
 
 void FilterScreenTest::shortcutHelpShowsItsPage()
