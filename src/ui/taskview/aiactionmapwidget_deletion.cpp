@@ -73,11 +73,18 @@ void AIActionMapWidget::noteRowAfterDeletion(const QStringList &deleted)
 {
     m_commands->selectAfterDeletion =
         rowAfterDeletion(_nodemap, QSet<QString>(deleted.cbegin(), deleted.cend()));
+    // The callers list each task after its subtasks.
+    m_commands->deletedTaskUID = deleted.isEmpty() ? QString() : deleted.last();
 }
 
 void AIActionMapWidget::selectRowAfterDeletion()
 {
-    const QString uid = std::exchange(m_commands->selectAfterDeletion, QString());
+    QString uid = std::exchange(m_commands->selectAfterDeletion, QString());
+    const QString deleted = std::exchange(m_commands->deletedTaskUID, QString());
+    // A task the list shows still (the trash lists what is deleted) keeps
+    // the selection: nothing left the list.
+    if (!deleted.isEmpty() && m_model && m_model->indexForUID(deleted, QString()).isValid())
+        uid = deleted;
     if (uid.isEmpty() || selectionCount() > 0)
         return;
     // A matrix finds the task in whichever of its panels shows it.

@@ -92,8 +92,9 @@ struct AIActionMapWidget::CommandSurfaces
     QString pendingDeleteUID;
     QString pendingRestoreUID;
     // The row shown after the tasks just deleted, which the list built again
-    // for the deletion selects.
+    // for the deletion selects, and the task deleted (the last of several).
     QString selectAfterDeletion;
+    QString deletedTaskUID;
     // The pending star rating handed to the deferred rating, and the
     // network manager of rating requests with the reply bytes read so far.
     int pendingRating = 0;

@@ -125,15 +125,20 @@ void TaskDeletionTest::deleteSelection()
 
 void TaskDeletionTest::nextRowTakesTheSelection_data()
 {
+    QTest::addColumn<QString>("list");
     QTest::addColumn<QStringList>("selected");
     QTest::addColumn<int>("answer");
     QTest::addColumn<QString>("after"); // the selected task once the list is built again
-    // The list shows "Book electrician", "Choose tiles" and "Order cabinets",
-    // in this order.
-    QTest::newRow("the row below") << QStringList{kElectrician} << 0 << kTiles;
-    QTest::newRow("below the last of several") << QStringList{kElectrician, kTiles} << 1 << kCabinets;
-    QTest::newRow("the last row and its subtasks: the one above") << QStringList{kCabinets} << 1 << kTiles;
-    QTest::newRow("Cancel keeps the task") << QStringList{kCabinets} << 0 << kCabinets;
+    // The kitchen list shows "Book electrician", "Choose tiles" and "Order
+    // cabinets", in this order.
+    QTest::newRow("the row below") << kProject << QStringList{kElectrician} << 0 << kTiles;
+    QTest::newRow("below the last of several") << kProject << QStringList{kElectrician, kTiles} << 1 << kCabinets;
+    QTest::newRow("the last row and its subtasks: the one above") << kProject << QStringList{kCabinets} << 1
+                                                                  << kTiles;
+    QTest::newRow("Cancel keeps the task") << kProject << QStringList{kCabinets} << 0 << kCabinets;
+    // Deleting in the trash leaves the task listed: it stays selected.
+    QTest::newRow("the trash lists it still") << QStringLiteral("GLOBAL DELETED") << QStringList{kQuote} << 0
+                                              << kQuote;
 }
 
 // After a deletion the row shown next takes the selection, so that the keys
@@ -141,11 +146,12 @@ void TaskDeletionTest::nextRowTakesTheSelection_data()
 // nothing.
 void TaskDeletionTest::nextRowTakesTheSelection()
 {
+    QFETCH(QString, list);
     QFETCH(QStringList, selected);
     QFETCH(int, answer);
     QFETCH(QString, after);
     TaskStateFixture f;
-    QVERIFY2(f.setUp(), qPrintable(f.problem()));
+    QVERIFY2(f.setUp(list), qPrintable(f.problem()));
     f.select(selected.first());
     for (const QString &uid : selected.mid(1))
         f.addToSelection(uid);
@@ -155,7 +161,7 @@ void TaskDeletionTest::nextRowTakesTheSelection()
     // The task list builds the list again from a new model, as it does after
     // every deletion, and hands the selection on.
     if (f.listReloads >= 1)
-        f.showList(kProject);
+        f.showList(list);
     f.view()->selectRowAfterDeletion();
     QCOMPARE(f.view()->currentUID(), after);
 }
