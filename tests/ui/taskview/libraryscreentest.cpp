@@ -14,6 +14,7 @@
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QPointer>
 #include <QSignalSpy>
@@ -280,6 +281,9 @@ void LibraryScreenTest::quickAccessMenuFillsTheSection()
 {
     QSqlQuery marked(m_database->db());
     QVERIFY(marked.exec(QStringLiteral("update aiprojects set status=2 where uid='%1'").arg(kGarden)));
+    // The later cases share the library: Garden goes back to no light.
+    const auto unmark = qScopeGuard(
+        [&marked] { marked.exec(QStringLiteral("update aiprojects set status=0 where uid='%1'").arg(kGarden)); });
     load();
     m_view->selectLibraryTab(0);
     QQuickItem *dots = nullptr;
@@ -317,7 +321,6 @@ void LibraryScreenTest::quickAccessMenuFillsTheSection()
     QTRY_VERIFY(!menu->isVisible());
     QCOMPARE(QSettings().value(QStringLiteral("QuickAccessLoader")).toString(), QStringLiteral("QUICK_RED"));
     QVERIFY(libraryRow(QStringLiteral("Garden")));
-    QVERIFY(marked.exec(QStringLiteral("update aiprojects set status=0 where uid='%1'").arg(kGarden)));
 }
 
 void LibraryScreenTest::searchFieldKeysOpenTheEntriesFound_data()
