@@ -66,15 +66,36 @@ QJsonObject libraryRowWithText(const QJsonObject &window, const QString &text)
     return {};
 }
 
+// Starts the program on the kitchen library, changed first by the
+// statement `given` when there is one; the empty text, or what went wrong.
+QString startOnKitchen(RunningProgram &program, const QString &given = QString())
+{
+    QString problem = program.writeKitchenLibrary();
+    if (problem.isEmpty() && !given.isEmpty()) {
+        const QString name = QStringLiteral("kitchengiven");
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+            db.setDatabaseName(program.libraryPath());
+            QSqlQuery query(db);
+            if (!db.open() || !query.exec(given))
+                problem = QStringLiteral("the library did not take: ") + given;
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(name);
+    }
+    if (problem.isEmpty() && !program.start())
+        problem = QStringLiteral("the program did not start");
+    return problem;
+}
+
 } // namespace
 
 void ReviewAndSearchTest::flaggedListSearchAndCompletedHeader()
 {
     // Given
     RunningProgram program;
-    const QString problem = program.writeKitchenLibrary();
+    const QString problem = startOnKitchen(program);
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
-    QVERIFY(program.start());
     QJsonObject window = program.mainWindowWhen([](const QJsonObject &w) {
         return listTitle(w) == QLatin1String("Inbox") && !RP::itemWithText(w, QStringLiteral("Call plumber")).isEmpty();
     });
@@ -163,17 +184,9 @@ void ReviewAndSearchTest::quickAccessListsWhatTheUserChose()
 {
     // Given the kitchen library with "Garden" at a red light,
     RunningProgram program;
-    const QString problem = program.writeKitchenLibrary();
+    const QString problem =
+        startOnKitchen(program, QStringLiteral("update aiprojects set status=2 where name='Garden'"));
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("quickaccessgiven"));
-        db.setDatabaseName(program.libraryPath());
-        QVERIFY(db.open());
-        QVERIFY(QSqlQuery(db).exec(QStringLiteral("update aiprojects set status=2 where name='Garden'")));
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("quickaccessgiven"));
-    QVERIFY(program.start());
     const auto dots = [](const QJsonObject &w) {
         for (const QJsonObject &entry : RP::items(w, QStringLiteral("librarySectionHeaderMenu")))
             if (entry.value(QStringLiteral("visible")).toBool())
@@ -214,9 +227,8 @@ void ReviewAndSearchTest::librarySearchOpensProjectsByTheKeys()
 {
     // Given the kitchen library's projects tab,
     RunningProgram program;
-    const QString problem = program.writeKitchenLibrary();
+    const QString problem = startOnKitchen(program);
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
-    QVERIFY(program.start());
     QJsonObject window = program.mainWindowAtRest([](const QJsonObject &w) {
         return titled(w, QStringLiteral("Inbox")) ? RP::items(w, QStringLiteral("libraryTabProjectText")).value(0)
                                                   : QJsonObject();
