@@ -99,6 +99,21 @@ public:
     {
         return viewType >= ImportantQuadrant && viewType <= NeitherQuadrant;
     }
+    // The flags a task needs to be listed in a quadrant: 1 important,
+    // 2 urgent, 3 both, 0 neither (and for every other view type).
+    static constexpr int quadrantFlags(int viewType)
+    {
+        switch (viewType) {
+        case ImportantQuadrant:
+            return 1;
+        case UrgentQuadrant:
+            return 2;
+        case UrgentAndImportantQuadrant:
+            return 3;
+        default:
+            return 0;
+        }
+    }
 
     TaskViewParameters() = default;
     explicit TaskViewParameters(const QString &uid, int viewType = ProjectView)

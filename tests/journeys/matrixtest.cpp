@@ -17,7 +17,8 @@ using P = RunningProgram;
 // the details following the task all the way, and the task still open
 // after a restart. Checked in the window and in the library file. And a task
 // deleted there with the Delete key, which hands the selection to the next
-// task of its quadrant, and brought back, selected, by Ctrl+Z.
+// task of its quadrant, and brought back, selected, by Ctrl+Z. And a task
+// added while another is selected, which joins that task's quadrant.
 class MatrixTest : public QObject
 {
     Q_OBJECT
@@ -26,6 +27,7 @@ private slots:
     void cleanup();
     void addCompleteAndUndoInTheMatrix();
     void deleteAndUndoInAQuadrant();
+    void addBesideTheSelectedTask();
 
 private:
     std::unique_ptr<RunningProgram> m_program;
@@ -86,6 +88,16 @@ QJsonObject chooseMatrix(RunningProgram &program, QJsonObject window, QString *f
         return {};
     }
     return window;
+}
+
+// The quadrant's list that shows the row.
+QRect quadrantOf(const QJsonObject &window, const QJsonObject &row)
+{
+    const QPoint center = P::rectOf(row).center();
+    for (const QJsonObject &content : P::items(window, QStringLiteral("matrixContent_")))
+        if (P::rectOf(content).contains(center))
+            return P::rectOf(content);
+    return {};
 }
 
 } // namespace
@@ -206,6 +218,50 @@ void MatrixTest::deleteAndUndoInAQuadrant()
     window = m_program->mainWindowWhen(
         [&](const QJsonObject &shown) { return !taskRow(shown, electrician).isEmpty() && detailsShow(shown, electrician); });
     QVERIFY2(!window.isEmpty(), "after Ctrl+Z the task did not come back selected");
+}
+
+void MatrixTest::addBesideTheSelectedTask()
+{
+    const QString tiles = QStringLiteral("Choose tiles");
+    // Given the kitchen project's matrix with the urgent "Choose tiles"
+    // selected,
+    QString failure;
+    QJsonObject window = openProject(
+        *m_program, QStringLiteral("Kitchen renovation"),
+        [&](const QJsonObject &shown) { return !taskRow(shown, tiles).isEmpty(); }, &failure);
+    QVERIFY2(!window.isEmpty(), qPrintable(failure));
+    window = chooseMatrix(*m_program, window, &failure);
+    QVERIFY2(!window.isEmpty(), qPrintable(failure));
+    window = m_program->mainWindowAtRest(
+        [&](const QJsonObject &shown) { return showsMatrix(shown) ? taskRow(shown, tiles) : QJsonObject(); });
+    QVERIFY2(!window.isEmpty(), "the matrix never showed \"Choose tiles\"");
+    QVERIFY(P::click(window, taskRow(window, tiles)));
+    window = m_program->mainWindowWhen([&](const QJsonObject &shown) { return detailsShow(shown, tiles); });
+    QVERIFY2(!window.isEmpty(), "the details never showed the clicked task");
+
+    // when the add button is pressed and a title typed,
+    QVERIFY(P::click(window, P::items(window, QStringLiteral("floatingActionButton")).value(0)));
+    window = m_program->mainWindowWhen([](const QJsonObject &shown) {
+        return showsMatrix(shown) && !named(shown, QStringLiteral("inspectorTitleInput")).isEmpty()
+               && named(shown, QStringLiteral("inspectorTitleInput")).value(QStringLiteral("text")).toString().isEmpty();
+    });
+    QVERIFY2(!window.isEmpty(), "the add button selected no new task in the matrix");
+    QVERIFY(kestrune::test::xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("40"), kGrout}) == 0);
+    QVERIFY(P::key(QStringLiteral("Return")));
+
+    // then the new task is listed beside "Choose tiles", in the urgent
+    // quadrant, named as typed, an urgent task of the project's top level.
+    window = m_program->mainWindowAtRest([&](const QJsonObject &shown) {
+        if (!showsMatrix(shown) || !detailsShow(shown, kGrout) || taskRow(shown, kGrout).isEmpty())
+            return QJsonObject();
+        const QRect quadrant = quadrantOf(shown, taskRow(shown, tiles));
+        return !quadrant.isEmpty() && quadrant == quadrantOf(shown, taskRow(shown, kGrout)) ? shown : QJsonObject();
+    });
+    QVERIFY2(!window.isEmpty(), "the named task never showed in the quadrant of the selected one");
+    QCOMPARE(m_program->storedForTitle(kGrout, QStringLiteral("flagged")), QStringLiteral("2"));
+    const QString parent = m_program->storedForTitle(kGrout, QStringLiteral("super_uid"));
+    QVERIFY2(parent.isEmpty() || parent == QLatin1String("NULL"), qPrintable(parent));
+    QCOMPARE(m_program->storedForTitle(kGrout, QStringLiteral("aiprojects_uid")), kProject);
 }
 
 KESTRUNE_TEST(MatrixTest)

@@ -10,6 +10,7 @@
 #include "core/reserveduids.h"
 #include "model/tasks/actionmodel.h"
 #include "model/tasks/taskcommands.h"
+#include "ui/taskview/panelitem.h"
 
 #include <QLoggingCategory>
 #include <QScopeGuard>
@@ -137,6 +138,20 @@ QString AIActionDockWidget::addNewItem(int aidType, int addAtLevel, bool autoEdi
         const QString card = m_view->currentUID();
         task.reference = current;
         task.lane = card.isEmpty() ? QString() : model->getSwimLaneUIDForTaskUID(card);
+    } else if (m_view->mapStyle() == AIActionMapWidget::EisenhowerStyle && isProjectView(m_loadFlag)
+               && !showsNoNewTasks(m_selectionUID)) {
+        // The matrix lists a project's top-level tasks by their flags: a task
+        // added there goes to the top level, into the quadrant the user is
+        // in, where it shows and is selected. (Below a task it would be
+        // listed nowhere.)
+        if (XAHelper::isProjectReadOnly(model, false, m_selectionUID))
+            return {};
+        const QQuickItem *quadrant = m_view->currentPanel();
+        const int flags = quadrant ? TaskViewParameters::quadrantFlags(PanelItem::loadflagOf(quadrant)) : 0;
+        if (flags != 0) {
+            task.field = QStringLiteral("flagged");
+            task.value = flags;
+        }
     } else if (current.isValid() && isProjectView(m_loadFlag) && m_selectionUID.size() > 8
                && !ReservedUids::isInternal(m_selectionUID)
                && !showsNoNewTasks(m_selectionUID)) {

@@ -15,6 +15,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QScreen>
+#include <QSqlQuery>
 #include <QTest>
 #include <QTimer>
 
@@ -74,6 +75,8 @@ private slots:
     void emptyDayOfNextStepsSaysSo();
     void taskMenuOpensAtTheNode();
     void matrixSelectionIsWhatTheCommandsActOn();
+    void matrixAddTakesTheQuadrantShown_data();
+    void matrixAddTakesTheQuadrantShown();
     void shortcutHelpShowsItsPage();
 
 private:
@@ -281,6 +284,50 @@ void FilterScreenTest::matrixSelectionIsWhatTheCommandsActOn()
     QTRY_COMPARE(m_view->currentUID(), QString(KitchenFixture::kTiles));
     QCOMPARE(m_controller->selectedRows().size(), 1);
     QCOMPARE(m_controller->getUIDListForSelection(), QStringList{KitchenFixture::kTiles});
+}
+
+void FilterScreenTest::matrixAddTakesTheQuadrantShown_data()
+{
+    QTest::addColumn<QString>("selected");
+    QTest::addColumn<int>("quadrant");
+    QTest::addColumn<int>("flags");
+    QTest::newRow("a task of the urgent quadrant selected") << QString(KitchenFixture::kTiles) << 6 << 2;
+    QTest::newRow("a task of the urgent and important one") << QString(KitchenFixture::kCabinets) << 7 << 3;
+    QTest::newRow("nothing selected") << QString() << 8 << 0;
+}
+
+// The add command in the matrix, at the level a list would add below the
+// selected task, puts the task where the matrix lists it: at the top level,
+// with the flags of the quadrant the user is in, shown and selected there.
+void FilterScreenTest::matrixAddTakesTheQuadrantShown()
+{
+    QFETCH(QString, selected);
+    QFETCH(int, quadrant);
+    QFETCH(int, flags);
+    show(KitchenFixture::kProject);
+    m_view->viewAsEisenhower(-1);
+    QTRY_COMPARE(m_view->panels().size(), 4);
+    if (!selected.isEmpty()) {
+        QQuickItem *row = nullptr;
+        QTRY_VERIFY((row = node(selected)) && row->width() > 0);
+        kestrune::test::grabFrame(m_window);
+        QVERIFY(kestrune::test::clickWithPointer(m_window, centerOf(row)));
+        QTRY_COMPARE(m_view->currentUID(), selected);
+    }
+
+    const QString uid = m_controller->addNewItem(-1, -1, false, QStringLiteral("Order grout"), true);
+    QVERIFY(!uid.isEmpty());
+    QQuickItem *added = nullptr;
+    QTRY_VERIFY2((added = node(uid)), "the new task is listed in no quadrant");
+    QCOMPARE(added->property("loadflag").toInt(), quadrant);
+    QTRY_COMPARE(m_view->currentUID(), uid);
+    QSqlQuery stored(m_library.database().db());
+    QVERIFY(stored.exec(QStringLiteral("select coalesce(super_uid, ''), flagged, aiprojects_uid from aiitems where uid = '%1'")
+                            .arg(uid)));
+    QVERIFY(stored.next());
+    QCOMPARE(stored.value(0).toString(), QString());
+    QCOMPARE(stored.value(1).toInt(), flags);
+    QCOMPARE(stored.value(2).toString(), QString(KitchenFixture::kProject));
 }
 
 void FilterScreenTest::shortcutHelpShowsItsPage()
