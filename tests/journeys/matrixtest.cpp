@@ -18,7 +18,8 @@ using P = RunningProgram;
 // after a restart. Checked in the window and in the library file. And a task
 // deleted there with the Delete key, which hands the selection to the next
 // task of its quadrant, and brought back, selected, by Ctrl+Z. And a task
-// added while another is selected, which joins that task's quadrant.
+// added while another is selected, which joins that task's quadrant, whose
+// rows offer no fold arrow, as it lists no subtasks.
 class MatrixTest : public QObject
 {
     Q_OBJECT
@@ -235,6 +236,11 @@ void MatrixTest::addBesideTheSelectedTask()
     window = m_program->mainWindowAtRest(
         [&](const QJsonObject &shown) { return showsMatrix(shown) ? taskRow(shown, tiles) : QJsonObject(); });
     QVERIFY2(!window.isEmpty(), "the matrix never showed \"Choose tiles\"");
+    // (A quadrant lists no subtasks: "Order cabinets" offers no fold arrow.)
+    QVERIFY(!taskRow(window, QStringLiteral("Order cabinets")).isEmpty());
+    QVERIFY(P::itemInRowOf(window, QStringLiteral("itemViewTreeCollapseIndicator"),
+                           taskRow(window, QStringLiteral("Order cabinets")))
+                .isEmpty());
     QVERIFY(P::click(window, taskRow(window, tiles)));
     window = m_program->mainWindowWhen([&](const QJsonObject &shown) { return detailsShow(shown, tiles); });
     QVERIFY2(!window.isEmpty(), "the details never showed the clicked task");

@@ -107,7 +107,9 @@ RowNodeItem {
                 height: 12 * root.s
                 sourceSize.width: width * 2
                 sourceSize.height: height * 2
-                visible: root.itemHasChildren
+                // The matrix and the dashboard list no subtasks: nothing to
+                // fold there.
+                visible: root.itemHasChildren && !root.isPartOfDashboard
                 // No picture is looked up for a row without children.
                 source: !root.itemHasChildren ? ""
                       : root.itemIsCollapsed ? "qrc:/QMLUI/Map/pics/treeCollapsed.svg" : "qrc:/QMLUI/Map/pics/treeExpanded.svg"
@@ -115,7 +117,7 @@ RowNodeItem {
                 MouseArea {
                     anchors.fill: parent
                     anchors.margins: -4 * root.s
-                    enabled: root.itemHasChildren
+                    enabled: root.itemHasChildren && !root.isPartOfDashboard
                     onClicked: {
                         if (root.itemIsCollapsed)
                             root.callHandler("expandItem", [root.itemUID, root.itemProjectUID])

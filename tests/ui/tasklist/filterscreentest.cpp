@@ -77,6 +77,7 @@ private slots:
     void matrixSelectionIsWhatTheCommandsActOn();
     void matrixAddTakesTheQuadrantShown_data();
     void matrixAddTakesTheQuadrantShown();
+    void matrixRowsOfferNoFolding();
     void shortcutHelpShowsItsPage();
 
 private:
@@ -328,6 +329,24 @@ void FilterScreenTest::matrixAddTakesTheQuadrantShown()
     QCOMPARE(stored.value(0).toString(), QString());
     QCOMPARE(stored.value(1).toInt(), flags);
     QCOMPARE(stored.value(2).toString(), QString(KitchenFixture::kProject));
+}
+
+// A quadrant lists no subtasks, so its rows offer no fold arrow that would
+// do nothing; the list shows the arrow of the same task.
+void FilterScreenTest::matrixRowsOfferNoFolding()
+{
+    const auto arrowShown = [this]() {
+        QQuickItem *row = node(KitchenFixture::kCabinets);
+        QQuickItem *arrow = row ? kestrune::test::findItem(row, QStringLiteral("itemViewTreeCollapseIndicator")) : nullptr;
+        return arrow && arrow->isVisible();
+    };
+    show(KitchenFixture::kProject);
+    QTRY_VERIFY(node(KitchenFixture::kCabinets));
+    QVERIFY(arrowShown());
+    m_view->viewAsEisenhower(-1);
+    QTRY_COMPARE(m_view->panels().size(), 4);
+    QTRY_VERIFY(node(KitchenFixture::kCabinets));
+    QVERIFY(!arrowShown());
 }
 
 void FilterScreenTest::shortcutHelpShowsItsPage()
