@@ -12,7 +12,8 @@ using P = RunningProgram;
 
 // The contexts of the library, as a user keeps them: a new one added with
 // the tab's "+" and named at once, and after a new start the tab lists
-// them in the order its sort button names.
+// them in the order its sort button names. And a context given to a task in
+// its details, which its row in the list shows from then on.
 class ContextsTest : public QObject
 {
     Q_OBJECT
@@ -20,6 +21,7 @@ private slots:
     void init();
     void cleanup();
     void aNewContextKeepsItsPlaceAfterARestart();
+    void aContextGivenInTheDetailsShowsOnTheRow();
 
 private:
     std::unique_ptr<RunningProgram> m_program;
@@ -59,6 +61,25 @@ QJsonObject contextTab(RunningProgram &program, int listed)
     return program.mainWindowAtRest([&](const QJsonObject &shown) {
         return listedContexts(shown).size() >= listed ? named(shown, QStringLiteral("librarySortButton")) : QJsonObject();
     });
+}
+
+// The context pills the list shows on the row of the task titled title,
+// sorted: those in the task list's area at the height of the row.
+QStringList rowPills(const QJsonObject &window, const QString &title)
+{
+    const QJsonObject row = taskRow(window, title);
+    const QRect list = P::rectOf(P::items(window, QStringLiteral("mapScrollView")).value(0));
+    if (row.isEmpty() || list.isEmpty())
+        return {QStringLiteral("no row")};
+    const QRect band = P::rectOf(row);
+    QStringList pills;
+    for (const QJsonObject &pill : P::items(window, QStringLiteral("pillSubject"))) {
+        const QRect rect = P::rectOf(pill);
+        if (list.contains(rect.center()) && std::abs(rect.center().y() - band.center().y()) * 2 <= band.height() + rect.height())
+            pills << pill.value(QStringLiteral("text")).toString();
+    }
+    pills.sort();
+    return pills;
 }
 
 } // namespace
@@ -115,6 +136,56 @@ void ContextsTest::aNewContextKeepsItsPlaceAfterARestart()
     QCOMPARE(listedContexts(window), kByName);
     QCOMPARE(named(window, QStringLiteral("librarySortButton")).value(QStringLiteral("text")).toString(),
              QStringLiteral("Name"));
+}
+
+void ContextsTest::aContextGivenInTheDetailsShowsOnTheRow()
+{
+    const QString electrician = QStringLiteral("Book electrician");
+    const QString kitchen = QStringLiteral("Kitchen renovation");
+    // Given the kitchen project, whose "Choose tiles" shows its two contexts
+    // on its row,
+    QString failure;
+    QJsonObject window = openProject(
+        *m_program, kitchen,
+        [](const QJsonObject &shown) {
+            return rowPills(shown, QStringLiteral("Choose tiles"))
+                   == QStringList({QStringLiteral("Alice"), QStringLiteral("Hardware store")});
+        },
+        &failure);
+    QVERIFY2(!window.isEmpty(), qPrintable(failure));
+    QCOMPARE(rowPills(window, electrician), QStringList());
+
+    // when "Book electrician" is clicked and "Home" typed into the context
+    // field of its details and taken with Return,
+    QVERIFY(P::click(window, taskRow(window, electrician)));
+    window = m_program->mainWindowWhen([&](const QJsonObject &shown) {
+        return !named(shown, QStringLiteral("inspectorTitleInput"), electrician).isEmpty()
+               && !named(shown, QStringLiteral("mapExtInspectorContextButton")).isEmpty();
+    });
+    QVERIFY2(!window.isEmpty(), "the details never showed the clicked task");
+    QVERIFY(P::click(window, named(window, QStringLiteral("mapExtInspectorContextButton"))));
+    window = m_program->mainWindowWhen(
+        [](const QJsonObject &shown) { return !named(shown, QStringLiteral("contextPickerSearchField")).isEmpty(); });
+    QVERIFY2(!window.isEmpty(), "the context field never opened");
+    QCOMPARE(kestrune::test::xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("40"),
+                                      QStringLiteral("Home")}),
+             0);
+    QVERIFY(P::key(QStringLiteral("Return")));
+
+    // then its row shows "Home" beside its title, and after quitting and a
+    // new start it still does.
+    window = m_program->mainWindowWhen(
+        [&](const QJsonObject &shown) { return rowPills(shown, electrician) == QStringList{QStringLiteral("Home")}; });
+    QVERIFY2(!window.isEmpty(), "the row never showed the context given in the details");
+    QVERIFY(P::key(QStringLiteral("Escape")));
+    QVERIFY(P::key(QStringLiteral("ctrl+q")));
+    QVERIFY2(m_program->waitUntilEnded(), "the program did not end on Ctrl+Q");
+    QVERIFY(m_program->restart());
+    window = openProject(
+        *m_program, kitchen,
+        [&](const QJsonObject &shown) { return rowPills(shown, electrician) == QStringList{QStringLiteral("Home")}; },
+        &failure);
+    QVERIFY2(!window.isEmpty(), qPrintable(QStringLiteral("after a restart: ") + failure));
 }
 
 KESTRUNE_TEST(ContextsTest)

@@ -5,8 +5,9 @@ import XAComponents 2.0
 import com.tallyforge.QmlCallCheck 1.0
 
 // A task row of the list, the dashboard, the matrix and the Gantt view: the
-// completion circle, the expand/collapse triangle, the title and the date
-// pills, with a marker for a selected row. The node shows what the task view
+// completion circle, the expand/collapse triangle, the title, the context
+// pills, the attachment and note marks and the date pills, with a marker for
+// a selected row. The node shows what the task view
 // puts into it and reports clicks, swipes and edits back to it through
 // QtHandler; it never changes the task itself.
 RowNodeItem {
@@ -67,8 +68,19 @@ RowNodeItem {
         objectName: "nodeBody"
         anchors.fill: parent
         active: root.hasShown
+        // A row whose parts are made after the view loaded its values (it
+        // has its UID then) fills its context pills itself.
+        onLoaded: {
+            if (!root.isHeader && root.itemUID !== "")
+                root.contextPillCount = root.callHandler("reloadContextsForNode",
+                                                         [root, root.itemUID, "contextPillRect", "ALL", true, false]) || 0
+        }
         sourceComponent: Item {
             id: face
+
+            // What the row's right end shows besides the context pills.
+            readonly property real fixedPartsWidth: [clipLoader, noteLoader, startPill, duePill].reduce(
+                function(sum, part) { return part.visible ? sum + part.width + pills.spacing : sum }, 0)
 
             // Most of a list's rows show no selection, children, editor, dates or
             // drag handle: those parts are made only while they show, as a list
@@ -233,12 +245,62 @@ RowNodeItem {
                 anchors.verticalCenter: face.verticalCenter
                 spacing: 4 * root.s
 
+                // The task's contexts, made by the view for each linked one.
+                Row {
+                    id: contextPills
+                    objectName: "contextPillRect"
+                    // A narrow row keeps room for its title: the pills show
+                    // only where they leave it at least a short title's width.
+                    visible: !root.isHeader
+                             && face.width - (30 * root.s + checkBox.width) - 8 * root.s - pills.anchors.rightMargin
+                                - face.fixedPartsWidth - contextPills.implicitWidth - pills.spacing >= 120 * root.s
+                    anchors.verticalCenter: parent.verticalCenter
+                    spacing: 4 * root.s
+                    readonly property real pillHeight: 14 * root.s
+                    readonly property real nodeScale: root.s
+                }
+                // A paper clip for attachments and a sheet for a note, made
+                // only for the rows that have them.
+                Loader {
+                    id: clipLoader
+                    active: !root.isHeader && root.itemAttachmentCount > 0
+                    visible: active
+                    anchors.verticalCenter: parent.verticalCenter
+                    sourceComponent: Image {
+                        objectName: "paperClip"
+                        width: 16 * root.s
+                        height: 16 * root.s
+                        source: "qrc:/Elements/png/770-paperclip20px" + XATheme.imageHidpiTag(root.s) + ".png"
+                        MouseArea {
+                            anchors.fill: parent
+                            onPressed: {
+                                root.changeSelectionToMe(0)
+                                root.callHandler("goToAttachmentForItem", [root.itemUID])
+                            }
+                        }
+                    }
+                }
+                Loader {
+                    id: noteLoader
+                    active: !root.isHeader && root.itemHasNote
+                    visible: active
+                    anchors.verticalCenter: parent.verticalCenter
+                    sourceComponent: XANoteButton {
+                        objectName: "noteButton"
+                        nodeScale: root.s
+                        onClicked: {
+                            root.changeSelectionToMe(0)
+                            root.callHandler("showCommentInspectorForItem", [root.itemUID])
+                        }
+                    }
+                }
                 // Two fixed pills rather than a repeater over a list built from the
                 // dates: every date written to the node would rebuild the list and
                 // all its pills, thousands of times in a big list.
                 // Plain pills, not made on demand: most rows carry a date, and
                 // parts a loader made would slow the teardown of a long list.
                 DatePill {
+                    id: startPill
                     objectName: "itemViewTreeStartPill"
                     visible: !root.isHeader && root.itemStartDTS !== ""
                     label: visible ? qsTr("Start ") + root.itemStartDTS : ""
@@ -246,6 +308,7 @@ RowNodeItem {
                     behindIsDark: root._behindIsDark
                 }
                 DatePill {
+                    id: duePill
                     objectName: "itemViewTreeDuePill"
                     visible: !root.isHeader && root.itemEndDTS !== ""
                     label: visible ? qsTr("Due ") + root.itemEndDTS : ""

@@ -60,6 +60,7 @@ private slots:
     void listTitlesReadableOnTheGround();
     void listRowPartsOnlyWhileShown_data();
     void listRowPartsOnlyWhileShown();
+    void listRowShowsItsContexts();
     void mapNodePartsOnlyWhileShown_data();
     void mapNodePartsOnlyWhileShown();
     void markupInTitlesShowsLiterally();
@@ -592,6 +593,10 @@ void NodeQmlTest::listRowPartsOnlyWhileShown_data()
                               << "itemEndDTS" << QVariant("14.03.24") << QVariant("") << false;
     QTest::newRow("title editor") << "itemViewTreeTitleEditor"
                                   << "" << QVariant() << QVariant() << true;
+    QTest::newRow("paper clip") << "paperClip"
+                                << "itemAttachmentCount" << QVariant(2) << QVariant(0) << true;
+    QTest::newRow("note button") << "noteButton"
+                                 << "itemHasNote" << QVariant(true) << QVariant(false) << true;
 }
 
 // A list holds thousands of rows: the parts few rows show are made when
@@ -635,6 +640,44 @@ void NodeQmlTest::listRowPartsOnlyWhileShown()
     else
         row->setProperty(name.constData(), hidden);
     QTRY_VERIFY(gone());
+}
+
+// A list row shows the task's contexts as pills, roles first, like the
+// map's node, and a task without links shows none; a row too narrow for
+// both shows its title.
+void NodeQmlTest::listRowShowsItsContexts()
+{
+    m_view->setMapStyle(AIActionMapWidget::TaskListStyle, false);
+    const auto subjects = [this](const QString &uid) {
+        QStringList shown;
+        QQuickItem *row = node(uid);
+        QQuickItem *pills = row ? TaskViewScene::find(row, "contextPillRect") : nullptr;
+        if (!pills)
+            return QStringList{QStringLiteral("no pill row")};
+        for (QQuickItem *pill : pills->childItems())
+            if (pill->isVisible())
+                shown << (pill->property("pillType").toString() + QLatin1Char(' ')
+                          + pill->property("pillSubject").toString())
+                             .trimmed();
+        return shown;
+    };
+    QCOMPARE(subjects(KitchenFixture::kTiles), (QStringList{"R Alice", "Hardware store"}));
+    QCOMPARE(subjects(KitchenFixture::kMeasure), QStringList());
+
+    // A row too narrow for its title and its pills keeps the title.
+    QQuickItem *row = node(KitchenFixture::kTiles);
+    QVERIFY(row);
+    QQuickItem *pills = TaskViewScene::find(row, "contextPillRect");
+    QQuickItem *title = TaskViewScene::find(row, "taskRowText");
+    QVERIFY(pills && title);
+    row->setWidth(220);
+    // The pills take their places when the window next lays out.
+    QVERIFY(QMetaObject::invokeMethod(pills, "forceLayout"));
+    QTRY_VERIFY(!pills->isVisible());
+    QVERIFY2(title->width() >= 120, qPrintable(QString::number(title->width())));
+    row->setWidth(600);
+    QTRY_VERIFY(pills->isVisible());
+    QVERIFY(title->width() >= 120);
 }
 
 void NodeQmlTest::mapNodePartsOnlyWhileShown_data()

@@ -2,6 +2,8 @@
 
 #include "model/tasks/actionmodel.h"
 #include "core/taskviewparameters.h"
+#include "support/contextbuilder.h"
+#include "support/contextlinkbuilder.h"
 #include "support/projectbuilder.h"
 #include "support/screen/screencheck.h"
 #include "support/taskbuilder.h"
@@ -32,7 +34,8 @@ QString taskUIDScrollkeepsplacescreen(int i)
 
 // A list of 300 tasks on a real screen: the user scrolls with the wheel and
 // clicks a task; a rebuild over several rows keeps the place and the
-// selection, and a one-row edit leaves the place alone.
+// selection, and a one-row edit leaves the place alone. A row far down,
+// made before it ever showed, shows its contexts once scrolled to.
 class ScrollKeepsPlaceScreenTest : public QObject
 {
     Q_OBJECT
@@ -42,6 +45,7 @@ private slots:
     void scrollHalfwayAndSelect();
     void rebuildOverRowsKeepsPlaceAndSelection();
     void oneRowEditKeepsThePlace();
+    void farRowShowsItsContextsWhenScrolledTo();
 
 private:
     QQuickItem *scrollView() const { return TaskViewScene::find(m_window, "mapScrollView"); }
@@ -72,6 +76,10 @@ void ScrollKeepsPlaceScreenTest::initTestCase()
         task.name(QStringLiteral("Task %1").arg(i, 3, 10, QLatin1Char('0'))).project(kLong);
         QVERIFY2(task.insert(), qPrintable(task.lastError()));
     }
+    QVERIFY(ContextBuilder(db, QStringLiteral("C GARAGE")).subject(QStringLiteral("Garage")).insert());
+    QVERIFY(ContextLinkBuilder::forTask(db, QStringLiteral("L GARAGE"), taskUIDScrollkeepsplacescreen(kTasks - 5),
+                                        QStringLiteral("C GARAGE"))
+                .insert());
     QVERIFY(db.commit());
 
     m_engine = std::make_unique<QQmlApplicationEngine>();
@@ -192,6 +200,23 @@ void ScrollKeepsPlaceScreenTest::oneRowEditKeepsThePlace()
     QCOMPARE(offset(), m_offset);
     QCOMPARE(selectedUID(), m_selected);
     QVERIFY2(m_warnings.isEmpty(), qPrintable(m_warnings.join(QLatin1Char('\n'))));
+}
+
+void ScrollKeepsPlaceScreenTest::farRowShowsItsContextsWhenScrolledTo()
+{
+    const QString uid = taskUIDScrollkeepsplacescreen(kTasks - 5);
+    QQuickItem *row = nullptr;
+    for (QQuickItem *node : m_view->nodes())
+        if (node && node->property("itemUID").toString() == uid)
+            row = node;
+    QVERIFY(row);
+    QVERIFY2(!row->property("hasShown").toBool(), "the far row was shown before the test scrolled to it");
+    m_view->ensureVisible(row);
+    QTRY_VERIFY(row->isVisible() && row->property("hasShown").toBool());
+    QQuickItem *pills = nullptr;
+    QTRY_VERIFY((pills = TaskViewScene::find(row, "contextPillRect")) && pills->childItems().size() == 1);
+    QCOMPARE(pills->childItems().first()->property("pillSubject").toString(), QStringLiteral("Garage"));
+    QCOMPARE(row->property("contextPillCount").toInt(), 1);
 }
 
 KESTRUNE_TEST(ScrollKeepsPlaceScreenTest)
