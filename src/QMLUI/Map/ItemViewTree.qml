@@ -301,6 +301,7 @@ RowNodeItem {
                 // parts a loader made would slow the teardown of a long list.
                 DatePill {
                     id: startPill
+                    anchors.verticalCenter: parent.verticalCenter
                     objectName: "itemViewTreeStartPill"
                     visible: !root.isHeader && root.itemStartDTS !== ""
                     label: visible ? qsTr("Start ") + root.itemStartDTS : ""
@@ -309,6 +310,7 @@ RowNodeItem {
                 }
                 DatePill {
                     id: duePill
+                    anchors.verticalCenter: parent.verticalCenter
                     objectName: "itemViewTreeDuePill"
                     visible: !root.isHeader && root.itemEndDTS !== ""
                     label: visible ? qsTr("Due ") + root.itemEndDTS : ""
