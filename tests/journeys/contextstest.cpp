@@ -13,7 +13,9 @@ using P = RunningProgram;
 // The contexts of the library, as a user keeps them: a new one added with
 // the tab's "+" and named at once, and after a new start the tab lists
 // them in the order its sort button names. And a context given to a task in
-// its details, which its row in the list shows from then on.
+// its details, which its row in the list shows from then on; a pill on a
+// row opens its context, and the back button returns to the project, with
+// the library on the tab that lists it.
 class ContextsTest : public QObject
 {
     Q_OBJECT
@@ -22,6 +24,7 @@ private slots:
     void cleanup();
     void aNewContextKeepsItsPlaceAfterARestart();
     void aContextGivenInTheDetailsShowsOnTheRow();
+    void aPillLeadsToItsContextAndBackReturns();
 
 private:
     std::unique_ptr<RunningProgram> m_program;
@@ -80,6 +83,15 @@ QStringList rowPills(const QJsonObject &window, const QString &title)
     }
     pills.sort();
     return pills;
+}
+
+// The library's rows now shown, by name.
+QStringList libraryRows(const QJsonObject &window)
+{
+    QStringList names;
+    for (const QJsonObject &row : P::items(window, QStringLiteral("libraryRowText")))
+        names << row.value(QStringLiteral("text")).toString();
+    return names;
 }
 
 } // namespace
@@ -186,6 +198,46 @@ void ContextsTest::aContextGivenInTheDetailsShowsOnTheRow()
         [&](const QJsonObject &shown) { return rowPills(shown, electrician) == QStringList{QStringLiteral("Home")}; },
         &failure);
     QVERIFY2(!window.isEmpty(), qPrintable(QStringLiteral("after a restart: ") + failure));
+}
+
+void ContextsTest::aPillLeadsToItsContextAndBackReturns()
+{
+    const QString kitchen = QStringLiteral("Kitchen renovation");
+    const QString store = QStringLiteral("Hardware store");
+    // Given the kitchen project, its "Choose tiles" with its two pills,
+    QString failure;
+    QJsonObject window = openProject(
+        *m_program, kitchen,
+        [&](const QJsonObject &shown) {
+            return rowPills(shown, QStringLiteral("Choose tiles")) == QStringList({QStringLiteral("Alice"), store})
+                   && libraryRows(shown).contains(kitchen);
+        },
+        &failure);
+    QVERIFY2(!window.isEmpty(), qPrintable(failure));
+
+    // when its "Hardware store" pill is clicked, the context's list shows,
+    // the library on its Context tab;
+    QJsonObject pill;
+    const QRect row = P::rectOf(taskRow(window, QStringLiteral("Choose tiles")));
+    for (const QJsonObject &each : P::itemsWithText(window, store))
+        if (std::abs(P::rectOf(each).center().y() - row.center().y()) * 2 <= row.height() + P::rectOf(each).height())
+            pill = each;
+    QVERIFY2(!pill.isEmpty(), "no pill of the hardware store on the row");
+    QVERIFY(P::click(window, pill));
+    window = m_program->mainWindowAtRest([&](const QJsonObject &shown) {
+        return titled(shown, store) && libraryRows(shown).contains(store) && !libraryRows(shown).contains(kitchen)
+                   ? shown
+                   : QJsonObject();
+    });
+    QVERIFY2(!window.isEmpty(), "the pill never opened its context");
+
+    // then the back button returns to the project, and the library turns to
+    // the tab that lists it.
+    QVERIFY(P::click(window, named(window, QStringLiteral("topBarBackButton"))));
+    window = m_program->mainWindowWhen([&](const QJsonObject &shown) {
+        return titled(shown, kitchen) && libraryRows(shown).contains(kitchen) && !libraryRows(shown).contains(store);
+    });
+    QVERIFY2(!window.isEmpty(), "back showed the project, but not the library's tab that lists it");
 }
 
 KESTRUNE_TEST(ContextsTest)

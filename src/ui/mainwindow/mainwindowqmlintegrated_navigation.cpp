@@ -184,8 +184,15 @@ void MainWindowQMLIntegrated::goToProject(const QString &uid)
 
 void MainWindowQMLIntegrated::goToContext(const QString &uid)
 {
+    // The contexts overview opens its first context on the way: going back
+    // returns to the list shown before, not to that one.
+    AIActionDockWidget *lists = taskListController();
+    if (lists)
+        lists->beginHistoryStep();
     goToContexts();
     projectSelectionChanged(QStringLiteral("C"), uid, QString());
+    if (lists)
+        lists->endHistoryStep();
 }
 
 void MainWindowQMLIntegrated::goToReviewNextStepsForDate(const QString &sqlDate)

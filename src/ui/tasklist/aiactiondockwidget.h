@@ -145,6 +145,11 @@ public:
     QStringList forwardHistoryUIDs() const;
     // Every entry the history holds, back entries first.
     QList<HistoryObject *> historyEntries() const;
+    // A navigation that shows lists on its way to the one it goes to is one
+    // place of the history: between these two calls, each list recorded
+    // replaces the one recorded before it in the same navigation.
+    void beginHistoryStep();
+    void endHistoryStep();
 
 public slots:
     void addToHistory(const QString &selectionUID, int loadflag, int aidfilterPreset, int order,
@@ -154,6 +159,9 @@ public slots:
     void reloadPrevFromHistory();
     void reloadNextFromHistory();
     void loadFromHistoryObject(HistoryObject *entry);
+
+private:
+    void showLibraryTabListing(const QString &uid);
 
     // ---- View style and grouping defaults (aiactiondockwidget_viewstyles.cpp)
 public:
@@ -407,6 +415,9 @@ private:
     // Fields in the order the task list keeps them.
     QList<HistoryObject *> m_backHistory;
     QList<HistoryObject *> m_forwardHistory;
+    // The size of the back history when the navigation under way began, or
+    // -1 outside one.
+    int m_historyStepStart = -1;
     QPointer<XAPrivateCloudSyncController> m_privateCloudSyncController;
     QList<QMetaObject::Connection> m_cloudConnections;
     int m_completedFilter = 1;

@@ -1,9 +1,11 @@
 // The back and forward history of the lists the user has shown: each load
-// adds an entry, and going back or forward loads the entry's list again.
+// adds an entry, and going back or forward loads the entry's list again,
+// with the library on the tab that lists it.
 
 #include "ui/tasklist/aiactiondockwidget.h"
 
 #include "core/reserveduids.h"
+#include "model/library/projectlistmodel.h"
 #include "model/tasks/historyobject.h"
 
 namespace {
@@ -17,12 +19,26 @@ void AIActionDockWidget::addToHistory(const QString &selectionUID, int loadflag,
 {
     if (selectionUID.isEmpty() || selectionUID == ReservedUids::kContexts)
         return;
+    // A list shown on the way to this one was no place the user went to.
+    if (m_historyStepStart >= 0 && m_backHistory.size() > m_historyStepStart)
+        delete m_backHistory.takeLast();
     // Another filter, sort or window on the list on screen is the same place.
     if (!m_backHistory.isEmpty() && m_backHistory.last()->selectionUID() == selectionUID)
         return;
     // The forward entries stay: a new list does not close the way forward.
     m_backHistory.append(new HistoryObject(selectionUID, loadflag, aidfilterPreset, order, start,
                                            end, durationstart, durationend, nullptr));
+}
+
+void AIActionDockWidget::beginHistoryStep()
+{
+    m_historyStepStart = m_backHistory.size();
+}
+
+void AIActionDockWidget::endHistoryStep()
+{
+    m_historyStepStart = -1;
+    updateHistoryStatus();
 }
 
 void AIActionDockWidget::updateHistoryStatus()
@@ -61,8 +77,29 @@ void AIActionDockWidget::loadFromHistoryObject(HistoryObject *entry)
 {
     if (!entry)
         return;
+    showLibraryTabListing(entry->selectionUID());
     reloadItemsBySelection(entry->selectionUID(), false, entry->loadflag(),
                            entry->aidfilterPreset(), entry->order(), QString(), 0);
+}
+
+void AIActionDockWidget::showLibraryTabListing(const QString &uid)
+{
+    // The library highlights the list on screen: going back to a list that
+    // another tab lists turns to that tab, so the highlight shows. A tab
+    // that lists it already stays.
+    const QList<ProjectListModel *> tabs{m_view->focusModel(), m_view->projectModel(), m_view->contextModel()};
+    const auto lists = [&](int tab) {
+        ProjectListModel *model = tabs.value(tab);
+        return model && model->indexForUID(uid).isValid();
+    };
+    if (lists(m_view->libraryTab()))
+        return;
+    for (int tab = 0; tab < tabs.size(); ++tab) {
+        if (lists(tab)) {
+            m_view->selectLibraryTab(tab);
+            return;
+        }
+    }
 }
 
 QStringList AIActionDockWidget::backHistoryUIDs() const

@@ -42,6 +42,8 @@ private slots:
     void quickAddTarget_data();
     void quickAddTarget();
     void goToContextLoadsTwice();
+    void historyTurnsTheLibraryTab_data();
+    void historyTurnsTheLibraryTab();
     void nextStepsForDate();
     void reloadKeepsWorkBreakdownWithPreview();
     void reloadRequestsMerge();
@@ -288,6 +290,66 @@ void NavigationTest::goToContextLoadsTwice()
     QCOMPARE(m_view->currentProjectLoadFlag(), 1);
     QCOMPARE(m_controller->osxSupport()->activityViewType(), QStringLiteral("C"));
     verifyReset();
+}
+
+void NavigationTest::historyTurnsTheLibraryTab_data()
+{
+    // Steps: I the inbox, P the plan project, H the home context, O the
+    // office context, < back, > forward; then the list shown and the
+    // library tab that lists it.
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("tab");
+    QTest::newRow("back from a context to the inbox") << "IH<" << kInboxNavigation << 0;
+    QTest::newRow("back from a context to a project") << "PH<" << TaskListFixture::kPlan << 1;
+    QTest::newRow("forward to the context again") << "IH<>" << TaskListFixture::kHome << 2;
+    QTest::newRow("back from the inbox to a project") << "PI<" << TaskListFixture::kPlan << 1;
+    // The contexts overview opens its first context, home, on the way to
+    // the office: going back passes it by.
+    QTest::newRow("back from a context past the first one") << "PO<" << TaskListFixture::kPlan << 1;
+    QTest::newRow("forward to that context") << "PO<>" << TaskListFixture::kOffice << 2;
+}
+
+// Going back or forward turns the library to the tab that lists the list
+// shown, where its entry is highlighted; a list opened only on the way to
+// another is no place to go back to.
+void NavigationTest::historyTurnsTheLibraryTab()
+{
+    QFETCH(QString, steps);
+    QFETCH(QString, shown);
+    QFETCH(int, tab);
+    AIActionDockWidget *lists = m_controller->taskListController();
+    for (const QChar step : steps) {
+        switch (step.toLatin1()) {
+        case 'I':
+            m_controller->goToInbox();
+            QTRY_COMPARE(m_view->currentProjectUID(), kInboxNavigation);
+            break;
+        case 'P':
+            m_controller->goToProject(TaskListFixture::kPlan);
+            QTRY_COMPARE(m_view->currentProjectUID(), TaskListFixture::kPlan);
+            break;
+        case 'H':
+            m_controller->goToContext(TaskListFixture::kHome);
+            QTRY_COMPARE(m_view->currentProjectUID(), TaskListFixture::kHome);
+            break;
+        case 'O':
+            m_controller->goToContext(TaskListFixture::kOffice);
+            QTRY_COMPARE(m_view->currentProjectUID(), TaskListFixture::kOffice);
+            QVERIFY(!lists->backHistoryUIDs().contains(TaskListFixture::kHome));
+            break;
+        case '<':
+            lists->reloadPrevFromHistory();
+            break;
+        case '>':
+            lists->reloadNextFromHistory();
+            break;
+        default:
+            QFAIL("unknown step");
+        }
+    }
+    QTRY_COMPARE(m_view->currentProjectUID(), shown);
+    QCOMPARE(m_view->libraryTab(), tab);
 }
 
 void NavigationTest::nextStepsForDate()
