@@ -16,7 +16,8 @@ using P = RunningProgram;
 // Ctrl+Shift+Z; a task trashed and the trash emptied, then Ctrl+Z. Checked
 // in the window (the box's tick, the sidebar's count, the rows shown) and
 // in the library file after quitting. And a task deleted with the Delete
-// key and brought back with Ctrl+Z takes the keys again: Return renames it.
+// key and brought back with Ctrl+Z takes the keys again: Return renames it;
+// a task moved to a project in its details comes back selected by Ctrl+Z.
 class UndoAndRedoTest : public QObject
 {
     Q_OBJECT
@@ -26,6 +27,7 @@ private slots:
     void completeReopenUndoTwiceRedoTwice();
     void undoAfterEmptyingTheTrash();
     void aTaskBackFromTheTrashTakesTheKeys();
+    void aTaskMovedAwayComesBackSelected();
 
 private:
     // Quits with Ctrl+Q; false when the program did not end.
@@ -238,6 +240,47 @@ void UndoAndRedoTest::aTaskBackFromTheTrashTakesTheKeys()
     QVERIFY(P::key(QStringLiteral("Return")));
     QTRY_COMPARE_WITH_TIMEOUT(m_program->storedRows(QStringLiteral("select name from aiitems where uid = ?"), {kDeposit}),
                               QStringList{QStringLiteral("Pay deposit now")}, 30000);
+}
+
+void UndoAndRedoTest::aTaskMovedAwayComesBackSelected()
+{
+    const QString deposit = QStringLiteral("Pay deposit");
+    // Given "Pay deposit" selected in the inbox, its details open,
+    QJsonObject window = m_program->mainWindowAtRest([&](const QJsonObject &shown) {
+        return titled(shown, QStringLiteral("Inbox")) ? taskRow(shown, deposit) : QJsonObject();
+    });
+    QVERIFY2(!window.isEmpty(), "the inbox never showed \"Pay deposit\"");
+    QVERIFY(P::click(window, taskRow(window, deposit)));
+    window = m_program->mainWindowWhen([&](const QJsonObject &shown) {
+        return !named(shown, QStringLiteral("inspectorTitleInput"), deposit).isEmpty()
+               && !named(shown, QStringLiteral("mapExtInspectorProjectButton")).isEmpty();
+    });
+    QVERIFY2(!window.isEmpty(), "the details never showed \"Pay deposit\"");
+
+    // when its project is set to the kitchen in the details, it leaves the
+    // inbox,
+    QVERIFY(P::click(window, named(window, QStringLiteral("mapExtInspectorProjectButton"))));
+    window = m_program->mainWindowWhen([](const QJsonObject &shown) {
+        return !named(shown, QStringLiteral("rowLabel"), QStringLiteral("Kitchen renovation")).isEmpty();
+    });
+    QVERIFY2(!window.isEmpty(), "the project list never offered the kitchen");
+    QVERIFY(P::click(window, named(window, QStringLiteral("rowLabel"), QStringLiteral("Kitchen renovation"))));
+    QCOMPARE(m_program->storedWhen(kDeposit, QStringLiteral("aiprojects_uid"),
+                                   [](const QString &value) { return value == kProject; }),
+             kProject);
+    window = m_program->mainWindowWhen([&](const QJsonObject &shown) { return taskRow(shown, deposit).isEmpty(); });
+    QVERIFY2(!window.isEmpty(), "the moved task stayed in the inbox");
+
+    // then Ctrl+Z brings it back into the inbox, selected, its details shown.
+    QVERIFY(P::key(QStringLiteral("ctrl+z")));
+    QCOMPARE(m_program->storedWhen(kDeposit, QStringLiteral("aiprojects_uid"),
+                                   [](const QString &value) { return value == QLatin1String("GLOBAL INBOX"); }),
+             QStringLiteral("GLOBAL INBOX"));
+    window = m_program->mainWindowWhen([&](const QJsonObject &shown) {
+        return !taskRow(shown, deposit).isEmpty()
+               && !named(shown, QStringLiteral("inspectorTitleInput"), deposit).isEmpty();
+    });
+    QVERIFY2(!window.isEmpty(), "the task came back without being selected");
 }
 
 KESTRUNE_TEST(UndoAndRedoTest)

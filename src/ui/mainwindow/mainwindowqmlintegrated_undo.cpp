@@ -179,16 +179,15 @@ void MainWindowQMLIntegrated::refreshAfterReplay(int actionType, const QStringLi
         model = m_taskList->model();
         if (!model)
             return;
-        // A task that comes back into the shown list (from the trash, or
-        // into the trash list) is the one the user goes on with: it is
-        // selected, so that the keys reach it as before it went.
-        if (actionType == UndoRedoObject::DeleteOrRestore) {
-            for (const QString &uid : tasks) {
-                if (model->indexForUID(uid, QString()).isValid()) {
-                    // A matrix selects it in the panel that shows it.
-                    view->selectItemByUID(uid, true);
-                    break;
-                }
+        // A task that comes back into the shown list (from the trash or
+        // another project, or into the trash list) is the one the user goes
+        // on with: it is selected, so that the keys reach it as before it
+        // went.
+        for (const QString &uid : tasks) {
+            if (model->indexForUID(uid, QString()).isValid()) {
+                // A matrix selects it in the panel that shows it.
+                view->selectItemByUID(uid, true);
+                break;
             }
         }
     } else {

@@ -274,7 +274,7 @@ QString RunningProgram::shownProblem(const QString &shotName, const QJsonObject 
 QString RunningProgram::stored(const QString &uid, const QString &column) const
 {
     static const QStringList columns = {QStringLiteral("completed_dt"), QStringLiteral("deleted_flag"),
-                                        QStringLiteral("flagged")};
+                                        QStringLiteral("aiprojects_uid"), QStringLiteral("flagged")};
     if (!columns.contains(column))
         return QStringLiteral("unknown column");
     QString value = QStringLiteral("missing");

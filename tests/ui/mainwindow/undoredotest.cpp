@@ -564,10 +564,12 @@ void UndoRedoTest::taskBackFromTheTrashIsSelected_data()
     QTest::newRow("trash, undo") << QStringList{"trash T1", "undo"} << "T1";
     QTest::newRow("trash two, undo") << QStringList{"trash T1", "trash T4", "undo"} << "T4";
     QTest::newRow("trash two, undo both") << QStringList{"trash T1", "trash T4", "undo", "undo"} << "T1";
+    QTest::newRow("moved away, undo") << QStringList{"move T1", "undo"} << "T1";
 }
 
-// A task Undo brings back from the trash is the selected one, so the keys
-// reach it at once, as they did before it went.
+// A task Undo brings back from the trash, or from the project it was moved
+// to, is the selected one, so the keys reach it at once, as they did before
+// it went.
 void UndoRedoTest::taskBackFromTheTrashIsSelected()
 {
     QFETCH(QStringList, steps);
