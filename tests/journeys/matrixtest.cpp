@@ -91,6 +91,23 @@ QJsonObject chooseMatrix(RunningProgram &program, QJsonObject window, QString *f
     return window;
 }
 
+// The add button pressed in the matrix, the new task's title (open and
+// empty in the details) typed and taken with Return; false when no new task
+// took the title.
+bool addAndName(RunningProgram &program, const QJsonObject &window, const QString &title)
+{
+    if (!P::click(window, P::items(window, QStringLiteral("floatingActionButton")).value(0)))
+        return false;
+    const QJsonObject added = program.mainWindowWhen([](const QJsonObject &shown) {
+        return showsMatrix(shown) && !named(shown, QStringLiteral("inspectorTitleInput")).isEmpty()
+               && named(shown, QStringLiteral("inspectorTitleInput")).value(QStringLiteral("text")).toString().isEmpty();
+    });
+    if (added.isEmpty())
+        return false;
+    return kestrune::test::xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("40"), title}) == 0
+           && P::key(QStringLiteral("Return"));
+}
+
 // The quadrant's list that shows the row.
 QRect quadrantOf(const QJsonObject &window, const QJsonObject &row)
 {
@@ -136,14 +153,7 @@ void MatrixTest::addCompleteAndUndoInTheMatrix()
 
     // then a task added with the add button takes its quadrant with its
     // title open, and the typed title is its name there and in the details;
-    QVERIFY(P::click(window, P::items(window, QStringLiteral("floatingActionButton")).value(0)));
-    window = m_program->mainWindowWhen([](const QJsonObject &shown) {
-        return showsMatrix(shown) && !named(shown, QStringLiteral("inspectorTitleInput")).isEmpty()
-               && named(shown, QStringLiteral("inspectorTitleInput")).value(QStringLiteral("text")).toString().isEmpty();
-    });
-    QVERIFY2(!window.isEmpty(), "the add button made no task in the matrix");
-    QVERIFY(kestrune::test::xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("40"), kGrout}) == 0);
-    QVERIFY(P::key(QStringLiteral("Return")));
+    QVERIFY2(addAndName(*m_program, window, kGrout), "the add button made no task in the matrix");
     window = m_program->mainWindowAtRest([](const QJsonObject &shown) {
         return showsMatrix(shown) && detailsShow(shown, kGrout) ? taskRow(shown, kGrout) : QJsonObject();
     });
@@ -246,14 +256,7 @@ void MatrixTest::addBesideTheSelectedTask()
     QVERIFY2(!window.isEmpty(), "the details never showed the clicked task");
 
     // when the add button is pressed and a title typed,
-    QVERIFY(P::click(window, P::items(window, QStringLiteral("floatingActionButton")).value(0)));
-    window = m_program->mainWindowWhen([](const QJsonObject &shown) {
-        return showsMatrix(shown) && !named(shown, QStringLiteral("inspectorTitleInput")).isEmpty()
-               && named(shown, QStringLiteral("inspectorTitleInput")).value(QStringLiteral("text")).toString().isEmpty();
-    });
-    QVERIFY2(!window.isEmpty(), "the add button selected no new task in the matrix");
-    QVERIFY(kestrune::test::xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("40"), kGrout}) == 0);
-    QVERIFY(P::key(QStringLiteral("Return")));
+    QVERIFY2(addAndName(*m_program, window, kGrout), "the add button selected no new task in the matrix");
 
     // then the new task is listed beside "Choose tiles", in the urgent
     // quadrant, named as typed, an urgent task of the project's top level.

@@ -52,6 +52,24 @@ QString sidebarCount(const QJsonObject &window, const QString &name)
     return QStringLiteral("no row");
 }
 
+// The inbox with the task titled title clicked, once the details show it;
+// empty, with what never showed in failure, when they do not.
+QJsonObject selectInTheInbox(RunningProgram &program, const QString &title, QString *failure)
+{
+    QJsonObject window = program.mainWindowAtRest([&](const QJsonObject &shown) {
+        return titled(shown, QStringLiteral("Inbox")) ? taskRow(shown, title) : QJsonObject();
+    });
+    if (window.isEmpty() || !P::click(window, taskRow(window, title))) {
+        *failure = QStringLiteral("the inbox never showed \"%1\"").arg(title);
+        return {};
+    }
+    window = program.mainWindowWhen(
+        [&](const QJsonObject &shown) { return !named(shown, QStringLiteral("inspectorTitleInput"), title).isEmpty(); });
+    if (window.isEmpty())
+        *failure = QStringLiteral("the details never showed \"%1\"").arg(title);
+    return window;
+}
+
 } // namespace
 
 void UndoAndRedoTest::init()
@@ -199,15 +217,9 @@ void UndoAndRedoTest::aTaskBackFromTheTrashTakesTheKeys()
 {
     const QString deposit = QStringLiteral("Pay deposit");
     // Given "Pay deposit" selected in the inbox,
-    QJsonObject window = m_program->mainWindowAtRest([&](const QJsonObject &shown) {
-        return titled(shown, QStringLiteral("Inbox")) ? taskRow(shown, deposit) : QJsonObject();
-    });
-    QVERIFY2(!window.isEmpty(), "the inbox never showed \"Pay deposit\"");
-    QVERIFY(P::click(window, taskRow(window, deposit)));
-    window = m_program->mainWindowWhen([&](const QJsonObject &shown) {
-        return !named(shown, QStringLiteral("inspectorTitleInput"), deposit).isEmpty();
-    });
-    QVERIFY2(!window.isEmpty(), "the details never showed \"Pay deposit\"");
+    QString failure;
+    QJsonObject window = selectInTheInbox(*m_program, deposit, &failure);
+    QVERIFY2(!window.isEmpty(), qPrintable(failure));
 
     // when Delete puts it in the trash and Ctrl+Z brings it back,
     QVERIFY(P::key(QStringLiteral("Escape")));
@@ -246,16 +258,12 @@ void UndoAndRedoTest::aTaskMovedAwayComesBackSelected()
 {
     const QString deposit = QStringLiteral("Pay deposit");
     // Given "Pay deposit" selected in the inbox, its details open,
-    QJsonObject window = m_program->mainWindowAtRest([&](const QJsonObject &shown) {
-        return titled(shown, QStringLiteral("Inbox")) ? taskRow(shown, deposit) : QJsonObject();
-    });
-    QVERIFY2(!window.isEmpty(), "the inbox never showed \"Pay deposit\"");
-    QVERIFY(P::click(window, taskRow(window, deposit)));
-    window = m_program->mainWindowWhen([&](const QJsonObject &shown) {
-        return !named(shown, QStringLiteral("inspectorTitleInput"), deposit).isEmpty()
-               && !named(shown, QStringLiteral("mapExtInspectorProjectButton")).isEmpty();
-    });
-    QVERIFY2(!window.isEmpty(), "the details never showed \"Pay deposit\"");
+    QString failure;
+    QJsonObject window = selectInTheInbox(*m_program, deposit, &failure);
+    QVERIFY2(!window.isEmpty(), qPrintable(failure));
+    window = m_program->mainWindowWhen(
+        [](const QJsonObject &shown) { return !named(shown, QStringLiteral("mapExtInspectorProjectButton")).isEmpty(); });
+    QVERIFY2(!window.isEmpty(), "the details offered no project");
 
     // when its project is set to the kitchen in the details, it leaves the
     // inbox,
