@@ -91,6 +91,26 @@ QJsonObject chooseMatrix(RunningProgram &program, QJsonObject window, QString *f
     return window;
 }
 
+// The kitchen project opened and shown as the matrix, at rest once it
+// lists the task titled title; empty, with what never showed in failure,
+// when it does not.
+QJsonObject kitchenMatrix(RunningProgram &program, const QString &title, QString *failure)
+{
+    QJsonObject window = openProject(
+        program, QStringLiteral("Kitchen renovation"),
+        [](const QJsonObject &shown) { return !taskRow(shown, QStringLiteral("Choose tiles")).isEmpty(); }, failure);
+    if (window.isEmpty())
+        return {};
+    window = chooseMatrix(program, window, failure);
+    if (window.isEmpty())
+        return {};
+    window = program.mainWindowAtRest(
+        [&](const QJsonObject &shown) { return showsMatrix(shown) ? taskRow(shown, title) : QJsonObject(); });
+    if (window.isEmpty())
+        *failure = QStringLiteral("the matrix never showed \"%1\"").arg(title);
+    return window;
+}
+
 // The add button pressed in the matrix, the new task's title (open and
 // empty in the details) typed and taken with Return; false when no new task
 // took the title.
@@ -194,15 +214,8 @@ void MatrixTest::deleteAndUndoInAQuadrant()
     const QString electrician = QStringLiteral("Book electrician");
     // Given the kitchen project's matrix with "Book electrician" selected,
     QString failure;
-    QJsonObject window = openProject(
-        *m_program, QStringLiteral("Kitchen renovation"),
-        [](const QJsonObject &shown) { return !taskRow(shown, QStringLiteral("Choose tiles")).isEmpty(); }, &failure);
+    QJsonObject window = kitchenMatrix(*m_program, electrician, &failure);
     QVERIFY2(!window.isEmpty(), qPrintable(failure));
-    window = chooseMatrix(*m_program, window, &failure);
-    QVERIFY2(!window.isEmpty(), qPrintable(failure));
-    window = m_program->mainWindowAtRest(
-        [&](const QJsonObject &shown) { return showsMatrix(shown) ? taskRow(shown, electrician) : QJsonObject(); });
-    QVERIFY2(!window.isEmpty(), "the matrix never showed \"Book electrician\"");
     QVERIFY(P::click(window, taskRow(window, electrician)));
     window = m_program->mainWindowWhen([&](const QJsonObject &shown) { return detailsShow(shown, electrician); });
     QVERIFY2(!window.isEmpty(), "the details never showed the clicked task");
@@ -237,15 +250,8 @@ void MatrixTest::addBesideTheSelectedTask()
     // Given the kitchen project's matrix with the urgent "Choose tiles"
     // selected,
     QString failure;
-    QJsonObject window = openProject(
-        *m_program, QStringLiteral("Kitchen renovation"),
-        [&](const QJsonObject &shown) { return !taskRow(shown, tiles).isEmpty(); }, &failure);
+    QJsonObject window = kitchenMatrix(*m_program, tiles, &failure);
     QVERIFY2(!window.isEmpty(), qPrintable(failure));
-    window = chooseMatrix(*m_program, window, &failure);
-    QVERIFY2(!window.isEmpty(), qPrintable(failure));
-    window = m_program->mainWindowAtRest(
-        [&](const QJsonObject &shown) { return showsMatrix(shown) ? taskRow(shown, tiles) : QJsonObject(); });
-    QVERIFY2(!window.isEmpty(), "the matrix never showed \"Choose tiles\"");
     // (A quadrant lists no subtasks: "Order cabinets" offers no fold arrow.)
     QVERIFY(!taskRow(window, QStringLiteral("Order cabinets")).isEmpty());
     QVERIFY(P::itemInRowOf(window, QStringLiteral("itemViewTreeCollapseIndicator"),
