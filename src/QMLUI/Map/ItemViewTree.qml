@@ -7,9 +7,9 @@ import com.tallyforge.QmlCallCheck 1.0
 // A task row of the list, the dashboard, the matrix and the Gantt view: the
 // completion circle, the expand/collapse triangle, the title, the context
 // pills, the attachment and note marks and the date pills, with a marker for
-// a selected row. The node shows what the task view
-// puts into it and reports clicks, swipes and edits back to it through
-// QtHandler; it never changes the task itself.
+// a selected row. The node shows what the task view puts into it and reports
+// clicks, swipes and edits back to it through QtHandler; it never changes
+// the task itself.
 RowNodeItem {
     id: root
 
