@@ -399,7 +399,8 @@ const char kLiveTasks[] = "from aiitems where (deleted_flag is null or deleted_f
 QString RunningProgram::storedForTitle(const QString &title, const QString &column) const
 {
     static const QStringList columns = {QStringLiteral("aiprojects_uid"), QStringLiteral("completed_dt"),
-                                        QStringLiteral("end_dt"), QStringLiteral("flagged"), QStringLiteral("repeat"), QStringLiteral("review_dt"),
+                                        QStringLiteral("end_dt"), QStringLiteral("flagged"),
+                                        QStringLiteral("repeat"), QStringLiteral("review_dt"),
                                         QStringLiteral("super_uid"), QStringLiteral("start_dt")};
     if (!columns.contains(column))
         return QStringLiteral("unknown column");
