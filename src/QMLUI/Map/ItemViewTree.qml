@@ -78,6 +78,11 @@ RowNodeItem {
         sourceComponent: Item {
             id: face
 
+            // The ink of the title, which the attachment and note marks
+            // share: it shows on the ground and on a selected row.
+            readonly property color markInk: root.onDarkGround && !root.isSelected ? NodeTheme.textOnAccent
+                                                                                   : NodeTheme.titleText
+
             // What the row's right end shows besides the context pills.
             readonly property real fixedPartsWidth: [clipLoader, noteLoader, startPill, duePill].reduce(
                 function(sum, part) { return part.visible ? sum + part.width + pills.spacing : sum }, 0)
@@ -210,8 +215,7 @@ RowNodeItem {
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
                 font: root.isHeader ? NodeTheme.headerFont : NodeTheme.titleFont
-                color: root.isHeader ? NodeTheme.secondaryText
-                                     : root.onDarkGround && !root.isSelected ? NodeTheme.textOnAccent : NodeTheme.titleText
+                color: root.isHeader ? NodeTheme.secondaryText : face.markInk
                 opacity: root.itemCompleted ? 0.55 : 1
             }
 
@@ -266,11 +270,25 @@ RowNodeItem {
                     active: !root.isHeader && root.itemAttachmentCount > 0
                     visible: active
                     anchors.verticalCenter: parent.verticalCenter
-                    sourceComponent: Image {
+                    // Drawn in the ink of the row's title, so that it shows on
+                    // every ground the title shows on.
+                    sourceComponent: Canvas {
                         objectName: "paperClip"
                         width: 16 * root.s
                         height: 16 * root.s
-                        source: "qrc:/Elements/png/770-paperclip20px" + XATheme.imageHidpiTag(root.s) + ".png"
+                        property color ink: face.markInk
+                        onInkChanged: requestPaint()
+                        onPaint: {
+                            var ctx = getContext("2d")
+                            ctx.reset()
+                            ctx.scale(width / 16, height / 16)
+                            ctx.strokeStyle = ink
+                            ctx.lineWidth = 1.3
+                            ctx.lineCap = "round"
+                            ctx.lineJoin = "round"
+                            ctx.path = "M10.6 5.2l-4.8 4.8a1.35 1.35 0 0 0 1.9 1.9l5-5a2.55 2.55 0 0 0-3.6-3.6L4.2 8.3a3.7 3.7 0 0 0 5.2 5.2l4.1-4.1"
+                            ctx.stroke()
+                        }
                         MouseArea {
                             anchors.fill: parent
                             onPressed: {
@@ -288,6 +306,7 @@ RowNodeItem {
                     sourceComponent: XANoteButton {
                         objectName: "noteButton"
                         nodeScale: root.s
+                        color: face.markInk
                         onClicked: {
                             root.changeSelectionToMe(0)
                             root.callHandler("showCommentInspectorForItem", [root.itemUID])

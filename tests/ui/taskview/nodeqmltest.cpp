@@ -534,7 +534,8 @@ void NodeQmlTest::listTitlesReadableOnTheGround_data()
 }
 
 // The dark look paints the task area black and list rows draw their titles
-// straight on it: a title in the theme's ink would vanish.
+// straight on it: a title in the theme's ink would vanish, and so would the
+// marks of a note and of attachments beside it.
 void NodeQmlTest::listTitlesReadableOnTheGround()
 {
     QFETCH(int, kind);
@@ -567,7 +568,16 @@ void NodeQmlTest::listTitlesReadableOnTheGround()
         QQuickItem *title = TaskViewScene::find(item, "taskRowText");
         QVERIFY(title);
         const XAThemeColors colors = kestrune::test::theme()->colors();
-        QCOMPARE(title->property("color").value<QColor>(), lightTitle ? colors.textOnAccent : colors.titleText);
+        const QColor ink = lightTitle ? colors.textOnAccent : colors.titleText;
+        QCOMPARE(title->property("color").value<QColor>(), ink);
+        // The note and attachment marks are drawn in the title's ink.
+        item->setProperty("itemHasNote", true);
+        item->setProperty("itemAttachmentCount", 1);
+        QQuickItem *note = TaskViewScene::find(item, "noteButton");
+        QQuickItem *clip = TaskViewScene::find(item, "paperClip");
+        QVERIFY(note && clip);
+        QCOMPARE(note->property("drawColor").value<QColor>(), ink);
+        QCOMPARE(clip->property("ink").value<QColor>(), ink);
     }
 }
 

@@ -7,7 +7,10 @@ Item {
     id: root
 
     property real nodeScale: XATheme.scale
-    readonly property color drawColor: mouse.containsMouse ? XATheme.colors.accent : XATheme.colors.noteButton
+    // The ink of the sheet while not hovered; a host that draws it straight
+    // on its own ground gives the ink its text has there.
+    property color color: XATheme.colors.noteButton
+    readonly property color drawColor: mouse.containsMouse ? XATheme.colors.accent : root.color
 
     signal clicked()
 
