@@ -25,7 +25,8 @@
 // And the quick access section of the library lists the projects at a red
 // light once the user chooses so from its menu, after a new start too; and
 // the library's search field finds projects that Return and the arrow keys
-// then open.
+// then open. A review list names each task's project on its row, and that
+// pill opens the project.
 class ReviewAndSearchTest : public QObject
 {
     Q_OBJECT
@@ -33,6 +34,7 @@ private slots:
     void flaggedListSearchAndCompletedHeader();
     void quickAccessListsWhatTheUserChose();
     void librarySearchOpensProjectsByTheKeys();
+    void reviewRowsNameTheirProject();
 };
 
 namespace {
@@ -268,6 +270,38 @@ void ReviewAndSearchTest::librarySearchOpensProjectsByTheKeys()
     QVERIFY2(!window.isEmpty(), "Up did not go back to the project before");
     QVERIFY(RP::key(QStringLiteral("ctrl+q")));
     QVERIFY(program.waitUntilEnded());
+}
+
+void ReviewAndSearchTest::reviewRowsNameTheirProject()
+{
+    const QString cabinets = QStringLiteral("Order cabinets");
+    const QString kitchen = QStringLiteral("Kitchen renovation");
+    // Given the kitchen library's urgent and important tasks,
+    RunningProgram program;
+    const QString problem = startOnKitchen(program);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    QJsonObject window = program.mainWindowAtRest([](const QJsonObject &w) {
+        return titled(w, QStringLiteral("Inbox")) ? libraryRowWithText(w, QStringLiteral("Urgent & Important"))
+                                                  : QJsonObject();
+    });
+    QVERIFY2(!window.isEmpty(), "the library never offered the urgent and important tasks");
+    QVERIFY(RP::click(window, libraryRowWithText(window, QStringLiteral("Urgent & Important"))));
+
+    // when the list shows "Order cabinets", its row names its project;
+    QJsonObject pill;
+    window = program.mainWindowAtRest([&](const QJsonObject &w) {
+        const QJsonObject row = taskRow(w, cabinets);
+        pill = row.isEmpty() ? QJsonObject() : RP::itemInRowOf(w, QStringLiteral("pillSubject"), row);
+        return pill.value(QStringLiteral("text")).toString() == kitchen ? pill : QJsonObject();
+    });
+    QVERIFY2(!window.isEmpty(), "the row of \"Order cabinets\" never named its project");
+
+    // then a click on that pill opens the project.
+    QVERIFY(RP::click(window, pill));
+    window = program.mainWindowWhen([&](const QJsonObject &w) { return titled(w, kitchen) && !taskRow(w, cabinets).isEmpty(); });
+    QVERIFY2(!window.isEmpty(), "the project pill did not open the project");
+    // Its own list does not repeat the project on its rows.
+    QVERIFY(RP::itemInRowOf(window, QStringLiteral("pillSubject"), taskRow(window, cabinets)).isEmpty());
 }
 
 KESTRUNE_TEST(ReviewAndSearchTest)

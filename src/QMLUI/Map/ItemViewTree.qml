@@ -5,11 +5,11 @@ import XAComponents 2.0
 import com.tallyforge.QmlCallCheck 1.0
 
 // A task row of the list, the dashboard, the matrix and the Gantt view: the
-// completion circle, the expand/collapse triangle, the title, the context
-// pills, the attachment and note marks and the date pills, with a marker for
-// a selected row. The node shows what the task view puts into it and reports
-// clicks, swipes and edits back to it through QtHandler; it never changes
-// the task itself.
+// completion circle, the expand/collapse triangle, the title, the project
+// and context pills, the attachment and note marks and the date pills, with
+// a marker for a selected row. The node shows what the task view puts into
+// it and reports clicks, swipes and edits back to it through QtHandler; it
+// never changes the task itself.
 RowNodeItem {
     id: root
 
@@ -249,19 +249,43 @@ RowNodeItem {
                 anchors.verticalCenter: face.verticalCenter
                 spacing: 4 * root.s
 
-                // The task's contexts, made by the view for each linked one.
+                // The task's project, where the list shows tasks of other
+                // lists, and its contexts, made by the view for each linked
+                // one. A narrow row keeps room for its title: these pills
+                // show only where they leave it at least a short title's
+                // width.
                 Row {
-                    id: contextPills
-                    objectName: "contextPillRect"
-                    // A narrow row keeps room for its title: the pills show
-                    // only where they leave it at least a short title's width.
+                    id: labelPills
                     visible: !root.isHeader
                              && face.width - (30 * root.s + checkBox.width) - 8 * root.s - pills.anchors.rightMargin
-                                - face.fixedPartsWidth - contextPills.implicitWidth - pills.spacing >= 120 * root.s
+                                - face.fixedPartsWidth - labelPills.implicitWidth - pills.spacing >= 120 * root.s
                     anchors.verticalCenter: parent.verticalCenter
                     spacing: 4 * root.s
-                    readonly property real pillHeight: 14 * root.s
-                    readonly property real nodeScale: root.s
+
+                    Loader {
+                        active: !root.isHeader && root.itemProjectName.length > 0
+                                && root.itemProjectUID !== root.itemCurrentListUID
+                        visible: active
+                        anchors.verticalCenter: parent.verticalCenter
+                        // What the pill reads from the row it sits in.
+                        readonly property real pillHeight: contextPills.pillHeight
+                        readonly property real nodeScale: root.s
+                        sourceComponent: ItemContextPill {
+                            objectName: "projectPill"
+                            pillLocked: true
+                            pillSubject: root.itemProjectName
+                            itemUID: root.itemUID
+                            onLockedPillTriggered: root.callHandler("goToProject", [root.itemProjectUID])
+                        }
+                    }
+                    Row {
+                        id: contextPills
+                        objectName: "contextPillRect"
+                        anchors.verticalCenter: parent.verticalCenter
+                        spacing: 4 * root.s
+                        readonly property real pillHeight: 14 * root.s
+                        readonly property real nodeScale: root.s
+                    }
                 }
                 // A paper clip for attachments and a sheet for a note, made
                 // only for the rows that have them.

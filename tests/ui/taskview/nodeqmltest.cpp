@@ -19,6 +19,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTcpServer>
@@ -61,6 +62,7 @@ private slots:
     void listRowPartsOnlyWhileShown_data();
     void listRowPartsOnlyWhileShown();
     void listRowShowsItsContexts();
+    void listRowNamesTheProjectOfATaskFromElsewhere();
     void mapNodePartsOnlyWhileShown_data();
     void mapNodePartsOnlyWhileShown();
     void markupInTitlesShowsLiterally();
@@ -683,11 +685,36 @@ void NodeQmlTest::listRowShowsItsContexts()
     row->setWidth(220);
     // The pills take their places when the window next lays out.
     QVERIFY(QMetaObject::invokeMethod(pills, "forceLayout"));
+    QVERIFY(QMetaObject::invokeMethod(pills->parentItem(), "forceLayout"));
     QTRY_VERIFY(!pills->isVisible());
     QVERIFY2(title->width() >= 120, qPrintable(QString::number(title->width())));
     row->setWidth(600);
     QTRY_VERIFY(pills->isVisible());
     QVERIFY(title->width() >= 120);
+}
+
+// A list of tasks from several lists (a review list, a context, a search)
+// names each task's project on its row, and the pill leads there; the
+// project's own list does not repeat it on every row.
+void NodeQmlTest::listRowNamesTheProjectOfATaskFromElsewhere()
+{
+    m_view->setMapStyle(AIActionMapWidget::TaskListStyle, false);
+    QQuickItem *inProject = node(KitchenFixture::kTiles);
+    QVERIFY(inProject);
+    QVERIFY(!TaskViewScene::find(inProject, "projectPill"));
+
+    m_view->setCurrentProjectUID(QStringLiteral("INTERNAL REVIEW NEXT STEPS"), 2);
+    QQuickItem *elsewhere = node(KitchenFixture::kTiles);
+    QVERIFY(elsewhere);
+    elsewhere->setWidth(600);
+    QQuickItem *pill = TaskViewScene::find(elsewhere, "projectPill");
+    QVERIFY(pill);
+    QCOMPARE(pill->property("pillSubject").toString(), QStringLiteral("Kitchen renovation"));
+    QSignalSpy goTo(m_view.get(), &AIActionMapWidget::goToProjectRequested);
+    QVERIFY(QMetaObject::invokeMethod(pill, "lockedPillTriggered"));
+    QTRY_COMPARE(goTo.count(), 1);
+    QCOMPARE(goTo.first().first().toString(), QString(KitchenFixture::kProject));
+    m_view->setCurrentProjectUID(KitchenFixture::kProject, 0);
 }
 
 void NodeQmlTest::mapNodePartsOnlyWhileShown_data()
