@@ -34,11 +34,16 @@ Rectangle {
         root.visible = false
     }
 
+    // A row that draws its pills straight on its own ground gives them the
+    // fill and ink that stand out there (its `pillFill` and `pillInk`).
+    readonly property bool hostColours: parent && parent.pillFill !== undefined
+
     height: parent && parent.pillHeight !== undefined ? parent.pillHeight : 13 * nodeScale
     width: subject.implicitWidth + (typeLetter ? 21 : 14) * nodeScale
     radius: 2
-    color: pillLocked ? (hovered ? PillTheme.lockedHover : PillTheme.locked)
-                      : (hovered ? PillTheme.unlockedHover : PillTheme.unlocked)
+    color: hostColours ? parent.pillFill
+                       : pillLocked ? (hovered ? PillTheme.lockedHover : PillTheme.locked)
+                                    : (hovered ? PillTheme.unlockedHover : PillTheme.unlocked)
 
     onPillTypeChanged: {
         if (pillType.length > 0 && !typeLetter)
@@ -61,7 +66,7 @@ Rectangle {
         textFormat: Text.PlainText
         text: root.pillSubject
         font: root.pillFont
-        color: PillTheme.ink
+        color: root.hostColours ? root.parent.pillInk : PillTheme.ink
     }
     Component {
         id: letterComponent
@@ -74,7 +79,7 @@ Rectangle {
             textFormat: Text.PlainText
             text: root.pillType
             font: root.pillFont
-            color: PillTheme.letter
+            color: root.hostColours ? root.parent.pillInk : PillTheme.letter
         }
     }
     // The action shows only under the mouse.
@@ -88,7 +93,7 @@ Rectangle {
             textFormat: Text.PlainText
             text: root.pillActionLabel
             font: root.pillFont
-            color: PillTheme.ink
+            color: root.hostColours ? root.parent.pillInk : PillTheme.ink
         }
     }
     MouseArea {

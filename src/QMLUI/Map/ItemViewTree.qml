@@ -216,7 +216,9 @@ RowNodeItem {
                 elide: Text.ElideRight
                 font: root.isHeader ? NodeTheme.headerFont : NodeTheme.titleFont
                 color: root.isHeader ? NodeTheme.secondaryText : face.markInk
-                opacity: root.itemCompleted ? 0.55 : 1
+                // A done task's title steps back, but stays readable on the
+                // ground; on a selected row the tick says it is done.
+                opacity: root.itemCompleted && !root.isSelected ? 0.8 : 1
             }
 
             // The title opened for editing, over the shown title.
@@ -270,6 +272,8 @@ RowNodeItem {
                         // What the pill reads from the row it sits in.
                         readonly property real pillHeight: contextPills.pillHeight
                         readonly property real nodeScale: root.s
+                        readonly property color pillFill: contextPills.pillFill
+                        readonly property color pillInk: contextPills.pillInk
                         sourceComponent: ItemContextPill {
                             objectName: "projectPill"
                             pillLocked: true
@@ -285,6 +289,11 @@ RowNodeItem {
                         spacing: 4 * root.s
                         readonly property real pillHeight: 14 * root.s
                         readonly property real nodeScale: root.s
+                        // Drawn like the date pills, which stand out on the
+                        // ground and on a selected row.
+                        readonly property color pillFill: root._behindIsDark ? NodeTheme.pillOnDark : NodeTheme.pillOnLight
+                        readonly property color pillInk: root._behindIsDark ? NodeTheme.pillTextOnDark
+                                                                            : NodeTheme.pillTextOnLight
                     }
                 }
                 // A paper clip for attachments and a sheet for a note, made

@@ -537,7 +537,7 @@ void NodeQmlTest::listTitlesReadableOnTheGround_data()
 
 // The dark look paints the task area black and list rows draw their titles
 // straight on it: a title in the theme's ink would vanish, and so would the
-// marks of a note and of attachments beside it.
+// marks of a note and of attachments and the context pills beside it.
 void NodeQmlTest::listTitlesReadableOnTheGround()
 {
     QFETCH(int, kind);
@@ -572,6 +572,33 @@ void NodeQmlTest::listTitlesReadableOnTheGround()
         const XAThemeColors colors = kestrune::test::theme()->colors();
         const QColor ink = lightTitle ? colors.textOnAccent : colors.titleText;
         QCOMPARE(title->property("color").value<QColor>(), ink);
+        // A done task's title, dimmed, still reads on a plain ground and on
+        // the selection.
+        if (kind == 0) {
+            item->setProperty("itemCompleted", true);
+            const QColor behind = selected ? colors.textSelection : ground;
+            const double shown = title->property("opacity").toDouble();
+            const QColor seen = QColor::fromRgbF(ink.redF() * shown + behind.redF() * (1 - shown),
+                                                 ink.greenF() * shown + behind.greenF() * (1 - shown),
+                                                 ink.blueF() * shown + behind.blueF() * (1 - shown));
+            QVERIFY2(kestrune::test::contrastRatio(seen, behind) >= 4.5,
+                     qPrintable(QString::number(kestrune::test::contrastRatio(seen, behind))));
+            item->setProperty("itemCompleted", false);
+            // Its context pills stand out from the ground or the selection,
+            // and their text from the pill.
+            if (QQuickItem *pills = TaskViewScene::find(item, "contextPillRect")) {
+                for (QQuickItem *pill : pills->childItems()) {
+                    const QColor fill = pill->property("color").value<QColor>();
+                    QQuickItem *subject = TaskViewScene::find(pill, "pillSubject");
+                    QVERIFY(subject);
+                    const QColor text = subject->property("color").value<QColor>();
+                    QVERIFY2(kestrune::test::contrastRatio(fill, behind) >= 3.0,
+                             qPrintable(QString::number(kestrune::test::contrastRatio(fill, behind))));
+                    QVERIFY2(kestrune::test::contrastRatio(text, fill) >= 4.5,
+                             qPrintable(QString::number(kestrune::test::contrastRatio(text, fill))));
+                }
+            }
+        }
         // The note and attachment marks are drawn in the title's ink.
         item->setProperty("itemHasNote", true);
         item->setProperty("itemAttachmentCount", 1);
