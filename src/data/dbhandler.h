@@ -193,7 +193,10 @@ private:
     // Whether db's file is checked after opening instead of now.
     bool deferIntegrityCheck(QSqlDatabase db);
     void applyIntegrityOutcome();
-    void startIntegrityThread(const QString &path);
+    // With `reportOutcome`, the outcome is applied once the thread ends;
+    // the connection stands before the thread starts, so an end that comes
+    // at once is not missed.
+    void startIntegrityThread(const QString &path, bool reportOutcome = false);
     qint64 m_checkAfterOpeningBytes = -1;
     bool m_integrityOutstanding = false;
     bool m_settleWanted = false;

@@ -135,7 +135,7 @@ void DBHandler::startIntegrityCheckAhead()
     startIntegrityThread(path);
 }
 
-void DBHandler::startIntegrityThread(const QString &path)
+void DBHandler::startIntegrityThread(const QString &path, bool reportOutcome)
 {
     if (m_integrityAhead && m_integrityAhead->thread)
         m_integrityAhead->thread->wait();
@@ -163,6 +163,11 @@ void DBHandler::startIntegrityThread(const QString &path)
         }
         QSqlDatabase::removeDatabase(name);
     }));
+    if (reportOutcome) {
+        // Emitted by the check's thread; the outcome is taken in this one.
+        connect(ahead->thread.get(), &QThread::finished, this, &DBHandler::applyIntegrityOutcome,
+                Qt::QueuedConnection);
+    }
     ahead->thread->start();
     m_integrityAhead = std::move(ahead);
 }
@@ -212,14 +217,9 @@ void DBHandler::settleIntegrityCheckAfterOpening()
     m_settleWanted = true;
     // The check reads on a connection of its own, in a thread of its own:
     // the file is in WAL mode by now, so the program's writes go on beside it.
-    startIntegrityThread(m_connection.databaseName());
-    if (!m_integrityAhead) {
+    startIntegrityThread(m_connection.databaseName(), true);
+    if (!m_integrityAhead)
         applyIntegrityOutcome();
-        return;
-    }
-    // Emitted by the check's thread; the outcome is taken in this one.
-    connect(m_integrityAhead->thread.get(), &QThread::finished, this, &DBHandler::applyIntegrityOutcome,
-            Qt::QueuedConnection);
 }
 
 void DBHandler::applyIntegrityOutcome()
