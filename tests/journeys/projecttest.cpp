@@ -21,7 +21,8 @@ using namespace KitchenFixture;
 // and the project looked at as a list, a mind map (where a task is renamed
 // by its node's pencil and shown in the details by its other button) and a
 // work-breakdown structure, where the details give the task a context
-// typed at once and a duration chosen with the keys.
+// typed at once and a duration chosen with the keys. Also: the "+" below
+// the focus tab makes a project too.
 class ProjectTest : public QObject
 {
     Q_OBJECT
@@ -29,6 +30,7 @@ private slots:
     void init();
     void cleanup();
     void makeAProjectAndFillItFromTheInbox();
+    void plusOnTheFocusTabMakesAProject();
 
 private:
     std::unique_ptr<RunningProgram> m_program;
@@ -422,4 +424,35 @@ void ProjectTest::makeAProjectAndFillItFromTheInbox()
 }
 
 KESTRUNE_TEST(ProjectTest)
+void ProjectTest::plusOnTheFocusTabMakesAProject()
+{
+    // Given the inbox, chosen on the focus tab,
+    QJsonObject window = m_program->mainWindowWhen([](const QJsonObject &shown) {
+        return titled(shown, QStringLiteral("Inbox")) && !named(shown, QStringLiteral("libraryAddButton")).isEmpty()
+               && !P::items(shown, QStringLiteral("sidebarInboxLabel")).isEmpty();
+    });
+    QVERIFY2(!window.isEmpty(), "the inbox never showed on the focus tab");
+
+    // when "+" below the library is pressed, a new project's name goes into
+    // editing on the projects tab, and typing names it,
+    QVERIFY(P::click(window, named(window, QStringLiteral("libraryAddButton"))));
+    window = m_program->mainWindowWhen([](const QJsonObject &shown) {
+        return !P::items(shown, QStringLiteral("libraryRowNameField")).isEmpty();
+    });
+    QVERIFY2(!window.isEmpty(), "the focus tab's \"+\" made no project to name");
+    QVERIFY(P::key(QStringLiteral("ctrl+a")));
+    QVERIFY(type(QStringLiteral("Trip")));
+    QVERIFY(P::key(QStringLiteral("Return")));
+
+    // then the project is listed, shown and stored under that name.
+    window = m_program->mainWindowAtRest([](const QJsonObject &shown) {
+        return titled(shown, QStringLiteral("Trip")) ? named(shown, QStringLiteral("libraryRowText"), QStringLiteral("Trip"))
+                                                     : QJsonObject();
+    });
+    QVERIFY2(!window.isEmpty(), "the new project never showed as \"Trip\"");
+    QTRY_COMPARE_WITH_TIMEOUT(
+        m_program->storedRows(QStringLiteral("select name from aiprojects where name = ?"), {QStringLiteral("Trip")}),
+        QStringList{QStringLiteral("Trip")}, 30000);
+}
+
 #include "projecttest.moc"

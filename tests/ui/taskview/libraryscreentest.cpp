@@ -44,6 +44,8 @@ private slots:
     void choosingWithThePointer();
     void draggingTheEdgeStoresTheWidth();
     void sortAndActionsFromTheBottomBar();
+    void addButtonAddsOnEveryTab_data();
+    void addButtonAddsOnEveryTab();
     void quickAccessMenuFillsTheSection();
     void searchFieldKeysOpenTheEntriesFound_data();
     void searchFieldKeysOpenTheEntriesFound();
@@ -272,6 +274,43 @@ void LibraryScreenTest::sortAndActionsFromTheBottomBar()
     QVERIFY(clickOn(named("libraryActionButton")));
     QTRY_VERIFY(!options->isVisible());
     QCOMPARE(sorted.size(), 1);
+}
+
+void LibraryScreenTest::addButtonAddsOnEveryTab_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<int>("tabAfter");
+    // The focus tab's entries are fixed: its "+" makes a project, as the
+    // first of its actions does.
+    QTest::newRow("focus") << 0 << QStringLiteral("aiprojects") << 1;
+    QTest::newRow("projects") << 1 << QStringLiteral("aiprojects") << 1;
+    QTest::newRow("contexts") << 2 << QStringLiteral("aicontexts") << 2;
+}
+
+// The bottom bar's "+" adds an entry of the tab shown, on the tab that
+// lists it.
+void LibraryScreenTest::addButtonAddsOnEveryTab()
+{
+    QFETCH(int, tab);
+    QFETCH(QString, table);
+    QFETCH(int, tabAfter);
+    QSqlQuery query(m_database->db());
+    QVERIFY(query.exec(QStringLiteral("select coalesce(max(id), 0) from %1").arg(table)) && query.next());
+    const int lastId = query.value(0).toInt();
+    // The later cases share the library: what the press added goes again.
+    const auto removeAdded = qScopeGuard([&] {
+        QSqlQuery(m_database->db()).exec(QStringLiteral("delete from %1 where id > %2").arg(table).arg(lastId));
+    });
+    load();
+    m_view->selectLibraryTab(tab);
+    QTRY_COMPARE(named("menu_content_")->property("selectedTab").toInt(), tab);
+
+    QVERIFY(clickOn(named("libraryAddButton")));
+    QTRY_VERIFY2(query.exec(QStringLiteral("select count(*) from %1 where id > %2").arg(table).arg(lastId))
+                     && query.next() && query.value(0).toInt() == 1,
+                 "the press added nothing");
+    QTRY_COMPARE(m_view->selectedLibraryTab(), tabAfter);
 }
 
 // The three dots of the focus tab's quick access section open the list of

@@ -188,13 +188,13 @@ Item {
         root.searchCursor = -1
         root.stepThroughEntries(1)
     }
+    // The focus tab's entries are fixed: its "+" adds what its actions
+    // list offers first, a project, named at once on the projects tab.
     function add() {
         if (root.selectedTab === 2)
             root.handler("addContext", [])
-        else if (root.selectedTab === 1)
-            root.handler("addProject", [])
         else
-            root.handler("addFocus", [])
+            root.handler("addProject", [])
     }
 
     Item {
