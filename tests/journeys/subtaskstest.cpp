@@ -5,6 +5,7 @@
 #include "support/testregistry.h"
 
 #include <QJsonObject>
+#include <QRect>
 #include <QTest>
 
 #include <memory>
@@ -89,6 +90,23 @@ void SubtasksTest::addASubtaskFoldItAndUnfoldIt()
         return !named(shown, QStringLiteral("inspectorTitleInput"), plumber).isEmpty();
     });
     QVERIFY2(!window.isEmpty(), "Up never went to the parent");
+    // Its fold arrow stands out on the selection.
+    window = m_program->mainWindowAtRest([&](const QJsonObject &shown) {
+        return P::itemInRowOf(shown, QStringLiteral("itemViewTreeCollapseIndicator"), taskRow(shown, plumber));
+    });
+    QVERIFY2(!window.isEmpty(), "the parent showed no fold arrow");
+    const QRect arrow = P::rectOf(P::itemInRowOf(window, QStringLiteral("itemViewTreeCollapseIndicator"),
+                                                 taskRow(window, plumber)))
+                            .translated(P::frameOf(window).topLeft());
+    double contrast = 1.0;
+    QVERIFY2(QTest::qWaitFor(
+                 [&]() {
+                     contrast = kestrune::test::shownContrast(
+                         P::screenPicture(QStringLiteral("journey-subtasks-parent-selected.png")), arrow);
+                     return contrast >= 3.0;
+                 },
+                 10000),
+             qPrintable(QStringLiteral("the selected parent's fold arrow stands out by ") + QString::number(contrast)));
     QVERIFY(P::key(QStringLiteral("minus")));
     window = m_program->mainWindowWhen([&](const QJsonObject &shown) {
         return taskRow(shown, stopcock).isEmpty() && !taskRow(shown, plumber).isEmpty();

@@ -127,9 +127,12 @@ RowNodeItem {
                 // The matrix and the dashboard list no subtasks: nothing to
                 // fold there.
                 visible: root.itemHasChildren && !root.isPartOfDashboard
-                // No picture is looked up for a row without children.
+                // No picture is looked up for a row without children. The
+                // grey arrow would vanish on the selection: a selected row
+                // draws it in its title's ink.
                 source: !root.itemHasChildren ? ""
-                      : root.itemIsCollapsed ? "qrc:/QMLUI/Map/pics/treeCollapsed.svg" : "qrc:/QMLUI/Map/pics/treeExpanded.svg"
+                      : "qrc:/QMLUI/Map/pics/tree" + (root.itemIsCollapsed ? "Collapsed" : "Expanded")
+                        + (!root.isSelected ? "" : NodeTheme.darkLook ? "OnDarkSelection" : "OnLightSelection") + ".svg"
 
                 MouseArea {
                     anchors.fill: parent

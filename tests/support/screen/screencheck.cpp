@@ -78,31 +78,63 @@ QString shownProblem(QQuickWindow *window, const QImage &image, QQuickItem *item
     return QString();
 }
 
-int brightnessSpread(QQuickWindow *window, const QImage &image, QQuickItem *item)
+namespace {
+
+// The rectangle `item` covers in `image`, a frame of `window`.
+QRect pixelsOf(QQuickWindow *window, const QImage &image, QQuickItem *item)
 {
-    if (!window || !item)
-        return 0;
     const qreal ratio = window->width() > 0 ? qreal(image.width()) / window->width() : 1.0;
     const QRectF scene = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
-    const QRect area =
-        QRect(QPointF(scene.topLeft() * ratio).toPoint(), QPointF(scene.bottomRight() * ratio).toPoint())
-            .intersected(image.rect());
+    return QRect(QPointF(scene.topLeft() * ratio).toPoint(), QPointF(scene.bottomRight() * ratio).toPoint());
+}
+
+// How many pixels of each colour `rect` of `image` holds, and the colour
+// most of them have.
+QHash<QRgb, int> colorsOf(const QImage &image, const QRect &rect, QRgb *ground)
+{
     QHash<QRgb, int> counts;
+    const QRect area = rect.intersected(image.rect());
     for (int y = area.top(); y <= area.bottom(); ++y)
         for (int x = area.left(); x <= area.right(); ++x)
             ++counts[image.pixel(x, y) | 0xff000000u];
-    QRgb ground = 0;
+    *ground = 0;
     int most = 0;
     for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
         if (it.value() > most) {
             most = it.value();
-            ground = it.key();
+            *ground = it.key();
         }
     }
+    return counts;
+}
+
+} // namespace
+
+int brightnessSpread(QQuickWindow *window, const QImage &image, QQuickItem *item)
+{
+    if (!window || !item)
+        return 0;
+    QRgb ground = 0;
+    const QHash<QRgb, int> counts = colorsOf(image, pixelsOf(window, image, item), &ground);
     int spread = 0;
     for (auto it = counts.cbegin(); it != counts.cend(); ++it)
         spread = std::max(spread, std::abs(qGray(it.key()) - qGray(ground)));
     return spread;
+}
+
+double shownContrast(const QImage &image, const QRect &rect)
+{
+    QRgb ground = 0;
+    const QHash<QRgb, int> counts = colorsOf(image, rect, &ground);
+    double contrast = 1.0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        contrast = std::max(contrast, contrastRatio(QColor(it.key()), QColor(ground)));
+    return contrast;
+}
+
+double shownContrast(QQuickWindow *window, const QImage &image, QQuickItem *item)
+{
+    return window && item ? shownContrast(image, pixelsOf(window, image, item)) : 1.0;
 }
 
 bool sameColor(const QColor &a, const QColor &b, int tolerance)

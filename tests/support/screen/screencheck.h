@@ -42,6 +42,13 @@ int brightnessSpread(QQuickWindow *window, const QImage &image, QQuickItem *item
 // The least spread a text must have to be read.
 constexpr int kReadableSpread = 96;
 
+// The highest contrast ratio between the ground of `item`'s rectangle in
+// `image` (the colour most of its pixels have) and any of its pixels: a mark
+// or an icon stands out at 3 and more.
+double shownContrast(QQuickWindow *window, const QImage &image, QQuickItem *item);
+// The same for `rect` of `image`.
+double shownContrast(const QImage &image, const QRect &rect);
+
 // True when the two colours differ by at most `tolerance` in each channel.
 bool sameColor(const QColor &a, const QColor &b, int tolerance = 2);
 

@@ -14,7 +14,9 @@
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScopeGuard>
 #include <QScreen>
+#include <QSettings>
 #include <QSqlQuery>
 #include <QTest>
 #include <QTimer>
@@ -78,6 +80,8 @@ private slots:
     void matrixAddTakesTheQuadrantShown_data();
     void matrixAddTakesTheQuadrantShown();
     void matrixRowsOfferNoFolding();
+    void foldArrowStandsOutOnTheSelection_data();
+    void foldArrowStandsOutOnTheSelection();
     void shortcutHelpShowsItsPage();
 
 private:
@@ -347,6 +351,45 @@ void FilterScreenTest::matrixRowsOfferNoFolding()
     QTRY_COMPARE(m_view->panels().size(), 4);
     QTRY_VERIFY(node(KitchenFixture::kCabinets));
     QVERIFY(!arrowShown());
+}
+
+void FilterScreenTest::foldArrowStandsOutOnTheSelection_data()
+{
+    QTest::addColumn<int>("look");
+    QTest::addColumn<bool>("selected");
+    QTest::newRow("light look") << 0 << false;
+    QTest::newRow("light look, selected row") << 0 << true;
+    QTest::newRow("dark look") << 5 << false;
+    QTest::newRow("dark look, selected row") << 5 << true;
+}
+
+// The fold arrow of a list row shows on the list's ground and on the
+// selection of either look: a selected task's arrow was once grey on blue.
+void FilterScreenTest::foldArrowStandsOutOnTheSelection()
+{
+    QFETCH(int, look);
+    QFETCH(bool, selected);
+    QSettings().setValue(QStringLiteral("displayLibraryUIWindowsStyleV5Selection"), look);
+    kestrune::test::registerTheme();
+    const auto back = qScopeGuard([] {
+        QSettings().remove(QStringLiteral("displayLibraryUIWindowsStyleV5Selection"));
+        kestrune::test::registerTheme();
+    });
+    show(KitchenFixture::kProject);
+    QQuickItem *row = nullptr;
+    QTRY_VERIFY((row = node(KitchenFixture::kCabinets)) && row->width() > 0);
+    if (selected) {
+        kestrune::test::grabFrame(m_window);
+        QVERIFY(kestrune::test::clickWithPointer(m_window, centerOf(row)));
+        QTRY_COMPARE(m_view->currentUID(), QString(KitchenFixture::kCabinets));
+    }
+    QQuickItem *arrow = kestrune::test::findItem(row, QStringLiteral("itemViewTreeCollapseIndicator"));
+    QVERIFY(arrow && arrow->isVisible());
+    QTRY_COMPARE(arrow->property("status").toInt(), 1); // loaded
+    const QImage frame = kestrune::test::grabFrame(
+        m_window, QStringLiteral("filter-fold-arrow-%1%2.png").arg(look).arg(selected ? "-selected" : ""));
+    const double contrast = kestrune::test::shownContrast(m_window, frame, arrow);
+    QVERIFY2(contrast >= 3.0, qPrintable(QString::number(contrast)));
 }
 
 void FilterScreenTest::shortcutHelpShowsItsPage()
