@@ -131,8 +131,12 @@ RowNodeItem {
                 // grey arrow would vanish on the selection: a selected row
                 // draws it in its title's ink.
                 source: !root.itemHasChildren ? ""
-                      : "qrc:/QMLUI/Map/pics/tree" + (root.itemIsCollapsed ? "Collapsed" : "Expanded")
-                        + (!root.isSelected ? "" : NodeTheme.darkLook ? "OnDarkSelection" : "OnLightSelection") + ".svg"
+                      : !root.isSelected ? (root.itemIsCollapsed ? "qrc:/QMLUI/Map/pics/treeCollapsed.svg"
+                                                                 : "qrc:/QMLUI/Map/pics/treeExpanded.svg")
+                      : NodeTheme.darkLook ? (root.itemIsCollapsed ? "qrc:/QMLUI/Map/pics/treeCollapsedOnDarkSelection.svg"
+                                                                   : "qrc:/QMLUI/Map/pics/treeExpandedOnDarkSelection.svg")
+                      : (root.itemIsCollapsed ? "qrc:/QMLUI/Map/pics/treeCollapsedOnLightSelection.svg"
+                                              : "qrc:/QMLUI/Map/pics/treeExpandedOnLightSelection.svg")
 
                 MouseArea {
                     anchors.fill: parent
