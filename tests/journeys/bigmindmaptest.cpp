@@ -15,9 +15,10 @@ using P = RunningProgram;
 
 // A big project looked at as a mind map: a user opens a project of five
 // thousand tasks, picks the diagram, walks down it with the keyboard and
-// jumps to its end, then scrolls to the map's far corner. The window answers
-// throughout: the selected task stands in view and in the inspector, and the
-// nodes at the far corner show their titles.
+// jumps to its end, then scrolls to the map's far corner; the last task is
+// deleted and, from the map's start, brought back with Ctrl+Z. The window
+// answers throughout: the selected task stands in view and in the inspector,
+// and the nodes at the far corner show their titles.
 class BigMindMapTest : public QObject
 {
     Q_OBJECT
@@ -194,6 +195,25 @@ void BigMindMapTest::walkAndJumpThroughABigMindMap()
         titles << P::itemWithText(window, title);
     const QString problem = P::shownProblem(QStringLiteral("journey-big-mind-map-corner.png"), window, titles);
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
+
+    // Delete takes the last task to the trash, and the user goes on at the
+    // first one, far from it; Ctrl+Z brings the last task back, selected, in
+    // view and inspected.
+    QVERIFY(P::key(QStringLiteral("End")));
+    window = m_program->mainWindowWhen([&](const QJsonObject &shown) { return bigMapInspected(shown, last); });
+    QVERIFY2(!window.isEmpty(), qPrintable(last + QStringLiteral(" was not selected again")));
+    QVERIFY(P::key(QStringLiteral("Delete")));
+    QTRY_COMPARE_WITH_TIMEOUT(
+        m_program->storedRows(QStringLiteral("select deleted_flag from aiitems where name = ?"), {last}),
+        QStringList{QStringLiteral("1")}, 30000);
+    QVERIFY(P::key(QStringLiteral("Home")));
+    window = m_program->mainWindowWhen(
+        [&](const QJsonObject &shown) { return bigMapInspected(shown, first) && bigMapShows(shown, first); }, 120000);
+    QVERIFY2(!window.isEmpty(), "Home did not go back to the first task");
+    QVERIFY(P::key(QStringLiteral("ctrl+z")));
+    window = m_program->mainWindowWhen(
+        [&](const QJsonObject &shown) { return bigMapInspected(shown, last) && bigMapShows(shown, last); }, 120000);
+    QVERIFY2(!window.isEmpty(), qPrintable(last + QStringLiteral(" came back out of view or unselected")));
 
     // After quitting, every task of the project is still stored.
     QVERIFY(P::key(QStringLiteral("ctrl+q")));

@@ -185,8 +185,11 @@ void MainWindowQMLIntegrated::refreshAfterReplay(int actionType, const QStringLi
         // went.
         for (const QString &uid : tasks) {
             if (model->indexForUID(uid, QString()).isValid()) {
-                // A matrix selects it in the panel that shows it.
-                view->selectItemByUID(uid, true);
+                // A matrix selects it in the panel that shows it. The
+                // rebuilt view is back where the user left it, which may be
+                // far from where the task came back: it is scrolled into
+                // sight, as a task the keys move to is.
+                view->selectAndRevealByUID(uid);
                 break;
             }
         }

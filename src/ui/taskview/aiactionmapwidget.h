@@ -844,6 +844,11 @@ public:
     QString kanbanLastSelectionUID() const;
     QString kanbanLastSelectionSwimLaneUID() const;
 
+    // Selects the task as selectItemByUID does and scrolls its node into
+    // view: a task that comes back, or that the selection moves to, may lie
+    // far from the place the view shows.
+    void selectAndRevealByUID(const QString &uid);
+
 public slots:
     // Selects the task again after a rebuild; in the matrix with
     // allowPanelChange the quadrant that holds it becomes current.

@@ -87,8 +87,9 @@ void AIActionMapWidget::selectRowAfterDeletion()
         uid = deleted;
     if (uid.isEmpty() || selectionCount() > 0)
         return;
-    // A matrix finds the task in whichever of its panels shows it.
-    selectItemByUID(uid, true);
+    // A matrix finds the task in whichever of its panels shows it; a
+    // rebuilt map may show another place than the task's.
+    selectAndRevealByUID(uid);
 }
 
 void AIActionMapWidget::_delSelectedItem()

@@ -97,3 +97,12 @@ void AIActionMapWidget::selectItemByUID(const QString &uid, bool allowPanelChang
     ActionModel *model = m_interaction->modelForCurrentPanel();
     selectIndex(model ? model->indexForUID(uid, QString()) : QModelIndex());
 }
+
+void AIActionMapWidget::selectAndRevealByUID(const QString &uid)
+{
+    selectItemByUID(uid, true);
+    // A board and a matrix show the card or row in their own lanes and
+    // panels.
+    if (_mapStyle != KanbanStyle && _mapStyle != EisenhowerStyle && !uid.isEmpty())
+        ensureVisible(nodeForUID(uid));
+}

@@ -35,7 +35,8 @@ QString taskUIDScrollkeepsplacescreen(int i)
 // A list of 300 tasks on a real screen: the user scrolls with the wheel and
 // clicks a task; a rebuild over several rows keeps the place and the
 // selection, and a one-row edit leaves the place alone. A row far down,
-// made before it ever showed, shows its contexts once scrolled to.
+// made before it ever showed, shows its contexts once scrolled to. The row
+// the selection goes to after a deletion is scrolled into view.
 class ScrollKeepsPlaceScreenTest : public QObject
 {
     Q_OBJECT
@@ -46,6 +47,7 @@ private slots:
     void rebuildOverRowsKeepsPlaceAndSelection();
     void oneRowEditKeepsThePlace();
     void farRowShowsItsContextsWhenScrolledTo();
+    void rowSelectedAfterADeletionIsScrolledTo();
 
 private:
     QQuickItem *scrollView() const { return TaskViewScene::find(m_window, "mapScrollView"); }
@@ -217,6 +219,36 @@ void ScrollKeepsPlaceScreenTest::farRowShowsItsContextsWhenScrolledTo()
     QTRY_VERIFY((pills = TaskViewScene::find(row, "contextPillRect")) && pills->childItems().size() == 1);
     QCOMPARE(pills->childItems().first()->property("pillSubject").toString(), QStringLiteral("Garage"));
     QCOMPARE(row->property("contextPillCount").toInt(), 1);
+}
+
+// After a deletion the view selects the row the list shows in its place,
+// which a rebuilt view may hold far from the place it shows: the row is
+// scrolled to, so the user sees what the keys act on next.
+void ScrollKeepsPlaceScreenTest::rowSelectedAfterADeletionIsScrolledTo()
+{
+    // "Task 200" deleted with the Delete command,
+    const QString deleted = taskUIDScrollkeepsplacescreen(200);
+    m_view->selectItemByUID(deleted, false);
+    QTRY_COMPARE(selectedUID(), deleted);
+    m_view->delSelectedItem();
+    QTRY_VERIFY(!m_model->indexForUID(deleted, QString()).isValid());
+    // and the list rebuilt at its top, with nothing selected,
+    m_view->reloadTaskmap(true);
+    QTRY_VERIFY(!m_view->isReloadPending());
+    m_view->deselectAll();
+    QTRY_COMPARE(m_view->selectionCount(), 0);
+    QVERIFY(QMetaObject::invokeMethod(scrollView(), "mapSetY", Q_ARG(QVariant, 0)));
+    QTRY_COMPARE(offset(), 0.0);
+    // selects the row after it, in view.
+    m_view->selectRowAfterDeletion();
+    const QString next = taskUIDScrollkeepsplacescreen(201);
+    QTRY_COMPARE(selectedUID(), next);
+    QQuickItem *row = m_view->currentItem();
+    QVERIFY(row);
+    QTRY_VERIFY(settled());
+    const qreal top = row->mapToItem(scrollView(), QPointF(0, 0)).y();
+    QVERIFY2(top >= 0 && top + row->height() <= scrollView()->height(),
+             qPrintable(QStringLiteral("the row lies at %1 of a view %2 high").arg(top).arg(scrollView()->height())));
 }
 
 KESTRUNE_TEST(ScrollKeepsPlaceScreenTest)
