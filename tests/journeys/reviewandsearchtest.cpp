@@ -26,7 +26,8 @@
 // light once the user chooses so from its menu, after a new start too; and
 // the library's search field finds projects that Return and the arrow keys
 // then open. A review list names each task's project on its row, and that
-// pill opens the project.
+// pill opens the project; a row there offers no fold arrow for subtasks the
+// list does not hold.
 class ReviewAndSearchTest : public QObject
 {
     Q_OBJECT
@@ -295,13 +296,21 @@ void ReviewAndSearchTest::reviewRowsNameTheirProject()
         return pill.value(QStringLiteral("text")).toString() == kitchen ? pill : QJsonObject();
     });
     QVERIFY2(!window.isEmpty(), "the row of \"Order cabinets\" never named its project");
+    // The list holds none of its subtasks: the row offers nothing to fold.
+    QVERIFY(taskRow(window, QStringLiteral("Measure walls")).isEmpty());
+    QVERIFY(RP::itemInRowOf(window, QStringLiteral("itemViewTreeCollapseIndicator"), taskRow(window, cabinets))
+                .isEmpty());
 
     // then a click on that pill opens the project.
     QVERIFY(RP::click(window, pill));
     window = program.mainWindowWhen([&](const QJsonObject &w) { return titled(w, kitchen) && !taskRow(w, cabinets).isEmpty(); });
     QVERIFY2(!window.isEmpty(), "the project pill did not open the project");
-    // Its own list does not repeat the project on its rows.
+    // Its own list does not repeat the project on its rows, and lists the
+    // subtasks the row folds.
     QVERIFY(RP::itemInRowOf(window, QStringLiteral("pillSubject"), taskRow(window, cabinets)).isEmpty());
+    QVERIFY(!taskRow(window, QStringLiteral("Measure walls")).isEmpty());
+    QVERIFY(!RP::itemInRowOf(window, QStringLiteral("itemViewTreeCollapseIndicator"), taskRow(window, cabinets))
+                 .isEmpty());
 }
 
 KESTRUNE_TEST(ReviewAndSearchTest)

@@ -310,8 +310,16 @@ void AIActionMapWidget::SceneBuild::loadTaskValues(QQuickItem *node, const QMode
     const int minutes = duration.toInt(&wholeMinutes);
     node->setProperty("itemDurationInMinutes", wholeMinutes ? minutes : 0);
     node->setProperty("itemInformOnProgress", text(index, ActionModel::InformOnProgressColumn));
-    node->setProperty("itemHasChildren", cached ? m_nodeCache->lookups.withOpenSubtasks.contains(uid)
-                                                : (lookups && lookups->hasOpenSubtasks(uid)));
+    // The fold arrow of a list, mind map or structure node folds what the
+    // list holds below it: a context, review or search list may hold none of
+    // a task's subtasks. A card and the details count the open subtasks.
+    const bool treeNode = !loadInspector && model
+                          && (m_view._mapStyle == TaskListStyle || m_view._mapStyle == MindMapStyle
+                              || m_view._mapStyle == WorkBreakdownStyle);
+    node->setProperty("itemHasChildren",
+                      treeNode ? model->rowCount(index.sibling(index.row(), 0)) > 0
+                      : cached ? m_nodeCache->lookups.withOpenSubtasks.contains(uid)
+                               : (lookups && lookups->hasOpenSubtasks(uid)));
     node->setProperty("itemProjectType", projectCategoryFor(lookups, projectUID));
 
     // Review parts: the tumbler's day index counts from 700 for today.

@@ -1,5 +1,7 @@
 #include "core/clock.h"
+#include "core/taskviewparameters.h"
 #include "model/tasks/actionmodel.h"
+#include "support/contextlinkbuilder.h"
 #include "support/kitchenfixture.h"
 #include "support/screen/qmlscene.h"
 #include "support/screen/screencheck.h"
@@ -82,6 +84,8 @@ private slots:
     void matrixRowsOfferNoFolding();
     void foldArrowStandsOutOnTheSelection_data();
     void foldArrowStandsOutOnTheSelection();
+    void foldArrowOnlyWhereTheListHoldsSubtasks_data();
+    void foldArrowOnlyWhereTheListHoldsSubtasks();
     void shortcutHelpShowsItsPage();
 
 private:
@@ -390,6 +394,50 @@ void FilterScreenTest::foldArrowStandsOutOnTheSelection()
         m_window, QStringLiteral("filter-fold-arrow-%1%2.png").arg(look).arg(selected ? "-selected" : ""));
     const double contrast = kestrune::test::shownContrast(m_window, frame, arrow);
     QVERIFY2(contrast >= 3.0, qPrintable(QString::number(contrast)));
+}
+
+void FilterScreenTest::foldArrowOnlyWhereTheListHoldsSubtasks_data()
+{
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<int>("style");
+    QTest::addColumn<bool>("arrow");
+    QTest::newRow("its project") << QString(KitchenFixture::kProject) << int(AIActionMapWidget::TaskListStyle) << true;
+    QTest::newRow("its project as a mind map")
+        << QString(KitchenFixture::kProject) << int(AIActionMapWidget::MindMapStyle) << true;
+    QTest::newRow("a context") << QString(KitchenFixture::kStore) << int(AIActionMapWidget::TaskListStyle) << false;
+    QTest::newRow("a context as a mind map")
+        << QString(KitchenFixture::kStore) << int(AIActionMapWidget::MindMapStyle) << false;
+}
+
+// "Order cabinets" has open subtasks. Its project lists them below it, and
+// its row offers to fold them; a context that lists the task alone shows
+// no fold arrow, which would fold nothing there.
+void FilterScreenTest::foldArrowOnlyWhereTheListHoldsSubtasks()
+{
+    QFETCH(QString, list);
+    QFETCH(int, style);
+    QFETCH(bool, arrow);
+    QVERIFY(ContextLinkBuilder::forTask(m_library.database().db(), QStringLiteral("L CABINETS STORE"),
+                                        KitchenFixture::kCabinets, KitchenFixture::kStore)
+                .insert());
+    m_view->setMapStyle(AIActionMapWidget::XA_MapStyles(style), false);
+    const bool context = list == KitchenFixture::kStore;
+    m_controller->reloadItemsBySelection(list, true,
+                                         context ? TaskViewParameters::ContextView : TaskViewParameters::ProjectView, 0,
+                                         0, QString(), 0);
+    QTRY_VERIFY(!m_controller->barReloadPending() && !m_view->isReloadPending());
+    QQuickItem *row = nullptr;
+    QTRY_VERIFY((row = node(KitchenFixture::kCabinets)));
+    QCOMPARE(row->property("itemHasChildren").toBool(), arrow);
+    // A one-row refresh reads its values again and keeps the answer.
+    m_view->reloadTask(KitchenFixture::kCabinets);
+    QTRY_VERIFY((row = node(KitchenFixture::kCabinets)));
+    QCOMPARE(row->property("itemHasChildren").toBool(), arrow);
+    if (style == AIActionMapWidget::TaskListStyle) {
+        QQuickItem *fold = kestrune::test::findItem(row, QStringLiteral("itemViewTreeCollapseIndicator"));
+        QVERIFY(fold);
+        QCOMPARE(fold->isVisible(), arrow);
+    }
 }
 
 void FilterScreenTest::shortcutHelpShowsItsPage()
