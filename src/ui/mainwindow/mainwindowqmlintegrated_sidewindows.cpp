@@ -281,7 +281,9 @@ void MainWindowQMLIntegrated::showCollectionDetailsEditor()
 
 void MainWindowQMLIntegrated::toggleQuickAddWindow()
 {
-    if (m_quickAddWindow && m_quickAddWindow->isVisible())
+    // Until the window is drawn there is nothing to hide: each press says
+    // again that it is not there yet.
+    if (AIQuickAddInspector::showsWindow() && m_quickAddWindow && m_quickAddWindow->isVisible())
         m_quickAddWindow->hide();
     else
         showQuickAddWindow();

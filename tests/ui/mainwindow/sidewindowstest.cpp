@@ -394,7 +394,13 @@ void SideWindowsTest::quickAddTarget()
     QVERIFY(m_controller->quickAddWindow()->isVisible());
     QCOMPARE(dialogs.questions().size(), asked);
     m_controller->toggleQuickAddWindow();
-    QVERIFY(!m_controller->quickAddWindow()->isVisible());
+    if (AIQuickAddInspector::showsWindow()) {
+        QVERIFY(!m_controller->quickAddWindow()->isVisible());
+    } else {
+        // No window was drawn, so none is hidden: the key says again that
+        // there is none yet.
+        QCOMPARE(m_controller->shownNotices().count(QStringLiteral("The quick-add window is not available yet.")), 2);
+    }
 }
 
 void SideWindowsTest::popoverToggleAndListInput()

@@ -75,6 +75,11 @@ void UnbuiltCommandsTest::menuCommandSaysItIsNotThereYet()
     action->trigger();
     // Once the work is built the command does it and says nothing of this.
     QCOMPARE(m_controller->shownNotices(), built ? QStringList() : QStringList{notice});
+    // A second press says it again: nothing opened that it would close.
+    if (!built) {
+        action->trigger();
+        QCOMPARE(m_controller->shownNotices(), QStringList({notice, notice}));
+    }
 }
 
 void UnbuiltCommandsTest::ribbonCommandSaysItIsNotThereYet_data()
