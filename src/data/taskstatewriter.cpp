@@ -35,8 +35,22 @@ const QString kTrashTask = QStringLiteral(
                                "update aiitems set deleted_flag=1, deleted_dt=? where uid=?"
                                " and ")
                            + LiveRows::condition();
-const QString kRestoreState =
-    QStringLiteral("update aiitems set deleted_flag=null, deleted_dt=null where uid=?");
+// A task whose project went to the trash after it (or that was filed in the
+// trash itself) comes back into the Inbox, without the project's share tag:
+// restored into a trashed project it would be listed in no project of the
+// library. A project that has no row (not synced yet) is kept.
+const QString kRestoreIntoInbox = QStringLiteral(
+                                      "aiprojects_uid='GLOBAL DELETED'"
+                                      " or (exists (select 1 from aiprojects p where p.uid=aiitems.aiprojects_uid)"
+                                      " and not exists (select 1 from aiprojects p where p.uid=aiitems.aiprojects_uid"
+                                      " and ")
+                                  + LiveRows::condition("p") + QStringLiteral("))");
+const QString kRestoreState = QStringLiteral("update aiitems set deleted_flag=null, deleted_dt=null,"
+                                             " informonprogress=case when ")
+                              + kRestoreIntoInbox
+                              + QStringLiteral(" then null else informonprogress end, aiprojects_uid=case when ")
+                              + kRestoreIntoInbox
+                              + QStringLiteral(" then 'GLOBAL INBOX' else aiprojects_uid end where uid=?");
 
 const QString kInsertProgress = QStringLiteral(
     "insert into aiitemprogress (uid, itemuid, processedby, results, nextsteps, progresspercent,"

@@ -119,10 +119,13 @@ private slots:
     void refusedStatementLeavesNothing();
     void fieldOutsideTheSchemaIsRefused_data();
     void fieldOutsideTheSchemaIsRefused();
+    void restoreKeepsTheShareTagOnlyInItsProject_data();
+    void restoreKeepsTheShareTagOnlyInItsProject();
 
 private:
-    // Projects P and Q; in P the open task "A", "T" (open, done or trashed
-    // as the row asks) and the done task "Z".
+    // Projects P and Q; in P the open task "A", "T" (open, done or trashed,
+    // P trashed too, or T filed elsewhere, as the row asks) and the done
+    // task "Z".
     bool plantTasks(const QString &state);
 
     std::unique_ptr<TestDatabase> m_database;
@@ -148,9 +151,16 @@ bool TaskWritersTest::plantTasks(const QString &state)
     target.name(QStringLiteral("Target")).project(QStringLiteral("P"));
     if (state == QLatin1String("done"))
         target.completed(QStringLiteral("2021-05-01 00:00:00 +0000"));
-    else if (state == QLatin1String("trashed"))
+    else if (state.startsWith(QLatin1String("trashed")))
         target.deleted();
-    return ProjectBuilder(db, QStringLiteral("P")).insert() && ProjectBuilder(db, QStringLiteral("Q")).insert()
+    if (state == QLatin1String("trashed, filed in the trash"))
+        target.project(QStringLiteral("GLOBAL DELETED"));
+    else if (state == QLatin1String("trashed, from a project without a row"))
+        target.project(QStringLiteral("X"));
+    ProjectBuilder projectP(db, QStringLiteral("P"));
+    if (state == QLatin1String("trashed, its project trashed too"))
+        projectP.deleted();
+    return projectP.insert() && ProjectBuilder(db, QStringLiteral("Q")).insert()
            && TaskBuilder(db, QStringLiteral("A")).name(QStringLiteral("Other")).project(QStringLiteral("P")).insert()
            && target.insert()
            && TaskBuilder(db, QStringLiteral("Z"))
@@ -206,6 +216,15 @@ void TaskWritersTest::commandWritesRowLogAndQueue_data()
     QTest::newRow("restore") << int(WriterCommand::Restore) << "trashed"
                              << "T" << true << QStringList{other, openT, done}
                              << taskT;
+    QTest::newRow("restore from a trashed project: the inbox")
+        << int(WriterCommand::Restore) << "trashed, its project trashed too"
+        << "T" << true << QStringList{other, QStringLiteral("T|GLOBAL INBOX|NULL|NULL|Target"), done} << taskT;
+    QTest::newRow("restore a task filed in the trash: the inbox")
+        << int(WriterCommand::Restore) << "trashed, filed in the trash"
+        << "T" << true << QStringList{other, QStringLiteral("T|GLOBAL INBOX|NULL|NULL|Target"), done} << taskT;
+    QTest::newRow("restore from a project without a row: kept")
+        << int(WriterCommand::Restore) << "trashed, from a project without a row"
+        << "T" << true << QStringList{other, QStringLiteral("T|X|NULL|NULL|Target"), done} << taskT;
     QTest::newRow("edit a field") << int(WriterCommand::EditField) << "open"
                                   << "T" << true
                                   << QStringList{other, QStringLiteral("T|P|NULL|NULL|Renamed"), done} << taskT;
@@ -318,6 +337,43 @@ void TaskWritersTest::fieldOutsideTheSchemaIsRefused()
     QCOMPARE(writerTaskRows(db), before);
     QCOMPARE(writerLogRows(db), QStringList{});
     QCOMPARE(writerQueueRows(db), QStringList{});
+}
+
+void TaskWritersTest::restoreKeepsTheShareTagOnlyInItsProject_data()
+{
+    QTest::addColumn<bool>("projectTrashed");
+    QTest::addColumn<QString>("projectAfter");
+    QTest::addColumn<QString>("tagAfter");
+
+    QTest::newRow("its project live") << false << "S"
+                                      << "tag";
+    QTest::newRow("its project trashed") << true << "GLOBAL INBOX"
+                                         << "NULL";
+}
+
+// A task of a shared project carries the project's share tag; back in the
+// Inbox it is shared with no one.
+void TaskWritersTest::restoreKeepsTheShareTagOnlyInItsProject()
+{
+    QFETCH(bool, projectTrashed);
+    QFETCH(QString, projectAfter);
+    QFETCH(QString, tagAfter);
+    QSqlDatabase db = m_database->db();
+    ProjectBuilder project(db, QStringLiteral("S"));
+    project.shareTag(QStringLiteral("tag"));
+    if (projectTrashed)
+        project.deleted();
+    QVERIFY(project.insert());
+    QVERIFY(TaskBuilder(db, QStringLiteral("T"))
+                .project(QStringLiteral("S"))
+                .with(QStringLiteral("informonprogress"), QStringLiteral("tag"))
+                .deleted()
+                .insert());
+
+    QVERIFY(TaskStateWriter(db).restore(QStringLiteral("T")));
+
+    QCOMPARE(writerRows(db, QStringLiteral("select aiprojects_uid, informonprogress, deleted_flag from aiitems")),
+             QStringList{projectAfter + QStringLiteral("|") + tagAfter + QStringLiteral("|NULL")});
 }
 
 KESTRUNE_TEST(TaskWritersTest)

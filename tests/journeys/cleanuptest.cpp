@@ -16,7 +16,8 @@ using P = RunningProgram;
 // After quitting, the file holds the restored task live and the other one
 // emptied for good. A task ticked in the inbox goes with the others when
 // the completed tasks are moved to the trash. And the Delete key pressed
-// twice clears the inbox, a task at a time.
+// twice clears the inbox, a task at a time. A task restored after its
+// project was deleted comes back into the inbox.
 class CleanUpTest : public QObject
 {
     Q_OBJECT
@@ -26,6 +27,7 @@ private slots:
     void trashTwoRestoreOneEmptyTheTrashUndo();
     void completedTasksLeaveTheListForTheTrash();
     void deleteTwiceClearsTheInbox();
+    void aTaskOfADeletedProjectComesBackIntoTheInbox();
 
 private:
     std::unique_ptr<RunningProgram> m_program;
@@ -45,6 +47,49 @@ bool inspected(const QJsonObject &window, const QString &text)
 const auto trashed = [](const QString &value) { return value == QLatin1String("1"); };
 const auto emptied = [](const QString &value) { return value == QLatin1String("2"); };
 const auto live = [](const QString &value) { return value == QLatin1String("NULL") || value == QLatin1String("0"); };
+
+// Opens the Trash from the library's projects tab (opening its archives
+// when they are closed), selects the task there and presses the
+// inspector's "Click to restore.".
+bool restoreFromTheTrash(RunningProgram &program, QJsonObject window, const QString &task)
+{
+    if (!P::click(window, P::items(window, QStringLiteral("libraryTabProjectText")).value(0)))
+        return false;
+    window = program.mainWindowWhen([](const QJsonObject &shown) {
+        return !P::itemWithText(shown, QStringLiteral("TRASH")).isEmpty()
+               || !P::itemWithText(shown, QStringLiteral("ARCHIVES")).isEmpty();
+    });
+    if (window.isEmpty()) {
+        qWarning("the library never showed its archives");
+        return false;
+    }
+    if (P::itemWithText(window, QStringLiteral("TRASH")).isEmpty()) {
+        if (!P::click(window, P::itemWithText(window, QStringLiteral("ARCHIVES"))))
+            return false;
+        window = program.mainWindowWhen(
+            [](const QJsonObject &shown) { return !P::itemWithText(shown, QStringLiteral("TRASH")).isEmpty(); });
+        if (window.isEmpty()) {
+            qWarning("the archives never showed the Trash");
+            return false;
+        }
+    }
+    if (!P::click(window, P::itemWithText(window, QStringLiteral("TRASH"))))
+        return false;
+    window = program.mainWindowAtRest([&](const QJsonObject &shown) { return taskRow(shown, task); });
+    if (window.isEmpty()) {
+        qWarning("the Trash never listed \"%s\"", qPrintable(task));
+        return false;
+    }
+    if (!P::click(window, taskRow(window, task)))
+        return false;
+    window = program.mainWindowAtRest(
+        [](const QJsonObject &shown) { return P::itemWithText(shown, QStringLiteral("Click to restore.")); });
+    if (window.isEmpty()) {
+        qWarning("the inspector never offered to restore \"%s\"", qPrintable(task));
+        return false;
+    }
+    return P::click(window, P::itemWithText(window, QStringLiteral("Click to restore.")));
+}
 
 } // namespace
 
@@ -89,26 +134,7 @@ void CleanUpTest::trashTwoRestoreOneEmptyTheTrashUndo()
 
     // "Call plumber" is brought back from the Trash list with the inspector's
     // "Click to restore.",
-    QVERIFY(P::click(window, P::items(window, QStringLiteral("libraryTabProjectText")).value(0)));
-    window = m_program->mainWindowWhen([](const QJsonObject &shown) {
-        return !P::itemWithText(shown, QStringLiteral("TRASH")).isEmpty()
-               || !P::itemWithText(shown, QStringLiteral("ARCHIVES")).isEmpty();
-    });
-    QVERIFY2(!window.isEmpty(), "the library never showed its archives");
-    if (P::itemWithText(window, QStringLiteral("TRASH")).isEmpty()) {
-        QVERIFY(P::click(window, P::itemWithText(window, QStringLiteral("ARCHIVES"))));
-        window = m_program->mainWindowWhen(
-            [](const QJsonObject &shown) { return !P::itemWithText(shown, QStringLiteral("TRASH")).isEmpty(); });
-        QVERIFY2(!window.isEmpty(), "the archives never showed the Trash");
-    }
-    QVERIFY(P::click(window, P::itemWithText(window, QStringLiteral("TRASH"))));
-    window = m_program->mainWindowAtRest([&](const QJsonObject &shown) { return taskRow(shown, plumber); });
-    QVERIFY2(!window.isEmpty(), "the Trash never listed \"Call plumber\"");
-    QVERIFY(P::click(window, taskRow(window, plumber)));
-    window = m_program->mainWindowAtRest(
-        [](const QJsonObject &shown) { return P::itemWithText(shown, QStringLiteral("Click to restore.")); });
-    QVERIFY2(!window.isEmpty(), "the inspector never offered to restore the task");
-    QVERIFY(P::click(window, P::itemWithText(window, QStringLiteral("Click to restore."))));
+    QVERIFY(restoreFromTheTrash(*m_program, window, plumber));
     QVERIFY(live(m_program->storedWhen(kPlumber, QStringLiteral("deleted_flag"), live)));
 
     // and the trash is emptied from the Actions menu;
@@ -206,6 +232,59 @@ void CleanUpTest::deleteTwiceClearsTheInbox()
     window = m_program->mainWindowWhen([&](const QJsonObject &shown) { return taskRow(shown, deposit).isEmpty(); });
     QVERIFY2(!window.isEmpty(), "\"Pay deposit\" stayed in the inbox");
     QVERIFY2(P::items(window, QStringLiteral("dialogTitle")).isEmpty(), "the second Delete asked a question");
+}
+
+void CleanUpTest::aTaskOfADeletedProjectComesBackIntoTheInbox()
+{
+    const QString kitchen = QStringLiteral("Kitchen renovation");
+    const QString quote = QStringLiteral("Old quote");
+    // Given the kitchen project, whose "Old quote" lies in the trash,
+    QJsonObject window = m_program->mainWindowWhen([](const QJsonObject &shown) { return titled(shown, QStringLiteral("Inbox")); });
+    QVERIFY2(!window.isEmpty(), "the inbox never showed");
+    QVERIFY(P::click(window, P::items(window, QStringLiteral("libraryTabProjectText")).value(0)));
+    window = m_program->mainWindowAtRest(
+        [&](const QJsonObject &shown) { return named(shown, QStringLiteral("libraryRowText"), kitchen); });
+    QVERIFY2(!window.isEmpty(), "the library never listed the kitchen");
+
+    // when the project is deleted from the library's menu,
+    QVERIFY(P::rightClick(window, named(window, QStringLiteral("libraryRowText"), kitchen)));
+    const QJsonObject menu = m_program->popupMenuWhen(
+        [](const QJsonObject &shown) { return !P::itemWithText(shown, QStringLiteral("Delete Project")).isEmpty(); });
+    QVERIFY2(!menu.isEmpty(), "a right click on the kitchen offered no \"Delete Project\"");
+    QVERIFY(P::click(menu, P::itemWithText(menu, QStringLiteral("Delete Project"))));
+    window = m_program->mainWindowAtRest(
+        [](const QJsonObject &shown) { return P::items(shown, QStringLiteral("confirmButton")).value(0); });
+    QVERIFY2(!window.isEmpty(), "Delete Project never asked");
+    QVERIFY(P::click(window, P::items(window, QStringLiteral("confirmButton")).first()));
+    const auto projectTrashed = [this] {
+        return m_program->storedRows(QStringLiteral("select uid from aiprojects where uid = ? and deleted_flag = 1"),
+                                     {kProject})
+                   .size()
+               == 1;
+    };
+    QVERIFY2(QTest::qWaitFor(projectTrashed, 10000), "the kitchen was never deleted");
+    window = m_program->mainWindowWhen(
+        [](const QJsonObject &shown) { return P::items(shown, QStringLiteral("confirmButton")).isEmpty(); });
+    QVERIFY(!window.isEmpty());
+
+    // and "Old quote" is restored from the Trash,
+    QVERIFY(restoreFromTheTrash(*m_program, window, quote));
+    QVERIFY(live(m_program->storedWhen(kQuote, QStringLiteral("deleted_flag"), live)));
+
+    // it is filed in the inbox, which lists it beside the inbox's own tasks.
+    QCOMPARE(m_program->stored(kQuote, QStringLiteral("aiprojects_uid")), QStringLiteral("GLOBAL INBOX"));
+    window = m_program->mainWindowAtRest(
+        [](const QJsonObject &shown) { return P::items(shown, QStringLiteral("libraryTabFocusText")).value(0); });
+    QVERIFY(P::click(window, P::items(window, QStringLiteral("libraryTabFocusText")).value(0)));
+    window = m_program->mainWindowAtRest(
+        [](const QJsonObject &shown) { return named(shown, QStringLiteral("sidebarInboxLabel")); });
+    QVERIFY2(!window.isEmpty(), "the focus tab never listed the inbox");
+    QVERIFY(P::click(window, named(window, QStringLiteral("sidebarInboxLabel"))));
+    window = m_program->mainWindowWhen([&](const QJsonObject &shown) {
+        return titled(shown, QStringLiteral("Inbox")) && !taskRow(shown, quote).isEmpty()
+               && !taskRow(shown, QStringLiteral("Call plumber")).isEmpty();
+    });
+    QVERIFY2(!window.isEmpty(), "the inbox never listed the restored task");
 }
 
 KESTRUNE_TEST(CleanUpTest)
