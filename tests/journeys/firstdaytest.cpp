@@ -279,6 +279,23 @@ void FirstDayTest::walkFirstDay(const QByteArray &language)
     });
     QVERIFY2(!window.isEmpty(), "the list's rows ran on under the details");
 
+    // And "Buy milk" a reminder tomorrow, from the keyboard: the Review
+    // Date calendar opens on today, Right marks tomorrow, Return chooses it,
+    // and the task's row shows the day.
+    window = clickThen(window, named(window, QStringLiteral("mapExtInspectorReviewDateButton")),
+                       [](const QJsonObject &shown) { return !named(shown, QStringLiteral("inspectorReviewDatePicker")).isEmpty(); });
+    QVERIFY2(!window.isEmpty(), "the reminder calendar never opened");
+    QTest::qWait(300);
+    QVERIFY(P::key(QStringLiteral("Right")));
+    QVERIFY(P::key(QStringLiteral("Return")));
+    QTRY_COMPARE_WITH_TIMEOUT(localDateOf(m_program->storedForTitle(QStringLiteral("Buy milk"), QStringLiteral("review_dt"))),
+                              Clock::today().addDays(1), 30000);
+    window = shownWhen([](const QJsonObject &shown) {
+        return !P::itemInRowOf(shown, QStringLiteral("itemViewTreeReviewPill"), taskRow(shown, QStringLiteral("Buy milk")))
+                    .isEmpty();
+    });
+    QVERIFY2(!window.isEmpty(), "the row of \"Buy milk\" never showed its reminder");
+
     // And "Plan the week" gets a due date tomorrow in the inspector's calendar.
     const QDate tomorrow = Clock::today().addDays(1);
     window = clickThen(window, taskRow(window, QStringLiteral("Plan the week")), [](const QJsonObject &shown) {

@@ -83,7 +83,8 @@ RowNodeItem {
             readonly property color markInk: root.onDarkGround && !root.isSelected ? NodeTheme.textOnAccent
                                                                                    : NodeTheme.titleText
 
-            // What the row's right end shows besides the context pills.
+            // What the row's right end shows besides the context pills and the
+            // review date, which give way in a narrow row.
             readonly property real fixedPartsWidth: [clipLoader, noteLoader, startPill, duePill].reduce(
                 function(sum, part) { return part.visible ? sum + part.width + pills.spacing : sum }, 0)
 
@@ -353,11 +354,27 @@ RowNodeItem {
                         }
                     }
                 }
-                // Two fixed pills rather than a repeater over a list built from the
+                // Fixed pills rather than a repeater over a list built from the
                 // dates: every date written to the node would rebuild the list and
                 // all its pills, thousands of times in a big list.
                 // Plain pills, not made on demand: most rows carry a date, and
                 // parts a loader made would slow the teardown of a long list.
+                // The review date, the one the review lists go by, reads
+                // without a word before it, as on a card. Where the row is
+                // narrow it gives way before the task's project and contexts
+                // do, and the title keeps its short width.
+                DatePill {
+                    id: reviewPill
+                    anchors.verticalCenter: parent.verticalCenter
+                    objectName: "itemViewTreeReviewPill"
+                    visible: !root.isHeader && root.itemReviewDTS !== ""
+                             && face.width - (30 * root.s + checkBox.width) - 8 * root.s - pills.anchors.rightMargin
+                                - face.fixedPartsWidth - (labelPills.visible ? labelPills.implicitWidth + pills.spacing : 0)
+                                - reviewPill.width - pills.spacing >= 120 * root.s
+                    label: root.itemReviewDTS
+                    overdue: root.itemReviewDTSIsOverdue > 0
+                    behindIsDark: root._behindIsDark
+                }
                 DatePill {
                     id: startPill
                     anchors.verticalCenter: parent.verticalCenter

@@ -683,7 +683,7 @@ void NodeQmlTest::listRowPartsOnlyWhileShown()
 
 // A list row shows the task's contexts as pills, roles first, like the
 // map's node, and a task without links shows none; a row too narrow for
-// both shows its title.
+// both shows its title. The review date shows where there is room.
 void NodeQmlTest::listRowShowsItsContexts()
 {
     m_view->setMapStyle(AIActionMapWidget::TaskListStyle, false);
@@ -718,6 +718,31 @@ void NodeQmlTest::listRowShowsItsContexts()
     row->setWidth(600);
     QTRY_VERIFY(pills->isVisible());
     QVERIFY(title->width() >= 120);
+
+    // Its review date shows beside them where the row has room for both,
+    // and gives way first where it has room for one.
+    QQuickItem *review = TaskViewScene::find(row, "itemViewTreeReviewPill");
+    QVERIFY(review);
+    QTRY_VERIFY(review->isVisible());
+    QCOMPARE(review->property("label").toString(), row->property("itemReviewDTS").toString());
+    QVERIFY(!review->property("label").toString().isEmpty());
+    QQuickItem *rightEnd = TaskViewScene::find(row, "itemViewTreeDatePills");
+    QVERIFY(rightEnd);
+    const auto layOut = [&] {
+        for (QQuickItem *part : {pills, pills->parentItem(), rightEnd})
+            QVERIFY(QMetaObject::invokeMethod(part, "forceLayout"));
+    };
+    layOut();
+    const qreal both = row->width() - (title->width() - 120);
+    row->setWidth(both - review->width() / 2);
+    layOut();
+    QTRY_VERIFY(!review->isVisible());
+    layOut();
+    QVERIFY(pills->isVisible());
+    QVERIFY2(title->width() >= 120, qPrintable(QString::number(title->width())));
+    row->setWidth(600);
+    QTRY_VERIFY(review->isVisible());
+    QCOMPARE(TaskViewScene::find(node(KitchenFixture::kMeasure), "itemViewTreeReviewPill")->isVisible(), false);
 }
 
 // A list of tasks from several lists (a review list, a context, a search)
