@@ -375,6 +375,17 @@ void FirstDayTest::walkFirstDay(const QByteArray &language)
     const auto done = [](const QString &value) { return value != QLatin1String("NULL") && value != QLatin1String("missing"); };
     QTRY_VERIFY_WITH_TIMEOUT(done(m_program->storedForTitle(QStringLiteral("Buy milk"), QStringLiteral("completed_dt"))), 30000);
 
+    // Ctrl+D deselects it, and pressed again with nothing selected it asks
+    // nothing (it once asked for a task to duplicate).
+    QVERIFY(P::key(QStringLiteral("ctrl+d")));
+    window = shownWhen([](const QJsonObject &shown) { return named(shown, QStringLiteral("inspectorTitleInput")).isEmpty(); });
+    QVERIFY2(!window.isEmpty(), "Ctrl+D left the task selected");
+    QVERIFY(P::key(QStringLiteral("ctrl+d")));
+    QTest::qWait(1000);
+    window = shownWhen([](const QJsonObject &shown) { return !named(shown, QStringLiteral("librarySettingsButton")).isEmpty(); });
+    QVERIFY2(P::items(window, QStringLiteral("dialogTitle")).isEmpty(),
+             qPrintable(P::items(window, QStringLiteral("dialogTitle")).value(0).value(QStringLiteral("text")).toString()));
+
     // A look at the preferences from the library's Settings; Escape puts
     // them away again.
     QVERIFY(P::click(window, named(window, QStringLiteral("librarySettingsButton"))));

@@ -352,7 +352,7 @@ Item {
         "1": "goToInbox", "2": "goToProjectDashboard", "3": "goToReviewNextSteps",
         "4": "goToReviewDuration", "5": "goToProjects", "6": "goToContexts",
         "7": "goToCompleted", "8": "goToTrash",
-        "N": "addNewItemAsDefault", "D": "duplicate", "F": "findItem", "Z": "undo",
+        "N": "addNewItemAsDefault", "D": "deselectItem", "F": "findItem", "Z": "undo",
         "P": "print", "K": "viewToggleCompletedButtonTriggered",
         "T": "viewToggleTaskStructureButtonTriggered", "R": "viewShowRefreshAllTriggered"
     })
@@ -426,6 +426,10 @@ Item {
                 return root.callApplication("redo", [])
             if (key === Qt.Key_Period || (key === Qt.Key_D && shift))
                 return root.callApplication("deselectItem", [])
+            // Ctrl+Shift++, as the Edit menu names it; the menu takes the key
+            // while a task is selected, and here it asks for one.
+            if (key === Qt.Key_Plus && shift)
+                return root.callApplication("duplicate", [])
             var name = String.fromCharCode(key)
             var command = root.applicationKeyCommands[name]
             if (command !== undefined)

@@ -14,6 +14,7 @@
 #include <QItemSelectionModel>
 #include <QPointer>
 #include <QQmlApplicationEngine>
+#include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSettings>
@@ -23,6 +24,24 @@
 #include <memory>
 
 using namespace KitchenFixture;
+
+namespace {
+
+// The main window's commands the task area's keys reach, noted by name.
+class ApplicationCommands : public QObject
+{
+    Q_OBJECT
+public:
+    QStringList called;
+
+public slots:
+    void deselectItem() { called << QStringLiteral("deselectItem"); }
+    void duplicate() { called << QStringLiteral("duplicate"); }
+    void addNewItemAsDefault() { called << QStringLiteral("addNewItemAsDefault"); }
+    void goToInbox() { called << QStringLiteral("goToInbox"); }
+};
+
+} // namespace
 
 // Selection across panels and lanes, and the keyboard, on the kitchen list
 // in the real container: what is selected and current, what each node
@@ -62,6 +81,8 @@ private slots:
     void keyCommandsSkipHeaders();
     void headerIsNoTaskToSelectOrInspect();
     void escapeCancelsTheDragFirst();
+    void commandKeysReachTheirCommands_data();
+    void commandKeysReachTheirCommands();
 
 private:
     void build(int style, bool sections = false);
@@ -813,6 +834,43 @@ void SelectionKeysTest::escapeCancelsTheDragFirst()
     QVERIFY(!dragged->property("inDragOperation").toBool());
     m_view->keysEscapePressed();
     QCOMPARE(escaped.count(), 1);
+}
+
+void SelectionKeysTest::commandKeysReachTheirCommands_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("command");
+
+    QTest::newRow("Ctrl+D deselects") << int(Qt::Key_D) << int(Qt::ControlModifier) << "deselectItem";
+    QTest::newRow("Ctrl+Shift++ duplicates") << int(Qt::Key_Plus) << int(Qt::ControlModifier | Qt::ShiftModifier)
+                                             << "duplicate";
+    QTest::newRow("Ctrl+N adds") << int(Qt::Key_N) << int(Qt::ControlModifier) << "addNewItemAsDefault";
+    QTest::newRow("Ctrl+1 shows the inbox") << int(Qt::Key_1) << int(Qt::ControlModifier) << "goToInbox";
+}
+
+// With a key the menu does not take (its entry disabled, as Deselect and
+// Duplicate are while nothing is selected), the task area passes it to the
+// command the shortcut help names for it: Ctrl+D never asks for a task to
+// duplicate.
+void SelectionKeysTest::commandKeysReachTheirCommands()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, command);
+    build(AIActionMapWidget::TaskListStyle);
+    // It lives as long as the scene that calls it.
+    auto *commands = new ApplicationCommands;
+    commands->setParent(m_engine.get());
+    m_engine->rootContext()->setContextProperty(QStringLiteral("QtApplicationHandler"), commands);
+    QQuickItem *container = m_window->findChild<QQuickItem *>(QStringLiteral("mapContainer"));
+    QVERIFY(container);
+    container->forceActiveFocus();
+    QVERIFY(container->hasActiveFocus());
+
+    QTest::keyClick(m_window, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+
+    QCOMPARE(commands->called, QStringList{command});
 }
 
 KESTRUNE_TEST(SelectionKeysTest)
