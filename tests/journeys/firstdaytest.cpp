@@ -295,6 +295,19 @@ void FirstDayTest::walkFirstDay(const QByteArray &language)
                     .isEmpty();
     });
     QVERIFY2(!window.isEmpty(), "the row of \"Buy milk\" never showed its reminder");
+    // "Remove" below the calendar takes the reminder away again.
+    window = clickThen(window, named(window, QStringLiteral("mapExtInspectorReviewDateButton")), [](const QJsonObject &shown) {
+        return !named(shown, QStringLiteral("mapExtInspectorReviewDateRemoveButton")).isEmpty();
+    });
+    QVERIFY2(!window.isEmpty(), "the open calendar offered no way to remove the reminder");
+    QVERIFY(P::click(window, named(window, QStringLiteral("mapExtInspectorReviewDateRemoveButton"))));
+    QTRY_COMPARE_WITH_TIMEOUT(m_program->storedForTitle(QStringLiteral("Buy milk"), QStringLiteral("review_dt")),
+                              QStringLiteral("NULL"), 30000);
+    window = shownWhen([](const QJsonObject &shown) {
+        return P::itemInRowOf(shown, QStringLiteral("itemViewTreeReviewPill"), taskRow(shown, QStringLiteral("Buy milk")))
+            .isEmpty();
+    });
+    QVERIFY2(!window.isEmpty(), "the row of \"Buy milk\" kept the removed reminder");
 
     // And "Plan the week" gets a due date tomorrow in the inspector's calendar.
     const QDate tomorrow = Clock::today().addDays(1);

@@ -493,8 +493,16 @@ InspectorItem {
             Row {
                 spacing: 6 * root.s
                 SectionLabel { text: qsTr("Review Date"); width: root.labelWidth }
-                ValueText { objectName: "mapExtInspectorReviewDate"; text: root.itemReviewDTS }
+                // A long date gives way to its link, which stays whole
+                // ("Bearbeiten" in German ran off the panel's edge).
+                ValueText {
+                    objectName: "mapExtInspectorReviewDate"
+                    text: root.itemReviewDTS
+                    width: Math.min(implicitWidth, content.width - root.labelWidth - reviewDateLink.implicitWidth
+                                                   - 12 * root.s)
+                }
                 LinkButton {
+                    id: reviewDateLink
                     objectName: "mapExtInspectorReviewDateButton"
                     text: root.itemReviewDTS !== "" ? qsTr("Edit") : qsTr("Add")
                     onClicked: root.togglePicker("inspectorReviewDatePicker")
@@ -526,6 +534,19 @@ InspectorItem {
                 visible: root.openPicker === objectName
                 targetField: "review_dt"
                 onDismissRequested: root.hidePicker()
+            }
+            // The calendar chooses a reminder; this takes it away again. It
+            // comes into view with the calendar above it.
+            LinkButton {
+                objectName: "mapExtInspectorReviewDateRemoveButton"
+                visible: reviewCalendar.visible && root.itemReviewDTS !== ""
+                onVisibleChanged: if (visible) Qt.callLater(root.revealItem, this)
+                x: (reviewCalendar.width - width) / 2
+                text: qsTr("Remove")
+                onClicked: {
+                    reviewCalendar.dateDeselected()
+                    root.hidePicker()
+                }
             }
             // Set and Remove store the rule through the task view, which the
             // repeat engine reads; the picker closes after either.

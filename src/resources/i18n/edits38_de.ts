@@ -116,6 +116,10 @@
         <translation>Projekt</translation>
     </message>
     <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
         <source>Repeat: </source>
         <translation>Wiederholen: </translation>
     </message>

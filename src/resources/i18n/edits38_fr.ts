@@ -116,6 +116,10 @@
         <translation>Projet</translation>
     </message>
     <message>
+        <source>Remove</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
         <source>Repeat: </source>
         <translation>Répéter : </translation>
     </message>

@@ -63,6 +63,8 @@ private slots:
     void contextPickerFilters();
     void reviewDateCalendarStoresTheChosenDay();
     void reviewDateCalendarTakesTheKeys();
+    void reviewDateIsRemovedAndChosenAgain();
+    void reviewDateLinkStaysWhole();
     void dueDateCalendarStoresTheChosenDay();
     void dueDateCalendarTakesTheKeys();
     void repeatPickerStoresAndRemovesTheRule();
@@ -606,6 +608,60 @@ void InspectorEditScreenTest::reviewDateCalendarTakesTheKeys()
     QTRY_VERIFY(!calendar->isVisible());
     QVERIFY(!m_view->isEditing());
     QVERIFY(storedField(kTiles, QStringLiteral("completed_dt")).isEmpty());
+}
+
+// Below the open calendar, "Remove" takes the reminder away: nothing is
+// stored, the calendar goes and the details offer to add one. A day chosen
+// next sets it again.
+void InspectorEditScreenTest::reviewDateIsRemovedAndChosenAgain()
+{
+    QQuickItem *panel = inspector();
+    QQuickItem *button = kestrune::test::findItem(panel, QStringLiteral("mapExtInspectorReviewDateButton"));
+    QQuickItem *calendar = kestrune::test::findItem(panel, QStringLiteral("inspectorReviewDatePicker"));
+    QQuickItem *remove = kestrune::test::findItem(panel, QStringLiteral("mapExtInspectorReviewDateRemoveButton"));
+    QVERIFY(button && calendar && remove);
+    QVERIFY(!storedField(kTiles, QStringLiteral("review_dt")).isEmpty());
+    QVERIFY(!remove->isVisible());
+    if (!calendar->isVisible())
+        QVERIFY(clickCentre(button));
+    QTRY_VERIFY(remove->isVisible());
+
+    QVERIFY(clickCentre(remove));
+    QTRY_VERIFY(storedField(kTiles, QStringLiteral("review_dt")).isEmpty());
+    QTRY_VERIFY(!calendar->isVisible());
+    QTRY_COMPARE(button->property("text").toString(), QStringLiteral("Add"));
+    QVERIFY(!remove->isVisible());
+
+    QVERIFY(clickCentre(button));
+    QTRY_VERIFY(calendar->isVisible());
+    QVERIFY(!remove->isVisible());
+    QQuickItem *day = kestrune::test::findItem(calendar, QStringLiteral("xld34"));
+    QVERIFY(day);
+    QVERIFY(clickCentre(day));
+    QTRY_VERIFY(!storedField(kTiles, QStringLiteral("review_dt")).isEmpty());
+    QTRY_COMPARE(button->property("text").toString(), QStringLiteral("Edit"));
+}
+
+// A date too long for the row (a longer language, a wordier format) gives
+// way to its link, which stays whole inside the panel.
+void InspectorEditScreenTest::reviewDateLinkStaysWhole()
+{
+    QQuickItem *panel = inspector();
+    QQuickItem *link = kestrune::test::findItem(panel, QStringLiteral("mapExtInspectorReviewDateButton"));
+    QQuickItem *date = kestrune::test::findItem(panel, QStringLiteral("mapExtInspectorReviewDate"));
+    QQuickItem *flick = kestrune::test::findItem(panel, QStringLiteral("mapExtInspectorFlickable"));
+    QVERIFY(link && date && flick);
+    const QString shown = panel->property("itemReviewDTS").toString();
+    panel->setProperty("itemReviewDTS", QStringLiteral("Wednesday, 30 September 2026 at 09:00:00 Central European Time"));
+    const qreal panelRight = flick->mapToScene(QPointF(flick->width(), 0)).x();
+    // The row places its parts for the next frame.
+    QVERIFY(!kestrune::test::grabFrame(m_window).isNull());
+    QVERIFY2(link->mapToScene(QPointF(link->width(), 0)).x() <= panelRight,
+             qPrintable(QStringLiteral("the link ends at %1, the panel at %2")
+                            .arg(link->mapToScene(QPointF(link->width(), 0)).x())
+                            .arg(panelRight)));
+    QVERIFY(date->width() < date->property("implicitWidth").toReal());
+    panel->setProperty("itemReviewDTS", shown);
 }
 
 // The due date's calendar stores the chosen day at nine in the morning.
