@@ -481,6 +481,25 @@ void FirstDayTest::walkFirstDay(const QByteArray &language)
     QVERIFY(taskRow(window, QStringLiteral("Call the bank at nine")).isEmpty());
     if (!english)
         QVERIFY2(englishShown(window).isEmpty(), qPrintable(englishShown(window).join(QStringLiteral(", "))));
+
+    // At the third start the library asks for a rating: its line, however
+    // long in the language, ends before the cross that puts it away.
+    QVERIFY(P::key(QStringLiteral("ctrl+q")));
+    QVERIFY2(m_program->waitUntilEnded(), "the program did not end on Ctrl+Q");
+    QVERIFY(m_program->restart());
+    window = m_program->mainWindowWhen(
+        [](const QJsonObject &shown) {
+            return !named(shown, QStringLiteral("libraryRatingText")).isEmpty()
+                   && !named(shown, QStringLiteral("libraryRatingClose")).isEmpty();
+        },
+        180000);
+    QVERIFY2(!window.isEmpty(), "the third start asked for no rating");
+    const QRect ratingText = P::rectOf(named(window, QStringLiteral("libraryRatingText")));
+    const QRect ratingCross = P::rectOf(named(window, QStringLiteral("libraryRatingClose")));
+    QVERIFY2(ratingText.right() < ratingCross.left(),
+             qPrintable(QStringLiteral("the rating line ends at %1, its cross begins at %2")
+                            .arg(ratingText.right())
+                            .arg(ratingCross.left())));
 }
 
 KESTRUNE_TEST(FirstDayTest)

@@ -44,6 +44,7 @@ private slots:
     void choosingWithThePointer();
     void draggingTheEdgeStoresTheWidth();
     void sortAndActionsFromTheBottomBar();
+    void ratingTextStaysBesideItsCross();
     void addButtonAddsOnEveryTab_data();
     void addButtonAddsOnEveryTab();
     void quickAccessMenuFillsTheSection();
@@ -242,6 +243,28 @@ void LibraryScreenTest::draggingTheEdgeStoresTheWidth()
     QCOMPARE(int(dock->width()), stored);
     QVERIFY(resized.size() >= 2);
     QCOMPARE(m_view->getProjectDockWidthFromSettings(), stored);
+}
+
+// The rating panel's line, however long in a language, wraps inside the
+// panel and ends before the cross that closes it.
+void LibraryScreenTest::ratingTextStaysBesideItsCross()
+{
+    load();
+    QQuickItem *panel = named("libraryRatingPanel");
+    QQuickItem *text = named("libraryRatingText");
+    QQuickItem *cross = named("libraryRatingClose");
+    QVERIFY(panel && text && cross);
+    panel->setVisible(true);
+    text->setProperty("text", QStringLiteral("Gefällt Ihnen das Programm? Bewerten Sie diese Version."));
+    QVERIFY(!kestrune::test::grabFrame(m_window).isNull());
+    const QRectF shown = text->mapRectToScene(QRectF(0, 0, text->property("contentWidth").toReal(),
+                                                     text->property("contentHeight").toReal()));
+    const QRectF crossAt = cross->mapRectToScene(QRectF(0, 0, cross->width(), cross->height()));
+    const QRectF panelAt = panel->mapRectToScene(QRectF(0, 0, panel->width(), panel->height()));
+    QVERIFY2(shown.right() <= crossAt.left(),
+             qPrintable(QStringLiteral("the text ends at %1, the cross begins at %2").arg(shown.right()).arg(crossAt.left())));
+    QVERIFY(shown.top() >= panelAt.top() && shown.bottom() <= panelAt.bottom());
+    QVERIFY(text->property("lineCount").toInt() >= 1);
 }
 
 void LibraryScreenTest::sortAndActionsFromTheBottomBar()

@@ -394,16 +394,25 @@ Item {
 
         Component.onCompleted: ratingPanel.visible = root.handler("featureCheckForRateMe", []) === true
 
+        // A longer language wraps onto a second line beside the cross
+        // rather than running under it.
         Text {
+            objectName: "libraryRatingText"
             anchors.verticalCenter: parent.verticalCenter
             anchors.left: parent.left
             anchors.leftMargin: 12 * XATheme.scale
+            anchors.right: ratingClose.left
+            anchors.rightMargin: 8 * XATheme.scale
             text: qsTr("Enjoying the app? Rate this version.")
             textFormat: Text.PlainText
+            wrapMode: Text.WordWrap
+            maximumLineCount: 2
+            elide: Text.ElideRight
             color: root.inkColor
             font: XATheme.fonts.smallButton
         }
         MenuGridCloseX {
+            id: ratingClose
             objectName: "libraryRatingClose"
             anchors.verticalCenter: parent.verticalCenter
             anchors.right: parent.right
