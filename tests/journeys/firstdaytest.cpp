@@ -467,6 +467,31 @@ void FirstDayTest::walkFirstDay(const QByteArray &language)
     QVERIFY2(!window.isEmpty(), qPrintable(QStringLiteral("tomorrow's list lacked the task due tomorrow: ")
                                            + shownList(shownWhen([](const QJsonObject &) { return true; }))));
     QVERIFY(taskRow(window, QStringLiteral("Call the bank at nine")).isEmpty());
+    // ... the wheel over the day bar brings the days beyond its room into
+    // reach, and the day a week after tomorrow is chosen there ...
+    const QDate weekOn = tomorrow.addDays(7);
+    const QString weekOnBucket =
+        texts.shortDays.value(weekOn.dayOfWeek() - 1) + QLatin1Char(' ') + QString::number(weekOn.day());
+    const auto dayInReach = [&](const QJsonObject &shown) {
+        const QJsonObject day = P::itemWithText(shown, weekOnBucket);
+        return !day.isEmpty() && P::rectOf(named(shown, QStringLiteral("mapExtDayBar"))).contains(P::rectOf(day));
+    };
+    for (int turn = 0; turn < 15 && !dayInReach(window); ++turn) {
+        const QPoint barCentre = P::rectOf(named(window, QStringLiteral("mapExtDayBar"))).center();
+        QCOMPARE(kestrune::test::xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QStringLiteral("--window"),
+                                          window.value(QStringLiteral("windowId")).toString(),
+                                          QString::number(barCentre.x()), QString::number(barCentre.y())}),
+                 0);
+        QCOMPARE(kestrune::test::xdotool({QStringLiteral("click"), QStringLiteral("5")}), 0);
+        window = m_program->mainWindowAtRest([](const QJsonObject &shown) { return named(shown, QStringLiteral("mapExtDayBar")); });
+    }
+    QVERIFY2(dayInReach(window), qPrintable(QStringLiteral("the wheel never brought ") + weekOnBucket + QStringLiteral(" into reach")));
+    QVERIFY(P::click(window, P::itemWithText(window, weekOnBucket)));
+    window = shownWhen([&](const QJsonObject &shown) {
+        const QJsonObject chosen = named(shown, QStringLiteral("dayBarSelected"));
+        return !chosen.isEmpty() && P::rectOf(chosen).contains(P::rectOf(P::itemWithText(shown, weekOnBucket)));
+    });
+    QVERIFY2(!window.isEmpty(), qPrintable(weekOnBucket + QStringLiteral(" was never chosen")));
     // ... and Repeating, under the sidebar's further review lists, the rule.
     window = shownWhen([&](const QJsonObject &shown) { return !P::itemWithText(shown, texts.reviewMore).isEmpty(); });
     const QJsonObject caret = P::itemInRowOf(window, QStringLiteral("librarySectionCaret"), P::itemWithText(window, texts.reviewMore));

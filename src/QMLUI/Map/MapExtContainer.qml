@@ -697,6 +697,8 @@ Item {
                 objectName: "mapExtDayBar"
                 anchors.left: parent.left
                 anchors.leftMargin: 20 * XATheme.scale
+                anchors.right: parent.right
+                anchors.rightMargin: 20 * XATheme.scale
                 anchors.top: parent.top
                 visible: filterBar.visible && (root.shownUID === root.nextStepsUID
                                                || root.shownUID === "INTERNAL REVIEW SOMEDAY")
@@ -713,6 +715,8 @@ Item {
                 objectName: "mapExtDurationBar"
                 anchors.left: parent.left
                 anchors.leftMargin: 20 * XATheme.scale
+                anchors.right: parent.right
+                anchors.rightMargin: 20 * XATheme.scale
                 anchors.top: parent.top
                 visible: filterBar.visible && root.shownUID === "INTERNAL REVIEW DURATION"
                          && root.durationBarList !== null

@@ -21,6 +21,7 @@
 #include <QSettings>
 #include <QSqlQuery>
 #include <QTest>
+#include <QWheelEvent>
 #include <QTimer>
 
 #include <memory>
@@ -77,6 +78,7 @@ private slots:
     void scopeNoneShowsTasksWithoutAContext();
     void todayBucketShowsTodaysReviews();
     void emptyDayOfNextStepsSaysSo();
+    void dayBarReachesItsLastDay();
     void taskMenuOpensAtTheNode();
     void matrixSelectionIsWhatTheCommandsActOn();
     void matrixAddTakesTheQuadrantShown_data();
@@ -237,6 +239,51 @@ void FilterScreenTest::emptyDayOfNextStepsSaysSo()
     QTRY_VERIFY(note->isVisible());
     const QImage frame = kestrune::test::grabFrame(m_window, QStringLiteral("filter-next-steps-empty-day.png"));
     QCOMPARE(kestrune::test::shownProblem(m_window, frame, note), QString());
+}
+
+// A day bar wider than its room scrolls: the chosen day is brought into
+// view, and the wheel moves the bar along to days that lay beyond it.
+void FilterScreenTest::dayBarReachesItsLastDay()
+{
+    show(QStringLiteral("INTERNAL REVIEW NEXT STEPS"));
+    QQuickItem *bar = item("mapExtDayBar");
+    QVERIFY(bar);
+    QTRY_VERIFY(bar->isVisible());
+    // Narrower than the days it holds, as beside the details.
+    const int width = m_window->width();
+    const auto restore = qScopeGuard([this, width] { m_window->setWidth(width); });
+    m_window->setWidth(480);
+    QTRY_VERIFY(bar->property("contentWidth").toReal() > bar->width() + 100);
+    const auto inView = [bar](QQuickItem *bucket) {
+        const QRectF at = bucket->mapRectToItem(bar, QRectF(0, 0, bucket->width(), bucket->height()));
+        return at.left() >= -0.5 && at.right() <= bar->width() + 0.5;
+    };
+    int last = 0;
+    QQuickItem *lastDay = nullptr;
+    while (QQuickItem *next = findWith(bar, QStringLiteral("dayBarEntry"), "index", last + 1)) {
+        lastDay = next;
+        ++last;
+    }
+    QVERIFY(lastDay);
+    // From the bar's start, where the first bucket is chosen.
+    m_view->setPickerbarSelection(0);
+    QTRY_COMPARE(bar->property("contentX").toReal(), 0.0);
+    kestrune::test::grabFrame(m_window);
+    QVERIFY(!inView(lastDay));
+
+    m_view->setPickerbarSelection(last);
+    QQuickItem *chosen = nullptr;
+    QTRY_VERIFY((chosen = findWith(bar, QStringLiteral("dayBarSelected"), "index", last)));
+    QTRY_VERIFY(inView(chosen));
+
+    // Back to the first bucket, then the wheel moves the row along.
+    m_view->setPickerbarSelection(0);
+    QTRY_COMPARE(bar->property("contentX").toReal(), 0.0);
+    const QPointF at = bar->mapToScene(QPointF(bar->width() / 2, bar->height() / 2));
+    QWheelEvent wheel(at, m_window->mapToGlobal(at.toPoint()), QPoint(), QPoint(0, -240), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(m_window, &wheel);
+    QTRY_VERIFY(bar->property("contentX").toReal() > 0);
 }
 
 void FilterScreenTest::taskMenuOpensAtTheNode()
