@@ -48,6 +48,15 @@ const auto trashed = [](const QString &value) { return value == QLatin1String("1
 const auto emptied = [](const QString &value) { return value == QLatin1String("2"); };
 const auto live = [](const QString &value) { return value == QLatin1String("NULL") || value == QLatin1String("0"); };
 
+// The question that opened is answered with its confirm button, once it
+// stands still (it opens with a movement).
+bool confirmTheQuestion(RunningProgram &program)
+{
+    const QJsonObject window = program.mainWindowAtRest(
+        [](const QJsonObject &shown) { return P::items(shown, QStringLiteral("confirmButton")).value(0); });
+    return !window.isEmpty() && P::click(window, P::items(window, QStringLiteral("confirmButton")).first());
+}
+
 // Opens the Trash from the library's projects tab (opening its archives
 // when they are closed), selects the task there and presses the
 // inspector's "Click to restore.".
@@ -145,10 +154,7 @@ void CleanUpTest::trashTwoRestoreOneEmptyTheTrashUndo()
         [](const QJsonObject &shown) { return P::itemWithText(shown, QStringLiteral("&Empty Trash...")); });
     QVERIFY2(!window.isEmpty(), "the Actions menu never showed Empty Trash");
     QVERIFY(P::click(window, P::itemWithText(window, QStringLiteral("&Empty Trash..."))));
-    window = m_program->mainWindowAtRest(
-        [](const QJsonObject &shown) { return P::items(shown, QStringLiteral("confirmButton")).value(0); });
-    QVERIFY2(!window.isEmpty(), "Empty Trash never asked");
-    QVERIFY(P::click(window, P::items(window, QStringLiteral("confirmButton")).first()));
+    QVERIFY2(confirmTheQuestion(*m_program), "Empty Trash never asked");
     QVERIFY(emptied(m_program->storedWhen(kDeposit, QStringLiteral("deleted_flag"), emptied)));
     window = m_program->mainWindowWhen(
         [](const QJsonObject &shown) { return P::items(shown, QStringLiteral("confirmButton")).isEmpty(); });
@@ -190,10 +196,7 @@ void CleanUpTest::completedTasksLeaveTheListForTheTrash()
     });
     QVERIFY2(!window.isEmpty(), "the Actions menu never showed Move all Completed to Trash");
     QVERIFY(P::click(window, P::itemWithText(window, QStringLiteral("&Move all Completed to Trash..."))));
-    window = m_program->mainWindowAtRest(
-        [](const QJsonObject &shown) { return P::items(shown, QStringLiteral("confirmButton")).value(0); });
-    QVERIFY2(!window.isEmpty(), "Move all Completed to Trash never asked");
-    QVERIFY(P::click(window, P::items(window, QStringLiteral("confirmButton")).first()));
+    QVERIFY2(confirmTheQuestion(*m_program), "Move all Completed to Trash never asked");
     QVERIFY(trashed(m_program->storedWhen(kDeposit, QStringLiteral("deleted_flag"), trashed)));
 
     // it leaves the inbox, and "Call plumber" stays.
@@ -252,10 +255,7 @@ void CleanUpTest::aTaskOfADeletedProjectComesBackIntoTheInbox()
         [](const QJsonObject &shown) { return !P::itemWithText(shown, QStringLiteral("Delete Project")).isEmpty(); });
     QVERIFY2(!menu.isEmpty(), "a right click on the kitchen offered no \"Delete Project\"");
     QVERIFY(P::click(menu, P::itemWithText(menu, QStringLiteral("Delete Project"))));
-    window = m_program->mainWindowAtRest(
-        [](const QJsonObject &shown) { return P::items(shown, QStringLiteral("confirmButton")).value(0); });
-    QVERIFY2(!window.isEmpty(), "Delete Project never asked");
-    QVERIFY(P::click(window, P::items(window, QStringLiteral("confirmButton")).first()));
+    QVERIFY2(confirmTheQuestion(*m_program), "Delete Project never asked");
     const auto projectTrashed = [this] {
         return m_program->storedRows(QStringLiteral("select uid from aiprojects where uid = ? and deleted_flag = 1"),
                                      {kProject})
