@@ -87,6 +87,10 @@ RowNodeItem {
             // review date, which give way in a narrow row.
             readonly property real fixedPartsWidth: [clipLoader, noteLoader, startPill, duePill].reduce(
                 function(sum, part) { return part.visible ? sum + part.width + pills.spacing : sum }, 0)
+            // What is left of the row beside the title for the parts that
+            // give way; each shows only where the title keeps 120 pixels.
+            readonly property real roomForLabels: face.width - (30 * root.s + checkBox.width) - 8 * root.s
+                                                  - pills.anchors.rightMargin - face.fixedPartsWidth - 120 * root.s
 
             // Most of a list's rows show no selection, children, editor, dates or
             // drag handle: those parts are made only while they show, as a list
@@ -267,8 +271,7 @@ RowNodeItem {
                 Row {
                     id: labelPills
                     visible: !root.isHeader
-                             && face.width - (30 * root.s + checkBox.width) - 8 * root.s - pills.anchors.rightMargin
-                                - face.fixedPartsWidth - labelPills.implicitWidth - pills.spacing >= 120 * root.s
+                             && face.roomForLabels - labelPills.implicitWidth - pills.spacing >= 0
                     anchors.verticalCenter: parent.verticalCenter
                     spacing: 4 * root.s
 
@@ -368,9 +371,8 @@ RowNodeItem {
                     anchors.verticalCenter: parent.verticalCenter
                     objectName: "itemViewTreeReviewPill"
                     visible: !root.isHeader && root.itemReviewDTS !== ""
-                             && face.width - (30 * root.s + checkBox.width) - 8 * root.s - pills.anchors.rightMargin
-                                - face.fixedPartsWidth - (labelPills.visible ? labelPills.implicitWidth + pills.spacing : 0)
-                                - reviewPill.width - pills.spacing >= 120 * root.s
+                             && face.roomForLabels - (labelPills.visible ? labelPills.implicitWidth + pills.spacing : 0)
+                                - reviewPill.width - pills.spacing >= 0
                     label: root.itemReviewDTS
                     overdue: root.itemReviewDTSIsOverdue > 0
                     behindIsDark: root._behindIsDark
