@@ -15,7 +15,8 @@ using P = RunningProgram;
 // them in the order its sort button names. And a context given to a task in
 // its details, which its row in the list shows from then on; a pill on a
 // row opens its context, and the back button returns to the project, with
-// the library on the tab that lists it.
+// the library on the tab that lists it. A note written in its window leaves
+// the task in the details, where a person is then given their role.
 class ContextsTest : public QObject
 {
     Q_OBJECT
@@ -25,6 +26,7 @@ private slots:
     void aNewContextKeepsItsPlaceAfterARestart();
     void aContextGivenInTheDetailsShowsOnTheRow();
     void aPillLeadsToItsContextAndBackReturns();
+    void aPersonIsGivenAfterANoteIsWritten();
 
 private:
     std::unique_ptr<RunningProgram> m_program;
@@ -238,6 +240,77 @@ void ContextsTest::aPillLeadsToItsContextAndBackReturns()
         return titled(shown, kitchen) && libraryRows(shown).contains(kitchen) && !libraryRows(shown).contains(store);
     });
     QVERIFY2(!window.isEmpty(), "back showed the project, but not the library's tab that lists it");
+}
+
+void ContextsTest::aPersonIsGivenAfterANoteIsWritten()
+{
+    const QString electrician = QStringLiteral("Book electrician");
+    // Given the kitchen project and its "Book electrician" in the details,
+    QString failure;
+    QJsonObject window = openProject(
+        *m_program, QStringLiteral("Kitchen renovation"),
+        [&](const QJsonObject &shown) { return !taskRow(shown, electrician).isEmpty(); }, &failure);
+    QVERIFY2(!window.isEmpty(), qPrintable(failure));
+    QVERIFY(P::click(window, taskRow(window, electrician)));
+    window = m_program->mainWindowWhen([&](const QJsonObject &shown) {
+        return !named(shown, QStringLiteral("inspectorTitleInput"), electrician).isEmpty()
+               && !named(shown, QStringLiteral("mapExtInspectorNoteAddButton")).isEmpty();
+    });
+    QVERIFY2(!window.isEmpty(), "the details never showed the clicked task");
+
+    // when a note is written in its window and the window closed with Done,
+    QVERIFY(P::click(window, named(window, QStringLiteral("mapExtInspectorNoteAddButton"))));
+    QJsonObject note = m_program->noteWindowWhen([](const QJsonObject &shown) {
+        return shown.value(QStringLiteral("active")).toBool()
+               && !named(shown, QStringLiteral("commentInspectorDone")).isEmpty();
+    });
+    QVERIFY2(!note.isEmpty(), "the note window never opened ready for typing");
+    QCOMPARE(kestrune::test::xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("40"),
+                                      QStringLiteral("Call before nine")}),
+             0);
+    note = m_program->noteWindowWhen([](const QJsonObject &shown) {
+        return named(shown, QStringLiteral("commentInspectorEditor"))
+            .value(QStringLiteral("text"))
+            .toString()
+            .contains(QLatin1String("Call before nine"));
+    });
+    QVERIFY2(!note.isEmpty(), "the typed note never showed in its window");
+    QVERIFY(P::click(note, named(note, QStringLiteral("commentInspectorDone"))));
+    QVERIFY2(m_program->windowGoneWithin(QStringLiteral("noteWindow")), "Done left the note window open");
+    QTRY_VERIFY_WITH_TIMEOUT(m_program->storedRows(QStringLiteral("select comment from aiitems where name = ?"), {electrician})
+                                 .value(0)
+                                 .contains(QLatin1String("Call before nine")),
+                             30000);
+
+    // and "Anna" is typed into the Responsible field of the details and
+    // taken with Return,
+    window = m_program->mainWindowWhen([&](const QJsonObject &shown) {
+        return !named(shown, QStringLiteral("inspectorTitleInput"), electrician).isEmpty()
+               && !named(shown, QStringLiteral("inspectorRACI_R_Button")).isEmpty();
+    });
+    QVERIFY2(!window.isEmpty(), "after the note the details no longer showed the task");
+    window = scrolledIntoView(*m_program, window, QStringLiteral("inspectorRACI_R_Button"));
+    QVERIFY2(!window.isEmpty(), "the details did not scroll to the Responsible row");
+    QVERIFY(P::click(window, named(window, QStringLiteral("inspectorRACI_R_Button"))));
+    window = m_program->mainWindowWhen(
+        [](const QJsonObject &shown) { return !named(shown, QStringLiteral("contextPickerSearchField")).isEmpty(); });
+    QVERIFY2(!window.isEmpty(), "the Responsible field never opened");
+    QCOMPARE(kestrune::test::xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("40"),
+                                      QStringLiteral("Anna")}),
+             0);
+    QVERIFY(P::key(QStringLiteral("Return")));
+
+    // then Anna is stored as the task's responsible person, and the details
+    // offer to edit the role instead of adding it.
+    const QString links = QStringLiteral("select c.subject || ':' || l.type from aiitemcontext l, aicontexts c, aiitems i"
+                                         " where c.uid = l.contextuid and i.uid = l.itemuid and i.name = ?"
+                                         " and l.deleted_flag is null order by 1");
+    QTRY_COMPARE_WITH_TIMEOUT(m_program->storedRows(links, {electrician}), QStringList{QStringLiteral("Anna:R")}, 30000);
+    window = m_program->mainWindowWhen([](const QJsonObject &shown) {
+        return named(shown, QStringLiteral("inspectorRACI_R_Button")).value(QStringLiteral("text")).toString()
+               == QLatin1String("Edit");
+    });
+    QVERIFY2(!window.isEmpty(), "the details never showed the person given");
 }
 
 KESTRUNE_TEST(ContextsTest)

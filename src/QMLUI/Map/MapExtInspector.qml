@@ -591,7 +591,11 @@ InspectorItem {
             Row {
                 spacing: 8 * root.s
                 SectionLabel { text: qsTr("Note") }
-                LinkButton { text: "+"; onClicked: root.callHandler("showCommentInspectorForItem", [root.itemUID]) }
+                LinkButton {
+                    objectName: "mapExtInspectorNoteAddButton"
+                    text: "+"
+                    onClicked: root.callHandler("showCommentInspectorForItem", [root.itemUID])
+                }
                 LinkButton { text: "X"; onClicked: root.callHandler("clearCommentForItem", [root.itemUID]) }
             }
             TextArea {

@@ -452,6 +452,10 @@ public:
     bool setDurationForUID(const QString &duration, const QString &uid);
     bool setDurationForUIDList(const QString &duration, const QStringList &uids);
     bool setCommentForUID(const QString &uid, const QString &comment);
+    // The note as HTML, with the mark that says so. A task the model holds
+    // is written in its row, which keeps the rows and their selection; any
+    // other by its UID.
+    bool setHTMLNoteForUID(const QString &uid, const QString &html);
     bool setFlagForUID(const QString &uid, int flag);
     bool setPriorityForUID(const QString &uid, int priority);
     // Only the task columns can be written; any other field is refused.

@@ -202,6 +202,17 @@ bool ActionModel::setCommentForUID(const QString &uid, const QString &comment)
                           QString(comment.isNull() ? QLatin1String("") : comment));
 }
 
+bool ActionModel::setHTMLNoteForUID(const QString &uid, const QString &html)
+{
+    const QModelIndex row = indexForUID(uid, QString());
+    if (!row.isValid())
+        return setValueForUID(uid, QStringLiteral("comment"), html)
+               && setValueForUID(uid, QStringLiteral("delegatedto"), QStringLiteral("1"));
+    return setData(row.sibling(row.row(), getColumnFromFieldName(QStringLiteral("comment"))), html, Qt::EditRole)
+           && setData(row.sibling(row.row(), getColumnFromFieldName(QStringLiteral("delegatedto"))),
+                      QStringLiteral("1"), Qt::EditRole);
+}
+
 bool ActionModel::setFlagForUID(const QString &uid, int flag)
 {
     return setValueForUID(uid, QStringLiteral("flagged"), QString::number(flag));

@@ -243,9 +243,10 @@ void MainWindowQMLIntegrated::taskDataChanged(const QString &uid)
     m_taskList->updateTopView();
     view->reloadTask(uid);
     view->loadInspectorValues();
-    // A write by UID (the note window's) reloads the rows and leaves no
-    // selection to load from: the inspector showing this task is refilled
-    // from its row all the same, so that the new note shows at once.
+    // A note written by UID (a task the list did not hold when it was
+    // written) reloads the rows and leaves no selection to load from: the
+    // inspector showing this task is refilled from its row all the same, so
+    // that the new note shows at once.
     QQuickItem *root = qobject_cast<QQuickItem *>(m_rootObject.data());
     if (auto *window = qobject_cast<QQuickWindow *>(m_rootObject.data()))
         root = window->contentItem();

@@ -170,15 +170,7 @@ bool MainWindowQMLIntegrated::saveInWindowComment()
         return false;
     // The task is looked up by its UID in the model shown now: the list may
     // have been reloaded since the editor opened.
-    const QModelIndex row = model->indexForUID(uid, QString());
-    if (row.isValid()) {
-        const QModelIndex comment = row.sibling(row.row(), ActionModel::getColumnFromFieldName(QStringLiteral("comment")));
-        const QModelIndex html = row.sibling(row.row(), ActionModel::getColumnFromFieldName(QStringLiteral("delegatedto")));
-        return model->setData(comment, text, Qt::EditRole) && model->setData(html, QStringLiteral("1"), Qt::EditRole);
-    }
-    // Not in the shown list any more: written by UID all the same.
-    return model->setValueForUID(uid, QStringLiteral("comment"), text)
-           && model->setValueForUID(uid, QStringLiteral("delegatedto"), QStringLiteral("1"));
+    return model->setHTMLNoteForUID(uid, text);
 }
 
 void MainWindowQMLIntegrated::hideCommentInspector()

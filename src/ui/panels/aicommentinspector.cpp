@@ -15,6 +15,7 @@
 AICommentInspector::AICommentInspector(QWindow *parent)
     : QQuickView(parent)
 {
+    setObjectName(QStringLiteral("noteWindow"));
     setTitle(tr("Note"));
 }
 
@@ -187,9 +188,9 @@ void AICommentInspector::saveCachedUpdate()
     bool written = false;
     switch (m_itemType) {
     case 0:
-        // By UID: the task need not be a row of the model any more.
-        written = m_model->setValueForUID(m_itemUID, QStringLiteral("comment"), note)
-                  && m_model->setValueForUID(m_itemUID, QStringLiteral("delegatedto"), QStringLiteral("1"));
+        // In the task's row while the shown list holds it: the list keeps
+        // its selection, and the details stay on the task.
+        written = m_model->setHTMLNoteForUID(m_itemUID, note);
         if (written)
             emit taskCommentUpdated(m_itemUID);
         break;

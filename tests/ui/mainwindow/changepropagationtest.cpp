@@ -34,6 +34,7 @@ private slots:
     void projectChangesReachMyDay();
     void newModelReachesCloudAndQuickAdd();
     void noteWindowsKeepOrFollowTheirModel();
+    void noteOfAShownTaskKeepsTheSelection();
 
 private:
     QSqlDatabase db() const { return m_harness->library().database().db(); }
@@ -242,6 +243,39 @@ void ChangePropagationTest::noteWindowsKeepOrFollowTheirModel()
     QVERIFY(models.first().isNull());
     QCOMPARE(alive(), 1);
     QCOMPARE(m_controller->commentInspectors(), QList<AICommentInspector *>{listed.get()});
+}
+
+// A note written from its window, for a task of the shown list, changes the
+// task's row in place: the list keeps its rows and its selection, so the
+// details that follow the selection (its pickers among them) still act on
+// the task after the window closes.
+void ChangePropagationTest::noteOfAShownTaskKeepsTheSelection()
+{
+    connect(m_taskList, &AIActionDockWidget::actionModelChanged, m_controller,
+            &MainWindowQMLIntegrated::changeModel, Qt::UniqueConnection);
+    show(kPlan);
+    AIActionMapWidget *view = m_taskList->actionMapWidget();
+    ActionModel *model = m_taskList->model();
+    view->selectItemByUID(QStringLiteral("P1"), false);
+    QCOMPARE(view->currentUID(), QStringLiteral("P1"));
+
+    m_controller->showCommentInspector(QStringLiteral("P1"));
+    QCOMPARE(m_controller->commentInspectors().size(), 1);
+    AICommentInspector *window = m_controller->commentInspectors().first();
+    QSignalSpy resets(model, &QAbstractItemModel::modelReset);
+    QSignalSpy changed(model, &QAbstractItemModel::dataChanged);
+    window->setCachedComment(QStringLiteral("<p>Order the cake</p>"));
+    window->saveCachedUpdate();
+
+    QCOMPARE(resets.count(), 0);
+    QVERIFY(changed.count() > 0);
+    QCOMPARE(m_taskList->model(), model);
+    QCOMPARE(view->currentUID(), QStringLiteral("P1"));
+    QSqlQuery query(db());
+    QVERIFY(query.exec(QStringLiteral("select comment, delegatedto from aiitems where uid='P1'")));
+    QVERIFY(query.next());
+    QCOMPARE(query.value(0).toString(), QStringLiteral("<p>Order the cake</p>"));
+    QCOMPARE(query.value(1).toString(), QStringLiteral("1"));
 }
 
 KESTRUNE_TEST(ChangePropagationTest)

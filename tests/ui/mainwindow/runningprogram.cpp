@@ -132,6 +132,11 @@ QJsonObject RunningProgram::preferencesWindowWhen(const std::function<bool(const
     return windowWhen(QStringLiteral("preferencesWindow"), ready, timeout);
 }
 
+QJsonObject RunningProgram::noteWindowWhen(const std::function<bool(const QJsonObject &)> &ready, int timeout) const
+{
+    return windowWhen(QStringLiteral("noteWindow"), ready, timeout);
+}
+
 QJsonObject RunningProgram::aboutWindowWhen(const std::function<bool(const QJsonObject &)> &ready, int timeout) const
 {
     return windowWhen(QStringLiteral("aboutWindow"), ready, timeout);

@@ -47,6 +47,8 @@ public:
     // The preferences window's dump entry once `ready` holds for it; empty
     // after timeout ms.
     QJsonObject preferencesWindowWhen(const std::function<bool(const QJsonObject &)> &ready, int timeout = 30000) const;
+    // A note window's entry once `ready` holds for it.
+    QJsonObject noteWindowWhen(const std::function<bool(const QJsonObject &)> &ready, int timeout = 30000) const;
     // The About window's entry once `ready` holds for it.
     QJsonObject aboutWindowWhen(const std::function<bool(const QJsonObject &)> &ready, int timeout = 30000) const;
     // True once no shown window has this object name; false after timeout ms.
