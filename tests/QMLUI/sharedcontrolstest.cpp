@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -196,16 +197,22 @@ void SharedControlsTest::datePickerSpeaksInterfaceLanguage_data()
 {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("title");
-    QTest::newRow("English") << QString() << QStringLiteral("December 2019");
-    QTest::newRow("German") << QStringLiteral("de") << QStringLiteral("Dezember 2019");
-    QTest::newRow("French") << QStringLiteral("fr") << QStringLiteral("d\u00e9cembre 2019");
+    QTest::addColumn<QStringList>("weekdays"); // the names over the columns, left to right
+    QTest::newRow("English") << QString() << QStringLiteral("December 2019")
+                             << QStringList{"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+    QTest::newRow("German") << QStringLiteral("de") << QStringLiteral("Dezember 2019")
+                            << QStringList{"Mo", "Di", "Mi", "Do", "Fr", "Sa", "So"};
+    QTest::newRow("French") << QStringLiteral("fr") << QStringLiteral("d\u00e9cembre 2019")
+                            << QStringList{"lun.", "mar.", "mer.", "jeu.", "ven.", "sam.", "dim."};
 }
 
 void SharedControlsTest::datePickerSpeaksInterfaceLanguage()
 {
     QFETCH(QString, language);
     QFETCH(QString, title);
-    // The interface language, not the machine's locale, names the months.
+    QFETCH(QStringList, weekdays);
+    // The interface language, not the machine's locale, names the months
+    // and the days.
     AppContext::instance().setActiveLocale(language);
     kestrune::test::registerTheme();
     AppContext::instance().setActiveLocale(QString());
@@ -213,6 +220,24 @@ void SharedControlsTest::datePickerSpeaksInterfaceLanguage()
     QVERIFY(QMetaObject::invokeMethod(item("picker"), "goToDate", Q_ARG(QVariant, 2019), Q_ARG(QVariant, 11),
                                       Q_ARG(QVariant, 31)));
     QCOMPARE(item("monthTitle")->property("text").toString(), title);
+    // Each day stands under its weekday's name: 1 December 2019 was a
+    // Sunday, first in an English week and last in a German or French one.
+    QList<QQuickItem *> names = kestrune::test::findItems(m_window->contentItem(), QStringLiteral("weekdayName"));
+    std::sort(names.begin(), names.end(), [](QQuickItem *a, QQuickItem *b) {
+        return a->mapToScene(QPointF()).x() < b->mapToScene(QPointF()).x();
+    });
+    QStringList shown;
+    for (QQuickItem *name : names)
+        shown << name->property("text").toString();
+    QCOMPARE(shown, weekdays);
+    QQuickItem *first = item("day_2019_12_1");
+    QVERIFY(first);
+    const qreal dayCentre = first->mapToScene(QPointF(first->width() / 2, 0)).x();
+    QQuickItem *sunday = names.value(language.isEmpty() ? 0 : 6);
+    QVERIFY(sunday);
+    QVERIFY2(qAbs(sunday->mapToScene(QPointF(sunday->width() / 2, 0)).x() - dayCentre) < 1.0,
+             "the first of December is not under Sunday's name");
+    QVERIFY(sunday->mapToScene(QPointF(0, sunday->height())).y() <= first->mapToScene(QPointF()).y());
     kestrune::test::registerTheme();
     QCOMPARE(item("monthTitle")->property("text").toString(), QStringLiteral("December 2019"));
 }

@@ -7,9 +7,11 @@
 #include <QDateTime>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QLocale>
 #include <QTest>
 #include <QTimeZone>
 
+#include <cstdlib>
 #include <memory>
 
 // A first day with the program: a new user fills the inbox by keyboard,
@@ -319,6 +321,15 @@ void FirstDayTest::walkFirstDay(const QByteArray &language)
     window = clickThen(window, named(window, QStringLiteral("mapExtInspectorEndButton")),
                        [&](const QJsonObject &shown) { return !named(shown, dayName).isEmpty(); });
     QVERIFY2(!window.isEmpty(), "the calendar never showed tomorrow");
+    // Tomorrow stands under its weekday's name, in the interface's language.
+    const QLocale calendar(QString::fromLatin1(language.left(5)));
+    const QRect tomorrowCell = P::rectOf(named(window, dayName));
+    QString weekdayOver;
+    for (const QJsonObject &name : P::items(window, QStringLiteral("weekdayName"))) {
+        if (std::abs(P::rectOf(name).center().x() - tomorrowCell.center().x()) <= 2 && P::rectOf(name).bottom() <= tomorrowCell.top())
+            weekdayOver = name.value(QStringLiteral("text")).toString();
+    }
+    QCOMPARE(weekdayOver, calendar.standaloneDayName(tomorrow.dayOfWeek(), QLocale::ShortFormat));
     window = clickThen(window, named(window, dayName), [](const QJsonObject &shown) {
         return !named(shown, QStringLiteral("setButton")).isEmpty();
     });

@@ -140,6 +140,11 @@ Rectangle {
                 width: 24 * XATheme.scale
                 height: parent.height
 
+                // Beside the weekday names.
+                Item {
+                    width: 1
+                    height: weekdays.height
+                }
                 Repeater {
                     model: XAPickerLogic.weekNumbersOfMonthGrid(root.shownYear, root.shownMonth + 1)
                     delegate: Text {
@@ -147,7 +152,7 @@ Rectangle {
                         required property var modelData
                         objectName: "weekNumber_" + index
                         width: weekNumbers.width
-                        height: weekNumbers.height / 6
+                        height: grid.height / 6
                         textFormat: Text.PlainText
                         text: modelData
                         font: root.weekNumberFont
@@ -157,45 +162,70 @@ Rectangle {
                     }
                 }
             }
-            MonthGrid {
-                id: grid
-                objectName: "monthGrid"
+            Column {
                 width: parent.width - weekNumbers.width
                 height: parent.height
-                month: root.shownMonth
-                year: root.shownYear
-                locale: root.calendarLocale
-                spacing: 0
-                delegate: Item {
-                    id: dayCell
-                    required property int year
-                    required property int month
-                    required property int day
-                    required property bool today
-                    readonly property bool isSelected: root.sameDay(root.selectedDate, year, month, day)
-                    objectName: "day_" + year + "_" + (month + 1) + "_" + day
-                    opacity: month === root.shownMonth ? 1.0 : 0.3
 
-                    Rectangle {
-                        anchors.centerIn: parent
-                        width: Math.min(parent.height + 8 * XATheme.scale, parent.width)
-                        height: width
-                        radius: width / 2
-                        visible: parent.isSelected
-                        color: root.styleColor
-                    }
-                    Text {
+                // The days' names over their columns, in the order the grid
+                // gives them (Sunday or Monday first, as the language has it).
+                DayOfWeekRow {
+                    id: weekdays
+                    objectName: "weekdayNames"
+                    width: parent.width
+                    height: 16 * XATheme.scale
+                    locale: root.calendarLocale
+                    spacing: 0
+                    delegate: Text {
+                        required property string shortName
+                        objectName: "weekdayName"
                         textFormat: Text.PlainText
-                        anchors.centerIn: parent
-                        text: dayCell.day
-                        font: root.dayFont
-                        renderType: XATheme.uiFeatureRenderStyle
-                        color: parent.isSelected ? root.selectedTextColor
-                                                 : (dayCell.today ? root.activeMarkerColor : root.textColor)
+                        text: shortName
+                        font: root.weekNumberFont
+                        color: XATheme.colors.placeholderText
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
                     }
-                    MouseArea {
-                        anchors.fill: parent
-                        onClicked: root.selectDay(dayCell.year, dayCell.month, dayCell.day)
+                }
+                MonthGrid {
+                    id: grid
+                    objectName: "monthGrid"
+                    width: parent.width
+                    height: parent.height - weekdays.height
+                    month: root.shownMonth
+                    year: root.shownYear
+                    locale: root.calendarLocale
+                    spacing: 0
+                    delegate: Item {
+                        id: dayCell
+                        required property int year
+                        required property int month
+                        required property int day
+                        required property bool today
+                        readonly property bool isSelected: root.sameDay(root.selectedDate, year, month, day)
+                        objectName: "day_" + year + "_" + (month + 1) + "_" + day
+                        opacity: month === root.shownMonth ? 1.0 : 0.3
+
+                        Rectangle {
+                            anchors.centerIn: parent
+                            width: Math.min(parent.height + 8 * XATheme.scale, parent.width)
+                            height: width
+                            radius: width / 2
+                            visible: parent.isSelected
+                            color: root.styleColor
+                        }
+                        Text {
+                            textFormat: Text.PlainText
+                            anchors.centerIn: parent
+                            text: dayCell.day
+                            font: root.dayFont
+                            renderType: XATheme.uiFeatureRenderStyle
+                            color: parent.isSelected ? root.selectedTextColor
+                                                     : (dayCell.today ? root.activeMarkerColor : root.textColor)
+                        }
+                        MouseArea {
+                            anchors.fill: parent
+                            onClicked: root.selectDay(dayCell.year, dayCell.month, dayCell.day)
+                        }
                     }
                 }
             }
