@@ -12,10 +12,12 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 
 #include <algorithm>
 #include <cmath>
@@ -216,6 +218,12 @@ void SharedControlsTest::datePickerSpeaksInterfaceLanguage()
     AppContext::instance().setActiveLocale(language);
     kestrune::test::registerTheme();
     AppContext::instance().setActiveLocale(QString());
+    QTranslator translator;
+    if (!language.isEmpty()) {
+        QVERIFY(translator.load(QStringLiteral("tallyforge_") + language, QStringLiteral(":/i18n/i18n/")));
+        QCoreApplication::installTranslator(&translator);
+    }
+    const auto english = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
     QVERIFY(load("import Map 1.0", "PickerCalendarDate { objectName: \"picker\" }"));
     QVERIFY(QMetaObject::invokeMethod(item("picker"), "goToDate", Q_ARG(QVariant, 2019), Q_ARG(QVariant, 11),
                                       Q_ARG(QVariant, 31)));
@@ -238,6 +246,14 @@ void SharedControlsTest::datePickerSpeaksInterfaceLanguage()
     QVERIFY2(qAbs(sunday->mapToScene(QPointF(sunday->width() / 2, 0)).x() - dayCentre) < 1.0,
              "the first of December is not under Sunday's name");
     QVERIFY(sunday->mapToScene(QPointF(0, sunday->height())).y() <= first->mapToScene(QPointF()).y());
+    // The buttons below show their words whole ("\u00dcbernehmen" is wider
+    // than an English button).
+    for (const char *name : {"todayButton", "removeButton", "setButton"}) {
+        QQuickItem *button = item(name);
+        QVERIFY(button);
+        QVERIFY2(button->width() >= button->property("labelWidth").toReal(),
+                 qPrintable(QStringLiteral("%1 cuts off \"%2\"").arg(name, button->property("text").toString())));
+    }
     kestrune::test::registerTheme();
     QCOMPARE(item("monthTitle")->property("text").toString(), QStringLiteral("December 2019"));
 }

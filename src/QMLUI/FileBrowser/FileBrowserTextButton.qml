@@ -8,6 +8,9 @@ Rectangle {
     property string hidpi: XATheme.imageHidpiTag(XATheme.scale)
     property string text: ""
     property alias font: label.font
+    // The room the label takes whole; a row of buttons in a language with
+    // longer words widens its buttons by it instead of cutting them off.
+    readonly property real labelWidth: label.implicitWidth
 
     signal clicked()
 

@@ -239,13 +239,13 @@ Rectangle {
 
         FileBrowserTextButton {
             objectName: "todayButton"
-            width: 80 * XATheme.scale
+            width: Math.max(80 * XATheme.scale, labelWidth + 16 * XATheme.scale)
             text: qsTr("Today")
             onClicked: root.goToToday()
         }
         FileBrowserTextButton {
             objectName: "removeButton"
-            width: 80 * XATheme.scale
+            width: Math.max(80 * XATheme.scale, labelWidth + 16 * XATheme.scale)
             text: qsTr("Remove")
             onClicked: {
                 root.calendarPickerClearDate(root.fieldIndex)
@@ -254,7 +254,7 @@ Rectangle {
         }
         FileBrowserTextButton {
             objectName: "setButton"
-            width: 80 * XATheme.scale
+            width: Math.max(80 * XATheme.scale, labelWidth + 16 * XATheme.scale)
             text: qsTr("Set")
             onClicked: root.setSelectedDay()
         }

@@ -46,7 +46,7 @@ PopOver4Picker {
         spacing: 8 * XATheme.scale
         FileBrowserTextButton {
             objectName: "removeButton"
-            width: 80 * XATheme.scale
+            width: Math.max(80 * XATheme.scale, labelWidth + 16 * XATheme.scale)
             text: qsTr("Remove")
             onClicked: {
                 root.clearDuration()
@@ -55,7 +55,7 @@ PopOver4Picker {
         }
         FileBrowserTextButton {
             objectName: "setButton"
-            width: 80 * XATheme.scale
+            width: Math.max(80 * XATheme.scale, labelWidth + 16 * XATheme.scale)
             text: qsTr("Set")
             onClicked: {
                 root.setDurationFromPicker()

@@ -119,7 +119,7 @@ Rectangle {
             anchors.horizontalCenter: parent.horizontalCenter
             FileBrowserTextButton {
                 objectName: "removeButton"
-                width: 80 * root.s
+                width: Math.max(80 * root.s, labelWidth + 16 * root.s)
                 text: qsTr("Remove")
                 onClicked: {
                     root.openList = ""
@@ -129,7 +129,7 @@ Rectangle {
             }
             FileBrowserTextButton {
                 objectName: "setButton"
-                width: 80 * root.s
+                width: Math.max(80 * root.s, labelWidth + 16 * root.s)
                 text: qsTr("Set")
                 onClicked: {
                     root.openList = ""

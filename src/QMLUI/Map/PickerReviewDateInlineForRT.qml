@@ -203,19 +203,19 @@ Rectangle {
             anchors.horizontalCenter: parent.horizontalCenter
             FileBrowserTextButton {
                 objectName: "nowButton"
-                width: 80 * root.s
+                width: Math.max(80 * root.s, labelWidth + 16 * root.s)
                 text: qsTr("Now")
                 onClicked: root.goToNow()
             }
             FileBrowserTextButton {
                 objectName: "clearButton"
-                width: 80 * root.s
+                width: Math.max(80 * root.s, labelWidth + 16 * root.s)
                 text: qsTr("Clear")
                 onClicked: root.clear()
             }
             FileBrowserTextButton {
                 objectName: "setButton"
-                width: 80 * root.s
+                width: Math.max(80 * root.s, labelWidth + 16 * root.s)
                 text: qsTr("Set")
                 onClicked: root.set()
             }
