@@ -453,8 +453,8 @@ public:
     bool setDurationForUIDList(const QString &duration, const QStringList &uids);
     bool setCommentForUID(const QString &uid, const QString &comment);
     // The note as HTML, with the mark that says so. A task the model holds
-    // is written in its row, which keeps the rows and their selection; any
-    // other by its UID.
+    // is written in its row, any other by its UID; neither reloads the
+    // rows, so the list keeps its selection.
     bool setHTMLNoteForUID(const QString &uid, const QString &html);
     bool setFlagForUID(const QString &uid, int flag);
     bool setPriorityForUID(const QString &uid, int priority);

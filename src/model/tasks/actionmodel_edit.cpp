@@ -205,9 +205,14 @@ bool ActionModel::setCommentForUID(const QString &uid, const QString &comment)
 bool ActionModel::setHTMLNoteForUID(const QString &uid, const QString &html)
 {
     const QModelIndex row = indexForUID(uid, QString());
-    if (!row.isValid())
-        return setValueForUID(uid, QStringLiteral("comment"), html)
-               && setValueForUID(uid, QStringLiteral("delegatedto"), QStringLiteral("1"));
+    if (!row.isValid()) {
+        // No row shows the task: nothing here to read again, and a reload
+        // would cost the list its selection.
+        if (!isWritableTaskUID(uid))
+            return false;
+        return setColumnForUID(QStringLiteral("aiitems"), QStringLiteral("comment"), html, uid)
+               && setColumnForUID(QStringLiteral("aiitems"), QStringLiteral("delegatedto"), QStringLiteral("1"), uid);
+    }
     return setData(row.sibling(row.row(), getColumnFromFieldName(QStringLiteral("comment"))), html, Qt::EditRole)
            && setData(row.sibling(row.row(), getColumnFromFieldName(QStringLiteral("delegatedto"))),
                       QStringLiteral("1"), Qt::EditRole);

@@ -12,28 +12,6 @@
 #include "ui/tasklist/aiactiondockwidget.h"
 #include "ui/taskview/aiactionmapwidget.h"
 
-#include <QQuickItem>
-#include <QQuickWindow>
-
-namespace {
-
-// The task inspector below the task view's root, through the visual tree:
-// it is made by a loader, which need not be its QObject parent.
-QQuickItem *findInspector(QQuickItem *item)
-{
-    if (!item)
-        return nullptr;
-    if (item->objectName() == QLatin1String("mapExtInspector"))
-        return item;
-    const QList<QQuickItem *> children = item->childItems();
-    for (QQuickItem *child : children) {
-        if (QQuickItem *found = findInspector(child))
-            return found;
-    }
-    return nullptr;
-}
-
-} // namespace
 
 namespace {
 const QString kTrash = ReservedUids::kTrash;
@@ -243,18 +221,4 @@ void MainWindowQMLIntegrated::taskDataChanged(const QString &uid)
     m_taskList->updateTopView();
     view->reloadTask(uid);
     view->loadInspectorValues();
-    // A note written by UID (a task the list did not hold when it was
-    // written) reloads the rows and leaves no selection to load from: the
-    // inspector showing this task is refilled from its row all the same, so
-    // that the new note shows at once.
-    QQuickItem *root = qobject_cast<QQuickItem *>(m_rootObject.data());
-    if (auto *window = qobject_cast<QQuickWindow *>(m_rootObject.data()))
-        root = window->contentItem();
-    QQuickItem *inspector = findInspector(root);
-    ActionModel *model = view->activeModel();
-    if (!inspector || !model || inspector->property("itemUID").toString() != uid)
-        return;
-    const QModelIndex row = model->indexForUID(uid, QString());
-    if (row.isValid())
-        view->loadValuesInNode(inspector, QString(), row, true);
 }

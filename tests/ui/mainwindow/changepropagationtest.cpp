@@ -35,6 +35,7 @@ private slots:
     void newModelReachesCloudAndQuickAdd();
     void noteWindowsKeepOrFollowTheirModel();
     void noteOfAShownTaskKeepsTheSelection();
+    void noteOfAnUnlistedTaskKeepsTheShownSelection();
 
 private:
     QSqlDatabase db() const { return m_harness->library().database().db(); }
@@ -276,6 +277,44 @@ void ChangePropagationTest::noteOfAShownTaskKeepsTheSelection()
     QVERIFY(query.next());
     QCOMPARE(query.value(0).toString(), QStringLiteral("<p>Order the cake</p>"));
     QCOMPARE(query.value(1).toString(), QStringLiteral("1"));
+}
+
+// The same for a note window left open on a task of another list: writing
+// its note leaves the shown list, and the task selected there, alone.
+void ChangePropagationTest::noteOfAnUnlistedTaskKeepsTheShownSelection()
+{
+    connect(m_taskList, &AIActionDockWidget::actionModelChanged, m_controller,
+            &MainWindowQMLIntegrated::changeModel, Qt::UniqueConnection);
+    show(kPlan);
+    AIActionMapWidget *view = m_taskList->actionMapWidget();
+    ActionModel *model = m_taskList->model();
+    QVERIFY(!model->indexForUID(QStringLiteral("I1"), QString()).isValid());
+    view->selectItemByUID(QStringLiteral("P1"), false);
+
+    m_controller->showCommentInspector(QStringLiteral("I1"));
+    QCOMPARE(m_controller->commentInspectors().size(), 1);
+    AICommentInspector *window = m_controller->commentInspectors().first();
+    const auto logged = [this] {
+        QSqlQuery count(db());
+        return count.exec(QStringLiteral("select count(*) from aisynclog where uid='I1' and changetype='UPDATE'"))
+                       && count.next()
+                   ? count.value(0).toInt()
+                   : -1;
+    };
+    const int loggedBefore = logged();
+    QSignalSpy resets(model, &QAbstractItemModel::modelReset);
+    window->setCachedComment(QStringLiteral("<p>Water the plants</p>"));
+    window->saveCachedUpdate();
+
+    QCOMPARE(resets.count(), 0);
+    QCOMPARE(view->currentUID(), QStringLiteral("P1"));
+    QSqlQuery query(db());
+    QVERIFY(query.exec(QStringLiteral("select comment, delegatedto from aiitems where uid='I1'")));
+    QVERIFY(query.next());
+    QCOMPARE(query.value(0).toString(), QStringLiteral("<p>Water the plants</p>"));
+    QCOMPARE(query.value(1).toString(), QStringLiteral("1"));
+    // The change goes out to the other devices all the same.
+    QVERIFY(logged() > loggedBefore);
 }
 
 KESTRUNE_TEST(ChangePropagationTest)
