@@ -69,6 +69,8 @@ void setGroundColors(XAThemeColors &colors)
     colors.sidebarLightSecondaryText = c("#50565f");
     colors.sidebarLightFieldBorder = c("#8a9099");
     colors.pickerSegmentLabelDeselected = c("#1d1f23");
+    // The menus are white in either look, their entries' text black.
+    colors.menuEntryMarked = c("#c9dcf5");
 }
 
 } // namespace

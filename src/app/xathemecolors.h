@@ -202,6 +202,8 @@ struct XAThemeColors
     Q_PROPERTY(QColor sidebarLightFieldBorder MEMBER sidebarLightFieldBorder)
     // The label of a segmented picker's light blue, unselected buttons.
     Q_PROPERTY(QColor pickerSegmentLabelDeselected MEMBER pickerSegmentLabelDeselected)
+    // The entry the keys or the pointer mark in a menu of the menu bar.
+    Q_PROPERTY(QColor menuEntryMarked MEMBER menuEntryMarked)
 public:
     // The light look (every preset but the dark one) and the dark look.
     static XAThemeColors light();
@@ -420,6 +422,7 @@ public:
     QColor sidebarLightSecondaryText;
     QColor sidebarLightFieldBorder;
     QColor pickerSegmentLabelDeselected;
+    QColor menuEntryMarked;
 };
 
 Q_DECLARE_METATYPE(XAThemeColors)

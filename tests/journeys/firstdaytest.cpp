@@ -420,6 +420,22 @@ void FirstDayTest::walkFirstDay(const QByteArray &language)
     QVERIFY2(m_program->windowGoneWithin(QStringLiteral("preferencesWindow")), "Escape left the preferences open");
     window = shownWhen([](const QJsonObject &shown) { return !named(shown, QStringLiteral("librarySettingsButton")).isEmpty(); });
     QVERIFY(!window.isEmpty());
+    // And once more by the keys alone: Alt+H opens the Help menu, Up goes
+    // round to its last entry (it once closed the menu), Return opens it.
+    QVERIFY(P::key(QStringLiteral("alt+h")));
+    QTest::qWait(500);
+    QVERIFY(P::key(QStringLiteral("Up")));
+    QTest::qWait(300);
+    QVERIFY(P::key(QStringLiteral("Return")));
+    QVERIFY2(!m_program->preferencesWindowWhen([](const QJsonObject &shown) {
+                           return !named(shown, QStringLiteral("preferencesSectionBar")).isEmpty();
+                       })
+                  .isEmpty(),
+             "Up and Return in the Help menu never showed the preferences");
+    QVERIFY(P::key(QStringLiteral("Escape")));
+    QVERIFY2(m_program->windowGoneWithin(QStringLiteral("preferencesWindow")), "Escape left the preferences open");
+    window = shownWhen([](const QJsonObject &shown) { return !named(shown, QStringLiteral("librarySettingsButton")).isEmpty(); });
+    QVERIFY(!window.isEmpty());
 
     // And the user quits.
     if (!english)

@@ -104,6 +104,36 @@ MenuBar {
         }
     }
 
+    // Up reaches the bar on a menu's first entry, on a menu opened by the
+    // pointer with no entry marked yet, and on any entry of a menu opened
+    // by its Alt key (the bar keeps the keys then); the bar would close the
+    // menu. It marks the entry above instead, and from the top goes round
+    // to the menu's last entry.
+    function openMenu() {
+        for (var i = 0; i < root.count; ++i) {
+            var menu = root.menuAt(i)
+            if (menu && menu.opened)
+                return menu
+        }
+        return null
+    }
+    function markEntryAbove(menu) {
+        var from = menu.currentIndex < 0 ? menu.count : menu.currentIndex
+        for (var k = 1; k <= menu.count; ++k) {
+            var i = (from - k + menu.count) % menu.count
+            var item = menu.itemAt(i)
+            if (item && item.enabled && item.activeFocusOnTab) {
+                menu.currentIndex = i
+                return true
+            }
+        }
+        return false
+    }
+    Keys.onUpPressed: function(event) {
+        var menu = root.openMenu()
+        event.accepted = menu !== null && root.markEntryAbove(menu)
+    }
+
     onMenuModelChanged: rebuild()
     Connections {
         target: root.menuModel
@@ -124,6 +154,9 @@ MenuBar {
                 implicitHeight: contentHeight
                 model: menu.contentModel
                 interactive: contentHeight > height
+                // The menu walks its entries by the keys; a list that
+                // scrolls would otherwise take them for itself.
+                keyNavigationEnabled: false
                 clip: true
                 currentIndex: menu.currentIndex
                 ScrollIndicator.vertical: ScrollIndicator {}
@@ -169,6 +202,9 @@ MenuBar {
             implicitWidth: Math.max(implicitContentWidth + leftPadding + rightPadding + shortcutLabel.implicitWidth
                                     + 48 * XATheme.scale,
                                     260 * XATheme.scale)
+            // The marked entry stands out clearly, for the keys above all:
+            // the style's own mark is all but white on white.
+            palette.light: XATheme.colors.menuEntryMarked
             onTriggered: {
                 // The menus are gone before the command runs: a dialog it
                 // opens or a picture it takes of the window must not find

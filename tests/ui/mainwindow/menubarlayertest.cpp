@@ -29,6 +29,7 @@ private slots:
     void entriesComeWithoutAnOpening();
     void closedMenuLeavesTheBarAtRest_data();
     void closedMenuLeavesTheBarAtRest();
+    void upGoesRoundAnOpenMenu();
 
 private:
     // The bar in a window, making entries on its own after `fillDelay` ms.
@@ -212,6 +213,36 @@ void MenuBarLayerTest::closedMenuLeavesTheBarAtRest()
     QTRY_VERIFY(!helpTitle->property("highlighted").toBool());
     QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centreOf(helpTitle));
     QTRY_VERIFY(help->property("opened").toBool());
+}
+
+// Up walks an open menu round: on a menu just opened by the pointer it
+// marks the last entry, from the first entry it goes to the last again; the
+// menu stays open throughout and Return runs the marked entry.
+void MenuBarLayerTest::upGoesRoundAnOpenMenu()
+{
+    load(3600 * 1000);
+    if (QTest::currentTestFailed())
+        return;
+    auto *window = qobject_cast<QQuickWindow *>(m_root.get());
+    QQuickItem *viewTitle = nullptr;
+    QMetaObject::invokeMethod(m_bar, "itemAt", Q_RETURN_ARG(QQuickItem *, viewTitle), Q_ARG(int, 0));
+    QVERIFY(viewTitle);
+    QObject *view = menuAt(0);
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier,
+                      viewTitle->mapToScene(QPointF(viewTitle->width() / 2, viewTitle->height() / 2)).toPoint());
+    QTRY_VERIFY(view->property("opened").toBool());
+    QCOMPARE(view->property("currentIndex").toInt(), -1);
+
+    // Inbox, Projects, a separator and the Project Library sub-menu.
+    for (const int marked : {3, 1, 0, 3, 1, 0}) {
+        QTest::keyClick(window, Qt::Key_Up);
+        QVERIFY2(view->property("opened").toBool(), "Up closed the menu");
+        QTRY_COMPARE(view->property("currentIndex").toInt(), marked);
+    }
+    QSignalSpy triggered(m_inbox, &QAction::triggered);
+    QTest::keyClick(window, Qt::Key_Return);
+    QTRY_COMPARE(triggered.count(), 1);
+    QTRY_VERIFY(!view->property("visible").toBool());
 }
 
 KESTRUNE_TEST(MenuBarLayerTest)
