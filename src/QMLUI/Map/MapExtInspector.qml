@@ -780,21 +780,38 @@ InspectorItem {
                 kanbanUID: root.itemKanbanUID
                 onTriggered: root.hidePicker()
             }
-            Row {
-                spacing: 8 * root.s
-                SectionLabel { text: qsTr("Security Level"); width: root.labelWidth }
-                // A long level name gives way to its link.
-                ValueText {
-                    objectName: "mapExtInspectorSecurityLevel"
-                    text: root.protectionLevelHR
-                    width: Math.min(implicitWidth, content.width - root.labelWidth - securityLevelLink.implicitWidth
-                                                   - 16 * root.s)
+            // The level's name stands beside its label; one too long for
+            // the room left beside the link (German names beside German
+            // labels) goes whole into a line of its own below.
+            Column {
+                id: securityLevelRow
+                readonly property real nameRoom: content.width - root.labelWidth - securityLevelLink.implicitWidth
+                                                 - 16 * root.s
+                readonly property bool nameFits: levelNameBeside.implicitWidth <= nameRoom
+                spacing: 2 * root.s
+                Row {
+                    spacing: 8 * root.s
+                    SectionLabel { text: qsTr("Security Level"); width: root.labelWidth }
+                    ValueText {
+                        id: levelNameBeside
+                        objectName: securityLevelRow.nameFits ? "mapExtInspectorSecurityLevel" : ""
+                        visible: securityLevelRow.nameFits
+                        text: root.protectionLevelHR
+                    }
+                    LinkButton {
+                        id: securityLevelLink
+                        objectName: "mapExtInspectorSecurityLevelButton"
+                        text: qsTr("Edit")
+                        onClicked: root.togglePicker("inspectorSecurityLevelPicker")
+                    }
                 }
-                LinkButton {
-                    id: securityLevelLink
-                    objectName: "mapExtInspectorSecurityLevelButton"
-                    text: qsTr("Edit")
-                    onClicked: root.togglePicker("inspectorSecurityLevelPicker")
+                ValueText {
+                    objectName: securityLevelRow.nameFits ? "" : "mapExtInspectorSecurityLevel"
+                    visible: !securityLevelRow.nameFits
+                    x: root.labelWidth + 8 * root.s
+                    width: content.width - x
+                    wrapMode: Text.Wrap
+                    text: root.protectionLevelHR
                 }
             }
             PickerSecurityLevelInline {

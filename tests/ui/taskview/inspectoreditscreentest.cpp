@@ -65,6 +65,7 @@ private slots:
     void reviewDateCalendarTakesTheKeys();
     void reviewDateIsRemovedAndChosenAgain();
     void reviewDateLinkStaysWhole();
+    void securityLevelNameStaysWhole();
     void dueDateCalendarStoresTheChosenDay();
     void dueDateCalendarTakesTheKeys();
     void repeatPickerStoresAndRemovesTheRule();
@@ -646,6 +647,12 @@ void InspectorEditScreenTest::reviewDateIsRemovedAndChosenAgain()
 // way to its link, which stays whole inside the panel.
 void InspectorEditScreenTest::reviewDateLinkStaysWhole()
 {
+    // The details as the user sees them beside the list, not their handle,
+    // once they have read the task.
+    selectTilesInTheInspector();
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(!kestrune::test::grabFrame(m_window).isNull());
     QQuickItem *panel = inspector();
     QQuickItem *link = kestrune::test::findItem(panel, QStringLiteral("mapExtInspectorReviewDateButton"));
     QQuickItem *date = kestrune::test::findItem(panel, QStringLiteral("mapExtInspectorReviewDate"));
@@ -662,6 +669,40 @@ void InspectorEditScreenTest::reviewDateLinkStaysWhole()
                             .arg(panelRight)));
     QVERIFY(date->width() < date->property("implicitWidth").toReal());
     panel->setProperty("itemReviewDTS", shown);
+}
+
+// A level's name longer than its room (as German names are beside the
+// German labels) goes whole into a line of its own below its label; the
+// link stays in the panel.
+void InspectorEditScreenTest::securityLevelNameStaysWhole()
+{
+    selectTilesInTheInspector();
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(!kestrune::test::grabFrame(m_window).isNull());
+    QQuickItem *panel = inspector();
+    QQuickItem *link = kestrune::test::findItem(panel, QStringLiteral("mapExtInspectorSecurityLevelButton"));
+    QQuickItem *flick = kestrune::test::findItem(panel, QStringLiteral("mapExtInspectorFlickable"));
+    QVERIFY(link && flick);
+    const QString shown = panel->property("protectionLevelHR").toString();
+    const auto restore = qScopeGuard([panel, shown] { panel->setProperty("protectionLevelHR", shown); });
+    // A short name stands beside its label, on the link's line.
+    panel->setProperty("protectionLevelHR", QStringLiteral("L0: Open"));
+    QVERIFY(!kestrune::test::grabFrame(m_window).isNull());
+    QQuickItem *beside = kestrune::test::findItem(panel, QStringLiteral("mapExtInspectorSecurityLevel"));
+    QVERIFY(beside && beside->isVisible());
+    QCOMPARE(beside->mapToScene(QPointF()).y(), link->mapToScene(QPointF()).y());
+    panel->setProperty("protectionLevelHR", QStringLiteral("L1: Kontrolliert, nicht eingestuft"));
+    QVERIFY(!kestrune::test::grabFrame(m_window).isNull());
+    const qreal panelRight = flick->mapToScene(QPointF(flick->width(), 0)).x();
+    QVERIFY(link->mapToScene(QPointF(link->width(), 0)).x() <= panelRight);
+    // The name shown now, below the label's line.
+    QQuickItem *name = kestrune::test::findItem(panel, QStringLiteral("mapExtInspectorSecurityLevel"));
+    QVERIFY(name && name->isVisible());
+    QVERIFY(name->mapToScene(QPointF()).y() >= link->mapToScene(QPointF(0, link->height())).y());
+    QVERIFY(name->mapToScene(QPointF(name->width(), 0)).x() <= panelRight);
+    QVERIFY2(!name->property("truncated").toBool(), "the level's name was cut off");
+    QVERIFY(name->property("contentWidth").toReal() <= name->width());
 }
 
 // The due date's calendar stores the chosen day at nine in the morning.
