@@ -87,6 +87,31 @@ QStringList rowPills(const QJsonObject &window, const QString &title)
     return pills;
 }
 
+// The window once a click on the row titled title shows that task in the
+// details, with the item named part among them; empty when it never does.
+QJsonObject detailsOf(RunningProgram &program, const QJsonObject &window, const QString &title, const QString &part)
+{
+    if (!P::click(window, taskRow(window, title)))
+        return {};
+    return program.mainWindowWhen([&](const QJsonObject &shown) {
+        return !named(shown, QStringLiteral("inspectorTitleInput"), title).isEmpty() && !named(shown, part).isEmpty();
+    });
+}
+
+// Opens the picker of the details' link named button, types text into its
+// field and takes it with Return; false when the field never opened.
+bool typedIntoPicker(RunningProgram &program, const QJsonObject &window, const QString &button, const QString &text)
+{
+    if (!P::click(window, named(window, button)))
+        return false;
+    const QJsonObject open = program.mainWindowWhen(
+        [](const QJsonObject &shown) { return !named(shown, QStringLiteral("contextPickerSearchField")).isEmpty(); });
+    return !open.isEmpty()
+           && kestrune::test::xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("40"), text})
+                  == 0
+           && P::key(QStringLiteral("Return"));
+}
+
 // The library's rows now shown, by name.
 QStringList libraryRows(const QJsonObject &window)
 {
@@ -171,20 +196,10 @@ void ContextsTest::aContextGivenInTheDetailsShowsOnTheRow()
 
     // when "Book electrician" is clicked and "Home" typed into the context
     // field of its details and taken with Return,
-    QVERIFY(P::click(window, taskRow(window, electrician)));
-    window = m_program->mainWindowWhen([&](const QJsonObject &shown) {
-        return !named(shown, QStringLiteral("inspectorTitleInput"), electrician).isEmpty()
-               && !named(shown, QStringLiteral("mapExtInspectorContextButton")).isEmpty();
-    });
+    window = detailsOf(*m_program, window, electrician, QStringLiteral("mapExtInspectorContextButton"));
     QVERIFY2(!window.isEmpty(), "the details never showed the clicked task");
-    QVERIFY(P::click(window, named(window, QStringLiteral("mapExtInspectorContextButton"))));
-    window = m_program->mainWindowWhen(
-        [](const QJsonObject &shown) { return !named(shown, QStringLiteral("contextPickerSearchField")).isEmpty(); });
-    QVERIFY2(!window.isEmpty(), "the context field never opened");
-    QCOMPARE(kestrune::test::xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("40"),
-                                      QStringLiteral("Home")}),
-             0);
-    QVERIFY(P::key(QStringLiteral("Return")));
+    QVERIFY2(typedIntoPicker(*m_program, window, QStringLiteral("mapExtInspectorContextButton"), QStringLiteral("Home")),
+             "the context field never opened");
 
     // then its row shows "Home" beside its title, and after quitting and a
     // new start it still does.
@@ -251,11 +266,7 @@ void ContextsTest::aPersonIsGivenAfterANoteIsWritten()
         *m_program, QStringLiteral("Kitchen renovation"),
         [&](const QJsonObject &shown) { return !taskRow(shown, electrician).isEmpty(); }, &failure);
     QVERIFY2(!window.isEmpty(), qPrintable(failure));
-    QVERIFY(P::click(window, taskRow(window, electrician)));
-    window = m_program->mainWindowWhen([&](const QJsonObject &shown) {
-        return !named(shown, QStringLiteral("inspectorTitleInput"), electrician).isEmpty()
-               && !named(shown, QStringLiteral("mapExtInspectorNoteAddButton")).isEmpty();
-    });
+    window = detailsOf(*m_program, window, electrician, QStringLiteral("mapExtInspectorNoteAddButton"));
     QVERIFY2(!window.isEmpty(), "the details never showed the clicked task");
 
     // when a note is written in its window and the window closed with Done,
@@ -291,14 +302,8 @@ void ContextsTest::aPersonIsGivenAfterANoteIsWritten()
     QVERIFY2(!window.isEmpty(), "after the note the details no longer showed the task");
     window = scrolledIntoView(*m_program, window, QStringLiteral("inspectorRACI_R_Button"));
     QVERIFY2(!window.isEmpty(), "the details did not scroll to the Responsible row");
-    QVERIFY(P::click(window, named(window, QStringLiteral("inspectorRACI_R_Button"))));
-    window = m_program->mainWindowWhen(
-        [](const QJsonObject &shown) { return !named(shown, QStringLiteral("contextPickerSearchField")).isEmpty(); });
-    QVERIFY2(!window.isEmpty(), "the Responsible field never opened");
-    QCOMPARE(kestrune::test::xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("40"),
-                                      QStringLiteral("Anna")}),
-             0);
-    QVERIFY(P::key(QStringLiteral("Return")));
+    QVERIFY2(typedIntoPicker(*m_program, window, QStringLiteral("inspectorRACI_R_Button"), QStringLiteral("Anna")),
+             "the Responsible field never opened");
 
     // then Anna is stored as the task's responsible person, and the details
     // offer to edit the role instead of adding it.

@@ -34,8 +34,8 @@ private slots:
     void projectChangesReachMyDay();
     void newModelReachesCloudAndQuickAdd();
     void noteWindowsKeepOrFollowTheirModel();
-    void noteOfAShownTaskKeepsTheSelection();
-    void noteOfAnUnlistedTaskKeepsTheShownSelection();
+    void noteFromItsWindowKeepsTheShownSelection_data();
+    void noteFromItsWindowKeepsTheShownSelection();
 
 private:
     QSqlDatabase db() const { return m_harness->library().database().db(); }
@@ -246,21 +246,40 @@ void ChangePropagationTest::noteWindowsKeepOrFollowTheirModel()
     QCOMPARE(m_controller->commentInspectors(), QList<AICommentInspector *>{listed.get()});
 }
 
-// A note written from its window, for a task of the shown list, changes the
-// task's row in place: the list keeps its rows and its selection, so the
-// details that follow the selection (its pickers among them) still act on
-// the task after the window closes.
-void ChangePropagationTest::noteOfAShownTaskKeepsTheSelection()
+// A note written from its window leaves the shown list's rows in place: a
+// task of the list changes in its row, a task of another list is written by
+// its UID alone. Either way the list keeps its selection, so the details
+// that follow it (their pickers among them) still act on the task selected
+// there after the window closes, and the change goes out to the other
+// devices.
+void ChangePropagationTest::noteFromItsWindowKeepsTheShownSelection_data()
 {
+    QTest::addColumn<QString>("task");
+    QTest::newRow("a task of the shown list") << QStringLiteral("P1");
+    QTest::newRow("a task of another list") << QStringLiteral("I1");
+}
+
+void ChangePropagationTest::noteFromItsWindowKeepsTheShownSelection()
+{
+    QFETCH(QString, task);
     connect(m_taskList, &AIActionDockWidget::actionModelChanged, m_controller,
             &MainWindowQMLIntegrated::changeModel, Qt::UniqueConnection);
     show(kPlan);
     AIActionMapWidget *view = m_taskList->actionMapWidget();
     ActionModel *model = m_taskList->model();
+    const bool listed = model->indexForUID(task, QString()).isValid();
+    QCOMPARE(listed, task == QLatin1String("P1"));
     view->selectItemByUID(QStringLiteral("P1"), false);
     QCOMPARE(view->currentUID(), QStringLiteral("P1"));
+    const auto logged = [this, task] {
+        QSqlQuery count(db());
+        count.prepare(QStringLiteral("select count(*) from aisynclog where uid = ? and changetype = 'UPDATE'"));
+        count.addBindValue(task);
+        return count.exec() && count.next() ? count.value(0).toInt() : -1;
+    };
+    const int loggedBefore = logged();
 
-    m_controller->showCommentInspector(QStringLiteral("P1"));
+    m_controller->showCommentInspector(task);
     QCOMPARE(m_controller->commentInspectors().size(), 1);
     AICommentInspector *window = m_controller->commentInspectors().first();
     QSignalSpy resets(model, &QAbstractItemModel::modelReset);
@@ -269,51 +288,15 @@ void ChangePropagationTest::noteOfAShownTaskKeepsTheSelection()
     window->saveCachedUpdate();
 
     QCOMPARE(resets.count(), 0);
-    QVERIFY(changed.count() > 0);
+    QCOMPARE(changed.count() > 0, listed);
     QCOMPARE(m_taskList->model(), model);
     QCOMPARE(view->currentUID(), QStringLiteral("P1"));
     QSqlQuery query(db());
-    QVERIFY(query.exec(QStringLiteral("select comment, delegatedto from aiitems where uid='P1'")));
-    QVERIFY(query.next());
+    query.prepare(QStringLiteral("select comment, delegatedto from aiitems where uid = ?"));
+    query.addBindValue(task);
+    QVERIFY(query.exec() && query.next());
     QCOMPARE(query.value(0).toString(), QStringLiteral("<p>Order the cake</p>"));
     QCOMPARE(query.value(1).toString(), QStringLiteral("1"));
-}
-
-// The same for a note window left open on a task of another list: writing
-// its note leaves the shown list, and the task selected there, alone.
-void ChangePropagationTest::noteOfAnUnlistedTaskKeepsTheShownSelection()
-{
-    connect(m_taskList, &AIActionDockWidget::actionModelChanged, m_controller,
-            &MainWindowQMLIntegrated::changeModel, Qt::UniqueConnection);
-    show(kPlan);
-    AIActionMapWidget *view = m_taskList->actionMapWidget();
-    ActionModel *model = m_taskList->model();
-    QVERIFY(!model->indexForUID(QStringLiteral("I1"), QString()).isValid());
-    view->selectItemByUID(QStringLiteral("P1"), false);
-
-    m_controller->showCommentInspector(QStringLiteral("I1"));
-    QCOMPARE(m_controller->commentInspectors().size(), 1);
-    AICommentInspector *window = m_controller->commentInspectors().first();
-    const auto logged = [this] {
-        QSqlQuery count(db());
-        return count.exec(QStringLiteral("select count(*) from aisynclog where uid='I1' and changetype='UPDATE'"))
-                       && count.next()
-                   ? count.value(0).toInt()
-                   : -1;
-    };
-    const int loggedBefore = logged();
-    QSignalSpy resets(model, &QAbstractItemModel::modelReset);
-    window->setCachedComment(QStringLiteral("<p>Water the plants</p>"));
-    window->saveCachedUpdate();
-
-    QCOMPARE(resets.count(), 0);
-    QCOMPARE(view->currentUID(), QStringLiteral("P1"));
-    QSqlQuery query(db());
-    QVERIFY(query.exec(QStringLiteral("select comment, delegatedto from aiitems where uid='I1'")));
-    QVERIFY(query.next());
-    QCOMPARE(query.value(0).toString(), QStringLiteral("<p>Water the plants</p>"));
-    QCOMPARE(query.value(1).toString(), QStringLiteral("1"));
-    // The change goes out to the other devices all the same.
     QVERIFY(logged() > loggedBefore);
 }
 
