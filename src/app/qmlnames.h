@@ -278,7 +278,7 @@ inline constexpr char itemIsLoading[] = "itemIsLoading";
 inline constexpr const char *projectProperties[] = {
     "projectUID", "projectTitle", "projectParentUID", "projectParentTitle", "projectIsFlagged",
     "projectRunStatus", "projectStatus", "projectBackgroundColor", "projectCategory", "projectHasNote",
-    "projectNote", "projectReviewDTS", "projectStartDTS", "projectStartYear", "projectStartMonth",
+    "projectNote", "projectNotePreview", "projectReviewDTS", "projectStartDTS", "projectStartYear", "projectStartMonth",
     "projectStartDay", "projectEndDTS", "projectEndYear", "projectEndMonth", "projectEndDay",
     "projectDefaultViewStyleBehaviour", "projectDefaultViewStyle", "projectDefaultsBehaviour",
     "defaults_taskPriority", "defaults_taskAIDType", "projectCreatedDTS", "projectModifiedDTS",
@@ -309,7 +309,7 @@ inline constexpr const char *contextProperties[] = {
     "context_adr_name", "context_adr_lastname", "context_adr_phone", "context_adr_company",
     "context_adr_division", "context_adr_team", "context_adr_street", "context_adr_zip", "context_adr_city",
     "context_adr_country", "context_location_name", "context_latitude", "context_longitude",
-    "contextHasNote", "contextNote", "contextCreatedDTS", "contextModifiedDTS"};
+    "contextHasNote", "contextNote", "contextNotePreview", "contextCreatedDTS", "contextModifiedDTS"};
 } // namespace SettingsInspectors
 
 } // namespace QmlNames

@@ -89,6 +89,36 @@ void ProjectSettingsTest::anOwnerAndAParentSetInTheSettings()
     });
     QVERIFY2(!window.isEmpty(), "the Owner list never showed \"Anna\"");
 
+    // A note written in its window shows in the settings as its words alone
+    // (the style sheet of the stored note once showed before them).
+    window = scrolledIntoView(*m_program, window, QStringLiteral("projectNoteOpenButton"));
+    QVERIFY2(!window.isEmpty(), "the settings never showed the note's button");
+    QVERIFY(P::click(window, named(window, QStringLiteral("projectNoteOpenButton"))));
+    const QJsonObject note = m_program->noteWindowWhen([](const QJsonObject &shown) {
+        return shown.value(QStringLiteral("active")).toBool()
+               && !named(shown, QStringLiteral("commentInspectorDone")).isEmpty();
+    });
+    QVERIFY2(!note.isEmpty(), "the note window never opened ready for typing");
+    QVERIFY(kestrune::test::typeText(QStringLiteral("Buy compost in spring")));
+    QVERIFY(!m_program
+                 ->noteWindowWhen([](const QJsonObject &shown) {
+                     return named(shown, QStringLiteral("commentInspectorEditor"))
+                         .value(QStringLiteral("text"))
+                         .toString()
+                         .contains(QLatin1String("Buy compost in spring"));
+                 })
+                 .isEmpty());
+    QVERIFY(P::click(note, named(note, QStringLiteral("commentInspectorDone"))));
+    QVERIFY2(m_program->windowGoneWithin(QStringLiteral("noteWindow")), "Done left the note window open");
+    window = m_program->mainWindowWhen([](const QJsonObject &shown) {
+        return !named(shown, QStringLiteral("projectNotePreview"), QStringLiteral("Buy compost in spring")).isEmpty();
+    });
+    QVERIFY2(!window.isEmpty(), qPrintable(QStringLiteral("the settings showed the note as \"%1\"")
+                                               .arg(named(m_program->mainWindowWhen([](const QJsonObject &) { return true; }),
+                                                          QStringLiteral("projectNotePreview"))
+                                                        .value(QStringLiteral("text"))
+                                                        .toString())));
+
     // The parent row opens the projects, and "Home" takes the project in.
     window = scrolledIntoView(*m_program, window, QStringLiteral("projectParentLabel"));
     QVERIFY2(!window.isEmpty(), "the settings never showed the parent row");

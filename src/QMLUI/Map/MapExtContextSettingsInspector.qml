@@ -27,6 +27,8 @@ Rectangle {
     property int contextStatus: 0
     property bool contextHasNote: false
     property string contextNote: ""
+    // The note as plain text on one line.
+    property string contextNotePreview: ""
     property string context_adr_email: ""
     property string context_adr_acronym: ""
     property string context_adr_name: ""
@@ -285,7 +287,7 @@ Rectangle {
                     maximumLineCount: 3
                     wrapMode: Text.Wrap
                     elide: Text.ElideRight
-                    text: root.contextNote.replace(/<[^>]*>/g, " ").replace(/\s+/g, " ").trim()
+                    text: root.contextNotePreview
                     font: root.labelFont
                     color: root.textColor
                     renderType: XATheme.uiFeatureRenderStyle

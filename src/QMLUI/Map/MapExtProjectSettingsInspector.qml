@@ -29,6 +29,8 @@ Rectangle {
     property string projectCategory: ""
     property bool projectHasNote: false
     property string projectNote: ""
+    // The note as plain text on one line.
+    property string projectNotePreview: ""
     property string projectReviewDTS: ""
     property string projectStartDTS: ""
     property int projectStartYear: 0
@@ -364,7 +366,7 @@ Rectangle {
                     maximumLineCount: 3
                     wrapMode: Text.Wrap
                     elide: Text.ElideRight
-                    text: root.projectNote.replace(/<[^>]*>/g, " ").replace(/\s+/g, " ").trim()
+                    text: root.projectNotePreview
                     font: root.labelFont
                     color: root.textColor
                     renderType: XATheme.uiFeatureRenderStyle

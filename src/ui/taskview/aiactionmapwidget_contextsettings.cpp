@@ -7,6 +7,7 @@
 
 #include "app/qmlnames.h"
 #include "app/xahelper.h"
+#include "data/xadbhelper.h"
 #include "model/tasks/actionmodel.h"
 #include "ui/taskview/logging.h"
 #include "ui/taskview/qmlcall.h"
@@ -70,6 +71,7 @@ void AIActionMapWidget::Inspectors::reloadValuesForContextSettingsInspector()
     const QString note = model ? model->getContextCommentForContextUID(uid) : QString();
     set("contextHasNote", !note.isEmpty());
     set("contextNote", note);
+    set("contextNotePreview", XADBHelper::notePreviewText(note));
     set("contextCreatedDTS", shownSettingsDate(model ? model->getContextCreatedDTSForContextUID(uid) : QString()));
     set("contextModifiedDTS", shownSettingsDate(model ? model->getContextModifiedDTSForContextUID(uid) : QString()));
 

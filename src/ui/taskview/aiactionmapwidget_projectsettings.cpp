@@ -15,6 +15,7 @@
 #include "app/xahelper.h"
 #include "app/xaqmlhelper.h"
 #include "core/reserveduids.h"
+#include "data/xadbhelper.h"
 #include "model/tasks/actionmodel.h"
 #include "ui/taskview/logging.h"
 #include "ui/taskview/qmlcall.h"
@@ -75,6 +76,8 @@ void AIActionMapWidget::Inspectors::reloadValuesForProjectSettingsInspector()
     const QString note = model ? model->getProjectCommentForProjectUID(uid) : QString();
     set("projectHasNote", !note.isEmpty());
     set("projectNote", note);
+    // Its first line, as the preview beside the note's buttons shows it.
+    set("projectNotePreview", XADBHelper::notePreviewText(note));
     set("projectReviewDTS", shownSettingsDate(model ? model->getProjectReviewDTSForProjectUID(uid) : QString()));
     // Year, month counted from 0 and day of a date; zeros without one.
     const auto writeDate = [&set](const QString &sqldts, const char *text, const char *year, const char *month,

@@ -37,6 +37,7 @@ Window {
             property var projectCategory
             property var projectHasNote
             property var projectNote
+            property var projectNotePreview
             property var projectReviewDTS
             property var projectStartDTS
             property var projectStartYear
@@ -108,6 +109,7 @@ Window {
             property var context_longitude
             property var contextHasNote
             property var contextNote
+            property var contextNotePreview
             property var contextCreatedDTS
             property var contextModifiedDTS
             property int initCount: 0

@@ -21,6 +21,7 @@
 #include <QSettings>
 #include <QSqlQuery>
 #include <QTest>
+#include <QTextDocument>
 
 #include <memory>
 
@@ -39,6 +40,8 @@ private slots:
     void panelsCarryEveryValueTheControllerWrites();
     void projectPanelShowsAndStoresItsValues();
     void contextPanelStoresATypedZip();
+    void notePreviewShowsTheTextOnly_data();
+    void notePreviewShowsTheTextOnly();
     void participantPickerLinksAndMakesPeople();
     void parentPickersMoveTheShownEntry_data();
     void parentPickersMoveTheShownEntry();
@@ -215,6 +218,42 @@ void RealPanelsTest::contextPanelStoresATypedZip()
     // The kind tabs: "Location".
     click(kestrune::test::findItem(item(QStringLiteral("contextKindTabs")), QStringLiteral("tab2")));
     QCOMPARE(stored(QStringLiteral("aicontexts"), QStringLiteral("type"), kStore), QStringLiteral("2"));
+}
+
+// A note written in the note window is stored as a whole HTML document, its
+// style sheet in its head; the panel's preview shows the note's words, on
+// one line, and nothing of the markup.
+void RealPanelsTest::notePreviewShowsTheTextOnly_data()
+{
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QString>("uid");
+    QTest::addColumn<int>("viewType");
+    QTest::addColumn<QString>("preview");
+    QTest::newRow("project") << "aiprojects" << kProject << 0 << "projectNotePreview";
+    QTest::newRow("context") << "aicontexts" << kStore << 1 << "contextNotePreview";
+}
+
+void RealPanelsTest::notePreviewShowsTheTextOnly()
+{
+    QFETCH(QString, table);
+    QFETCH(QString, uid);
+    QFETCH(int, viewType);
+    QFETCH(QString, preview);
+    QTextDocument document;
+    document.setHtml(QStringLiteral("<p>Buy compost &amp; seeds</p><p>in spring</p>"));
+    QSqlQuery query(m_database->db());
+    query.prepare(QStringLiteral("update %1 set comment = ? where uid = ?").arg(table));
+    query.addBindValue(document.toHtml());
+    query.addBindValue(uid);
+    QVERIFY(query.exec());
+    m_view->setCurrentProjectUID(uid, viewType);
+    if (viewType == 0)
+        m_view->reloadValuesForProjectSettingsInspector();
+    else
+        m_view->reloadValuesForContextSettingsInspector();
+    QQuickItem *shown = item(preview);
+    QVERIFY(shown);
+    QCOMPARE(shown->property("text").toString(), QStringLiteral("Buy compost & seeds in spring"));
 }
 
 void RealPanelsTest::participantPickerLinksAndMakesPeople()
