@@ -223,7 +223,7 @@ void SharedControlsTest::datePickerSpeaksInterfaceLanguage()
         QVERIFY(translator.load(QStringLiteral("tallyforge_") + language, QStringLiteral(":/i18n/i18n/")));
         QCoreApplication::installTranslator(&translator);
     }
-    const auto english = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+    const auto untranslated = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
     QVERIFY(load("import Map 1.0", "PickerCalendarDate { objectName: \"picker\" }"));
     QVERIFY(QMetaObject::invokeMethod(item("picker"), "goToDate", Q_ARG(QVariant, 2019), Q_ARG(QVariant, 11),
                                       Q_ARG(QVariant, 31)));

@@ -104,11 +104,10 @@ MenuBar {
         }
     }
 
-    // Up reaches the bar on a menu's first entry, on a menu opened by the
-    // pointer with no entry marked yet, and on any entry of a menu opened
-    // by its Alt key (the bar keeps the keys then); the bar would close the
-    // menu. It marks the entry above instead, and from the top goes round
-    // to the menu's last entry.
+    // Up reaches the bar from a menu's first entry and from a menu with no
+    // entry marked yet (as one opened by the pointer or by its Alt key);
+    // the bar would close the menu. It marks the entry above instead, and
+    // from the top goes round to the menu's last entry.
     function openMenu() {
         for (var i = 0; i < root.count; ++i) {
             var menu = root.menuAt(i)

@@ -12,7 +12,6 @@
 #include "ui/tasklist/aiactiondockwidget.h"
 #include "ui/taskview/aiactionmapwidget.h"
 
-
 namespace {
 const QString kTrash = ReservedUids::kTrash;
 const QString kCompleted = ReservedUids::kCompleted;

@@ -76,7 +76,7 @@ void AIActionMapWidget::Inspectors::reloadValuesForProjectSettingsInspector()
     const QString note = model ? model->getProjectCommentForProjectUID(uid) : QString();
     set("projectHasNote", !note.isEmpty());
     set("projectNote", note);
-    // Its first line, as the preview beside the note's buttons shows it.
+    // The note as one line of plain text, for the preview beside its buttons.
     set("projectNotePreview", XADBHelper::notePreviewText(note));
     set("projectReviewDTS", shownSettingsDate(model ? model->getProjectReviewDTSForProjectUID(uid) : QString()));
     // Year, month counted from 0 and day of a date; zeros without one.
