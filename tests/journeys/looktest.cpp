@@ -80,6 +80,7 @@ private slots:
     void lightThemeKeepsIconsBoxAndPillsApart();
     void viewMenuOpensBelowTheBar();
     void aboutWindowReadsInTheDarkLook();
+    void aPictureLookShowsItsPicture();
 
 private:
     QString settingsPath() const;
@@ -398,6 +399,40 @@ void LookTest::aboutWindowReadsInTheDarkLook()
         return problems.isEmpty();
     };
     QVERIFY2(QTest::qWaitFor(reads, 15000), qPrintable(problems));
+}
+
+void LookTest::aPictureLookShowsItsPicture()
+{
+    QVERIFY(m_program->start());
+    QJsonObject window = inboxWithPills();
+    QVERIFY2(!window.isEmpty(), "the inbox never showed");
+
+    // Given one of the looks with a picture, the sea, chosen in the look
+    // picker, and the program started again,
+    const QString problem = chooseTheme(window, QStringLiteral("ImageSingle"));
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    QVERIFY(quit(window));
+    QVERIFY(m_program->start());
+
+    // then the sea lies behind the task area: deep blue at its foot, where
+    // the look's plain colour (#427afb) stood in for it before.
+    const QColor plain(QStringLiteral("#427afb"));
+    QString seen;
+    const auto showsTheSea = [&] {
+        const QJsonObject shown = m_program->mainWindowWhen(
+            [](const QJsonObject &w) { return !P::items(w, QStringLiteral("mapBackgroundImage")).isEmpty(); }, 1000);
+        if (shown.isEmpty()) {
+            seen = QStringLiteral("no picture in the window");
+            return false;
+        }
+        const QRect area = P::rectOf(P::items(shown, QStringLiteral("mapBackgroundImage")).first())
+                               .translated(P::frameOf(shown).topLeft());
+        const QColor foot = P::screenPicture(QStringLiteral("journey-look-picture.png"))
+                                .pixelColor(area.center().x(), area.bottom() - 30);
+        seen = foot.name();
+        return !kestrune::test::sameColor(foot, plain, 12) && foot.blue() > foot.red() + 40;
+    };
+    QVERIFY2(QTest::qWaitFor(showsTheSea, 30000), qPrintable(QStringLiteral("the task area showed ") + seen));
 }
 
 void LookTest::viewMenuOpensBelowTheBar()

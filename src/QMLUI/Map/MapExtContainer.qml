@@ -548,6 +548,18 @@ Item {
         width: sideBarRight.x - x
         height: root.height
 
+        // The look's picture behind the task area and its bars, stretched
+        // to cover it or tiled; the look's colour shows where it has none.
+        Image {
+            objectName: "mapBackgroundImage"
+            anchors.fill: parent
+            visible: mapBackground.backgroundStyle === 2 && status === Image.Ready
+            source: mapBackground.backgroundStyle === 2 ? mapBackground.backgroundImage : ""
+            fillMode: mapBackground.backgroundRepeat ? Image.Tile : Image.PreserveAspectCrop
+            asynchronous: true
+            cache: true
+        }
+
         // The ground of the task area, for readers of its place.
         Item {
             objectName: "taskViewContainer"

@@ -46,6 +46,7 @@ private slots:
     void textReadsInEachLook();
     void lookPickerTakesTheNewLookAtOnce();
     void overlayBackgroundDrawsItsShape();
+    void lookPictureLiesBehindTheTaskArea();
     void clicksAndKeysSelectOnScreen();
     void settingsOverlayClosesAsAUserExpects_data();
     void settingsOverlayClosesAsAUserExpects();
@@ -475,6 +476,39 @@ void ContainerScreenTest::overlayBackgroundDrawsItsShape()
     QQuickItem *title = kestrune::test::findItemWithText(overlay, QStringLiteral("Project Settings"));
     QVERIFY(title);
     QCOMPARE(kestrune::test::shownProblem(m_window, frame, title), QString());
+}
+
+// A look with a picture (the "Image" looks, or one chosen in the look's
+// settings) shows it behind the task area and its bars; without one, or
+// when it is taken away, the look's colour shows there.
+void ContainerScreenTest::lookPictureLiesBehindTheTaskArea()
+{
+    load();
+    m_window->resize(1280, 800);
+    m_view = std::make_unique<AIActionMapWidget>();
+    m_view->startupFinised();
+    m_view->initSceneView(m_engine.get(), m_window);
+    const QColor colour(QStringLiteral("#427afb"));
+    m_view->setBackgroundColor(colour);
+    QQuickItem *background = m_layout->findChild<QQuickItem *>(QStringLiteral("mapBackground"));
+    QVERIFY(background);
+    // Low in the task area, below the bars and any row.
+    const QPoint spot = background->mapToScene(QPointF(background->width() / 2, background->height() - 40)).toPoint();
+    QTRY_VERIFY(kestrune::test::sameColor(kestrune::test::grabFrame(m_window).pixelColor(spot), colour, 10));
+
+    m_view->setBackgroundFromIntegratedImage(QStringLiteral("Sea 1"));
+    QQuickItem *picture = kestrune::test::findItem(m_layout, QStringLiteral("mapBackgroundImage"));
+    QVERIFY(picture);
+    QTRY_VERIFY(picture->isVisible());
+    QImage frame;
+    QTRY_VERIFY(!kestrune::test::sameColor((frame = kestrune::test::grabFrame(m_window)).pixelColor(spot), colour, 10));
+    // The sea's deep blue lies at the bottom of the picture.
+    const QColor shown = frame.pixelColor(spot);
+    QVERIFY2(shown.blue() > shown.red() + 40, qPrintable(shown.name()));
+
+    m_view->setBackgroundImage(QString(), false);
+    QTRY_VERIFY(!picture->isVisible());
+    QTRY_VERIFY(kestrune::test::sameColor(kestrune::test::grabFrame(m_window).pixelColor(spot), colour, 10));
 }
 
 void ContainerScreenTest::buildList()
