@@ -71,6 +71,10 @@ void setGroundColors(XAThemeColors &colors)
     colors.pickerSegmentLabelDeselected = c("#1d1f23");
     // The menus are white in either look, their entries' text black.
     colors.menuEntryMarked = c("#c9dcf5");
+    // Light enough under dark ink, dark enough under light ink, whatever
+    // part of the picture lies behind.
+    colors.rowCardOnPictureLight = c("#e0ffffff");
+    colors.rowCardOnPictureDark = c("#b0000000");
 }
 
 } // namespace

@@ -204,6 +204,10 @@ struct XAThemeColors
     Q_PROPERTY(QColor pickerSegmentLabelDeselected MEMBER pickerSegmentLabelDeselected)
     // The entry the keys or the pointer mark in a menu of the menu bar.
     Q_PROPERTY(QColor menuEntryMarked MEMBER menuEntryMarked)
+    // The card a list row stands on over the look's picture, under dark
+    // ink and under light ink.
+    Q_PROPERTY(QColor rowCardOnPictureLight MEMBER rowCardOnPictureLight)
+    Q_PROPERTY(QColor rowCardOnPictureDark MEMBER rowCardOnPictureDark)
 public:
     // The light look (every preset but the dark one) and the dark look.
     static XAThemeColors light();
@@ -423,6 +427,8 @@ public:
     QColor sidebarLightFieldBorder;
     QColor pickerSegmentLabelDeselected;
     QColor menuEntryMarked;
+    QColor rowCardOnPictureLight;
+    QColor rowCardOnPictureDark;
 };
 
 Q_DECLARE_METATYPE(XAThemeColors)

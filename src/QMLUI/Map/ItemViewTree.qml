@@ -27,6 +27,9 @@ RowNodeItem {
     property int textColorStyle: 1
     // Set by the view when the look paints the task area dark.
     property bool onDarkGround: false
+    // The list lies on the look's picture: each row stands on a light card
+    // of its own, so that its title reads wherever the picture is dark.
+    property bool onPictureGround: false
     property real _itemContainerWidth: 0
     property bool isPartOfDashboard: false
     property var panelItem: null
@@ -91,6 +94,18 @@ RowNodeItem {
             // give way; each shows only where the title keeps 120 pixels.
             readonly property real roomForLabels: face.width - (30 * root.s + checkBox.width) - 8 * root.s
                                                   - pills.anchors.rightMargin - face.fixedPartsWidth - 120 * root.s
+
+            Loader {
+                objectName: "itemViewTreePictureCard"
+                anchors.fill: parent
+                anchors.topMargin: 2 * root.s
+                anchors.bottomMargin: 2 * root.s
+                active: root.onPictureGround && !root.isHeader
+                sourceComponent: Rectangle {
+                    radius: 4 * root.s
+                    color: NodeTheme.cardOnPicture
+                }
+            }
 
             // Most of a list's rows show no selection, children, editor, dates or
             // drag handle: those parts are made only while they show, as a list

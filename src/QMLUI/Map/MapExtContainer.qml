@@ -548,11 +548,15 @@ Item {
         width: sideBarRight.x - x
         height: root.height
 
-        // The look's picture behind the task area and its bars, stretched
-        // to cover it or tiled; the look's colour shows where it has none.
+        // The look's picture behind the tasks, stretched to cover their
+        // area or tiled; the look's colour shows where it has none. The bars
+        // above keep that colour, which their texts are made to read on.
         Image {
             objectName: "mapBackgroundImage"
-            anchors.fill: parent
+            anchors.top: topBar.bottom
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
             visible: mapBackground.backgroundStyle === 2 && status === Image.Ready
             source: mapBackground.backgroundStyle === 2 ? mapBackground.backgroundImage : ""
             fillMode: mapBackground.backgroundRepeat ? Image.Tile : Image.PreserveAspectCrop

@@ -18,6 +18,9 @@ QtObject {
     readonly property color datePillNormal: XATheme.colors.datePillNormal
     readonly property color datePillOverdue: XATheme.colors.datePillOverdue
     readonly property bool darkLook: XATheme.darkLook
+    // A row's card over the look's picture, under the row's ink.
+    readonly property color cardOnPicture: darkLook ? XATheme.colors.rowCardOnPictureDark
+                                                    : XATheme.colors.rowCardOnPictureLight
 
     // The date pills and the completion box of a list row stand out from
     // whatever lies behind them (the list's ground or the selection): solid

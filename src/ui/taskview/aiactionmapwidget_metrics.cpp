@@ -443,6 +443,8 @@ void AIActionMapWidget::applyGroundToNode(QQuickItem *node) const
 {
     if (node && node->metaObject()->indexOfProperty("onDarkGround") >= 0)
         node->setProperty("onDarkGround", taskAreaIsDark());
+    if (node && node->metaObject()->indexOfProperty("onPictureGround") >= 0)
+        node->setProperty("onPictureGround", _backgroundKind == 2);
 }
 
 void AIActionMapWidget::applyGroundToNodes()

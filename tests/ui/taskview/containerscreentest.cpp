@@ -479,22 +479,26 @@ void ContainerScreenTest::overlayBackgroundDrawsItsShape()
 }
 
 // A look with a picture (the "Image" looks, or one chosen in the look's
-// settings) shows it behind the task area and its bars; without one, or
-// when it is taken away, the look's colour shows there.
+// settings) shows it behind the tasks, each row on a light card of its own
+// so that its title reads on the picture's dark parts too; without one, or
+// when it is taken away, the look's colour shows there and the rows stand
+// on it bare.
 void ContainerScreenTest::lookPictureLiesBehindTheTaskArea()
 {
-    load();
-    m_window->resize(1280, 800);
-    m_view = std::make_unique<AIActionMapWidget>();
-    m_view->startupFinised();
-    m_view->initSceneView(m_engine.get(), m_window);
+    buildList();
+    if (QTest::currentTestFailed())
+        return;
     const QColor colour(QStringLiteral("#427afb"));
     m_view->setBackgroundColor(colour);
     QQuickItem *background = m_layout->findChild<QQuickItem *>(QStringLiteral("mapBackground"));
     QVERIFY(background);
-    // Low in the task area, below the bars and any row.
+    // Low in the task area, below the bars and the list's few rows.
     const QPoint spot = background->mapToScene(QPointF(background->width() / 2, background->height() - 40)).toPoint();
     QTRY_VERIFY(kestrune::test::sameColor(kestrune::test::grabFrame(m_window).pixelColor(spot), colour, 10));
+    const QList<QQuickItem *> cards = kestrune::test::findItems(m_layout, QStringLiteral("itemViewTreePictureCard"));
+    QVERIFY(!cards.isEmpty());
+    for (QQuickItem *card : cards)
+        QVERIFY(!card->property("active").toBool());
 
     m_view->setBackgroundFromIntegratedImage(QStringLiteral("Sea 1"));
     QQuickItem *picture = kestrune::test::findItem(m_layout, QStringLiteral("mapBackgroundImage"));
@@ -505,10 +509,25 @@ void ContainerScreenTest::lookPictureLiesBehindTheTaskArea()
     // The sea's deep blue lies at the bottom of the picture.
     const QColor shown = frame.pixelColor(spot);
     QVERIFY2(shown.blue() > shown.red() + 40, qPrintable(shown.name()));
+    // Every task's row stands on its card, and its title reads.
+    for (QQuickItem *card : cards) {
+        const QQuickItem *row = card->parentItem();
+        while (row && !row->property("isHeader").isValid())
+            row = row->parentItem();
+        QVERIFY(row);
+        QCOMPARE(card->property("active").toBool(), !row->property("isHeader").toBool());
+    }
+    QQuickItem *title = kestrune::test::findItemWithText(m_layout, QStringLiteral("Choose tiles"));
+    QVERIFY(title);
+    frame = kestrune::test::grabFrame(m_window, QStringLiteral("container-rows-on-the-sea.png"));
+    QVERIFY2(kestrune::test::brightnessSpread(m_window, frame, title) >= kestrune::test::kReadableSpread,
+             "a row's title does not read on the picture");
 
     m_view->setBackgroundImage(QString(), false);
     QTRY_VERIFY(!picture->isVisible());
     QTRY_VERIFY(kestrune::test::sameColor(kestrune::test::grabFrame(m_window).pixelColor(spot), colour, 10));
+    for (QQuickItem *card : cards)
+        QVERIFY(!card->property("active").toBool());
 }
 
 void ContainerScreenTest::buildList()
