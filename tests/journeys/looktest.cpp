@@ -433,6 +433,16 @@ void LookTest::aPictureLookShowsItsPicture()
         return !kestrune::test::sameColor(foot, plain, 12) && foot.blue() > foot.red() + 40;
     };
     QVERIFY2(QTest::qWaitFor(showsTheSea, 30000), qPrintable(QStringLiteral("the task area showed ") + seen));
+
+    // and each task stands on a light card there, its title readable.
+    const QJsonObject listed = m_program->mainWindowWhen(
+        [](const QJsonObject &w) { return !P::itemWithText(w, QStringLiteral("Call plumber")).isEmpty(); });
+    QVERIFY2(!listed.isEmpty(), "the inbox never listed \"Call plumber\"");
+    const QRect title = P::rectOf(P::itemWithText(listed, QStringLiteral("Call plumber")))
+                            .translated(P::frameOf(listed).topLeft());
+    const QColor card = P::screenPicture(QStringLiteral("journey-look-picture-row.png"))
+                            .pixelColor(title.center().x(), title.top() - 4);
+    QVERIFY2(card.lightnessF() > 0.8, qPrintable(QStringLiteral("the row's ground is ") + card.name()));
 }
 
 void LookTest::viewMenuOpensBelowTheBar()
