@@ -96,6 +96,9 @@ private:
     // Chooses the theme of this name in the library's look picker and waits
     // until it is stored; what went wrong, or empty.
     QString chooseTheme(const QJsonObject &window, const QString &theme);
+    // Starts the program, chooses the theme of this name in the look picker
+    // and starts the program again; what went wrong, or empty.
+    QString startAgainInTheme(const QString &theme);
 
     std::unique_ptr<RunningProgram> m_program;
 };
@@ -276,19 +279,28 @@ QString LookTest::chooseTheme(const QJsonObject &window, const QString &theme)
     return stored ? QString() : theme + QStringLiteral(" was never stored");
 }
 
+QString LookTest::startAgainInTheme(const QString &theme)
+{
+    if (!m_program->start())
+        return QStringLiteral("the program did not start");
+    const QJsonObject window = inboxWithPills();
+    if (window.isEmpty())
+        return QStringLiteral("the inbox never showed");
+    const QString problem = chooseTheme(window, theme);
+    if (!problem.isEmpty())
+        return problem;
+    if (!quit(window) || !m_program->start())
+        return QStringLiteral("the program did not start again after quitting");
+    return {};
+}
+
 void LookTest::lightThemeKeepsIconsBoxAndPillsApart()
 {
-    QVERIFY(m_program->start());
-    QJsonObject window = inboxWithPills();
-    QVERIFY2(!window.isEmpty(), "the inbox never showed");
-
     // Given the light theme chosen in the library's look picker, and the
     // program started again.
-    const QString problem = chooseTheme(window, QStringLiteral("LightSingle"));
+    const QString problem = startAgainInTheme(QStringLiteral("LightSingle"));
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
-    QVERIFY(quit(window));
-    QVERIFY(m_program->start());
-    window = inboxWithPills();
+    QJsonObject window = inboxWithPills();
     QVERIFY2(!window.isEmpty(), "the inbox never showed after the restart");
 
     // When the user selects "Call plumber".
@@ -403,16 +415,10 @@ void LookTest::aboutWindowReadsInTheDarkLook()
 
 void LookTest::aPictureLookShowsItsPicture()
 {
-    QVERIFY(m_program->start());
-    QJsonObject window = inboxWithPills();
-    QVERIFY2(!window.isEmpty(), "the inbox never showed");
-
     // Given one of the looks with a picture, the sea, chosen in the look
     // picker, and the program started again,
-    const QString problem = chooseTheme(window, QStringLiteral("ImageSingle"));
+    const QString problem = startAgainInTheme(QStringLiteral("ImageSingle"));
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
-    QVERIFY(quit(window));
-    QVERIFY(m_program->start());
 
     // then the sea lies behind the task area: deep blue at its foot, where
     // the look's plain colour (#427afb) stood in for it before.
