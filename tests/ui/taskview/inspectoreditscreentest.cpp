@@ -95,6 +95,12 @@ private:
     // The tiles task clicked in the list and shown by the inspector, no
     // picker open.
     void selectTilesInTheInspector();
+    // The details of "Choose tiles" as the user sees them beside the list
+    // (not their narrow handle), once they have read the task; the right
+    // edge of their scrolling area in the scene, or -1.
+    qreal shownInspectorRight();
+    // True when the item ends inside the details' right edge.
+    static bool endsInside(const QQuickItem *item, qreal right);
     bool clickCentre(QQuickItem *item);
     // "Add" (or "Edit") beside End clicked: the calendar once it shows.
     QQuickItem *openDueDateCalendar();
@@ -488,6 +494,20 @@ void InspectorEditScreenTest::selectTilesInTheInspector()
     QTRY_COMPARE(inspector()->property("itemUID").toString(), kTiles);
 }
 
+qreal InspectorEditScreenTest::shownInspectorRight()
+{
+    selectTilesInTheInspector();
+    QQuickItem *flick = kestrune::test::findItem(inspector(), QStringLiteral("mapExtInspectorFlickable"));
+    if (QTest::currentTestFailed() || !flick || kestrune::test::grabFrame(m_window).isNull())
+        return -1;
+    return flick->mapToScene(QPointF(flick->width(), 0)).x();
+}
+
+bool InspectorEditScreenTest::endsInside(const QQuickItem *item, qreal right)
+{
+    return item && item->mapToScene(QPointF(item->width(), 0)).x() <= right;
+}
+
 QString InspectorEditScreenTest::storedField(const QString &uid, const QString &field) const
 {
     QSqlQuery query(m_database->db());
@@ -647,23 +667,17 @@ void InspectorEditScreenTest::reviewDateIsRemovedAndChosenAgain()
 // way to its link, which stays whole inside the panel.
 void InspectorEditScreenTest::reviewDateLinkStaysWhole()
 {
-    // The details as the user sees them beside the list, not their handle,
-    // once they have read the task.
-    selectTilesInTheInspector();
-    if (QTest::currentTestFailed())
-        return;
-    QVERIFY(!kestrune::test::grabFrame(m_window).isNull());
+    const qreal panelRight = shownInspectorRight();
+    QVERIFY(panelRight > 0);
     QQuickItem *panel = inspector();
     QQuickItem *link = kestrune::test::findItem(panel, QStringLiteral("mapExtInspectorReviewDateButton"));
     QQuickItem *date = kestrune::test::findItem(panel, QStringLiteral("mapExtInspectorReviewDate"));
-    QQuickItem *flick = kestrune::test::findItem(panel, QStringLiteral("mapExtInspectorFlickable"));
-    QVERIFY(link && date && flick);
+    QVERIFY(link && date);
     const QString shown = panel->property("itemReviewDTS").toString();
     panel->setProperty("itemReviewDTS", QStringLiteral("Wednesday, 30 September 2026 at 09:00:00 Central European Time"));
-    const qreal panelRight = flick->mapToScene(QPointF(flick->width(), 0)).x();
     // The row places its parts for the next frame.
     QVERIFY(!kestrune::test::grabFrame(m_window).isNull());
-    QVERIFY2(link->mapToScene(QPointF(link->width(), 0)).x() <= panelRight,
+    QVERIFY2(endsInside(link, panelRight),
              qPrintable(QStringLiteral("the link ends at %1, the panel at %2")
                             .arg(link->mapToScene(QPointF(link->width(), 0)).x())
                             .arg(panelRight)));
@@ -676,14 +690,11 @@ void InspectorEditScreenTest::reviewDateLinkStaysWhole()
 // link stays in the panel.
 void InspectorEditScreenTest::securityLevelNameStaysWhole()
 {
-    selectTilesInTheInspector();
-    if (QTest::currentTestFailed())
-        return;
-    QVERIFY(!kestrune::test::grabFrame(m_window).isNull());
+    const qreal panelRight = shownInspectorRight();
+    QVERIFY(panelRight > 0);
     QQuickItem *panel = inspector();
     QQuickItem *link = kestrune::test::findItem(panel, QStringLiteral("mapExtInspectorSecurityLevelButton"));
-    QQuickItem *flick = kestrune::test::findItem(panel, QStringLiteral("mapExtInspectorFlickable"));
-    QVERIFY(link && flick);
+    QVERIFY(link);
     const QString shown = panel->property("protectionLevelHR").toString();
     const auto restore = qScopeGuard([panel, shown] { panel->setProperty("protectionLevelHR", shown); });
     // A short name stands beside its label, on the link's line.
@@ -694,13 +705,12 @@ void InspectorEditScreenTest::securityLevelNameStaysWhole()
     QCOMPARE(beside->mapToScene(QPointF()).y(), link->mapToScene(QPointF()).y());
     panel->setProperty("protectionLevelHR", QStringLiteral("L1: Kontrolliert, nicht eingestuft"));
     QVERIFY(!kestrune::test::grabFrame(m_window).isNull());
-    const qreal panelRight = flick->mapToScene(QPointF(flick->width(), 0)).x();
-    QVERIFY(link->mapToScene(QPointF(link->width(), 0)).x() <= panelRight);
+    QVERIFY(endsInside(link, panelRight));
     // The name shown now, below the label's line.
     QQuickItem *name = kestrune::test::findItem(panel, QStringLiteral("mapExtInspectorSecurityLevel"));
     QVERIFY(name && name->isVisible());
     QVERIFY(name->mapToScene(QPointF()).y() >= link->mapToScene(QPointF(0, link->height())).y());
-    QVERIFY(name->mapToScene(QPointF(name->width(), 0)).x() <= panelRight);
+    QVERIFY(endsInside(name, panelRight));
     QVERIFY2(!name->property("truncated").toBool(), "the level's name was cut off");
     QVERIFY(name->property("contentWidth").toReal() <= name->width());
 }
