@@ -498,7 +498,13 @@ void BarsTest::backstagePreselect()
 void BarsTest::backstageEntries()
 {
     BarScene scene;
-    QQuickItem *backstage = scene.load("import Map 1.0", "RibbonBackstage { width: 900; height: 600 }", 900, 600);
+    // Delete is also a menu command's key in the program.
+    QQuickItem *backstage = scene.load("import Map 1.0",
+                                       "RibbonBackstage { id: backstage; width: 900; height: 600\n"
+                                       " property int menuDeletes: 0\n"
+                                       " Shortcut { sequence: StandardKey.Delete; onActivated: ++backstage.menuDeletes }"
+                                       " }",
+                                       900, 600);
     QVERIFY(backstage);
     QSignalSpy hides(backstage, SIGNAL(hideBackstage()));
     QCOMPARE(text(scene.item(QStringLiteral("backstageAppName"))), QStringLiteral("KestruneMe"));
@@ -510,10 +516,27 @@ void BarsTest::backstageEntries()
     scene.click(scene.item(QStringLiteral("ribbonBackstageMenu")), QPointF(100, 580));
     QCOMPARE(scene.handler.calls.last(), QStringLiteral("closeAllPickers"));
     QCOMPARE(hides.count(), 1);
-    // A section's way back returns to the menu.
-    QVERIFY(QMetaObject::invokeMethod(backstage, "preselectSection", Q_ARG(QVariant, QStringLiteral("SETTINGS"))));
-    scene.click(scene.item(QStringLiteral("backstageSectionSettingsBack")));
-    QCOMPARE(backstage->property("selectedButton").toInt(), 0);
+    // A section's way back returns to the menu: its back entry, the BACK
+    // of the settings panel shown beside it, the arrow over the About panel.
+    for (const char *back : {"backstageSectionSettingsBack", "settingsBackButton", "infoPanelAboutBackButton"}) {
+        const QString section = qstrcmp(back, "infoPanelAboutBackButton") == 0 ? QStringLiteral("INFO")
+                                                                               : QStringLiteral("SETTINGS");
+        QVERIFY(QMetaObject::invokeMethod(backstage, "preselectSection", Q_ARG(QVariant, section)));
+        QQuickItem *button = nullptr;
+        QTRY_VERIFY((button = scene.item(QString::fromLatin1(back))) && button->isVisible());
+        scene.click(button);
+        QTRY_VERIFY2(backstage->property("selectedButton").toInt() == 0, back);
+    }
+    QCOMPARE(hides.count(), 1);
+    // Escape closes the backstage; the other keys stay in it.
+    scene.window()->requestActivate();
+    QVERIFY(QTest::qWaitForWindowActive(scene.window()));
+    QVERIFY(backstage->hasActiveFocus());
+    QTest::keyClick(scene.window(), Qt::Key_Delete);
+    QCOMPARE(backstage->property("menuDeletes").toInt(), 0);
+    QCOMPARE(hides.count(), 1);
+    QTest::keyClick(scene.window(), Qt::Key_Escape);
+    QCOMPARE(hides.count(), 2);
     // In the wide layout the print menu's back button leaves the backstage.
     QVERIFY(QMetaObject::invokeMethod(backstage, "preselectSection", Q_ARG(QVariant, QStringLiteral("PRINT"))));
     scene.click(scene.item(QStringLiteral("printMenuToPrinter")));

@@ -16,8 +16,10 @@ using P = RunningProgram;
 // After quitting, the file holds the restored task live and the other one
 // emptied for good. A task ticked in the inbox goes with the others when
 // the completed tasks are moved to the trash. And the Delete key pressed
-// twice clears the inbox, a task at a time. A task restored after its
-// project was deleted comes back into the inbox.
+// twice clears the inbox, a task at a time, but only when the list is what
+// the user sees: pressed in an open menu, over the help, the backstage or in
+// the preferences it deletes nothing. A task restored after its project was
+// deleted comes back into the inbox.
 class CleanUpTest : public QObject
 {
     Q_OBJECT
@@ -27,6 +29,7 @@ private slots:
     void trashTwoRestoreOneEmptyTheTrashUndo();
     void completedTasksLeaveTheListForTheTrash();
     void deleteTwiceClearsTheInbox();
+    void deleteActsOnlyOnTheShownList();
     void aTaskOfADeletedProjectComesBackIntoTheInbox();
 
 private:
@@ -235,6 +238,72 @@ void CleanUpTest::deleteTwiceClearsTheInbox()
     window = m_program->mainWindowWhen([&](const QJsonObject &shown) { return taskRow(shown, deposit).isEmpty(); });
     QVERIFY2(!window.isEmpty(), "\"Pay deposit\" stayed in the inbox");
     QVERIFY2(P::items(window, QStringLiteral("dialogTitle")).isEmpty(), "the second Delete asked a question");
+}
+
+void CleanUpTest::deleteActsOnlyOnTheShownList()
+{
+    const QString plumber = QStringLiteral("Call plumber");
+    // Given "Call plumber" selected in the inbox,
+    QJsonObject window = m_program->mainWindowAtRest([&](const QJsonObject &shown) {
+        return titled(shown, QStringLiteral("Inbox")) ? taskRow(shown, plumber) : QJsonObject();
+    });
+    QVERIFY2(!window.isEmpty(), "the inbox never showed \"Call plumber\"");
+    QVERIFY(P::click(window, taskRow(window, plumber)));
+    window = m_program->mainWindowWhen([&](const QJsonObject &shown) { return inspected(shown, plumber); });
+    QVERIFY2(!window.isEmpty(), "the inspector never showed \"Call plumber\"");
+
+    // Delete pressed while something else covers the list is not for the
+    // task: the file keeps it live each time.
+    const auto deleteIsKeptFromTheTask = [&](const char *where) {
+        QVERIFY(P::key(QStringLiteral("Delete")));
+        QTest::qWait(700);
+        QVERIFY2(live(m_program->stored(kPlumber, QStringLiteral("deleted_flag"))),
+                 qPrintable(QStringLiteral("Delete %1 deleted the task").arg(QLatin1String(where))));
+    };
+    // in the open Help menu,
+    const QString helpEntry = QStringLiteral("&Keyboard Shortcuts");
+    QVERIFY(P::key(QStringLiteral("alt+h")));
+    window = m_program->mainWindowAtRest([&](const QJsonObject &shown) { return P::itemWithText(shown, helpEntry); });
+    QVERIFY2(!window.isEmpty(), "Alt+H never opened the Help menu");
+    deleteIsKeptFromTheTask("in the open Help menu");
+    // over the keyboard help its entry opens,
+    QVERIFY(P::click(window, P::itemWithText(window, helpEntry)));
+    QVERIFY(!m_program->mainWindowWhen([](const QJsonObject &shown) {
+                          return !P::items(shown, QStringLiteral("helpOverlayText_")).isEmpty();
+                      })
+                 .isEmpty());
+    deleteIsKeptFromTheTask("over the help");
+    QVERIFY(P::key(QStringLiteral("Escape")));
+    // over the backstage of the ribbon's FILE tab,
+    window = m_program->mainWindowWhen([](const QJsonObject &shown) {
+        return P::items(shown, QStringLiteral("helpOverlayText_")).isEmpty()
+               && !P::itemWithText(shown, QStringLiteral("FILE")).isEmpty();
+    });
+    QVERIFY2(!window.isEmpty(), "Escape left the help open");
+    QVERIFY(P::click(window, P::itemWithText(window, QStringLiteral("FILE"))));
+    window = m_program->mainWindowWhen(
+        [](const QJsonObject &shown) { return !P::items(shown, QStringLiteral("backstageBackButton")).isEmpty(); });
+    QVERIFY2(!window.isEmpty(), "FILE never showed the backstage");
+    deleteIsKeptFromTheTask("over the backstage");
+    // which Escape closes,
+    QVERIFY(P::key(QStringLiteral("Escape")));
+    window = m_program->mainWindowWhen([&](const QJsonObject &shown) {
+        return P::items(shown, QStringLiteral("backstageBackButton")).isEmpty() && inspected(shown, plumber);
+    });
+    QVERIFY2(!window.isEmpty(), "Escape left the backstage open");
+    // and in the preferences window.
+    QVERIFY(P::click(window, named(window, QStringLiteral("librarySettingsButton"))));
+    QVERIFY(!m_program
+                 ->preferencesWindowWhen(
+                     [](const QJsonObject &shown) { return !named(shown, QStringLiteral("preferencesSectionBar")).isEmpty(); })
+                 .isEmpty());
+    deleteIsKeptFromTheTask("in the preferences");
+    QVERIFY(P::key(QStringLiteral("Escape")));
+    QVERIFY2(m_program->windowGoneWithin(QStringLiteral("preferencesWindow")), "Escape left the preferences open");
+
+    // Back in the list, Delete sends the task to the trash.
+    QVERIFY(P::key(QStringLiteral("Delete")));
+    QVERIFY(trashed(m_program->storedWhen(kPlumber, QStringLiteral("deleted_flag"), trashed)));
 }
 
 void CleanUpTest::aTaskOfADeletedProjectComesBackIntoTheInbox()

@@ -308,16 +308,21 @@ Item {
         helpOverlayLoader.active = false
         mapContainer.setFocus()
     }
+    // The backstage takes the keys while it is shown, as the help does.
     function showRibbonBackstage() {
-        root.backstageSettingsSection = ""
-        backstageLoader.active = true
+        root.showRibbonBackstageSettings("")
     }
     function showRibbonBackstageSettings(settingsSection) {
         root.backstageSettingsSection = settingsSection
         backstageLoader.active = true
+        if (backstageLoader.item)
+            backstageLoader.item.forceActiveFocus()
     }
     function hideRibbonBackstage() {
+        if (!backstageLoader.active)
+            return
         backstageLoader.active = false
+        mapContainer.setFocus()
     }
     function endMenuGridEdit(success) {
         menuContent.endEdit(success === undefined ? true : success)

@@ -48,6 +48,21 @@ Item {
     }
 
     objectName: "ribbonBackstageLayoutItem"
+    // While it is shown the backstage takes the keys: the tasks below are
+    // out of sight, and no key may act on them unseen. Escape closes it;
+    // Tab still walks the fields of a settings panel. A plain key stays
+    // here even where a menu command has it (Delete); the commands with
+    // Ctrl or Alt go on working, as the menus above stay open to the user.
+    focus: true
+    Keys.onShortcutOverride: event.accepted = (event.modifiers & (Qt.ControlModifier | Qt.AltModifier
+                                                                  | Qt.MetaModifier)) === 0
+    Keys.onPressed: {
+        if (event.key === Qt.Key_Tab || event.key === Qt.Key_Backtab)
+            return
+        event.accepted = true
+        if (event.key === Qt.Key_Escape)
+            root.hideBackstage()
+    }
 
     // 1. The overlay: swallows the wheel, a click closes the backstage.
     MouseArea {

@@ -90,9 +90,9 @@ Rectangle {
             anchors.bottom: parent.bottom
             visible: root.selectedSection === 0
             wideLayoutMode: root.wideLayoutMode
-            showBackstageButton: false
             backButtonLabel: qsTr("About")
             backButtonBackgroundColor: root.backButtonBackgroundColor
+            onHideBackstage: root.hideBackstage()
         }
     }
 }

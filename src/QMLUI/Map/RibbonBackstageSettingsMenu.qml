@@ -75,5 +75,11 @@ Rectangle {
             active: root.visible
             source: "qrc:/QMLUI/Map/Settings/SettingsPanel" + root.sectionPanels[root.selectedSection] + ".qml"
         }
+        // The panel's own BACK leads where the menu's back entry does.
+        Connections {
+            target: panelLoader.item
+            ignoreUnknownSignals: true
+            function onHideBackstage() { root.hideBackstage() }
+        }
     }
 }

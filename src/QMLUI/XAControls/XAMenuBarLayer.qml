@@ -4,9 +4,9 @@ import com.tallyforge.XATheme 1.0
 
 // The window's menu bar. The controller's menu tree is the one source: this
 // bar shows its menus and entries, an entry triggers its action, opening a
-// menu runs that menu's own preparation, and every key of the tree is an
-// application-wide shortcut enabled with its action, so it also works while
-// another window of the program has the focus.
+// menu runs that menu's own preparation, and every key of the tree with Ctrl
+// or Alt is an application-wide shortcut enabled with its action, so it
+// also works while another window of the program has the focus.
 MenuBar {
     id: root
     objectName: "applicationMenuBar_"
@@ -16,8 +16,12 @@ MenuBar {
     // How long after the menus are built the bar starts making their
     // entries on its own, in milliseconds.
     property int fillDelay: 1000
+    // The menus and sub-menus open now. While one is, a key without Ctrl or
+    // Alt is the menu's: Delete must not delete the task behind it.
+    property int openMenus: 0
 
     function rebuild() {
+        root.openMenus = 0
         while (root.count > 0)
             root.takeMenu(0).destroy()
         if (!root.menuModel)
@@ -160,6 +164,8 @@ MenuBar {
                 currentIndex: menu.currentIndex
                 ScrollIndicator.vertical: ScrollIndicator {}
             }
+            onOpened: ++root.openMenus
+            onClosed: root.openMenus = Math.max(0, root.openMenus - 1)
             onAboutToShow: {
                 root.fillMenu(menu, false)
                 menu.topMargin = Math.max(0, root.mapToItem(null, 0, root.height).y)
@@ -234,9 +240,15 @@ MenuBar {
         model: root.menuModel ? root.menuModel.shortcuts : []
         delegate: Shortcut {
             required property var modelData
+            readonly property bool plain: modelData.sequences.some(function(sequence) {
+                return !/(Ctrl|Alt|Meta)\+/.test(sequence)
+            })
             sequences: modelData.sequences
-            context: Qt.ApplicationShortcut
-            enabled: modelData.action ? modelData.action.enabled : false
+            // A key without Ctrl or Alt (Delete) acts on what this window
+            // shows: typed in another window of the program it is that
+            // window's.
+            context: plain ? Qt.WindowShortcut : Qt.ApplicationShortcut
+            enabled: (modelData.action ? modelData.action.enabled : false) && !(plain && root.openMenus > 0)
             onActivated: modelData.action.trigger()
         }
     }

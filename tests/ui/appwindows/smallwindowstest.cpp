@@ -205,6 +205,9 @@ void SmallWindowsTest::aboutWindowFollowsScale()
     QVERIFY(panel);
     QCOMPARE(panel->property("backButtonLabel").toString(), QStringLiteral("About this App"));
     QVERIFY(!panel->property("showBackstageButton").toBool());
+    // The window has nothing to go back to: its title bears no arrow.
+    QCOMPARE(kestrune::test::findItem(panel, QStringLiteral("infoPanelAboutBackLabel"))->property("text").toString(),
+             QStringLiteral("About this App"));
 
     // Shown at that fixed size, every line of the product and the device
     // lies inside the window: nothing is cut off at its bottom.

@@ -30,6 +30,7 @@ private slots:
     void closedMenuLeavesTheBarAtRest_data();
     void closedMenuLeavesTheBarAtRest();
     void upGoesRoundAnOpenMenu();
+    void plainKeysStayInAnOpenMenu();
 
 private:
     // The bar in a window, making entries on its own after `fillDelay` ms.
@@ -41,6 +42,8 @@ private:
     std::unique_ptr<QMenuBar> m_menuBar;
     QAction *m_inbox = nullptr;
     QAction *m_deep = nullptr;
+    QAction *m_delete = nullptr;
+    QAction *m_manual = nullptr;
     QMenu *m_view = nullptr;
     std::unique_ptr<XAMenuBarModel> m_model;
     std::unique_ptr<QQmlEngine> m_engine;
@@ -58,7 +61,11 @@ void MenuBarLayerTest::load(int fillDelay)
     m_view->addSeparator();
     QMenu *library = m_view->addMenu(QStringLiteral("Project &Library"));
     m_deep = library->addAction(QStringLiteral("Expand All"));
-    m_menuBar->addMenu(QStringLiteral("&Help"))->addAction(QStringLiteral("&Manual"));
+    QMenu *help = m_menuBar->addMenu(QStringLiteral("&Help"));
+    m_manual = help->addAction(QStringLiteral("&Manual"));
+    m_manual->setShortcut(QKeySequence(QStringLiteral("Ctrl+M")));
+    m_delete = help->addAction(QStringLiteral("&Delete"));
+    m_delete->setShortcut(QKeySequence(QStringLiteral("Del")));
     m_model = std::make_unique<XAMenuBarModel>();
     m_model->setMenuBar(m_menuBar.get());
 
@@ -147,7 +154,7 @@ void MenuBarLayerTest::entriesComeWithoutAnOpening()
     QObject *view = menuAt(0);
     QObject *help = menuAt(1);
     QVERIFY(view && help);
-    QTRY_COMPARE_WITH_TIMEOUT(countOf(help), 1, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(countOf(help), 2, 5000);
     QTRY_COMPARE_WITH_TIMEOUT(countOf(view), 4, 5000);
     QObject *library = itemOf(view, 3);
     QVERIFY(library);
@@ -243,6 +250,53 @@ void MenuBarLayerTest::upGoesRoundAnOpenMenu()
     QTest::keyClick(window, Qt::Key_Return);
     QTRY_COMPARE(triggered.count(), 1);
     QTRY_VERIFY(!view->property("visible").toBool());
+}
+
+// With a menu open a key without Ctrl or Alt is the menu's: Delete runs no
+// command on what lies behind the menu. Ctrl+M still runs its entry, and
+// Delete is the command's again once the menu is closed, in the bar's own
+// window only.
+void MenuBarLayerTest::plainKeysStayInAnOpenMenu()
+{
+    load(3600 * 1000);
+    if (QTest::currentTestFailed())
+        return;
+    auto *window = qobject_cast<QQuickWindow *>(m_root.get());
+    window->requestActivate();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QSignalSpy deletes(m_delete, &QAction::triggered);
+    QSignalSpy manuals(m_manual, &QAction::triggered);
+    QQuickItem *viewTitle = nullptr;
+    QMetaObject::invokeMethod(m_bar, "itemAt", Q_RETURN_ARG(QQuickItem *, viewTitle), Q_ARG(int, 0));
+    QVERIFY(viewTitle);
+    QObject *view = menuAt(0);
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier,
+                      viewTitle->mapToScene(QPointF(viewTitle->width() / 2, viewTitle->height() / 2)).toPoint());
+    QTRY_VERIFY(view->property("opened").toBool());
+
+    QTest::keyClick(window, Qt::Key_Delete);
+    QTest::qWait(50);
+    QCOMPARE(deletes.count(), 0);
+    QTest::keyClick(window, Qt::Key_M, Qt::ControlModifier);
+    QTRY_COMPARE(manuals.count(), 1);
+
+    QTest::keyClick(window, Qt::Key_Escape);
+    QTRY_VERIFY(!view->property("visible").toBool());
+    QTest::keyClick(window, Qt::Key_Delete);
+    QTRY_COMPARE(deletes.count(), 1);
+
+    // In another window of the program Delete is that window's; Ctrl+M
+    // still reaches its entry from there.
+    QQuickWindow other;
+    other.resize(200, 100);
+    other.show();
+    other.requestActivate();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    QTest::keyClick(&other, Qt::Key_Delete);
+    QTest::qWait(50);
+    QCOMPARE(deletes.count(), 1);
+    QTest::keyClick(&other, Qt::Key_M, Qt::ControlModifier);
+    QTRY_COMPARE(manuals.count(), 2);
 }
 
 KESTRUNE_TEST(MenuBarLayerTest)

@@ -51,6 +51,8 @@ private slots:
     void settingsOverlayClosesAsAUserExpects_data();
     void settingsOverlayClosesAsAUserExpects();
     void settingsOverlayReopensAtItsTop();
+    void backstageKeepsTheKeysFromTheList_data();
+    void backstageKeepsTheKeysFromTheList();
 
 private:
     // A scene of this case's own.
@@ -730,6 +732,43 @@ void ContainerScreenTest::settingsOverlayReopensAtItsTop()
     QCOMPARE(scroller->property("contentY").toReal(), 0.0);
     const QRectF shown = scroller->mapRectToScene(QRectF(0, 0, scroller->width(), scroller->height()));
     QVERIFY(shown.contains(name->mapRectToScene(QRectF(0, 0, name->width(), name->height()))));
+}
+
+void ContainerScreenTest::backstageKeepsTheKeysFromTheList_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Escape") << QStringLiteral("escape");
+    QTest::newRow("its back entry") << QStringLiteral("back");
+}
+
+void ContainerScreenTest::backstageKeepsTheKeysFromTheList()
+{
+    QFETCH(QString, how);
+    buildList();
+    QVERIFY(clickNode(kCabinets));
+    QCOMPARE(m_view->getUIDListForSelection(), QStringList{kCabinets});
+
+    // The backstage covers the list: Down typed there does not move the
+    // selection out of sight (nor would Delete delete it unseen).
+    QVERIFY(QMetaObject::invokeMethod(m_layout, "showRibbonBackstage"));
+    QQuickItem *backstage = m_layout->findChild<QQuickItem *>(QStringLiteral("mapExtRibbonBackstage"));
+    QVERIFY(backstage && backstage->isVisible());
+    QVERIFY(kestrune::test::pressKeys(m_window, {QStringLiteral("Down")}));
+    QTest::qWait(100);
+    QCOMPARE(m_view->getUIDListForSelection(), QStringList{kCabinets});
+
+    if (how == QLatin1String("escape")) {
+        QVERIFY(kestrune::test::pressKeys(m_window, {QStringLiteral("Escape")}));
+    } else {
+        QQuickItem *back = backstage->findChild<QQuickItem *>(QStringLiteral("backstageBackButton"));
+        QVERIFY(back);
+        QVERIFY(kestrune::test::clickWithPointer(
+            m_window, back->mapToScene(QPointF(back->width() / 2, back->height() / 2)).toPoint()));
+    }
+    QTRY_VERIFY(!m_layout->findChild<QQuickItem *>(QStringLiteral("mapExtRibbonBackstage")));
+    // Closed, it gives the keys back to the list.
+    QVERIFY(kestrune::test::pressKeys(m_window, {QStringLiteral("Down")}));
+    QTRY_COMPARE(m_view->getUIDListForSelection(), QStringList{kMeasure});
 }
 
 KESTRUNE_TEST(ContainerScreenTest)

@@ -46,12 +46,14 @@ Rectangle {
             spacing: 8 * XATheme.scale
 
             Text {
+                id: backLabel
                 objectName: "infoPanelAboutBackLabel"
                 textFormat: Text.PlainText
                 height: 48 * XATheme.scale
                 leftPadding: 20 * XATheme.scale
                 verticalAlignment: Text.AlignVCenter
-                text: "‹  " + root.backButtonLabel
+                // The arrow only where the label leads back.
+                text: (root.showBackstageButton ? "‹  " : "") + root.backButtonLabel
                 font: XATheme.fonts.panelTitle
                 renderType: XATheme.uiFeatureRenderStyle
                 color: XATheme.colors.dialogTitleText
@@ -123,10 +125,11 @@ Rectangle {
         }
     }
     MouseArea {
+        objectName: "infoPanelAboutBackButton"
         anchors.left: parent.left
         anchors.top: parent.top
-        width: 48 * XATheme.scale
-        height: width
+        width: Math.max(48 * XATheme.scale, backLabel.contentWidth + backLabel.leftPadding)
+        height: 48 * XATheme.scale
         visible: root.showBackstageButton
         onClicked: root.hideBackstage()
     }
