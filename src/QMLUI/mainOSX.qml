@@ -130,6 +130,8 @@ ApplicationWindow {
     // The menus and their keys come from the controller's menu tree.
     menuBar: XAMenuBarLayer {
         menuModel: typeof QtMenuBarModel !== "undefined" ? QtMenuBarModel : null
+        tasksCovered: (applicationWindowLoader.item !== null && applicationWindowLoader.item.tasksCovered === true)
+                      || applicationTemplatePicker.active || inactiveUIOverlay.visible
     }
 
     Loader {

@@ -17,8 +17,8 @@ using P = RunningProgram;
 // emptied for good. A task ticked in the inbox goes with the others when
 // the completed tasks are moved to the trash. And the Delete key pressed
 // twice clears the inbox, a task at a time, but only when the list is what
-// the user sees: pressed in an open menu, over the help, the backstage or in
-// the preferences it deletes nothing. A task restored after its project was
+// the user sees: pressed in an open menu, over the help, the backstage or
+// the look picker, or in the preferences it deletes nothing. A task restored after its project was
 // deleted comes back into the inbox.
 class CleanUpTest : public QObject
 {
@@ -291,6 +291,17 @@ void CleanUpTest::deleteActsOnlyOnTheShownList()
         return P::items(shown, QStringLiteral("backstageBackButton")).isEmpty() && inspected(shown, plumber);
     });
     QVERIFY2(!window.isEmpty(), "Escape left the backstage open");
+    // over the look picker,
+    QVERIFY(P::click(window, named(window, QStringLiteral("libraryLookButton"))));
+    window = m_program->mainWindowWhen(
+        [](const QJsonObject &shown) { return !named(shown, QStringLiteral("customizeThemeRow")).isEmpty(); });
+    QVERIFY2(!window.isEmpty(), "Look never showed the look picker");
+    deleteIsKeptFromTheTask("over the look picker");
+    QVERIFY(P::key(QStringLiteral("Escape")));
+    window = m_program->mainWindowWhen([&](const QJsonObject &shown) {
+        return named(shown, QStringLiteral("customizeThemeRow")).isEmpty() && inspected(shown, plumber);
+    });
+    QVERIFY2(!window.isEmpty(), "Escape left the look picker open");
     // and in the preferences window.
     QVERIFY(P::click(window, named(window, QStringLiteral("librarySettingsButton"))));
     QVERIFY(!m_program

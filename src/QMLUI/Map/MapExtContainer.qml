@@ -51,6 +51,11 @@ Item {
     property string attachmentPreviewImage: ""
     // The picker shown last; the shade behind it closes it.
     property var openPicker: null
+    // Something stands over the tasks and holds the keys: an option picker,
+    // a settings panel, the keyboard help or the backstage. The menu bar
+    // then keeps its keys without Ctrl or Alt (Delete) from the tasks.
+    readonly property bool tasksCovered: root.pickerIsOpen() || root.isSettingsOverlayVisible()
+                                         || helpOverlayLoader.active || backstageLoader.active
 
     // The provisional list: what the shown model holds, until the view
     // build places the nodes of the task area.
@@ -369,8 +374,20 @@ Item {
         root.callHandler("keysDownPressed", [false, false])
     }
 
+    // An option picker stands open over the tasks, behind its shade.
+    function pickerIsOpen() {
+        return root.openPicker !== null && root.openPicker.visible
+    }
+
     // Handles a key of the task area; true when it was used.
     function handleKey(key, modifiers, text) {
+        // Over an open picker Escape closes it, and no key acts on the
+        // tasks behind it.
+        if (root.pickerIsOpen()) {
+            if (key === Qt.Key_Escape)
+                root.hideAllPicker()
+            return true
+        }
         var shift = (modifiers & Qt.ShiftModifier) !== 0
         var alt = (modifiers & Qt.AltModifier) !== 0
         var primary = (modifiers & Qt.ControlModifier) !== 0

@@ -23,10 +23,6 @@ Rectangle {
         if (event.key === Qt.Key_Escape)
             root.closeRequested()
     }
-    // A plain key stays here even where a menu command has it: Delete must
-    // not delete the task behind the help unseen.
-    Keys.onShortcutOverride: event.accepted = (event.modifiers & (Qt.ControlModifier | Qt.AltModifier
-                                                                  | Qt.MetaModifier)) === 0
 
     MouseArea {
         anchors.fill: parent

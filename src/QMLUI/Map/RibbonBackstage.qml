@@ -50,12 +50,8 @@ Item {
     objectName: "ribbonBackstageLayoutItem"
     // While it is shown the backstage takes the keys: the tasks below are
     // out of sight, and no key may act on them unseen. Escape closes it;
-    // Tab still walks the fields of a settings panel. A plain key stays
-    // here even where a menu command has it (Delete); the commands with
-    // Ctrl or Alt go on working, as the menus above stay open to the user.
+    // Tab still walks the fields of a settings panel.
     focus: true
-    Keys.onShortcutOverride: event.accepted = (event.modifiers & (Qt.ControlModifier | Qt.AltModifier
-                                                                  | Qt.MetaModifier)) === 0
     Keys.onPressed: {
         if (event.key === Qt.Key_Tab || event.key === Qt.Key_Backtab)
             return

@@ -19,6 +19,9 @@ MenuBar {
     // The menus and sub-menus open now. While one is, a key without Ctrl or
     // Alt is the menu's: Delete must not delete the task behind it.
     property int openMenus: 0
+    // Set by the window while something stands over its tasks and holds the
+    // keys (a picker, a panel, the help): the same keys stay there.
+    property bool tasksCovered: false
 
     function rebuild() {
         root.openMenus = 0
@@ -248,7 +251,7 @@ MenuBar {
             // shows: typed in another window of the program it is that
             // window's.
             context: plain ? Qt.WindowShortcut : Qt.ApplicationShortcut
-            enabled: (modelData.action ? modelData.action.enabled : false) && !(plain && root.openMenus > 0)
+            enabled: (modelData.action ? modelData.action.enabled : false) && !(plain && (root.openMenus > 0 || root.tasksCovered))
             onActivated: modelData.action.trigger()
         }
     }

@@ -255,7 +255,7 @@ void MenuBarLayerTest::upGoesRoundAnOpenMenu()
 // With a menu open a key without Ctrl or Alt is the menu's: Delete runs no
 // command on what lies behind the menu. Ctrl+M still runs its entry, and
 // Delete is the command's again once the menu is closed, in the bar's own
-// window only.
+// window only and while nothing covers its tasks.
 void MenuBarLayerTest::plainKeysStayInAnOpenMenu()
 {
     load(3600 * 1000);
@@ -284,6 +284,14 @@ void MenuBarLayerTest::plainKeysStayInAnOpenMenu()
     QTRY_VERIFY(!view->property("visible").toBool());
     QTest::keyClick(window, Qt::Key_Delete);
     QTRY_COMPARE(deletes.count(), 1);
+
+    // While the window has something over its tasks (a picker, the help)
+    // Delete is that cover's.
+    QVERIFY(m_bar->setProperty("tasksCovered", true));
+    QTest::keyClick(window, Qt::Key_Delete);
+    QTest::qWait(50);
+    QCOMPARE(deletes.count(), 1);
+    QVERIFY(m_bar->setProperty("tasksCovered", false));
 
     // In another window of the program Delete is that window's; Ctrl+M
     // still reaches its entry from there.

@@ -51,8 +51,8 @@ private slots:
     void settingsOverlayClosesAsAUserExpects_data();
     void settingsOverlayClosesAsAUserExpects();
     void settingsOverlayReopensAtItsTop();
-    void backstageKeepsTheKeysFromTheList_data();
-    void backstageKeepsTheKeysFromTheList();
+    void coverKeepsTheKeysFromTheList_data();
+    void coverKeepsTheKeysFromTheList();
 
 private:
     // A scene of this case's own.
@@ -734,25 +734,38 @@ void ContainerScreenTest::settingsOverlayReopensAtItsTop()
     QVERIFY(shown.contains(name->mapRectToScene(QRectF(0, 0, name->width(), name->height()))));
 }
 
-void ContainerScreenTest::backstageKeepsTheKeysFromTheList_data()
+void ContainerScreenTest::coverKeepsTheKeysFromTheList_data()
 {
+    QTest::addColumn<QString>("cover");
     QTest::addColumn<QString>("how");
-    QTest::newRow("Escape") << QStringLiteral("escape");
-    QTest::newRow("its back entry") << QStringLiteral("back");
+    QTest::newRow("backstage, Escape") << QStringLiteral("backstage") << QStringLiteral("escape");
+    QTest::newRow("backstage, its back entry") << QStringLiteral("backstage") << QStringLiteral("back");
+    QTest::newRow("keyboard help, Escape") << QStringLiteral("help") << QStringLiteral("escape");
+    QTest::newRow("look picker, Escape") << QStringLiteral("picker") << QStringLiteral("escape");
 }
 
-void ContainerScreenTest::backstageKeepsTheKeysFromTheList()
+void ContainerScreenTest::coverKeepsTheKeysFromTheList()
 {
+    QFETCH(QString, cover);
     QFETCH(QString, how);
     buildList();
     QVERIFY(clickNode(kCabinets));
     QCOMPARE(m_view->getUIDListForSelection(), QStringList{kCabinets});
+    QVERIFY(!m_layout->property("tasksCovered").toBool());
 
-    // The backstage covers the list: Down typed there does not move the
-    // selection out of sight (nor would Delete delete it unseen).
-    QVERIFY(QMetaObject::invokeMethod(m_layout, "showRibbonBackstage"));
-    QQuickItem *backstage = m_layout->findChild<QQuickItem *>(QStringLiteral("mapExtRibbonBackstage"));
-    QVERIFY(backstage && backstage->isVisible());
+    // Something stands over the list: Down typed now does not move the
+    // selection (nor would Delete delete the task), and the container says
+    // so to the menu bar, which holds its own Delete back.
+    if (cover == QLatin1String("backstage")) {
+        QVERIFY(QMetaObject::invokeMethod(m_layout, "showRibbonBackstage"));
+    } else if (cover == QLatin1String("help")) {
+        QVERIFY(QMetaObject::invokeMethod(m_layout, "loadHelpOverlay"));
+    } else {
+        QQuickItem *lookButton = m_layout->findChild<QQuickItem *>(QStringLiteral("menu_content_"));
+        QVERIFY(lookButton);
+        QVERIFY(QMetaObject::invokeMethod(m_layout, "showLookPicker", Q_ARG(QVariant, QVariant::fromValue(lookButton))));
+    }
+    QTRY_VERIFY(m_layout->property("tasksCovered").toBool());
     QVERIFY(kestrune::test::pressKeys(m_window, {QStringLiteral("Down")}));
     QTest::qWait(100);
     QCOMPARE(m_view->getUIDListForSelection(), QStringList{kCabinets});
@@ -760,13 +773,13 @@ void ContainerScreenTest::backstageKeepsTheKeysFromTheList()
     if (how == QLatin1String("escape")) {
         QVERIFY(kestrune::test::pressKeys(m_window, {QStringLiteral("Escape")}));
     } else {
-        QQuickItem *back = backstage->findChild<QQuickItem *>(QStringLiteral("backstageBackButton"));
+        QQuickItem *back = m_layout->findChild<QQuickItem *>(QStringLiteral("backstageBackButton"));
         QVERIFY(back);
         QVERIFY(kestrune::test::clickWithPointer(
             m_window, back->mapToScene(QPointF(back->width() / 2, back->height() / 2)).toPoint()));
     }
-    QTRY_VERIFY(!m_layout->findChild<QQuickItem *>(QStringLiteral("mapExtRibbonBackstage")));
-    // Closed, it gives the keys back to the list.
+    QTRY_VERIFY(!m_layout->property("tasksCovered").toBool());
+    // Gone, it leaves the keys to the list.
     QVERIFY(kestrune::test::pressKeys(m_window, {QStringLiteral("Down")}));
     QTRY_COMPARE(m_view->getUIDListForSelection(), QStringList{kMeasure});
 }
