@@ -123,6 +123,7 @@ XAThemeColors XAThemeColors::light()
     colors.ribbonBlue = c("#0068d8");
     colors.ribbonBlueSelected = c("#1f87f7");
     colors.ribbonBlueHover = c("#0048b8");
+    colors.ribbonBlueOnDark = c("#7fb4ff");
     colors.ribbonBorder = c("#919191");
     colors.ribbonTabInactive = c("#a3a3a3");
     colors.ribbonHoverOverlay = c("#dddddddd");
@@ -272,6 +273,7 @@ XAThemeColors XAThemeColors::dark()
     colors.ribbonBlue = c("#0068d8");
     colors.ribbonBlueSelected = c("#1f87f7");
     colors.ribbonBlueHover = c("#0048b8");
+    colors.ribbonBlueOnDark = c("#7fb4ff");
     colors.ribbonBorder = c("#5d5f63");
     colors.ribbonTabInactive = c("#5d5f63");
     colors.ribbonHoverOverlay = c("#44ffffff");

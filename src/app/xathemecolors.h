@@ -53,6 +53,7 @@ struct XAThemeColors
     Q_PROPERTY(QColor ribbonBlue MEMBER ribbonBlue)
     Q_PROPERTY(QColor ribbonBlueSelected MEMBER ribbonBlueSelected)
     Q_PROPERTY(QColor ribbonBlueHover MEMBER ribbonBlueHover)
+    Q_PROPERTY(QColor ribbonBlueOnDark MEMBER ribbonBlueOnDark)
     Q_PROPERTY(QColor ribbonBorder MEMBER ribbonBorder)
     Q_PROPERTY(QColor ribbonTabInactive MEMBER ribbonTabInactive)
     Q_PROPERTY(QColor ribbonHoverOverlay MEMBER ribbonHoverOverlay)
@@ -266,6 +267,8 @@ public:
     QColor ribbonBlue;
     QColor ribbonBlueSelected;
     QColor ribbonBlueHover;
+    // The ribbon's blue for a word on its dark ground (a tab under the pointer).
+    QColor ribbonBlueOnDark;
     QColor ribbonBorder;
     QColor ribbonTabInactive;
     QColor ribbonHoverOverlay;

@@ -93,8 +93,10 @@ Item {
         color: {
             if (root.fileButton)
                 return XATheme.colors.paper
+            // On the dark look's ribbon the blue is a light one, or the
+            // word under the pointer would all but vanish.
             if (root.doneButton || root.hovered)
-                return root.blueColor
+                return root.darkColorMode ? root.blueColor : XATheme.colors.ribbonBlueOnDark
             if (root.isSelected)
                 return root.darkColorMode ? root.blackColor : XATheme.colors.paper
             return root.uiStyle === 1 ? XATheme.colors.paper : root.blackColor

@@ -423,6 +423,16 @@ void RibbonScreenTest::chosenTabIsMarked()
     const QColor drawn = pixel(mark, QPointF(mark->width() / 2, mark->height() / 2));
     QVERIFY2(distance(drawn, ground) >= 120, qPrintable(kestrune::test::colorText(ground)));
     QVERIFY2(distance(drawn, unchosen) >= 120, qPrintable(kestrune::test::colorText(unchosen)));
+
+    // A tab under the pointer turns blue, and its name still reads on the
+    // ribbon's ground.
+    QVERIFY(other->setProperty("hovered", true));
+    QQuickItem *name = kestrune::test::findItemWithText(other, QStringLiteral("SHARE"));
+    QVERIFY(name);
+    const QImage pointed = kestrune::test::grabFrame(m_window);
+    const int spread = kestrune::test::brightnessSpread(m_window, pointed, name);
+    QVERIFY2(spread >= kestrune::test::kReadableSpread,
+             qPrintable(QStringLiteral("the tab's name stands only %1 of 255 from its ground").arg(spread)));
 }
 
 // The list's title beside the search field shows elided in the room the
