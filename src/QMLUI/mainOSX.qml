@@ -131,7 +131,7 @@ ApplicationWindow {
     menuBar: XAMenuBarLayer {
         menuModel: typeof QtMenuBarModel !== "undefined" ? QtMenuBarModel : null
         tasksCovered: (applicationWindowLoader.item !== null && applicationWindowLoader.item.tasksCovered === true)
-                      || applicationTemplatePicker.active || inactiveUIOverlay.visible
+                      || (applicationTemplatePicker.item !== null && applicationTemplatePicker.item.visible)
     }
 
     Loader {

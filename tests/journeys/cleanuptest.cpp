@@ -17,8 +17,9 @@ using P = RunningProgram;
 // emptied for good. A task ticked in the inbox goes with the others when
 // the completed tasks are moved to the trash. And the Delete key pressed
 // twice clears the inbox, a task at a time, but only when the list is what
-// the user sees: pressed in an open menu, over the help, the backstage or
-// the look picker, or in the preferences it deletes nothing. A task restored after its project was
+// the user sees: pressed in an open menu, over the help, the backstage, the
+// look picker or the template browser, or in the preferences it deletes
+// nothing. A task restored after its project was
 // deleted comes back into the inbox.
 class CleanUpTest : public QObject
 {
@@ -302,6 +303,19 @@ void CleanUpTest::deleteActsOnlyOnTheShownList()
         return named(shown, QStringLiteral("customizeThemeRow")).isEmpty() && inspected(shown, plumber);
     });
     QVERIFY2(!window.isEmpty(), "Escape left the look picker open");
+    // over the template browser (which stays made once it has shown),
+    QVERIFY(P::key(QStringLiteral("ctrl+shift+t")));
+    QVERIFY2(!m_program->mainWindowWhen([](const QJsonObject &shown) {
+                           return !P::itemWithText(shown, QStringLiteral("Select Template")).isEmpty();
+                       })
+                  .isEmpty(),
+             "Ctrl+Shift+T never showed the template browser");
+    deleteIsKeptFromTheTask("over the template browser");
+    QVERIFY(P::key(QStringLiteral("Escape")));
+    window = m_program->mainWindowWhen([&](const QJsonObject &shown) {
+        return P::itemWithText(shown, QStringLiteral("Select Template")).isEmpty() && inspected(shown, plumber);
+    });
+    QVERIFY2(!window.isEmpty(), "Escape left the template browser open");
     // and in the preferences window.
     QVERIFY(P::click(window, named(window, QStringLiteral("librarySettingsButton"))));
     QVERIFY(!m_program
