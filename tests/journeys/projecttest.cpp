@@ -21,8 +21,8 @@ using namespace KitchenFixture;
 // and the project looked at as a list, a mind map (where a task is renamed
 // by its node's pencil and shown in the details by its other button) and a
 // work-breakdown structure, where the details give the task a context
-// typed at once and a duration chosen with the keys. Also: the "+" below
-// the focus tab makes a project too.
+// typed at once and a duration chosen with the keys and the pointer. Also:
+// the "+" below the focus tab makes a project too.
 class ProjectTest : public QObject
 {
     Q_OBJECT
@@ -335,9 +335,9 @@ void ProjectTest::makeAProjectAndFillItFromTheInbox()
             [](const QJsonObject &shown) { return P::items(shown, QStringLiteral("inspectorContextPicker")).isEmpty(); });
         QVERIFY2(!window.isEmpty(), "Escape left the context list open");
 
-        // Two hours for it, from the keyboard: "Add" beside Duration, then
-        // the hours list, where Down marks the next hour and Return chooses
-        // it; Set stores the duration.
+        // A duration for it: "Add" beside Duration, then the hours list,
+        // where Down marks the next hour and Return chooses it; Set stores
+        // the duration.
         QVERIFY2(scrollToShow(QStringLiteral("mapExtInspectorDurationButton")), "the details did not scroll");
         QVERIFY(P::click(window, P::items(window, QStringLiteral("mapExtInspectorDurationButton")).value(0)));
         window = m_program->mainWindowWhen(
@@ -356,9 +356,22 @@ void ProjectTest::makeAProjectAndFillItFromTheInbox()
                    && !P::items(shown, QStringLiteral("setButton")).isEmpty();
         });
         QVERIFY2(!window.isEmpty(), "Return in the hours list did not choose");
+        // Three hours, then, with the pointer: the hours list reaches over
+        // the people's links below the picker, and the click on its row
+        // chooses the row (it once fell through to the link beneath).
+        QVERIFY(P::click(window, P::items(window, QStringLiteral("hoursButton")).value(0)));
+        window = m_program->mainWindowAtRest(
+            [](const QJsonObject &shown) { return named(shown, QStringLiteral("pickerForStringListRow3")); });
+        QVERIFY2(!window.isEmpty(), "the hours list never opened again");
+        QVERIFY(P::click(window, named(window, QStringLiteral("pickerForStringListRow3"))));
+        window = m_program->mainWindowWhen([](const QJsonObject &shown) {
+            return named(shown, QStringLiteral("pickerForStringListRow3")).isEmpty()
+                   && !P::items(shown, QStringLiteral("setButton")).isEmpty();
+        });
+        QVERIFY2(!window.isEmpty(), "a click in the hours list closed the picker");
         QVERIFY(P::click(window, P::items(window, QStringLiteral("setButton")).value(0)));
         const QString duration = QStringLiteral("select duration from aiitems where uid = ?");
-        QVERIFY2(QTest::qWaitFor([&]() { return m_program->storedRows(duration, {kPlumber}).value(0).toDouble() == 120.0; },
+        QVERIFY2(QTest::qWaitFor([&]() { return m_program->storedRows(duration, {kPlumber}).value(0).toDouble() == 180.0; },
                                  30000),
                  qPrintable(QStringLiteral("the duration was never stored: ")
                             + m_program->storedRows(duration, {kPlumber}).join(QLatin1Char(','))));

@@ -71,6 +71,11 @@ Rectangle {
     }
 
     objectName: "inplaceDurationPicker_"
+    // An open list reaches below the picker, over the rows that follow it
+    // in the details: the picker then lies above them, so that the list is
+    // drawn over their links and a click on a row chooses the row, not the
+    // link beneath it.
+    z: root.openList !== "" ? 1 : 0
     implicitWidth: 300 * s
     implicitHeight: column.height + 16 * s
     color: XATheme.colors.panelBackground

@@ -869,6 +869,30 @@ void InspectorEditScreenTest::optionListsTakeTheKeys()
 // moves its mark and Return chooses, and neither reaches the task list
 // behind it (where Return would open the task's title); Escape puts the
 // list away and leaves the picker open.
+namespace {
+
+// The item below `scenePoint` that a press there reaches first: the deepest
+// visible item that takes mouse buttons, the children searched from the top
+// of their stacking (higher z, then later ones) down.
+QQuickItem *clickTargetAt(QQuickItem *item, const QPointF &scenePoint)
+{
+    if (!item || !item->isVisible() || !item->isEnabled())
+        return nullptr;
+    QList<QQuickItem *> children = item->childItems();
+    std::stable_sort(children.begin(), children.end(),
+                     [](const QQuickItem *a, const QQuickItem *b) { return a->z() < b->z(); });
+    for (auto it = children.crbegin(); it != children.crend(); ++it) {
+        if (QQuickItem *hit = clickTargetAt(*it, scenePoint))
+            return hit;
+    }
+    const QPointF local = item->mapFromScene(scenePoint);
+    if (item->acceptedMouseButtons() != Qt::NoButton && item->contains(local))
+        return item;
+    return nullptr;
+}
+
+} // namespace
+
 void InspectorEditScreenTest::durationPickerStoresTheChosenHours_data()
 {
     QTest::addColumn<bool>("byKeys");
@@ -901,6 +925,20 @@ void InspectorEditScreenTest::durationPickerStoresTheChosenHours()
         QTRY_COMPARE(list->property("selectedIndex").toInt(), 2);
         QVERIFY(kestrune::test::pressKeys(m_window, {QStringLiteral("Return")}));
     } else {
+        // The list reaches over the rows below the picker; each of its rows
+        // takes a click anywhere along it, not a link of the details beneath.
+        for (int row = 0; row < 6; ++row) {
+            QQuickItem *shown = kestrune::test::findItem(list, QStringLiteral("pickerForStringListRow%1").arg(row));
+            QVERIFY(shown);
+            for (const qreal along : {0.1, 0.5, 0.9}) {
+                QQuickItem *hit =
+                    clickTargetAt(panel, shown->mapToScene(QPointF(shown->width() * along, shown->height() / 2)));
+                QVERIFY2(hit && list->isAncestorOf(hit), qPrintable(QStringLiteral("row %1 gives its click to %2")
+                                                                        .arg(row)
+                                                                        .arg(hit ? hit->parentItem()->objectName()
+                                                                                 : QStringLiteral("nothing"))));
+            }
+        }
         QQuickItem *twoHours = kestrune::test::findItem(list, QStringLiteral("pickerForStringListRow2"));
         QVERIFY(twoHours);
         QVERIFY(clickCentre(twoHours));
