@@ -6,6 +6,7 @@
 #include <QJsonObject>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 
 using namespace KitchenFixture;
@@ -267,55 +268,44 @@ void CleanUpTest::deleteActsOnlyOnTheShownList()
     window = m_program->mainWindowAtRest([&](const QJsonObject &shown) { return P::itemWithText(shown, helpEntry); });
     QVERIFY2(!window.isEmpty(), "Alt+H never opened the Help menu");
     deleteIsKeptFromTheTask("in the open Help menu");
+    // Something that covers the list shows, Delete there keeps the task,
+    // and Escape puts the cover away with the task still in the details.
+    const auto coverKeepsTheTask = [&](const QString &where, const std::function<bool(const QJsonObject &)> &covers) {
+        QVERIFY2(!m_program->mainWindowWhen(covers).isEmpty(), qPrintable(where + QStringLiteral(" never showed")));
+        deleteIsKeptFromTheTask(qPrintable(QStringLiteral("over ") + where));
+        QVERIFY(P::key(QStringLiteral("Escape")));
+        window = m_program->mainWindowWhen(
+            [&](const QJsonObject &shown) { return !covers(shown) && inspected(shown, plumber); });
+        QVERIFY2(!window.isEmpty(), qPrintable(QStringLiteral("Escape left ") + where + QStringLiteral(" open")));
+    };
     // over the keyboard help its entry opens,
     QVERIFY(P::click(window, P::itemWithText(window, helpEntry)));
-    QVERIFY(!m_program->mainWindowWhen([](const QJsonObject &shown) {
-                          return !P::items(shown, QStringLiteral("helpOverlayText_")).isEmpty();
-                      })
-                 .isEmpty());
-    deleteIsKeptFromTheTask("over the help");
-    QVERIFY(P::key(QStringLiteral("Escape")));
+    coverKeepsTheTask(QStringLiteral("the help"), [](const QJsonObject &shown) {
+        return !P::items(shown, QStringLiteral("helpOverlayText_")).isEmpty();
+    });
+    if (QTest::currentTestFailed())
+        return;
     // over the backstage of the ribbon's FILE tab,
-    window = m_program->mainWindowWhen([](const QJsonObject &shown) {
-        return P::items(shown, QStringLiteral("helpOverlayText_")).isEmpty()
-               && !P::itemWithText(shown, QStringLiteral("FILE")).isEmpty();
-    });
-    QVERIFY2(!window.isEmpty(), "Escape left the help open");
     QVERIFY(P::click(window, P::itemWithText(window, QStringLiteral("FILE"))));
-    window = m_program->mainWindowWhen(
-        [](const QJsonObject &shown) { return !P::items(shown, QStringLiteral("backstageBackButton")).isEmpty(); });
-    QVERIFY2(!window.isEmpty(), "FILE never showed the backstage");
-    deleteIsKeptFromTheTask("over the backstage");
-    // which Escape closes,
-    QVERIFY(P::key(QStringLiteral("Escape")));
-    window = m_program->mainWindowWhen([&](const QJsonObject &shown) {
-        return P::items(shown, QStringLiteral("backstageBackButton")).isEmpty() && inspected(shown, plumber);
+    coverKeepsTheTask(QStringLiteral("the backstage"), [](const QJsonObject &shown) {
+        return !P::items(shown, QStringLiteral("backstageBackButton")).isEmpty();
     });
-    QVERIFY2(!window.isEmpty(), "Escape left the backstage open");
+    if (QTest::currentTestFailed())
+        return;
     // over the look picker,
     QVERIFY(P::click(window, named(window, QStringLiteral("libraryLookButton"))));
-    window = m_program->mainWindowWhen(
-        [](const QJsonObject &shown) { return !named(shown, QStringLiteral("customizeThemeRow")).isEmpty(); });
-    QVERIFY2(!window.isEmpty(), "Look never showed the look picker");
-    deleteIsKeptFromTheTask("over the look picker");
-    QVERIFY(P::key(QStringLiteral("Escape")));
-    window = m_program->mainWindowWhen([&](const QJsonObject &shown) {
-        return named(shown, QStringLiteral("customizeThemeRow")).isEmpty() && inspected(shown, plumber);
+    coverKeepsTheTask(QStringLiteral("the look picker"), [](const QJsonObject &shown) {
+        return !named(shown, QStringLiteral("customizeThemeRow")).isEmpty();
     });
-    QVERIFY2(!window.isEmpty(), "Escape left the look picker open");
+    if (QTest::currentTestFailed())
+        return;
     // over the template browser (which stays made once it has shown),
     QVERIFY(P::key(QStringLiteral("ctrl+shift+t")));
-    QVERIFY2(!m_program->mainWindowWhen([](const QJsonObject &shown) {
-                           return !P::itemWithText(shown, QStringLiteral("Select Template")).isEmpty();
-                       })
-                  .isEmpty(),
-             "Ctrl+Shift+T never showed the template browser");
-    deleteIsKeptFromTheTask("over the template browser");
-    QVERIFY(P::key(QStringLiteral("Escape")));
-    window = m_program->mainWindowWhen([&](const QJsonObject &shown) {
-        return P::itemWithText(shown, QStringLiteral("Select Template")).isEmpty() && inspected(shown, plumber);
+    coverKeepsTheTask(QStringLiteral("the template browser"), [](const QJsonObject &shown) {
+        return !P::itemWithText(shown, QStringLiteral("Select Template")).isEmpty();
     });
-    QVERIFY2(!window.isEmpty(), "Escape left the template browser open");
+    if (QTest::currentTestFailed())
+        return;
     // and in the preferences window.
     QVERIFY(P::click(window, named(window, QStringLiteral("librarySettingsButton"))));
     QVERIFY(!m_program

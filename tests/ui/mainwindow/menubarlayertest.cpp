@@ -36,6 +36,9 @@ private:
     // The bar in a window, making entries on its own after `fillDelay` ms.
     void load(int fillDelay);
     QObject *menuAt(int index) const;
+    // The View menu once a click on its title has opened it; null when it
+    // never opened.
+    QObject *openViewByItsTitle() const;
     static int countOf(QObject *menu);
     static QObject *itemOf(QObject *menu, int index);
 
@@ -98,6 +101,19 @@ QObject *MenuBarLayerTest::menuAt(int index) const
 {
     QQmlExpression expression(qmlContext(m_bar), m_bar, QStringLiteral("menuAt(%1)").arg(index));
     return expression.evaluate().value<QObject *>();
+}
+
+QObject *MenuBarLayerTest::openViewByItsTitle() const
+{
+    auto *window = qobject_cast<QQuickWindow *>(m_root.get());
+    QQuickItem *viewTitle = nullptr;
+    QMetaObject::invokeMethod(m_bar, "itemAt", Q_RETURN_ARG(QQuickItem *, viewTitle), Q_ARG(int, 0));
+    QObject *view = menuAt(0);
+    if (!window || !viewTitle || !view)
+        return nullptr;
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier,
+                      viewTitle->mapToScene(QPointF(viewTitle->width() / 2, viewTitle->height() / 2)).toPoint());
+    return QTest::qWaitFor([view]() { return view->property("opened").toBool(); }) ? view : nullptr;
 }
 
 int MenuBarLayerTest::countOf(QObject *menu)
@@ -231,13 +247,8 @@ void MenuBarLayerTest::upGoesRoundAnOpenMenu()
     if (QTest::currentTestFailed())
         return;
     auto *window = qobject_cast<QQuickWindow *>(m_root.get());
-    QQuickItem *viewTitle = nullptr;
-    QMetaObject::invokeMethod(m_bar, "itemAt", Q_RETURN_ARG(QQuickItem *, viewTitle), Q_ARG(int, 0));
-    QVERIFY(viewTitle);
-    QObject *view = menuAt(0);
-    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier,
-                      viewTitle->mapToScene(QPointF(viewTitle->width() / 2, viewTitle->height() / 2)).toPoint());
-    QTRY_VERIFY(view->property("opened").toBool());
+    QObject *view = openViewByItsTitle();
+    QVERIFY2(view, "a click on its title never opened the View menu");
     QCOMPARE(view->property("currentIndex").toInt(), -1);
 
     // Inbox, Projects, a separator and the Project Library sub-menu.
@@ -266,13 +277,8 @@ void MenuBarLayerTest::plainKeysStayInAnOpenMenu()
     QVERIFY(QTest::qWaitForWindowActive(window));
     QSignalSpy deletes(m_delete, &QAction::triggered);
     QSignalSpy manuals(m_manual, &QAction::triggered);
-    QQuickItem *viewTitle = nullptr;
-    QMetaObject::invokeMethod(m_bar, "itemAt", Q_RETURN_ARG(QQuickItem *, viewTitle), Q_ARG(int, 0));
-    QVERIFY(viewTitle);
-    QObject *view = menuAt(0);
-    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier,
-                      viewTitle->mapToScene(QPointF(viewTitle->width() / 2, viewTitle->height() / 2)).toPoint());
-    QTRY_VERIFY(view->property("opened").toBool());
+    QObject *view = openViewByItsTitle();
+    QVERIFY2(view, "a click on its title never opened the View menu");
 
     QTest::keyClick(window, Qt::Key_Delete);
     QTest::qWait(50);
