@@ -251,7 +251,8 @@ MenuBar {
             // shows: typed in another window of the program it is that
             // window's.
             context: plain ? Qt.WindowShortcut : Qt.ApplicationShortcut
-            enabled: (modelData.action ? modelData.action.enabled : false) && !(plain && (root.openMenus > 0 || root.tasksCovered))
+            enabled: (modelData.action ? modelData.action.enabled : false)
+                     && !(plain && (root.openMenus > 0 || root.tasksCovered))
             onActivated: modelData.action.trigger()
         }
     }
