@@ -278,8 +278,8 @@ void CleanUpTest::deleteActsOnlyOnTheShownList()
             [&](const QJsonObject &shown) { return !covers(shown) && inspected(shown, plumber); });
         QVERIFY2(!window.isEmpty(), qPrintable(QStringLiteral("Escape left ") + where + QStringLiteral(" open")));
     };
-    // over the keyboard help its entry opens,
-    QVERIFY(P::click(window, P::itemWithText(window, helpEntry)));
+    // over the keyboard help that its underlined K opens,
+    QVERIFY(P::key(QStringLiteral("k")));
     coverKeepsTheTask(QStringLiteral("the help"), [](const QJsonObject &shown) {
         return !P::items(shown, QStringLiteral("helpOverlayText_")).isEmpty();
     });

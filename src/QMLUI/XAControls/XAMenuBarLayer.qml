@@ -140,6 +140,27 @@ MenuBar {
         event.accepted = menu !== null && root.markEntryAbove(menu)
     }
 
+    // In an open menu the underlined letter alone runs its entry, or opens
+    // its sub-menu, as in the desktop's own menus (Alt with the letter
+    // works anyway). The menu's list hears the keys the menu leaves.
+    function chooseByLetter(menu, event) {
+        if (!menu || (event.modifiers & (Qt.ControlModifier | Qt.AltModifier | Qt.MetaModifier)) !== 0
+                || event.text.length !== 1)
+            return false
+        var letter = event.text.toLowerCase()
+        for (var i = 0; i < menu.count; ++i) {
+            var item = menu.itemAt(i)
+            var text = item && item.enabled && item.text ? item.text : ""
+            var at = text.indexOf("&")
+            if (at >= 0 && at + 1 < text.length && text.charAt(at + 1).toLowerCase() === letter) {
+                menu.currentIndex = i
+                item.triggered()
+                return true
+            }
+        }
+        return false
+    }
+
     onMenuModelChanged: rebuild()
     Connections {
         target: root.menuModel
@@ -163,11 +184,19 @@ MenuBar {
                 // The menu walks its entries by the keys; a list that
                 // scrolls would otherwise take them for itself.
                 keyNavigationEnabled: false
+                Keys.onPressed: event.accepted = root.chooseByLetter(menu, event)
                 clip: true
                 currentIndex: menu.currentIndex
                 ScrollIndicator.vertical: ScrollIndicator {}
             }
-            onOpened: ++root.openMenus
+            onOpened: {
+                ++root.openMenus
+                // The list of a menu of the bar takes the keys the menu does
+                // not: its letters. A sub-menu the pointer opened in passing
+                // leaves them where they are.
+                if (menu.currentIndex < 0 && root.titleOf(menu) !== null)
+                    menu.contentItem.forceActiveFocus()
+            }
             onClosed: root.openMenus = Math.max(0, root.openMenus - 1)
             onAboutToShow: {
                 root.fillMenu(menu, false)

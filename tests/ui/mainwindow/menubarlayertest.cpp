@@ -31,6 +31,7 @@ private slots:
     void closedMenuLeavesTheBarAtRest();
     void upGoesRoundAnOpenMenu();
     void plainKeysStayInAnOpenMenu();
+    void underlinedLetterRunsItsEntry();
 
 private:
     // The bar in a window, making entries on its own after `fillDelay` ms.
@@ -44,6 +45,7 @@ private:
 
     std::unique_ptr<QMenuBar> m_menuBar;
     QAction *m_inbox = nullptr;
+    QAction *m_projects = nullptr;
     QAction *m_deep = nullptr;
     QAction *m_delete = nullptr;
     QAction *m_manual = nullptr;
@@ -60,7 +62,7 @@ void MenuBarLayerTest::load(int fillDelay)
     m_menuBar = std::make_unique<QMenuBar>();
     m_view = m_menuBar->addMenu(QStringLiteral("&View"));
     m_inbox = m_view->addAction(QStringLiteral("&Inbox"));
-    m_view->addAction(QStringLiteral("&Projects"));
+    m_projects = m_view->addAction(QStringLiteral("&Projects"));
     m_view->addSeparator();
     QMenu *library = m_view->addMenu(QStringLiteral("Project &Library"));
     m_deep = library->addAction(QStringLiteral("Expand All"));
@@ -311,6 +313,34 @@ void MenuBarLayerTest::plainKeysStayInAnOpenMenu()
     QCOMPARE(deletes.count(), 1);
     QTest::keyClick(&other, Qt::Key_M, Qt::ControlModifier);
     QTRY_COMPARE(manuals.count(), 2);
+}
+
+// In an open menu the underlined letter alone runs its entry, whether or
+// not an entry is marked yet, and opens an entry's sub-menu.
+void MenuBarLayerTest::underlinedLetterRunsItsEntry()
+{
+    load(3600 * 1000);
+    if (QTest::currentTestFailed())
+        return;
+    auto *window = qobject_cast<QQuickWindow *>(m_root.get());
+    QSignalSpy projects(m_projects, &QAction::triggered);
+    QObject *view = openViewByItsTitle();
+    QVERIFY2(view, "a click on its title never opened the View menu");
+    QTest::keyClick(window, Qt::Key_P);
+    QTRY_COMPARE(projects.count(), 1);
+    QTRY_VERIFY(!view->property("visible").toBool());
+
+    // Opened again, Down marks Inbox; L then opens Project Library.
+    view = openViewByItsTitle();
+    QVERIFY2(view, "the View menu never opened again");
+    QTest::keyClick(window, Qt::Key_Down);
+    QTRY_COMPARE(view->property("currentIndex").toInt(), 0);
+    QTest::keyClick(window, Qt::Key_L);
+    QObject *library = itemOf(view, 3);
+    QVERIFY(library);
+    auto *sub = library->property("subMenu").value<QObject *>();
+    QVERIFY(sub);
+    QTRY_VERIFY(sub->property("opened").toBool());
 }
 
 KESTRUNE_TEST(MenuBarLayerTest)
