@@ -67,10 +67,14 @@ MenuBar {
             else
                 menu.addItem(itemComponent.createObject(root, { command: e.action, shortcutText: e.shortcut }))
         }
-        // A menu is as wide as its widest entry with its key.
+        // A menu is as wide as its widest entry with its key. Its entries
+        // follow the pointer only once it has moved (see pointerMoved).
         var width = 0
-        for (var j = 0; j < menu.count; ++j)
-            width = Math.max(width, menu.itemAt(j).implicitWidth)
+        for (var j = 0; j < menu.count; ++j) {
+            var made = menu.itemAt(j)
+            width = Math.max(width, made.implicitWidth)
+            made.hoverEnabled = Qt.binding(function() { return menu.pointerMoved ? undefined : false })
+        }
         menu.width = width
     }
 
@@ -172,6 +176,17 @@ MenuBar {
         Menu {
             id: menu
             property var source: null
+            // A menu that opens under a resting pointer (by its key, or a
+            // sub-menu opened by the keys) marks no entry there and opens no
+            // sub-menu until the pointer moves, as the desktop's menus do:
+            // the keys stay with the menu the user opened.
+            property bool pointerMoved: false
+            property var pointerAtOpening: null
+            function notePointer(x, y) {
+                var at = menu.pointerAtOpening
+                if (!at || Math.abs(x - at.x) + Math.abs(y - at.y) > 2)
+                    menu.pointerMoved = true
+            }
             // The entries' descriptions, made into items on the first opening.
             property var entries: []
             property bool filled: false
@@ -198,7 +213,15 @@ MenuBar {
                     menu.contentItem.forceActiveFocus()
             }
             onClosed: root.openMenus = Math.max(0, root.openMenus - 1)
+            // The entries take no hover until the pointer moves: meanwhile
+            // the menu's background hears where it goes.
+            Component.onCompleted: {
+                if (menu.background)
+                    pointerWatchComponent.createObject(menu.background, { menu: menu })
+            }
             onAboutToShow: {
+                menu.pointerMoved = !menu.background
+                menu.pointerAtOpening = root.menuModel ? root.menuModel.pointerPosition() : null
                 root.fillMenu(menu, false)
                 menu.topMargin = Math.max(0, root.mapToItem(null, 0, root.height).y)
                 if (root.menuModel)
@@ -218,6 +241,22 @@ MenuBar {
                 if (root.menuModel)
                     root.menuModel.menuAboutToHide(menu.source)
             }
+        }
+    }
+
+    Component {
+        id: pointerWatchComponent
+        MouseArea {
+            property var menu: null
+            anchors.fill: parent
+            acceptedButtons: Qt.NoButton
+            hoverEnabled: menu !== null && !menu.pointerMoved
+            function note(x, y) {
+                var at = mapToGlobal(x, y)
+                menu.notePointer(at.x, at.y)
+            }
+            onEntered: note(mouseX, mouseY)
+            onPositionChanged: note(mouse.x, mouse.y)
         }
     }
 

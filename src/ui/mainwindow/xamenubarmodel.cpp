@@ -1,6 +1,7 @@
 #include "ui/mainwindow/xamenubarmodel.h"
 
 #include <QAction>
+#include <QCursor>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSet>
@@ -130,6 +131,11 @@ void XAMenuBarModel::menuAboutToHide(QObject *menu)
 {
     if (auto *m = qobject_cast<QMenu *>(menu))
         emit m->aboutToHide();
+}
+
+QPoint XAMenuBarModel::pointerPosition() const
+{
+    return QCursor::pos();
 }
 
 void XAMenuBarModel::rebuild()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPoint>
 #include <QPointer>
 #include <QVariantList>
 
@@ -38,6 +39,9 @@ public:
     // Called by QML when one of the menus opens or closes.
     Q_INVOKABLE void menuAboutToShow(QObject *menu);
     Q_INVOKABLE void menuAboutToHide(QObject *menu);
+    // Where the pointer is on the desktop, in global coordinates: a menu
+    // opening notes it to tell a moving pointer from a resting one.
+    Q_INVOKABLE QPoint pointerPosition() const;
 
 signals:
     void menusChanged();

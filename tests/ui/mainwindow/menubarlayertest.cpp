@@ -3,6 +3,7 @@
 #include "ui/mainwindow/xamenubarmodel.h"
 
 #include <QAction>
+#include <QCursor>
 #include <QMenu>
 #include <QMenuBar>
 #include <QQmlComponent>
@@ -32,6 +33,7 @@ private slots:
     void upGoesRoundAnOpenMenu();
     void plainKeysStayInAnOpenMenu();
     void underlinedLetterRunsItsEntry();
+    void restingPointerLeavesTheKeysToTheMenu();
 
 private:
     // The bar in a window, making entries on its own after `fillDelay` ms.
@@ -340,6 +342,56 @@ void MenuBarLayerTest::underlinedLetterRunsItsEntry()
     QVERIFY(library);
     auto *sub = library->property("subMenu").value<QObject *>();
     QVERIFY(sub);
+    QTRY_VERIFY(sub->property("opened").toBool());
+}
+
+// A menu opened by its key under a resting pointer marks nothing there and
+// opens no sub-menu under it, so its letters still reach its entries; once
+// the pointer moves over it, the entries follow the pointer again.
+void MenuBarLayerTest::restingPointerLeavesTheKeysToTheMenu()
+{
+    qputenv("QT_QUICK_CONTROLS_HOVER_ENABLED", "1");
+    const auto restoreHover = qScopeGuard([] { qunsetenv("QT_QUICK_CONTROLS_HOVER_ENABLED"); });
+    load(3600 * 1000);
+    if (QTest::currentTestFailed())
+        return;
+    auto *window = qobject_cast<QQuickWindow *>(m_root.get());
+    window->requestActivate();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    // Where the Project Library entry shows once the menu is open.
+    QObject *view = openViewByItsTitle();
+    QVERIFY2(view, "a click on its title never opened the View menu");
+    auto *library = qobject_cast<QQuickItem *>(itemOf(view, 3));
+    QVERIFY(library);
+    auto *sub = library->property("subMenu").value<QObject *>();
+    QVERIFY(sub);
+    const QPoint onLibrary = library->mapToScene(QPointF(library->width() / 2, library->height() / 2)).toPoint();
+    QTest::keyClick(window, Qt::Key_Escape);
+    QTRY_VERIFY(!view->property("visible").toBool());
+    // The desktop's pointer: where it is, and its moves over the window.
+    const auto pointTo = [window](const QPoint &at) {
+        QCursor::setPos(window->mapToGlobal(at));
+        QTest::mouseMove(window, at);
+    };
+    pointTo(onLibrary);
+
+    QTest::keyClick(window, Qt::Key_V, Qt::AltModifier);
+    QTRY_VERIFY(view->property("opened").toBool());
+    // The window hovers what now lies under the resting pointer.
+    QTest::mouseMove(window, onLibrary);
+    QTest::qWait(400);
+    QVERIFY2(!sub->property("visible").toBool(), "the resting pointer opened the sub-menu");
+    QCOMPARE(view->property("currentIndex").toInt(), -1);
+    QSignalSpy projects(m_projects, &QAction::triggered);
+    QTest::keyClick(window, Qt::Key_P);
+    QTRY_COMPARE(projects.count(), 1);
+    QTRY_VERIFY(!view->property("visible").toBool());
+
+    // Opened again, the pointer moving over the entry opens its sub-menu.
+    QTest::keyClick(window, Qt::Key_V, Qt::AltModifier);
+    QTRY_VERIFY(view->property("opened").toBool());
+    pointTo(onLibrary + QPoint(8, 0));
+    pointTo(onLibrary + QPoint(12, 1));
     QTRY_VERIFY(sub->property("opened").toBool());
 }
 
