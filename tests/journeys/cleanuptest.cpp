@@ -262,11 +262,31 @@ void CleanUpTest::deleteActsOnlyOnTheShownList()
         QVERIFY2(live(m_program->stored(kPlumber, QStringLiteral("deleted_flag"))),
                  qPrintable(QStringLiteral("Delete %1 deleted the task").arg(QLatin1String(where))));
     };
-    // in the open Help menu,
+    // in the open Help menu, opened by its key while the hand on the mouse
+    // rests (and twitches) where the menu's Tutorial sub-menu drops,
     const QString helpEntry = QStringLiteral("&Keyboard Shortcuts");
-    QVERIFY(P::key(QStringLiteral("alt+h")));
-    window = m_program->mainWindowAtRest([&](const QJsonObject &shown) { return P::itemWithText(shown, helpEntry); });
-    QVERIFY2(!window.isEmpty(), "Alt+H never opened the Help menu");
+    const auto openHelp = [&] {
+        QVERIFY(P::key(QStringLiteral("alt+h")));
+        window = m_program->mainWindowAtRest([&](const QJsonObject &shown) { return P::itemWithText(shown, helpEntry); });
+        QVERIFY2(!window.isEmpty(), "Alt+H never opened the Help menu");
+    };
+    openHelp();
+    if (QTest::currentTestFailed())
+        return;
+    const QJsonObject tutorialEntry = P::itemWithText(window, QStringLiteral("&Tutorial"));
+    QVERIFY2(!tutorialEntry.isEmpty(), "the Help menu showed no Tutorial");
+    const QPoint tutorial = P::rectOf(tutorialEntry).center();
+    QVERIFY(P::key(QStringLiteral("Escape")));
+    QCOMPARE(kestrune::test::xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QStringLiteral("--window"),
+                                      window.value(QStringLiteral("windowId")).toString(), QString::number(tutorial.x()),
+                                      QString::number(tutorial.y())}),
+             0);
+    openHelp();
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(kestrune::test::xdotool({QStringLiteral("mousemove_relative"), QStringLiteral("--"), QStringLiteral("1"),
+                                      QStringLiteral("0")}),
+             0);
     deleteIsKeptFromTheTask("in the open Help menu");
     // Something that covers the list shows, Delete there keeps the task,
     // and Escape puts the cover away with the task still in the details.
