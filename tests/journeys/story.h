@@ -91,11 +91,25 @@ inline QJsonObject openProject(RunningProgram &program, const QString &project,
 // window) until it does. Empty when it never came into view.
 inline QJsonObject scrolledIntoView(RunningProgram &program, QJsonObject window, const QString &objectName)
 {
+    const auto inView = [&](const QJsonObject &shown) {
+        const QJsonObject entry = RunningProgram::items(shown, objectName).value(0);
+        return !entry.isEmpty()
+               && QRect(QPoint(0, 0), RunningProgram::frameOf(shown).size()).contains(RunningProgram::rectOf(entry));
+    };
     for (int turn = 0; turn < 20 && !window.isEmpty(); ++turn) {
         const QJsonObject entry = RunningProgram::items(window, objectName).value(0);
         const QRect frame = RunningProgram::frameOf(window);
-        if (QRect(QPoint(0, 0), frame.size()).contains(RunningProgram::rectOf(entry)))
-            return window;
+        if (inView(window)) {
+            // The column may still be settling from the change before (a
+            // panel growing, a list filling): the entry is taken where it
+            // rests, as a user's eye would find it.
+            const QJsonObject rested = program.mainWindowAtRest(
+                [&](const QJsonObject &shown) { return RunningProgram::items(shown, objectName).value(0); });
+            if (rested.isEmpty() || inView(rested))
+                return rested;
+            window = rested;
+            continue;
+        }
         if (kestrune::test::xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QStringLiteral("--window"),
                                      window.value(QStringLiteral("windowId")).toString(),
                                      QString::number(RunningProgram::rectOf(entry).center().x()),
