@@ -93,8 +93,9 @@ QJsonObject detailsOf(RunningProgram &program, const QJsonObject &window, const 
 {
     if (!P::click(window, taskRow(window, title)))
         return {};
-    return program.mainWindowWhen([&](const QJsonObject &shown) {
-        return !named(shown, QStringLiteral("inspectorTitleInput"), title).isEmpty() && !named(shown, part).isEmpty();
+    // The details may still slide in or grow: the part is taken where it rests.
+    return program.mainWindowAtRest([&](const QJsonObject &shown) {
+        return named(shown, QStringLiteral("inspectorTitleInput"), title).isEmpty() ? QJsonObject() : named(shown, part);
     });
 }
 
