@@ -12,7 +12,6 @@
 #include <QQmlExpression>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -36,8 +35,9 @@ private slots:
     void restingPointerLeavesTheKeysToTheMenu();
 
 private:
-    // The bar in a window, making entries on its own after `fillDelay` ms.
-    void load(int fillDelay);
+    // The bar in a window, making entries on its own after `fillDelay` ms;
+    // with `hovering`, its controls follow the pointer as on the desktop.
+    void load(int fillDelay, bool hovering = false);
     QObject *menuAt(int index) const;
     // The View menu once a click on its title has opened it; null when it
     // never opened.
@@ -58,8 +58,11 @@ private:
     QQuickItem *m_bar = nullptr;
 };
 
-void MenuBarLayerTest::load(int fillDelay)
+void MenuBarLayerTest::load(int fillDelay, bool hovering)
 {
+    // The desktop's pointer hovers; the headless platform's does not unless told.
+    if (hovering)
+        qputenv("QT_QUICK_CONTROLS_HOVER_ENABLED", "1");
     kestrune::test::registerTheme();
     m_menuBar = std::make_unique<QMenuBar>();
     m_view = m_menuBar->addMenu(QStringLiteral("&View"));
@@ -95,6 +98,7 @@ void MenuBarLayerTest::load(int fillDelay)
 
 void MenuBarLayerTest::cleanup()
 {
+    qunsetenv("QT_QUICK_CONTROLS_HOVER_ENABLED");
     m_root.reset();
     m_engine.reset();
     m_model.reset();
@@ -199,10 +203,7 @@ void MenuBarLayerTest::closedMenuLeavesTheBarAtRest()
     // there: the pointer then passing over the bar opens nothing, and the
     // title it leaves is no longer lit.
     QFETCH(bool, byEscape);
-    // The desktop's pointer hovers; the headless platform's does not unless told.
-    qputenv("QT_QUICK_CONTROLS_HOVER_ENABLED", "1");
-    const auto restoreHover = qScopeGuard([] { qunsetenv("QT_QUICK_CONTROLS_HOVER_ENABLED"); });
-    load(3600 * 1000);
+    load(3600 * 1000, true);
     if (QTest::currentTestFailed())
         return;
     auto *window = qobject_cast<QQuickWindow *>(m_root.get());
@@ -350,9 +351,7 @@ void MenuBarLayerTest::underlinedLetterRunsItsEntry()
 // the pointer moves over it, the entries follow the pointer again.
 void MenuBarLayerTest::restingPointerLeavesTheKeysToTheMenu()
 {
-    qputenv("QT_QUICK_CONTROLS_HOVER_ENABLED", "1");
-    const auto restoreHover = qScopeGuard([] { qunsetenv("QT_QUICK_CONTROLS_HOVER_ENABLED"); });
-    load(3600 * 1000);
+    load(3600 * 1000, true);
     if (QTest::currentTestFailed())
         return;
     auto *window = qobject_cast<QQuickWindow *>(m_root.get());
