@@ -455,8 +455,10 @@ void LookTest::viewMenuOpensBelowTheBar()
 {
     // Given the program on a screen lower than its longest menu.
     QVERIFY(m_program->start());
-    QJsonObject window = m_program->mainWindowWhen(
-        [](const QJsonObject &shown) { return titled(shown, QStringLiteral("Inbox")) && !P::itemWithText(shown, QStringLiteral("&View")).isEmpty(); });
+    // The user reaches for the menu once the window has settled.
+    QJsonObject window = m_program->mainWindowAtRest([](const QJsonObject &shown) {
+        return titled(shown, QStringLiteral("Inbox")) ? P::itemWithText(shown, QStringLiteral("&View")) : QJsonObject();
+    });
     QVERIFY2(!window.isEmpty(), "the inbox never showed");
 
     // When the user opens the View menu.
