@@ -278,6 +278,12 @@ void ProjectTest::makeAProjectAndFillItFromTheInbox()
         // brings a row of theirs back into view.
         const auto scrollToShow = [&](const QString &name) {
             for (int turn = 0; turn < 20; ++turn) {
+                // The details may still be settling from the last change (a
+                // list closing, a row growing): the row is taken where it rests.
+                window = m_program->mainWindowAtRest(
+                    [&](const QJsonObject &shown) { return P::items(shown, name).value(0); });
+                if (window.isEmpty())
+                    return false;
                 const QJsonObject button = P::items(window, name).value(0);
                 const QJsonObject header = named(window, QStringLiteral("mapSideBarRightTitle"));
                 const QRect frame = P::frameOf(window);
