@@ -90,9 +90,11 @@ void ExportTest::cleanup()
 void ExportTest::pictureOfTheListHoldsNoMenu()
 {
     // Given the inbox on the screen.
-    QJsonObject window = m_program->mainWindowWhen([](const QJsonObject &shown) {
+    // The user reaches for the menu once the window has settled.
+    QJsonObject window = m_program->mainWindowAtRest([](const QJsonObject &shown) {
         return titled(shown, QStringLiteral("Inbox")) && !P::itemWithText(shown, QStringLiteral("Call plumber")).isEmpty()
-               && !P::itemWithText(shown, QStringLiteral("&Share")).isEmpty();
+                   ? P::itemWithText(shown, QStringLiteral("&Share"))
+                   : QJsonObject();
     });
     QVERIFY2(!window.isEmpty(), "the inbox never showed");
     const QPoint origin = P::frameOf(window).topLeft();
