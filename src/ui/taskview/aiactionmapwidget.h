@@ -59,8 +59,11 @@ class XAPrivateCloudSyncController;
 // "QtHandler". The QML asks it for everything the view shows and does, so
 // its members come in families, each in its own section below and its own
 // .cpp:
-//   aiactionmapwidget_core.cpp        construction, view styles, pickers, pending edits, insets
-//   aiactionmapwidget_metrics.cpp     scale and metrics, node looks, backgrounds, top-bar state
+//   aiactionmapwidget.cpp             construction and the scene's start
+//   aiactionmapwidget_state.cpp       the state every family reads (models, selection,
+//                                     current task, scene items); calls no family
+//   aiactionmapwidget_core.cpp        pickers, pending edits, insets, QML constants
+//   aiactionmapwidget_metrics.cpp     scale and metrics, node looks, backgrounds, list modes
 //   aiactionmapwidget_scene.cpp       scene set-up and the start-up UI settings
 //   aiactionmapwidget_connectors.cpp  connector lines between nodes (with nodes, node
 //                                     values, tree walk, scene completion, map size,
@@ -130,26 +133,22 @@ public:
     };
     Q_ENUM(AIActionBarButton)
 
-    // ---- Core: construction, view styles, pickers, pending edits (aiactionmapwidget_core.cpp)
+    // ---- Construction and the scene's start (aiactionmapwidget.cpp) ---------
 
     explicit AIActionMapWidget(QObject *parent = nullptr);
     ~AIActionMapWidget() override;
+    void initSceneView(QQmlApplicationEngine *engine, QObject *root);
 
+    // ---- Core: pickers, pending edits, insets (aiactionmapwidget_core.cpp) ----
+public:
     // The platform name the QML tables choose their values by: the view runs
     // as the desktop build it was laid out for.
     Q_INVOKABLE QString platform() const;
 
-    ActionModel *model() const;
-    QItemSelectionModel *selectionModel() const;
     // The selection the user sees: that of the current panel where the view
     // shows panels (the matrix, the dashboard), else selectionModel().
     QItemSelectionModel *shownSelectionModel() const;
-    QModelIndex currentIndex() const;
 
-    void setMapStyle(XA_MapStyles style, bool autoLoadPreviewSettings);
-    XA_MapStyles mapStyle() const;
-    // The scale a style starts with: the last one it was shown at.
-    double rememberedScaleForMapStyle(XA_MapStyles style) const;
     void setPrevHistoryCount(int count);
     void setNextHistoryCount(int count);
     int prevHistoryCount() const;
@@ -157,24 +156,15 @@ public:
     void initPickerBarList();
     CalendarBarList *calendarBarList() const;
     CalendarBarList *durationBarList() const;
-    ProjectListModel *projectModel() const;
-    ProjectListModel *focusModel() const;
-    ProjectListModel *contextModel() const;
-    XAGlobalsHandler *globalsHandler() const;
     AICloudLoginInspectorHandler *cloudLoginHandler() const;
     // The number of scene builds run since construction (tree, matrix,
     // kanban and dashboard builds), for the views and tests that must know
     // whether the list was rebuilt.
     int sceneBuildCount() const;
 
-    void setPrivateCloudSyncController(XAPrivateCloudSyncController *controller);
-    XAPrivateCloudSyncController *privateCloudSyncController() const;
-    void initSceneView(QQmlApplicationEngine *engine, QObject *root);
     void changeDB(QSqlDatabase db);
 
-    // Whether a rebuild of the scene runs; edits from the QML and cached
-    // saves wait meanwhile. The builders set and clear it.
-    bool mapReloadIsRunning() const;
+    // The builders set and clear whether a rebuild runs (mapReloadIsRunning()).
     void setMapReloadIsRunning(bool running);
     // Whether a note edit of a task or of the shown list waits to be saved.
     bool hasPendingTaskComment() const;
@@ -182,9 +172,7 @@ public:
 
     // The insets and size of the map inside the container.
     Q_INVOKABLE int topMapInset() const;
-    Q_INVOKABLE int leftMapInset() const;
     Q_INVOKABLE int mapWidth() const;
-    Q_INVOKABLE QPoint mapToGlobal(const QPoint &point) const;
     Q_INVOKABLE QPoint mapFromGlobal(const QPoint &point) const;
 
     // Constants the QML reads.
@@ -209,13 +197,49 @@ public slots:
     Q_INVOKABLE void closeAllPickers();
     Q_INVOKABLE bool isAnyPickerVisible(void *except = nullptr) const;
     void endEdit(bool success);
-    void saveCachedUpdate();
-    void hideContextMenu();
     void scrollBarMoved(int value = 0);
     void disableAutoReload();
     void enableAutoReload();
     void currentListNeedsRecount();
 
+    // ---- The state every family reads (aiactionmapwidget_state.cpp) --------
+public:
+    ActionModel *model() const;
+    QItemSelectionModel *selectionModel() const;
+    QModelIndex currentIndex() const;
+    XA_MapStyles mapStyle() const;
+    // The scale a style starts with: the last one it was shown at.
+    double rememberedScaleForMapStyle(XA_MapStyles style) const;
+    ProjectListModel *projectModel() const;
+    ProjectListModel *focusModel() const;
+    ProjectListModel *contextModel() const;
+    XAGlobalsHandler *globalsHandler() const;
+    void setPrivateCloudSyncController(XAPrivateCloudSyncController *controller);
+    XAPrivateCloudSyncController *privateCloudSyncController() const;
+    // Whether a rebuild of the scene runs; edits from the QML and cached
+    // saves wait meanwhile. The builders set and clear it.
+    bool mapReloadIsRunning() const;
+    Q_INVOKABLE int leftMapInset() const;
+    Q_INVOKABLE QPoint mapToGlobal(const QPoint &point) const;
+    QString currentModelUID() const;
+    // A long task list is made viewport first: the build makes the rows the
+    // user sees (and a viewport more), and the rest follows in short slices
+    // from the event loop. The scene is complete when the walk has ended.
+    bool isSceneComplete() const;
+    QQuickItem *currentItem() const;
+    QString currentUID() const;
+    QString currentProjectUID() const;
+    QQuickItem *currentPanel() const;
+    QString currentPanelUID() const;
+    bool isEditing() const;
+    int selectionCount() const;
+public slots:
+    void saveCachedUpdate();
+    void hideContextMenu();
+    bool isTaskInspectorVisible();
+    void openUrl(const QString &url);
+    void clearFocus();
+    void setFocus(Qt::FocusReason reason = Qt::MouseFocusReason);
 private:
     // Notes a call of a member that has no body yet; logs its first call.
     void standIn(const char *member) const;
@@ -267,7 +291,6 @@ public:
     XA_TextColorStyle textColorStyle() const;
     void setGroupingStyle(XA_GroupingStyles style);
     XA_GroupingStyles groupingStyle() const;
-    QString currentModelUID() const;
     void setColumnStyle(int style);
     int columnStyle() const;
     Q_INVOKABLE int columnsForColumnStyle(int style = -1) const;
@@ -291,14 +314,9 @@ public:
     QQmlComponent *prepareQMLComponent(const QString &path);
 
 public slots:
-    void setScaleFactor(double factor, bool setNeedsReload);
-    void setScaleFactor(double factor);
-    void applyColumnStyleWithScaling(int style, bool setNeedsReload);
     void setNumberOfPreviewLines(int number);
     void updateRibbonTaskStyleIcon();
     void applyGroupingStyle(int grouping);
-    void setDuration(const QString &duration);
-    void setProgress(int progresspercent);
     void setReadOnlyMode(bool readonly);
     void setProjectManagerMode(bool projectmanager);
     void setTeamMemberMode(bool teammember);
@@ -306,13 +324,12 @@ public slots:
     void setBackgroundGradient(const QColor &start, const QColor &end);
     void setBackgroundImage(const QString &imagePath, bool repeats);
     void setBackgroundFromIntegratedImage(const QString &title);
-    bool isTaskInspectorVisible();
     void setTaskInspectorSelectionCount(int count, bool readOnly);
     void startupFinised();
-    void reload(bool restore);
-    void reload();
 
 private:
+    // The node sizes and spacings at this scale of the shown style.
+    void applyScaleToMetrics(double factor);
     void applyGroundToNode(QQuickItem *node) const;
     void applyGroundToNodes();
     // Reads the UI scale from the settings and derives what depends on it.
@@ -430,10 +447,6 @@ public:
 
     // ---- Scene completion (aiactionmapwidget_scenecompletion.cpp) ------------
 public:
-    // A long task list is made viewport first: the build makes the rows the
-    // user sees (and a viewport more), and the rest follows in short slices
-    // from the event loop. The scene is complete when the walk has ended.
-    bool isSceneComplete() const;
     // Makes the rest of the scene now; every member that needs every node
     // calls it first.
     void completeScene();
@@ -474,7 +487,6 @@ public slots:
 public:
     int currentProjectLoadFlag() const;
     ActionModel *activeModel() const;
-    QQuickItem *currentItem() const;
     // The node that shows `index` (in a dashboard or matrix panel, the
     // node of that panel), or null.
     QQuickItem *nodeForIndex(const QModelIndex &index, const QString &panelUID, int loadflag) const;
@@ -502,7 +514,7 @@ public slots:
     // The synchronisation itself, which the request runs 1 ms later.
     void _syncDisplayWithSelectionModel();
 
-    // ---- Keyboard navigation and node visibility (aiactionmapwidget_keys.cpp) ---
+    // ---- Keyboard navigation (aiactionmapwidget_keys.cpp) ----------------------
 public slots:
     void keysUpPressed(bool shiftModifier = false, bool altModifier = false);
     void keysDownPressed(bool shiftModifier = false, bool altModifier = false);
@@ -522,14 +534,11 @@ public slots:
     void collapseItem(const QString &uid, const QString &projectuid);
     void expandItem(const QString &uid, const QString &projectuid);
     void removeMapDropTargetMarker();
-    void ensureVisible(QQuickItem *node);
     int indexOfPrevTaskInNodemap(int index, int breakIndex);
     int indexOfNextTaskInNodemap(int index, int breakIndex);
 
     // ---- Writing edits back (aiactionmapwidget_edits.cpp) --------------------
 public:
-    QString currentUID() const;
-    QString currentProjectUID() const;
     // Whether the row may be written: false in a read-only shared project
     // and when a virtual repeat occurrence could not be stored as a task
     // first.
@@ -848,8 +857,17 @@ public:
     // view: a task that comes back, or that the selection moves to, may lie
     // far from the place the view shows.
     void selectAndRevealByUID(const QString &uid);
+    // Shows the style at the scale it was last shown at (the dashboard's
+    // from its column style); the rebuild is the caller's.
+    void setMapStyle(XA_MapStyles style, bool autoLoadPreviewSettings);
 
 public slots:
+    // The scale of the shown style, remembered for it; with setNeedsReload
+    // the view is rebuilt at once, else the nodes still to be made are made
+    // first at the old scale.
+    void setScaleFactor(double factor, bool setNeedsReload);
+    void setScaleFactor(double factor);
+    void applyColumnStyleWithScaling(int style, bool setNeedsReload);
     // Selects the task again after a rebuild; in the matrix with
     // allowPanelChange the quadrant that holds it becomes current.
     void selectItemByUID(const QString &uid, bool allowPanelChange);
@@ -962,6 +980,9 @@ public slots:
     void reloadDurationBarCounters();
     void reloadScopeBarAfterChanges(bool projectsChanged, bool contextsChanged);
     void reloadCalendarBarCounters();
+    // The shown project's duration and progress in the top bar.
+    void setDuration(const QString &duration);
+    void setProgress(int progresspercent);
 
     // ---- Context menus and shortcut help (aiactionmapwidget_contextmenus.cpp) ---
 public:
@@ -1071,7 +1092,6 @@ public slots:
     void _exportSelectedProject();
     // After an import: the pickers close and everything reloads, 50 ms on.
     void revealTemplateFolder();
-    void openUrl(const QString &url);
     void importProjectFromTemplateFileRequested(const QString &fileName);
     void importProjectFromIncludedTemplateRequested(const QString &templateName);
 
@@ -1218,8 +1238,6 @@ public:
     QDateTime getEndDateTimeForDayPickerSelection() const;
     int getStartDurationForDurationPickerSelection() const;
     int getEndDurationForDurationPickerSelection() const;
-    QQuickItem *currentPanel() const;
-    QString currentPanelUID() const;
     QQuickItem *nodeInSwimLaneForUID(const QString &swimLaneUID, const QString &nodeUID) const;
     QStringList getUIDListForSelection() const;
     // Marks the panels whose UID and view type both match as selected and
@@ -1342,11 +1360,12 @@ public:
 public slots:
     void cornerOn(int x, int y);
     void centerOn(int x, int y);
+    // Scrolls the map the least that shows the whole node.
+    void ensureVisible(QQuickItem *node);
     void focusItem(QQuickItem *node);
     void mapSizeChanged(int maxXOverride = -1, int maxYOverride = -1);
     void endSwipeForAllNodes(QQuickItem *except);
     void deselectAll(const QString &except = QString());
-    void clearFocus();
     void duplicateCurrentItem(bool autoEdit = true);
 
     // ---- Node lookup, inspector values and panel toggles (aiactionmapwidget_lookup.cpp) ---
@@ -1359,8 +1378,6 @@ public:
     // The node of the task with this UID; a row of a list made in slices
     // that is still to be made is made first (see ensureNodeForUID).
     QQuickItem *nodeForUID(const QString &uid);
-    bool isEditing() const;
-    int selectionCount() const;
     // Writes a PNG picture of the window that holds the task view and opens
     // it; false (with the reason) when there is no window or no file.
     bool grabWindowToFile(const QString &path, QString *errorString = nullptr);
@@ -1444,15 +1461,19 @@ public:
     QString currentTitle() const;
 
 public slots:
+    // Closes the context menu and rebuilds the view from the shown model.
+    void reload(bool restore);
+    void reload();
     void modelDataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight);
     void layoutChanged();
-    void setFocus(Qt::FocusReason reason = Qt::MouseFocusReason);
     void viewStyleChanged();
     void clearSelection();
     void reloadAndFocusDocument();
 
 private:
     void scheduleReload(int delay);
+    // Run when a tree build has ended (sceneBuildFinished).
+    void scheduleMergedBuild();
     void runPendingBuild();
     // The shown list for the provisional parts of the container.
     void publishShownList();

@@ -102,6 +102,17 @@ void AIActionMapWidget::itemsCollapseRecentlyCompleted()
 
 // ---- Dispatch -----------------------------------------------------------------
 
+void AIActionMapWidget::reload(bool restore)
+{
+    hideContextMenu();
+    reloadFromModel(m_model, restore);
+}
+
+void AIActionMapWidget::reload()
+{
+    reload(true);
+}
+
 void AIActionMapWidget::reloadFromModel(ActionModel *model, bool restore)
 {
     if (_startupPrepIsRunning)
@@ -175,6 +186,13 @@ void AIActionMapWidget::scheduleReload(int delay)
     m_reloadTimer->start(delay);
 }
 
+void AIActionMapWidget::scheduleMergedBuild()
+{
+    // A rebuild asked for while the last one filled the scene follows it.
+    if (m_pendingBuild.requested)
+        scheduleReload(0);
+}
+
 void AIActionMapWidget::runPendingBuild()
 {
     const PendingBuild pending = m_pendingBuild;
@@ -223,17 +241,6 @@ void AIActionMapWidget::clearSelection()
         _selectionAnchor.clear();
     }
     hideContextMenu();
-}
-
-void AIActionMapWidget::setFocus(Qt::FocusReason reason)
-{
-    if (QWidget *focused = QApplication::focusWidget())
-        focused->clearFocus();
-    if (selectionCount() > 0)
-        return;
-    // The list takes the keys: focus moves into its item and up its scopes.
-    if (QQuickItem *container = sceneItem(names::container))
-        container->forceActiveFocus(reason);
 }
 
 void AIActionMapWidget::reloadAndFocusDocument()

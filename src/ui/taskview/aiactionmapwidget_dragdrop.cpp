@@ -91,27 +91,10 @@ void AIActionMapWidget::selectPanel(const QString &paneluid, int loadflag)
     }
 }
 
-QQuickItem *AIActionMapWidget::currentPanel() const
-{
-    for (QQuickItem *panel : _dashboardframemap) {
-        if (PanelItem::isSelectedPanel(panel))
-            return panel;
-    }
-    return nullptr;
-}
-
 void AIActionMapWidget::adjustDashboardPanelSize(int lineHeight)
 {
     Q_UNUSED(lineHeight)
     standIn("adjustDashboardPanelSize");
-}
-
-QString AIActionMapWidget::currentPanelUID() const
-{
-    if (_mapStyle != DashboardStyle && _mapStyle != EisenhowerStyle)
-        return {};
-    QQuickItem *panel = currentPanel();
-    return PanelItem::uidOf(panel);
 }
 
 QQuickItem *AIActionMapWidget::nodeInSwimLaneForUID(const QString &swimLaneUID, const QString &nodeUID) const

@@ -436,16 +436,6 @@ void AIActionMapWidget::NodeInteraction::reloadTask(const QString &uid)
 
 // ---- What the view hands on ----------------------------------------------------
 
-QString AIActionMapWidget::currentUID() const
-{
-    return m_interaction->currentUID();
-}
-
-QString AIActionMapWidget::currentProjectUID() const
-{
-    return m_interaction->currentProjectUID();
-}
-
 bool AIActionMapWidget::makeEditable(const QModelIndex &index)
 {
     return m_interaction->makeEditable(index);

@@ -1,5 +1,6 @@
-// Geometry: hit tests over the made nodes, scrolling and centring, and the
-// root object's size. Hit tests look at what is made and never make a node.
+// Geometry: hit tests over the made nodes, scrolling and centring (a node
+// kept in sight included), and the root object's size. Hit tests look at
+// what is made and never make a node.
 // The bodies belong to the node interaction (nodeinteraction.h); the view's
 // members at the end of the file hand on to them.
 #include "ui/taskview/aiactionmapwidget.h"
@@ -21,6 +22,14 @@
 namespace names = QmlNames::TaskView;
 
 namespace {
+
+QVariant callQml(QObject *object, const char *function)
+{
+    QVariant result;
+    if (object)
+        QMetaObject::invokeMethod(object, function, Q_RETURN_ARG(QVariant, result));
+    return result;
+}
 
 // A node's rectangle as the hit tests read it: whole pixels, relative to
 // the node's parent item.
@@ -187,6 +196,55 @@ void AIActionMapWidget::NodeInteraction::centerOn(int x, int y)
                               Q_ARG(QVariant, place(x, vw, contentWidth.toInt())));
     QMetaObject::invokeMethod(scrollView, names::mapSetY,
                               Q_ARG(QVariant, place(y, vh, contentHeight.toInt())));
+}
+
+void AIActionMapWidget::NodeInteraction::ensureVisible(QQuickItem *node)
+{
+    if (!node)
+        return;
+    double x = node->x();
+    double y = node->y();
+    const double w = node->width();
+    const double h = node->height();
+
+    // A card's place is inside its lane's column; the board scrolls to
+    // where the card lies on the board. The lanes have no scrolling of their
+    // own.
+    if (m_view._mapStyle == KanbanStyle) {
+        QQuickItem *container = m_view.sceneItem(names::container);
+        if (container && node->parentItem() && node->parentItem() != container) {
+            const QPointF onBoard = node->mapToItem(container, QPointF(0, 0));
+            x = onBoard.x();
+            y = onBoard.y();
+        }
+    }
+
+    QQuickItem *scrollView = m_view.sceneItem(names::scrollView);
+    if (!scrollView)
+        return;
+    const double mx = callQml(scrollView, names::mapX).toDouble();
+    const double my = callQml(scrollView, names::mapY).toDouble();
+    const double mw = callQml(scrollView, names::mapWidth).toDouble();
+    const double mh = callQml(scrollView, names::mapHeight).toDouble();
+    const double vw = scrollView->property(names::viewportWidth).toDouble();
+    const double vh = scrollView->property(names::viewportHeight).toDouble();
+
+    const bool horizontallyVisible = mx < x && x + w < mx + vw;
+    const bool verticallyVisible = my < y && y + h < my + vh;
+    if (!horizontallyVisible && m_view._mapStyle != TaskListStyle) {
+        double nx = x < mx ? x - 10 : x + w + 20 - vw;
+        if (nx + vw > mw + 10)
+            nx = mw - vw;
+        nx = std::max(nx, 0.0);
+        QMetaObject::invokeMethod(scrollView, names::mapSetX, Q_ARG(QVariant, nx));
+    }
+    if (!verticallyVisible) {
+        double ny = y < my ? y - 10 : y + h + 20 - vh;
+        if (ny + vh > mh + 10)
+            ny = mh - vh;
+        ny = std::max(ny, 0.0);
+        QMetaObject::invokeMethod(scrollView, names::mapSetY, Q_ARG(QVariant, ny));
+    }
 }
 
 void AIActionMapWidget::NodeInteraction::focusItem(QQuickItem *node)
@@ -356,6 +414,11 @@ void AIActionMapWidget::centerOn(int x, int y)
     m_interaction->centerOn(x, y);
 }
 
+void AIActionMapWidget::ensureVisible(QQuickItem *node)
+{
+    m_interaction->ensureVisible(node);
+}
+
 void AIActionMapWidget::focusItem(QQuickItem *node)
 {
     m_interaction->focusItem(node);
@@ -374,11 +437,6 @@ void AIActionMapWidget::endSwipeForAllNodes(QQuickItem *except)
 void AIActionMapWidget::deselectAll(const QString &except)
 {
     m_interaction->deselectAll(except);
-}
-
-void AIActionMapWidget::clearFocus()
-{
-    m_interaction->clearFocus();
 }
 
 void AIActionMapWidget::duplicateCurrentItem(bool autoEdit)

@@ -1,6 +1,5 @@
 // Keyboard navigation: moving and extending the selection through the
-// nodes, the typed keys, collapsing and expanding in place, Escape, and
-// keeping the chosen node in sight.
+// nodes, the typed keys, collapsing and expanding in place, and Escape.
 // The bodies belong to the node interaction (nodeinteraction.h); the view's
 // members at the end of the file hand on to them.
 #include "ui/taskview/aiactionmapwidget.h"
@@ -27,14 +26,6 @@ namespace names = QmlNames::TaskView;
 bool isPseudoRow(const QQuickItem *node)
 {
     return node && ReservedUids::isInternal(NodeItem::uidOf(node));
-}
-
-QVariant callQml(QObject *object, const char *function)
-{
-    QVariant result;
-    if (object)
-        QMetaObject::invokeMethod(object, function, Q_RETURN_ARG(QVariant, result));
-    return result;
 }
 
 } // namespace
@@ -299,55 +290,6 @@ void AIActionMapWidget::NodeInteraction::stepSelectionByPage(int direction)
     jumpSelectionTo(target, direction);
 }
 
-void AIActionMapWidget::NodeInteraction::ensureVisible(QQuickItem *node)
-{
-    if (!node)
-        return;
-    double x = node->x();
-    double y = node->y();
-    const double w = node->width();
-    const double h = node->height();
-
-    // A card's place is inside its lane's column; the board scrolls to
-    // where the card lies on the board. The lanes have no scrolling of their
-    // own.
-    if (m_view._mapStyle == KanbanStyle) {
-        QQuickItem *container = m_view.sceneItem(names::container);
-        if (container && node->parentItem() && node->parentItem() != container) {
-            const QPointF onBoard = node->mapToItem(container, QPointF(0, 0));
-            x = onBoard.x();
-            y = onBoard.y();
-        }
-    }
-
-    QQuickItem *scrollView = m_view.sceneItem(names::scrollView);
-    if (!scrollView)
-        return;
-    const double mx = callQml(scrollView, names::mapX).toDouble();
-    const double my = callQml(scrollView, names::mapY).toDouble();
-    const double mw = callQml(scrollView, names::mapWidth).toDouble();
-    const double mh = callQml(scrollView, names::mapHeight).toDouble();
-    const double vw = scrollView->property(names::viewportWidth).toDouble();
-    const double vh = scrollView->property(names::viewportHeight).toDouble();
-
-    const bool horizontallyVisible = mx < x && x + w < mx + vw;
-    const bool verticallyVisible = my < y && y + h < my + vh;
-    if (!horizontallyVisible && m_view._mapStyle != TaskListStyle) {
-        double nx = x < mx ? x - 10 : x + w + 20 - vw;
-        if (nx + vw > mw + 10)
-            nx = mw - vw;
-        nx = std::max(nx, 0.0);
-        QMetaObject::invokeMethod(scrollView, names::mapSetX, Q_ARG(QVariant, nx));
-    }
-    if (!verticallyVisible) {
-        double ny = y < my ? y - 10 : y + h + 20 - vh;
-        if (ny + vh > mh + 10)
-            ny = mh - vh;
-        ny = std::max(ny, 0.0);
-        QMetaObject::invokeMethod(scrollView, names::mapSetY, Q_ARG(QVariant, ny));
-    }
-}
-
 void AIActionMapWidget::NodeInteraction::keysEditPressed()
 {
     edit();
@@ -552,11 +494,6 @@ void AIActionMapWidget::keysPageUpPressed()
 void AIActionMapWidget::keysPageDownPressed()
 {
     m_interaction->keysPageDownPressed();
-}
-
-void AIActionMapWidget::ensureVisible(QQuickItem *node)
-{
-    m_interaction->ensureVisible(node);
 }
 
 void AIActionMapWidget::keysEditPressed()

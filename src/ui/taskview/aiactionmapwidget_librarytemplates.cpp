@@ -278,11 +278,6 @@ void AIActionMapWidget::revealFolder(const QString &path)
     m_library->revealFolder(path);
 }
 
-void AIActionMapWidget::openUrl(const QString &url)
-{
-    m_library->openUrl(url);
-}
-
 QString AIActionMapWidget::cleanTemplateName(const QString &name, const QString &fallback)
 {
     return LibraryDock::cleanTemplateName(name, fallback);

@@ -365,16 +365,6 @@ QQuickItem *AIActionMapWidget::nodeForUID(const QString &uid)
     return m_interaction->nodeForUID(uid);
 }
 
-int AIActionMapWidget::selectionCount() const
-{
-    return m_interaction->selectionCount();
-}
-
-bool AIActionMapWidget::isEditing() const
-{
-    return m_interaction->isEditing();
-}
-
 bool AIActionMapWidget::featureCheckInPlacePickerEnabled() const
 {
     return m_interaction->featureCheckInPlacePickerEnabled();

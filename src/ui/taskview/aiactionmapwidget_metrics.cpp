@@ -1,3 +1,7 @@
+// The view's metrics and looks: node sizes and spacings at a scale, the
+// dashboard's columns, preview lines and node styles, grouping, the list's
+// modes (read-only, project manager, team member), the backgrounds and the
+// ground each node draws on, and the QML components the scene compiles.
 #include "ui/taskview/aiactionmapwidget.h"
 #include "ui/taskview/aiactionmapwidget_p.h"
 
@@ -76,14 +80,8 @@ double AIActionMapWidget::connectorLineWidth() const
     return _connectorLineWidth;
 }
 
-void AIActionMapWidget::setScaleFactor(double factor, bool setNeedsReload)
+void AIActionMapWidget::applyScaleToMetrics(double factor)
 {
-    // Rows still to be made would take the new spacing under rows made with
-    // the old one: the rebuild makes them all anew, or they are made now.
-    if (setNeedsReload)
-        cancelPendingWalk();
-    else
-        completeScene();
     _scaleFactor = factor;
     refreshUIScale();
     const double u = _uiScale;
@@ -102,39 +100,6 @@ void AIActionMapWidget::setScaleFactor(double factor, bool setNeedsReload)
     _kanbanSwimLaneSpacing = metric(12, u);
     _kanbanItemSpacingY = metric(6, u);
     _kanbanItemInsetX = metric(8, u);
-
-    // The dashboard takes its scale from its column style and keeps none.
-    if (_mapStyle != DashboardStyle) {
-        switch (_mapStyle) {
-        case MindMapStyle:
-            _mindMapScale = factor;
-            break;
-        case WorkBreakdownStyle:
-            _wbsScale = factor;
-            break;
-        case KanbanStyle:
-            _kanbanScale = factor;
-            break;
-        case EisenhowerStyle:
-            _matrixScale = factor;
-            break;
-        case GanttStyle:
-            _ganttScale = factor;
-            break;
-        default:
-            _listScale = factor;
-            break;
-        }
-    }
-
-    if (setNeedsReload)
-        reload(true);
-    emit scaleFactorChanged(factor);
-}
-
-void AIActionMapWidget::setScaleFactor(double factor)
-{
-    setScaleFactor(factor, false);
 }
 
 double AIActionMapWidget::scaleFactor() const
@@ -213,12 +178,6 @@ double AIActionMapWidget::scaleFactorForColumnStyle(int style) const
     default:
         return 1.0;
     }
-}
-
-void AIActionMapWidget::applyColumnStyleWithScaling(int style, bool setNeedsReload)
-{
-    setColumnStyle(style);
-    setScaleFactor(scaleFactorForColumnStyle(style), setNeedsReload);
 }
 
 // ---- Preview lines and node looks ----------------------------------------
@@ -327,11 +286,6 @@ void AIActionMapWidget::applyGroupingStyle(int grouping)
     emit taskListSettingsChanged();
 }
 
-QString AIActionMapWidget::currentModelUID() const
-{
-    return m_model ? m_model->currentModelUID() : QString();
-}
-
 void AIActionMapWidget::setMemberType(int memberType)
 {
     m_memberType = memberType;
@@ -347,26 +301,7 @@ bool AIActionMapWidget::isReadOnly() const
     return _readOnly;
 }
 
-// ---- The top bar's project state ------------------------------------------
-
-void AIActionMapWidget::setDuration(const QString &duration)
-{
-    _topBarDuration = duration;
-    if (QQuickItem *topBar = sceneItem(names::topBar))
-        topBar->setProperty(names::projectDuration, duration.isEmpty() ? QString(QLatin1String("")) : duration);
-}
-
-void AIActionMapWidget::setProgress(int progresspercent)
-{
-    _topBarProgress = progresspercent;
-    QQuickItem *topBar = sceneItem(names::topBar);
-    if (!topBar)
-        return;
-    topBar->setProperty(names::projectProgress, progresspercent > 0
-                                                    ? QString::number(progresspercent) + QLatin1Char('%')
-                                                    : QString(QLatin1String("")));
-    topBar->setProperty(names::projectProgressValue, progresspercent);
-}
+// ---- The list's modes ----------------------------------------------------
 
 void AIActionMapWidget::setReadOnlyMode(bool readonly)
 {
@@ -533,16 +468,6 @@ QQmlComponent *AIActionMapWidget::prepareQMLComponent(const QString &path)
     return component;
 }
 
-bool AIActionMapWidget::isTaskInspectorVisible()
-{
-    if (!_sceneRoot)
-        return false;
-    QVariant visible;
-    if (!QMetaObject::invokeMethod(_sceneRoot, names::isSideBarRightVisible, Q_RETURN_ARG(QVariant, visible)))
-        return false;
-    return visible.toBool();
-}
-
 void AIActionMapWidget::setTaskInspectorSelectionCount(int count, bool readOnly)
 {
     if (QQuickItem *sideBar = sceneItem(names::sideBarRight))
@@ -555,15 +480,4 @@ void AIActionMapWidget::setTaskInspectorSelectionCount(int count, bool readOnly)
 void AIActionMapWidget::startupFinised()
 {
     _startupPrepIsRunning = false;
-}
-
-void AIActionMapWidget::reload(bool restore)
-{
-    hideContextMenu();
-    reloadFromModel(m_model, restore);
-}
-
-void AIActionMapWidget::reload()
-{
-    reload(true);
 }

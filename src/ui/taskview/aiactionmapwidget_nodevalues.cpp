@@ -5,6 +5,7 @@
 // at the end of the file hand on to them.
 #include "ui/taskview/aiactionmapwidget.h"
 #include "ui/taskview/aiactionmapwidget_p.h"
+#include "ui/taskview/inspectors.h"
 #include "ui/taskview/nodeinteraction.h"
 #include "ui/taskview/scenebuild.h"
 
@@ -406,7 +407,7 @@ void AIActionMapWidget::SceneBuild::loadTaskValues(QQuickItem *node, const QMode
             loadThumbnailForTaskUIDInNode(node, uid);
             // Only a task with open subtasks needs its list read.
             if (const NodeItem *item = NodeItem::from(node); item && item->itemHasChildren())
-                m_view.loadSubtasksModelOnQuickItem(node, uid, projectUID, QString(), false);
+                m_view.m_inspectors->loadSubtasksModelOnQuickItem(node, uid, projectUID, QString(), false);
         }
     }
 }

@@ -87,11 +87,6 @@ void AIActionMapWidget::SceneBuild::startSlices()
 
 // ---- What the view hands on ----------------------------------------------------
 
-bool AIActionMapWidget::isSceneComplete() const
-{
-    return m_build->isSceneComplete();
-}
-
 int AIActionMapWidget::madeNodeCount() const
 {
     return m_build->madeNodeCount();

@@ -545,11 +545,6 @@ QQuickItem *AIActionMapWidget::nodeForIndex(const QModelIndex &index, const QStr
     return m_interaction->nodeForIndex(index, panelUID, loadflag);
 }
 
-QQuickItem *AIActionMapWidget::currentItem() const
-{
-    return m_interaction->currentItem();
-}
-
 void AIActionMapWidget::changeSelectionByIndex(const QString &type, const QModelIndex &index, int modifiers,
                                                const QString &panelUID, QQuickItem *panelItem)
 {

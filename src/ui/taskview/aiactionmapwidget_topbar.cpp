@@ -1,6 +1,6 @@
 // The top bar: the scope bar and the search text, setting up the top bar for
 // the shown list (member list, counters), and the day and duration bar
-// counters with the inbox counter.
+// counters with the inbox counter, and the shown project's duration and progress.
 #include "ui/taskview/aiactionmapwidget.h"
 #include "ui/taskview/commandsurfaces.h"
 
@@ -252,4 +252,25 @@ void AIActionMapWidget::reloadCalendarBarCounters()
         bucket->setRightCounter(
             m_model->getItemCountForTimespan(QStringLiteral("end_dt"), bucket->start(), bucket->end()));
     }
+}
+
+// ---- The shown project's duration and progress -----------------------------
+
+void AIActionMapWidget::setDuration(const QString &duration)
+{
+    _topBarDuration = duration;
+    if (QQuickItem *topBar = sceneItem(names::topBar))
+        topBar->setProperty(names::projectDuration, duration.isEmpty() ? QString(QLatin1String("")) : duration);
+}
+
+void AIActionMapWidget::setProgress(int progresspercent)
+{
+    _topBarProgress = progresspercent;
+    QQuickItem *topBar = sceneItem(names::topBar);
+    if (!topBar)
+        return;
+    topBar->setProperty(names::projectProgress, progresspercent > 0
+                                                    ? QString::number(progresspercent) + QLatin1Char('%')
+                                                    : QString(QLatin1String("")));
+    topBar->setProperty(names::projectProgressValue, progresspercent);
 }

@@ -325,9 +325,6 @@ void AIActionMapWidget::SceneBuild::reloadTaskmap(bool restore, const QString &s
         m_scene->start();
     else
         emit m_view.sceneCompleted();
-
-    if (m_view.m_pendingBuild.requested)
-        m_view.scheduleReload(0);
 }
 
 QString AIActionMapWidget::SceneBuild::rootNodeUID() const

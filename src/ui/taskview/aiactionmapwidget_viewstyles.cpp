@@ -1,5 +1,6 @@
 // Switching the view style of the shown list (list, mind map, WBS, kanban,
-// matrix, Gantt) and selecting a task again after the rebuild that follows.
+// matrix, Gantt) and selecting a task again after the rebuild that follows;
+// the style's scale, which each style remembers, and the zoom.
 #include "ui/taskview/aiactionmapwidget.h"
 #include "ui/taskview/panelitem.h"
 #include "ui/taskview/nodeinteraction.h"
@@ -105,4 +106,102 @@ void AIActionMapWidget::selectAndRevealByUID(const QString &uid)
     // panels.
     if (_mapStyle != KanbanStyle && _mapStyle != EisenhowerStyle && !uid.isEmpty())
         ensureVisible(nodeForUID(uid));
+}
+
+// ---- The style and its scale ------------------------------------------------
+
+void AIActionMapWidget::setMapStyle(XA_MapStyles style, bool autoLoadPreviewSettings)
+{
+    if (style != _mapStyle) {
+        if (_selectionModel) {
+            _selectionModel->clearCurrentIndex();
+            _selectionModel->clearSelection();
+            _selectionModel->clear();
+        }
+        _selectionAnchor.clear();
+        _kanbanLastSelectionSwimLaneUID.clear();
+        _kanbanLastSelectionUID.clear();
+        if (!_startupPrepIsRunning && isTaskInspectorVisible())
+            setTaskInspectorSelectionCount(0, _readOnly);
+        // Nodes of the old style are not made any more.
+        cancelPendingWalk();
+        _mapStyle = style;
+        emit mapStyleChanged();
+    }
+
+    double scale = 1.0;
+    switch (style) {
+    case DashboardStyle:
+        switch (_columnStyle) {
+        case 2:
+        case 5:
+            scale = 0.5;
+            break;
+        case 3:
+        case 6:
+            scale = 0.8;
+            break;
+        default:
+            scale = 1.0;
+            break;
+        }
+        break;
+    default:
+        scale = *rememberedScaleSlot(style);
+        break;
+    }
+    setScaleFactor(scale, false);
+
+    if (autoLoadPreviewSettings)
+        loadNodeStyleOptionsForMapStyle(style);
+}
+
+void AIActionMapWidget::setScaleFactor(double factor, bool setNeedsReload)
+{
+    // Rows still to be made would take the new spacing under rows made with
+    // the old one: the rebuild makes them all anew, or they are made now.
+    if (setNeedsReload)
+        cancelPendingWalk();
+    else
+        completeScene();
+    applyScaleToMetrics(factor);
+
+    // The dashboard takes its scale from its column style and keeps none.
+    if (_mapStyle != DashboardStyle) {
+        switch (_mapStyle) {
+        case MindMapStyle:
+            _mindMapScale = factor;
+            break;
+        case WorkBreakdownStyle:
+            _wbsScale = factor;
+            break;
+        case KanbanStyle:
+            _kanbanScale = factor;
+            break;
+        case EisenhowerStyle:
+            _matrixScale = factor;
+            break;
+        case GanttStyle:
+            _ganttScale = factor;
+            break;
+        default:
+            _listScale = factor;
+            break;
+        }
+    }
+
+    if (setNeedsReload)
+        reload(true);
+    emit scaleFactorChanged(factor);
+}
+
+void AIActionMapWidget::setScaleFactor(double factor)
+{
+    setScaleFactor(factor, false);
+}
+
+void AIActionMapWidget::applyColumnStyleWithScaling(int style, bool setNeedsReload)
+{
+    setColumnStyle(style);
+    setScaleFactor(scaleFactorForColumnStyle(style), setNeedsReload);
 }

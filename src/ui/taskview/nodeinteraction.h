@@ -67,7 +67,6 @@ struct AIActionMapWidget::NodeInteraction
     void keysEndPressed();
     void keysPageUpPressed();
     void keysPageDownPressed();
-    void ensureVisible(QQuickItem *node);
     void keysEditPressed();
     void keysDeletePressed();
     void delSelectedItem();
@@ -87,6 +86,7 @@ struct AIActionMapWidget::NodeInteraction
     QModelIndex indexAt(const QPoint &pos) const;
     void cornerOn(int x, int y);
     void centerOn(int x, int y);
+    void ensureVisible(QQuickItem *node);
     void focusItem(QQuickItem *node);
     void mapSizeChanged(int maxXOverride, int maxYOverride);
     void endSwipeForAllNodes(QQuickItem *except);

@@ -1,0 +1,276 @@
+// The state every family reads: the models, the selection, the current task
+// and list, the scene's items by name, the insets, and the few flags the
+// families share. Nothing here calls into another family, so any family may
+// call it without tying itself to the rest of the view.
+#include "ui/taskview/aiactionmapwidget.h"
+#include "ui/taskview/librarydock.h"
+#include "ui/taskview/nodeinteraction.h"
+#include "ui/taskview/noteattachments.h"
+#include "ui/taskview/scenebuild.h"
+
+#include "app/qmlnames.h"
+#include "model/library/projectlistmodel.h"
+#include "model/tasks/actionmodel.h"
+#include "sync/cloud/xaprivatecloudsynccontroller.h"
+#include "ui/taskview/logging.h"
+#include "ui/taskview/panelitem.h"
+
+#include <QApplication>
+#include <QMenu>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QWidget>
+
+namespace names = QmlNames::TaskView;
+
+// ---- The models and the selection ------------------------------------------------
+
+ActionModel *AIActionMapWidget::model() const
+{
+    return m_model;
+}
+
+QItemSelectionModel *AIActionMapWidget::selectionModel() const
+{
+    return _selectionModel;
+}
+
+ProjectListModel *AIActionMapWidget::projectModel() const
+{
+    return m_projectModel;
+}
+
+ProjectListModel *AIActionMapWidget::focusModel() const
+{
+    return m_focusModel;
+}
+
+ProjectListModel *AIActionMapWidget::contextModel() const
+{
+    return m_contextModel;
+}
+
+XAGlobalsHandler *AIActionMapWidget::globalsHandler() const
+{
+    return _globalsHandler;
+}
+
+XAPrivateCloudSyncController *AIActionMapWidget::privateCloudSyncController() const
+{
+    return m_privateCloudSyncController;
+}
+
+void AIActionMapWidget::setPrivateCloudSyncController(XAPrivateCloudSyncController *controller)
+{
+    m_privateCloudSyncController = controller;
+    for (ProjectListModel *library : {m_focusModel.data(), m_projectModel.data(), m_contextModel.data()})
+        if (library)
+            library->setPrivateCloudSyncController(controller);
+}
+
+int AIActionMapWidget::selectionCount() const
+{
+    return m_interaction->selectionCount();
+}
+
+QModelIndex AIActionMapWidget::currentIndex() const
+{
+    // Until a card has been chosen on the board, the board's current task is
+    // the one the selection names (a new card, a card selected by UID).
+    if (_mapStyle == KanbanStyle && _kanbanCurrentIndex.isValid())
+        return _kanbanCurrentIndex;
+    QItemSelectionModel *selection = m_interaction->selectionModelForCurrentPanel();
+    if (selection && selection->hasSelection()) {
+        const QModelIndex current = selection->currentIndex();
+        if (current.isValid())
+            return current;
+        if (selectionCount() > 0) {
+            const QModelIndexList rows = selection->selectedRows(0);
+            if (!rows.isEmpty())
+                return rows.first();
+        }
+    }
+    return {};
+}
+
+QQuickItem *AIActionMapWidget::currentItem() const
+{
+    return m_interaction->currentItem();
+}
+
+QString AIActionMapWidget::currentUID() const
+{
+    return m_interaction->currentUID();
+}
+
+QString AIActionMapWidget::currentProjectUID() const
+{
+    return m_interaction->currentProjectUID();
+}
+
+QString AIActionMapWidget::currentModelUID() const
+{
+    return m_model ? m_model->currentModelUID() : QString();
+}
+
+QQuickItem *AIActionMapWidget::currentPanel() const
+{
+    for (QQuickItem *panel : _dashboardframemap) {
+        if (PanelItem::isSelectedPanel(panel))
+            return panel;
+    }
+    return nullptr;
+}
+
+QString AIActionMapWidget::currentPanelUID() const
+{
+    if (_mapStyle != DashboardStyle && _mapStyle != EisenhowerStyle)
+        return {};
+    QQuickItem *panel = currentPanel();
+    return PanelItem::uidOf(panel);
+}
+
+// ---- The style, the scene and its items ------------------------------------------
+
+AIActionMapWidget::XA_MapStyles AIActionMapWidget::mapStyle() const
+{
+    return _mapStyle;
+}
+
+double *AIActionMapWidget::rememberedScaleSlot(XA_MapStyles style)
+{
+    switch (style) {
+    case MindMapStyle:
+        return &_mindMapScale;
+    case WorkBreakdownStyle:
+        return &_wbsScale;
+    case KanbanStyle:
+        return &_kanbanScale;
+    case EisenhowerStyle:
+        return &_matrixScale;
+    case GanttStyle:
+        // The Gantt style keeps its own slot, but starts from the list's
+        // scale, as the list's layout is what it draws.
+        return &_listScale;
+    case TaskListStyle:
+    case DashboardStyle:
+    default:
+        return &_listScale;
+    }
+}
+
+double AIActionMapWidget::rememberedScaleForMapStyle(XA_MapStyles style) const
+{
+    return *const_cast<AIActionMapWidget *>(this)->rememberedScaleSlot(style);
+}
+
+bool AIActionMapWidget::mapReloadIsRunning() const
+{
+    return _mapReloadIsRunning;
+}
+
+bool AIActionMapWidget::isSceneComplete() const
+{
+    return m_build->isSceneComplete();
+}
+
+bool AIActionMapWidget::isEditing() const
+{
+    return m_interaction->isEditing();
+}
+
+QQuickItem *AIActionMapWidget::sceneItem(const char *objectName) const
+{
+    if (!_sceneRoot)
+        return nullptr;
+    const QLatin1String name(objectName);
+    const QPointer<QQuickItem> known = m_sceneItems.value(QByteArray::fromRawData(objectName, name.size()));
+    if (known && known->objectName() == name) {
+        // Still below this root: items of an old scene may outlive it.
+        for (const QObject *up = known->parent(); up; up = up->parent()) {
+            if (up == _sceneRoot)
+                return known;
+        }
+    }
+    QQuickItem *found = _sceneRoot->findChild<QQuickItem *>(name);
+    if (found)
+        m_sceneItems.insert(QByteArray(objectName), found);
+    return found;
+}
+
+int AIActionMapWidget::leftMapInset() const
+{
+    QQuickItem *background = sceneItem(names::background);
+    return background ? qRound(background->x()) : 0;
+}
+
+QPoint AIActionMapWidget::mapToGlobal(const QPoint &point) const
+{
+    const QQuickWindow *window = _sceneRoot ? _sceneRoot->window() : nullptr;
+    return window ? window->mapToGlobal(point) : point;
+}
+
+bool AIActionMapWidget::isTaskInspectorVisible()
+{
+    if (!_sceneRoot)
+        return false;
+    QVariant visible;
+    if (!QMetaObject::invokeMethod(_sceneRoot, names::isSideBarRightVisible, Q_RETURN_ARG(QVariant, visible)))
+        return false;
+    return visible.toBool();
+}
+
+// ---- Focus, the open menu and pending writes -------------------------------------
+
+void AIActionMapWidget::setFocus(Qt::FocusReason reason)
+{
+    if (QWidget *focused = QApplication::focusWidget())
+        focused->clearFocus();
+    if (selectionCount() > 0)
+        return;
+    // The list takes the keys: focus moves into its item and up its scopes.
+    if (QQuickItem *container = sceneItem(names::container))
+        container->forceActiveFocus(reason);
+}
+
+void AIActionMapWidget::clearFocus()
+{
+    m_interaction->clearFocus();
+}
+
+void AIActionMapWidget::hideContextMenu()
+{
+    if (!_openMenu)
+        return;
+    // A menu that is still running is closed here and released by its run
+    // once exec has returned: deleting it under its own event loop would
+    // pull the stack out from under it.
+    QMenu *menu = _openMenu;
+    _openMenu = nullptr;
+    menu->hide();
+    if (!m_runningMenus.contains(menu))
+        menu->deleteLater();
+}
+
+void AIActionMapWidget::saveCachedUpdate()
+{
+    // A read-only list writes nothing; the edit stays pending until the list
+    // may be written again.
+    if ((!m_notes->taskCommentPending && !m_notes->listCommentPending) || _mapReloadIsRunning || _readOnly)
+        return;
+    m_notes->savePendingNotes(m_model, m_currentProjectLoadFlag == TaskViewParameters::ContextView);
+}
+
+void AIActionMapWidget::openUrl(const QString &url)
+{
+    m_library->openUrl(url);
+}
+
+void AIActionMapWidget::standIn(const char *member) const
+{
+    m_recordedCalls.append(QString::fromLatin1(member));
+    if (!m_loggedStandIns.contains(member)) {
+        m_loggedStandIns.insert(member);
+        qCDebug(lcTaskView) << "the task view does not draw this yet:" << member;
+    }
+}
