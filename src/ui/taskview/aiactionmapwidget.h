@@ -233,7 +233,10 @@ public:
     QString currentPanelUID() const;
     bool isEditing() const;
     int selectionCount() const;
+    // The title of the shown list, as the top bar shows it.
+    QString currentTitle() const;
 public slots:
+    void clearSelection();
     void saveCachedUpdate();
     void hideContextMenu();
     bool isTaskInspectorVisible();
@@ -479,6 +482,11 @@ public slots:
     void adjustNodeToWidth(QQuickItem *nod, int width = -1);
     void adjustNodemapByImplicitHeight();
     void hideAccessoryButtons();
+
+public:
+    // Lays the matrix's four quadrants out over the view (0 takes the scroll
+    // view's size) and fits each task node to its quadrant's width.
+    void adjustMatrixPanelSize(int width, int height);
 
     // ---- Selection (aiactionmapwidget_selection.cpp) -------------------------
     // This section and the keys, edits, text edit, geometry and lookup
@@ -1328,7 +1336,6 @@ public:
     // The panels of the scene (dashboard tiles or matrix quadrants) in
     // creation order.
     QList<QQuickItem *> panels() const;
-    void adjustMatrixPanelSize(int width, int height);
 
 public slots:
     void reloadEisenhowerMatrix(bool restore = false);
@@ -1458,7 +1465,6 @@ public:
     // included), pills and sizing.
     const BuildProfile &lastBuildProfile() const { return m_buildProfile; }
     void setModel(ActionModel *model, bool restore);
-    QString currentTitle() const;
 
 public slots:
     // Closes the context menu and rebuilds the view from the shown model.
@@ -1467,7 +1473,6 @@ public slots:
     void modelDataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight);
     void layoutChanged();
     void viewStyleChanged();
-    void clearSelection();
     void reloadAndFocusDocument();
 
 private:

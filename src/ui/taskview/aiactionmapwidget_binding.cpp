@@ -229,38 +229,10 @@ void AIActionMapWidget::viewStyleChanged()
 
 // ---- Focus, selection and title --------------------------------------------------
 
-void AIActionMapWidget::clearSelection()
-{
-    if (_mapStyle == KanbanStyle) {
-        _kanbanLastSelectionSwimLaneUID.clear();
-        _kanbanLastSelectionUID.clear();
-    } else if (_selectionModel) {
-        _selectionModel->clearCurrentIndex();
-        _selectionModel->clearSelection();
-        _selectionModel->clear();
-        _selectionAnchor.clear();
-    }
-    hideContextMenu();
-}
-
 void AIActionMapWidget::reloadAndFocusDocument()
 {
     reload(true);
     setFocus(Qt::MouseFocusReason);
     if (QQuickItem *container = sceneItem(names::container))
         container->forceActiveFocus(Qt::MouseFocusReason);
-}
-
-QString AIActionMapWidget::currentTitle() const
-{
-    if (QQuickItem *topBar = sceneItem(names::topBar))
-        return topBar->property("projectTitle").toString();
-    // Without a scene: the title the top bar would show.
-    if (!m_model)
-        return {};
-    if (TaskViewParameters::isProjectView(m_currentProjectLoadFlag))
-        return m_model->getProjectNameForProjectUID(m_currentProjectUID, false);
-    if (m_currentProjectLoadFlag == TaskViewParameters::ContextView)
-        return m_model->getContextNameForContextUID(m_currentProjectUID);
-    return {};
 }

@@ -1,5 +1,6 @@
 // The map's size and the nodes' widths: the extent the scroll view shows,
-// following what the build placed.
+// following what the build placed, and the matrix's quadrants laid out over
+// the view.
 // The bodies belong to the scene build (scenebuild.h); the view's members
 // at the end of the file hand on to them.
 #include "ui/taskview/aiactionmapwidget.h"
@@ -206,4 +207,43 @@ void AIActionMapWidget::adjustNodemapByImplicitHeight()
 void AIActionMapWidget::hideAccessoryButtons()
 {
     m_build->hideAccessoryButtons();
+}
+
+// ---- The matrix's quadrants -----------------------------------------------------
+
+void AIActionMapWidget::adjustMatrixPanelSize(int width, int height)
+{
+    if (width == 0 || height == 0) {
+        const QQuickItem *scrollView = sceneItem(names::scrollView);
+        if (!scrollView)
+            return;
+        if (width == 0)
+            width = qRound(scrollView->width());
+        if (height == 0)
+            height = qRound(scrollView->height());
+    }
+    const int margin = int(std::trunc(_uiScale * (_runsOnTinyScreen ? 4 : 12)));
+    const int panelWidth = (width - 3 * margin) / 2;
+    const int panelHeight = (height - 3 * margin) / 2;
+
+    int bottom = 0;
+    for (int i = 0; i < _dashboardframemap.size(); ++i) {
+        QQuickItem *panel = _dashboardframemap.at(i);
+        const int x = i % 2 == 0 ? margin : 2 * margin + panelWidth;
+        const int y = margin + (i / 2) * (panelHeight + margin);
+        bottom = y + panelHeight;
+        if (!panel)
+            continue;
+        panel->setX(x);
+        panel->setY(y);
+        panel->setWidth(panelWidth);
+        panel->setHeight(panelHeight);
+    }
+    _maxY = _dashboardframemap.isEmpty() ? 3 * margin : bottom + 2 * margin;
+
+    // Every task node fits the width of its quadrant.
+    const qreal nodeWidth = panelWidth - 4 * _uiScale;
+    for (QQuickItem *node : qAsConst(_nodemap))
+        if (node)
+            node->setWidth(nodeWidth);
 }

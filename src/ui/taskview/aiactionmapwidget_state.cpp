@@ -1,7 +1,8 @@
-// The state every family reads: the models, the selection, the current task
-// and list, the scene's items by name, the insets, and the few flags the
-// families share. Nothing here calls into another family, so any family may
-// call it without tying itself to the rest of the view.
+// The state every family reads: the models, the selection (and clearing
+// it), the current task and list with the list's title, the scene's items by
+// name, the insets, and the few flags the families share. Nothing here
+// calls into another family, so any family may call it without tying itself
+// to the rest of the view.
 #include "ui/taskview/aiactionmapwidget.h"
 #include "ui/taskview/librarydock.h"
 #include "ui/taskview/nodeinteraction.h"
@@ -130,6 +131,20 @@ QString AIActionMapWidget::currentPanelUID() const
     return PanelItem::uidOf(panel);
 }
 
+QString AIActionMapWidget::currentTitle() const
+{
+    if (QQuickItem *topBar = sceneItem(names::topBar))
+        return topBar->property("projectTitle").toString();
+    // Without a scene: the title the top bar would show.
+    if (!m_model)
+        return {};
+    if (TaskViewParameters::isProjectView(m_currentProjectLoadFlag))
+        return m_model->getProjectNameForProjectUID(m_currentProjectUID, false);
+    if (m_currentProjectLoadFlag == TaskViewParameters::ContextView)
+        return m_model->getContextNameForContextUID(m_currentProjectUID);
+    return {};
+}
+
 // ---- The style, the scene and its items ------------------------------------------
 
 AIActionMapWidget::XA_MapStyles AIActionMapWidget::mapStyle() const
@@ -236,6 +251,20 @@ void AIActionMapWidget::setFocus(Qt::FocusReason reason)
 void AIActionMapWidget::clearFocus()
 {
     m_interaction->clearFocus();
+}
+
+void AIActionMapWidget::clearSelection()
+{
+    if (_mapStyle == KanbanStyle) {
+        _kanbanLastSelectionSwimLaneUID.clear();
+        _kanbanLastSelectionUID.clear();
+    } else if (_selectionModel) {
+        _selectionModel->clearCurrentIndex();
+        _selectionModel->clearSelection();
+        _selectionModel->clear();
+        _selectionAnchor.clear();
+    }
+    hideContextMenu();
 }
 
 void AIActionMapWidget::hideContextMenu()
