@@ -2,6 +2,7 @@
 // slices from the event loop after its first pass, and the one named step
 // that makes it at once for callers that need every node.
 #include "ui/taskview/scenebuilder.h"
+#include "ui/taskview/aiactionmapwidget_p.h"
 #include "ui/taskview/scenebuild.h"
 #include "ui/taskview/pendingwalk.h"
 
@@ -329,7 +330,7 @@ bool AIActionMapWidget::SceneBuilder::run(qint64 budgetNs)
             }
             if (!selecting)
                 continue;
-            const QModelIndex index = node->property("itemModelIndex").value<QPersistentModelIndex>();
+            const QModelIndex index = TaskViewPrivate::nodeModelIndex(node);
             if (index.isValid() && index.model() == m_view._selectionModel->model()
                 && m_view._selectionModel->isRowSelected(index.row(), index.parent()))
                 QMetaObject::invokeMethod(node, "select", Q_ARG(QVariant, multi));
