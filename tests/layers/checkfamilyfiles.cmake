@@ -35,10 +35,12 @@ file(GLOB _family_files "${_folder}/${_stem}.cpp" "${_folder}/${_stem}_*.cpp")
 list(SORT _family_files)
 
 # The lines of a file as a list. Semicolons and brackets would split or join
-# CMake list items, so they are replaced first; the checks need neither.
+# CMake list items, so they are replaced first: a semicolon by "<sc>", which
+# tells a declaration's end from a comma that ends the first line of a long
+# signature.
 function(_family_lines path out)
   file(READ "${path}" _text)
-  string(REPLACE ";" "," _text "${_text}")
+  string(REPLACE ";" "<sc>" _text "${_text}")
   string(REPLACE "[" "<" _text "${_text}")
   string(REPLACE "]" ">" _text "${_text}")
   string(REPLACE "\\" "/" _text "${_text}")
@@ -130,8 +132,8 @@ foreach(_path IN LISTS _family_files)
   _family_lines("${_path}" _lines)
   foreach(_line IN LISTS _lines)
     # A definition starts at the left edge; calls and connections are
-    # indented, and a declaration ends with a semicolon (now a comma).
-    if(NOT _line MATCHES "^[A-Za-z_]" OR _line MATCHES ",[ \t]*$")
+    # indented, and a declaration ends with a semicolon (now "<sc>").
+    if(NOT _line MATCHES "^[A-Za-z_]" OR _line MATCHES "<sc>[ \t]*$")
       continue()
     endif()
     if(NOT _line MATCHES "(^|[^A-Za-z0-9_:&])${CLASS}::(~?[A-Za-z_][A-Za-z0-9_]*)[ \t]*\\(")

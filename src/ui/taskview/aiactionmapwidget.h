@@ -416,17 +416,6 @@ private:
     bool beginNodeValueCache(ActionModel *model, const QStringList &uids);
     void endNodeValueCache();
 
-    // ---- What the nodes call (aiactionmapwidget_nodecalls.cpp) ------------------------------
-    // A node hands over its index as it holds it (persistent); an index that
-    // a reload left invalid makes these do nothing.
-public:
-
-public slots:
-    // Gives the item (a kanban card) the open subtasks of a task as its
-    // `subtasksModel`; the item owns the list.
-    void loadSubtasksModelOnQuickItem(QQuickItem *selector, const QString &itemUID, const QString &projectUID,
-                                      const QString &text, bool includeCompleted = true);
-
     // ---- Tree walk and placement (aiactionmapwidget_treewalk.cpp) ------------
 public:
     // The placement state a build seeds and the walk advances.
@@ -627,6 +616,10 @@ public slots:
                                        const QString &text, bool includeCompleted = true);
     void filterSubtasksDisplayContentBy(const QString &selector, const QString &itemUID, const QString &projectUID,
                                         const QString &text, bool includeCompleted = true);
+    // Gives the item (a kanban card) the open subtasks of a task as its
+    // `subtasksModel`; the item owns the list.
+    void loadSubtasksModelOnQuickItem(QQuickItem *selector, const QString &itemUID, const QString &projectUID,
+                                      const QString &text, bool includeCompleted = true);
     void setProjectModelInvalidated(const QString &projectuid = QString());
     void setKanbanModelInvalidated();
     void setContextModelInvalidated();
