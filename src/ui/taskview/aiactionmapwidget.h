@@ -500,6 +500,9 @@ public slots:
     void showTaskInspector();
     void hideTaskInspector();
     void selectIndex(const QModelIndex &index);
+    // Selects the task again after a rebuild; in the matrix with
+    // allowPanelChange the quadrant that holds it becomes current.
+    void selectItemByUID(const QString &uid, bool allowPanelChange);
     // A click on a node: selects, toggles (Ctrl or Alt) or extends (Shift)
     // by the view style's rules; modifiers -1 reads the keys held now.
     void changeSelectionByIndex(const QString &type, const QModelIndex &index, int modifiers,
@@ -869,9 +872,6 @@ public slots:
     void setScaleFactor(double factor, bool setNeedsReload);
     void setScaleFactor(double factor);
     void applyColumnStyleWithScaling(int style, bool setNeedsReload);
-    // Selects the task again after a rebuild; in the matrix with
-    // allowPanelChange the quadrant that holds it becomes current.
-    void selectItemByUID(const QString &uid, bool allowPanelChange);
     // The six view styles; a scale below 0.25 (the default -1) stands for
     // the one the style was last shown at.
     void viewAsList(double scale = -1);

@@ -1,7 +1,8 @@
 // Selection: which tasks are selected and current, in the view or in the
 // selected panel, the nodes that show them, and the inspector's show and hide.
 // The bodies belong to the node interaction (nodeinteraction.h); the view's
-// members at the end of the file hand on to them.
+// members at the end of the file hand on to them, except the selection of a
+// task by UID after a rebuild, which works on the view's panels and lanes.
 #include "ui/taskview/aiactionmapwidget.h"
 #include "ui/taskview/panelitem.h"
 #include "ui/taskview/nodeinteraction.h"
@@ -554,6 +555,38 @@ void AIActionMapWidget::changeSelectionByIndex(const QString &type, const QModel
 void AIActionMapWidget::selectIndex(const QModelIndex &index)
 {
     m_interaction->selectIndex(index);
+}
+
+void AIActionMapWidget::selectItemByUID(const QString &uid, bool allowPanelChange)
+{
+    if (_mapStyle == KanbanStyle) {
+        // The board marks the card itself once it is drawn; a task without a
+        // lane sits in the backlog.
+        _kanbanLastSelectionUID = uid;
+        const QString lane = m_model ? m_model->getSwimLaneUIDForTaskUID(uid) : QString();
+        _kanbanLastSelectionSwimLaneUID = lane.isEmpty() ? ReservedUids::kSwimlaneBacklog : lane;
+        _forceInspectorAutoshow = true;
+        if (isTaskInspectorVisible())
+            syncDisplayWithSelectionModel();
+        return;
+    }
+    if (allowPanelChange && _mapStyle == EisenhowerStyle) {
+        for (QQuickItem *panel : qAsConst(_dashboardframemap)) {
+            auto *model = qobject_cast<ActionModel *>(PanelItem::modelOf(panel));
+            const QModelIndex index = model ? model->indexForUID(uid, QString()) : QModelIndex();
+            if (index.isValid()) {
+                selectPanel(PanelItem::uidOf(panel), PanelItem::loadflagOf(panel));
+                selectIndex(index);
+                return;
+            }
+        }
+        selectIndex(QModelIndex());
+        return;
+    }
+    // A UID the model does not hold gives an invalid index: nothing is
+    // selected.
+    ActionModel *model = m_interaction->modelForCurrentPanel();
+    selectIndex(model ? model->indexForUID(uid, QString()) : QModelIndex());
 }
 
 void AIActionMapWidget::selectItem(QQuickItem *node)

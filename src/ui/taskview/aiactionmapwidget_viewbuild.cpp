@@ -4,6 +4,7 @@
 // The bodies belong to the scene build (scenebuild.h); the view's members
 // at the end of the file hand on to them.
 #include "ui/taskview/aiactionmapwidget.h"
+#include "ui/taskview/nodeinteraction.h"
 #include "ui/taskview/scenebuild.h"
 #include "ui/taskview/scenebuilder.h"
 #include "core/reserveduids.h"
@@ -50,7 +51,7 @@ void AIActionMapWidget::SceneBuild::reloadTaskmap(bool restore, const QString &s
         if (!selectUIDAfterReload.isEmpty()) {
             m_view.selectItemByUID(selectUIDAfterReload, true);
             if (autoEdit)
-                m_view.edit();
+                m_view.m_interaction->edit();
         }
         return;
     }
@@ -274,7 +275,7 @@ void AIActionMapWidget::SceneBuild::reloadTaskmap(bool restore, const QString &s
         if (autoEdit) {
             if (m_view.isTaskInspectorVisible())
                 m_view.loadInspectorValues();
-            m_view.edit();
+            m_view.m_interaction->edit();
         }
     } else {
         const QString uid = selectUIDAfterReload.isEmpty() ? rememberedUID : selectUIDAfterReload;
@@ -306,7 +307,7 @@ void AIActionMapWidget::SceneBuild::reloadTaskmap(bool restore, const QString &s
                 m_view.setTaskInspectorSelectionCount(1, m_view._readOnly);
                 m_view.loadInspectorValues();
             }
-            m_view.edit();
+            m_view.m_interaction->edit();
         } else {
             if (node)
                 m_view.ensureVisible(node);

@@ -67,38 +67,6 @@ QString AIActionMapWidget::kanbanLastSelectionSwimLaneUID() const
     return _kanbanLastSelectionSwimLaneUID;
 }
 
-void AIActionMapWidget::selectItemByUID(const QString &uid, bool allowPanelChange)
-{
-    if (_mapStyle == KanbanStyle) {
-        // The board marks the card itself once it is drawn; a task without a
-        // lane sits in the backlog.
-        _kanbanLastSelectionUID = uid;
-        const QString lane = m_model ? m_model->getSwimLaneUIDForTaskUID(uid) : QString();
-        _kanbanLastSelectionSwimLaneUID = lane.isEmpty() ? ReservedUids::kSwimlaneBacklog : lane;
-        _forceInspectorAutoshow = true;
-        if (isTaskInspectorVisible())
-            syncDisplayWithSelectionModel();
-        return;
-    }
-    if (allowPanelChange && _mapStyle == EisenhowerStyle) {
-        for (QQuickItem *panel : qAsConst(_dashboardframemap)) {
-            auto *model = qobject_cast<ActionModel *>(PanelItem::modelOf(panel));
-            const QModelIndex index = model ? model->indexForUID(uid, QString()) : QModelIndex();
-            if (index.isValid()) {
-                selectPanel(PanelItem::uidOf(panel), PanelItem::loadflagOf(panel));
-                selectIndex(index);
-                return;
-            }
-        }
-        selectIndex(QModelIndex());
-        return;
-    }
-    // A UID the model does not hold gives an invalid index: nothing is
-    // selected.
-    ActionModel *model = m_interaction->modelForCurrentPanel();
-    selectIndex(model ? model->indexForUID(uid, QString()) : QModelIndex());
-}
-
 void AIActionMapWidget::selectAndRevealByUID(const QString &uid)
 {
     selectItemByUID(uid, true);
