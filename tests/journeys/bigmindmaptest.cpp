@@ -15,10 +15,11 @@ using P = RunningProgram;
 
 // A big project looked at as a mind map: a user opens a project of five
 // thousand tasks, picks the diagram, walks down it with the keyboard and
-// jumps to its end, then scrolls to the map's far corner; the last task is
-// deleted and, from the map's start, brought back with Ctrl+Z. The window
-// answers throughout: the selected task stands in view and in the inspector,
-// and the nodes at the far corner show their titles.
+// jumps to its end, then scrolls to the map's far corner and changes the
+// window's size; the last task is deleted and, from the map's start,
+// brought back with Ctrl+Z. The window answers throughout: the selected task
+// stands in view and in the inspector, and the nodes at the far corner show
+// their titles, before and after the window changed size.
 class BigMindMapTest : public QObject
 {
     Q_OBJECT
@@ -195,6 +196,25 @@ void BigMindMapTest::walkAndJumpThroughABigMindMap()
         titles << P::itemWithText(window, title);
     const QString problem = P::shownProblem(QStringLiteral("journey-big-mind-map-corner.png"), window, titles);
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
+
+    // The user makes the window larger (or smaller, where the screen has no
+    // room): the map stays at its far corner instead of going back to its
+    // start.
+    const QSize before = P::frameOf(window).size();
+    const QSize after(before.width() < 1160 ? before.width() + 120 : before.width() - 160,
+                      before.height() < 900 ? before.height() + 60 : before.height() - 100);
+    QCOMPARE(kestrune::test::xdotool({QStringLiteral("windowsize"), QStringLiteral("--sync"), windowId,
+                                      QString::number(after.width()), QString::number(after.height())}),
+             0);
+    window = m_program->mainWindowAtRest([&](const QJsonObject &shown) {
+        if (P::frameOf(shown).size() == before)
+            return QJsonObject();
+        for (const QString &title : corner)
+            if (!bigMapShows(shown, title))
+                return QJsonObject();
+        return P::itemWithText(shown, corner.first());
+    });
+    QVERIFY2(!window.isEmpty(), "the map left its far corner when the window changed size");
 
     // Delete takes the last task to the trash, and the user goes on at the
     // first one, far from it; Ctrl+Z brings the last task back, selected, in

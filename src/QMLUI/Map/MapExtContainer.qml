@@ -901,8 +901,14 @@ Item {
 
                         objectName: "mapContainer"
                         transformOrigin: Item.TopLeft
-                        width: scrollView.width
-                        height: scrollView.height
+                        // The view sizes the container to what it holds; a
+                        // binding to the scroll view would shrink it for a moment
+                        // whenever the window grows, and the list would lose
+                        // its place. The first size is the scroll view's.
+                        Component.onCompleted: {
+                            width = scrollView.width
+                            height = scrollView.height
+                        }
                         focus: true
                         // The list is a stop of Tab and Shift+Tab, before the inspector's fields.
                         activeFocusOnTab: true
