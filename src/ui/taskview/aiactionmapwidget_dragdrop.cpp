@@ -1,3 +1,7 @@
+// Drag and drop, kanban and dashboard: the day or duration window the
+// filter bar has chosen, the dashboard's toggle and panels, a link dropped
+// on the map, the board's card found in its lane, the tasks a drag carries,
+// and a node made a drag source.
 #include "ui/taskview/aiactionmapwidget.h"
 #include "ui/taskview/panelitem.h"
 #include "ui/taskview/nodeinteraction.h"
