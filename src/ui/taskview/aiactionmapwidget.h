@@ -61,8 +61,8 @@ class XAPrivateCloudSyncController;
 // .cpp:
 //   aiactionmapwidget.cpp             construction and the scene's start
 //   aiactionmapwidget_state.cpp       the state every family reads (models, selection,
-//                                     current task, scene items); calls no family
-//   aiactionmapwidget_core.cpp        pickers, pending edits, insets, QML constants
+//                                     current task, scene items, insets); calls no family
+//   aiactionmapwidget_core.cpp        pickers, pending edits, QML constants
 //   aiactionmapwidget_metrics.cpp     scale and metrics, node looks, backgrounds, list modes
 //   aiactionmapwidget_scene.cpp       scene set-up and the start-up UI settings
 //   aiactionmapwidget_connectors.cpp  connector lines between nodes (with nodes, node
@@ -139,7 +139,7 @@ public:
     ~AIActionMapWidget() override;
     void initSceneView(QQmlApplicationEngine *engine, QObject *root);
 
-    // ---- Core: pickers, pending edits, insets (aiactionmapwidget_core.cpp) ----
+    // ---- Core: pickers, pending edits, QML constants (aiactionmapwidget_core.cpp)
 public:
     // The platform name the QML tables choose their values by: the view runs
     // as the desktop build it was laid out for.
@@ -169,11 +169,6 @@ public:
     // Whether a note edit of a task or of the shown list waits to be saved.
     bool hasPendingTaskComment() const;
     bool hasPendingListComment() const;
-
-    // The insets and size of the map inside the container.
-    Q_INVOKABLE int topMapInset() const;
-    Q_INVOKABLE int mapWidth() const;
-    Q_INVOKABLE QPoint mapFromGlobal(const QPoint &point) const;
 
     // Constants the QML reads.
     Q_INVOKABLE QString getFullVersionString() const;
@@ -219,8 +214,12 @@ public:
     // Whether a rebuild of the scene runs; edits from the QML and cached
     // saves wait meanwhile. The builders set and clear it.
     bool mapReloadIsRunning() const;
+    // The insets and size of the map inside the container.
+    Q_INVOKABLE int topMapInset() const;
     Q_INVOKABLE int leftMapInset() const;
+    Q_INVOKABLE int mapWidth() const;
     Q_INVOKABLE QPoint mapToGlobal(const QPoint &point) const;
+    Q_INVOKABLE QPoint mapFromGlobal(const QPoint &point) const;
     QString currentModelUID() const;
     // A long task list is made viewport first: the build makes the rows the
     // user sees (and a viewport more), and the rest follows in short slices

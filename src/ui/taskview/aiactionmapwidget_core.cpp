@@ -1,6 +1,6 @@
 // The view's core: the pickers and the edit they close, the context menu's
 // scroll hook, the history counters, the picker bars' lists, the database
-// switch, the insets the QML asks for, and the constants it shows.
+// switch, and the constants the QML shows.
 #include "ui/taskview/aiactionmapwidget.h"
 #include "ui/taskview/aiactionmapwidget_p.h"
 #include "ui/taskview/commandsurfaces.h"
@@ -199,28 +199,6 @@ void AIActionMapWidget::currentListNeedsRecount()
     const QString uid =
         index.sibling(index.row(), ActionModel::UidColumn).data(Qt::DisplayRole).toString();
     emit itemCountInListChanged(uid, QString());
-}
-
-// ---- Insets and geometry ------------------------------------------------
-
-int AIActionMapWidget::topMapInset() const
-{
-    QQuickItem *ribbon = sceneItem(names::ribbonBar);
-    if (ribbon && ribbon->isVisible())
-        return qRound(ribbon->height());
-    return 0;
-}
-
-int AIActionMapWidget::mapWidth() const
-{
-    QQuickItem *background = sceneItem(names::background);
-    return background ? qRound(background->width()) : 0;
-}
-
-QPoint AIActionMapWidget::mapFromGlobal(const QPoint &point) const
-{
-    const QQuickWindow *window = _sceneRoot ? _sceneRoot->window() : nullptr;
-    return window ? window->mapFromGlobal(point) : point;
 }
 
 // ---- Constants for the QML ----------------------------------------------

@@ -213,16 +213,36 @@ QQuickItem *AIActionMapWidget::sceneItem(const char *objectName) const
     return found;
 }
 
+int AIActionMapWidget::topMapInset() const
+{
+    QQuickItem *ribbon = sceneItem(names::ribbonBar);
+    if (ribbon && ribbon->isVisible())
+        return qRound(ribbon->height());
+    return 0;
+}
+
 int AIActionMapWidget::leftMapInset() const
 {
     QQuickItem *background = sceneItem(names::background);
     return background ? qRound(background->x()) : 0;
 }
 
+int AIActionMapWidget::mapWidth() const
+{
+    QQuickItem *background = sceneItem(names::background);
+    return background ? qRound(background->width()) : 0;
+}
+
 QPoint AIActionMapWidget::mapToGlobal(const QPoint &point) const
 {
     const QQuickWindow *window = _sceneRoot ? _sceneRoot->window() : nullptr;
     return window ? window->mapToGlobal(point) : point;
+}
+
+QPoint AIActionMapWidget::mapFromGlobal(const QPoint &point) const
+{
+    const QQuickWindow *window = _sceneRoot ? _sceneRoot->window() : nullptr;
+    return window ? window->mapFromGlobal(point) : point;
 }
 
 bool AIActionMapWidget::isTaskInspectorVisible()
