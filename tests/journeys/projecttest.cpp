@@ -154,6 +154,15 @@ void ProjectTest::makeAProjectAndFillItFromTheInbox()
                    && !P::items(shown, QStringLiteral("mapExtInspectorProjectButton")).isEmpty();
         });
         QVERIFY2(!window.isEmpty(), qPrintable(QStringLiteral("the inspector never offered the project of ") + title));
+        // The details of the next task open at its title, although the last
+        // task's details were left scrolled down to its project.
+        window = m_program->mainWindowAtRest([&](const QJsonObject &shown) {
+            return named(shown, QStringLiteral("inspectorTitleInput"), title);
+        });
+        QVERIFY2(!window.isEmpty(), qPrintable(QStringLiteral("the details never settled on ") + title));
+        const QRect details = P::rectOf(P::items(window, QStringLiteral("mapExtInspectorFlickable")).value(0));
+        QVERIFY2(details.contains(P::rectOf(named(window, QStringLiteral("inspectorTitleInput"), title))),
+                 qPrintable(QStringLiteral("the details of ") + title + QStringLiteral(" opened scrolled past its title")));
         // The inspector is taller than a small window: its wheel brings the
         // project's row into view.
         window = scrolledIntoView(*m_program, window, QStringLiteral("mapExtInspectorProjectButton"));

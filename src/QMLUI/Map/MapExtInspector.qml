@@ -75,6 +75,11 @@ InspectorItem {
 
     signal slideOutRequested()
 
+    // Another task opens at its title: where the last one was scrolled to
+    // (down to its project, say) says nothing about this one, and its title
+    // is what tells the user which task the details belong to.
+    onItemUIDChanged: flick.contentY = 0
+
     function callHandler(name, args) {
         if (typeof QtHandler === "undefined" || !QtHandler)
             return undefined
