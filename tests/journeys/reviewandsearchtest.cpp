@@ -25,7 +25,7 @@
 // And the quick access section of the library lists the projects at a red
 // light once the user chooses so from its menu, after a new start too; and
 // the library's search field finds projects that Return and the arrow keys
-// then open. A review list names each task's project on its row, and that
+// then open, as the arrow keys open the next entry after a click on one. A review list names each task's project on its row, and that
 // pill opens the project; a row there offers no fold arrow for subtasks the
 // list does not hold.
 class ReviewAndSearchTest : public QObject
@@ -245,7 +245,24 @@ void ReviewAndSearchTest::librarySearchOpensProjectsByTheKeys()
     });
     QVERIFY2(!window.isEmpty(), "the projects tab never showed its search field");
 
-    // when "en" is typed into its search field and Return pressed,
+    // A click on a project gives the library the keys: Down opens the next
+    // project and Up the one before, as the pointer would.
+    QVERIFY(RP::click(window, libraryRowWithText(window, QStringLiteral("Garden"))));
+    window = program.mainWindowWhen([](const QJsonObject &w) { return titled(w, QStringLiteral("Garden")); });
+    QVERIFY2(!window.isEmpty(), "a click did not open \"Garden\"");
+    QVERIFY(RP::key(QStringLiteral("Down")));
+    window = program.mainWindowWhen([](const QJsonObject &w) {
+        return titled(w, QStringLiteral("Kitchen renovation")) && !RP::itemWithText(w, QStringLiteral("Choose tiles")).isEmpty();
+    });
+    QVERIFY2(!window.isEmpty(), "Down after a click in the library did not open the next project");
+    QVERIFY(RP::key(QStringLiteral("Up")));
+    window = program.mainWindowAtRest([](const QJsonObject &w) {
+        return titled(w, QStringLiteral("Garden")) ? RP::items(w, QStringLiteral("librarySearchField")).value(0)
+                                                   : QJsonObject();
+    });
+    QVERIFY2(!window.isEmpty(), "Up in the library did not go back to the project before");
+
+    // When "en" is typed into its search field and Return pressed,
     QVERIFY(RP::click(window, RP::items(window, QStringLiteral("librarySearchField")).first()));
     QVERIFY(kestrune::test::typeText(QStringLiteral("en")));
     window = program.mainWindowWhen([](const QJsonObject &w) {

@@ -37,9 +37,9 @@ Item {
     property alias currentTab: root.selectedTab
     // The list open above the bottom bar: "sort", "actions" or none.
     property string openList: ""
-    // The entry the search field's keys reached last, by position; -1: none.
-    property int searchCursor: -1
-    onSelectedTabChanged: root.searchCursor = -1
+    // The entry the keys or a click reached last, by position; -1: none.
+    property int entryCursor: -1
+    onSelectedTabChanged: root.entryCursor = -1
 
     // The look button was pressed: the host opens its look picker by it.
     signal lookRequested(Item button)
@@ -170,22 +170,33 @@ Item {
         var row = libraryList.itemAtIndex(index)
         return row && row.level !== -2 && row.uid !== "" ? row : null
     }
-    // The next entry from the search field's place in the list, by delta;
+    // The next entry from the place the keys or a click reached, by delta;
     // stays at the ends.
     function stepThroughEntries(delta) {
-        for (var i = root.searchCursor + delta; i >= 0 && i < libraryList.count; i += delta) {
+        for (var i = root.entryCursor + delta; i >= 0 && i < libraryList.count; i += delta) {
             var row = root.entryRowAt(i)
             if (row) {
-                root.searchCursor = i
+                root.entryCursor = i
                 root.choose(row.uid, row.itemType)
                 return
             }
         }
     }
+    // The list's own keys go on from the selected entry, however it was
+    // chosen (a click, a pill, Back), when its row is at hand.
+    function stepFromSelection(delta) {
+        var at = root.entryCursor >= 0 ? libraryList.itemAtIndex(root.entryCursor) : null
+        for (var i = 0; (!at || at.uid !== root.selectedUID) && i < libraryList.count; ++i) {
+            at = libraryList.itemAtIndex(i)
+            if (at && at.uid === root.selectedUID)
+                root.entryCursor = i
+        }
+        root.stepThroughEntries(delta)
+    }
     function openSearchedEntry() {
-        if (root.searchCursor >= 0 && root.entryRowAt(root.searchCursor))
+        if (root.entryCursor >= 0 && root.entryRowAt(root.entryCursor))
             return
-        root.searchCursor = -1
+        root.entryCursor = -1
         root.stepThroughEntries(1)
     }
     // The focus tab's entries are fixed: its "+" adds what its actions
@@ -261,7 +272,7 @@ Item {
                         : root.darkStyle ? XATheme.colors.fieldBorderSoft : XATheme.colors.sidebarLightFieldBorder
         }
         onTextChanged: {
-            root.searchCursor = -1
+            root.entryCursor = -1
             root.handler("reloadLibrarySectionForSearch", [text])
         }
         // Down and Up walk through the entries found, opening each as a
@@ -300,10 +311,15 @@ Item {
         anchors.bottom: ratingPanel.visible ? ratingPanel.top : bottomBar.top
         clip: true
         model: root.tabModels[root.selectedTab]
+        // A click on an entry gives the list the keys: Down and Up go on to
+        // the next entry and open it, as the pointer would.
+        Keys.onDownPressed: root.stepFromSelection(1)
+        Keys.onUpPressed: root.stepFromSelection(-1)
 
         delegate: Loader {
             id: row
 
+            required property int index
             required property string name
             required property string uid
             required property string itemType
@@ -369,8 +385,13 @@ Item {
                     onDragEnded: root.isInSourceDragOperation = false
                     onDropped: root.handler("dropOnLibraryEntry", [kind, draggedUID, row.uid, row.itemType,
                                                                    sourceProjectUID])
-                    onClicked: root.choose(row.uid, row.itemType)
+                    onClicked: {
+                        root.entryCursor = row.index
+                        libraryList.forceActiveFocus(Qt.MouseFocusReason)
+                        root.choose(row.uid, row.itemType)
+                    }
                     onRightClicked: {
+                        root.entryCursor = row.index
                         root.selectedUID = row.uid
                         // The menu opens at the row, below the pointer.
                         var rowAt = entryView.mapToItem(root, 0, 0)
