@@ -11,12 +11,13 @@
 using P = RunningProgram;
 
 // The contexts of the library, as a user keeps them: a new one added with
-// the tab's "+" and named at once, and after a new start the tab lists
-// them in the order its sort button names. And a context given to a task in
-// its details, which its row in the list shows from then on; a pill on a
-// row opens its context, and the back button returns to the project, with
-// the library on the tab that lists it. A note written in its window leaves
-// the task in the details, where a person is then given their role.
+// the tab's "+" and named at once, keeping the keys for Up and Down, and
+// after a new start the tab lists them in the order its sort button names.
+// And a context given to a task in its details, which its row in the list
+// shows from then on; a pill on a row opens its context, and the back
+// button returns to the project, with the library on the tab that lists it.
+// A note written in its window leaves the task in the details, where a
+// person is then given their role.
 class ContextsTest : public QObject
 {
     Q_OBJECT
@@ -165,6 +166,11 @@ void ContextsTest::aNewContextKeepsItsPlaceAfterARestart()
     QTRY_COMPARE_WITH_TIMEOUT(m_program->storedRows(QStringLiteral("select subject from aicontexts order by id")),
                               QStringList({QStringLiteral("Alice"), QStringLiteral("Hardware store"), QStringLiteral("Bob")}),
                               30000);
+
+    // the new context keeps the keys, so Up opens the context above it,
+    QVERIFY(P::key(QStringLiteral("Up")));
+    window = m_program->mainWindowWhen([](const QJsonObject &shown) { return titled(shown, QStringLiteral("Hardware store")); });
+    QVERIFY2(!window.isEmpty(), "Up after naming \"Bob\" did not open the context above it");
 
     // and after quitting and a new start the tab lists the three by name,
     // as the sort button says, before anything has been reloaded.

@@ -39,6 +39,8 @@ Rectangle {
     signal doubleClicked()
     // The name edit ended, stored or not.
     signal editFinished()
+    // ... by Return, Enter or Escape: the keys go back to the list.
+    signal editClosedByKey()
 
     function startEdit() {
         if (root.isEditing || !root.isRenamable)
@@ -155,9 +157,18 @@ Rectangle {
             color: XATheme.colors.ink
             selectionColor: XATheme.colors.pickerTextSelection
             selectedTextColor: XATheme.colors.ink
-            Keys.onReturnPressed: root.acceptAndCloseEdit()
-            Keys.onEnterPressed: root.acceptAndCloseEdit()
-            Keys.onEscapePressed: root.cancelEdit()
+            Keys.onReturnPressed: {
+                root.acceptAndCloseEdit()
+                root.editClosedByKey()
+            }
+            Keys.onEnterPressed: {
+                root.acceptAndCloseEdit()
+                root.editClosedByKey()
+            }
+            Keys.onEscapePressed: {
+                root.cancelEdit()
+                root.editClosedByKey()
+            }
             onActiveFocusChanged: if (!activeFocus) root.acceptAndCloseEdit()
         }
     }

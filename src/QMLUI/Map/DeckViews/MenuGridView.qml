@@ -368,6 +368,12 @@ Item {
                             root.editingUID = ""
                         }
                     }
+                    // Named by the keys, the entry keeps them: Up and Down go
+                    // on from it.
+                    onEditClosedByKey: {
+                        root.entryCursor = row.index
+                        libraryList.forceActiveFocus(Qt.OtherFocusReason)
+                    }
                     // The click before it has chosen the entry already.
                     onDoubleClicked: root.handler("editCurrentProject", [])
                     Connections {
