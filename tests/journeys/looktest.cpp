@@ -70,6 +70,8 @@ const QStringList kLookParts{QStringLiteral("projectDock_"), QStringLiteral("map
 // A user's look: the program looks the same on its first start as on every
 // later one, and after the light theme every library icon, and the check box
 // and date pills of the selected task, stand out from what lies behind them.
+// A window made narrow with the library and the details shown keeps the
+// bars of its task area from running under their buttons on the right.
 class LookTest : public QObject
 {
     Q_OBJECT
@@ -81,6 +83,7 @@ private slots:
     void viewMenuOpensBelowTheBar();
     void aboutWindowReadsInTheDarkLook();
     void aPictureLookShowsItsPicture();
+    void aNarrowWindowKeepsItsBarsApart();
 
 private:
     QString settingsPath() const;
@@ -478,6 +481,54 @@ void LookTest::viewMenuOpensBelowTheBar()
     QCOMPARE(P::shownProblem(QStringLiteral("journey-look-view-menu.png"), window,
                              {first, P::itemWithText(window, QStringLiteral("&File")), bar}),
              QString());
+}
+
+void LookTest::aNarrowWindowKeepsItsBarsApart()
+{
+    // Given the inbox beside the library and the details,
+    QVERIFY(m_program->start());
+    QJsonObject window = m_program->mainWindowAtRest([](const QJsonObject &shown) {
+        return titled(shown, QStringLiteral("Inbox")) && !P::items(shown, QStringLiteral("mapSideBarRightFrame")).isEmpty()
+                   ? P::items(shown, QStringLiteral("ribbonTabFILE")).value(0)
+                   : QJsonObject();
+    });
+    QVERIFY2(!window.isEmpty(), "the inbox never showed beside the details");
+    const QImage wide = P::screenPicture(QStringLiteral("journey-look-wide-bars.png"));
+    const QColor fileBlue =
+        commonest(wide, P::rectOf(P::items(window, QStringLiteral("ribbonTabFILE")).first()).translated(P::frameOf(window).topLeft()));
+
+    // when the user makes the window narrow,
+    const QSize before = P::frameOf(window).size();
+    QCOMPARE(kestrune::test::xdotool({QStringLiteral("windowsize"), QStringLiteral("--sync"),
+                                      window.value(QStringLiteral("windowId")).toString(), QStringLiteral("780"),
+                                      QString::number(before.height())}),
+             0);
+    window = m_program->mainWindowAtRest([&](const QJsonObject &shown) {
+        return P::frameOf(shown).width() < before.width() ? P::items(shown, QStringLiteral("scopeBarCalendarButton")).value(0)
+                                                          : QJsonObject();
+    });
+    QVERIFY2(!window.isEmpty(), "the window never became narrow");
+
+    // then the FILE tab does not show under the settings button, and the
+    // scope's buttons leave the gap before the calendar's button empty.
+    const QImage narrow = P::screenPicture(QStringLiteral("journey-look-narrow-bars.png"));
+    const QPoint origin = P::frameOf(window).topLeft();
+    const QRect settings = P::rectOf(P::items(window, QStringLiteral("ribbonButtonSettings")).value(0)).translated(origin);
+    QVERIFY(!settings.isEmpty());
+    int blue = 0;
+    for (int y = settings.top(); y <= settings.bottom(); ++y)
+        for (int x = settings.left(); x <= settings.right(); ++x)
+            blue += narrow.pixelColor(x, y) == fileBlue;
+    QVERIFY2(blue * 10 < settings.width() * settings.height(),
+             qPrintable(QStringLiteral("the FILE tab shows under the settings button (%1 of %2 pixels)")
+                            .arg(blue)
+                            .arg(settings.width() * settings.height())));
+    const QRect calendar = P::rectOf(P::items(window, QStringLiteral("scopeBarCalendarButton")).value(0)).translated(origin);
+    const QRect gap(calendar.left() - 8, calendar.top(), 8, calendar.height());
+    const QColor bar = commonest(narrow, gap.adjusted(-40, 0, 0, 0));
+    QVERIFY2(shareApart(narrow, gap, bar, 1.5) == 0.0,
+             qPrintable(QStringLiteral("the scope's buttons run under the calendar's button (%1 of the gap)")
+                            .arg(shareApart(narrow, gap, bar, 1.5))));
 }
 
 KESTRUNE_TEST(LookTest)

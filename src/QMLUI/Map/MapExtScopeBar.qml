@@ -84,59 +84,68 @@ Rectangle {
     implicitHeight: 34 * XATheme.scale
     color: "transparent"
 
-    Row {
-        id: leading
+    // In a narrow window the scope's buttons end where the search field or
+    // the calendar's button begins, rather than running under it.
+    Item {
+        id: leadingArea
         anchors.left: parent.left
         anchors.leftMargin: 8 * XATheme.scale
         anchors.verticalCenter: parent.verticalCenter
-        height: 24 * XATheme.scale
-        spacing: 4 * XATheme.scale
+        width: Math.max(0, Math.min(leading.width, searchFrame.x - 8 * XATheme.scale - x))
+        height: leading.height
+        clip: true
 
-        MapExtScopeBarButton {
-            objectName: "scopeBarLibraryButton"
-            height: parent.height
-            text: qsTr("Library")
-            desktopStyle: true
-            uiStyle: root.dark ? 1 : 0
-            showMouseOverIndicator: true
-            onClicked: {
-                selected = false
-                root.callHandler("toggleSideBarLeftTriggered", [])
+        Row {
+            id: leading
+            height: 24 * XATheme.scale
+            spacing: 4 * XATheme.scale
+
+            MapExtScopeBarButton {
+                objectName: "scopeBarLibraryButton"
+                height: parent.height
+                text: qsTr("Library")
+                desktopStyle: true
+                uiStyle: root.dark ? 1 : 0
+                showMouseOverIndicator: true
+                onClicked: {
+                    selected = false
+                    root.callHandler("toggleSideBarLeftTriggered", [])
+                }
             }
-        }
-        Text {
-            anchors.verticalCenter: parent.verticalCenter
-            leftPadding: 8 * XATheme.scale
-            text: qsTr("Scope:")
-            textFormat: Text.PlainText
-            font: XATheme.fonts.tabLabel
-            color: root.dark ? XATheme.colors.paper : XATheme.colors.secondaryText
-        }
-        MapExtScopeBarButton {
-            objectName: "scopeBarProjectsButton"
-            height: parent.height
-            text: qsTr("Projects")
-            desktopStyle: true
-            uiStyle: root.dark ? 1 : 0
-            showMouseOverIndicator: true
-            selected: root.selector === 0
-            onClicked: root.chooseSelector(0)
-        }
-        MapExtScopeBarButton {
-            objectName: "scopeBarContextsButton"
-            height: parent.height
-            text: qsTr("Contexts")
-            desktopStyle: true
-            uiStyle: root.dark ? 1 : 0
-            showMouseOverIndicator: true
-            selected: root.selector === 1
-            onClicked: root.chooseSelector(1)
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                leftPadding: 8 * XATheme.scale
+                text: qsTr("Scope:")
+                textFormat: Text.PlainText
+                font: XATheme.fonts.tabLabel
+                color: root.dark ? XATheme.colors.paper : XATheme.colors.secondaryText
+            }
+            MapExtScopeBarButton {
+                objectName: "scopeBarProjectsButton"
+                height: parent.height
+                text: qsTr("Projects")
+                desktopStyle: true
+                uiStyle: root.dark ? 1 : 0
+                showMouseOverIndicator: true
+                selected: root.selector === 0
+                onClicked: root.chooseSelector(0)
+            }
+            MapExtScopeBarButton {
+                objectName: "scopeBarContextsButton"
+                height: parent.height
+                text: qsTr("Contexts")
+                desktopStyle: true
+                uiStyle: root.dark ? 1 : 0
+                showMouseOverIndicator: true
+                selected: root.selector === 1
+                onClicked: root.chooseSelector(1)
+            }
         }
     }
 
     Flickable {
         objectName: "scopeBarEntries"
-        anchors.left: leading.right
+        anchors.left: leadingArea.right
         anchors.leftMargin: 12 * XATheme.scale
         anchors.right: searchFrame.left
         anchors.rightMargin: 8 * XATheme.scale

@@ -73,6 +73,9 @@ FocusScope {
         anchors.fill: input
         verticalAlignment: Text.AlignVCenter
         visible: input.text === "" && !input.activeFocus
+        // A field squeezed by a narrow window keeps its word inside.
+        elide: Text.ElideRight
+        clip: true
         text: qsTr("Search")
         textFormat: Text.PlainText
         font: XATheme.fonts.dialogLabel

@@ -142,56 +142,65 @@ Rectangle {
         anchors.right: parent.right
         height: root.tabStripHeight
 
-        Row {
-            id: tabRow
+        // In a narrow window the tabs end where the buttons on the right
+        // begin, rather than running under them.
+        Item {
+            id: tabArea
             anchors.left: parent.left
             anchors.verticalCenter: parent.verticalCenter
+            width: Math.max(0, Math.min(tabRow.width, settingsButton.x - x))
+            height: tabRow.height
+            clip: true
 
-            RibbonBarTabButton {
-                id: libraryButton
-                objectName: "ribbonButtonLibrary"
-                showLibraryButton: true
-                darkColorMode: root.darkColorMode
-                onTriggered: root.call("qmlPerspectiveButtonPressed", [root.currentPerspective === 0 ? 1 : 0])
-            }
-            RibbonBarTabButton {
-                id: toggleRibbonButton
-                objectName: "ribbonButtonToggleRibbon"
-                toggleRibbonButton: true
-                toggleRibbonDirectionDown: !root.showExpanded
-                darkColorMode: root.darkColorMode
-                width: 32 * XATheme.scale
-                onTriggered: root.call("setQMLRibbonUIShowExpanded", [!root.showExpanded])
-            }
-            RibbonBarTabButton {
-                id: fileTab
-                objectName: "ribbonTabFILE"
-                text: qsTr("FILE")
-                fileButton: true
-                onTriggered: root.showBackstage()
-            }
-            Repeater {
-                model: root.compactTabs ? [] : root.tabNames
+            Row {
+                id: tabRow
+
                 RibbonBarTabButton {
-                    required property string modelData
-                    objectName: "ribbonTab" + modelData
-                    text: root.tabLabels[root.tabNames.indexOf(modelData)]
-                    isSelected: root.selectedTab === modelData && root.showExpanded
+                    id: libraryButton
+                    objectName: "ribbonButtonLibrary"
+                    showLibraryButton: true
                     darkColorMode: root.darkColorMode
-                    // The chosen tab opens onto the panel's own ground and
-                    // carries a bar in the ribbon's blue along its top.
-                    selectionBackgroundOverrideColor: root.darkColorMode ? "transparent" : root.color
-                    selectionMarkColor: root.darkColorMode ? XATheme.colors.ribbonBlue : XATheme.colors.ribbonBlueSelected
-                    onTriggered: root.selectTab(modelData)
+                    onTriggered: root.call("qmlPerspectiveButtonPressed", [root.currentPerspective === 0 ? 1 : 0])
                 }
-            }
-            RibbonBarTabButton {
-                id: menuButton
-                objectName: "ribbonButtonFullMenu"
-                visible: root.compactTabs
-                showMenuButton: true
-                darkColorMode: root.darkColorMode
-                onTriggered: root.showFullMenuPicker()
+                RibbonBarTabButton {
+                    id: toggleRibbonButton
+                    objectName: "ribbonButtonToggleRibbon"
+                    toggleRibbonButton: true
+                    toggleRibbonDirectionDown: !root.showExpanded
+                    darkColorMode: root.darkColorMode
+                    width: 32 * XATheme.scale
+                    onTriggered: root.call("setQMLRibbonUIShowExpanded", [!root.showExpanded])
+                }
+                RibbonBarTabButton {
+                    id: fileTab
+                    objectName: "ribbonTabFILE"
+                    text: qsTr("FILE")
+                    fileButton: true
+                    onTriggered: root.showBackstage()
+                }
+                Repeater {
+                    model: root.compactTabs ? [] : root.tabNames
+                    RibbonBarTabButton {
+                        required property string modelData
+                        objectName: "ribbonTab" + modelData
+                        text: root.tabLabels[root.tabNames.indexOf(modelData)]
+                        isSelected: root.selectedTab === modelData && root.showExpanded
+                        darkColorMode: root.darkColorMode
+                        // The chosen tab opens onto the panel's own ground and
+                        // carries a bar in the ribbon's blue along its top.
+                        selectionBackgroundOverrideColor: root.darkColorMode ? "transparent" : root.color
+                        selectionMarkColor: root.darkColorMode ? XATheme.colors.ribbonBlue : XATheme.colors.ribbonBlueSelected
+                        onTriggered: root.selectTab(modelData)
+                    }
+                }
+                RibbonBarTabButton {
+                    id: menuButton
+                    objectName: "ribbonButtonFullMenu"
+                    visible: root.compactTabs
+                    showMenuButton: true
+                    darkColorMode: root.darkColorMode
+                    onTriggered: root.showFullMenuPicker()
+                }
             }
         }
 
@@ -216,7 +225,7 @@ Rectangle {
             id: titleArea
             objectName: "ribbonTitleArea"
             readonly property real rightGap: 12 * XATheme.scale
-            anchors.left: tabRow.right
+            anchors.left: tabArea.right
             anchors.leftMargin: 12 * XATheme.scale
             width: Math.max(0, searchField.x - rightGap - x)
             height: parent.height
@@ -265,7 +274,7 @@ Rectangle {
             // Narrower than it would like only when even the menu button
             // leaves it no room.
             width: Math.max(0, Math.min(root.searchPreferredWidth,
-                                        settingsButton.x - anchors.rightMargin - tabRow.x - tabRow.width
+                                        settingsButton.x - anchors.rightMargin - tabArea.x - tabRow.width
                                         - titleArea.anchors.leftMargin - titleArea.rightGap))
             height: 24 * XATheme.scale
         }
