@@ -673,6 +673,9 @@ signals:
     void propagateChangesToTask(const QString &modifiedTaskUID);
     void propagateChangesToAllProjects();
     void propagateChangesToProject(const QString &modifiedProjectUID);
+    // What the Edit menu offers may have changed (the selection, the undo
+    // history); the menu state answers it at once.
+    void editStateChanged();
 
 private:
     // Notes a call of a member that is not built yet; logs its first call.

@@ -148,7 +148,7 @@ void MainWindowQMLIntegrated::itemSelectionChanged(const QModelIndex &qmi, bool 
     Q_UNUSED(qmi)
     Q_UNUSED(singleSelection)
     Q_UNUSED(startEdit)
-    updateMenuEdit();
+    emit editStateChanged();
 }
 
 void MainWindowQMLIntegrated::itemSelectionChanged(const QModelIndex &qmi, bool singleSelection)

@@ -77,6 +77,9 @@ MainWindowQMLIntegrated::MainWindowQMLIntegrated(QObject *parent)
     m_reloadTimer.setSingleShot(true);
     m_reloadTimer.setInterval(10);
     connect(&m_reloadTimer, &QTimer::timeout, this, &MainWindowQMLIntegrated::_reloadCurrentProjectSelection);
+    // The undo history and the selection tell the Edit menu by this signal,
+    // so that neither needs to know the menus.
+    connect(this, &MainWindowQMLIntegrated::editStateChanged, this, &MainWindowQMLIntegrated::updateMenuEdit);
 }
 
 void MainWindowQMLIntegrated::initMyDayViewController(XAMyDayHandler *handler)

@@ -64,7 +64,7 @@ void MainWindowQMLIntegrated::gotNewUndoObject(UndoRedoObject *undo)
     // cannot be redone on top of it.
     m_redoStack.clear();
     m_undoStack.append(undo);
-    updateMenuEdit();
+    emit editStateChanged();
 }
 
 void MainWindowQMLIntegrated::undo()
@@ -107,7 +107,7 @@ void MainWindowQMLIntegrated::dropRecordsOfEmptiedTasks()
             }
         }
     }
-    updateMenuEdit();
+    emit editStateChanged();
 }
 
 void MainWindowQMLIntegrated::replayTop(bool undoing)
@@ -156,7 +156,7 @@ void MainWindowQMLIntegrated::replayTop(bool undoing)
     // The dashboard's tiles are laid out anew once the list settled.
     if (view && view->selectedLibraryUID() == ReservedUids::kProjectDashboard)
         QTimer::singleShot(10, this, &MainWindowQMLIntegrated::_reloadCurrentProjectSelection);
-    updateMenuEdit();
+    emit editStateChanged();
 }
 
 void MainWindowQMLIntegrated::refreshAfterReplay(int actionType, const QStringList &tasks,
