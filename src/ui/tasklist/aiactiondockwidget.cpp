@@ -41,6 +41,11 @@ AIActionDockWidget::AIActionDockWidget(QSqlDatabase database, QObject *parent)
     m_selectionUID.clear();
     m_view->setCurrentProjectUID(QString(), 0);
 
+    // The families announce, the list and its history answer: a changed
+    // filter rebuilds the list, a list about to be shown is kept for Back.
+    connect(this, &AIActionDockWidget::filtersChanged, this, qOverload<>(&AIActionDockWidget::reloadWithFilterApplied));
+    connect(this, &AIActionDockWidget::listShowing, this, &AIActionDockWidget::recordShownList);
+
     m_contextMenuProxy = new AIActionDockContextMenuProxy();
     m_libraryContextMenuProxy = new AIProjectDockContextMenuProxy();
     connect(m_contextMenuProxy, &AIActionDockContextMenuProxy::editSelectedItemRequested, this,

@@ -128,6 +128,8 @@ public:
 public slots:
     void reloadWithFilterApplied(bool rebuildDynamicFilter, bool savePosition);
     void reloadWithFilterApplied();
+    void reloadAndRebuildFilter();
+    void reloadWithFilterAppliedSavePosition();
     void updateDateSegment(int newseg);
     void updateDateSegment();
     void updateDurationSegment(int newseg);
@@ -136,6 +138,12 @@ public slots:
 
 private:
     void queueBarReload();
+
+signals:
+    // A list is about to be shown with these settings: the history keeps
+    // it, so that Back can return to it.
+    void listShowing(const QString &selectionUID, int loadflag, int aidfilterPreset, int order,
+                     const QDateTime &start, const QDateTime &end, int durationstart, int durationend);
 
     // ---- Navigation history (aiactiondockwidget_history.cpp) -------------
 public:
@@ -159,6 +167,12 @@ public slots:
     void reloadPrevFromHistory();
     void reloadNextFromHistory();
     void loadFromHistoryObject(HistoryObject *entry);
+
+private slots:
+    // Keeps a list that is about to be shown (listShowing), unless it is
+    // one that cannot be gone back to.
+    void recordShownList(const QString &selectionUID, int loadflag, int aidfilterPreset, int order,
+                         const QDateTime &start, const QDateTime &end, int durationstart, int durationend);
 
 private:
     void showLibraryTabListing(const QString &uid);
@@ -224,8 +238,6 @@ public slots:
     void eventForwarderQuickAddTriggered();
     void setAuthenticationLevel(int level, bool reload);
     void setAuthenticationLevel(int level);
-    void reloadAndRebuildFilter();
-    void reloadWithFilterAppliedSavePosition();
 
 private slots:
     void eventForwarderSelectionChanged(const QItemSelection &selected,
@@ -235,6 +247,9 @@ private slots:
 signals:
     void itemSelectionChanged(const QModelIndex &index, bool singleSelection, bool startEdit);
     void shareTriggered();
+    // A filter, the search or a view toggle changed: the list is rebuilt
+    // with it.
+    void filtersChanged();
 
     // ---- Deleting and trash flows (aiactiondockwidget_trash.cpp) ---------
 public slots:

@@ -84,7 +84,7 @@ int AIActionDockWidget::inPlaceSubfolders() const
 
 void AIActionDockWidget::startSearch()
 {
-    reloadWithFilterApplied(false, false);
+    emit filtersChanged();
 }
 
 void AIActionDockWidget::resetSearch(bool reload)
@@ -92,7 +92,7 @@ void AIActionDockWidget::resetSearch(bool reload)
     m_view->setSearchText(QString());
     m_view->deactivateSearch();
     if (reload)
-        reloadWithFilterApplied(false, false);
+        emit filtersChanged();
 }
 
 void AIActionDockWidget::resetSearch()
@@ -113,7 +113,7 @@ void AIActionDockWidget::updateAIDByMenuSelection(bool showAction, bool showInfo
         return;
     m_view->setAidflag(aidflag);
     m_view->updateRibbonAIDFilterIcon();
-    reloadWithFilterApplied(false, false);
+    emit filtersChanged();
 }
 
 void AIActionDockWidget::updateCompletedByMenuSelection(bool showCompleted)
@@ -122,7 +122,7 @@ void AIActionDockWidget::updateCompletedByMenuSelection(bool showCompleted)
     if (filter == m_completedFilter)
         return;
     m_completedFilter = filter;
-    reloadWithFilterApplied(false, false);
+    emit filtersChanged();
 }
 
 void AIActionDockWidget::updateTaskStructureByMenuSelection(bool showStructure)
@@ -131,7 +131,7 @@ void AIActionDockWidget::updateTaskStructureByMenuSelection(bool showStructure)
     if (hide == m_hideStructure)
         return;
     m_hideStructure = hide;
-    reloadWithFilterApplied(false, false);
+    emit filtersChanged();
 }
 
 void AIActionDockWidget::updateInPlaceSubfoldersByMenuSelection(bool showSubprojects,
@@ -141,7 +141,7 @@ void AIActionDockWidget::updateInPlaceSubfoldersByMenuSelection(bool showSubproj
     if (bits == m_inPlaceSubfolders)
         return;
     m_inPlaceSubfolders = bits;
-    reloadWithFilterApplied(false, false);
+    emit filtersChanged();
 }
 
 void AIActionDockWidget::updateDashboardScopeByMenuSelection(int scope)
@@ -151,12 +151,12 @@ void AIActionDockWidget::updateDashboardScopeByMenuSelection(int scope)
 
 void AIActionDockWidget::scopebarSelectionChanged()
 {
-    reloadWithFilterApplied(false, false);
+    emit filtersChanged();
 }
 
 void AIActionDockWidget::scopebarFilterChanged()
 {
-    reloadWithFilterApplied(false, false);
+    emit filtersChanged();
 }
 
 void AIActionDockWidget::updateTopView()
@@ -226,15 +226,5 @@ void AIActionDockWidget::setAuthenticationLevel(int level, bool reload)
         return;
     if (m_view)
         m_view->setLibraryAuthenticationLevel(level);
-    reloadWithFilterApplied(false, false);
-}
-
-void AIActionDockWidget::reloadAndRebuildFilter()
-{
-    reloadWithFilterApplied(false, false);
-}
-
-void AIActionDockWidget::reloadWithFilterAppliedSavePosition()
-{
-    reloadWithFilterApplied(false, true);
+    emit filtersChanged();
 }

@@ -73,6 +73,16 @@ void AIActionDockWidget::reloadNextFromHistory()
     delete entry;
 }
 
+void AIActionDockWidget::recordShownList(const QString &selectionUID, int loadflag, int aidfilterPreset, int order,
+                                         const QDateTime &start, const QDateTime &end, int durationstart,
+                                         int durationend)
+{
+    // Neither the empty list nor the contexts overview can be gone back to.
+    if (!selectionUID.isEmpty() && selectionUID != ReservedUids::kContexts)
+        addToHistory(selectionUID, loadflag, aidfilterPreset, order, start, end, durationstart, durationend);
+    updateHistoryStatus();
+}
+
 void AIActionDockWidget::loadFromHistoryObject(HistoryObject *entry)
 {
     if (!entry)

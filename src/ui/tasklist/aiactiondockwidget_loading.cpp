@@ -125,17 +125,24 @@ void AIActionDockWidget::reloadWithFilterApplied()
     reloadWithFilterApplied(false, false);
 }
 
+void AIActionDockWidget::reloadAndRebuildFilter()
+{
+    reloadWithFilterApplied(false, false);
+}
+
+void AIActionDockWidget::reloadWithFilterAppliedSavePosition()
+{
+    reloadWithFilterApplied(false, true);
+}
+
 void AIActionDockWidget::reloadWithFilterApplied(bool rebuildDynamicFilter, bool savePosition)
 {
     Q_UNUSED(rebuildDynamicFilter)
     // A rebuild that a bar choice queued is covered by this one.
     m_barReloadTimer.stop();
 
-    // Neither the empty list nor the contexts overview can be gone back to.
-    if (!m_selectionUID.isEmpty() && m_selectionUID != ReservedUids::kContexts)
-        addToHistory(m_selectionUID, m_loadFlag, m_view->aidflag(), m_view->itemSorting(),
-                     m_windowStart, m_windowEnd, m_durationLower, m_durationUpper);
-    updateHistoryStatus();
+    emit listShowing(m_selectionUID, m_loadFlag, m_view->aidflag(), m_view->itemSorting(), m_windowStart, m_windowEnd,
+                     m_durationLower, m_durationUpper);
 
     QString scopeProjectUID;
     QString scopeContextUID;
