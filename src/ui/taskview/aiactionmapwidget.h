@@ -386,10 +386,6 @@ public:
     QQuickItem *createMapNode(const QModelIndex &index, const QString &itemuid,
                               const QString &projectuid, const QString &nodetype,
                               const QString &title, int x, int y);
-    // What a node keeps of its row: a persistent index, which outlives
-    // reloads of the model's rows; for the root (row -1) the root index,
-    // which points at no row and carries the model.
-    static QVariant nodeIndex(const QModelIndex &index);
     // The scene's nodes in creation order, the root node first, once every
     // row still to be made is made.
     QList<QQuickItem *> nodes();
@@ -890,6 +886,12 @@ public:
     // The review date and duration that new tasks in the bar's lists take.
     QDateTime getDateTimeForDayPickerSelection() const;
     QString getDurationForDurationPickerSelection() const;
+    // The window of days or durations the bar has chosen, which the lists
+    // of the bar are loaded with.
+    QDateTime getStartDateTimeForDayPickerSelection() const;
+    QDateTime getEndDateTimeForDayPickerSelection() const;
+    int getStartDurationForDurationPickerSelection() const;
+    int getEndDurationForDurationPickerSelection() const;
 
 public slots:
     void setPickerbarExpanded(bool expanded);
@@ -1234,10 +1236,6 @@ private:
 
     // ---- Drag and drop, kanban and dashboard (aiactionmapwidget_dragdrop.cpp) -------------
 public:
-    QDateTime getStartDateTimeForDayPickerSelection() const;
-    QDateTime getEndDateTimeForDayPickerSelection() const;
-    int getStartDurationForDurationPickerSelection() const;
-    int getEndDurationForDurationPickerSelection() const;
     QQuickItem *nodeInSwimLaneForUID(const QString &swimLaneUID, const QString &nodeUID) const;
     QStringList getUIDListForSelection() const;
     // Marks the panels whose UID and view type both match as selected and
@@ -1412,6 +1410,9 @@ signals:
     void sceneBuildFinished();
     // The walk a build left for later has made its last node.
     void sceneCompleted();
+    // The scene must be built anew (a zoom that changes every node's size);
+    // the model binding answers with a rebuild.
+    void sceneRebuildNeeded();
 
 public slots:
     void reloadTaskmap();

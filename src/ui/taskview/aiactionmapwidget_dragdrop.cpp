@@ -1,72 +1,14 @@
-// Drag and drop, kanban and dashboard: the day or duration window the
-// filter bar has chosen, the dashboard's toggle and panels, a link dropped
-// on the map, the board's card found in its lane, the tasks a drag carries,
-// and a node made a drag source.
+// Drag and drop, kanban and dashboard: the dashboard's toggle and panels, a
+// link dropped on the map, the board's card found in its lane, the tasks a
+// drag carries, and a node made a drag source.
 #include "ui/taskview/aiactionmapwidget.h"
 #include "ui/taskview/panelitem.h"
 #include "ui/taskview/nodeinteraction.h"
 #include "ui/taskview/nodeitem.h"
 
-#include "app/xahelper.h"
-#include "core/reserveduids.h"
 #include "model/tasks/actionmodel.h"
-#include "ui/panels/calendarbarlist.h"
-#include "ui/panels/calendarbarobject.h"
 
 #include <QQuickItem>
-
-namespace {
-
-// The day the filter bar's calendar names, for the two lists that take a
-// chosen day instead of a bar entry; invalid when the text is no date.
-QDate chosenCalendarDay(const QString &dts)
-{
-    return dts.size() >= 10 ? QDate::fromString(dts.left(10), QStringLiteral("yyyy-MM-dd"))
-                            : QDate();
-}
-
-bool takesCalendarDay(const QString &modelUID)
-{
-    return modelUID == ReservedUids::kNextSteps
-           || modelUID == ReservedUids::kSomeday;
-}
-
-} // namespace
-
-// A calendar text that is no date leaves the bar's own entry in charge.
-QDateTime AIActionMapWidget::getStartDateTimeForDayPickerSelection() const
-{
-    const QDate day = chosenCalendarDay(_pickerbarCalendarDTS);
-    if (takesCalendarDay(currentModelUID()) && day.isValid())
-        return XAHelper::localDateTime(day, QTime(0, 0));
-    const CalendarBarObject *bucket = m_calendarBar ? m_calendarBar->at(pickerbarSelection())
-                                                    : nullptr;
-    return bucket ? bucket->start() : QDateTime();
-}
-
-QDateTime AIActionMapWidget::getEndDateTimeForDayPickerSelection() const
-{
-    const QDate day = chosenCalendarDay(_pickerbarCalendarDTS);
-    if (takesCalendarDay(currentModelUID()) && day.isValid())
-        return XAHelper::localDateTime(day, QTime(23, 59));
-    const CalendarBarObject *bucket = m_calendarBar ? m_calendarBar->at(pickerbarSelection())
-                                                    : nullptr;
-    return bucket ? bucket->end() : QDateTime();
-}
-
-int AIActionMapWidget::getStartDurationForDurationPickerSelection() const
-{
-    const CalendarBarObject *bucket = m_durationBar ? m_durationBar->at(pickerbarSelection())
-                                                    : nullptr;
-    return bucket ? bucket->duration() : 0;
-}
-
-int AIActionMapWidget::getEndDurationForDurationPickerSelection() const
-{
-    const CalendarBarObject *bucket = m_durationBar ? m_durationBar->at(pickerbarSelection())
-                                                    : nullptr;
-    return bucket ? bucket->durationEnd() : 0;
-}
 
 void AIActionMapWidget::toggleProjectDashboard(int order)
 {

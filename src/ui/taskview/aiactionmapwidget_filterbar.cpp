@@ -26,6 +26,14 @@ bool isDayBarList(const QString &uid)
            || uid == ReservedUids::kSomeday;
 }
 
+// The day the filter bar's calendar names, for the two lists that take a
+// chosen day instead of a bar entry; invalid when the text is no date.
+QDate chosenCalendarDay(const QString &dts)
+{
+    return dts.size() >= 10 ? QDate::fromString(dts.left(10), QStringLiteral("yyyy-MM-dd"))
+                            : QDate();
+}
+
 } // namespace
 
 // ---- The bucket lists and their publication -----------------------------------
@@ -190,6 +198,41 @@ int AIActionMapWidget::dayBarSelection() const
 int AIActionMapWidget::durationBarSelection() const
 {
     return _pickerbarDurationIndex;
+}
+
+// A calendar text that is no date leaves the bar's own entry in charge.
+QDateTime AIActionMapWidget::getStartDateTimeForDayPickerSelection() const
+{
+    const QDate day = chosenCalendarDay(_pickerbarCalendarDTS);
+    if (isDayBarList(currentModelUID()) && day.isValid())
+        return XAHelper::localDateTime(day, QTime(0, 0));
+    const CalendarBarObject *bucket = m_calendarBar ? m_calendarBar->at(pickerbarSelection())
+                                                    : nullptr;
+    return bucket ? bucket->start() : QDateTime();
+}
+
+QDateTime AIActionMapWidget::getEndDateTimeForDayPickerSelection() const
+{
+    const QDate day = chosenCalendarDay(_pickerbarCalendarDTS);
+    if (isDayBarList(currentModelUID()) && day.isValid())
+        return XAHelper::localDateTime(day, QTime(23, 59));
+    const CalendarBarObject *bucket = m_calendarBar ? m_calendarBar->at(pickerbarSelection())
+                                                    : nullptr;
+    return bucket ? bucket->end() : QDateTime();
+}
+
+int AIActionMapWidget::getStartDurationForDurationPickerSelection() const
+{
+    const CalendarBarObject *bucket = m_durationBar ? m_durationBar->at(pickerbarSelection())
+                                                    : nullptr;
+    return bucket ? bucket->duration() : 0;
+}
+
+int AIActionMapWidget::getEndDurationForDurationPickerSelection() const
+{
+    const CalendarBarObject *bucket = m_durationBar ? m_durationBar->at(pickerbarSelection())
+                                                    : nullptr;
+    return bucket ? bucket->durationEnd() : 0;
 }
 
 // The day the day bar names, at 09:00 local time: what a task added to the

@@ -96,7 +96,7 @@ QQuickItem *AIActionMapWidget::SceneBuild::createMapNode(const QModelIndex &inde
     node->setObjectName(itemuid);
     node->setProperty("itemUID", itemuid);
     // A persistent index: the node outlives reloads of its model's rows.
-    node->setProperty("itemModelIndex", nodeIndex(index));
+    node->setProperty("itemModelIndex", TaskViewPrivate::nodeIndex(index));
     node->setProperty("isFlatModel", model ? model->isFlatModel() : true);
     setDeclared(node, "nodeScale", m_view._uiScale * m_view._scaleFactor);
     node->setProperty("numberOfPreviewLines", m_view.m_numberOfPreviewLines);
@@ -136,13 +136,6 @@ QQuickItem *AIActionMapWidget::SceneBuild::createMapNode(const QModelIndex &inde
     return node;
 }
 
-QVariant AIActionMapWidget::SceneBuild::nodeIndex(const QModelIndex &index)
-{
-    if (index.isValid())
-        return QVariant::fromValue(QPersistentModelIndex(index));
-    return QVariant::fromValue(index);
-}
-
 QList<QQuickItem *> AIActionMapWidget::SceneBuild::nodes()
 {
     completeScene();
@@ -161,11 +154,6 @@ QQuickItem *AIActionMapWidget::createMapNode(const QModelIndex &index, const QSt
                                              const QString &title, int x, int y)
 {
     return m_build->createMapNode(index, itemuid, projectuid, nodetype, title, x, y);
-}
-
-QVariant AIActionMapWidget::nodeIndex(const QModelIndex &index)
-{
-    return SceneBuild::nodeIndex(index);
 }
 
 QList<QQuickItem *> AIActionMapWidget::nodes()

@@ -190,7 +190,7 @@ void AIActionMapWidget::SceneBuild::loadValuesInNode(QQuickItem *node, const QSt
         return;
     if (loadInspector)
         node->setProperty("itemIsLoading", true);
-    node->setProperty("itemModelIndex", nodeIndex(index));
+    node->setProperty("itemModelIndex", TaskViewPrivate::nodeIndex(index));
 
     if (nodetype == QLatin1String("I"))
         loadHeaderValues(node, index);

@@ -3,7 +3,7 @@
 // Small helpers that several family files of the task view controller need
 // alike: reading a number from the settings, the rows of an option list,
 // the task model behind an index and the library list of a tab, the row a
-// node stands for. Only the controller's own files and its collaborators
+// node stands for and what a node is given of it. Only the controller's own files and its collaborators
 // include this header.
 
 #include "model/library/projectlistmodel.h"
@@ -103,6 +103,16 @@ inline void callNodeFunction(QQuickItem *node, const char *function, const QVari
         method.invoke(node);
     else
         method.invoke(node, Q_ARG(QVariant, arguments.at(0)));
+}
+
+// What a node is given of its row: a persistent index, which outlives
+// reloads of the model's rows; for the root (row -1) the root index, which
+// points at no row and carries the model.
+inline QVariant nodeIndex(const QModelIndex &index)
+{
+    if (index.isValid())
+        return QVariant::fromValue(QPersistentModelIndex(index));
+    return QVariant::fromValue(index);
 }
 
 // What a node keeps of its row: a persistent index (or, from older

@@ -159,7 +159,7 @@ void AIActionMapWidget::setScaleFactor(double factor, bool setNeedsReload)
     }
 
     if (setNeedsReload)
-        reload(true);
+        emit sceneRebuildNeeded();
     emit scaleFactorChanged(factor);
 }
 

@@ -91,7 +91,6 @@ struct AIActionMapWidget::SceneBuild
     // Node factory (aiactionmapwidget_nodes.cpp).
     QQuickItem *createMapNode(const QModelIndex &index, const QString &itemuid, const QString &projectuid,
                               const QString &nodetype, const QString &title, int x, int y);
-    static QVariant nodeIndex(const QModelIndex &index);
     QList<QQuickItem *> nodes();
     const QList<QQuickItem *> &madeNodes() const;
 
