@@ -69,6 +69,32 @@ QJsonObject libraryRowWithText(const QJsonObject &window, const QString &text)
     return {};
 }
 
+// From "Garden", Down opens "Kitchen renovation" and Up goes back: the
+// window then, at rest, or empty with what went wrong in *problem.
+QJsonObject walkDownAndUp(RunningProgram &program, const char *keysOf, QString *problem)
+{
+    *problem = QStringLiteral("the keys could not be sent");
+    if (!RP::key(QStringLiteral("Down")))
+        return {};
+    QJsonObject window = program.mainWindowWhen([](const QJsonObject &w) {
+        return titled(w, QStringLiteral("Kitchen renovation")) && !RP::itemWithText(w, QStringLiteral("Choose tiles")).isEmpty();
+    });
+    if (window.isEmpty()) {
+        *problem = QStringLiteral("Down in %1 did not open the next project").arg(QLatin1String(keysOf));
+        return {};
+    }
+    if (!RP::key(QStringLiteral("Up")))
+        return {};
+    window = program.mainWindowAtRest([](const QJsonObject &w) {
+        return titled(w, QStringLiteral("Garden")) ? RP::items(w, QStringLiteral("librarySearchField")).value(0)
+                                                   : QJsonObject();
+    });
+    *problem = window.isEmpty()
+                   ? QStringLiteral("Up in %1 did not go back to the project before").arg(QLatin1String(keysOf))
+                   : QString();
+    return window;
+}
+
 // Starts the program on the kitchen library, changed first by the
 // statement `given` when there is one; the empty text, or what went wrong.
 QString startOnKitchen(RunningProgram &program, const QString &given = QString())
@@ -250,17 +276,9 @@ void ReviewAndSearchTest::librarySearchOpensProjectsByTheKeys()
     QVERIFY(RP::click(window, libraryRowWithText(window, QStringLiteral("Garden"))));
     window = program.mainWindowWhen([](const QJsonObject &w) { return titled(w, QStringLiteral("Garden")); });
     QVERIFY2(!window.isEmpty(), "a click did not open \"Garden\"");
-    QVERIFY(RP::key(QStringLiteral("Down")));
-    window = program.mainWindowWhen([](const QJsonObject &w) {
-        return titled(w, QStringLiteral("Kitchen renovation")) && !RP::itemWithText(w, QStringLiteral("Choose tiles")).isEmpty();
-    });
-    QVERIFY2(!window.isEmpty(), "Down after a click in the library did not open the next project");
-    QVERIFY(RP::key(QStringLiteral("Up")));
-    window = program.mainWindowAtRest([](const QJsonObject &w) {
-        return titled(w, QStringLiteral("Garden")) ? RP::items(w, QStringLiteral("librarySearchField")).value(0)
-                                                   : QJsonObject();
-    });
-    QVERIFY2(!window.isEmpty(), "Up in the library did not go back to the project before");
+    QString walked;
+    window = walkDownAndUp(program, "the library after a click", &walked);
+    QVERIFY2(!window.isEmpty(), qPrintable(walked));
 
     // When "en" is typed into its search field and Return pressed,
     QVERIFY(RP::click(window, RP::items(window, QStringLiteral("librarySearchField")).first()));
@@ -273,19 +291,13 @@ void ReviewAndSearchTest::librarySearchOpensProjectsByTheKeys()
     QVERIFY2(!window.isEmpty(), "the search field never took the text");
     QVERIFY(RP::key(QStringLiteral("Return")));
 
-    // then the first project found shows, Down shows the next one,
+    // then the first project found shows, Down shows the next one
     window = program.mainWindowWhen([](const QJsonObject &w) { return titled(w, QStringLiteral("Garden")); });
     QVERIFY2(!window.isEmpty(), "Return did not open the first project found");
-    QVERIFY(RP::key(QStringLiteral("Down")));
-    window = program.mainWindowWhen([](const QJsonObject &w) {
-        return titled(w, QStringLiteral("Kitchen renovation")) && !RP::itemWithText(w, QStringLiteral("Choose tiles")).isEmpty();
-    });
-    QVERIFY2(!window.isEmpty(), "Down did not open the next project found");
 
     // and Up the one before.
-    QVERIFY(RP::key(QStringLiteral("Up")));
-    window = program.mainWindowWhen([](const QJsonObject &w) { return titled(w, QStringLiteral("Garden")); });
-    QVERIFY2(!window.isEmpty(), "Up did not go back to the project before");
+    window = walkDownAndUp(program, "the search field", &walked);
+    QVERIFY2(!window.isEmpty(), qPrintable(walked));
     QVERIFY(RP::key(QStringLiteral("ctrl+q")));
     QVERIFY(program.waitUntilEnded());
 }

@@ -34,6 +34,19 @@ QDate chosenCalendarDay(const QString &dts)
                             : QDate();
 }
 
+// One edge of the day window a list is loaded with: for the lists that take
+// a chosen day, its first or last minute; otherwise (or when the calendar's
+// text is no date) the bar's bucket.
+QDateTime dayWindowEdge(const QString &calendarDTS, const QString &modelUID, const CalendarBarObject *bucket, bool end)
+{
+    const QDate day = chosenCalendarDay(calendarDTS);
+    if (isDayBarList(modelUID) && day.isValid())
+        return XAHelper::localDateTime(day, end ? QTime(23, 59) : QTime(0, 0));
+    if (!bucket)
+        return {};
+    return end ? bucket->end() : bucket->start();
+}
+
 } // namespace
 
 // ---- The bucket lists and their publication -----------------------------------
@@ -200,25 +213,16 @@ int AIActionMapWidget::durationBarSelection() const
     return _pickerbarDurationIndex;
 }
 
-// A calendar text that is no date leaves the bar's own entry in charge.
 QDateTime AIActionMapWidget::getStartDateTimeForDayPickerSelection() const
 {
-    const QDate day = chosenCalendarDay(_pickerbarCalendarDTS);
-    if (isDayBarList(currentModelUID()) && day.isValid())
-        return XAHelper::localDateTime(day, QTime(0, 0));
-    const CalendarBarObject *bucket = m_calendarBar ? m_calendarBar->at(pickerbarSelection())
-                                                    : nullptr;
-    return bucket ? bucket->start() : QDateTime();
+    return dayWindowEdge(_pickerbarCalendarDTS, currentModelUID(),
+                         m_calendarBar ? m_calendarBar->at(pickerbarSelection()) : nullptr, false);
 }
 
 QDateTime AIActionMapWidget::getEndDateTimeForDayPickerSelection() const
 {
-    const QDate day = chosenCalendarDay(_pickerbarCalendarDTS);
-    if (isDayBarList(currentModelUID()) && day.isValid())
-        return XAHelper::localDateTime(day, QTime(23, 59));
-    const CalendarBarObject *bucket = m_calendarBar ? m_calendarBar->at(pickerbarSelection())
-                                                    : nullptr;
-    return bucket ? bucket->end() : QDateTime();
+    return dayWindowEdge(_pickerbarCalendarDTS, currentModelUID(),
+                         m_calendarBar ? m_calendarBar->at(pickerbarSelection()) : nullptr, true);
 }
 
 int AIActionMapWidget::getStartDurationForDurationPickerSelection() const
