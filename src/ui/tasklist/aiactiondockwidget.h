@@ -170,7 +170,8 @@ public slots:
 
 private slots:
     // Keeps a list that is about to be shown (listShowing), unless it is
-    // one that cannot be gone back to.
+    // one that cannot be gone back to (the empty list, the contexts
+    // overview: addToHistory knows them).
     void recordShownList(const QString &selectionUID, int loadflag, int aidfilterPreset, int order,
                          const QDateTime &start, const QDateTime &end, int durationstart, int durationend);
 

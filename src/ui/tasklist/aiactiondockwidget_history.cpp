@@ -77,9 +77,7 @@ void AIActionDockWidget::recordShownList(const QString &selectionUID, int loadfl
                                          const QDateTime &start, const QDateTime &end, int durationstart,
                                          int durationend)
 {
-    // Neither the empty list nor the contexts overview can be gone back to.
-    if (!selectionUID.isEmpty() && selectionUID != ReservedUids::kContexts)
-        addToHistory(selectionUID, loadflag, aidfilterPreset, order, start, end, durationstart, durationend);
+    addToHistory(selectionUID, loadflag, aidfilterPreset, order, start, end, durationstart, durationend);
     updateHistoryStatus();
 }
 
