@@ -1,4 +1,5 @@
 import QtQuick 2.12
+import QtQuick.Window 2.12
 import com.tallyforge.XATheme 1.0
 
 // The My Day scene as far as its window host needs it; the task lists and
@@ -17,6 +18,14 @@ Rectangle {
     }
 
     color: root.baseColor
+
+    // Escape closes the window as its close button does (and the window
+    // then stays closed at the next start).
+    focus: true
+    Keys.onEscapePressed: {
+        if (root.Window.window)
+            root.Window.window.close()
+    }
 
     Item {
         id: overlay

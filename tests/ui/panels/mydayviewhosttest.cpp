@@ -194,6 +194,15 @@ void MyDayViewHostTest::closingRemembersClosed()
     QCOMPARE(restoreState(), QStringLiteral("1"));
     myDayView()->close();
     QCOMPARE(restoreState(), QStringLiteral("0"));
+
+    // Escape closes it as the close button does.
+    globalShowMyDayView(QString());
+    QVERIFY(QTest::qWaitForWindowExposed(myDayView()));
+    myDayView()->requestActivate();
+    QVERIFY(QTest::qWaitForWindowActive(myDayView()));
+    QTest::keyClick(myDayView(), Qt::Key_Escape);
+    QTRY_VERIFY(!myDayView()->isVisible());
+    QCOMPARE(restoreState(), QStringLiteral("0"));
 }
 
 void MyDayViewHostTest::nothingHappensBeforeTheWindowExists()
