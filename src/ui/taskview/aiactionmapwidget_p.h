@@ -3,8 +3,8 @@
 // Small helpers that several family files of the task view controller need
 // alike: reading a number from the settings, the rows of an option list,
 // the task model behind an index and the library list of a tab, the row a
-// node stands for and what a node is given of it. Only the controller's own files and its collaborators
-// include this header.
+// node stands for and what a node is given of it. Only the controller's own
+// files and its collaborators include this header.
 
 #include "model/library/projectlistmodel.h"
 #include "model/tasks/actionmodel.h"
