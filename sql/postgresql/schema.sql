@@ -383,6 +383,8 @@ create index aiitems_open_live_uid on aiitems(uid, protectionlevel) where coales
 create index aiitems_dashboard on aiitems(task_type, deleted_flag, completed_dt, review_dt, end_dt);
 create index aiitems_project_completion on aiitems(aiprojects_uid, completed_dt);
 create index aiitemcontext_by_context on aiitemcontext(contextuid, itemuid, deleted_flag);
+create index aiitemcontext_by_item on aiitemcontext(itemuid, type, deleted_flag);
+create index aiprojectcontext_by_project on aiprojectcontext(projectuid, type, deleted_flag);
 create index aiitemsorting_aiprojects_uid on aiitemsorting(aiprojects_uid);
 create index aiitemsorting_by_item on aiitemsorting(aitype, aiprojects_uid, itemuid, sorting);
 

@@ -385,7 +385,17 @@ QVector<Table> buildExtraIndexes()
         {QStringLiteral("aiitemcontext"),
          {},
          {Index{QStringLiteral("aiitemcontext_by_context"),
-                {QStringLiteral("contextuid"), QStringLiteral("itemuid"), QStringLiteral("deleted_flag")}}}},
+                {QStringLiteral("contextuid"), QStringLiteral("itemuid"), QStringLiteral("deleted_flag")}},
+          // A task's links of one role, which its pills and details read
+          // at every refresh of the task: without it the planner takes
+          // the role's own index and walks every link of that role.
+          Index{QStringLiteral("aiitemcontext_by_item"),
+                {QStringLiteral("itemuid"), QStringLiteral("type"), QStringLiteral("deleted_flag")}}}},
+        // The same for a project's links, read by its settings.
+        {QStringLiteral("aiprojectcontext"),
+         {},
+         {Index{QStringLiteral("aiprojectcontext_by_project"),
+                {QStringLiteral("projectuid"), QStringLiteral("type"), QStringLiteral("deleted_flag")}}}},
         {QStringLiteral("aiitemsorting"),
          {},
          {on("aiitemsorting", "aiprojects_uid"),

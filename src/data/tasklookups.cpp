@@ -338,7 +338,7 @@ QStringList TaskLookups::linkedContexts(const QString &taskUid, const QString &c
     return SqlReader::firstColumn(m_db, sql, values << taskUid);
 }
 
-QList<QStringList> TaskLookups::raciList(LinkOwner owner, const QString &uid, const QString &contextType) const
+SqlStatement TaskLookups::raciStatement(LinkOwner owner, const QString &uid, const QString &contextType)
 {
     const bool task = owner == LinkOwner::Task;
     QVariantList values;
@@ -351,9 +351,14 @@ QList<QStringList> TaskLookups::raciList(LinkOwner owner, const QString &uid, co
     sql += QStringLiteral(" and ic.") + (task ? QStringLiteral("itemuid") : QStringLiteral("projectuid"))
            + kRaciOrder;
     values << uid;
+    return SqlStatement(sql, values);
+}
 
+QList<QStringList> TaskLookups::raciList(LinkOwner owner, const QString &uid, const QString &contextType) const
+{
+    const SqlStatement statement = raciStatement(owner, uid, contextType);
     QList<QStringList> result;
-    QSqlQuery query = SqlReader::rows(m_db, sql, values);
+    QSqlQuery query = SqlReader::rows(m_db, statement.text(), statement.values());
     while (query.next()) {
         result << QStringList{query.value(0).toString(), storedLinkType(query.value(1)),
                               query.value(2).toString()};

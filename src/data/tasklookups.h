@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/sqlstatement.h"
+
 #include <QList>
 #include <QPair>
 #include <QSet>
@@ -148,6 +150,8 @@ public:
     };
     [[nodiscard]] QList<QStringList> raciList(LinkOwner owner, const QString &uid,
                                               const QString &contextType) const;
+    // The statement raciList runs.
+    [[nodiscard]] static SqlStatement raciStatement(LinkOwner owner, const QString &uid, const QString &contextType);
 
     // ---- The signed-in account, by its e-mail address in capitals
     // The initials of first, middle and last name; empty without a row.

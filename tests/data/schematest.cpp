@@ -113,11 +113,12 @@ void SchemaTest::indexesAreTheListedOnesPlusTheLookups()
     TestDatabase database;
     QVERIFY2(database.isValid(), qPrintable(database.errorText()));
     const QStringList names = indexNames(database);
-    QCOMPARE(names.size(), 58 + 13);
+    QCOMPARE(names.size(), 58 + 15);
     for (const char *lookup : {"aiitems_super_uid", "aiitems_repeat_super_uid", "aiitems_repeat",
                                "aiitems_open_by_project", "aiitems_open_live", "aiitems_completed_live", "aiitems_in_trash",
                                "aiitems_dashboard", "aiitems_project_completion", "aiitems_open_live_uid",
-                               "aiitemcontext_by_context", "aiitemsorting_aiprojects_uid", "aiitemsorting_by_item",
+                               "aiitemcontext_by_context", "aiitemcontext_by_item", "aiprojectcontext_by_project",
+                               "aiitemsorting_aiprojects_uid", "aiitemsorting_by_item",
                                "aiitemsorting_manualorder", "aikanbanstreamsorting_manualorder", "aiconfig_ckey"})
         QVERIFY2(names.contains(QLatin1String(lookup)), lookup);
     QSqlQuery query(database.db());
