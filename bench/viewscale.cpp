@@ -7,8 +7,9 @@
 //   xvfb-run -a -s "-screen 0 1920x1080x24" env QT_QPA_PLATFORM=xcb build/bench/bench_viewscale
 // KESTRUNE_VIEWSCALE_SWITCHES sets the number of style switches (10).
 //
-// Counters, per style: frame_ms (from the request until the first frame that
-// shows it), complete_ms (until every node is made and the replaced scene's
+// Counters, per style: model_ms (the list's model made, as a selection makes
+// it), frame_ms (from the selection, model included, until the first frame
+// that shows the list), complete_ms (until every node is made and the replaced scene's
 // items are gone), stall_ms (the longest stretch of the GUI thread without
 // returning to the event loop after the first frame), lookups_ms (the
 // build's reads of what the nodes show beside their rows: attachments,
@@ -17,7 +18,8 @@
 // (the resident memory the list and its scene kept, per node) and node_ms
 // (complete_ms per node). The
 // search also reports model_alone_ms (the same search's model made without
-// a view), model_ms (made and bound to the view) and frame_ms. The quit is
+// a view), model_ms (made as the search makes it), bind_ms (made and bound to
+// the view, which starts its build) and frame_ms. The quit is
 // measured on the program built beside this benchmark (or the one named by
 // KESTRUNE_VIEWSCALE_PROGRAM), started on a copy of the file. Every
 // benchmark also reports load (the one-minute load average at its end).
@@ -129,16 +131,21 @@ struct Scene : BenchScene::Container
     {
     }
 
-    // Binds a new model over the list; the binding builds nothing yet.
+    // Selects a list as the task list does: a new model made and bound to
+    // the view, and the binding starts the view's build.
     void show(const QString &listUID, int loadFlag, AIActionMapWidget::XA_MapStyles style,
               const QString &search = QString(), int rowLimit = -1)
     {
+        m_selected.start();
         view->setCurrentProjectUID(listUID, loadFlag);
         view->setMapStyle(style, false);
         auto next = std::make_unique<ActionModel>(BenchDatabase::openSharedMainDatabase(),
                                                   parametersOf(listUID, loadFlag, search, rowLimit));
+        m_modelMs = double(m_selected.nsecsElapsed()) / 1e6;
         view->setModel(next.get(), false);
         model = std::move(next);
+        m_boundMs = double(m_selected.nsecsElapsed()) / 1e6;
+        m_selectionBuilds = true;
     }
 
     bool settled() const { return view->isSceneComplete() && view->retiredItemCount() == 0; }
@@ -149,9 +156,14 @@ struct Scene : BenchScene::Container
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    // One build, timed to its first frame and to its end.
+    // One build, timed to its first frame and to its end: after show(), the
+    // build its binding started, from the selection on (the model made and
+    // bound included, as a user waits for them); otherwise a rebuild of the
+    // shown list, from the request.
     struct Figures
     {
+        double modelMs = 0;
+        double boundMs = 0;
         double frameMs = 0;
         double completeMs = 0;
         double stallMs = 0;
@@ -164,9 +176,15 @@ struct Scene : BenchScene::Container
         bool swapped = false;
         const auto connection =
             QObject::connect(window, &QQuickWindow::frameSwapped, window, [&swapped] { swapped = true; });
-        QElapsedTimer clock;
-        clock.start();
-        view->reload(false);
+        QElapsedTimer clock = m_selected;
+        if (m_selectionBuilds) {
+            figures.modelMs = m_modelMs;
+            figures.boundMs = m_boundMs;
+        } else {
+            clock.start();
+            view->reload(false);
+        }
+        m_selectionBuilds = false;
         window->requestUpdate();
         waitFor([&swapped] { return swapped; }, 600000);
         figures.frameMs = double(clock.nsecsElapsed()) / 1e6;
@@ -178,6 +196,12 @@ struct Scene : BenchScene::Container
         figures.nodes = view->madeNodeCount();
         return figures;
     }
+
+private:
+    QElapsedTimer m_selected;
+    double m_modelMs = 0;
+    double m_boundMs = 0;
+    bool m_selectionBuilds = false;
 };
 
 std::unique_ptr<Scene> g_scene;
@@ -212,10 +236,11 @@ void BM_StyleOnLargeList(benchmark::State &state)
         // Binding the list may build its scene already: the memory per node
         // counts from before it (the list's rows included).
         const double before = residentMegabytes();
-        s.show(listOf(kind), 0, style);
         resetPeak();
+        s.show(listOf(kind), 0, style);
         const Scene::Figures figures = s.build();
         state.SetIterationTime(figures.frameMs / 1e3);
+        state.counters["model_ms"] = figures.modelMs;
         state.counters["frame_ms"] = figures.frameMs;
         state.counters["complete_ms"] = figures.completeMs;
         state.counters["stall_ms"] = figures.stallMs;
@@ -448,13 +473,12 @@ void BM_SearchEverything(benchmark::State &state)
             benchmark::DoNotOptimize(alone.rowCount());
         }
         state.counters["model_alone_ms"] = double(clock.nsecsElapsed()) / 1e6;
-        clock.start();
         s.show(QStringLiteral("INTERNAL REVIEW EVERYTHING"), 2, AIActionMapWidget::TaskListStyle,
                QStringLiteral("Task 12"));
-        const double loaded = double(clock.nsecsElapsed()) / 1e6;
         const Scene::Figures figures = s.build();
-        state.SetIterationTime((loaded + figures.frameMs) / 1e3);
-        state.counters["model_ms"] = loaded;
+        state.SetIterationTime(figures.frameMs / 1e3);
+        state.counters["model_ms"] = figures.modelMs;
+        state.counters["bind_ms"] = figures.boundMs;
         state.counters["frame_ms"] = figures.frameMs;
         state.counters["rows"] = s.model->rowCount();
         s.settle();
