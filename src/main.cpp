@@ -48,8 +48,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <functional>
-#include <memory>
 #include <unistd.h>
 
 namespace {
@@ -70,31 +68,6 @@ void setSplashMessage(QQuickView *splashView, const char *text)
 // From this size on, a file opens without waiting for its integrity check
 // (about 4 ms of reading per MiB).
 constexpr qint64 kIntegrityCheckAfterOpeningBytes = 8 * 1024 * 1024;
-
-// The latest moment for what waits for the first frame after the end of
-// start-up, for a window that is not drawn (hidden or minimised).
-constexpr int kAfterFirstFrameLatestMs = 300;
-
-// Runs `work` once, in the event loop turn after the main window's first
-// frame, or kAfterFirstFrameLatestMs after the call without one.
-void runAfterFirstFrame(MainWindowQMLIntegrated *controller, const std::function<void()> &work)
-{
-    auto ran = std::make_shared<bool>(false);
-    auto frames = std::make_shared<QMetaObject::Connection>();
-    const auto once = [work, ran, frames] {
-        if (*ran)
-            return;
-        *ran = true;
-        QObject::disconnect(*frames);
-        work();
-    };
-    // Frames are swapped on the render thread: the call comes through the
-    // controller's event queue, and the work waits for the next turn.
-    if (auto *window = qobject_cast<QQuickWindow *>(controller->qmlRoot()))
-        *frames = QObject::connect(window, &QQuickWindow::frameSwapped, controller,
-                                   [controller, once] { QTimer::singleShot(0, controller, once); });
-    QTimer::singleShot(kAfterFirstFrameLatestMs, controller, once);
-}
 
 void fillLibraryCounts(MainWindowQMLIntegrated *controller)
 {
@@ -265,9 +238,9 @@ int main(int argc, char *argv[])
     QObject::connect(mainController, &MainWindowQMLIntegrated::startupFinished, mainController,
                      [mainController] {
                          // The start-up benchmark's mark of the inbox drawn.
-                         runAfterFirstFrame(mainController,
-                                            [] { MainWindowQMLIntegrated::markStartupPhase("first-frame"); });
-                         runAfterFirstFrame(mainController, [mainController] {
+                         mainController->runAfterFirstFrame(
+                             [] { MainWindowQMLIntegrated::markStartupPhase("first-frame"); });
+                         mainController->runAfterFirstFrame([mainController] {
                              fillLibraryCounts(mainController);
                              warmUpGlyphs(mainController);
                          });
@@ -344,7 +317,7 @@ int main(int argc, char *argv[])
         QObject::connect(
             mainController, &MainWindowQMLIntegrated::startupFinished, mainController,
             [&myDayHost, mainController] {
-                runAfterFirstFrame(mainController, [&myDayHost] { myDayHost.makePendingView(); });
+                mainController->runAfterFirstFrame([&myDayHost] { myDayHost.makePendingView(); });
             },
             Qt::QueuedConnection);
     }

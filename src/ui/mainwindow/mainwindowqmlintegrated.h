@@ -18,6 +18,8 @@
 #include <QUrl>
 #include <QVariant>
 
+#include <functional>
+
 class ActionModel;
 class AIActionDockWidget;
 class AIActionMapWidget;
@@ -98,8 +100,13 @@ public:
     // Notes on the terminal when a start-up phase is reached, when the
     // environment asks for it (KESTRUNE_STARTUP_TIMES).
     static void markStartupPhase(const char *phase);
-    // The waits before the two preloading steps (200 ms and 3,000 ms).
+    // The waits before the two preloading steps (200 ms and 3,000 ms),
+    // counted from the inbox's first frame.
     void setPreloadDelays(int first, int second);
+    // Runs `work` once, in the event loop turn after the main window's next
+    // frame, or 300 ms after the call when the window draws none (hidden,
+    // minimised or not made).
+    void runAfterFirstFrame(const std::function<void()> &work);
 
 public slots:
     void splashQMLStatusChanged(QQuickView::Status status);

@@ -42,6 +42,15 @@
 
 #include <cmath>
 #include <cstdio>
+#include <memory>
+
+namespace {
+
+// The latest moment for what waits for the first frame, for a window that
+// is not drawn (hidden or minimised).
+constexpr int kAfterFirstFrameLatestMs = 300;
+
+} // namespace
 
 void MainWindowQMLIntegrated::markStartupPhase(const char *phase)
 {
@@ -294,8 +303,12 @@ void MainWindowQMLIntegrated::_finalizeStartup()
          this, SLOT(showQuickAddWindow()));
     setGlobalHotkey();
 
-    QTimer::singleShot(m_firstPreloadDelay, this, &MainWindowQMLIntegrated::delayedStartupOptions);
-    QTimer::singleShot(m_secondPreloadDelay, this, &MainWindowQMLIntegrated::delayedStartupOptionsPhase2);
+    // The preloads make panels the inbox does not show: they wait for its
+    // first frame, which would otherwise wait for them on a slow screen.
+    runAfterFirstFrame([this] {
+        QTimer::singleShot(m_firstPreloadDelay, this, &MainWindowQMLIntegrated::delayedStartupOptions);
+        QTimer::singleShot(m_secondPreloadDelay, this, &MainWindowQMLIntegrated::delayedStartupOptionsPhase2);
+    });
 
     globalEndLoadAnimation();
     m_startupPrepIsRunning = false;
@@ -452,4 +465,23 @@ void MainWindowQMLIntegrated::setPreloadDelays(int first, int second)
 {
     m_firstPreloadDelay = first;
     m_secondPreloadDelay = second;
+}
+
+void MainWindowQMLIntegrated::runAfterFirstFrame(const std::function<void()> &work)
+{
+    auto ran = std::make_shared<bool>(false);
+    auto frames = std::make_shared<QMetaObject::Connection>();
+    const auto once = [work, ran, frames] {
+        if (*ran)
+            return;
+        *ran = true;
+        QObject::disconnect(*frames);
+        work();
+    };
+    // Frames are swapped on the render thread: the call comes through this
+    // controller's event queue, and the work waits for the next turn.
+    if (auto *window = qobject_cast<QQuickWindow *>(m_rootObject.data()))
+        *frames = connect(window, &QQuickWindow::frameSwapped, this,
+                          [this, once] { QTimer::singleShot(0, this, once); });
+    QTimer::singleShot(kAfterFirstFrameLatestMs, this, once);
 }
