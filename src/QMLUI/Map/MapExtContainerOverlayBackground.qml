@@ -16,43 +16,48 @@ Item {
 
     objectName: "mapExtContainerOverlayBackground"
 
-    onColorChanged: canvas.requestPaint()
-    onBorderColorChanged: canvas.requestPaint()
-    onVisibleChanged: if (visible) canvas.requestPaint()
+    onColorChanged: if (canvas.item) canvas.item.requestPaint()
+    onBorderColorChanged: if (canvas.item) canvas.item.requestPaint()
 
-    Canvas {
+    // Made while shown: the container holds some thirty of these hidden, and
+    // a canvas paints as soon as it is in the window, shown or not; painting
+    // them all held back the window's first frame.
+    Loader {
         id: canvas
-        objectName: "mapExtContainerOverlayBackgroundCanvas"
         anchors.fill: parent
-        onWidthChanged: requestPaint()
-        onHeightChanged: requestPaint()
+        active: root.visible
+        sourceComponent: Canvas {
+            objectName: "mapExtContainerOverlayBackgroundCanvas"
+            onWidthChanged: requestPaint()
+            onHeightChanged: requestPaint()
 
-        onPaint: {
-            var ctx = getContext("2d")
-            ctx.reset()
-            var inset = root._stroke ? root.borderWidth / 2 : 0
-            var w = width - inset
-            var h = height - inset
-            var left = root._topLeftRadius
-            var right = root._topRightRadius
-            ctx.beginPath()
-            ctx.moveTo(inset, h)
-            ctx.lineTo(inset, inset + left)
-            if (left > 0)
-                ctx.arc(inset + left, inset + left, left, Math.PI, 1.5 * Math.PI, false)
-            ctx.lineTo(w - right, inset)
-            if (right > 0)
-                ctx.arc(w - right, inset + right, right, 1.5 * Math.PI, 2 * Math.PI, false)
-            ctx.lineTo(w, h)
-            ctx.closePath()
-            if (root._fill) {
-                ctx.fillStyle = root.color
-                ctx.fill()
-            }
-            if (root._stroke) {
-                ctx.lineWidth = root.borderWidth
-                ctx.strokeStyle = root.borderColor
-                ctx.stroke()
+            onPaint: {
+                var ctx = getContext("2d")
+                ctx.reset()
+                var inset = root._stroke ? root.borderWidth / 2 : 0
+                var w = width - inset
+                var h = height - inset
+                var left = root._topLeftRadius
+                var right = root._topRightRadius
+                ctx.beginPath()
+                ctx.moveTo(inset, h)
+                ctx.lineTo(inset, inset + left)
+                if (left > 0)
+                    ctx.arc(inset + left, inset + left, left, Math.PI, 1.5 * Math.PI, false)
+                ctx.lineTo(w - right, inset)
+                if (right > 0)
+                    ctx.arc(w - right, inset + right, right, 1.5 * Math.PI, 2 * Math.PI, false)
+                ctx.lineTo(w, h)
+                ctx.closePath()
+                if (root._fill) {
+                    ctx.fillStyle = root.color
+                    ctx.fill()
+                }
+                if (root._stroke) {
+                    ctx.lineWidth = root.borderWidth
+                    ctx.strokeStyle = root.borderColor
+                    ctx.stroke()
+                }
             }
         }
     }

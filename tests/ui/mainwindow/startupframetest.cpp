@@ -19,7 +19,8 @@ public:
         : m_window(window)
     {
         // Frames are swapped on the render thread.
-        connect(window, &QQuickWindow::frameSwapped, this, [this] { m_drawn = true; }, Qt::DirectConnection);
+        connect(
+            window, &QQuickWindow::frameSwapped, this, [this] { m_drawn = true; }, Qt::DirectConnection);
         connect(window, SIGNAL(callsChanged()), this, SLOT(noted()));
     }
 

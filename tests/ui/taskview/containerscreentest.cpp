@@ -465,9 +465,17 @@ void ContainerScreenTest::overlayBackgroundDrawsItsShape()
 {
     load();
     m_window->resize(1280, 800);
-    QVERIFY(QMetaObject::invokeMethod(m_layout, "showProjectSettingsOverlay"));
+    // The container holds some thirty overlays, hidden: only those shown
+    // carry a canvas, which paints as soon as it is in the window.
+    const QString canvasName = QStringLiteral("mapExtContainerOverlayBackgroundCanvas");
+    QTRY_VERIFY(m_window->isExposed());
+    for (QQuickItem *canvas : kestrune::test::findItems(m_layout, canvasName))
+        QVERIFY2(canvas->isVisible(), qPrintable(canvas->parentItem()->parentItem()->objectName()));
     QQuickItem *overlay = m_layout->findChild<QQuickItem *>(QStringLiteral("mapExtPSInspector"));
-    QVERIFY(overlay && overlay->isVisible());
+    QVERIFY(overlay && !overlay->isVisible());
+    QVERIFY(kestrune::test::findItems(overlay, canvasName).isEmpty());
+    QVERIFY(QMetaObject::invokeMethod(m_layout, "showProjectSettingsOverlay"));
+    QVERIFY(overlay->isVisible());
     QImage frame;
     const QPoint corner = overlay->mapToScene(QPointF(1, 1)).toPoint();
     const QPoint inside = overlay->mapToScene(QPointF(overlay->width() / 2, 30)).toPoint();
