@@ -9,17 +9,16 @@
 //
 // Counters, per style: model_ms (the list's model made, as a selection makes
 // it), frame_ms (from the selection, model included, until the first frame
-// that shows the list), complete_ms (until every node is made and the replaced scene's
-// items are gone), stall_ms (the longest stretch of the GUI thread without
-// returning to the event loop after the first frame), lookups_ms (the
-// build's reads of what the nodes show beside their rows: attachments,
-// links, subtasks), nodes, rss_mb after it,
-// peak_mb (the process's peak resident memory during the build), node_kib
-// (the resident memory the list and its scene kept, per node) and node_ms
-// (complete_ms per node). The
-// search also reports model_alone_ms (the same search's model made without
-// a view), model_ms (made as the search makes it), bind_ms (made and bound to
-// the view, which starts its build) and frame_ms. The quit is
+// that shows the list), complete_ms (until every node is made and the
+// replaced scene's items are gone), stall_ms (the longest stretch of the GUI
+// thread without returning to the event loop after the first frame),
+// lookups_ms (the build's reads of what the nodes show beside their rows:
+// attachments, links, subtasks), nodes, rss_mb after it, peak_mb (the
+// process's peak resident memory during the build), node_kib (the resident
+// memory the list and its scene kept, per node) and node_ms (complete_ms per
+// node). The search also reports model_alone_ms (the same search's model made
+// without a view), model_ms (made as the search makes it), bind_ms (made and
+// bound to the view, which starts its build) and frame_ms. The quit is
 // measured on the program built beside this benchmark (or the one named by
 // KESTRUNE_VIEWSCALE_PROGRAM), started on a copy of the file. Every
 // benchmark also reports load (the one-minute load average at its end).
@@ -233,8 +232,8 @@ void BM_StyleOnLargeList(benchmark::State &state)
         s.show(BenchDatabase::ordinaryProjectUID(), 0, AIActionMapWidget::TaskListStyle);
         s.build();
         s.settle();
-        // Binding the list may build its scene already: the memory per node
-        // counts from before it (the list's rows included).
+        // Binding the list builds its scene: the memory per node counts from
+        // before it (the list's rows included).
         const double before = residentMegabytes();
         resetPeak();
         s.show(listOf(kind), 0, style);

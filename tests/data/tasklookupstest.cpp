@@ -1,8 +1,5 @@
 #include "data/tasklookups.h"
-#include "support/contextbuilder.h"
-#include "support/contextlinkbuilder.h"
 #include "support/queryplan.h"
-#include "support/taskbuilder.h"
 #include "support/testdatabase.h"
 #include "support/testregistry.h"
 
