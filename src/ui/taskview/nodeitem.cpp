@@ -149,6 +149,15 @@ void NodeItem::setHasShown(bool shown)
     emit hasShownChanged();
 }
 
+bool NodeItem::releaseParts()
+{
+    if (!m_hasShown || isVisible() || m_isSelected || m_isEditing || m_inDragOperation)
+        return false;
+    m_hasShown = false;
+    emit hasShownChanged();
+    return true;
+}
+
 void NodeItem::componentComplete()
 {
     QQuickItem::componentComplete();

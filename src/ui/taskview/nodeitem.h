@@ -29,9 +29,10 @@ class NodeItem : public QQuickItem
     Q_PROPERTY(bool isSelected READ isSelected WRITE setIsSelected NOTIFY isSelectedChanged)
     Q_PROPERTY(bool isEditing READ isEditing WRITE setIsEditing NOTIFY isEditingChanged)
     Q_PROPERTY(bool inDragOperation READ inDragOperation WRITE setInDragOperation NOTIFY inDragOperationChanged)
-    // Whether the node has ever shown: a node made hidden, far from where
-    // the user looks, makes its parts only once this turns true. It never
-    // turns back; writing true makes the parts of a node not yet shown.
+    // Whether the node's parts are made: a node made hidden, far from where
+    // the user looks, makes them only once this turns true, and gives them
+    // back (releaseParts) once it lies far out of view again. Writing true
+    // makes the parts of a node that has none.
     Q_PROPERTY(bool hasShown READ hasShown WRITE setHasShown NOTIFY hasShownChanged)
     // What the view loads into a node from its row, for the node to show
     // (and the inspector's parts of it, which the view loads alike). Kept
@@ -132,6 +133,10 @@ public:
     void setInDragOperation(bool dragging);
     bool hasShown() const { return m_hasShown; }
     void setHasShown(bool shown);
+    // A hidden node far from where the user looks gives its parts back; it
+    // makes them again when it shows. A node the user works with keeps them:
+    // the selected one, the one being edited or dragged. True when released.
+    bool releaseParts();
     // Typed access to the loaded values the node types read and write
     // themselves.
     QString itemTitle() const { return m_itemTitle; }

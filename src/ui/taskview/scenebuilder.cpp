@@ -8,6 +8,7 @@
 
 #include "app/qmlnames.h"
 #include "model/tasks/actionmodel.h"
+#include "ui/taskview/nodeitem.h"
 #include "ui/taskview/qmlcall.h"
 
 #include <QElapsedTimer>
@@ -47,7 +48,8 @@ struct LateWindow
     }
 };
 
-LateWindow lateWindow(QQuickItem *scrollView, QQuickItem *container, bool across)
+// reach: how many viewports around the shown part the window takes in.
+LateWindow lateWindow(QQuickItem *scrollView, QQuickItem *container, bool across, int reach = 1)
 {
     LateWindow window;
     if (!scrollView)
@@ -57,10 +59,10 @@ LateWindow lateWindow(QQuickItem *scrollView, QQuickItem *container, bool across
         const QRectF shown =
             container->mapRectFromItem(scrollView, QRectF(0, 0, scrollView->width(), scrollView->height()));
         if (shown.width() > 0 && shown.height() > 0) {
-            window.top = int(shown.top() - shown.height());
-            window.bottom = int(shown.bottom() + shown.height());
-            window.left = int(shown.left() - shown.width());
-            window.right = int(shown.right() + shown.width());
+            window.top = int(shown.top() - reach * shown.height());
+            window.bottom = int(shown.bottom() + reach * shown.height());
+            window.left = int(shown.left() - reach * shown.width());
+            window.right = int(shown.right() + reach * shown.width());
             return window;
         }
     }
@@ -70,8 +72,8 @@ LateWindow lateWindow(QQuickItem *scrollView, QQuickItem *container, bool across
     if (viewport <= 0)
         viewport = int(scrollView->height());
     const int top = offset.toInt();
-    window.top = top - viewport;
-    window.bottom = top + 2 * viewport;
+    window.top = top - reach * viewport;
+    window.bottom = top + (reach + 1) * viewport;
     return window;
 }
 
@@ -504,9 +506,20 @@ void AIActionMapWidget::SceneBuilder::revealLateNodes()
         if (item->isVisible() != visible)
             item->setVisible(visible);
     };
+    // A node the user scrolled far past gives back what it shows, so that a
+    // scroll through thousands of rows keeps only those around the shown
+    // place made: one more viewport each way than is drawn, so that a
+    // scroll back and forth does not make and free the same rows.
+    const LateWindow kept =
+        lateWindow(m_lateNodesScrollView.data(), m_view.sceneItem(sceneNames::container), map, 2);
     // The root node keeps its own visibility.
-    for (int i = 1; i < m_view._nodemap.size(); ++i)
-        reveal(m_view._nodemap.at(i));
+    for (int i = 1; i < m_view._nodemap.size(); ++i) {
+        QQuickItem *item = m_view._nodemap.at(i);
+        reveal(item);
+        if (item && !item->isVisible() && !kept.shows(item))
+            if (NodeItem *node = NodeItem::from(item))
+                node->releaseParts();
+    }
     if (map)
         for (QQuickItem *connector : qAsConst(m_view._connectionmap))
             reveal(connector);

@@ -57,7 +57,8 @@ public:
     void restacked(int bottom);
 
     // A list made in slices is drawn only near the scrolled-to place:
-    // thousands of rows out of sight would make every frame slow.
+    // thousands of rows out of sight would make every frame slow. Rows far
+    // from it give back their parts, which they make again when they show.
     void revealLateNodes();
     void stopCulling() { m_cullLateNodes = false; }
     // Whether a node about to be made at rect lies far from the shown

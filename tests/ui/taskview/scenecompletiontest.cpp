@@ -809,9 +809,9 @@ void SceneCompletionTest::farNodesAreFilledWhenTheyShow_data()
 }
 
 // A node made far from the shown place holds its values and its place but
-// none of its parts; they are made when it first shows, with the title and
-// the context pills a node made in view has. A far node asked to edit its
-// title makes its parts first.
+// none of its parts; they are made when it shows, with the title and the
+// context pills a node made in view has, and go again once the view is far
+// from it. A far node asked to edit its title makes its parts first.
 void SceneCompletionTest::farNodesAreFilledWhenTheyShow()
 {
     QFETCH(int, style);
@@ -859,15 +859,41 @@ void SceneCompletionTest::farNodesAreFilledWhenTheyShow()
         QCOMPARE(errand->property("contextPillCount").toInt(), 1);
     }
 
-    // Back at the top, far nodes there are still hollow; one asked to edit
-    // makes its parts and takes the edit.
-    QVERIFY(QMetaObject::invokeMethod(view, "mapSetX", Q_ARG(QVariant, 0)));
-    QVERIFY(QMetaObject::invokeMethod(view, "mapSetY", Q_ARG(QVariant, 0)));
+    // Back at the top, far nodes there are still hollow, and the node
+    // scrolled past gives its parts back: a scroll through thousands of
+    // rows keeps only those near the shown place made. The node itself
+    // stays, with its values. One asked to edit makes its parts and takes
+    // the edit.
+    const auto scrollTo = [&](QQuickItem *node) {
+        const QPointF at = node ? container->mapFromItem(node, QPointF(0, 0)) : QPointF(0, 0);
+        QVERIFY(QMetaObject::invokeMethod(view, "mapSetX", Q_ARG(QVariant, std::max(0, int(at.x()) - 20))));
+        QVERIFY(QMetaObject::invokeMethod(view, "mapSetY", Q_ARG(QVariant, std::max(0, int(at.y()) - 20))));
+    };
+    scrollTo(nullptr);
+    QTRY_VERIFY(!errand->isVisible());
+    QVERIFY(!hasParts(errand));
+    QCOMPARE(errand->property("itemTitle").toString(), QStringLiteral("Task %1").arg(kTopLevel - 3));
     QQuickItem *middle = m_view->nodeForUID(taskUID(kTopLevel / 2));
     QVERIFY(middle);
     QTRY_VERIFY(!middle->isVisible());
     QVERIFY(!hasParts(middle));
     QVERIFY(QMetaObject::invokeMethod(middle, "startEdit"));
+    QVERIFY(hasParts(middle));
+    QVERIFY(middle->property("isEditing").toBool());
+
+    // A node being edited keeps its parts however far the view goes; the
+    // node scrolled to again shows its title and pills as before.
+    scrollTo(errand);
+    QTRY_VERIFY(errand->isVisible());
+    QVERIFY(hasParts(errand));
+    QCOMPARE(shownTitle(errand), QStringLiteral("Task %1").arg(kTopLevel - 3));
+    if (pills) {
+        QQuickItem *row = TaskViewScene::find(errand, "contextPillRect");
+        QVERIFY(row);
+        QCOMPARE(row->childItems().size(), 1);
+        QCOMPARE(errand->property("contextPillCount").toInt(), 1);
+    }
+    QVERIFY(!middle->isVisible());
     QVERIFY(hasParts(middle));
     QVERIFY(middle->property("isEditing").toBool());
     QVERIFY(QMetaObject::invokeMethod(middle, "endEdit", Q_ARG(QVariant, false)));
