@@ -20,8 +20,11 @@
 // without a view), model_ms (made as the search makes it), bind_ms (made and
 // bound to the view, which starts its build) and frame_ms. The quit is
 // measured on the program built beside this benchmark (or the one named by
-// KESTRUNE_VIEWSCALE_PROGRAM), started on a copy of the file. Every
-// benchmark also reports load (the one-minute load average at its end).
+// KESTRUNE_VIEWSCALE_PROGRAM), started on a copy of the file. The scroll
+// through the flat project, a viewport at a time, reports pages,
+// page_median_ms and page_longest_ms (a page's time until its frame),
+// rss_before_mb, rss_after_mb and growth_pct. Every benchmark also reports
+// load (the one-minute load average at its end).
 
 #include "app/xaglobals.h"
 #include "benchdatabase.h"
@@ -779,6 +782,65 @@ BENCHMARK(BM_StyleMadeAtOnce)
     ->Args({0, AIActionMapWidget::WorkBreakdownStyle, 0})
     ->Args({1, AIActionMapWidget::MindMapStyle, 0})
     ->Args({1, AIActionMapWidget::WorkBreakdownStyle, 0})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
+// A user scrolling a long list or map from its top to its end, a viewport
+// at a time: each page's time until its frame, and the resident memory
+// before and after. The rows scrolled past give back what they show.
+void BM_ScrollThroughLongList(benchmark::State &state)
+{
+    Scene &s = scene();
+    const auto style = AIActionMapWidget::XA_MapStyles(state.range(0));
+    for (auto _ : state) {
+        s.show(kFlatProject, 0, style);
+        s.build();
+        s.settle();
+        auto *flickable = s.window->findChild<QQuickItem *>(QStringLiteral("flickableItem"));
+        if (!flickable) {
+            state.SkipWithError("no flickable in the scene");
+            return;
+        }
+        const double before = residentMegabytes();
+        const qreal page = flickable->height();
+        QVector<double> steps;
+        QElapsedTimer all;
+        all.start();
+        for (qreal y = page;; y += page) {
+            const qreal from = flickable->property("contentY").toReal();
+            const qreal bottom = flickable->property("contentHeight").toReal() - page;
+            if (from >= bottom)
+                break;
+            QElapsedTimer clock;
+            clock.start();
+            bool swapped = false;
+            const auto connection =
+                QObject::connect(s.window, &QQuickWindow::frameSwapped, s.window, [&swapped] { swapped = true; });
+            flickable->setProperty("contentY", std::min(y, bottom));
+            s.window->requestUpdate();
+            waitFor([&swapped] { return swapped; }, 2000);
+            QObject::disconnect(connection);
+            // The program's event loop frees what was let go at its next
+            // turn; the benchmark's wait does not.
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            steps << double(clock.nsecsElapsed()) / 1e6;
+        }
+        state.SetIterationTime(double(all.nsecsElapsed()) / 1e9);
+        std::sort(steps.begin(), steps.end());
+        state.counters["pages"] = steps.size();
+        state.counters["page_median_ms"] = steps.isEmpty() ? 0 : steps.at(steps.size() / 2);
+        state.counters["page_longest_ms"] = steps.isEmpty() ? 0 : steps.constLast();
+        state.counters["rss_before_mb"] = before;
+        state.counters["rss_after_mb"] = residentMegabytes();
+        state.counters["growth_pct"] = before > 0 ? (residentMegabytes() - before) * 100.0 / before : 0;
+        flickable->setProperty("contentY", 0);
+    }
+    reportLoad(state);
+}
+BENCHMARK(BM_ScrollThroughLongList)
+    ->Arg(AIActionMapWidget::TaskListStyle)
+    ->Arg(AIActionMapWidget::MindMapStyle)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
