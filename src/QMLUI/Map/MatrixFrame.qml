@@ -27,8 +27,9 @@ PanelItem {
     property bool headerDarkUIStyle: true
 
     // The quadrant's rows within a list's height above and below the shown
-    // part are drawn, the others wait hidden; a row first shown makes its
-    // parts then. The task view makes the rows far down hidden.
+    // part are drawn, the others wait hidden; a row shown makes its parts
+    // then, and a row a list's height further away gives them back. The
+    // task view makes the rows far down hidden.
     function showRowsNearView() {
         const top = flickable.contentY - flickable.height
         const bottom = flickable.contentY + 2 * flickable.height
@@ -40,6 +41,8 @@ PanelItem {
             const near = row.y + row.height >= top && row.y <= bottom
             if (row.visible !== near)
                 row.visible = near
+            if (!near && (row.y + row.height < top - flickable.height || row.y > bottom + flickable.height))
+                row.releaseParts()
         }
     }
     function remove() {

@@ -136,7 +136,7 @@ public:
     // A hidden node far from where the user looks gives its parts back; it
     // makes them again when it shows. A node the user works with keeps them:
     // the selected one, the one being edited or dragged. True when released.
-    bool releaseParts();
+    Q_INVOKABLE bool releaseParts();
     // Typed access to the loaded values the node types read and write
     // themselves.
     QString itemTitle() const { return m_itemTitle; }

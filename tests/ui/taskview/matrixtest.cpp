@@ -306,7 +306,7 @@ void MatrixTest::quadrantSelectionDecidesCountAndLookups()
 
 // The rows far down a quadrant are made hidden and without their parts; as
 // the quadrant scrolls to them they show, with their titles, and the rows
-// it scrolled away from are hidden.
+// it scrolled away from are hidden, those far from it without their parts.
 void MatrixTest::farRowsShowAsTheQuadrantScrolls()
 {
     build(QStringLiteral("P LONG"));
@@ -334,9 +334,14 @@ void MatrixTest::farRowsShowAsTheQuadrantScrolls()
     QVERIFY(hasParts(last));
     QCOMPARE(TaskViewScene::find(last, "taskRowText")->property("text").toString(), QStringLiteral("Box 79"));
     QVERIFY(!first->isVisible());
+    // Far from the shown rows, the first gave its parts back.
+    QVERIFY(!hasParts(first));
     // Back at the top, the first row shows as it did.
     flickable->setProperty("contentY", 0);
     QVERIFY(first->isVisible());
+    QVERIFY(hasParts(first));
+    QCOMPARE(TaskViewScene::find(first, "taskRowText")->property("text").toString(), QStringLiteral("Box 0"));
+    QVERIFY(!hasParts(last));
 }
 
 void MatrixTest::longQuadrantFollowsItsFirstScreen()
