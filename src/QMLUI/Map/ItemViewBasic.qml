@@ -2,7 +2,6 @@ import QtQuick 2.12
 import com.tallyforge.XATheme 1.0
 import com.tallyforge.MapNodeItem 1.0
 import XAComponents 2.0
-import com.tallyforge.QmlCallCheck 1.0
 import com.tallyforge.AIActionMapWidget 1.0
 
 // A task or header node of the mind map and the work-breakdown structure.
@@ -55,17 +54,9 @@ MapNodeItem {
     contextPillRow: body.item ? body.item.contextPillRow : null
     dragFrame: body.item ? body.item.dragFrame : null
 
-    // The view's operation, where it offers it; a view without it ignores the call.
-    function handlerCall(name, args) {
-        if (typeof QtHandler === "undefined" || !QtHandler)
-            return undefined
-        if (typeof QtHandler[name] !== "function") {
-            QmlCallCheck.missing("QtHandler", name)
-            return undefined
-        }
-        return QtHandler[name].apply(QtHandler, args || [])
-    }
-    function updateNodeLayout() {
+    // The node's colours and its height for its kind, style and preview
+    // lines, when the view or a change of its marker or font asks.
+    onLayoutRequested: {
         const marker = root.shownMarker
         let label = root.textColorStyle === AIActionMapWidget.PlainTextColorStyle ? NodeTheme.paper : NodeTheme.ink
         let frame = NodeTheme.paper
@@ -602,133 +593,135 @@ MapNodeItem {
                     border.width: root.showDragOverMarkerInSegment === 0 ? 2 * root.s : 0
                 }
             }
-        }
-    }
 
-    Component {
-        id: importantPill
-        Rectangle {
-            objectName: "importantPill"
-            width: 14 * root.s
-            height: width
-            radius: width / 2
-            color: NodeTheme.flagImportant
-            Image {
-                anchors.centerIn: parent
-                width: 10 * root.s
-                height: width
-                source: "qrc:/Elements/png/iconmonstr-star-2-12White" + root.hidpi + ".png"
-            }
-        }
-    }
-    Component {
-        id: urgentPill
-        Rectangle {
-            objectName: "urgentPill"
-            width: 14 * root.s
-            height: width
-            radius: width / 2
-            color: NodeTheme.flagUrgent
-            Image {
-                anchors.centerIn: parent
-                width: 10 * root.s
-                height: width
-                source: "qrc:/Elements/png/iconmonstr-rocket-13-12White" + root.hidpi + ".png"
-            }
-        }
-    }
-    Component {
-        id: progressCircle
-        // A pie of the progress, outlined; made only when there is progress.
-        Canvas {
-            objectName: "progressPie"
-            width: 14 * root.s
-            height: width
-            property real progress: Math.min(100, root.itemProgress)
-            onProgressChanged: requestPaint()
-            onPaint: {
-                const ctx = getContext("2d")
-                const r = width / 2
-                ctx.reset()
-                ctx.strokeStyle = NodeTheme.nodeProgress
-                ctx.fillStyle = NodeTheme.nodeProgress
-                ctx.lineWidth = 1
-                ctx.beginPath()
-                ctx.arc(r, r, r - 1, 0, 2 * Math.PI)
-                ctx.stroke()
-                ctx.beginPath()
-                ctx.moveTo(r, r)
-                ctx.arc(r, r, r - 1, -Math.PI / 2, -Math.PI / 2 + 2 * Math.PI * progress / 100)
-                ctx.closePath()
-                ctx.fill()
-            }
-        }
-    }
-    Component {
-        id: taskFooter
-        Column {
-            Row {
-                id: footerTop
-                x: 8 * root.s
-                height: 19 * root.s
-                spacing: 12 * root.s
-                Text {
-                    objectName: "footerDuration"
-                    textFormat: Text.PlainText
-                    anchors.verticalCenter: footerTop.verticalCenter
-                    text: root.itemDuration.length > 0 ? root.itemDuration : "-"
-                    color: NodeTheme.nodeDuration
-                    font.family: NodeTheme.dayFont.family
-                    font.pixelSize: Math.max(6, Math.round(11 * root.s))
-                }
-                Text {
-                    objectName: "footerProgress"
-                    textFormat: Text.PlainText
-                    anchors.verticalCenter: footerTop.verticalCenter
-                    text: root.itemProgress + " %"
-                    color: NodeTheme.nodeDuration
-                    font.family: NodeTheme.dayFont.family
-                    font.pixelSize: Math.max(6, Math.round(11 * root.s))
-                }
-            }
-            Row {
-                height: 20 * root.s
-                Repeater {
-                    model: [root.itemStartDTS, root.itemReviewDTS, root.itemEndDTS]
-                    Text {
-                        required property var modelData
-                        textFormat: Text.PlainText
-                        width: root.width / 3
-                        height: 20 * root.s
-                        horizontalAlignment: Text.AlignHCenter
-                        verticalAlignment: Text.AlignVCenter
-                        elide: Text.ElideRight
-                        text: modelData
-                        color: root.labelColor
-                        font.family: NodeTheme.dayFont.family
-                        font.pixelSize: Math.max(6, Math.round(11 * root.s))
+            // The parts the node's rows make while they show; kept with the
+            // body, so that a node without its parts carries none of them.
+            Component {
+                id: importantPill
+                Rectangle {
+                    objectName: "importantPill"
+                    width: 14 * root.s
+                    height: width
+                    radius: width / 2
+                    color: NodeTheme.flagImportant
+                    Image {
+                        anchors.centerIn: parent
+                        width: 10 * root.s
+                        height: width
+                        source: "qrc:/Elements/png/iconmonstr-star-2-12White" + root.hidpi + ".png"
                     }
                 }
             }
-        }
-    }
-    Component {
-        id: headerFooter
-        Row {
-            Repeater {
-                model: [root.itemStartDTS, root.itemEndDTS]
-                Text {
-                    required property var modelData
-                    textFormat: Text.PlainText
-                    width: root.width / 2
-                    height: root.headerFooterHeight
-                    horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignVCenter
-                    elide: Text.ElideRight
-                    text: modelData
-                    color: NodeTheme.paper
-                    font.family: NodeTheme.dayFont.family
-                    font.pixelSize: Math.max(6, Math.round(11 * root.s))
+            Component {
+                id: urgentPill
+                Rectangle {
+                    objectName: "urgentPill"
+                    width: 14 * root.s
+                    height: width
+                    radius: width / 2
+                    color: NodeTheme.flagUrgent
+                    Image {
+                        anchors.centerIn: parent
+                        width: 10 * root.s
+                        height: width
+                        source: "qrc:/Elements/png/iconmonstr-rocket-13-12White" + root.hidpi + ".png"
+                    }
+                }
+            }
+            Component {
+                id: progressCircle
+                // A pie of the progress, outlined; made only when there is progress.
+                Canvas {
+                    objectName: "progressPie"
+                    width: 14 * root.s
+                    height: width
+                    property real progress: Math.min(100, root.itemProgress)
+                    onProgressChanged: requestPaint()
+                    onPaint: {
+                        const ctx = getContext("2d")
+                        const r = width / 2
+                        ctx.reset()
+                        ctx.strokeStyle = NodeTheme.nodeProgress
+                        ctx.fillStyle = NodeTheme.nodeProgress
+                        ctx.lineWidth = 1
+                        ctx.beginPath()
+                        ctx.arc(r, r, r - 1, 0, 2 * Math.PI)
+                        ctx.stroke()
+                        ctx.beginPath()
+                        ctx.moveTo(r, r)
+                        ctx.arc(r, r, r - 1, -Math.PI / 2, -Math.PI / 2 + 2 * Math.PI * progress / 100)
+                        ctx.closePath()
+                        ctx.fill()
+                    }
+                }
+            }
+            Component {
+                id: taskFooter
+                Column {
+                    Row {
+                        id: footerTop
+                        x: 8 * root.s
+                        height: 19 * root.s
+                        spacing: 12 * root.s
+                        Text {
+                            objectName: "footerDuration"
+                            textFormat: Text.PlainText
+                            anchors.verticalCenter: footerTop.verticalCenter
+                            text: root.itemDuration.length > 0 ? root.itemDuration : "-"
+                            color: NodeTheme.nodeDuration
+                            font.family: NodeTheme.dayFont.family
+                            font.pixelSize: Math.max(6, Math.round(11 * root.s))
+                        }
+                        Text {
+                            objectName: "footerProgress"
+                            textFormat: Text.PlainText
+                            anchors.verticalCenter: footerTop.verticalCenter
+                            text: root.itemProgress + " %"
+                            color: NodeTheme.nodeDuration
+                            font.family: NodeTheme.dayFont.family
+                            font.pixelSize: Math.max(6, Math.round(11 * root.s))
+                        }
+                    }
+                    Row {
+                        height: 20 * root.s
+                        Repeater {
+                            model: [root.itemStartDTS, root.itemReviewDTS, root.itemEndDTS]
+                            Text {
+                                required property var modelData
+                                textFormat: Text.PlainText
+                                width: root.width / 3
+                                height: 20 * root.s
+                                horizontalAlignment: Text.AlignHCenter
+                                verticalAlignment: Text.AlignVCenter
+                                elide: Text.ElideRight
+                                text: modelData
+                                color: root.labelColor
+                                font.family: NodeTheme.dayFont.family
+                                font.pixelSize: Math.max(6, Math.round(11 * root.s))
+                            }
+                        }
+                    }
+                }
+            }
+            Component {
+                id: headerFooter
+                Row {
+                    Repeater {
+                        model: [root.itemStartDTS, root.itemEndDTS]
+                        Text {
+                            required property var modelData
+                            textFormat: Text.PlainText
+                            width: root.width / 2
+                            height: root.headerFooterHeight
+                            horizontalAlignment: Text.AlignHCenter
+                            verticalAlignment: Text.AlignVCenter
+                            elide: Text.ElideRight
+                            text: modelData
+                            color: NodeTheme.paper
+                            font.family: NodeTheme.dayFont.family
+                            font.pixelSize: Math.max(6, Math.round(11 * root.s))
+                        }
+                    }
                 }
             }
         }

@@ -2,7 +2,6 @@ import QtQuick 2.12
 import com.tallyforge.XATheme 1.0
 import com.tallyforge.RowNodeItem 1.0
 import XAComponents 2.0
-import com.tallyforge.QmlCallCheck 1.0
 
 // A task row of the list, the dashboard, the matrix and the Gantt view: the
 // completion circle, the expand/collapse triangle, the title, the project
@@ -38,23 +37,6 @@ RowNodeItem {
 
     readonly property real s: XATheme.scale
     readonly property bool isHeader: itemType !== "" || _itemIsSectionHeader
-
-    // Calls a controller slot that may not exist in every build of the view.
-    function callHandler(name, args) {
-        if (typeof QtHandler === "undefined" || !QtHandler)
-            return undefined
-        if (typeof QtHandler[name] !== "function") {
-            QmlCallCheck.missing("QtHandler", name)
-            return undefined
-        }
-        return QtHandler[name].apply(QtHandler, args || [])
-    }
-
-    function updateNodeLayout() {
-        var free = root._itemContainerWidth > 0 ? root._itemContainerWidth - root.x - 8 * s : 0
-        if (free > 200 * s)
-            root.width = free
-    }
 
     width: 300 * s
     height: 40 * s

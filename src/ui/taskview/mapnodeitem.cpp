@@ -58,7 +58,12 @@ void MapNodeItem::remove()
 
 QVariant MapNodeItem::handlerCall(const QString &name, const QVariantList &arguments)
 {
-    return callView("handlerCall", name, arguments);
+    return callView(name, arguments);
+}
+
+void MapNodeItem::updateNodeLayout()
+{
+    emit layoutRequested();
 }
 
 void MapNodeItem::setTitle(const QVariant &title)

@@ -70,8 +70,15 @@ public:
     Q_INVOKABLE QVariant composeDragMimeData();
     Q_INVOKABLE void toggleCollapsed();
     Q_INVOKABLE void toggleInspector();
+    // The view's operation by name, for the node's parts and its own
+    // handlers (see NodeItem::callView).
+    Q_INVOKABLE QVariant handlerCall(const QString &name, const QVariantList &arguments = QVariantList());
+    // Asks the node's QML to lay the node out anew (layoutRequested): its
+    // colours and its height for its kind, style and preview lines.
+    Q_INVOKABLE void updateNodeLayout();
 
 signals:
+    void layoutRequested();
     void isEditableChanged();
     void isDragableChanged();
     void isValidDropTargetChanged();
@@ -88,9 +95,6 @@ signals:
     void dragFrameChanged();
 
 private:
-    // The view's operation by name, through the node's own hand-over to the
-    // view, which ignores a view that does not offer it.
-    QVariant handlerCall(const QString &name, const QVariantList &arguments = {});
     bool isHeader() const { return !itemType().isEmpty(); }
 
     bool m_isEditable = true;

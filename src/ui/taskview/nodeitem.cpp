@@ -3,6 +3,7 @@
 #include "ui/taskview/qmlcall.h"
 
 #include <QPersistentModelIndex>
+#include <QQmlContext>
 
 NodeItem::NodeItem(QQuickItem *parent)
     : QQuickItem(parent)
@@ -174,9 +175,14 @@ void NodeItem::itemChange(ItemChange change, const ItemChangeData &value)
         setHasShown(true);
 }
 
-QVariant NodeItem::callView(const char *handOver, const QString &name, const QVariantList &arguments)
+QVariant NodeItem::callView(const QString &name, const QVariantList &arguments)
 {
+    const QQmlContext *context = qmlContext(this);
+    QObject *view = context ? context->contextProperty(QStringLiteral("QtHandler")).value<QObject *>() : nullptr;
+    if (!view)
+        return {};
     QVariant result;
-    QmlCall::invoke(this, handOver, {name, arguments}, &result);
+    if (!QmlCall::invokeAsScript(view, name, arguments, &result))
+        QmlCall::reportMissing(QStringLiteral("QtHandler"), name, int(arguments.size()));
     return result;
 }

@@ -224,10 +224,13 @@ protected:
         member = value;
         (node->*changed)();
     }
-    // Calls the view's operation name with arguments through the script
-    // function handOver the node's QML declares for it (which ignores a view
-    // that does not offer the operation), and answers what it answered.
-    QVariant callView(const char *handOver, const QString &name, const QVariantList &arguments);
+    // Calls the view's operation name (on "QtHandler" of the node's scene)
+    // with arguments, as a script call on the view would, and answers what
+    // it answered. A node in a scene without a view does nothing; a view
+    // without the operation is reported. Kept in the node type rather than
+    // as a function of each node's QML: a function there costs every node
+    // of a long list its own script objects, which the collector walks.
+    QVariant callView(const QString &name, const QVariantList &arguments);
     void setItemTitle(const QString &title) { assign(this, m_itemTitle, title, &NodeItem::itemTitleChanged); }
     void setItemStatus(int status) { assign(this, m_itemStatus, status, &NodeItem::itemStatusChanged); }
     void setItemRunstatus(int runstatus) { assign(this, m_itemRunstatus, runstatus, &NodeItem::itemRunstatusChanged); }

@@ -82,4 +82,12 @@ inline bool invoke(QObject *object, const char *function, const QVariantList &ar
     return ok;
 }
 
+// Calls a public function of object by name as a script call would: the
+// first of that name and number of parameters whose parameters the
+// arguments convert to (a number to an int, an object to the item type a
+// parameter asks for, a kept row to a row). False when none does; the
+// caller reports it.
+bool invokeAsScript(QObject *object, const QString &function, const QVariantList &arguments,
+                    QVariant *result = nullptr);
+
 } // namespace QmlCall

@@ -25,7 +25,16 @@ QString RowNodeItem::shownTitle() const
 
 QVariant RowNodeItem::callHandler(const QString &name, const QVariantList &arguments)
 {
-    return callView("callHandler", name, arguments);
+    return callView(name, arguments);
+}
+
+void RowNodeItem::updateNodeLayout()
+{
+    const qreal scale = property("s").toReal();
+    const qreal offered = property("_itemContainerWidth").toReal();
+    const qreal free = offered > 0 ? offered - x() - 8 * scale : 0;
+    if (free > 200 * scale)
+        setWidth(free);
 }
 
 bool RowNodeItem::isHeader() const

@@ -55,6 +55,13 @@ public:
     // dashboard.
     Q_INVOKABLE void changeSelectionToMe(const QVariant &modifiers = QVariant());
 
+    // The view's operation by name, for the row's parts and its own
+    // handlers (see NodeItem::callView).
+    Q_INVOKABLE QVariant callHandler(const QString &name, const QVariantList &arguments = QVariantList());
+    // The row takes the width its list offers, where that is wider than
+    // its own.
+    Q_INVOKABLE void updateNodeLayout();
+
     // The title editor while it is open, else null.
     Q_INVOKABLE QQuickItem *editor() const;
     // Opens the title for editing, the cursor after the title, where the
@@ -89,9 +96,6 @@ signals:
     void editingChanged();
 
 private:
-    // The view's operation by name, through the row's own hand-over to the
-    // view, which ignores a view that does not offer it.
-    QVariant callHandler(const QString &name, const QVariantList &arguments = {});
     bool isHeader() const;
     QVariant onEditor(const char *function, const QVariantList &arguments = {}) const;
 

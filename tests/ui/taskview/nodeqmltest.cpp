@@ -22,10 +22,29 @@
 #include <QSignalSpy>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QStandardItemModel>
 #include <QTcpServer>
 #include <QTest>
 
 #include <memory>
+
+// What the view's operations take, for calls by name from the nodes.
+class ScriptCallReceiver : public QObject
+{
+    Q_OBJECT
+public:
+    QVariantList seen;
+
+public slots:
+    int repeat(const QString &text, int times)
+    {
+        seen = {text, times};
+        return int(text.size()) * times;
+    }
+    void takeItem(QQuickItem *item) { seen = {QVariant::fromValue<QObject *>(item)}; }
+    void takeRow(const QModelIndex &index) { seen = {index.row()}; }
+    QVariant echo(const QVariant &value) { return value; }
+};
 
 // The node of the mind map and the work-breakdown structure as the factory
 // makes it on the kitchen fixture: its heights, colours, drag formats,
@@ -70,6 +89,9 @@ private slots:
     void peerValuesOutOfRangeShowDefaults();
     void viewLocksAndMarksReachTheMapNode_data();
     void viewLocksAndMarksReachTheMapNode();
+    void nodesCarryNoScriptFunctions();
+    void viewCallsConvertAsAScriptCall_data();
+    void viewCallsConvertAsAScriptCall();
 
 private:
     void build();
@@ -1044,6 +1066,86 @@ void NodeQmlTest::peerValuesOutOfRangeShowDefaults()
     if (column == QLatin1String("review_dt"))
         QCOMPARE(item->property("itemReviewDTS").toString(), QString());
     // No warning reaches the engine (checked after every row).
+}
+
+// A node's QML declares no function of its own at its root: each would be a
+// script object of every one of thousands of nodes, which the collector
+// walks at each collection. Their operations are the node type's.
+void NodeQmlTest::nodesCarryNoScriptFunctions()
+{
+    for (const int style : {int(AIActionMapWidget::MindMapStyle), int(AIActionMapWidget::TaskListStyle)}) {
+        m_view->setMapStyle(AIActionMapWidget::XA_MapStyles(style), false);
+        QQuickItem *item = node(KitchenFixture::kTiles);
+        QVERIFY(item);
+        const QMetaObject *meta = item->metaObject();
+        const QMetaObject *type = meta;
+        while (type && !QByteArray(type->className()).endsWith("NodeItem"))
+            type = type->superClass();
+        QVERIFY2(type, meta->className());
+        for (int i = type->methodCount(); i < meta->methodCount(); ++i)
+            QVERIFY2(meta->method(i).methodType() == QMetaMethod::Signal,
+                     qPrintable(QStringLiteral("%1 declares %2").arg(meta->className(), meta->method(i).methodSignature())));
+        // The view's operations reach it all the same.
+        const char *call = style == AIActionMapWidget::TaskListStyle ? "callHandler" : "handlerCall";
+        QVariant answer;
+        QVERIFY(QMetaObject::invokeMethod(item, call, Q_RETURN_ARG(QVariant, answer),
+                                          Q_ARG(QString, QStringLiteral("isTaskInspectorVisible")),
+                                          Q_ARG(QVariantList, QVariantList())));
+        QCOMPARE(answer, QVariant(m_view->isTaskInspectorVisible()));
+    }
+}
+
+void NodeQmlTest::viewCallsConvertAsAScriptCall_data()
+{
+    QTest::addColumn<QString>("function");
+    QTest::addColumn<QVariantList>("arguments");
+    QTest::addColumn<bool>("called");
+    QTest::addColumn<QVariant>("answer");
+    QTest::addColumn<QVariantList>("seen");
+    QTest::newRow("a number for an int") << "repeat" << QVariantList{QStringLiteral("ab"), 3.0} << true
+                                         << QVariant(6) << QVariantList{QStringLiteral("ab"), 3};
+    QTest::newRow("a word for an int") << "repeat" << QVariantList{QStringLiteral("ab"), QStringLiteral("x")}
+                                       << false << QVariant() << QVariantList();
+    QTest::newRow("nothing for a text") << "repeat" << QVariantList{QVariant(), 2} << true << QVariant(0)
+                                        << QVariantList{QString(), 2};
+    QTest::newRow("one argument too many") << "repeat" << QVariantList{QStringLiteral("ab"), 1, 2} << false
+                                           << QVariant() << QVariantList();
+    QTest::newRow("a name the view lacks") << "repeatAll" << QVariantList{QStringLiteral("ab"), 1} << false
+                                           << QVariant() << QVariantList();
+    QTest::newRow("a variant as it is") << "echo" << QVariantList{QVariant(QVariantList{1, QStringLiteral("b")})}
+                                        << true << QVariant(QVariantList{1, QStringLiteral("b")}) << QVariantList();
+}
+
+// The view's operations take what a script call would hand them: numbers
+// for ints, an item for an item, a kept row for a row, a variant as it is;
+// a call that fits no operation calls nothing.
+void NodeQmlTest::viewCallsConvertAsAScriptCall()
+{
+    QFETCH(QString, function);
+    QFETCH(QVariantList, arguments);
+    QFETCH(bool, called);
+    QFETCH(QVariant, answer);
+    QFETCH(QVariantList, seen);
+    ScriptCallReceiver receiver;
+    QVariant result;
+    QCOMPARE(QmlCall::invokeAsScript(&receiver, function, arguments, &result), called);
+    QCOMPARE(result, answer);
+    QCOMPARE(receiver.seen, seen);
+
+    // Items and rows, which a data row cannot hold.
+    QQuickItem item;
+    QVERIFY(QmlCall::invokeAsScript(&receiver, QStringLiteral("takeItem"), {QVariant::fromValue<QObject *>(&item)}));
+    QCOMPARE(receiver.seen, QVariantList{QVariant::fromValue<QObject *>(&item)});
+    QVERIFY(QmlCall::invokeAsScript(&receiver, QStringLiteral("takeItem"), {QVariant::fromValue<QObject *>(nullptr)}));
+    QCOMPARE(receiver.seen, QVariantList{QVariant::fromValue<QObject *>(nullptr)});
+    QObject other;
+    receiver.seen.clear();
+    QVERIFY(!QmlCall::invokeAsScript(&receiver, QStringLiteral("takeItem"), {QVariant::fromValue(&other)}));
+    QVERIFY(receiver.seen.isEmpty());
+    QStandardItemModel rows(3, 1);
+    QVERIFY(QmlCall::invokeAsScript(&receiver, QStringLiteral("takeRow"),
+                                    {QVariant::fromValue(QPersistentModelIndex(rows.index(2, 0)))}));
+    QCOMPARE(receiver.seen, QVariantList{2});
 }
 
 KESTRUNE_TEST(NodeQmlTest)
