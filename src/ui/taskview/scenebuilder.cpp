@@ -499,26 +499,39 @@ void AIActionMapWidget::SceneBuilder::revealLateNodes()
     const bool map = isMap(m_culledStyle);
     const LateWindow shown =
         lateWindow(m_lateNodesScrollView.data(), m_view.sceneItem(sceneNames::container), map);
+    // True when the item was drawn and now is not.
     const auto reveal = [&shown](QQuickItem *item) {
         if (!item)
-            return;
+            return false;
         const bool visible = shown.shows(item);
-        if (item->isVisible() != visible)
-            item->setVisible(visible);
+        if (item->isVisible() == visible)
+            return false;
+        item->setVisible(visible);
+        return !visible;
     };
-    // A node the user scrolled far past gives back what it shows, so that a
-    // scroll through thousands of rows keeps only those around the shown
-    // place made: one more viewport each way than is drawn, so that a
-    // scroll back and forth does not make and free the same rows.
-    const LateWindow kept =
-        lateWindow(m_lateNodesScrollView.data(), m_view.sceneItem(sceneNames::container), map, 2);
     // The root node keeps its own visibility.
     for (int i = 1; i < m_view._nodemap.size(); ++i) {
         QQuickItem *item = m_view._nodemap.at(i);
-        reveal(item);
-        if (item && !item->isVisible() && !kept.shows(item))
-            if (NodeItem *node = NodeItem::from(item))
-                node->releaseParts();
+        if (reveal(item))
+            m_hiddenWithParts.append(item);
+    }
+    // A node the user scrolled far past gives back what it shows, so that a
+    // scroll through thousands of rows keeps only those around the shown
+    // place made: one more viewport each way than is drawn, so that a
+    // scroll back and forth does not make and free the same rows. Only the
+    // nodes hidden since they showed are looked at, not every node at each
+    // step of a scroll.
+    const LateWindow kept =
+        lateWindow(m_lateNodesScrollView.data(), m_view.sceneItem(sceneNames::container), map, 2);
+    for (auto it = m_hiddenWithParts.begin(); it != m_hiddenWithParts.end();) {
+        QQuickItem *item = it->data();
+        NodeItem *node = NodeItem::from(item);
+        // Gone with its scene, or shown again.
+        bool done = !node || item->isVisible();
+        // A node the user works with keeps its parts for now.
+        if (!done && !kept.shows(item))
+            done = node->releaseParts();
+        it = done ? m_hiddenWithParts.erase(it) : it + 1;
     }
     if (map)
         for (QQuickItem *connector : qAsConst(m_view._connectionmap))

@@ -2,6 +2,7 @@
 
 #include "ui/taskview/aiactionmapwidget.h"
 
+#include <QList>
 #include <QPointer>
 #include <QRectF>
 #include <QSharedPointer>
@@ -60,7 +61,11 @@ public:
     // thousands of rows out of sight would make every frame slow. Rows far
     // from it give back their parts, which they make again when they show.
     void revealLateNodes();
-    void stopCulling() { m_cullLateNodes = false; }
+    void stopCulling()
+    {
+        m_cullLateNodes = false;
+        m_hiddenWithParts.clear();
+    }
     // Whether a node about to be made at rect lies far from the shown
     // place: it is then made hidden, and what it shows is made the first
     // time it shows.
@@ -102,6 +107,9 @@ private:
     // The style the view showed while those rows were made.
     int m_culledStyle = AIActionMapWidget::TaskListStyle;
     QPointer<QQuickItem> m_lateNodesScrollView;
+    // The nodes hidden since they last showed, with their parts: those that
+    // come to lie far from the shown place give their parts back.
+    QList<QPointer<QQuickItem>> m_hiddenWithParts;
     // While a slice runs: the drawn part (top, bottom, left, right), in the
     // map's measures.
     bool m_hidingFarNodes = false;

@@ -881,8 +881,10 @@ void SceneCompletionTest::farNodesAreFilledWhenTheyShow()
     QVERIFY(hasParts(middle));
     QVERIFY(middle->property("isEditing").toBool());
 
-    // A node being edited keeps its parts however far the view goes; the
-    // node scrolled to again shows its title and pills as before.
+    // A node being edited keeps its parts however far the view goes from
+    // it; the node scrolled to again shows its title and pills as before.
+    scrollTo(middle);
+    QTRY_VERIFY(middle->isVisible());
     scrollTo(errand);
     QTRY_VERIFY(errand->isVisible());
     QVERIFY(hasParts(errand));
