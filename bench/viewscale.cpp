@@ -215,6 +215,19 @@ Scene &scene()
     return *g_scene;
 }
 
+// The flat project in a style, built whole; its scroll view, or null (the
+// benchmark then says why).
+QQuickItem *showFlatProject(Scene &s, AIActionMapWidget::XA_MapStyles style, benchmark::State &state)
+{
+    s.show(kFlatProject, 0, style);
+    s.build();
+    s.settle();
+    auto *flickable = s.window->findChild<QQuickItem *>(QStringLiteral("flickableItem"));
+    if (!flickable)
+        state.SkipWithError("no flickable in the scene");
+    return flickable;
+}
+
 void reportLoad(benchmark::State &state)
 {
     state.counters["load"] = loadAverage();
@@ -293,14 +306,9 @@ void BM_StyleMadeAtOnce(benchmark::State &state)
 void BM_WheelStepOnLongList(benchmark::State &state)
 {
     Scene &s = scene();
-    s.show(kFlatProject, 0, AIActionMapWidget::TaskListStyle);
-    s.build();
-    s.settle();
-    auto *flickable = s.window->findChild<QQuickItem *>(QStringLiteral("flickableItem"));
-    if (!flickable) {
-        state.SkipWithError("no flickable in the scene");
+    QQuickItem *flickable = showFlatProject(s, AIActionMapWidget::TaskListStyle, state);
+    if (!flickable)
         return;
-    }
     const double before = residentMegabytes();
     const QPointF at(700, 500);
     const qreal start = 20000;
@@ -794,14 +802,9 @@ void BM_ScrollThroughLongList(benchmark::State &state)
     Scene &s = scene();
     const auto style = AIActionMapWidget::XA_MapStyles(state.range(0));
     for (auto _ : state) {
-        s.show(kFlatProject, 0, style);
-        s.build();
-        s.settle();
-        auto *flickable = s.window->findChild<QQuickItem *>(QStringLiteral("flickableItem"));
-        if (!flickable) {
-            state.SkipWithError("no flickable in the scene");
+        QQuickItem *flickable = showFlatProject(s, style, state);
+        if (!flickable)
             return;
-        }
         const double before = residentMegabytes();
         const qreal page = flickable->height();
         QVector<double> steps;

@@ -845,30 +845,33 @@ void SceneCompletionTest::farNodesAreFilledWhenTheyShow()
     // Scrolled to, it shows its title and its context's pill.
     QQuickItem *view = scrollView();
     QQuickItem *container = TaskViewScene::find(m_window, "mapContainer");
-    const QPointF place = container->mapFromItem(errand, QPointF(0, 0));
-    QVERIFY(QMetaObject::invokeMethod(view, "mapSetX", Q_ARG(QVariant, std::max(0, int(place.x()) - 20))));
-    QVERIFY(QMetaObject::invokeMethod(view, "mapSetY", Q_ARG(QVariant, std::max(0, int(place.y()) - 20))));
-    QTRY_VERIFY(errand->isVisible());
-    QVERIFY(hasParts(errand));
-    QCOMPARE(shownTitle(errand), QStringLiteral("Task %1").arg(kTopLevel - 3));
-    if (pills) {
-        QQuickItem *row = TaskViewScene::find(errand, "contextPillRect");
-        QVERIFY(row);
-        QCOMPARE(row->childItems().size(), 1);
-        QCOMPARE(row->childItems().constFirst()->property("pillSubject").toString(), QStringLiteral("Errands"));
-        QCOMPARE(errand->property("contextPillCount").toInt(), 1);
-    }
+    const auto scrollTo = [&](QQuickItem *node) {
+        const QPointF at = node ? container->mapFromItem(node, QPointF(0, 0)) : QPointF(0, 0);
+        QVERIFY(QMetaObject::invokeMethod(view, "mapSetX", Q_ARG(QVariant, std::max(0, int(at.x()) - 20))));
+        QVERIFY(QMetaObject::invokeMethod(view, "mapSetY", Q_ARG(QVariant, std::max(0, int(at.y()) - 20))));
+    };
+    const auto showsWhole = [&] {
+        QTRY_VERIFY(errand->isVisible());
+        QVERIFY(hasParts(errand));
+        QCOMPARE(shownTitle(errand), QStringLiteral("Task %1").arg(kTopLevel - 3));
+        if (pills) {
+            QQuickItem *row = TaskViewScene::find(errand, "contextPillRect");
+            QVERIFY(row);
+            QCOMPARE(row->childItems().size(), 1);
+            QCOMPARE(row->childItems().constFirst()->property("pillSubject").toString(), QStringLiteral("Errands"));
+            QCOMPARE(errand->property("contextPillCount").toInt(), 1);
+        }
+    };
+    scrollTo(errand);
+    showsWhole();
+    if (QTest::currentTestFailed())
+        return;
 
     // Back at the top, far nodes there are still hollow, and the node
     // scrolled past gives its parts back: a scroll through thousands of
     // rows keeps only those near the shown place made. The node itself
     // stays, with its values. One asked to edit makes its parts and takes
     // the edit.
-    const auto scrollTo = [&](QQuickItem *node) {
-        const QPointF at = node ? container->mapFromItem(node, QPointF(0, 0)) : QPointF(0, 0);
-        QVERIFY(QMetaObject::invokeMethod(view, "mapSetX", Q_ARG(QVariant, std::max(0, int(at.x()) - 20))));
-        QVERIFY(QMetaObject::invokeMethod(view, "mapSetY", Q_ARG(QVariant, std::max(0, int(at.y()) - 20))));
-    };
     scrollTo(nullptr);
     QTRY_VERIFY(!errand->isVisible());
     QVERIFY(!hasParts(errand));
@@ -886,15 +889,9 @@ void SceneCompletionTest::farNodesAreFilledWhenTheyShow()
     scrollTo(middle);
     QTRY_VERIFY(middle->isVisible());
     scrollTo(errand);
-    QTRY_VERIFY(errand->isVisible());
-    QVERIFY(hasParts(errand));
-    QCOMPARE(shownTitle(errand), QStringLiteral("Task %1").arg(kTopLevel - 3));
-    if (pills) {
-        QQuickItem *row = TaskViewScene::find(errand, "contextPillRect");
-        QVERIFY(row);
-        QCOMPARE(row->childItems().size(), 1);
-        QCOMPARE(errand->property("contextPillCount").toInt(), 1);
-    }
+    showsWhole();
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY(!middle->isVisible());
     QVERIFY(hasParts(middle));
     QVERIFY(middle->property("isEditing").toBool());
