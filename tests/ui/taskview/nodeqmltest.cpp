@@ -92,6 +92,7 @@ private slots:
     void nodesCarryNoScriptFunctions();
     void viewCallsConvertAsAScriptCall_data();
     void viewCallsConvertAsAScriptCall();
+    void viewCallsTakeItemsAndRows();
 
 private:
     void build();
@@ -1131,8 +1132,13 @@ void NodeQmlTest::viewCallsConvertAsAScriptCall()
     QCOMPARE(QmlCall::invokeAsScript(&receiver, function, arguments, &result), called);
     QCOMPARE(result, answer);
     QCOMPARE(receiver.seen, seen);
+}
 
-    // Items and rows, which a data row cannot hold.
+// An item parameter takes an item or nothing, not another object; a row
+// parameter takes the row a node keeps.
+void NodeQmlTest::viewCallsTakeItemsAndRows()
+{
+    ScriptCallReceiver receiver;
     QQuickItem item;
     QVERIFY(QmlCall::invokeAsScript(&receiver, QStringLiteral("takeItem"), {QVariant::fromValue<QObject *>(&item)}));
     QCOMPARE(receiver.seen, QVariantList{QVariant::fromValue<QObject *>(&item)});
