@@ -46,10 +46,26 @@ struct LateWindow
         return int(area.bottom()) >= top && int(area.top()) <= bottom && int(area.right()) >= left
                && int(area.left()) <= right;
     }
+    // The window one more viewport each way: the drawn window spans three,
+    // the shown one and one on each side. A side without bound keeps none.
+    [[nodiscard]] LateWindow farther() const
+    {
+        LateWindow wider = *this;
+        if (top != std::numeric_limits<int>::min() && bottom != std::numeric_limits<int>::max()) {
+            const int viewport = (bottom - top) / 3;
+            wider.top = top - viewport;
+            wider.bottom = bottom + viewport;
+        }
+        if (left != std::numeric_limits<int>::min() && right != std::numeric_limits<int>::max()) {
+            const int viewport = (right - left) / 3;
+            wider.left = left - viewport;
+            wider.right = right + viewport;
+        }
+        return wider;
+    }
 };
 
-// reach: how many viewports around the shown part the window takes in.
-LateWindow lateWindow(QQuickItem *scrollView, QQuickItem *container, bool across, int reach = 1)
+LateWindow lateWindow(QQuickItem *scrollView, QQuickItem *container, bool across)
 {
     LateWindow window;
     if (!scrollView)
@@ -59,10 +75,10 @@ LateWindow lateWindow(QQuickItem *scrollView, QQuickItem *container, bool across
         const QRectF shown =
             container->mapRectFromItem(scrollView, QRectF(0, 0, scrollView->width(), scrollView->height()));
         if (shown.width() > 0 && shown.height() > 0) {
-            window.top = int(shown.top() - reach * shown.height());
-            window.bottom = int(shown.bottom() + reach * shown.height());
-            window.left = int(shown.left() - reach * shown.width());
-            window.right = int(shown.right() + reach * shown.width());
+            window.top = int(shown.top() - shown.height());
+            window.bottom = int(shown.bottom() + shown.height());
+            window.left = int(shown.left() - shown.width());
+            window.right = int(shown.right() + shown.width());
             return window;
         }
     }
@@ -72,8 +88,8 @@ LateWindow lateWindow(QQuickItem *scrollView, QQuickItem *container, bool across
     if (viewport <= 0)
         viewport = int(scrollView->height());
     const int top = offset.toInt();
-    window.top = top - reach * viewport;
-    window.bottom = top + (reach + 1) * viewport;
+    window.top = top - viewport;
+    window.bottom = top + 2 * viewport;
     return window;
 }
 
@@ -521,8 +537,7 @@ void AIActionMapWidget::SceneBuilder::revealLateNodes()
     // scroll back and forth does not make and free the same rows. Only the
     // nodes hidden since they showed are looked at, not every node at each
     // step of a scroll.
-    const LateWindow kept =
-        lateWindow(m_lateNodesScrollView.data(), m_view.sceneItem(sceneNames::container), map, 2);
+    const LateWindow kept = shown.farther();
     for (auto it = m_hiddenWithParts.begin(); it != m_hiddenWithParts.end();) {
         QQuickItem *item = it->data();
         NodeItem *node = NodeItem::from(item);
