@@ -283,9 +283,13 @@ void MainWindowQMLIntegrated::_finalizeStartup()
     goToInbox();
     markStartupPhase("inbox-loaded");
 
-    if (auto *loader = m_rootObject->findChild<QQuickItem *>(QStringLiteral("applicationWindowLoader_")))
-        loader->setProperty("visible", true);
-    m_rootObject->setProperty("visible", true);
+    {
+        // The inbox's rows make what they show as the window shows.
+        const AIActionMapWidget::NodeLookupScope rowValues = view->valuesOfNodesToShow();
+        if (auto *loader = m_rootObject->findChild<QQuickItem *>(QStringLiteral("applicationWindowLoader_")))
+            loader->setProperty("visible", true);
+        m_rootObject->setProperty("visible", true);
+    }
 
     m_osxSupport->setMainWindowFullSizeStyle();
 

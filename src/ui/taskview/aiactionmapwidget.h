@@ -1208,6 +1208,9 @@ public:
         AIActionMapWidget *m_view;
         bool m_began;
     };
+    // Held while a hidden view comes into sight: the nodes that then show
+    // for the first time read their values at once, not one by one.
+    NodeLookupScope valuesOfNodesToShow();
 
     // ---- Date and duration pickers (aiactionmapwidget_datepickers.cpp) -----------------------
 public slots:

@@ -152,6 +152,11 @@ AIActionMapWidget::NodeLookupScope::~NodeLookupScope()
         m_view->endNodeValueCache();
 }
 
+AIActionMapWidget::NodeLookupScope AIActionMapWidget::valuesOfNodesToShow()
+{
+    return m_build->valuesOfNodesToShow();
+}
+
 // What QML, the other controllers and the tests call on the view, handed on.
 
 int AIActionMapWidget::reloadContextsForNode(QQuickItem *node, const QString &uid, const QString &pillRowName,

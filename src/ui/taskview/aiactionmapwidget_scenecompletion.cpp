@@ -75,6 +75,11 @@ void AIActionMapWidget::SceneBuild::revealLateNodes()
     m_scene->revealLateNodes();
 }
 
+AIActionMapWidget::NodeLookupScope AIActionMapWidget::SceneBuild::valuesOfNodesToShow()
+{
+    return m_scene->valuesOfNodesToShow();
+}
+
 void AIActionMapWidget::SceneBuild::hideNodesMadeBelow(int y)
 {
     m_scene->hideNodesMadeBelow(y);

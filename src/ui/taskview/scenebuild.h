@@ -71,6 +71,9 @@ struct AIActionMapWidget::SceneBuild
     // A row's values changed: the rows still to be made read them anew.
     void dropPendingWalkValues();
     void revealLateNodes();
+    // The values of the nodes about to show, read at once (the scene's
+    // window coming into view).
+    NodeLookupScope valuesOfNodesToShow();
     // The matrix's quadrants make the rows below y hidden (negative: none).
     void hideNodesMadeBelow(int y);
     // Goes on with the rows the first passes left, in slices from the event loop.

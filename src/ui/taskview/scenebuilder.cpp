@@ -110,6 +110,26 @@ bool resumePlaces(QList<TaskViewWalkFrame> &stack, QAbstractItemModel *model)
     return true;
 }
 
+// Whether a node makes its parts when it next shows: it has not shown
+// since it was made or since it gave them back. Only the rows of the
+// view's own list have their values read in a batch.
+bool makesPartsWhenShown(const NodeItem *node, const ActionModel *model)
+{
+    return node && model && !node->hasShown() && !node->isVisible() && node->modelIndex().model() == model
+           && !node->itemUID().isEmpty();
+}
+
+// Reads the values of the nodes of uids, which are about to make their
+// parts, at once for as long as it lives. The batched read costs a few
+// statements whatever its size, more than the one statement each of the
+// few rows a wheel step brings into view: for fewer rows than a page or a
+// window's first sight, it reads nothing.
+AIActionMapWidget::NodeLookupScope valuesOfShowingNodes(AIActionMapWidget &view, const QStringList &uids)
+{
+    constexpr int kBatchedFrom = 8;
+    return AIActionMapWidget::NodeLookupScope(&view, uids.size() >= kBatchedFrom ? view.model() : nullptr, uids);
+}
+
 bool isMap(int style)
 {
     return style == AIActionMapWidget::MindMapStyle || style == AIActionMapWidget::WorkBreakdownStyle;
@@ -525,9 +545,23 @@ void AIActionMapWidget::SceneBuilder::revealLateNodes()
         item->setVisible(visible);
         return !visible;
     };
-    // The root node keeps its own visibility.
+    // The nodes to show or hide, found before any of them changes: those
+    // that show make their parts as they show, all with their values from
+    // one read. The root node keeps its own visibility.
+    QVector<QPointer<QQuickItem>> turning;
+    QStringList showing;
+    const ActionModel *model = m_view.model();
     for (int i = 1; i < m_view._nodemap.size(); ++i) {
         QQuickItem *item = m_view._nodemap.at(i);
+        if (!item || item->isVisible() == shown.shows(item))
+            continue;
+        turning.append(item);
+        const NodeItem *node = NodeItem::from(item);
+        if (makesPartsWhenShown(node, model))
+            showing.append(node->itemUID());
+    }
+    const NodeLookupScope values = valuesOfShowingNodes(m_view, showing);
+    for (const QPointer<QQuickItem> &item : qAsConst(turning)) {
         if (reveal(item))
             m_hiddenWithParts.append(item);
     }
@@ -551,6 +585,23 @@ void AIActionMapWidget::SceneBuilder::revealLateNodes()
     if (map)
         for (QQuickItem *connector : qAsConst(m_view._connectionmap))
             reveal(connector);
+}
+
+AIActionMapWidget::NodeLookupScope AIActionMapWidget::SceneBuilder::valuesOfNodesToShow() const
+{
+    // Without culling, every node shows with the view.
+    LateWindow window;
+    if (m_cullLateNodes && m_view._mapStyle == m_culledStyle)
+        window = lateWindow(m_lateNodesScrollView.data(), m_view.sceneItem(sceneNames::container),
+                            isMap(m_culledStyle));
+    QStringList showing;
+    const QList<QQuickItem *> &nodes = m_view._nodemap;
+    for (int i = 1; i < nodes.size(); ++i) {
+        const NodeItem *node = NodeItem::from(nodes.at(i));
+        if (makesPartsWhenShown(node, m_view.model()) && window.shows(node))
+            showing.append(node->itemUID());
+    }
+    return valuesOfShowingNodes(m_view, showing);
 }
 
 bool AIActionMapWidget::SceneBuilder::makesHidden(const QRectF &rect) const

@@ -61,6 +61,9 @@ public:
     // thousands of rows out of sight would make every frame slow. Rows far
     // from it give back their parts, which they make again when they show.
     void revealLateNodes();
+    // The values of the nodes that show once the view shows (near the
+    // shown place when the list is drawn only there), read at once.
+    [[nodiscard]] NodeLookupScope valuesOfNodesToShow() const;
     void stopCulling()
     {
         m_cullLateNodes = false;

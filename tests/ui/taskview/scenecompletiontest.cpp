@@ -20,7 +20,10 @@
 #include <QQuickWindow>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QSqlDriver>
 #include <QTest>
+
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <memory>
@@ -34,6 +37,18 @@ const QString kSmall = QStringLiteral("P SMALL");
 constexpr int kTopLevel = 1200;
 // How long a walk of the big list may take to end under load.
 constexpr int kCompletionWaitMs = 180000;
+
+int countStatement(unsigned, void *counter, void *, void *)
+{
+    ++*static_cast<int *>(counter);
+    return 0;
+}
+
+bool hasParts(QQuickItem *node)
+{
+    QQuickItem *body = TaskViewScene::find(node, "nodeBody");
+    return body && body->property("item").value<QQuickItem *>() != nullptr;
+}
 
 QString taskUID(int i)
 {
@@ -154,6 +169,9 @@ private slots:
     void mapItemsFarFromViewAreNotDrawn();
     void farNodesAreFilledWhenTheyShow_data();
     void farNodesAreFilledWhenTheyShow();
+    void shownNodesReadTheirValuesAtOnce_data();
+    void shownNodesReadTheirValuesAtOnce();
+    void hiddenViewReadsItsValuesAtOnceAsItShows();
     void smallListIsCompleteAtOnce();
     void replacedSceneLeavesTheWindowAtOnce();
     void switchDestroysTheOldSceneInTheSameTurn_data();
@@ -820,10 +838,6 @@ void SceneCompletionTest::farNodesAreFilledWhenTheyShow()
     open(kBig, true, style);
     m_view->reloadTaskmap(false);
     QVERIFY(waitForCompletion());
-    const auto hasParts = [](QQuickItem *node) {
-        QQuickItem *body = TaskViewScene::find(node, "nodeBody");
-        return body && body->property("item").value<QQuickItem *>() != nullptr;
-    };
     const auto shownTitle = [&titlePart](QQuickItem *node) {
         QQuickItem *part = TaskViewScene::find(node, titlePart.constData());
         return part ? part->property("text").toString() : QString();
@@ -897,6 +911,74 @@ void SceneCompletionTest::farNodesAreFilledWhenTheyShow()
     QVERIFY(middle->property("isEditing").toBool());
     QVERIFY(QMetaObject::invokeMethod(middle, "endEdit", Q_ARG(QVariant, false)));
     QVERIFY(!middle->property("isEditing").toBool());
+}
+
+void SceneCompletionTest::shownNodesReadTheirValuesAtOnce_data()
+{
+    QTest::addColumn<int>("style");
+    QTest::newRow("mind map") << int(AIActionMapWidget::MindMapStyle);
+    QTest::newRow("list") << int(AIActionMapWidget::TaskListStyle);
+}
+
+// The far nodes a scroll brings into view make their parts together: their
+// values (pills, marks) come from one read for all of them, not a few
+// statements per node, which on a page of rows held up the scroll.
+void SceneCompletionTest::shownNodesReadTheirValuesAtOnce()
+{
+    QFETCH(int, style);
+    open(kBig, true, style);
+    m_view->reloadTaskmap(false);
+    QVERIFY(waitForCompletion());
+    QPointer<QQuickItem> far = m_view->nodeForUID(taskUID(kTopLevel - 40));
+    QVERIFY(far);
+    QVERIFY(!hasParts(far));
+    const QList<QPointer<QQuickItem>> nodes = guarded(madeNodes());
+    const auto withParts = [&nodes] {
+        return int(std::count_if(nodes.cbegin(), nodes.cend(),
+                                 [](const QPointer<QQuickItem> &node) { return node && hasParts(node); }));
+    };
+    const int before = withParts();
+
+    auto *handle = *static_cast<sqlite3 *const *>(m_database->db().driver()->handle().data());
+    int statements = 0;
+    sqlite3_trace_v2(handle, SQLITE_TRACE_STMT, countStatement, &statements);
+    QQuickItem *container = TaskViewScene::find(m_window, "mapContainer");
+    const QPointF at = container->mapFromItem(far, QPointF(0, 0));
+    QVERIFY(QMetaObject::invokeMethod(scrollView(), "mapSetX", Q_ARG(QVariant, std::max(0, int(at.x()) - 20))));
+    QVERIFY(QMetaObject::invokeMethod(scrollView(), "mapSetY", Q_ARG(QVariant, std::max(0, int(at.y()) - 20))));
+    QTRY_VERIFY(far->isVisible());
+    QVERIFY(hasParts(far));
+    sqlite3_trace_v2(handle, 0, nullptr, nullptr);
+
+    const int made = withParts() - before;
+    QVERIFY2(made >= 8, qPrintable(QStringLiteral("%1 nodes made their parts").arg(made)));
+    QVERIFY2(statements <= 6, qPrintable(QStringLiteral("%1 statements for %2 nodes").arg(statements).arg(made)));
+}
+
+// A list built while its window is hidden, as the inbox at start-up, makes
+// the parts of the rows in view when the window shows: held over that
+// moment, the view's scope reads their values at once.
+void SceneCompletionTest::hiddenViewReadsItsValuesAtOnceAsItShows()
+{
+    open(kBig, true);
+    QQuickItem *container = TaskViewScene::find(m_window, "mapContainer");
+    container->setVisible(false);
+    m_view->reloadTaskmap(false);
+    QPointer<QQuickItem> first = m_view->nodeForUID(taskUID(0));
+    QVERIFY(first);
+    QVERIFY(!hasParts(first));
+
+    auto *handle = *static_cast<sqlite3 *const *>(m_database->db().driver()->handle().data());
+    int statements = 0;
+    sqlite3_trace_v2(handle, SQLITE_TRACE_STMT, countStatement, &statements);
+    {
+        const AIActionMapWidget::NodeLookupScope values = m_view->valuesOfNodesToShow();
+        container->setVisible(true);
+    }
+    sqlite3_trace_v2(handle, 0, nullptr, nullptr);
+    QVERIFY(hasParts(first));
+    QCOMPARE(first->property("itemTitle").toString(), QStringLiteral("Task 0"));
+    QVERIFY2(statements <= 6, qPrintable(QStringLiteral("%1 statements").arg(statements)));
 }
 
 void SceneCompletionTest::smallListIsCompleteAtOnce()
