@@ -64,7 +64,6 @@ AIActionMapWidget::AIActionMapWidget(QObject *parent)
         _wbsScale = 0.8;
         _matrixScale = 1.0;
     }
-    _minimumScale = 0.25;
 
     setMapStyle(WorkBreakdownStyle, false);
 
@@ -88,8 +87,6 @@ AIActionMapWidget::AIActionMapWidget(QObject *parent)
     _sceneRoot = nullptr;
     _scaleFactor = 1.0;
     _calendarPreview = nullptr;
-    _style = 0;
-    _filterBarStyle = 0;
     m_groupingStyle = Ungrouped;
     _columnStyle = 0;
     _cloudStatus = -2;
@@ -154,7 +151,6 @@ void AIActionMapWidget::initSceneView(QQmlApplicationEngine *engine, QObject *ro
             engine->rootContext()->setContextProperty(QStringLiteral("QtApplicationHandler"), applicationHandler);
         // The list the sidebar's container shows, and the bar entry it was
         // loaded for; setModel republishes them with each list.
-        m_sceneRoot = root;
         m_sceneContext = engine->rootContext();
         m_sceneContext->setContextProperty(QStringLiteral("qtShownListUID"), m_currentProjectUID);
         m_sceneContext->setContextProperty(QStringLiteral("qtPickerbarSelection"), m_pickerbarSelection);

@@ -9,7 +9,6 @@
 #include <QColor>
 #include <QDateTime>
 #include <QDropEvent>
-#include <QFontDatabase>
 #include <QHash>
 #include <QImage>
 #include <QItemSelectionModel>
@@ -1656,9 +1655,6 @@ signals:
     // ---- State the families share ----------------------------------------
 private:
     // Members, in the order of the view's member table.
-    // Multi-selection drag (drag and drop).
-    int _dragSupportedActions = 0;
-    int _dragPreferredAction = 0;
     // The main QML window's root object (a window, kept as a QObject).
     QPointer<QObject> _applicationRoot;
     // "mapLayoutItem" below the application root.
@@ -1683,15 +1679,11 @@ private:
     XAGlobalsHandler *_globalsHandler = nullptr;
     QPointer<XAPrivateCloudSyncController> m_privateCloudSyncController;
     bool m_autoReload = true;
-    QFontDatabase _fontDatabase;
     QPointer<QItemSelectionModel> _selectionModel;
     // The selected card on the kanban board; persistent, as it outlives reloads.
     QPersistentModelIndex _kanbanCurrentIndex;
     QString _kanbanLastSelectionSwimLaneUID;
     QString _kanbanLastSelectionUID;
-    QString _draggedLaneUID;
-    QString _draggedCardUID;
-    bool _laneLayoutFlag = false;
     // The task list's menu builders live as long as the process.
     QPointer<QMenu> _openMenu;
     // The menus whose exec is on the stack now.
@@ -1727,19 +1719,12 @@ private:
     int _kanbanSwimLaneSpacing = 0;
     int _kanbanItemSpacingY = 0;
     int _kanbanItemInsetX = 0;
-    QStringList _laneUIDs;
-    int _dashboardPanelWidth = 460;
     int _layoutCursorY = 0;
     int _maxX = 0;
     int _maxY = 0;
     bool _readOnly = true;
     double _scaleFactor = 1.0;
-    int _style = 0;
-    int _inspectorBackgroundStyle = 0;
-    int _filterBarStyle = 0;
     int _cloudStatus = -2;
-    QTimer *_cloudStatusTimer = nullptr;
-    int _cloudAnimationPhase = 0;
     bool _forceInspectorAutoshow = false;
     // The index the pending completion toggle works on.
     QPersistentModelIndex _pendingToggleIndex;
@@ -1768,28 +1753,9 @@ private:
     QPointer<QQmlComponent> _matrixFrameComponent;
     QPointer<QQmlComponent> _calendarPreviewComponent;
     QPointer<QQmlComponent> _connectionComponent;
-    int _panelColumn = 0;
-    int _panelRow = 0;
     QString _selectionAnchor;
-    QDropEvent *_pendingDropEvent = nullptr;
-    QString _pendingDropText;
-    QDateTime _pendingDropDate;
-    int _pendingDropFlags = 0;
-    bool _pendingDropAsSubtask = false;
     QPointer<QQuickItem> _dropTargetNode;
     QPointer<QQuickItem> _dragSourceNode;
-    // A task note the inspector caches while the user types. The task is
-    // kept by a persistent index and its UID, with the model it belongs to:
-    // after a reload the note is saved by UID or dropped.
-    // Arguments public slots keep for their deferred twins.
-    QString _deferredLaneRemovalUID;
-    QString _deferredLaneLabelUID;
-    QString _deferredLaneLabel;
-    QString _deferredLaneCompletionUID;
-    QString _deferredLaneOptionsUID;
-    QString _deferredPanelOptionsUID;
-    QPersistentModelIndex _deferredIndex;
-    double _minimumScale = 0.25;
     double _listScale = 1.0;
     double _mindMapScale = 0.8;
     double _wbsScale = 0.8;
@@ -1810,7 +1776,6 @@ private:
     QStringList m_operationLog;
     mutable QSet<QByteArray> m_loggedStandIns;
     int m_pickerbarSelection = -1;
-    QPointer<QObject> m_sceneRoot;
     QPointer<QQmlContext> m_sceneContext;
 
     // The node index, kept as nodes enter and leave the node list: every

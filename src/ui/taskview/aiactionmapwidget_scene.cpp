@@ -270,7 +270,6 @@ void AIActionMapWidget::loadInspectorUIBackgroundStyle()
     }
     if (_runsOnTinyScreen)
         background = 1;
-    _inspectorBackgroundStyle = background;
     if (_sceneRoot)
         _sceneRoot->setProperty(names::inspectorSolidBackgroundColor, background);
 }
