@@ -284,7 +284,8 @@ void MainWindowQMLIntegrated::_finalizeStartup()
     markStartupPhase("inbox-loaded");
 
     {
-        // The inbox's rows make what they show as the window shows.
+        // The inbox's rows make their parts as the window shows, with the
+        // values of all of them read at once.
         const AIActionMapWidget::NodeLookupScope rowValues = view->valuesOfNodesToShow();
         if (auto *loader = m_rootObject->findChild<QQuickItem *>(QStringLiteral("applicationWindowLoader_")))
             loader->setProperty("visible", true);

@@ -38,11 +38,33 @@ constexpr int kTopLevel = 1200;
 // How long a walk of the big list may take to end under load.
 constexpr int kCompletionWaitMs = 180000;
 
-int countStatement(unsigned, void *counter, void *, void *)
+// Counts the statements run on db while it lives.
+class StatementCount
 {
-    ++*static_cast<int *>(counter);
-    return 0;
-}
+public:
+    explicit StatementCount(const QSqlDatabase &db)
+        : m_handle(*static_cast<sqlite3 *const *>(db.driver()->handle().data()))
+    {
+        sqlite3_trace_v2(m_handle, SQLITE_TRACE_STMT, count, &m_statements);
+    }
+    ~StatementCount() { stop(); }
+    StatementCount(const StatementCount &) = delete;
+    StatementCount &operator=(const StatementCount &) = delete;
+    int stop()
+    {
+        sqlite3_trace_v2(m_handle, 0, nullptr, nullptr);
+        return m_statements;
+    }
+
+private:
+    static int count(unsigned, void *counter, void *, void *)
+    {
+        ++*static_cast<int *>(counter);
+        return 0;
+    }
+    sqlite3 *m_handle;
+    int m_statements = 0;
+};
 
 bool hasParts(QQuickItem *node)
 {
@@ -939,16 +961,14 @@ void SceneCompletionTest::shownNodesReadTheirValuesAtOnce()
     };
     const int before = withParts();
 
-    auto *handle = *static_cast<sqlite3 *const *>(m_database->db().driver()->handle().data());
-    int statements = 0;
-    sqlite3_trace_v2(handle, SQLITE_TRACE_STMT, countStatement, &statements);
+    StatementCount counted(m_database->db());
     QQuickItem *container = TaskViewScene::find(m_window, "mapContainer");
     const QPointF at = container->mapFromItem(far, QPointF(0, 0));
     QVERIFY(QMetaObject::invokeMethod(scrollView(), "mapSetX", Q_ARG(QVariant, std::max(0, int(at.x()) - 20))));
     QVERIFY(QMetaObject::invokeMethod(scrollView(), "mapSetY", Q_ARG(QVariant, std::max(0, int(at.y()) - 20))));
     QTRY_VERIFY(far->isVisible());
     QVERIFY(hasParts(far));
-    sqlite3_trace_v2(handle, 0, nullptr, nullptr);
+    const int statements = counted.stop();
 
     const int made = withParts() - before;
     QVERIFY2(made >= 8, qPrintable(QStringLiteral("%1 nodes made their parts").arg(made)));
@@ -968,14 +988,12 @@ void SceneCompletionTest::hiddenViewReadsItsValuesAtOnceAsItShows()
     QVERIFY(first);
     QVERIFY(!hasParts(first));
 
-    auto *handle = *static_cast<sqlite3 *const *>(m_database->db().driver()->handle().data());
-    int statements = 0;
-    sqlite3_trace_v2(handle, SQLITE_TRACE_STMT, countStatement, &statements);
+    StatementCount counted(m_database->db());
     {
         const AIActionMapWidget::NodeLookupScope values = m_view->valuesOfNodesToShow();
         container->setVisible(true);
     }
-    sqlite3_trace_v2(handle, 0, nullptr, nullptr);
+    const int statements = counted.stop();
     QVERIFY(hasParts(first));
     QCOMPARE(first->property("itemTitle").toString(), QStringLiteral("Task 0"));
     QVERIFY2(statements <= 6, qPrintable(QStringLiteral("%1 statements").arg(statements)));
