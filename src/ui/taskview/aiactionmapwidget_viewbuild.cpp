@@ -233,9 +233,21 @@ void AIActionMapWidget::SceneBuild::reloadTaskmap(bool restore, const QString &s
                                                 : (selectUIDAfterReload.isEmpty() ? rememberedUID : selectUIDAfterReload);
                 m_walkPause.targetUID =
                     !target.isEmpty() && m_view.m_model->indexForUID(target, QString()).isValid() ? target : QString();
+                // Coming back to a place far down, the rows above it lie far
+                // from what shows: they are made hollow, and make their
+                // parts if the view scrolls up to them. A WBS fills its
+                // columns from the top, each as far down as the place.
+                const int placeY = restore ? scrollY.toInt() : 0;
+                if (shownStyle != WorkBreakdownStyle && placeY > viewport)
+                    m_scene->hideNodesMadeAbove(placeY - viewport);
             }
             parseTree(m_view.m_model->index(-1, 0, QModelIndex()), root, 0, docking, QString(), 0);
             m_walkPause = WalkPause();
+            m_scene->hideNodesMadeBelow(-1);
+            // Rows made hollow show as the view scrolls to them, also when
+            // the first pass made the whole list.
+            if (m_scene->madeHiddenNodes() && !m_scene->walk())
+                m_scene->cullLateNodes(shownStyle);
             if (m_scene->walk())
                 m_view._maxY = std::max(m_view._maxY, m_scene->walk()->estimatedBottom);
             // A map's rows need no node to be placed: its whole extent is

@@ -238,10 +238,8 @@ void AIActionMapWidget::SceneBuilder::watch()
         for (int row = 0; row < rows; ++row)
             pending.append(model->index(row, 0, index));
     }
-    QQuickItem *scrollView = m_view.sceneItem(sceneNames::scrollView);
-    m_lateNodesScrollView = scrollView;
-    m_cullLateNodes = true;
-    m_culledStyle = walk->shownStyle;
+    cullLateNodes(walk->shownStyle);
+    QQuickItem *scrollView = m_lateNodesScrollView.data();
     walk->containerWidth = scrollView ? scrollView->width() : m_view._maxX + 22;
     const int made = std::max(1, walk->madeRows);
     const int average = (walk->layout.cursorY - walk->startY) / made;
@@ -613,7 +611,23 @@ bool AIActionMapWidget::SceneBuilder::makesHidden(const QRectF &rect) const
     drawn.bottom = m_drawnArea[1];
     drawn.left = m_drawnArea[2];
     drawn.right = m_drawnArea[3];
-    return !drawn.shows(rect);
+    const bool hidden = !drawn.shows(rect);
+    m_madeHidden = m_madeHidden || hidden;
+    return hidden;
+}
+
+void AIActionMapWidget::SceneBuilder::hideNodesMadeAbove(int y)
+{
+    m_hidingFarNodes = y >= 0;
+    m_drawnArea = {y, std::numeric_limits<int>::max(), std::numeric_limits<int>::min(),
+                   std::numeric_limits<int>::max()};
+}
+
+void AIActionMapWidget::SceneBuilder::cullLateNodes(int style)
+{
+    m_lateNodesScrollView = m_view.sceneItem(sceneNames::scrollView);
+    m_cullLateNodes = true;
+    m_culledStyle = style;
 }
 
 void AIActionMapWidget::SceneBuilder::hideNodesMadeBelow(int y)

@@ -67,6 +67,7 @@ public:
     void stopCulling()
     {
         m_cullLateNodes = false;
+        m_madeHidden = false;
         m_hiddenWithParts.clear();
     }
     // Whether a node about to be made at rect lies far from the shown
@@ -77,6 +78,16 @@ public:
     // hidden: a build that makes its nodes at once (the matrix's quadrants)
     // leaves those far down its lists for when they show.
     void hideNodesMadeBelow(int y);
+    // Until hiding stops (hideNodesMadeBelow(-1)), the nodes made above y
+    // are made hidden: a rebuild that comes back to a place far down the
+    // list makes the rows above it, which lie far from what it shows.
+    void hideNodesMadeAbove(int y);
+    // Whether a node was made hidden since the last scene reset.
+    [[nodiscard]] bool madeHiddenNodes() const { return m_madeHidden; }
+    // From now to the next scene reset, the nodes near the shown place are
+    // drawn and the others hidden as the view scrolls (a paused walk does
+    // this itself).
+    void cullLateNodes(int style);
 
     [[nodiscard]] bool viewportFirst() const { return m_viewportFirst; }
     void setViewportFirst(bool on) { m_viewportFirst = on; }
@@ -116,5 +127,6 @@ private:
     // While a slice runs: the drawn part (top, bottom, left, right), in the
     // map's measures.
     bool m_hidingFarNodes = false;
+    mutable bool m_madeHidden = false;
     std::array<int, 4> m_drawnArea{};
 };

@@ -191,6 +191,8 @@ private slots:
     void mapItemsFarFromViewAreNotDrawn();
     void farNodesAreFilledWhenTheyShow_data();
     void farNodesAreFilledWhenTheyShow();
+    void rowsAboveARestoredPlaceAreHollow_data();
+    void rowsAboveARestoredPlaceAreHollow();
     void shownNodesReadTheirValuesAtOnce_data();
     void shownNodesReadTheirValuesAtOnce();
     void hiddenViewReadsItsValuesAtOnceAsItShows();
@@ -933,6 +935,62 @@ void SceneCompletionTest::farNodesAreFilledWhenTheyShow()
     QVERIFY(middle->property("isEditing").toBool());
     QVERIFY(QMetaObject::invokeMethod(middle, "endEdit", Q_ARG(QVariant, false)));
     QVERIFY(!middle->property("isEditing").toBool());
+}
+
+void SceneCompletionTest::rowsAboveARestoredPlaceAreHollow_data()
+{
+    QTest::addColumn<int>("style");
+    // Where the place is, as a share of the farthest the view scrolls.
+    QTest::addColumn<double>("place");
+    QTest::newRow("list, middle") << int(AIActionMapWidget::TaskListStyle) << 0.5;
+    // The first pass then makes the whole list.
+    QTest::newRow("list, end") << int(AIActionMapWidget::TaskListStyle) << 1.0;
+    QTest::newRow("mind map, middle") << int(AIActionMapWidget::MindMapStyle) << 0.5;
+}
+
+// A rebuild that comes back to a place far down the list (an undo, a new
+// sort) makes the rows above that place in its first pass. They lie far
+// from what shows: they are made hollow, not with all their parts (a
+// first pass down to the middle of the biggest project made some two
+// thousand whole nodes), and show whole when the view scrolls up to them.
+void SceneCompletionTest::rowsAboveARestoredPlaceAreHollow()
+{
+    QFETCH(int, style);
+    QFETCH(double, place);
+    open(kBig, true, style);
+    m_view->reloadTaskmap(false);
+    QVERIFY(waitForCompletion());
+    QQuickItem *view = scrollView();
+    QQuickItem *container = TaskViewScene::find(m_window, "mapContainer");
+    const int viewport = view->property("viewportHeight").toInt();
+    const int farthest = int(container->height()) - viewport;
+    QVERIFY(farthest > 4 * viewport);
+    QVERIFY(QMetaObject::invokeMethod(view, "mapSetY", Q_ARG(QVariant, int(farthest * place))));
+    QVariant at;
+    QVERIFY(QMetaObject::invokeMethod(view, "mapY", Q_RETURN_ARG(QVariant, at)));
+
+    m_view->reloadTaskmap(true);
+    QVariant back;
+    QVERIFY(QMetaObject::invokeMethod(view, "mapY", Q_RETURN_ARG(QVariant, back)));
+    QCOMPARE(back.toInt(), at.toInt());
+    // What shows at the place is whole; the first rows are hollow.
+    int shownWhole = 0;
+    for (QQuickItem *node : madeNodes()) {
+        const int y = int(container->mapFromItem(node, QPointF(0, 0)).y());
+        if (y >= at.toInt() && y + int(node->height()) <= at.toInt() + viewport && node->isVisible())
+            shownWhole += hasParts(node) ? 1 : -1000;
+    }
+    QVERIFY2(shownWhole > 0, qPrintable(QString::number(shownWhole)));
+    QPointer<QQuickItem> first = m_view->nodeForUID(taskUID(0));
+    QVERIFY(first);
+    QVERIFY(!first->isVisible());
+    QVERIFY(!hasParts(first));
+
+    // Scrolled up to, the first row shows whole.
+    QVERIFY(QMetaObject::invokeMethod(view, "mapSetY", Q_ARG(QVariant, 0)));
+    QTRY_VERIFY(first->isVisible());
+    QVERIFY(hasParts(first));
+    QCOMPARE(first->property("itemTitle").toString(), QStringLiteral("Task 0"));
 }
 
 void SceneCompletionTest::shownNodesReadTheirValuesAtOnce_data()
