@@ -236,10 +236,14 @@ void AIActionMapWidget::SceneBuild::reloadTaskmap(bool restore, const QString &s
                 // Coming back to a place far down, the rows above it lie far
                 // from what shows: they are made hollow, and make their
                 // parts if the view scrolls up to them. A WBS fills its
-                // columns from the top, each as far down as the place.
+                // columns from the top, each as far down as the place. The
+                // place is in the zoomed view's measures, the rows in the
+                // map's.
                 const int placeY = restore ? scrollY.toInt() : 0;
+                const QQuickItem *container = m_view.sceneItem(names::container);
+                const qreal zoom = container && container->scale() > 0 ? container->scale() : 1.0;
                 if (shownStyle != WorkBreakdownStyle && placeY > viewport)
-                    m_scene->hideNodesMadeAbove(placeY - viewport);
+                    m_scene->hideNodesMadeAbove(int((placeY - viewport) / zoom));
             }
             parseTree(m_view.m_model->index(-1, 0, QModelIndex()), root, 0, docking, QString(), 0);
             m_walkPause = WalkPause();

@@ -977,8 +977,8 @@ void SceneCompletionTest::rowsAboveARestoredPlaceAreHollow()
     int shownWhole = 0;
     for (QQuickItem *node : madeNodes()) {
         const int y = int(container->mapFromItem(node, QPointF(0, 0)).y());
-        if (y >= at.toInt() && y + int(node->height()) <= at.toInt() + viewport && node->isVisible())
-            shownWhole += hasParts(node) ? 1 : -1000;
+        if (y >= at.toInt() && y + int(node->height()) <= at.toInt() + viewport)
+            shownWhole += node->isVisible() && hasParts(node) ? 1 : -1000;
     }
     QVERIFY2(shownWhole > 0, qPrintable(QString::number(shownWhole)));
     QPointer<QQuickItem> first = m_view->nodeForUID(taskUID(0));
@@ -987,6 +987,7 @@ void SceneCompletionTest::rowsAboveARestoredPlaceAreHollow()
     QVERIFY(!hasParts(first));
 
     // Scrolled up to, the first row shows whole.
+    QVERIFY(QMetaObject::invokeMethod(view, "mapSetX", Q_ARG(QVariant, 0)));
     QVERIFY(QMetaObject::invokeMethod(view, "mapSetY", Q_ARG(QVariant, 0)));
     QTRY_VERIFY(first->isVisible());
     QVERIFY(hasParts(first));
