@@ -974,13 +974,18 @@ void SceneCompletionTest::rowsAboveARestoredPlaceAreHollow()
     QVERIFY(QMetaObject::invokeMethod(view, "mapY", Q_RETURN_ARG(QVariant, back)));
     QCOMPARE(back.toInt(), at.toInt());
     // What shows at the place is whole; the first rows are hollow.
-    int shownWhole = 0;
+    int inView = 0;
+    QStringList notWhole;
     for (QQuickItem *node : madeNodes()) {
         const int y = int(container->mapFromItem(node, QPointF(0, 0)).y());
-        if (y >= at.toInt() && y + int(node->height()) <= at.toInt() + viewport)
-            shownWhole += node->isVisible() && hasParts(node) ? 1 : -1000;
+        if (y < at.toInt() || y + int(node->height()) > at.toInt() + viewport)
+            continue;
+        ++inView;
+        if (!node->isVisible() || !hasParts(node))
+            notWhole << node->property("itemUID").toString();
     }
-    QVERIFY2(shownWhole > 0, qPrintable(QString::number(shownWhole)));
+    QVERIFY(inView > 0);
+    QVERIFY2(notWhole.isEmpty(), qPrintable(notWhole.join(QStringLiteral(", "))));
     QPointer<QQuickItem> first = m_view->nodeForUID(taskUID(0));
     QVERIFY(first);
     QVERIFY(!first->isVisible());
