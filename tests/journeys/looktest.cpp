@@ -267,8 +267,10 @@ QString LookTest::chooseTheme(const QJsonObject &window, const QString &theme)
     if (!P::click(window, P::items(window, QStringLiteral("libraryLookButton")).value(0)))
         return QStringLiteral("the look button was not there to click");
     const QString thumb = QStringLiteral("themeThumb_") + theme;
-    const QJsonObject picker = m_program->mainWindowWhen(
-        [&](const QJsonObject &shown) { return !P::items(shown, thumb).isEmpty(); });
+    // The picker is placed beside its button once it shows: the click waits
+    // until the thumbnail keeps its place.
+    const QJsonObject picker = m_program->mainWindowAtRest(
+        [&](const QJsonObject &shown) { return P::items(shown, thumb).value(0); });
     if (picker.isEmpty() || !P::click(picker, P::items(picker, thumb).first()))
         return QStringLiteral("the look picker never offered ") + theme;
     const bool stored = QTest::qWaitFor(
