@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QUrl>
@@ -55,9 +56,13 @@ Wait waitFor(Condition done, int ms)
     while (!(wait.done = done())) {
         if (clock.elapsed() > ms)
             return wait;
+        // One pass of the event loop at a time: the condition is looked at
+        // after each, as the program's own loop would answer the next event.
+        // (QCoreApplication::processEvents with a time limit was seen to stay
+        // away for seconds while a sliced build ran.)
         QElapsedTimer turn;
         turn.start();
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QAbstractEventDispatcher::instance()->processEvents(QEventLoop::AllEvents);
         wait.longestNs = std::max(wait.longestNs, turn.nsecsElapsed());
     }
     return wait;
