@@ -227,7 +227,9 @@ void ProjectTest::makeAProjectAndFillItFromTheInbox()
     QString plumber = QStringLiteral("Call plumber");
     for (const QString &style : {QStringLiteral("Diagram"), QStringLiteral("WBS"), QStringLiteral("List")}) {
         QVERIFY(P::click(window, P::items(window, QStringLiteral("topBarViewStyleButton")).value(0)));
-        window = m_program->mainWindowWhen([&](const QJsonObject &shown) { return !P::itemWithText(shown, style).isEmpty(); });
+        // The picker is placed beside its button once it shows: the click
+        // waits until the entry keeps its place.
+        window = m_program->mainWindowAtRest([&](const QJsonObject &shown) { return P::itemWithText(shown, style); });
         QVERIFY2(!window.isEmpty(), qPrintable(QStringLiteral("the view styles never offered ") + style));
         QVERIFY(P::click(window, P::itemWithText(window, style)));
         const bool list = style == QLatin1String("List");
@@ -355,8 +357,8 @@ void ProjectTest::makeAProjectAndFillItFromTheInbox()
         // the duration.
         QVERIFY2(scrollToShow(QStringLiteral("mapExtInspectorDurationButton")), "the details did not scroll");
         QVERIFY(P::click(window, P::items(window, QStringLiteral("mapExtInspectorDurationButton")).value(0)));
-        window = m_program->mainWindowWhen(
-            [](const QJsonObject &shown) { return !P::items(shown, QStringLiteral("hoursButton")).isEmpty(); });
+        window = m_program->mainWindowAtRest(
+            [](const QJsonObject &shown) { return P::items(shown, QStringLiteral("hoursButton")).value(0); });
         QVERIFY2(!window.isEmpty(), "the duration picker never opened");
         QVERIFY(P::click(window, P::items(window, QStringLiteral("hoursButton")).value(0)));
         window = m_program->mainWindowWhen(

@@ -163,8 +163,10 @@ void QuitWithLargeListTest::quitWithALargeMindMapShownKeepsTheFileWhole()
     // When the user shows it as a mind map ("Diagram" in the top bar's view
     // style picker) ...
     QVERIFY(P::click(window, named(window, QStringLiteral("topBarViewStyleButton"))));
-    window = m_program->mainWindowWhen(
-        [](const QJsonObject &shown) { return !P::itemWithText(shown, QStringLiteral("Diagram")).isEmpty(); });
+    // The picker is placed beside its button once it shows: the click waits
+    // until the entry keeps its place.
+    window = m_program->mainWindowAtRest(
+        [](const QJsonObject &shown) { return P::itemWithText(shown, QStringLiteral("Diagram")); });
     QVERIFY2(!window.isEmpty(), "the view style picker offered no diagram");
     QVERIFY(P::click(window, P::itemWithText(window, QStringLiteral("Diagram"))));
     // (the map's nodes frame their titles; the list's rows are gone)
