@@ -161,7 +161,7 @@
     </message>
 </context>
 <context>
-    <name>ItemViewTree</name>
+    <name>ItemViewTreeFace</name>
     <message>
         <source>Start </source>
         <translation>Beginn </translation>

@@ -1,6 +1,14 @@
 #include "ui/taskview/rownodeitem.h"
 
 #include "ui/taskview/qmlcall.h"
+#include "app/xaglobals.h"
+#include "app/xatheme.h"
+#include "ui/taskview/logging.h"
+
+#include <QHash>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
 
 namespace {
 
@@ -11,6 +19,12 @@ const QString kDragFormat = QStringLiteral("application/x-kestrune-task");
 RowNodeItem::RowNodeItem(QQuickItem *parent)
     : NodeItem(parent)
 {
+    if (const XATheme *theme = xaTheme())
+        m_s = theme->scale();
+    // A row's size before the view places it.
+    setSize(QSizeF(300 * m_s, 40 * m_s));
+    connect(this, &NodeItem::hasShownChanged, this, &RowNodeItem::matchPartsToShown);
+    connect(this, &NodeItem::itemTypeChanged, this, &RowNodeItem::isHeaderChanged);
     connect(this, &RowNodeItem::titleChanged, this, &RowNodeItem::shownTitleChanged);
     connect(this, &NodeItem::itemTitleChanged, this, [this] {
         if (m_title.isEmpty())
@@ -37,9 +51,63 @@ void RowNodeItem::updateNodeLayout()
         setWidth(free);
 }
 
+namespace {
+
+// One component of the parts for all rows of an engine, read once.
+QQmlComponent *partsComponent(QQmlContext *rowContext)
+{
+    static QHash<QQmlEngine *, QPointer<QQmlComponent>> components;
+    QQmlEngine *engine = rowContext->engine();
+    QPointer<QQmlComponent> &component = components[engine];
+    if (!component) {
+        // Beside the row's own document, wherever that was read from.
+        const QUrl url = rowContext->baseUrl().resolved(QUrl(QStringLiteral("ItemViewTreeFace.qml")));
+        component = new QQmlComponent(engine, url, QQmlComponent::PreferSynchronous, engine);
+        if (component->isError())
+            qCWarning(lcUiTaskview) << "the task row's parts could not be read:" << component->errorString();
+    }
+    return component->isReady() ? component.data() : nullptr;
+}
+
+} // namespace
+
+void RowNodeItem::matchPartsToShown()
+{
+    if (!hasShown()) {
+        // Let go while the row is out of view and nothing in it is pressed,
+        // edited or dragged (NodeItem::releaseParts), so it goes at once.
+        delete m_parts.data();
+        return;
+    }
+    QQmlContext *context = qmlContext(this);
+    QQmlComponent *component = m_parts || !context ? nullptr : partsComponent(context);
+    if (!component)
+        return;
+    // Made in the row's context, the parts name the row as `root`.
+    QObject *made = component->beginCreate(context);
+    auto *parts = qobject_cast<QQuickItem *>(made);
+    if (!parts) {
+        delete made;
+        return;
+    }
+    QQmlEngine::setObjectOwnership(parts, QQmlEngine::CppOwnership);
+    parts->setParent(this);
+    parts->setParentItem(this);
+    component->completeCreate();
+    m_parts = parts;
+    // A row whose parts are made after the view loaded its values (it has
+    // its UID then) fills its context pills itself.
+    if (!isHeader() && !itemUID().isEmpty())
+        setProperty("contextPillCount",
+                    callHandler(QStringLiteral("reloadContextsForNode"),
+                                {QVariant::fromValue<QObject *>(this), itemUID(), QStringLiteral("contextPillRect"),
+                                 QStringLiteral("ALL"), true, false})
+                        .toInt());
+}
+
 bool RowNodeItem::isHeader() const
 {
-    return !itemType().isEmpty() || property("_itemIsSectionHeader").toBool();
+    return !itemType().isEmpty() || m_sectionHeader;
 }
 
 void RowNodeItem::setTitle(const QVariant &title)

@@ -2,6 +2,8 @@
 
 #include "ui/taskview/nodeitem.h"
 
+#include <QPointer>
+
 // The root of a task row of the list, the matrix and the dashboard. A long
 // list holds thousands of rows, so what every row carries counts thousands
 // of times: the state the view sets on each row and the operations the view,
@@ -28,11 +30,23 @@ class RowNodeItem : public NodeItem
     Q_PROPERTY(bool dropEnabled MEMBER m_dropEnabled NOTIFY dropEnabledChanged)
     // The title editor is open; the Edit menu's text commands act on it.
     Q_PROPERTY(bool editing MEMBER m_editing NOTIFY editingChanged)
+    // The UI scale the row was made with, which its parts measure by; a new
+    // scale makes the view's rows anew. A value of the type rather than a
+    // binding in every row's QML: the script collector walks each row that
+    // holds a binding of its own, made or hollow, at every collection.
+    Q_PROPERTY(qreal s READ s CONSTANT)
+    // A section header ("Recently Completed", a project's name) is no task.
+    Q_PROPERTY(bool _itemIsSectionHeader MEMBER m_sectionHeader NOTIFY isHeaderChanged)
+    Q_PROPERTY(bool isHeader READ isHeader NOTIFY isHeaderChanged)
+    // Kept for earlier readers of the selection state.
+    Q_PROPERTY(bool itemIsSelected READ isSelected NOTIFY isSelectedChanged)
 
 public:
     explicit RowNodeItem(QQuickItem *parent = nullptr);
 
     QString shownTitle() const;
+    qreal s() const { return m_s; }
+    bool isHeader() const;
 
     Q_INVOKABLE void setTitle(const QVariant &title);
     Q_INVOKABLE void setStatus(const QVariant &status);
@@ -94,11 +108,18 @@ signals:
     void dragEnabledChanged();
     void dropEnabledChanged();
     void editingChanged();
+    void isHeaderChanged();
 
 private:
-    bool isHeader() const;
+    // The parts the row shows, made from ItemViewTreeFace.qml beside the
+    // row's own document the first time it shows and freed when the view
+    // lets it go hollow again. A hollow row holds no script object more.
+    void matchPartsToShown();
     QVariant onEditor(const char *function, const QVariantList &arguments = {}) const;
 
+    QPointer<QQuickItem> m_parts;
+    qreal m_s = 1;
+    bool m_sectionHeader = false;
     QString m_title;
     int m_status = 0;
     int m_runstatus = 0;

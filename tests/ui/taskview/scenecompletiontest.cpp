@@ -2,6 +2,7 @@
 
 #include "model/tasks/actionmodel.h"
 #include "core/taskviewparameters.h"
+#include "ui/taskview/rownodeitem.h"
 #include "support/attachmentbuilder.h"
 #include "support/contextbuilder.h"
 #include "support/contextlinkbuilder.h"
@@ -68,8 +69,9 @@ private:
 
 bool hasParts(QQuickItem *node)
 {
+    // A row makes its parts as one child, a map node through its loader.
     QQuickItem *body = TaskViewScene::find(node, "nodeBody");
-    return body && body->property("item").value<QQuickItem *>() != nullptr;
+    return body && (qobject_cast<RowNodeItem *>(node) || body->property("item").value<QQuickItem *>() != nullptr);
 }
 
 QString taskUID(int i)
