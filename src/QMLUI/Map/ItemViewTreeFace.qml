@@ -11,10 +11,9 @@ Item {
     objectName: "nodeBody"
     anchors.fill: parent
 
-    // Kept here, not on the row: a hollow row holds no binding of its own
-    // (see RowNodeItem::s).
     // What lies behind the box and the pills: the selection (mid blue in
-    // the light look, deep blue in the dark one) or the list's ground.
+    // the light look, deep blue in the dark one) or the list's ground. Kept
+    // here, not on the row: a hollow row holds no binding of its own.
     readonly property bool behindIsDark: root.isSelected ? NodeTheme.darkLook : root.onDarkGround
 
     // The ink of the title, which the attachment and note marks

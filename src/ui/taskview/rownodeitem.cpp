@@ -44,7 +44,7 @@ QVariant RowNodeItem::callHandler(const QString &name, const QVariantList &argum
 
 void RowNodeItem::updateNodeLayout()
 {
-    const qreal scale = property("s").toReal();
+    const qreal scale = m_s;
     const qreal offered = property("_itemContainerWidth").toReal();
     const qreal free = offered > 0 ? offered - x() - 8 * scale : 0;
     if (free > 200 * scale)
@@ -80,7 +80,9 @@ void RowNodeItem::matchPartsToShown()
         return;
     }
     QQmlContext *context = qmlContext(this);
-    QQmlComponent *component = m_parts || !context ? nullptr : partsComponent(context);
+    if (m_parts || !context)
+        return;
+    QQmlComponent *component = partsComponent(context);
     if (!component)
         return;
     // Made in the row's context, the parts name the row as `root`.
