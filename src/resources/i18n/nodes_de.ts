@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
-    <name>ItemViewBasic</name>
+    <name>ItemViewBasicFace</name>
     <message>
         <source>Drag to rearrange</source>
         <translation>Zum Umsortieren ziehen</translation>

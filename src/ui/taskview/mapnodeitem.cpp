@@ -7,6 +7,20 @@
 MapNodeItem::MapNodeItem(QQuickItem *parent)
     : NodeItem(parent)
 {
+    // What the node shows: its frame, title row, pills, footers, buttons and
+    // what a drag moves.
+    showPartsFrom(QStringLiteral("ItemViewBasicFace.qml"));
+}
+
+void MapNodeItem::partsChanged()
+{
+    QQuickItem *face = parts();
+    const auto part = [face](const char *name) {
+        return face ? face->property(name).value<QQuickItem *>() : nullptr;
+    };
+    assign(this, m_titleEditor, part("titleEditor"), &MapNodeItem::titleEditorChanged);
+    assign(this, m_contextPillRow, part("contextPillRow"), &MapNodeItem::contextPillRowChanged);
+    assign(this, m_dragFrame, part("dragFrame"), &MapNodeItem::dragFrameChanged);
 }
 
 void MapNodeItem::setStatus(const QVariant &status)
@@ -116,9 +130,8 @@ void MapNodeItem::endEdit(const QVariant &success)
 
 void MapNodeItem::cancelDrag()
 {
-    auto *body = findChild<QObject *>(QStringLiteral("nodeBody"), Qt::FindDirectChildrenOnly);
-    if (auto *parts = body ? body->property("item").value<QObject *>() : nullptr)
-        QmlCall::invoke(parts, "cancelDrag");
+    if (QQuickItem *face = parts())
+        QmlCall::invoke(face, "cancelDrag");
     setInDragOperation(false);
 }
 

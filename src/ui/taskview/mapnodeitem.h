@@ -34,7 +34,7 @@ class MapNodeItem : public NodeItem
     // Bound in the node's QML to the theme and the node's scale.
     Q_PROPERTY(QFont previewFont MEMBER m_previewFont NOTIFY previewFontChanged)
     Q_PROPERTY(QString hidpi MEMBER m_hidpi NOTIFY hidpiChanged)
-    // Parts of the node's body, bound in its QML; null until the body is made.
+    // Parts of the node's body; null while the node is hollow.
     Q_PROPERTY(QQuickItem *titleEditor MEMBER m_titleEditor NOTIFY titleEditorChanged)
     Q_PROPERTY(QQuickItem *contextPillRow MEMBER m_contextPillRow NOTIFY contextPillRowChanged)
     Q_PROPERTY(QQuickItem *dragFrame MEMBER m_dragFrame NOTIFY dragFrameChanged)
@@ -94,9 +94,10 @@ signals:
     void contextPillRowChanged();
     void dragFrameChanged();
 
-private:
-    bool isHeader() const { return !itemType().isEmpty(); }
+protected:
+    void partsChanged() override;
 
+private:
     bool m_isEditable = true;
     bool m_isDragable = true;
     bool m_isValidDropTarget = true;

@@ -1,9 +1,14 @@
 #include "ui/taskview/nodeitem.h"
 
+#include "ui/taskview/logging.h"
 #include "ui/taskview/qmlcall.h"
 
+#include <QHash>
+#include <QPair>
 #include <QPersistentModelIndex>
+#include <QQmlComponent>
 #include <QQmlContext>
+#include <QQmlEngine>
 
 NodeItem::NodeItem(QQuickItem *parent)
     : QQuickItem(parent)
@@ -185,4 +190,69 @@ QVariant NodeItem::callView(const QString &name, const QVariantList &arguments)
     if (!QmlCall::invokeAsScript(view, name, arguments, &result))
         QmlCall::reportMissing(QStringLiteral("QtHandler"), name, int(arguments.size()));
     return result;
+}
+
+namespace {
+
+// One component of each kind of parts for all nodes of an engine, read once.
+QQmlComponent *partsComponent(QQmlContext *nodeContext, const QString &faceFile)
+{
+    static QHash<QPair<QQmlEngine *, QString>, QPointer<QQmlComponent>> components;
+    QQmlEngine *engine = nodeContext->engine();
+    QPointer<QQmlComponent> &component = components[qMakePair(engine, faceFile)];
+    if (!component) {
+        // Beside the node's own document, wherever that was read from.
+        const QUrl url = nodeContext->baseUrl().resolved(QUrl(faceFile));
+        component = new QQmlComponent(engine, url, QQmlComponent::PreferSynchronous, engine);
+        if (component->isError())
+            qCWarning(lcUiTaskview) << "a node's parts could not be read:" << component->errorString();
+    }
+    return component->isReady() ? component.data() : nullptr;
+}
+
+} // namespace
+
+void NodeItem::showPartsFrom(const QString &faceFile)
+{
+    m_faceFile = faceFile;
+    connect(this, &NodeItem::hasShownChanged, this, &NodeItem::matchPartsToShown);
+}
+
+void NodeItem::matchPartsToShown()
+{
+    if (!m_hasShown) {
+        // Let go while the node is out of view and nothing in it is pressed,
+        // edited or dragged (releaseParts), so it goes at once.
+        if (m_parts) {
+            delete m_parts.data();
+            partsChanged();
+        }
+        return;
+    }
+    QQmlContext *context = qmlContext(this);
+    if (m_parts || !context)
+        return;
+    QQmlComponent *component = partsComponent(context, m_faceFile);
+    if (!component)
+        return;
+    QObject *made = component->beginCreate(context);
+    auto *parts = qobject_cast<QQuickItem *>(made);
+    if (!parts) {
+        delete made;
+        return;
+    }
+    QQmlEngine::setObjectOwnership(parts, QQmlEngine::CppOwnership);
+    parts->setParent(this);
+    parts->setParentItem(this);
+    component->completeCreate();
+    m_parts = parts;
+    partsChanged();
+    // A node whose parts are made after the view loaded its values (it has
+    // its UID then) fills its context pills itself.
+    if (!isHeader() && !m_itemUID.isEmpty())
+        setProperty("contextPillCount",
+                    callView(QStringLiteral("reloadContextsForNode"),
+                             {QVariant::fromValue<QObject *>(this), m_itemUID, QStringLiteral("contextPillRect"),
+                              QStringLiteral("ALL"), true, false})
+                        .toInt());
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QModelIndex>
+#include <QPointer>
 #include <QQuickItem>
 #include <QString>
 #include <QVariant>
@@ -137,6 +138,8 @@ public:
     // makes them again when it shows. A node the user works with keeps them:
     // the selected one, the one being edited or dragged. True when released.
     Q_INVOKABLE bool releaseParts();
+    // A header row or node (a project's name, a section) stands for no task.
+    virtual bool isHeader() const { return !m_itemType.isEmpty(); }
     // Typed access to the loaded values the node types read and write
     // themselves.
     QString itemTitle() const { return m_itemTitle; }
@@ -231,11 +234,24 @@ protected:
     // as a function of each node's QML: a function there costs every node
     // of a long list its own script objects, which the collector walks.
     QVariant callView(const QString &name, const QVariantList &arguments);
+    // The node shows the parts made from faceFile, a document beside the
+    // node's own, while hasShown holds: they are made the first time it
+    // shows and freed at once when the view lets it go hollow again, so a
+    // hollow node holds no script object for them. Made in the node's own
+    // context, the parts name the node `root`.
+    void showPartsFrom(const QString &faceFile);
+    QQuickItem *parts() const { return m_parts; }
+    // After the parts were made or freed.
+    virtual void partsChanged() {}
     void setItemTitle(const QString &title) { assign(this, m_itemTitle, title, &NodeItem::itemTitleChanged); }
     void setItemStatus(int status) { assign(this, m_itemStatus, status, &NodeItem::itemStatusChanged); }
     void setItemRunstatus(int runstatus) { assign(this, m_itemRunstatus, runstatus, &NodeItem::itemRunstatusChanged); }
 
 private:
+    void matchPartsToShown();
+
+    QString m_faceFile;
+    QPointer<QQuickItem> m_parts;
     QString m_itemUID;
     QString m_itemProjectUID;
     QVariant m_itemModelIndex;

@@ -3,12 +3,6 @@
 #include "ui/taskview/qmlcall.h"
 #include "app/xaglobals.h"
 #include "app/xatheme.h"
-#include "ui/taskview/logging.h"
-
-#include <QHash>
-#include <QQmlComponent>
-#include <QQmlContext>
-#include <QQmlEngine>
 
 namespace {
 
@@ -23,7 +17,9 @@ RowNodeItem::RowNodeItem(QQuickItem *parent)
         m_s = theme->scale();
     // A row's size before the view places it.
     setSize(QSizeF(300 * m_s, 40 * m_s));
-    connect(this, &NodeItem::hasShownChanged, this, &RowNodeItem::matchPartsToShown);
+    // What the row shows: the box, triangle, title, pills, marks, selection,
+    // editor and swipe buttons.
+    showPartsFrom(QStringLiteral("ItemViewTreeFace.qml"));
     connect(this, &NodeItem::itemTypeChanged, this, &RowNodeItem::isHeaderChanged);
     connect(this, &RowNodeItem::titleChanged, this, &RowNodeItem::shownTitleChanged);
     connect(this, &NodeItem::itemTitleChanged, this, [this] {
@@ -49,62 +45,6 @@ void RowNodeItem::updateNodeLayout()
     const qreal free = offered > 0 ? offered - x() - 8 * scale : 0;
     if (free > 200 * scale)
         setWidth(free);
-}
-
-namespace {
-
-// One component of the parts for all rows of an engine, read once.
-QQmlComponent *partsComponent(QQmlContext *rowContext)
-{
-    static QHash<QQmlEngine *, QPointer<QQmlComponent>> components;
-    QQmlEngine *engine = rowContext->engine();
-    QPointer<QQmlComponent> &component = components[engine];
-    if (!component) {
-        // Beside the row's own document, wherever that was read from.
-        const QUrl url = rowContext->baseUrl().resolved(QUrl(QStringLiteral("ItemViewTreeFace.qml")));
-        component = new QQmlComponent(engine, url, QQmlComponent::PreferSynchronous, engine);
-        if (component->isError())
-            qCWarning(lcUiTaskview) << "the task row's parts could not be read:" << component->errorString();
-    }
-    return component->isReady() ? component.data() : nullptr;
-}
-
-} // namespace
-
-void RowNodeItem::matchPartsToShown()
-{
-    if (!hasShown()) {
-        // Let go while the row is out of view and nothing in it is pressed,
-        // edited or dragged (NodeItem::releaseParts), so it goes at once.
-        delete m_parts.data();
-        return;
-    }
-    QQmlContext *context = qmlContext(this);
-    if (m_parts || !context)
-        return;
-    QQmlComponent *component = partsComponent(context);
-    if (!component)
-        return;
-    // Made in the row's context, the parts name the row as `root`.
-    QObject *made = component->beginCreate(context);
-    auto *parts = qobject_cast<QQuickItem *>(made);
-    if (!parts) {
-        delete made;
-        return;
-    }
-    QQmlEngine::setObjectOwnership(parts, QQmlEngine::CppOwnership);
-    parts->setParent(this);
-    parts->setParentItem(this);
-    component->completeCreate();
-    m_parts = parts;
-    // A row whose parts are made after the view loaded its values (it has
-    // its UID then) fills its context pills itself.
-    if (!isHeader() && !itemUID().isEmpty())
-        setProperty("contextPillCount",
-                    callHandler(QStringLiteral("reloadContextsForNode"),
-                                {QVariant::fromValue<QObject *>(this), itemUID(), QStringLiteral("contextPillRect"),
-                                 QStringLiteral("ALL"), true, false})
-                        .toInt());
 }
 
 bool RowNodeItem::isHeader() const

@@ -2,8 +2,6 @@
 
 #include "ui/taskview/nodeitem.h"
 
-#include <QPointer>
-
 // The root of a task row of the list, the matrix and the dashboard. A long
 // list holds thousands of rows, so what every row carries counts thousands
 // of times: the state the view sets on each row and the operations the view,
@@ -46,7 +44,7 @@ public:
 
     QString shownTitle() const;
     qreal s() const { return m_s; }
-    bool isHeader() const;
+    bool isHeader() const override;
 
     Q_INVOKABLE void setTitle(const QVariant &title);
     Q_INVOKABLE void setStatus(const QVariant &status);
@@ -111,13 +109,8 @@ signals:
     void isHeaderChanged();
 
 private:
-    // The parts the row shows, made from ItemViewTreeFace.qml beside the
-    // row's own document the first time it shows and freed when the view
-    // lets it go hollow again. A hollow row holds no script object more.
-    void matchPartsToShown();
     QVariant onEditor(const char *function, const QVariantList &arguments = {}) const;
 
-    QPointer<QQuickItem> m_parts;
     qreal m_s = 1;
     bool m_sectionHeader = false;
     QString m_title;

@@ -69,9 +69,8 @@ private:
 
 bool hasParts(QQuickItem *node)
 {
-    // A row makes its parts as one child, a map node through its loader.
-    QQuickItem *body = TaskViewScene::find(node, "nodeBody");
-    return body && (qobject_cast<RowNodeItem *>(node) || body->property("item").value<QQuickItem *>() != nullptr);
+    // A row and a map node make their parts as one child.
+    return TaskViewScene::find(node, "nodeBody") != nullptr;
 }
 
 QString taskUID(int i)
