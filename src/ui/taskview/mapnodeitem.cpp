@@ -1,8 +1,12 @@
 #include "ui/taskview/mapnodeitem.h"
 
+#include "app/xaglobals.h"
+#include "app/xatheme.h"
+#include "ui/taskview/aiactionmapwidget.h"
 #include "ui/taskview/qmlcall.h"
 
 #include <QPointer>
+#include <QtMath>
 
 MapNodeItem::MapNodeItem(QQuickItem *parent)
     : NodeItem(parent)
@@ -10,6 +14,85 @@ MapNodeItem::MapNodeItem(QQuickItem *parent)
     // What the node shows: its frame, title row, pills, footers, buttons and
     // what a drag moves.
     showPartsFrom(QStringLiteral("ItemViewBasicFace.qml"));
+    // The node's own state is kept here rather than bound in its QML: a
+    // binding or a handler there costs every node of a map its own script
+    // objects, which the script collector walks at every collection.
+    const XATheme *theme = xaTheme();
+    if (theme) {
+        m_s = theme->scale();
+        m_hidpi = theme->imageHidpiTag(m_s);
+        m_labelColor = theme->colors().ink;
+        m_frameColor = theme->colors().paper;
+        connect(theme, &XATheme::fontsChanged, this, &MapNodeItem::updatePreviewFont);
+    }
+    setSize(QSizeF(qFloor(300 * m_s), 28 * m_s));
+    updatePreviewFont();
+    connect(this, &NodeItem::itemBackgroundColorChanged, this, &MapNodeItem::updateNodeLayout);
+    connect(this, &MapNodeItem::numberOfPreviewLinesChanged, this, &MapNodeItem::measuresChanged);
+    const auto fade = [this] { setOpacity(itemCompleted() || itemDeleted() ? 0.82 : 1.0); };
+    connect(this, &NodeItem::itemCompletedChanged, this, fade);
+    connect(this, &NodeItem::itemDeletedChanged, this, fade);
+    connect(this, &NodeItem::inDragOperationChanged, this, &MapNodeItem::onDragChanged);
+}
+
+void MapNodeItem::setNodeScale(qreal scale)
+{
+    if (qFuzzyCompare(m_s, scale))
+        return;
+    m_s = scale;
+    if (const XATheme *theme = xaTheme())
+        m_hidpi = theme->imageHidpiTag(m_s);
+    setWidth(qFloor(300 * m_s));
+    emit nodeScaleChanged();
+    emit measuresChanged();
+    updatePreviewFont();
+}
+
+void MapNodeItem::updatePreviewFont()
+{
+    const XATheme *theme = xaTheme();
+    const QFont font = theme ? theme->previewFontForNode(11 * m_s) : QFont();
+    if (font == m_previewFont)
+        return;
+    m_previewFont = font;
+    emit previewFontChanged();
+    emit measuresChanged();
+    updateNodeLayout();
+}
+
+void MapNodeItem::onDragChanged()
+{
+    if (inDragOperation()) {
+        handlerCall(QStringLiteral("initMapDragSource"), {QVariant::fromValue<QObject *>(this)});
+        handlerCall(QStringLiteral("setInDragModeForContainer"), {true});
+    } else {
+        handlerCall(QStringLiteral("setInDragModeForContainer"), {false});
+    }
+}
+
+int MapNodeItem::shownPriority() const
+{
+    return itemPriority() >= 0 && itemPriority() <= 8 ? itemPriority() : 0;
+}
+
+int MapNodeItem::shownFlag() const
+{
+    return itemFlag() >= 0 && itemFlag() <= 3 ? itemFlag() : 0;
+}
+
+int MapNodeItem::shownMarker() const
+{
+    return itemBackgroundColor() >= 0 && itemBackgroundColor() <= 9 ? itemBackgroundColor() : 0;
+}
+
+bool MapNodeItem::isRecentlyCompletedSection() const
+{
+    return itemUID() == QLatin1String("INTERNAL RECENTLY COMPLETED");
+}
+
+qreal MapNodeItem::notePreviewHeight() const
+{
+    return m_previewFont.pixelSize() * 1.2 * qMax(0, m_numberOfPreviewLines);
 }
 
 void MapNodeItem::partsChanged()
@@ -77,7 +160,59 @@ QVariant MapNodeItem::handlerCall(const QString &name, const QVariantList &argum
 
 void MapNodeItem::updateNodeLayout()
 {
-    emit layoutRequested();
+    const XATheme *theme = xaTheme();
+    if (!theme)
+        return;
+    const XAThemeColors colors = theme->colors();
+    const QColor none(Qt::transparent);
+    const int marker = shownMarker();
+    QColor label = m_textColorStyle == AIActionMapWidget::PlainTextColorStyle ? colors.paper : colors.ink;
+    QColor frame = colors.paper;
+    if (m_colorMarkerStyle == AIActionMapWidget::ColorMarkerAsBackground) {
+        assign(this, m_markerBarVisible, false, &MapNodeItem::markerBarVisibleChanged);
+        if (marker > 0)
+            frame = theme->backgroundColorForIndex(marker, false);
+    } else {
+        assign(this, m_markerBarColor, theme->barColorForIndex(marker, false), &MapNodeItem::markerBarColorChanged);
+        assign(this, m_markerBarVisible, marker > 0, &MapNodeItem::markerBarVisibleChanged);
+    }
+    // Headers stand out, except on transparent nodes; the recently completed
+    // section has no frame.
+    const auto headerLook = [&] {
+        if (isRecentlyCompletedSection()) {
+            label = colors.paper;
+            frame = none;
+        } else if (isHeader()) {
+            label = colors.paper;
+            frame = colors.nodeHeader;
+        }
+    };
+    if (m_nodeStyle == AIActionMapWidget::RoundedNodeStyle) {
+        assign(this, m_frameRadius, qreal(3), &MapNodeItem::frameRadiusChanged);
+        headerLook();
+    } else if (m_nodeStyle == AIActionMapWidget::TransparentNodeStyle) {
+        assign(this, m_frameRadius, qreal(0), &MapNodeItem::frameRadiusChanged);
+        if (m_colorMarkerStyle == AIActionMapWidget::ColorMarkerAsLine || isRecentlyCompletedSection())
+            frame = none;
+    } else {
+        assign(this, m_frameRadius, qreal(0), &MapNodeItem::frameRadiusChanged);
+        headerLook();
+    }
+    if (itemDeleted())
+        frame = colors.nodeDeletedFrame;
+    assign(this, m_labelColor, label, &MapNodeItem::labelColorChanged);
+    assign(this, m_frameColor, frame, &MapNodeItem::frameColorChanged);
+    // The height for the node's kind and number of preview lines.
+    qreal h = titleRowHeight();
+    if (m_numberOfPreviewLines == 0) {
+        h += isHeader() ? headerFooterHeight() : pillRowHeight();
+    } else if (m_numberOfPreviewLines > 0) {
+        if (!isHeader())
+            h += pillRowHeight();
+        h += 1 + notePreviewHeight();
+        h += isHeader() ? headerFooterHeight() : taskFooterHeight();
+    }
+    setHeight(h);
 }
 
 void MapNodeItem::setTitle(const QVariant &title)

@@ -8,15 +8,36 @@
 // The root of a mind map and work-breakdown node. A map makes a node for
 // every task of the list, most of them far from where the user looks, so
 // what every node carries counts thousands of times: the state the view
-// sets on each node, the colours, font and parts its QML binds, and the
-// operations the view and the node's own parts call on it (the title edit,
-// the selection, the drag, the buttons) are part of the type here.
-// Declared in a node's QML instead, each node would carry its own script
-// function objects for them and a script value for each colour, font, text
-// and part, which the script collector then walks at every collection.
+// sets on each node, its scale, measures and layout, the colours, font and
+// parts its QML reads, and the operations the view and the node's own parts
+// call on it (the title edit, the selection, the drag, the buttons) are part
+// of the type here. Declared or bound in a node's QML instead, each node
+// would carry its own script objects for them, which the script collector
+// then walks at every collection, whether the node has shown or not.
 class MapNodeItem : public NodeItem
 {
     Q_OBJECT
+    // The node's scale: the UI scale times the view's zoom. Its width, its
+    // parts and its fonts measure by it.
+    Q_PROPERTY(qreal nodeScale READ nodeScale WRITE setNodeScale NOTIFY nodeScaleChanged)
+    Q_PROPERTY(qreal s READ nodeScale NOTIFY nodeScaleChanged)
+    // Set by the factory: how the node looks in its list's style.
+    Q_PROPERTY(int numberOfPreviewLines MEMBER m_numberOfPreviewLines NOTIFY numberOfPreviewLinesChanged)
+    Q_PROPERTY(int nodeStyle MEMBER m_nodeStyle NOTIFY nodeStyleChanged)
+    Q_PROPERTY(int colorMarkerStyle MEMBER m_colorMarkerStyle NOTIFY colorMarkerStyleChanged)
+    Q_PROPERTY(int textColorStyle MEMBER m_textColorStyle NOTIFY textColorStyleChanged)
+    // Peers may send values outside their ranges: those show as the defaults.
+    Q_PROPERTY(int shownPriority READ shownPriority NOTIFY itemPriorityChanged)
+    Q_PROPERTY(int shownFlag READ shownFlag NOTIFY itemFlagChanged)
+    Q_PROPERTY(int shownMarker READ shownMarker NOTIFY itemBackgroundColorChanged)
+    Q_PROPERTY(bool isHeader READ isHeader NOTIFY itemTypeChanged)
+    Q_PROPERTY(bool isRecentlyCompletedSection READ isRecentlyCompletedSection NOTIFY itemUIDChanged)
+    // The heights of the node's rows.
+    Q_PROPERTY(qreal titleRowHeight READ titleRowHeight NOTIFY measuresChanged)
+    Q_PROPERTY(qreal pillRowHeight READ pillRowHeight NOTIFY measuresChanged)
+    Q_PROPERTY(qreal taskFooterHeight READ taskFooterHeight NOTIFY measuresChanged)
+    Q_PROPERTY(qreal headerFooterHeight READ headerFooterHeight NOTIFY measuresChanged)
+    Q_PROPERTY(qreal notePreviewHeight READ notePreviewHeight NOTIFY measuresChanged)
     Q_PROPERTY(bool isEditable MEMBER m_isEditable NOTIFY isEditableChanged)
     Q_PROPERTY(bool isDragable MEMBER m_isDragable NOTIFY isDragableChanged)
     Q_PROPERTY(bool isValidDropTarget MEMBER m_isValidDropTarget NOTIFY isValidDropTargetChanged)
@@ -31,9 +52,11 @@ class MapNodeItem : public NodeItem
     Q_PROPERTY(QColor labelColor MEMBER m_labelColor NOTIFY labelColorChanged)
     Q_PROPERTY(QColor frameColor MEMBER m_frameColor NOTIFY frameColorChanged)
     Q_PROPERTY(QColor markerBarColor MEMBER m_markerBarColor NOTIFY markerBarColorChanged)
-    // Bound in the node's QML to the theme and the node's scale.
-    Q_PROPERTY(QFont previewFont MEMBER m_previewFont NOTIFY previewFontChanged)
-    Q_PROPERTY(QString hidpi MEMBER m_hidpi NOTIFY hidpiChanged)
+    Q_PROPERTY(bool markerBarVisible MEMBER m_markerBarVisible NOTIFY markerBarVisibleChanged)
+    Q_PROPERTY(qreal frameRadius MEMBER m_frameRadius NOTIFY frameRadiusChanged)
+    // From the theme at the node's scale.
+    Q_PROPERTY(QFont previewFont READ previewFont NOTIFY previewFontChanged)
+    Q_PROPERTY(QString hidpi READ hidpi NOTIFY nodeScaleChanged)
     // Parts of the node's body; null while the node is hollow.
     Q_PROPERTY(QQuickItem *titleEditor MEMBER m_titleEditor NOTIFY titleEditorChanged)
     Q_PROPERTY(QQuickItem *contextPillRow MEMBER m_contextPillRow NOTIFY contextPillRowChanged)
@@ -41,6 +64,20 @@ class MapNodeItem : public NodeItem
 
 public:
     explicit MapNodeItem(QQuickItem *parent = nullptr);
+
+    qreal nodeScale() const { return m_s; }
+    void setNodeScale(qreal scale);
+    QFont previewFont() const { return m_previewFont; }
+    QString hidpi() const { return m_hidpi; }
+    int shownPriority() const;
+    int shownFlag() const;
+    int shownMarker() const;
+    bool isRecentlyCompletedSection() const;
+    qreal titleRowHeight() const { return 28 * m_s; }
+    qreal pillRowHeight() const { return 14 * m_s + 6 * m_s; }
+    qreal taskFooterHeight() const { return 39 * m_s; }
+    qreal headerFooterHeight() const { return 23 * m_s; }
+    qreal notePreviewHeight() const;
 
     Q_INVOKABLE void setStatus(const QVariant &status);
     Q_INVOKABLE void setRunstatus(const QVariant &runstatus);
@@ -73,12 +110,19 @@ public:
     // The view's operation by name, for the node's parts and its own
     // handlers (see NodeItem::callView).
     Q_INVOKABLE QVariant handlerCall(const QString &name, const QVariantList &arguments = QVariantList());
-    // Asks the node's QML to lay the node out anew (layoutRequested): its
-    // colours and its height for its kind, style and preview lines.
+    // Lays the node out anew: its colours and its height for its kind,
+    // style and preview lines.
     Q_INVOKABLE void updateNodeLayout();
 
 signals:
-    void layoutRequested();
+    void nodeScaleChanged();
+    void numberOfPreviewLinesChanged();
+    void nodeStyleChanged();
+    void colorMarkerStyleChanged();
+    void textColorStyleChanged();
+    void measuresChanged();
+    void markerBarVisibleChanged();
+    void frameRadiusChanged();
     void isEditableChanged();
     void isDragableChanged();
     void isValidDropTargetChanged();
@@ -89,7 +133,6 @@ signals:
     void frameColorChanged();
     void markerBarColorChanged();
     void previewFontChanged();
-    void hidpiChanged();
     void titleEditorChanged();
     void contextPillRowChanged();
     void dragFrameChanged();
@@ -98,6 +141,17 @@ protected:
     void partsChanged() override;
 
 private:
+    // The preview font for the node's scale and the theme's fonts.
+    void updatePreviewFont();
+    void onDragChanged();
+
+    qreal m_s = 1;
+    int m_numberOfPreviewLines = -1;
+    int m_nodeStyle = 0;
+    int m_colorMarkerStyle = 0;
+    int m_textColorStyle = 1;
+    bool m_markerBarVisible = false;
+    qreal m_frameRadius = 3;
     bool m_isEditable = true;
     bool m_isDragable = true;
     bool m_isValidDropTarget = true;

@@ -143,6 +143,11 @@ public:
     // Typed access to the loaded values the node types read and write
     // themselves.
     QString itemTitle() const { return m_itemTitle; }
+    int itemPriority() const { return m_itemPriority; }
+    int itemFlag() const { return m_itemFlag; }
+    int itemBackgroundColor() const { return m_itemBackgroundColor; }
+    bool itemCompleted() const { return m_itemCompleted; }
+    bool itemDeleted() const { return m_itemDeleted; }
     bool itemIsCollapsed() const { return m_itemIsCollapsed; }
     bool itemIsReadOnly() const { return m_itemIsReadOnly; }
 
