@@ -5,6 +5,8 @@
 #include "ui/taskview/scenebuild.h"
 
 #include "app/qmlnames.h"
+#include "app/xaglobals.h"
+#include "app/xatheme.h"
 
 #include "ui/taskview/logging.h"
 
@@ -49,6 +51,12 @@ QQuickItem *AIActionMapWidget::SceneBuild::createMapConnection(const QLine &conn
     connector->setHeight(connection.y2() - connection.y1());
     connector->setProperty("lineStyle", int(lineStyle));
     connector->setProperty("lineWidth", m_view._connectorLineWidth);
+    // The theme's connector colour, now and when the look changes.
+    if (const XATheme *theme = xaTheme()) {
+        const auto colour = [theme, connector] { connector->setProperty("color", theme->colors().connectorLine); };
+        colour();
+        QObject::connect(theme, &XATheme::colorsChanged, connector, colour);
+    }
 
     m_view._connectionmap.append(connector);
     // The view is the context: the list is the view's, and outlives this.
