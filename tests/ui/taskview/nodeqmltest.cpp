@@ -26,6 +26,7 @@
 #include <QTcpServer>
 #include <QTest>
 
+#include <cmath>
 #include <memory>
 
 // What the view's operations take, for calls by name from the nodes.
@@ -196,17 +197,23 @@ void NodeQmlTest::heightFollowsPreviewLines_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<int>("lines");
-    // In units of s (1 here): title row 28, pill row 20, task footer 39,
-    // header footer 23; n preview lines add 1 + n * 1.2 * the preview font.
+    // In units of s: title row 28, pill row 20, task footer 39,
+    // header footer 23; n preview lines add a 1-pixel rule and n * 1.2 *
+    // the preview font.
     QTest::addColumn<double>("fixed");
     QTest::addColumn<double>("previewLines");
+    // A zoomed view gives its nodes a scale of its own.
+    QTest::addColumn<double>("scale");
 
-    QTest::newRow("task, one line") << QString() << -1 << 28.0 << 0.0;
-    QTest::newRow("task, compact") << QString() << 0 << 48.0 << 0.0;
-    QTest::newRow("task, two preview lines") << QString() << 2 << 28.0 + 20 + 1 + 39 << 2.0;
-    QTest::newRow("header, one line") << QStringLiteral("I") << -1 << 28.0 << 0.0;
-    QTest::newRow("header, compact") << QStringLiteral("I") << 0 << 51.0 << 0.0;
-    QTest::newRow("header, two preview lines") << QStringLiteral("I") << 2 << 28.0 + 1 + 23 << 2.0;
+    QTest::newRow("task, one line") << QString() << -1 << 28.0 << 0.0 << 1.0;
+    QTest::newRow("task, compact") << QString() << 0 << 48.0 << 0.0 << 1.0;
+    QTest::newRow("task, two preview lines") << QString() << 2 << 28.0 + 20 + 39 << 2.0 << 1.0;
+    QTest::newRow("header, one line") << QStringLiteral("I") << -1 << 28.0 << 0.0 << 1.0;
+    QTest::newRow("header, compact") << QStringLiteral("I") << 0 << 51.0 << 0.0 << 1.0;
+    QTest::newRow("header, two preview lines") << QStringLiteral("I") << 2 << 28.0 + 23 << 2.0 << 1.0;
+    QTest::newRow("task, compact, zoomed in") << QString() << 0 << 48.0 << 0.0 << 1.5;
+    QTest::newRow("task, two preview lines, zoomed in") << QString() << 2 << 28.0 + 20 + 39 << 2.0 << 2.0;
+    QTest::newRow("header, one line, zoomed out") << QStringLiteral("I") << -1 << 28.0 << 0.0 << 0.5;
 }
 
 void NodeQmlTest::heightFollowsPreviewLines()
@@ -215,15 +222,23 @@ void NodeQmlTest::heightFollowsPreviewLines()
     QFETCH(int, lines);
     QFETCH(double, fixed);
     QFETCH(double, previewLines);
+    QFETCH(double, scale);
     QQuickItem *item = node(KitchenFixture::kCabinets);
     QVERIFY(item);
     QCOMPARE(item->property("nodeScale").toDouble(), 1.0);
+    item->setProperty("nodeScale", scale);
     item->setProperty("itemType", kind);
     item->setProperty("numberOfPreviewLines", lines);
     QVERIFY(QMetaObject::invokeMethod(item, "updateNodeLayout"));
-    const int previewFont = item->property("previewFont").value<QFont>().pixelSize();
-    QVERIFY(previewFont > 0);
-    QCOMPARE(item->height(), fixed + previewLines * 1.2 * previewFont);
+    const XATheme *theme = kestrune::test::theme();
+    const QFont previewFont = item->property("previewFont").value<QFont>();
+    QCOMPARE(previewFont, theme->previewFontForNode(11 * scale));
+    QVERIFY(previewFont.pixelSize() > 0);
+    const double rule = previewLines > 0 ? 1 : 0;
+    QCOMPARE(item->height(), fixed * scale + rule + previewLines * 1.2 * previewFont.pixelSize());
+    QCOMPARE(item->width(), std::floor(300 * scale));
+    QCOMPARE(item->property("s").toDouble(), scale);
+    QCOMPARE(item->property("hidpi").toString(), theme->imageHidpiTag(scale));
     QQuickItem *pills = TaskViewScene::find(item, "pillRow");
     QVERIFY(pills);
     QCOMPARE(pills->isVisible(), kind.isEmpty() && lines >= 0);
