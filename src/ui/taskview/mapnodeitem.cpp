@@ -23,7 +23,10 @@ MapNodeItem::MapNodeItem(QQuickItem *parent)
         m_hidpi = theme->imageHidpiTag(m_s);
         m_labelColor = theme->colors().ink;
         m_frameColor = theme->colors().paper;
-        connect(theme, &XATheme::fontsChanged, this, &MapNodeItem::updatePreviewFont);
+        connect(theme, &XATheme::fontsChanged, this, [this] {
+            if (updatePreviewFont())
+                updateNodeLayout();
+        });
     }
     setSize(QSizeF(qFloor(300 * m_s), 28 * m_s));
     updatePreviewFont();
@@ -44,20 +47,22 @@ void MapNodeItem::setNodeScale(qreal scale)
         m_hidpi = theme->imageHidpiTag(m_s);
     setWidth(qFloor(300 * m_s));
     emit nodeScaleChanged();
-    emit measuresChanged();
     updatePreviewFont();
+    emit measuresChanged();
+    // The height for the new measures.
+    updateNodeLayout();
 }
 
-void MapNodeItem::updatePreviewFont()
+bool MapNodeItem::updatePreviewFont()
 {
     const XATheme *theme = xaTheme();
     const QFont font = theme ? theme->previewFontForNode(11 * m_s) : QFont();
     if (font == m_previewFont)
-        return;
+        return false;
     m_previewFont = font;
     emit previewFontChanged();
     emit measuresChanged();
-    updateNodeLayout();
+    return true;
 }
 
 void MapNodeItem::onDragChanged()

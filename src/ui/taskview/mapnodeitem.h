@@ -141,8 +141,9 @@ protected:
     void partsChanged() override;
 
 private:
-    // The preview font for the node's scale and the theme's fonts.
-    void updatePreviewFont();
+    // The preview font for the node's scale and the theme's fonts; true
+    // when it changed.
+    bool updatePreviewFont();
     void onDragChanged();
 
     qreal m_s = 1;

@@ -226,10 +226,11 @@ void NodeQmlTest::heightFollowsPreviewLines()
     QQuickItem *item = node(KitchenFixture::kCabinets);
     QVERIFY(item);
     QCOMPARE(item->property("nodeScale").toDouble(), 1.0);
-    item->setProperty("nodeScale", scale);
     item->setProperty("itemType", kind);
     item->setProperty("numberOfPreviewLines", lines);
     QVERIFY(QMetaObject::invokeMethod(item, "updateNodeLayout"));
+    // A new scale lays the node out anew.
+    item->setProperty("nodeScale", scale);
     const XATheme *theme = kestrune::test::theme();
     const QFont previewFont = item->property("previewFont").value<QFont>();
     QCOMPARE(previewFont, theme->previewFontForNode(11 * scale));
