@@ -2,7 +2,6 @@
 
 #include "model/tasks/actionmodel.h"
 #include "core/taskviewparameters.h"
-#include "ui/taskview/rownodeitem.h"
 #include "support/attachmentbuilder.h"
 #include "support/contextbuilder.h"
 #include "support/contextlinkbuilder.h"
