@@ -399,6 +399,26 @@ public:
                           bool loadInspector);
     void loadThumbnailForTaskUIDInNode(QQuickItem *node, const QString &uid);
 
+    // While one lives, the node values and pills of the given tasks of
+    // `model` come from one batched lookup, as in a view build's walk: a
+    // list of pills costs a few statements, not one per node. Scopes do not
+    // nest: an inner one, or one while a walk runs, reads nothing.
+    class NodeLookupScope
+    {
+    public:
+        NodeLookupScope(AIActionMapWidget *view, ActionModel *model, const QStringList &uids);
+        ~NodeLookupScope();
+        NodeLookupScope(const NodeLookupScope &) = delete;
+        NodeLookupScope &operator=(const NodeLookupScope &) = delete;
+
+    private:
+        AIActionMapWidget *m_view;
+        bool m_began;
+    };
+    // Held while a hidden view comes into sight: the nodes that then show
+    // for the first time read their values at once, not one by one.
+    NodeLookupScope valuesOfNodesToShow();
+
 private:
     // A shared project the user joined as a read-only member.
     static bool isReadOnlySharedProject(const ActionModel *model, const QString &projectUID);
@@ -1139,12 +1159,6 @@ public:
                                         const QString &targetType, const QString &sourceProjectUID = QString());
 
     // ---- Project settings inspector (aiactionmapwidget_projectsettings.cpp) ------------------
-public:
-    // The project branch of dateChanged (updateProject true): stores the
-    // shown project's review, start or end date as UTC text and refills the
-    // project settings panel.
-    void dateChangedForProject(const QString &field, const QString &sqldts);
-
 public slots:
     void reloadValuesForProjectSettingsInspector();
     void setDefaultViewStyleEnabledForProject(const QString &uid, int enabled);
@@ -1191,25 +1205,6 @@ public:
     Q_INVOKABLE int reloadContextsForNode(QQuickItem *node, const QString &uid,
                                           const QString &pillRowName, const QString &filter,
                                           bool displayForItemUID, bool pillActionEdit);
-    // While one lives, the node values and pills of the given tasks of
-    // `model` come from one batched lookup, as in a view build's walk: a
-    // list of pills costs a few statements, not one per node. Scopes do not
-    // nest: an inner one, or one while a walk runs, reads nothing.
-    class NodeLookupScope
-    {
-    public:
-        NodeLookupScope(AIActionMapWidget *view, ActionModel *model, const QStringList &uids);
-        ~NodeLookupScope();
-        NodeLookupScope(const NodeLookupScope &) = delete;
-        NodeLookupScope &operator=(const NodeLookupScope &) = delete;
-
-    private:
-        AIActionMapWidget *m_view;
-        bool m_began;
-    };
-    // Held while a hidden view comes into sight: the nodes that then show
-    // for the first time read their values at once, not one by one.
-    NodeLookupScope valuesOfNodesToShow();
 
     // ---- Date and duration pickers (aiactionmapwidget_datepickers.cpp) -----------------------
 public slots:
@@ -1249,6 +1244,7 @@ public slots:
     // The node a drag inside the view starts from.
     void initMapDragSource(QQuickItem *node);
     void toggleProjectDashboard(int order);
+    void loadProjectDashboardMenuFromSettings();
     void dropURLOnMap(int x, int y, const QString &uri, const QString &urlname,
                       const QString &projectUID, int modelType, const QString &comment);
 
@@ -1490,7 +1486,6 @@ public:
 public slots:
     void reloadKanbanBoard(bool restore);
     void reloadDashboard();
-    void loadProjectDashboardMenuFromSettings();
 
     // ---- Going to a list from a node's pill (aiactionmapwidget_goto.cpp) ---
     // A short moment after the click the library shows the list's tab and

@@ -15,6 +15,11 @@ void AIActionMapWidget::toggleProjectDashboard(int order)
     emit toggleProjectDashboardRequested(order);
 }
 
+void AIActionMapWidget::loadProjectDashboardMenuFromSettings()
+{
+    standIn("loadProjectDashboardMenuFromSettings");
+}
+
 void AIActionMapWidget::dropURLOnMap(int x, int y, const QString &uri, const QString &urlname,
                                      const QString &projectUID, int modelType,
                                      const QString &comment)

@@ -4,6 +4,7 @@
 // The bodies belong to the node interaction (nodeinteraction.h); the view's
 // members at the end of the file hand on to them.
 #include "ui/taskview/aiactionmapwidget.h"
+#include "ui/taskview/inspectors.h"
 #include "ui/taskview/nodeinteraction.h"
 #include "ui/taskview/aiactionmapwidget_p.h"
 #include "ui/taskview/noteattachments.h"
@@ -165,18 +166,12 @@ void AIActionMapWidget::NodeInteraction::dataChangedByIndex(const QModelIndex &i
 
 // ---- Dates, repeat rules and picker values -----------------------------------
 
-void AIActionMapWidget::NodeInteraction::dateChanged(const QString &field, const QString &sqldts, bool updateProject)
+void AIActionMapWidget::NodeInteraction::dateChanged(const QString &field, const QString &sqldts)
 {
     if (m_view._mapReloadIsRunning)
         return;
     if (m_view.m_notes->taskCommentPending || m_view.m_notes->listCommentPending)
         m_view.saveCachedUpdate();
-    // The shown project's own dates belong to its settings inspector.
-    if (updateProject) {
-        if (!m_view._readOnly)
-            m_view.dateChangedForProject(field, sqldts);
-        return;
-    }
     if (m_view._readOnly)
         return;
     ActionModel *model = m_view.m_currentProjectUID == kDashboardUID ? modelForCurrentPanel() : m_view.m_model.data();
@@ -449,7 +444,11 @@ void AIActionMapWidget::dataChangedByIndex(const QModelIndex &index, const QStri
 
 void AIActionMapWidget::dateChanged(const QString &field, const QString &sqldts, bool updateProject)
 {
-    m_interaction->dateChanged(field, sqldts, updateProject);
+    // The shown project's own dates belong to its settings inspector.
+    if (updateProject)
+        m_inspectors->dateChangedForProject(field, sqldts);
+    else
+        m_interaction->dateChanged(field, sqldts);
 }
 
 void AIActionMapWidget::dataChangedByUID(const QString &uid, const QString &field, const QString &newValue)

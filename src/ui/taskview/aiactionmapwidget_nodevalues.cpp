@@ -1,6 +1,7 @@
 // Node values: what a row shows (title, dates, pills, counts), copied into
 // its node or the task inspector, read from the per-build lookups where a
-// build has made them.
+// build has made them, or where a lookup scope has made them for nodes
+// that show outside a build.
 // The bodies belong to the scene build (scenebuild.h); the view's members
 // at the end of the file hand on to them.
 #include "ui/taskview/aiactionmapwidget.h"
@@ -454,6 +455,24 @@ bool AIActionMapWidget::SceneBuild::isReadOnlySharedProject(const ActionModel *m
 }
 
 // ---- What the view hands on ----------------------------------------------------
+
+AIActionMapWidget::NodeLookupScope::NodeLookupScope(AIActionMapWidget *view, ActionModel *model,
+                                                    const QStringList &uids)
+    : m_view(view)
+    , m_began(view && view->beginNodeValueCache(model, uids))
+{
+}
+
+AIActionMapWidget::NodeLookupScope::~NodeLookupScope()
+{
+    if (m_began)
+        m_view->endNodeValueCache();
+}
+
+AIActionMapWidget::NodeLookupScope AIActionMapWidget::valuesOfNodesToShow()
+{
+    return m_build->valuesOfNodesToShow();
+}
 
 bool AIActionMapWidget::beginNodeValueCache(const QModelIndex &parent)
 {

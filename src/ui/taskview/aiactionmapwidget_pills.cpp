@@ -139,24 +139,6 @@ int AIActionMapWidget::Inspectors::reloadContextsForNode(QQuickItem *node, const
     return count;
 }
 
-AIActionMapWidget::NodeLookupScope::NodeLookupScope(AIActionMapWidget *view, ActionModel *model,
-                                                    const QStringList &uids)
-    : m_view(view)
-    , m_began(view && view->beginNodeValueCache(model, uids))
-{
-}
-
-AIActionMapWidget::NodeLookupScope::~NodeLookupScope()
-{
-    if (m_began)
-        m_view->endNodeValueCache();
-}
-
-AIActionMapWidget::NodeLookupScope AIActionMapWidget::valuesOfNodesToShow()
-{
-    return m_build->valuesOfNodesToShow();
-}
-
 // What QML, the other controllers and the tests call on the view, handed on.
 
 int AIActionMapWidget::reloadContextsForNode(QQuickItem *node, const QString &uid, const QString &pillRowName,

@@ -334,6 +334,9 @@ void AIActionMapWidget::Inspectors::dateChangedForProject(const QString &field, 
     if (m_view.mapReloadIsRunning())
         return;
     m_view.saveCachedUpdate();
+    // A list the user may only read keeps its project's dates.
+    if (m_view._readOnly)
+        return;
     const QString uid = m_view.m_currentProjectUID;
     const bool known = field == QLatin1String("review_dt") || field == QLatin1String("start_dt")
                        || field == QLatin1String("end_dt");
@@ -512,11 +515,6 @@ void AIActionMapWidget::showCommentInspectorForProject(const QString &uid)
 void AIActionMapWidget::clearCommentForProjectOrContext(const QString &projectUID)
 {
     m_inspectors->clearCommentForProjectOrContext(projectUID);
-}
-
-void AIActionMapWidget::dateChangedForProject(const QString &field, const QString &sqldts)
-{
-    m_inspectors->dateChangedForProject(field, sqldts);
 }
 
 void AIActionMapWidget::addProgress(const QString &uid, int percent, const QString &results)

@@ -31,8 +31,3 @@ void AIActionMapWidget::reloadDashboard()
     standIn("reloadDashboard");
     ++m_sceneBuildCount;
 }
-
-void AIActionMapWidget::loadProjectDashboardMenuFromSettings()
-{
-    standIn("loadProjectDashboardMenuFromSettings");
-}

@@ -134,7 +134,7 @@ struct AIActionMapWidget::NodeInteraction
     void dataChangedByIndex(const QModelIndex &index, const QString &itemType, const QString &field,
                             const QString &newValue);
     void dataChangedByUID(const QString &uid, const QString &field, const QString &newValue);
-    void dateChanged(const QString &field, const QString &sqldts, bool updateProject);
+    void dateChanged(const QString &field, const QString &sqldts);
     void repeatStringChanged(const QString &repeatString);
     void selectionSetFieldToValue(const QString &field, const QVariant &value);
     void selectedItemDurationChanged(int minutes);

@@ -454,7 +454,7 @@ void SettingsInspectorTest::projectDatesAreStoredAsUTC()
     QFETCH(QString, expected);
     QVERIFY(m_model->setProjectStartDTSForProjectUID(kProject, QStringLiteral("2025-01-01 08:00:00 +0000")));
     QVERIFY(m_model->setProjectReviewDTSForProjectUID(kProject, QStringLiteral("2025-01-01 08:00:00 +0000")));
-    m_view->dateChangedForProject(field, text);
+    m_view->dateChanged(field, text, true);
     if (expected == QLatin1String("<kept>"))
         expected = QStringLiteral("2025-01-01 08:00:00 +0000");
     QCOMPARE(stored(QStringLiteral("aiprojects"), column, kProject), expected);
