@@ -469,6 +469,7 @@ void SettingsInspectorTest::projectCalendarSetsAndClears()
     m_view->setReadOnlyMode(true);
     m_view->calendarPickerProjectSetDate(QStringLiteral("start_dt"), 2026, 4, 4);
     m_view->calendarPickerProjectClearDate(QStringLiteral("start_dt"));
+    m_view->dateChanged(QStringLiteral("start_dt"), QStringLiteral("2026-04-04 09:00:00 +0000"), true);
     m_view->setReadOnlyMode(false);
     QCOMPARE(invalidated.count(), 0);
     QCOMPARE(stored(QStringLiteral("aiprojects"), QStringLiteral("start_dt"), kProject), QString());
