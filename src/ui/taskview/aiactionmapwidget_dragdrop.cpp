@@ -1,4 +1,4 @@
-// Drag and drop, kanban and dashboard: the dashboard's toggle and panels, a
+// Drag and drop, kanban and dashboard: the dashboard's toggle, menu and panels, a
 // link dropped on the map, the board's card found in its lane, the tasks a
 // drag carries, and a node made a drag source.
 #include "ui/taskview/aiactionmapwidget.h"
