@@ -5,8 +5,10 @@ import XAComponents 2.0
 // What a mind map or work-breakdown node shows: its frame, the title row,
 // the pills, the note preview and footers, the expand button, the buttons
 // of a selected node and what a drag moves. The node (MapNodeItem) makes
-// these parts in its own context, so they name it `root`, the first time
-// it shows, and frees them when the view lets it go hollow again.
+// these parts (or takes those another node let go) the first time it shows
+// and gives them back when the view lets it go hollow again; `root` names
+// the node they show, so everything here reads the node through `root` and
+// keeps no state of its own that another node could inherit.
 Item {
     objectName: "nodeBody"
     anchors.fill: parent
@@ -227,8 +229,7 @@ Item {
         ItemViewTextInput {
             id: editor
             objectName: "titleEditor"
-            // A node made late shows the title it was given while hidden.
-            Component.onCompleted: text = root.defaultText
+            // Its text is the node's title, written by the node (MapNodeItem).
             visible: !root.isHeader
             anchors.left: leftIndicators.right
             anchors.leftMargin: 2 * root.s

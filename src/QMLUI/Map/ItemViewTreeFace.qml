@@ -4,8 +4,10 @@ import XAComponents 2.0
 
 // What a task row shows (see ItemViewTree.qml): the completion box, the
 // expand/collapse triangle, the title, the pills and marks, the selection.
-// The row makes it in its own context the first time it shows and frees it
-// once it lies far out of view, so `root` names the row here.
+// The row makes it (or takes one another row let go) the first time it
+// shows and gives it back once it lies far out of view; `root` names the
+// row it shows, so everything here reads the row through `root` and keeps
+// no state of its own that another row could inherit.
 Item {
     id: face
     objectName: "nodeBody"

@@ -107,6 +107,10 @@ void MapNodeItem::partsChanged()
         return face ? face->property(name).value<QQuickItem *>() : nullptr;
     };
     assign(this, m_titleEditor, part("titleEditor"), &MapNodeItem::titleEditorChanged);
+    // The editor holds the title as typed text, not as a binding: parts made
+    // late, or let go by another node, show the title this node was given.
+    if (m_titleEditor && !isEditing())
+        m_titleEditor->setProperty("text", m_defaultText);
     assign(this, m_contextPillRow, part("contextPillRow"), &MapNodeItem::contextPillRowChanged);
     assign(this, m_dragFrame, part("dragFrame"), &MapNodeItem::dragFrameChanged);
 }

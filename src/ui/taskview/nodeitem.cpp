@@ -10,9 +10,50 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 
+#include <algorithm>
+
+namespace {
+
+// The name of the context of a node's parts, by which they are found.
+const QString kPartsContextName = QStringLiteral("nodePartsContext");
+
+QQmlContext *contextOfParts(QQuickItem *parts)
+{
+    return parts ? parts->findChild<QQmlContext *>(kPartsContextName, Qt::FindDirectChildrenOnly) : nullptr;
+}
+
+// The node kept parts show, or last showed.
+QObject *nodeOfParts(QQuickItem *parts)
+{
+    QQmlContext *context = contextOfParts(parts);
+    return context ? context->contextProperty(QStringLiteral("root")).value<QObject *>() : nullptr;
+}
+
+// Frees a node's parts: their context first, which stops their bindings, so
+// that none of them runs on a part the teardown already took apart.
+void destroyParts(QQuickItem *parts)
+{
+    if (!parts)
+        return;
+    delete contextOfParts(parts);
+    delete parts;
+}
+
+} // namespace
+
 NodeItem::NodeItem(QQuickItem *parent)
     : QQuickItem(parent)
 {
+}
+
+NodeItem::~NodeItem()
+{
+    // The parts it shows, and those it let go that no node took since, go
+    // first: their bindings read the node as `root` from a context that
+    // outlives it, and must not run while the node comes apart.
+    destroyParts(m_parts);
+    if (m_keptParts && nodeOfParts(m_keptParts) == this)
+        destroyParts(m_keptParts);
 }
 
 QString NodeItem::uidOf(const QObject *object)
@@ -210,6 +251,92 @@ QQmlComponent *partsComponent(QQmlContext *nodeContext, const QString &faceFile)
     return component->isReady() ? component.data() : nullptr;
 }
 
+// Parts that nodes let go, kept for the next nodes of the same engine that
+// show: a scroll points made parts at another node rather than making new
+// ones, which costs a map node several times as much. While kept, parts
+// are in no scene and draw nothing, and belong to the engine rather than to
+// a node, so that no look-up below a node finds them; the node they last
+// showed frees them should it go first (see ~NodeItem).
+struct KeptParts
+{
+    QPointer<QQuickItem> parts;
+    // The parts' own context, whose "root" names the node they show.
+    QPointer<QQmlContext> context;
+};
+
+// Enough for the nodes a scroll of a viewport or two lets go at once.
+constexpr int kKeptPartsPerKind = 64;
+
+using KeptPartsKey = QPair<QQmlEngine *, QString>;
+
+QHash<KeptPartsKey, QVector<KeptParts>> &keptParts()
+{
+    static QHash<KeptPartsKey, QVector<KeptParts>> kept;
+    return kept;
+}
+
+// Names node in the context of its parts: "root", and the view its own
+// context names "QtHandler", which the parts' own components may call.
+void pointPartsAt(QQmlContext *partsContext, NodeItem *node, const QQmlContext *nodeContext)
+{
+    const QString handler = QStringLiteral("QtHandler");
+    const QVariant view = nodeContext->contextProperty(handler);
+    if (partsContext->contextProperty(handler) != view)
+        partsContext->setContextProperty(handler, view);
+    partsContext->setContextProperty(QStringLiteral("root"), QVariant::fromValue<QObject *>(node));
+}
+
+// Kept parts of this kind for node: those it let go itself when they are
+// still kept (they show it as they are), others pointed at it, or null
+// when none are kept.
+QQuickItem *takeKeptParts(const QQmlContext *nodeContext, const QString &faceFile, NodeItem *node,
+                          QQuickItem *own)
+{
+    auto found = keptParts().find(qMakePair(nodeContext->engine(), faceFile));
+    if (found == keptParts().end())
+        return nullptr;
+    QVector<KeptParts> &kept = found.value();
+    kept.erase(std::remove_if(kept.begin(), kept.end(),
+                              [](const KeptParts &k) {
+                                  if (k.parts && k.context && k.context->isValid())
+                                      return false;
+                                  destroyParts(k.parts);
+                                  return true;
+                              }),
+               kept.end());
+    if (kept.isEmpty())
+        return nullptr;
+    auto pick = std::find_if(kept.begin(), kept.end(), [own](const KeptParts &k) { return own && k.parts == own; });
+    const bool itsOwn = pick != kept.end();
+    if (!itsOwn)
+        pick = kept.end() - 1;
+    const KeptParts parts = *pick;
+    kept.erase(pick);
+    // The bindings follow "root" to the new node before the parts join it,
+    // so they never show another node's values in its place.
+    if (!itsOwn)
+        pointPartsAt(parts.context, node, nodeContext);
+    parts.parts->setParent(node);
+    parts.parts->setParentItem(node);
+    return parts.parts;
+}
+
+// Keeps parts a node lets go; false when enough of their kind are kept.
+bool keepParts(QQmlEngine *engine, const QString &faceFile, QQuickItem *parts)
+{
+    QQmlContext *context = contextOfParts(parts);
+    if (!engine || !context)
+        return false;
+    QVector<KeptParts> &kept = keptParts()[qMakePair(engine, faceFile)];
+    kept.erase(std::remove_if(kept.begin(), kept.end(), [](const KeptParts &k) { return !k.parts; }), kept.end());
+    if (kept.size() >= kKeptPartsPerKind)
+        return false;
+    parts->setParentItem(nullptr);
+    parts->setParent(engine);
+    kept.append({parts, context});
+    return true;
+}
+
 } // namespace
 
 void NodeItem::showPartsFrom(const QString &faceFile)
@@ -220,39 +347,71 @@ void NodeItem::showPartsFrom(const QString &faceFile)
 
 void NodeItem::matchPartsToShown()
 {
+    QQmlContext *context = qmlContext(this);
+    QQmlEngine *engine = context ? context->engine() : nullptr;
     if (!m_hasShown) {
         // Let go while the node is out of view and nothing in it is pressed,
-        // edited or dragged (releaseParts), so it goes at once.
-        if (m_parts) {
-            delete m_parts.data();
+        // edited or dragged (releaseParts), so it goes at once or is kept
+        // for the next node that shows.
+        if (QQuickItem *parts = m_parts.data()) {
+            m_parts = nullptr;
             partsChanged();
+            if (keepParts(engine, m_faceFile, parts))
+                m_keptParts = parts;
+            else
+                destroyParts(parts);
         }
         return;
     }
-    QQmlContext *context = qmlContext(this);
-    if (m_parts || !context)
+    if (m_parts || !engine)
         return;
+    // Parts it let go show it still unless another node took them since.
+    QQuickItem *own = nodeOfParts(m_keptParts) == this ? m_keptParts.data() : nullptr;
+    m_keptParts = nullptr;
+    if (QQuickItem *kept = takeKeptParts(context, m_faceFile, this, own)) {
+        m_parts = kept;
+        partsChanged();
+        // The pills are made by the view, not bound: parts another node let
+        // go still hold its pills.
+        if (kept != own)
+            fillContextPills(true);
+        return;
+    }
     QQmlComponent *component = partsComponent(context, m_faceFile);
     if (!component)
         return;
-    QObject *made = component->beginCreate(context);
+    // A context of the parts' own, beside the node's rather than in it:
+    // kept parts then show another node by pointing `root` at it.
+    auto *partsContext = new QQmlContext(engine->rootContext());
+    pointPartsAt(partsContext, this, context);
+    QObject *made = component->beginCreate(partsContext);
     auto *parts = qobject_cast<QQuickItem *>(made);
     if (!parts) {
         delete made;
+        delete partsContext;
         return;
     }
+    partsContext->setObjectName(kPartsContextName);
+    partsContext->setParent(parts);
     QQmlEngine::setObjectOwnership(parts, QQmlEngine::CppOwnership);
     parts->setParent(this);
     parts->setParentItem(this);
     component->completeCreate();
     m_parts = parts;
     partsChanged();
+    fillContextPills(false);
+}
+
+void NodeItem::fillContextPills(bool clearOld)
+{
     // A node whose parts are made after the view loaded its values (it has
-    // its UID then) fills its context pills itself.
-    if (!isHeader() && !m_itemUID.isEmpty())
-        setProperty("contextPillCount",
-                    callView(QStringLiteral("reloadContextsForNode"),
-                             {QVariant::fromValue<QObject *>(this), m_itemUID, QStringLiteral("contextPillRect"),
-                              QStringLiteral("ALL"), true, false})
-                        .toInt());
+    // its UID then) fills its context pills itself; a header has none.
+    const bool task = !isHeader() && !m_itemUID.isEmpty();
+    if (!task && !clearOld)
+        return;
+    setProperty("contextPillCount",
+                callView(QStringLiteral("reloadContextsForNode"),
+                         {QVariant::fromValue<QObject *>(this), task ? m_itemUID : QString(),
+                          QStringLiteral("contextPillRect"), QStringLiteral("ALL"), true, false})
+                    .toInt());
 }

@@ -95,6 +95,7 @@ class NodeItem : public QQuickItem
     Q_PROPERTY(QString itemTitle MEMBER m_itemTitle NOTIFY itemTitleChanged)
 public:
     explicit NodeItem(QQuickItem *parent = nullptr);
+    ~NodeItem() override;
 
     // The node behind an item of the scene, or null for anything else
     // (a panel, a lane, a connector).
@@ -240,10 +241,10 @@ protected:
     // of a long list its own script objects, which the collector walks.
     QVariant callView(const QString &name, const QVariantList &arguments);
     // The node shows the parts made from faceFile, a document beside the
-    // node's own, while hasShown holds: they are made the first time it
-    // shows and freed at once when the view lets it go hollow again, so a
-    // hollow node holds no script object for them. Made in the node's own
-    // context, the parts name the node `root`.
+    // node's own, while hasShown holds: they are made (or taken from those
+    // another node of the scene let go) the first time it shows, and given
+    // back when the view lets it go hollow again, so a hollow node holds no
+    // script object for them. The parts name the node they show `root`.
     void showPartsFrom(const QString &faceFile);
     QQuickItem *parts() const { return m_parts; }
     // After the parts were made or freed.
@@ -254,9 +255,14 @@ protected:
 
 private:
     void matchPartsToShown();
+    // Asks the view for the node's context pills; clearOld takes away those
+    // that kept parts still show when the node has none.
+    void fillContextPills(bool clearOld);
 
     QString m_faceFile;
     QPointer<QQuickItem> m_parts;
+    // The parts this node let go, while kept for the next node that shows.
+    QPointer<QQuickItem> m_keptParts;
     QString m_itemUID;
     QString m_itemProjectUID;
     QVariant m_itemModelIndex;

@@ -558,17 +558,18 @@ void AIActionMapWidget::SceneBuilder::revealLateNodes()
         if (makesPartsWhenShown(node, model))
             showing.append(node->itemUID());
     }
-    const NodeLookupScope values = valuesOfShowingNodes(m_view, showing);
+    // The nodes that leave the shown place hide first.
     for (const QPointer<QQuickItem> &item : qAsConst(turning)) {
-        if (reveal(item))
+        if (item && !shown.shows(item) && reveal(item))
             m_hiddenWithParts.append(item);
     }
-    // A node the user scrolled far past gives back what it shows, so that a
-    // scroll through thousands of rows keeps only those around the shown
-    // place made: one more viewport each way than is drawn, so that a
-    // scroll back and forth does not make and free the same rows. Only the
-    // nodes hidden since they showed are looked at, not every node at each
-    // step of a scroll.
+    // A node the user scrolled far past gives back what it shows, before
+    // the newly shown ones make theirs, so that they take what it gave (the
+    // nodes hidden just now among them): a scroll through thousands of rows
+    // keeps only those around the shown place made, one more viewport each
+    // way than is drawn, so that a scroll back and forth does not make and
+    // free the same rows. Only the nodes hidden since they showed are looked
+    // at, not every node at each step of a scroll.
     const LateWindow kept = shown.farther();
     for (auto it = m_hiddenWithParts.begin(); it != m_hiddenWithParts.end();) {
         QQuickItem *item = it->data();
@@ -579,6 +580,11 @@ void AIActionMapWidget::SceneBuilder::revealLateNodes()
         if (!done && !kept.shows(item))
             done = node->releaseParts();
         it = done ? m_hiddenWithParts.erase(it) : it + 1;
+    }
+    const NodeLookupScope values = valuesOfShowingNodes(m_view, showing);
+    for (const QPointer<QQuickItem> &item : qAsConst(turning)) {
+        if (item && shown.shows(item))
+            reveal(item);
     }
     if (map)
         for (QQuickItem *connector : qAsConst(m_view._connectionmap))

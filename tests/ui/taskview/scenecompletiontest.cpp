@@ -851,9 +851,10 @@ void SceneCompletionTest::farNodesAreFilledWhenTheyShow_data()
 }
 
 // A node made far from the shown place holds its values and its place but
-// none of its parts; they are made when it shows, with the title and the
-// context pills a node made in view has, and go again once the view is far
-// from it. A far node asked to edit its title makes its parts first.
+// none of its parts; it gets them when it shows (those of nodes the view
+// left far behind, pointed at it), with the title and the context pills a
+// node made in view has, and gives them back once the view is far from it.
+// A far node asked to edit its title makes its parts first.
 void SceneCompletionTest::farNodesAreFilledWhenTheyShow()
 {
     QFETCH(int, style);
@@ -900,10 +901,19 @@ void SceneCompletionTest::farNodesAreFilledWhenTheyShow()
             QCOMPARE(errand->property("contextPillCount").toInt(), 1);
         }
     };
+    // The parts of the nodes shown at the start, which the scroll leaves far
+    // behind: the nodes it comes to take them rather than make their own.
+    // (Guarded: parts freed and made anew may come back at a freed address.)
+    QVector<QPointer<QQuickItem>> partsAtStart;
+    for (QQuickItem *node : m_view->nodes())
+        if (node->isVisible() && hasParts(node))
+            partsAtStart.append(TaskViewScene::find(node, "nodeBody"));
     scrollTo(errand);
     showsWhole();
     if (QTest::currentTestFailed())
         return;
+    const QPointer<QQuickItem> errandParts = TaskViewScene::find(errand, "nodeBody");
+    QVERIFY(partsAtStart.contains(errandParts));
 
     // Back at the top, far nodes there are still hollow, and the node
     // scrolled past gives its parts back: a scroll through thousands of
