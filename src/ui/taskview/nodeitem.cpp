@@ -257,22 +257,20 @@ QQmlComponent *partsComponent(QQmlContext *nodeContext, const QString &faceFile)
 // are in no scene and draw nothing, and belong to the engine rather than to
 // a node, so that no look-up below a node finds them; the node they last
 // showed frees them should it go first (see ~NodeItem).
-struct KeptParts
-{
-    QPointer<QQuickItem> parts;
-    // The parts' own context, whose "root" names the node they show.
-    QPointer<QQmlContext> context;
-};
 
 // Enough for the nodes a scroll of a viewport or two lets go at once.
 constexpr int kKeptPartsPerKind = 64;
 
-using KeptPartsKey = QPair<QQmlEngine *, QString>;
+using KeptParts = QVector<QPointer<QQuickItem>>;
 
-QHash<KeptPartsKey, QVector<KeptParts>> &keptParts()
+// The kept parts of one kind in one engine, without those gone since with
+// the node they last showed.
+KeptParts &keptParts(QQmlEngine *engine, const QString &faceFile)
 {
-    static QHash<KeptPartsKey, QVector<KeptParts>> kept;
-    return kept;
+    static QHash<QPair<QQmlEngine *, QString>, KeptParts> kept;
+    KeptParts &ofKind = kept[qMakePair(engine, faceFile)];
+    ofKind.erase(std::remove(ofKind.begin(), ofKind.end(), QPointer<QQuickItem>()), ofKind.end());
+    return ofKind;
 }
 
 // Names node in the context of its parts: "root", and the view its own
@@ -292,48 +290,31 @@ void pointPartsAt(QQmlContext *partsContext, NodeItem *node, const QQmlContext *
 QQuickItem *takeKeptParts(const QQmlContext *nodeContext, const QString &faceFile, NodeItem *node,
                           QQuickItem *own)
 {
-    auto found = keptParts().find(qMakePair(nodeContext->engine(), faceFile));
-    if (found == keptParts().end())
-        return nullptr;
-    QVector<KeptParts> &kept = found.value();
-    kept.erase(std::remove_if(kept.begin(), kept.end(),
-                              [](const KeptParts &k) {
-                                  if (k.parts && k.context && k.context->isValid())
-                                      return false;
-                                  destroyParts(k.parts);
-                                  return true;
-                              }),
-               kept.end());
+    KeptParts &kept = keptParts(nodeContext->engine(), faceFile);
     if (kept.isEmpty())
         return nullptr;
-    auto pick = std::find_if(kept.begin(), kept.end(), [own](const KeptParts &k) { return own && k.parts == own; });
-    const bool itsOwn = pick != kept.end();
-    if (!itsOwn)
-        pick = kept.end() - 1;
-    const KeptParts parts = *pick;
-    kept.erase(pick);
+    const int itsOwn = own ? kept.indexOf(own) : -1;
+    QQuickItem *parts = kept.takeAt(itsOwn >= 0 ? itsOwn : kept.size() - 1);
     // The bindings follow "root" to the new node before the parts join it,
     // so they never show another node's values in its place.
-    if (!itsOwn)
-        pointPartsAt(parts.context, node, nodeContext);
-    parts.parts->setParent(node);
-    parts.parts->setParentItem(node);
-    return parts.parts;
+    if (itsOwn < 0)
+        pointPartsAt(contextOfParts(parts), node, nodeContext);
+    parts->setParent(node);
+    parts->setParentItem(node);
+    return parts;
 }
 
 // Keeps parts a node lets go; false when enough of their kind are kept.
 bool keepParts(QQmlEngine *engine, const QString &faceFile, QQuickItem *parts)
 {
-    QQmlContext *context = contextOfParts(parts);
-    if (!engine || !context)
+    if (!engine || !contextOfParts(parts))
         return false;
-    QVector<KeptParts> &kept = keptParts()[qMakePair(engine, faceFile)];
-    kept.erase(std::remove_if(kept.begin(), kept.end(), [](const KeptParts &k) { return !k.parts; }), kept.end());
+    KeptParts &kept = keptParts(engine, faceFile);
     if (kept.size() >= kKeptPartsPerKind)
         return false;
     parts->setParentItem(nullptr);
     parts->setParent(engine);
-    kept.append({parts, context});
+    kept.append(parts);
     return true;
 }
 
