@@ -1,5 +1,6 @@
 #include "recordingqthandler.h"
 
+#include "app/preferenceshandler.h"
 #include "support/screen/qmlscene.h"
 #include "support/testregistry.h"
 
@@ -38,6 +39,8 @@ public:
         kestrune::test::addImportPaths(*m_engine);
         m_engine->rootContext()->setContextProperty(QStringLiteral("QtHandler"), &handler);
         m_engine->rootContext()->setContextProperty(QStringLiteral("QtWindowHandler"), &handler);
+        // The backstage's settings rows read the preferences as the program's do.
+        m_engine->rootContext()->setContextProperty(QStringLiteral("QtPreferencesHandler"), &preferences);
         QQmlComponent component(m_engine.get());
         component.setData("import QtQuick 2.12\nimport QtQuick.Window 2.12\nimport com.tallyforge.XATheme 1.0\n" + imports
                               + "\nWindow {\n width: " + QByteArray::number(width) + "; height: "
@@ -66,6 +69,7 @@ public:
     QQuickWindow *window() const { return m_window; }
 
     RecordingQtHandler handler;
+    PreferencesHandler preferences;
 
 private:
     std::unique_ptr<QQmlEngine> m_engine;

@@ -1,6 +1,7 @@
 #include "support/screen/qmlscene.h"
 
 #include "app/appcontext.h"
+#include "app/preferenceshandler.h"
 #include "app/qmlnames.h"
 #include "app/xaglobals.h"
 #include "app/xaqmlhelper.h"
@@ -50,11 +51,17 @@ QQuickWindow *loadMainScene(QQmlApplicationEngine &engine)
     // Shown at once: no controller is there to show it after start-up.
     context->setContextProperty(QLatin1String(QmlNames::MainWindow::showOnStartup), true);
     context->setContextProperty(QLatin1String(QmlNames::MainWindow::showAsVibrancy), false);
-    context->setContextProperty(QLatin1String(QmlNames::MainWindow::windowTopInset), 0);
+    // A QVariant, not the literal: a plain 0 takes the QObject * overload and
+    // the window's int property would be handed a null object.
+    context->setContextProperty(QLatin1String(QmlNames::MainWindow::windowTopInset), QVariant(0));
     context->setContextProperty(QLatin1String(QmlNames::MainWindow::globalsHandler), QVariant::fromValue<QObject *>(nullptr));
     for (const char *name : {QmlNames::MainWindow::handler, QmlNames::MainWindow::focusSelectionModel,
                              QmlNames::MainWindow::projectSelectionModel, QmlNames::MainWindow::contextSelectionModel})
         context->setContextProperty(QLatin1String(name), QVariant::fromValue<QObject *>(nullptr));
+    // The settings panels read and write the preferences as the program's do;
+    // the handler keeps nothing of its own, so one per scene is the program's.
+    context->setContextProperty(QLatin1String(QmlNames::MainWindow::preferencesHandler),
+                                QVariant::fromValue<QObject *>(new PreferencesHandler(&engine)));
     engine.load(QUrl(QStringLiteral("qrc:///QMLUI/mainOSX.qml")));
     if (engine.rootObjects().isEmpty())
         return nullptr;
