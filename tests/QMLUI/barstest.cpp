@@ -87,6 +87,35 @@ int pixelSize(QQuickItem *item)
     return item->property("font").value<QFont>().pixelSize();
 }
 
+// What the scenes log while one lives, passed on to the test's own log too.
+class WarningLog
+{
+public:
+    WarningLog()
+    {
+        s_lines = &m_lines;
+        s_previous = qInstallMessageHandler(record);
+    }
+    ~WarningLog()
+    {
+        qInstallMessageHandler(s_previous);
+        s_lines = nullptr;
+    }
+    QStringList matching(const QString &text) const { return m_lines.filter(text); }
+
+private:
+    static void record(QtMsgType type, const QMessageLogContext &context, const QString &message)
+    {
+        if (s_lines)
+            s_lines->append(message);
+        if (s_previous)
+            s_previous(type, context, message);
+    }
+    static inline QStringList *s_lines = nullptr;
+    static inline QtMessageHandler s_previous = nullptr;
+    QStringList m_lines;
+};
+
 const QByteArray topBarImports = "import Map 1.0";
 const QByteArray topBar = "MapExtTopBar { objectName: \"mapExtTopBar\"; width: 800; projectTitle: \"Kitchen\" }";
 
@@ -620,6 +649,7 @@ void BarsTest::noteRibbonStates()
 
 void BarsTest::inspectorTab()
 {
+    WarningLog log;
     BarScene scene;
     QQuickItem *tab = scene.load("import Inspector 1.0", "AIInspectorTabPanelTab { text: \"Note\"; icon: \"\" }");
     QVERIFY(tab);
@@ -645,6 +675,9 @@ void BarsTest::inspectorTab()
     QVERIFY(!block->isVisible());
     QVERIFY(title->isVisible());
     QVERIFY(scene.item(QStringLiteral("selectionPanelBottomLine"))->isVisible());
+    // A new border colour draws once, without a binding going round.
+    const QStringList loops = log.matching(QStringLiteral("Binding loop"));
+    QVERIFY2(loops.isEmpty(), qPrintable(loops.join(QLatin1Char('\n'))));
 }
 
 void BarsTest::priorityInput()

@@ -87,8 +87,12 @@ Item {
             width: root.blockSide
             height: root.blockSide
             radius: root.blockSide
-            border.color: root.isSelected ? root.colorBlockSelectedBorder : root.colorBlockBorder
-            border.width: Qt.colorEqual(border.color, "transparent") ? 0 : 1
+            // The border's width is read from the chosen colour, not from
+            // border.color: the pen tells of a new width and a new colour
+            // alike, so a width bound to its own colour loops.
+            readonly property color edge: root.isSelected ? root.colorBlockSelectedBorder : root.colorBlockBorder
+            border.color: edge
+            border.width: Qt.colorEqual(edge, "transparent") ? 0 : 1
             visible: false
         }
         Rectangle {
