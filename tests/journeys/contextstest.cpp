@@ -14,8 +14,9 @@ using P = RunningProgram;
 // the tab's "+" and named at once, keeping the keys for Up and Down, and
 // after a new start the tab lists them in the order its sort button names.
 // And a context given to a task in its details, which its row in the list
-// shows from then on; a pill on a row opens its context, and the back
-// button returns to the project, with the library on the tab that lists it.
+// shows from then on; a pill on a row opens its context, whose new name,
+// given in its settings, its rows' pills show at once, and the back button
+// returns to the project, with the library on the tab that lists it.
 // A note written in its window leaves the task in the details, where a
 // person is then given their role.
 class ContextsTest : public QObject
@@ -255,11 +256,38 @@ void ContextsTest::aPillLeadsToItsContextAndBackReturns()
     });
     QVERIFY2(!window.isEmpty(), "the pill never opened its context");
 
+    // a new name given in the context's settings shows on the pills of its
+    // rows at once, not only in the bars;
+    const QString shop = QStringLiteral("Tile shop");
+    QVERIFY(P::click(window, P::items(window, QStringLiteral("listTitle")).value(0)));
+    window = m_program->mainWindowAtRest(
+        [](const QJsonObject &shown) { return named(shown, QStringLiteral("contextTitleInput")); });
+    QVERIFY2(!window.isEmpty(), "the context's settings never opened");
+    QVERIFY(P::click(window, named(window, QStringLiteral("contextTitleInput"))));
+    QTest::qWait(200);
+    QVERIFY(P::key(QStringLiteral("ctrl+a")));
+    QVERIFY(kestrune::test::typeText(shop));
+    QVERIFY(P::key(QStringLiteral("Return")));
+    QTRY_COMPARE_WITH_TIMEOUT(
+        m_program->storedRows(QStringLiteral("select subject from aicontexts where uid = 'C STORE'")),
+        QStringList{shop}, 30000);
+    window = m_program->mainWindowWhen(
+        [&](const QJsonObject &shown) { return rowPills(shown, QStringLiteral("Choose tiles")).contains(shop); });
+    QVERIFY2(!window.isEmpty(), qPrintable(QStringLiteral("the row kept the pills %1 after the rename")
+                                               .arg(rowPills(m_program->mainWindowWhen([](const QJsonObject &) {
+                                                        return true;
+                                                    }),
+                                                             QStringLiteral("Choose tiles"))
+                                                        .join(QStringLiteral(", ")))));
+    QVERIFY(P::key(QStringLiteral("Escape")));
+
     // then the back button returns to the project, and the library turns to
     // the tab that lists it.
+    window = m_program->mainWindowAtRest(
+        [](const QJsonObject &shown) { return named(shown, QStringLiteral("topBarBackButton")); });
     QVERIFY(P::click(window, named(window, QStringLiteral("topBarBackButton"))));
     window = m_program->mainWindowWhen([&](const QJsonObject &shown) {
-        return titled(shown, kitchen) && libraryRows(shown).contains(kitchen) && !libraryRows(shown).contains(store);
+        return titled(shown, kitchen) && libraryRows(shown).contains(kitchen) && !libraryRows(shown).contains(shop);
     });
     QVERIFY2(!window.isEmpty(), "back showed the project, but not the library's tab that lists it");
 }

@@ -1,5 +1,6 @@
 #include "runningprogram.h"
 #include "story.h"
+#include "support/kitchenfixture.h"
 #include "support/testregistry.h"
 
 #include <QJsonObject>
@@ -9,9 +10,11 @@
 
 using P = RunningProgram;
 
-// A project's people and place, set in its settings: an owner typed into
-// the Owner list and made with Return, then the project moved below another
-// one by its parent row; both still so after a new start.
+// A project's people, place and name, set in its settings: an owner typed
+// into the Owner list and made with Return, the project moved below another
+// one by its parent row, and a new name that the mind map behind the
+// settings shows at once, on its root and on its tasks; all still so after a
+// new start.
 class ProjectSettingsTest : public QObject
 {
     Q_OBJECT
@@ -63,11 +66,39 @@ void ProjectSettingsTest::anOwnerAndAParentSetInTheSettings()
     window = m_program->mainWindowWhen(
         [](const QJsonObject &shown) { return titled(shown, QStringLiteral("Kitchen renovation")); });
     QVERIFY2(!window.isEmpty(), "the kitchen project never showed");
+    // (shown as a mind map, whose root and pills name the project),
+    QVERIFY(P::click(window, P::items(window, QStringLiteral("topBarViewStyleButton")).value(0)));
+    window = m_program->mainWindowAtRest(
+        [](const QJsonObject &shown) { return P::itemWithText(shown, QStringLiteral("Diagram")); });
+    QVERIFY2(!window.isEmpty(), "the view styles never offered the mind map");
+    QVERIFY(P::click(window, P::itemWithText(window, QStringLiteral("Diagram"))));
+    window = m_program->mainWindowWhen([](const QJsonObject &shown) {
+        return !named(shown, QStringLiteral("headerTitle"), QStringLiteral("Kitchen renovation")).isEmpty()
+               && !named(shown, QStringLiteral("pillSubject"), QStringLiteral("Kitchen renovation")).isEmpty();
+    });
+    QVERIFY2(!window.isEmpty(), "the mind map never named the kitchen project on its root and its tasks");
     QVERIFY(P::click(window, P::items(window, QStringLiteral("listTitle")).value(0)));
     window = m_program->mainWindowWhen([](const QJsonObject &shown) {
         return !P::items(shown, QStringLiteral("extProjectInspectorRACI_O_PillRect_add")).isEmpty();
     });
     QVERIFY2(!window.isEmpty(), "the project settings never opened");
+
+    // A new name typed over the title and taken with Return shows on the mind
+    // map's root and on its tasks' pills, not only in the bars.
+    QVERIFY(P::click(window, named(window, QStringLiteral("projectTitleInput"))));
+    QTest::qWait(200);
+    QVERIFY(P::key(QStringLiteral("ctrl+a")));
+    QVERIFY(kestrune::test::typeText(QStringLiteral("Kitchen and pantry")));
+    QVERIFY(P::key(QStringLiteral("Return")));
+    const QString name = QStringLiteral("select name from aiprojects where uid = ?");
+    QTRY_COMPARE_WITH_TIMEOUT(m_program->storedRows(name, {KitchenFixture::kProject}), QStringList{QStringLiteral("Kitchen and pantry")},
+                              30000);
+    window = m_program->mainWindowWhen([](const QJsonObject &shown) {
+        return !named(shown, QStringLiteral("headerTitle"), QStringLiteral("Kitchen and pantry")).isEmpty()
+               && !named(shown, QStringLiteral("pillSubject"), QStringLiteral("Kitchen and pantry")).isEmpty()
+               && named(shown, QStringLiteral("pillSubject"), QStringLiteral("Kitchen renovation")).isEmpty();
+    });
+    QVERIFY2(!window.isEmpty(), "the mind map kept the old name after the rename");
 
     // "+" beside Owner opens the list of people, where "Anna" typed and
     // Return makes her the owner,
@@ -80,7 +111,7 @@ void ProjectSettingsTest::anOwnerAndAParentSetInTheSettings()
     QVERIFY(P::key(QStringLiteral("Return")));
     const QString owners = QStringLiteral(
         "select c.subject from aiprojectcontext l join aicontexts c on c.uid = l.contextuid join aiprojects p"
-        " on p.uid = l.projectuid where p.name = 'Kitchen renovation' and l.type = 'O'"
+        " on p.uid = l.projectuid where p.name = 'Kitchen and pantry' and l.type = 'O'"
         " and coalesce(l.deleted_flag, 0) = 0");
     QTRY_COMPARE_WITH_TIMEOUT(m_program->storedRows(owners), QStringList{QStringLiteral("Anna")}, 30000);
     // and the list, still open, shows her.
@@ -131,14 +162,14 @@ void ProjectSettingsTest::anOwnerAndAParentSetInTheSettings()
     window = scrolledIntoView(*m_program, window, QStringLiteral("projectSettingsParentPicker"));
     QVERIFY2(!window.isEmpty(), "the parent list never came into view");
     QVERIFY(P::click(window, named(window, QStringLiteral("rowLabel"), QStringLiteral("Home"))));
-    const QString parent = QStringLiteral("select super_uid from aiprojects where name = 'Kitchen renovation'");
+    const QString parent = QStringLiteral("select super_uid from aiprojects where name = 'Kitchen and pantry'");
     QTRY_COMPARE_WITH_TIMEOUT(m_program->storedRows(parent), home, 30000);
     window = m_program->mainWindowWhen([](const QJsonObject &shown) {
         return !named(shown, QStringLiteral("projectParentLabel"), QStringLiteral("Part of Home")).isEmpty();
     });
     QVERIFY2(!window.isEmpty(), "the settings never said \"Part of Home\"");
 
-    // After quitting and a new start both are kept.
+    // After quitting and a new start all are kept.
     QVERIFY(P::key(QStringLiteral("Escape")));
     QVERIFY(P::key(QStringLiteral("ctrl+q")));
     QVERIFY2(m_program->waitUntilEnded(), "the program did not end on Ctrl+Q");
@@ -147,6 +178,7 @@ void ProjectSettingsTest::anOwnerAndAParentSetInTheSettings()
                  .isEmpty());
     QCOMPARE(m_program->storedRows(owners), QStringList{QStringLiteral("Anna")});
     QCOMPARE(m_program->storedRows(parent), home);
+    QCOMPARE(m_program->storedRows(name, {KitchenFixture::kProject}), QStringList{QStringLiteral("Kitchen and pantry")});
 }
 
 KESTRUNE_TEST(ProjectSettingsTest)

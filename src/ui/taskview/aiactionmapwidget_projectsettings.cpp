@@ -157,7 +157,10 @@ void AIActionMapWidget::Inspectors::setNameForProject(const QString &projectuid,
 {
     if (projectuid.isEmpty() || m_view._readOnly)
         return;
-    if (m_view.model() && !m_view.model()->setProjectNameForProjectUID(projectuid, name))
+    // The shown list names the project on its root and on its tasks' pills:
+    // as after a rename in place, the model reads it again and the view
+    // rebuilds, instead of showing the old name until the list is opened anew.
+    if (m_view.model() && !m_view.model()->setProjectTitleForProjectUID(name, projectuid, true))
         qCWarning(lcUiTaskview) << "the name of project" << projectuid << "was not stored";
     emit m_view.projectInvalidated(projectuid);
     m_view.initTopBar();
