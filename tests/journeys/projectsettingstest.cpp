@@ -77,6 +77,13 @@ void ProjectSettingsTest::anOwnerAndAParentSetInTheSettings()
                && !named(shown, QStringLiteral("pillSubject"), QStringLiteral("Kitchen renovation")).isEmpty();
     });
     QVERIFY2(!window.isEmpty(), "the mind map never named the kitchen project on its root and its tasks");
+    // with "Book electrician" chosen in it,
+    const QString electrician = QStringLiteral("Book electrician");
+    QVERIFY(P::click(window, P::itemWithText(window, electrician)));
+    window = m_program->mainWindowWhen([&](const QJsonObject &shown) {
+        return !named(shown, QStringLiteral("inspectorTitleInput"), electrician).isEmpty();
+    });
+    QVERIFY2(!window.isEmpty(), "the details never showed the chosen task");
     QVERIFY(P::click(window, P::items(window, QStringLiteral("listTitle")).value(0)));
     window = m_program->mainWindowWhen([](const QJsonObject &shown) {
         return !P::items(shown, QStringLiteral("extProjectInspectorRACI_O_PillRect_add")).isEmpty();
@@ -84,7 +91,8 @@ void ProjectSettingsTest::anOwnerAndAParentSetInTheSettings()
     QVERIFY2(!window.isEmpty(), "the project settings never opened");
 
     // A new name typed over the title and taken with Return shows on the mind
-    // map's root and on its tasks' pills, not only in the bars.
+    // map's root and on its tasks' pills, not only in the bars, and the task
+    // chosen stays chosen.
     QVERIFY(P::click(window, named(window, QStringLiteral("projectTitleInput"))));
     QTest::qWait(200);
     QVERIFY(P::key(QStringLiteral("ctrl+a")));
@@ -99,6 +107,8 @@ void ProjectSettingsTest::anOwnerAndAParentSetInTheSettings()
                && named(shown, QStringLiteral("pillSubject"), QStringLiteral("Kitchen renovation")).isEmpty();
     });
     QVERIFY2(!window.isEmpty(), "the mind map kept the old name after the rename");
+    QVERIFY2(!named(window, QStringLiteral("inspectorTitleInput"), electrician).isEmpty(),
+             "the rename lost the chosen task");
 
     // "+" beside Owner opens the list of people, where "Anna" typed and
     // Return makes her the owner,

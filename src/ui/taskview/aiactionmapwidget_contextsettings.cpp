@@ -92,15 +92,10 @@ void AIActionMapWidget::Inspectors::setNameForContext(const QString &contextuid,
 {
     if (contextuid.isEmpty() || m_view._readOnly)
         return;
-    ActionModel *model = m_view.model();
-    if (model && !model->setContextNameForContextUID(contextuid, name)) {
+    if (m_view.model() && !m_view.model()->setContextNameForContextUID(contextuid, name))
         qCWarning(lcUiTaskview) << "the name of context" << contextuid << "was not stored";
-    } else if (model) {
-        // The shown list names the context on its root and on its tasks'
-        // pills: read them again and rebuild, as for a renamed project.
-        model->reloadItems();
-        m_view.layoutChanged();
-    }
+    else
+        showRenamedInShownList();
     emit m_view.contextInvalidated(contextuid);
     m_view.initTopBar();
 }

@@ -157,13 +157,28 @@ void AIActionMapWidget::Inspectors::setNameForProject(const QString &projectuid,
 {
     if (projectuid.isEmpty() || m_view._readOnly)
         return;
-    // The shown list names the project on its root and on its tasks' pills:
-    // as after a rename in place, the model reads it again and the view
-    // rebuilds, instead of showing the old name until the list is opened anew.
-    if (m_view.model() && !m_view.model()->setProjectTitleForProjectUID(name, projectuid, true))
+    if (m_view.model() && !m_view.model()->setProjectNameForProjectUID(projectuid, name))
         qCWarning(lcUiTaskview) << "the name of project" << projectuid << "was not stored";
+    else
+        showRenamedInShownList();
     emit m_view.projectInvalidated(projectuid);
     m_view.initTopBar();
+}
+
+void AIActionMapWidget::Inspectors::showRenamedInShownList()
+{
+    // Without this the old name stays on the mind map's root and on the
+    // tasks' pills until the list is opened anew.
+    ActionModel *model = m_view.model();
+    if (!model)
+        return;
+    // Read before the model reloads, which clears the selection.
+    const QString current = m_view.currentUID();
+    model->reloadItems();
+    if (m_view._mapStyle == KanbanStyle)
+        m_view.reloadKanbanBoard(true);
+    else
+        m_view.reloadTaskmap(true, current);
 }
 
 void AIActionMapWidget::Inspectors::setFlaggedForProject(const QString &projectuid, bool flagged)

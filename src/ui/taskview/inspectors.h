@@ -152,6 +152,10 @@ private:
     // The project settings inspector (aiactionmapwidget_projectsettings.cpp).
     void loadRACIForProjectSettings();
     void loadRACIForProjectSettings(bool autoInit);
+    // A project or context was renamed in its settings: the shown list,
+    // which names it on its root and on its tasks' pills, is read again and
+    // rebuilt in place, with the task the user was on still selected.
+    void showRenamedInShownList();
     // A progress entry was stored for uid: the inspector showing that task
     // lists it.
     void showNewProgress(const QString &uid);
