@@ -381,7 +381,12 @@ void LookTest::aboutWindowReadsInTheDarkLook()
     // Given the dark theme chosen in the library's look picker,
     const QString problem = chooseTheme(window, QStringLiteral("DarkSingle"));
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    // and the picker put away with Escape, before anything else took the keys,
     QVERIFY(P::key(QStringLiteral("Escape")));
+    window = m_program->mainWindowWhen([](const QJsonObject &shown) {
+        return P::items(shown, QStringLiteral("themeThumb_DarkSingle")).isEmpty();
+    });
+    QVERIFY2(!window.isEmpty(), "Escape left the look picker open");
 
     // when Help > About opens the About window,
     QVERIFY(P::click(window, P::itemWithText(window, QStringLiteral("&Help"))));

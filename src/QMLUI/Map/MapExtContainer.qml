@@ -1,5 +1,6 @@
 import QtQuick 2.12
 import QtQuick.Controls 2.12
+import QtQuick.Window 2.12
 import com.tallyforge.XATheme 1.0
 import com.tallyforge.XATreeRowsModel 1.0
 import Map.DeckViews 1.0
@@ -221,6 +222,12 @@ Item {
             picker.reload()
         picker.x = Math.max(0, Math.min(x, root.width - picker.width))
         picker.y = Math.max(0, Math.min(y, root.height - picker.height))
+        // Escape closes an open picker through the task area's keys: a picker
+        // opened from the library (its look button) or before anything took
+        // the keys gets them there. Typing in a field goes on in the field.
+        var focused = root.Window.activeFocusItem
+        if (!focused || focused.cursorPosition === undefined)
+            mapContainer.forceActiveFocus()
         picker.visible = true
         root.openPicker = picker
         return picker
