@@ -378,10 +378,12 @@ void LookTest::aboutWindowReadsInTheDarkLook()
     QJsonObject window = inboxWithPills();
     QVERIFY2(!window.isEmpty(), "the inbox never showed");
 
-    // Given the dark theme chosen in the library's look picker,
+    // Given the dark theme chosen in the library's look picker, opened
+    // after a click on the library's inbox, which gives the library the keys,
+    QVERIFY(P::click(window, P::items(window, QStringLiteral("sidebarInboxLabel")).value(0)));
     const QString problem = chooseTheme(window, QStringLiteral("DarkSingle"));
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
-    // and the picker put away with Escape, before anything else took the keys,
+    // and the picker put away with Escape there,
     QVERIFY(P::key(QStringLiteral("Escape")));
     window = m_program->mainWindowWhen([](const QJsonObject &shown) {
         return P::items(shown, QStringLiteral("themeThumb_DarkSingle")).isEmpty();

@@ -1,6 +1,5 @@
 import QtQuick 2.12
 import QtQuick.Controls 2.12
-import QtQuick.Window 2.12
 import com.tallyforge.XATheme 1.0
 import com.tallyforge.XATreeRowsModel 1.0
 import Map.DeckViews 1.0
@@ -222,12 +221,6 @@ Item {
             picker.reload()
         picker.x = Math.max(0, Math.min(x, root.width - picker.width))
         picker.y = Math.max(0, Math.min(y, root.height - picker.height))
-        // Escape closes an open picker through the task area's keys: a picker
-        // opened from the library (its look button) or before anything took
-        // the keys gets them there. Typing in a field goes on in the field.
-        var focused = root.Window.activeFocusItem
-        if (!focused || focused.cursorPosition === undefined)
-            mapContainer.forceActiveFocus()
         picker.visible = true
         root.openPicker = picker
         return picker
@@ -384,6 +377,14 @@ Item {
     // An option picker stands open over the tasks, behind its shade.
     function pickerIsOpen() {
         return root.openPicker !== null && root.openPicker.visible
+    }
+    // Escape closes an open picker wherever the keys are: the look picker
+    // opens from the library, whose list holds them then, and a picker may
+    // open before anything took them.
+    Shortcut {
+        sequence: "Escape"
+        enabled: root.pickerIsOpen()
+        onActivated: root.hideAllPicker()
     }
 
     // Handles a key of the task area; true when it was used.
