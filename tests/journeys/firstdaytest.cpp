@@ -465,6 +465,11 @@ void FirstDayTest::walkFirstDay(const QByteArray &language)
         180000);
     QVERIFY2(!window.isEmpty(), qPrintable(QStringLiteral("after the restart the inbox lacked the day's tasks: ")
                                            + shownList(shownWhen([](const QJsonObject &) { return true; }))));
+    // ... and takes the keys at once: Down selects a task, no click first.
+    QVERIFY(P::key(QStringLiteral("Down")));
+    window = shownWhen(
+        [](const QJsonObject &shown) { return !named(shown, QStringLiteral("itemViewTreeSelectionMarker")).isEmpty(); });
+    QVERIFY2(!window.isEmpty(), "Down after the start selected no task");
     // ... with the rule in words in the inspector of the repeating task.
     window = clickThen(window, taskRow(window, QStringLiteral("Plan the week")), [](const QJsonObject &shown) {
         return !named(shown, QStringLiteral("mapExtInspectorRepeat")).value(QStringLiteral("text")).toString().isEmpty();

@@ -291,6 +291,9 @@ void MainWindowQMLIntegrated::_finalizeStartup()
             loader->setProperty("visible", true);
         m_rootObject->setProperty("visible", true);
     }
+    // A new start answers the keys at once: Down selects the inbox's first
+    // task, Return edits it, as after a click into the list.
+    view->setFocus(Qt::OtherFocusReason);
 
     m_osxSupport->setMainWindowFullSizeStyle();
 
