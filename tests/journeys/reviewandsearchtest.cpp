@@ -5,6 +5,7 @@
 #include "support/screen/screencheck.h"
 #include "support/testregistry.h"
 
+#include <QDateTime>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QSqlDatabase>
@@ -27,7 +28,9 @@
 // the library's search field finds projects that Return and the arrow keys
 // then open, as the arrow keys open the next entry after a click on one. A review list names each task's project on its row, and that
 // pill opens the project; a row there offers no fold arrow for subtasks the
-// list does not hold.
+// list does not hold. The scope bar's "Calendar" opens Next Actions for today
+// with the day bar's calendar open, where a click on a day weeks ahead shows
+// the task due then; a second click on "Calendar" closes the calendar.
 class ReviewAndSearchTest : public QObject
 {
     Q_OBJECT
@@ -36,6 +39,7 @@ private slots:
     void quickAccessListsWhatTheUserChose();
     void librarySearchOpensProjectsByTheKeys();
     void reviewRowsNameTheirProject();
+    void calendarShowsAnyDay();
 };
 
 namespace {
@@ -340,6 +344,70 @@ void ReviewAndSearchTest::reviewRowsNameTheirProject()
     QVERIFY(!taskRow(window, QStringLiteral("Measure walls")).isEmpty());
     QVERIFY(!RP::itemInRowOf(window, QStringLiteral("itemViewTreeCollapseIndicator"), taskRow(window, cabinets))
                  .isEmpty());
+}
+
+void ReviewAndSearchTest::calendarShowsAnyDay()
+{
+    const QString cabinets = QStringLiteral("Order cabinets");
+    // Given "Order cabinets" due for review six weeks from today, beyond the
+    // day bar's fortnight,
+    const QDate due = QDate::currentDate().addDays(42);
+    const QString reviewText =
+        QDateTime(due, QTime(12, 0)).toUTC().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) + QStringLiteral(" +0000");
+    RunningProgram program;
+    const QString problem = startOnKitchen(
+        program, QStringLiteral("update aiitems set review_dt = '%1' where name = 'Order cabinets'").arg(reviewText));
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    QJsonObject window = program.mainWindowAtRest([](const QJsonObject &w) {
+        return titled(w, QStringLiteral("Inbox")) ? RP::items(w, QStringLiteral("scopeBarCalendarButton")).value(0)
+                                                  : QJsonObject();
+    });
+    QVERIFY2(!window.isEmpty(), "the inbox never showed the calendar button");
+
+    // when the user clicks "Calendar" in the inbox, Next Actions opens for
+    // today with the calendar open at today,
+    const auto cellOf = [](const QDate &day) {
+        return QStringLiteral("filterCalendarDay_") + day.toString(QStringLiteral("yyyy-MM-dd"));
+    };
+    QVERIFY(RP::click(window, RP::items(window, QStringLiteral("scopeBarCalendarButton")).first()));
+    window = program.mainWindowAtRest([&](const QJsonObject &w) {
+        return titled(w, QStringLiteral("Next Actions")) ? RP::items(w, cellOf(QDate::currentDate())).value(0)
+                                                         : QJsonObject();
+    });
+    QVERIFY2(!window.isEmpty(), "the calendar button did not open Next Actions with its calendar");
+    QVERIFY(taskRow(window, cabinets).isEmpty());
+
+    // and after paging to the month of the due day, a click on that day
+    // lists the task;
+    const QDate today = QDate::currentDate();
+    const int months = (due.year() - today.year()) * 12 + due.month() - today.month();
+    for (int step = 1; step <= months; ++step) {
+        const QDate month = today.addMonths(step);
+        QVERIFY(RP::click(window, RP::items(window, QStringLiteral("filterCalendarNextMonth")).value(0)));
+        window = program.mainWindowAtRest([&](const QJsonObject &w) {
+            const QJsonObject title = RP::items(w, QStringLiteral("filterCalendarMonthTitle")).value(0);
+            return title.value(QStringLiteral("text")).toString().endsWith(QString::number(month.year()))
+                           && !RP::items(w, cellOf(QDate(month.year(), month.month(), 15))).isEmpty()
+                           && RP::items(w, cellOf(QDate(today.year(), today.month(), 15))).isEmpty()
+                       ? title
+                       : QJsonObject();
+        });
+        QVERIFY2(!window.isEmpty(), "the calendar did not page to the next month");
+    }
+    QVERIFY(RP::click(window, RP::items(window, cellOf(due)).value(0)));
+    window = program.mainWindowAtRest([&](const QJsonObject &w) {
+        return titled(w, QStringLiteral("Next Actions")) ? taskRow(w, cabinets) : QJsonObject();
+    });
+    QVERIFY2(!window.isEmpty(), "the day chosen in the calendar did not list the task due then");
+
+    // then "Calendar" once more closes the calendar and keeps the day's list.
+    QVERIFY(RP::click(window, RP::items(window, QStringLiteral("scopeBarCalendarButton")).first()));
+    window = program.mainWindowAtRest([&](const QJsonObject &w) {
+        return RP::items(w, QStringLiteral("mapExtDayBarCalendar")).isEmpty() ? taskRow(w, cabinets) : QJsonObject();
+    });
+    QVERIFY2(!window.isEmpty(), "the second click did not close the calendar");
+    QVERIFY(RP::key(QStringLiteral("ctrl+q")));
+    QVERIFY(program.waitUntilEnded());
 }
 
 KESTRUNE_TEST(ReviewAndSearchTest)

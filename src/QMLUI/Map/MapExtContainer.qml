@@ -658,7 +658,16 @@ Item {
                 id: scopeBar
                 objectName: "mapExtScopeBar"
                 anchors.fill: parent
-                onCalendarToggled: filterBar.toggleFilterBarExpandedState()
+                // Where the list has a day bar the calendar opens below it;
+                // elsewhere the calendar button leads to Next Actions for
+                // today, with the calendar open.
+                onCalendarToggled: {
+                    if (dayBar.visible)
+                        filterBar.toggleFilterBarExpandedState()
+                    else
+                        root.callHandler("goToReviewNextStepsForDateRequested",
+                                         [Qt.formatDate(new Date(), "yyyy-MM-dd")])
+                }
                 onSearchActivationRequested: ribbon.activateSearch()
                 onSearchResultsRequested: root.goToSearchResults()
                 dark: contentArea.isDark
@@ -704,13 +713,23 @@ Item {
             function showFilterBar(preselection, expandable) {
                 filterBar.selection = preselection
                 filterBar.expandable = expandable
+                if (!expandable)
+                    filterBar.expanded = false
+                dayCalendar.chosenDay = ""
                 filterBar.visible = true
             }
             function hideFilterBar() {
                 filterBar.visible = false
             }
+            // A list loaded for one day shows the bar with its calendar open
+            // at that day.
             function expandFilterBar(animate, dts) {
+                filterBar.expandable = true
                 filterBar.expanded = true
+                var day = (dts || "").substring(0, 10)
+                if (day.length === 10)
+                    dayCalendar.chosenDay = day
+                filterBar.visible = true
             }
             function collapseFilterBar(animate, dts) {
                 filterBar.expanded = false
@@ -730,6 +749,7 @@ Item {
             anchors.right: parent.right
             anchors.top: topBar.bottom
             height: Math.max(dayBar.height, durationBar.height)
+                    + (dayCalendar.visible ? dayCalendar.height + 8 * XATheme.scale : 0)
 
             Item {
                 objectName: "mapExtButtonFilterBar"
@@ -771,6 +791,22 @@ Item {
                 onBucketChosen: {
                     filterBar.selection = index
                     root.callHandler("pickerbarSelectionChanged", [action, index])
+                }
+            }
+            MapExtFilterBarCalendar {
+                id: dayCalendar
+                objectName: "mapExtDayBarCalendar"
+                anchors.left: parent.left
+                anchors.leftMargin: 20 * XATheme.scale
+                anchors.top: dayBar.bottom
+                anchors.topMargin: visible ? 4 * XATheme.scale : 0
+                width: implicitWidth
+                visible: dayBar.visible && filterBar.expanded
+                height: visible ? implicitHeight : 0
+                onDayChosen: {
+                    dayCalendar.chosenDay = day
+                    filterBar.selection = -1
+                    root.callHandler("pickerbarCalendarSelectionChanged", [day])
                 }
             }
         }

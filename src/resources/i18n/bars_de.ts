@@ -593,4 +593,11 @@
         <translation>Vintage Stahlblau</translation>
     </message>
 </context>
+<context>
+    <name>MapExtFilterBarCalendar</name>
+    <message>
+        <source>Today</source>
+        <translation>Heute</translation>
+    </message>
+</context>
 </TS>

@@ -593,4 +593,11 @@
         <translation>Bleu acier vintage</translation>
     </message>
 </context>
+<context>
+    <name>MapExtFilterBarCalendar</name>
+    <message>
+        <source>Today</source>
+        <translation>Aujourd'hui</translation>
+    </message>
+</context>
 </TS>
