@@ -17,8 +17,9 @@ using P = RunningProgram;
 // shows from then on; a pill on a row opens its context, whose new name,
 // given in its settings, its rows' pills show at once, and the back button
 // returns to the project, with the library on the tab that lists it.
-// A note written in its window leaves the task in the details, where a
-// person is then given their role.
+// A note written in its window, which "+" brings back with the keys after a
+// click on the list, leaves the task in the details, where a person is then
+// given their role.
 class ContextsTest : public QObject
 {
     Q_OBJECT
@@ -321,11 +322,40 @@ void ContextsTest::aPersonIsGivenAfterANoteIsWritten()
             .contains(QLatin1String("Call before nine"));
     });
     QVERIFY2(!note.isEmpty(), "the typed note never showed in its window");
+
+    // (a click in the main window puts the note window behind; "+" once more
+    // brings it back with the keys, so the words typed then go into the note
+    // and not to the list, where "x" would complete the task)
+    window = m_program->mainWindowWhen(
+        [](const QJsonObject &shown) { return !P::itemWithText(shown, QStringLiteral("Task Details")).isEmpty(); });
+    QVERIFY(P::click(window, P::itemWithText(window, QStringLiteral("Task Details"))));
+    QVERIFY2(!m_program
+                  ->mainWindowWhen([](const QJsonObject &shown) { return shown.value(QStringLiteral("active")).toBool(); })
+                  .isEmpty(),
+             "a click in the main window did not bring it forward");
+    window = m_program->mainWindowWhen(
+        [](const QJsonObject &shown) { return !named(shown, QStringLiteral("mapExtInspectorNoteAddButton")).isEmpty(); });
+    QVERIFY(P::click(window, named(window, QStringLiteral("mapExtInspectorNoteAddButton"))));
+    note = m_program->noteWindowWhen([](const QJsonObject &shown) { return shown.value(QStringLiteral("active")).toBool(); });
+    QVERIFY2(!note.isEmpty(), "\"+\" did not bring the open note back ready for typing");
+    QCOMPARE(kestrune::test::xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("40"),
+                                      QStringLiteral(", or text")}),
+             0);
+    note = m_program->noteWindowWhen([](const QJsonObject &shown) {
+        return named(shown, QStringLiteral("commentInspectorEditor"))
+            .value(QStringLiteral("text"))
+            .toString()
+            .contains(QLatin1String("Call before nine, or text"));
+    });
+    QVERIFY2(!note.isEmpty(), "the words typed after \"+\" never showed in the note");
+    QCOMPARE(m_program->storedRows(QStringLiteral("select coalesce(completed_dt, '') from aiitems where name = ?"),
+                                   {electrician}),
+             QStringList{QString()});
     QVERIFY(P::click(note, named(note, QStringLiteral("commentInspectorDone"))));
     QVERIFY2(m_program->windowGoneWithin(QStringLiteral("noteWindow")), "Done left the note window open");
     QTRY_VERIFY_WITH_TIMEOUT(m_program->storedRows(QStringLiteral("select comment from aiitems where name = ?"), {electrician})
                                  .value(0)
-                                 .contains(QLatin1String("Call before nine")),
+                                 .contains(QLatin1String("Call before nine, or text")),
                              30000);
 
     // and "Anna" is typed into the Responsible field of the details and

@@ -42,8 +42,9 @@ void MainWindowQMLIntegrated::showCommentInspector(const QString &uid, int itemT
         return;
     }
     if (AICommentInspector *open = m_openCommentWindows.value(uid)) {
-        open->show();
-        open->raise();
+        // The user asked for the note: the keys go to it, not on to the list
+        // behind, where a typed letter is a command (x completes the task).
+        open->showActive();
         return;
     }
     AIActionMapWidget *view = taskView();

@@ -147,8 +147,12 @@ void AICommentInspector::showFor(const QString &uid, int itemType, bool show)
         m_handler->loadComment(m_storedComment, uid, itemType);
     }
     setTitle(title.isEmpty() ? tr("Note") : title);
-    this->show();
-    raise();
+    showActive();
+}
+
+void AICommentInspector::showActive()
+{
+    show();
     requestActivate();
     if (QQuickItem *view = rootObject())
         QMetaObject::invokeMethod(view, "activateInputFocus");

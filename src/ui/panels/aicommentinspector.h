@@ -46,6 +46,8 @@ public slots:
     void showForContext(const QString &uid, bool show);
     // Sizes the window (500 x 620 at scale 1), shows and raises it.
     void show();
+    // Shows and raises the window and gives its editor the keys.
+    void showActive();
     // Writes a pending edit of the note through the model, by UID.
     void saveCachedUpdate();
     // Writes a pending edit, hides the window and tells the owner.
