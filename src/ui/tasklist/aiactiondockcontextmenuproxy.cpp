@@ -500,17 +500,28 @@ void AIActionDockContextMenuProxy::selectedItemToggleFlagging()
 {
     if (!targetIsValid())
         return;
+    // "Flagged" is the important bit alone: the urgent bit beside it stays
+    // as it is, on one task or on several.
+    const int column = ActionModel::FlaggedColumn;
     if (selectionCount() == 1) {
-        const int column = ActionModel::FlaggedColumn;
         const QModelIndex cell = m_target.sibling(m_target.row(), column);
         const int flagged = cell.data(Qt::DisplayRole).toInt();
         auto *model = const_cast<QAbstractItemModel *>(cell.model());
         if (model)
-            (void)model->setData(cell, (flagged & 1) ? 0 : 1, Qt::EditRole);
+            (void)model->setData(cell, flagged ^ 1, Qt::EditRole);
         emit updateItemDisplay(m_target);
         return;
     }
-    selectionSetFieldToValue(QStringLiteral("flagged"), 1, true);
+    if (!m_selectionModel)
+        return;
+    for (const QModelIndex &row : m_selectionModel->selectedRows(0)) {
+        auto *model = const_cast<QAbstractItemModel *>(row.model());
+        if (!model)
+            continue;
+        const QModelIndex cell = row.sibling(row.row(), column);
+        (void)model->setData(cell, cell.data(Qt::DisplayRole).toInt() | 1, Qt::EditRole);
+        emit updateItemDisplay(row);
+    }
 }
 
 void AIActionDockContextMenuProxy::gotoSelectedItemsProject()

@@ -95,6 +95,7 @@ private slots:
     void entriesWithoutValueWriteNothing();
     void flaggedToggle_data();
     void flaggedToggle();
+    void flaggedOnSeveralKeepsTheirUrgency();
     void priorityAndColourTicks();
     void requestsCarryTheTarget();
     void addEntriesWaitForTheMenuToClose();
@@ -404,8 +405,6 @@ void AIActionDockContextMenuProxyTest::valueEntriesWriteEverySelectedTask_data()
                          << QStringLiteral("consulted") << QStringLiteral("2") << 2;
     QTest::newRow("Dark Grey") << QStringLiteral("colormenu") << QStringLiteral("Dark Grey")
                                << QStringLiteral("consulted") << QStringLiteral("9") << 2;
-    QTest::newRow("Flagged on two") << QStringLiteral("itemTypeMenu") << QStringLiteral("Flagged")
-                                    << QStringLiteral("flagged") << QStringLiteral("1") << 2;
 }
 
 void AIActionDockContextMenuProxyTest::valueEntriesWriteEverySelectedTask()
@@ -500,8 +499,9 @@ void AIActionDockContextMenuProxyTest::flaggedToggle_data()
     QTest::addColumn<QString>("uid");
     QTest::addColumn<bool>("ticked");
     QTest::addColumn<QString>("written");
-    QTest::newRow("important and urgent") << QStringLiteral("I4") << true << QStringLiteral("0");
-    QTest::newRow("urgent only") << QStringLiteral("I5") << false << QStringLiteral("1");
+    // The urgent bit is kept either way.
+    QTest::newRow("important and urgent") << QStringLiteral("I4") << true << QStringLiteral("2");
+    QTest::newRow("urgent only") << QStringLiteral("I5") << false << QStringLiteral("3");
     QTest::newRow("not flagged") << QStringLiteral("I1") << false << QStringLiteral("1");
 }
 
@@ -524,6 +524,20 @@ void AIActionDockContextMenuProxyTest::flaggedToggle()
                                                     m_controller->actionMapWidget()->selectionModel()));
     m_proxy->selectedItemToggleFlagging();
     QCOMPARE(cell(m_library.database().db(), uid, QStringLiteral("flagged")), written);
+}
+
+void AIActionDockContextMenuProxyTest::flaggedOnSeveralKeepsTheirUrgency()
+{
+    loadInbox();
+    QMenu *built = menuFor({QStringLiteral("I1"), QStringLiteral("I4"), QStringLiteral("I5")}, QStringLiteral("I1"));
+    QSignalSpy displays(m_proxy, &AIActionDockContextMenuProxy::updateItemDisplay);
+    choose(built, QStringLiteral("itemTypeMenu"), QStringLiteral("Flagged"));
+    // Each becomes important; the urgent ones stay urgent.
+    const QSqlDatabase db = m_library.database().db();
+    QCOMPARE(cell(db, QStringLiteral("I1"), QStringLiteral("flagged")), QStringLiteral("1"));
+    QCOMPARE(cell(db, QStringLiteral("I4"), QStringLiteral("flagged")), QStringLiteral("3"));
+    QCOMPARE(cell(db, QStringLiteral("I5"), QStringLiteral("flagged")), QStringLiteral("3"));
+    QCOMPARE(displays.count(), 3);
 }
 
 void AIActionDockContextMenuProxyTest::priorityAndColourTicks()
