@@ -74,13 +74,17 @@ int AIActionMapWidget::NodeInteraction::indexOfNextTaskInNodemap(int index, int 
     const bool limited = panels && start;
     const QString panelUID = limited ? NodeItem::panelUidOf(start) : QString();
     const int loadflag = limited ? NodeItem::loadflagOf(start) : 0;
+    // The wrap goes back to the first task: after the root in the lists and
+    // maps, the very first node in the dashboard and the matrix, which have
+    // no root.
+    const int lowest = panels ? 0 : 1;
 
     int position = index;
     for (int steps = 0; steps <= count; ++steps) {
         int p = position + 1;
         if (position >= count - 1) {
-            p = 1;
-            breakIndex = 1;
+            p = lowest;
+            breakIndex = lowest;
         }
         QQuickItem *node = p >= 0 && p < count ? m_view._nodemap.at(p) : nullptr;
         if (!node)
@@ -160,8 +164,10 @@ void AIActionMapWidget::NodeInteraction::stepSelection(int direction, bool exten
         current = currentItem();
     }
     if (!current) {
-        // Nothing selected: Up takes the last task, Down the first after the root.
-        QQuickItem *target = m_view._nodemap.value(neighbour(direction < 0 ? int(m_view._nodemap.size()) : 0));
+        // Nothing selected: Up takes the last task, Down the first after the
+        // root (the first node of all where panels hold the tasks).
+        const int before = direction < 0 ? int(m_view._nodemap.size()) : (showsPanels() ? -1 : 0);
+        QQuickItem *target = m_view._nodemap.value(neighbour(before));
         if (!target || isPseudoRow(target))
             return;
         selectionModelForCurrentPanel()->clear();

@@ -71,6 +71,7 @@ private slots:
     void downAfterWrapSelectsTheHeader();
     void headerOnlyListEndsTheSearch();
     void panelEdgeKeepsTheCurrentTask();
+    void matrixWrapsToItsFirstTask();
     void boardWrapsInsideTheLane();
     void ensureVisiblePositions_data();
     void ensureVisiblePositions();
@@ -607,6 +608,41 @@ void SelectionKeysTest::panelEdgeKeepsTheCurrentTask()
     QCOMPARE(selection.selectedRows().size(), 1);
     QVERIFY(selection.isSelected(second));
     QCOMPARE(m_view->indexOfNextTaskInNodemap(1, -1), 1);
+}
+
+void SelectionKeysTest::matrixWrapsToItsFirstTask()
+{
+    // All tasks in one quadrant: the matrix has no root, its first node is a
+    // task.
+    build(AIActionMapWidget::EisenhowerStyle);
+    QItemSelectionModel selection(m_model.get());
+    auto *panel = new PanelItem;
+    panel->setProperty("uid", QStringLiteral("Q4"));
+    panel->setProperty("loadflag", 8);
+    panel->setProperty("isSelected", true);
+    panel->setProperty("model", QVariant::fromValue<QObject *>(m_model.get()));
+    panel->setProperty("selectionModel", QVariant::fromValue<QObject *>(&selection));
+    m_plain << panel;
+    QList<QQuickItem *> nodes;
+    for (QQuickItem *each : m_view->nodes().mid(1)) {
+        if (each->property("itemUID").toString().startsWith(QLatin1String("INTERNAL")))
+            continue;
+        each->setProperty("panelUID", QStringLiteral("Q4"));
+        each->setProperty("loadflag", 8);
+        nodes << each;
+    }
+    QVERIFY(nodes.size() >= 3);
+    m_view->adoptNodeLists(nodes, {panel}, {});
+    const auto uidAt = [&nodes](int i) { return nodes.at(i)->property("itemUID").toString(); };
+    // Down with nothing chosen takes the first task,
+    m_view->keysDownPressed();
+    QCOMPARE(m_view->currentUID(), uidAt(0));
+    // Up from it the last, and Down from the last the first again.
+    m_view->keysUpPressed();
+    QCOMPARE(m_view->currentUID(), uidAt(nodes.size() - 1));
+    m_view->keysDownPressed();
+    QCOMPARE(m_view->currentUID(), uidAt(0));
+    QCOMPARE(m_view->indexOfNextTaskInNodemap(int(nodes.size()) - 1, -1), 0);
 }
 
 void SelectionKeysTest::boardWrapsInsideTheLane()
