@@ -7,6 +7,8 @@
 #include <QDateTime>
 #include <QJsonObject>
 #include <QRect>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTest>
 
 #include <memory>
@@ -22,7 +24,9 @@ using namespace KitchenFixture;
 // by its node's pencil and shown in the details by its other button) and a
 // work-breakdown structure, where the details give the task a context
 // typed at once and a duration chosen with the keys and the pointer. Also:
-// the "+" below the focus tab makes a project too.
+// the "+" below the focus tab makes a project too. And a sub-project renamed
+// in the library takes its new name on its section in its parent's list at
+// once.
 class ProjectTest : public QObject
 {
     Q_OBJECT
@@ -31,6 +35,7 @@ private slots:
     void cleanup();
     void makeAProjectAndFillItFromTheInbox();
     void plusOnTheFocusTabMakesAProject();
+    void aSubProjectRenamedInTheLibraryRenamesItsSection();
 
 private:
     std::unique_ptr<RunningProgram> m_program;
@@ -453,7 +458,6 @@ void ProjectTest::makeAProjectAndFillItFromTheInbox()
              QStringList{QStringLiteral("Travel")});
 }
 
-KESTRUNE_TEST(ProjectTest)
 void ProjectTest::plusOnTheFocusTabMakesAProject()
 {
     // Given the inbox, chosen on the focus tab,
@@ -484,5 +488,67 @@ void ProjectTest::plusOnTheFocusTabMakesAProject()
         m_program->storedRows(QStringLiteral("select name from aiprojects where name = ?"), {QStringLiteral("Trip")}),
         QStringList{QStringLiteral("Trip")}, 30000);
 }
+
+void ProjectTest::aSubProjectRenamedInTheLibraryRenamesItsSection()
+{
+    // Given "Garden" as a sub-project of "Kitchen renovation",
+    QJsonObject window = m_program->mainWindowWhen([](const QJsonObject &shown) { return titled(shown, QStringLiteral("Inbox")); });
+    QVERIFY2(!window.isEmpty(), "the inbox never showed");
+    QVERIFY(P::key(QStringLiteral("ctrl+q")));
+    QVERIFY(m_program->waitUntilEnded());
+    const QString name = QStringLiteral("subprojectjourney");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(m_program->libraryPath());
+        QVERIFY(db.open());
+        QSqlQuery query(db);
+        QVERIFY(query.prepare(QStringLiteral("update aiprojects set super_uid = :parent where uid = :uid")));
+        query.bindValue(QStringLiteral(":parent"), kProject);
+        query.bindValue(QStringLiteral(":uid"), kGarden);
+        QVERIFY(query.exec());
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    QVERIFY(m_program->restart());
+    window = m_program->mainWindowWhen(
+        [](const QJsonObject &shown) { return !P::items(shown, QStringLiteral("libraryTabProjectText")).isEmpty(); });
+    QVERIFY2(!window.isEmpty(), "the library's projects tab never showed");
+    QVERIFY(P::click(window, P::items(window, QStringLiteral("libraryTabProjectText")).first()));
+    const QString kitchen = QStringLiteral("Kitchen renovation");
+    window = m_program->mainWindowAtRest(
+        [&](const QJsonObject &shown) { return named(shown, QStringLiteral("libraryRowText"), kitchen); });
+    QVERIFY2(!window.isEmpty(), "the projects tab never listed the kitchen");
+    QVERIFY(P::click(window, named(window, QStringLiteral("libraryRowText"), kitchen)));
+    window = m_program->mainWindowAtRest([&](const QJsonObject &shown) {
+        return titled(shown, kitchen) && !named(shown, QStringLiteral("taskSectionText"), QStringLiteral("Garden")).isEmpty()
+                   ? named(shown, QStringLiteral("libraryRowText"), QStringLiteral("Garden"))
+                   : QJsonObject();
+    });
+    QVERIFY2(!window.isEmpty(), "the kitchen's list never showed the garden's section beside its library row");
+
+    // when the user renames "Garden" to "Allotment" from its menu in the
+    // library,
+    QVERIFY(P::rightClick(window, named(window, QStringLiteral("libraryRowText"), QStringLiteral("Garden"))));
+    const QJsonObject menu = m_program->popupMenuWhen(
+        [](const QJsonObject &shown) { return !P::itemWithText(shown, QStringLiteral("Rename")).isEmpty(); });
+    QVERIFY2(!menu.isEmpty(), "a right click on the sub-project opened no menu with \"Rename\"");
+    QVERIFY(P::click(menu, P::itemWithText(menu, QStringLiteral("Rename"))));
+    window = m_program->mainWindowWhen(
+        [](const QJsonObject &shown) { return !P::items(shown, QStringLiteral("libraryRowNameField")).isEmpty(); });
+    QVERIFY2(!window.isEmpty(), "Rename never put the sub-project's name into editing");
+    QVERIFY(P::key(QStringLiteral("ctrl+a")));
+    QVERIFY(type(QStringLiteral("Allotment")));
+    QVERIFY(P::key(QStringLiteral("Return")));
+
+    // then the kitchen's list names the section "Allotment" at once.
+    window = m_program->mainWindowAtRest([&](const QJsonObject &shown) {
+        return titled(shown, kitchen) ? named(shown, QStringLiteral("taskSectionText"), QStringLiteral("Allotment"))
+                                      : QJsonObject();
+    });
+    QVERIFY2(!window.isEmpty(), "the section kept the sub-project's old name after the rename");
+    QVERIFY(named(window, QStringLiteral("taskSectionText"), QStringLiteral("Garden")).isEmpty());
+}
+
+KESTRUNE_TEST(ProjectTest)
 
 #include "projecttest.moc"

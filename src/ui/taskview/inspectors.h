@@ -139,7 +139,11 @@ struct AIActionMapWidget::Inspectors
     void clearCommentForProjectOrContext(const QString &projectUID);
     void dateChangedForProject(const QString &field, const QString &sqldts);
     void addProgress(const QString &uid, int percent, const QString &results);
-
+    // A project or context was renamed, in its settings or in the library:
+    // the shown list, which names it on its root, on its tasks' pills and on
+    // the section of a sub-project, is read again and rebuilt in place, with
+    // the task the user was on still selected.
+    void showRenamedInShownList();
 
 private:
     AIActionMapWidget &m_view;
@@ -152,10 +156,6 @@ private:
     // The project settings inspector (aiactionmapwidget_projectsettings.cpp).
     void loadRACIForProjectSettings();
     void loadRACIForProjectSettings(bool autoInit);
-    // A project or context was renamed in its settings: the shown list,
-    // which names it on its root and on its tasks' pills, is read again and
-    // rebuilt in place, with the task the user was on still selected.
-    void showRenamedInShownList();
     // A progress entry was stored for uid: the inspector showing that task
     // lists it.
     void showNewProgress(const QString &uid);
