@@ -6,8 +6,8 @@ import com.tallyforge.QmlCallCheck 1.0
 // inspectors: a filter field above the contexts as a tree. A click toggles
 // the row's link of the picker's type for the current task or the shown
 // project, or in parent mode moves a context below the row. Typing rebuilds
-// the list (a new model for every keystroke); Return creates a context
-// named after the filter and links it.
+// the list (a new model for every keystroke); Return links the context the
+// filter names in full, or creates one of that name and links it.
 FocusScope {
     id: root
 
@@ -88,6 +88,32 @@ FocusScope {
         // The list as it now is: the new context among the others, linked.
         root.reload()
     }
+    // Return takes the context the filter names in full, in any case, when
+    // the list shows it (linking it unless it is linked already), and
+    // creates one of that name otherwise: a name typed in full is not made
+    // a second time.
+    function takeInput() {
+        const name = searchField.text.trim().toLowerCase()
+        if (name.length > 0 && root.contextModel && !root.processContextParentAssignmentOnTrigger) {
+            for (var i = 0; i < list.count; ++i) {
+                const row = list.itemAtIndex(i)
+                if (!row || row.subject.trim().toLowerCase() !== name)
+                    continue
+                if (!row.isSelected) {
+                    const uid = row.uid
+                    root.contextModel.switchSelectionOnItem(i)
+                    if (root.processProjectAssignmentOnTrigger)
+                        root.callHandler("contextAssignmentForCurrentProjectChanged", [uid])
+                    else
+                        root.callHandler("contextAssignmentChanged", [uid])
+                }
+                searchField.text = ""
+                root.reload()
+                return
+            }
+        }
+        root.addContextFromInput()
+    }
     function rowClicked(index, uid) {
         if (!root.interactive || !root.contextModel)
             return
@@ -131,8 +157,8 @@ FocusScope {
             color: root.darkBackgroundUIStyle ? XATheme.colors.paper : XATheme.colors.inputText
             selectByMouse: true
             onTextEdited: root.reload()
-            Keys.onReturnPressed: root.addContextFromInput()
-            Keys.onEnterPressed: root.addContextFromInput()
+            Keys.onReturnPressed: root.takeInput()
+            Keys.onEnterPressed: root.takeInput()
             // The first Escape clears the filter; the next ends the edit and
             // goes on to the host, which closes the picker.
             Keys.onEscapePressed: function(event) {

@@ -340,6 +340,28 @@ void InspectorEditScreenTest::contextPickerFilters()
     QVERIFY(row);
     const QString problem = kestrune::test::shownProblem(m_window, image, row);
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
+
+    // A name typed in full, in other letters' case, and Return take the
+    // context the list shows (linked already, it stays linked) and make no
+    // second one of that name.
+    const auto stored = [this](const QString &statement) {
+        QSqlQuery query(m_database->db());
+        return query.exec(statement) && query.next() ? query.value(0).toInt() : -1;
+    };
+    const QString sameName = QStringLiteral("select count(*) from aicontexts where lower(subject) = 'hardware store'"
+                                            " and (deleted_flag is null or deleted_flag = 0)");
+    const QString linked = QStringLiteral("select count(*) from aiitemcontext l join aicontexts c on c.uid = l.contextuid"
+                                          " where lower(c.subject) = 'hardware store'"
+                                          " and (l.deleted_flag is null or l.deleted_flag = 0)");
+    QCOMPARE(stored(sameName), 1);
+    const int linksBefore = stored(linked);
+    field->setProperty("text", QString());
+    QVERIFY(kestrune::test::typeText(QStringLiteral("hardware STORE")));
+    QVERIFY(kestrune::test::pressKeys(m_window, {QStringLiteral("Return")}));
+    QTRY_COMPARE(field->property("text").toString(), QString());
+    QCOMPARE(stored(sameName), 1);
+    // The task was linked to it already: it stays linked.
+    QCOMPARE(stored(linked), linksBefore);
 }
 
 // Escape closes an open picker of the inspector, right after a click on its
