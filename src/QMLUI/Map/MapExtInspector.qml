@@ -655,8 +655,93 @@ InspectorItem {
                                                          : root.itemAttachmentCount + qsTr(" Attachments")
                 }
                 LinkButton {
+                    objectName: "mapExtInspectorAttachmentsButton"
+                    visible: root.itemAttachmentCount > 0
+                    text: attachmentBrowser.visible ? qsTr("Hide") : qsTr("Show")
+                    onClicked: root.togglePicker(attachmentBrowser.objectName)
+                }
+                LinkButton {
                     text: qsTr("Add Attachment")
                     onClicked: root.callHandler("addAttachmentToSelection", [])
+                }
+            }
+            // The task's attachments: a click on one offers what can be done
+            // with it (below the browser), a double click opens it outside.
+            PickerAttachments {
+                id: attachmentBrowser
+                objectName: "extInspectorAttachmentsInPlacePicker"
+                property string optionsUID: ""
+
+                function reloadEntries() {
+                    optionsUID = ""
+                    attachmentModel = visible ? (root.callHandler("attachmentModel", [root.itemUID]) || []) : []
+                }
+
+                visible: root.openPicker === objectName
+                width: parent.width
+                height: visible ? implicitHeight : 0
+                itemIsReadOnly: !root.isEditable
+                onVisibleChanged: {
+                    reloadEntries()
+                    if (visible)
+                        Qt.callLater(root.revealItem, this)
+                }
+                onSaveAllAttachments: root.callHandler("saveAllAttachments", [])
+                onAddAttachment: root.callHandler("addAttachmentToSelection", [])
+                onDisplayOptionsMenuForAttachment: {
+                    optionsUID = attachmentUID
+                    attachmentOptions.model = root.callHandler("attachmentOptionsActionPickerList", [attachmentUID]) || []
+                    Qt.callLater(root.revealItem, attachmentOptionsColumn)
+                }
+                onDisplayPreviewForAttachment: root.callHandler("previewAttachment", [attachmentUID])
+                Connections {
+                    target: root
+                    function onItemUIDChanged() { attachmentBrowser.reloadEntries() }
+                    // With the last one deleted there is nothing left to show.
+                    function onItemAttachmentCountChanged() {
+                        if (root.itemAttachmentCount === 0 && attachmentBrowser.visible)
+                            root.hidePicker()
+                        else
+                            attachmentBrowser.reloadEntries()
+                    }
+                }
+            }
+            Column {
+                id: attachmentOptionsColumn
+                objectName: "inspectorAttachmentOptions"
+                visible: attachmentBrowser.visible && attachmentBrowser.optionsUID !== ""
+                width: parent.width
+                spacing: 4 * root.s
+                Repeater {
+                    id: attachmentOptions
+                    model: []
+                    // An entry of what can be done with the attachment, or a
+                    // line between groups of them.
+                    delegate: Item {
+                        required property var modelData
+                        readonly property bool isLine: modelData.action === "-"
+                        width: attachmentOptionsColumn.width
+                        height: isLine ? 5 * root.s : option.implicitHeight
+                        Rectangle {
+                            visible: parent.isLine
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: parent.width
+                            height: 1
+                            color: XATheme.colors.fieldBorderSoft
+                        }
+                        LinkButton {
+                            id: option
+                            visible: !parent.isLine
+                            objectName: "inspectorAttachmentOption_" + parent.modelData.action
+                            text: parent.modelData.label
+                            onClicked: {
+                                const uid = attachmentBrowser.optionsUID
+                                const action = parent.modelData.action
+                                attachmentBrowser.optionsUID = ""
+                                root.callHandler("attachmentOptionsActionPickerSelection", [action, uid])
+                            }
+                        }
+                    }
                 }
             }
 

@@ -4,6 +4,10 @@
 <context>
     <name>MapExtInspector</name>
     <message>
+        <source>Hide</source>
+        <translation>Ausblenden</translation>
+    </message>
+    <message>
         <source> Attachments</source>
         <translation> Anhänge</translation>
     </message>

@@ -4,6 +4,10 @@
 <context>
     <name>MapExtInspector</name>
     <message>
+        <source>Hide</source>
+        <translation>Masquer</translation>
+    </message>
+    <message>
         <source> Attachments</source>
         <translation> pièces jointes</translation>
     </message>

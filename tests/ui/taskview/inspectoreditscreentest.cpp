@@ -4,6 +4,7 @@
 #include "core/xaformats.h"
 #include "model/tasks/actionmodel.h"
 #include "core/taskviewparameters.h"
+#include "support/attachmentbuilder.h"
 #include "support/kitchenfixture.h"
 #include "support/screen/qmlscene.h"
 #include "support/screen/screencheck.h"
@@ -21,6 +22,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QSettings>
 #include <QSqlQuery>
 #include <QTimer>
@@ -61,6 +63,7 @@ private slots:
     void inspectorShowsTheTask();
     void inspectorTitleEditIsStored();
     void contextPickerFilters();
+    void attachmentsShowWhatCanBeDoneWithThem();
     void reviewDateCalendarStoresTheChosenDay();
     void reviewDateCalendarTakesTheKeys();
     void reviewDateIsRemovedAndChosenAgain();
@@ -362,6 +365,65 @@ void InspectorEditScreenTest::contextPickerFilters()
     QCOMPARE(stored(sameName), 1);
     // The task was linked to it already: it stays linked.
     QCOMPARE(stored(linked), linksBefore);
+}
+
+// "Show" beside the count opens the task's attachments in the details; a
+// click on one lists what can be done with it, and "Save as..." asks for
+// that attachment to be saved.
+void InspectorEditScreenTest::attachmentsShowWhatCanBeDoneWithThem()
+{
+    const QString attachment = QStringLiteral("A TILES PLAN");
+    QVERIFY(AttachmentBuilder(m_database->db(), attachment)
+                .task(kTiles)
+                .type(QStringLiteral("FILE"))
+                .link(QStringLiteral("tile plan.txt"))
+                .contents("three rows of white")
+                .insert());
+    const auto removeAttachment = qScopeGuard([this, attachment] {
+        QSqlQuery query(m_database->db());
+        query.prepare(QStringLiteral("delete from aiattachments where uid = ?"));
+        query.addBindValue(attachment);
+        query.exec();
+    });
+    // Shown afresh: another task first, then the tiles.
+    QQuickItem *other = nodeFor(kCabinets);
+    QVERIFY(other);
+    QVERIFY(clickOn(other, QPointF(other->width() / 3, other->height() / 2)));
+    QTRY_COMPARE(inspector()->property("itemUID").toString(), kCabinets);
+    selectTilesInTheInspector();
+    if (QTest::currentTestFailed())
+        return;
+    QTRY_COMPARE(inspector()->property("itemAttachmentCount").toInt(), 1);
+
+    QQuickItem *show = kestrune::test::findItem(inspector(), QStringLiteral("mapExtInspectorAttachmentsButton"));
+    QVERIFY(show);
+    QMetaObject::invokeMethod(inspector(), "revealItem", Q_ARG(QVariant, QVariant::fromValue<QObject *>(show)));
+    QVERIFY(clickCentre(show));
+    QQuickItem *browser = kestrune::test::findItem(inspector(), QStringLiteral("extInspectorAttachmentsInPlacePicker"));
+    QVERIFY(browser);
+    QTRY_VERIFY(browser->isVisible());
+    QQuickItem *grid = kestrune::test::findItem(browser, QStringLiteral("attachmentGrid"));
+    QVERIFY(grid);
+    QTRY_COMPARE(grid->property("count").toInt(), 1);
+    QTRY_VERIFY(kestrune::test::findItemWithText(browser, QStringLiteral("tile plan.txt")));
+
+    QQuickItem *entry = kestrune::test::findItem(browser, QStringLiteral("attachmentPressArea"));
+    QVERIFY(entry);
+    QVERIFY(clickCentre(entry));
+    QQuickItem *save = nullptr;
+    QTRY_VERIFY((save = kestrune::test::findItem(inspector(), QStringLiteral("inspectorAttachmentOption_SAVE")))
+                && save->isVisible());
+    QVERIFY(kestrune::test::findItem(inspector(), QStringLiteral("inspectorAttachmentOption_VIEW")));
+    QVERIFY(kestrune::test::findItem(inspector(), QStringLiteral("inspectorAttachmentOption_DELETE")));
+    QSignalSpy saves(m_view.get(), &AIActionMapWidget::saveAttachmentRequested);
+    QMetaObject::invokeMethod(inspector(), "revealItem", Q_ARG(QVariant, QVariant::fromValue<QObject *>(save)));
+    QVERIFY(clickCentre(save));
+    QTRY_COMPARE(saves.count(), 1);
+    QCOMPARE(saves.first().first().toString(), attachment);
+    // The choice is made: the options go, the attachment stays listed.
+    QTRY_VERIFY(!kestrune::test::findItem(inspector(), QStringLiteral("inspectorAttachmentOptions"))->isVisible());
+    QCOMPARE(grid->property("count").toInt(), 1);
+    QMetaObject::invokeMethod(inspector(), "hidePicker");
 }
 
 // Escape closes an open picker of the inspector, right after a click on its
