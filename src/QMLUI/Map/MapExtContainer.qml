@@ -1384,6 +1384,32 @@ Item {
         target: backstageLoader.item
         function onHideBackstage() { root.hideRibbonBackstage() }
     }
+    // A click on a task's paper clip chooses the task; its attachments then
+    // open in the details, once they show that task.
+    property string attachmentsWantedFor: ""
+    function showAttachmentsWhenShown() {
+        var inspector = inspectorLoader.item
+        if (root.attachmentsWantedFor === "" || !inspector || inspector.itemUID !== root.attachmentsWantedFor)
+            return
+        root.attachmentsWantedFor = ""
+        inspector.showAttachments()
+    }
+    Connections {
+        target: typeof QtHandler === "undefined" ? null : QtHandler
+        ignoreUnknownSignals: true
+        function onGoToAttachmentForItemRequested(uid) {
+            root.attachmentsWantedFor = uid
+            root.showSideBarRight()
+            inspectorLoader.active = true
+            Qt.callLater(root.showAttachmentsWhenShown)
+        }
+    }
+    Connections {
+        target: inspectorLoader.item
+        ignoreUnknownSignals: true
+        function onItemUIDChanged() { Qt.callLater(root.showAttachmentsWhenShown) }
+        function onItemAttachmentCountChanged() { Qt.callLater(root.showAttachmentsWhenShown) }
+    }
 
     // The shade behind an open picker: a press outside closes it.
     MouseArea {

@@ -219,6 +219,12 @@ InspectorItem {
     function hidePicker() {
         root.openPicker = ""
     }
+    // The attachments of the task shown, opened from its row's paper clip;
+    // they are looked at even where the task may not be changed.
+    function showAttachments() {
+        if (root.itemAttachmentCount > 0)
+            root.openPicker = "extInspectorAttachmentsInPlacePicker"
+    }
     function togglePicker(name) {
         if (root.openPicker === name)
             root.hidePicker()

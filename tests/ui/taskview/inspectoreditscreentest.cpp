@@ -369,7 +369,7 @@ void InspectorEditScreenTest::contextPickerFilters()
 
 // "Show" beside the count opens the task's attachments in the details; a
 // click on one lists what can be done with it, and "Save as..." asks for
-// that attachment to be saved.
+// that attachment to be saved. The paper clip on the row opens them too.
 void InspectorEditScreenTest::attachmentsShowWhatCanBeDoneWithThem()
 {
     const QString attachment = QStringLiteral("A TILES PLAN");
@@ -423,6 +423,11 @@ void InspectorEditScreenTest::attachmentsShowWhatCanBeDoneWithThem()
     // The choice is made: the options go, the attachment stays listed.
     QTRY_VERIFY(!kestrune::test::findItem(inspector(), QStringLiteral("inspectorAttachmentOptions"))->isVisible());
     QCOMPARE(grid->property("count").toInt(), 1);
+    // The paper clip on the task's row opens them again.
+    QMetaObject::invokeMethod(inspector(), "hidePicker");
+    QTRY_VERIFY(!browser->isVisible());
+    m_view->goToAttachmentForItem(kTiles);
+    QTRY_VERIFY(browser->isVisible());
     QMetaObject::invokeMethod(inspector(), "hidePicker");
 }
 
