@@ -95,7 +95,7 @@ void AIActionMapWidget::Inspectors::setNameForContext(const QString &contextuid,
     if (m_view.model() && !m_view.model()->setContextNameForContextUID(contextuid, name))
         qCWarning(lcUiTaskview) << "the name of context" << contextuid << "was not stored";
     else
-        showRenamedInShownList();
+        rereadShownList();
     emit m_view.contextInvalidated(contextuid);
     m_view.initTopBar();
 }

@@ -7,6 +7,7 @@
 #include "data/xadbhelper.h"
 #include "ui/taskview/aiactionmapwidget.h"
 #include "ui/taskview/nodeinteraction.h"
+#include "ui/taskview/inspectors.h"
 #include "ui/taskview/librarydock.h"
 
 #include "core/reserveduids.h"
@@ -106,15 +107,27 @@ void AIActionMapWidget::LibraryDock::_dbConnectionDidChange()
 void AIActionMapWidget::LibraryDock::moveAIProjectToAIProject(const QString &parentProjectUID,
                                                               const QString &projectUID)
 {
-    if (m_view.projectModel() && !m_view.projectModel()->moveAIProjectUIDToAIProjectUID(parentProjectUID, projectUID))
+    if (!m_view.projectModel())
+        return;
+    if (!m_view.projectModel()->moveAIProjectUIDToAIProjectUID(parentProjectUID, projectUID)) {
         qCDebug(lcUiTaskview) << "project not moved" << projectUID << "below" << parentProjectUID;
+        return;
+    }
+    // The list shown may be the new or the old parent, whose sections list
+    // their sub-projects.
+    m_view.m_inspectors->rereadShownList();
 }
 
 void AIActionMapWidget::LibraryDock::moveAIContextToAIContext(const QString &parentContextUID,
                                                               const QString &contextUID)
 {
-    if (m_view.contextModel() && !m_view.contextModel()->moveAIContextUIDToAIContextUID(parentContextUID, contextUID))
+    if (!m_view.contextModel())
+        return;
+    if (!m_view.contextModel()->moveAIContextUIDToAIContextUID(parentContextUID, contextUID)) {
         qCDebug(lcUiTaskview) << "context not moved" << contextUID << "below" << parentContextUID;
+        return;
+    }
+    m_view.m_inspectors->rereadShownList();
 }
 
 // ---- Moving a task into another project ------------------------------------------------

@@ -160,12 +160,12 @@ void AIActionMapWidget::Inspectors::setNameForProject(const QString &projectuid,
     if (m_view.model() && !m_view.model()->setProjectNameForProjectUID(projectuid, name))
         qCWarning(lcUiTaskview) << "the name of project" << projectuid << "was not stored";
     else
-        showRenamedInShownList();
+        rereadShownList();
     emit m_view.projectInvalidated(projectuid);
     m_view.initTopBar();
 }
 
-void AIActionMapWidget::Inspectors::showRenamedInShownList()
+void AIActionMapWidget::Inspectors::rereadShownList()
 {
     // Without this the old name stays on the mind map's root and on the
     // tasks' pills until the list is opened anew.

@@ -1,6 +1,7 @@
 #include "taskviewscene.h"
 
 #include "core/clock.h"
+#include "core/reserveduids.h"
 #include "model/library/projectlistmodel.h"
 #include "model/tasks/actionmodel.h"
 #include "core/taskviewparameters.h"
@@ -62,6 +63,7 @@ private slots:
     void refusedTargets_data();
     void refusedTargets();
     void projectUnderItsOwnDescendantStays();
+    void aProjectMovedIntoTheShownOneShowsAsItsSection();
     void dropsOntoTheLibrary_data();
     void dropsOntoTheLibrary();
     void overdueMoveReloadRules();
@@ -539,6 +541,32 @@ void LibraryEntriesTest::projectUnderItsOwnDescendantStays()
     QCOMPARE(rows(QStringLiteral("aisynclog")), logBefore);
     m_view->moveAIProjectToAIProject(QStringLiteral("P HOUSE"), kGarden);
     QCOMPARE(value(QStringLiteral("select super_uid from aiprojects where uid=?"), {kGarden}), QStringLiteral("P HOUSE"));
+}
+
+void LibraryEntriesTest::aProjectMovedIntoTheShownOneShowsAsItsSection()
+{
+    // The kitchen is shown, as the task list shows it, its sub-projects as
+    // sections.
+    TaskViewParameters parameters(kProject, 0);
+    parameters.inPlaceSubfoldersFilter = TaskViewParameters::SubProjects;
+    auto model = std::make_unique<ActionModel>(db(), parameters);
+    m_view->setModel(model.get(), false);
+    m_model = std::move(model);
+    const auto sections = [this] {
+        QStringList names;
+        for (int row = 0; row < m_model->rowCount(); ++row)
+            if (m_model->index(row, ActionModel::UidColumn).data().toString() == ReservedUids::kSectionHeader)
+                names << m_model->index(row, 0).data().toString();
+        return names;
+    };
+    QVERIFY(!sections().contains(QStringLiteral("Garden")));
+    QVERIFY(m_view->dropOnLibraryEntry(QStringLiteral("project"), kGarden, kProject, QStringLiteral("P"), QString()));
+    QCOMPARE(value(QStringLiteral("select super_uid from aiprojects where uid=?"), {kGarden}), kProject);
+    QTRY_VERIFY(sections().contains(QStringLiteral("Garden")));
+    // Dropped on the library's background it goes to the top level, and its
+    // section goes from the kitchen's list.
+    QVERIFY(m_view->dropOnLibraryEntry(QStringLiteral("project"), kGarden, QString(), QString(), QString()));
+    QTRY_VERIFY(!sections().contains(QStringLiteral("Garden")));
 }
 
 void LibraryEntriesTest::dropsOntoTheLibrary_data()
