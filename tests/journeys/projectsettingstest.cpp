@@ -84,6 +84,27 @@ void ProjectSettingsTest::anOwnerAndAParentSetInTheSettings()
         return !named(shown, QStringLiteral("inspectorTitleInput"), electrician).isEmpty();
     });
     QVERIFY2(!window.isEmpty(), "the details never showed the chosen task");
+    // (its title edited on the map with Return and taken with Return leaves
+    // the keys with the map: Down and Up go on from it)
+    QVERIFY(P::key(QStringLiteral("Return")));
+    QVERIFY2(!m_program->mainWindowWhen([](const QJsonObject &shown) { return !named(shown, QStringLiteral("titleEditor")).isEmpty(); })
+                  .isEmpty(),
+             "Return did not open the task's title on the map");
+    QVERIFY(P::key(QStringLiteral("ctrl+a")));
+    QVERIFY(kestrune::test::typeText(electrician));
+    QVERIFY(P::key(QStringLiteral("Return")));
+    QTest::qWait(300);
+    QVERIFY(P::key(QStringLiteral("Down")));
+    window = m_program->mainWindowWhen([&](const QJsonObject &shown) {
+        const QString shownTitle = named(shown, QStringLiteral("inspectorTitleInput")).value(QStringLiteral("text")).toString();
+        return !shownTitle.isEmpty() && shownTitle != electrician;
+    });
+    QVERIFY2(!window.isEmpty(), "Down after the title's edit chose no other task");
+    QVERIFY(P::key(QStringLiteral("Up")));
+    window = m_program->mainWindowWhen([&](const QJsonObject &shown) {
+        return !named(shown, QStringLiteral("inspectorTitleInput"), electrician).isEmpty();
+    });
+    QVERIFY2(!window.isEmpty(), "Up did not go back to the task");
     QVERIFY(P::click(window, P::items(window, QStringLiteral("listTitle")).value(0)));
     window = m_program->mainWindowWhen([](const QJsonObject &shown) {
         return !P::items(shown, QStringLiteral("extProjectInspectorRACI_O_PillRect_add")).isEmpty();

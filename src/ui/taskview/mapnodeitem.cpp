@@ -256,6 +256,7 @@ void MapNodeItem::endEdit(const QVariant &success)
     setIsEditing(false);
     // The save may rebuild the scene, which frees the editor with its node.
     QPointer<QQuickItem> editor = m_titleEditor;
+    QPointer<MapNodeItem> self = this;
     if (!editor)
         return;
     if (success.toBool()) {
@@ -270,6 +271,10 @@ void MapNodeItem::endEdit(const QVariant &success)
     }
     if (editor)
         QmlCall::invoke(editor, "deactivateControl");
+    // The keys go back to the task area through the node, as after an edit
+    // in the list: Up, Down and Home go on from the task just named.
+    if (self && self->isVisible())
+        self->forceActiveFocus();
 }
 
 void MapNodeItem::cancelDrag()

@@ -247,6 +247,8 @@ void NodeEditScreenTest::doubleClickEditsTheTitle()
     QTRY_VERIFY(!measure->property("isEditing").toBool());
     QCOMPARE(storedName(KitchenFixture::kMeasure), QStringLiteral("Measure all walls"));
     QCOMPARE(changeLogRows(KitchenFixture::kMeasure) - before, 1);
+    // The keys go back to the task area through the node just named.
+    QTRY_VERIFY(measure->hasActiveFocus());
 }
 
 void NodeEditScreenTest::escapeAndUnchangedWriteNothing()
