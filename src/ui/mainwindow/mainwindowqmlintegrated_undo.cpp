@@ -171,8 +171,19 @@ void MainWindowQMLIntegrated::refreshAfterReplay(int actionType, const QStringLi
     // nodes and the inspector. A move, a trip into or out of the trash, or a
     // task the list does not hold yet changes which rows the list has.
     bool reload = moved || actionType == UndoRedoObject::DeleteOrRestore;
-    for (int i = 0; !reload && i < tasks.size(); ++i)
-        reload = !model->indexForUID(tasks.at(i), QString()).isValid();
+    for (int i = 0; !reload && i < tasks.size(); ++i) {
+        const QModelIndex row = model->indexForUID(tasks.at(i), QString());
+        reload = !row.isValid();
+        // A task opened again while the list shows it among the recently
+        // completed (where a reload after its completion put it) goes back
+        // among the open tasks; refreshed in place it would stay in that
+        // section, folded away.
+        if (!reload && actionType == UndoRedoObject::CompleteOrReopen) {
+            for (QModelIndex above = row.parent(); above.isValid() && !reload; above = above.parent())
+                reload = above.sibling(above.row(), ActionModel::UidColumn).data().toString()
+                         == ReservedUids::kRecentlyCompleted;
+        }
+    }
     if (reload) {
         m_taskList->reloadWithFilterApplied(true, true);
         // The reload may have put a new model in place.

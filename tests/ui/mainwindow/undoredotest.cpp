@@ -1,6 +1,7 @@
 #include "mainwindowharness.h"
 
 #include "core/clock.h"
+#include "core/reserveduids.h"
 #include "core/xaformats.h"
 #include "model/tasks/actionmodel.h"
 #include "model/tasks/undoredoobject.h"
@@ -470,6 +471,11 @@ void UndoRedoTest::sequencesAUserTries_data()
         << QStringList{"toggle T4", "toggle T5", "undo", "undo", "toggle T6", "redo"}
         << QStringList{"T4.completed_dt", "T5.completed_dt", "T6.completed_dt"}
         << QStringList{"NULL", "NULL", kRedoTime} << true << false;
+    // Completed, then read again into the recently completed, and opened
+    // again by the undo: back among the open tasks (checked below).
+    QTest::newRow("complete, read the list again, undo")
+        << QStringList{"toggle T1", "read the list again", "undo"} << QStringList{"T1.completed_dt"}
+        << QStringList{"NULL"} << false << true;
     // A change without a record since the completion: the undo skips it.
     QTest::newRow("complete, reopen by a bulk command, undo")
         << QStringList{"toggle T4", "reopen T4 without a record", "undo"}
@@ -511,6 +517,8 @@ QString UndoRedoTest::runStep(const QString &step)
         if (!QTest::qWaitFor([&] { return stored(db(), uid + QStringLiteral(".aiprojects_uid")) == kQ; }))
             return QStringLiteral("%1 did not move").arg(uid);
         // The list of P is shown again, as after a look at Q.
+        m_taskList->reloadItemsBySelection(kP, true, 0, 0, 0, QString(), 0);
+    } else if (step == QLatin1String("read the list again")) {
         m_taskList->reloadItemsBySelection(kP, true, 0, 0, 0, QString(), 0);
     } else if (words.first() == QLatin1String("rename")) {
         if (!m_taskList->model()->setValueForUID(uid, QStringLiteral("name"), QStringLiteral("Renamed")))
@@ -554,6 +562,14 @@ void UndoRedoTest::sequencesAUserTries()
         const QString shown =
             row.sibling(row.row(), ActionModel::CompletedDtColumn).data(Qt::EditRole).toString();
         QCOMPARE(shown.size() >= 11, expected.first() != QLatin1String("NULL"));
+        // An open task stands among the open ones, not folded away in the
+        // recently completed.
+        if (expected.first() == QLatin1String("NULL")) {
+            for (QModelIndex above = row.parent(); above.isValid(); above = above.parent())
+                QVERIFY2(above.sibling(above.row(), ActionModel::UidColumn).data().toString()
+                             != ReservedUids::kRecentlyCompleted,
+                         "the task opened again stayed among the recently completed");
+        }
     }
 }
 
