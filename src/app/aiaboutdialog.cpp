@@ -6,6 +6,8 @@
 #include "app/xaglobalshandler.h"
 #include "app/xaqmlhelper.h"
 
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QQmlContext>
 #include <QQmlEngine>
 
@@ -66,4 +68,17 @@ void AIAboutDialog::showEvent(QShowEvent *event)
 {
     setVibrancy(this);
     QQuickView::showEvent(event);
+}
+
+void AIAboutDialog::keyPressEvent(QKeyEvent *event)
+{
+    // Without an item to take it, the event arrives accepted and stays so.
+    const bool delivered = activeFocusItem() != nullptr;
+    QQuickView::keyPressEvent(event);
+    if (delivered && event->isAccepted())
+        return;
+    if (event->key() == Qt::Key_Escape || event->matches(QKeySequence::Close)) {
+        event->accept();
+        close();
+    }
 }

@@ -19,6 +19,8 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    // Escape closes the window, as it closes the preferences.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     QObject *m_handler = nullptr;

@@ -223,6 +223,9 @@ void SmallWindowsTest::aboutWindowFollowsScale()
                          && inside.contains(line->mapRectToScene(QRectF(0, 0, line->width(), line->height()))),
                      name);
     }
+    // Escape closes it.
+    QTest::keyClick(&about, Qt::Key_Escape);
+    QTRY_VERIFY(!about.isVisible());
 }
 
 void SmallWindowsTest::aboutWindowNamesTheLanguage_data()
