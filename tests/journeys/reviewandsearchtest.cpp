@@ -18,7 +18,8 @@
 // tiles" only urgent, "Remove old sink" done), when the user opens View ›
 // Review Flagged, then the list is titled "Flagged" and holds "Order
 // cabinets" but not "Choose tiles"; when the user searches for "tiles", then
-// the title says "Search Results", and Down in the search field selects the
+// the title says "Search Results" above the search's options (its row limit
+// among them), and Down in the search field selects the
 // task found and shows it in the details; when the user opens "Kitchen renovation"
 // and clicks its "Recently Completed" header, then the inspector does not
 // show the header as a task; Ctrl+4 in the list opens the tasks by duration,
@@ -157,14 +158,20 @@ void ReviewAndSearchTest::flaggedListSearchAndCompletedHeader()
     QVERIFY(RP::key(QStringLiteral("ctrl+f")));
     QVERIFY(kestrune::test::typeText(QStringLiteral("tiles")));
     QVERIFY(RP::key(QStringLiteral("Return")));
-    // Then: the title names the search, not the list it started from.
+    // Then: the title names the search, not the list it started from, and
+    // above the results stand what narrows them, the row limit among it.
     window = program.mainWindowWhen([](const QJsonObject &w) {
-        return listTitle(w) == QLatin1String("Search Results") && !RP::itemWithText(w, QStringLiteral("Choose tiles")).isEmpty();
+        return RP::items(w, QStringLiteral("ribbonListTitle")).value(0).value(QStringLiteral("text")).toString()
+                   == QLatin1String("Search Results")
+               && !RP::itemWithText(w, QStringLiteral("Choose tiles")).isEmpty();
     });
     QVERIFY2(!window.isEmpty(), "the search never showed its title and result");
     QCOMPARE(countOfText(window, QStringLiteral("Flagged")), 0);
-    const QString shownProblem = RP::shownProblem(QStringLiteral("journey-search-results.png"), window,
-                                                  RP::items(window, QStringLiteral("listTitle")));
+    QVERIFY2(!RP::itemWithText(window, QStringLiteral("Limit: 15")).isEmpty(), "the search did not show its row limit");
+    const QString shownProblem =
+        RP::shownProblem(QStringLiteral("journey-search-results.png"), window,
+                         {RP::items(window, QStringLiteral("ribbonListTitle")).value(0),
+                          RP::itemWithText(window, QStringLiteral("Limit: 15"))});
     QVERIFY2(shownProblem.isEmpty(), qPrintable(shownProblem));
 
     // When: Down, still in the search field.

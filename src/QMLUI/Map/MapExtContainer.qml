@@ -684,6 +684,10 @@ Item {
             anchors.right: parent.right
             anchors.top: scopeBarFrame.bottom
             height: implicitHeight
+            // Search results show what narrows them, the row limit among
+            // it, so that a limited search says so and can be widened.
+            showSearchModeOptions: root.searchResultsShown
+            searchUpdatesEnabled: root.searchResultsShown
             titleOptionsMenuEnabled: root.titleOptionsMenuEnabled
             projectActionEnabled: root.projectSettingsOverlayEnabled
             contextActionEnabled: root.contextSettingsOverlayEnabled
