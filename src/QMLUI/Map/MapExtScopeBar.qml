@@ -107,10 +107,7 @@ Rectangle {
                 desktopStyle: true
                 uiStyle: root.dark ? 1 : 0
                 showMouseOverIndicator: true
-                onClicked: {
-                    selected = false
-                    root.callHandler("toggleSideBarLeftTriggered", [])
-                }
+                onClicked: root.callHandler("toggleSideBarLeftTriggered", [])
             }
             Text {
                 anchors.verticalCenter: parent.verticalCenter
@@ -218,9 +215,6 @@ Rectangle {
         desktopStyle: true
         uiStyle: root.dark ? 1 : 0
         showMouseOverIndicator: true
-        onClicked: {
-            selected = false
-            root.calendarToggled()
-        }
+        onClicked: root.calendarToggled()
     }
 }

@@ -49,9 +49,9 @@ Rectangle {
         onPressed: root.pressed = true
         onReleased: root.pressed = false
         onCanceled: root.pressed = false
-        onClicked: {
-            root.selected = true
-            root.clicked()
-        }
+        // Whether a button shows as chosen is its bar's to say: a button
+        // that marked itself would break the bar's binding and stay marked
+        // beside the one chosen after it.
+        onClicked: root.clicked()
     }
 }

@@ -182,7 +182,14 @@ void FilterScreenTest::scopeNoneShowsTasksWithoutAContext()
     show(KitchenFixture::kProject);
     QQuickItem *contexts = item("scopeBarContextsButton");
     QVERIFY(contexts && contexts->isVisible());
+    QQuickItem *projects = item("scopeBarProjectsButton");
+    QVERIFY(projects);
+    // Projects first, then Contexts: only the one chosen last shows chosen.
+    QVERIFY(kestrune::test::clickWithPointer(m_window, centerOf(projects)));
+    QTRY_VERIFY(projects->property("selected").toBool());
     QVERIFY(kestrune::test::clickWithPointer(m_window, centerOf(contexts)));
+    QTRY_VERIFY(contexts->property("selected").toBool());
+    QVERIFY(!projects->property("selected").toBool());
     QQuickItem *none = nullptr;
     QTRY_VERIFY((none = findWith(m_window->contentItem(), QStringLiteral("scopeBarEntry"), "text", QStringLiteral("None"))));
     // Positioners place new entries at the next frame.
