@@ -264,6 +264,10 @@ QStringList AIActionMapWidget::currentViewProjectNameList()
     if (m_model) {
         const QStringList uids = m_model->getProjectsUIDListForModel();
         for (const QString &uid : uids) {
+            // A section's row names the shown list itself (Next Actions,
+            // say), which is no project to narrow the list to.
+            if (ReservedUids::isInternal(uid))
+                continue;
             m_commands->projectFilterNames.append(m_model->getProjectNameForProjectUID(uid, false));
             m_commands->projectFilterUIDs.append(uid);
         }

@@ -1,3 +1,5 @@
+#include "core/clock.h"
+#include "core/xaformats.h"
 #include "model/tasks/actionmodel.h"
 #include "support/rowbuilder.h"
 #include "support/taskbuilder.h"
@@ -46,6 +48,7 @@ private slots:
     void contextScopeOfAListWithoutContexts();
     void noneShowsTasksWithoutAContext();
     void allAppliesNoProjectFilter();
+    void scopeOffersOnlyProjects();
     void indexBeyondTheListDoesNothing();
     void searchReloadsEveryTime();
     void searchTextMatchesLiterally_data();
@@ -132,6 +135,25 @@ void SearchScopeTest::allAppliesNoProjectFilter()
     QTRY_COMPARE(reloads.count(), 2);
     QCOMPARE(controller->model()->getScopeBarProjectFilterUID(), kPlan);
     QVERIFY(!shownTasks(controller->model()).contains(QStringLiteral("I1")));
+}
+
+void SearchScopeTest::scopeOffersOnlyProjects()
+{
+    // Next Actions names itself on its sections' rows (here the recently
+    // completed, with a task done now); it is no project.
+    QVERIFY(TaskBuilder(m_library.database().db(), QStringLiteral("DONE NOW"))
+                .project(kPlan)
+                .completed(XAFormats::qDateTimeToSQLDate(Clock::now()))
+                .insert());
+    auto controller = show(QStringLiteral("INTERNAL REVIEW NEXT STEPS"));
+    AIActionMapWidget *view = controller->actionMapWidget();
+    // The day's window comes with the reload the day bar asks for.
+    QTRY_VERIFY(controller->model() && controller->model()->getProjectsUIDListForModel().contains(kPlan));
+    const QStringList projects = view->currentViewProjectNameList();
+    QCOMPARE(projects.value(0), QStringLiteral("All"));
+    for (int index = 1; index < projects.size(); ++index)
+        QVERIFY2(!view->projectFilterUID(index).startsWith(QLatin1String("INTERNAL")),
+                 qPrintable(projects.join(", ")));
 }
 
 void SearchScopeTest::indexBeyondTheListDoesNothing()
