@@ -1,4 +1,5 @@
 import QtQuick 2.12
+import QtQuick.Window 2.12
 import com.tallyforge.XATheme 1.0
 import com.tallyforge.QmlCallCheck 1.0
 
@@ -38,16 +39,33 @@ ListView {
         const field = root.headerItem ? root.headerItem.field : null
         if (!root.visible || !root.showFilterBar || !field)
             return
+        if (!field.activeFocus)
+            root.keysCameFrom = root.Window.activeFocusItem
         field.forceActiveFocus()
         field.selectAll()
     }
     // A hidden list gives the keys up: its field would otherwise take them
     // back, unseen, whenever the panel around it is focused again.
+    // Where the keys were when the picker took them for its field: put
+    // away with the keys, it hands them back there (the link that opened
+    // it, say), so that they do not drop out of sight.
+    property Item keysCameFrom: null
+    function giveKeysBack(field) {
+        if (!field || !field.activeFocus) {
+            root.keysCameFrom = null
+            return
+        }
+        field.focus = false
+        const back = root.keysCameFrom
+        root.keysCameFrom = null
+        if (back && back.visible)
+            back.forceActiveFocus()
+    }
     onVisibleChanged: {
         // Also called while the list is taken down, when little is left.
         if (visible || !root || !root.headerItem)
             return
-        root.headerItem.field.focus = false
+        root.giveKeysBack(root.headerItem.field)
     }
 
     // A new list makes its first row the current one, and the current row

@@ -79,6 +79,8 @@ private slots:
     void durationPickerStoresTheChosenHours();
     void escapeClosesTheOpenPicker_data();
     void escapeClosesTheOpenPicker();
+    void escapeGivesTheKeysBackToTheLink_data();
+    void escapeGivesTheKeysBackToTheLink();
     void pickersOpenReadyForTyping_data();
     void pickersOpenReadyForTyping();
     void priorityButtonsStoreTheClickedPriority();
@@ -489,6 +491,43 @@ void InspectorEditScreenTest::escapeClosesTheOpenPicker()
     QCOMPARE(inspector()->property("openPicker").toString(), QString());
     QCOMPARE(m_view->currentUID(), kTiles);
     QCOMPARE(inspector()->property("itemUID").toString(), kTiles);
+}
+
+// A picker opened from its link with the keys (Tab, then Return) and put
+// away with Escape hands the keys back to that link, where Return opens it
+// again: they do not drop out of sight.
+void InspectorEditScreenTest::escapeGivesTheKeysBackToTheLink_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("picker");
+    QTest::newRow("context") << QStringLiteral("mapExtInspectorContextButton")
+                             << QStringLiteral("inspectorContextPicker");
+    QTest::newRow("project") << QStringLiteral("mapExtInspectorProjectButton")
+                             << QStringLiteral("inspectorProjectPicker");
+}
+
+void InspectorEditScreenTest::escapeGivesTheKeysBackToTheLink()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, picker);
+    selectTilesInTheInspector();
+    if (QTest::currentTestFailed())
+        return;
+    QQuickItem *link = kestrune::test::findItem(inspector(), button);
+    QVERIFY(link);
+    link->forceActiveFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(link->hasActiveFocus());
+    QVERIFY(kestrune::test::pressKeys(m_window, {QStringLiteral("Return")}));
+    QQuickItem *shown = kestrune::test::findItem(inspector(), picker);
+    QVERIFY(shown);
+    QTRY_VERIFY(shown->isVisible());
+    QTRY_VERIFY(!link->hasActiveFocus());
+    QVERIFY(kestrune::test::pressKeys(m_window, {QStringLiteral("Escape")}));
+    QTRY_VERIFY(!shown->isVisible());
+    QTRY_VERIFY(link->hasActiveFocus());
+    QVERIFY(kestrune::test::pressKeys(m_window, {QStringLiteral("Return")}));
+    QTRY_VERIFY(shown->isVisible());
+    QMetaObject::invokeMethod(inspector(), "hidePicker");
 }
 
 // A picker of the inspector opened with its link takes the keys: what the
