@@ -152,17 +152,32 @@ MenuBar {
                 || event.text.length !== 1)
             return false
         var letter = event.text.toLowerCase()
+        var matches = []
         for (var i = 0; i < menu.count; ++i) {
             var item = menu.itemAt(i)
             var text = item && item.enabled && item.text ? item.text : ""
             var at = text.indexOf("&")
-            if (at >= 0 && at + 1 < text.length && text.charAt(at + 1).toLowerCase() === letter) {
-                menu.currentIndex = i
-                item.triggered()
-                return true
+            if (at >= 0 && at + 1 < text.length && text.charAt(at + 1).toLowerCase() === letter)
+                matches.push(i)
+        }
+        if (matches.length === 0)
+            return false
+        // The one entry of that letter runs at once; where several share it,
+        // each press marks the next of them and Return runs the marked one.
+        if (matches.length === 1) {
+            menu.currentIndex = matches[0]
+            menu.itemAt(matches[0]).triggered()
+            return true
+        }
+        var next = matches[0]
+        for (var m = 0; m < matches.length; ++m) {
+            if (matches[m] > menu.currentIndex) {
+                next = matches[m]
+                break
             }
         }
-        return false
+        menu.currentIndex = next
+        return true
     }
 
     onMenuModelChanged: rebuild()

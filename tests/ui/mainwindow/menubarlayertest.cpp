@@ -37,7 +37,8 @@ private slots:
 private:
     // The bar in a window, making entries on its own after `fillDelay` ms;
     // with `hovering`, its controls follow the pointer as on the desktop.
-    void load(int fillDelay, bool hovering = false);
+    // With sharedLetter, a third menu whose two entries share a letter.
+    void load(int fillDelay, bool hovering = false, bool sharedLetter = false);
     QObject *menuAt(int index) const;
     // The View menu once a click on its title has opened it; null when it
     // never opened.
@@ -48,6 +49,8 @@ private:
     std::unique_ptr<QMenuBar> m_menuBar;
     QAction *m_inbox = nullptr;
     QAction *m_projects = nullptr;
+    QAction *m_review = nullptr;
+    QAction *m_reload = nullptr;
     QAction *m_deep = nullptr;
     QAction *m_delete = nullptr;
     QAction *m_manual = nullptr;
@@ -58,7 +61,7 @@ private:
     QQuickItem *m_bar = nullptr;
 };
 
-void MenuBarLayerTest::load(int fillDelay, bool hovering)
+void MenuBarLayerTest::load(int fillDelay, bool hovering, bool sharedLetter)
 {
     // The desktop's pointer hovers; the headless platform's does not unless told.
     if (hovering)
@@ -76,6 +79,11 @@ void MenuBarLayerTest::load(int fillDelay, bool hovering)
     m_manual->setShortcut(QKeySequence(QStringLiteral("Ctrl+M")));
     m_delete = help->addAction(QStringLiteral("&Delete"));
     m_delete->setShortcut(QKeySequence(QStringLiteral("Del")));
+    if (sharedLetter) {
+        QMenu *review = m_menuBar->addMenu(QStringLiteral("&Review"));
+        m_review = review->addAction(QStringLiteral("&Review"));
+        m_reload = review->addAction(QStringLiteral("&Reload"));
+    }
     m_model = std::make_unique<XAMenuBarModel>();
     m_model->setMenuBar(m_menuBar.get());
 
@@ -319,10 +327,11 @@ void MenuBarLayerTest::plainKeysStayInAnOpenMenu()
 }
 
 // In an open menu the underlined letter alone runs its entry, whether or
-// not an entry is marked yet, and opens an entry's sub-menu.
+// not an entry is marked yet, and opens an entry's sub-menu; a letter that
+// several entries share goes from one to the next.
 void MenuBarLayerTest::underlinedLetterRunsItsEntry()
 {
-    load(3600 * 1000);
+    load(3600 * 1000, false, true);
     if (QTest::currentTestFailed())
         return;
     auto *window = qobject_cast<QQuickWindow *>(m_root.get());
@@ -344,6 +353,28 @@ void MenuBarLayerTest::underlinedLetterRunsItsEntry()
     auto *sub = library->property("subMenu").value<QObject *>();
     QVERIFY(sub);
     QTRY_VERIFY(sub->property("opened").toBool());
+    QTest::keyClick(window, Qt::Key_Escape);
+    QTest::keyClick(window, Qt::Key_Escape);
+    QTRY_VERIFY(!view->property("visible").toBool());
+
+    // A letter two entries share marks the first, then the next, and
+    // Return runs the one marked: each can be reached.
+    QSignalSpy reviews(m_review, &QAction::triggered);
+    QSignalSpy reloads(m_reload, &QAction::triggered);
+    QObject *shared = menuAt(2);
+    QVERIFY(shared);
+    window->requestActivate();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QTest::keyClick(window, Qt::Key_R, Qt::AltModifier);
+    QTRY_VERIFY(shared->property("opened").toBool());
+    QTest::keyClick(window, Qt::Key_R);
+    QTRY_COMPARE(shared->property("currentIndex").toInt(), 0);
+    QTest::keyClick(window, Qt::Key_R);
+    QTRY_COMPARE(shared->property("currentIndex").toInt(), 1);
+    QCOMPARE(reviews.count() + reloads.count(), 0);
+    QTest::keyClick(window, Qt::Key_Return);
+    QTRY_COMPARE(reloads.count(), 1);
+    QCOMPARE(reviews.count(), 0);
 }
 
 // A menu opened by its key under a resting pointer marks nothing there and
