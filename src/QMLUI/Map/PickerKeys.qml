@@ -21,6 +21,22 @@ Item {
         keys.forceActiveFocus()
     }
 
+    // Tab and Shift+Tab hand the keys back to where they came from (the
+    // link that opened the picker), from where they go on to the next
+    // field: left to themselves they would land unseen beside the details.
+    function handBack() {
+        if (keys.cameFrom && keys.cameFrom.visible)
+            keys.cameFrom.forceActiveFocus(Qt.TabFocusReason)
+    }
+    Keys.onTabPressed: function(event) {
+        event.accepted = true
+        keys.handBack()
+    }
+    Keys.onBacktabPressed: function(event) {
+        event.accepted = true
+        keys.handBack()
+    }
+
     onVisibleChanged: {
         if (visible) {
             Qt.callLater(keys.take)

@@ -81,6 +81,7 @@ private slots:
     void escapeClosesTheOpenPicker();
     void escapeGivesTheKeysBackToTheLink_data();
     void escapeGivesTheKeysBackToTheLink();
+    void tabInTheCalendarGoesBackToItsLink();
     void pickersOpenReadyForTyping_data();
     void pickersOpenReadyForTyping();
     void priorityButtonsStoreTheClickedPriority();
@@ -527,6 +528,28 @@ void InspectorEditScreenTest::escapeGivesTheKeysBackToTheLink()
     QTRY_VERIFY(link->hasActiveFocus());
     QVERIFY(kestrune::test::pressKeys(m_window, {QStringLiteral("Return")}));
     QTRY_VERIFY(shown->isVisible());
+    QMetaObject::invokeMethod(inspector(), "hidePicker");
+}
+
+// Tab in the review date's calendar hands the keys back to its link, from
+// where the next Tab goes on through the details: they do not drop unseen
+// into the library beside them.
+void InspectorEditScreenTest::tabInTheCalendarGoesBackToItsLink()
+{
+    selectTilesInTheInspector();
+    if (QTest::currentTestFailed())
+        return;
+    QQuickItem *link = kestrune::test::findItem(inspector(), QStringLiteral("mapExtInspectorReviewDateButton"));
+    QVERIFY(link);
+    link->forceActiveFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(link->hasActiveFocus());
+    QVERIFY(kestrune::test::pressKeys(m_window, {QStringLiteral("Return")}));
+    QQuickItem *calendar = kestrune::test::findItem(inspector(), QStringLiteral("inspectorReviewDatePicker"));
+    QVERIFY(calendar);
+    QTRY_VERIFY(calendar->isVisible());
+    QTRY_VERIFY(!link->hasActiveFocus());
+    QVERIFY(kestrune::test::pressKeys(m_window, {QStringLiteral("Tab")}));
+    QTRY_VERIFY(link->hasActiveFocus());
     QMetaObject::invokeMethod(inspector(), "hidePicker");
 }
 
