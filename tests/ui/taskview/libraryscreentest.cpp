@@ -50,6 +50,7 @@ private slots:
     void quickAccessMenuFillsTheSection();
     void searchFieldKeysOpenTheEntriesFound_data();
     void searchFieldKeysOpenTheEntriesFound();
+    void searchNarrowsTheTabTurnedTo();
     void authorizeRefusesAWrongPassword();
     void selectedRowCountIsReadable_data();
     void selectedRowCountIsReadable();
@@ -428,6 +429,34 @@ void LibraryScreenTest::searchFieldKeysOpenTheEntriesFound()
     QCOMPARE(uids, opened);
     if (!opened.isEmpty())
         QCOMPARE(m_view->selectedLibraryUID(), opened.last());
+}
+
+// The search field is the dock's: the tab turned to is narrowed by what it
+// says, and cleared, every tab turned to again lists all.
+void LibraryScreenTest::searchNarrowsTheTabTurnedTo()
+{
+    load();
+    m_view->selectLibraryTab(2);
+    QTRY_COMPARE(named("menu_content_")->property("selectedTab").toInt(), 2);
+    QVERIFY(libraryRow(QStringLiteral("Hardware store")));
+    QVERIFY(clickOn(named("librarySearchField")));
+    QVERIFY(kestrune::test::typeText(QStringLiteral("Gard")));
+    QTRY_COMPARE(named("librarySearchField")->property("text").toString(), QStringLiteral("Gard"));
+    const auto shows = [this](const QString &text) {
+        QQuickItem *label = kestrune::test::findItemWithText(named("menu_content_"), text);
+        return label && label->isVisible() && label->width() > 0;
+    };
+    QTRY_VERIFY(!shows(QStringLiteral("Hardware store")));
+    // Turned to the projects, the field's text narrows them too.
+    m_view->selectLibraryTab(1);
+    QTRY_COMPARE(named("menu_content_")->property("selectedTab").toInt(), 1);
+    QVERIFY(libraryRow(QStringLiteral("Garden")));
+    QTRY_VERIFY(!shows(QStringLiteral("Kitchen renovation")));
+    // Cleared there, the contexts list all again when turned to.
+    named("librarySearchField")->setProperty("text", QString());
+    QVERIFY(libraryRow(QStringLiteral("Kitchen renovation")));
+    m_view->selectLibraryTab(2);
+    QVERIFY(libraryRow(QStringLiteral("Hardware store")));
 }
 
 void LibraryScreenTest::authorizeRefusesAWrongPassword()

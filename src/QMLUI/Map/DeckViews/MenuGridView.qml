@@ -39,7 +39,20 @@ Item {
     property string openList: ""
     // The entry the keys or a click reached last, by position; -1: none.
     property int entryCursor: -1
-    onSelectedTabChanged: root.entryCursor = -1
+    // The search text each tab's list was last narrowed by: the field is the
+    // dock's, so a tab turned to is narrowed by what the field says now.
+    property var searchOfTab: ({})
+    function applySearchToTab() {
+        const text = searchField.text
+        if ((root.searchOfTab[root.selectedTab] || "") === text)
+            return
+        root.searchOfTab[root.selectedTab] = text
+        root.handler("reloadLibrarySectionForSearch", [text])
+    }
+    onSelectedTabChanged: {
+        root.entryCursor = -1
+        root.applySearchToTab()
+    }
 
     // The look button was pressed: the host opens its look picker by it.
     signal lookRequested(Item button)
@@ -273,6 +286,7 @@ Item {
         }
         onTextChanged: {
             root.entryCursor = -1
+            root.searchOfTab[root.selectedTab] = text
             root.handler("reloadLibrarySectionForSearch", [text])
         }
         // Down and Up walk through the entries found, opening each as a
