@@ -2,6 +2,7 @@
 
 #include "app/logging.h"
 #include "app/qmlnames.h"
+#include "app/windowkeys.h"
 #include "app/xaglobals.h"
 #include "app/xaglobalshandler.h"
 #include "app/xaqmlhelper.h"
@@ -150,13 +151,8 @@ void ModernSettingsDialog::toolbarDialogSelectedNetwork() { setCurrentSection(QS
 
 void ModernSettingsDialog::keyPressEvent(QKeyEvent *event)
 {
-    // Without an item to take it, the event arrives accepted and stays so.
     const bool delivered = activeFocusItem() != nullptr;
     QQuickView::keyPressEvent(event);
-    if (delivered && event->isAccepted())
-        return;
-    if (event->key() == Qt::Key_Escape || event->matches(QKeySequence::Close)) {
-        event->accept();
+    if (WindowKeys::closesWindow(event, delivered))
         close();
-    }
 }
