@@ -195,9 +195,14 @@ Item {
                     width: 16 * root.s
                     height: width
                     source: "qrc:/IconSetScreenDark/Regular/png/770-mini-paper-clip" + root.hidpi + ".png"
+                    // The task is chosen first, as a click on it would
+                    // choose it; its attachments then open in the details.
                     MouseArea {
                         anchors.fill: parent
-                        onPressed: root.handlerCall("goToAttachmentForItem", [root.itemUID])
+                        onPressed: {
+                            root.changeSelectionToMe(0)
+                            root.handlerCall("goToAttachmentForItem", [root.itemUID])
+                        }
                     }
                 }
             }

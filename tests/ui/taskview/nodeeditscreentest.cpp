@@ -15,6 +15,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QSqlQuery>
 #include <QTcpServer>
 #include <QTest>
@@ -60,6 +61,7 @@ private slots:
     void cleanupTestCase();
     void mindMapShowsTheKitchen();
     void doubleClickEditsTheTitle();
+    void paperClipChoosesItsTask();
     void escapeAndUnchangedWriteNothing();
     void readOnlyTaskOpensNoEditor();
     void markupInTitlesFetchesNothing();
@@ -249,6 +251,29 @@ void NodeEditScreenTest::doubleClickEditsTheTitle()
     QCOMPARE(changeLogRows(KitchenFixture::kMeasure) - before, 1);
     // The keys go back to the task area through the node just named.
     QTRY_VERIFY(measure->hasActiveFocus());
+}
+
+// A click on a map node's paper clip chooses its task, as on a list row,
+// and asks for its attachments.
+void NodeEditScreenTest::paperClipChoosesItsTask()
+{
+    QQuickItem *tiles = nodeFor(KitchenFixture::kTiles);
+    QVERIFY(tiles);
+    QVERIFY(m_view->currentUID() != KitchenFixture::kTiles);
+    tiles->setProperty("itemAttachmentCount", 1);
+    QQuickItem *clip = nullptr;
+    QTRY_VERIFY((clip = TaskViewScene::find(tiles, "paperClip")) && clip->width() > 0);
+    kestrune::test::grabFrame(m_window);
+    QSignalSpy asked(m_view.get(), &AIActionMapWidget::goToAttachmentForItemRequested);
+    const QPointF at = clip->mapToScene(QPointF(clip->width() / 2, clip->height() / 2));
+    QCOMPARE(kestrune::test::xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QStringLiteral("--window"),
+                                      QString::number(m_window->winId()), QString::number(int(at.x())),
+                                      QString::number(int(at.y())), QStringLiteral("click"), QStringLiteral("1")}),
+             0);
+    QTRY_COMPARE(asked.count(), 1);
+    QCOMPARE(asked.first().first().toString(), QString(KitchenFixture::kTiles));
+    QTRY_COMPARE(m_view->currentUID(), QString(KitchenFixture::kTiles));
+    tiles->setProperty("itemAttachmentCount", 0);
 }
 
 void NodeEditScreenTest::escapeAndUnchangedWriteNothing()
