@@ -1,5 +1,4 @@
 import QtQuick 2.12
-import QtQuick.Window 2.12
 import com.tallyforge.XATheme 1.0
 import com.tallyforge.QmlCallCheck 1.0
 
@@ -35,26 +34,14 @@ FocusScope {
     // name typed at once creates and links it.
     // A hidden picker gives the keys up: its field would otherwise take them
     // back, unseen, whenever the panel around it is focused again.
-    // Where the keys were when the picker took them for its field: put
-    // away with the keys, it hands them back there (the link that opened
-    // it, say), so that they do not drop out of sight.
-    property Item keysCameFrom: null
-    function giveKeysBack(field) {
-        if (!field || !field.activeFocus) {
-            root.keysCameFrom = null
-            return
-        }
-        field.focus = false
-        const back = root.keysCameFrom
-        root.keysCameFrom = null
-        if (back && back.visible)
-            back.forceActiveFocus()
+    PickerFieldKeys {
+        id: fieldKeys
     }
     onVisibleChanged: {
         if (visible)
             Qt.callLater(root.activateFocus)
         else
-            root.giveKeysBack(searchField)
+            fieldKeys.giveBack(searchField)
     }
     Component.onCompleted: if (visible) Qt.callLater(root.activateFocus)
 
@@ -80,10 +67,7 @@ FocusScope {
     function activateFocus() {
         if (!root.visible)
             return
-        if (!searchField.activeFocus)
-            root.keysCameFrom = root.Window.activeFocusItem
-        searchField.forceActiveFocus()
-        searchField.selectAll()
+        fieldKeys.take(searchField)
     }
     function resetFilterAndReload() {
         searchField.text = ""

@@ -1,5 +1,4 @@
 import QtQuick 2.12
-import QtQuick.Window 2.12
 import com.tallyforge.XATheme 1.0
 import com.tallyforge.QmlCallCheck 1.0
 
@@ -39,33 +38,18 @@ ListView {
         const field = root.headerItem ? root.headerItem.field : null
         if (!root.visible || !root.showFilterBar || !field)
             return
-        if (!field.activeFocus)
-            root.keysCameFrom = root.Window.activeFocusItem
-        field.forceActiveFocus()
-        field.selectAll()
+        fieldKeys.take(field)
     }
     // A hidden list gives the keys up: its field would otherwise take them
     // back, unseen, whenever the panel around it is focused again.
-    // Where the keys were when the picker took them for its field: put
-    // away with the keys, it hands them back there (the link that opened
-    // it, say), so that they do not drop out of sight.
-    property Item keysCameFrom: null
-    function giveKeysBack(field) {
-        if (!field || !field.activeFocus) {
-            root.keysCameFrom = null
-            return
-        }
-        field.focus = false
-        const back = root.keysCameFrom
-        root.keysCameFrom = null
-        if (back && back.visible)
-            back.forceActiveFocus()
+    PickerFieldKeys {
+        id: fieldKeys
     }
     onVisibleChanged: {
         // Also called while the list is taken down, when little is left.
         if (visible || !root || !root.headerItem)
             return
-        root.giveKeysBack(root.headerItem.field)
+        fieldKeys.giveBack(root.headerItem.field)
     }
 
     // A new list makes its first row the current one, and the current row
