@@ -92,6 +92,10 @@ private:
     QStringList drawnSelected() const;
     void click(const QString &step);
     int inspectorCount() const;
+    // A dashboard or matrix panel showing `model` with its own selection;
+    // the test owns it.
+    QQuickItem *panel(const QString &uid, int loadflag, bool selected, QObject *model,
+                      QItemSelectionModel *selection);
 
     std::unique_ptr<TestDatabase> m_database;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
@@ -189,6 +193,19 @@ QStringList SelectionKeysTest::drawnSelected() const
 int SelectionKeysTest::inspectorCount() const
 {
     return m_layout->property("inspectorSelectionCount").toInt();
+}
+
+QQuickItem *SelectionKeysTest::panel(const QString &uid, int loadflag, bool selected, QObject *model,
+                                     QItemSelectionModel *selection)
+{
+    auto *item = new PanelItem;
+    item->setProperty("uid", uid);
+    item->setProperty("loadflag", loadflag);
+    item->setProperty("isSelected", selected);
+    item->setProperty("model", QVariant::fromValue(model));
+    item->setProperty("selectionModel", QVariant::fromValue<QObject *>(selection));
+    m_plain << item;
+    return item;
 }
 
 // A click in the form "UID" or "UID+ctrl" ("-" clicks on no task).
@@ -333,18 +350,8 @@ void SelectionKeysTest::dashboardPanels()
     ActionModel secondModel(m_database->db(), parameters);
     QItemSelectionModel first(m_model.get());
     QItemSelectionModel second(&secondModel);
-    const auto panel = [this](const QString &uid, QObject *model, QItemSelectionModel *selection) {
-        auto *item = new PanelItem;
-        item->setProperty("uid", uid);
-        item->setProperty("loadflag", 0);
-        item->setProperty("isSelected", false);
-        item->setProperty("model", QVariant::fromValue(model));
-        item->setProperty("selectionModel", QVariant::fromValue<QObject *>(selection));
-        m_plain << item;
-        return item;
-    };
-    QQuickItem *panelA = panel(QStringLiteral("PA"), m_model.get(), &first);
-    QQuickItem *panelB = panel(QStringLiteral("PB"), &secondModel, &second);
+    QQuickItem *panelA = panel(QStringLiteral("PA"), 0, false, m_model.get(), &first);
+    QQuickItem *panelB = panel(QStringLiteral("PB"), 0, false, &secondModel, &second);
     QList<QQuickItem *> nodes;
     for (QQuickItem *each : m_view->nodes().mid(1)) {
         each->setProperty("panelUID", QStringLiteral("PA"));
@@ -584,23 +591,17 @@ void SelectionKeysTest::panelEdgeKeepsTheCurrentTask()
 {
     build(AIActionMapWidget::EisenhowerStyle);
     QItemSelectionModel selection(m_model.get());
-    auto *panel = new PanelItem;
-    panel->setProperty("uid", QStringLiteral("Q1"));
-    panel->setProperty("loadflag", 5);
-    panel->setProperty("isSelected", true);
-    panel->setProperty("model", QVariant::fromValue<QObject *>(m_model.get()));
-    panel->setProperty("selectionModel", QVariant::fromValue<QObject *>(&selection));
-    m_plain << panel;
+    QQuickItem *quadrant = panel(QStringLiteral("Q1"), 5, true, m_model.get(), &selection);
     QList<QQuickItem *> nodes = m_view->nodes().mid(1);
     for (int i = 0; i < nodes.size(); ++i) {
         nodes.at(i)->setProperty("panelUID", i < 2 ? QStringLiteral("Q1") : QStringLiteral("Q2"));
         nodes.at(i)->setProperty("loadflag", 5);
     }
-    m_view->adoptNodeLists(nodes, {panel}, {});
+    m_view->adoptNodeLists(nodes, {quadrant}, {});
     const QModelIndex second = nodes.at(1)->property("itemModelIndex").value<QPersistentModelIndex>();
     m_view->changeSelectionByIndex(QString(), nodes.at(0)->property("itemModelIndex").value<QPersistentModelIndex>(),
-                                   0, QStringLiteral("Q1"), panel);
-    m_view->changeSelectionByIndex(QString(), second, Qt::ControlModifier, QStringLiteral("Q1"), panel);
+                                   0, QStringLiteral("Q1"), quadrant);
+    m_view->changeSelectionByIndex(QString(), second, Qt::ControlModifier, QStringLiteral("Q1"), quadrant);
     selection.setCurrentIndex(second, QItemSelectionModel::NoUpdate);
     QCOMPARE(selection.selectedRows().size(), 2);
     // The next node lies in the other quadrant: the current task alone stays.
@@ -616,13 +617,7 @@ void SelectionKeysTest::matrixWrapsToItsFirstTask()
     // task.
     build(AIActionMapWidget::EisenhowerStyle);
     QItemSelectionModel selection(m_model.get());
-    auto *panel = new PanelItem;
-    panel->setProperty("uid", QStringLiteral("Q4"));
-    panel->setProperty("loadflag", 8);
-    panel->setProperty("isSelected", true);
-    panel->setProperty("model", QVariant::fromValue<QObject *>(m_model.get()));
-    panel->setProperty("selectionModel", QVariant::fromValue<QObject *>(&selection));
-    m_plain << panel;
+    QQuickItem *quadrant = panel(QStringLiteral("Q4"), 8, true, m_model.get(), &selection);
     QList<QQuickItem *> nodes;
     for (QQuickItem *each : m_view->nodes().mid(1)) {
         if (each->property("itemUID").toString().startsWith(QLatin1String("INTERNAL")))
@@ -632,7 +627,7 @@ void SelectionKeysTest::matrixWrapsToItsFirstTask()
         nodes << each;
     }
     QVERIFY(nodes.size() >= 3);
-    m_view->adoptNodeLists(nodes, {panel}, {});
+    m_view->adoptNodeLists(nodes, {quadrant}, {});
     const auto uidAt = [&nodes](int i) { return nodes.at(i)->property("itemUID").toString(); };
     // Down with nothing chosen takes the first task,
     m_view->keysDownPressed();
