@@ -312,15 +312,18 @@ void ContextsTest::aPersonIsGivenAfterANoteIsWritten()
                && !named(shown, QStringLiteral("commentInspectorDone")).isEmpty();
     });
     QVERIFY2(!note.isEmpty(), "the note window never opened ready for typing");
-    QCOMPARE(kestrune::test::xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("40"),
-                                      QStringLiteral("Call before nine")}),
-             0);
-    note = m_program->noteWindowWhen([](const QJsonObject &shown) {
-        return named(shown, QStringLiteral("commentInspectorEditor"))
-            .value(QStringLiteral("text"))
-            .toString()
-            .contains(QLatin1String("Call before nine"));
-    });
+    // Types words into the note window and waits until it holds `shown`.
+    const auto typeIntoNote = [this](const QString &words, const QString &shown) {
+        if (kestrune::test::xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("40"), words}) != 0)
+            return QJsonObject();
+        return m_program->noteWindowWhen([&](const QJsonObject &window) {
+            return named(window, QStringLiteral("commentInspectorEditor"))
+                .value(QStringLiteral("text"))
+                .toString()
+                .contains(shown);
+        });
+    };
+    note = typeIntoNote(QStringLiteral("Call before nine"), QStringLiteral("Call before nine"));
     QVERIFY2(!note.isEmpty(), "the typed note never showed in its window");
 
     // (a click in the main window puts the note window behind; "+" once more
@@ -338,15 +341,7 @@ void ContextsTest::aPersonIsGivenAfterANoteIsWritten()
     QVERIFY(P::click(window, named(window, QStringLiteral("mapExtInspectorNoteAddButton"))));
     note = m_program->noteWindowWhen([](const QJsonObject &shown) { return shown.value(QStringLiteral("active")).toBool(); });
     QVERIFY2(!note.isEmpty(), "\"+\" did not bring the open note back ready for typing");
-    QCOMPARE(kestrune::test::xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("40"),
-                                      QStringLiteral(", or text")}),
-             0);
-    note = m_program->noteWindowWhen([](const QJsonObject &shown) {
-        return named(shown, QStringLiteral("commentInspectorEditor"))
-            .value(QStringLiteral("text"))
-            .toString()
-            .contains(QLatin1String("Call before nine, or text"));
-    });
+    note = typeIntoNote(QStringLiteral(", or text"), QStringLiteral("Call before nine, or text"));
     QVERIFY2(!note.isEmpty(), "the words typed after \"+\" never showed in the note");
     QCOMPARE(m_program->storedRows(QStringLiteral("select coalesce(completed_dt, '') from aiitems where name = ?"),
                                    {electrician}),
