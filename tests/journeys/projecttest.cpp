@@ -58,6 +58,31 @@ bool type(const QString &text)
     return kestrune::test::xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("40"), text}) == 0;
 }
 
+// Renames the library's row `from` to `to` through Rename in its menu, which
+// offers `alsoOffered` too when that is given; what went wrong, or empty.
+QString renameInTheLibrary(RunningProgram &program, const QJsonObject &window, const QString &from, const QString &to,
+                           const QString &alsoOffered = QString())
+{
+    if (!P::rightClick(window, named(window, QStringLiteral("libraryRowText"), from)))
+        return QStringLiteral("the right click could not be made");
+    const QJsonObject menu = program.popupMenuWhen(
+        [](const QJsonObject &shown) { return !P::itemWithText(shown, QStringLiteral("Rename")).isEmpty(); });
+    if (menu.isEmpty())
+        return QStringLiteral("a right click on \"%1\" opened no menu with \"Rename\"").arg(from);
+    if (!alsoOffered.isEmpty() && P::itemWithText(menu, alsoOffered).isEmpty())
+        return QStringLiteral("the menu of \"%1\" did not offer \"%2\"").arg(from, alsoOffered);
+    if (!P::click(menu, P::itemWithText(menu, QStringLiteral("Rename"))))
+        return QStringLiteral("Rename could not be clicked");
+    if (program
+            .mainWindowWhen(
+                [](const QJsonObject &shown) { return !P::items(shown, QStringLiteral("libraryRowNameField")).isEmpty(); })
+            .isEmpty())
+        return QStringLiteral("Rename never put \"%1\" into editing").arg(from);
+    if (!P::key(QStringLiteral("ctrl+a")) || !type(to) || !P::key(QStringLiteral("Return")))
+        return QStringLiteral("the new name could not be typed");
+    return {};
+}
+
 } // namespace
 
 void ProjectTest::init()
@@ -97,19 +122,9 @@ void ProjectTest::makeAProjectAndFillItFromTheInbox()
 
     // A right click on it in the library opens the library's menu, whose
     // Rename puts the name into editing again.
-    QVERIFY(P::rightClick(window, named(window, QStringLiteral("libraryRowText"), QStringLiteral("Trip"))));
-    const QJsonObject menu = m_program->popupMenuWhen(
-        [](const QJsonObject &shown) { return !P::itemWithText(shown, QStringLiteral("Rename")).isEmpty(); });
-    QVERIFY2(!menu.isEmpty(), "a right click on the project opened no menu with \"Rename\"");
-    QVERIFY(!P::itemWithText(menu, QStringLiteral("Delete Project")).isEmpty());
-    QVERIFY(P::click(menu, P::itemWithText(menu, QStringLiteral("Rename"))));
-    window = m_program->mainWindowWhen([](const QJsonObject &shown) {
-        return !P::items(shown, QStringLiteral("libraryRowNameField")).isEmpty();
-    });
-    QVERIFY2(!window.isEmpty(), "Rename never put the project's name into editing");
-    QVERIFY(P::key(QStringLiteral("ctrl+a")));
-    QVERIFY(type(QStringLiteral("Travel")));
-    QVERIFY(P::key(QStringLiteral("Return")));
+    const QString renamed = renameInTheLibrary(*m_program, window, QStringLiteral("Trip"), QStringLiteral("Travel"),
+                                               QStringLiteral("Delete Project"));
+    QVERIFY2(renamed.isEmpty(), qPrintable(renamed));
     window = m_program->mainWindowWhen([](const QJsonObject &shown) {
         return titled(shown, QStringLiteral("Travel"))
                && !named(shown, QStringLiteral("libraryRowText"), QStringLiteral("Travel")).isEmpty();
@@ -528,17 +543,8 @@ void ProjectTest::aSubProjectRenamedInTheLibraryRenamesItsSection()
 
     // when the user renames "Garden" to "Allotment" from its menu in the
     // library,
-    QVERIFY(P::rightClick(window, named(window, QStringLiteral("libraryRowText"), QStringLiteral("Garden"))));
-    const QJsonObject menu = m_program->popupMenuWhen(
-        [](const QJsonObject &shown) { return !P::itemWithText(shown, QStringLiteral("Rename")).isEmpty(); });
-    QVERIFY2(!menu.isEmpty(), "a right click on the sub-project opened no menu with \"Rename\"");
-    QVERIFY(P::click(menu, P::itemWithText(menu, QStringLiteral("Rename"))));
-    window = m_program->mainWindowWhen(
-        [](const QJsonObject &shown) { return !P::items(shown, QStringLiteral("libraryRowNameField")).isEmpty(); });
-    QVERIFY2(!window.isEmpty(), "Rename never put the sub-project's name into editing");
-    QVERIFY(P::key(QStringLiteral("ctrl+a")));
-    QVERIFY(type(QStringLiteral("Allotment")));
-    QVERIFY(P::key(QStringLiteral("Return")));
+    const QString renamed = renameInTheLibrary(*m_program, window, QStringLiteral("Garden"), QStringLiteral("Allotment"));
+    QVERIFY2(renamed.isEmpty(), qPrintable(renamed));
 
     // then the kitchen's list names the section "Allotment" at once.
     window = m_program->mainWindowAtRest([&](const QJsonObject &shown) {
