@@ -7,8 +7,6 @@
 #include <QDateTime>
 #include <QJsonObject>
 #include <QRect>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QTest>
 
 #include <memory>
@@ -511,19 +509,8 @@ void ProjectTest::aSubProjectRenamedInTheLibraryRenamesItsSection()
     QVERIFY2(!window.isEmpty(), "the inbox never showed");
     QVERIFY(P::key(QStringLiteral("ctrl+q")));
     QVERIFY(m_program->waitUntilEnded());
-    const QString name = QStringLiteral("subprojectjourney");
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        db.setDatabaseName(m_program->libraryPath());
-        QVERIFY(db.open());
-        QSqlQuery query(db);
-        QVERIFY(query.prepare(QStringLiteral("update aiprojects set super_uid = :parent where uid = :uid")));
-        query.bindValue(QStringLiteral(":parent"), kProject);
-        query.bindValue(QStringLiteral(":uid"), kGarden);
-        QVERIFY(query.exec());
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(name);
+    QVERIFY(m_program->changeLibrary(QStringLiteral("update aiprojects set super_uid = ? where uid = ?"),
+                                     {kProject, kGarden}));
     QVERIFY(m_program->restart());
     window = m_program->mainWindowWhen(
         [](const QJsonObject &shown) { return !P::items(shown, QStringLiteral("libraryTabProjectText")).isEmpty(); });

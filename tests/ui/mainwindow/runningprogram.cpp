@@ -351,6 +351,26 @@ QStringList RunningProgram::storedRows(const QString &query, const QVariantList 
     return rows;
 }
 
+bool RunningProgram::changeLibrary(const QString &statement, const QVariantList &values) const
+{
+    bool changed = false;
+    const QString name = QStringLiteral("runningprogramchange");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(libraryPath());
+        if (db.open()) {
+            QSqlQuery write(db);
+            write.prepare(statement);
+            for (const QVariant &value : values)
+                write.addBindValue(value);
+            changed = write.exec();
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return changed;
+}
+
 QJsonObject RunningProgram::mainWindowAtRest(const std::function<QJsonObject(const QJsonObject &)> &pick, int timeout) const
 {
     QRect last;

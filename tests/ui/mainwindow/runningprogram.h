@@ -106,6 +106,9 @@ public:
     // The first column of every row a query of the test's own reads from
     // the library file now, each value as text ("NULL" for a NULL).
     QStringList storedRows(const QString &query, const QVariantList &values = {}) const;
+    // Runs one writing statement on the library file, while the program is
+    // not running; false when it did not take.
+    bool changeLibrary(const QString &statement, const QVariantList &values = {}) const;
     // The main window's dump entry once the entry `pick` finds in it has
     // kept its place for a moment: a view that scrolls, opens or lays its
     // rows out again has come to rest, so a click aimed at the entry lands
