@@ -3,6 +3,7 @@
 // call, with the context's note and the panel's hiding.
 #include "ui/taskview/aiactionmapwidget.h"
 #include "ui/taskview/inspectors.h"
+#include "ui/taskview/scenebuild.h"
 #include "ui/taskview/aiactionmapwidget_p.h"
 
 #include "app/qmlnames.h"
@@ -95,7 +96,7 @@ void AIActionMapWidget::Inspectors::setNameForContext(const QString &contextuid,
     if (m_view.model() && !m_view.model()->setContextNameForContextUID(contextuid, name))
         qCWarning(lcUiTaskview) << "the name of context" << contextuid << "was not stored";
     else
-        rereadShownList();
+        m_view.m_build->rereadShownList();
     emit m_view.contextInvalidated(contextuid);
     m_view.initTopBar();
 }

@@ -3,7 +3,7 @@
 
 #include "app/appcontext.h"
 #include "ui/taskview/aiactionmapwidget.h"
-#include "ui/taskview/inspectors.h"
+#include "ui/taskview/scenebuild.h"
 #include "ui/taskview/librarydock.h"
 
 #include "app/xaqmlhelper.h"
@@ -111,7 +111,7 @@ void AIActionMapWidget::LibraryDock::updateProjectTitle(const QString &uid, cons
     }
     // The shown list is read again, not only drawn again: a sub-project's
     // section row holds the name as it was loaded.
-    m_view.m_inspectors->rereadShownList();
+    m_view.m_build->rereadShownList();
 }
 
 void AIActionMapWidget::LibraryDock::updateContextTitle(const QString &uid, const QString &title)
@@ -122,7 +122,7 @@ void AIActionMapWidget::LibraryDock::updateContextTitle(const QString &uid, cons
     if (!index.isValid())
         return;
     m_view.contextModel()->setData(index.sibling(index.row(), 0), title, Qt::EditRole);
-    m_view.m_inspectors->rereadShownList();
+    m_view.m_build->rereadShownList();
 }
 
 void AIActionMapWidget::LibraryDock::updateProjectCounterForUID(const QString &uid)

@@ -7,7 +7,7 @@
 #include "data/xadbhelper.h"
 #include "ui/taskview/aiactionmapwidget.h"
 #include "ui/taskview/nodeinteraction.h"
-#include "ui/taskview/inspectors.h"
+#include "ui/taskview/scenebuild.h"
 #include "ui/taskview/librarydock.h"
 
 #include "core/reserveduids.h"
@@ -115,7 +115,7 @@ void AIActionMapWidget::LibraryDock::moveAIProjectToAIProject(const QString &par
     }
     // The list shown may be the new or the old parent, whose sections list
     // their sub-projects.
-    m_view.m_inspectors->rereadShownList();
+    m_view.m_build->rereadShownList();
 }
 
 void AIActionMapWidget::LibraryDock::moveAIContextToAIContext(const QString &parentContextUID,
@@ -127,7 +127,7 @@ void AIActionMapWidget::LibraryDock::moveAIContextToAIContext(const QString &par
         qCDebug(lcUiTaskview) << "context not moved" << contextUID << "below" << parentContextUID;
         return;
     }
-    m_view.m_inspectors->rereadShownList();
+    m_view.m_build->rereadShownList();
 }
 
 // ---- Moving a task into another project ------------------------------------------------

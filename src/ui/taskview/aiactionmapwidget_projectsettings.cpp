@@ -9,6 +9,7 @@
 #include "ui/taskview/aiactionmapwidget_p.h"
 #include "ui/taskview/inspectoritem.h"
 #include "ui/taskview/inspectors.h"
+#include "ui/taskview/scenebuild.h"
 #include "ui/taskview/noteattachments.h"
 
 #include "app/qmlnames.h"
@@ -160,25 +161,9 @@ void AIActionMapWidget::Inspectors::setNameForProject(const QString &projectuid,
     if (m_view.model() && !m_view.model()->setProjectNameForProjectUID(projectuid, name))
         qCWarning(lcUiTaskview) << "the name of project" << projectuid << "was not stored";
     else
-        rereadShownList();
+        m_view.m_build->rereadShownList();
     emit m_view.projectInvalidated(projectuid);
     m_view.initTopBar();
-}
-
-void AIActionMapWidget::Inspectors::rereadShownList()
-{
-    // Without this the old name stays on the mind map's root and on the
-    // tasks' pills until the list is opened anew.
-    ActionModel *model = m_view.model();
-    if (!model)
-        return;
-    // Read before the model reloads, which clears the selection.
-    const QString current = m_view.currentUID();
-    model->reloadItems();
-    if (m_view._mapStyle == KanbanStyle)
-        m_view.reloadKanbanBoard(true);
-    else
-        m_view.reloadTaskmap(true, current);
 }
 
 void AIActionMapWidget::Inspectors::setFlaggedForProject(const QString &projectuid, bool flagged)

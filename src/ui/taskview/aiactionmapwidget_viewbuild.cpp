@@ -31,6 +31,20 @@ constexpr char kFilterBar[] = "mapFilterBar";
 
 } // namespace
 
+void AIActionMapWidget::SceneBuild::rereadShownList()
+{
+    ActionModel *model = m_view.model();
+    if (!model)
+        return;
+    // Read before the model reloads, which clears the selection.
+    const QString current = m_view.currentUID();
+    model->reloadItems();
+    if (m_view._mapStyle == KanbanStyle)
+        m_view.reloadKanbanBoard(true);
+    else
+        reloadTaskmap(true, current, false);
+}
+
 void AIActionMapWidget::SceneBuild::reloadTaskmap(bool restore, const QString &selectUIDAfterReload, bool autoEdit)
 {
     // Noted for the callers' tests, which watch whether the list was rebuilt.

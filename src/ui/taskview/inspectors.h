@@ -139,12 +139,6 @@ struct AIActionMapWidget::Inspectors
     void clearCommentForProjectOrContext(const QString &projectUID);
     void dateChangedForProject(const QString &field, const QString &sqldts);
     void addProgress(const QString &uid, int percent, const QString &results);
-    // A project or context was renamed (in its settings or in the library)
-    // or moved below another in the library: the shown list, which names it
-    // on its root, on its tasks' pills and on the section of a sub-project,
-    // and lists its sub-projects as sections, is read again and rebuilt in
-    // place, with the task the user was on still selected.
-    void rereadShownList();
 
 private:
     AIActionMapWidget &m_view;

@@ -38,6 +38,11 @@ struct AIActionMapWidget::SceneBuild
     // View build (aiactionmapwidget_viewbuild.cpp).
     // One rebuild of the scene, or one merged rebuild after the running one.
     void reloadTaskmap(bool restore, const QString &selectUIDAfterReload, bool autoEdit);
+    // The shown model read again and the scene rebuilt in place, with the
+    // task the user was on still selected: after a project or context was
+    // renamed (in its settings or in the library) or moved below another,
+    // which the list names on its root, its tasks' pills and its sections.
+    void rereadShownList();
     QString rootNodeUID() const;
     void reloadRootNode();
     void reloadNode(const QString &uid);
