@@ -29,23 +29,15 @@ Item {
         shownYear = year
         shownMonth = month
     }
+    function showMonthOf(date) {
+        shownYear = date.getFullYear()
+        shownMonth = date.getMonth()
+    }
     function stepMonth(delta) {
-        var month = shownMonth + delta
-        var year = shownYear
-        if (month > 11) {
-            month = 0
-            ++year
-        } else if (month < 0) {
-            month = 11
-            --year
-        }
-        shownYear = year
-        shownMonth = month
+        showMonthOf(new Date(shownYear, shownMonth + delta, 1))
     }
     function showToday() {
-        var today = new Date()
-        shownYear = today.getFullYear()
-        shownMonth = today.getMonth()
+        showMonthOf(new Date())
     }
     function dayText(year, month, day) {
         return Qt.formatDate(new Date(year, month, day), "yyyy-MM-dd")
