@@ -40,7 +40,7 @@ bool runsOnTinyScreen()
 } // namespace
 
 AIActionMapWidget::AIActionMapWidget(QObject *parent)
-    : QObject(parent)
+    : TaskViewSurfaceFace(parent)
     , m_library(std::make_unique<LibraryDock>(*this))
     , m_notes(std::make_unique<NoteAttachments>(*this))
     , m_commands(std::make_unique<CommandSurfaces>(*this))

@@ -31,39 +31,39 @@ constexpr std::array<int, 4> kContextSortOrders{{6, 7, 8, 0}};
 
 // ---- Scope picker ----------------------------------------------------------------------
 
-QStringList AIActionMapWidget::scopePickerList() const
+QStringList TaskViewSurfaceFace::scopePickerList() const
 {
     QStringList names;
     if (!m_model)
         return names;
-    if (m_commands->scopeFilterSelector == 0) {
-        for (const QString &uid : m_commands->projectFilterUIDs)
+    if (self().m_commands->scopeFilterSelector == 0) {
+        for (const QString &uid : self().m_commands->projectFilterUIDs)
             names.append(m_model->getProjectNameForProjectUID(uid, false));
-    } else if (m_commands->scopeFilterSelector == 1) {
-        for (const QString &uid : m_commands->contextFilterUIDs)
+    } else if (self().m_commands->scopeFilterSelector == 1) {
+        for (const QString &uid : self().m_commands->contextFilterUIDs)
             names.append(m_model->getContextNameForContextUID(uid));
     }
     return names;
 }
 
-void AIActionMapWidget::scopePickerSelectionChanged(int index)
+void TaskViewSurfaceFace::scopePickerSelectionChanged(int index)
 {
-    if (m_commands->scopeFilterSelector == 0)
-        m_commands->callOperation("filterProjectByNameList(int)", Q_ARG(int, index));
-    else if (m_commands->scopeFilterSelector == 1)
-        m_commands->callOperation("filterContextByNameList(int)", Q_ARG(int, index));
+    if (self().m_commands->scopeFilterSelector == 0)
+        self().m_commands->callOperation("filterProjectByNameList(int)", Q_ARG(int, index));
+    else if (self().m_commands->scopeFilterSelector == 1)
+        self().m_commands->callOperation("filterContextByNameList(int)", Q_ARG(int, index));
 }
 
 // ---- Library sort pickers --------------------------------------------------------------
 
-QStringList AIActionMapWidget::sortProjectsPickerList() const
+QStringList TaskViewSurfaceFace::sortProjectsPickerList() const
 {
-    return {tr("Name"), tr("Priority"), tr("Status"), tr("Start Date"), tr("Due Date"), tr("Manual")};
+    return {AIActionMapWidget::tr("Name"), AIActionMapWidget::tr("Priority"), AIActionMapWidget::tr("Status"), AIActionMapWidget::tr("Start Date"), AIActionMapWidget::tr("Due Date"), AIActionMapWidget::tr("Manual")};
 }
 
-int AIActionMapWidget::sortProjectsPickerSelection() const
+int TaskViewSurfaceFace::sortProjectsPickerSelection() const
 {
-    switch (m_library->presetProjectSortOrder) {
+    switch (self().m_library->presetProjectSortOrder) {
     case 1:
         return 0;
     case 5:
@@ -71,27 +71,27 @@ int AIActionMapWidget::sortProjectsPickerSelection() const
     case 2:
     case 3:
     case 4:
-        return m_library->presetProjectSortOrder;
+        return self().m_library->presetProjectSortOrder;
     default:
         return 5;
     }
 }
 
-void AIActionMapWidget::sortProjectsPickerSelectionChanged(int index)
+void TaskViewSurfaceFace::sortProjectsPickerSelectionChanged(int index)
 {
     emit projectSortOrderChanged(index >= 0 && index < int(kProjectSortOrders.size())
                                      ? kProjectSortOrders.at(index)
                                      : 1);
 }
 
-QStringList AIActionMapWidget::sortContextsPickerList() const
+QStringList TaskViewSurfaceFace::sortContextsPickerList() const
 {
-    return {tr("Name"), tr("Contact"), tr("Location"), tr("Manual")};
+    return {AIActionMapWidget::tr("Name"), AIActionMapWidget::tr("Contact"), AIActionMapWidget::tr("Location"), AIActionMapWidget::tr("Manual")};
 }
 
-int AIActionMapWidget::sortContextsPickerSelection() const
+int TaskViewSurfaceFace::sortContextsPickerSelection() const
 {
-    switch (m_library->presetContextSortOrder) {
+    switch (self().m_library->presetContextSortOrder) {
     case 6:
         return 0;
     case 7:
@@ -103,7 +103,7 @@ int AIActionMapWidget::sortContextsPickerSelection() const
     }
 }
 
-void AIActionMapWidget::sortContextsPickerSelectionChanged(int index)
+void TaskViewSurfaceFace::sortContextsPickerSelectionChanged(int index)
 {
     emit contextSortOrderChanged(index >= 0 && index < int(kContextSortOrders.size())
                                      ? kContextSortOrders.at(index)
@@ -112,22 +112,22 @@ void AIActionMapWidget::sortContextsPickerSelectionChanged(int index)
 
 // ---- Library action pickers ------------------------------------------------------------
 
-QStringList AIActionMapWidget::focusActionPickerList() const
+QStringList TaskViewSurfaceFace::focusActionPickerList() const
 {
-    return {tr("Add Project"), tr("Add Project from Template..."), tr("Add Context")};
+    return {AIActionMapWidget::tr("Add Project"), AIActionMapWidget::tr("Add Project from Template..."), AIActionMapWidget::tr("Add Context")};
 }
 
-int AIActionMapWidget::focusActionPickerSelectionChanged(int index)
+int TaskViewSurfaceFace::focusActionPickerSelectionChanged(int index)
 {
     switch (index) {
     case 0:
-        m_commands->callOperation("addProject(int,bool)", Q_ARG(int, 0), Q_ARG(bool, false));
+        self().m_commands->callOperation("addProject(int,bool)", Q_ARG(int, 0), Q_ARG(bool, false));
         break;
     case 1:
-        m_commands->callOperationLater(50, "_addProjectFromTemplateOnMobile()");
+        self().m_commands->callOperationLater(50, "_addProjectFromTemplateOnMobile()");
         break;
     case 2:
-        m_commands->callOperation("addContext(bool)", Q_ARG(bool, false));
+        self().m_commands->callOperation("addContext(bool)", Q_ARG(bool, false));
         break;
     default:
         break;
@@ -135,35 +135,35 @@ int AIActionMapWidget::focusActionPickerSelectionChanged(int index)
     return 0;
 }
 
-QStringList AIActionMapWidget::projectsActionPickerList() const
+QStringList TaskViewSurfaceFace::projectsActionPickerList() const
 {
-    QStringList rows{tr("Add Project"), tr("Add Subproject"), tr("Add Project from Template..."),
-                     tr("Add Context")};
-    if (LibraryDock::isRealLibraryEntry(m_projectModel, selectedLibraryUID()))
-        rows << tr("Save as Template...") << tr("Delete Project");
+    QStringList rows{AIActionMapWidget::tr("Add Project"), AIActionMapWidget::tr("Add Subproject"), AIActionMapWidget::tr("Add Project from Template..."),
+                     AIActionMapWidget::tr("Add Context")};
+    if (AIActionMapWidget::LibraryDock::isRealLibraryEntry(m_projectModel, selectedLibraryUID()))
+        rows << AIActionMapWidget::tr("Save as Template...") << AIActionMapWidget::tr("Delete Project");
     return rows;
 }
 
-int AIActionMapWidget::projectsActionPickerSelectionChanged(int index)
+int TaskViewSurfaceFace::projectsActionPickerSelectionChanged(int index)
 {
     switch (index) {
     case 0:
-        m_commands->callOperation("addProject(int,bool)", Q_ARG(int, 0), Q_ARG(bool, false));
+        self().m_commands->callOperation("addProject(int,bool)", Q_ARG(int, 0), Q_ARG(bool, false));
         break;
     case 1:
-        m_commands->callOperation("addProject(int,bool)", Q_ARG(int, 0), Q_ARG(bool, true));
+        self().m_commands->callOperation("addProject(int,bool)", Q_ARG(int, 0), Q_ARG(bool, true));
         break;
     case 2:
-        m_commands->callOperationLater(50, "_addProjectFromTemplateOnMobile()");
+        self().m_commands->callOperationLater(50, "_addProjectFromTemplateOnMobile()");
         break;
     case 3:
-        m_commands->callOperation("addContext(bool)", Q_ARG(bool, false));
+        self().m_commands->callOperation("addContext(bool)", Q_ARG(bool, false));
         break;
     case 4:
-        m_commands->callOperationLater(1, "_exportSelectedProject()");
+        self().m_commands->callOperationLater(1, "_exportSelectedProject()");
         break;
     case 5:
-        m_commands->callOperationLater(50, "_deleteSelectedItemFromLibrary()");
+        self().m_commands->callOperationLater(50, "_deleteSelectedItemFromLibrary()");
         break;
     default:
         break;
@@ -171,28 +171,28 @@ int AIActionMapWidget::projectsActionPickerSelectionChanged(int index)
     return 0;
 }
 
-QStringList AIActionMapWidget::contextsActionPickerList() const
+QStringList TaskViewSurfaceFace::contextsActionPickerList() const
 {
-    QStringList rows{tr("Add Project"), tr("Add Project from Template..."), tr("Add Subcontext")};
-    if (LibraryDock::isRealLibraryEntry(m_contextModel, selectedLibraryUID()))
-        rows << tr("Delete Context");
+    QStringList rows{AIActionMapWidget::tr("Add Project"), AIActionMapWidget::tr("Add Project from Template..."), AIActionMapWidget::tr("Add Subcontext")};
+    if (AIActionMapWidget::LibraryDock::isRealLibraryEntry(m_contextModel, selectedLibraryUID()))
+        rows << AIActionMapWidget::tr("Delete Context");
     return rows;
 }
 
-int AIActionMapWidget::contextsActionPickerSelectionChanged(int index)
+int TaskViewSurfaceFace::contextsActionPickerSelectionChanged(int index)
 {
     switch (index) {
     case 0:
-        m_commands->callOperation("addProject(int,bool)", Q_ARG(int, 0), Q_ARG(bool, false));
+        self().m_commands->callOperation("addProject(int,bool)", Q_ARG(int, 0), Q_ARG(bool, false));
         break;
     case 1:
-        m_commands->callOperationLater(50, "_addProjectFromTemplateOnMobile()");
+        self().m_commands->callOperationLater(50, "_addProjectFromTemplateOnMobile()");
         break;
     case 2:
-        m_commands->callOperation("addContext(bool)", Q_ARG(bool, true));
+        self().m_commands->callOperation("addContext(bool)", Q_ARG(bool, true));
         break;
     case 3:
-        m_commands->callOperationLater(50, "_deleteSelectedItemFromLibrary()");
+        self().m_commands->callOperationLater(50, "_deleteSelectedItemFromLibrary()");
         break;
     default:
         break;
@@ -202,24 +202,24 @@ int AIActionMapWidget::contextsActionPickerSelectionChanged(int index)
 
 // ---- Task, project and context actions -------------------------------------------------
 
-QList<QObject *> AIActionMapWidget::taskAutomateActionList() const
+QList<QObject *> TaskViewSurfaceFace::taskAutomateActionList() const
 {
-    QList<QObject *> rows{pickerRow(tr("Add Subtask"), "ADD_SUBTASK"), pickerRow(tr("Duplicate Task"), "TASK_DUPLICATE")};
+    QList<QObject *> rows{pickerRow(AIActionMapWidget::tr("Add Subtask"), "ADD_SUBTASK"), pickerRow(AIActionMapWidget::tr("Duplicate Task"), "TASK_DUPLICATE")};
     // Lists that gather tasks of many projects lead to the task's project.
     const bool gathered = m_currentProjectLoadFlag == TaskViewParameters::ContextView
                           || (m_currentProjectLoadFlag == TaskViewParameters::ProjectView
                               && ReservedUids::isInternal(m_currentProjectUID));
     if (gathered)
-        rows << pickerSeparator() << pickerRow(tr("Go to Project"), "GO_TO_PROJECT");
-    rows << pickerSeparator() << pickerRow(tr("Convert to Project"), "TASK_CONVERT_TO_PROJECT") << pickerSeparator()
-         << pickerRow(tr("Delete"), "TASK_DELETE");
+        rows << pickerSeparator() << pickerRow(AIActionMapWidget::tr("Go to Project"), "GO_TO_PROJECT");
+    rows << pickerSeparator() << pickerRow(AIActionMapWidget::tr("Convert to Project"), "TASK_CONVERT_TO_PROJECT") << pickerSeparator()
+         << pickerRow(AIActionMapWidget::tr("Delete"), "TASK_DELETE");
     return rows;
 }
 
-void AIActionMapWidget::taskAutomateActionListSelectionChanged(const QString &action)
+void TaskViewSurfaceFace::taskAutomateActionListSelectionChanged(const QString &action)
 {
     if (action == QLatin1String("ADD_SUBTASK")) {
-        m_commands->callOperation("qmlAddButtonPressed(bool)", Q_ARG(bool, false));
+        self().m_commands->callOperation("qmlAddButtonPressed(bool)", Q_ARG(bool, false));
     } else if (action == QLatin1String("TASK_DUPLICATE")) {
         duplicateCurrentItem(false);
     } else if (action == QLatin1String("GO_TO_PROJECT")) {
@@ -227,49 +227,49 @@ void AIActionMapWidget::taskAutomateActionListSelectionChanged(const QString &ac
         if (!inspector)
             return;
         const QString uid = InspectorItem::projectUidOf(inspector);
-        m_commands->callOperation("goToProject(QString)", Q_ARG(QString, uid));
+        self().m_commands->callOperation("goToProject(QString)", Q_ARG(QString, uid));
     } else if (action == QLatin1String("TASK_CONVERT_TO_PROJECT")) {
         emit convertItemToProjectRequested(QString());
     } else if (action == QLatin1String("TASK_DELETE")) {
-        m_commands->callOperation("qmlDeleteButtonPressed()");
+        self().m_commands->callOperation("qmlDeleteButtonPressed()");
     }
 }
 
-QList<QObject *> AIActionMapWidget::projectAutomateActionList() const
+QList<QObject *> TaskViewSurfaceFace::projectAutomateActionList() const
 {
-    return {pickerRow(tr("Save as Template"), "PROJECT_SAVE_AS_TEMPLATE"), pickerRow(tr("Delete"), "PROJECT_DELETE")};
+    return {pickerRow(AIActionMapWidget::tr("Save as Template"), "PROJECT_SAVE_AS_TEMPLATE"), pickerRow(AIActionMapWidget::tr("Delete"), "PROJECT_DELETE")};
 }
 
-void AIActionMapWidget::projectAutomateActionListSelectionChanged(const QString &action)
+void TaskViewSurfaceFace::projectAutomateActionListSelectionChanged(const QString &action)
 {
     if (action == QLatin1String("PROJECT_SAVE_AS_TEMPLATE"))
-        m_commands->callOperationLater(1, "_exportSelectedProject()");
+        self().m_commands->callOperationLater(1, "_exportSelectedProject()");
     else if (action == QLatin1String("PROJECT_DELETE"))
-        m_commands->callOperationLater(50, "_deleteSelectedItemFromLibrary()");
+        self().m_commands->callOperationLater(50, "_deleteSelectedItemFromLibrary()");
 }
 
-QList<QObject *> AIActionMapWidget::contextAutomateActionList() const
+QList<QObject *> TaskViewSurfaceFace::contextAutomateActionList() const
 {
-    return {pickerRow(tr("Delete"), "CONTEXT_DELETE")};
+    return {pickerRow(AIActionMapWidget::tr("Delete"), "CONTEXT_DELETE")};
 }
 
-void AIActionMapWidget::contextAutomateActionListSelectionChanged(const QString &action)
+void TaskViewSurfaceFace::contextAutomateActionListSelectionChanged(const QString &action)
 {
     if (action == QLatin1String("CONTEXT_DELETE"))
-        m_commands->callOperationLater(50, "_deleteSelectedItemFromLibrary()");
+        self().m_commands->callOperationLater(50, "_deleteSelectedItemFromLibrary()");
 }
 
-int AIActionMapWidget::focusActionPickerListSize() const
+int TaskViewSurfaceFace::focusActionPickerListSize() const
 {
     return focusActionPickerList().size();
 }
 
-int AIActionMapWidget::projectsActionPickerListSize() const
+int TaskViewSurfaceFace::projectsActionPickerListSize() const
 {
     return projectsActionPickerList().size();
 }
 
-int AIActionMapWidget::contextsActionPickerListSize() const
+int TaskViewSurfaceFace::contextsActionPickerListSize() const
 {
     return contextsActionPickerList().size();
 }

@@ -109,7 +109,7 @@ void AIActionMapWidget::NoteAttachments::_addAttachmentOnDesktopToItem(const QSt
         qCDebug(lcUiTaskview) << "the attachment" << path << "is looked for again";
         return;
     }
-    NoteAttachments::showAttachmentError(model, AIActionMapWidget::tr("Error adding attachment"));
+    AIActionMapWidget::NoteAttachments::showAttachmentError(model, AIActionMapWidget::tr("Error adding attachment"));
 }
 
 void AIActionMapWidget::NoteAttachments::attachmentRetryFinished(const QString &attachmentUrl, const QString &uid,
@@ -121,8 +121,8 @@ void AIActionMapWidget::NoteAttachments::attachmentRetryFinished(const QString &
         reloadNodeAfterExternalValueChange(uid);
         return;
     }
-    NoteAttachments::showAttachmentError(qobject_cast<ActionModel *>(m_view.sender()),
-                                         AIActionMapWidget::tr("Error adding attachment"));
+    AIActionMapWidget::NoteAttachments::showAttachmentError(qobject_cast<ActionModel *>(m_view.sender()),
+                                                            AIActionMapWidget::tr("Error adding attachment"));
 }
 
 // ---- The add picker and the options picker ------------------------------------------
@@ -370,102 +370,102 @@ void AIActionMapWidget::NoteAttachments::goToAttachmentForItem(const QString &ui
 
 // What QML, the other controllers and the tests call on the view, handed on.
 
-void AIActionMapWidget::addAttachmentToItem(const QString &uid)
+void TaskViewNotesFace::addAttachmentToItem(const QString &uid)
 {
-    m_notes->addAttachmentToItem(uid);
+    self().m_notes->addAttachmentToItem(uid);
 }
 
-void AIActionMapWidget::addAttachmentToCurrentItem()
+void TaskViewNotesFace::addAttachmentToCurrentItem()
 {
-    m_notes->addAttachmentToCurrentItem();
+    self().m_notes->addAttachmentToCurrentItem();
 }
 
-void AIActionMapWidget::addAttachmentToSelection()
+void TaskViewNotesFace::addAttachmentToSelection()
 {
-    m_notes->addAttachmentToSelection();
+    self().m_notes->addAttachmentToSelection();
 }
 
-void AIActionMapWidget::attachmentRetryFinished(const QString &attachmentUrl, const QString &uid, bool added)
+void TaskViewNotesFace::attachmentRetryFinished(const QString &attachmentUrl, const QString &uid, bool added)
 {
-    m_notes->attachmentRetryFinished(attachmentUrl, uid, added);
+    self().m_notes->attachmentRetryFinished(attachmentUrl, uid, added);
 }
 
-QList<QObject *> AIActionMapWidget::addAttachmentActionPickerList()
+QList<QObject *> TaskViewNotesFace::addAttachmentActionPickerList()
 {
-    return m_notes->addAttachmentActionPickerList();
+    return self().m_notes->addAttachmentActionPickerList();
 }
 
-int AIActionMapWidget::addAttachmentActionPickerSelection(const QString &action, const QString &addToTaskUID)
+int TaskViewNotesFace::addAttachmentActionPickerSelection(const QString &action, const QString &addToTaskUID)
 {
-    return m_notes->addAttachmentActionPickerSelection(action, addToTaskUID);
+    return self().m_notes->addAttachmentActionPickerSelection(action, addToTaskUID);
 }
 
-QList<QObject *> AIActionMapWidget::attachmentOptionsActionPickerList(const QString &attachmentUID)
+QList<QObject *> TaskViewNotesFace::attachmentOptionsActionPickerList(const QString &attachmentUID)
 {
-    return m_notes->attachmentOptionsActionPickerList(attachmentUID);
+    return self().m_notes->attachmentOptionsActionPickerList(attachmentUID);
 }
 
-int AIActionMapWidget::attachmentOptionsActionPickerSelection(const QString &action, const QString &attachmentUID)
+int TaskViewNotesFace::attachmentOptionsActionPickerSelection(const QString &action, const QString &attachmentUID)
 {
-    return m_notes->attachmentOptionsActionPickerSelection(action, attachmentUID);
+    return self().m_notes->attachmentOptionsActionPickerSelection(action, attachmentUID);
 }
 
-void AIActionMapWidget::previewAttachment(const QString &uid)
+void TaskViewNotesFace::previewAttachment(const QString &uid)
 {
-    m_notes->previewAttachment(uid);
+    self().m_notes->previewAttachment(uid);
 }
 
-void AIActionMapWidget::viewAttachment(const QString &uid)
+void TaskViewNotesFace::viewAttachment(const QString &uid)
 {
-    m_notes->viewAttachment(uid);
+    self().m_notes->viewAttachment(uid);
 }
 
-void AIActionMapWidget::shareAttachment(const QString &uid)
+void TaskViewNotesFace::shareAttachment(const QString &uid)
 {
-    m_notes->shareAttachment(uid);
+    self().m_notes->shareAttachment(uid);
 }
 
-void AIActionMapWidget::saveAttachment(const QString &uid)
+void TaskViewNotesFace::saveAttachment(const QString &uid)
 {
-    m_notes->saveAttachment(uid);
+    self().m_notes->saveAttachment(uid);
 }
 
-void AIActionMapWidget::openExternalViewerForAttachment(const QString &uid)
+void TaskViewNotesFace::openExternalViewerForAttachment(const QString &uid)
 {
-    m_notes->openExternalViewerForAttachment(uid);
+    self().m_notes->openExternalViewerForAttachment(uid);
 }
 
-void AIActionMapWidget::removeAttachment(const QString &uid)
+void TaskViewNotesFace::removeAttachment(const QString &uid)
 {
-    m_notes->removeAttachment(uid);
+    self().m_notes->removeAttachment(uid);
 }
 
-QList<QObject *> AIActionMapWidget::attachmentModel(const QString &uid)
+QList<QObject *> TaskViewNotesFace::attachmentModel(const QString &uid)
 {
-    return m_notes->attachmentModel(uid);
+    return self().m_notes->attachmentModel(uid);
 }
 
-QStringList AIActionMapWidget::getAttachmentListForSelection() const
+QStringList TaskViewNotesFace::getAttachmentListForSelection() const
 {
-    return m_notes->getAttachmentListForSelection();
+    return self().m_notes->getAttachmentListForSelection();
 }
 
-void AIActionMapWidget::saveAttachmentsForSelection()
+void TaskViewNotesFace::saveAttachmentsForSelection()
 {
-    m_notes->saveAttachmentsForSelection();
+    self().m_notes->saveAttachmentsForSelection();
 }
 
-void AIActionMapWidget::saveAllAttachments()
+void TaskViewNotesFace::saveAllAttachments()
 {
-    m_notes->saveAllAttachments();
+    self().m_notes->saveAllAttachments();
 }
 
-void AIActionMapWidget::_saveAttachmentsForSelectionOnDesktop()
+void TaskViewNotesFace::_saveAttachmentsForSelectionOnDesktop()
 {
-    m_notes->_saveAttachmentsForSelectionOnDesktop();
+    self().m_notes->_saveAttachmentsForSelectionOnDesktop();
 }
 
-void AIActionMapWidget::goToAttachmentForItem(const QString &uid)
+void TaskViewNotesFace::goToAttachmentForItem(const QString &uid)
 {
-    m_notes->goToAttachmentForItem(uid);
+    self().m_notes->goToAttachmentForItem(uid);
 }

@@ -46,13 +46,13 @@ constexpr char filterBarKey[] = "dateTimeSelectorUIStyle";
 
 } // namespace
 
-void AIActionMapWidget::loadFilterBarUIBackgroundStyle()
+void TaskViewDisplayFace::loadFilterBarUIBackgroundStyle()
 {
     if (_sceneRoot)
         _sceneRoot->setProperty(names::filterBarSolidBackgroundColor, barBackgroundKind(barStyle(filterBarKey)));
 }
 
-void AIActionMapWidget::loadFilterBarUIStyle()
+void TaskViewDisplayFace::loadFilterBarUIStyle()
 {
     if (!_sceneRoot)
         return;
@@ -66,13 +66,13 @@ void AIActionMapWidget::loadFilterBarUIStyle()
     filterBar->setProperty(names::filterBarDarkUIStyle, dark);
 }
 
-void AIActionMapWidget::loadTopBarUIBackgroundStyle()
+void TaskViewDisplayFace::loadTopBarUIBackgroundStyle()
 {
     if (_sceneRoot)
         _sceneRoot->setProperty(names::topBarSolidBackgroundColor, barBackgroundKind(barStyle(topBarKey)));
 }
 
-void AIActionMapWidget::loadTopBarUIStyle()
+void TaskViewDisplayFace::loadTopBarUIStyle()
 {
     if (!_sceneRoot)
         return;
@@ -80,13 +80,13 @@ void AIActionMapWidget::loadTopBarUIStyle()
     _sceneRoot->setProperty(names::topBarDarkUIStyle, _topBarDark);
 }
 
-void AIActionMapWidget::loadActionBarUIBackgroundStyle()
+void TaskViewDisplayFace::loadActionBarUIBackgroundStyle()
 {
     if (_sceneRoot)
         _sceneRoot->setProperty(names::actionBarSolidBackgroundColor, barBackgroundKind(barStyle(actionBarKey)));
 }
 
-void AIActionMapWidget::loadActionBarUIStyle()
+void TaskViewDisplayFace::loadActionBarUIStyle()
 {
     if (_sceneRoot)
         _sceneRoot->setProperty(names::actionBarDarkUIStyle, darkBar(barStyle(actionBarKey)));

@@ -26,7 +26,7 @@ const QString kDashboard = ReservedUids::kProjectDashboard;
 
 // ---- Binding ----------------------------------------------------------------
 
-void AIActionMapWidget::setModel(ActionModel *model, bool restore)
+void TaskViewDisplayFace::setModel(ActionModel *model, bool restore)
 {
     cancelPendingWalk();
     if (m_model) {
@@ -55,7 +55,7 @@ void AIActionMapWidget::setModel(ActionModel *model, bool restore)
     reloadFromModel(model, restore);
 }
 
-void AIActionMapWidget::publishShownList()
+void TaskViewDisplayFace::publishShownList()
 {
     // The parts of the container that are not drawn from nodes yet read the
     // shown list and its bars from context properties.
@@ -63,16 +63,16 @@ void AIActionMapWidget::publishShownList()
         return;
     m_sceneContext->setContextProperty(QStringLiteral("qtShownListUID"), m_currentProjectUID);
     m_sceneContext->setContextProperty(QStringLiteral("qtPickerbarSelection"), m_pickerbarSelection);
-    publishBarLists();
+    self().publishBarLists();
     m_sceneContext->setContextProperty(QStringLiteral("qtShownTaskModel"), QVariant::fromValue<QObject *>(m_model));
 }
 
-void AIActionMapWidget::itemsCollapseReset()
+void TaskViewDisplayFace::itemsCollapseReset()
 {
     _collapsedKeys.clear();
 }
 
-void AIActionMapWidget::itemsCollapseAll()
+void TaskViewDisplayFace::itemsCollapseAll()
 {
     if (!m_model)
         return;
@@ -87,7 +87,7 @@ void AIActionMapWidget::itemsCollapseAll()
     }
 }
 
-void AIActionMapWidget::itemsCollapseRecentlyCompleted()
+void TaskViewDisplayFace::itemsCollapseRecentlyCompleted()
 {
     if (!m_model)
         return;
@@ -102,18 +102,18 @@ void AIActionMapWidget::itemsCollapseRecentlyCompleted()
 
 // ---- Dispatch -----------------------------------------------------------------
 
-void AIActionMapWidget::reload(bool restore)
+void TaskViewDisplayFace::reload(bool restore)
 {
     hideContextMenu();
     reloadFromModel(m_model, restore);
 }
 
-void AIActionMapWidget::reload()
+void TaskViewDisplayFace::reload()
 {
     reload(true);
 }
 
-void AIActionMapWidget::reloadFromModel(ActionModel *model, bool restore)
+void TaskViewDisplayFace::reloadFromModel(ActionModel *model, bool restore)
 {
     if (_startupPrepIsRunning)
         return;
@@ -133,7 +133,7 @@ void AIActionMapWidget::reloadFromModel(ActionModel *model, bool restore)
             return;
         }
         if (_mapStyle == EisenhowerStyle) {
-            reloadEisenhowerMatrix(false);
+            self().reloadEisenhowerMatrix(false);
             return;
         }
         if (_mapStyle == KanbanStyle) {
@@ -149,7 +149,7 @@ void AIActionMapWidget::reloadFromModel(ActionModel *model, bool restore)
 
 // ---- Triggers -----------------------------------------------------------------
 
-void AIActionMapWidget::modelDataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight)
+void TaskViewDisplayFace::modelDataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight)
 {
     hideContextMenu();
     if (!m_autoReload)
@@ -165,14 +165,14 @@ void AIActionMapWidget::modelDataChanged(const QModelIndex &topLeft, const QMode
     scheduleReload(m_dataChangedReloadDelay);
 }
 
-void AIActionMapWidget::layoutChanged()
+void TaskViewDisplayFace::layoutChanged()
 {
     if (!m_autoReload || _mapStyle == KanbanStyle)
         return;
     scheduleReload(m_layoutChangedReloadDelay);
 }
 
-void AIActionMapWidget::scheduleReload(int delay)
+void TaskViewDisplayFace::scheduleReload(int delay)
 {
     // One pending rebuild for a burst of changes: each one reads the model
     // when it fires, so the last state is what the scene shows.
@@ -186,14 +186,14 @@ void AIActionMapWidget::scheduleReload(int delay)
     m_reloadTimer->start(delay);
 }
 
-void AIActionMapWidget::scheduleMergedBuild()
+void TaskViewDisplayFace::scheduleMergedBuild()
 {
     // A rebuild asked for while the last one filled the scene follows it.
     if (m_pendingBuild.requested)
         scheduleReload(0);
 }
 
-void AIActionMapWidget::runPendingBuild()
+void TaskViewDisplayFace::runPendingBuild()
 {
     const PendingBuild pending = m_pendingBuild;
     m_pendingBuild = PendingBuild();
@@ -204,18 +204,18 @@ void AIActionMapWidget::runPendingBuild()
     reload(pending.requested ? pending.restore : true);
 }
 
-void AIActionMapWidget::setReloadDelays(int dataChangedMs, int layoutChangedMs)
+void TaskViewDisplayFace::setReloadDelays(int dataChangedMs, int layoutChangedMs)
 {
     m_dataChangedReloadDelay = qMax(0, dataChangedMs);
     m_layoutChangedReloadDelay = qMax(0, layoutChangedMs);
 }
 
-bool AIActionMapWidget::isReloadPending() const
+bool TaskViewDisplayFace::isReloadPending() const
 {
     return (m_reloadTimer && m_reloadTimer->isActive()) || m_pendingBuild.requested;
 }
 
-void AIActionMapWidget::viewStyleChanged()
+void TaskViewDisplayFace::viewStyleChanged()
 {
     _selectionModel = m_model ? new QItemSelectionModel(m_model, m_model.data())
                               : new QItemSelectionModel(nullptr, this);
@@ -229,7 +229,7 @@ void AIActionMapWidget::viewStyleChanged()
 
 // ---- Focus, selection and title --------------------------------------------------
 
-void AIActionMapWidget::reloadAndFocusDocument()
+void TaskViewDisplayFace::reloadAndFocusDocument()
 {
     reload(true);
     setFocus(Qt::MouseFocusReason);

@@ -85,12 +85,12 @@ void AIActionMapWidget::Inspectors::showEventInCalendar(const QString &itemIdent
 
 // What QML, the other controllers and the tests call on the view, handed on.
 
-QQuickItem *AIActionMapWidget::createOSCalendarPreview(const QDateTime &start, const QDateTime &end)
+QQuickItem *TaskViewInspectorFace::createOSCalendarPreview(const QDateTime &start, const QDateTime &end)
 {
-    return m_inspectors->createOSCalendarPreview(start, end);
+    return self().m_inspectors->createOSCalendarPreview(start, end);
 }
 
-void AIActionMapWidget::showEventInCalendar(const QString &itemIdentifier)
+void TaskViewInspectorFace::showEventInCalendar(const QString &itemIdentifier)
 {
-    m_inspectors->showEventInCalendar(itemIdentifier);
+    self().m_inspectors->showEventInCalendar(itemIdentifier);
 }

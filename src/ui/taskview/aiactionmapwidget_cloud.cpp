@@ -110,93 +110,93 @@ void AIActionMapWidget::Inspectors::cloudLoginReloadUptimeHeader()
 
 // What QML, the other controllers and the tests call on the view, handed on.
 
-void AIActionMapWidget::showShareOnCloudPicker()
+void TaskViewInspectorFace::showShareOnCloudPicker()
 {
-    m_inspectors->showShareOnCloudPicker();
+    self().m_inspectors->showShareOnCloudPicker();
 }
 
-void AIActionMapWidget::privateCloudSyncStarted()
+void TaskViewInspectorFace::privateCloudSyncStarted()
 {
-    m_inspectors->privateCloudSyncStarted();
+    self().m_inspectors->privateCloudSyncStarted();
 }
 
-void AIActionMapWidget::privateCloudSyncCompleted()
+void TaskViewInspectorFace::privateCloudSyncCompleted()
 {
-    m_inspectors->privateCloudSyncCompleted();
+    self().m_inspectors->privateCloudSyncCompleted();
 }
 
-void AIActionMapWidget::privateCloudSyncStatusUpdated(int done, int total)
+void TaskViewInspectorFace::privateCloudSyncStatusUpdated(int done, int total)
 {
-    m_inspectors->privateCloudSyncStatusUpdated(done, total);
+    self().m_inspectors->privateCloudSyncStatusUpdated(done, total);
 }
 
-void AIActionMapWidget::privateCloudSyncUpdateCheckStarted()
+void TaskViewInspectorFace::privateCloudSyncUpdateCheckStarted()
 {
-    m_inspectors->privateCloudSyncUpdateCheckStarted();
+    self().m_inspectors->privateCloudSyncUpdateCheckStarted();
 }
 
-void AIActionMapWidget::privateCloudSyncUpdateCheckCompleted()
+void TaskViewInspectorFace::privateCloudSyncUpdateCheckCompleted()
 {
-    m_inspectors->privateCloudSyncUpdateCheckCompleted();
+    self().m_inspectors->privateCloudSyncUpdateCheckCompleted();
 }
 
-void AIActionMapWidget::privateCloudSyncUpdateListStarted()
+void TaskViewInspectorFace::privateCloudSyncUpdateListStarted()
 {
-    m_inspectors->privateCloudSyncUpdateListStarted();
+    self().m_inspectors->privateCloudSyncUpdateListStarted();
 }
 
-void AIActionMapWidget::privateCloudSyncUpdateListCompleted()
+void TaskViewInspectorFace::privateCloudSyncUpdateListCompleted()
 {
-    m_inspectors->privateCloudSyncUpdateListCompleted();
+    self().m_inspectors->privateCloudSyncUpdateListCompleted();
 }
 
-void AIActionMapWidget::privateCloudSyncUpdateBaseTokenValid(bool valid)
+void TaskViewInspectorFace::privateCloudSyncUpdateBaseTokenValid(bool valid)
 {
-    m_inspectors->privateCloudSyncUpdateBaseTokenValid(valid);
+    self().m_inspectors->privateCloudSyncUpdateBaseTokenValid(valid);
 }
 
-void AIActionMapWidget::defaultResetAllTablesRequested()
+void TaskViewInspectorFace::defaultResetAllTablesRequested()
 {
-    m_inspectors->defaultResetAllTablesRequested();
+    self().m_inspectors->defaultResetAllTablesRequested();
 }
 
-void AIActionMapWidget::defaultReloadPrivateSyncConnectionRequested(int mergeType)
+void TaskViewInspectorFace::defaultReloadPrivateSyncConnectionRequested(int mergeType)
 {
-    m_inspectors->defaultReloadPrivateSyncConnectionRequested(mergeType);
+    self().m_inspectors->defaultReloadPrivateSyncConnectionRequested(mergeType);
 }
 
-void AIActionMapWidget::defaultShowPrivateSyncSettingsRequested()
+void TaskViewInspectorFace::defaultShowPrivateSyncSettingsRequested()
 {
-    m_inspectors->defaultShowPrivateSyncSettingsRequested();
+    self().m_inspectors->defaultShowPrivateSyncSettingsRequested();
 }
 
-void AIActionMapWidget::cloudLoginPickerShowPage(const QString &page)
+void TaskViewInspectorFace::cloudLoginPickerShowPage(const QString &page)
 {
-    m_inspectors->cloudLoginPickerShowPage(page);
+    self().m_inspectors->cloudLoginPickerShowPage(page);
 }
 
-void AIActionMapWidget::cloudPickerResetLogin()
+void TaskViewInspectorFace::cloudPickerResetLogin()
 {
-    m_inspectors->cloudPickerResetLogin();
+    self().m_inspectors->cloudPickerResetLogin();
 }
 
-void AIActionMapWidget::cloudPickerResetLoginWithEmail(const QString &email, bool emailEnabled,
-                                                       const QString &password, bool passwordEnabled)
+void TaskViewInspectorFace::cloudPickerResetLoginWithEmail(const QString &email, bool emailEnabled,
+                                                           const QString &password, bool passwordEnabled)
 {
-    m_inspectors->cloudPickerResetLoginWithEmail(email, emailEnabled, password, passwordEnabled);
+    self().m_inspectors->cloudPickerResetLoginWithEmail(email, emailEnabled, password, passwordEnabled);
 }
 
-void AIActionMapWidget::cloudSharePickerShowPage(const QString &page)
+void TaskViewInspectorFace::cloudSharePickerShowPage(const QString &page)
 {
-    m_inspectors->cloudSharePickerShowPage(page);
+    self().m_inspectors->cloudSharePickerShowPage(page);
 }
 
-void AIActionMapWidget::cloudShareStatusChanged(const QString &uid, MemberModel::MemberOptions options)
+void TaskViewInspectorFace::cloudShareStatusChanged(const QString &uid, MemberModel::MemberOptions options)
 {
-    m_inspectors->cloudShareStatusChanged(uid, options);
+    self().m_inspectors->cloudShareStatusChanged(uid, options);
 }
 
-void AIActionMapWidget::cloudLoginReloadUptimeHeader()
+void TaskViewInspectorFace::cloudLoginReloadUptimeHeader()
 {
-    m_inspectors->cloudLoginReloadUptimeHeader();
+    self().m_inspectors->cloudLoginReloadUptimeHeader();
 }

@@ -16,42 +16,42 @@
 #include <QSettings>
 #include <QVariantMap>
 
-int AIActionMapWidget::aidflag() const
+int TaskViewSurfaceFace::aidflag() const
 {
-    return m_commands->aidflag;
+    return self().m_commands->aidflag;
 }
 
-void AIActionMapWidget::setAidflag(int aidflag)
+void TaskViewSurfaceFace::setAidflag(int aidflag)
 {
-    m_commands->aidflag = aidflag;
+    self().m_commands->aidflag = aidflag;
 }
 
-int AIActionMapWidget::itemSorting() const
+int TaskViewSurfaceFace::itemSorting() const
 {
-    return m_commands->itemSorting;
+    return self().m_commands->itemSorting;
 }
 
-int AIActionMapWidget::ribbonAIDFilterIconId() const
+int TaskViewSurfaceFace::ribbonAIDFilterIconId() const
 {
-    return m_commands->ribbonAIDFilterIconId;
+    return self().m_commands->ribbonAIDFilterIconId;
 }
 
-TaskMenuBuilder *AIActionMapWidget::contextMenuProxy() const
+TaskMenuBuilder *TaskViewSurfaceFace::contextMenuProxy() const
 {
-    return m_commands->taskMenus;
+    return self().m_commands->taskMenus;
 }
 
-LibraryMenuBuilder *AIActionMapWidget::libraryContextMenuProxy() const
+LibraryMenuBuilder *TaskViewSurfaceFace::libraryContextMenuProxy() const
 {
-    return m_commands->libraryMenus;
+    return self().m_commands->libraryMenus;
 }
 
-void AIActionMapWidget::setContextMenuProxy(TaskMenuBuilder *proxy)
+void TaskViewSurfaceFace::setContextMenuProxy(TaskMenuBuilder *proxy)
 {
-    m_commands->taskMenus = proxy;
+    self().m_commands->taskMenus = proxy;
 }
 
-void AIActionMapWidget::setLibraryContextMenuProxy(LibraryMenuBuilder *proxy)
+void TaskViewSurfaceFace::setLibraryContextMenuProxy(LibraryMenuBuilder *proxy)
 {
-    m_commands->libraryMenus = proxy;
+    self().m_commands->libraryMenus = proxy;
 }

@@ -40,7 +40,7 @@ bool isCompletedText(const QString &text)
 
 } // namespace
 
-void AIActionMapWidget::_toggleCompletedForIndex()
+void TaskViewTaskFace::_toggleCompletedForIndex()
 {
     if (_readOnly)
         return;
@@ -67,13 +67,13 @@ void AIActionMapWidget::_toggleCompletedForIndex()
             completeTaskAtIndex(index, *task, false);
         } else {
             XAQMLHelper dialogs;
-            const QString title = tr("Open subtasks found");
+            const QString title = AIActionMapWidget::tr("Open subtasks found");
             const int answer = dialogs.execDialogForApplication(
                 title, title,
-                tr("There are still open subtasks for the task you want to complete.<br><br>Click "
-                   "'Auto-Complete' to automatically mark all open subtasks as completed. This "
-                   "action cannot be undone."),
-                QString(), QString(), tr("Cancel"), tr("Auto-Complete"));
+                AIActionMapWidget::tr("There are still open subtasks for the task you want to complete.<br><br>Click "
+                                      "'Auto-Complete' to automatically mark all open subtasks as completed. This "
+                                      "action cannot be undone."),
+                QString(), QString(), AIActionMapWidget::tr("Cancel"), AIActionMapWidget::tr("Auto-Complete"));
             // The shown model may have been replaced while the question was open.
             lookup = m_model ? m_model.data() : nullptr;
             if (answer == 1 && lookup) {
@@ -117,19 +117,19 @@ void AIActionMapWidget::_toggleCompletedForIndex()
     updateTopViewTotals();
 }
 
-void AIActionMapWidget::emitReopenRecord(const QString &uid, const QString &completedBefore)
+void TaskViewTaskFace::emitReopenRecord(const QString &uid, const QString &completedBefore)
 {
     emit undoableActionTriggered(new UndoRedoObject(UndoRedoObject::CompleteOrReopen, uid, kCompletedField,
                                                     completedBefore, QString(QLatin1String("")), this,
                                                     QVariant()));
 }
 
-void AIActionMapWidget::completeItemAtIndex(const QModelIndex &itemindex)
+void TaskViewTaskFace::completeItemAtIndex(const QModelIndex &itemindex)
 {
     completeItemAtIndex(itemindex, false);
 }
 
-void AIActionMapWidget::completeItemAtIndex(const QModelIndex &itemindex, bool autoCompleteSubs)
+void TaskViewTaskFace::completeItemAtIndex(const QModelIndex &itemindex, bool autoCompleteSubs)
 {
     if (!itemindex.isValid() || _readOnly)
         return;
@@ -137,7 +137,7 @@ void AIActionMapWidget::completeItemAtIndex(const QModelIndex &itemindex, bool a
         completeTaskAtIndex(itemindex, *task, autoCompleteSubs);
 }
 
-void AIActionMapWidget::completeTaskAtIndex(const QModelIndex &itemindex, const TaskUid &task, bool autoCompleteSubs)
+void TaskViewTaskFace::completeTaskAtIndex(const QModelIndex &itemindex, const TaskUid &task, bool autoCompleteSubs)
 {
     if (!itemindex.isValid() || _readOnly)
         return;
@@ -148,12 +148,12 @@ void AIActionMapWidget::completeTaskAtIndex(const QModelIndex &itemindex, const 
     } else {
         QPointer<ActionModel> model = taskModelOf(itemindex);
         XAQMLHelper dialogs;
-        const QString title = tr("You are completing a template");
+        const QString title = AIActionMapWidget::tr("You are completing a template");
         const int answer = dialogs.execDialogForApplication(
             title, title,
-            tr("This is a repeat template. By completing this entry all occurences will be marked as "
-               "completed."),
-            QString(), QString(), tr("Cancel"), tr("Complete"));
+            AIActionMapWidget::tr("This is a repeat template. By completing this entry all occurences will be marked as "
+                                  "completed."),
+            QString(), QString(), AIActionMapWidget::tr("Cancel"), AIActionMapWidget::tr("Complete"));
         if (answer == 1 && model) {
             const QModelIndex again = model->indexForUID(uid, QString());
             if (again.isValid())
@@ -163,8 +163,8 @@ void AIActionMapWidget::completeTaskAtIndex(const QModelIndex &itemindex, const 
     reloadContextCountForContextUIDList(contexts);
 }
 
-QStringList AIActionMapWidget::_completeItemAtIndex(const QModelIndex &itemindex, const TaskUid &task,
-                                                    bool autoCompleteSubs)
+QStringList TaskViewTaskFace::_completeItemAtIndex(const QModelIndex &itemindex, const TaskUid &task,
+                                                   bool autoCompleteSubs)
 {
     ActionModel *model = taskModelOf(itemindex);
     if (!model || !itemindex.isValid())
@@ -192,7 +192,7 @@ QStringList AIActionMapWidget::_completeItemAtIndex(const QModelIndex &itemindex
     return result;
 }
 
-void AIActionMapWidget::uncompleteItemAtIndex(const QModelIndex &itemindex)
+void TaskViewTaskFace::uncompleteItemAtIndex(const QModelIndex &itemindex)
 {
     if (!itemindex.isValid() || _readOnly || !makeEditable(itemindex))
         return;
@@ -211,14 +211,14 @@ void AIActionMapWidget::uncompleteItemAtIndex(const QModelIndex &itemindex)
     });
 }
 
-void AIActionMapWidget::completeItem(const QString &itemUID, bool autoCompleteSubs)
+void TaskViewTaskFace::completeItem(const QString &itemUID, bool autoCompleteSubs)
 {
     // A list the user may only read is not written, whichever way the
     // request arrives.
     if (_readOnly || itemUID.isEmpty() || ReservedUids::isReservedUid(itemUID))
         return;
     ActionModel *model =
-        m_currentProjectUID == kDashboardCompletion ? m_interaction->modelForCurrentPanel() : m_model.data();
+        m_currentProjectUID == kDashboardCompletion ? self().m_interaction->modelForCurrentPanel() : m_model.data();
     if (!model)
         return;
     const QModelIndex index = model->indexForUID(itemUID, QString());
@@ -230,11 +230,11 @@ void AIActionMapWidget::completeItem(const QString &itemUID, bool autoCompleteSu
     if (model->hasOpenSubtasks(itemUID)) {
         if (!autoCompleteSubs) {
             XAQMLHelper dialogs;
-            const QString title = tr("Open subtasks found");
+            const QString title = AIActionMapWidget::tr("Open subtasks found");
             dialogs.execDialogForApplication(title, title,
-                                             tr("There are still open subtasks for one of the tasks you want "
-                                                "to complete.<br><br>Complete open subtasks first."),
-                                             QString(), QString(), tr("Cancel"), QString());
+                                             AIActionMapWidget::tr("There are still open subtasks for one of the tasks you want "
+                                                                   "to complete.<br><br>Complete open subtasks first."),
+                                             QString(), QString(), AIActionMapWidget::tr("Cancel"), QString());
             return;
         }
         list = model->subtreeUIDsForTaskUID(itemUID);
@@ -244,7 +244,7 @@ void AIActionMapWidget::completeItem(const QString &itemUID, bool autoCompleteSu
     completeStateChangedForTasks(list);
 }
 
-void AIActionMapWidget::uncompleteItem(const QString &itemUID, bool autoUncompleteSupers)
+void TaskViewTaskFace::uncompleteItem(const QString &itemUID, bool autoUncompleteSupers)
 {
     Q_UNUSED(autoUncompleteSupers)
     if (_readOnly || itemUID.isEmpty() || ReservedUids::isReservedUid(itemUID) || !m_model)
@@ -293,7 +293,7 @@ void AIActionMapWidget::uncompleteItem(const QString &itemUID, bool autoUncomple
     emit itemCountInListChanged(QString(), kCompletedArchive);
 }
 
-void AIActionMapWidget::completeStateChangedForTasks(const QStringList &taskUIDs)
+void TaskViewTaskFace::completeStateChangedForTasks(const QStringList &taskUIDs)
 {
     if (!m_model)
         return;
@@ -331,7 +331,7 @@ void AIActionMapWidget::completeStateChangedForTasks(const QStringList &taskUIDs
     for (const QString &uid : qAsConst(uids)) {
         if (_mapStyle == DashboardStyle) {
             // On the dashboard the parent row of a changed task is re-read.
-            ActionModel *panel = m_interaction->modelForCurrentPanel();
+            ActionModel *panel = self().m_interaction->modelForCurrentPanel();
             if (!panel)
                 break;
             const QModelIndex parent = panel->indexForUID(panel->getSuperUIDForActionUID(uid), QString());
@@ -345,7 +345,7 @@ void AIActionMapWidget::completeStateChangedForTasks(const QStringList &taskUIDs
     }
 }
 
-void AIActionMapWidget::reloadContextCountForContextUIDList(const QStringList &recountContextsList)
+void TaskViewTaskFace::reloadContextCountForContextUIDList(const QStringList &recountContextsList)
 {
     for (const QString &context : recountContextsList)
         emit itemCountForContextUIDChanged(context);

@@ -73,13 +73,13 @@ QList<QQuickItem *> AIActionMapWidget::SceneBuild::connections() const
 
 // ---- What the view hands on ----------------------------------------------------
 
-QQuickItem *AIActionMapWidget::createMapConnection(const QLine &connection,
+QQuickItem *TaskViewSceneFace::createMapConnection(const QLine &connection,
                                                    XAGraphicsLineItem::XA_LineStyles lineStyle)
 {
-    return m_build->createMapConnection(connection, lineStyle);
+    return self().m_build->createMapConnection(connection, lineStyle);
 }
 
-QList<QQuickItem *> AIActionMapWidget::connections() const
+QList<QQuickItem *> TaskViewSceneFace::connections() const
 {
-    return m_build->connections();
+    return self().m_build->connections();
 }

@@ -45,7 +45,7 @@ int qmlInt(QObject *object, const char *function, int argument)
 
 // ---- Task context menu ------------------------------------------------------------
 
-void AIActionMapWidget::showContextMenu(int mouseX, int mouseY, int nodeX, int nodeY, const QModelIndex &index)
+void TaskViewSurfaceFace::showContextMenu(int mouseX, int mouseY, int nodeX, int nodeY, const QModelIndex &index)
 {
     saveCachedUpdate();
     if (currentModelUID() == QLatin1String(kDashboardUIDContextmenus))
@@ -59,20 +59,20 @@ void AIActionMapWidget::showContextMenu(int mouseX, int mouseY, int nodeX, int n
     hideContextMenu();
     const QModelIndex target = index.isValid() || !m_model ? index : m_model->index(-1, 0);
     _openMenu = createContextMenuForIndex(target);
-    m_commands->menuX = nodeX + mouseX + itemX + leftMapInset();
-    m_commands->menuY = nodeY + mouseY + itemY;
+    self().m_commands->menuX = nodeX + mouseX + itemX + leftMapInset();
+    self().m_commands->menuY = nodeY + mouseY + itemY;
     QTimer::singleShot(1, this, &AIActionMapWidget::_showContextMenu);
 }
 
-void AIActionMapWidget::showContextMenu(int mouseX, int mouseY, int nodeX, int nodeY)
+void TaskViewSurfaceFace::showContextMenu(int mouseX, int mouseY, int nodeX, int nodeY)
 {
     showContextMenu(mouseX, mouseY, nodeX, nodeY, QModelIndex());
 }
 
-void AIActionMapWidget::showContextMenu(const QPoint &pnt, bool actionWheelClicked)
+void TaskViewSurfaceFace::showContextMenu(const QPoint &pnt, bool actionWheelClicked)
 {
     // The point may lie on a row still to be made.
-    m_build->completeSceneBelow(pnt.y());
+    self().m_build->completeSceneBelow(pnt.y());
     const QModelIndex target = indexAt(pnt);
     // An action-wheel click keeps the selection and opens where the mouse is.
     QPoint screenPosition = QCursor::pos();
@@ -85,21 +85,21 @@ void AIActionMapWidget::showContextMenu(const QPoint &pnt, bool actionWheelClick
     }
     hideContextMenu();
     _openMenu = createContextMenuForIndex(target);
-    m_commands->runOpenContextMenu(screenPosition);
+    self().m_commands->runOpenContextMenu(screenPosition);
 }
 
-QMenu *AIActionMapWidget::createContextMenuForIndex(const QModelIndex &contextMenuTarget)
+QMenu *TaskViewSurfaceFace::createContextMenuForIndex(const QModelIndex &contextMenuTarget)
 {
     // The builder belongs to the task list, which builds on this view.
-    if (!m_commands->taskMenus)
+    if (!self().m_commands->taskMenus)
         return nullptr;
-    return m_commands->taskMenus->createContextMenuForIndex(contextMenuTarget,
-                                                            m_interaction->selectionModelForCurrentPanel());
+    return self().m_commands->taskMenus->createContextMenuForIndex(contextMenuTarget,
+                                                                   self().m_interaction->selectionModelForCurrentPanel());
 }
 
 // ---- Library context menu ---------------------------------------------------------
 
-void AIActionMapWidget::showLibraryContextMenu(int x, int y, int nodeX, int nodeY, const QString &uid)
+void TaskViewSurfaceFace::showLibraryContextMenu(int x, int y, int nodeX, int nodeY, const QString &uid)
 {
     saveCachedUpdate();
     if (currentModelUID() == QLatin1String(kDashboardUIDContextmenus))
@@ -111,47 +111,47 @@ void AIActionMapWidget::showLibraryContextMenu(int x, int y, int nodeX, int node
     const double scale = uiScaleFactor();
     hideContextMenu();
     _openMenu = createLibraryContextMenuForUID(uid);
-    m_commands->libraryMenu = _openMenu;
-    m_commands->menuX = x + nodeX;
-    m_commands->menuY = static_cast<int>(std::trunc(y + 32 * scale)) + nodeY;
+    self().m_commands->libraryMenu = _openMenu;
+    self().m_commands->menuX = x + nodeX;
+    self().m_commands->menuY = static_cast<int>(std::trunc(y + 32 * scale)) + nodeY;
     QTimer::singleShot(1, this, &AIActionMapWidget::_showContextMenu);
 }
 
-QMenu *AIActionMapWidget::createLibraryContextMenuForUID(const QString &uid)
+QMenu *TaskViewSurfaceFace::createLibraryContextMenuForUID(const QString &uid)
 {
-    if (!m_commands->libraryMenus)
+    if (!self().m_commands->libraryMenus)
         return nullptr;
     ProjectListModel *model = nullptr;
     if (QQuickItem *library = sceneItem(names::libraryList))
         model = TaskViewPrivate::libraryTabModel(library->property("selectedTab").toInt(), m_focusModel,
                                                  m_projectModel, m_contextModel);
-    m_commands->libraryMenus->setModel(model);
-    return m_commands->libraryMenus->createContextMenuForUID(uid);
+    self().m_commands->libraryMenus->setModel(model);
+    return self().m_commands->libraryMenus->createContextMenuForUID(uid);
 }
 
 // ---- Running the menu -------------------------------------------------------------
 
-QMenu *AIActionMapWidget::openContextMenu() const
+QMenu *TaskViewSurfaceFace::openContextMenu() const
 {
     return _openMenu;
 }
 
-QPoint AIActionMapWidget::contextMenuPosition() const
+QPoint TaskViewSurfaceFace::contextMenuPosition() const
 {
-    return {m_commands->menuX, m_commands->menuY};
+    return {self().m_commands->menuX, self().m_commands->menuY};
 }
 
-void AIActionMapWidget::_showContextMenu()
+void TaskViewSurfaceFace::_showContextMenu()
 {
     if (!_openMenu)
         return;
-    const QPoint point(m_commands->menuX, m_commands->menuY);
-    m_commands->runOpenContextMenu(_sceneRoot ? _sceneRoot->mapToGlobal(QPointF(point)).toPoint() : point);
+    const QPoint point(self().m_commands->menuX, self().m_commands->menuY);
+    self().m_commands->runOpenContextMenu(_sceneRoot ? _sceneRoot->mapToGlobal(QPointF(point)).toPoint() : point);
 }
 
 // ---- Shortcut help ----------------------------------------------------------------
 
-QString AIActionMapWidget::shortCutHelpText() const
+QString TaskViewSurfaceFace::shortCutHelpText() const
 {
     // The page of the interface language: its translation names the file.
     const QString name = QCoreApplication::translate("AIActionMapWidget", "shortcutsmac.html");
@@ -166,7 +166,7 @@ QString AIActionMapWidget::shortCutHelpText() const
     return stream.readAll();
 }
 
-void AIActionMapWidget::showHelpOverlay()
+void TaskViewSurfaceFace::showHelpOverlay()
 {
     if (_sceneRoot)
         QmlCall::invoke(_sceneRoot, "loadHelpOverlay");

@@ -163,52 +163,52 @@ void AIActionMapWidget::Inspectors::showCommentInspectorForContext(const QString
 
 // What QML, the other controllers and the tests call on the view, handed on.
 
-void AIActionMapWidget::reloadValuesForContextSettingsInspector()
+void TaskViewInspectorFace::reloadValuesForContextSettingsInspector()
 {
-    m_inspectors->reloadValuesForContextSettingsInspector();
+    self().m_inspectors->reloadValuesForContextSettingsInspector();
 }
 
-void AIActionMapWidget::contextSettingsInpectorDidHide()
+void TaskViewInspectorFace::contextSettingsInpectorDidHide()
 {
-    m_inspectors->contextSettingsInpectorDidHide();
+    self().m_inspectors->contextSettingsInpectorDidHide();
 }
 
-void AIActionMapWidget::setNameForContext(const QString &contextuid, const QString &name)
+void TaskViewInspectorFace::setNameForContext(const QString &contextuid, const QString &name)
 {
-    m_inspectors->setNameForContext(contextuid, name);
+    self().m_inspectors->setNameForContext(contextuid, name);
 }
 
-void AIActionMapWidget::setFlaggedForContext(const QString &contextuid, bool flagged)
+void TaskViewInspectorFace::setFlaggedForContext(const QString &contextuid, bool flagged)
 {
-    m_inspectors->setFlaggedForContext(contextuid, flagged);
+    self().m_inspectors->setFlaggedForContext(contextuid, flagged);
 }
 
-void AIActionMapWidget::setTypeForContext(const QString &contextuid, int contexttype)
+void TaskViewInspectorFace::setTypeForContext(const QString &contextuid, int contexttype)
 {
-    m_inspectors->setTypeForContext(contextuid, contexttype);
+    self().m_inspectors->setTypeForContext(contextuid, contexttype);
 }
 
-void AIActionMapWidget::setViewSettingsForContext(const QString &contextuid, int colorcode)
+void TaskViewInspectorFace::setViewSettingsForContext(const QString &contextuid, int colorcode)
 {
-    m_inspectors->setViewSettingsForContext(contextuid, colorcode);
+    self().m_inspectors->setViewSettingsForContext(contextuid, colorcode);
 }
 
-void AIActionMapWidget::setStatusForContext(const QString &contextuid, int status)
+void TaskViewInspectorFace::setStatusForContext(const QString &contextuid, int status)
 {
-    m_inspectors->setStatusForContext(contextuid, status);
+    self().m_inspectors->setStatusForContext(contextuid, status);
 }
 
-void AIActionMapWidget::setTextFieldForContext(const QString &contextuid, const QString &field, const QString &text)
+void TaskViewInspectorFace::setTextFieldForContext(const QString &contextuid, const QString &field, const QString &text)
 {
-    m_inspectors->setTextFieldForContext(contextuid, field, text);
+    self().m_inspectors->setTextFieldForContext(contextuid, field, text);
 }
 
-void AIActionMapWidget::showCommentInspectorForContext(const QString &uid)
+void TaskViewInspectorFace::showCommentInspectorForContext(const QString &uid)
 {
-    m_inspectors->showCommentInspectorForContext(uid);
+    self().m_inspectors->showCommentInspectorForContext(uid);
 }
 
-const QStringList &AIActionMapWidget::contextTextFields()
+const QStringList &TaskViewInspectorFace::contextTextFields()
 {
-    return Inspectors::contextTextFields();
+    return AIActionMapWidget::Inspectors::contextTextFields();
 }

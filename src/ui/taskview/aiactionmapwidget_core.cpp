@@ -46,52 +46,52 @@ namespace names = QmlNames::TaskView;
 
 Q_LOGGING_CATEGORY(lcTaskView, "kestrune.ui.taskview")
 
-QString AIActionMapWidget::platform() const
+QString TaskViewDisplayFace::platform() const
 {
     return QStringLiteral("osx");
 }
 
-QStringList AIActionMapWidget::recordedCalls() const
+QStringList TaskViewDisplayFace::recordedCalls() const
 {
     return m_recordedCalls;
 }
 
-void AIActionMapWidget::clearRecordedCalls()
+void TaskViewDisplayFace::clearRecordedCalls()
 {
     m_recordedCalls.clear();
     m_operationLog.clear();
 }
 
-QItemSelectionModel *AIActionMapWidget::shownSelectionModel() const
+QItemSelectionModel *TaskViewDisplayFace::shownSelectionModel() const
 {
-    return m_interaction->selectionModelForCurrentPanel();
+    return self().m_interaction->selectionModelForCurrentPanel();
 }
 
 
-int AIActionMapWidget::sceneBuildCount() const
+int TaskViewDisplayFace::sceneBuildCount() const
 {
     return m_sceneBuildCount;
 }
 
 
-int AIActionMapWidget::prevHistoryCount() const
+int TaskViewDisplayFace::prevHistoryCount() const
 {
     return m_prevHistoryCount;
 }
 
-int AIActionMapWidget::nextHistoryCount() const
+int TaskViewDisplayFace::nextHistoryCount() const
 {
     return m_nextHistoryCount;
 }
 
-void AIActionMapWidget::setPrevHistoryCount(int count)
+void TaskViewDisplayFace::setPrevHistoryCount(int count)
 {
     m_prevHistoryCount = count;
     if (QQuickItem *topBar = sceneItem(names::topBar))
         topBar->setProperty(names::historyCount, count);
 }
 
-void AIActionMapWidget::setNextHistoryCount(int count)
+void TaskViewDisplayFace::setNextHistoryCount(int count)
 {
     m_nextHistoryCount = count;
     if (QQuickItem *topBar = sceneItem(names::topBar))
@@ -99,23 +99,23 @@ void AIActionMapWidget::setNextHistoryCount(int count)
 }
 
 
-void AIActionMapWidget::initPickerBarList()
+void TaskViewDisplayFace::initPickerBarList()
 {
-    replaceBars();
+    self().replaceBars();
 }
 
-CalendarBarList *AIActionMapWidget::calendarBarList() const
+CalendarBarList *TaskViewDisplayFace::calendarBarList() const
 {
     return m_calendarBar;
 }
 
-CalendarBarList *AIActionMapWidget::durationBarList() const
+CalendarBarList *TaskViewDisplayFace::durationBarList() const
 {
     return m_durationBar;
 }
 
 
-void AIActionMapWidget::changeDB(QSqlDatabase db)
+void TaskViewDisplayFace::changeDB(QSqlDatabase db)
 {
     // The three library models of the sidebar, made on first use.
     struct Library
@@ -131,23 +131,23 @@ void AIActionMapWidget::changeDB(QSqlDatabase db)
             (*library.model)->changeDB(db, true);
             continue;
         }
-        *library.model = new ProjectListModel(db, m_library->loadOptions(library.type), m_library->authenticationLevel,
+        *library.model = new ProjectListModel(db, self().m_library->loadOptions(library.type), self().m_library->authenticationLevel,
                                               library.type, QString(), this);
         (*library.model)->setPrivateCloudSyncController(m_privateCloudSyncController);
     }
 }
 
-void AIActionMapWidget::closeAllPickers()
+void TaskViewDisplayFace::closeAllPickers()
 {
     closeAllPickers(nullptr, false);
 }
 
-void AIActionMapWidget::disableAutoReload()
+void TaskViewDisplayFace::disableAutoReload()
 {
     m_autoReload = false;
 }
 
-void AIActionMapWidget::enableAutoReload()
+void TaskViewDisplayFace::enableAutoReload()
 {
     m_autoReload = true;
 }
@@ -155,26 +155,26 @@ void AIActionMapWidget::enableAutoReload()
 
 // ---- Pickers, edits and the context menu --------------------------------
 
-void AIActionMapWidget::closeAllPickers(void *except, bool includeContextMenu)
+void TaskViewDisplayFace::closeAllPickers(void *except, bool includeContextMenu)
 {
     if (except)
         endEdit(true);
-    if (m_notes->taskCommentPending || m_notes->listCommentPending)
+    if (self().m_notes->taskCommentPending || self().m_notes->listCommentPending)
         saveCachedUpdate();
     XAQMLHelper().hideAllPicker();
     if (includeContextMenu)
         hideContextMenu();
 }
 
-bool AIActionMapWidget::isAnyPickerVisible(void *except) const
+bool TaskViewDisplayFace::isAnyPickerVisible(void *except) const
 {
     Q_UNUSED(except)
     return false;
 }
 
-void AIActionMapWidget::endEdit(bool success)
+void TaskViewDisplayFace::endEdit(bool success)
 {
-    m_interaction->endMenuGridEdit(success);
+    self().m_interaction->endMenuGridEdit(success);
     QQuickItem *node = currentItem();
     if (!node)
         return;
@@ -183,7 +183,7 @@ void AIActionMapWidget::endEdit(bool success)
         QMetaObject::invokeMethod(inspector, names::deactivateEdit);
 }
 
-void AIActionMapWidget::scrollBarMoved(int value)
+void TaskViewDisplayFace::scrollBarMoved(int value)
 {
     Q_UNUSED(value)
     closeAllPickers(nullptr, false);
@@ -193,7 +193,7 @@ void AIActionMapWidget::scrollBarMoved(int value)
 
 // ---- The current task ---------------------------------------------------
 
-void AIActionMapWidget::currentListNeedsRecount()
+void TaskViewDisplayFace::currentListNeedsRecount()
 {
     const QModelIndex index = currentIndex();
     const QString uid =
@@ -203,38 +203,38 @@ void AIActionMapWidget::currentListNeedsRecount()
 
 // ---- Constants for the QML ----------------------------------------------
 
-QString AIActionMapWidget::getFullVersionString() const
+QString TaskViewDisplayFace::getFullVersionString() const
 {
     return QCoreApplication::applicationName() + QLatin1Char(' ')
            + QCoreApplication::applicationVersion();
 }
 
-QString AIActionMapWidget::getFullAppName() const
+QString TaskViewDisplayFace::getFullAppName() const
 {
     return QStringLiteral("Kestrune:Me") + QLatin1Char(' ') + QStringLiteral("4");
 }
 
-QString AIActionMapWidget::getAppSignatureColorCode() const
+QString TaskViewDisplayFace::getAppSignatureColorCode() const
 {
     return QStringLiteral("#3e84d4");
 }
 
-void AIActionMapWidget::setMapReloadIsRunning(bool running)
+void TaskViewDisplayFace::setMapReloadIsRunning(bool running)
 {
     _mapReloadIsRunning = running;
 }
 
-bool AIActionMapWidget::hasPendingTaskComment() const
+bool TaskViewDisplayFace::hasPendingTaskComment() const
 {
-    return m_notes->taskCommentPending;
+    return self().m_notes->taskCommentPending;
 }
 
-bool AIActionMapWidget::hasPendingListComment() const
+bool TaskViewDisplayFace::hasPendingListComment() const
 {
-    return m_notes->listCommentPending;
+    return self().m_notes->listCommentPending;
 }
 
-AICloudLoginInspectorHandler *AIActionMapWidget::cloudLoginHandler() const
+AICloudLoginInspectorHandler *TaskViewDisplayFace::cloudLoginHandler() const
 {
     return _cloudLoginHandler;
 }

@@ -23,12 +23,12 @@ void AIActionMapWidget::Inspectors::dashboardSettingsInpectorDidHide()
 
 // What QML, the other controllers and the tests call on the view, handed on.
 
-void AIActionMapWidget::setDashboardPreviewItems(int items)
+void TaskViewInspectorFace::setDashboardPreviewItems(int items)
 {
-    m_inspectors->setDashboardPreviewItems(items);
+    self().m_inspectors->setDashboardPreviewItems(items);
 }
 
-void AIActionMapWidget::dashboardSettingsInpectorDidHide()
+void TaskViewInspectorFace::dashboardSettingsInpectorDidHide()
 {
-    m_inspectors->dashboardSettingsInpectorDidHide();
+    self().m_inspectors->dashboardSettingsInpectorDidHide();
 }

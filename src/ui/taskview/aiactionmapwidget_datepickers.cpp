@@ -282,103 +282,103 @@ void AIActionMapWidget::Inspectors::calendarPickerProjectClearDate(const QString
 
 // What QML, the other controllers and the tests call on the view, handed on.
 
-QStringList AIActionMapWidget::dayPickerModel() const
+QStringList TaskViewInspectorFace::dayPickerModel() const
 {
-    return m_inspectors->dayPickerModel();
+    return self().m_inspectors->dayPickerModel();
 }
 
-QStringList AIActionMapWidget::dayPickerModel_Days(int year, int month) const
+QStringList TaskViewInspectorFace::dayPickerModel_Days(int year, int month) const
 {
-    return m_inspectors->dayPickerModel_Days(year, month);
+    return self().m_inspectors->dayPickerModel_Days(year, month);
 }
 
-QStringList AIActionMapWidget::dayPickerModel_Months() const
+QStringList TaskViewInspectorFace::dayPickerModel_Months() const
 {
-    return m_inspectors->dayPickerModel_Months();
+    return self().m_inspectors->dayPickerModel_Months();
 }
 
-QStringList AIActionMapWidget::dayPickerModel_Years(int yearmin, int yearmax) const
+QStringList TaskViewInspectorFace::dayPickerModel_Years(int yearmin, int yearmax) const
 {
-    return m_inspectors->dayPickerModel_Years(yearmin, yearmax);
+    return self().m_inspectors->dayPickerModel_Years(yearmin, yearmax);
 }
 
-QStringList AIActionMapWidget::dayPickerModel_Hours() const
+QStringList TaskViewInspectorFace::dayPickerModel_Hours() const
 {
-    return m_inspectors->dayPickerModel_Hours();
+    return self().m_inspectors->dayPickerModel_Hours();
 }
 
-QStringList AIActionMapWidget::dayPickerModel_Minutes() const
+QStringList TaskViewInspectorFace::dayPickerModel_Minutes() const
 {
-    return m_inspectors->dayPickerModel_Minutes();
+    return self().m_inspectors->dayPickerModel_Minutes();
 }
 
-QStringList AIActionMapWidget::dayPickerModel_AMPM() const
+QStringList TaskViewInspectorFace::dayPickerModel_AMPM() const
 {
-    return m_inspectors->dayPickerModel_AMPM();
+    return self().m_inspectors->dayPickerModel_AMPM();
 }
 
-bool AIActionMapWidget::dayPickerModel_HasAMPM() const
+bool TaskViewInspectorFace::dayPickerModel_HasAMPM() const
 {
-    return m_inspectors->dayPickerModel_HasAMPM();
+    return self().m_inspectors->dayPickerModel_HasAMPM();
 }
 
-QStringList AIActionMapWidget::durationPickerModel_Days() const
+QStringList TaskViewInspectorFace::durationPickerModel_Days() const
 {
-    return m_inspectors->durationPickerModel_Days();
+    return self().m_inspectors->durationPickerModel_Days();
 }
 
-QStringList AIActionMapWidget::durationPickerModel_Hours() const
+QStringList TaskViewInspectorFace::durationPickerModel_Hours() const
 {
-    return m_inspectors->durationPickerModel_Hours();
+    return self().m_inspectors->durationPickerModel_Hours();
 }
 
-QStringList AIActionMapWidget::durationPickerModel_Minutes() const
+QStringList TaskViewInspectorFace::durationPickerModel_Minutes() const
 {
-    return m_inspectors->durationPickerModel_Minutes();
+    return self().m_inspectors->durationPickerModel_Minutes();
 }
 
-QString AIActionMapWidget::weekdayHRForCode(int code) const
+QString TaskViewInspectorFace::weekdayHRForCode(int code) const
 {
-    return m_inspectors->weekdayHRForCode(code);
+    return self().m_inspectors->weekdayHRForCode(code);
 }
 
-QString AIActionMapWidget::monthHRForCode(int code) const
+QString TaskViewInspectorFace::monthHRForCode(int code) const
 {
-    return m_inspectors->monthHRForCode(code);
+    return self().m_inspectors->monthHRForCode(code);
 }
 
-void AIActionMapWidget::reviewDatePickerTumblerSetDate(int dateIndex, int hourIndex, int minuteIndex)
+void TaskViewInspectorFace::reviewDatePickerTumblerSetDate(int dateIndex, int hourIndex, int minuteIndex)
 {
-    m_inspectors->reviewDatePickerTumblerSetDate(dateIndex, hourIndex, minuteIndex);
+    self().m_inspectors->reviewDatePickerTumblerSetDate(dateIndex, hourIndex, minuteIndex);
 }
 
-void AIActionMapWidget::reviewDatePickerSetDate(int year, int month, int day, int hour, int minutes)
+void TaskViewInspectorFace::reviewDatePickerSetDate(int year, int month, int day, int hour, int minutes)
 {
-    m_inspectors->reviewDatePickerSetDate(year, month, day, hour, minutes);
+    self().m_inspectors->reviewDatePickerSetDate(year, month, day, hour, minutes);
 }
 
-void AIActionMapWidget::reviewDatePickerClearDate()
+void TaskViewInspectorFace::reviewDatePickerClearDate()
 {
-    m_inspectors->reviewDatePickerClearDate();
+    self().m_inspectors->reviewDatePickerClearDate();
 }
 
-void AIActionMapWidget::calendarPickerSetDate(const QString &fieldIndex, int dateYear, int dateMonth, int dateDay)
+void TaskViewInspectorFace::calendarPickerSetDate(const QString &fieldIndex, int dateYear, int dateMonth, int dateDay)
 {
-    m_inspectors->calendarPickerSetDate(fieldIndex, dateYear, dateMonth, dateDay);
+    self().m_inspectors->calendarPickerSetDate(fieldIndex, dateYear, dateMonth, dateDay);
 }
 
-void AIActionMapWidget::calendarPickerClearDate(const QString &fieldIndex)
+void TaskViewInspectorFace::calendarPickerClearDate(const QString &fieldIndex)
 {
-    m_inspectors->calendarPickerClearDate(fieldIndex);
+    self().m_inspectors->calendarPickerClearDate(fieldIndex);
 }
 
-void AIActionMapWidget::calendarPickerProjectSetDate(const QString &fieldIndex, int dateYear, int dateMonth,
-                                                     int dateDay)
+void TaskViewInspectorFace::calendarPickerProjectSetDate(const QString &fieldIndex, int dateYear, int dateMonth,
+                                                         int dateDay)
 {
-    m_inspectors->calendarPickerProjectSetDate(fieldIndex, dateYear, dateMonth, dateDay);
+    self().m_inspectors->calendarPickerProjectSetDate(fieldIndex, dateYear, dateMonth, dateDay);
 }
 
-void AIActionMapWidget::calendarPickerProjectClearDate(const QString &fieldIndex)
+void TaskViewInspectorFace::calendarPickerProjectClearDate(const QString &fieldIndex)
 {
-    m_inspectors->calendarPickerProjectClearDate(fieldIndex);
+    self().m_inspectors->calendarPickerProjectClearDate(fieldIndex);
 }

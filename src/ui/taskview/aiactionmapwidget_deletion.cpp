@@ -69,18 +69,18 @@ QString rowAfterDeletion(const QList<QQuickItem *> &nodes, const QSet<QString> &
 
 } // namespace
 
-void AIActionMapWidget::noteRowAfterDeletion(const QStringList &deleted)
+void TaskViewTaskFace::noteRowAfterDeletion(const QStringList &deleted)
 {
-    m_commands->selectAfterDeletion =
+    self().m_commands->selectAfterDeletion =
         rowAfterDeletion(_nodemap, QSet<QString>(deleted.cbegin(), deleted.cend()));
     // The callers list each task after its subtasks.
-    m_commands->deletedTaskUID = deleted.isEmpty() ? QString() : deleted.last();
+    self().m_commands->deletedTaskUID = deleted.isEmpty() ? QString() : deleted.last();
 }
 
-void AIActionMapWidget::selectRowAfterDeletion()
+void TaskViewTaskFace::selectRowAfterDeletion()
 {
-    QString uid = std::exchange(m_commands->selectAfterDeletion, QString());
-    const QString deleted = std::exchange(m_commands->deletedTaskUID, QString());
+    QString uid = std::exchange(self().m_commands->selectAfterDeletion, QString());
+    const QString deleted = std::exchange(self().m_commands->deletedTaskUID, QString());
     // A task the list shows still (the trash lists what is deleted) keeps
     // the selection: nothing left the list.
     if (!deleted.isEmpty() && m_model && m_model->indexForUID(deleted, QString()).isValid())
@@ -92,15 +92,15 @@ void AIActionMapWidget::selectRowAfterDeletion()
     selectAndRevealByUID(uid);
 }
 
-void AIActionMapWidget::_delSelectedItem()
+void TaskViewTaskFace::_delSelectedItem()
 {
     const QString uid = currentUID();
     if (uid.isEmpty()) {
         XAQMLHelper dialogs;
-        const QString title = tr("No Task Selected");
+        const QString title = AIActionMapWidget::tr("No Task Selected");
         dialogs.execDialogForApplication(title, title,
-                                         tr("Select a task before pressing delete to remove it."),
-                                         QString(), QString(), QString(), tr("Close"));
+                                         AIActionMapWidget::tr("Select a task before pressing delete to remove it."),
+                                         QString(), QString(), QString(), AIActionMapWidget::tr("Close"));
         return;
     }
     if (_readOnly || !m_model)
@@ -114,10 +114,10 @@ void AIActionMapWidget::_delSelectedItem()
         deleteItem(uid);
         return;
     }
-    if (askAutoDelete(tr("Delete multiple items"),
-                      tr("There are multiple items selected for deletion.<br><br>Click 'Auto-Delete' to "
-                         "automatically delete all selected tasks and open subtasks. This action cannot "
-                         "be undone."))
+    if (askAutoDelete(AIActionMapWidget::tr("Delete multiple items"),
+                      AIActionMapWidget::tr("There are multiple items selected for deletion.<br><br>Click 'Auto-Delete' to "
+                                            "automatically delete all selected tasks and open subtasks. This action cannot "
+                                            "be undone."))
         != 1)
         return;
     if (!m_model)
@@ -147,15 +147,15 @@ void AIActionMapWidget::_delSelectedItem()
     emit itemCountInListChanged(QString(), kDeletedArchive);
 }
 
-void AIActionMapWidget::deleteItem(const QString &uid)
+void TaskViewTaskFace::deleteItem(const QString &uid)
 {
-    m_commands->pendingDeleteUID = uid;
+    self().m_commands->pendingDeleteUID = uid;
     QTimer::singleShot(1, this, &AIActionMapWidget::_deleteItem);
 }
 
-void AIActionMapWidget::_deleteItem()
+void TaskViewTaskFace::_deleteItem()
 {
-    const QString uid = m_commands->pendingDeleteUID;
+    const QString uid = self().m_commands->pendingDeleteUID;
     // A list the user may only read loses nothing, not even by Auto-Delete.
     if (uid.isEmpty() || ReservedUids::isReservedUid(uid) || _readOnly || !m_model)
         return;
@@ -163,10 +163,10 @@ void AIActionMapWidget::_deleteItem()
         deleteItemAtIndex(m_model->indexForUID(uid, QString()));
         return;
     }
-    if (askAutoDelete(tr("Undeleted subtasks found"),
-                      tr("There are still undeleted subtasks for the task you want to delete.<br><br>Click "
-                         "'Auto-Delete' to automatically delete all open subtasks. This action cannot be "
-                         "undone."))
+    if (askAutoDelete(AIActionMapWidget::tr("Undeleted subtasks found"),
+                      AIActionMapWidget::tr("There are still undeleted subtasks for the task you want to delete.<br><br>Click "
+                                            "'Auto-Delete' to automatically delete all open subtasks. This action cannot be "
+                                            "undone."))
         != 1)
         return;
     if (!m_model)
@@ -184,7 +184,7 @@ void AIActionMapWidget::_deleteItem()
     emit itemCountInListChanged(QString(), kDeletedArchive);
 }
 
-void AIActionMapWidget::deleteItemAtIndex(const QModelIndex &itemindex)
+void TaskViewTaskFace::deleteItemAtIndex(const QModelIndex &itemindex)
 {
     if (!itemindex.isValid() || _readOnly)
         return;
@@ -202,11 +202,11 @@ void AIActionMapWidget::deleteItemAtIndex(const QModelIndex &itemindex)
     } else {
         QPointer<ActionModel> model = taskModelOf(itemindex);
         XAQMLHelper dialogs;
-        const QString title = tr("You are deleting a repeat template");
+        const QString title = AIActionMapWidget::tr("You are deleting a repeat template");
         const int answer = dialogs.execDialogForApplication(
             title, title,
-            tr("This is a repeat template. By deleting this entry all occurences will be marked as deleted."),
-            QString(), QString(), tr("Cancel"), tr("Delete Template"));
+            AIActionMapWidget::tr("This is a repeat template. By deleting this entry all occurences will be marked as deleted."),
+            QString(), QString(), AIActionMapWidget::tr("Cancel"), AIActionMapWidget::tr("Delete Template"));
         if (answer == 1 && model) {
             const QModelIndex again = model->indexForUID(uid, QString());
             if (again.isValid()) {
@@ -220,7 +220,7 @@ void AIActionMapWidget::deleteItemAtIndex(const QModelIndex &itemindex)
     reloadContextCountForContextUIDList(contexts);
 }
 
-QStringList AIActionMapWidget::_deleteItemAtIndex(const QModelIndex &itemindex)
+QStringList TaskViewTaskFace::_deleteItemAtIndex(const QModelIndex &itemindex)
 {
     ActionModel *model = taskModelOf(itemindex);
     if (!model || !itemindex.isValid())
@@ -231,7 +231,7 @@ QStringList AIActionMapWidget::_deleteItemAtIndex(const QModelIndex &itemindex)
     const QStringList result = model->getContextUIDListForActionUID(uid, QStringLiteral("ALL"));
     noteRowAfterDeletion(model->subtreeUIDsForTaskUID(uid) << uid);
     if (!model->removeRows(itemindex.row(), 1, itemindex.parent())) {
-        m_commands->selectAfterDeletion.clear();
+        self().m_commands->selectAfterDeletion.clear();
         return result;
     }
     emit undoableActionTriggered(new UndoRedoObject(UndoRedoObject::DeleteOrRestore, uid, kDeletedField,
@@ -241,15 +241,15 @@ QStringList AIActionMapWidget::_deleteItemAtIndex(const QModelIndex &itemindex)
     return result;
 }
 
-void AIActionMapWidget::undeleteItem(const QString &uid)
+void TaskViewTaskFace::undeleteItem(const QString &uid)
 {
-    m_commands->pendingRestoreUID = uid;
+    self().m_commands->pendingRestoreUID = uid;
     QTimer::singleShot(1, this, &AIActionMapWidget::_undeleteItem);
 }
 
-void AIActionMapWidget::_undeleteItem()
+void TaskViewTaskFace::_undeleteItem()
 {
-    const QString uid = m_commands->pendingRestoreUID;
+    const QString uid = self().m_commands->pendingRestoreUID;
     if (uid.isEmpty() || ReservedUids::isReservedUid(uid) || _readOnly || !m_model)
         return;
     // Only a task the shown list holds is restored: recording a restore

@@ -10,19 +10,19 @@
 
 #include <QQuickItem>
 
-void AIActionMapWidget::toggleProjectDashboard(int order)
+void TaskViewTaskFace::toggleProjectDashboard(int order)
 {
     emit toggleProjectDashboardRequested(order);
 }
 
-void AIActionMapWidget::loadProjectDashboardMenuFromSettings()
+void TaskViewTaskFace::loadProjectDashboardMenuFromSettings()
 {
     standIn("loadProjectDashboardMenuFromSettings");
 }
 
-void AIActionMapWidget::dropURLOnMap(int x, int y, const QString &uri, const QString &urlname,
-                                     const QString &projectUID, int modelType,
-                                     const QString &comment)
+void TaskViewTaskFace::dropURLOnMap(int x, int y, const QString &uri, const QString &urlname,
+                                    const QString &projectUID, int modelType,
+                                    const QString &comment)
 {
     Q_UNUSED(x)
     Q_UNUSED(y)
@@ -34,7 +34,7 @@ void AIActionMapWidget::dropURLOnMap(int x, int y, const QString &uri, const QSt
     standIn("dropURLOnMap");
 }
 
-void AIActionMapWidget::selectPanel(const QString &paneluid, int loadflag)
+void TaskViewTaskFace::selectPanel(const QString &paneluid, int loadflag)
 {
     for (QQuickItem *panel : qAsConst(_dashboardframemap)) {
         if (PanelItem *each = PanelItem::from(panel))
@@ -42,13 +42,13 @@ void AIActionMapWidget::selectPanel(const QString &paneluid, int loadflag)
     }
 }
 
-void AIActionMapWidget::adjustDashboardPanelSize(int lineHeight)
+void TaskViewTaskFace::adjustDashboardPanelSize(int lineHeight)
 {
     Q_UNUSED(lineHeight)
     standIn("adjustDashboardPanelSize");
 }
 
-QQuickItem *AIActionMapWidget::nodeInSwimLaneForUID(const QString &swimLaneUID, const QString &nodeUID) const
+QQuickItem *TaskViewTaskFace::nodeInSwimLaneForUID(const QString &swimLaneUID, const QString &nodeUID) const
 {
     for (QQuickItem *lane : _kanbanswimlanemap) {
         if (!lane || lane->property("uid").toString() != swimLaneUID)
@@ -65,17 +65,17 @@ QQuickItem *AIActionMapWidget::nodeInSwimLaneForUID(const QString &swimLaneUID, 
     return nullptr;
 }
 
-QStringList AIActionMapWidget::getUIDListForSelection() const
+QStringList TaskViewTaskFace::getUIDListForSelection() const
 {
     QStringList uids;
-    if (QItemSelectionModel *selection = m_interaction->selectionModelForCurrentPanel()) {
+    if (QItemSelectionModel *selection = self().m_interaction->selectionModelForCurrentPanel()) {
         for (const QModelIndex &row : selection->selectedRows(ActionModel::UidColumn))
             uids.append(row.data().toString());
     }
     return uids;
 }
 
-void AIActionMapWidget::initMapDragSource(QQuickItem *node)
+void TaskViewTaskFace::initMapDragSource(QQuickItem *node)
 {
     _dragSourceNode = node;
 }

@@ -6,19 +6,19 @@
 
 #include <QQuickItem>
 
-QStringList AIActionMapWidget::multiSelectionDragKeys()
+QStringList TaskViewTaskFace::multiSelectionDragKeys()
 {
     standIn("multiSelectionDragKeys");
     return {};
 }
 
-QVariantMap AIActionMapWidget::multiSelectionDragData()
+QVariantMap TaskViewTaskFace::multiSelectionDragData()
 {
     standIn("multiSelectionDragData");
     return {};
 }
 
-void AIActionMapWidget::initDropTargetMarker(int x, int y, QQuickItem *dragNode)
+void TaskViewTaskFace::initDropTargetMarker(int x, int y, QQuickItem *dragNode)
 {
     Q_UNUSED(x)
     Q_UNUSED(y)
@@ -26,7 +26,7 @@ void AIActionMapWidget::initDropTargetMarker(int x, int y, QQuickItem *dragNode)
     standIn("initDropTargetMarker");
 }
 
-void AIActionMapWidget::updateMapDropTargetMarker(int x, int y, QQuickItem *dragNode)
+void TaskViewTaskFace::updateMapDropTargetMarker(int x, int y, QQuickItem *dragNode)
 {
     Q_UNUSED(x)
     Q_UNUSED(y)
@@ -34,13 +34,13 @@ void AIActionMapWidget::updateMapDropTargetMarker(int x, int y, QQuickItem *drag
     standIn("updateMapDropTargetMarker");
 }
 
-void AIActionMapWidget::removeDropTargetMarker()
+void TaskViewTaskFace::removeDropTargetMarker()
 {
     // The marker of the list views is the map's marker until drops come.
     removeMapDropTargetMarker();
 }
 
-void AIActionMapWidget::dropNodeAt(QQuickItem *node, int x, int y)
+void TaskViewTaskFace::dropNodeAt(QQuickItem *node, int x, int y)
 {
     Q_UNUSED(node)
     Q_UNUSED(x)
@@ -48,8 +48,8 @@ void AIActionMapWidget::dropNodeAt(QQuickItem *node, int x, int y)
     standIn("dropNodeAt");
 }
 
-void AIActionMapWidget::dragScrollTrigger(QQuickItem *node, int x, int y, QQuickItem *adjustDragNode, int adjustX,
-                                          int adjustY, bool useRelativePositionInMap)
+void TaskViewTaskFace::dragScrollTrigger(QQuickItem *node, int x, int y, QQuickItem *adjustDragNode, int adjustX,
+                                         int adjustY, bool useRelativePositionInMap)
 {
     Q_UNUSED(node)
     Q_UNUSED(x)
@@ -61,7 +61,7 @@ void AIActionMapWidget::dragScrollTrigger(QQuickItem *node, int x, int y, QQuick
     standIn("dragScrollTrigger");
 }
 
-void AIActionMapWidget::layoutKanbanSwimLaneForNode(QQuickItem *itemView, bool inDragOperation, int dragX, int dragY)
+void TaskViewTaskFace::layoutKanbanSwimLaneForNode(QQuickItem *itemView, bool inDragOperation, int dragX, int dragY)
 {
     Q_UNUSED(itemView)
     Q_UNUSED(inDragOperation)
@@ -70,13 +70,13 @@ void AIActionMapWidget::layoutKanbanSwimLaneForNode(QQuickItem *itemView, bool i
     standIn("layoutKanbanSwimLaneForNode");
 }
 
-void AIActionMapWidget::dragStartForKanbanNode(const QString &uid)
+void TaskViewTaskFace::dragStartForKanbanNode(const QString &uid)
 {
     Q_UNUSED(uid)
     standIn("dragStartForKanbanNode");
 }
 
-void AIActionMapWidget::dragStopForKanbanNode()
+void TaskViewTaskFace::dragStopForKanbanNode()
 {
     standIn("dragStopForKanbanNode");
 }

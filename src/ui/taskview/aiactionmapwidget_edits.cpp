@@ -431,82 +431,82 @@ void AIActionMapWidget::NodeInteraction::reloadTask(const QString &uid)
 
 // ---- What the view hands on ----------------------------------------------------
 
-bool AIActionMapWidget::makeEditable(const QModelIndex &index)
+bool TaskViewInteractionFace::makeEditable(const QModelIndex &index)
 {
-    return m_interaction->makeEditable(index);
+    return self().m_interaction->makeEditable(index);
 }
 
-void AIActionMapWidget::dataChangedByIndex(const QModelIndex &index, const QString &itemType, const QString &field,
-                                           const QString &newValue)
+void TaskViewInteractionFace::dataChangedByIndex(const QModelIndex &index, const QString &itemType, const QString &field,
+                                                 const QString &newValue)
 {
-    m_interaction->dataChangedByIndex(index, itemType, field, newValue);
+    self().m_interaction->dataChangedByIndex(index, itemType, field, newValue);
 }
 
-void AIActionMapWidget::dateChanged(const QString &field, const QString &sqldts, bool updateProject)
+void TaskViewInteractionFace::dateChanged(const QString &field, const QString &sqldts, bool updateProject)
 {
     // The shown project's own dates belong to its settings inspector.
     if (updateProject)
-        m_inspectors->dateChangedForProject(field, sqldts);
+        self().m_inspectors->dateChangedForProject(field, sqldts);
     else
-        m_interaction->dateChanged(field, sqldts);
+        self().m_interaction->dateChanged(field, sqldts);
 }
 
-void AIActionMapWidget::dataChangedByUID(const QString &uid, const QString &field, const QString &newValue)
+void TaskViewInteractionFace::dataChangedByUID(const QString &uid, const QString &field, const QString &newValue)
 {
-    m_interaction->dataChangedByUID(uid, field, newValue);
+    self().m_interaction->dataChangedByUID(uid, field, newValue);
 }
 
-void AIActionMapWidget::repeatStringChanged(const QString &repeatString)
+void TaskViewInteractionFace::repeatStringChanged(const QString &repeatString)
 {
-    m_interaction->repeatStringChanged(repeatString);
+    self().m_interaction->repeatStringChanged(repeatString);
 }
 
-void AIActionMapWidget::selectionSetFieldToValue(const QString &field, const QVariant &value)
+void TaskViewInteractionFace::selectionSetFieldToValue(const QString &field, const QVariant &value)
 {
-    m_interaction->selectionSetFieldToValue(field, value);
+    self().m_interaction->selectionSetFieldToValue(field, value);
 }
 
-void AIActionMapWidget::selectedItemDurationChanged(int minutes)
+void TaskViewInteractionFace::selectedItemDurationChanged(int minutes)
 {
-    m_interaction->selectedItemDurationChanged(minutes);
+    self().m_interaction->selectedItemDurationChanged(minutes);
 }
 
-void AIActionMapWidget::selectedItemProtectionLevelChanged(int level)
+void TaskViewInteractionFace::selectedItemProtectionLevelChanged(int level)
 {
-    m_interaction->selectedItemProtectionLevelChanged(level);
+    self().m_interaction->selectedItemProtectionLevelChanged(level);
 }
 
-void AIActionMapWidget::selectedItemProgressChanged(int percent)
+void TaskViewInteractionFace::selectedItemProgressChanged(int percent)
 {
-    m_interaction->selectedItemProgressChanged(percent);
+    self().m_interaction->selectedItemProgressChanged(percent);
 }
 
-void AIActionMapWidget::selectedItemAIDChanged(int type)
+void TaskViewInteractionFace::selectedItemAIDChanged(int type)
 {
-    m_interaction->selectedItemAIDChanged(type);
+    self().m_interaction->selectedItemAIDChanged(type);
 }
 
-void AIActionMapWidget::selectedItemPriorityChanged(int priority)
+void TaskViewInteractionFace::selectedItemPriorityChanged(int priority)
 {
-    m_interaction->selectedItemPriorityChanged(priority);
+    self().m_interaction->selectedItemPriorityChanged(priority);
 }
 
-void AIActionMapWidget::updateTopViewTotals()
+void TaskViewInteractionFace::updateTopViewTotals()
 {
-    m_interaction->updateTopViewTotals();
+    self().m_interaction->updateTopViewTotals();
 }
 
-void AIActionMapWidget::update(const QModelIndex &index)
+void TaskViewInteractionFace::update(const QModelIndex &index)
 {
-    m_interaction->update(index);
+    self().m_interaction->update(index);
 }
 
-void AIActionMapWidget::reloadNode(const QModelIndex &index)
+void TaskViewInteractionFace::reloadNode(const QModelIndex &index)
 {
-    m_interaction->reloadNode(index);
+    self().m_interaction->reloadNode(index);
 }
 
-void AIActionMapWidget::reloadTask(const QString &uid)
+void TaskViewInteractionFace::reloadTask(const QString &uid)
 {
-    m_interaction->reloadTask(uid);
+    self().m_interaction->reloadTask(uid);
 }

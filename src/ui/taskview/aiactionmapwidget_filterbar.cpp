@@ -51,7 +51,7 @@ QDateTime dayWindowEdge(const QString &calendarDTS, const QString &modelUID, con
 
 // ---- The bucket lists and their publication -----------------------------------
 
-void AIActionMapWidget::replaceBars()
+void TaskViewSurfaceFace::replaceBars()
 {
     // A bar never recomputes its dates, so a new day means new lists. A list
     // the QML shows stays alive until the QML has been handed its successor.
@@ -65,7 +65,7 @@ void AIActionMapWidget::replaceBars()
     m_durationBar->setParent(this);
 }
 
-void AIActionMapWidget::publishBarLists()
+void TaskViewSurfaceFace::publishBarLists()
 {
     if (!m_sceneContext)
         return;
@@ -86,7 +86,7 @@ void AIActionMapWidget::publishBarLists()
     m_publishedDurationBar = m_durationBar;
 }
 
-void AIActionMapWidget::reloadCalendarBar()
+void TaskViewSurfaceFace::reloadCalendarBar()
 {
     if (m_calendarBar && m_calendarBar != m_publishedCalendarBar)
         m_calendarBar->deleteLater();
@@ -95,7 +95,7 @@ void AIActionMapWidget::reloadCalendarBar()
     publishBarLists();
 }
 
-void AIActionMapWidget::reloadDurationBar()
+void TaskViewSurfaceFace::reloadDurationBar()
 {
     if (m_durationBar && m_durationBar != m_publishedDurationBar)
         m_durationBar->deleteLater();
@@ -106,7 +106,7 @@ void AIActionMapWidget::reloadDurationBar()
 
 // ---- Choices from the bar ---------------------------------------------------------
 
-void AIActionMapWidget::pickerbarSelectionChanged(const QString &action, int index)
+void TaskViewSurfaceFace::pickerbarSelectionChanged(const QString &action, int index)
 {
     Q_UNUSED(action)
     _pickerbarCalendarDTS.clear();
@@ -124,7 +124,7 @@ void AIActionMapWidget::pickerbarSelectionChanged(const QString &action, int ind
     }
 }
 
-void AIActionMapWidget::pickerbarCalendarSelectionChanged(const QString &dts)
+void TaskViewSurfaceFace::pickerbarCalendarSelectionChanged(const QString &dts)
 {
     _pickerbarCalendarDTS = dts;
     emit reloadByDateBarSelection();
@@ -132,7 +132,7 @@ void AIActionMapWidget::pickerbarCalendarSelectionChanged(const QString &dts)
 
 // ---- Setting the bar --------------------------------------------------------------
 
-void AIActionMapWidget::setPickerbarSelection(int index)
+void TaskViewSurfaceFace::setPickerbarSelection(int index)
 {
     _pickerbarDateIndex = index;
     _pickerbarDurationIndex = index;
@@ -141,7 +141,7 @@ void AIActionMapWidget::setPickerbarSelection(int index)
         QmlCall::invoke(bar, "setFilterBarPickerSelection", {index});
 }
 
-void AIActionMapWidget::setPickerBarSelectionByDate(const QDateTime &start, const QDateTime &end)
+void TaskViewSurfaceFace::setPickerBarSelectionByDate(const QDateTime &start, const QDateTime &end)
 {
     int found = -1;
     if (m_calendarBar) {
@@ -156,7 +156,7 @@ void AIActionMapWidget::setPickerBarSelectionByDate(const QDateTime &start, cons
     setPickerbarSelection(found);
 }
 
-void AIActionMapWidget::setPickerBarSelectionByDuration(int lower, int upper)
+void TaskViewSurfaceFace::setPickerBarSelectionByDuration(int lower, int upper)
 {
     int found = -1;
     if (m_durationBar) {
@@ -171,7 +171,7 @@ void AIActionMapWidget::setPickerBarSelectionByDuration(int lower, int upper)
     setPickerbarSelection(found);
 }
 
-void AIActionMapWidget::setPickerbarExpanded(bool expanded)
+void TaskViewSurfaceFace::setPickerbarExpanded(bool expanded)
 {
     QQuickItem *bar = sceneItem(names::filterBar);
     if (!bar)
@@ -181,7 +181,7 @@ void AIActionMapWidget::setPickerbarExpanded(bool expanded)
 
 // ---- Read-backs -------------------------------------------------------------------
 
-int AIActionMapWidget::pickerbarSelection() const
+int TaskViewSurfaceFace::pickerbarSelection() const
 {
     // Without any scene (a task list driven on its own) the bar is what was
     // last set on it; a scene without a bar has no choice.
@@ -198,41 +198,41 @@ int AIActionMapWidget::pickerbarSelection() const
     return ok ? index : -1;
 }
 
-QString AIActionMapWidget::pickerbarCalendarSelection() const
+QString TaskViewSurfaceFace::pickerbarCalendarSelection() const
 {
     return _pickerbarCalendarDTS;
 }
 
-int AIActionMapWidget::dayBarSelection() const
+int TaskViewSurfaceFace::dayBarSelection() const
 {
     return _pickerbarDateIndex;
 }
 
-int AIActionMapWidget::durationBarSelection() const
+int TaskViewSurfaceFace::durationBarSelection() const
 {
     return _pickerbarDurationIndex;
 }
 
-QDateTime AIActionMapWidget::getStartDateTimeForDayPickerSelection() const
+QDateTime TaskViewSurfaceFace::getStartDateTimeForDayPickerSelection() const
 {
     return dayWindowEdge(_pickerbarCalendarDTS, currentModelUID(),
                          m_calendarBar ? m_calendarBar->at(pickerbarSelection()) : nullptr, false);
 }
 
-QDateTime AIActionMapWidget::getEndDateTimeForDayPickerSelection() const
+QDateTime TaskViewSurfaceFace::getEndDateTimeForDayPickerSelection() const
 {
     return dayWindowEdge(_pickerbarCalendarDTS, currentModelUID(),
                          m_calendarBar ? m_calendarBar->at(pickerbarSelection()) : nullptr, true);
 }
 
-int AIActionMapWidget::getStartDurationForDurationPickerSelection() const
+int TaskViewSurfaceFace::getStartDurationForDurationPickerSelection() const
 {
     const CalendarBarObject *bucket = m_durationBar ? m_durationBar->at(pickerbarSelection())
                                                     : nullptr;
     return bucket ? bucket->duration() : 0;
 }
 
-int AIActionMapWidget::getEndDurationForDurationPickerSelection() const
+int TaskViewSurfaceFace::getEndDurationForDurationPickerSelection() const
 {
     const CalendarBarObject *bucket = m_durationBar ? m_durationBar->at(pickerbarSelection())
                                                     : nullptr;
@@ -241,7 +241,7 @@ int AIActionMapWidget::getEndDurationForDurationPickerSelection() const
 
 // The day the day bar names, at 09:00 local time: what a task added to the
 // next-steps list is reviewed on.
-QDateTime AIActionMapWidget::getDateTimeForDayPickerSelection() const
+QDateTime TaskViewSurfaceFace::getDateTimeForDayPickerSelection() const
 {
     const QDateTime end = getEndDateTimeForDayPickerSelection();
     if (!end.isValid())
@@ -249,7 +249,7 @@ QDateTime AIActionMapWidget::getDateTimeForDayPickerSelection() const
     return XAHelper::localDateTime(end.toLocalTime().date(), QTime(9, 0));
 }
 
-QString AIActionMapWidget::getDurationForDurationPickerSelection() const
+QString TaskViewSurfaceFace::getDurationForDurationPickerSelection() const
 {
     const CalendarBarObject *bucket = m_durationBar ? m_durationBar->at(pickerbarSelection()) : nullptr;
     return bucket ? QString::number(bucket->durationEnd()) : QStringLiteral("0");

@@ -25,14 +25,14 @@ constexpr int kUrgent = 2;
 
 } // namespace
 
-void AIActionMapWidget::addSubtaskForTask(const QString &projectUID, const QString &super_uid,
-                                          const QString &title)
+void TaskViewTaskFace::addSubtaskForTask(const QString &projectUID, const QString &super_uid,
+                                         const QString &title)
 {
     // A list the user may only read gets no new task either.
     if (_readOnly)
         return;
     ActionModel *model =
-        (_mapStyle == DashboardStyle || _mapStyle == EisenhowerStyle) ? m_interaction->modelForCurrentPanel()
+        (_mapStyle == DashboardStyle || _mapStyle == EisenhowerStyle) ? self().m_interaction->modelForCurrentPanel()
                                                                       : m_model.data();
     if (!model)
         return;
@@ -60,7 +60,7 @@ void AIActionMapWidget::addSubtaskForTask(const QString &projectUID, const QStri
         reloadTaskmap(true, super_uid, false);
         break;
     case DashboardStyle:
-        if (ActionModel *panel = m_interaction->modelForCurrentPanel()) {
+        if (ActionModel *panel = self().m_interaction->modelForCurrentPanel()) {
             const QModelIndex parent = panel->indexForUID(super_uid, QString());
             if (parent.isValid()) {
                 panel->reloadItemAtIndex(parent);
@@ -74,7 +74,7 @@ void AIActionMapWidget::addSubtaskForTask(const QString &projectUID, const QStri
     }
 }
 
-void AIActionMapWidget::setImportantForItem(const QModelIndex &updateIndex, bool important)
+void TaskViewTaskFace::setImportantForItem(const QModelIndex &updateIndex, bool important)
 {
     if (!updateIndex.isValid())
         return;
@@ -82,7 +82,7 @@ void AIActionMapWidget::setImportantForItem(const QModelIndex &updateIndex, bool
     setFlagForItem(updateIndex, important ? (value | kImportant) : (value & ~kImportant));
 }
 
-void AIActionMapWidget::setUrgentForItem(const QModelIndex &updateIndex, bool urgent)
+void TaskViewTaskFace::setUrgentForItem(const QModelIndex &updateIndex, bool urgent)
 {
     if (!updateIndex.isValid())
         return;
@@ -90,7 +90,7 @@ void AIActionMapWidget::setUrgentForItem(const QModelIndex &updateIndex, bool ur
     setFlagForItem(updateIndex, urgent ? (value | kUrgent) : (value & ~kUrgent));
 }
 
-void AIActionMapWidget::setFlagForItem(const QModelIndex &updateIndex, int flagged)
+void TaskViewTaskFace::setFlagForItem(const QModelIndex &updateIndex, int flagged)
 {
     if (_readOnly || !makeEditable(updateIndex))
         return;
@@ -112,8 +112,8 @@ void AIActionMapWidget::setFlagForItem(const QModelIndex &updateIndex, int flagg
     }
 }
 
-void AIActionMapWidget::removeContextForTypeFromItem(const QString &pillUID, const QString &pillType,
-                                                     const QString &itemUID)
+void TaskViewTaskFace::removeContextForTypeFromItem(const QString &pillUID, const QString &pillType,
+                                                    const QString &itemUID)
 {
     if (_readOnly || !m_model || itemUID.isEmpty() || ReservedUids::isReservedUid(itemUID))
         return;

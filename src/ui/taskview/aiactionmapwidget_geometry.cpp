@@ -375,112 +375,112 @@ QColor AIActionMapWidget::NodeInteraction::addAlphaToColor(const QColor &color, 
 
 // ---- What the view hands on ----------------------------------------------------
 
-QQuickItem *AIActionMapWidget::nodeAtPos(const QPoint &pos, bool adjustScrollViewDisplacement,
-                                         QQuickItem *ignoreNode) const
+QQuickItem *TaskViewInteractionFace::nodeAtPos(const QPoint &pos, bool adjustScrollViewDisplacement,
+                                               QQuickItem *ignoreNode) const
 {
-    return m_interaction->nodeAtPos(pos, adjustScrollViewDisplacement, ignoreNode);
+    return self().m_interaction->nodeAtPos(pos, adjustScrollViewDisplacement, ignoreNode);
 }
 
-QQuickItem *AIActionMapWidget::nodeAbovePos(const QPoint &pos, bool adjustScrollViewDisplacement,
-                                            QQuickItem *ignoreNode) const
+QQuickItem *TaskViewInteractionFace::nodeAbovePos(const QPoint &pos, bool adjustScrollViewDisplacement,
+                                                  QQuickItem *ignoreNode) const
 {
-    return m_interaction->nodeAbovePos(pos, adjustScrollViewDisplacement, ignoreNode);
+    return self().m_interaction->nodeAbovePos(pos, adjustScrollViewDisplacement, ignoreNode);
 }
 
-QQuickItem *AIActionMapWidget::nodeBelowPos(const QPoint &pos, bool adjustScrollViewDisplacement,
-                                            QQuickItem *ignoreNode) const
+QQuickItem *TaskViewInteractionFace::nodeBelowPos(const QPoint &pos, bool adjustScrollViewDisplacement,
+                                                  QQuickItem *ignoreNode) const
 {
-    return m_interaction->nodeBelowPos(pos, adjustScrollViewDisplacement, ignoreNode);
+    return self().m_interaction->nodeBelowPos(pos, adjustScrollViewDisplacement, ignoreNode);
 }
 
-QList<QQuickItem *> AIActionMapWidget::nodesBetween(const QPoint &topPos, const QPoint &bottomPos,
-                                                    bool adjustScrollViewDisplacement) const
+QList<QQuickItem *> TaskViewInteractionFace::nodesBetween(const QPoint &topPos, const QPoint &bottomPos,
+                                                          bool adjustScrollViewDisplacement) const
 {
-    return m_interaction->nodesBetween(topPos, bottomPos, adjustScrollViewDisplacement);
+    return self().m_interaction->nodesBetween(topPos, bottomPos, adjustScrollViewDisplacement);
 }
 
-QModelIndex AIActionMapWidget::indexAt(const QPoint &pos) const
+QModelIndex TaskViewInteractionFace::indexAt(const QPoint &pos) const
 {
-    return m_interaction->indexAt(pos);
+    return self().m_interaction->indexAt(pos);
 }
 
-void AIActionMapWidget::cornerOn(int x, int y)
+void TaskViewInteractionFace::cornerOn(int x, int y)
 {
-    m_interaction->cornerOn(x, y);
+    self().m_interaction->cornerOn(x, y);
 }
 
-void AIActionMapWidget::centerOn(int x, int y)
+void TaskViewInteractionFace::centerOn(int x, int y)
 {
-    m_interaction->centerOn(x, y);
+    self().m_interaction->centerOn(x, y);
 }
 
-void AIActionMapWidget::ensureVisible(QQuickItem *node)
+void TaskViewInteractionFace::ensureVisible(QQuickItem *node)
 {
-    m_interaction->ensureVisible(node);
+    self().m_interaction->ensureVisible(node);
 }
 
-void AIActionMapWidget::focusItem(QQuickItem *node)
+void TaskViewInteractionFace::focusItem(QQuickItem *node)
 {
-    m_interaction->focusItem(node);
+    self().m_interaction->focusItem(node);
 }
 
-void AIActionMapWidget::mapSizeChanged(int maxXOverride, int maxYOverride)
+void TaskViewInteractionFace::mapSizeChanged(int maxXOverride, int maxYOverride)
 {
-    m_interaction->mapSizeChanged(maxXOverride, maxYOverride);
+    self().m_interaction->mapSizeChanged(maxXOverride, maxYOverride);
 }
 
-void AIActionMapWidget::endSwipeForAllNodes(QQuickItem *except)
+void TaskViewInteractionFace::endSwipeForAllNodes(QQuickItem *except)
 {
-    m_interaction->endSwipeForAllNodes(except);
+    self().m_interaction->endSwipeForAllNodes(except);
 }
 
-void AIActionMapWidget::deselectAll(const QString &except)
+void TaskViewInteractionFace::deselectAll(const QString &except)
 {
-    m_interaction->deselectAll(except);
+    self().m_interaction->deselectAll(except);
 }
 
-void AIActionMapWidget::duplicateCurrentItem(bool autoEdit)
+void TaskViewInteractionFace::duplicateCurrentItem(bool autoEdit)
 {
-    m_interaction->duplicateCurrentItem(autoEdit);
+    self().m_interaction->duplicateCurrentItem(autoEdit);
 }
 
-int AIActionMapWidget::rootObjectWidth() const
+int TaskViewInteractionFace::rootObjectWidth() const
 {
-    return m_interaction->rootObjectWidth();
+    return self().m_interaction->rootObjectWidth();
 }
 
-int AIActionMapWidget::rootObjectHeight() const
+int TaskViewInteractionFace::rootObjectHeight() const
 {
-    return m_interaction->rootObjectHeight();
+    return self().m_interaction->rootObjectHeight();
 }
 
-int AIActionMapWidget::rootObjectStatusBarHeight() const
+int TaskViewInteractionFace::rootObjectStatusBarHeight() const
 {
-    return m_interaction->rootObjectStatusBarHeight();
+    return self().m_interaction->rootObjectStatusBarHeight();
 }
 
-int AIActionMapWidget::rootObjectNavigationBarHeaderHeight() const
+int TaskViewInteractionFace::rootObjectNavigationBarHeaderHeight() const
 {
-    return m_interaction->rootObjectNavigationBarHeaderHeight();
+    return self().m_interaction->rootObjectNavigationBarHeaderHeight();
 }
 
-int AIActionMapWidget::rootObjectFooterInsetHeight() const
+int TaskViewInteractionFace::rootObjectFooterInsetHeight() const
 {
-    return m_interaction->rootObjectFooterInsetHeight();
+    return self().m_interaction->rootObjectFooterInsetHeight();
 }
 
-int AIActionMapWidget::itemDoubleClickDefaultBehaviour() const
+int TaskViewInteractionFace::itemDoubleClickDefaultBehaviour() const
 {
-    return m_interaction->itemDoubleClickDefaultBehaviour();
+    return self().m_interaction->itemDoubleClickDefaultBehaviour();
 }
 
-QString AIActionMapWidget::projectIconPath(const QString &uid, const QString &type, const QString &category,
-                                           const QString &flagged, int iconStyle, bool multiColorIcons) const
+QString TaskViewInteractionFace::projectIconPath(const QString &uid, const QString &type, const QString &category,
+                                                 const QString &flagged, int iconStyle, bool multiColorIcons) const
 {
-    return m_interaction->projectIconPath(uid, type, category, flagged, iconStyle, multiColorIcons);
+    return self().m_interaction->projectIconPath(uid, type, category, flagged, iconStyle, multiColorIcons);
 }
 
-QColor AIActionMapWidget::addAlphaToColor(const QColor &color, int alpha) const
+QColor TaskViewInteractionFace::addAlphaToColor(const QColor &color, int alpha) const
 {
-    return m_interaction->addAlphaToColor(color, alpha);
+    return self().m_interaction->addAlphaToColor(color, alpha);
 }

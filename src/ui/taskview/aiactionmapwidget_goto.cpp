@@ -29,24 +29,24 @@ void goLater(AIActionMapWidget *view, QString &pending, const QString &target,
 }
 } // namespace
 
-void AIActionMapWidget::goToProject(const QString &uid)
+void TaskViewTaskFace::goToProject(const QString &uid)
 {
-    goLater(this, m_commands->goToProjectUID, uid, [this](const QString &target) {
+    goLater(&self(), self().m_commands->goToProjectUID, uid, [this](const QString &target) {
         selectLibraryTab(kGoToProjectTab);
         emit goToProjectRequested(target);
     });
 }
 
-void AIActionMapWidget::goToContext(const QString &uid)
+void TaskViewTaskFace::goToContext(const QString &uid)
 {
-    goLater(this, m_commands->goToContextUID, uid, [this](const QString &target) {
+    goLater(&self(), self().m_commands->goToContextUID, uid, [this](const QString &target) {
         selectLibraryTab(kGoToContextTab);
         emit goToContextRequested(target);
     });
 }
 
-void AIActionMapWidget::goToReviewNextStepsForDate(const QString &sqlDate)
+void TaskViewTaskFace::goToReviewNextStepsForDate(const QString &sqlDate)
 {
-    goLater(this, m_commands->goToDate, sqlDate,
+    goLater(&self(), self().m_commands->goToDate, sqlDate,
             [this](const QString &target) { emit goToReviewNextStepsForDateRequested(target); });
 }

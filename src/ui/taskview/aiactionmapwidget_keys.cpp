@@ -457,92 +457,92 @@ void AIActionMapWidget::NodeInteraction::removeMapDropTargetMarker()
 
 // ---- What the view hands on ----------------------------------------------------
 
-int AIActionMapWidget::indexOfPrevTaskInNodemap(int index, int breakIndex)
+int TaskViewInteractionFace::indexOfPrevTaskInNodemap(int index, int breakIndex)
 {
-    return m_interaction->indexOfPrevTaskInNodemap(index, breakIndex);
+    return self().m_interaction->indexOfPrevTaskInNodemap(index, breakIndex);
 }
 
-int AIActionMapWidget::indexOfNextTaskInNodemap(int index, int breakIndex)
+int TaskViewInteractionFace::indexOfNextTaskInNodemap(int index, int breakIndex)
 {
-    return m_interaction->indexOfNextTaskInNodemap(index, breakIndex);
+    return self().m_interaction->indexOfNextTaskInNodemap(index, breakIndex);
 }
 
-void AIActionMapWidget::keysUpPressed(bool shiftModifier, bool altModifier)
+void TaskViewInteractionFace::keysUpPressed(bool shiftModifier, bool altModifier)
 {
-    m_interaction->keysUpPressed(shiftModifier, altModifier);
+    self().m_interaction->keysUpPressed(shiftModifier, altModifier);
 }
 
-void AIActionMapWidget::keysDownPressed(bool shiftModifier, bool altModifier)
+void TaskViewInteractionFace::keysDownPressed(bool shiftModifier, bool altModifier)
 {
-    m_interaction->keysDownPressed(shiftModifier, altModifier);
+    self().m_interaction->keysDownPressed(shiftModifier, altModifier);
 }
 
-void AIActionMapWidget::keysContextMenuPressed()
+void TaskViewInteractionFace::keysContextMenuPressed()
 {
-    m_interaction->keysContextMenuPressed();
+    self().m_interaction->keysContextMenuPressed();
 }
 
-void AIActionMapWidget::keysHomePressed()
+void TaskViewInteractionFace::keysHomePressed()
 {
-    m_interaction->keysHomePressed();
+    self().m_interaction->keysHomePressed();
 }
 
-void AIActionMapWidget::keysEndPressed()
+void TaskViewInteractionFace::keysEndPressed()
 {
-    m_interaction->keysEndPressed();
+    self().m_interaction->keysEndPressed();
 }
 
-void AIActionMapWidget::keysPageUpPressed()
+void TaskViewInteractionFace::keysPageUpPressed()
 {
-    m_interaction->keysPageUpPressed();
+    self().m_interaction->keysPageUpPressed();
 }
 
-void AIActionMapWidget::keysPageDownPressed()
+void TaskViewInteractionFace::keysPageDownPressed()
 {
-    m_interaction->keysPageDownPressed();
+    self().m_interaction->keysPageDownPressed();
 }
 
-void AIActionMapWidget::keysEditPressed()
+void TaskViewInteractionFace::keysEditPressed()
 {
-    m_interaction->keysEditPressed();
+    self().m_interaction->keysEditPressed();
 }
 
-void AIActionMapWidget::keysDeletePressed()
+void TaskViewInteractionFace::keysDeletePressed()
 {
-    m_interaction->keysDeletePressed();
+    self().m_interaction->keysDeletePressed();
 }
 
-void AIActionMapWidget::delSelectedItem()
+void TaskViewInteractionFace::delSelectedItem()
 {
-    m_interaction->delSelectedItem();
+    self().m_interaction->delSelectedItem();
 }
 
-void AIActionMapWidget::toggleCompletedForIndex(const QModelIndex &itemindex)
+void TaskViewInteractionFace::toggleCompletedForIndex(const QModelIndex &itemindex)
 {
-    m_interaction->toggleCompletedForIndex(itemindex);
+    self().m_interaction->toggleCompletedForIndex(itemindex);
 }
 
-void AIActionMapWidget::regularKeyPressed(const QString &text)
+void TaskViewInteractionFace::regularKeyPressed(const QString &text)
 {
-    m_interaction->regularKeyPressed(text);
+    self().m_interaction->regularKeyPressed(text);
 }
 
-void AIActionMapWidget::collapseItem(const QString &uid, const QString &projectuid)
+void TaskViewInteractionFace::collapseItem(const QString &uid, const QString &projectuid)
 {
-    m_interaction->collapseItem(uid, projectuid);
+    self().m_interaction->collapseItem(uid, projectuid);
 }
 
-void AIActionMapWidget::expandItem(const QString &uid, const QString &projectuid)
+void TaskViewInteractionFace::expandItem(const QString &uid, const QString &projectuid)
 {
-    m_interaction->expandItem(uid, projectuid);
+    self().m_interaction->expandItem(uid, projectuid);
 }
 
-void AIActionMapWidget::keysEscapePressed()
+void TaskViewInteractionFace::keysEscapePressed()
 {
-    m_interaction->keysEscapePressed();
+    self().m_interaction->keysEscapePressed();
 }
 
-void AIActionMapWidget::removeMapDropTargetMarker()
+void TaskViewInteractionFace::removeMapDropTargetMarker()
 {
-    m_interaction->removeMapDropTargetMarker();
+    self().m_interaction->removeMapDropTargetMarker();
 }

@@ -184,92 +184,92 @@ void AIActionMapWidget::LibraryDock::showCalendarPreferences()
 
 // What QML, the other controllers and the tests call on the view, handed on.
 
-bool AIActionMapWidget::projectDockIsVisible() const
+bool TaskViewLibraryFace::projectDockIsVisible() const
 {
-    return m_library->projectDockIsVisible();
+    return self().m_library->projectDockIsVisible();
 }
 
-void AIActionMapWidget::setProjectDockVisible(bool visible)
+void TaskViewLibraryFace::setProjectDockVisible(bool visible)
 {
-    m_library->setProjectDockVisible(visible);
+    self().m_library->setProjectDockVisible(visible);
 }
 
-void AIActionMapWidget::toggleProjectDockVisible(bool forceVisible)
+void TaskViewLibraryFace::toggleProjectDockVisible(bool forceVisible)
 {
-    m_library->toggleProjectDockVisible(forceVisible);
+    self().m_library->toggleProjectDockVisible(forceVisible);
 }
 
-void AIActionMapWidget::updateQMLPerspectiveButtonState(int perspective)
+void TaskViewLibraryFace::updateQMLPerspectiveButtonState(int perspective)
 {
-    m_library->updateQMLPerspectiveButtonState(perspective);
+    self().m_library->updateQMLPerspectiveButtonState(perspective);
 }
 
-int AIActionMapWidget::getProjectDockWidthFromSettings() const
+int TaskViewLibraryFace::getProjectDockWidthFromSettings() const
 {
-    return m_library->getProjectDockWidthFromSettings();
+    return self().m_library->getProjectDockWidthFromSettings();
 }
 
-void AIActionMapWidget::loadProjectDockWidth(int width)
+void TaskViewLibraryFace::loadProjectDockWidth(int width)
 {
-    m_library->loadProjectDockWidth(width);
+    self().m_library->loadProjectDockWidth(width);
 }
 
-void AIActionMapWidget::updateLayoutForProjectDockWidth(int width)
+void TaskViewLibraryFace::updateLayoutForProjectDockWidth(int width)
 {
-    m_library->updateLayoutForProjectDockWidth(width);
+    self().m_library->updateLayoutForProjectDockWidth(width);
 }
 
-void AIActionMapWidget::saveProjectDockWidth(int width)
+void TaskViewLibraryFace::saveProjectDockWidth(int width)
 {
-    m_library->saveProjectDockWidth(width);
+    self().m_library->saveProjectDockWidth(width);
 }
 
-void AIActionMapWidget::focusSelectionChanged(const QString &selectedType, const QString &uid, bool ignoreAutoHide)
+void TaskViewLibraryFace::focusSelectionChanged(const QString &selectedType, const QString &uid, bool ignoreAutoHide)
 {
-    m_library->focusSelectionChanged(selectedType, uid, ignoreAutoHide);
+    self().m_library->focusSelectionChanged(selectedType, uid, ignoreAutoHide);
 }
 
-void AIActionMapWidget::projectSelectionChanged(const QString &uid, bool ignoreAutoHide)
+void TaskViewLibraryFace::projectSelectionChanged(const QString &uid, bool ignoreAutoHide)
 {
-    m_library->projectSelectionChanged(uid, ignoreAutoHide);
+    self().m_library->projectSelectionChanged(uid, ignoreAutoHide);
 }
 
-void AIActionMapWidget::contextSelectionChanged(const QString &uid, bool ignoreAutoHide)
+void TaskViewLibraryFace::contextSelectionChanged(const QString &uid, bool ignoreAutoHide)
 {
-    m_library->contextSelectionChanged(uid, ignoreAutoHide);
+    self().m_library->contextSelectionChanged(uid, ignoreAutoHide);
 }
 
-int AIActionMapWidget::selectedLibraryTab() const
+int TaskViewLibraryFace::selectedLibraryTab() const
 {
-    return m_library->selectedLibraryTab();
+    return self().m_library->selectedLibraryTab();
 }
 
-QString AIActionMapWidget::selectedLibraryTypeIdentifier() const
+QString TaskViewLibraryFace::selectedLibraryTypeIdentifier() const
 {
-    return m_library->selectedLibraryTypeIdentifier();
+    return self().m_library->selectedLibraryTypeIdentifier();
 }
 
-QString AIActionMapWidget::selectedLibraryUID() const
+QString TaskViewLibraryFace::selectedLibraryUID() const
 {
-    return m_library->selectedLibraryUID();
+    return self().m_library->selectedLibraryUID();
 }
 
-void AIActionMapWidget::selectLibraryTab(int tab)
+void TaskViewLibraryFace::selectLibraryTab(int tab)
 {
-    m_library->selectLibraryTab(tab);
+    self().m_library->selectLibraryTab(tab);
 }
 
-int AIActionMapWidget::libraryTab() const
+int TaskViewLibraryFace::libraryTab() const
 {
-    return m_library->libraryTab();
+    return self().m_library->libraryTab();
 }
 
-void AIActionMapWidget::selectedLibraryStartEdit()
+void TaskViewLibraryFace::selectedLibraryStartEdit()
 {
-    m_library->selectedLibraryStartEdit();
+    self().m_library->selectedLibraryStartEdit();
 }
 
-void AIActionMapWidget::showCalendarPreferences()
+void TaskViewLibraryFace::showCalendarPreferences()
 {
-    m_library->showCalendarPreferences();
+    self().m_library->showCalendarPreferences();
 }

@@ -70,14 +70,14 @@ bool AIActionMapWidget::LibraryDock::dropOnLibraryEntry(const QString &kind, con
 
 // What QML, the other controllers and the tests call on the view, handed on.
 
-bool AIActionMapWidget::libraryAcceptsDrop(const QString &kind, const QString &draggedUID, const QString &targetUID,
-                                           const QString &targetType) const
+bool TaskViewLibraryFace::libraryAcceptsDrop(const QString &kind, const QString &draggedUID, const QString &targetUID,
+                                             const QString &targetType) const
 {
-    return m_library->libraryAcceptsDrop(kind, draggedUID, targetUID, targetType);
+    return self().m_library->libraryAcceptsDrop(kind, draggedUID, targetUID, targetType);
 }
 
-bool AIActionMapWidget::dropOnLibraryEntry(const QString &kind, const QString &draggedUID, const QString &targetUID,
-                                           const QString &targetType, const QString &sourceProjectUID)
+bool TaskViewLibraryFace::dropOnLibraryEntry(const QString &kind, const QString &draggedUID, const QString &targetUID,
+                                             const QString &targetType, const QString &sourceProjectUID)
 {
-    return m_library->dropOnLibraryEntry(kind, draggedUID, targetUID, targetType, sourceProjectUID);
+    return self().m_library->dropOnLibraryEntry(kind, draggedUID, targetUID, targetType, sourceProjectUID);
 }

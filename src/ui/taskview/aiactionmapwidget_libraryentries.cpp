@@ -298,82 +298,82 @@ void AIActionMapWidget::LibraryDock::_deleteSelectedItemFromLibrary()
 
 // What QML, the other controllers and the tests call on the view, handed on.
 
-void AIActionMapWidget::addContext(bool createAsSubcontext)
+void TaskViewLibraryFace::addContext(bool createAsSubcontext)
 {
-    m_library->addContext(createAsSubcontext);
+    self().m_library->addContext(createAsSubcontext);
 }
 
-void AIActionMapWidget::addContext()
+void TaskViewLibraryFace::addContext()
 {
-    m_library->addContext();
+    self().m_library->addContext();
 }
 
-void AIActionMapWidget::addProject(int category, bool createAsSubproject)
+void TaskViewLibraryFace::addProject(int category, bool createAsSubproject)
 {
-    m_library->addProject(category, createAsSubproject);
+    self().m_library->addProject(category, createAsSubproject);
 }
 
-void AIActionMapWidget::addProject()
+void TaskViewLibraryFace::addProject()
 {
-    m_library->addProject();
+    self().m_library->addProject();
 }
 
-QString AIActionMapWidget::addSubprojectForProject(const QString &uid, const QString &title)
+QString TaskViewLibraryFace::addSubprojectForProject(const QString &uid, const QString &title)
 {
-    return m_library->addSubprojectForProject(uid, title);
+    return self().m_library->addSubprojectForProject(uid, title);
 }
 
-void AIActionMapWidget::updateProjectTitle(const QString &uid, const QString &title)
+void TaskViewLibraryFace::updateProjectTitle(const QString &uid, const QString &title)
 {
-    m_library->updateProjectTitle(uid, title);
+    self().m_library->updateProjectTitle(uid, title);
 }
 
-void AIActionMapWidget::updateContextTitle(const QString &uid, const QString &title)
+void TaskViewLibraryFace::updateContextTitle(const QString &uid, const QString &title)
 {
-    m_library->updateContextTitle(uid, title);
+    self().m_library->updateContextTitle(uid, title);
 }
 
-void AIActionMapWidget::updateProjectCounterForUID(const QString &uid)
+void TaskViewLibraryFace::updateProjectCounterForUID(const QString &uid)
 {
-    m_library->updateProjectCounterForUID(uid);
+    self().m_library->updateProjectCounterForUID(uid);
 }
 
-void AIActionMapWidget::updateContextCounterForUID(const QString &uid)
+void TaskViewLibraryFace::updateContextCounterForUID(const QString &uid)
 {
-    m_library->updateContextCounterForUID(uid);
+    self().m_library->updateContextCounterForUID(uid);
 }
 
-QString AIActionMapWidget::projectCounterForUID(const QString &uid) const
+QString TaskViewLibraryFace::projectCounterForUID(const QString &uid) const
 {
-    return m_library->projectCounterForUID(uid);
+    return self().m_library->projectCounterForUID(uid);
 }
 
-void AIActionMapWidget::deleteContext(const QString &uid)
+void TaskViewLibraryFace::deleteContext(const QString &uid)
 {
-    m_library->deleteContext(uid);
+    self().m_library->deleteContext(uid);
 }
 
-void AIActionMapWidget::deleteProject(const QString &uid)
+void TaskViewLibraryFace::deleteProject(const QString &uid)
 {
-    m_library->deleteProject(uid);
+    self().m_library->deleteProject(uid);
 }
 
-void AIActionMapWidget::deleteProjectFromLibrary(const QString &uid)
+void TaskViewLibraryFace::deleteProjectFromLibrary(const QString &uid)
 {
-    m_library->deleteProjectFromLibrary(uid);
+    self().m_library->deleteProjectFromLibrary(uid);
 }
 
-void AIActionMapWidget::deleteContextFromLibrary(const QString &uid)
+void TaskViewLibraryFace::deleteContextFromLibrary(const QString &uid)
 {
-    m_library->deleteContextFromLibrary(uid);
+    self().m_library->deleteContextFromLibrary(uid);
 }
 
-void AIActionMapWidget::deleteSelectedItemFromLibrary()
+void TaskViewLibraryFace::deleteSelectedItemFromLibrary()
 {
-    m_library->deleteSelectedItemFromLibrary();
+    self().m_library->deleteSelectedItemFromLibrary();
 }
 
-void AIActionMapWidget::_deleteSelectedItemFromLibrary()
+void TaskViewLibraryFace::_deleteSelectedItemFromLibrary()
 {
-    m_library->_deleteSelectedItemFromLibrary();
+    self().m_library->_deleteSelectedItemFromLibrary();
 }

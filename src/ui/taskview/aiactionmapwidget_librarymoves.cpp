@@ -231,63 +231,63 @@ void AIActionMapWidget::LibraryDock::reloadBackstageSettingsForCalendar()
 
 // What QML, the other controllers and the tests call on the view, handed on.
 
-void AIActionMapWidget::emptyTrash()
+void TaskViewLibraryFace::emptyTrash()
 {
-    m_library->emptyTrash();
+    self().m_library->emptyTrash();
 }
 
-void AIActionMapWidget::moveAllCompletedToTrash()
+void TaskViewLibraryFace::moveAllCompletedToTrash()
 {
-    m_library->moveAllCompletedToTrash();
+    self().m_library->moveAllCompletedToTrash();
 }
 
-void AIActionMapWidget::moveAllOverdueToToday()
+void TaskViewLibraryFace::moveAllOverdueToToday()
 {
-    m_library->moveAllOverdueToToday();
+    self().m_library->moveAllOverdueToToday();
 }
 
-void AIActionMapWidget::dbConnectionDidChange()
+void TaskViewLibraryFace::dbConnectionDidChange()
 {
-    m_library->dbConnectionDidChange();
+    self().m_library->dbConnectionDidChange();
 }
 
-void AIActionMapWidget::moveAIProjectToAIProject(const QString &parentProjectUID, const QString &projectUID)
+void TaskViewLibraryFace::moveAIProjectToAIProject(const QString &parentProjectUID, const QString &projectUID)
 {
-    m_library->moveAIProjectToAIProject(parentProjectUID, projectUID);
+    self().m_library->moveAIProjectToAIProject(parentProjectUID, projectUID);
 }
 
-void AIActionMapWidget::moveAIContextToAIContext(const QString &parentContextUID, const QString &contextUID)
+void TaskViewLibraryFace::moveAIContextToAIContext(const QString &parentContextUID, const QString &contextUID)
 {
-    m_library->moveAIContextToAIContext(parentContextUID, contextUID);
+    self().m_library->moveAIContextToAIContext(parentContextUID, contextUID);
 }
 
-void AIActionMapWidget::moveAIItemToAIProject(const QString &itemUID, const QString &dropprojectuid,
-                                              const QString &oldprojectuid, bool disableReload)
+void TaskViewLibraryFace::moveAIItemToAIProject(const QString &itemUID, const QString &dropprojectuid,
+                                                const QString &oldprojectuid, bool disableReload)
 {
-    m_library->moveAIItemToAIProject(itemUID, dropprojectuid, oldprojectuid, disableReload);
+    self().m_library->moveAIItemToAIProject(itemUID, dropprojectuid, oldprojectuid, disableReload);
 }
 
-void AIActionMapWidget::showPreferences(const QString &section)
+void TaskViewLibraryFace::showPreferences(const QString &section)
 {
-    m_library->showPreferences(section);
+    self().m_library->showPreferences(section);
 }
 
-void AIActionMapWidget::hidePreferences()
+void TaskViewLibraryFace::hidePreferences()
 {
-    m_library->hidePreferences();
+    self().m_library->hidePreferences();
 }
 
-void AIActionMapWidget::showBackstage(const QString &preselect)
+void TaskViewLibraryFace::showBackstage(const QString &preselect)
 {
-    m_library->showBackstage(preselect);
+    self().m_library->showBackstage(preselect);
 }
 
-void AIActionMapWidget::hideBackstage()
+void TaskViewLibraryFace::hideBackstage()
 {
-    m_library->hideBackstage();
+    self().m_library->hideBackstage();
 }
 
-void AIActionMapWidget::reloadBackstageSettingsForCalendar()
+void TaskViewLibraryFace::reloadBackstageSettingsForCalendar()
 {
-    m_library->reloadBackstageSettingsForCalendar();
+    self().m_library->reloadBackstageSettingsForCalendar();
 }

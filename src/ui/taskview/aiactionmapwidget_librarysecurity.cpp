@@ -73,32 +73,32 @@ void AIActionMapWidget::LibraryDock::_setLibraryAuthenticationLevel()
 
 // What QML, the other controllers and the tests call on the view, handed on.
 
-QString AIActionMapWidget::authorizeButtonPressed(const QString &password)
+QString TaskViewLibraryFace::authorizeButtonPressed(const QString &password)
 {
-    return m_library->authorizeButtonPressed(password);
+    return self().m_library->authorizeButtonPressed(password);
 }
 
-void AIActionMapWidget::deauthorizeButtonPressed()
+void TaskViewLibraryFace::deauthorizeButtonPressed()
 {
-    m_library->deauthorizeButtonPressed();
+    self().m_library->deauthorizeButtonPressed();
 }
 
-bool AIActionMapWidget::isHashValidForLevel(const QString &password, int level)
+bool TaskViewLibraryFace::isHashValidForLevel(const QString &password, int level)
 {
-    return m_library->isHashValidForLevel(password, level);
+    return self().m_library->isHashValidForLevel(password, level);
 }
 
-int AIActionMapWidget::libraryAuthenticationLevel() const
+int TaskViewLibraryFace::libraryAuthenticationLevel() const
 {
-    return m_library->libraryAuthenticationLevel();
+    return self().m_library->libraryAuthenticationLevel();
 }
 
-void AIActionMapWidget::setAuthenticationReloadDelay(int ms)
+void TaskViewLibraryFace::setAuthenticationReloadDelay(int ms)
 {
-    m_library->setAuthenticationReloadDelay(ms);
+    self().m_library->setAuthenticationReloadDelay(ms);
 }
 
-void AIActionMapWidget::setLibraryAuthenticationLevel(int level)
+void TaskViewLibraryFace::setLibraryAuthenticationLevel(int level)
 {
-    m_library->setLibraryAuthenticationLevel(level);
+    self().m_library->setLibraryAuthenticationLevel(level);
 }

@@ -195,7 +195,7 @@ void AIActionMapWidget::LibraryDock::_exportSelectedProject()
         showFailure(failureTitle, failureText + folder);
         return;
     }
-    const QString file = LibraryDock::uniqueTemplateFilePath(folder, name);
+    const QString file = AIActionMapWidget::LibraryDock::uniqueTemplateFilePath(folder, name);
     if (file.isEmpty())
         return;
     ProjectTemplateExporter exporter(m_view.projectModel()->database());
@@ -233,52 +233,52 @@ void AIActionMapWidget::LibraryDock::openUrl(const QString &url)
 
 // What QML, the other controllers and the tests call on the view, handed on.
 
-void AIActionMapWidget::addProjectFromTemplate()
+void TaskViewLibraryFace::addProjectFromTemplate()
 {
-    m_library->addProjectFromTemplate();
+    self().m_library->addProjectFromTemplate();
 }
 
-void AIActionMapWidget::_addProjectFromTemplateOnMobile()
+void TaskViewLibraryFace::_addProjectFromTemplateOnMobile()
 {
-    m_library->_addProjectFromTemplateOnMobile();
+    self().m_library->_addProjectFromTemplateOnMobile();
 }
 
-void AIActionMapWidget::hideProjectFromTemplatePicker()
+void TaskViewLibraryFace::hideProjectFromTemplatePicker()
 {
-    m_library->hideProjectFromTemplatePicker();
+    self().m_library->hideProjectFromTemplatePicker();
 }
 
-void AIActionMapWidget::importProjectFromIncludedTemplateRequested(const QString &templateName)
+void TaskViewLibraryFace::importProjectFromIncludedTemplateRequested(const QString &templateName)
 {
-    m_library->importProjectFromIncludedTemplateRequested(templateName);
+    self().m_library->importProjectFromIncludedTemplateRequested(templateName);
 }
 
-void AIActionMapWidget::importProjectFromTemplateFileRequested(const QString &fileName)
+void TaskViewLibraryFace::importProjectFromTemplateFileRequested(const QString &fileName)
 {
-    m_library->importProjectFromTemplateFileRequested(fileName);
+    self().m_library->importProjectFromTemplateFileRequested(fileName);
 }
 
-void AIActionMapWidget::exportSelectedProject()
+void TaskViewLibraryFace::exportSelectedProject()
 {
-    m_library->exportSelectedProject();
+    self().m_library->exportSelectedProject();
 }
 
-void AIActionMapWidget::_exportSelectedProject()
+void TaskViewLibraryFace::_exportSelectedProject()
 {
-    m_library->_exportSelectedProject();
+    self().m_library->_exportSelectedProject();
 }
 
-void AIActionMapWidget::revealTemplateFolder()
+void TaskViewLibraryFace::revealTemplateFolder()
 {
-    m_library->revealTemplateFolder();
+    self().m_library->revealTemplateFolder();
 }
 
-void AIActionMapWidget::revealFolder(const QString &path)
+void TaskViewLibraryFace::revealFolder(const QString &path)
 {
-    m_library->revealFolder(path);
+    self().m_library->revealFolder(path);
 }
 
-QString AIActionMapWidget::cleanTemplateName(const QString &name, const QString &fallback)
+QString TaskViewLibraryFace::cleanTemplateName(const QString &name, const QString &fallback)
 {
-    return LibraryDock::cleanTemplateName(name, fallback);
+    return AIActionMapWidget::LibraryDock::cleanTemplateName(name, fallback);
 }

@@ -260,102 +260,102 @@ void AIActionMapWidget::LibraryDock::setLibraryUISize(int tabSize, int fontSize)
 
 // What QML, the other controllers and the tests call on the view, handed on.
 
-void AIActionMapWidget::presetProjectLoadOptions(bool showPaused, bool showCanceled, bool showCompleted)
+void TaskViewLibraryFace::presetProjectLoadOptions(bool showPaused, bool showCanceled, bool showCompleted)
 {
-    m_library->presetProjectLoadOptions(showPaused, showCanceled, showCompleted);
+    self().m_library->presetProjectLoadOptions(showPaused, showCanceled, showCompleted);
 }
 
-void AIActionMapWidget::presetProjectSortOrder(int order)
+void TaskViewLibraryFace::presetProjectSortOrder(int order)
 {
-    m_library->setProjectSortOrder(order);
+    self().m_library->setProjectSortOrder(order);
 }
 
-void AIActionMapWidget::presetContextSortOrder(int order)
+void TaskViewLibraryFace::presetContextSortOrder(int order)
 {
-    m_library->setContextSortOrder(order);
+    self().m_library->setContextSortOrder(order);
 }
 
-void AIActionMapWidget::reloadProject(const QString &uid)
+void TaskViewLibraryFace::reloadProject(const QString &uid)
 {
-    m_library->reloadProject(uid);
+    self().m_library->reloadProject(uid);
 }
 
-void AIActionMapWidget::reloadContext(const QString &uid)
+void TaskViewLibraryFace::reloadContext(const QString &uid)
 {
-    m_library->reloadContext(uid);
+    self().m_library->reloadContext(uid);
 }
 
-void AIActionMapWidget::reloadLibrary()
+void TaskViewLibraryFace::reloadLibrary()
 {
-    m_library->reloadLibrary();
+    self().m_library->reloadLibrary();
 }
 
-void AIActionMapWidget::addFocus()
+void TaskViewLibraryFace::addFocus()
 {
-    m_library->addFocus();
+    self().m_library->addFocus();
 }
 
-void AIActionMapWidget::reloadLibrarySectionForSearch(const QString &searchstring)
+void TaskViewLibraryFace::reloadLibrarySectionForSearch(const QString &searchstring)
 {
-    m_library->reloadLibrarySectionForSearch(searchstring);
+    self().m_library->reloadLibrarySectionForSearch(searchstring);
 }
 
-void AIActionMapWidget::collapseLibrarySection(const QString &uid)
+void TaskViewLibraryFace::collapseLibrarySection(const QString &uid)
 {
-    m_library->collapseLibrarySection(uid);
+    self().m_library->collapseLibrarySection(uid);
 }
 
-void AIActionMapWidget::expandLibrarySection(const QString &uid)
+void TaskViewLibraryFace::expandLibrarySection(const QString &uid)
 {
-    m_library->expandLibrarySection(uid);
+    self().m_library->expandLibrarySection(uid);
 }
 
-void AIActionMapWidget::libraryExpandAll()
+void TaskViewLibraryFace::libraryExpandAll()
 {
-    m_library->libraryExpandAll();
+    self().m_library->libraryExpandAll();
 }
 
-void AIActionMapWidget::libraryCollapseAll()
+void TaskViewLibraryFace::libraryCollapseAll()
 {
-    m_library->libraryCollapseAll();
+    self().m_library->libraryCollapseAll();
 }
 
-void AIActionMapWidget::libraryExpandActive()
+void TaskViewLibraryFace::libraryExpandActive()
 {
-    m_library->libraryExpandActive();
+    self().m_library->libraryExpandActive();
 }
 
-void AIActionMapWidget::projectTreeExpandAll()
+void TaskViewLibraryFace::projectTreeExpandAll()
 {
-    m_library->projectTreeExpandAll();
+    self().m_library->projectTreeExpandAll();
 }
 
-void AIActionMapWidget::projectTreeExpandActive()
+void TaskViewLibraryFace::projectTreeExpandActive()
 {
-    m_library->projectTreeExpandActive();
+    self().m_library->projectTreeExpandActive();
 }
 
-void AIActionMapWidget::projectTreeCollapseAll()
+void TaskViewLibraryFace::projectTreeCollapseAll()
 {
-    m_library->projectTreeCollapseAll();
+    self().m_library->projectTreeCollapseAll();
 }
 
-void AIActionMapWidget::contextTreeExpandAll()
+void TaskViewLibraryFace::contextTreeExpandAll()
 {
-    m_library->contextTreeExpandAll();
+    self().m_library->contextTreeExpandAll();
 }
 
-void AIActionMapWidget::contextTreeCollapseAll()
+void TaskViewLibraryFace::contextTreeCollapseAll()
 {
-    m_library->contextTreeCollapseAll();
+    self().m_library->contextTreeCollapseAll();
 }
 
-void AIActionMapWidget::setLibraryUIStyle(int style)
+void TaskViewLibraryFace::setLibraryUIStyle(int style)
 {
-    m_library->setLibraryUIStyle(style);
+    self().m_library->setLibraryUIStyle(style);
 }
 
-void AIActionMapWidget::setLibraryUISize(int tabSize, int fontSize)
+void TaskViewLibraryFace::setLibraryUISize(int tabSize, int fontSize)
 {
-    m_library->setLibraryUISize(tabSize, fontSize);
+    self().m_library->setLibraryUISize(tabSize, fontSize);
 }

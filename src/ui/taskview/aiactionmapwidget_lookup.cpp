@@ -345,77 +345,77 @@ void AIActionMapWidget::NodeInteraction::_grabToFileCompleted(const QString &fil
 
 // ---- What the view hands on ----------------------------------------------------
 
-void AIActionMapWidget::addNodeToScene(QQuickItem *node)
+void TaskViewInteractionFace::addNodeToScene(QQuickItem *node)
 {
-    m_interaction->addNodeToScene(node);
+    self().m_interaction->addNodeToScene(node);
 }
 
-void AIActionMapWidget::addLaneToScene(QQuickItem *lane)
+void TaskViewInteractionFace::addLaneToScene(QQuickItem *lane)
 {
-    m_interaction->addLaneToScene(lane);
+    self().m_interaction->addLaneToScene(lane);
 }
 
-void AIActionMapWidget::addPanelToScene(QQuickItem *panel)
+void TaskViewInteractionFace::addPanelToScene(QQuickItem *panel)
 {
-    m_interaction->addPanelToScene(panel);
+    self().m_interaction->addPanelToScene(panel);
 }
 
-QQuickItem *AIActionMapWidget::nodeForUID(const QString &uid)
+QQuickItem *TaskViewInteractionFace::nodeForUID(const QString &uid)
 {
-    return m_interaction->nodeForUID(uid);
+    return self().m_interaction->nodeForUID(uid);
 }
 
-bool AIActionMapWidget::featureCheckInPlacePickerEnabled() const
+bool TaskViewInteractionFace::featureCheckInPlacePickerEnabled() const
 {
-    return m_interaction->featureCheckInPlacePickerEnabled();
+    return self().m_interaction->featureCheckInPlacePickerEnabled();
 }
 
-void AIActionMapWidget::loadInspectorValues()
+void TaskViewInteractionFace::loadInspectorValues()
 {
-    m_interaction->loadInspectorValues();
+    self().m_interaction->loadInspectorValues();
 }
 
-void AIActionMapWidget::editInspectorTitle()
+void TaskViewInteractionFace::editInspectorTitle()
 {
-    m_interaction->editInspectorTitle();
+    self().m_interaction->editInspectorTitle();
 }
 
-void AIActionMapWidget::inspectorStatusChanged(bool display)
+void TaskViewInteractionFace::inspectorStatusChanged(bool display)
 {
-    m_interaction->inspectorStatusChanged(display);
+    self().m_interaction->inspectorStatusChanged(display);
 }
 
-void AIActionMapWidget::goToPrevInHistory()
+void TaskViewInteractionFace::goToPrevInHistory()
 {
-    m_interaction->goToPrevInHistory();
+    self().m_interaction->goToPrevInHistory();
 }
 
-void AIActionMapWidget::goToNextInHistory()
+void TaskViewInteractionFace::goToNextInHistory()
 {
-    m_interaction->goToNextInHistory();
+    self().m_interaction->goToNextInHistory();
 }
 
-void AIActionMapWidget::toggleMyDayPanel()
+void TaskViewInteractionFace::toggleMyDayPanel()
 {
-    m_interaction->toggleMyDayPanel();
+    self().m_interaction->toggleMyDayPanel();
 }
 
-void AIActionMapWidget::hideMyDayPanel()
+void TaskViewInteractionFace::hideMyDayPanel()
 {
-    m_interaction->hideMyDayPanel();
+    self().m_interaction->hideMyDayPanel();
 }
 
-int AIActionMapWidget::dayPickerMaxDelta() const
+int TaskViewInteractionFace::dayPickerMaxDelta() const
 {
-    return m_interaction->dayPickerMaxDelta();
+    return self().m_interaction->dayPickerMaxDelta();
 }
 
-bool AIActionMapWidget::grabWindowToFile(const QString &path, QString *errorString)
+bool TaskViewInteractionFace::grabWindowToFile(const QString &path, QString *errorString)
 {
-    return m_interaction->grabWindowToFile(path, errorString);
+    return self().m_interaction->grabWindowToFile(path, errorString);
 }
 
-void AIActionMapWidget::_grabToFileCompleted(const QString &filePath)
+void TaskViewInteractionFace::_grabToFileCompleted(const QString &filePath)
 {
-    m_interaction->_grabToFileCompleted(filePath);
+    self().m_interaction->_grabToFileCompleted(filePath);
 }

@@ -174,44 +174,44 @@ void AIActionMapWidget::SceneBuild::hideAccessoryButtons()
 
 // ---- What the view hands on ----------------------------------------------------
 
-void AIActionMapWidget::adjustNodemapToWidth(int width)
+void TaskViewSceneFace::adjustNodemapToWidth(int width)
 {
-    m_build->adjustNodemapToWidth(width);
+    self().m_build->adjustNodemapToWidth(width);
 }
 
-void AIActionMapWidget::setMapSizeByMax(int maxX, int maxY, bool forceXAdjust, bool forceYAdjust)
+void TaskViewSceneFace::setMapSizeByMax(int maxX, int maxY, bool forceXAdjust, bool forceYAdjust)
 {
-    m_build->setMapSizeByMax(maxX, maxY, forceXAdjust, forceYAdjust);
+    self().m_build->setMapSizeByMax(maxX, maxY, forceXAdjust, forceYAdjust);
 }
 
-void AIActionMapWidget::setMapSizeByMax(int maxX, int maxY, bool forceXAdjust)
+void TaskViewSceneFace::setMapSizeByMax(int maxX, int maxY, bool forceXAdjust)
 {
-    m_build->setMapSizeByMax(maxX, maxY, forceXAdjust, false);
+    self().m_build->setMapSizeByMax(maxX, maxY, forceXAdjust, false);
 }
 
-void AIActionMapWidget::setMapSizeByMax(int maxX, int maxY)
+void TaskViewSceneFace::setMapSizeByMax(int maxX, int maxY)
 {
-    m_build->setMapSizeByMax(maxX, maxY, false, false);
+    self().m_build->setMapSizeByMax(maxX, maxY, false, false);
 }
 
-void AIActionMapWidget::adjustNodeToWidth(QQuickItem *nod, int width)
+void TaskViewSceneFace::adjustNodeToWidth(QQuickItem *nod, int width)
 {
-    m_build->adjustNodeToWidth(nod, width);
+    self().m_build->adjustNodeToWidth(nod, width);
 }
 
-void AIActionMapWidget::adjustNodemapByImplicitHeight()
+void TaskViewSceneFace::adjustNodemapByImplicitHeight()
 {
-    m_build->adjustNodemapByImplicitHeight();
+    self().m_build->adjustNodemapByImplicitHeight();
 }
 
-void AIActionMapWidget::hideAccessoryButtons()
+void TaskViewSceneFace::hideAccessoryButtons()
 {
-    m_build->hideAccessoryButtons();
+    self().m_build->hideAccessoryButtons();
 }
 
 // ---- The matrix's quadrants -----------------------------------------------------
 
-void AIActionMapWidget::adjustMatrixPanelSize(int width, int height)
+void TaskViewSceneFace::adjustMatrixPanelSize(int width, int height)
 {
     if (width == 0 || height == 0) {
         const QQuickItem *scrollView = sceneItem(names::scrollView);

@@ -26,26 +26,26 @@ constexpr int kQuadrants[] = {7, 5, 6, 8};
 
 } // namespace
 
-QString AIActionMapWidget::labelForModelLoadFlag(int loadflag) const
+QString TaskViewTaskFace::labelForModelLoadFlag(int loadflag) const
 {
     switch (loadflag) {
     case 7:
-        return tr("Urgent and Important");
+        return AIActionMapWidget::tr("Urgent and Important");
     case 5:
-        return tr("Important");
+        return AIActionMapWidget::tr("Important");
     case 6:
-        return tr("Urgent");
+        return AIActionMapWidget::tr("Urgent");
     default:
         return {};
     }
 }
 
-QList<QQuickItem *> AIActionMapWidget::panels() const
+QList<QQuickItem *> TaskViewTaskFace::panels() const
 {
     return _dashboardframemap;
 }
 
-void AIActionMapWidget::reloadEisenhowerMatrix(bool restore)
+void TaskViewTaskFace::reloadEisenhowerMatrix(bool restore)
 {
     // Nothing is reselected here: the flag setters select the moved task
     // themselves after the rebuild.
@@ -57,8 +57,8 @@ void AIActionMapWidget::reloadEisenhowerMatrix(bool restore)
         setMapStyle(EisenhowerStyle, false);
     setupFlickableForMatrix();
     resetSceneView();
-    initScopeBar(m_model ? m_model->searchString() : QString());
-    initTopBar();
+    self().initScopeBar(m_model ? m_model->searchString() : QString());
+    self().initTopBar();
     // The matrix never shows the filter bar.
     if (QQuickItem *filterBar = sceneItem(names::filterBar))
         QMetaObject::invokeMethod(filterBar, names::hideFilterBar);
@@ -79,10 +79,10 @@ void AIActionMapWidget::reloadEisenhowerMatrix(bool restore)
     }
     setMapSizeByMax(_maxX, _maxY, false, false);
     // The quadrants' rows further down follow once the matrix shows.
-    m_build->startSlices();
+    self().m_build->startSlices();
 }
 
-QQuickItem *AIActionMapWidget::addMatrixPanel(const QString &paneluid, int loadflag)
+QQuickItem *TaskViewTaskFace::addMatrixPanel(const QString &paneluid, int loadflag)
 {
     if (!_matrixFrameComponent || !_sceneEngine)
         return nullptr;
@@ -134,7 +134,7 @@ QQuickItem *AIActionMapWidget::addMatrixPanel(const QString &paneluid, int loadf
         const QQuickItem *scrollView = sceneItem(names::scrollView);
         const int below = scrollView ? qRound(scrollView->height()) : 0;
         // The model's root index carries the model for the walk.
-        m_build->parseQuadrant(model->index(-1, 0), content, paneluid, loadflag, below);
+        self().m_build->parseQuadrant(model->index(-1, 0), content, paneluid, loadflag, below);
         content->setHeight(_layoutCursorY);
     }
     return panel;

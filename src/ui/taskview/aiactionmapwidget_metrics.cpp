@@ -59,7 +59,7 @@ constexpr int kKeepPreviewLines = -2;
 
 // ---- Scale and metrics --------------------------------------------------
 
-void AIActionMapWidget::refreshUIScale()
+void TaskViewDisplayFace::refreshUIScale()
 {
     _uiScale = uiScaleFactor();
     // Connectors draw on the scene graph's render thread; it gets the width
@@ -70,17 +70,17 @@ void AIActionMapWidget::refreshUIScale()
             connector->setProperty("lineWidth", _connectorLineWidth);
 }
 
-double AIActionMapWidget::uiScale() const
+double TaskViewDisplayFace::uiScale() const
 {
     return _uiScale;
 }
 
-double AIActionMapWidget::connectorLineWidth() const
+double TaskViewDisplayFace::connectorLineWidth() const
 {
     return _connectorLineWidth;
 }
 
-void AIActionMapWidget::applyScaleToMetrics(double factor)
+void TaskViewDisplayFace::applyScaleToMetrics(double factor)
 {
     _scaleFactor = factor;
     refreshUIScale();
@@ -102,12 +102,12 @@ void AIActionMapWidget::applyScaleToMetrics(double factor)
     _kanbanItemInsetX = metric(8, u);
 }
 
-double AIActionMapWidget::scaleFactor() const
+double TaskViewDisplayFace::scaleFactor() const
 {
     return _scaleFactor;
 }
 
-QHash<QString, int> AIActionMapWidget::layoutMetrics() const
+QHash<QString, int> TaskViewDisplayFace::layoutMetrics() const
 {
     return {{QStringLiteral("_itemWidth"), _itemWidth},
             {QStringLiteral("_itemHeight"), _itemHeight},
@@ -123,34 +123,34 @@ QHash<QString, int> AIActionMapWidget::layoutMetrics() const
             {QStringLiteral("_kanbanItemInsetX"), _kanbanItemInsetX}};
 }
 
-int AIActionMapWidget::treeItemSpacingX() const
+int TaskViewDisplayFace::treeItemSpacingX() const
 {
     return int(_treeItemSpacingX / _uiScale);
 }
 
-int AIActionMapWidget::itemSpacingX() const
+int TaskViewDisplayFace::itemSpacingX() const
 {
     return int(_itemSpacingX / _uiScale);
 }
 
-int AIActionMapWidget::itemSpacingY() const
+int TaskViewDisplayFace::itemSpacingY() const
 {
     return int(_itemSpacingY / _uiScale);
 }
 
 // ---- Dashboard columns --------------------------------------------------
 
-void AIActionMapWidget::setColumnStyle(int style)
+void TaskViewDisplayFace::setColumnStyle(int style)
 {
     _columnStyle = style;
 }
 
-int AIActionMapWidget::columnStyle() const
+int TaskViewDisplayFace::columnStyle() const
 {
     return _columnStyle;
 }
 
-int AIActionMapWidget::columnsForColumnStyle(int style) const
+int TaskViewDisplayFace::columnsForColumnStyle(int style) const
 {
     switch (style == -1 ? _columnStyle : style) {
     case 2:
@@ -166,7 +166,7 @@ int AIActionMapWidget::columnsForColumnStyle(int style) const
     }
 }
 
-double AIActionMapWidget::scaleFactorForColumnStyle(int style) const
+double TaskViewDisplayFace::scaleFactorForColumnStyle(int style) const
 {
     switch (style) {
     case 2:
@@ -182,12 +182,12 @@ double AIActionMapWidget::scaleFactorForColumnStyle(int style) const
 
 // ---- Preview lines and node looks ----------------------------------------
 
-int AIActionMapWidget::numberOfPreviewLines() const
+int TaskViewDisplayFace::numberOfPreviewLines() const
 {
     return m_numberOfPreviewLines;
 }
 
-void AIActionMapWidget::setNumberOfPreviewLines(int number)
+void TaskViewDisplayFace::setNumberOfPreviewLines(int number)
 {
     if (m_numberOfPreviewLines == number)
         return;
@@ -196,7 +196,7 @@ void AIActionMapWidget::setNumberOfPreviewLines(int number)
     emit numberOfPreviewLinesChanged();
 }
 
-void AIActionMapWidget::updateRibbonTaskStyleIcon()
+void TaskViewDisplayFace::updateRibbonTaskStyleIcon()
 {
     QQuickItem *ribbon = sceneItem(names::ribbonLayoutItem);
     if (!ribbon)
@@ -205,7 +205,7 @@ void AIActionMapWidget::updateRibbonTaskStyleIcon()
     ribbon->setProperty(names::taskStyleSelectionIconId, icon);
 }
 
-int AIActionMapWidget::defaultNumberOfPreviewLinesForMapStyle(XA_MapStyles style) const
+int TaskViewDisplayFace::defaultNumberOfPreviewLinesForMapStyle(XA_MapStyles style) const
 {
     const char *key = previewLinesKey(style);
     if (!key)
@@ -214,7 +214,7 @@ int AIActionMapWidget::defaultNumberOfPreviewLinesForMapStyle(XA_MapStyles style
     return lines == kKeepPreviewLines ? 0 : lines;
 }
 
-void AIActionMapWidget::loadNodeStyleOptionsForMapStyle(XA_MapStyles style)
+void TaskViewDisplayFace::loadNodeStyleOptionsForMapStyle(XA_MapStyles style)
 {
     const char *key = previewLinesKey(style);
     if (!key) {
@@ -231,51 +231,51 @@ void AIActionMapWidget::loadNodeStyleOptionsForMapStyle(XA_MapStyles style)
     updateRibbonTaskStyleIcon();
 }
 
-void AIActionMapWidget::setNodeStyle(XA_NodeStyle style)
+void TaskViewDisplayFace::setNodeStyle(XA_NodeStyle style)
 {
     _nodeStyle = style;
     // The UI scale is not applied here; the next setScaleFactor applies it.
     _nodePadding = style == TransparentNodeStyle ? 0 : int(4.0 * _scaleFactor);
 }
 
-AIActionMapWidget::XA_NodeStyle AIActionMapWidget::nodeStyle() const
+AIActionMapWidget::XA_NodeStyle TaskViewDisplayFace::nodeStyle() const
 {
     return _nodeStyle;
 }
 
-void AIActionMapWidget::setColorMarkerStyle(XA_ColorMarkerStyle style)
+void TaskViewDisplayFace::setColorMarkerStyle(XA_ColorMarkerStyle style)
 {
     _colorMarkerStyle = style;
 }
 
-AIActionMapWidget::XA_ColorMarkerStyle AIActionMapWidget::colorMarkerStyle() const
+AIActionMapWidget::XA_ColorMarkerStyle TaskViewDisplayFace::colorMarkerStyle() const
 {
     return _colorMarkerStyle;
 }
 
-void AIActionMapWidget::setTextColorStyle(XA_TextColorStyle style)
+void TaskViewDisplayFace::setTextColorStyle(XA_TextColorStyle style)
 {
     _textColorStyle = style;
 }
 
-AIActionMapWidget::XA_TextColorStyle AIActionMapWidget::textColorStyle() const
+AIActionMapWidget::XA_TextColorStyle TaskViewDisplayFace::textColorStyle() const
 {
     return _textColorStyle;
 }
 
 // ---- Grouping -------------------------------------------------------------
 
-void AIActionMapWidget::setGroupingStyle(XA_GroupingStyles style)
+void TaskViewDisplayFace::setGroupingStyle(XA_GroupingStyles style)
 {
     m_groupingStyle = style;
 }
 
-AIActionMapWidget::XA_GroupingStyles AIActionMapWidget::groupingStyle() const
+AIActionMapWidget::XA_GroupingStyles TaskViewDisplayFace::groupingStyle() const
 {
     return m_groupingStyle;
 }
 
-void AIActionMapWidget::applyGroupingStyle(int grouping)
+void TaskViewDisplayFace::applyGroupingStyle(int grouping)
 {
     const XA_GroupingStyles style = grouping == 1 ? GroupedByProject : Ungrouped;
     const QString uid = currentModelUID();
@@ -286,24 +286,24 @@ void AIActionMapWidget::applyGroupingStyle(int grouping)
     emit taskListSettingsChanged();
 }
 
-void AIActionMapWidget::setMemberType(int memberType)
+void TaskViewDisplayFace::setMemberType(int memberType)
 {
     m_memberType = memberType;
 }
 
-int AIActionMapWidget::memberType() const
+int TaskViewDisplayFace::memberType() const
 {
     return m_memberType;
 }
 
-bool AIActionMapWidget::isReadOnly() const
+bool TaskViewDisplayFace::isReadOnly() const
 {
     return _readOnly;
 }
 
 // ---- The list's modes ----------------------------------------------------
 
-void AIActionMapWidget::setReadOnlyMode(bool readonly)
+void TaskViewDisplayFace::setReadOnlyMode(bool readonly)
 {
     _readOnly = readonly;
     if (QQuickItem *container = sceneItem(names::container))
@@ -312,13 +312,13 @@ void AIActionMapWidget::setReadOnlyMode(bool readonly)
         topBar->setProperty(names::projectIsReadOnly, readonly);
 }
 
-void AIActionMapWidget::setProjectManagerMode(bool projectmanager)
+void TaskViewDisplayFace::setProjectManagerMode(bool projectmanager)
 {
     if (QQuickItem *topBar = sceneItem(names::topBar))
         topBar->setProperty(names::joinedProjectAsManager, projectmanager);
 }
 
-void AIActionMapWidget::setTeamMemberMode(bool teammember)
+void TaskViewDisplayFace::setTeamMemberMode(bool teammember)
 {
     if (QQuickItem *topBar = sceneItem(names::topBar))
         topBar->setProperty(names::joinedProjectAsTeamMember, teammember);
@@ -326,7 +326,7 @@ void AIActionMapWidget::setTeamMemberMode(bool teammember)
 
 // ---- Backgrounds ------------------------------------------------------------
 
-void AIActionMapWidget::setBackgroundColor(const QColor &color)
+void TaskViewDisplayFace::setBackgroundColor(const QColor &color)
 {
     _backgroundKind = 0;
     _backgroundColor = color;
@@ -337,7 +337,7 @@ void AIActionMapWidget::setBackgroundColor(const QColor &color)
     applyGroundToNodes();
 }
 
-void AIActionMapWidget::setBackgroundGradient(const QColor &start, const QColor &end)
+void TaskViewDisplayFace::setBackgroundGradient(const QColor &start, const QColor &end)
 {
     _backgroundKind = 1;
     _backgroundGradientStart = start;
@@ -349,7 +349,7 @@ void AIActionMapWidget::setBackgroundGradient(const QColor &start, const QColor 
     applyGroundToNodes();
 }
 
-void AIActionMapWidget::setBackgroundImage(const QString &imagePath, bool repeats)
+void TaskViewDisplayFace::setBackgroundImage(const QString &imagePath, bool repeats)
 {
     _backgroundKind = imagePath.isEmpty() ? 0 : 2;
     _backgroundImage = imagePath;
@@ -364,7 +364,7 @@ void AIActionMapWidget::setBackgroundImage(const QString &imagePath, bool repeat
 
 // The dark look paints the task area black while list rows draw their titles
 // straight on it; a title in the theme's ink would vanish there.
-bool AIActionMapWidget::taskAreaIsDark() const
+bool TaskViewDisplayFace::taskAreaIsDark() const
 {
     QColor ground;
     if (_backgroundKind == 0)
@@ -374,7 +374,7 @@ bool AIActionMapWidget::taskAreaIsDark() const
     return ground.isValid() && ground.lightnessF() < 0.5;
 }
 
-void AIActionMapWidget::applyGroundToNode(QQuickItem *node) const
+void TaskViewDisplayFace::applyGroundToNode(QQuickItem *node) const
 {
     if (node && node->metaObject()->indexOfProperty("onDarkGround") >= 0)
         node->setProperty("onDarkGround", taskAreaIsDark());
@@ -382,13 +382,13 @@ void AIActionMapWidget::applyGroundToNode(QQuickItem *node) const
         node->setProperty("onPictureGround", _backgroundKind == 2);
 }
 
-void AIActionMapWidget::applyGroundToNodes()
+void TaskViewDisplayFace::applyGroundToNodes()
 {
     for (QQuickItem *node : qAsConst(_nodemap))
         applyGroundToNode(node);
 }
 
-QPair<QString, bool> AIActionMapWidget::integratedWallpaper(const QString &title)
+QPair<QString, bool> TaskViewDisplayFace::integratedWallpaper(const QString &title)
 {
     struct Wallpaper
     {
@@ -434,30 +434,30 @@ QPair<QString, bool> AIActionMapWidget::integratedWallpaper(const QString &title
     return {QString(), false};
 }
 
-void AIActionMapWidget::setBackgroundFromIntegratedImage(const QString &title)
+void TaskViewDisplayFace::setBackgroundFromIntegratedImage(const QString &title)
 {
     const QPair<QString, bool> wallpaper = integratedWallpaper(title);
     setBackgroundImage(wallpaper.first, wallpaper.second);
 }
 
-int AIActionMapWidget::backgroundKind() const
+int TaskViewDisplayFace::backgroundKind() const
 {
     return _backgroundKind;
 }
 
-QString AIActionMapWidget::backgroundImage() const
+QString TaskViewDisplayFace::backgroundImage() const
 {
     return _backgroundImage;
 }
 
-bool AIActionMapWidget::backgroundImageRepeats() const
+bool TaskViewDisplayFace::backgroundImageRepeats() const
 {
     return _backgroundImageRepeats;
 }
 
 // ---- Components and the inspector side bar --------------------------------
 
-QQmlComponent *AIActionMapWidget::prepareQMLComponent(const QString &path)
+QQmlComponent *TaskViewDisplayFace::prepareQMLComponent(const QString &path)
 {
     if (!_sceneEngine)
         return nullptr;
@@ -468,7 +468,7 @@ QQmlComponent *AIActionMapWidget::prepareQMLComponent(const QString &path)
     return component;
 }
 
-void AIActionMapWidget::setTaskInspectorSelectionCount(int count, bool readOnly)
+void TaskViewDisplayFace::setTaskInspectorSelectionCount(int count, bool readOnly)
 {
     if (QQuickItem *sideBar = sceneItem(names::sideBarRight))
         QMetaObject::invokeMethod(sideBar, names::setSelectionCount, Q_ARG(QVariant, count),
@@ -477,7 +477,7 @@ void AIActionMapWidget::setTaskInspectorSelectionCount(int count, bool readOnly)
 
 // ---- Life cycle -----------------------------------------------------------------
 
-void AIActionMapWidget::startupFinised()
+void TaskViewDisplayFace::startupFinised()
 {
     _startupPrepIsRunning = false;
 }

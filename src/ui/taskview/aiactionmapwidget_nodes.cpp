@@ -149,19 +149,19 @@ const QList<QQuickItem *> &AIActionMapWidget::SceneBuild::madeNodes() const
 
 // ---- What the view hands on ----------------------------------------------------
 
-QQuickItem *AIActionMapWidget::createMapNode(const QModelIndex &index, const QString &itemuid,
+QQuickItem *TaskViewSceneFace::createMapNode(const QModelIndex &index, const QString &itemuid,
                                              const QString &projectuid, const QString &nodetype,
                                              const QString &title, int x, int y)
 {
-    return m_build->createMapNode(index, itemuid, projectuid, nodetype, title, x, y);
+    return self().m_build->createMapNode(index, itemuid, projectuid, nodetype, title, x, y);
 }
 
-QList<QQuickItem *> AIActionMapWidget::nodes()
+QList<QQuickItem *> TaskViewSceneFace::nodes()
 {
-    return m_build->nodes();
+    return self().m_build->nodes();
 }
 
-const QList<QQuickItem *> &AIActionMapWidget::madeNodes() const
+const QList<QQuickItem *> &TaskViewSceneFace::madeNodes() const
 {
-    return m_build->madeNodes();
+    return self().m_build->madeNodes();
 }

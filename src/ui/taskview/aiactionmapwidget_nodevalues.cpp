@@ -469,38 +469,38 @@ AIActionMapWidget::NodeLookupScope::~NodeLookupScope()
         m_view->endNodeValueCache();
 }
 
-AIActionMapWidget::NodeLookupScope AIActionMapWidget::valuesOfNodesToShow()
+AIActionMapWidget::NodeLookupScope TaskViewSceneFace::valuesOfNodesToShow()
 {
-    return m_build->valuesOfNodesToShow();
+    return self().m_build->valuesOfNodesToShow();
 }
 
-bool AIActionMapWidget::beginNodeValueCache(const QModelIndex &parent)
+bool TaskViewSceneFace::beginNodeValueCache(const QModelIndex &parent)
 {
-    return m_build->beginNodeValueCache(parent);
+    return self().m_build->beginNodeValueCache(parent);
 }
 
-bool AIActionMapWidget::beginNodeValueCache(ActionModel *model, const QStringList &uids)
+bool TaskViewSceneFace::beginNodeValueCache(ActionModel *model, const QStringList &uids)
 {
-    return m_build->beginNodeValueCache(model, uids);
+    return self().m_build->beginNodeValueCache(model, uids);
 }
 
-void AIActionMapWidget::endNodeValueCache()
+void TaskViewSceneFace::endNodeValueCache()
 {
-    m_build->endNodeValueCache();
+    self().m_build->endNodeValueCache();
 }
 
-void AIActionMapWidget::loadValuesInNode(QQuickItem *node, const QString &nodetype, const QModelIndex &index,
+void TaskViewSceneFace::loadValuesInNode(QQuickItem *node, const QString &nodetype, const QModelIndex &index,
                                          bool loadInspector)
 {
-    m_build->loadValuesInNode(node, nodetype, index, loadInspector);
+    self().m_build->loadValuesInNode(node, nodetype, index, loadInspector);
 }
 
-void AIActionMapWidget::loadThumbnailForTaskUIDInNode(QQuickItem *node, const QString &uid)
+void TaskViewSceneFace::loadThumbnailForTaskUIDInNode(QQuickItem *node, const QString &uid)
 {
-    m_build->loadThumbnailForTaskUIDInNode(node, uid);
+    self().m_build->loadThumbnailForTaskUIDInNode(node, uid);
 }
 
-bool AIActionMapWidget::isReadOnlySharedProject(const ActionModel *model, const QString &projectUID)
+bool TaskViewSceneFace::isReadOnlySharedProject(const ActionModel *model, const QString &projectUID)
 {
-    return SceneBuild::isReadOnlySharedProject(model, projectUID);
+    return AIActionMapWidget::SceneBuild::isReadOnlySharedProject(model, projectUID);
 }

@@ -209,7 +209,7 @@ void AIActionMapWidget::NoteAttachments::_addWebLinkToItem()
         reloadNodeAfterExternalValueChange(taskUID);
         return;
     }
-    NoteAttachments::showAttachmentError(model, AIActionMapWidget::tr("Error adding web link attachment"));
+    AIActionMapWidget::NoteAttachments::showAttachmentError(model, AIActionMapWidget::tr("Error adding web link attachment"));
 }
 
 // ---- Refreshing a task's node ---------------------------------------------------
@@ -241,32 +241,32 @@ void AIActionMapWidget::NoteAttachments::reloadNodeAfterExternalValueChange(cons
 
 // What QML, the other controllers and the tests call on the view, handed on.
 
-void AIActionMapWidget::cachedCommentChangedByIndex(const QModelIndex &index, const QString &comment)
+void TaskViewNotesFace::cachedCommentChangedByIndex(const QModelIndex &index, const QString &comment)
 {
-    m_notes->cachedCommentChangedByIndex(index, comment);
+    self().m_notes->cachedCommentChangedByIndex(index, comment);
 }
 
-void AIActionMapWidget::cachedProjectCommentChanged(const QString &uid, const QString &comment)
+void TaskViewNotesFace::cachedProjectCommentChanged(const QString &uid, const QString &comment)
 {
-    m_notes->cachedProjectCommentChanged(uid, comment);
+    self().m_notes->cachedProjectCommentChanged(uid, comment);
 }
 
-void AIActionMapWidget::cachedContextCommentChanged(const QString &uid, const QString &comment)
+void TaskViewNotesFace::cachedContextCommentChanged(const QString &uid, const QString &comment)
 {
-    m_notes->cachedContextCommentChanged(uid, comment);
+    self().m_notes->cachedContextCommentChanged(uid, comment);
 }
 
-void AIActionMapWidget::showCommentInspectorForItem(const QString &uid)
+void TaskViewNotesFace::showCommentInspectorForItem(const QString &uid)
 {
-    m_notes->showCommentInspectorForItem(uid);
+    self().m_notes->showCommentInspectorForItem(uid);
 }
 
-void AIActionMapWidget::clearCommentForItem(const QString &uid)
+void TaskViewNotesFace::clearCommentForItem(const QString &uid)
 {
-    m_notes->clearCommentForItem(uid);
+    self().m_notes->clearCommentForItem(uid);
 }
 
-void AIActionMapWidget::addWebLinkToItem(const QString &uid)
+void TaskViewNotesFace::addWebLinkToItem(const QString &uid)
 {
-    m_notes->addWebLinkToItem(uid);
+    self().m_notes->addWebLinkToItem(uid);
 }

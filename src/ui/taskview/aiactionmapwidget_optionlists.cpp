@@ -67,56 +67,56 @@ constexpr std::array<const char *, 6> kQuickAccessCodes{
 
 // ---- Option lists of the top bar and the library header --------------------------
 
-QList<QObject *> AIActionMapWidget::actionBarViewStylesForSelection() const
+QList<QObject *> TaskViewSurfaceFace::actionBarViewStylesForSelection() const
 {
-    return {pickerRow(tr("List"), "VIEW_LIST"), pickerRow(tr("Diagram"), "VIEW_DIAGRAM"), pickerRow(tr("WBS"), "VIEW_WBS"),
-            pickerRow(tr("Kanban"), "VIEW_KANBAN")};
+    return {pickerRow(AIActionMapWidget::tr("List"), "VIEW_LIST"), pickerRow(AIActionMapWidget::tr("Diagram"), "VIEW_DIAGRAM"), pickerRow(AIActionMapWidget::tr("WBS"), "VIEW_WBS"),
+            pickerRow(AIActionMapWidget::tr("Kanban"), "VIEW_KANBAN")};
 }
 
-QList<QObject *> AIActionMapWidget::actionBarGroupingStylesForSelection() const
+QList<QObject *> TaskViewSurfaceFace::actionBarGroupingStylesForSelection() const
 {
-    return {pickerRow(tr("Ungrouped"), "GROUPING_UNGROUPED"), pickerRow(tr("By Project"), "GROUPING_BY_PROJECT")};
+    return {pickerRow(AIActionMapWidget::tr("Ungrouped"), "GROUPING_UNGROUPED"), pickerRow(AIActionMapWidget::tr("By Project"), "GROUPING_BY_PROJECT")};
 }
 
-QList<QObject *> AIActionMapWidget::actionBarColumnStylesForSelection() const
+QList<QObject *> TaskViewSurfaceFace::actionBarColumnStylesForSelection() const
 {
-    return {pickerRow(tr("1 Column, 100%"), "COL1_100"), pickerRow(tr("2 Columns, 50%"), "COL2_50"),
-            pickerRow(tr("2 Columns, 80%"), "COL2_80"), pickerRow(tr("2 Columns, 100%"), "COL2_100"),
-            pickerRow(tr("3 Columns, 50%"), "COL3_50"), pickerRow(tr("3 Columns, 80%"), "COL3_80"),
-            pickerRow(tr("3 Columns, 100%"), "COL3_100")};
+    return {pickerRow(AIActionMapWidget::tr("1 Column, 100%"), "COL1_100"), pickerRow(AIActionMapWidget::tr("2 Columns, 50%"), "COL2_50"),
+            pickerRow(AIActionMapWidget::tr("2 Columns, 80%"), "COL2_80"), pickerRow(AIActionMapWidget::tr("2 Columns, 100%"), "COL2_100"),
+            pickerRow(AIActionMapWidget::tr("3 Columns, 50%"), "COL3_50"), pickerRow(AIActionMapWidget::tr("3 Columns, 80%"), "COL3_80"),
+            pickerRow(AIActionMapWidget::tr("3 Columns, 100%"), "COL3_100")};
 }
 
-QList<QObject *> AIActionMapWidget::actionBarViewScalesForSelection() const
+QList<QObject *> TaskViewSurfaceFace::actionBarViewScalesForSelection() const
 {
-    return {pickerRow(tr("50%"), "SCALE_0.50"), pickerRow(tr("70%"), "SCALE_0.70"), pickerRow(tr("80%"), "SCALE_0.80"),
-            pickerRow(tr("100%"), "SCALE_1.00"), pickerRow(tr("125%"), "SCALE_1.25"), pickerRow(tr("150%"), "SCALE_1.50"),
-            pickerRow(tr("200%"), "SCALE_2.00")};
+    return {pickerRow(AIActionMapWidget::tr("50%"), "SCALE_0.50"), pickerRow(AIActionMapWidget::tr("70%"), "SCALE_0.70"), pickerRow(AIActionMapWidget::tr("80%"), "SCALE_0.80"),
+            pickerRow(AIActionMapWidget::tr("100%"), "SCALE_1.00"), pickerRow(AIActionMapWidget::tr("125%"), "SCALE_1.25"), pickerRow(AIActionMapWidget::tr("150%"), "SCALE_1.50"),
+            pickerRow(AIActionMapWidget::tr("200%"), "SCALE_2.00")};
 }
 
-QList<QObject *> AIActionMapWidget::actionBarViewFilterForSelection() const
+QList<QObject *> TaskViewSurfaceFace::actionBarViewFilterForSelection() const
 {
-    return {pickerRow(tr("Important"), "SORT_FLAGGED"), pickerRow(tr("Priority"), "SORT_PRIORITIZED"),
-            pickerRow(tr("Most Recent"), "SORT_MOSTRECENT"), pickerRow(tr("Due Next"), "SORT_DUENEXT"),
-            pickerRow(tr("Alphabet"), "SORT_ALPHABETICALLY"), pickerRow(tr("Manual"), "SORT_MANUALLY")};
+    return {pickerRow(AIActionMapWidget::tr("Important"), "SORT_FLAGGED"), pickerRow(AIActionMapWidget::tr("Priority"), "SORT_PRIORITIZED"),
+            pickerRow(AIActionMapWidget::tr("Most Recent"), "SORT_MOSTRECENT"), pickerRow(AIActionMapWidget::tr("Due Next"), "SORT_DUENEXT"),
+            pickerRow(AIActionMapWidget::tr("Alphabet"), "SORT_ALPHABETICALLY"), pickerRow(AIActionMapWidget::tr("Manual"), "SORT_MANUALLY")};
 }
 
-QList<QObject *> AIActionMapWidget::librarySectionHeaderSelection(const QString &uid) const
+QList<QObject *> TaskViewSurfaceFace::librarySectionHeaderSelection(const QString &uid) const
 {
     if (uid != QLatin1String(kQuickAccessSection))
         return {};
-    return {pickerRow(tr("Flagged"), "QUICK_FLAGGED"),
+    return {pickerRow(AIActionMapWidget::tr("Flagged"), "QUICK_FLAGGED"),
             pickerSeparator(),
-            pickerRow(tr("Red Traffic Light"), "QUICK_RED"),
-            pickerRow(tr("Yellow Traffic Light"), "QUICK_YELLOW"),
+            pickerRow(AIActionMapWidget::tr("Red Traffic Light"), "QUICK_RED"),
+            pickerRow(AIActionMapWidget::tr("Yellow Traffic Light"), "QUICK_YELLOW"),
             pickerSeparator(),
-            pickerRow(tr("Upcoming"), "QUICK_UPCOMING"),
-            pickerRow(tr("Running"), "QUICK_RUNNING"),
-            pickerRow(tr("Overdue"), "QUICK_OVERDUE")};
+            pickerRow(AIActionMapWidget::tr("Upcoming"), "QUICK_UPCOMING"),
+            pickerRow(AIActionMapWidget::tr("Running"), "QUICK_RUNNING"),
+            pickerRow(AIActionMapWidget::tr("Overdue"), "QUICK_OVERDUE")};
 }
 
 // ---- Their handlers ------------------------------------------------------------------
 
-void AIActionMapWidget::actionBarViewStylesForSelectionChanged(const QString &action, const QString &uid)
+void TaskViewSurfaceFace::actionBarViewStylesForSelectionChanged(const QString &action, const QString &uid)
 {
     Q_UNUSED(uid)
     if (action == QLatin1String("VIEW_LIST"))
@@ -131,20 +131,20 @@ void AIActionMapWidget::actionBarViewStylesForSelectionChanged(const QString &ac
         viewAsEisenhower(-1);
     else if (action == QLatin1String("VIEW_GANTT"))
         viewAsGantt(-1);
-    m_commands->mapGoToTopCorner();
+    self().m_commands->mapGoToTopCorner();
 }
 
-void AIActionMapWidget::actionBarGroupingStylesForSelectionChanged(const QString &action, const QString &uid)
+void TaskViewSurfaceFace::actionBarGroupingStylesForSelectionChanged(const QString &action, const QString &uid)
 {
     Q_UNUSED(uid)
     if (action == QLatin1String("GROUPING_UNGROUPED"))
         applyGroupingStyle(0);
     else if (action == QLatin1String("GROUPING_BY_PROJECT"))
         applyGroupingStyle(1);
-    m_commands->mapGoToTopCorner();
+    self().m_commands->mapGoToTopCorner();
 }
 
-void AIActionMapWidget::actionBarColumnStylesForSelectionChanged(const QString &action, const QString &uid)
+void TaskViewSurfaceFace::actionBarColumnStylesForSelectionChanged(const QString &action, const QString &uid)
 {
     Q_UNUSED(uid)
     for (const ColumnCode &code : kColumnCodes) {
@@ -154,10 +154,10 @@ void AIActionMapWidget::actionBarColumnStylesForSelectionChanged(const QString &
             break;
         }
     }
-    m_commands->mapGoToTopCorner();
+    self().m_commands->mapGoToTopCorner();
 }
 
-void AIActionMapWidget::actionBarViewScalesForSelectionChanged(const QString &action)
+void TaskViewSurfaceFace::actionBarViewScalesForSelectionChanged(const QString &action)
 {
     for (const ScaleCode &code : kScaleCodes) {
         if (action == QLatin1String(code.action)) {
@@ -167,7 +167,7 @@ void AIActionMapWidget::actionBarViewScalesForSelectionChanged(const QString &ac
     }
 }
 
-void AIActionMapWidget::actionBarViewFilterForSelectionChanged(const QString &action, const QString &uid)
+void TaskViewSurfaceFace::actionBarViewFilterForSelectionChanged(const QString &action, const QString &uid)
 {
     Q_UNUSED(uid)
     int order = 0;
@@ -180,7 +180,7 @@ void AIActionMapWidget::actionBarViewFilterForSelectionChanged(const QString &ac
     emit taskSortOrderChanged(order);
 }
 
-void AIActionMapWidget::librarySectionHeaderSelectionChanged(const QString &action)
+void TaskViewSurfaceFace::librarySectionHeaderSelectionChanged(const QString &action)
 {
     for (const char *code : kQuickAccessCodes) {
         if (action == QLatin1String(code)) {
@@ -190,7 +190,7 @@ void AIActionMapWidget::librarySectionHeaderSelectionChanged(const QString &acti
     }
 }
 
-void AIActionMapWidget::setQuickAccessLoader(const QString &loader, bool reload)
+void TaskViewSurfaceFace::setQuickAccessLoader(const QString &loader, bool reload)
 {
     QSettings().setValue(QLatin1String(kQuickAccessKey), loader);
     if (!m_focusModel)

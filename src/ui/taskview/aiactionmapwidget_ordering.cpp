@@ -9,12 +9,12 @@
 #include <QSettings>
 #include <QTimer>
 
-bool AIActionMapWidget::featureCheckDebugMode()
+bool TaskViewTaskFace::featureCheckDebugMode()
 {
     return false;
 }
 
-void AIActionMapWidget::clearSortingForAll()
+void TaskViewTaskFace::clearSortingForAll()
 {
     if (!m_model)
         return;
@@ -25,7 +25,7 @@ void AIActionMapWidget::clearSortingForAll()
     QTimer::singleShot(50, this, &AIActionMapWidget::_reloadAfterDrag);
 }
 
-void AIActionMapWidget::clearSortingForCurrentProject()
+void TaskViewTaskFace::clearSortingForCurrentProject()
 {
     if (!m_model)
         return;
@@ -34,15 +34,15 @@ void AIActionMapWidget::clearSortingForCurrentProject()
     QTimer::singleShot(50, this, &AIActionMapWidget::_reloadAfterDrag);
 }
 
-void AIActionMapWidget::reloadAfterDrag()
+void TaskViewTaskFace::reloadAfterDrag()
 {
     // Later, so that the drop's own handling finishes first.
     QTimer::singleShot(50, this, &AIActionMapWidget::_reloadAfterDrag);
 }
 
-void AIActionMapWidget::_reloadAfterDrag()
+void TaskViewTaskFace::_reloadAfterDrag()
 {
-    ActionModel *model = _mapStyle == DashboardStyle ? m_interaction->modelForCurrentPanel() : m_model.data();
+    ActionModel *model = _mapStyle == DashboardStyle ? self().m_interaction->modelForCurrentPanel() : m_model.data();
     if (model)
         model->reloadItems();
     _dragSourceNode = nullptr;

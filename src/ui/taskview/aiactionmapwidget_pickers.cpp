@@ -194,74 +194,74 @@ void AIActionMapWidget::Inspectors::setContextModelInvalidated()
 
 // What QML, the other controllers and the tests call on the view, handed on.
 
-void AIActionMapWidget::resetProjectModelForSelector(const QString &selector, const QString &filter,
-                                                     bool includeInbox, bool includeTopLevel)
+void TaskViewInspectorFace::resetProjectModelForSelector(const QString &selector, const QString &filter,
+                                                         bool includeInbox, bool includeTopLevel)
 {
-    m_inspectors->resetProjectModelForSelector(selector, filter, includeInbox, includeTopLevel);
+    self().m_inspectors->resetProjectModelForSelector(selector, filter, includeInbox, includeTopLevel);
 }
 
-void AIActionMapWidget::resetKanbanModelForSelector(const QString &selector, const QString &filter)
+void TaskViewInspectorFace::resetKanbanModelForSelector(const QString &selector, const QString &filter)
 {
-    m_inspectors->resetKanbanModelForSelector(selector, filter);
+    self().m_inspectors->resetKanbanModelForSelector(selector, filter);
 }
 
-void AIActionMapWidget::moveAIItemToKanbanSwimLane(const QString &taskuid, const QString &moveToSwimLaneUID,
-                                                   const QString &moveFromSwimLaneUID)
+void TaskViewInspectorFace::moveAIItemToKanbanSwimLane(const QString &taskuid, const QString &moveToSwimLaneUID,
+                                                       const QString &moveFromSwimLaneUID)
 {
-    m_inspectors->moveAIItemToKanbanSwimLane(taskuid, moveToSwimLaneUID, moveFromSwimLaneUID);
+    self().m_inspectors->moveAIItemToKanbanSwimLane(taskuid, moveToSwimLaneUID, moveFromSwimLaneUID);
 }
 
-void AIActionMapWidget::resetContextModelForSelector(const QString &selector, const QString &contextType,
-                                                     const QString &filter, bool displayForTask,
-                                                     bool displayForParentSelection)
+void TaskViewInspectorFace::resetContextModelForSelector(const QString &selector, const QString &contextType,
+                                                         const QString &filter, bool displayForTask,
+                                                         bool displayForParentSelection)
 {
-    m_inspectors->resetContextModelForSelector(selector, contextType, filter, displayForTask,
-                                               displayForParentSelection);
+    self().m_inspectors->resetContextModelForSelector(selector, contextType, filter, displayForTask,
+                                                      displayForParentSelection);
 }
 
-void AIActionMapWidget::filterDisplayContentBy(const QString &selector, const QString &contextType,
-                                               const QString &text, bool displayForTask)
+void TaskViewInspectorFace::filterDisplayContentBy(const QString &selector, const QString &contextType,
+                                                   const QString &text, bool displayForTask)
 {
-    m_inspectors->filterDisplayContentBy(selector, contextType, text, displayForTask);
+    self().m_inspectors->filterDisplayContentBy(selector, contextType, text, displayForTask);
 }
 
-void AIActionMapWidget::contextAssignmentChanged(const QString &uid)
+void TaskViewInspectorFace::contextAssignmentChanged(const QString &uid)
 {
-    m_inspectors->contextAssignmentChanged(uid);
+    self().m_inspectors->contextAssignmentChanged(uid);
 }
 
-void AIActionMapWidget::resetSubtasksModelForSelector(const QString &selector, const QString &itemUID,
-                                                      const QString &projectUID, const QString &text,
-                                                      bool includeCompleted)
+void TaskViewInspectorFace::resetSubtasksModelForSelector(const QString &selector, const QString &itemUID,
+                                                          const QString &projectUID, const QString &text,
+                                                          bool includeCompleted)
 {
-    m_inspectors->resetSubtasksModelForSelector(selector, itemUID, projectUID, text, includeCompleted);
+    self().m_inspectors->resetSubtasksModelForSelector(selector, itemUID, projectUID, text, includeCompleted);
 }
 
-void AIActionMapWidget::filterSubtasksDisplayContentBy(const QString &selector, const QString &itemUID,
-                                                       const QString &projectUID, const QString &text,
-                                                       bool includeCompleted)
+void TaskViewInspectorFace::filterSubtasksDisplayContentBy(const QString &selector, const QString &itemUID,
+                                                           const QString &projectUID, const QString &text,
+                                                           bool includeCompleted)
 {
-    m_inspectors->filterSubtasksDisplayContentBy(selector, itemUID, projectUID, text, includeCompleted);
+    self().m_inspectors->filterSubtasksDisplayContentBy(selector, itemUID, projectUID, text, includeCompleted);
 }
 
-void AIActionMapWidget::loadSubtasksModelOnQuickItem(QQuickItem *selector, const QString &itemUID,
-                                                     const QString &projectUID, const QString &text,
-                                                     bool includeCompleted)
+void TaskViewInspectorFace::loadSubtasksModelOnQuickItem(QQuickItem *selector, const QString &itemUID,
+                                                         const QString &projectUID, const QString &text,
+                                                         bool includeCompleted)
 {
-    m_inspectors->loadSubtasksModelOnQuickItem(selector, itemUID, projectUID, text, includeCompleted);
+    self().m_inspectors->loadSubtasksModelOnQuickItem(selector, itemUID, projectUID, text, includeCompleted);
 }
 
-void AIActionMapWidget::setProjectModelInvalidated(const QString &projectuid)
+void TaskViewInspectorFace::setProjectModelInvalidated(const QString &projectuid)
 {
-    m_inspectors->setProjectModelInvalidated(projectuid);
+    self().m_inspectors->setProjectModelInvalidated(projectuid);
 }
 
-void AIActionMapWidget::setKanbanModelInvalidated()
+void TaskViewInspectorFace::setKanbanModelInvalidated()
 {
-    m_inspectors->setKanbanModelInvalidated();
+    self().m_inspectors->setKanbanModelInvalidated();
 }
 
-void AIActionMapWidget::setContextModelInvalidated()
+void TaskViewInspectorFace::setContextModelInvalidated()
 {
-    m_inspectors->setContextModelInvalidated();
+    self().m_inspectors->setContextModelInvalidated();
 }

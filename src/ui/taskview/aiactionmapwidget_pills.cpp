@@ -141,8 +141,8 @@ int AIActionMapWidget::Inspectors::reloadContextsForNode(QQuickItem *node, const
 
 // What QML, the other controllers and the tests call on the view, handed on.
 
-int AIActionMapWidget::reloadContextsForNode(QQuickItem *node, const QString &uid, const QString &pillRowName,
-                                             const QString &filter, bool displayForItemUID, bool pillActionEdit)
+int TaskViewInspectorFace::reloadContextsForNode(QQuickItem *node, const QString &uid, const QString &pillRowName,
+                                                 const QString &filter, bool displayForItemUID, bool pillActionEdit)
 {
-    return m_inspectors->reloadContextsForNode(node, uid, pillRowName, filter, displayForItemUID, pillActionEdit);
+    return self().m_inspectors->reloadContextsForNode(node, uid, pillRowName, filter, displayForItemUID, pillActionEdit);
 }

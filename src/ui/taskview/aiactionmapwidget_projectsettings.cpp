@@ -429,98 +429,98 @@ bool AIActionMapWidget::Inspectors::callOwnMemberByName(const char *member, cons
 
 // What QML, the other controllers and the tests call on the view, handed on.
 
-void AIActionMapWidget::reloadValuesForProjectSettingsInspector()
+void TaskViewInspectorFace::reloadValuesForProjectSettingsInspector()
 {
-    m_inspectors->reloadValuesForProjectSettingsInspector();
+    self().m_inspectors->reloadValuesForProjectSettingsInspector();
 }
 
-void AIActionMapWidget::contextAssignmentForCurrentProjectChanged(const QString &contextType)
+void TaskViewInspectorFace::contextAssignmentForCurrentProjectChanged(const QString &contextType)
 {
-    m_inspectors->contextAssignmentForCurrentProjectChanged(contextType);
+    self().m_inspectors->contextAssignmentForCurrentProjectChanged(contextType);
 }
 
-void AIActionMapWidget::projectSettingsInpectorDidHide()
+void TaskViewInspectorFace::projectSettingsInpectorDidHide()
 {
-    m_inspectors->projectSettingsInpectorDidHide();
+    self().m_inspectors->projectSettingsInpectorDidHide();
 }
 
-void AIActionMapWidget::setNameForProject(const QString &projectuid, const QString &name)
+void TaskViewInspectorFace::setNameForProject(const QString &projectuid, const QString &name)
 {
-    m_inspectors->setNameForProject(projectuid, name);
+    self().m_inspectors->setNameForProject(projectuid, name);
 }
 
-void AIActionMapWidget::setFlaggedForProject(const QString &projectuid, bool flagged)
+void TaskViewInspectorFace::setFlaggedForProject(const QString &projectuid, bool flagged)
 {
-    m_inspectors->setFlaggedForProject(projectuid, flagged);
+    self().m_inspectors->setFlaggedForProject(projectuid, flagged);
 }
 
-void AIActionMapWidget::setRunStatusForProject(const QString &projectuid, int status)
+void TaskViewInspectorFace::setRunStatusForProject(const QString &projectuid, int status)
 {
-    m_inspectors->setRunStatusForProject(projectuid, status);
+    self().m_inspectors->setRunStatusForProject(projectuid, status);
 }
 
-void AIActionMapWidget::setStatusForProject(const QString &projectuid, int status)
+void TaskViewInspectorFace::setStatusForProject(const QString &projectuid, int status)
 {
-    m_inspectors->setStatusForProject(projectuid, status);
+    self().m_inspectors->setStatusForProject(projectuid, status);
 }
 
-void AIActionMapWidget::setViewSettingsForProject(const QString &projectuid, int colorcode)
+void TaskViewInspectorFace::setViewSettingsForProject(const QString &projectuid, int colorcode)
 {
-    m_inspectors->setViewSettingsForProject(projectuid, colorcode);
+    self().m_inspectors->setViewSettingsForProject(projectuid, colorcode);
 }
 
-void AIActionMapWidget::setCategoryForProject(const QString &projectuid, int category)
+void TaskViewInspectorFace::setCategoryForProject(const QString &projectuid, int category)
 {
-    m_inspectors->setCategoryForProject(projectuid, category);
+    self().m_inspectors->setCategoryForProject(projectuid, category);
 }
 
-void AIActionMapWidget::setDefaultsBehaviourForProject(const QString &projectuid, int value)
+void TaskViewInspectorFace::setDefaultsBehaviourForProject(const QString &projectuid, int value)
 {
-    m_inspectors->setDefaultsBehaviourForProject(projectuid, value);
+    self().m_inspectors->setDefaultsBehaviourForProject(projectuid, value);
 }
 
-void AIActionMapWidget::setDefaultsTaskPriorityForProject(const QString &projectuid, int value)
+void TaskViewInspectorFace::setDefaultsTaskPriorityForProject(const QString &projectuid, int value)
 {
-    m_inspectors->setDefaultsTaskPriorityForProject(projectuid, value);
+    self().m_inspectors->setDefaultsTaskPriorityForProject(projectuid, value);
 }
 
-void AIActionMapWidget::setDefaultsTaskAIDTypeForProject(const QString &projectuid, int value)
+void TaskViewInspectorFace::setDefaultsTaskAIDTypeForProject(const QString &projectuid, int value)
 {
-    m_inspectors->setDefaultsTaskAIDTypeForProject(projectuid, value);
+    self().m_inspectors->setDefaultsTaskAIDTypeForProject(projectuid, value);
 }
 
-void AIActionMapWidget::setDefaultViewStyleEnabledForProject(const QString &uid, int enabled)
+void TaskViewInspectorFace::setDefaultViewStyleEnabledForProject(const QString &uid, int enabled)
 {
-    m_inspectors->setDefaultViewStyleEnabledForProject(uid, enabled);
+    self().m_inspectors->setDefaultViewStyleEnabledForProject(uid, enabled);
 }
 
-void AIActionMapWidget::setDefaultViewStyleForProject(const QString &uid, int style)
+void TaskViewInspectorFace::setDefaultViewStyleForProject(const QString &uid, int style)
 {
-    m_inspectors->setDefaultViewStyleForProject(uid, style);
+    self().m_inspectors->setDefaultViewStyleForProject(uid, style);
 }
 
-void AIActionMapWidget::removeContextForTypeFromProject(const QString &pillUID, const QString &pillType,
-                                                        const QString &itemUID)
+void TaskViewInspectorFace::removeContextForTypeFromProject(const QString &pillUID, const QString &pillType,
+                                                            const QString &itemUID)
 {
-    m_inspectors->removeContextForTypeFromProject(pillUID, pillType, itemUID);
+    self().m_inspectors->removeContextForTypeFromProject(pillUID, pillType, itemUID);
 }
 
-void AIActionMapWidget::setProjectDashboard(const QString &uid, bool show)
+void TaskViewInspectorFace::setProjectDashboard(const QString &uid, bool show)
 {
-    m_inspectors->setProjectDashboard(uid, show);
+    self().m_inspectors->setProjectDashboard(uid, show);
 }
 
-void AIActionMapWidget::showCommentInspectorForProject(const QString &uid)
+void TaskViewInspectorFace::showCommentInspectorForProject(const QString &uid)
 {
-    m_inspectors->showCommentInspectorForProject(uid);
+    self().m_inspectors->showCommentInspectorForProject(uid);
 }
 
-void AIActionMapWidget::clearCommentForProjectOrContext(const QString &projectUID)
+void TaskViewInspectorFace::clearCommentForProjectOrContext(const QString &projectUID)
 {
-    m_inspectors->clearCommentForProjectOrContext(projectUID);
+    self().m_inspectors->clearCommentForProjectOrContext(projectUID);
 }
 
-void AIActionMapWidget::addProgress(const QString &uid, int percent, const QString &results)
+void TaskViewInspectorFace::addProgress(const QString &uid, int percent, const QString &results)
 {
-    m_inspectors->addProgress(uid, percent, results);
+    self().m_inspectors->addProgress(uid, percent, results);
 }

@@ -38,7 +38,7 @@ void disableForThisVersion()
 
 } // namespace
 
-bool AIActionMapWidget::featureCheckForRateMe()
+bool TaskViewSurfaceFace::featureCheckForRateMe()
 {
     const QSettings settings;
     if (settings.value(kRateMeDisabled, false).toBool()
@@ -47,35 +47,35 @@ bool AIActionMapWidget::featureCheckForRateMe()
     return settings.value(QStringLiteral("currentVersionOpenCounter"), 0).toInt() > 2;
 }
 
-void AIActionMapWidget::disableRateMeForCurrentVersion()
+void TaskViewSurfaceFace::disableRateMeForCurrentVersion()
 {
     disableForThisVersion();
     QTimer::singleShot(1, this, &AIActionMapWidget::_updateRatingData);
 }
 
-QString AIActionMapWidget::getShortVersionString()
+QString TaskViewSurfaceFace::getShortVersionString()
 {
     return globalShortVersionString();
 }
 
-void AIActionMapWidget::rateCurrentVersion(int rating)
+void TaskViewSurfaceFace::rateCurrentVersion(int rating)
 {
-    m_commands->pendingRating = rating;
+    self().m_commands->pendingRating = rating;
     QTimer::singleShot(1, this, &AIActionMapWidget::_rateCurrentVersion);
 }
 
-bool AIActionMapWidget::processRatingForkOnAppStore(int rating)
+bool TaskViewSurfaceFace::processRatingForkOnAppStore(int rating)
 {
     Q_UNUSED(rating)
     return false;
 }
 
-bool AIActionMapWidget::processRatingLinkAppStore()
+bool TaskViewSurfaceFace::processRatingLinkAppStore()
 {
     return false;
 }
 
-void AIActionMapWidget::clearRatingData()
+void TaskViewSurfaceFace::clearRatingData()
 {
     QSettings settings;
     settings.remove(kRateMeDisabled);
@@ -85,7 +85,7 @@ void AIActionMapWidget::clearRatingData()
     QTimer::singleShot(1, this, &AIActionMapWidget::_updateRatingData);
 }
 
-void AIActionMapWidget::_updateRatingData()
+void TaskViewSurfaceFace::_updateRatingData()
 {
     if (!_applicationRoot)
         return;
@@ -93,7 +93,7 @@ void AIActionMapWidget::_updateRatingData()
         QMetaObject::invokeMethod(library, "reloadRating");
 }
 
-QUrl AIActionMapWidget::ratingRequestUrl(int rating, const QString &review, const QString &reply) const
+QUrl TaskViewSurfaceFace::ratingRequestUrl(int rating, const QString &review, const QString &reply) const
 {
     // A review and a reply address are personal: they go over TLS to the
     // service's own host. Only a server the user configured without TLS is
@@ -120,19 +120,19 @@ QUrl AIActionMapWidget::ratingRequestUrl(int rating, const QString &review, cons
     return url;
 }
 
-void AIActionMapWidget::_rateCurrentVersion()
+void TaskViewSurfaceFace::_rateCurrentVersion()
 {
-    const QString title = tr("Rate ") + globalShortVersionString();
-    const QString support = QSettings().value(QStringLiteral("makerContactAddress"), tr("support@tallyforge.com")).toString();
+    const QString title = AIActionMapWidget::tr("Rate ") + globalShortVersionString();
+    const QString support = QSettings().value(QStringLiteral("makerContactAddress"), AIActionMapWidget::tr("support@tallyforge.com")).toString();
     const QString informative =
-        tr("Ratings are very important for us and - unfortunately - reset with each new version. Please support this "
-           "product by rating it on its web site!<br><br>For bug reports or feature requests contact us at ")
+        AIActionMapWidget::tr("Ratings are very important for us and - unfortunately - reset with each new version. Please support this "
+                              "product by rating it on its web site!<br><br>For bug reports or feature requests contact us at ")
         + support;
     XAQMLHelper dialogs;
-    const int result = dialogs.execRatingInputForApplication(title, title, tr("Review (Optional)"), QString(),
-                                                             tr("Email for Reply (Optional)"), QString(), QString(),
-                                                             tr("Cancel"), tr("Send Rating"), informative,
-                                                             m_commands->pendingRating);
+    const int result = dialogs.execRatingInputForApplication(title, title, AIActionMapWidget::tr("Review (Optional)"), QString(),
+                                                             AIActionMapWidget::tr("Email for Reply (Optional)"), QString(), QString(),
+                                                             AIActionMapWidget::tr("Cancel"), AIActionMapWidget::tr("Send Rating"), informative,
+                                                             self().m_commands->pendingRating);
     if (result == 2) {
         _rateMeOnAppStore();
         return;
@@ -145,21 +145,21 @@ void AIActionMapWidget::_rateCurrentVersion()
         const int rating = dialogs.ratingInputGetLastRatingValue().toInt();
         const QUrl url = ratingRequestUrl(rating, dialogs.ratingInputGetLastReviewValue(),
                                           dialogs.ratingInputGetLastReplyValue());
-        if (!m_commands->ratingNetwork) {
-            m_commands->ratingNetwork = new QNetworkAccessManager(this);
-            connect(m_commands->ratingNetwork, &QNetworkAccessManager::sslErrors, this, &AIActionMapWidget::sslErrors);
-            connect(m_commands->ratingNetwork, &QNetworkAccessManager::finished, this,
+        if (!self().m_commands->ratingNetwork) {
+            self().m_commands->ratingNetwork = new QNetworkAccessManager(this);
+            connect(self().m_commands->ratingNetwork, &QNetworkAccessManager::sslErrors, this, &AIActionMapWidget::sslErrors);
+            connect(self().m_commands->ratingNetwork, &QNetworkAccessManager::finished, this,
                     &AIActionMapWidget::_replyRatingRequestFinished);
         }
         QNetworkRequest request(url);
         request.setTransferTimeout(kRatingRequestTimeoutMs);
-        QNetworkReply *reply = m_commands->ratingNetwork->get(request);
-        m_commands->ratingReplies.insert(reply, QByteArray());
+        QNetworkReply *reply = self().m_commands->ratingNetwork->get(request);
+        self().m_commands->ratingReplies.insert(reply, QByteArray());
         // The reply is read as it comes so that no more than the cap is ever
         // held; a larger one is cut there.
         connect(reply, &QNetworkReply::readyRead, this, [this, reply] {
-            auto it = m_commands->ratingReplies.find(reply);
-            if (it == m_commands->ratingReplies.end())
+            auto it = self().m_commands->ratingReplies.find(reply);
+            if (it == self().m_commands->ratingReplies.end())
                 return;
             it->append(reply->read(kRatingReplyCap - it->size()));
             if (it->size() >= kRatingReplyCap) {
@@ -172,15 +172,15 @@ void AIActionMapWidget::_rateCurrentVersion()
     QTimer::singleShot(1, this, &AIActionMapWidget::_updateRatingData);
 }
 
-void AIActionMapWidget::_rateMeOnAppStore()
+void TaskViewSurfaceFace::_rateMeOnAppStore()
 {
-    if (!UrlOpener::instance()->openUrl(CommandSurfaces::ratingPageUrl()))
+    if (!UrlOpener::instance()->openUrl(AIActionMapWidget::CommandSurfaces::ratingPageUrl()))
         qCWarning(lcUiTaskview) << "the rating page did not open";
 }
 
-void AIActionMapWidget::_replyRatingRequestFinished(QNetworkReply *reply)
+void TaskViewSurfaceFace::_replyRatingRequestFinished(QNetworkReply *reply)
 {
-    QByteArray body = m_commands->ratingReplies.take(reply);
+    QByteArray body = self().m_commands->ratingReplies.take(reply);
     if (body.size() < kRatingReplyCap)
         body.append(reply->read(kRatingReplyCap - body.size()));
     reply->deleteLater();
@@ -211,7 +211,7 @@ void AIActionMapWidget::_replyRatingRequestFinished(QNetworkReply *reply)
     emit ratingRequestFinished(fields, errorText, bytesRead);
 }
 
-void AIActionMapWidget::sslErrors(QNetworkReply *reply, const QList<QSslError> &errors)
+void TaskViewSurfaceFace::sslErrors(QNetworkReply *reply, const QList<QSslError> &errors)
 {
     // A certificate that does not check out ends the request: a review and
     // a reply address are not sent to whoever answers in between.

@@ -30,24 +30,24 @@ constexpr std::array<int, 5> kFilterForRow{{7, 8, 1, 2, 4}};
 
 // ---- Index lists -----------------------------------------------------------------------
 
-QStringList AIActionMapWidget::tabBarMenuPickerList() const
+QStringList TaskViewSurfaceFace::tabBarMenuPickerList() const
 {
-    return {tr("TASKS"), tr("LIBRARY"), tr("SHARE"), tr("VIEW"), tr("HELP")};
+    return {AIActionMapWidget::tr("TASKS"), AIActionMapWidget::tr("LIBRARY"), AIActionMapWidget::tr("SHARE"), AIActionMapWidget::tr("VIEW"), AIActionMapWidget::tr("HELP")};
 }
 
-QStringList AIActionMapWidget::taskStylePickerList() const
+QStringList TaskViewSurfaceFace::taskStylePickerList() const
 {
-    return {tr("Single Line"), tr("Compact"), tr("Expanded")};
+    return {AIActionMapWidget::tr("Single Line"), AIActionMapWidget::tr("Compact"), AIActionMapWidget::tr("Expanded")};
 }
 
-int AIActionMapWidget::taskStylePickerSelection() const
+int TaskViewSurfaceFace::taskStylePickerSelection() const
 {
     if (m_numberOfPreviewLines < 0)
         return 0;
     return m_numberOfPreviewLines == 0 ? 1 : 2;
 }
 
-void AIActionMapWidget::taskStylePickerSelectionChanged(int index)
+void TaskViewSurfaceFace::taskStylePickerSelectionChanged(int index)
 {
     const char *key = nullptr;
     switch (_mapStyle) {
@@ -76,29 +76,29 @@ void AIActionMapWidget::taskStylePickerSelectionChanged(int index)
         emit showActionsSingleLine();
 }
 
-QStringList AIActionMapWidget::sortTasksPickerList() const
+QStringList TaskViewSurfaceFace::sortTasksPickerList() const
 {
-    return {tr("Important"), tr("Priority"), tr("Most recent"), tr("Due Next"), tr("Alphabet"), tr("Manual")};
+    return {AIActionMapWidget::tr("Important"), AIActionMapWidget::tr("Priority"), AIActionMapWidget::tr("Most recent"), AIActionMapWidget::tr("Due Next"), AIActionMapWidget::tr("Alphabet"), AIActionMapWidget::tr("Manual")};
 }
 
-int AIActionMapWidget::sortTasksPickerSelection() const
+int TaskViewSurfaceFace::sortTasksPickerSelection() const
 {
-    return m_commands->itemSorting;
+    return self().m_commands->itemSorting;
 }
 
-void AIActionMapWidget::sortTasksPickerSelectionChanged(int index)
+void TaskViewSurfaceFace::sortTasksPickerSelectionChanged(int index)
 {
     emit taskSortOrderChanged(index);
 }
 
-QStringList AIActionMapWidget::taskFilterPickerList() const
+QStringList TaskViewSurfaceFace::taskFilterPickerList() const
 {
-    return {tr("No Filter"), tr("Intelligent Action"), tr("Action"), tr("Information"), tr("Decision")};
+    return {AIActionMapWidget::tr("No Filter"), AIActionMapWidget::tr("Intelligent Action"), AIActionMapWidget::tr("Action"), AIActionMapWidget::tr("Information"), AIActionMapWidget::tr("Decision")};
 }
 
-int AIActionMapWidget::taskFilterPickerSelection() const
+int TaskViewSurfaceFace::taskFilterPickerSelection() const
 {
-    const int filter = m_commands->aidflag;
+    const int filter = self().m_commands->aidflag;
     if (filter == 0 || filter == 7)
         return 0;
     for (int row = 1; row < int(kFilterForRow.size()); ++row) {
@@ -108,18 +108,18 @@ int AIActionMapWidget::taskFilterPickerSelection() const
     return 0;
 }
 
-void AIActionMapWidget::taskFilterPickerSelectionChanged(int index)
+void TaskViewSurfaceFace::taskFilterPickerSelectionChanged(int index)
 {
     emit aidFilterChanged(index >= 0 && index < int(kFilterForRow.size()) ? kFilterForRow.at(index) : 7);
 }
 
-QStringList AIActionMapWidget::automatePickerList() const
+QStringList TaskViewSurfaceFace::automatePickerList() const
 {
-    return {tr("Convert to Project..."), tr("Move all Overdue to Today..."), tr("Move all Completed to Trash..."),
-            tr("Empty Trash...")};
+    return {AIActionMapWidget::tr("Convert to Project..."), AIActionMapWidget::tr("Move all Overdue to Today..."), AIActionMapWidget::tr("Move all Completed to Trash..."),
+            AIActionMapWidget::tr("Empty Trash...")};
 }
 
-void AIActionMapWidget::automatePickerSelectionChanged(int index)
+void TaskViewSurfaceFace::automatePickerSelectionChanged(int index)
 {
     switch (index) {
     case 0:
@@ -141,7 +141,7 @@ void AIActionMapWidget::automatePickerSelectionChanged(int index)
 
 // ---- The import list -------------------------------------------------------------------
 
-QList<QObject *> AIActionMapWidget::importPickerList() const
+QList<QObject *> TaskViewSurfaceFace::importPickerList() const
 {
     const auto row = [](const QString &label, const char *action) -> QObject * {
         return new PickerActionObject(label, QString::fromLatin1(action), QString());
@@ -150,17 +150,17 @@ QList<QObject *> AIActionMapWidget::importPickerList() const
         return new PickerActionObject(QString(), QStringLiteral("-"), QString());
     };
     // The system reminders are the user's calendar files here.
-    return {row(tr("Import Reminders from Calendar Files..."), "IMPORT_MACOS_REMINDERS"),
+    return {row(AIActionMapWidget::tr("Import Reminders from Calendar Files..."), "IMPORT_MACOS_REMINDERS"),
             separator(),
             row(QStringLiteral("Import Google Tasks..."), "IMPORT_GOOGLE_TASKS"),
             separator(),
-            row(tr("Import MindMap (.mm)..."), "IMPORT_MM"),
-            row(tr("Import MindMap (.mmap)..."), "IMPORT_MMAP"),
+            row(AIActionMapWidget::tr("Import MindMap (.mm)..."), "IMPORT_MM"),
+            row(AIActionMapWidget::tr("Import MindMap (.mmap)..."), "IMPORT_MMAP"),
             separator(),
-            row(tr("Import from CSV File (.csv)..."), "IMPORT_CSV")};
+            row(AIActionMapWidget::tr("Import from CSV File (.csv)..."), "IMPORT_CSV")};
 }
 
-void AIActionMapWidget::importPickerSelectionChanged(const QString &action)
+void TaskViewSurfaceFace::importPickerSelectionChanged(const QString &action)
 {
     if (action == QLatin1String("IMPORT_MACOS_REMINDERS"))
         emit importFromOSXReminderButtonPressed();
@@ -184,28 +184,28 @@ void AIActionMapWidget::importPickerSelectionChanged(const QString &action)
 
 // ---- Keeping the ribbon and the top bar in step ----------------------------------------
 
-void AIActionMapWidget::updateRibbonAIDFilterIcon()
+void TaskViewSurfaceFace::updateRibbonAIDFilterIcon()
 {
-    m_commands->ribbonAIDFilterIconId = taskFilterPickerSelection();
+    self().m_commands->ribbonAIDFilterIconId = taskFilterPickerSelection();
     if (QQuickItem *button = sceneItem(names::ribbonFilterButton))
-        button->setProperty(names::currentSelectionIconId, m_commands->ribbonAIDFilterIconId);
+        button->setProperty(names::currentSelectionIconId, self().m_commands->ribbonAIDFilterIconId);
 }
 
-void AIActionMapWidget::setItemSorting(int sortorder)
+void TaskViewSurfaceFace::setItemSorting(int sortorder)
 {
-    m_commands->itemSorting = sortorder;
+    self().m_commands->itemSorting = sortorder;
     if (QQuickItem *topBar = sceneItem(names::topBar))
         topBar->setProperty(names::itemSortOrder, sortorder);
 }
 
 // ---- Ribbon state ----------------------------------------------------------------------
 
-bool AIActionMapWidget::qmlRibbonUIVisible() const
+bool TaskViewSurfaceFace::qmlRibbonUIVisible() const
 {
     return _sceneRoot && _sceneRoot->property(kRibbonVisibleKey).toBool();
 }
 
-void AIActionMapWidget::setQMLRibbonUIVisible(bool visible)
+void TaskViewSurfaceFace::setQMLRibbonUIVisible(bool visible)
 {
     if (!_sceneRoot)
         return;
@@ -213,12 +213,12 @@ void AIActionMapWidget::setQMLRibbonUIVisible(bool visible)
     QSettings().setValue(QLatin1String(kRibbonVisibleKey), visible);
 }
 
-bool AIActionMapWidget::qmlRibbonUIExpanded() const
+bool TaskViewSurfaceFace::qmlRibbonUIExpanded() const
 {
     return _sceneRoot && _sceneRoot->property(kRibbonExpandedKey).toBool();
 }
 
-void AIActionMapWidget::setQMLRibbonUIShowExpanded(bool expanded)
+void TaskViewSurfaceFace::setQMLRibbonUIShowExpanded(bool expanded)
 {
     if (!_sceneRoot)
         return;
@@ -226,13 +226,13 @@ void AIActionMapWidget::setQMLRibbonUIShowExpanded(bool expanded)
     QSettings().setValue(QLatin1String(kRibbonExpandedKey), expanded);
 }
 
-int AIActionMapWidget::qmlPerspectiveButtonState() const
+int TaskViewSurfaceFace::qmlPerspectiveButtonState() const
 {
     const QQuickItem *ribbon = sceneItem(names::ribbonBar);
     return ribbon ? ribbon->property(names::currentPerspective).toInt() : 0;
 }
 
-void AIActionMapWidget::qmlPerspectiveButtonPressed(int perspective)
+void TaskViewSurfaceFace::qmlPerspectiveButtonPressed(int perspective)
 {
     if (perspective == 0)
         setProjectDockVisible(true);
@@ -240,7 +240,7 @@ void AIActionMapWidget::qmlPerspectiveButtonPressed(int perspective)
         setProjectDockVisible(false);
 }
 
-void AIActionMapWidget::openMakerWebPage(const QString &path) const
+void TaskViewSurfaceFace::openMakerWebPage(const QString &path) const
 {
     // The host is configuration; the pages always go over HTTPS.
     QUrl url(QStringLiteral("https://")
@@ -252,57 +252,57 @@ void AIActionMapWidget::openMakerWebPage(const QString &path) const
 
 // ---- Forwarding slots ------------------------------------------------------------------
 
-void AIActionMapWidget::qmlShareButtonPressed()
+void TaskViewSurfaceFace::qmlShareButtonPressed()
 {
     emit shareButtonPressed();
 }
 
-void AIActionMapWidget::qmlExportAsReportButtonPressed()
+void TaskViewSurfaceFace::qmlExportAsReportButtonPressed()
 {
     emit exportAsReportButtonPressed();
 }
 
-void AIActionMapWidget::qmlExportAsImageButtonPressed()
+void TaskViewSurfaceFace::qmlExportAsImageButtonPressed()
 {
     emit exportAsImageButtonPressed();
 }
 
-void AIActionMapWidget::qmlExportAsCSVButtonPressed()
+void TaskViewSurfaceFace::qmlExportAsCSVButtonPressed()
 {
     emit exportAsCSVButtonPressed();
 }
 
-void AIActionMapWidget::qmlExportAsXMLButtonPressed()
+void TaskViewSurfaceFace::qmlExportAsXMLButtonPressed()
 {
     emit exportAsXMLButtonPressed();
 }
 
-void AIActionMapWidget::qmlExportAsJSONButtonPressed()
+void TaskViewSurfaceFace::qmlExportAsJSONButtonPressed()
 {
     emit exportAsJSONButtonPressed();
 }
 
-void AIActionMapWidget::qmlSendListByMailButtonPressed()
+void TaskViewSurfaceFace::qmlSendListByMailButtonPressed()
 {
     emit sendListByMailButtonPressed();
 }
 
-void AIActionMapWidget::qmlShareCurrentTaskButtonPressed()
+void TaskViewSurfaceFace::qmlShareCurrentTaskButtonPressed()
 {
     emit sendCurrentTaskByMailButtonPressed();
 }
 
-void AIActionMapWidget::qmlShowOnlineManualButtonPressed()
+void TaskViewSurfaceFace::qmlShowOnlineManualButtonPressed()
 {
     emit showOnlineManualButtonPressed();
 }
 
-void AIActionMapWidget::qmlShowOnlineSupportButtonPressed()
+void TaskViewSurfaceFace::qmlShowOnlineSupportButtonPressed()
 {
     emit showOnlineSupportButtonPressed();
 }
 
-void AIActionMapWidget::qmlCheckForUpdatesButtonPressed()
+void TaskViewSurfaceFace::qmlCheckForUpdatesButtonPressed()
 {
     emit checkForUpdatesButtonPressed();
 }

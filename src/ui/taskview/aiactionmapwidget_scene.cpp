@@ -56,7 +56,7 @@ NodeLookKeys nodeLookKeys(AIActionMapWidget::XA_MapStyles style)
 
 // ---- Scene set-up ---------------------------------------------------------
 
-void AIActionMapWidget::publishSceneContextProperties(QQmlContext *context)
+void TaskViewDisplayFace::publishSceneContextProperties(QQmlContext *context)
 {
     _publishedContextProperties.clear();
     const auto publish = [this, context](const char *name, const QVariant &value) {
@@ -87,12 +87,12 @@ void AIActionMapWidget::publishSceneContextProperties(QQmlContext *context)
     publish("QtCloudLoginHandler", object(_cloudLoginHandler));
 }
 
-QStringList AIActionMapWidget::publishedContextProperties() const
+QStringList TaskViewDisplayFace::publishedContextProperties() const
 {
     return _publishedContextProperties;
 }
 
-void AIActionMapWidget::createLibraryModels()
+void TaskViewDisplayFace::createLibraryModels()
 {
     const QString quickAccess =
         QSettings().value(QStringLiteral("QuickAccessLoader"), QStringLiteral("QUICK_FLAGGED")).toString();
@@ -111,13 +111,13 @@ void AIActionMapWidget::createLibraryModels()
         // gives way to the scene's own.
         if (*library.model)
             (*library.model)->deleteLater();
-        *library.model = new ProjectListModel(db, m_library->loadOptions(library.type), m_library->authenticationLevel,
+        *library.model = new ProjectListModel(db, self().m_library->loadOptions(library.type), self().m_library->authenticationLevel,
                                               library.type, library.quickAccess, this);
         (*library.model)->setPrivateCloudSyncController(m_privateCloudSyncController);
     }
 }
 
-void AIActionMapWidget::reapplyBackground()
+void TaskViewDisplayFace::reapplyBackground()
 {
     switch (_backgroundKind) {
     case 2:
@@ -134,7 +134,7 @@ void AIActionMapWidget::reapplyBackground()
     }
 }
 
-void AIActionMapWidget::connectScrollView()
+void TaskViewDisplayFace::connectScrollView()
 {
     QQuickItem *scrollView = sceneItem(names::scrollView);
     if (!scrollView)
@@ -143,7 +143,7 @@ void AIActionMapWidget::connectScrollView()
     connect(scrollView, SIGNAL(scrollViewMoved()), this, SLOT(scrollBarMoved()), Qt::UniqueConnection);
 }
 
-void AIActionMapWidget::prepareSceneComponents()
+void TaskViewDisplayFace::prepareSceneComponents()
 {
     struct Component
     {
@@ -175,7 +175,7 @@ void AIActionMapWidget::prepareSceneComponents()
     }
 }
 
-QList<QQmlComponent *> AIActionMapWidget::sceneComponents() const
+QList<QQmlComponent *> TaskViewDisplayFace::sceneComponents() const
 {
     return {_mindMapNodeComponent, _wbsNodeComponent, _kanbanNodeComponent,
             _dashboardNodeComponent, _matrixNodeComponent, _listNodeComponent,
@@ -184,14 +184,14 @@ QList<QQmlComponent *> AIActionMapWidget::sceneComponents() const
             _connectionComponent};
 }
 
-QQuickItem *AIActionMapWidget::sceneRoot() const
+QQuickItem *TaskViewDisplayFace::sceneRoot() const
 {
     return _sceneRoot;
 }
 
 // ---- Start-up UI settings -------------------------------------------------------
 
-void AIActionMapWidget::initRibbonUIFromSettings()
+void TaskViewDisplayFace::initRibbonUIFromSettings()
 {
     QQuickItem *layout =
         _applicationRoot ? _applicationRoot->findChild<QQuickItem *>(QLatin1String(names::layoutItem)) : nullptr;
@@ -213,12 +213,12 @@ void AIActionMapWidget::initRibbonUIFromSettings()
     }
 }
 
-int AIActionMapWidget::onStartupShowTaskInspectorStyle() const
+int TaskViewDisplayFace::onStartupShowTaskInspectorStyle() const
 {
     return intSetting(QStringLiteral("itemUIShowInspectorOnStartup"), 1);
 }
 
-void AIActionMapWidget::initInspector()
+void TaskViewDisplayFace::initInspector()
 {
     switch (onStartupShowTaskInspectorStyle()) {
     case 0:
@@ -238,7 +238,7 @@ void AIActionMapWidget::initInspector()
     }
 }
 
-void AIActionMapWidget::loadInspectorUIStyle()
+void TaskViewDisplayFace::loadInspectorUIStyle()
 {
     if (_startupPrepIsRunning)
         return;
@@ -252,7 +252,7 @@ void AIActionMapWidget::loadInspectorUIStyle()
     }
 }
 
-void AIActionMapWidget::loadInspectorUIBackgroundStyle()
+void TaskViewDisplayFace::loadInspectorUIBackgroundStyle()
 {
     const int style = intSetting(QStringLiteral("itemInspectorUIStyle"), 0);
     int background = 0;
@@ -274,7 +274,7 @@ void AIActionMapWidget::loadInspectorUIBackgroundStyle()
         _sceneRoot->setProperty(names::inspectorSolidBackgroundColor, background);
 }
 
-void AIActionMapWidget::loadNodeUIStyle(AIActionMapWidget::XA_MapStyles style)
+void TaskViewDisplayFace::loadNodeUIStyle(AIActionMapWidget::XA_MapStyles style)
 {
     const NodeLookKeys keys = nodeLookKeys(style);
     // Values from outside the known looks read as the defaults.
@@ -293,7 +293,7 @@ void AIActionMapWidget::loadNodeUIStyle(AIActionMapWidget::XA_MapStyles style)
     _colorMarkerStyle = XA_ColorMarkerStyle(marker);
 }
 
-void AIActionMapWidget::reloadCloudSyncStatus()
+void TaskViewDisplayFace::reloadCloudSyncStatus()
 {
     // Noted like the stand-ins' calls: it is the cloud status signal's receiver.
     m_recordedCalls.append(QStringLiteral("reloadCloudSyncStatus"));
@@ -301,23 +301,23 @@ void AIActionMapWidget::reloadCloudSyncStatus()
     _cloudStatus = token.isEmpty() || token == QLatin1String("deactivated") ? -1 : 0;
 }
 
-int AIActionMapWidget::cloudStatus() const
+int TaskViewDisplayFace::cloudStatus() const
 {
     return _cloudStatus;
 }
 
-void AIActionMapWidget::unlockScrollInList()
+void TaskViewDisplayFace::unlockScrollInList()
 {
     if (QQuickItem *scrollView = sceneItem(names::scrollView))
         QMetaObject::invokeMethod(scrollView, names::unlockFlickable);
 }
 
-int AIActionMapWidget::pickerButtonRadius() const
+int TaskViewDisplayFace::pickerButtonRadius() const
 {
     return 1;
 }
 
-int AIActionMapWidget::uiFeatureRenderStyle() const
+int TaskViewDisplayFace::uiFeatureRenderStyle() const
 {
     return 1;
 }

@@ -92,42 +92,42 @@ void AIActionMapWidget::SceneBuild::startSlices()
 
 // ---- What the view hands on ----------------------------------------------------
 
-int AIActionMapWidget::madeNodeCount() const
+int TaskViewSceneFace::madeNodeCount() const
 {
-    return m_build->madeNodeCount();
+    return self().m_build->madeNodeCount();
 }
 
-void AIActionMapWidget::setViewportFirstBuild(bool on)
+void TaskViewSceneFace::setViewportFirstBuild(bool on)
 {
-    m_build->setViewportFirstBuild(on);
+    self().m_build->setViewportFirstBuild(on);
 }
 
-void AIActionMapWidget::setSceneSliceBudget(int milliseconds)
+void TaskViewSceneFace::setSceneSliceBudget(int milliseconds)
 {
-    m_build->setSceneSliceBudget(milliseconds);
+    self().m_build->setSceneSliceBudget(milliseconds);
 }
 
-void AIActionMapWidget::completeScene()
+void TaskViewSceneFace::completeScene()
 {
-    m_build->completeScene();
+    self().m_build->completeScene();
 }
 
-QQuickItem *AIActionMapWidget::madeNodeForUID(const QString &uid) const
+QQuickItem *TaskViewSceneFace::madeNodeForUID(const QString &uid) const
 {
-    return m_build->madeNodeForUID(uid);
+    return self().m_build->madeNodeForUID(uid);
 }
 
-QQuickItem *AIActionMapWidget::ensureNodeForUID(const QString &uid)
+QQuickItem *TaskViewSceneFace::ensureNodeForUID(const QString &uid)
 {
-    return m_build->ensureNodeForUID(uid);
+    return self().m_build->ensureNodeForUID(uid);
 }
 
-void AIActionMapWidget::cancelPendingWalk()
+void TaskViewSceneFace::cancelPendingWalk()
 {
-    m_build->cancelPendingWalk();
+    self().m_build->cancelPendingWalk();
 }
 
-void AIActionMapWidget::revealLateNodes()
+void TaskViewSceneFace::revealLateNodes()
 {
-    m_build->revealLateNodes();
+    self().m_build->revealLateNodes();
 }

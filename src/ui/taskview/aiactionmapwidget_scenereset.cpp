@@ -168,52 +168,52 @@ int AIActionMapWidget::SceneBuild::retiredItemCount() const
 
 // ---- What the view hands on ----------------------------------------------------
 
-void AIActionMapWidget::_reloadFromModel()
+void TaskViewSceneFace::_reloadFromModel()
 {
-    m_build->_reloadFromModel();
+    self().m_build->_reloadFromModel();
 }
 
-void AIActionMapWidget::resetSceneView()
+void TaskViewSceneFace::resetSceneView()
 {
-    m_build->resetSceneView();
+    self().m_build->resetSceneView();
 }
 
-void AIActionMapWidget::setupFlickableForList()
+void TaskViewSceneFace::setupFlickableForList()
 {
-    m_build->setupFlickableForList();
+    self().m_build->setupFlickableForList();
 }
 
-void AIActionMapWidget::setupFlickableForMap()
+void TaskViewSceneFace::setupFlickableForMap()
 {
-    m_build->setupFlickableForMap();
+    self().m_build->setupFlickableForMap();
 }
 
-void AIActionMapWidget::setupFlickableForMatrix()
+void TaskViewSceneFace::setupFlickableForMatrix()
 {
-    m_build->setupFlickableForMatrix();
+    self().m_build->setupFlickableForMatrix();
 }
 
-void AIActionMapWidget::setupFlickableForKanbanBoard()
+void TaskViewSceneFace::setupFlickableForKanbanBoard()
 {
-    m_build->setupFlickableForKanbanBoard();
+    self().m_build->setupFlickableForKanbanBoard();
 }
 
-void AIActionMapWidget::setupFlickableForDashboard()
+void TaskViewSceneFace::setupFlickableForDashboard()
 {
-    m_build->setupFlickableForDashboard();
+    self().m_build->setupFlickableForDashboard();
 }
 
-void AIActionMapWidget::setInDragModeForContainer(bool inDragOperation)
+void TaskViewSceneFace::setInDragModeForContainer(bool inDragOperation)
 {
-    m_build->setInDragModeForContainer(inDragOperation);
+    self().m_build->setInDragModeForContainer(inDragOperation);
 }
 
-QQuickItem *AIActionMapWidget::calendarPreview() const
+QQuickItem *TaskViewSceneFace::calendarPreview() const
 {
-    return m_build->calendarPreview();
+    return self().m_build->calendarPreview();
 }
 
-int AIActionMapWidget::retiredItemCount() const
+int TaskViewSceneFace::retiredItemCount() const
 {
-    return m_build->retiredItemCount();
+    return self().m_build->retiredItemCount();
 }

@@ -51,39 +51,39 @@ const char *buttonObjectName(int button)
 
 // ---- Action-bar buttons -----------------------------------------------------------
 
-void AIActionMapWidget::setEnabled(AIActionBarButton button, bool enabled)
+void TaskViewSurfaceFace::setEnabled(AIActionBarButton button, bool enabled)
 {
     const char *name = buttonObjectName(button);
     if (!name)
         return;
-    m_commands->buttonEnabled.insert(button, enabled);
+    self().m_commands->buttonEnabled.insert(button, enabled);
     if (QQuickItem *item = sceneItem(name))
         item->setProperty("enabled", enabled);
 }
 
-void AIActionMapWidget::setChecked(AIActionBarButton button, bool checked)
+void TaskViewSurfaceFace::setChecked(AIActionBarButton button, bool checked)
 {
     const char *name = buttonObjectName(button);
     if (!name)
         return;
-    m_commands->buttonChecked.insert(button, checked);
+    self().m_commands->buttonChecked.insert(button, checked);
     if (QQuickItem *item = sceneItem(name))
         item->setProperty("checked", checked);
 }
 
-bool AIActionMapWidget::isEnabled(AIActionBarButton button) const
+bool TaskViewSurfaceFace::isEnabled(AIActionBarButton button) const
 {
-    return m_commands->buttonEnabled.value(button, true);
+    return self().m_commands->buttonEnabled.value(button, true);
 }
 
-bool AIActionMapWidget::isChecked(AIActionBarButton button) const
+bool TaskViewSurfaceFace::isChecked(AIActionBarButton button) const
 {
-    return m_commands->buttonChecked.value(button, false);
+    return self().m_commands->buttonChecked.value(button, false);
 }
 
 // ---- Button forwards --------------------------------------------------------------
 
-void AIActionMapWidget::qmlAddButtonPressed(bool autoEdit)
+void TaskViewSurfaceFace::qmlAddButtonPressed(bool autoEdit)
 {
     endEdit(true);
     closeAllPickers(nullptr, false);
@@ -93,96 +93,96 @@ void AIActionMapWidget::qmlAddButtonPressed(bool autoEdit)
         QTimer::singleShot(1, this, &AIActionMapWidget::_qmlAddPlainButtonPressed);
 }
 
-void AIActionMapWidget::qmlAddTopLevelButtonPressed()
+void TaskViewSurfaceFace::qmlAddTopLevelButtonPressed()
 {
     endEdit(true);
     closeAllPickers(nullptr, false);
     QTimer::singleShot(100, this, &AIActionMapWidget::_qmlAddTopLevelButtonPressed);
 }
 
-void AIActionMapWidget::qmlQuickAddButtonPressed()
+void TaskViewSurfaceFace::qmlQuickAddButtonPressed()
 {
     closeAllPickers(nullptr, false);
     emit quickAddButtonPressed();
 }
 
-void AIActionMapWidget::qmlDeleteButtonPressed()
+void TaskViewSurfaceFace::qmlDeleteButtonPressed()
 {
     closeAllPickers(nullptr, false);
     QTimer::singleShot(100, this, &AIActionMapWidget::_qmlDeleteButtonPressed);
 }
 
-void AIActionMapWidget::qmlExitButtonPressed()
+void TaskViewSurfaceFace::qmlExitButtonPressed()
 {
     closeAllPickers(nullptr, false);
     emit exitButtonPressed();
 }
 
-void AIActionMapWidget::qmlPrintButtonPressed()
+void TaskViewSurfaceFace::qmlPrintButtonPressed()
 {
     closeAllPickers(nullptr, false);
     emit printButtonPressed();
 }
 
-void AIActionMapWidget::qmlShowCompletedToggleButtonPressed()
+void TaskViewSurfaceFace::qmlShowCompletedToggleButtonPressed()
 {
     closeAllPickers(nullptr, false);
     QTimer::singleShot(100, this, &AIActionMapWidget::_qmlShowCompletedToggleButtonPressed);
 }
 
-void AIActionMapWidget::_qmlAddAndEditButtonPressed()
+void TaskViewSurfaceFace::_qmlAddAndEditButtonPressed()
 {
     emit addAndEditButtonPressed();
 }
 
-void AIActionMapWidget::_qmlAddPlainButtonPressed()
+void TaskViewSurfaceFace::_qmlAddPlainButtonPressed()
 {
     emit addPlainButtonPressed();
 }
 
-void AIActionMapWidget::_qmlAddTopLevelButtonPressed()
+void TaskViewSurfaceFace::_qmlAddTopLevelButtonPressed()
 {
     emit addTopLevelButtonPressed();
 }
 
-void AIActionMapWidget::_qmlDeleteButtonPressed()
+void TaskViewSurfaceFace::_qmlDeleteButtonPressed()
 {
     emit deleteButtonPressed();
 }
 
-void AIActionMapWidget::_qmlShowCompletedToggleButtonPressed()
+void TaskViewSurfaceFace::_qmlShowCompletedToggleButtonPressed()
 {
     emit showCompletedToggleButtonPressed();
 }
 
-void AIActionMapWidget::closingWindow()
+void TaskViewSurfaceFace::closingWindow()
 {
     emit appWindowClosing();
 }
 
 // ---- Search -----------------------------------------------------------------------
 
-void AIActionMapWidget::startSearch()
+void TaskViewSurfaceFace::startSearch()
 {
     // Every request reloads on its own: the reload reads the text and the
     // options as they are when it runs.
     QTimer::singleShot(50, this, &AIActionMapWidget::_requestReload);
 }
 
-void AIActionMapWidget::resetSearch()
+void TaskViewSurfaceFace::resetSearch()
 {
     QTimer::singleShot(50, this, &AIActionMapWidget::_requestReload);
 }
 
-void AIActionMapWidget::deactivateSearch()
+void TaskViewSurfaceFace::deactivateSearch()
 {
-    m_commands->searchActive = false;
+    self().m_commands->searchActive = false;
     QmlCall::invoke(sceneItem(names::ribbonBar), "deactivateSearch");
     if (QQuickItem *frame = sceneItem(kScopeBarFrame))
         frame->setProperty("showTemporary", false);
 }
 
-void AIActionMapWidget::focusSearchField()
+void TaskViewSurfaceFace::focusSearchField()
 {
     QQuickItem *frame = sceneItem(kSearchFieldFrame);
     if (!frame)
@@ -191,57 +191,57 @@ void AIActionMapWidget::focusSearchField()
     QmlCall::invoke(frame, "activate");
 }
 
-bool AIActionMapWidget::isSearchActive() const
+bool TaskViewSurfaceFace::isSearchActive() const
 {
-    return m_commands->searchActive;
+    return self().m_commands->searchActive;
 }
 
-int AIActionMapWidget::searchFilterForCompleted() const
-{
-    if (!_sceneRoot)
-        return m_commands->searchFilters.value(QLatin1String(kFilterCompleted), -1);
-    return m_commands->topBarSearchOption("filterForCompletedActive", "filterForCompletedOption");
-}
-
-int AIActionMapWidget::searchFilterForEisenhower() const
+int TaskViewSurfaceFace::searchFilterForCompleted() const
 {
     if (!_sceneRoot)
-        return m_commands->searchFilters.value(QLatin1String(kFilterEisenhower), -1);
-    return m_commands->topBarSearchOption("filterForEisenhowerActive", "filterForEisenhowerOption");
+        return self().m_commands->searchFilters.value(QLatin1String(kFilterCompleted), -1);
+    return self().m_commands->topBarSearchOption("filterForCompletedActive", "filterForCompletedOption");
 }
 
-int AIActionMapWidget::searchFilterForReviewDate() const
+int TaskViewSurfaceFace::searchFilterForEisenhower() const
 {
     if (!_sceneRoot)
-        return m_commands->searchFilters.value(QLatin1String(kFilterReviewDate), -1);
-    return m_commands->topBarSearchOption("filterForReviewDateActive", "filterForReviewDateOption");
+        return self().m_commands->searchFilters.value(QLatin1String(kFilterEisenhower), -1);
+    return self().m_commands->topBarSearchOption("filterForEisenhowerActive", "filterForEisenhowerOption");
 }
 
-int AIActionMapWidget::searchFilterLimit() const
+int TaskViewSurfaceFace::searchFilterForReviewDate() const
 {
     if (!_sceneRoot)
-        return m_commands->searchFilterLimit;
-    return m_commands->topBarSearchOption("filterLimitActive", "filterLimitRows");
+        return self().m_commands->searchFilters.value(QLatin1String(kFilterReviewDate), -1);
+    return self().m_commands->topBarSearchOption("filterForReviewDateActive", "filterForReviewDateOption");
 }
 
-QMap<QString, int> AIActionMapWidget::searchFilterMap() const
+int TaskViewSurfaceFace::searchFilterLimit() const
+{
+    if (!_sceneRoot)
+        return self().m_commands->searchFilterLimit;
+    return self().m_commands->topBarSearchOption("filterLimitActive", "filterLimitRows");
+}
+
+QMap<QString, int> TaskViewSurfaceFace::searchFilterMap() const
 {
     return {{QLatin1String(kFilterCompleted), searchFilterForCompleted()},
             {QLatin1String(kFilterEisenhower), searchFilterForEisenhower()},
             {QLatin1String(kFilterReviewDate), searchFilterForReviewDate()}};
 }
 
-void AIActionMapWidget::setSearchFilterMap(const QMap<QString, int> &filters)
+void TaskViewSurfaceFace::setSearchFilterMap(const QMap<QString, int> &filters)
 {
-    m_commands->searchFilters = filters;
+    self().m_commands->searchFilters = filters;
 }
 
-void AIActionMapWidget::setSearchFilterLimit(int limit)
+void TaskViewSurfaceFace::setSearchFilterLimit(int limit)
 {
-    m_commands->searchFilterLimit = limit;
+    self().m_commands->searchFilterLimit = limit;
 }
 
-void AIActionMapWidget::_requestReload()
+void TaskViewSurfaceFace::_requestReload()
 {
     if (_mapStyle == KanbanStyle)
         reloadKanbanBoard(true);
@@ -249,7 +249,7 @@ void AIActionMapWidget::_requestReload()
         emit requestReload();
 }
 
-void AIActionMapWidget::_requestFullReload()
+void TaskViewSurfaceFace::_requestFullReload()
 {
     closeAllPickers(nullptr, false);
     emit reloadAfterImportRequested();
@@ -257,10 +257,10 @@ void AIActionMapWidget::_requestFullReload()
 
 // ---- Scope ------------------------------------------------------------------------
 
-QStringList AIActionMapWidget::currentViewProjectNameList()
+QStringList TaskViewSurfaceFace::currentViewProjectNameList()
 {
-    m_commands->projectFilterNames = QStringList{tr("All")};
-    m_commands->projectFilterUIDs = QStringList{ReservedUids::kDisplayAll};
+    self().m_commands->projectFilterNames = QStringList{AIActionMapWidget::tr("All")};
+    self().m_commands->projectFilterUIDs = QStringList{ReservedUids::kDisplayAll};
     if (m_model) {
         const QStringList uids = m_model->getProjectsUIDListForModel();
         for (const QString &uid : uids) {
@@ -268,90 +268,90 @@ QStringList AIActionMapWidget::currentViewProjectNameList()
             // say), which is no project to narrow the list to.
             if (ReservedUids::isInternal(uid))
                 continue;
-            m_commands->projectFilterNames.append(m_model->getProjectNameForProjectUID(uid, false));
-            m_commands->projectFilterUIDs.append(uid);
+            self().m_commands->projectFilterNames.append(m_model->getProjectNameForProjectUID(uid, false));
+            self().m_commands->projectFilterUIDs.append(uid);
         }
     }
-    return m_commands->projectFilterNames;
+    return self().m_commands->projectFilterNames;
 }
 
-QStringList AIActionMapWidget::currentViewContextNameList()
+QStringList TaskViewSurfaceFace::currentViewContextNameList()
 {
-    m_commands->contextFilterNames = QStringList{tr("All"), tr("None")};
-    m_commands->contextFilterUIDs = QStringList{ReservedUids::kDisplayAll, ReservedUids::kDisplayNone};
+    self().m_commands->contextFilterNames = QStringList{AIActionMapWidget::tr("All"), AIActionMapWidget::tr("None")};
+    self().m_commands->contextFilterUIDs = QStringList{ReservedUids::kDisplayAll, ReservedUids::kDisplayNone};
     if (m_model) {
         const QStringList uids = m_model->getContextsUIDListForModel(true);
         for (const QString &uid : uids) {
-            m_commands->contextFilterNames.append(m_model->getContextNameForContextUID(uid));
-            m_commands->contextFilterUIDs.append(uid);
+            self().m_commands->contextFilterNames.append(m_model->getContextNameForContextUID(uid));
+            self().m_commands->contextFilterUIDs.append(uid);
         }
     }
-    return m_commands->contextFilterNames;
+    return self().m_commands->contextFilterNames;
 }
 
-QString AIActionMapWidget::projectFilterUID(int index) const
+QString TaskViewSurfaceFace::projectFilterUID(int index) const
 {
-    return index >= 0 && index < m_commands->projectFilterUIDs.size() ? m_commands->projectFilterUIDs.at(index) : QString();
+    return index >= 0 && index < self().m_commands->projectFilterUIDs.size() ? self().m_commands->projectFilterUIDs.at(index) : QString();
 }
 
-QString AIActionMapWidget::contextFilterUID(int index) const
+QString TaskViewSurfaceFace::contextFilterUID(int index) const
 {
-    return index >= 0 && index < m_commands->contextFilterUIDs.size() ? m_commands->contextFilterUIDs.at(index) : QString();
+    return index >= 0 && index < self().m_commands->contextFilterUIDs.size() ? self().m_commands->contextFilterUIDs.at(index) : QString();
 }
 
-int AIActionMapWidget::currentFilterSelector() const
+int TaskViewSurfaceFace::currentFilterSelector() const
 {
-    return m_commands->scopeFilterSelector;
+    return self().m_commands->scopeFilterSelector;
 }
 
-void AIActionMapWidget::setCurrentFilterSelector(int selector)
+void TaskViewSurfaceFace::setCurrentFilterSelector(int selector)
 {
-    m_commands->scopeFilterSelector = selector;
+    self().m_commands->scopeFilterSelector = selector;
 }
 
-int AIActionMapWidget::currentFilterIndex() const
+int TaskViewSurfaceFace::currentFilterIndex() const
 {
-    return m_commands->scopeFilterIndex;
+    return self().m_commands->scopeFilterIndex;
 }
 
-void AIActionMapWidget::filterProjectByNameList(int index)
+void TaskViewSurfaceFace::filterProjectByNameList(int index)
 {
-    if (index < 0 || index >= m_commands->projectFilterUIDs.size())
+    if (index < 0 || index >= self().m_commands->projectFilterUIDs.size())
         return;
-    m_commands->scopeFilterSelector = 0;
-    m_commands->scopeFilterIndex = index;
+    self().m_commands->scopeFilterSelector = 0;
+    self().m_commands->scopeFilterIndex = index;
     QTimer::singleShot(50, this, &AIActionMapWidget::_requestReload);
 }
 
-void AIActionMapWidget::filterContextByNameList(int index)
+void TaskViewSurfaceFace::filterContextByNameList(int index)
 {
-    if (index < 0 || index >= m_commands->contextFilterUIDs.size())
+    if (index < 0 || index >= self().m_commands->contextFilterUIDs.size())
         return;
-    m_commands->scopeFilterSelector = 1;
-    m_commands->scopeFilterIndex = index;
+    self().m_commands->scopeFilterSelector = 1;
+    self().m_commands->scopeFilterIndex = index;
     QTimer::singleShot(50, this, &AIActionMapWidget::_requestReload);
 }
 
-void AIActionMapWidget::setScopeBarChoice(int selector, int index)
+void TaskViewSurfaceFace::setScopeBarChoice(int selector, int index)
 {
-    m_commands->scopeFilterSelector = selector;
-    m_commands->scopeFilterIndex = index;
+    self().m_commands->scopeFilterSelector = selector;
+    self().m_commands->scopeFilterIndex = index;
 }
 
-void AIActionMapWidget::setScopeBarUIDLists(const QStringList &projectUIDs, const QStringList &contextUIDs)
+void TaskViewSurfaceFace::setScopeBarUIDLists(const QStringList &projectUIDs, const QStringList &contextUIDs)
 {
-    m_commands->projectFilterUIDs = projectUIDs;
-    m_commands->contextFilterUIDs = contextUIDs;
+    self().m_commands->projectFilterUIDs = projectUIDs;
+    self().m_commands->contextFilterUIDs = contextUIDs;
 }
 
 // ---- Other ------------------------------------------------------------------------
 
-void AIActionMapWidget::toggleSideBarLeftTriggered()
+void TaskViewSurfaceFace::toggleSideBarLeftTriggered()
 {
     emit toggleViewLibrary();
 }
 
-bool AIActionMapWidget::isWideDevice() const
+bool TaskViewSurfaceFace::isWideDevice() const
 {
     if (!_sceneRoot)
         return false;

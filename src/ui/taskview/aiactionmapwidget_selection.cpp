@@ -500,64 +500,64 @@ void AIActionMapWidget::NodeInteraction::_syncDisplayWithSelectionModel()
 
 // ---- What the view hands on ----------------------------------------------------
 
-int AIActionMapWidget::currentProjectLoadFlag() const
+int TaskViewInteractionFace::currentProjectLoadFlag() const
 {
-    return m_interaction->currentProjectLoadFlag();
+    return self().m_interaction->currentProjectLoadFlag();
 }
 
-ActionModel *AIActionMapWidget::activeModel() const
+ActionModel *TaskViewInteractionFace::activeModel() const
 {
-    return m_interaction->activeModel();
+    return self().m_interaction->activeModel();
 }
 
-int AIActionMapWidget::displaySyncPassCount() const
+int TaskViewInteractionFace::displaySyncPassCount() const
 {
-    return m_interaction->displaySyncPassCount();
+    return self().m_interaction->displaySyncPassCount();
 }
 
-void AIActionMapWidget::adoptNodeLists(const QList<QQuickItem *> &nodes, const QList<QQuickItem *> &panels,
-                                       const QList<QQuickItem *> &lanes)
+void TaskViewInteractionFace::adoptNodeLists(const QList<QQuickItem *> &nodes, const QList<QQuickItem *> &panels,
+                                             const QList<QQuickItem *> &lanes)
 {
-    m_interaction->adoptNodeLists(nodes, panels, lanes);
+    self().m_interaction->adoptNodeLists(nodes, panels, lanes);
 }
 
-bool AIActionMapWidget::autoshowTaskInspector() const
+bool TaskViewInteractionFace::autoshowTaskInspector() const
 {
-    return m_interaction->autoshowTaskInspector();
+    return self().m_interaction->autoshowTaskInspector();
 }
 
-void AIActionMapWidget::showTaskInspector()
+void TaskViewInteractionFace::showTaskInspector()
 {
-    m_interaction->showTaskInspector();
+    self().m_interaction->showTaskInspector();
 }
 
-void AIActionMapWidget::hideTaskInspector()
+void TaskViewInteractionFace::hideTaskInspector()
 {
-    m_interaction->hideTaskInspector();
+    self().m_interaction->hideTaskInspector();
 }
 
-void AIActionMapWidget::repaint()
+void TaskViewInteractionFace::repaint()
 {
-    m_interaction->repaint();
+    self().m_interaction->repaint();
 }
 
-QQuickItem *AIActionMapWidget::nodeForIndex(const QModelIndex &index, const QString &panelUID, int loadflag) const
+QQuickItem *TaskViewInteractionFace::nodeForIndex(const QModelIndex &index, const QString &panelUID, int loadflag) const
 {
-    return m_interaction->nodeForIndex(index, panelUID, loadflag);
+    return self().m_interaction->nodeForIndex(index, panelUID, loadflag);
 }
 
-void AIActionMapWidget::changeSelectionByIndex(const QString &type, const QModelIndex &index, int modifiers,
-                                               const QString &panelUID, QQuickItem *panelItem)
+void TaskViewInteractionFace::changeSelectionByIndex(const QString &type, const QModelIndex &index, int modifiers,
+                                                     const QString &panelUID, QQuickItem *panelItem)
 {
-    m_interaction->changeSelectionByIndex(type, index, modifiers, panelUID, panelItem);
+    self().m_interaction->changeSelectionByIndex(type, index, modifiers, panelUID, panelItem);
 }
 
-void AIActionMapWidget::selectIndex(const QModelIndex &index)
+void TaskViewInteractionFace::selectIndex(const QModelIndex &index)
 {
-    m_interaction->selectIndex(index);
+    self().m_interaction->selectIndex(index);
 }
 
-void AIActionMapWidget::selectItemByUID(const QString &uid, bool allowPanelChange)
+void TaskViewInteractionFace::selectItemByUID(const QString &uid, bool allowPanelChange)
 {
     if (_mapStyle == KanbanStyle) {
         // The board marks the card itself once it is drawn; a task without a
@@ -575,7 +575,7 @@ void AIActionMapWidget::selectItemByUID(const QString &uid, bool allowPanelChang
             auto *model = qobject_cast<ActionModel *>(PanelItem::modelOf(panel));
             const QModelIndex index = model ? model->indexForUID(uid, QString()) : QModelIndex();
             if (index.isValid()) {
-                selectPanel(PanelItem::uidOf(panel), PanelItem::loadflagOf(panel));
+                self().selectPanel(PanelItem::uidOf(panel), PanelItem::loadflagOf(panel));
                 selectIndex(index);
                 return;
             }
@@ -585,31 +585,31 @@ void AIActionMapWidget::selectItemByUID(const QString &uid, bool allowPanelChang
     }
     // A UID the model does not hold gives an invalid index: nothing is
     // selected.
-    ActionModel *model = m_interaction->modelForCurrentPanel();
+    ActionModel *model = self().m_interaction->modelForCurrentPanel();
     selectIndex(model ? model->indexForUID(uid, QString()) : QModelIndex());
 }
 
-void AIActionMapWidget::selectItem(QQuickItem *node)
+void TaskViewInteractionFace::selectItem(QQuickItem *node)
 {
-    m_interaction->selectItem(node);
+    self().m_interaction->selectItem(node);
 }
 
-void AIActionMapWidget::selectAll()
+void TaskViewInteractionFace::selectAll()
 {
-    m_interaction->selectAll();
+    self().m_interaction->selectAll();
 }
 
-void AIActionMapWidget::keysSelectAll()
+void TaskViewInteractionFace::keysSelectAll()
 {
-    m_interaction->keysSelectAll();
+    self().m_interaction->keysSelectAll();
 }
 
-void AIActionMapWidget::syncDisplayWithSelectionModel()
+void TaskViewInteractionFace::syncDisplayWithSelectionModel()
 {
-    m_interaction->syncDisplayWithSelectionModel();
+    self().m_interaction->syncDisplayWithSelectionModel();
 }
 
-void AIActionMapWidget::_syncDisplayWithSelectionModel()
+void TaskViewInteractionFace::_syncDisplayWithSelectionModel()
 {
-    m_interaction->_syncDisplayWithSelectionModel();
+    self().m_interaction->_syncDisplayWithSelectionModel();
 }

@@ -26,42 +26,42 @@ namespace names = QmlNames::TaskView;
 
 // ---- The models and the selection ------------------------------------------------
 
-ActionModel *AIActionMapWidget::model() const
+ActionModel *TaskViewBase::model() const
 {
     return m_model;
 }
 
-QItemSelectionModel *AIActionMapWidget::selectionModel() const
+QItemSelectionModel *TaskViewBase::selectionModel() const
 {
     return _selectionModel;
 }
 
-ProjectListModel *AIActionMapWidget::projectModel() const
+ProjectListModel *TaskViewBase::projectModel() const
 {
     return m_projectModel;
 }
 
-ProjectListModel *AIActionMapWidget::focusModel() const
+ProjectListModel *TaskViewBase::focusModel() const
 {
     return m_focusModel;
 }
 
-ProjectListModel *AIActionMapWidget::contextModel() const
+ProjectListModel *TaskViewBase::contextModel() const
 {
     return m_contextModel;
 }
 
-XAGlobalsHandler *AIActionMapWidget::globalsHandler() const
+XAGlobalsHandler *TaskViewBase::globalsHandler() const
 {
     return _globalsHandler;
 }
 
-XAPrivateCloudSyncController *AIActionMapWidget::privateCloudSyncController() const
+XAPrivateCloudSyncController *TaskViewBase::privateCloudSyncController() const
 {
     return m_privateCloudSyncController;
 }
 
-void AIActionMapWidget::setPrivateCloudSyncController(XAPrivateCloudSyncController *controller)
+void TaskViewBase::setPrivateCloudSyncController(XAPrivateCloudSyncController *controller)
 {
     m_privateCloudSyncController = controller;
     for (ProjectListModel *library : {m_focusModel.data(), m_projectModel.data(), m_contextModel.data()})
@@ -69,18 +69,18 @@ void AIActionMapWidget::setPrivateCloudSyncController(XAPrivateCloudSyncControll
             library->setPrivateCloudSyncController(controller);
 }
 
-int AIActionMapWidget::selectionCount() const
+int TaskViewBase::selectionCount() const
 {
-    return m_interaction->selectionCount();
+    return self().m_interaction->selectionCount();
 }
 
-QModelIndex AIActionMapWidget::currentIndex() const
+QModelIndex TaskViewBase::currentIndex() const
 {
     // Until a card has been chosen on the board, the board's current task is
     // the one the selection names (a new card, a card selected by UID).
     if (_mapStyle == KanbanStyle && _kanbanCurrentIndex.isValid())
         return _kanbanCurrentIndex;
-    QItemSelectionModel *selection = m_interaction->selectionModelForCurrentPanel();
+    QItemSelectionModel *selection = self().m_interaction->selectionModelForCurrentPanel();
     if (selection && selection->hasSelection()) {
         const QModelIndex current = selection->currentIndex();
         if (current.isValid())
@@ -94,27 +94,27 @@ QModelIndex AIActionMapWidget::currentIndex() const
     return {};
 }
 
-QQuickItem *AIActionMapWidget::currentItem() const
+QQuickItem *TaskViewBase::currentItem() const
 {
-    return m_interaction->currentItem();
+    return self().m_interaction->currentItem();
 }
 
-QString AIActionMapWidget::currentUID() const
+QString TaskViewBase::currentUID() const
 {
-    return m_interaction->currentUID();
+    return self().m_interaction->currentUID();
 }
 
-QString AIActionMapWidget::currentProjectUID() const
+QString TaskViewBase::currentProjectUID() const
 {
-    return m_interaction->currentProjectUID();
+    return self().m_interaction->currentProjectUID();
 }
 
-QString AIActionMapWidget::currentModelUID() const
+QString TaskViewBase::currentModelUID() const
 {
     return m_model ? m_model->currentModelUID() : QString();
 }
 
-QQuickItem *AIActionMapWidget::currentPanel() const
+QQuickItem *TaskViewBase::currentPanel() const
 {
     for (QQuickItem *panel : _dashboardframemap) {
         if (PanelItem::isSelectedPanel(panel))
@@ -123,7 +123,7 @@ QQuickItem *AIActionMapWidget::currentPanel() const
     return nullptr;
 }
 
-QString AIActionMapWidget::currentPanelUID() const
+QString TaskViewBase::currentPanelUID() const
 {
     if (_mapStyle != DashboardStyle && _mapStyle != EisenhowerStyle)
         return {};
@@ -131,7 +131,7 @@ QString AIActionMapWidget::currentPanelUID() const
     return PanelItem::uidOf(panel);
 }
 
-QString AIActionMapWidget::currentTitle() const
+QString TaskViewBase::currentTitle() const
 {
     if (QQuickItem *topBar = sceneItem(names::topBar))
         return topBar->property("projectTitle").toString();
@@ -147,12 +147,12 @@ QString AIActionMapWidget::currentTitle() const
 
 // ---- The style, the scene and its items ------------------------------------------
 
-AIActionMapWidget::XA_MapStyles AIActionMapWidget::mapStyle() const
+AIActionMapWidget::XA_MapStyles TaskViewBase::mapStyle() const
 {
     return _mapStyle;
 }
 
-double *AIActionMapWidget::rememberedScaleSlot(XA_MapStyles style)
+double *TaskViewBase::rememberedScaleSlot(XA_MapStyles style)
 {
     switch (style) {
     case MindMapStyle:
@@ -174,27 +174,27 @@ double *AIActionMapWidget::rememberedScaleSlot(XA_MapStyles style)
     }
 }
 
-double AIActionMapWidget::rememberedScaleForMapStyle(XA_MapStyles style) const
+double TaskViewBase::rememberedScaleForMapStyle(XA_MapStyles style) const
 {
-    return *const_cast<AIActionMapWidget *>(this)->rememberedScaleSlot(style);
+    return *const_cast<TaskViewBase *>(this)->rememberedScaleSlot(style);
 }
 
-bool AIActionMapWidget::mapReloadIsRunning() const
+bool TaskViewBase::mapReloadIsRunning() const
 {
     return _mapReloadIsRunning;
 }
 
-bool AIActionMapWidget::isSceneComplete() const
+bool TaskViewBase::isSceneComplete() const
 {
-    return m_build->isSceneComplete();
+    return self().m_build->isSceneComplete();
 }
 
-bool AIActionMapWidget::isEditing() const
+bool TaskViewBase::isEditing() const
 {
-    return m_interaction->isEditing();
+    return self().m_interaction->isEditing();
 }
 
-QQuickItem *AIActionMapWidget::sceneItem(const char *objectName) const
+QQuickItem *TaskViewBase::sceneItem(const char *objectName) const
 {
     if (!_sceneRoot)
         return nullptr;
@@ -213,7 +213,7 @@ QQuickItem *AIActionMapWidget::sceneItem(const char *objectName) const
     return found;
 }
 
-int AIActionMapWidget::topMapInset() const
+int TaskViewBase::topMapInset() const
 {
     QQuickItem *ribbon = sceneItem(names::ribbonBar);
     if (ribbon && ribbon->isVisible())
@@ -221,31 +221,31 @@ int AIActionMapWidget::topMapInset() const
     return 0;
 }
 
-int AIActionMapWidget::leftMapInset() const
+int TaskViewBase::leftMapInset() const
 {
     QQuickItem *background = sceneItem(names::background);
     return background ? qRound(background->x()) : 0;
 }
 
-int AIActionMapWidget::mapWidth() const
+int TaskViewBase::mapWidth() const
 {
     QQuickItem *background = sceneItem(names::background);
     return background ? qRound(background->width()) : 0;
 }
 
-QPoint AIActionMapWidget::mapToGlobal(const QPoint &point) const
+QPoint TaskViewBase::mapToGlobal(const QPoint &point) const
 {
     const QQuickWindow *window = _sceneRoot ? _sceneRoot->window() : nullptr;
     return window ? window->mapToGlobal(point) : point;
 }
 
-QPoint AIActionMapWidget::mapFromGlobal(const QPoint &point) const
+QPoint TaskViewBase::mapFromGlobal(const QPoint &point) const
 {
     const QQuickWindow *window = _sceneRoot ? _sceneRoot->window() : nullptr;
     return window ? window->mapFromGlobal(point) : point;
 }
 
-bool AIActionMapWidget::isTaskInspectorVisible()
+bool TaskViewBase::isTaskInspectorVisible()
 {
     if (!_sceneRoot)
         return false;
@@ -257,7 +257,7 @@ bool AIActionMapWidget::isTaskInspectorVisible()
 
 // ---- Focus, the open menu and pending writes -------------------------------------
 
-void AIActionMapWidget::setFocus(Qt::FocusReason reason)
+void TaskViewBase::setFocus(Qt::FocusReason reason)
 {
     if (QWidget *focused = QApplication::focusWidget())
         focused->clearFocus();
@@ -268,12 +268,12 @@ void AIActionMapWidget::setFocus(Qt::FocusReason reason)
         container->forceActiveFocus(reason);
 }
 
-void AIActionMapWidget::clearFocus()
+void TaskViewBase::clearFocus()
 {
-    m_interaction->clearFocus();
+    self().m_interaction->clearFocus();
 }
 
-void AIActionMapWidget::clearSelection()
+void TaskViewBase::clearSelection()
 {
     if (_mapStyle == KanbanStyle) {
         _kanbanLastSelectionSwimLaneUID.clear();
@@ -287,7 +287,7 @@ void AIActionMapWidget::clearSelection()
     hideContextMenu();
 }
 
-void AIActionMapWidget::hideContextMenu()
+void TaskViewBase::hideContextMenu()
 {
     if (!_openMenu)
         return;
@@ -301,21 +301,31 @@ void AIActionMapWidget::hideContextMenu()
         menu->deleteLater();
 }
 
-void AIActionMapWidget::saveCachedUpdate()
+void TaskViewBase::saveCachedUpdate()
 {
     // A read-only list writes nothing; the edit stays pending until the list
     // may be written again.
-    if ((!m_notes->taskCommentPending && !m_notes->listCommentPending) || _mapReloadIsRunning || _readOnly)
+    if ((!self().m_notes->taskCommentPending && !self().m_notes->listCommentPending) || _mapReloadIsRunning || _readOnly)
         return;
-    m_notes->savePendingNotes(m_model, m_currentProjectLoadFlag == TaskViewParameters::ContextView);
+    self().m_notes->savePendingNotes(m_model, m_currentProjectLoadFlag == TaskViewParameters::ContextView);
 }
 
-void AIActionMapWidget::openUrl(const QString &url)
+void TaskViewBase::openUrl(const QString &url)
 {
-    m_library->openUrl(url);
+    self().m_library->openUrl(url);
 }
 
-void AIActionMapWidget::standIn(const char *member) const
+AIActionMapWidget &TaskViewBase::self()
+{
+    return static_cast<AIActionMapWidget &>(*this);
+}
+
+const AIActionMapWidget &TaskViewBase::self() const
+{
+    return static_cast<const AIActionMapWidget &>(*this);
+}
+
+void TaskViewBase::standIn(const char *member) const
 {
     m_recordedCalls.append(QString::fromLatin1(member));
     if (!m_loggedStandIns.contains(member)) {

@@ -334,112 +334,112 @@ void AIActionMapWidget::NodeInteraction::prepareModelChange()
 
 // ---- What the view hands on ----------------------------------------------------
 
-bool AIActionMapWidget::hasSelectedText() const
+bool TaskViewInteractionFace::hasSelectedText() const
 {
-    return m_interaction->hasSelectedText();
+    return self().m_interaction->hasSelectedText();
 }
 
-QString AIActionMapWidget::selectedText() const
+QString TaskViewInteractionFace::selectedText() const
 {
-    return m_interaction->selectedText();
+    return self().m_interaction->selectedText();
 }
 
-void AIActionMapWidget::copySelectedText()
+void TaskViewInteractionFace::copySelectedText()
 {
-    m_interaction->copySelectedText();
+    self().m_interaction->copySelectedText();
 }
 
-void AIActionMapWidget::cutSelectedText()
+void TaskViewInteractionFace::cutSelectedText()
 {
-    m_interaction->cutSelectedText();
+    self().m_interaction->cutSelectedText();
 }
 
-void AIActionMapWidget::pasteText()
+void TaskViewInteractionFace::pasteText()
 {
-    m_interaction->pasteText();
+    self().m_interaction->pasteText();
 }
 
-bool AIActionMapWidget::isUndoTextAvailable() const
+bool TaskViewInteractionFace::isUndoTextAvailable() const
 {
-    return m_interaction->isUndoTextAvailable();
+    return self().m_interaction->isUndoTextAvailable();
 }
 
-bool AIActionMapWidget::isRedoTextAvailable() const
+bool TaskViewInteractionFace::isRedoTextAvailable() const
 {
-    return m_interaction->isRedoTextAvailable();
+    return self().m_interaction->isRedoTextAvailable();
 }
 
-void AIActionMapWidget::setTextEditStandIn(bool editing, bool undoText, bool redoText, bool selectedText)
+void TaskViewInteractionFace::setTextEditStandIn(bool editing, bool undoText, bool redoText, bool selectedText)
 {
-    m_interaction->setTextEditStandIn(editing, undoText, redoText, selectedText);
+    self().m_interaction->setTextEditStandIn(editing, undoText, redoText, selectedText);
 }
 
-void AIActionMapWidget::undoText()
+void TaskViewInteractionFace::undoText()
 {
-    m_interaction->undoText();
+    self().m_interaction->undoText();
 }
 
-void AIActionMapWidget::redoText()
+void TaskViewInteractionFace::redoText()
 {
-    m_interaction->redoText();
+    self().m_interaction->redoText();
 }
 
-void AIActionMapWidget::selectAllText()
+void TaskViewInteractionFace::selectAllText()
 {
-    m_interaction->selectAllText();
+    self().m_interaction->selectAllText();
 }
 
-void AIActionMapWidget::edit()
+void TaskViewInteractionFace::edit()
 {
-    m_interaction->edit();
+    self().m_interaction->edit();
 }
 
-void AIActionMapWidget::_startEditCurrentItem()
+void TaskViewInteractionFace::_startEditCurrentItem()
 {
-    m_interaction->_startEditCurrentItem();
+    self().m_interaction->_startEditCurrentItem();
 }
 
-void AIActionMapWidget::editCurrentProject()
+void TaskViewInteractionFace::editCurrentProject()
 {
-    m_interaction->editCurrentProject();
+    self().m_interaction->editCurrentProject();
 }
 
-void AIActionMapWidget::endMenuGridEdit(bool success)
+void TaskViewInteractionFace::endMenuGridEdit(bool success)
 {
-    m_interaction->endMenuGridEdit(success);
+    self().m_interaction->endMenuGridEdit(success);
 }
 
-void AIActionMapWidget::showLibraryInspector()
+void TaskViewInteractionFace::showLibraryInspector()
 {
-    m_interaction->showLibraryInspector();
+    self().m_interaction->showLibraryInspector();
 }
 
-void AIActionMapWidget::toggleLibraryInspector()
+void TaskViewInteractionFace::toggleLibraryInspector()
 {
-    m_interaction->toggleLibraryInspector();
+    self().m_interaction->toggleLibraryInspector();
 }
 
-void AIActionMapWidget::toggleTaskInspector()
+void TaskViewInteractionFace::toggleTaskInspector()
 {
-    m_interaction->toggleTaskInspector();
+    self().m_interaction->toggleTaskInspector();
 }
 
-void AIActionMapWidget::reloadValuesForCurrentSettingsInspector()
+void TaskViewInteractionFace::reloadValuesForCurrentSettingsInspector()
 {
-    m_interaction->reloadValuesForCurrentSettingsInspector();
+    self().m_interaction->reloadValuesForCurrentSettingsInspector();
 }
 
-void AIActionMapWidget::setCurrentProjectUID(const QString &uid, int loadflag)
+void TaskViewInteractionFace::setCurrentProjectUID(const QString &uid, int loadflag)
 {
-    m_interaction->setCurrentProjectUID(uid, loadflag);
+    self().m_interaction->setCurrentProjectUID(uid, loadflag);
 }
 
-bool AIActionMapWidget::projectUIDIsOnScreen(const QString &uid) const
+bool TaskViewInteractionFace::projectUIDIsOnScreen(const QString &uid) const
 {
-    return m_interaction->projectUIDIsOnScreen(uid);
+    return self().m_interaction->projectUIDIsOnScreen(uid);
 }
 
-void AIActionMapWidget::prepareModelChange()
+void TaskViewInteractionFace::prepareModelChange()
 {
-    m_interaction->prepareModelChange();
+    self().m_interaction->prepareModelChange();
 }

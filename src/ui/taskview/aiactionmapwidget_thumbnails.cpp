@@ -226,39 +226,39 @@ void AIActionMapWidget::NoteAttachments::_removeThumbnail()
 
 // What QML, the other controllers and the tests call on the view, handed on.
 
-void AIActionMapWidget::setWebThumbnailTimeout(int milliseconds)
+void TaskViewNotesFace::setWebThumbnailTimeout(int milliseconds)
 {
-    m_notes->setWebThumbnailTimeout(milliseconds);
+    self().m_notes->setWebThumbnailTimeout(milliseconds);
 }
 
-QList<QQuickItem *> AIActionMapWidget::webThumbnailViews() const
+QList<QQuickItem *> TaskViewNotesFace::webThumbnailViews() const
 {
-    return m_notes->webThumbnailViews();
+    return self().m_notes->webThumbnailViews();
 }
 
-void AIActionMapWidget::setAttachmentAsThumbnailForCurrentTask(const QString &uid)
+void TaskViewNotesFace::setAttachmentAsThumbnailForCurrentTask(const QString &uid)
 {
-    m_notes->setAttachmentAsThumbnailForCurrentTask(uid);
+    self().m_notes->setAttachmentAsThumbnailForCurrentTask(uid);
 }
 
-void AIActionMapWidget::_webThumbnailLoadFailed(const QVariant &item)
+void TaskViewNotesFace::_webThumbnailLoadFailed(const QVariant &item)
 {
-    m_notes->_webThumbnailLoadFailed(item);
+    self().m_notes->_webThumbnailLoadFailed(item);
 }
 
-void AIActionMapWidget::_setAttachmentAsThumbnailForCurrentTaskLoaderFinised(const QString &taskUID,
+void TaskViewNotesFace::_setAttachmentAsThumbnailForCurrentTaskLoaderFinised(const QString &taskUID,
                                                                              const QImage &thumbnail,
                                                                              const QVariant &item)
 {
-    m_notes->_setAttachmentAsThumbnailForCurrentTaskLoaderFinised(taskUID, thumbnail, item);
+    self().m_notes->_setAttachmentAsThumbnailForCurrentTaskLoaderFinised(taskUID, thumbnail, item);
 }
 
-void AIActionMapWidget::setThumbnailForCurrentTask(const QImage &thumbnail)
+void TaskViewNotesFace::setThumbnailForCurrentTask(const QImage &thumbnail)
 {
-    m_notes->setThumbnailForCurrentTask(thumbnail);
+    self().m_notes->setThumbnailForCurrentTask(thumbnail);
 }
 
-void AIActionMapWidget::removeThumbnailForTaskUID(const QString &uid)
+void TaskViewNotesFace::removeThumbnailForTaskUID(const QString &uid)
 {
-    m_notes->removeThumbnailForTaskUID(uid);
+    self().m_notes->removeThumbnailForTaskUID(uid);
 }

@@ -22,7 +22,7 @@ constexpr char kCloudLoginPicker[] = "cloudLoginPicker";
 
 } // namespace
 
-QList<QObject *> AIActionMapWidget::actionBarShowOptionsForSelection(const QString &type, const QString &uid) const
+QList<QObject *> TaskViewSurfaceFace::actionBarShowOptionsForSelection(const QString &type, const QString &uid) const
 {
     if (type == QLatin1String("P")) {
         if (uid == ReservedUids::kInbox)
@@ -33,43 +33,43 @@ QList<QObject *> AIActionMapWidget::actionBarShowOptionsForSelection(const QStri
         if (flag == QLatin1String("0"))
             return {};
         if (flag == QLatin1String("1"))
-            return {pickerRow(tr("Edit"), "EDIT_PROJECT")};
-        return {pickerRow(tr("Edit"), "EDIT_PROJECT"), pickerSeparator(), pickerRow(tr("Share Project"), "SHARE_PROJECT"),
-                pickerSeparator(), pickerRow(tr("Delete Project"), "REMOVE_PROJECT")};
+            return {pickerRow(AIActionMapWidget::tr("Edit"), "EDIT_PROJECT")};
+        return {pickerRow(AIActionMapWidget::tr("Edit"), "EDIT_PROJECT"), pickerSeparator(), pickerRow(AIActionMapWidget::tr("Share Project"), "SHARE_PROJECT"),
+                pickerSeparator(), pickerRow(AIActionMapWidget::tr("Delete Project"), "REMOVE_PROJECT")};
     }
     if (type == QLatin1String("C"))
-        return {pickerRow(tr("Edit"), "EDIT_CONTEXT"), pickerSeparator(), pickerRow(tr("Delete Context"), "REMOVE_CONTEXT")};
+        return {pickerRow(AIActionMapWidget::tr("Edit"), "EDIT_CONTEXT"), pickerSeparator(), pickerRow(AIActionMapWidget::tr("Delete Context"), "REMOVE_CONTEXT")};
     if (type == QLatin1String("D"))
-        return {pickerRow(tr("Edit"), "EDIT_DASHBOARD")};
+        return {pickerRow(AIActionMapWidget::tr("Edit"), "EDIT_DASHBOARD")};
     return {};
 }
 
-void AIActionMapWidget::actionBarShowOptionsForSelectionChanged(const QString &action, const QString &uid)
+void TaskViewSurfaceFace::actionBarShowOptionsForSelectionChanged(const QString &action, const QString &uid)
 {
     if (action == QLatin1String("EDIT_PROJECT"))
-        m_commands->callOperation("showLibraryInspector()");
+        self().m_commands->callOperation("showLibraryInspector()");
     else if (action == QLatin1String("SHARE_INBOX"))
         cloudShareOrLogin();
     else if (action == QLatin1String("SHARE_PROJECT"))
         cloudShareOrLogin();
     else if (action == QLatin1String("REMOVE_PROJECT"))
-        m_commands->callOperation("deleteProjectFromLibrary(QString)", Q_ARG(QString, uid));
+        self().m_commands->callOperation("deleteProjectFromLibrary(QString)", Q_ARG(QString, uid));
     else if (action == QLatin1String("EDIT_CONTEXT"))
-        m_commands->callOperation("showLibraryInspector()");
+        self().m_commands->callOperation("showLibraryInspector()");
     else if (action == QLatin1String("REMOVE_CONTEXT"))
-        m_commands->callOperation("deleteContextFromLibrary(QString)", Q_ARG(QString, uid));
+        self().m_commands->callOperation("deleteContextFromLibrary(QString)", Q_ARG(QString, uid));
     else if (action == QLatin1String("EDIT_DASHBOARD"))
-        m_commands->callOperation("showLibraryInspector()");
+        self().m_commands->callOperation("showLibraryInspector()");
 }
 
-void AIActionMapWidget::cloudShareOrLogin()
+void TaskViewSurfaceFace::cloudShareOrLogin()
 {
     if (!_sceneRoot)
         return;
     const QString email = QSettings().value(QStringLiteral("prefPrivateCloudEmail"), QString()).toString();
     const QQuickItem *login = sceneItem(kCloudLoginPicker);
     if (login && !email.isEmpty() && login->property("baseTokenValid").toBool())
-        m_commands->callOperation("showShareOnCloudPicker()");
+        self().m_commands->callOperation("showShareOnCloudPicker()");
     else
         QmlCall::invoke(_sceneRoot, QmlNames::TaskView::showCloudLoginPicker);
 }

@@ -33,63 +33,63 @@ int lastPosition(const QStringList &uids, const QString &uid)
 
 // ---- Scope bar and search ---------------------------------------------------------
 
-void AIActionMapWidget::initScopeBar(const QString &searchString)
+void TaskViewSurfaceFace::initScopeBar(const QString &searchString)
 {
     const QString projectFilter = m_model ? m_model->getScopeBarProjectFilterUID() : QString();
     const QString contextFilter = m_model ? m_model->getScopeBarContextFilterUID() : QString();
     reloadScopeBarAfterChanges(true, true);
     int index = -1;
-    const int selector = m_commands->scopeFilterSelector;
+    const int selector = self().m_commands->scopeFilterSelector;
     if (selector == 1)
-        index = lastPosition(m_commands->contextFilterUIDs, contextFilter);
+        index = lastPosition(self().m_commands->contextFilterUIDs, contextFilter);
     else if (selector == 0)
-        index = lastPosition(m_commands->projectFilterUIDs, projectFilter);
+        index = lastPosition(self().m_commands->projectFilterUIDs, projectFilter);
     setCurrentScopeFilter(selector, index);
     setSearchText(searchString);
 }
 
-void AIActionMapWidget::initScopeBar()
+void TaskViewSurfaceFace::initScopeBar()
 {
     initScopeBar(QString());
 }
 
-void AIActionMapWidget::reloadScopeBarAfterChanges(bool projectsChanged, bool contextsChanged)
+void TaskViewSurfaceFace::reloadScopeBarAfterChanges(bool projectsChanged, bool contextsChanged)
 {
     Q_UNUSED(projectsChanged)
     Q_UNUSED(contextsChanged)
     QmlCall::invoke(sceneItem(kScopeBar), "reloadSelectionOptions");
 }
 
-void AIActionMapWidget::setCurrentScopeFilter(int selector, int index)
+void TaskViewSurfaceFace::setCurrentScopeFilter(int selector, int index)
 {
-    m_commands->scopeFilterSelector = selector;
-    m_commands->scopeFilterIndex = index;
+    self().m_commands->scopeFilterSelector = selector;
+    self().m_commands->scopeFilterIndex = index;
     QmlCall::invoke(sceneItem(kScopeBar), "setCurrentScopeFilter", {selector, index});
 }
 
-void AIActionMapWidget::setSearchText(const QString &text)
+void TaskViewSurfaceFace::setSearchText(const QString &text)
 {
     // Kept here too: the task list reads the search back before the search
     // field exists.
-    m_commands->searchText = text;
+    self().m_commands->searchText = text;
     if (QQuickItem *field = sceneItem(kSearchField))
         field->setProperty("text", text);
     if (!text.isEmpty()) {
-        m_commands->searchActive = true;
+        self().m_commands->searchActive = true;
         QmlCall::invoke(sceneItem(names::ribbonBar), "activateSearch");
     }
 }
 
-QString AIActionMapWidget::searchText() const
+QString TaskViewSurfaceFace::searchText() const
 {
     if (QQuickItem *field = sceneItem(kSearchField))
         return field->property("text").toString();
-    return m_commands->searchText;
+    return self().m_commands->searchText;
 }
 
 // ---- Top bar ----------------------------------------------------------------------
 
-void AIActionMapWidget::initTopBar()
+void TaskViewSurfaceFace::initTopBar()
 {
     QQuickItem *topBar = sceneItem(names::topBar);
     if (!topBar || !m_model)
@@ -102,7 +102,7 @@ void AIActionMapWidget::initTopBar()
     const bool searching = !m_model->searchString().isEmpty();
     QString title;
     if (searching)
-        title = tr("Search Results");
+        title = AIActionMapWidget::tr("Search Results");
     else if (TaskViewParameters::isProjectView(type))
         title = m_model->getProjectNameForProjectUID(uid, false);
     else if (type == TaskViewParameters::ContextView)
@@ -129,14 +129,14 @@ void AIActionMapWidget::initTopBar()
 
     // The top bar shows one member list at a time; the one handed over
     // before goes when the next fill replaces it.
-    MemberModel *previous = m_commands->topBarMemberModel;
-    m_commands->topBarMemberModel = nullptr;
+    MemberModel *previous = self().m_commands->topBarMemberModel;
+    self().m_commands->topBarMemberModel = nullptr;
     if (type == TaskViewParameters::ProjectView && shareFlag == QLatin1String("2")) {
         // The members of the shown project, on the shown list's connection.
-        m_commands->topBarMemberModel = new MemberModel(m_model->database(), uid, MemberModel::ProjectMembers, this);
-        m_commands->topBarMemberModel->setObjectName(uid);
-        m_commands->topBarMemberModel->setNeedsRefresh();
-        topBar->setProperty("memberModel", QVariant::fromValue<QObject *>(m_commands->topBarMemberModel));
+        self().m_commands->topBarMemberModel = new MemberModel(m_model->database(), uid, MemberModel::ProjectMembers, this);
+        self().m_commands->topBarMemberModel->setObjectName(uid);
+        self().m_commands->topBarMemberModel->setNeedsRefresh();
+        topBar->setProperty("memberModel", QVariant::fromValue<QObject *>(self().m_commands->topBarMemberModel));
     } else {
         topBar->setProperty("memberModel", 0);
     }
@@ -171,7 +171,7 @@ void AIActionMapWidget::initTopBar()
     topBar->setProperty("projectFlagged", context ? QString() : m_model->getProjectFlaggedForProjectUID(uid));
 }
 
-QString AIActionMapWidget::hrtextForDayPickerSelection() const
+QString TaskViewSurfaceFace::hrtextForDayPickerSelection() const
 {
     // The model's window; a model loaded without one names the day the
     // filter bar has picked.
@@ -189,14 +189,14 @@ QString AIActionMapWidget::hrtextForDayPickerSelection() const
     const QDate end = till.toLocalTime().date();
     //: Date format of the days a list shows (QDate::toString codes), in the
     //: order usual for your language.
-    const QString format = tr("ddd MMM d yyyy");
+    const QString format = AIActionMapWidget::tr("ddd MMM d yyyy");
     const QLocale locale;
     if (start == end)
         return locale.toString(start, format);
     return locale.toString(start, format) + QStringLiteral(" - ") + locale.toString(end, format);
 }
 
-QString AIActionMapWidget::hrtextForDurationPickerSelection() const
+QString TaskViewSurfaceFace::hrtextForDurationPickerSelection() const
 {
     int minutes = 0;
     if (m_durationBar)
@@ -207,7 +207,7 @@ QString AIActionMapWidget::hrtextForDurationPickerSelection() const
 
 // ---- Counters -----------------------------------------------------------------------
 
-void AIActionMapWidget::updateInboxCounter()
+void TaskViewSurfaceFace::updateInboxCounter()
 {
     if (!m_focusModel)
         return;
@@ -222,7 +222,7 @@ void AIActionMapWidget::updateInboxCounter()
     }
 }
 
-void AIActionMapWidget::reloadDurationBarCounters()
+void TaskViewSurfaceFace::reloadDurationBarCounters()
 {
     if (!m_durationBar || !m_model)
         return;
@@ -238,7 +238,7 @@ void AIActionMapWidget::reloadDurationBarCounters()
     }
 }
 
-void AIActionMapWidget::reloadCalendarBarCounters()
+void TaskViewSurfaceFace::reloadCalendarBarCounters()
 {
     if (!m_calendarBar || !m_model)
         return;
@@ -256,14 +256,14 @@ void AIActionMapWidget::reloadCalendarBarCounters()
 
 // ---- The shown project's duration and progress -----------------------------
 
-void AIActionMapWidget::setDuration(const QString &duration)
+void TaskViewSurfaceFace::setDuration(const QString &duration)
 {
     _topBarDuration = duration;
     if (QQuickItem *topBar = sceneItem(names::topBar))
         topBar->setProperty(names::projectDuration, duration.isEmpty() ? QString(QLatin1String("")) : duration);
 }
 
-void AIActionMapWidget::setProgress(int progresspercent)
+void TaskViewSurfaceFace::setProgress(int progresspercent)
 {
     _topBarProgress = progresspercent;
     QQuickItem *topBar = sceneItem(names::topBar);

@@ -306,28 +306,28 @@ bool AIActionMapWidget::SceneBuild::walkRows(PendingWalk &walk, bool firstPass, 
 
 // ---- What the view hands on ----------------------------------------------------
 
-AIActionMapWidget::LayoutState AIActionMapWidget::layoutState() const
+AIActionMapWidget::LayoutState TaskViewSceneFace::layoutState() const
 {
-    return m_build->layoutState();
+    return self().m_build->layoutState();
 }
 
-void AIActionMapWidget::setLayoutState(const LayoutState &state)
+void TaskViewSceneFace::setLayoutState(const LayoutState &state)
 {
-    m_build->setLayoutState(state);
+    self().m_build->setLayoutState(state);
 }
 
-QStringList AIActionMapWidget::collapsedKeys() const
+QStringList TaskViewSceneFace::collapsedKeys() const
 {
-    return m_build->collapsedKeys();
+    return self().m_build->collapsedKeys();
 }
 
-void AIActionMapWidget::setCollapsedKeys(const QStringList &keys)
+void TaskViewSceneFace::setCollapsedKeys(const QStringList &keys)
 {
-    m_build->setCollapsedKeys(keys);
+    self().m_build->setCollapsedKeys(keys);
 }
 
-void AIActionMapWidget::parseTree(const QModelIndex &parentIndex, QQuickItem *parentNode, int level,
+void TaskViewSceneFace::parseTree(const QModelIndex &parentIndex, QQuickItem *parentNode, int level,
                                   const QPoint &dockingPoint, const QString &panelUID, int loadflag)
 {
-    m_build->parseTree(parentIndex, parentNode, level, dockingPoint, panelUID, loadflag);
+    self().m_build->parseTree(parentIndex, parentNode, level, dockingPoint, panelUID, loadflag);
 }

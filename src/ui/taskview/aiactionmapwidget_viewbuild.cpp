@@ -463,47 +463,47 @@ void AIActionMapWidget::SceneBuild::centerWorkBreakdownRoot(int maxX)
 
 // ---- What the view hands on ----------------------------------------------------
 
-void AIActionMapWidget::reloadTaskmap()
+void TaskViewSceneFace::reloadTaskmap()
 {
-    m_build->reloadTaskmap(true, QString(), false);
+    self().m_build->reloadTaskmap(true, QString(), false);
 }
 
-void AIActionMapWidget::reloadTaskmap(bool restore)
+void TaskViewSceneFace::reloadTaskmap(bool restore)
 {
-    m_build->reloadTaskmap(restore, QString(), false);
+    self().m_build->reloadTaskmap(restore, QString(), false);
 }
 
-void AIActionMapWidget::reloadTaskmap(bool restore, const QString &selectUIDAfterReload)
+void TaskViewSceneFace::reloadTaskmap(bool restore, const QString &selectUIDAfterReload)
 {
-    m_build->reloadTaskmap(restore, selectUIDAfterReload, false);
+    self().m_build->reloadTaskmap(restore, selectUIDAfterReload, false);
 }
 
-void AIActionMapWidget::reloadTaskmap(bool restore, const QString &selectUIDAfterReload, bool autoEdit)
+void TaskViewSceneFace::reloadTaskmap(bool restore, const QString &selectUIDAfterReload, bool autoEdit)
 {
-    m_build->reloadTaskmap(restore, selectUIDAfterReload, autoEdit);
+    self().m_build->reloadTaskmap(restore, selectUIDAfterReload, autoEdit);
 }
 
-QString AIActionMapWidget::rootNodeUID() const
+QString TaskViewSceneFace::rootNodeUID() const
 {
-    return m_build->rootNodeUID();
+    return self().m_build->rootNodeUID();
 }
 
-void AIActionMapWidget::reloadRootNode()
+void TaskViewSceneFace::reloadRootNode()
 {
-    m_build->reloadRootNode();
+    self().m_build->reloadRootNode();
 }
 
-void AIActionMapWidget::reloadNode(const QString &uid)
+void TaskViewSceneFace::reloadNode(const QString &uid)
 {
-    m_build->reloadNode(uid);
+    self().m_build->reloadNode(uid);
 }
 
-QSize AIActionMapWidget::lastBuildExtent() const
+QSize TaskViewSceneFace::lastBuildExtent() const
 {
-    return m_build->lastBuildExtent();
+    return self().m_build->lastBuildExtent();
 }
 
-void AIActionMapWidget::refitMapToViewport()
+void TaskViewSceneFace::refitMapToViewport()
 {
-    m_build->refitMapToViewport();
+    self().m_build->refitMapToViewport();
 }

@@ -16,7 +16,7 @@ namespace names = QmlNames::TaskView;
 // Least forms of the members the view build calls whose own families come
 // later: they keep the scene consistent and build nothing of their own.
 
-void AIActionMapWidget::reloadKanbanBoard(bool restore)
+void TaskViewDisplayFace::reloadKanbanBoard(bool restore)
 {
     Q_UNUSED(restore)
     // Whatever the board shows, nothing of the list before it stays.
@@ -25,7 +25,7 @@ void AIActionMapWidget::reloadKanbanBoard(bool restore)
     ++m_sceneBuildCount;
 }
 
-void AIActionMapWidget::reloadDashboard()
+void TaskViewDisplayFace::reloadDashboard()
 {
     resetSceneView();
     standIn("reloadDashboard");

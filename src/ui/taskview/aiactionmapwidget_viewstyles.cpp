@@ -21,53 +21,53 @@ constexpr char kDashboardUIDViewstyles[] = "INTERNAL PROJECT DASHBOARD";
 
 } // namespace
 
-void AIActionMapWidget::viewAsList(double scale)
+void TaskViewDisplayFace::viewAsList(double scale)
 {
     // The dashboard is the list style of "INTERNAL PROJECT DASHBOARD", but it
     // comes back at the list's scale.
     const bool dashboard = m_currentProjectUID == QLatin1String(kDashboardUIDViewstyles);
     const double used = scale >= kSmallestRequestedScale ? scale : rememberedScaleForMapStyle(TaskListStyle);
-    m_commands->switchViewStyle(dashboard ? DashboardStyle : TaskListStyle, 1, true, used);
+    self().m_commands->switchViewStyle(dashboard ? DashboardStyle : TaskListStyle, 1, true, used);
 }
 
-void AIActionMapWidget::viewAsMindMap(double scale)
+void TaskViewDisplayFace::viewAsMindMap(double scale)
 {
-    m_commands->switchViewStyle(MindMapStyle, 2, true, scale);
+    self().m_commands->switchViewStyle(MindMapStyle, 2, true, scale);
 }
 
-void AIActionMapWidget::viewAsWBS(double scale)
+void TaskViewDisplayFace::viewAsWBS(double scale)
 {
-    m_commands->switchViewStyle(WorkBreakdownStyle, 3, true, scale);
+    self().m_commands->switchViewStyle(WorkBreakdownStyle, 3, true, scale);
 }
 
-void AIActionMapWidget::viewAsKanban(double scale)
+void TaskViewDisplayFace::viewAsKanban(double scale)
 {
-    m_commands->switchViewStyle(KanbanStyle, 4, false, scale);
+    self().m_commands->switchViewStyle(KanbanStyle, 4, false, scale);
 }
 
-void AIActionMapWidget::viewAsEisenhower(double scale)
+void TaskViewDisplayFace::viewAsEisenhower(double scale)
 {
-    m_commands->switchViewStyle(EisenhowerStyle, 5, false, scale);
+    self().m_commands->switchViewStyle(EisenhowerStyle, 5, false, scale);
 }
 
-void AIActionMapWidget::viewAsGantt(double scale)
+void TaskViewDisplayFace::viewAsGantt(double scale)
 {
-    m_commands->switchViewStyle(GanttStyle, 6, false, scale);
+    self().m_commands->switchViewStyle(GanttStyle, 6, false, scale);
 }
 
 // ---- Selecting a task again after a rebuild --------------------------------------
 
-QString AIActionMapWidget::kanbanLastSelectionUID() const
+QString TaskViewDisplayFace::kanbanLastSelectionUID() const
 {
     return _kanbanLastSelectionUID;
 }
 
-QString AIActionMapWidget::kanbanLastSelectionSwimLaneUID() const
+QString TaskViewDisplayFace::kanbanLastSelectionSwimLaneUID() const
 {
     return _kanbanLastSelectionSwimLaneUID;
 }
 
-void AIActionMapWidget::selectAndRevealByUID(const QString &uid)
+void TaskViewDisplayFace::selectAndRevealByUID(const QString &uid)
 {
     selectItemByUID(uid, true);
     // A board and a matrix show the card or row in their own lanes and
@@ -78,7 +78,7 @@ void AIActionMapWidget::selectAndRevealByUID(const QString &uid)
 
 // ---- The style and its scale ------------------------------------------------
 
-void AIActionMapWidget::setMapStyle(XA_MapStyles style, bool autoLoadPreviewSettings)
+void TaskViewDisplayFace::setMapStyle(XA_MapStyles style, bool autoLoadPreviewSettings)
 {
     if (style != _mapStyle) {
         if (_selectionModel) {
@@ -124,7 +124,7 @@ void AIActionMapWidget::setMapStyle(XA_MapStyles style, bool autoLoadPreviewSett
         loadNodeStyleOptionsForMapStyle(style);
 }
 
-void AIActionMapWidget::setScaleFactor(double factor, bool setNeedsReload)
+void TaskViewDisplayFace::setScaleFactor(double factor, bool setNeedsReload)
 {
     // Rows still to be made would take the new spacing under rows made with
     // the old one: the rebuild makes them all anew, or they are made now.
@@ -163,12 +163,12 @@ void AIActionMapWidget::setScaleFactor(double factor, bool setNeedsReload)
     emit scaleFactorChanged(factor);
 }
 
-void AIActionMapWidget::setScaleFactor(double factor)
+void TaskViewDisplayFace::setScaleFactor(double factor)
 {
     setScaleFactor(factor, false);
 }
 
-void AIActionMapWidget::applyColumnStyleWithScaling(int style, bool setNeedsReload)
+void TaskViewDisplayFace::applyColumnStyleWithScaling(int style, bool setNeedsReload)
 {
     setColumnStyle(style);
     setScaleFactor(scaleFactorForColumnStyle(style), setNeedsReload);

@@ -137,7 +137,7 @@ bool isMap(int style)
 
 } // namespace
 
-QSharedPointer<AIActionMapWidget::SceneBuilder> AIActionMapWidget::makeSceneBuilder(AIActionMapWidget &view)
+QSharedPointer<AIActionMapWidget::SceneBuilder> TaskViewSceneFace::makeSceneBuilder(AIActionMapWidget &view)
 {
     return QSharedPointer<SceneBuilder>::create(view);
 }
