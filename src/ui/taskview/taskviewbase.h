@@ -60,8 +60,9 @@ class AIActionMapWidget;
 // every family reads (models, selection, current task, scene items, insets
 // and scales), the signals the families send, and the shared fields. Each
 // face above it adds one group of families; AIActionMapWidget, the top of
-// the chain, is the object QML knows as "QtHandler". Nothing here calls a
-// face; self() is the whole view, for the rare call that goes up.
+// the chain, is the object QML knows as "QtHandler". self() is the whole
+// view: through it a face reaches the collaborators and the few members of
+// the faces above it that it calls.
 class TaskViewBase : public QObject
 {
     Q_OBJECT
@@ -70,7 +71,6 @@ public:
         : QObject(parent)
     {}
 
-public:
     enum XA_MapStyles {
         MindMapStyle = 0,
         WorkBreakdownStyle = 1,
