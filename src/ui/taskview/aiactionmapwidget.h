@@ -80,3 +80,13 @@ private:
     struct SceneBuild;
     std::unique_ptr<SceneBuild> m_build;
 };
+
+inline AIActionMapWidget &TaskViewBase::self()
+{
+    return static_cast<AIActionMapWidget &>(*this);
+}
+
+inline const AIActionMapWidget &TaskViewBase::self() const
+{
+    return static_cast<const AIActionMapWidget &>(*this);
+}

@@ -315,16 +315,6 @@ void TaskViewBase::openUrl(const QString &url)
     self().m_library->openUrl(url);
 }
 
-AIActionMapWidget &TaskViewBase::self()
-{
-    return static_cast<AIActionMapWidget &>(*this);
-}
-
-const AIActionMapWidget &TaskViewBase::self() const
-{
-    return static_cast<const AIActionMapWidget &>(*this);
-}
-
 void TaskViewBase::standIn(const char *member) const
 {
     m_recordedCalls.append(QString::fromLatin1(member));

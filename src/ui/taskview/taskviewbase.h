@@ -71,6 +71,15 @@ public:
         : QObject(parent)
     {}
 
+protected:
+    // The whole view these members are part of: a face reaches the faces
+    // above it through it (defined in aiactionmapwidget.h, which every family
+    // file includes).
+    inline AIActionMapWidget &self();
+    inline const AIActionMapWidget &self() const;
+
+public:
+
     enum XA_MapStyles {
         MindMapStyle = 0,
         WorkBreakdownStyle = 1,
@@ -167,10 +176,6 @@ public slots:
     void clearFocus();
     void setFocus(Qt::FocusReason reason = Qt::MouseFocusReason);
 protected:
-    // The whole view these members are part of: a face reaches the faces
-    // above it through it.
-    AIActionMapWidget &self();
-    const AIActionMapWidget &self() const;
     // Notes a call of a member that has no body yet; logs its first call.
     void standIn(const char *member) const;
     // The QML object of that name below the scene root; null without one.
