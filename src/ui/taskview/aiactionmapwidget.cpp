@@ -112,6 +112,7 @@ AIActionMapWidget::AIActionMapWidget(QObject *parent)
             &AIActionMapWidget::cloudLoginReloadUptimeHeader);
 
     connect(this, &AIActionMapWidget::sceneBuildFinished, this, &AIActionMapWidget::scheduleMergedBuild);
+    connect(this, &AIActionMapWidget::selectionChanged, this, &AIActionMapWidget::noteChoiceAfterDeletion);
     connect(this, &AIActionMapWidget::sceneRebuildNeeded, this, [this] { reload(true); });
 
     // A new UI scale applies to the metrics at once.

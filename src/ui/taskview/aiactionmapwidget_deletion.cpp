@@ -71,14 +71,31 @@ QString rowAfterDeletion(const QList<QQuickItem *> &nodes, const QSet<QString> &
 
 void TaskViewTaskFace::noteRowAfterDeletion(const QStringList &deleted)
 {
-    self().m_commands->selectAfterDeletion =
-        rowAfterDeletion(_nodemap, QSet<QString>(deleted.cbegin(), deleted.cend()));
+    AIActionMapWidget::CommandSurfaces &commands = *self().m_commands;
+    commands.deletedUIDs = QSet<QString>(deleted.cbegin(), deleted.cend());
+    commands.selectAfterDeletion = rowAfterDeletion(_nodemap, commands.deletedUIDs);
     // The callers list each task after its subtasks.
-    self().m_commands->deletedTaskUID = deleted.isEmpty() ? QString() : deleted.last();
+    commands.deletedTaskUID = deleted.isEmpty() ? QString() : deleted.last();
+}
+
+void TaskViewTaskFace::noteChoiceAfterDeletion(const QModelIndex &index)
+{
+    AIActionMapWidget::CommandSurfaces &commands = *self().m_commands;
+    if (commands.deletedUIDs.isEmpty() || !index.isValid())
+        return;
+    // The user went on (Home, a click, the arrows) while the list was still
+    // to be built again: the rebuild keeps that task, not the row after the
+    // deleted ones.
+    const QString uid = index.sibling(index.row(), ActionModel::UidColumn).data().toString();
+    if (uid.isEmpty() || ReservedUids::isInternal(uid) || commands.deletedUIDs.contains(uid))
+        return;
+    commands.selectAfterDeletion = uid;
+    commands.deletedTaskUID.clear();
 }
 
 void TaskViewTaskFace::selectRowAfterDeletion()
 {
+    self().m_commands->deletedUIDs.clear();
     QString uid = std::exchange(self().m_commands->selectAfterDeletion, QString());
     const QString deleted = std::exchange(self().m_commands->deletedTaskUID, QString());
     // A task the list shows still (the trash lists what is deleted) keeps
@@ -232,6 +249,7 @@ QStringList TaskViewTaskFace::_deleteItemAtIndex(const QModelIndex &itemindex)
     noteRowAfterDeletion(model->subtreeUIDsForTaskUID(uid) << uid);
     if (!model->removeRows(itemindex.row(), 1, itemindex.parent())) {
         self().m_commands->selectAfterDeletion.clear();
+        self().m_commands->deletedUIDs.clear();
         return result;
     }
     emit undoableActionTriggered(new UndoRedoObject(UndoRedoObject::DeleteOrRestore, uid, kDeletedField,

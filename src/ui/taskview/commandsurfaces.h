@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QMap>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
@@ -92,9 +93,12 @@ struct AIActionMapWidget::CommandSurfaces
     QString pendingDeleteUID;
     QString pendingRestoreUID;
     // The row shown after the tasks just deleted, which the list built again
-    // for the deletion selects, and the task deleted (the last of several).
+    // for the deletion selects, the task deleted (the last of several) and
+    // all the tasks deleted with it; a task the user chooses before the
+    // list is built again takes the row's place.
     QString selectAfterDeletion;
     QString deletedTaskUID;
+    QSet<QString> deletedUIDs;
     // The pending star rating handed to the deferred rating, and the
     // network manager of rating requests with the reply bytes read so far.
     int pendingRating = 0;

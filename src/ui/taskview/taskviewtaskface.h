@@ -53,6 +53,9 @@ public slots:
 protected:
     // Notes the row the rebuild after a deletion selects.
     void noteRowAfterDeletion(const QStringList &deleted);
+    // A task the user chose (selectionChanged) while that row waits: the
+    // rebuild selects it instead.
+    void noteChoiceAfterDeletion(const QModelIndex &index);
 
     // ---- Subtasks, flags and pills (aiactionmapwidget_flags.cpp) ------------
 public:

@@ -128,17 +128,25 @@ void TaskDeletionTest::nextRowTakesTheSelection_data()
     QTest::addColumn<QString>("list");
     QTest::addColumn<QStringList>("selected");
     QTest::addColumn<int>("answer");
-    QTest::addColumn<QString>("after"); // the selected task once the list is built again
+    QTest::addColumn<QString>("chosen"); // a task the user goes to before the list is built again
+    QTest::addColumn<QString>("after");  // the selected task once the list is built again
     // The kitchen list shows "Book electrician", "Choose tiles" and "Order
     // cabinets", in this order.
-    QTest::newRow("the row below") << kProject << QStringList{kElectrician} << 0 << kTiles;
-    QTest::newRow("below the last of several") << kProject << QStringList{kElectrician, kTiles} << 1 << kCabinets;
-    QTest::newRow("the last row and its subtasks: the one above") << kProject << QStringList{kCabinets} << 1
-                                                                  << kTiles;
-    QTest::newRow("Cancel keeps the task") << kProject << QStringList{kCabinets} << 0 << kCabinets;
+    QTest::newRow("the row below") << kProject << QStringList{kElectrician} << 0 << QString() << kTiles;
+    QTest::newRow("below the last of several")
+        << kProject << QStringList{kElectrician, kTiles} << 1 << QString() << kCabinets;
+    QTest::newRow("the last row and its subtasks: the one above")
+        << kProject << QStringList{kCabinets} << 1 << QString() << kTiles;
+    QTest::newRow("Cancel keeps the task") << kProject << QStringList{kCabinets} << 0 << QString() << kCabinets;
     // Deleting in the trash leaves the task listed: it stays selected.
-    QTest::newRow("the trash lists it still") << QStringLiteral("GLOBAL DELETED") << QStringList{kQuote} << 0
-                                              << kQuote;
+    QTest::newRow("the trash lists it still")
+        << QStringLiteral("GLOBAL DELETED") << QStringList{kQuote} << 0 << QString() << kQuote;
+    // The user went on elsewhere (Home, a click) before the list was read
+    // again: that choice stands, not the row after the deleted one.
+    QTest::newRow("a task chosen meanwhile") << kProject << QStringList{kElectrician} << 0 << kCabinets
+                                             << kCabinets;
+    QTest::newRow("a task chosen meanwhile, after the last row")
+        << kProject << QStringList{kCabinets} << 1 << kElectrician << kElectrician;
 }
 
 // After a deletion the row shown next takes the selection, so that the keys
@@ -149,6 +157,7 @@ void TaskDeletionTest::nextRowTakesTheSelection()
     QFETCH(QString, list);
     QFETCH(QStringList, selected);
     QFETCH(int, answer);
+    QFETCH(QString, chosen);
     QFETCH(QString, after);
     TaskStateFixture f;
     QVERIFY2(f.setUp(list), qPrintable(f.problem()));
@@ -158,6 +167,8 @@ void TaskDeletionTest::nextRowTakesTheSelection()
     ScriptedDialogs dialogs({answer});
     f.view()->delSelectedItem();
     QTRY_VERIFY(f.listReloads >= 1 || dialogs.questions().size() == 1);
+    if (!chosen.isEmpty())
+        f.select(chosen);
     // The task list builds the list again from a new model, as it does after
     // every deletion, and hands the selection on.
     if (f.listReloads >= 1)
