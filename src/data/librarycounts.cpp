@@ -2,10 +2,14 @@
 
 #include "core/reserveduids.h"
 #include "data/dbschema.h"
+#include "data/dbtransaction.h"
 #include "data/liverows.h"
 #include "data/sqlreader.h"
 #include "data/xadbhelper.h"
 
+#include <QAtomicInteger>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QSqlQuery>
 #include <QVariantList>
 
@@ -68,6 +72,152 @@ bool libCountMap(const QSqlDatabase &db, const QString &sql, const QVariantList 
     return true;
 }
 
+// ---- Counts read again only after a write ----------------------------------
+//
+// The library asks for the same counts again and again while nothing was
+// written in between: each sidebar model at start-up, every rebuild while
+// the user types in the library's search, the recount of a row. An SQLite
+// connection tells cheaply whether anything was written: the rows it
+// changed itself (total_changes()) and the commits of every other connection
+// to the file (data_version). A count read against the same two numbers is
+// still right. The connection is told apart by a mark in its temporary
+// schema, which a connection opened anew, on the same file or on another
+// one under the same name, starts without. A server database, a connection
+// that takes no writes (not even to its temporary schema) and a count read
+// within a unit of work count every time.
+
+struct LibFileState
+{
+    qint64 mark = 0;
+    qint64 others = 0;
+    qint64 own = 0;
+
+    bool operator==(const LibFileState &other) const
+    {
+        return mark == other.mark && others == other.others && own == other.own;
+    }
+};
+
+struct LibRememberedCount
+{
+    LibFileState state;
+    QString text;
+    QHash<QString, QString> counts;
+};
+
+// Plenty for the library's statements and its rows' single counts; past it
+// the memory starts again rather than grow with every project ever counted.
+constexpr int kLibRememberedCounts = 512;
+
+QMutex &libMemoLock()
+{
+    static QMutex lock;
+    return lock;
+}
+
+QHash<QString, LibRememberedCount> &libMemo()
+{
+    static QHash<QString, LibRememberedCount> memo;
+    return memo;
+}
+
+bool libNumber(QSqlQuery &query, const QString &sql, qint64 *value)
+{
+    // Plain QSqlQuery: a pragma refused here must neither be logged as a
+    // failure nor fail the caller's unit of work.
+    if (!query.exec(sql) || !query.next())
+        return false;
+    *value = query.value(0).toLongLong();
+    return true;
+}
+
+bool libFileState(const QSqlDatabase &db, LibFileState *state)
+{
+    // Within a unit of work a count may see rows that a rollback takes back
+    // without taking back the number of changed rows.
+    if (db.driverName() != QLatin1String("QSQLITE") || !db.isOpen() || DBTransaction::isOpen(db))
+        return false;
+    QSqlDatabase connection = db;
+    QSqlQuery query(connection);
+    query.setForwardOnly(true);
+    if (!libNumber(query, QStringLiteral("pragma temp.user_version"), &state->mark))
+        return false;
+    if (state->mark == 0) {
+        static QAtomicInteger<int> marks(0);
+        state->mark = marks.fetchAndAddOrdered(1) + 1;
+        if (!query.exec(QStringLiteral("pragma temp.user_version = %1").arg(state->mark)))
+            return false;
+    }
+    return libNumber(query, QStringLiteral("pragma data_version"), &state->others)
+           && libNumber(query, QStringLiteral("select total_changes()"), &state->own);
+}
+
+QString libMemoKey(const QSqlDatabase &db, const QString &sql, const QVariantList &values)
+{
+    QString key = db.connectionName() + QLatin1Char('\x1f') + db.databaseName() + QLatin1Char('\x1f') + sql;
+    for (const QVariant &value : values)
+        key += QLatin1Char('\x1f') + value.toString();
+    return key;
+}
+
+void libRemember(const QString &key, const LibRememberedCount &count)
+{
+    QMutexLocker locker(&libMemoLock());
+    QHash<QString, LibRememberedCount> &memo = libMemo();
+    if (memo.size() >= kLibRememberedCounts && !memo.contains(key))
+        memo.clear();
+    memo.insert(key, count);
+}
+
+// Runs read unless the same statement with the same values was read with
+// nothing written since; false when read failed.
+template<typename Read>
+bool libRemembered(const QSqlDatabase &db, const QString &sql, const QVariantList &values,
+                   LibRememberedCount *count, Read read)
+{
+    const QString key = libMemoKey(db, sql, values);
+    LibFileState state;
+    const bool canTell = libFileState(db, &state);
+    if (canTell) {
+        QMutexLocker locker(&libMemoLock());
+        const auto it = libMemo().constFind(key);
+        if (it != libMemo().constEnd() && it->state == state) {
+            *count = *it;
+            return true;
+        }
+    }
+    if (!read(count))
+        return false;
+    if (canTell) {
+        count->state = state;
+        libRemember(key, *count);
+    }
+    return true;
+}
+
+QString libCountText(const QSqlDatabase &db, const QString &sql, const QVariantList &values)
+{
+    LibRememberedCount count;
+    // An empty text is a failed statement: asked again, it runs again.
+    libRemembered(db, sql, values, &count, [&](LibRememberedCount *read) {
+        read->text = SqlReader::lastText(db, sql, values);
+        return !read->text.isEmpty();
+    });
+    return count.text;
+}
+
+bool libCountMapRemembered(const QSqlDatabase &db, const QString &sql, const QVariantList &values,
+                           QHash<QString, QString> *map)
+{
+    LibRememberedCount count;
+    if (!libRemembered(db, sql, values, &count,
+                       [&](LibRememberedCount *read) { return libCountMap(db, sql, values, &read->counts); }))
+        return false;
+    for (auto row = count.counts.constBegin(); row != count.counts.constEnd(); ++row)
+        map->insert(row.key(), row.value());
+    return true;
+}
+
 bool libWindowTexts(const QDateTime &start, const QDateTime &end, QVariantList *values, int times)
 {
     if (!start.isValid() || !end.isValid())
@@ -90,25 +240,25 @@ LibraryCounts::LibraryCounts(QSqlDatabase db)
 QString LibraryCounts::projectCount(const QString &uid, int authenticationLevel) const
 {
     if (uid == ReservedUids::kCompleted)
-        return SqlReader::lastText(m_db, kLibCountCompleted + libCountProtection(m_db), {authenticationLevel});
+        return libCountText(m_db, kLibCountCompleted + libCountProtection(m_db), {authenticationLevel});
     if (uid == ReservedUids::kTrash)
-        return SqlReader::lastText(m_db, kLibCountDeleted + libCountProtection(m_db), {authenticationLevel});
-    return SqlReader::lastText(m_db, kLibCountProject + libCountProtection(m_db), {uid, authenticationLevel});
+        return libCountText(m_db, kLibCountDeleted + libCountProtection(m_db), {authenticationLevel});
+    return libCountText(m_db, kLibCountProject + libCountProtection(m_db), {uid, authenticationLevel});
 }
 
 QString LibraryCounts::contextCount(const QString &uid, int authenticationLevel) const
 {
-    return SqlReader::lastText(m_db, kLibCountContext + libCountProtection(m_db), {uid, authenticationLevel});
+    return libCountText(m_db, kLibCountContext + libCountProtection(m_db), {uid, authenticationLevel});
 }
 
 bool LibraryCounts::projectCounts(int authenticationLevel, QHash<QString, QString> *counts) const
 {
-    return libCountMap(m_db, projectCountsStatement(m_db.driverName()), {authenticationLevel}, counts);
+    return libCountMapRemembered(m_db, projectCountsStatement(m_db.driverName()), {authenticationLevel}, counts);
 }
 
 bool LibraryCounts::contextCounts(int authenticationLevel, QHash<QString, QString> *counts) const
 {
-    return libCountMap(m_db, contextCountsStatement(m_db.driverName()), {authenticationLevel}, counts);
+    return libCountMapRemembered(m_db, contextCountsStatement(m_db.driverName()), {authenticationLevel}, counts);
 }
 
 QString LibraryCounts::projectCountsStatement(const QString &driverName)

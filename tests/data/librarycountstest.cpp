@@ -1,3 +1,5 @@
+#include "core/reserveduids.h"
+#include "data/dbtransaction.h"
 #include "data/librarycounts.h"
 #include "support/contextbuilder.h"
 #include "support/contextlinkbuilder.h"
@@ -7,13 +9,18 @@
 #include "support/testdatabase.h"
 #include "support/testregistry.h"
 
+#include <QFile>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTest>
 
 // The sidebar's grouped counts read their rows from the indexes made for
 // them, in the order they group by. A plan that sorts the rows, or that
 // reaches the links through the deleted_flag index and looks every one up
 // in the table, costs the library's build several times over on a large
-// file.
+// file. A count read again with nothing written since is the one read
+// before; after any write, by this connection or another, or on a
+// connection opened anew, it is counted again.
 class LibraryCountsTest : public QObject
 {
     Q_OBJECT
@@ -22,6 +29,8 @@ private slots:
     void groupedCountsEqualTheSingleCounts();
     void groupedCountsReadTheirIndexesInOrder_data();
     void groupedCountsReadTheirIndexesInOrder();
+    void countsFollowEveryWrite_data();
+    void countsFollowEveryWrite();
 };
 
 namespace {
@@ -66,6 +75,49 @@ bool insertFixture(QSqlDatabase db, QString *error)
         }
     }
     return true;
+}
+
+// Every count the library reads of the fixture, single and grouped, at level 0.
+QStringList allCounts(QSqlDatabase db)
+{
+    const LibraryCounts counts(db);
+    QHash<QString, QString> projects;
+    QHash<QString, QString> contexts;
+    const bool grouped = counts.projectCounts(0, &projects) && counts.contextCounts(0, &contexts);
+    return {counts.projectCount(QStringLiteral("P"), 0),
+            counts.projectCount(ReservedUids::kCompleted, 0),
+            counts.projectCount(ReservedUids::kTrash, 0),
+            counts.contextCount(QStringLiteral("K"), 0),
+            counts.contextCount(QStringLiteral("L"), 0),
+            grouped ? QStringLiteral("grouped") : QStringLiteral("grouped failed"),
+            projects.value(QStringLiteral("P")),
+            contexts.value(QStringLiteral("K")),
+            contexts.value(QStringLiteral("L"))};
+}
+
+bool run(QSqlDatabase db, const QString &sql, QString *error)
+{
+    QSqlQuery query(db);
+    if (query.exec(sql))
+        return true;
+    *error = sql + QStringLiteral(": ") + query.lastError().text();
+    return false;
+}
+
+// The counts as a connection of its own reads them from the file.
+QStringList freshCounts(const QSqlDatabase &db)
+{
+    static int made = 0;
+    const QString name = QStringLiteral("fresh-%1").arg(++made);
+    QStringList counts;
+    {
+        QSqlDatabase fresh = QSqlDatabase::cloneDatabase(db, name);
+        if (fresh.open())
+            counts = allCounts(fresh);
+        fresh.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return counts;
 }
 
 } // namespace
@@ -134,6 +186,96 @@ void LibraryCountsTest::groupedCountsReadTheirIndexesInOrder()
         QVERIFY2(text.contains(step), qPrintable(text));
     QVERIFY2(!text.contains(QLatin1String("TEMP B-TREE FOR GROUP BY")), qPrintable(text));
     QVERIFY2(!text.contains(QLatin1String("deleted_flag")), qPrintable(text));
+}
+
+void LibraryCountsTest::countsFollowEveryWrite_data()
+{
+    QTest::addColumn<QString>("write");
+    QTest::newRow("a task added") << "insert";
+    QTest::newRow("a task completed") << "complete";
+    QTest::newRow("a task trashed") << "trash";
+    QTest::newRow("a task's row deleted") << "delete";
+    QTest::newRow("a context link removed") << "unlink";
+    QTest::newRow("a task added by another connection") << "other connection";
+    QTest::newRow("a unit of work rolled back") << "rollback";
+    QTest::newRow("the file replaced, the connection opened again") << "replace";
+}
+
+void LibraryCountsTest::countsFollowEveryWrite()
+{
+    QFETCH(QString, write);
+    TestDatabase database;
+    QVERIFY2(database.isValid(), qPrintable(database.errorText()));
+    QString error;
+    QSqlDatabase db = database.db();
+    QVERIFY2(insertFixture(db, &error), qPrintable(error));
+    const QStringList before = allCounts(db);
+    QCOMPARE(before, (QStringList{"4", "1", "1", "3", "1", "grouped", "4", "3", "1"}));
+    // Asked again with nothing written since: the same.
+    QCOMPARE(allCounts(db), before);
+
+    if (write == QLatin1String("insert")) {
+        QVERIFY(TaskBuilder(db, QStringLiteral("t8")).project(QStringLiteral("P")).insert());
+    } else if (write == QLatin1String("complete")) {
+        QVERIFY2(run(db, "update aiitems set completed_dt='2024-05-01 10:00:00 +0000' where uid='t1'", &error),
+                 qPrintable(error));
+    } else if (write == QLatin1String("trash")) {
+        QVERIFY2(run(db, "update aiitems set deleted_flag=1 where uid='t1'", &error), qPrintable(error));
+    } else if (write == QLatin1String("delete")) {
+        QVERIFY2(run(db, "delete from aiitems where uid='t6'", &error), qPrintable(error));
+    } else if (write == QLatin1String("unlink")) {
+        QVERIFY2(run(db, "update aiitemcontext set deleted_flag=1 where uid='k6'", &error), qPrintable(error));
+    } else if (write == QLatin1String("other connection")) {
+        const QString name = QStringLiteral("writer");
+        {
+            QSqlDatabase writer = QSqlDatabase::cloneDatabase(db, name);
+            QVERIFY(writer.open());
+            QVERIFY(TaskBuilder(writer, QStringLiteral("t8")).project(QStringLiteral("P")).insert());
+            writer.close();
+        }
+        QSqlDatabase::removeDatabase(name);
+    } else if (write == QLatin1String("rollback")) {
+        DBTransaction unit(db);
+        QVERIFY(unit.isActive());
+        QVERIFY2(run(db, "update aiitems set completed_dt='2024-05-01 10:00:00 +0000' where uid='t1'", &error),
+                 qPrintable(error));
+        // Within the unit the count sees its own write...
+        QCOMPARE(LibraryCounts(db).projectCount(QStringLiteral("P"), 0), QStringLiteral("3"));
+        unit.rollback();
+        // ...and once it is taken back, no longer.
+        QCOMPARE(allCounts(db), before);
+    } else if (write == QLatin1String("replace")) {
+        if (database.isPostgres())
+            QSKIP("a server database is no file to replace");
+        // Counted on a connection that has written nothing, as the one
+        // opened again below will not have either.
+        db.close();
+        QVERIFY(db.open());
+        QCOMPARE(allCounts(db), before);
+        // Another file with two more open tasks in P takes the place of the
+        // open one, which is then opened again under the same name.
+        const QString path = database.filePath();
+        const QString other = path + QStringLiteral(".other");
+        db.close();
+        QVERIFY(QFile::copy(path, other));
+        {
+            QSqlDatabase writer = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other"));
+            writer.setDatabaseName(other);
+            QVERIFY(writer.open());
+            QVERIFY(TaskBuilder(writer, QStringLiteral("t8")).project(QStringLiteral("P")).insert());
+            QVERIFY(TaskBuilder(writer, QStringLiteral("t9")).project(QStringLiteral("P")).insert());
+            writer.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("other"));
+        QVERIFY(QFile::remove(path));
+        QVERIFY(QFile::rename(other, path));
+        QVERIFY(db.open());
+        QCOMPARE(allCounts(db).value(0), QStringLiteral("6"));
+    }
+    const QStringList after = allCounts(db);
+    QCOMPARE(after, freshCounts(db));
+    if (write != QLatin1String("rollback"))
+        QVERIFY2(after != before, qPrintable(after.join(QLatin1Char(' '))));
 }
 
 KESTRUNE_TEST(LibraryCountsTest)
