@@ -1,8 +1,9 @@
 // Each load of the task model next to the raw QtSql read of the same rows
 // and columns, on the same generated file, in one process: an ordinary
 // project, the overdue review list, the sidebar's open-task counts per
-// project, the projects tree and the contexts built with their counts, all
-// open tasks, the biggest project as a tree with its sections,
+// project, the projects tree and the contexts built with their counts (each
+// count after a write; the tree also with nothing written since), all open
+// tasks, the biggest project as a tree with its sections,
 // and completing one task with its change-log row. Every load runs at
 // 10,000, 50,000 and 200,000 tasks; the table at the end gives the medians
 // and the ratio model / raw.
@@ -131,6 +132,16 @@ int countRows(const QAbstractItemModel &model, const QModelIndex &parent = {})
     return rows;
 }
 
+// A write that moves no count, before each round of the count benchmarks:
+// counts read with nothing written since are remembered, and these rows
+// measure the count a write makes necessary.
+void touchTheFile(QSqlDatabase db)
+{
+    QSqlQuery query(db);
+    if (!query.exec(QStringLiteral("update aiitems set name = name where id = (select min(id) from aiitems)")))
+        std::fprintf(stderr, "the write before a count failed: %s\n", qPrintable(query.lastError().text()));
+}
+
 std::unique_ptr<ActionModel> taskModel(QSqlDatabase db, const QString &uid, int loadflag)
 {
     // As the task list builds them: nested, open tasks, sub-projects as
@@ -212,7 +223,7 @@ double threadCpuMs()
 
 // Runs the model side and the raw side alternately, kSamples times each.
 void compare(benchmark::State &state, const QString &load, const std::function<int()> &modelSide,
-             const std::function<int()> &rawSide)
+             const std::function<int()> &rawSide, const std::function<void()> &beforeEach = {})
 {
     const int tasks = int(state.range(0));
     QVector<double> modelTimes;
@@ -222,6 +233,8 @@ void compare(benchmark::State &state, const QString &load, const std::function<i
     Result result;
     QElapsedTimer timer;
     for (auto _ : state) {
+        if (beforeEach)
+            beforeEach();
         double cpu = threadCpuMs();
         timer.start();
         result.modelRows = modelSide();
@@ -328,17 +341,20 @@ void BM_SidebarCounts(benchmark::State &state)
             read += readRaw(db, completed, {}, &rows);
             read += readRaw(db, trash, {}, &rows);
             return read;
-        });
+        },
+        [&] { touchTheFile(db); });
     const double bareMs = median(bare);
     state.counters["bare_grouped_ms"] = bareMs;
     g_bareGroupedCount[int(state.range(0))] = bareMs;
     g_bareGroupedCountCpu[int(state.range(0))] = median(bareCpu);
 }
 
-// The projects tree of the sidebar built with its counts, as every reload
-// builds it, next to a plain grouped count of the rows it counts: the open
-// live tasks up to the unlocked level, one count(*) per project.
-void BM_SidebarBuild(benchmark::State &state)
+// The projects tree of the sidebar built with its counts, next to a plain
+// grouped count of the rows it counts: the open live tasks up to the
+// unlocked level, one count(*) per project. Built after a write, as a
+// reload after a command builds it, and again with nothing written since,
+// as the library's search and the second sidebar model of a start build it.
+void sidebarBuild(benchmark::State &state, bool writeBefore)
 {
     QSqlDatabase db = openDatabase(int(state.range(0)));
     ProjectListModel sidebar(db, QString(), QString(), 0, 5, ProjectListModel::ProjectsModel);
@@ -346,8 +362,12 @@ void BM_SidebarBuild(benchmark::State &state)
                           + DBSchema::openLiveCondition() + QStringLiteral(")")
                           + DBSchema::withinProtectionLevel(db.driverName(), QStringLiteral("ai.protectionlevel"))
                           + QStringLiteral(" group by ai.aiprojects_uid");
+    std::function<void()> beforeEach;
+    if (writeBefore)
+        beforeEach = [&] { touchTheFile(db); };
     compare(
-        state, QStringLiteral("sidebar build with counts"),
+        state,
+        writeBefore ? QStringLiteral("sidebar build with counts") : QStringLiteral("the same, nothing written since"),
         [&] {
             sidebar.fullReloadFromDB();
             return countRows(sidebar);
@@ -355,7 +375,18 @@ void BM_SidebarBuild(benchmark::State &state)
         [&] {
             QVector<Row> rows;
             return readRaw(db, plain, {5}, &rows);
-        });
+        },
+        beforeEach);
+}
+
+void BM_SidebarBuild(benchmark::State &state)
+{
+    sidebarBuild(state, true);
+}
+
+void BM_SidebarRebuild(benchmark::State &state)
+{
+    sidebarBuild(state, false);
 }
 
 // The contexts of the sidebar built with their counts, as start-up builds
@@ -375,7 +406,8 @@ void BM_ContextCounts(benchmark::State &state)
         [&] {
             QVector<Row> rows;
             return readRaw(db, plain, {}, &rows);
-        });
+        },
+        [&] { touchTheFile(db); });
 }
 
 // The dashboard's counters for the current week: the model's one pass next
@@ -557,6 +589,7 @@ BENCHMARK(BM_OrdinaryProject)->Apply(sizes);
 BENCHMARK(BM_OverdueList)->Apply(sizes);
 BENCHMARK(BM_SidebarCounts)->Apply(sizes);
 BENCHMARK(BM_SidebarBuild)->Apply(sizes);
+BENCHMARK(BM_SidebarRebuild)->Apply(sizes);
 BENCHMARK(BM_ContextCounts)->Apply(sizes);
 BENCHMARK(BM_DashboardCounters)->Apply(sizes);
 BENCHMARK(BM_AllOpenTasks)->Apply(sizes);
