@@ -258,8 +258,12 @@ void BM_UndoOfOneCompletion(benchmark::State &state)
     // Counted only while this benchmark runs: the list outlives it.
     const QScopedPointer<QObject> counting(new QObject);
     QObject::connect(list, &AIActionDockWidget::actionModelChanged, counting.data(), [&reloads] { ++reloads; });
+    // Written so that the UID's index answers: "completed_dt is null" reads
+    // as an equality on the completion-date indexes, and every poll would
+    // walk the open tasks of the whole file inside the timed undo.
     const auto reopened = [&uid] {
-        return stringList(QStringLiteral("select completed_dt from aiitems where uid=? and completed_dt is null"), {uid})
+        return stringList(QStringLiteral("select completed_dt from aiitems where uid=? and not (completed_dt is not null)"),
+                          {uid})
                    .size()
                == 1;
     };
