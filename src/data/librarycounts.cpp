@@ -213,8 +213,7 @@ bool libCountMapRemembered(const QSqlDatabase &db, const QString &sql, const QVa
     if (!libRemembered(db, sql, values, &count,
                        [&](LibRememberedCount *read) { return libCountMap(db, sql, values, &read->counts); }))
         return false;
-    for (auto row = count.counts.constBegin(); row != count.counts.constEnd(); ++row)
-        map->insert(row.key(), row.value());
+    map->insert(count.counts);
     return true;
 }
 
