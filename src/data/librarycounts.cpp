@@ -11,7 +11,12 @@
 #include <QMutex>
 #include <QMutexLocker>
 #include <QSqlQuery>
+#include <QThreadPool>
 #include <QVariantList>
+
+#include <future>
+#include <memory>
+#include <optional>
 
 namespace {
 
@@ -169,6 +174,75 @@ void libRemember(const QString &key, const LibRememberedCount &count)
     memo.insert(key, count);
 }
 
+// ---- Counts read ahead on a connection of their own ------------------------
+//
+// A count being read in another thread for a connection, with the file's
+// state on that connection when the reading began. It holds for the
+// connection as long as that state does: the file then still is what the
+// other thread read.
+
+using LibAheadResult = std::optional<LibRememberedCount>;
+
+struct LibAheadCount
+{
+    LibFileState state;
+    std::shared_future<LibAheadResult> result;
+};
+
+// Guarded by the memo's lock.
+QHash<QString, LibAheadCount> &libAhead()
+{
+    static QHash<QString, LibAheadCount> ahead;
+    return ahead;
+}
+
+// The count read ahead for key in state, taken out of the waiting ones;
+// empty when none was or the file has changed since.
+std::shared_future<LibAheadResult> libTakeAhead(const QString &key, const LibFileState &state)
+{
+    QMutexLocker locker(&libMemoLock());
+    const auto it = libAhead().find(key);
+    if (it == libAhead().end())
+        return {};
+    std::shared_future<LibAheadResult> result;
+    if (it->state == state)
+        result = it->result;
+    libAhead().erase(it);
+    return result;
+}
+
+struct LibAheadStatement
+{
+    QString sql;
+    QVariantList values;
+    bool grouped = false;
+};
+
+// One statement on the reading thread's own connection. Plain queries: the
+// units of work and their failure notes belong to the program's thread.
+LibAheadResult libReadOnOwnConnection(const QSqlDatabase &db, const LibAheadStatement &statement)
+{
+    QSqlDatabase connection = db;
+    QSqlQuery query(connection);
+    query.setForwardOnly(true);
+    if (!query.prepare(statement.sql))
+        return std::nullopt;
+    for (int i = 0; i < statement.values.size(); ++i)
+        query.bindValue(i, statement.values.at(i));
+    if (!query.exec())
+        return std::nullopt;
+    LibRememberedCount count;
+    while (query.next()) {
+        if (statement.grouped)
+            count.counts.insert(query.value(0).toString(), query.value(1).toString());
+        else
+            count.text = query.value(0).toString();
+    }
+    if (!statement.grouped && count.text.isEmpty())
+        return std::nullopt;
+    return count;
+}
+
 // Runs read unless the same statement with the same values was read with
 // nothing written since; false when read failed.
 template<typename Read>
@@ -179,11 +253,25 @@ bool libRemembered(const QSqlDatabase &db, const QString &sql, const QVariantLis
     LibFileState state;
     const bool canTell = libFileState(db, &state);
     if (canTell) {
-        QMutexLocker locker(&libMemoLock());
-        const auto it = libMemo().constFind(key);
-        if (it != libMemo().constEnd() && it->state == state) {
-            *count = *it;
-            return true;
+        {
+            QMutexLocker locker(&libMemoLock());
+            const auto it = libMemo().constFind(key);
+            if (it != libMemo().constEnd() && it->state == state) {
+                *count = *it;
+                return true;
+            }
+        }
+        // Still being read ahead, the count is waited for: it is further
+        // along than a reading started here.
+        const std::shared_future<LibAheadResult> ahead = libTakeAhead(key, state);
+        if (ahead.valid()) {
+            const LibAheadResult readThere = ahead.get();
+            if (readThere) {
+                *count = *readThere;
+                count->state = state;
+                libRemember(key, *count);
+                return true;
+            }
         }
     }
     if (!read(count))
@@ -258,6 +346,58 @@ bool LibraryCounts::projectCounts(int authenticationLevel, QHash<QString, QStrin
 bool LibraryCounts::contextCounts(int authenticationLevel, QHash<QString, QString> *counts) const
 {
     return libCountMapRemembered(m_db, contextCountsStatement(m_db.driverName()), {authenticationLevel}, counts);
+}
+
+void LibraryCounts::readAhead(int authenticationLevel) const
+{
+    LibFileState state;
+    const QString path = m_db.databaseName();
+    // A file of its own, which another connection can open by its name.
+    if (!libFileState(m_db, &state) || path.isEmpty() || path == QLatin1String(":memory:")
+        || path.startsWith(QLatin1String("file:")) || m_db.connectOptions().contains(QLatin1String("QSQLITE_OPEN_URI")))
+        return;
+    // In the order a start-up build asks for them: the projects with the
+    // archives, then the contexts, whose join takes longest.
+    const QVariantList level{authenticationLevel};
+    const QVector<LibAheadStatement> statements{
+        {projectCountsStatement(m_db.driverName()), level, true},
+        {kLibCountCompleted + libCountProtection(m_db), level, false},
+        {kLibCountDeleted + libCountProtection(m_db), level, false},
+        {contextCountsStatement(m_db.driverName()), level, true}};
+    QVector<LibAheadStatement> toRead;
+    QVector<std::shared_ptr<std::promise<LibAheadResult>>> promises;
+    {
+        QMutexLocker locker(&libMemoLock());
+        for (const LibAheadStatement &statement : statements) {
+            const QString key = libMemoKey(m_db, statement.sql, statement.values);
+            const auto remembered = libMemo().constFind(key);
+            const auto reading = libAhead().constFind(key);
+            if ((remembered != libMemo().constEnd() && remembered->state == state)
+                || (reading != libAhead().constEnd() && reading->state == state))
+                continue;
+            auto promise = std::make_shared<std::promise<LibAheadResult>>();
+            libAhead().insert(key, LibAheadCount{state, promise->get_future().share()});
+            toRead.append(statement);
+            promises.append(promise);
+        }
+    }
+    if (toRead.isEmpty())
+        return;
+    static QAtomicInteger<int> readers(0);
+    const QString name = QStringLiteral("LIBRARY COUNTS AHEAD %1").arg(readers.fetchAndAddOrdered(1) + 1);
+    // The pool's threads are waited for when the application object ends.
+    QThreadPool::globalInstance()->start([path, name, toRead, promises] {
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+            db.setDatabaseName(path);
+            db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+            const bool open = db.open();
+            for (int i = 0; i < toRead.size(); ++i)
+                promises.at(i)->set_value(open ? libReadOnOwnConnection(db, toRead.at(i)) : std::nullopt);
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(name);
+    });
 }
 
 QString LibraryCounts::projectCountsStatement(const QString &driverName)

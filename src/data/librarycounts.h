@@ -24,6 +24,16 @@ public:
     // the statement failed.
     bool projectCounts(int authenticationLevel, QHash<QString, QString> *counts) const;
     bool contextCounts(int authenticationLevel, QHash<QString, QString> *counts) const;
+    // Starts reading, on a connection of its own in another thread, the
+    // counts a build of the library asks for first: every project's and
+    // every context's, Completed and Trash, up to authenticationLevel. Asked
+    // for on this connection with nothing written to the file since, a count
+    // is the one read there (waited for while it is still being read); after
+    // a write it is read again here. Nothing is read ahead where the
+    // connection cannot tell whether the file changed (a server database, an
+    // open unit of work) or for a file another connection cannot open by its
+    // name.
+    void readAhead(int authenticationLevel) const;
     // Their statements on a driver ("QSQLITE", "QPSQL"), with the unlocked
     // level as the one value to bind.
     static QString projectCountsStatement(const QString &driverName);

@@ -13,6 +13,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTest>
+#include <QThreadPool>
 
 // The sidebar's grouped counts read their rows from the indexes made for
 // them, in the order they group by. A plan that sorts the rows, or that
@@ -31,6 +32,8 @@ private slots:
     void groupedCountsReadTheirIndexesInOrder();
     void countsFollowEveryWrite_data();
     void countsFollowEveryWrite();
+    void countsReadAheadAreTheFilesCounts_data();
+    void countsReadAheadAreTheFilesCounts();
 };
 
 namespace {
@@ -191,28 +194,48 @@ void LibraryCountsTest::groupedCountsReadTheirIndexesInOrder()
 void LibraryCountsTest::countsFollowEveryWrite_data()
 {
     QTest::addColumn<QString>("write");
-    QTest::newRow("a task added") << "insert";
-    QTest::newRow("a task completed") << "complete";
-    QTest::newRow("a task trashed") << "trash";
-    QTest::newRow("a task's row deleted") << "delete";
-    QTest::newRow("a context link removed") << "unlink";
-    QTest::newRow("a task added by another connection") << "other connection";
-    QTest::newRow("a unit of work rolled back") << "rollback";
-    QTest::newRow("the file replaced, the connection opened again") << "replace";
+    // Whether the counts before the write were read ahead, on a connection
+    // of their own, rather than counted on the connection itself.
+    QTest::addColumn<bool>("ahead");
+    const QList<QPair<const char *, const char *>> writes{
+        {"a task added", "insert"},
+        {"a task completed", "complete"},
+        {"a task trashed", "trash"},
+        {"a task's row deleted", "delete"},
+        {"a context link removed", "unlink"},
+        {"a task added by another connection", "other connection"},
+        {"a unit of work rolled back", "rollback"},
+        {"the file replaced, the connection opened again", "replace"}};
+    for (const auto &write : writes) {
+        QTest::newRow(write.first) << write.second << false;
+        QTest::newRow(qPrintable(QStringLiteral("%1, read ahead").arg(QLatin1String(write.first))))
+            << write.second << true;
+    }
 }
 
 void LibraryCountsTest::countsFollowEveryWrite()
 {
     QFETCH(QString, write);
+    QFETCH(bool, ahead);
     TestDatabase database;
     QVERIFY2(database.isValid(), qPrintable(database.errorText()));
     QString error;
     QSqlDatabase db = database.db();
     QVERIFY2(insertFixture(db, &error), qPrintable(error));
-    const QStringList before = allCounts(db);
+    // The counts of the file as it is now, remembered by the connection or
+    // read ahead for it to the end, before the write.
+    const auto countBeforeTheWrite = [&db, ahead] {
+        if (!ahead)
+            return allCounts(db);
+        LibraryCounts(db).readAhead(0);
+        QThreadPool::globalInstance()->waitForDone();
+        return freshCounts(db);
+    };
+    const QStringList before = countBeforeTheWrite();
     QCOMPARE(before, (QStringList{"4", "1", "1", "3", "1", "grouped", "4", "3", "1"}));
     // Asked again with nothing written since: the same.
-    QCOMPARE(allCounts(db), before);
+    if (!ahead)
+        QCOMPARE(allCounts(db), before);
 
     if (write == QLatin1String("insert")) {
         QVERIFY(TaskBuilder(db, QStringLiteral("t8")).project(QStringLiteral("P")).insert());
@@ -251,7 +274,7 @@ void LibraryCountsTest::countsFollowEveryWrite()
         // opened again below will not have either.
         db.close();
         QVERIFY(db.open());
-        QCOMPARE(allCounts(db), before);
+        QCOMPARE(countBeforeTheWrite(), before);
         // Another file with two more open tasks in P takes the place of the
         // open one, which is then opened again under the same name.
         const QString path = database.filePath();
@@ -276,6 +299,32 @@ void LibraryCountsTest::countsFollowEveryWrite()
     QCOMPARE(after, freshCounts(db));
     if (write != QLatin1String("rollback"))
         QVERIFY2(after != before, qPrintable(after.join(QLatin1Char(' '))));
+}
+
+void LibraryCountsTest::countsReadAheadAreTheFilesCounts_data()
+{
+    QTest::addColumn<bool>("finished");
+    QTest::newRow("asked for once read") << true;
+    QTest::newRow("asked for while still being read") << false;
+}
+
+void LibraryCountsTest::countsReadAheadAreTheFilesCounts()
+{
+    QFETCH(bool, finished);
+    TestDatabase database;
+    QVERIFY2(database.isValid(), qPrintable(database.errorText()));
+    QString error;
+    QSqlDatabase db = database.db();
+    QVERIFY2(insertFixture(db, &error), qPrintable(error));
+    LibraryCounts(db).readAhead(0);
+    // Asked for again while the first reading runs: nothing more is read.
+    LibraryCounts(db).readAhead(0);
+    if (finished)
+        QThreadPool::globalInstance()->waitForDone();
+    const QStringList counts = allCounts(db);
+    QCOMPARE(counts, (QStringList{"4", "1", "1", "3", "1", "grouped", "4", "3", "1"}));
+    QCOMPARE(counts, freshCounts(db));
+    QThreadPool::globalInstance()->waitForDone();
 }
 
 KESTRUNE_TEST(LibraryCountsTest)
