@@ -237,6 +237,14 @@ int main(int argc, char *argv[])
     ProjectListModel::setCountsOfNewModelsDeferred(true);
     QObject::connect(mainController, &MainWindowQMLIntegrated::startupFinished, mainController,
                      [mainController] {
+                         // The counts are read in another thread while the
+                         // first frame is drawn, and filled in after it.
+                         if (AIActionMapWidget *view = mainController->taskView()) {
+                             for (ProjectListModel *model :
+                                  {view->focusModel(), view->projectModel(), view->contextModel()})
+                                 if (model)
+                                     model->readDeferredCountsAhead();
+                         }
                          // The start-up benchmark's mark of the inbox drawn.
                          mainController->runAfterFirstFrame(
                              [] { MainWindowQMLIntegrated::markStartupPhase("first-frame"); });

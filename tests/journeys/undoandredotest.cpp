@@ -15,9 +15,10 @@ using P = RunningProgram;
 // its check box, both changes taken back with Ctrl+Z and made again with
 // Ctrl+Shift+Z; a task trashed and the trash emptied, then Ctrl+Z. Checked
 // in the window (the box's tick, the sidebar's count, the rows shown) and
-// in the library file after quitting. And a task deleted with the Delete
-// key and brought back with Ctrl+Z takes the keys again: Return renames it;
-// a task moved to a project in its details comes back selected by Ctrl+Z.
+// in the library file after quitting, and the count again after a new
+// start. And a task deleted with the Delete key and brought back with
+// Ctrl+Z takes the keys again: Return renames it; a task moved to a project
+// in its details comes back selected by Ctrl+Z.
 class UndoAndRedoTest : public QObject
 {
     Q_OBJECT
@@ -153,9 +154,16 @@ void UndoAndRedoTest::completeReopenUndoTwiceRedoTwice()
     problem = shows(false, "second redo");
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
 
-    // Then the file says so after quitting.
+    // Then the file says so after quitting,
     QVERIFY(quit());
     QCOMPARE(m_program->stored(kTiles, QStringLiteral("completed_dt")), QStringLiteral("NULL"));
+
+    // and a new start shows the project with the count it began with.
+    QVERIFY(m_program->restart());
+    window = openProject(
+        *m_program, kitchen, [&](const QJsonObject &shown) { return sidebarCount(shown, kitchen) == openCount; },
+        &failure);
+    QVERIFY2(!window.isEmpty(), qPrintable(QStringLiteral("after a new start: ") + failure));
 }
 
 void UndoAndRedoTest::undoAfterEmptyingTheTrash()

@@ -250,6 +250,10 @@ public:
     // Reads the counts the builds left out, in one grouped statement per
     // kind, and announces the changed rows. Nothing when none were left out.
     void fillDeferredCounts();
+    // Starts reading those counts in another thread (see
+    // LibraryCounts::readAhead), so that fillDeferredCounts() finds them
+    // read while the first frame is drawn.
+    void readDeferredCountsAhead() const;
     // Moves the counts of the rows a write touched by what it changed (see
     // CountLedger) and announces them; for the rest of this turn of the
     // event loop, updateCountForIndex of such a row announces it without

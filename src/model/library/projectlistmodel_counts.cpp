@@ -268,6 +268,12 @@ void ProjectListModel::fillDeferredCounts()
         emit dataChanged(index(0, 0), index(rows - 1, LibraryColumnCount - 1), {});
 }
 
+void ProjectListModel::readDeferredCountsAhead() const
+{
+    if (m_countsDeferred && !m_deferredCounts.isEmpty())
+        LibraryCounts(m_db).readAhead(m_authenticationLevel);
+}
+
 void ProjectListModel::fillDeferredCountsBelow(ProjectItem *node)
 {
     for (int row = 0; row < node->childCount(); ++row) {
