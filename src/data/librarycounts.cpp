@@ -8,11 +8,13 @@
 #include "data/xadbhelper.h"
 
 #include <QAtomicInteger>
+#include <QCoreApplication>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QSqlQuery>
-#include <QThreadPool>
+#include <QThread>
 #include <QVariantList>
+#include <QVector>
 
 #include <future>
 #include <memory>
@@ -243,6 +245,57 @@ LibAheadResult libReadOnOwnConnection(const QSqlDatabase &db, const LibAheadStat
     return count;
 }
 
+// The threads of the readings ahead that were not waited for yet. The
+// application object waits for them as it ends.
+QMutex &libAheadThreadsLock()
+{
+    static QMutex lock;
+    return lock;
+}
+
+QVector<QThread *> &libAheadThreads()
+{
+    static QVector<QThread *> threads;
+    return threads;
+}
+
+void libWaitForReadingsAhead()
+{
+    QVector<QThread *> threads;
+    {
+        QMutexLocker locker(&libAheadThreadsLock());
+        threads.swap(libAheadThreads());
+    }
+    for (QThread *thread : qAsConst(threads)) {
+        thread->wait();
+        delete thread;
+    }
+}
+
+void libStartReadingAhead(QThread *thread)
+{
+    {
+        QMutexLocker locker(&libAheadThreadsLock());
+        static const bool waitedForAtTheEnd = (qAddPostRoutine(libWaitForReadingsAhead), true);
+        Q_UNUSED(waitedForAtTheEnd)
+        QVector<QThread *> &threads = libAheadThreads();
+        for (auto it = threads.begin(); it != threads.end();) {
+            if ((*it)->isFinished()) {
+                (*it)->wait();
+                delete *it;
+                it = threads.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        threads.append(thread);
+    }
+    // Below every other thread of the program, the drawing of the first
+    // frame above all: the reading takes what they leave of the processors.
+    // A connection waiting for its result leaves its own.
+    thread->start(QThread::IdlePriority);
+}
+
 // Runs read unless the same statement with the same values was read with
 // nothing written since; false when read failed.
 template<typename Read>
@@ -385,8 +438,7 @@ void LibraryCounts::readAhead(int authenticationLevel) const
         return;
     static QAtomicInteger<int> readers(0);
     const QString name = QStringLiteral("LIBRARY COUNTS AHEAD %1").arg(readers.fetchAndAddOrdered(1) + 1);
-    // The pool's threads are waited for when the application object ends.
-    QThreadPool::globalInstance()->start([path, name, toRead, promises] {
+    libStartReadingAhead(QThread::create([path, name, toRead, promises] {
         {
             QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
             db.setDatabaseName(path);
@@ -397,7 +449,12 @@ void LibraryCounts::readAhead(int authenticationLevel) const
             db.close();
         }
         QSqlDatabase::removeDatabase(name);
-    });
+    }));
+}
+
+void LibraryCounts::waitForReadingsAhead()
+{
+    libWaitForReadingsAhead();
 }
 
 QString LibraryCounts::projectCountsStatement(const QString &driverName)

@@ -34,6 +34,9 @@ public:
     // open unit of work) or for a file another connection cannot open by its
     // name.
     void readAhead(int authenticationLevel) const;
+    // Returns once every reading ahead has ended; the end of the application
+    // object waits for them too.
+    static void waitForReadingsAhead();
     // Their statements on a driver ("QSQLITE", "QPSQL"), with the unlocked
     // level as the one value to bind.
     static QString projectCountsStatement(const QString &driverName);

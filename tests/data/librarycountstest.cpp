@@ -13,7 +13,6 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTest>
-#include <QThreadPool>
 
 // The sidebar's grouped counts read their rows from the indexes made for
 // them, in the order they group by. A plan that sorts the rows, or that
@@ -228,7 +227,7 @@ void LibraryCountsTest::countsFollowEveryWrite()
         if (!ahead)
             return allCounts(db);
         LibraryCounts(db).readAhead(0);
-        QThreadPool::globalInstance()->waitForDone();
+        LibraryCounts::waitForReadingsAhead();
         return freshCounts(db);
     };
     const QStringList before = countBeforeTheWrite();
@@ -320,11 +319,11 @@ void LibraryCountsTest::countsReadAheadAreTheFilesCounts()
     // Asked for again while the first reading runs: nothing more is read.
     LibraryCounts(db).readAhead(0);
     if (finished)
-        QThreadPool::globalInstance()->waitForDone();
+        LibraryCounts::waitForReadingsAhead();
     const QStringList counts = allCounts(db);
     QCOMPARE(counts, (QStringList{"4", "1", "1", "3", "1", "grouped", "4", "3", "1"}));
     QCOMPARE(counts, freshCounts(db));
-    QThreadPool::globalInstance()->waitForDone();
+    LibraryCounts::waitForReadingsAhead();
 }
 
 KESTRUNE_TEST(LibraryCountsTest)
