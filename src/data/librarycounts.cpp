@@ -291,8 +291,8 @@ void libStartReadingAhead(QThread *thread)
         threads.append(thread);
     }
     // Below every other thread of the program, the drawing of the first
-    // frame above all: the reading takes what they leave of the processors.
-    // A connection waiting for its result leaves its own.
+    // frame above all: the reading takes what they leave of the processors,
+    // and a thread that waits for its result leaves it its own.
     thread->start(QThread::IdlePriority);
 }
 

@@ -315,8 +315,9 @@ void LibraryCountsTest::countsReadAheadAreTheFilesCounts()
     QString error;
     QSqlDatabase db = database.db();
     QVERIFY2(insertFixture(db, &error), qPrintable(error));
+    // Asked for twice, as the three models of a start ask: the second finds
+    // the counts already being read.
     LibraryCounts(db).readAhead(0);
-    // Asked for again while the first reading runs: nothing more is read.
     LibraryCounts(db).readAhead(0);
     if (finished)
         LibraryCounts::waitForReadingsAhead();
