@@ -16,9 +16,15 @@
 #include <QVariantList>
 #include <QVector>
 
+#include <chrono>
 #include <future>
 #include <memory>
 #include <optional>
+
+#ifdef __linux__
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -185,6 +191,12 @@ void libRemember(const QString &key, const LibRememberedCount &count)
 
 using LibAheadResult = std::optional<LibRememberedCount>;
 
+// How long a count asked for waits for its reading ahead to end.
+constexpr std::chrono::milliseconds kLibAheadPatience(50);
+// The reading's share of a processor it shares with the program: about a
+// tenth.
+constexpr int kLibAheadNiceness = 10;
+
 struct LibAheadCount
 {
     LibFileState state;
@@ -211,6 +223,19 @@ std::shared_future<LibAheadResult> libTakeAhead(const QString &key, const LibFil
         result = it->result;
     libAhead().erase(it);
     return result;
+}
+
+// The other counts of that reading, which come after the one that took too
+// long in the same thread, are read here too.
+void libGiveUpAhead(const LibFileState &state)
+{
+    QMutexLocker locker(&libMemoLock());
+    for (auto it = libAhead().begin(); it != libAhead().end();) {
+        if (it->state == state)
+            it = libAhead().erase(it);
+        else
+            ++it;
+    }
 }
 
 struct LibAheadStatement
@@ -272,6 +297,18 @@ void libWaitForReadingsAhead()
     }
 }
 
+// Called by a reading ahead as it starts: it leaves most of a shared
+// processor to the program's other threads, the drawing of the first frame
+// above all, and to other programs. It never stops altogether (as at idle
+// priority), so that a lock it holds in SQLite or the allocator keeps no
+// one waiting for long.
+void libYieldToTheProgram()
+{
+#ifdef __linux__
+    (void)::setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), kLibAheadNiceness);
+#endif
+}
+
 void libStartReadingAhead(QThread *thread)
 {
     {
@@ -290,10 +327,7 @@ void libStartReadingAhead(QThread *thread)
         }
         threads.append(thread);
     }
-    // Below every other thread of the program, the drawing of the first
-    // frame above all: the reading takes what they leave of the processors,
-    // and a thread that waits for its result leaves it its own.
-    thread->start(QThread::IdlePriority);
+    thread->start();
 }
 
 // Runs read unless the same statement with the same values was read with
@@ -314,10 +348,12 @@ bool libRemembered(const QSqlDatabase &db, const QString &sql, const QVariantLis
                 return true;
             }
         }
-        // Still being read ahead, the count is waited for: it is further
-        // along than a reading started here.
+        // Still being read ahead, the count is waited for a moment: it is
+        // further along than a reading started here. A reading not done by
+        // then may be held up by other programs, to which its thread yields:
+        // the count is then read here, as if nothing had been read ahead.
         const std::shared_future<LibAheadResult> ahead = libTakeAhead(key, state);
-        if (ahead.valid()) {
+        if (ahead.valid() && ahead.wait_for(kLibAheadPatience) == std::future_status::ready) {
             const LibAheadResult readThere = ahead.get();
             if (readThere) {
                 *count = *readThere;
@@ -325,6 +361,8 @@ bool libRemembered(const QSqlDatabase &db, const QString &sql, const QVariantLis
                 libRemember(key, *count);
                 return true;
             }
+        } else if (ahead.valid()) {
+            libGiveUpAhead(state);
         }
     }
     if (!read(count))
@@ -439,6 +477,7 @@ void LibraryCounts::readAhead(int authenticationLevel) const
     static QAtomicInteger<int> readers(0);
     const QString name = QStringLiteral("LIBRARY COUNTS AHEAD %1").arg(readers.fetchAndAddOrdered(1) + 1);
     libStartReadingAhead(QThread::create([path, name, toRead, promises] {
+        libYieldToTheProgram();
         {
             QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
             db.setDatabaseName(path);

@@ -28,8 +28,8 @@ public:
     // counts a build of the library asks for first: every project's and
     // every context's, Completed and Trash, up to authenticationLevel. Asked
     // for on this connection with nothing written to the file since, a count
-    // is the one read there (waited for while it is still being read); after
-    // a write it is read again here. Nothing is read ahead where the
+    // is the one read there (waited for a moment if it is still being read);
+    // after a write, or when the reading takes longer, it is read here. Nothing is read ahead where the
     // connection cannot tell whether the file changed (a server database, an
     // open unit of work) or for a file another connection cannot open by its
     // name.
