@@ -45,6 +45,7 @@
 #include <QSettings>
 #include <QSqlDatabase>
 #include <QTranslator>
+#include <QVector>
 
 #include <cstdio>
 #include <cstdlib>
@@ -69,14 +70,23 @@ void setSplashMessage(QQuickView *splashView, const char *text)
 // (about 4 ms of reading per MiB).
 constexpr qint64 kIntegrityCheckAfterOpeningBytes = 8 * 1024 * 1024;
 
-void fillLibraryCounts(MainWindowQMLIntegrated *controller)
+// The sidebar's focus, project and context models, those that exist.
+QVector<ProjectListModel *> sidebarModels(MainWindowQMLIntegrated *controller)
 {
-    ProjectListModel::setCountsOfNewModelsDeferred(false);
+    QVector<ProjectListModel *> models;
     if (AIActionMapWidget *view = controller->taskView()) {
         for (ProjectListModel *model : {view->focusModel(), view->projectModel(), view->contextModel()})
             if (model)
-                model->fillDeferredCounts();
+                models.append(model);
     }
+    return models;
+}
+
+void fillLibraryCounts(MainWindowQMLIntegrated *controller)
+{
+    ProjectListModel::setCountsOfNewModelsDeferred(false);
+    for (ProjectListModel *model : sidebarModels(controller))
+        model->fillDeferredCounts();
     MainWindowQMLIntegrated::markStartupPhase("library-counts-done");
 }
 
@@ -239,12 +249,8 @@ int main(int argc, char *argv[])
                      [mainController] {
                          // The counts are read in another thread while the
                          // first frame is drawn, and filled in after it.
-                         if (AIActionMapWidget *view = mainController->taskView()) {
-                             for (ProjectListModel *model :
-                                  {view->focusModel(), view->projectModel(), view->contextModel()})
-                                 if (model)
-                                     model->readDeferredCountsAhead();
-                         }
+                         for (ProjectListModel *model : sidebarModels(mainController))
+                             model->readDeferredCountsAhead();
                          // The start-up benchmark's mark of the inbox drawn.
                          mainController->runAfterFirstFrame(
                              [] { MainWindowQMLIntegrated::markStartupPhase("first-frame"); });

@@ -43,6 +43,18 @@ const QString kLibCountCompleted = QStringLiteral("select count(distinct ai.uid)
                                    + DBSchema::completedLiveCondition() + QStringLiteral(")");
 const QString kLibCountDeleted = QStringLiteral("select count(distinct ai.uid) from aiitems ai where (")
                                  + DBSchema::inTrashCondition() + QStringLiteral(")");
+// The Completed and Trash counts as asked for on db, the same text for the
+// count and for its reading ahead.
+QString libCompletedCount(const QSqlDatabase &db)
+{
+    return kLibCountCompleted + libCountProtection(db);
+}
+
+QString libTrashCount(const QSqlDatabase &db)
+{
+    return kLibCountDeleted + libCountProtection(db);
+}
+
 const QString kLibProjectOpenLive = QStringLiteral("(") + DBSchema::openLiveCondition() + QStringLiteral(")");
 const QString kLibCountProject = QStringLiteral(
                                      "select count(distinct ai.uid) from aiitems ai where ai.aiprojects_uid=? and ")
@@ -418,9 +430,9 @@ LibraryCounts::LibraryCounts(QSqlDatabase db)
 QString LibraryCounts::projectCount(const QString &uid, int authenticationLevel) const
 {
     if (uid == ReservedUids::kCompleted)
-        return libCountText(m_db, kLibCountCompleted + libCountProtection(m_db), {authenticationLevel});
+        return libCountText(m_db, libCompletedCount(m_db), {authenticationLevel});
     if (uid == ReservedUids::kTrash)
-        return libCountText(m_db, kLibCountDeleted + libCountProtection(m_db), {authenticationLevel});
+        return libCountText(m_db, libTrashCount(m_db), {authenticationLevel});
     return libCountText(m_db, kLibCountProject + libCountProtection(m_db), {uid, authenticationLevel});
 }
 
@@ -452,8 +464,8 @@ void LibraryCounts::readAhead(int authenticationLevel) const
     const QVariantList level{authenticationLevel};
     const QVector<LibAheadStatement> statements{
         {projectCountsStatement(m_db.driverName()), level, true},
-        {kLibCountCompleted + libCountProtection(m_db), level, false},
-        {kLibCountDeleted + libCountProtection(m_db), level, false},
+        {libCompletedCount(m_db), level, false},
+        {libTrashCount(m_db), level, false},
         {contextCountsStatement(m_db.driverName()), level, true}};
     QVector<LibAheadStatement> toRead;
     QVector<std::shared_ptr<std::promise<LibAheadResult>>> promises;
