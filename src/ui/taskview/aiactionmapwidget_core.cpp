@@ -1,6 +1,6 @@
-// The view's core: the pickers and the edit they close, the context menu's
-// scroll hook, the history counters, the picker bars' lists, the database
-// switch, and the constants the QML shows.
+// The view's core: the scroll hook that closes the pickers and the context
+// menu, the history counters, the picker bars' lists, the database switch,
+// and the constants the QML shows.
 #include "ui/taskview/aiactionmapwidget.h"
 #include "ui/taskview/aiactionmapwidget_p.h"
 #include "ui/taskview/commandsurfaces.h"
@@ -13,7 +13,6 @@
 #include "app/qmlnames.h"
 #include "app/xaglobals.h"
 #include "app/xaglobalshandler.h"
-#include "app/xaqmlhelper.h"
 #include "app/xatheme.h"
 #include "core/urlopener.h"
 #include "data/projecttemplateimporter.h"
@@ -137,11 +136,6 @@ void TaskViewDisplayFace::changeDB(QSqlDatabase db)
     }
 }
 
-void TaskViewDisplayFace::closeAllPickers()
-{
-    closeAllPickers(nullptr, false);
-}
-
 void TaskViewDisplayFace::disableAutoReload()
 {
     m_autoReload = false;
@@ -152,36 +146,7 @@ void TaskViewDisplayFace::enableAutoReload()
     m_autoReload = true;
 }
 
-
-// ---- Pickers, edits and the context menu --------------------------------
-
-void TaskViewDisplayFace::closeAllPickers(void *except, bool includeContextMenu)
-{
-    if (except)
-        endEdit(true);
-    if (self().m_notes->taskCommentPending || self().m_notes->listCommentPending)
-        saveCachedUpdate();
-    XAQMLHelper().hideAllPicker();
-    if (includeContextMenu)
-        hideContextMenu();
-}
-
-bool TaskViewDisplayFace::isAnyPickerVisible(void *except) const
-{
-    Q_UNUSED(except)
-    return false;
-}
-
-void TaskViewDisplayFace::endEdit(bool success)
-{
-    self().m_interaction->endMenuGridEdit(success);
-    QQuickItem *node = currentItem();
-    if (!node)
-        return;
-    QMetaObject::invokeMethod(node, "endEdit", Q_ARG(QVariant, success));
-    if (QQuickItem *inspector = sceneItem(names::inspector))
-        QMetaObject::invokeMethod(inspector, names::deactivateEdit);
-}
+// ---- Scrolling closes the pickers and the context menu ------------------
 
 void TaskViewDisplayFace::scrollBarMoved(int value)
 {

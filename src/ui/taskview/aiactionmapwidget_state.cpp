@@ -1,8 +1,11 @@
 // The state every family reads: the models, the selection (and clearing
 // it), the current task and list with the list's title, the scene's items by
-// name, the insets, and the few flags the families share. Nothing here
-// calls into another family, so any family may call it without tying itself
-// to the rest of the view.
+// name, the insets, and the few flags the families share; and what any
+// family does before it acts: close the pickers and the context menu, end
+// the running edit, write the pending notes. What the collaborators hold
+// (the selection and the edit in the node interaction, the scene's state in
+// the scene build, the notes) is asked of them directly, never of another
+// family's face, so a family that needs no more than this calls no other.
 #include "ui/taskview/aiactionmapwidget.h"
 #include "ui/taskview/librarydock.h"
 #include "ui/taskview/nodeinteraction.h"
@@ -10,6 +13,7 @@
 #include "ui/taskview/scenebuild.h"
 
 #include "app/qmlnames.h"
+#include "app/xaqmlhelper.h"
 #include "model/library/projectlistmodel.h"
 #include "model/tasks/actionmodel.h"
 #include "sync/cloud/xaprivatecloudsynccontroller.h"
@@ -255,7 +259,7 @@ bool TaskViewBase::isTaskInspectorVisible()
     return visible.toBool();
 }
 
-// ---- Focus, the open menu and pending writes -------------------------------------
+// ---- Focus, the open pickers and menu, the running edit and pending writes -------
 
 void TaskViewBase::setFocus(Qt::FocusReason reason)
 {
@@ -299,6 +303,39 @@ void TaskViewBase::hideContextMenu()
     menu->hide();
     if (!m_runningMenus.contains(menu))
         menu->deleteLater();
+}
+
+void TaskViewBase::closeAllPickers()
+{
+    closeAllPickers(nullptr, false);
+}
+
+void TaskViewBase::closeAllPickers(void *except, bool includeContextMenu)
+{
+    if (except)
+        endEdit(true);
+    if (self().m_notes->taskCommentPending || self().m_notes->listCommentPending)
+        saveCachedUpdate();
+    XAQMLHelper().hideAllPicker();
+    if (includeContextMenu)
+        hideContextMenu();
+}
+
+bool TaskViewBase::isAnyPickerVisible(void *except) const
+{
+    Q_UNUSED(except)
+    return false;
+}
+
+void TaskViewBase::endEdit(bool success)
+{
+    self().m_interaction->endMenuGridEdit(success);
+    QQuickItem *node = currentItem();
+    if (!node)
+        return;
+    QMetaObject::invokeMethod(node, "endEdit", Q_ARG(QVariant, success));
+    if (QQuickItem *inspector = sceneItem(names::inspector))
+        QMetaObject::invokeMethod(inspector, names::deactivateEdit);
 }
 
 void TaskViewBase::saveCachedUpdate()

@@ -171,6 +171,14 @@ public slots:
     void clearSelection();
     void saveCachedUpdate();
     void hideContextMenu();
+    // Closes every QML picker; with `except` set the running edit ends
+    // first, with includeContextMenu the task context menu goes too.
+    void closeAllPickers(void *except, bool includeContextMenu);
+    // The QML's form: moving the window closes every picker.
+    Q_INVOKABLE void closeAllPickers();
+    Q_INVOKABLE bool isAnyPickerVisible(void *except = nullptr) const;
+    // Ends the running edit of the current node (and the inspector's).
+    void endEdit(bool success);
     bool isTaskInspectorVisible();
     void openUrl(const QString &url);
     void clearFocus();

@@ -14,7 +14,7 @@ public:
         : TaskViewNotesFace(parent)
     {}
 
-    // ---- Core: pickers, pending edits, QML constants (aiactionmapwidget_core.cpp)
+    // ---- Core: the scroll hook, QML constants (aiactionmapwidget_core.cpp)
 public:
     // The platform name the QML tables choose their values by: the view runs
     // as the desktop build it was laid out for.
@@ -60,13 +60,6 @@ public:
     QStringList operationLog() const { return m_operationLog; }
 
 public slots:
-    // Closes every QML picker; with `except` set the running edit ends
-    // first, with includeContextMenu the task context menu goes too.
-    void closeAllPickers(void *except, bool includeContextMenu);
-    // The QML's form: moving the window closes every picker.
-    Q_INVOKABLE void closeAllPickers();
-    Q_INVOKABLE bool isAnyPickerVisible(void *except = nullptr) const;
-    void endEdit(bool success);
     void scrollBarMoved(int value = 0);
     void disableAutoReload();
     void enableAutoReload();
