@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QTimeZone>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 
@@ -409,6 +410,27 @@ void FirstDayTest::walkFirstDay(const QByteArray &language)
     window = shownWhen([](const QJsonObject &shown) { return !named(shown, QStringLiteral("librarySettingsButton")).isEmpty(); });
     QVERIFY2(P::items(window, QStringLiteral("dialogTitle")).isEmpty(),
              qPrintable(P::items(window, QStringLiteral("dialogTitle")).value(0).value(QStringLiteral("text")).toString()));
+
+    // A click on a task selects it again, and a click on the empty space
+    // below the tasks lets it go (the map once ended with the last row, and
+    // the click there fell through).
+    window = clickThen(window, taskRow(window, QStringLiteral("Plan the week")), [](const QJsonObject &shown) {
+        return !named(shown, QStringLiteral("inspectorTitleInput"), QStringLiteral("Plan the week")).isEmpty();
+    });
+    QVERIFY2(!window.isEmpty(), "a click on the task did not select it");
+    const QRect list = P::rectOf(named(window, QStringLiteral("mapScrollView")));
+    int lastRow = list.top();
+    for (const QJsonObject &row : P::items(window, QStringLiteral("taskRowText")))
+        lastRow = std::max(lastRow, P::rectOf(row).bottom());
+    QVERIFY2(list.bottom() - lastRow > 120, "the list left no empty space below its tasks");
+    QJsonObject emptySpace;
+    emptySpace.insert(QStringLiteral("x"), list.left() + list.width() / 4);
+    emptySpace.insert(QStringLiteral("y"), (lastRow + list.bottom()) / 2);
+    emptySpace.insert(QStringLiteral("width"), 2);
+    emptySpace.insert(QStringLiteral("height"), 2);
+    QVERIFY(P::click(window, emptySpace));
+    window = shownWhen([](const QJsonObject &shown) { return named(shown, QStringLiteral("inspectorTitleInput")).isEmpty(); });
+    QVERIFY2(!window.isEmpty(), "a click below the tasks left the task selected");
 
     // A look at the preferences from the library's Settings; Escape puts
     // them away again.

@@ -34,7 +34,10 @@ Item {
     property int navigationBarBottomInset: 0
     property bool isValidDropTarget: false
     property bool inDragOperation: false
-    property int actionBarHeight: 0
+    // The strip at the foot of the list that the add button stands in. A
+    // list shorter than the view reaches down to it, so that a click on the
+    // empty space below the tasks lands on the map and lets them go.
+    property int actionBarHeight: 36 * XATheme.scale + navigationBarBottomInset
     property bool topBarExtendsWindowTitle: false
 
     // The task inspector at the right and what it is told of the selection.
