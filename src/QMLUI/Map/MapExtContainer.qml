@@ -34,9 +34,10 @@ Item {
     property int navigationBarBottomInset: 0
     property bool isValidDropTarget: false
     property bool inDragOperation: false
-    // The strip at the foot of the list that the add button stands in. A
-    // list shorter than the view reaches down to it, so that a click on the
-    // empty space below the tasks lands on the map and lets them go.
+    // The strip kept free at the foot of the list, where the add button
+    // stands. A list shorter than the view reaches down to it, so that a
+    // click on the empty space below the tasks lands on the map and lets
+    // them go.
     property int actionBarHeight: 36 * XATheme.scale + navigationBarBottomInset
     property bool topBarExtendsWindowTitle: false
 

@@ -4,8 +4,9 @@
 // family does before it acts: close the pickers and the context menu, end
 // the running edit, write the pending notes. What the collaborators hold
 // (the selection and the edit in the node interaction, the scene's state in
-// the scene build, the notes) is asked of them directly, never of another
-// family's face, so a family that needs no more than this calls no other.
+// the scene build, the notes, the library dock's links) is asked of them
+// directly, never of another family's face, so a family that needs no more
+// than this calls no other.
 #include "ui/taskview/aiactionmapwidget.h"
 #include "ui/taskview/librarydock.h"
 #include "ui/taskview/nodeinteraction.h"
