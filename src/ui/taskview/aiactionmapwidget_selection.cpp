@@ -87,28 +87,6 @@ ActionModel *AIActionMapWidget::NodeInteraction::activeModel() const
     return m_view.m_model;
 }
 
-ActionModel *AIActionMapWidget::NodeInteraction::modelForCurrentPanel() const
-{
-    if (showsPanels()) {
-        if (QQuickItem *panel = m_view.currentPanel()) {
-            if (auto *model = qobject_cast<ActionModel *>(PanelItem::modelOf(panel)))
-                return model;
-        }
-    }
-    return m_view.m_model;
-}
-
-QItemSelectionModel *AIActionMapWidget::NodeInteraction::selectionModelForCurrentPanel() const
-{
-    if (showsPanels()) {
-        if (QQuickItem *panel = m_view.currentPanel()) {
-            if (QItemSelectionModel *selection = PanelItem::selectionOf(panel))
-                return selection;
-        }
-    }
-    return m_view._selectionModel;
-}
-
 // ---- Selection across panels ------------------------------------------------
 
 int AIActionMapWidget::NodeInteraction::displaySyncPassCount() const

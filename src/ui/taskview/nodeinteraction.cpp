@@ -1,7 +1,14 @@
 // The node interaction's own steps that no single family holds: making it
-// for its view, and the panel styles' test that the selection, keys, lookup
-// and edits share. Each family's bodies live in its own file.
+// for its view, the panel styles' test, and the task and selection models of
+// the current panel, which families all over the view ask for. Each
+// family's bodies live in its own file.
 #include "ui/taskview/nodeinteraction.h"
+#include "ui/taskview/panelitem.h"
+
+#include "model/tasks/actionmodel.h"
+
+#include <QItemSelectionModel>
+#include <QQuickItem>
 
 AIActionMapWidget::NodeInteraction::NodeInteraction(AIActionMapWidget &view)
     : m_view(view)
@@ -11,4 +18,26 @@ AIActionMapWidget::NodeInteraction::NodeInteraction(AIActionMapWidget &view)
 bool AIActionMapWidget::NodeInteraction::showsPanels() const
 {
     return m_view._mapStyle == DashboardStyle || m_view._mapStyle == EisenhowerStyle;
+}
+
+ActionModel *AIActionMapWidget::NodeInteraction::modelForCurrentPanel() const
+{
+    if (showsPanels()) {
+        if (QQuickItem *panel = m_view.currentPanel()) {
+            if (auto *model = qobject_cast<ActionModel *>(PanelItem::modelOf(panel)))
+                return model;
+        }
+    }
+    return m_view.m_model;
+}
+
+QItemSelectionModel *AIActionMapWidget::NodeInteraction::selectionModelForCurrentPanel() const
+{
+    if (showsPanels()) {
+        if (QQuickItem *panel = m_view.currentPanel()) {
+            if (QItemSelectionModel *selection = PanelItem::selectionOf(panel))
+                return selection;
+        }
+    }
+    return m_view._selectionModel;
 }

@@ -22,11 +22,12 @@ class QTimer;
 // the inspector back to the task models, and the Edit menu's text commands
 // with the edit starts and side overlays. The bodies live in
 // aiactionmapwidget_selection.cpp, _keys.cpp, _geometry.cpp, _lookup.cpp,
-// _edits.cpp and _textedit.cpp; the view's members of the same names hand
-// on to them where the QML, another controller, another family or a test
-// calls them. The node list, the selection models and the shown model stay
-// with the view, which the scene build fills; this keeps the state of the
-// display synchronisation and of the text editors' test answers.
+// _edits.cpp and _textedit.cpp, the steps they share in nodeinteraction.cpp;
+// the view's members of the same names hand on to them where the QML,
+// another controller, another family or a test calls them. The node list,
+// the selection models and the shown model stay with the view, which the
+// scene build fills; this keeps the state of the display synchronisation
+// and of the text editors' test answers.
 struct AIActionMapWidget::NodeInteraction
 {
     // The view the collaborator works for: its nodes, models and signals.
@@ -34,11 +35,14 @@ struct AIActionMapWidget::NodeInteraction
     NodeInteraction(const NodeInteraction &) = delete;
     NodeInteraction &operator=(const NodeInteraction &) = delete;
 
+    // The task and selection models of the current panel where the view
+    // shows panels, else the view's own (nodeinteraction.cpp).
+    ActionModel *modelForCurrentPanel() const;
+    QItemSelectionModel *selectionModelForCurrentPanel() const;
+
     // Selection (aiactionmapwidget_selection.cpp).
     int currentProjectLoadFlag() const;
     ActionModel *activeModel() const;
-    ActionModel *modelForCurrentPanel() const;
-    QItemSelectionModel *selectionModelForCurrentPanel() const;
     int displaySyncPassCount() const;
     void adoptNodeLists(const QList<QQuickItem *> &nodes, const QList<QQuickItem *> &panels,
                         const QList<QQuickItem *> &lanes);
