@@ -86,14 +86,19 @@ void ProjectSettingsTest::anOwnerAndAParentSetInTheSettings()
     QVERIFY2(!window.isEmpty(), "the details never showed the chosen task");
     // (its title edited on the map with Return and taken with Return leaves
     // the keys with the map: Down and Up go on from it)
+    // The title editor is part of every node; the edit has begun when its
+    // input shows in place of the title's text (the edit starts a moment
+    // after Return, and keys typed before that go to the map).
+    const auto editing = [&](const QJsonObject &shown) {
+        return !named(shown, QStringLiteral("itemViewTextInput"), electrician).isEmpty();
+    };
     QVERIFY(P::key(QStringLiteral("Return")));
-    QVERIFY2(!m_program->mainWindowWhen([](const QJsonObject &shown) { return !named(shown, QStringLiteral("titleEditor")).isEmpty(); })
-                  .isEmpty(),
-             "Return did not open the task's title on the map");
+    QVERIFY2(!m_program->mainWindowWhen(editing).isEmpty(), "Return did not open the task's title on the map");
     QVERIFY(P::key(QStringLiteral("ctrl+a")));
     QVERIFY(kestrune::test::typeText(electrician));
     QVERIFY(P::key(QStringLiteral("Return")));
-    QTest::qWait(300);
+    QVERIFY2(!m_program->mainWindowWhen([&](const QJsonObject &shown) { return !editing(shown); }).isEmpty(),
+             "Return did not take the title");
     QVERIFY(P::key(QStringLiteral("Down")));
     window = m_program->mainWindowWhen([&](const QJsonObject &shown) {
         const QString shownTitle = named(shown, QStringLiteral("inspectorTitleInput")).value(QStringLiteral("text")).toString();
