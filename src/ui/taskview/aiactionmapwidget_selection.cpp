@@ -3,10 +3,14 @@
 // The bodies belong to the node interaction (nodeinteraction.h); the view's
 // members at the end of the file hand on to them, except the selection of a
 // task by UID after a rebuild, which works on the view's panels and lanes.
+// The user's place (the one selected task, its edit, the scroll place) is
+// noted here before a rebuild of the scene and put back after it.
 #include "ui/taskview/aiactionmapwidget.h"
 #include "ui/taskview/panelitem.h"
 #include "ui/taskview/nodeinteraction.h"
 #include "ui/taskview/aiactionmapwidget_p.h"
+#include "ui/taskview/nodeitem.h"
+#include "ui/taskview/qmlcall.h"
 
 #include "core/clock.h"
 #include "app/xahelper.h"
@@ -474,6 +478,95 @@ void AIActionMapWidget::NodeInteraction::_syncDisplayWithSelectionModel()
     if (m_syncRequestedAgain)
         syncDisplayWithSelectionModel();
     m_view._forceInspectorAutoshow = false;
+}
+
+// ---- The user's place across a rebuild ----------------------------------------
+
+AIActionMapWidget::NodeInteraction::PlaceInList
+AIActionMapWidget::NodeInteraction::notePlaceBeforeBuild(bool restore, bool hadPendingWalk)
+{
+    PlaceInList place;
+    if (!restore) {
+        if (m_view._selectionModel)
+            m_view._selectionModel->clear();
+        return place;
+    }
+    if (m_view.selectionCount() == 1) {
+        if (QQuickItem *node = m_view.currentItem()) {
+            place.uid = NodeItem::uidOf(node);
+            place.wasEditing = m_view.isEditing();
+        } else if (hadPendingWalk && m_view._selectionModel) {
+            // Selected while its row was still to be made.
+            place.uid = uidAt(m_view._selectionModel->currentIndex());
+        }
+    }
+    QQuickItem *scrollView = m_view.sceneItem(names::scrollView);
+    QmlCall::invoke(scrollView, "mapX", {}, &place.scrollX);
+    QmlCall::invoke(scrollView, "mapY", {}, &place.scrollY);
+    return place;
+}
+
+void AIActionMapWidget::NodeInteraction::restorePlaceAfterBuild(bool restore, const PlaceInList &place,
+                                                                const QString &selectUID, bool autoEdit)
+{
+    if (!restore) {
+        syncDisplayWithSelectionModel();
+        if (autoEdit) {
+            if (m_view.isTaskInspectorVisible())
+                m_view.loadInspectorValues();
+            edit();
+        }
+        return;
+    }
+    const QString uid = selectUID.isEmpty() ? place.uid : selectUID;
+    // The first pass made it, if the list holds it.
+    QQuickItem *node = uid.isEmpty() ? nullptr : m_view.m_nodeIndex.find(uid);
+    // A view without a scene (no container loaded) has no nodes; its
+    // selection still follows the task asked for, for the commands that
+    // read it.
+    const bool headless = !m_view._sceneRoot && !uid.isEmpty();
+    if ((node || headless) && m_view.m_model && m_view._selectionModel) {
+        if (node)
+            QmlCall::invoke(node, "select", {false});
+        const QModelIndex index = m_view.m_model->indexForUID(uid, QString());
+        const auto flags = QItemSelectionModel::Select | QItemSelectionModel::Current | QItemSelectionModel::Rows;
+        m_view._selectionModel->clear();
+        m_view._selectionModel->select(index, flags);
+        m_view._selectionModel->setCurrentIndex(index, flags);
+        emit m_view.selectionChanged(index);
+    }
+    if (QQuickItem *scrollView = m_view.sceneItem(names::scrollView)) {
+        if (m_view._maxX > scrollView->width())
+            QmlCall::invoke(scrollView, "mapSetX", {place.scrollX});
+        if (m_view._maxY > scrollView->height())
+            QmlCall::invoke(scrollView, "mapSetY", {place.scrollY});
+    }
+    if (place.wasEditing || autoEdit) {
+        m_view._forceInspectorAutoshow = true;
+        if (m_view.isTaskInspectorVisible()) {
+            m_view.setTaskInspectorSelectionCount(1, m_view._readOnly);
+            m_view.loadInspectorValues();
+        }
+        edit();
+    } else {
+        if (node)
+            ensureVisible(node);
+        else
+            m_view.setFocus(Qt::MouseFocusReason);
+        // The user's place came back: an inspector shown before the
+        // rebuild stays shown even where no node is selected now.
+        m_view._forceInspectorAutoshow = true;
+        syncDisplayWithSelectionModel();
+    }
+}
+
+void AIActionMapWidget::NodeInteraction::selectAfterMatrixBuild(const QString &uid, bool autoEdit)
+{
+    if (uid.isEmpty())
+        return;
+    m_view.selectItemByUID(uid, true);
+    if (autoEdit)
+        edit();
 }
 
 // ---- What the view hands on ----------------------------------------------------

@@ -62,11 +62,7 @@ void AIActionMapWidget::SceneBuild::reloadTaskmap(bool restore, const QString &s
     if (search.isEmpty() && m_view._mapStyle == EisenhowerStyle
         && m_view.m_currentProjectUID != ReservedUids::kProjectDashboard) {
         m_view.reloadEisenhowerMatrix(false);
-        if (!selectUIDAfterReload.isEmpty()) {
-            m_view.selectItemByUID(selectUIDAfterReload, true);
-            if (autoEdit)
-                m_view.m_interaction->edit();
-        }
+        m_view.m_interaction->selectAfterMatrixBuild(selectUIDAfterReload, autoEdit);
         return;
     }
     ++m_view.m_sceneBuildCount;
@@ -82,28 +78,7 @@ void AIActionMapWidget::SceneBuild::reloadTaskmap(bool restore, const QString &s
     cancelPendingWalk();
 
     // 1. The user's place.
-    QString rememberedUID;
-    bool wasEditing = false;
-    QVariant scrollX;
-    QVariant scrollY;
-    if (!restore) {
-        if (m_view._selectionModel)
-            m_view._selectionModel->clear();
-    } else {
-        if (m_view.selectionCount() == 1) {
-            if (QQuickItem *node = m_view.currentItem()) {
-                rememberedUID = NodeItem::uidOf(node);
-                wasEditing = m_view.isEditing();
-            } else if (hadPendingWalk && m_view._selectionModel) {
-                // Selected while its row was still to be made.
-                const QModelIndex current = m_view._selectionModel->currentIndex();
-                rememberedUID = current.sibling(current.row(), ActionModel::UidColumn).data().toString();
-            }
-        }
-        QQuickItem *scrollView = m_view.sceneItem(names::scrollView);
-        QmlCall::invoke(scrollView, "mapX", {}, &scrollX);
-        QmlCall::invoke(scrollView, "mapY", {}, &scrollY);
-    }
+    const NodeInteraction::PlaceInList place = m_view.m_interaction->notePlaceBeforeBuild(restore, hadPendingWalk);
 
     // 2. An empty scene.
     resetSceneView();
@@ -240,11 +215,11 @@ void AIActionMapWidget::SceneBuild::reloadTaskmap(bool restore, const QString &s
                 const int viewportWidth = scrollView && scrollView->width() > 0 ? int(scrollView->width()) : 1920;
                 m_walkPause.armed = true;
                 m_walkPause.shownStyle = shownStyle;
-                m_walkPause.bottomY = std::max(0, restore ? scrollY.toInt() : 0) + viewport + viewport / 4;
+                m_walkPause.bottomY = std::max(0, restore ? place.scrollY.toInt() : 0) + viewport + viewport / 4;
                 m_walkPause.rightX =
-                    std::max(0, restore ? scrollX.toInt() : 0) + viewportWidth + viewportWidth / 4;
+                    std::max(0, restore ? place.scrollX.toInt() : 0) + viewportWidth + viewportWidth / 4;
                 const QString target = !restore ? QString()
-                                                : (selectUIDAfterReload.isEmpty() ? rememberedUID : selectUIDAfterReload);
+                                                : (selectUIDAfterReload.isEmpty() ? place.uid : selectUIDAfterReload);
                 m_walkPause.targetUID =
                     !target.isEmpty() && m_view.m_model->indexForUID(target, QString()).isValid() ? target : QString();
                 // Coming back to a place far down, the rows above it lie far
@@ -253,7 +228,7 @@ void AIActionMapWidget::SceneBuild::reloadTaskmap(bool restore, const QString &s
                 // columns from the top, each as far down as the place. The
                 // place is in the zoomed view's measures, the rows in the
                 // map's.
-                const int placeY = restore ? scrollY.toInt() : 0;
+                const int placeY = restore ? place.scrollY.toInt() : 0;
                 const QQuickItem *container = m_view.sceneItem(names::container);
                 const qreal zoom = container && container->scale() > 0 ? container->scale() : 1.0;
                 if (shownStyle != WorkBreakdownStyle && placeY > viewport)
@@ -300,55 +275,7 @@ void AIActionMapWidget::SceneBuild::reloadTaskmap(bool restore, const QString &s
     setMapSizeByMax(m_view._maxX, m_view._maxY, true, true);
 
     // 15. The user's place back.
-    if (!restore) {
-        m_view.syncDisplayWithSelectionModel();
-        if (autoEdit) {
-            if (m_view.isTaskInspectorVisible())
-                m_view.loadInspectorValues();
-            m_view.m_interaction->edit();
-        }
-    } else {
-        const QString uid = selectUIDAfterReload.isEmpty() ? rememberedUID : selectUIDAfterReload;
-        // The first pass made it, if the list holds it.
-        QQuickItem *node = uid.isEmpty() ? nullptr : m_view.m_nodeIndex.find(uid);
-        // A view without a scene (no container loaded) has no nodes; its
-        // selection still follows the task asked for, for the commands that
-        // read it.
-        const bool headless = !m_view._sceneRoot && !uid.isEmpty();
-        if ((node || headless) && m_view.m_model && m_view._selectionModel) {
-            if (node)
-                QmlCall::invoke(node, "select", {false});
-            const QModelIndex index = m_view.m_model->indexForUID(uid, QString());
-            const auto flags = QItemSelectionModel::Select | QItemSelectionModel::Current | QItemSelectionModel::Rows;
-            m_view._selectionModel->clear();
-            m_view._selectionModel->select(index, flags);
-            m_view._selectionModel->setCurrentIndex(index, flags);
-            emit m_view.selectionChanged(index);
-        }
-        if (QQuickItem *scrollView = m_view.sceneItem(names::scrollView)) {
-            if (m_view._maxX > scrollView->width())
-                QmlCall::invoke(scrollView, "mapSetX", {scrollX});
-            if (m_view._maxY > scrollView->height())
-                QmlCall::invoke(scrollView, "mapSetY", {scrollY});
-        }
-        if (wasEditing || autoEdit) {
-            m_view._forceInspectorAutoshow = true;
-            if (m_view.isTaskInspectorVisible()) {
-                m_view.setTaskInspectorSelectionCount(1, m_view._readOnly);
-                m_view.loadInspectorValues();
-            }
-            m_view.m_interaction->edit();
-        } else {
-            if (node)
-                m_view.ensureVisible(node);
-            else
-                m_view.setFocus(Qt::MouseFocusReason);
-            // The user's place came back: an inspector shown before the
-            // rebuild stays shown even where no node is selected now.
-            m_view._forceInspectorAutoshow = true;
-            m_view.syncDisplayWithSelectionModel();
-        }
-    }
+    m_view.m_interaction->restorePlaceAfterBuild(restore, place, selectUIDAfterReload, autoEdit);
     m_view.m_buildProfile.totalNs = buildClock.nsecsElapsed();
     m_view.m_buildInProgress = false;
     emit m_view.sceneBuildFinished();

@@ -60,6 +60,23 @@ struct AIActionMapWidget::NodeInteraction
     void keysSelectAll();
     void syncDisplayWithSelectionModel();
     void _syncDisplayWithSelectionModel();
+    // Where the user is in the shown list, noted before a rebuild of the
+    // scene and put back after it: the one selected task, whether its title
+    // was being edited, and the scroll place. A rebuild that does not keep
+    // the place starts with nothing selected.
+    struct PlaceInList
+    {
+        QString uid;
+        bool wasEditing = false;
+        QVariant scrollX;
+        QVariant scrollY;
+    };
+    PlaceInList notePlaceBeforeBuild(bool restore, bool hadPendingWalk);
+    // selectUID, when given, is selected instead of the task noted; with
+    // autoEdit its title is edited.
+    void restorePlaceAfterBuild(bool restore, const PlaceInList &place, const QString &selectUID, bool autoEdit);
+    // The matrix rebuilt: the task asked for selected in its quadrant.
+    void selectAfterMatrixBuild(const QString &uid, bool autoEdit);
 
     // Keyboard navigation (aiactionmapwidget_keys.cpp).
     int indexOfPrevTaskInNodemap(int index, int breakIndex);
