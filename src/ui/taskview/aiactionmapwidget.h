@@ -13,8 +13,9 @@
 //                              (aiactionmapwidget_state.cpp), the signals and
 //                              the shared fields
 //   taskviewsceneface.h        connectors, nodes, node values, tree walk, scene
-//                              completion, map size, view build, scene reset:
-//                              handed on to the scene build (scenebuild.h)
+//                              completion, map size, the Eisenhower matrix,
+//                              view build, scene reset: handed on to the
+//                              scene build (scenebuild.h)
 //   taskviewinteractionface.h  selection, keys, edits, text edit, geometry,
 //                              lookup: handed on to the node interaction
 //                              (nodeinteraction.h)
@@ -28,8 +29,8 @@
 //                              the notes and attachments (noteattachments.h)
 //   taskviewdisplayface.h      pickers and QML constants, bar styles, metrics,
 //                              scene set-up, view styles, model binding
-//   taskviewtaskface.h         completing, deleting, flags, order, matrix,
-//                              going to lists, dragging
+//   taskviewtaskface.h         completing, deleting, flags, order, going to
+//                              lists, dragging
 //   taskviewsurfaceface.h      the command surfaces: ribbon, option lists,
 //                              filter bar, search, top bar, context menus,
 //                              rating (their state in commandsurfaces.h)

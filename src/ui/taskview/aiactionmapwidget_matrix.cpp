@@ -1,4 +1,6 @@
-// The Eisenhower matrix: its four panels, each a list of its own.
+// The Eisenhower matrix: its four panels, each a list of its own, built as
+// the view's scene. The bodies belong to the scene build (scenebuild.h);
+// the view's members at the end of the file hand on to them.
 #include "ui/taskview/aiactionmapwidget.h"
 #include "ui/taskview/panelitem.h"
 #include "ui/taskview/scenebuild.h"
@@ -26,7 +28,7 @@ constexpr int kQuadrants[] = {7, 5, 6, 8};
 
 } // namespace
 
-QString TaskViewTaskFace::labelForModelLoadFlag(int loadflag) const
+QString AIActionMapWidget::SceneBuild::labelForModelLoadFlag(int loadflag)
 {
     switch (loadflag) {
     case 7:
@@ -40,68 +42,65 @@ QString TaskViewTaskFace::labelForModelLoadFlag(int loadflag) const
     }
 }
 
-QList<QQuickItem *> TaskViewTaskFace::panels() const
+QList<QQuickItem *> AIActionMapWidget::SceneBuild::panels() const
 {
-    return _dashboardframemap;
+    return m_view._dashboardframemap;
 }
 
-void TaskViewTaskFace::reloadEisenhowerMatrix(bool restore)
+void AIActionMapWidget::SceneBuild::reloadEisenhowerMatrix()
 {
-    // Nothing is reselected here: the flag setters select the moved task
-    // themselves after the rebuild.
-    Q_UNUSED(restore)
-    if (_selectionModel)
-        _selectionModel->clear();
-    _dropTargetNode = nullptr;
-    if (_mapStyle != EisenhowerStyle)
-        setMapStyle(EisenhowerStyle, false);
+    if (m_view._selectionModel)
+        m_view._selectionModel->clear();
+    m_view._dropTargetNode = nullptr;
+    if (m_view._mapStyle != EisenhowerStyle)
+        m_view.setMapStyle(EisenhowerStyle, false);
     setupFlickableForMatrix();
     resetSceneView();
-    self().initScopeBar(m_model ? m_model->searchString() : QString());
-    self().initTopBar();
+    m_view.initScopeBar(m_view.m_model ? m_view.m_model->searchString() : QString());
+    m_view.initTopBar();
     // The matrix never shows the filter bar.
-    if (QQuickItem *filterBar = sceneItem(names::filterBar))
+    if (QQuickItem *filterBar = m_view.sceneItem(names::filterBar))
         QMetaObject::invokeMethod(filterBar, names::hideFilterBar);
 
-    _mapReloadIsRunning = true;
-    const QQuickItem *scrollView = sceneItem(names::scrollView);
-    _maxX = scrollView ? qRound(scrollView->width()) : int(std::trunc(320 * _uiScale));
-    _maxY = 0;
-    const QString modelUID = m_model ? m_model->currentModelUID() : currentModelUID();
+    m_view._mapReloadIsRunning = true;
+    const QQuickItem *scrollView = m_view.sceneItem(names::scrollView);
+    m_view._maxX = scrollView ? qRound(scrollView->width()) : int(std::trunc(320 * m_view._uiScale));
+    m_view._maxY = 0;
+    const QString modelUID = m_view.m_model ? m_view.m_model->currentModelUID() : m_view.currentModelUID();
     for (const int loadflag : kQuadrants)
         addMatrixPanel(modelUID, loadflag);
-    _mapReloadIsRunning = false;
-    ++m_sceneBuildCount;
+    m_view._mapReloadIsRunning = false;
+    ++m_view.m_sceneBuildCount;
 
-    if (_sceneRoot) {
-        _sceneRoot->update();
-        _sceneRoot->polish();
+    if (m_view._sceneRoot) {
+        m_view._sceneRoot->update();
+        m_view._sceneRoot->polish();
     }
-    setMapSizeByMax(_maxX, _maxY, false, false);
+    setMapSizeByMax(m_view._maxX, m_view._maxY, false, false);
     // The quadrants' rows further down follow once the matrix shows.
-    self().m_build->startSlices();
+    startSlices();
 }
 
-QQuickItem *TaskViewTaskFace::addMatrixPanel(const QString &paneluid, int loadflag)
+QQuickItem *AIActionMapWidget::SceneBuild::addMatrixPanel(const QString &paneluid, int loadflag)
 {
-    if (!_matrixFrameComponent || !_sceneEngine)
+    if (!m_view._matrixFrameComponent || !m_view._sceneEngine)
         return nullptr;
     // Made synchronously, like the nodes: no event loop runs inside a build.
-    QObject *object = _matrixFrameComponent->create(_sceneEngine->rootContext());
+    QObject *object = m_view._matrixFrameComponent->create(m_view._sceneEngine->rootContext());
     auto *panel = qobject_cast<PanelItem *>(object);
     if (!panel) {
         delete object;
-        qCWarning(lcUiTaskview).noquote() << "ERROR CREATING MATRIX PANEL: " + _matrixFrameComponent->errorString();
+        qCWarning(lcUiTaskview).noquote() << "ERROR CREATING MATRIX PANEL: " + m_view._matrixFrameComponent->errorString();
         return nullptr;
     }
     // The view frees its panels at the next reset, not the QML's collector.
     QQmlEngine::setObjectOwnership(panel, QQmlEngine::CppOwnership);
-    _dashboardframemap.append(panel);
-    if (QQuickItem *container = sceneItem(names::container)) {
+    m_view._dashboardframemap.append(panel);
+    if (QQuickItem *container = m_view.sceneItem(names::container)) {
         panel->setParent(container);
         panel->setParentItem(container);
     } else {
-        panel->setParent(this);
+        panel->setParent(&m_view);
     }
     panel->setUid(paneluid);
     panel->setLoadflag(loadflag);
@@ -120,22 +119,47 @@ QQuickItem *TaskViewTaskFace::addMatrixPanel(const QString &paneluid, int loadfl
     panel->setSelectionModel(selection);
     // A row the quadrant's list wrote (its check box, an edit in the
     // details) shows what it now holds.
-    connect(model, &QAbstractItemModel::dataChanged, this,
-            [this](const QModelIndex &topLeft, const QModelIndex &bottomRight) {
-                if (topLeft.isValid() && topLeft.row() == bottomRight.row() && topLeft.parent() == bottomRight.parent())
-                    reloadNode(topLeft);
-            });
+    QObject::connect(model, &QAbstractItemModel::dataChanged, &m_view,
+                     [view = &m_view](const QModelIndex &topLeft, const QModelIndex &bottomRight) {
+                         if (topLeft.isValid() && topLeft.row() == bottomRight.row() && topLeft.parent() == bottomRight.parent())
+                             view->reloadNode(topLeft);
+                     });
 
     if (QQuickItem *content = panel->findChild<QQuickItem *>(QLatin1String(names::matrixContent))) {
-        _layoutCursorY = 1;
+        m_view._layoutCursorY = 1;
         // A quadrant shows about half the view's height: its rows further
         // down than the whole view are made hidden, and the quadrant shows
         // them as it scrolls to them.
-        const QQuickItem *scrollView = sceneItem(names::scrollView);
+        const QQuickItem *scrollView = m_view.sceneItem(names::scrollView);
         const int below = scrollView ? qRound(scrollView->height()) : 0;
         // The model's root index carries the model for the walk.
-        self().m_build->parseQuadrant(model->index(-1, 0), content, paneluid, loadflag, below);
-        content->setHeight(_layoutCursorY);
+        parseQuadrant(model->index(-1, 0), content, paneluid, loadflag, below);
+        content->setHeight(m_view._layoutCursorY);
     }
     return panel;
+}
+
+// ---- What the view hands on ----------------------------------------------------
+
+QString TaskViewSceneFace::labelForModelLoadFlag(int loadflag) const
+{
+    return AIActionMapWidget::SceneBuild::labelForModelLoadFlag(loadflag);
+}
+
+QList<QQuickItem *> TaskViewSceneFace::panels() const
+{
+    return self().m_build->panels();
+}
+
+void TaskViewSceneFace::reloadEisenhowerMatrix(bool restore)
+{
+    // Nothing is reselected here: the flag setters select the moved task
+    // themselves after the rebuild.
+    Q_UNUSED(restore)
+    self().m_build->reloadEisenhowerMatrix();
+}
+
+QQuickItem *TaskViewSceneFace::addMatrixPanel(const QString &paneluid, int loadflag)
+{
+    return self().m_build->addMatrixPanel(paneluid, loadflag);
 }

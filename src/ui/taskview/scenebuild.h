@@ -19,15 +19,17 @@ class QQuickItem;
 // scene from the shown model, merged when asked for again while one runs),
 // the tree walk that creates and places the nodes, the scene completion of
 // a list made in slices, the scene reset, the node factory and the values
-// a node shows, the connector lines and the map's size. The bodies live in
+// a node shows, the connector lines, the map's size and the Eisenhower
+// matrix's four quadrants. The bodies live in
 // aiactionmapwidget_viewbuild.cpp, _treewalk.cpp, _scenecompletion.cpp,
-// _scenereset.cpp, _nodes.cpp, _nodevalues.cpp, _connectors.cpp and
-// _mapsize.cpp; the view's members of the same names hand on to them where
-// the QML, another controller, another family or a test calls them. The
-// collaborator keeps the scene builder that runs the slices, the walk's
-// pause and its placement cursor, the per-build lookups and the extent of
-// the last build; the node list, the connectors and the map's extent stay
-// with the view, which the other families read.
+// _scenereset.cpp, _nodes.cpp, _nodevalues.cpp, _connectors.cpp,
+// _mapsize.cpp and _matrix.cpp; the view's members of the same names hand
+// on to them where the QML, another controller, another family or a test
+// calls them. The collaborator keeps the scene builder that runs the
+// slices, the walk's pause and its placement cursor, the per-build lookups
+// and the extent of the last build; the node list, the connectors, the
+// panels and the map's extent stay with the view, which the other families
+// read.
 struct AIActionMapWidget::SceneBuild
 {
     // The view the collaborator builds for: its models, metrics and items.
@@ -127,6 +129,12 @@ struct AIActionMapWidget::SceneBuild
     void adjustNodeToWidth(QQuickItem *nod, int width);
     void adjustNodemapByImplicitHeight();
     void hideAccessoryButtons();
+
+    // Eisenhower matrix (aiactionmapwidget_matrix.cpp).
+    void reloadEisenhowerMatrix();
+    QQuickItem *addMatrixPanel(const QString &paneluid, int loadflag);
+    static QString labelForModelLoadFlag(int loadflag);
+    QList<QQuickItem *> panels() const;
 
 private:
     // The builder runs the slices of the walk and reads its lookups.

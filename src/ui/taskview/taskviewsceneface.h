@@ -4,7 +4,8 @@
 
 // The scene build's face of the task view: connector lines, the node
 // factory and node values, the tree walk and placement, the scene's
-// completion, the map's size, the view build and the scene reset. Its
+// completion, the map's size, the Eisenhower matrix, the view build and the
+// scene reset. Its
 // members hand on to the scene build (scenebuild.h), which holds their
 // bodies; QML, the other controllers and the tests call them on the view.
 class TaskViewSceneFace : public TaskViewBase
@@ -24,8 +25,8 @@ protected:
 
     // ---- Connector lines (aiactionmapwidget_connectors.cpp) -----------------
     // This section and the node, node value, tree walk, scene completion,
-    // map size, view build and scene reset sections hand on to the scene
-    // build (scenebuild.h), which holds their bodies.
+    // map size, matrix, view build and scene reset sections hand on to the
+    // scene build (scenebuild.h), which holds their bodies.
 public:
     // A connector from the line's start to its end point in map-container
     // pixels, drawn in `lineStyle`; null when none could be made.
@@ -146,6 +147,21 @@ public:
     // Lays the matrix's four quadrants out over the view (0 takes the scroll
     // view's size) and fits each task node to its quadrant's width.
     void adjustMatrixPanelSize(int width, int height);
+
+    // ---- Eisenhower matrix (aiactionmapwidget_matrix.cpp) --------------------
+public:
+    // One quadrant panel with its own task and selection model (both freed
+    // with the panel) and its task nodes; null when the panel component
+    // makes no item.
+    QQuickItem *addMatrixPanel(const QString &paneluid, int loadflag);
+    // The header of a quadrant's view type; empty for any other value.
+    QString labelForModelLoadFlag(int loadflag) const;
+    // The panels of the scene (dashboard tiles or matrix quadrants) in
+    // creation order.
+    QList<QQuickItem *> panels() const;
+
+public slots:
+    void reloadEisenhowerMatrix(bool restore = false);
 
     // ---- View build (aiactionmapwidget_viewbuild.cpp) ------------------------
 public:

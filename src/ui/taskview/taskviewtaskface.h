@@ -3,9 +3,9 @@
 #include "ui/taskview/taskviewdisplayface.h"
 
 // What the task view does to tasks: completing and reopening, deleting and
-// restoring, flags and subtasks, the manual order, the Eisenhower matrix,
-// going to a list from a pill, and dragging (with the kanban and dashboard
-// stand-ins). These families keep their bodies in their own files.
+// restoring, flags and subtasks, the manual order, going to a list from a
+// pill, and dragging (with the kanban and dashboard stand-ins). These
+// families keep their bodies in their own files.
 class TaskViewTaskFace : public TaskViewDisplayFace
 {
     Q_OBJECT
@@ -98,21 +98,6 @@ public:
 
 public slots:
     void _reloadAfterDrag();
-
-    // ---- Eisenhower matrix (aiactionmapwidget_matrix.cpp) -----------------------------------
-public:
-    // One quadrant panel with its own task and selection model (both freed
-    // with the panel) and its task nodes; null when the panel component
-    // makes no item.
-    QQuickItem *addMatrixPanel(const QString &paneluid, int loadflag);
-    // The header of a quadrant's view type; empty for any other value.
-    QString labelForModelLoadFlag(int loadflag) const;
-    // The panels of the scene (dashboard tiles or matrix quadrants) in
-    // creation order.
-    QList<QQuickItem *> panels() const;
-
-public slots:
-    void reloadEisenhowerMatrix(bool restore = false);
 
     // ---- Going to a list from a node's pill (aiactionmapwidget_goto.cpp) ---
     // A short moment after the click the library shows the list's tab and
