@@ -1,10 +1,8 @@
-// Drag and drop, kanban and dashboard: the dashboard's toggle, menu and panels, a
-// link dropped on the map, the board's card found in its lane, the tasks a
-// drag carries, and a node made a drag source.
+// Drag and drop, kanban and dashboard: the dashboard's toggle, menu and panel
+// sizes, a link dropped on the map, the tasks a drag carries, and a node made
+// a drag source.
 #include "ui/taskview/aiactionmapwidget.h"
-#include "ui/taskview/panelitem.h"
 #include "ui/taskview/nodeinteraction.h"
-#include "ui/taskview/nodeitem.h"
 
 #include "model/tasks/actionmodel.h"
 
@@ -34,35 +32,10 @@ void TaskViewTaskFace::dropURLOnMap(int x, int y, const QString &uri, const QStr
     standIn("dropURLOnMap");
 }
 
-void TaskViewTaskFace::selectPanel(const QString &paneluid, int loadflag)
-{
-    for (QQuickItem *panel : qAsConst(_dashboardframemap)) {
-        if (PanelItem *each = PanelItem::from(panel))
-            each->setIsSelected(each->uid() == paneluid && each->loadflag() == loadflag);
-    }
-}
-
 void TaskViewTaskFace::adjustDashboardPanelSize(int lineHeight)
 {
     Q_UNUSED(lineHeight)
     standIn("adjustDashboardPanelSize");
-}
-
-QQuickItem *TaskViewTaskFace::nodeInSwimLaneForUID(const QString &swimLaneUID, const QString &nodeUID) const
-{
-    for (QQuickItem *lane : _kanbanswimlanemap) {
-        if (!lane || lane->property("uid").toString() != swimLaneUID)
-            continue;
-        QQuickItem *content = lane->findChild<QQuickItem *>(QStringLiteral("swimLaneContent_"));
-        if (!content)
-            return nullptr;
-        for (QQuickItem *card : content->childItems()) {
-            if (NodeItem::uidOf(card) == nodeUID)
-                return card;
-        }
-        return nullptr;
-    }
-    return nullptr;
 }
 
 QStringList TaskViewTaskFace::getUIDListForSelection() const

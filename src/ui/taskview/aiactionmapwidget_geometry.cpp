@@ -297,7 +297,7 @@ void AIActionMapWidget::NodeInteraction::deselectAll(const QString &except)
     if (m_view.currentModelUID() != ReservedUids::kProjectDashboard)
         emit m_view.selectionChanged(QModelIndex());
     else
-        m_view.selectPanel(QString(), 0);
+        selectPanel(QString(), 0);
     syncDisplayWithSelectionModel();
 }
 

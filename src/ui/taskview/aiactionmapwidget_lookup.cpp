@@ -1,5 +1,6 @@
-// Node lookup by UID (through the kept node index), the inspector's values,
-// the My Day panel and history requests, and pictures of the window.
+// Node lookup by UID (through the kept node index, and the board's cards in
+// their lanes), the inspector's values, the My Day panel and history
+// requests, and pictures of the window.
 // The bodies belong to the node interaction (nodeinteraction.h); the view's
 // members at the end of the file hand on to them.
 #include "ui/taskview/aiactionmapwidget.h"
@@ -92,6 +93,23 @@ QQuickItem *AIActionMapWidget::NodeInteraction::kanbanCardForUID(const QString &
             if (card && nodeUID(card) == uid)
                 return card;
         }
+    }
+    return nullptr;
+}
+
+QQuickItem *AIActionMapWidget::NodeInteraction::nodeInSwimLaneForUID(const QString &swimLaneUID, const QString &nodeUID) const
+{
+    for (QQuickItem *lane : m_view._kanbanswimlanemap) {
+        if (!lane || lane->property("uid").toString() != swimLaneUID)
+            continue;
+        QQuickItem *content = lane->findChild<QQuickItem *>(QStringLiteral("swimLaneContent_"));
+        if (!content)
+            return nullptr;
+        for (QQuickItem *card : content->childItems()) {
+            if (NodeItem::uidOf(card) == nodeUID)
+                return card;
+        }
+        return nullptr;
     }
     return nullptr;
 }
@@ -363,6 +381,11 @@ void TaskViewInteractionFace::addPanelToScene(QQuickItem *panel)
 QQuickItem *TaskViewInteractionFace::nodeForUID(const QString &uid)
 {
     return self().m_interaction->nodeForUID(uid);
+}
+
+QQuickItem *TaskViewInteractionFace::nodeInSwimLaneForUID(const QString &swimLaneUID, const QString &nodeUID) const
+{
+    return self().m_interaction->nodeInSwimLaneForUID(swimLaneUID, nodeUID);
 }
 
 bool TaskViewInteractionFace::featureCheckInPlacePickerEnabled() const

@@ -181,7 +181,7 @@ QQuickItem *AIActionMapWidget::NodeInteraction::currentItem() const
     if (m_view._mapStyle == KanbanStyle) {
         if (m_view._kanbanLastSelectionUID.isEmpty() || m_view._kanbanLastSelectionSwimLaneUID.isEmpty())
             return nullptr;
-        return m_view.nodeInSwimLaneForUID(m_view._kanbanLastSelectionSwimLaneUID, m_view._kanbanLastSelectionUID);
+        return nodeInSwimLaneForUID(m_view._kanbanLastSelectionSwimLaneUID, m_view._kanbanLastSelectionUID);
     }
     const QModelIndex index = m_view.currentIndex();
     if (!index.isValid())
@@ -244,7 +244,7 @@ void AIActionMapWidget::NodeInteraction::changeSelectionByIndex(const QString &t
         const QQuickItem *panel = panelItem;
         while (panel && !PanelItem::from(panel))
             panel = panel->parentItem();
-        m_view.selectPanel(panelUID, PanelItem::loadflagOf(panel));
+        selectPanel(panelUID, PanelItem::loadflagOf(panel));
     }
 
     QItemSelectionModel *selection = selectionModelForCurrentPanel();
@@ -316,6 +316,14 @@ void AIActionMapWidget::NodeInteraction::selectIndex(const QModelIndex &index)
     m_view._selectionAnchor = uidAt(index);
     syncDisplayWithSelectionModel();
     emit m_view.selectionChanged(index);
+}
+
+void AIActionMapWidget::NodeInteraction::selectPanel(const QString &paneluid, int loadflag)
+{
+    for (QQuickItem *panel : qAsConst(m_view._dashboardframemap)) {
+        if (PanelItem *each = PanelItem::from(panel))
+            each->setIsSelected(each->uid() == paneluid && each->loadflag() == loadflag);
+    }
 }
 
 void AIActionMapWidget::NodeInteraction::selectItem(QQuickItem *node)
@@ -658,6 +666,11 @@ void TaskViewInteractionFace::selectItemByUID(const QString &uid, bool allowPane
     // selected.
     ActionModel *model = self().m_interaction->modelForCurrentPanel();
     selectIndex(model ? model->indexForUID(uid, QString()) : QModelIndex());
+}
+
+void TaskViewInteractionFace::selectPanel(const QString &paneluid, int loadflag)
+{
+    self().m_interaction->selectPanel(paneluid, loadflag);
 }
 
 void TaskViewInteractionFace::selectItem(QQuickItem *node)

@@ -55,6 +55,7 @@ struct AIActionMapWidget::NodeInteraction
     void changeSelectionByIndex(const QString &type, const QModelIndex &index, int modifiers,
                                 const QString &panelUID, QQuickItem *panelItem);
     void selectIndex(const QModelIndex &index);
+    void selectPanel(const QString &paneluid, int loadflag);
     void selectItem(QQuickItem *node);
     void selectAll();
     void keysSelectAll();
@@ -134,6 +135,7 @@ struct AIActionMapWidget::NodeInteraction
     QQuickItem *nodeForUID(const QString &uid);
     // The cards of the lanes on a board are found in the lanes.
     QQuickItem *kanbanCardForUID(const QString &uid) const;
+    QQuickItem *nodeInSwimLaneForUID(const QString &swimLaneUID, const QString &nodeUID) const;
     int selectionCount() const;
     bool isEditing() const;
     bool featureCheckInPlacePickerEnabled() const;

@@ -31,6 +31,9 @@ public:
     void adoptNodeLists(const QList<QQuickItem *> &nodes, const QList<QQuickItem *> &panels,
                         const QList<QQuickItem *> &lanes);
     Q_INVOKABLE bool autoshowTaskInspector() const;
+    // Marks the panels whose UID and view type both match as selected and
+    // every other panel as not.
+    Q_INVOKABLE void selectPanel(const QString &paneluid, int loadflag = 0);
 
 public slots:
     void repaint();
@@ -183,6 +186,8 @@ public:
     // The node of the task with this UID; a row of a list made in slices
     // that is still to be made is made first (see ensureNodeForUID).
     QQuickItem *nodeForUID(const QString &uid);
+    // The card of a task in one lane of the board, or null.
+    QQuickItem *nodeInSwimLaneForUID(const QString &swimLaneUID, const QString &nodeUID) const;
     // Writes a PNG picture of the window that holds the task view and opens
     // it; false (with the reason) when there is no window or no file.
     bool grabWindowToFile(const QString &path, QString *errorString = nullptr);

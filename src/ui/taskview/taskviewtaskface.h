@@ -73,11 +73,7 @@ public slots:
 
     // ---- Drag and drop, kanban and dashboard (aiactionmapwidget_dragdrop.cpp) -------------
 public:
-    QQuickItem *nodeInSwimLaneForUID(const QString &swimLaneUID, const QString &nodeUID) const;
     QStringList getUIDListForSelection() const;
-    // Marks the panels whose UID and view type both match as selected and
-    // every other panel as not.
-    Q_INVOKABLE void selectPanel(const QString &paneluid, int loadflag = 0);
     void adjustDashboardPanelSize(int lineHeight);
 
 public slots:
