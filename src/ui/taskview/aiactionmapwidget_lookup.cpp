@@ -102,7 +102,7 @@ QQuickItem *AIActionMapWidget::NodeInteraction::nodeInSwimLaneForUID(const QStri
     for (QQuickItem *lane : m_view._kanbanswimlanemap) {
         if (!lane || lane->property("uid").toString() != swimLaneUID)
             continue;
-        QQuickItem *content = lane->findChild<QQuickItem *>(QStringLiteral("swimLaneContent_"));
+        QQuickItem *content = lane->findChild<QQuickItem *>(QLatin1String(names::swimLaneContent));
         if (!content)
             return nullptr;
         for (QQuickItem *card : content->childItems()) {
