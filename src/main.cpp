@@ -145,6 +145,13 @@ int main(int argc, char *argv[])
     // Chromium refuses to start its sandbox for the root user.
     if (::geteuid() == 0)
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    // The text caches of the windows grow by a copy kept in memory rather
+    // than by drawing the old texture into a larger one: that draw needs a
+    // shader program for every cache, which a software OpenGL compiles for
+    // tens of milliseconds while the window waits for its frame (the splash
+    // and the first frame of the inbox). A user's own setting stands.
+    if (!qEnvironmentVariableIsSet("QT_ENABLE_GLYPH_CACHE_WORKAROUND"))
+        qputenv("QT_ENABLE_GLYPH_CACHE_WORKAROUND", "1");
 
     QApplication app(argc, argv);
     std::fprintf(stderr, "CREATED APP.\n");
