@@ -70,7 +70,6 @@ inline constexpr char sideBarRight[] = "mapSideBarRight";
 inline constexpr char topBar[] = "mapExtTopBar";
 inline constexpr char ribbonBar[] = "mapExtRibbonBar";
 inline constexpr char ribbonLayoutItem[] = "ribbonLayoutItem";
-inline constexpr char ribbonFilterButton[] = "ribbonButtonAIDFilter";
 inline constexpr char filterBar[] = "mapFilterBar";
 inline constexpr char matrixContent[] = "matrixContent_";
 inline constexpr char swimLaneContent[] = "swimLaneContent_";
@@ -114,7 +113,6 @@ inline constexpr char warmUpGlyphs[] = "warmUpGlyphs";
 inline constexpr char ribbonBarVisible[] = "ribbonBarVisible";
 inline constexpr char ribbonBarShowExpanded[] = "ribbonBarShowExpanded";
 inline constexpr char currentPerspective[] = "currentPerspective";
-inline constexpr char currentSelectionIconId[] = "currentSelectionIconId";
 inline constexpr char itemSortOrder[] = "itemSortOrder";
 inline constexpr char inspectorDarkUIStyle[] = "inspectorDarkUIStyle";
 inline constexpr char inspectorSolidBackgroundColor[] = "inspectorSolidBackgroundColor_";
@@ -128,6 +126,7 @@ inline constexpr char actionBarSolidBackgroundColor[] = "actionBarSolidBackgroun
 inline constexpr char filterBarDarkUIStyle[] = "filterBarDarkUIStyle";
 inline constexpr char filterBarSolidBackgroundColor[] = "filterBarSolidBackgroundColor_";
 inline constexpr char taskStyleSelectionIconId[] = "taskStyleSelectionIconId";
+inline constexpr char taskFilterSelectionIconId[] = "taskFilterSelectionIconId";
 inline constexpr char historyCount[] = "historyCount";
 inline constexpr char forwardHistoryCount[] = "forwardHistoryCount";
 inline constexpr char projectDuration[] = "projectDuration";
@@ -188,6 +187,7 @@ inline constexpr Offer properties[] = {{layoutItem, ribbonBarVisible},
                                        {layoutItem, actionBarHeight},
                                        {inspector, inspectorDarkUIStyle},
                                        {ribbonLayoutItem, taskStyleSelectionIconId},
+                                       {ribbonLayoutItem, taskFilterSelectionIconId},
                                        {topBar, historyCount},
                                        {topBar, forwardHistoryCount},
                                        {topBar, projectDuration},
@@ -215,7 +215,6 @@ inline constexpr Offer properties[] = {{layoutItem, ribbonBarVisible},
                                        {libraryList, selectedUID},
                                        {layoutItem, ribbonBarShowExpanded},
                                        {ribbonBar, currentPerspective},
-                                       {ribbonFilterButton, currentSelectionIconId},
                                        {topBar, itemSortOrder}};
 } // namespace TaskView
 

@@ -6,6 +6,7 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QPointer>
 #include <QQuickWindow>
 #include <QSettings>
 #include <QSignalSpy>
@@ -63,8 +64,11 @@ private slots:
     void everyButtonShowsItsIcon();
     void stateIconsFollowTheState_data();
     void stateIconsFollowTheState();
+    void foldedPanelIsMadeWhenWanted_data();
+    void foldedPanelIsMadeWhenWanted();
 
 private:
+    void showRibbon(bool expanded);
     QQuickItem *item(const char *name) const;
     void click(QQuickItem *target) const;
     QStringList calls() const { return m_handler->property("calls").toStringList(); }
@@ -86,10 +90,18 @@ void RibbonBarTest::init()
     m_handler.reset(recorder.create());
     QVERIFY2(m_handler, qPrintable(recorder.errorString()));
     m_engine->rootContext()->setContextProperty(QStringLiteral("QtHandler"), m_handler.get());
+    showRibbon(true);
+}
+
+// The ribbon in a window of its own, its panel open or folded as it starts.
+void RibbonBarTest::showRibbon(bool expanded)
+{
+    m_root.reset();
     QQmlComponent component(m_engine.get());
-    component.setData("import QtQuick 2.12\nimport QtQuick.Window 2.12\nimport Map 1.0\n"
-                      "Window { width: 1400; height: 200; visible: true\n"
-                      " RibbonBar { width: parent.width; listTitle: \"Kitchen renovation\" } }\n",
+    component.setData(QByteArray("import QtQuick 2.12\nimport QtQuick.Window 2.12\nimport Map 1.0\n"
+                                 "Window { width: 1400; height: 200; visible: true\n"
+                                 " RibbonBar { width: parent.width; listTitle: \"Kitchen renovation\"; showExpanded: ")
+                          + (expanded ? "true" : "false") + " } }\n",
                       QUrl(QStringLiteral("qrc:/QMLUI/ribbonscene.qml")));
     m_root.reset(component.create());
     QVERIFY2(m_root, qPrintable(component.errorString()));
@@ -456,12 +468,11 @@ void RibbonBarTest::everyButtonShowsItsIcon()
 void RibbonBarTest::stateIconsFollowTheState_data()
 {
     QTest::addColumn<QString>("button");
-    QTest::addColumn<QByteArray>("owner"); // "" for the ribbon, else the button itself
     QTest::addColumn<QByteArray>("property");
     QTest::addColumn<int>("value");
     QTest::addColumn<QString>("picture");
     const auto style = [](const char *name, int value, const char *picture) {
-        QTest::newRow(name) << "ribbonButtonTaskStyle" << QByteArray() << QByteArray("taskStyleSelectionIconId") << value
+        QTest::newRow(name) << "ribbonButtonTaskStyle" << QByteArray("taskStyleSelectionIconId") << value
                             << QString::fromLatin1(picture);
     };
     style("single line", 0, "RibbonTaskStyleSingleLine");
@@ -470,8 +481,8 @@ void RibbonBarTest::stateIconsFollowTheState_data()
     style("style below range", -1, "RibbonTaskStyleSingleLine");
     style("style above range", 7, "RibbonTaskStyleExpanded");
     const auto filter = [](const char *name, int value, const char *picture) {
-        QTest::newRow(name) << "ribbonButtonAIDFilter" << QByteArray("self") << QByteArray("currentSelectionIconId")
-                            << value << QString::fromLatin1(picture);
+        QTest::newRow(name) << "ribbonButtonAIDFilter" << QByteArray("taskFilterSelectionIconId") << value
+                            << QString::fromLatin1(picture);
     };
     filter("no filter", 0, "ToolbarAIDFilterOff");
     filter("intelligent action", 1, "ToolbarAIDFilterAI");
@@ -484,15 +495,52 @@ void RibbonBarTest::stateIconsFollowTheState_data()
 void RibbonBarTest::stateIconsFollowTheState()
 {
     QFETCH(QString, button);
-    QFETCH(QByteArray, owner);
     QFETCH(QByteArray, property);
     QFETCH(int, value);
     QFETCH(QString, picture);
     QQuickItem *target = item(button.toLatin1().constData());
     QVERIFY(target);
-    QObject *holder = owner.isEmpty() ? static_cast<QObject *>(m_ribbon) : target;
-    QVERIFY(holder->setProperty(property.constData(), value));
+    // The ribbon holds the state; its buttons show it.
+    QVERIFY(m_ribbon->setProperty(property.constData(), value));
     QTRY_VERIFY2(iconProblem(target, picture, false).isEmpty(), qPrintable(iconProblem(target, picture, false)));
+}
+
+void RibbonBarTest::foldedPanelIsMadeWhenWanted_data()
+{
+    QTest::addColumn<bool>("madeAhead");
+    QTest::newRow("opened by the user") << false;
+    QTest::newRow("made ahead, then opened") << true;
+}
+
+// A ribbon that starts folded makes its buttons only when the panel opens
+// or is made ahead; they then show the state set before they existed, and
+// stay made when the panel folds again.
+void RibbonBarTest::foldedPanelIsMadeWhenWanted()
+{
+    QFETCH(bool, madeAhead);
+    showRibbon(false);
+    QVERIFY(!item("ribbonButtonAIDFilter"));
+    QVERIFY(m_ribbon->setProperty("taskFilterSelectionIconId", 3));
+    QVERIFY(m_ribbon->setProperty("taskStyleSelectionIconId", 2));
+    if (madeAhead) {
+        QVERIFY(QMetaObject::invokeMethod(m_ribbon, "makePanelAhead"));
+        QTRY_VERIFY(item("ribbonButtonAIDFilter"));
+        QVERIFY(!item("ribbonPanel")->isVisible());
+    }
+    QPointer<QQuickItem> panel = item("ribbonPanel");
+    QVERIFY(m_ribbon->setProperty("showExpanded", true));
+    QVERIFY(item("ribbonPanel"));
+    if (madeAhead)
+        QCOMPARE(item("ribbonPanel"), panel.data());
+    panel = item("ribbonPanel");
+    QTRY_VERIFY2(iconProblem(item("ribbonButtonAIDFilter"), QStringLiteral("ToolbarAIDFilterI"), false).isEmpty(),
+                 qPrintable(iconProblem(item("ribbonButtonAIDFilter"), QStringLiteral("ToolbarAIDFilterI"), false)));
+    QTRY_VERIFY(iconProblem(item("ribbonButtonTaskStyle"), QStringLiteral("RibbonTaskStyleExpanded"), false).isEmpty());
+    // The container points the filter's picker at the button.
+    QVERIFY(m_ribbon->property("ribbonTaskFilterWidth").toInt() > 0);
+    QVERIFY(m_ribbon->setProperty("showExpanded", false));
+    QVERIFY(panel);
+    QVERIFY(!panel->isVisible());
 }
 
 KESTRUNE_TEST(RibbonBarTest)

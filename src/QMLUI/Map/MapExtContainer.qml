@@ -116,6 +116,7 @@ Item {
     }
     function preloadInspector() {
         inspectorLoader.active = true
+        ribbon.makePanelAhead()
     }
 
     // ---- Settings overlays -------------------------------------------------
@@ -619,13 +620,16 @@ Item {
             inspectorVisible: root.sideBarRightVisible
             currentPerspective: root.projectDockVisible ? 0 : 1
             taskStyleSelectionIconId: ribbonLayoutItem.taskStyleSelectionIconId
+            taskFilterSelectionIconId: ribbonLayoutItem.taskFilterSelectionIconId
             readonly property real implicitRibbonHeight: tabStripHeight + (showExpanded ? panelHeight : 0)
 
-            // Where the task view writes the task style's icon.
+            // Where the task view writes the icons of the task style and
+            // the task type filter.
             Item {
                 id: ribbonLayoutItem
                 objectName: "ribbonLayoutItem"
                 property int taskStyleSelectionIconId: 0
+                property int taskFilterSelectionIconId: 0
             }
 
             onShowTaskStylePicker: root.showRibbonPicker("ribbonTaskStylePicker", ribbonTaskStyleInset, ribbonTaskStyleWidth)

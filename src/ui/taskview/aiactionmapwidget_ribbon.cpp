@@ -187,8 +187,10 @@ void TaskViewSurfaceFace::importPickerSelectionChanged(const QString &action)
 void TaskViewSurfaceFace::updateRibbonAIDFilterIcon()
 {
     self().m_commands->ribbonAIDFilterIconId = taskFilterPickerSelection();
-    if (QQuickItem *button = sceneItem(names::ribbonFilterButton))
-        button->setProperty(names::currentSelectionIconId, self().m_commands->ribbonAIDFilterIconId);
+    // On the ribbon's layout item, which the filter button follows: the
+    // button itself is made only when the ribbon's panel is.
+    if (QQuickItem *ribbon = sceneItem(names::ribbonLayoutItem))
+        ribbon->setProperty(names::taskFilterSelectionIconId, self().m_commands->ribbonAIDFilterIconId);
 }
 
 void TaskViewSurfaceFace::setItemSorting(int sortorder)

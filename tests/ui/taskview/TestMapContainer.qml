@@ -127,10 +127,7 @@ Window {
             Item {
                 objectName: "ribbonLayoutItem"
                 property int taskStyleSelectionIconId: -1
-            }
-            Item {
-                objectName: "ribbonButtonAIDFilter"
-                property int currentSelectionIconId: -1
+                property int taskFilterSelectionIconId: -1
             }
         }
         Item {

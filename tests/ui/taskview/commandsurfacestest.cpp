@@ -48,7 +48,7 @@ Window {
             function mapGoToTopCorner() { topCornerCalls += 1 }
         }
         Item { objectName: "mapExtRibbonBar"; property int currentPerspective: 1; property int currentMapStyle: -1 }
-        Item { objectName: "ribbonButtonAIDFilter"; property int currentSelectionIconId: -1 }
+        Item { objectName: "ribbonLayoutItem"; property int taskFilterSelectionIconId: -1 }
         Item { objectName: "mapExtTopBar"; property int itemSortOrder: -1 }
         Item { objectName: "cloudLoginPicker"; property bool baseTokenValid: true }
         Item { objectName: "mapExtInspector"; property string itemProjectUID: "" }
@@ -434,7 +434,7 @@ void CommandSurfacesTest::taskTypeFilter()
     m_view->setAidflag(filter);
     QCOMPARE(m_view->taskFilterPickerSelection(), row);
     m_view->updateRibbonAIDFilterIcon();
-    QCOMPARE(item("ribbonButtonAIDFilter")->property("currentSelectionIconId").toInt(), row);
+    QCOMPARE(item("ribbonLayoutItem")->property("taskFilterSelectionIconId").toInt(), row);
     QCOMPARE(m_view->ribbonAIDFilterIconId(), row);
 }
 
