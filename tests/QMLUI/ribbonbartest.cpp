@@ -524,7 +524,9 @@ void RibbonBarTest::foldedPanelIsMadeWhenWanted()
     QVERIFY(m_ribbon->setProperty("taskStyleSelectionIconId", 2));
     if (madeAhead) {
         QVERIFY(QMetaObject::invokeMethod(m_ribbon, "makePanelAhead"));
-        QTRY_VERIFY(item("ribbonButtonAIDFilter"));
+        // Loader.Ready: every button made and set up.
+        QTRY_COMPARE(item("ribbonPanelLoader")->property("status").toInt(), 1);
+        QVERIFY(item("ribbonButtonAIDFilter"));
         QVERIFY(!item("ribbonPanel")->isVisible());
     }
     QPointer<QQuickItem> panel = item("ribbonPanel");

@@ -117,6 +117,7 @@ Item {
     function preloadInspector() {
         inspectorLoader.active = true
         ribbon.makePanelAhead()
+        root.makePickersAhead()
     }
 
     // ---- Settings overlays -------------------------------------------------
@@ -210,7 +211,19 @@ Item {
     }
 
     // ---- Pickers -----------------------------------------------------------
+    function makePickers() {
+        // A load in slices still running finishes at once.
+        pickerLayer.asynchronous = false
+        pickerLayer.active = true
+    }
+    function makePickersAhead() {
+        if (pickerLayer.active)
+            return
+        pickerLayer.asynchronous = true
+        pickerLayer.active = true
+    }
     function pickerNamed(name) {
+        root.makePickers()
         for (var i = 0; i < root.optionPickers.length; ++i) {
             if (root.optionPickers[i].objectName === name)
                 return root.optionPickers[i]
@@ -1558,228 +1571,239 @@ Item {
             }
         }
     }
-    MapExtStringListPicker {
-        id: ribbonFullMenuPicker
-        objectName: "ribbonFullMenuPicker"
-        listCall: "tabBarMenuPickerList"
-        onChosen: ribbon.selectTab(ribbon.tabNames[index])
-        title: qsTr("Menu")
-    }
-    MapExtStringListPicker {
-        id: ribbonTaskStylePicker
-        objectName: "ribbonTaskStylePicker"
-        listCall: "taskStylePickerList"; selectionCall: "taskStylePickerSelection"; choiceCall: "taskStylePickerSelectionChanged"
-        title: qsTr("Task Style")
-    }
-    MapExtStringListPicker {
-        id: ribbonSortPicker
-        objectName: "ribbonSortPicker"
-        listCall: "sortTasksPickerList"; selectionCall: "sortTasksPickerSelection"; choiceCall: "sortTasksPickerSelectionChanged"
-        title: qsTr("Auto Sort")
-    }
-    MapExtStringListPicker {
-        id: ribbonTaskFilterPicker
-        objectName: "ribbonTaskFilterPicker"
-        listCall: "taskFilterPickerList"; selectionCall: "taskFilterPickerSelection"; choiceCall: "taskFilterPickerSelectionChanged"
-        title: qsTr("Filter")
-    }
-    MapExtStringListPicker {
-        id: ribbonAutomatePicker
-        objectName: "ribbonAutomatePicker"
-        listCall: "automatePickerList"; choiceCall: "automatePickerSelectionChanged"
-        title: qsTr("Automate")
-    }
-    MapExtActionListPicker {
-        id: ribbonImportPicker
-        objectName: "ribbonImportPicker"
-        listCall: "importPickerList"; choiceCall: "importPickerSelectionChanged"
-        title: qsTr("Import")
-    }
-    OptionPicker {
-        id: scopeBarPicker
-        objectName: "scopeBarPicker"
-        listCall: "scopePickerList"; choiceCall: "scopePickerSelectionChanged"
-    }
-    OptionPicker {
-        id: detailsTaskAutomatePicker
-        objectName: "detailsTaskAutomatePicker"
-        listCall: "taskAutomateActionList"; choiceCall: "taskAutomateActionListSelectionChanged"
-    }
-    OptionPicker {
-        id: detailsProjectAutomatePicker
-        objectName: "detailsProjectAutomatePicker"
-        listCall: "projectAutomateActionList"; choiceCall: "projectAutomateActionListSelectionChanged"
-        title: qsTr("Project")
-    }
-    OptionPicker {
-        id: detailsContextAutomatePicker
-        objectName: "detailsContextAutomatePicker"
-        listCall: "contextAutomateActionList"; choiceCall: "contextAutomateActionListSelectionChanged"
-        title: qsTr("Context")
-    }
-    OptionPicker {
-        id: manageCloudPicker
-        objectName: "manageCloudPicker"
-        title: qsTr("Manage Cloud")
-    }
-    OptionPicker {
-        id: sortProjectsPicker
-        objectName: "sortProjectsPicker"
-        listCall: "sortProjectsPickerList"; selectionCall: "sortProjectsPickerSelection"; choiceCall: "sortProjectsPickerSelectionChanged"
-        title: qsTr("Sort Projects")
-    }
-    OptionPicker {
-        id: sortContextsPicker
-        objectName: "sortContextsPicker"
-        listCall: "sortContextsPickerList"; selectionCall: "sortContextsPickerSelection"; choiceCall: "sortContextsPickerSelectionChanged"
-        title: qsTr("Sort Contexts")
-    }
-    OptionPicker {
-        id: focusActionPicker
-        objectName: "focusActionPicker"
-        listCall: "focusActionPickerList"; choiceCall: "focusActionPickerSelectionChanged"
-        title: qsTr("Focus Actions")
-    }
-    OptionPicker {
-        id: projectsActionPicker
-        objectName: "projectsActionPicker"
-        listCall: "projectsActionPickerList"; choiceCall: "projectsActionPickerSelectionChanged"
-        title: qsTr("Project Actions")
-    }
-    OptionPicker {
-        id: contextsActionPicker
-        objectName: "contextsActionPicker"
-        listCall: "contextsActionPickerList"; choiceCall: "contextsActionPickerSelectionChanged"
-        title: qsTr("Context Actions")
-    }
-    OptionPicker {
-        id: actionBarActionPicker
-        objectName: "actionBarActionPicker"
-        listCall: "actionBarShowOptionsForSelection"; choiceCall: "actionBarShowOptionsForSelectionChanged"
-        title: qsTr("Actions")
-    }
-    OptionPicker {
-        id: actionBarViewStylePicker
-        objectName: "actionBarViewStylePicker"
-        listCall: "actionBarViewStylesForSelection"; choiceCall: "actionBarViewStylesForSelectionChanged"; choiceArgs: [topBar.projectUID]
-        title: qsTr("View Style")
-    }
-    OptionPicker {
-        id: actionBarGroupStylePicker
-        objectName: "actionBarGroupStylePicker"
-        listCall: "actionBarGroupingStylesForSelection"; choiceCall: "actionBarGroupingStylesForSelectionChanged"; choiceArgs: [topBar.projectUID]
-        title: qsTr("Group Style")
-    }
-    OptionPicker {
-        id: actionBarColumnStylePicker
-        objectName: "actionBarColumnStylePicker"
-        listCall: "actionBarColumnStylesForSelection"; choiceCall: "actionBarColumnStylesForSelectionChanged"; choiceArgs: [topBar.projectUID]
-        title: qsTr("Column Style")
-    }
-    OptionPicker {
-        id: actionBarViewFilterPicker
-        objectName: "actionBarViewFilterPicker"
-        listCall: "actionBarViewFilterForSelection"; choiceCall: "actionBarViewFilterForSelectionChanged"; choiceArgs: [topBar.projectUID]
-        title: qsTr("Sort by")
-    }
-    OptionPicker {
-        id: actionBarViewScalePicker
-        objectName: "actionBarViewScalePicker"
-        listCall: "actionBarViewScalesForSelection"; choiceCall: "actionBarViewScalesForSelectionChanged"
-        title: qsTr("Zoom Scale")
-    }
-    OptionPicker {
-        id: dashboardPanelActionPicker
-        objectName: "dashboardPanelActionPicker"
-        title: qsTr("Dashboard Actions")
-    }
-    OptionPicker {
-        id: swimlaneActionPicker
-        objectName: "swimlaneActionPicker"
-        title: qsTr("Swimlane Actions")
-    }
-    PickerUIStyle2 {
-        id: uiStylePicker
-        objectName: "uiStylePicker"
-        visible: false
-        inspectorDarkUIStyle: root.inspectorDarkUIStyle
-        onAutohidePicker: root.hideAllPicker()
-    }
-    OptionPicker {
-        id: authorizePicker
-        objectName: "authorizePicker"
-        height: authorizeContent.height
-        onVisibleChanged: if (visible) authorizeContent.authenticationLevel = root.callHandler("libraryAuthenticationLevel") || 0
-        PickerAuthorize {
-            id: authorizeContent
-            width: parent.width
-            // On the pop-over's paper, in either look.
-            color: "transparent"
-            border.width: 0
-            titleColor: XATheme.colors.ink
-            levelColor: XATheme.colors.ink
-            onAuthorizeButtonPressed: {
-                authorizeContent.message = root.callHandler("authorizeButtonPressed", [password]) || ""
-                authorizeContent.authenticationLevel = root.callHandler("libraryAuthenticationLevel") || 0
-                if (authorizeContent.message === "")
-                    authorizeContent.resetInput()
+    // The pickers, made just after the first frame (makePickersAhead) or
+    // when one is first asked for, whichever comes first; then kept.
+    Loader {
+        id: pickerLayer
+        objectName: "optionPickerLayer"
+        anchors.fill: parent
+        active: false
+        sourceComponent: Item {
+            MapExtStringListPicker {
+                id: ribbonFullMenuPicker
+                objectName: "ribbonFullMenuPicker"
+                listCall: "tabBarMenuPickerList"
+                onChosen: ribbon.selectTab(ribbon.tabNames[index])
+                title: qsTr("Menu")
             }
-            onDeauthorizeButtonPressed: {
-                root.callHandler("deauthorizeButtonPressed")
-                authorizeContent.message = ""
-                authorizeContent.authenticationLevel = root.callHandler("libraryAuthenticationLevel") || 0
+            MapExtStringListPicker {
+                id: ribbonTaskStylePicker
+                objectName: "ribbonTaskStylePicker"
+                listCall: "taskStylePickerList"; selectionCall: "taskStylePickerSelection"; choiceCall: "taskStylePickerSelectionChanged"
+                title: qsTr("Task Style")
             }
+            MapExtStringListPicker {
+                id: ribbonSortPicker
+                objectName: "ribbonSortPicker"
+                listCall: "sortTasksPickerList"; selectionCall: "sortTasksPickerSelection"; choiceCall: "sortTasksPickerSelectionChanged"
+                title: qsTr("Auto Sort")
+            }
+            MapExtStringListPicker {
+                id: ribbonTaskFilterPicker
+                objectName: "ribbonTaskFilterPicker"
+                listCall: "taskFilterPickerList"; selectionCall: "taskFilterPickerSelection"; choiceCall: "taskFilterPickerSelectionChanged"
+                title: qsTr("Filter")
+            }
+            MapExtStringListPicker {
+                id: ribbonAutomatePicker
+                objectName: "ribbonAutomatePicker"
+                listCall: "automatePickerList"; choiceCall: "automatePickerSelectionChanged"
+                title: qsTr("Automate")
+            }
+            MapExtActionListPicker {
+                id: ribbonImportPicker
+                objectName: "ribbonImportPicker"
+                listCall: "importPickerList"; choiceCall: "importPickerSelectionChanged"
+                title: qsTr("Import")
+            }
+            OptionPicker {
+                id: scopeBarPicker
+                objectName: "scopeBarPicker"
+                listCall: "scopePickerList"; choiceCall: "scopePickerSelectionChanged"
+            }
+            OptionPicker {
+                id: detailsTaskAutomatePicker
+                objectName: "detailsTaskAutomatePicker"
+                listCall: "taskAutomateActionList"; choiceCall: "taskAutomateActionListSelectionChanged"
+            }
+            OptionPicker {
+                id: detailsProjectAutomatePicker
+                objectName: "detailsProjectAutomatePicker"
+                listCall: "projectAutomateActionList"; choiceCall: "projectAutomateActionListSelectionChanged"
+                title: qsTr("Project")
+            }
+            OptionPicker {
+                id: detailsContextAutomatePicker
+                objectName: "detailsContextAutomatePicker"
+                listCall: "contextAutomateActionList"; choiceCall: "contextAutomateActionListSelectionChanged"
+                title: qsTr("Context")
+            }
+            OptionPicker {
+                id: manageCloudPicker
+                objectName: "manageCloudPicker"
+                title: qsTr("Manage Cloud")
+            }
+            OptionPicker {
+                id: sortProjectsPicker
+                objectName: "sortProjectsPicker"
+                listCall: "sortProjectsPickerList"; selectionCall: "sortProjectsPickerSelection"; choiceCall: "sortProjectsPickerSelectionChanged"
+                title: qsTr("Sort Projects")
+            }
+            OptionPicker {
+                id: sortContextsPicker
+                objectName: "sortContextsPicker"
+                listCall: "sortContextsPickerList"; selectionCall: "sortContextsPickerSelection"; choiceCall: "sortContextsPickerSelectionChanged"
+                title: qsTr("Sort Contexts")
+            }
+            OptionPicker {
+                id: focusActionPicker
+                objectName: "focusActionPicker"
+                listCall: "focusActionPickerList"; choiceCall: "focusActionPickerSelectionChanged"
+                title: qsTr("Focus Actions")
+            }
+            OptionPicker {
+                id: projectsActionPicker
+                objectName: "projectsActionPicker"
+                listCall: "projectsActionPickerList"; choiceCall: "projectsActionPickerSelectionChanged"
+                title: qsTr("Project Actions")
+            }
+            OptionPicker {
+                id: contextsActionPicker
+                objectName: "contextsActionPicker"
+                listCall: "contextsActionPickerList"; choiceCall: "contextsActionPickerSelectionChanged"
+                title: qsTr("Context Actions")
+            }
+            OptionPicker {
+                id: actionBarActionPicker
+                objectName: "actionBarActionPicker"
+                listCall: "actionBarShowOptionsForSelection"; choiceCall: "actionBarShowOptionsForSelectionChanged"
+                title: qsTr("Actions")
+            }
+            OptionPicker {
+                id: actionBarViewStylePicker
+                objectName: "actionBarViewStylePicker"
+                listCall: "actionBarViewStylesForSelection"; choiceCall: "actionBarViewStylesForSelectionChanged"; choiceArgs: [topBar.projectUID]
+                title: qsTr("View Style")
+            }
+            OptionPicker {
+                id: actionBarGroupStylePicker
+                objectName: "actionBarGroupStylePicker"
+                listCall: "actionBarGroupingStylesForSelection"; choiceCall: "actionBarGroupingStylesForSelectionChanged"; choiceArgs: [topBar.projectUID]
+                title: qsTr("Group Style")
+            }
+            OptionPicker {
+                id: actionBarColumnStylePicker
+                objectName: "actionBarColumnStylePicker"
+                listCall: "actionBarColumnStylesForSelection"; choiceCall: "actionBarColumnStylesForSelectionChanged"; choiceArgs: [topBar.projectUID]
+                title: qsTr("Column Style")
+            }
+            OptionPicker {
+                id: actionBarViewFilterPicker
+                objectName: "actionBarViewFilterPicker"
+                listCall: "actionBarViewFilterForSelection"; choiceCall: "actionBarViewFilterForSelectionChanged"; choiceArgs: [topBar.projectUID]
+                title: qsTr("Sort by")
+            }
+            OptionPicker {
+                id: actionBarViewScalePicker
+                objectName: "actionBarViewScalePicker"
+                listCall: "actionBarViewScalesForSelection"; choiceCall: "actionBarViewScalesForSelectionChanged"
+                title: qsTr("Zoom Scale")
+            }
+            OptionPicker {
+                id: dashboardPanelActionPicker
+                objectName: "dashboardPanelActionPicker"
+                title: qsTr("Dashboard Actions")
+            }
+            OptionPicker {
+                id: swimlaneActionPicker
+                objectName: "swimlaneActionPicker"
+                title: qsTr("Swimlane Actions")
+            }
+            PickerUIStyle2 {
+                id: uiStylePicker
+                objectName: "uiStylePicker"
+                visible: false
+                inspectorDarkUIStyle: root.inspectorDarkUIStyle
+                onAutohidePicker: root.hideAllPicker()
+            }
+            OptionPicker {
+                id: authorizePicker
+                objectName: "authorizePicker"
+                height: authorizeContent.height
+                onVisibleChanged: if (visible) authorizeContent.authenticationLevel = root.callHandler("libraryAuthenticationLevel") || 0
+                PickerAuthorize {
+                    id: authorizeContent
+                    width: parent.width
+                    // On the pop-over's paper, in either look.
+                    color: "transparent"
+                    border.width: 0
+                    titleColor: XATheme.colors.ink
+                    levelColor: XATheme.colors.ink
+                    onAuthorizeButtonPressed: {
+                        authorizeContent.message = root.callHandler("authorizeButtonPressed", [password]) || ""
+                        authorizeContent.authenticationLevel = root.callHandler("libraryAuthenticationLevel") || 0
+                        if (authorizeContent.message === "")
+                            authorizeContent.resetInput()
+                    }
+                    onDeauthorizeButtonPressed: {
+                        root.callHandler("deauthorizeButtonPressed")
+                        authorizeContent.message = ""
+                        authorizeContent.authenticationLevel = root.callHandler("libraryAuthenticationLevel") || 0
+                    }
+                }
+            }
+            OptionPicker {
+                id: taskReviewPicker
+                objectName: "taskReviewPicker"
+            }
+            OptionPicker {
+                id: taskRepeatPicker
+                objectName: "taskRepeatPicker"
+                title: qsTr("Repeat Reminder")
+            }
+            OptionPicker {
+                id: taskContextPicker
+                objectName: "taskContextPicker"
+            }
+            OptionPicker {
+                id: taskDurationPicker
+                objectName: "taskDurationPicker"
+                title: qsTr("Set Duration")
+            }
+            OptionPicker {
+                id: taskProtectionPicker
+                objectName: "taskProtectionPicker"
+                title: qsTr("Set Protection Level")
+                width: protectionContent.width
+                height: protectionContent.height
+                PickerSecurityLevel {
+                    id: protectionContent
+                    color: "transparent"
+                    border.width: 0
+                    titleVisible: false
+                }
+            }
+            OptionPicker {
+                id: taskProjectPicker
+                objectName: "taskProjectPicker"
+                title: qsTr("Set Project")
+            }
+            OptionPicker {
+                id: taskKanbanPicker
+                objectName: "taskKanbanPicker"
+                title: qsTr("Set Kanban Swim Lane")
+            }
+            OptionPicker {
+                id: taskSubtasksPicker
+                objectName: "taskSubtasksPicker"
+                title: qsTr("Subtasks")
+            }
+            readonly property var pickers: [
+                ribbonFullMenuPicker, ribbonTaskStylePicker, ribbonSortPicker, ribbonTaskFilterPicker, ribbonAutomatePicker, ribbonImportPicker, scopeBarPicker, detailsTaskAutomatePicker, detailsProjectAutomatePicker, detailsContextAutomatePicker, manageCloudPicker, sortProjectsPicker, sortContextsPicker, focusActionPicker, projectsActionPicker, contextsActionPicker, actionBarActionPicker, actionBarViewStylePicker, actionBarGroupStylePicker, actionBarColumnStylePicker, actionBarViewFilterPicker, actionBarViewScalePicker, dashboardPanelActionPicker, swimlaneActionPicker, uiStylePicker, authorizePicker, taskReviewPicker, taskRepeatPicker, taskContextPicker, taskDurationPicker, taskProtectionPicker, taskProjectPicker, taskKanbanPicker, taskSubtasksPicker
+            ]
         }
     }
-    OptionPicker {
-        id: taskReviewPicker
-        objectName: "taskReviewPicker"
-    }
-    OptionPicker {
-        id: taskRepeatPicker
-        objectName: "taskRepeatPicker"
-        title: qsTr("Repeat Reminder")
-    }
-    OptionPicker {
-        id: taskContextPicker
-        objectName: "taskContextPicker"
-    }
-    OptionPicker {
-        id: taskDurationPicker
-        objectName: "taskDurationPicker"
-        title: qsTr("Set Duration")
-    }
-    OptionPicker {
-        id: taskProtectionPicker
-        objectName: "taskProtectionPicker"
-        title: qsTr("Set Protection Level")
-        width: protectionContent.width
-        height: protectionContent.height
-        PickerSecurityLevel {
-            id: protectionContent
-            color: "transparent"
-            border.width: 0
-            titleVisible: false
-        }
-    }
-    OptionPicker {
-        id: taskProjectPicker
-        objectName: "taskProjectPicker"
-        title: qsTr("Set Project")
-    }
-    OptionPicker {
-        id: taskKanbanPicker
-        objectName: "taskKanbanPicker"
-        title: qsTr("Set Kanban Swim Lane")
-    }
-    OptionPicker {
-        id: taskSubtasksPicker
-        objectName: "taskSubtasksPicker"
-        title: qsTr("Subtasks")
-    }
-    readonly property var optionPickers: [
-        ribbonFullMenuPicker, ribbonTaskStylePicker, ribbonSortPicker, ribbonTaskFilterPicker, ribbonAutomatePicker, ribbonImportPicker, scopeBarPicker, detailsTaskAutomatePicker, detailsProjectAutomatePicker, detailsContextAutomatePicker, manageCloudPicker, sortProjectsPicker, sortContextsPicker, focusActionPicker, projectsActionPicker, contextsActionPicker, actionBarActionPicker, actionBarViewStylePicker, actionBarGroupStylePicker, actionBarColumnStylePicker, actionBarViewFilterPicker, actionBarViewScalePicker, dashboardPanelActionPicker, swimlaneActionPicker, uiStylePicker, authorizePicker, taskReviewPicker, taskRepeatPicker, taskContextPicker, taskDurationPicker, taskProtectionPicker, taskProjectPicker, taskKanbanPicker, taskSubtasksPicker
-    ]
+    readonly property var optionPickers: pickerLayer.item ? pickerLayer.item.pickers : []
 
     // The cloud login and sharing pickers.
     MapExtContainerOverlayBackground {

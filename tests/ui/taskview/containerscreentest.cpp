@@ -341,6 +341,13 @@ void ContainerScreenTest::pickersCarryTheirTitles()
     QFETCH(QString, name);
     QFETCH(QString, title);
     loadUntouched();
+    // The pickers are made after the first frame or when one is asked for;
+    // made ahead here, in slices as after a start.
+    QVERIFY(QMetaObject::invokeMethod(m_layout, "makePickersAhead"));
+    auto *layer = m_layout->findChild<QQuickItem *>(QStringLiteral("optionPickerLayer"));
+    QVERIFY(layer);
+    // Loader.Ready: every picker made and set up.
+    QTRY_COMPARE(layer->property("status").toInt(), 1);
     QQuickItem *picker = m_layout->findChild<QQuickItem *>(name);
     QVERIFY(picker);
     QCOMPARE(picker->property("title").toString(), title);
@@ -372,6 +379,8 @@ void ContainerScreenTest::textReadsInEachLook()
     load();
     QQuickItem *text = nullptr;
     if (surface == QLatin1String("option picker")) {
+        // Made as a start makes them after the first frame.
+        QVERIFY(QMetaObject::invokeMethod(m_layout, "makePickers"));
         QQuickItem *picker = m_layout->findChild<QQuickItem *>(QStringLiteral("actionBarViewStylePicker"));
         QVERIFY(picker);
         picker->setVisible(true);

@@ -462,6 +462,8 @@ void LibraryScreenTest::searchNarrowsTheTabTurnedTo()
 void LibraryScreenTest::authorizeRefusesAWrongPassword()
 {
     load();
+    // Made as a start makes them after the first frame.
+    QVERIFY(QMetaObject::invokeMethod(m_layout, "makePickers"));
     QQuickItem *picker = named("authorizePicker");
     QVERIFY(picker);
     picker->setProperty("x", 400);
