@@ -48,67 +48,90 @@ ApplicationWindow {
             applicationTemplatePicker.item.show()
     }
 
+    // The three dialogs are made on their first use: a start asks nothing.
+    property var _dialogs: ({})
+    function _dialogMadeFrom(name, component) {
+        if (!root._dialogs[name])
+            root._dialogs[name] = component.createObject(root)
+        return root._dialogs[name]
+    }
+    function _messageDialog() {
+        return root._dialogMadeFrom("message", messageDialogComponent)
+    }
+    function _textInputDialog() {
+        return root._dialogMadeFrom("textInput", textInputDialogComponent)
+    }
+    function _ratingInputDialog() {
+        return root._dialogMadeFrom("ratingInput", ratingInputDialogComponent)
+    }
+
     function prepMessageDialog(windowTitle, text, informativeText, detailedText) {
-        messageDialog.title = windowTitle
-        messageDialog.text = text
-        messageDialog.informativeText = informativeText
-        messageDialog.detailedText = detailedText
+        var dialog = root._messageDialog()
+        dialog.title = windowTitle
+        dialog.text = text
+        dialog.informativeText = informativeText
+        dialog.detailedText = detailedText
     }
     function showMessageDialogWithButtons(helpButton, cancelButton, okButton) {
-        messageDialog.infoButtonLabel = helpButton
-        messageDialog.cancelButtonLabel = cancelButton
-        messageDialog.confirmButtonLabel = okButton
-        messageDialog.open()
+        var dialog = root._messageDialog()
+        dialog.infoButtonLabel = helpButton
+        dialog.cancelButtonLabel = cancelButton
+        dialog.confirmButtonLabel = okButton
+        dialog.open()
     }
     function prepInputDialog(windowTitle, text, informativeText, detailedText, value) {
-        textInputDialog.title = windowTitle
-        textInputDialog.text = text
-        textInputDialog.informativeText = informativeText
-        textInputDialog.detailedText = detailedText
-        textInputDialog.inputValue = value
+        var dialog = root._textInputDialog()
+        dialog.title = windowTitle
+        dialog.text = text
+        dialog.informativeText = informativeText
+        dialog.detailedText = detailedText
+        dialog.inputValue = value
     }
     function showInputDialogWithButtons(helpButton, cancelButton, okButton) {
-        textInputDialog.infoButtonLabel = helpButton
-        textInputDialog.cancelButtonLabel = cancelButton
-        textInputDialog.confirmButtonLabel = okButton
-        textInputDialog.open()
+        var dialog = root._textInputDialog()
+        dialog.infoButtonLabel = helpButton
+        dialog.cancelButtonLabel = cancelButton
+        dialog.confirmButtonLabel = okButton
+        dialog.open()
     }
     function inputGetLastValue() {
-        return textInputDialog.inputValue
+        return root._textInputDialog().inputValue
     }
     function prepRatingInputDialog(windowTitle, text, informativeTextForLocalReview, informativeTextForAppStoreReview,
                                    replyText, detailedText, reviewText, initialRating) {
-        ratingInputDialog.title = windowTitle
-        ratingInputDialog.text = text
-        ratingInputDialog.informativeTextForLocalReview = informativeTextForLocalReview
-        ratingInputDialog.informativeTextForAppStoreReview = informativeTextForAppStoreReview
-        ratingInputDialog.replyText = replyText
-        ratingInputDialog.replyValue = ""
-        ratingInputDialog.detailedText = detailedText
-        ratingInputDialog.reviewText = reviewText
-        ratingInputDialog.initialRating = initialRating
-        ratingInputDialog.currentRating = initialRating
+        var dialog = root._ratingInputDialog()
+        dialog.title = windowTitle
+        dialog.text = text
+        dialog.informativeTextForLocalReview = informativeTextForLocalReview
+        dialog.informativeTextForAppStoreReview = informativeTextForAppStoreReview
+        dialog.replyText = replyText
+        dialog.replyValue = ""
+        dialog.detailedText = detailedText
+        dialog.reviewText = reviewText
+        dialog.initialRating = initialRating
+        dialog.currentRating = initialRating
     }
     function showRatingInputDialogWithButtons(helpButton, cancelButton, okButton) {
-        ratingInputDialog.infoButtonLabel = helpButton
-        ratingInputDialog.cancelButtonLabel = cancelButton
-        ratingInputDialog.confirmButtonLabel = okButton
-        ratingInputDialog.open()
+        var dialog = root._ratingInputDialog()
+        dialog.infoButtonLabel = helpButton
+        dialog.cancelButtonLabel = cancelButton
+        dialog.confirmButtonLabel = okButton
+        dialog.open()
     }
     function showRatingInputDialogWithDefaultButtons() {
-        ratingInputDialog.open()
+        root._ratingInputDialog().open()
     }
     function ratingInputGetLastRatingValue() {
-        return ratingInputDialog.currentRating
+        return root._ratingInputDialog().currentRating
     }
     function ratingInputGetLastReviewValue() {
-        return ratingInputDialog.reviewValue
+        return root._ratingInputDialog().reviewValue
     }
     function ratingInputGetLastReplyValue() {
-        return ratingInputDialog.replyValue
+        return root._ratingInputDialog().replyValue
     }
     function ratingInputGetLastRateOnAppStoreValue() {
-        return ratingInputDialog.forkRateOnAppStore
+        return root._ratingInputDialog().forkRateOnAppStore
     }
 
     objectName: "mainWindow"
@@ -187,43 +210,49 @@ ApplicationWindow {
         }
     }
 
-    XADialog {
-        id: messageDialog
-        objectName: "messageDialog_"
-        wideDisplaySize: root.wideDisplaySize
-        _globalFontRenderType: root._globalFontRenderType
-        onAccepted: if (root.messageDialogHandler) root.messageDialogHandler.dialogConfirmButtonClicked()
-        onRejected: if (root.messageDialogHandler) root.messageDialogHandler.dialogCancelButtonClicked()
-        onHelp: {
-            if (root.messageDialogHandler)
-                root.messageDialogHandler.dialogInfoButtonClicked()
-            close()
+    Component {
+        id: messageDialogComponent
+        XADialog {
+            objectName: "messageDialog_"
+            wideDisplaySize: root.wideDisplaySize
+            _globalFontRenderType: root._globalFontRenderType
+            onAccepted: if (root.messageDialogHandler) root.messageDialogHandler.dialogConfirmButtonClicked()
+            onRejected: if (root.messageDialogHandler) root.messageDialogHandler.dialogCancelButtonClicked()
+            onHelp: {
+                if (root.messageDialogHandler)
+                    root.messageDialogHandler.dialogInfoButtonClicked()
+                close()
+            }
         }
     }
-    XATextInputDialog {
-        id: textInputDialog
-        objectName: "textInputDialog_"
-        wideDisplaySize: root.wideDisplaySize
-        _globalFontRenderType: root._globalFontRenderType
-        onConfirmButtonClicked: if (root.messageInputHandler) root.messageInputHandler.inputConfirmButtonClicked()
-        onCancelButtonClicked: if (root.messageInputHandler) root.messageInputHandler.inputCancelButtonClicked()
-        onHelp: {
-            if (root.messageInputHandler)
-                root.messageInputHandler.inputInfoButtonClicked()
-            close()
+    Component {
+        id: textInputDialogComponent
+        XATextInputDialog {
+            objectName: "textInputDialog_"
+            wideDisplaySize: root.wideDisplaySize
+            _globalFontRenderType: root._globalFontRenderType
+            onConfirmButtonClicked: if (root.messageInputHandler) root.messageInputHandler.inputConfirmButtonClicked()
+            onCancelButtonClicked: if (root.messageInputHandler) root.messageInputHandler.inputCancelButtonClicked()
+            onHelp: {
+                if (root.messageInputHandler)
+                    root.messageInputHandler.inputInfoButtonClicked()
+                close()
+            }
         }
     }
-    XARatingInputDialog {
-        id: ratingInputDialog
-        objectName: "ratingInputDialog_"
-        wideDisplaySize: root.wideDisplaySize
-        _globalFontRenderType: root._globalFontRenderType
-        onConfirmButtonClicked: if (root.messageRatingInputHandler) root.messageRatingInputHandler.ratingInputConfirmButtonClicked()
-        onCancelButtonClicked: if (root.messageRatingInputHandler) root.messageRatingInputHandler.ratingInputCancelButtonClicked()
-        onInfoButtonClicked: {
-            if (root.messageRatingInputHandler)
-                root.messageRatingInputHandler.ratingInputInfoButtonClicked()
-            close()
+    Component {
+        id: ratingInputDialogComponent
+        XARatingInputDialog {
+            objectName: "ratingInputDialog_"
+            wideDisplaySize: root.wideDisplaySize
+            _globalFontRenderType: root._globalFontRenderType
+            onConfirmButtonClicked: if (root.messageRatingInputHandler) root.messageRatingInputHandler.ratingInputConfirmButtonClicked()
+            onCancelButtonClicked: if (root.messageRatingInputHandler) root.messageRatingInputHandler.ratingInputCancelButtonClicked()
+            onInfoButtonClicked: {
+                if (root.messageRatingInputHandler)
+                    root.messageRatingInputHandler.ratingInputInfoButtonClicked()
+                close()
+            }
         }
     }
 }
