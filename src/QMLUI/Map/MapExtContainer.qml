@@ -212,15 +212,10 @@ Item {
 
     // ---- Pickers -----------------------------------------------------------
     function makePickers() {
-        // A load in slices still running finishes at once.
-        pickerLayer.asynchronous = false
-        pickerLayer.active = true
+        pickerLayer.makeNow()
     }
     function makePickersAhead() {
-        if (pickerLayer.active)
-            return
-        pickerLayer.asynchronous = true
-        pickerLayer.active = true
+        pickerLayer.makeAhead()
     }
     function pickerNamed(name) {
         root.makePickers()
@@ -1573,11 +1568,10 @@ Item {
     }
     // The pickers, made just after the first frame (makePickersAhead) or
     // when one is first asked for, whichever comes first; then kept.
-    Loader {
+    LaterLoader {
         id: pickerLayer
         objectName: "optionPickerLayer"
         anchors.fill: parent
-        active: false
         sourceComponent: Item {
             MapExtStringListPicker {
                 id: ribbonFullMenuPicker

@@ -130,10 +130,7 @@ Rectangle {
     // a start with the panel folded: they are there before the user opens
     // it, and the first frame does not wait for them.
     function makePanelAhead() {
-        if (panelLoader.active)
-            return
-        panelLoader.asynchronous = true
-        panelLoader.active = true
+        panelLoader.makeAhead()
     }
     function _addToLibrary(category) {
         root.call("setProjectDockVisible", [true])
@@ -353,14 +350,8 @@ Rectangle {
     // 2. The panel of the chosen tab. Its buttons are made when it first
     // opens, or after the window's first frame (makePanelAhead); once made
     // they are kept.
-    onShowExpandedChanged: {
-        if (!showExpanded)
-            return
-        // Wanted now: a load in slices still running finishes at once.
-        panelLoader.asynchronous = false
-        panelLoader.active = true
-    }
-    Component.onCompleted: if (showExpanded) panelLoader.active = true
+    onShowExpandedChanged: if (showExpanded) panelLoader.makeNow()
+    Component.onCompleted: if (showExpanded) panelLoader.makeNow()
     component PanelButton: RibbonBarSmallButton {
         property string operation: ""
         property var operationArgs: []
@@ -373,7 +364,7 @@ Rectangle {
         onClicked: if (operation !== "") root.call(operation, operationArgs)
     }
 
-    Loader {
+    LaterLoader {
         id: panelLoader
         objectName: "ribbonPanelLoader"
         anchors.left: parent.left
@@ -381,7 +372,6 @@ Rectangle {
         anchors.top: tabStrip.bottom
         height: root.panelHeight
         visible: root.showExpanded
-        active: false
         sourceComponent: Item {
             id: panel
             objectName: "ribbonPanel"
