@@ -2,7 +2,8 @@
 // and columns, on the same generated file, in one process: an ordinary
 // project, the overdue review list, the sidebar's open-task counts per
 // project, the projects tree and the contexts built with their counts (each
-// count after a write; the tree also with nothing written since), all open
+// count after a write; the tree after a command, after an unlogged write and
+// with nothing written since), all open
 // tasks, the biggest project as a tree with its sections,
 // and completing one task with its change-log row. Every load runs at
 // 10,000, 50,000 and 200,000 tasks; the table at the end gives the medians
@@ -132,9 +133,9 @@ int countRows(const QAbstractItemModel &model, const QModelIndex &parent = {})
     return rows;
 }
 
-// A write that moves no count, before each round of the count benchmarks:
-// counts read with nothing written since are remembered, and these rows
-// measure the count a write makes necessary.
+// A write that moves no count, made without a change-log row, before each
+// round of the count benchmarks: counts read with nothing written since are
+// remembered, and these rows measure the count such a write makes necessary.
 void touchTheFile(QSqlDatabase db)
 {
     QSqlQuery query(db);
@@ -351,10 +352,18 @@ void BM_SidebarCounts(benchmark::State &state)
 
 // The projects tree of the sidebar built with its counts, next to a plain
 // grouped count of the rows it counts: the open live tasks up to the
-// unlocked level, one count(*) per project. Built after a write, as a
-// reload after a command builds it, and again with nothing written since,
-// as the library's search and the second sidebar model of a start build it.
-void sidebarBuild(benchmark::State &state, bool writeBefore)
+// unlocked level, one count(*) per project. Built after a command (a task of
+// the ordinary project completed or reopened, in turn), as a reload after a
+// command builds it; after a write the program did not log, as after sync or
+// a change made behind its back; and with nothing written since, as the
+// library's search and the second sidebar model of a start build it.
+enum class BeforeBuild {
+    Command,
+    UnloggedWrite,
+    Nothing
+};
+
+void sidebarBuild(benchmark::State &state, BeforeBuild before)
 {
     QSqlDatabase db = openDatabase(int(state.range(0)));
     ProjectListModel sidebar(db, QString(), QString(), 0, 5, ProjectListModel::ProjectsModel);
@@ -362,12 +371,34 @@ void sidebarBuild(benchmark::State &state, bool writeBefore)
                           + DBSchema::openLiveCondition() + QStringLiteral(")")
                           + DBSchema::withinProtectionLevel(db.driverName(), QStringLiteral("ai.protectionlevel"))
                           + QStringLiteral(" group by ai.aiprojects_uid");
+    ActionModel writer(db, TaskViewParameters());
+    QString task;
+    if (before == BeforeBuild::Command) {
+        QSqlQuery find(db);
+        find.prepare(QStringLiteral("select uid from aiitems where aiprojects_uid=? and completed_dt is null and"
+                                    " (deleted_flag=0 or deleted_flag is null) order by id limit 1"));
+        find.addBindValue(BenchDatabase::ordinaryProjectUID(int(state.range(0))));
+        find.exec();
+        task = find.next() ? find.value(0).toString() : QString();
+    }
+    bool completed = false;
     std::function<void()> beforeEach;
-    if (writeBefore)
+    if (before == BeforeBuild::Command) {
+        beforeEach = [&] {
+            if (completed)
+                writer.uncompleteItem(task);
+            else
+                writer.completeItem(task, QStringLiteral("2024-03-13 09:00:00 +0000"));
+            completed = !completed;
+        };
+    } else if (before == BeforeBuild::UnloggedWrite) {
         beforeEach = [&] { touchTheFile(db); };
+    }
+    const QString load = before == BeforeBuild::Command         ? QStringLiteral("sidebar build with counts")
+                         : before == BeforeBuild::UnloggedWrite ? QStringLiteral("the same, after an unlogged write")
+                                                                : QStringLiteral("the same, nothing written since");
     compare(
-        state,
-        writeBefore ? QStringLiteral("sidebar build with counts") : QStringLiteral("the same, nothing written since"),
+        state, load,
         [&] {
             sidebar.fullReloadFromDB();
             return countRows(sidebar);
@@ -377,16 +408,23 @@ void sidebarBuild(benchmark::State &state, bool writeBefore)
             return readRaw(db, plain, {5}, &rows);
         },
         beforeEach);
+    if (completed)
+        writer.uncompleteItem(task);
 }
 
 void BM_SidebarBuild(benchmark::State &state)
 {
-    sidebarBuild(state, true);
+    sidebarBuild(state, BeforeBuild::Command);
+}
+
+void BM_SidebarBuildAfterUnloggedWrite(benchmark::State &state)
+{
+    sidebarBuild(state, BeforeBuild::UnloggedWrite);
 }
 
 void BM_SidebarRebuild(benchmark::State &state)
 {
-    sidebarBuild(state, false);
+    sidebarBuild(state, BeforeBuild::Nothing);
 }
 
 // The contexts of the sidebar built with their counts, as start-up builds
@@ -589,6 +627,7 @@ BENCHMARK(BM_OrdinaryProject)->Apply(sizes);
 BENCHMARK(BM_OverdueList)->Apply(sizes);
 BENCHMARK(BM_SidebarCounts)->Apply(sizes);
 BENCHMARK(BM_SidebarBuild)->Apply(sizes);
+BENCHMARK(BM_SidebarBuildAfterUnloggedWrite)->Apply(sizes);
 BENCHMARK(BM_SidebarRebuild)->Apply(sizes);
 BENCHMARK(BM_ContextCounts)->Apply(sizes);
 BENCHMARK(BM_DashboardCounters)->Apply(sizes);

@@ -4,6 +4,7 @@
 #include "core/reserveduids.h"
 #include "data/countledger.h"
 #include "data/dbtransaction.h"
+#include "data/librarycounts.h"
 #include "data/logging.h"
 #include "data/pushqueue.h"
 #include "data/xadbhelper.h"
@@ -168,6 +169,9 @@ bool ChangeLog::writeRow(const QString &sql, const QVariantList &values, const Q
                          const QString &table, const QString &uid) const
 {
     QSqlDatabase db = m_db;
+    // The library's counts remembered before the write, which move along
+    // with what it moved instead of being counted again.
+    const LibraryCounts::WriteStamp stamp = LibraryCounts::stampBeforeWrite(db);
     // The query outlives the unit of work: a server cannot free a prepared
     // statement inside a failed transaction.
     QSqlQuery query(db);
@@ -191,8 +195,14 @@ bool ChangeLog::writeRow(const QString &sql, const QVariantList &values, const Q
         return false;
     if (!transaction.commit())
         return false;
-    if (counted)
-        CountLedger::instance()->noteWrite(db, before, CountLedger::snapshot(db, table, uid));
+    // A write that can move no count leaves the task where it counted.
+    CountLedger::Place was;
+    CountLedger::Place now;
+    const bool placed = !counted || CountLedger::placesAround(db, before, CountLedger::snapshot(db, table, uid), &was, &now);
+    if (placed)
+        LibraryCounts::carryOver(db, stamp, was, now);
+    if (counted && placed)
+        CountLedger::instance()->noteMoves(db, was, now);
     CountLedger::instance()->noteTaskWritten(db, table, uid);
     return true;
 }

@@ -110,6 +110,7 @@ CountLedger::Place CountLedger::placeOf(QSqlDatabase db, const QString &taskUID)
     if (!task.next())
         return place;
     place.exists = true;
+    place.rows = 1;
     place.project = task.value(0).toString();
     const QVariant deleted = task.value(1);
     const bool live = storedEquals(deleted, 0, true);
@@ -118,6 +119,8 @@ CountLedger::Place CountLedger::placeOf(QSqlDatabase db, const QString &taskUID)
     place.completedLive = live && completed;
     place.inTrash = storedEquals(deleted, 1, false) || task.value(3).toString() == kDeleted || place.project == kDeleted;
     place.protectionLevel = task.value(4);
+    while (task.next())
+        ++place.rows;
     task.finish();
     QSqlQuery contexts = run(db, kTaskContexts, {taskUID});
     while (contexts.next())
@@ -177,31 +180,36 @@ bool CountLedger::counts(const QVariant &protectionLevel, int authenticationLeve
     return ok && level <= authenticationLevel;
 }
 
-void CountLedger::noteWrite(QSqlDatabase db, const Snapshot &before, const Snapshot &after)
+bool CountLedger::placesAround(QSqlDatabase db, const Snapshot &before, const Snapshot &after, Place *was, Place *now)
 {
     if (!before.valid || !after.valid)
-        return;
-    Place was = before.place;
-    Place now = after.place;
+        return false;
+    *was = before.place;
+    *now = after.place;
     if (before.taskUID != after.taskUID) {
         if (before.taskUID.isEmpty()) {
             // A new link: before it the task stood where it stands now,
             // apart from the context, unless another live link already held
             // it there.
-            was = after.place;
+            *was = after.place;
             if (after.linkLive && !after.linkContext.isEmpty()) {
                 QSqlQuery links = run(db, kLiveLinks, {after.taskUID, after.linkContext});
                 if (links.next() && links.value(0).toInt() <= 1)
-                    was.contexts.remove(after.linkContext);
+                    was->contexts.remove(after.linkContext);
             }
         } else if (after.taskUID.isEmpty()) {
             // A link row gone: its task stays.
-            now = placeOf(db, before.taskUID);
+            *now = placeOf(db, before.taskUID);
         } else {
             // A link handed to another task: left to the callers' recount.
-            return;
+            return false;
         }
     }
+    return true;
+}
+
+void CountLedger::noteMoves(const QSqlDatabase &db, const Place &was, const Place &now)
+{
     const QVector<CountChange> changes = difference(was, now);
     if (!changes.isEmpty())
         emit countsChanged(db.connectionName(), changes);

@@ -43,6 +43,9 @@ public:
         bool inTrash = false;
         QVariant protectionLevel;
         QSet<QString> contexts;
+        // The task rows stored under the UID, which older files may hold
+        // more than once; the place is that of the first.
+        int rows = 0;
     };
     // What a write may change: the written task's place and, for a context
     // link, the link itself.
@@ -68,9 +71,13 @@ public:
     // that stored level.
     static bool counts(const QVariant &protectionLevel, int authenticationLevel);
 
-    // Works out and announces what the write between the two snapshots
-    // moved; nothing when it moved nothing.
-    void noteWrite(QSqlDatabase db, const Snapshot &before, const Snapshot &after);
+    // Where the written task counted before and after the write between
+    // the two snapshots; false when the write is left to the callers'
+    // recount (a link handed from one task to another).
+    static bool placesAround(QSqlDatabase db, const Snapshot &before, const Snapshot &after, Place *was, Place *now);
+    // Announces the count moves between two places of one task; nothing
+    // when it moved nothing.
+    void noteMoves(const QSqlDatabase &db, const Place &was, const Place &now);
 
     // A write of tasks or context links that was logged without being
     // noted: counts it may have moved must be counted again.

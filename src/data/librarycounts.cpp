@@ -123,11 +123,29 @@ struct LibFileState
     }
 };
 
+// What a remembered count counts, so that a write whose moves are known can
+// move it along.
+struct LibCountWhat
+{
+    enum Kind {
+        Projects,
+        Contexts,
+        OneProject,
+        OneContext,
+        Completed,
+        Trash
+    };
+    Kind kind = Projects;
+    int level = 0;
+    QString uid;
+};
+
 struct LibRememberedCount
 {
     LibFileState state;
     QString text;
     QHash<QString, QString> counts;
+    LibCountWhat what;
 };
 
 // Plenty for the library's statements and its rows' single counts; past it
@@ -346,7 +364,7 @@ void libStartReadingAhead(QThread *thread)
 // nothing written since; false when read failed.
 template<typename Read>
 bool libRemembered(const QSqlDatabase &db, const QString &sql, const QVariantList &values,
-                   LibRememberedCount *count, Read read)
+                   const LibCountWhat &what, LibRememberedCount *count, Read read)
 {
     const QString key = libMemoKey(db, sql, values);
     LibFileState state;
@@ -370,6 +388,7 @@ bool libRemembered(const QSqlDatabase &db, const QString &sql, const QVariantLis
             if (readThere) {
                 *count = *readThere;
                 count->state = state;
+                count->what = what;
                 libRemember(key, *count);
                 return true;
             }
@@ -381,16 +400,18 @@ bool libRemembered(const QSqlDatabase &db, const QString &sql, const QVariantLis
         return false;
     if (canTell) {
         count->state = state;
+        count->what = what;
         libRemember(key, *count);
     }
     return true;
 }
 
-QString libCountText(const QSqlDatabase &db, const QString &sql, const QVariantList &values)
+QString libCountText(const QSqlDatabase &db, const QString &sql, const QVariantList &values,
+                     const LibCountWhat &what)
 {
     LibRememberedCount count;
     // An empty text is a failed statement: asked again, it runs again.
-    libRemembered(db, sql, values, &count, [&](LibRememberedCount *read) {
+    libRemembered(db, sql, values, what, &count, [&](LibRememberedCount *read) {
         read->text = SqlReader::lastText(db, sql, values);
         return !read->text.isEmpty();
     });
@@ -398,13 +419,107 @@ QString libCountText(const QSqlDatabase &db, const QString &sql, const QVariantL
 }
 
 bool libCountMapRemembered(const QSqlDatabase &db, const QString &sql, const QVariantList &values,
-                           QHash<QString, QString> *map)
+                           const LibCountWhat &what, QHash<QString, QString> *map)
 {
     LibRememberedCount count;
-    if (!libRemembered(db, sql, values, &count,
+    if (!libRemembered(db, sql, values, what, &count,
                        [&](LibRememberedCount *read) { return libCountMap(db, sql, values, &read->counts); }))
         return false;
     map->insert(count.counts);
+    return true;
+}
+
+// ---- Counts carried over a write whose moves are known ----------------------
+
+// One task entering (+1) or leaving (-1) a count, with its stored level.
+struct LibMove
+{
+    LibCountWhat::Kind kind;
+    QString uid;
+    int level = 0;
+    bool anyLevel = false;
+    int delta = 0;
+};
+
+// A place whose moves are those of the counts: the task stored once, at a
+// level the counts and the ledger compare alike.
+bool libCanCarry(const CountLedger::Place &place)
+{
+    if (place.rows > 1)
+        return false;
+    if (!place.exists || place.protectionLevel.isNull() || place.protectionLevel.toString().isEmpty())
+        return true;
+    bool number = false;
+    place.protectionLevel.toString().toInt(&number);
+    return number;
+}
+
+void libMovesOf(const CountLedger::Place &place, int delta, QVector<LibMove> *moves)
+{
+    if (!place.exists)
+        return;
+    const QString levelText = place.protectionLevel.toString();
+    const bool anyLevel = place.protectionLevel.isNull() || levelText.isEmpty();
+    const int level = anyLevel ? 0 : levelText.toInt();
+    if (place.openLive) {
+        moves->append({LibCountWhat::Projects, place.project, level, anyLevel, delta});
+        for (const QString &context : place.contexts)
+            moves->append({LibCountWhat::Contexts, context, level, anyLevel, delta});
+    }
+    if (place.completedLive)
+        moves->append({LibCountWhat::Completed, QString(), level, anyLevel, delta});
+    if (place.inTrash)
+        moves->append({LibCountWhat::Trash, QString(), level, anyLevel, delta});
+}
+
+bool libMovedText(QString *text, int delta)
+{
+    bool number = false;
+    const int count = text->toInt(&number) + delta;
+    if (!number || count < 0)
+        return false;
+    *text = QString::number(count);
+    return true;
+}
+
+// Moves one remembered count by the moves that reach it; false when it
+// cannot be moved (a count that would go below zero has been miscounted).
+bool libCarry(const QVector<LibMove> &moves, LibRememberedCount *count)
+{
+    const LibCountWhat &what = count->what;
+    for (const LibMove &move : moves) {
+        if (!move.anyLevel && move.level > what.level)
+            continue;
+        switch (what.kind) {
+        case LibCountWhat::Projects:
+        case LibCountWhat::Contexts: {
+            if (move.kind != what.kind)
+                break;
+            // Records without tasks are left out of a grouped count.
+            QString text = count->counts.value(move.uid, QStringLiteral("0"));
+            if (!libMovedText(&text, move.delta))
+                return false;
+            if (text == QLatin1String("0"))
+                count->counts.remove(move.uid);
+            else
+                count->counts.insert(move.uid, text);
+            break;
+        }
+        case LibCountWhat::OneProject:
+        case LibCountWhat::OneContext: {
+            const LibCountWhat::Kind grouped =
+                what.kind == LibCountWhat::OneProject ? LibCountWhat::Projects : LibCountWhat::Contexts;
+            if (move.kind == grouped && move.uid == what.uid && !libMovedText(&count->text, move.delta))
+                return false;
+            break;
+        }
+        case LibCountWhat::Completed:
+        case LibCountWhat::Trash:
+            if (move.kind == what.kind && !libMovedText(&count->text, move.delta))
+                return false;
+            break;
+        }
+    }
     return true;
 }
 
@@ -430,25 +545,75 @@ LibraryCounts::LibraryCounts(QSqlDatabase db)
 QString LibraryCounts::projectCount(const QString &uid, int authenticationLevel) const
 {
     if (uid == ReservedUids::kCompleted)
-        return libCountText(m_db, libCompletedCount(m_db), {authenticationLevel});
+        return libCountText(m_db, libCompletedCount(m_db), {authenticationLevel},
+                            {LibCountWhat::Completed, authenticationLevel, {}});
     if (uid == ReservedUids::kTrash)
-        return libCountText(m_db, libTrashCount(m_db), {authenticationLevel});
-    return libCountText(m_db, kLibCountProject + libCountProtection(m_db), {uid, authenticationLevel});
+        return libCountText(m_db, libTrashCount(m_db), {authenticationLevel},
+                            {LibCountWhat::Trash, authenticationLevel, {}});
+    return libCountText(m_db, kLibCountProject + libCountProtection(m_db), {uid, authenticationLevel},
+                        {LibCountWhat::OneProject, authenticationLevel, uid});
 }
 
 QString LibraryCounts::contextCount(const QString &uid, int authenticationLevel) const
 {
-    return libCountText(m_db, kLibCountContext + libCountProtection(m_db), {uid, authenticationLevel});
+    return libCountText(m_db, kLibCountContext + libCountProtection(m_db), {uid, authenticationLevel},
+                        {LibCountWhat::OneContext, authenticationLevel, uid});
 }
 
 bool LibraryCounts::projectCounts(int authenticationLevel, QHash<QString, QString> *counts) const
 {
-    return libCountMapRemembered(m_db, projectCountsStatement(m_db.driverName()), {authenticationLevel}, counts);
+    return libCountMapRemembered(m_db, projectCountsStatement(m_db.driverName()), {authenticationLevel},
+                                 {LibCountWhat::Projects, authenticationLevel, {}}, counts);
 }
 
 bool LibraryCounts::contextCounts(int authenticationLevel, QHash<QString, QString> *counts) const
 {
-    return libCountMapRemembered(m_db, contextCountsStatement(m_db.driverName()), {authenticationLevel}, counts);
+    return libCountMapRemembered(m_db, contextCountsStatement(m_db.driverName()), {authenticationLevel},
+                                 {LibCountWhat::Contexts, authenticationLevel, {}}, counts);
+}
+
+LibraryCounts::WriteStamp LibraryCounts::stampBeforeWrite(const QSqlDatabase &db)
+{
+    {
+        QMutexLocker locker(&libMemoLock());
+        if (libMemo().isEmpty())
+            return {};
+    }
+    LibFileState state;
+    if (!libFileState(db, &state))
+        return {};
+    return {true, state.mark, state.others, state.own};
+}
+
+void LibraryCounts::carryOver(const QSqlDatabase &db, const WriteStamp &stamp, const CountLedger::Place &was,
+                              const CountLedger::Place &now)
+{
+    const LibFileState before{stamp.mark, stamp.others, stamp.own};
+    LibFileState after;
+    // Another connection's commit since the stamp, or a file opened anew,
+    // may have moved anything.
+    if (!stamp.valid || !libFileState(db, &after) || after.mark != before.mark || after.others != before.others)
+        return;
+    if (!libCanCarry(was) || !libCanCarry(now))
+        return;
+    QVector<LibMove> moves;
+    libMovesOf(was, -1, &moves);
+    libMovesOf(now, +1, &moves);
+    const QString prefix = libMemoKey(db, QString(), {});
+    QMutexLocker locker(&libMemoLock());
+    QHash<QString, LibRememberedCount> &memo = libMemo();
+    for (auto it = memo.begin(); it != memo.end();) {
+        if (!it.key().startsWith(prefix) || !(it->state == before)) {
+            ++it;
+            continue;
+        }
+        if (libCarry(moves, &*it)) {
+            it->state = after;
+            ++it;
+        } else {
+            it = memo.erase(it);
+        }
+    }
 }
 
 void LibraryCounts::readAhead(int authenticationLevel) const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/countledger.h"
+
 #include <QDateTime>
 #include <QHash>
 #include <QSqlDatabase>
@@ -37,6 +39,26 @@ public:
     // Returns once every reading ahead has ended; the end of the application
     // object waits for them too.
     static void waitForReadingsAhead();
+    // The file's state on db before a write of one row, taken outside any
+    // unit of work; empty where the connection cannot tell (see readAhead)
+    // or has no counts to carry over.
+    struct WriteStamp
+    {
+        bool valid = false;
+        qint64 mark = 0;
+        qint64 others = 0;
+        qint64 own = 0;
+    };
+    static WriteStamp stampBeforeWrite(const QSqlDatabase &db);
+    // After that one write, committed on db, which moved a task from was to
+    // now (two empty places for a write that can move no count): the counts
+    // remembered when the stamp was taken move by what the write moved and
+    // hold for the file as it is now, so that the next build reads them
+    // instead of counting again. Nothing is carried over when anything else
+    // was written since, by this connection or another, or when the task is
+    // stored under its UID more than once or at a level that is no number.
+    static void carryOver(const QSqlDatabase &db, const WriteStamp &stamp, const CountLedger::Place &was,
+                          const CountLedger::Place &now);
     // Their statements on a driver ("QSQLITE", "QPSQL"), with the unlocked
     // level as the one value to bind.
     static QString projectCountsStatement(const QString &driverName);

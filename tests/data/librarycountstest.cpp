@@ -1,4 +1,5 @@
 #include "core/reserveduids.h"
+#include "data/changelog.h"
 #include "data/dbtransaction.h"
 #include "data/librarycounts.h"
 #include "support/contextbuilder.h"
@@ -19,8 +20,10 @@
 // reaches the links through the deleted_flag index and looks every one up
 // in the table, costs the library's build several times over on a large
 // file. A count read again with nothing written since is the one read
-// before; after any write, by this connection or another, or on a
-// connection opened anew, it is counted again.
+// before. A write of one row with its change-log entry moves the counts
+// read before it by what it moved; after any other write, by this
+// connection or another, or on a connection opened anew, the count is read
+// again.
 class LibraryCountsTest : public QObject
 {
     Q_OBJECT
@@ -204,7 +207,20 @@ void LibraryCountsTest::countsFollowEveryWrite_data()
         {"a context link removed", "unlink"},
         {"a task added by another connection", "other connection"},
         {"a unit of work rolled back", "rollback"},
-        {"the file replaced, the connection opened again", "replace"}};
+        {"the file replaced, the connection opened again", "replace"},
+        // Written as the program's commands write, each row with its
+        // change-log entry: the counts remembered before move along.
+        {"a task added, logged", "logged insert"},
+        {"a task completed, logged", "logged complete"},
+        {"a task trashed, logged", "logged trash"},
+        {"a task's row deleted, logged", "logged delete"},
+        {"a task locked away, logged", "logged protect"},
+        {"a task stored twice completed, logged", "logged complete twice"},
+        {"a task moved to the inbox, logged", "logged move"},
+        {"a context link added, logged", "logged link"},
+        {"a context link removed, logged", "logged unlink"},
+        {"a task renamed, logged", "logged rename"},
+        {"a completion logged after a write behind the program's back", "logged after unseen"}};
     for (const auto &write : writes) {
         QTest::newRow(write.first) << write.second << false;
         QTest::newRow(qPrintable(QStringLiteral("%1, read ahead").arg(QLatin1String(write.first))))
@@ -266,6 +282,51 @@ void LibraryCountsTest::countsFollowEveryWrite()
         unit.rollback();
         // ...and once it is taken back, no longer.
         QCOMPARE(allCounts(db), before);
+    } else if (write.startsWith(QLatin1String("logged "))) {
+        const ChangeLog log(db);
+        const QString done = QStringLiteral("2024-05-01 10:00:00 +0000");
+        const auto logged = [&log](const QString &sql, const QVariantList &values, const char *changetype,
+                                   const char *table, const char *uid) {
+            return log.writeRow(sql, values, QLatin1String(changetype), QLatin1String(table), QLatin1String(uid));
+        };
+        const QString complete = QStringLiteral("update aiitems set completed_dt=? where uid=?");
+        if (write == QLatin1String("logged insert")) {
+            QVERIFY(logged(QStringLiteral("insert into aiitems (uid, aiprojects_uid, name, deleted_flag)"
+                                          " values ('t8', 'P', 'eight', 0)"),
+                           {}, "INSERT", "aiitems", "t8"));
+        } else if (write == QLatin1String("logged complete")) {
+            QVERIFY(logged(complete, {done, QStringLiteral("t1")}, "UPDATE", "aiitems", "t1"));
+        } else if (write == QLatin1String("logged trash")) {
+            QVERIFY(logged(QStringLiteral("update aiitems set deleted_flag=1 where uid='t1'"), {}, "UPDATE", "aiitems",
+                           "t1"));
+        } else if (write == QLatin1String("logged delete")) {
+            QVERIFY(logged(QStringLiteral("delete from aiitems where uid='t6'"), {}, "DELETE", "aiitems", "t6"));
+        } else if (write == QLatin1String("logged protect")) {
+            QVERIFY(logged(QStringLiteral("update aiitems set protectionlevel=2 where uid='t1'"), {}, "UPDATE",
+                           "aiitems", "t1"));
+        } else if (write == QLatin1String("logged complete twice")) {
+            // One of the two rows of t7 completed: P still counts it, the
+            // archive too.
+            QVERIFY(logged(QStringLiteral("update aiitems set completed_dt=? where id=(select min(id) from aiitems"
+                                          " where uid='t7')"),
+                           {done}, "UPDATE", "aiitems", "t7"));
+        } else if (write == QLatin1String("logged move")) {
+            QVERIFY(logged(QStringLiteral("update aiitems set aiprojects_uid='GLOBAL INBOX' where uid='t6'"), {},
+                           "UPDATE", "aiitems", "t6"));
+        } else if (write == QLatin1String("logged link")) {
+            QVERIFY(logged(QStringLiteral("insert into aiitemcontext (uid, itemuid, contextuid, type, deleted_flag)"
+                                          " values ('l6', 't6', 'L', '', 0)"),
+                           {}, "INSERT", "aiitemcontext", "l6"));
+        } else if (write == QLatin1String("logged unlink")) {
+            QVERIFY(logged(QStringLiteral("update aiitemcontext set deleted_flag=1 where uid='k6'"), {}, "UPDATE",
+                           "aiitemcontext", "k6"));
+        } else if (write == QLatin1String("logged rename")) {
+            QVERIFY(logged(QStringLiteral("update aiitems set name='one' where uid='t1'"), {}, "UPDATE", "aiitems",
+                           "t1"));
+        } else if (write == QLatin1String("logged after unseen")) {
+            QVERIFY2(run(db, "update aiitems set deleted_flag=1 where uid='t6'", &error), qPrintable(error));
+            QVERIFY(logged(complete, {done, QStringLiteral("t1")}, "UPDATE", "aiitems", "t1"));
+        }
     } else if (write == QLatin1String("replace")) {
         if (database.isPostgres())
             QSKIP("a server database is no file to replace");
@@ -296,7 +357,7 @@ void LibraryCountsTest::countsFollowEveryWrite()
     }
     const QStringList after = allCounts(db);
     QCOMPARE(after, freshCounts(db));
-    if (write != QLatin1String("rollback"))
+    if (write != QLatin1String("rollback") && write != QLatin1String("logged rename"))
         QVERIFY2(after != before, qPrintable(after.join(QLatin1Char(' '))));
 }
 
