@@ -36,6 +36,7 @@
 #include <QFontDatabase>
 #include <QLocale>
 #include <QQmlApplicationEngine>
+#include <QQmlComponent>
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickView>
@@ -49,6 +50,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <unistd.h>
 
 namespace {
@@ -295,6 +297,15 @@ int main(int argc, char *argv[])
     XADebug() << "splashView->engine()->importPathList(): " << splashView->engine()->importPathList();
     QObject::connect(splashView, &QQuickView::statusChanged, mainController, &MainWindowQMLIntegrated::splashQMLStatusChanged);
     splashView->setSource(QUrl(QStringLiteral("qrc:///welcome/QMLUI/Welcome/Splash.qml")));
+    // The main window's types and those of its task container are read in
+    // the engine's loader thread while the splash shows and the database
+    // opens: the window's own load, on this thread, then finds them read
+    // instead of waiting for them. Only the reading moves; the objects are
+    // made as before.
+    const QUrl mainWindowUrl(QStringLiteral("qrc:///QMLUI/mainOSX.qml"));
+    auto mainWindowTypes = std::make_unique<QQmlComponent>(engine, mainWindowUrl, QQmlComponent::Asynchronous);
+    auto containerTypes = std::make_unique<QQmlComponent>(
+        engine, mainWindowUrl.resolved(QUrl(QStringLiteral("Map/MapExtContainer.qml"))), QQmlComponent::Asynchronous);
     splashView->setFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus);
     processPendingEvents();
     {
@@ -315,6 +326,12 @@ int main(int argc, char *argv[])
     if (!dbHandler->createAndOpenMasterDBConnection()) {
         // No window exists yet to ask in: the reason goes to the terminal.
         std::fprintf(stderr, "The database could not be opened: %s\n", dbHandler->lastError().toUtf8().constData());
+        // The types still being read: the loader thread stops while the
+        // application object exists (see the end of main).
+        mainWindowTypes.reset();
+        containerTypes.reset();
+        delete splashView;
+        delete engine;
         return -1;
     }
     context.setDatabase(dbHandler->connection());
@@ -374,7 +391,9 @@ int main(int argc, char *argv[])
     rootContext->setContextProperty(QLatin1String(QmlNames::MainWindow::menuBarModel),
                                     QVariant::fromValue<QObject *>(mainController->menuBarModel()));
 
-    engine->load(QUrl(QStringLiteral("qrc:///QMLUI/mainOSX.qml")));
+    engine->load(mainWindowUrl);
+    mainWindowTypes.reset();
+    containerTypes.reset();
 
     delete splashView;
     splashView = nullptr;
