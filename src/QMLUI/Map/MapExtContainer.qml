@@ -118,6 +118,7 @@ Item {
         inspectorLoader.active = true
         ribbon.makePanelAhead()
         root.makePickersAhead()
+        dayCalendar.makeAhead()
     }
 
     // ---- Settings overlays -------------------------------------------------
@@ -729,13 +730,17 @@ Item {
             property int selection: -1
             property bool expanded: false
             property bool expandable: false
+            // The day chosen in the calendar, "yyyy-MM-dd", or empty while a
+            // bucket is chosen; kept here, as the calendar is made only when
+            // first shown.
+            property string chosenDay: ""
 
             function showFilterBar(preselection, expandable) {
                 filterBar.selection = preselection
                 filterBar.expandable = expandable
                 if (!expandable)
                     filterBar.expanded = false
-                dayCalendar.chosenDay = ""
+                filterBar.chosenDay = ""
                 filterBar.visible = true
             }
             function hideFilterBar() {
@@ -748,7 +753,7 @@ Item {
                 filterBar.expanded = true
                 var day = (dts || "").substring(0, 10)
                 if (day.length === 10)
-                    dayCalendar.chosenDay = day
+                    filterBar.chosenDay = day
                 filterBar.visible = true
             }
             function collapseFilterBar(animate, dts) {
@@ -813,20 +818,27 @@ Item {
                     root.callHandler("pickerbarSelectionChanged", [action, index])
                 }
             }
-            MapExtFilterBarCalendar {
+            // The calendar under the day bar, made when first shown or
+            // ahead of need just after the first frame.
+            LaterLoader {
                 id: dayCalendar
-                objectName: "mapExtDayBarCalendar"
                 anchors.left: parent.left
                 anchors.leftMargin: 20 * XATheme.scale
                 anchors.top: dayBar.bottom
                 anchors.topMargin: visible ? 4 * XATheme.scale : 0
-                width: implicitWidth
+                width: item ? item.implicitWidth : 0
                 visible: dayBar.visible && filterBar.expanded
-                height: visible ? implicitHeight : 0
-                onDayChosen: {
-                    dayCalendar.chosenDay = day
-                    filterBar.selection = -1
-                    root.callHandler("pickerbarCalendarSelectionChanged", [day])
+                height: visible && item ? item.implicitHeight : 0
+                onVisibleChanged: if (visible) makeNow()
+                Component.onCompleted: if (visible) makeNow()
+                sourceComponent: MapExtFilterBarCalendar {
+                    objectName: "mapExtDayBarCalendar"
+                    chosenDay: filterBar.chosenDay
+                    onDayChosen: {
+                        filterBar.chosenDay = day
+                        filterBar.selection = -1
+                        root.callHandler("pickerbarCalendarSelectionChanged", [day])
+                    }
                 }
             }
         }

@@ -46,6 +46,8 @@ Item {
     implicitWidth: 7 * 34 * XATheme.scale
     implicitHeight: 196 * XATheme.scale
     onChosenDayChanged: showDay(chosenDay)
+    // Made with a day already chosen, the calendar opens at its month.
+    Component.onCompleted: showDay(chosenDay)
 
     Item {
         id: navigation

@@ -172,6 +172,10 @@ void ContainerScreenTest::everyRegionIsFound_data()
                                               << "preloadProjectInspector";
     QTest::newRow("mapExtCSInspectorDetails") << "mapExtCSInspectorDetails"
                                               << "preloadContextInspector";
+    // The day bar's calendar comes with the inspector's preload, or when the
+    // bar first opens it.
+    QTest::newRow("mapExtDayBarCalendar") << "mapExtDayBarCalendar"
+                                          << "preloadInspector";
     QTest::newRow("mapExtRibbonBackstage") << "mapExtRibbonBackstage"
                                            << "showRibbonBackstage";
     QTest::newRow("helpOverlay_") << "helpOverlay_"
