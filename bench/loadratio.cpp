@@ -21,6 +21,7 @@
 #include "model/library/projectitem.h"
 #include "model/library/projectlistmodel.h"
 #include "model/tasks/actionmodel.h"
+#include "model/tasks/taskcommands.h"
 
 #include <benchmark/benchmark.h>
 
@@ -384,11 +385,13 @@ void sidebarBuild(benchmark::State &state, BeforeBuild before)
     bool completed = false;
     std::function<void()> beforeEach;
     if (before == BeforeBuild::Command) {
+        // As the list's check box gives it: a command, one unit of work.
         beforeEach = [&] {
-            if (completed)
-                writer.uncompleteItem(task);
-            else
-                writer.completeItem(task, QStringLiteral("2024-03-13 09:00:00 +0000"));
+            const TaskChange change =
+                completed ? TaskCommands(&writer).reopen(task)
+                          : TaskCommands(&writer).complete(task, QDateTime(QDate(2024, 3, 13), QTime(9, 0), Qt::UTC));
+            if (!change.ok)
+                std::fprintf(stderr, "the command before a build failed: %s\n", qPrintable(change.error));
             completed = !completed;
         };
     } else if (before == BeforeBuild::UnloggedWrite) {
@@ -409,7 +412,7 @@ void sidebarBuild(benchmark::State &state, BeforeBuild before)
         },
         beforeEach);
     if (completed)
-        writer.uncompleteItem(task);
+        (void)TaskCommands(&writer).reopen(task);
 }
 
 void BM_SidebarBuild(benchmark::State &state)

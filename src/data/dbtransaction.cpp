@@ -7,6 +7,7 @@
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QVector>
 
 namespace {
 
@@ -21,6 +22,7 @@ struct UnitState
     int depth = 0;
     bool failed = false;
     QString errorText;
+    QVector<std::function<void(bool)>> whenEnded;
 };
 
 QHash<const QSqlDriver *, UnitState> &units()
@@ -96,10 +98,15 @@ void DBTransaction::finish(bool keep)
     if (it == units().end() || it->driver.isNull() || m_db.driver() != m_driver) {
         // The connection closed or was replaced while the unit ran: whatever
         // it wrote is gone with the old transaction, so it cannot stand.
-        if (it != units().end())
+        QVector<std::function<void(bool)>> whenEnded;
+        if (it != units().end()) {
+            whenEnded = it->whenEnded;
             units().erase(it);
+        }
         m_errorText = QStringLiteral("the connection was closed during the unit of work");
         qCWarning(lcData) << "DBTransaction:" << m_errorText << m_db.connectionName();
+        for (const std::function<void(bool)> &work : whenEnded)
+            work(false);
         return;
     }
     UnitState &state = it.value();
@@ -114,18 +121,22 @@ void DBTransaction::finish(bool keep)
     }
     const bool failed = state.failed;
     const QString failure = state.errorText;
+    const QVector<std::function<void(bool)>> whenEnded = state.whenEnded;
     units().erase(it);
+    bool committed = false;
     if (failed) {
         m_errorText = failure;
         if (!m_db.rollback())
             qCWarning(lcData) << "DBTransaction: rollback failed" << m_db.lastError().text();
-        return;
-    }
-    if (!m_db.commit()) {
+    } else if (!m_db.commit()) {
         m_errorText = m_db.lastError().text();
         qCWarning(lcData) << "DBTransaction: commit failed" << m_errorText;
         m_db.rollback();
+    } else {
+        committed = true;
     }
+    for (const std::function<void(bool)> &work : whenEnded)
+        work(committed);
 }
 
 bool DBTransaction::isOpen(const QSqlDatabase &db)
@@ -146,6 +157,14 @@ QString DBTransaction::failureText(const QSqlDatabase &db)
 {
     const UnitState *state = openUnit(db);
     return state ? state->errorText : QString();
+}
+
+void DBTransaction::whenEnded(const QSqlDatabase &db, std::function<void(bool committed)> work)
+{
+    if (UnitState *state = openUnit(db))
+        state->whenEnded.append(std::move(work));
+    else
+        work(true);
 }
 
 namespace {

@@ -3,6 +3,8 @@
 #include <QSqlDatabase>
 #include <QString>
 
+#include <functional>
+
 // One unit of work on a connection. The outermost scope on a connection
 // begins and commits the transaction; a scope opened while one is running
 // joins it, so a bulk write and the change-log rows of its helpers commit
@@ -42,6 +44,9 @@ public:
     static void noteFailure(const QSqlDatabase &db, const QString &errorText);
     // The first failure noted in the open unit on db.
     static QString failureText(const QSqlDatabase &db);
+    // Runs work when the unit open on db ends, told whether it committed;
+    // outside a unit at once, as committed.
+    static void whenEnded(const QSqlDatabase &db, std::function<void(bool committed)> work);
 
 private:
     void finish(bool keep);

@@ -174,11 +174,13 @@ bool libNumber(QSqlQuery &query, const QString &sql, qint64 *value)
     return true;
 }
 
-bool libFileState(const QSqlDatabase &db, LibFileState *state)
+// The file's state on db; within a unit of work only when asked for
+// (withinUnit) and only for a connection marked before the unit began.
+bool libReadFileState(const QSqlDatabase &db, LibFileState *state, bool withinUnit)
 {
     // Within a unit of work a count may see rows that a rollback takes back
     // without taking back the number of changed rows.
-    if (db.driverName() != QLatin1String("QSQLITE") || !db.isOpen() || DBTransaction::isOpen(db))
+    if (db.driverName() != QLatin1String("QSQLITE") || !db.isOpen() || (!withinUnit && DBTransaction::isOpen(db)))
         return false;
     QSqlDatabase connection = db;
     QSqlQuery query(connection);
@@ -186,6 +188,9 @@ bool libFileState(const QSqlDatabase &db, LibFileState *state)
     if (!libNumber(query, QStringLiteral("pragma temp.user_version"), &state->mark))
         return false;
     if (state->mark == 0) {
+        // A mark set within a unit would go with its rollback.
+        if (withinUnit)
+            return false;
         static QAtomicInteger<int> marks(0);
         state->mark = marks.fetchAndAddOrdered(1) + 1;
         if (!query.exec(QStringLiteral("pragma temp.user_version = %1").arg(state->mark)))
@@ -193,6 +198,11 @@ bool libFileState(const QSqlDatabase &db, LibFileState *state)
     }
     return libNumber(query, QStringLiteral("pragma data_version"), &state->others)
            && libNumber(query, QStringLiteral("select total_changes()"), &state->own);
+}
+
+bool libFileState(const QSqlDatabase &db, LibFileState *state)
+{
+    return libReadFileState(db, state, false);
 }
 
 QString libMemoKey(const QSqlDatabase &db, const QString &sql, const QVariantList &values)
@@ -523,6 +533,66 @@ bool libCarry(const QVector<LibMove> &moves, LibRememberedCount *count)
     return true;
 }
 
+// Moves the counts remembered at before by moves and has them hold at
+// after; a count that cannot be moved is forgotten.
+void libApplyCarry(const QSqlDatabase &db, const LibFileState &before, const LibFileState &after,
+                   const QVector<LibMove> &moves)
+{
+    const QString prefix = libMemoKey(db, QString(), {});
+    QMutexLocker locker(&libMemoLock());
+    QHash<QString, LibRememberedCount> &memo = libMemo();
+    for (auto it = memo.begin(); it != memo.end();) {
+        if (!it.key().startsWith(prefix) || !(it->state == before)) {
+            ++it;
+            continue;
+        }
+        if (libCarry(moves, &*it)) {
+            it->state = after;
+            ++it;
+        } else {
+            it = memo.erase(it);
+        }
+    }
+}
+
+// The writes of one unit of work whose moves are known, carried over when
+// the unit commits: the file's state at the first of them, the number of
+// changed rows after the last, and the moves in order. Anything else the
+// unit writes in between or after spoils the carry, and the counts are read
+// again.
+struct LibUnitCarry
+{
+    LibFileState stamp;
+    qint64 expectedOwn = 0;
+    QVector<LibMove> moves;
+    bool spoiled = false;
+};
+
+// The carry of the unit open on each connection, by memo key prefix; the
+// unit's end holds the carry itself, so one whose unit went away unended
+// is gone too. Guarded by the memo's lock.
+QHash<QString, std::weak_ptr<LibUnitCarry>> &libUnitCarries()
+{
+    static QHash<QString, std::weak_ptr<LibUnitCarry>> carries;
+    return carries;
+}
+
+void libEndUnitCarry(const QSqlDatabase &db, const std::shared_ptr<LibUnitCarry> &carry, bool committed)
+{
+    const QString prefix = libMemoKey(db, QString(), {});
+    {
+        QMutexLocker locker(&libMemoLock());
+        const auto it = libUnitCarries().find(prefix);
+        if (it != libUnitCarries().end() && it->lock() == carry)
+            libUnitCarries().erase(it);
+    }
+    LibFileState after;
+    if (!committed || carry->spoiled || !libFileState(db, &after) || after.mark != carry->stamp.mark
+        || after.others != carry->stamp.others || after.own != carry->expectedOwn)
+        return;
+    libApplyCarry(db, carry->stamp, after, carry->moves);
+}
+
 bool libWindowTexts(const QDateTime &start, const QDateTime &end, QVariantList *values, int times)
 {
     if (!start.isValid() || !end.isValid())
@@ -579,41 +649,67 @@ LibraryCounts::WriteStamp LibraryCounts::stampBeforeWrite(const QSqlDatabase &db
         if (libMemo().isEmpty())
             return {};
     }
+    if (!DBTransaction::isOpen(db)) {
+        LibFileState state;
+        if (!libFileState(db, &state))
+            return {};
+        return {true, false, state.mark, state.others, state.own};
+    }
+    // Within a unit of work the counts move when it commits.
     LibFileState state;
-    if (!libFileState(db, &state))
+    if (!libReadFileState(db, &state, true))
         return {};
-    return {true, state.mark, state.others, state.own};
+    const QString prefix = libMemoKey(db, QString(), {});
+    std::shared_ptr<LibUnitCarry> carry;
+    {
+        QMutexLocker locker(&libMemoLock());
+        carry = libUnitCarries().value(prefix).lock();
+        if (carry) {
+            if (state.mark != carry->stamp.mark || state.own != carry->expectedOwn)
+                carry->spoiled = true;
+            return {true, true, state.mark, state.others, state.own};
+        }
+        carry = std::make_shared<LibUnitCarry>();
+        carry->stamp = state;
+        carry->expectedOwn = state.own;
+        libUnitCarries().insert(prefix, carry);
+    }
+    const QSqlDatabase connection = db;
+    DBTransaction::whenEnded(db, [connection, carry](bool committed) { libEndUnitCarry(connection, carry, committed); });
+    return {true, true, state.mark, state.others, state.own};
 }
 
 void LibraryCounts::carryOver(const QSqlDatabase &db, const WriteStamp &stamp, const CountLedger::Place &was,
                               const CountLedger::Place &now)
 {
+    if (!stamp.valid)
+        return;
+    const bool movable = libCanCarry(was) && libCanCarry(now);
+    QVector<LibMove> moves;
+    if (movable) {
+        libMovesOf(was, -1, &moves);
+        libMovesOf(now, +1, &moves);
+    }
+    if (stamp.withinUnit) {
+        LibFileState state;
+        const bool read = libReadFileState(db, &state, true);
+        QMutexLocker locker(&libMemoLock());
+        const std::shared_ptr<LibUnitCarry> carry = libUnitCarries().value(libMemoKey(db, QString(), {})).lock();
+        if (!carry)
+            return;
+        if (!movable || !read)
+            carry->spoiled = true;
+        carry->moves += moves;
+        carry->expectedOwn = state.own;
+        return;
+    }
     const LibFileState before{stamp.mark, stamp.others, stamp.own};
     LibFileState after;
     // Another connection's commit since the stamp, or a file opened anew,
     // may have moved anything.
-    if (!stamp.valid || !libFileState(db, &after) || after.mark != before.mark || after.others != before.others)
+    if (!movable || !libFileState(db, &after) || after.mark != before.mark || after.others != before.others)
         return;
-    if (!libCanCarry(was) || !libCanCarry(now))
-        return;
-    QVector<LibMove> moves;
-    libMovesOf(was, -1, &moves);
-    libMovesOf(now, +1, &moves);
-    const QString prefix = libMemoKey(db, QString(), {});
-    QMutexLocker locker(&libMemoLock());
-    QHash<QString, LibRememberedCount> &memo = libMemo();
-    for (auto it = memo.begin(); it != memo.end();) {
-        if (!it.key().startsWith(prefix) || !(it->state == before)) {
-            ++it;
-            continue;
-        }
-        if (libCarry(moves, &*it)) {
-            it->state = after;
-            ++it;
-        } else {
-            it = memo.erase(it);
-        }
-    }
+    libApplyCarry(db, before, after, moves);
 }
 
 void LibraryCounts::readAhead(int authenticationLevel) const

@@ -39,24 +39,27 @@ public:
     // Returns once every reading ahead has ended; the end of the application
     // object waits for them too.
     static void waitForReadingsAhead();
-    // The file's state on db before a write of one row, taken outside any
-    // unit of work; empty where the connection cannot tell (see readAhead)
-    // or has no counts to carry over.
+    // The file's state on db before a write of one row; empty where the
+    // connection cannot tell (see readAhead) or has no counts to carry over.
+    // Within a unit of work the stamp joins the unit's other such writes.
     struct WriteStamp
     {
         bool valid = false;
+        bool withinUnit = false;
         qint64 mark = 0;
         qint64 others = 0;
         qint64 own = 0;
     };
     static WriteStamp stampBeforeWrite(const QSqlDatabase &db);
-    // After that one write, committed on db, which moved a task from was to
-    // now (two empty places for a write that can move no count): the counts
+    // After that one write on db, which moved a task from was to now (two
+    // empty places for a write that can move no count): the counts
     // remembered when the stamp was taken move by what the write moved and
     // hold for the file as it is now, so that the next build reads them
-    // instead of counting again. Nothing is carried over when anything else
-    // was written since, by this connection or another, or when the task is
-    // stored under its UID more than once or at a level that is no number.
+    // instead of counting again; within a unit of work, once the unit has
+    // committed. Nothing is carried over when anything else was written
+    // since, by this connection or another, when the unit rolls back, or
+    // when the task is stored under its UID more than once or at a level
+    // that is no number.
     static void carryOver(const QSqlDatabase &db, const WriteStamp &stamp, const CountLedger::Place &was,
                           const CountLedger::Place &now);
     // Their statements on a driver ("QSQLITE", "QPSQL"), with the unlocked

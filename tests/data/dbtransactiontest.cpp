@@ -16,6 +16,8 @@ private slots:
     void closedConnectionCannotBegin();
     void bulkWriteCacheComesBackAndFailsNothing();
     void connectionClosedDuringTheUnitFailsItsCommit();
+    void workWaitsForTheEndOfTheUnit_data();
+    void workWaitsForTheEndOfTheUnit();
 };
 
 void DBTransactionTest::innerScopesJoinTheOuterOne()
@@ -99,6 +101,54 @@ void DBTransactionTest::connectionClosedDuringTheUnitFailsItsCommit()
     QVERIFY(!outer.errorText().isEmpty());
     QVERIFY(db.open());
     QCOMPARE(database.rowCount("aiitems"), 0);
+}
+
+void DBTransactionTest::workWaitsForTheEndOfTheUnit_data()
+{
+    QTest::addColumn<QString>("end");
+    QTest::addColumn<QVariantList>("told"); // what the work was told, in order
+    QTest::newRow("outside a unit: at once") << "none" << QVariantList{true};
+    QTest::newRow("the unit commits") << "commit" << QVariantList{true, true};
+    QTest::newRow("the unit rolls back") << "rollback" << QVariantList{false, false};
+    QTest::newRow("an inner scope fails the unit") << "inner failure" << QVariantList{false, false};
+}
+
+// Work handed over within a unit, also from an inner scope, runs once the
+// outermost scope has ended, told whether the unit stood.
+void DBTransactionTest::workWaitsForTheEndOfTheUnit()
+{
+    QFETCH(QString, end);
+    QFETCH(QVariantList, told);
+    TestDatabase database(TestDatabase::Content::Schema, TestDatabase::mainConnectionName());
+    QVERIFY2(database.isValid(), qPrintable(database.errorText()));
+    QSqlDatabase db = database.db();
+    QVariantList calls;
+    const auto note = [&calls](bool committed) { calls.append(committed); };
+    if (end == QLatin1String("none")) {
+        DBTransaction::whenEnded(db, note);
+        QCOMPARE(calls, told);
+        return;
+    }
+    {
+        DBTransaction outer(db);
+        QVERIFY(outer.isActive());
+        DBTransaction::whenEnded(db, note);
+        {
+            DBTransaction inner(db);
+            DBTransaction::whenEnded(db, note);
+            if (end == QLatin1String("inner failure"))
+                inner.rollback();
+            else
+                QVERIFY(inner.commit());
+        }
+        // Nothing runs while the unit is open.
+        QVERIFY(calls.isEmpty());
+        if (end == QLatin1String("rollback"))
+            outer.rollback();
+        else
+            (void)outer.commit();
+    }
+    QCOMPARE(calls, told);
 }
 
 // A large write widens the file's page cache only for its own scope, and the

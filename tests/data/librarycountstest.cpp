@@ -220,7 +220,11 @@ void LibraryCountsTest::countsFollowEveryWrite_data()
         {"a context link added, logged", "logged link"},
         {"a context link removed, logged", "logged unlink"},
         {"a task renamed, logged", "logged rename"},
-        {"a completion logged after a write behind the program's back", "logged after unseen"}};
+        {"a completion logged after a write behind the program's back", "logged after unseen"},
+        // As the program's commands write: several rows in one unit of work.
+        {"a completion and a trashing logged in one unit", "logged unit"},
+        {"a completion logged in a unit rolled back", "logged unit rollback"},
+        {"a completion logged in a unit with a write behind the program's back", "logged unit unseen"}};
     for (const auto &write : writes) {
         QTest::newRow(write.first) << write.second << false;
         QTest::newRow(qPrintable(QStringLiteral("%1, read ahead").arg(QLatin1String(write.first))))
@@ -326,6 +330,20 @@ void LibraryCountsTest::countsFollowEveryWrite()
         } else if (write == QLatin1String("logged after unseen")) {
             QVERIFY2(run(db, "update aiitems set deleted_flag=1 where uid='t6'", &error), qPrintable(error));
             QVERIFY(logged(complete, {done, QStringLiteral("t1")}, "UPDATE", "aiitems", "t1"));
+        } else if (write.startsWith(QLatin1String("logged unit"))) {
+            DBTransaction unit(db);
+            QVERIFY(unit.isActive());
+            QVERIFY(logged(complete, {done, QStringLiteral("t1")}, "UPDATE", "aiitems", "t1"));
+            if (write == QLatin1String("logged unit unseen"))
+                QVERIFY2(run(db, "update aiitems set deleted_flag=1 where uid='t5'", &error), qPrintable(error));
+            QVERIFY(logged(QStringLiteral("update aiitems set deleted_flag=1 where uid='t6'"), {}, "UPDATE", "aiitems",
+                           "t6"));
+            if (write == QLatin1String("logged unit rollback")) {
+                unit.rollback();
+                QCOMPARE(allCounts(db), before);
+            } else {
+                QVERIFY(unit.commit());
+            }
         }
     } else if (write == QLatin1String("replace")) {
         if (database.isPostgres())
@@ -357,7 +375,8 @@ void LibraryCountsTest::countsFollowEveryWrite()
     }
     const QStringList after = allCounts(db);
     QCOMPARE(after, freshCounts(db));
-    if (write != QLatin1String("rollback") && write != QLatin1String("logged rename"))
+    if (write != QLatin1String("rollback") && write != QLatin1String("logged rename")
+        && write != QLatin1String("logged unit rollback"))
         QVERIFY2(after != before, qPrintable(after.join(QLatin1Char(' '))));
 }
 
