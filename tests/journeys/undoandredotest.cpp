@@ -14,9 +14,9 @@ using P = RunningProgram;
 // Undo and redo as a user meets them: a task completed and reopened with
 // its check box, both changes taken back with Ctrl+Z and made again with
 // Ctrl+Shift+Z; a task trashed and the trash emptied, then Ctrl+Z. Checked
-// in the window (the box's tick, the sidebar's count, the rows shown) and
-// in the library file after quitting, and the count again after a new
-// start. And a task deleted with the Delete key and brought back with
+// in the window (the box's tick, the sidebar's count, also when the library
+// is searched, the rows shown) and in the library file after quitting, and
+// the count again after a new start. And a task deleted with the Delete key and brought back with
 // Ctrl+Z takes the keys again: Return renames it; a task moved to a project
 // in its details comes back selected by Ctrl+Z.
 class UndoAndRedoTest : public QObject
@@ -134,6 +134,26 @@ void UndoAndRedoTest::completeReopenUndoTwiceRedoTwice()
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
     completedCount = sidebarCount(window, kitchen);
     QVERIFY2(completedCount != openCount, "the project's count did not move with the completion");
+    // A search of the library builds its rows again from the counts the
+    // command left: the project shows the moved count while it is searched
+    // for and once the search is cleared.
+    const int rowsShown = int(P::items(window, QStringLiteral("libraryRowText")).size());
+    QVERIFY(P::click(window, P::items(window, QStringLiteral("librarySearchField")).value(0)));
+    QVERIFY(kestrune::test::typeText(QStringLiteral("Kitchen")));
+    window = m_program->mainWindowWhen([&](const QJsonObject &shown) {
+        return P::items(shown, QStringLiteral("libraryRowText")).size() < rowsShown
+               && sidebarCount(shown, kitchen) == completedCount;
+    });
+    QVERIFY2(!window.isEmpty(), "the searched library did not show the project with its count");
+    QVERIFY(P::key(QStringLiteral("ctrl+a")));
+    QVERIFY(P::key(QStringLiteral("BackSpace")));
+    window = m_program->mainWindowWhen([&](const QJsonObject &shown) {
+        return P::items(shown, QStringLiteral("libraryRowText")).size() == rowsShown
+               && sidebarCount(shown, kitchen) == completedCount;
+    });
+    QVERIFY2(!window.isEmpty(), "the library did not come back with the project's count");
+    // The keys go back to the list.
+    QVERIFY(P::click(window, taskRow(window, tiles)));
     QVERIFY(clickBox());
     problem = shows(false, "reopened");
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
