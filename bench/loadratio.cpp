@@ -144,6 +144,17 @@ void touchTheFile(QSqlDatabase db)
         std::fprintf(stderr, "the write before a count failed: %s\n", qPrintable(query.lastError().text()));
 }
 
+// The first open task of the ordinary project of the file of that size.
+QString openTaskOfOrdinaryProject(QSqlDatabase db, int tasks)
+{
+    QSqlQuery find(db);
+    find.prepare(QStringLiteral("select uid from aiitems where aiprojects_uid=? and completed_dt is null and"
+                                " (deleted_flag=0 or deleted_flag is null) order by id limit 1"));
+    find.addBindValue(BenchDatabase::ordinaryProjectUID(tasks));
+    find.exec();
+    return find.next() ? find.value(0).toString() : QString();
+}
+
 std::unique_ptr<ActionModel> taskModel(QSqlDatabase db, const QString &uid, int loadflag)
 {
     // As the task list builds them: nested, open tasks, sub-projects as
@@ -373,15 +384,7 @@ void sidebarBuild(benchmark::State &state, BeforeBuild before)
                           + DBSchema::withinProtectionLevel(db.driverName(), QStringLiteral("ai.protectionlevel"))
                           + QStringLiteral(" group by ai.aiprojects_uid");
     ActionModel writer(db, TaskViewParameters());
-    QString task;
-    if (before == BeforeBuild::Command) {
-        QSqlQuery find(db);
-        find.prepare(QStringLiteral("select uid from aiitems where aiprojects_uid=? and completed_dt is null and"
-                                    " (deleted_flag=0 or deleted_flag is null) order by id limit 1"));
-        find.addBindValue(BenchDatabase::ordinaryProjectUID(int(state.range(0))));
-        find.exec();
-        task = find.next() ? find.value(0).toString() : QString();
-    }
+    const QString task = before == BeforeBuild::Command ? openTaskOfOrdinaryProject(db, int(state.range(0))) : QString();
     bool completed = false;
     std::function<void()> beforeEach;
     if (before == BeforeBuild::Command) {
@@ -582,16 +585,9 @@ void BM_NextActions(benchmark::State &state)
 void BM_CompleteTask(benchmark::State &state)
 {
     QSqlDatabase db = openDatabase(int(state.range(0)));
-    const QString uid = BenchDatabase::ordinaryProjectUID(int(state.range(0)));
     ActionModel writer(db, TaskViewParameters());
     // An open task of the ordinary project, completed and reopened again.
-    QSqlQuery find(db);
-    find.prepare(QStringLiteral("select uid from aiitems where aiprojects_uid=? and completed_dt is null and"
-                                " (deleted_flag=0 or deleted_flag is null) order by id limit 1"));
-    find.addBindValue(uid);
-    find.exec();
-    const QString task = find.next() ? find.value(0).toString() : QString();
-    find.finish();
+    const QString task = openTaskOfOrdinaryProject(db, int(state.range(0)));
     const QString date = QStringLiteral("2024-03-13 09:00:00 +0000");
     compare(
         state, QStringLiteral("completing one task"),

@@ -169,15 +169,15 @@ bool ChangeLog::writeRow(const QString &sql, const QVariantList &values, const Q
                          const QString &table, const QString &uid) const
 {
     QSqlDatabase db = m_db;
-    // The library's counts remembered before the write, which move along
-    // with what it moved instead of being counted again.
-    const LibraryCounts::WriteStamp stamp = LibraryCounts::stampBeforeWrite(db);
     // The query outlives the unit of work: a server cannot free a prepared
     // statement inside a failed transaction.
     QSqlQuery query(db);
     DBTransaction transaction(db);
     if (!transaction.isActive())
         return false;
+    // The library's counts remembered before the write move along with what
+    // it moved instead of being counted again.
+    LibraryCounts::beforeWrite(db);
     // Where the row counted in the library before the write, so that the
     // counts move by what it changed.
     const bool counted = CountLedger::canMoveCounts(table, sql, changetype);
@@ -193,14 +193,13 @@ bool ChangeLog::writeRow(const QString &sql, const QVariantList &values, const Q
     g_loggingOwnRow = false;
     if (!logged)
         return false;
-    if (!transaction.commit())
-        return false;
     // A write that can move no count leaves the task where it counted.
     CountLedger::Place was;
     CountLedger::Place now;
     const bool placed = !counted || CountLedger::placesAround(db, before, CountLedger::snapshot(db, table, uid), &was, &now);
-    if (placed)
-        LibraryCounts::carryOver(db, stamp, was, now);
+    LibraryCounts::afterWrite(db, placed, was, now);
+    if (!transaction.commit())
+        return false;
     if (counted && placed)
         CountLedger::instance()->noteMoves(db, was, now);
     CountLedger::instance()->noteTaskWritten(db, table, uid);

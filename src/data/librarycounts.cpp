@@ -642,32 +642,26 @@ bool LibraryCounts::contextCounts(int authenticationLevel, QHash<QString, QStrin
                                  {LibCountWhat::Contexts, authenticationLevel, {}}, counts);
 }
 
-LibraryCounts::WriteStamp LibraryCounts::stampBeforeWrite(const QSqlDatabase &db)
+void LibraryCounts::beforeWrite(const QSqlDatabase &db)
 {
     {
         QMutexLocker locker(&libMemoLock());
         if (libMemo().isEmpty())
-            return {};
+            return;
     }
-    if (!DBTransaction::isOpen(db)) {
-        LibFileState state;
-        if (!libFileState(db, &state))
-            return {};
-        return {true, false, state.mark, state.others, state.own};
-    }
-    // Within a unit of work the counts move when it commits.
     LibFileState state;
-    if (!libReadFileState(db, &state, true))
-        return {};
+    if (!DBTransaction::isOpen(db) || !libReadFileState(db, &state, true))
+        return;
     const QString prefix = libMemoKey(db, QString(), {});
     std::shared_ptr<LibUnitCarry> carry;
     {
         QMutexLocker locker(&libMemoLock());
         carry = libUnitCarries().value(prefix).lock();
         if (carry) {
+            // Something the unit wrote since its last such write.
             if (state.mark != carry->stamp.mark || state.own != carry->expectedOwn)
                 carry->spoiled = true;
-            return {true, true, state.mark, state.others, state.own};
+            return;
         }
         carry = std::make_shared<LibUnitCarry>();
         carry->stamp = state;
@@ -676,40 +670,27 @@ LibraryCounts::WriteStamp LibraryCounts::stampBeforeWrite(const QSqlDatabase &db
     }
     const QSqlDatabase connection = db;
     DBTransaction::whenEnded(db, [connection, carry](bool committed) { libEndUnitCarry(connection, carry, committed); });
-    return {true, true, state.mark, state.others, state.own};
 }
 
-void LibraryCounts::carryOver(const QSqlDatabase &db, const WriteStamp &stamp, const CountLedger::Place &was,
-                              const CountLedger::Place &now)
+void LibraryCounts::afterWrite(const QSqlDatabase &db, bool placed, const CountLedger::Place &was,
+                               const CountLedger::Place &now)
 {
-    if (!stamp.valid)
-        return;
-    const bool movable = libCanCarry(was) && libCanCarry(now);
+    const bool movable = placed && libCanCarry(was) && libCanCarry(now);
     QVector<LibMove> moves;
     if (movable) {
         libMovesOf(was, -1, &moves);
         libMovesOf(now, +1, &moves);
     }
-    if (stamp.withinUnit) {
-        LibFileState state;
-        const bool read = libReadFileState(db, &state, true);
-        QMutexLocker locker(&libMemoLock());
-        const std::shared_ptr<LibUnitCarry> carry = libUnitCarries().value(libMemoKey(db, QString(), {})).lock();
-        if (!carry)
-            return;
-        if (!movable || !read)
-            carry->spoiled = true;
-        carry->moves += moves;
-        carry->expectedOwn = state.own;
+    LibFileState state;
+    const bool read = libReadFileState(db, &state, true);
+    QMutexLocker locker(&libMemoLock());
+    const std::shared_ptr<LibUnitCarry> carry = libUnitCarries().value(libMemoKey(db, QString(), {})).lock();
+    if (!carry)
         return;
-    }
-    const LibFileState before{stamp.mark, stamp.others, stamp.own};
-    LibFileState after;
-    // Another connection's commit since the stamp, or a file opened anew,
-    // may have moved anything.
-    if (!movable || !libFileState(db, &after) || after.mark != before.mark || after.others != before.others)
-        return;
-    libApplyCarry(db, before, after, moves);
+    if (!movable || !read)
+        carry->spoiled = true;
+    carry->moves += moves;
+    carry->expectedOwn = state.own;
 }
 
 void LibraryCounts::readAhead(int authenticationLevel) const

@@ -39,29 +39,19 @@ public:
     // Returns once every reading ahead has ended; the end of the application
     // object waits for them too.
     static void waitForReadingsAhead();
-    // The file's state on db before a write of one row; empty where the
-    // connection cannot tell (see readAhead) or has no counts to carry over.
-    // Within a unit of work the stamp joins the unit's other such writes.
-    struct WriteStamp
-    {
-        bool valid = false;
-        bool withinUnit = false;
-        qint64 mark = 0;
-        qint64 others = 0;
-        qint64 own = 0;
-    };
-    static WriteStamp stampBeforeWrite(const QSqlDatabase &db);
-    // After that one write on db, which moved a task from was to now (two
-    // empty places for a write that can move no count): the counts
-    // remembered when the stamp was taken move by what the write moved and
-    // hold for the file as it is now, so that the next build reads them
-    // instead of counting again; within a unit of work, once the unit has
-    // committed. Nothing is carried over when anything else was written
-    // since, by this connection or another, when the unit rolls back, or
-    // when the task is stored under its UID more than once or at a level
-    // that is no number.
-    static void carryOver(const QSqlDatabase &db, const WriteStamp &stamp, const CountLedger::Place &was,
-                          const CountLedger::Place &now);
+    // A write of one row and its change-log entry, within the unit of work
+    // it runs in: beforeWrite ahead of the write, afterWrite once it has
+    // moved a task from was to now (two empty places for a write that can
+    // move no count; placed false when its moves are not known). When the
+    // unit commits, the counts remembered before the first such write move
+    // by what the unit's writes moved and hold for the file as it is then,
+    // so that the next build reads them instead of counting again. Nothing
+    // is carried over when the unit wrote anything else or rolls back, when
+    // another connection wrote, or when a task is stored under its UID more
+    // than once or at a level that is no number.
+    static void beforeWrite(const QSqlDatabase &db);
+    static void afterWrite(const QSqlDatabase &db, bool placed, const CountLedger::Place &was,
+                           const CountLedger::Place &now);
     // Their statements on a driver ("QSQLITE", "QPSQL"), with the unlocked
     // level as the one value to bind.
     static QString projectCountsStatement(const QString &driverName);
