@@ -446,8 +446,7 @@ struct LibMove
 {
     LibCountWhat::Kind kind;
     QString uid;
-    int level = 0;
-    bool anyLevel = false;
+    QVariant protectionLevel;
     int delta = 0;
 };
 
@@ -468,18 +467,16 @@ void libMovesOf(const CountLedger::Place &place, int delta, QVector<LibMove> *mo
 {
     if (!place.exists)
         return;
-    const QString levelText = place.protectionLevel.toString();
-    const bool anyLevel = place.protectionLevel.isNull() || levelText.isEmpty();
-    const int level = anyLevel ? 0 : levelText.toInt();
+    const QVariant &level = place.protectionLevel;
     if (place.openLive) {
-        moves->append({LibCountWhat::Projects, place.project, level, anyLevel, delta});
+        moves->append({LibCountWhat::Projects, place.project, level, delta});
         for (const QString &context : place.contexts)
-            moves->append({LibCountWhat::Contexts, context, level, anyLevel, delta});
+            moves->append({LibCountWhat::Contexts, context, level, delta});
     }
     if (place.completedLive)
-        moves->append({LibCountWhat::Completed, QString(), level, anyLevel, delta});
+        moves->append({LibCountWhat::Completed, QString(), level, delta});
     if (place.inTrash)
-        moves->append({LibCountWhat::Trash, QString(), level, anyLevel, delta});
+        moves->append({LibCountWhat::Trash, QString(), level, delta});
 }
 
 bool libMovedText(QString *text, int delta)
@@ -498,7 +495,7 @@ bool libCarry(const QVector<LibMove> &moves, LibRememberedCount *count)
 {
     const LibCountWhat &what = count->what;
     for (const LibMove &move : moves) {
-        if (!move.anyLevel && move.level > what.level)
+        if (!CountLedger::counts(move.protectionLevel, what.level))
             continue;
         switch (what.kind) {
         case LibCountWhat::Projects:
