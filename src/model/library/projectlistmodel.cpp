@@ -343,15 +343,20 @@ void ProjectListModel::setFontSizeByIndex(int index)
     emit layoutChanged();
 }
 
+// The look is applied again with every change of the display settings and
+// once at start: only a change the rows show makes the views read every row
+// again, which on a large library costs more than the rest of the start.
+// The rows' icons are the same in every icon style, so a new style alone
+// redraws nothing.
 void ProjectListModel::setIconStyleByIndex(int index)
 {
     m_iconStyleIndex = index;
-    emit layoutAboutToBeChanged();
-    emit layoutChanged();
 }
 
 void ProjectListModel::setIconColorIsWhite(bool white)
 {
+    if (white == m_iconsWhite)
+        return;
     m_iconsWhite = white;
     emit layoutAboutToBeChanged();
     emit layoutChanged();

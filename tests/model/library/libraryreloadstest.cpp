@@ -25,6 +25,7 @@ private slots:
     void aNameReloadWritesNothingBack();
     void aContextRowReloadCountsAtTheUnlockedLevel();
     void wholeReloadsAnnounceThemselves();
+    void onlyALookThatChangesRedrawsTheRows();
     void lookupsByUID_data();
     void lookupsByUID();
     void listLookupsByUID();
@@ -202,6 +203,37 @@ void LibraryReloadsTest::wholeReloadsAnnounceThemselves()
     QCOMPARE(resets.count(), 2);
     QCOMPARE(reloads.count(), 3);
     projects->printModel(nullptr, 0);
+}
+
+void LibraryReloadsTest::onlyALookThatChangesRedrawsTheRows()
+{
+    LibraryDatabase database;
+    QVERIFY2(database.isReady(), qPrintable(database.errorText()));
+    auto projects = makeLibraryModel(database.db(), ProjectListModel::ProjectsModel);
+    QAbstractItemModelTester tester(projects.get(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QVERIFY(projects->rowCount() > 0);
+    const QModelIndex first = projects->index(0, 0);
+    QSignalSpy layouts(projects.get(), &QAbstractItemModel::layoutChanged);
+
+    // The settings are applied at start and after every change of the
+    // display settings, mostly with the look the rows already have.
+    projects->setIconColorIsWhite(true);
+    projects->setIconStyleByIndex(0);
+    QCOMPARE(layouts.count(), 0);
+
+    const QString whiteIcon = first.data(ProjectListModel::IconPathRole).toString();
+    projects->setIconColorIsWhite(false);
+    QCOMPARE(layouts.count(), 1);
+    QVERIFY(first.data(ProjectListModel::IconPathRole).toString() != whiteIcon);
+    projects->setIconColorIsWhite(false);
+    QCOMPARE(layouts.count(), 1);
+    // The icons are the same in every icon style.
+    projects->setIconStyleByIndex(1);
+    QCOMPARE(layouts.count(), 1);
+    QVERIFY(first.data(ProjectListModel::IconPathRole).toString() != whiteIcon);
+    projects->setIconColorIsWhite(true);
+    QCOMPARE(layouts.count(), 2);
+    QCOMPARE(first.data(ProjectListModel::IconPathRole).toString(), whiteIcon);
 }
 
 void LibraryReloadsTest::lookupsByUID_data()
