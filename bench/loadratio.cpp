@@ -368,9 +368,12 @@ void BM_SidebarCounts(benchmark::State &state)
 // the ordinary project completed or reopened, in turn), as a reload after a
 // command builds it; after a write the program did not log, as after sync or
 // a change made behind its back; and with nothing written since, as the
-// library's search and the second sidebar model of a start build it.
+// library's search and the second sidebar model of a start build it. And
+// after a task added to the ordinary project, as a reload after an add
+// builds it.
 enum class BeforeBuild {
     Command,
+    AddedTask,
     UnloggedWrite,
     Nothing
 };
@@ -386,6 +389,7 @@ void sidebarBuild(benchmark::State &state, BeforeBuild before)
     ActionModel writer(db, TaskViewParameters());
     const QString task = before == BeforeBuild::Command ? openTaskOfOrdinaryProject(db, int(state.range(0))) : QString();
     bool completed = false;
+    QStringList added;
     std::function<void()> beforeEach;
     if (before == BeforeBuild::Command) {
         // As the list's check box gives it: a command, one unit of work.
@@ -397,10 +401,20 @@ void sidebarBuild(benchmark::State &state, BeforeBuild before)
                 std::fprintf(stderr, "the command before a build failed: %s\n", qPrintable(change.error));
             completed = !completed;
         };
+    } else if (before == BeforeBuild::AddedTask) {
+        beforeEach = [&] {
+            const QString uid =
+                writer.appendRowAsSibling(-1, QModelIndex(), -1, QStringLiteral("Added by the benchmark"), QString(),
+                                          QString(), BenchDatabase::ordinaryProjectUID(int(state.range(0))), false);
+            if (uid.isEmpty())
+                std::fprintf(stderr, "the task added before a build was not stored\n");
+            added << uid;
+        };
     } else if (before == BeforeBuild::UnloggedWrite) {
         beforeEach = [&] { touchTheFile(db); };
     }
     const QString load = before == BeforeBuild::Command         ? QStringLiteral("sidebar build with counts")
+                         : before == BeforeBuild::AddedTask     ? QStringLiteral("the same, after a task added")
                          : before == BeforeBuild::UnloggedWrite ? QStringLiteral("the same, after an unlogged write")
                                                                 : QStringLiteral("the same, nothing written since");
     compare(
@@ -416,11 +430,24 @@ void sidebarBuild(benchmark::State &state, BeforeBuild before)
         beforeEach);
     if (completed)
         (void)TaskCommands(&writer).reopen(task);
+    // The file is kept for the next runs: the added tasks go again.
+    QSqlQuery remove(db);
+    remove.prepare(QStringLiteral("delete from aiitems where uid=?"));
+    for (const QString &uid : qAsConst(added)) {
+        remove.addBindValue(uid);
+        if (!remove.exec())
+            std::fprintf(stderr, "an added task was not removed: %s\n", qPrintable(remove.lastError().text()));
+    }
 }
 
 void BM_SidebarBuild(benchmark::State &state)
 {
     sidebarBuild(state, BeforeBuild::Command);
+}
+
+void BM_SidebarBuildAfterAddedTask(benchmark::State &state)
+{
+    sidebarBuild(state, BeforeBuild::AddedTask);
 }
 
 void BM_SidebarBuildAfterUnloggedWrite(benchmark::State &state)
@@ -626,6 +653,7 @@ BENCHMARK(BM_OrdinaryProject)->Apply(sizes);
 BENCHMARK(BM_OverdueList)->Apply(sizes);
 BENCHMARK(BM_SidebarCounts)->Apply(sizes);
 BENCHMARK(BM_SidebarBuild)->Apply(sizes);
+BENCHMARK(BM_SidebarBuildAfterAddedTask)->Apply(sizes);
 BENCHMARK(BM_SidebarBuildAfterUnloggedWrite)->Apply(sizes);
 BENCHMARK(BM_SidebarRebuild)->Apply(sizes);
 BENCHMARK(BM_ContextCounts)->Apply(sizes);

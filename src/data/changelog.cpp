@@ -200,8 +200,14 @@ bool ChangeLog::writeRow(const QString &sql, const QVariantList &values, const Q
     LibraryCounts::afterWrite(db, placed, was, now);
     if (!transaction.commit())
         return false;
-    if (counted && placed)
-        CountLedger::instance()->noteMoves(db, was, now);
+    // The sidebars move their counts once the unit holding the write has
+    // committed: a unit rolled back moved nothing.
+    if (counted && placed) {
+        DBTransaction::whenEnded(db, [db, was, now](bool committed) {
+            if (committed)
+                CountLedger::instance()->noteMoves(db, was, now);
+        });
+    }
     CountLedger::instance()->noteTaskWritten(db, table, uid);
     return true;
 }

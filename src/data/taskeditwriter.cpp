@@ -63,18 +63,12 @@ bool TaskEditWriter::insertTask(const QStringList &columns, const QVariantList &
 {
     if (!knownTaskColumns(columns))
         return false;
-    QSqlQuery query(m_db);
-    DBTransaction transaction(m_db);
-    if (!transaction.isActive())
-        return false;
-    if (!XADBHelper::exec(query, m_db,
-                          kInsertTask.arg(columns.join(QStringLiteral(", ")),
-                                          SqlReader::placeholders(values.size(), QStringLiteral(", "))),
-                          values))
-        return false;
-    if (!ChangeLog(m_db, m_queue).record(QStringLiteral("INSERT"), kEditTasks, uid))
-        return false;
-    return transaction.commit();
+    // One logged row: the library's counts move by the new task instead of
+    // being counted again.
+    return ChangeLog(m_db, m_queue)
+        .writeRow(kInsertTask.arg(columns.join(QStringLiteral(", ")),
+                                  SqlReader::placeholders(values.size(), QStringLiteral(", "))),
+                  values, QStringLiteral("INSERT"), kEditTasks, uid);
 }
 
 bool TaskEditWriter::setColumnForAll(const QString &column, const QVariant &value, const QStringList &uids) const

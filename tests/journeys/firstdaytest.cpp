@@ -246,6 +246,15 @@ void FirstDayTest::walkFirstDay(const QByteArray &language)
         QVERIFY2(!window.isEmpty(), qPrintable(title + QStringLiteral(" never showed in the inbox")));
     }
     QTRY_COMPARE_WITH_TIMEOUT(m_program->storedTitles(), typed, 30000);
+    // The library's inbox counts the three: each add moved its count.
+    const auto inboxCount = [](const QJsonObject &shown) {
+        return P::itemInRowOf(shown, QStringLiteral("libraryRowCount"), named(shown, QStringLiteral("sidebarInboxLabel")))
+            .value(QStringLiteral("text"))
+            .toString();
+    };
+    window = shownWhen([&](const QJsonObject &shown) { return inboxCount(shown) == QLatin1String("3"); });
+    QVERIFY2(!window.isEmpty(), qPrintable(QStringLiteral("the library's inbox does not count the three tasks: ")
+                                           + inboxCount(m_program->mainWindowWhen([](const QJsonObject &) { return true; }))));
 
     // And one is renamed: selected, Return opens its title, the new one is typed.
     window = clickThen(window, taskRow(window, QStringLiteral("Call the bank")),

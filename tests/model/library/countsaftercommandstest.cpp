@@ -1,6 +1,7 @@
 #include "model/library/projectlistmodel.h"
 #include "model/tasks/actionmodel.h"
 #include "core/taskviewparameters.h"
+#include "data/dbtransaction.h"
 #include "model/tasks/undoredoobject.h"
 #include "support/contextbuilder.h"
 #include "support/contextlinkbuilder.h"
@@ -40,13 +41,15 @@ namespace {
 // Projects P (with Sub) and Q; contexts K and L. Task a is open in P,
 // linked to K twice (two roles) and to L; b is open in P at protection
 // level 2; c is completed in P; d is in the trash, linked to K; e is open in
-// Q; f is open in the inbox, linked to L; g is open in Sub.
+// Q; f is open in the inbox, linked to L; g is open in Sub. Project R, with
+// no task, gives its new tasks context K.
 bool insertFixture(QSqlDatabase db, QString *error)
 {
     const QString done = QStringLiteral("2024-03-01 10:00:00 +0000");
     QList<RowBuilder> rows{ProjectBuilder(db, QStringLiteral("P")),
                            ProjectBuilder(db, QStringLiteral("Sub")).parent(QStringLiteral("P")),
                            ProjectBuilder(db, QStringLiteral("Q")),
+                           ProjectBuilder(db, QStringLiteral("R")),
                            ContextBuilder(db, QStringLiteral("K")),
                            ContextBuilder(db, QStringLiteral("L")),
                            TaskBuilder(db, QStringLiteral("a")).project(QStringLiteral("P")),
@@ -61,7 +64,8 @@ bool insertFixture(QSqlDatabase db, QString *error)
                                .type(QStringLiteral("R")),
                            ContextLinkBuilder::forTask(db, QStringLiteral("la"), QStringLiteral("a"), QStringLiteral("L")),
                            ContextLinkBuilder::forTask(db, QStringLiteral("kd"), QStringLiteral("d"), QStringLiteral("K")),
-                           ContextLinkBuilder::forTask(db, QStringLiteral("lf"), QStringLiteral("f"), QStringLiteral("L"))};
+                           ContextLinkBuilder::forTask(db, QStringLiteral("lf"), QStringLiteral("f"), QStringLiteral("L")),
+                           ContextLinkBuilder::forProject(db, QStringLiteral("kr"), QStringLiteral("R"), QStringLiteral("K"))};
     for (RowBuilder &row : rows) {
         if (!row.insert()) {
             *error = row.lastError();
@@ -238,6 +242,33 @@ void CountsAfterCommandsTest::countsEqualAFreshCount_data()
     QTest::newRow("remove the last role") << Command([](ActionModel &m) {
         return m.removeContextFromUID("K", "a", "") && m.removeContextFromUID("K", "a", "R");
     }) << link("K", "a", "") << QStringList{"K"};
+    // A new task, taken back by trashing it; given again, it is another one.
+    const auto addAndTrash = [trash](const QString &project) {
+        const auto added = std::make_shared<QString>();
+        const Command add([added, project](ActionModel &m) {
+            *added = m.appendRowAsSibling(-1, QModelIndex(), -1, QStringLiteral("new"), QString(), QString(), project,
+                                          false);
+            return !added->isEmpty();
+        });
+        const Command trashIt([added, trash](ActionModel &m) { return trash(*added)(m); });
+        return qMakePair(add, trashIt);
+    };
+    const auto inInbox = addAndTrash(QStringLiteral("GLOBAL INBOX"));
+    QTest::newRow("add a task to the inbox") << inInbox.first << inInbox.second
+                                             << QStringList{"GLOBAL INBOX", trashList};
+    const auto withContext = addAndTrash(QStringLiteral("R"));
+    QTest::newRow("add a task to a project that gives it a context")
+        << withContext.first << withContext.second << QStringList{"R", "K", trashList};
+    // A command whose unit is rolled back moves no count.
+    const auto rolledBack = [complete](const QString &uid) {
+        return Command([uid, complete](ActionModel &m) {
+            DBTransaction unit(QSqlDatabase::database(TestDatabase::mainConnectionName()));
+            const bool done = complete(uid)(m);
+            unit.rollback();
+            return done;
+        });
+    };
+    QTest::newRow("a completion rolled back") << rolledBack("a") << rolledBack("a") << QStringList{"P", "K", archive};
 }
 
 void CountsAfterCommandsTest::countsEqualAFreshCount()
