@@ -200,12 +200,14 @@ bool ChangeLog::writeRow(const QString &sql, const QVariantList &values, const Q
     LibraryCounts::afterWrite(db, placed, was, now);
     if (!transaction.commit())
         return false;
-    // The sidebars move their counts once the unit holding the write has
-    // committed: a unit rolled back moved nothing.
+    // The sidebars move their counts at once, so that a recount asked for
+    // later in the same turn keeps the move; a unit rolled back takes its
+    // moves back.
     if (counted && placed) {
+        CountLedger::instance()->noteMoves(db, was, now);
         DBTransaction::whenEnded(db, [db, was, now](bool committed) {
-            if (committed)
-                CountLedger::instance()->noteMoves(db, was, now);
+            if (!committed)
+                CountLedger::instance()->noteMoves(db, now, was);
         });
     }
     CountLedger::instance()->noteTaskWritten(db, table, uid);

@@ -30,6 +30,8 @@ private slots:
     void countsEqualAFreshCount_data();
     void countsEqualAFreshCount();
     void recountsInTheCommandsTurnKeepWhatItMoved();
+    void recountsInsideTheUnitKeepWhatItMoved_data();
+    void recountsInsideTheUnitKeepWhatItMoved();
     void emptyingTheTrashCountsAgain();
 };
 
@@ -354,6 +356,47 @@ void CountsAfterCommandsTest::recountsInTheCommandsTurnKeepWhatItMoved()
     QCOMPARE(countsAfterRecount(), (QStringList{"P=1", "GLOBAL COMPLETED=2", "K=0"}));
     QCoreApplication::processEvents();
     QCOMPARE(countsAfterRecount(), (QStringList{"P=2", "GLOBAL COMPLETED=2", "K=1"}));
+}
+
+// A command's unit may ask for recounts before it ends: they keep what the
+// command moved, whether the unit then commits or is rolled back.
+void CountsAfterCommandsTest::recountsInsideTheUnitKeepWhatItMoved_data()
+{
+    QTest::addColumn<bool>("commit");
+    QTest::newRow("committed") << true;
+    QTest::newRow("rolled back") << false;
+}
+
+void CountsAfterCommandsTest::recountsInsideTheUnitKeepWhatItMoved()
+{
+    QFETCH(bool, commit);
+    TestDatabase database(TestDatabase::Content::Schema, TestDatabase::mainConnectionName());
+    QVERIFY2(database.isValid(), qPrintable(database.errorText()));
+    QString error;
+    QVERIFY2(insertFixture(database.db(), &error), qPrintable(error));
+    ActionModel tasks(database.db(), TaskViewParameters(QStringLiteral("P")));
+    Sidebar sidebar(database.db(), 3);
+    {
+        DBTransaction unit(database.db());
+        QVERIFY(unit.isActive());
+        tasks.completeItem(QStringLiteral("a"), QStringLiteral("2024-03-05 10:00:00 +0000"));
+        for (ProjectListModel *model : sidebar.models()) {
+            for (const QString &uid : {QStringLiteral("P"), QStringLiteral("K"), QStringLiteral("L"),
+                                       QStringLiteral("GLOBAL COMPLETED")}) {
+                const QModelIndex index = model->indexForUID(uid);
+                if (index.isValid())
+                    model->updateCountForIndex(index);
+            }
+        }
+        if (commit)
+            QVERIFY(unit.commit());
+        else
+            unit.rollback();
+    }
+    QString why;
+    QVERIFY2(equalsFreshCount(sidebar, database.db(), 3, QStringLiteral("the unit's end"), &why), qPrintable(why));
+    QCoreApplication::processEvents();
+    QVERIFY2(equalsFreshCount(sidebar, database.db(), 3, QStringLiteral("the next turn"), &why), qPrintable(why));
 }
 
 void CountsAfterCommandsTest::emptyingTheTrashCountsAgain()
