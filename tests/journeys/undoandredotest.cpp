@@ -133,7 +133,10 @@ void UndoAndRedoTest::completeReopenUndoTwiceRedoTwice()
     QString problem = shows(true, "completed");
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
     completedCount = sidebarCount(window, kitchen);
-    QVERIFY2(completedCount != openCount, "the project's count did not move with the completion");
+    // One task fewer, not two: the move and the recounts after it count it once.
+    QVERIFY2(completedCount.toInt() == openCount.toInt() - 1,
+             qPrintable(QStringLiteral("the project's count went from %1 to %2 with one completion")
+                            .arg(openCount, completedCount)));
     // A search of the library builds its rows again from the counts the
     // command left: the project shows the moved count while it is searched
     // for and once the search is cleared.
