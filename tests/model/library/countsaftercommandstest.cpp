@@ -130,6 +130,32 @@ bool equalsFreshCount(Sidebar &sidebar, QSqlDatabase db, int level, const QStrin
     return true;
 }
 
+// The fixture in a fresh test database, and the task model of project P.
+struct Fixture
+{
+    bool ready() const { return error.isEmpty(); }
+    TestDatabase database{TestDatabase::Content::Schema, TestDatabase::mainConnectionName()};
+    QString error = [this] {
+        QString why = database.isValid() ? QString() : database.errorText();
+        if (why.isEmpty() && !insertFixture(database.db(), &why) && why.isEmpty())
+            why = QStringLiteral("the fixture was not stored");
+        return why;
+    }();
+    ActionModel tasks{database.db(), TaskViewParameters(QStringLiteral("P"))};
+};
+
+// The recounts the controllers ask for after a command: the rows of uids.
+void recount(Sidebar &sidebar, const QStringList &uids)
+{
+    for (ProjectListModel *model : sidebar.models()) {
+        for (const QString &uid : uids) {
+            const QModelIndex index = model->indexForUID(uid);
+            if (index.isValid())
+                model->updateCountForIndex(index);
+        }
+    }
+}
+
 } // namespace
 
 void CountsAfterCommandsTest::init()
@@ -278,11 +304,10 @@ void CountsAfterCommandsTest::countsEqualAFreshCount()
     QFETCH(Command, command);
     QFETCH(Command, inverse);
     QFETCH(QStringList, recounted);
-    TestDatabase database(TestDatabase::Content::Schema, TestDatabase::mainConnectionName());
-    QVERIFY2(database.isValid(), qPrintable(database.errorText()));
-    QString error;
-    QVERIFY2(insertFixture(database.db(), &error), qPrintable(error));
-    ActionModel tasks(database.db(), TaskViewParameters(QStringLiteral("P")));
+    Fixture fixture;
+    QVERIFY2(fixture.ready(), qPrintable(fixture.error));
+    TestDatabase &database = fixture.database;
+    ActionModel &tasks = fixture.tasks;
     // Level 1 does not count task b; level 3 does.
     Sidebar locked(database.db(), 1);
     Sidebar unlocked(database.db(), 3);
@@ -305,15 +330,8 @@ void CountsAfterCommandsTest::countsEqualAFreshCount()
         QString why = check(step.first);
         QVERIFY2(why.isEmpty(), qPrintable(why));
         // The recounts the controllers ask for keep them right.
-        for (const auto &sidebar : sidebars) {
-            for (ProjectListModel *model : sidebar.first->models()) {
-                for (const QString &uid : recounted) {
-                    const QModelIndex index = model->indexForUID(uid);
-                    if (index.isValid())
-                        model->updateCountForIndex(index);
-                }
-            }
-        }
+        for (const auto &sidebar : sidebars)
+            recount(*sidebar.first, recounted);
         why = check(step.first + QStringLiteral(", recounted"));
         QVERIFY2(why.isEmpty(), qPrintable(why));
         // Later turns of the event loop count again as before.
@@ -329,11 +347,10 @@ void CountsAfterCommandsTest::countsEqualAFreshCount()
 // program's back shows that: only a later recount finds it.
 void CountsAfterCommandsTest::recountsInTheCommandsTurnKeepWhatItMoved()
 {
-    TestDatabase database(TestDatabase::Content::Schema, TestDatabase::mainConnectionName());
-    QVERIFY2(database.isValid(), qPrintable(database.errorText()));
-    QString error;
-    QVERIFY2(insertFixture(database.db(), &error), qPrintable(error));
-    ActionModel tasks(database.db(), TaskViewParameters(QStringLiteral("P")));
+    Fixture fixture;
+    QVERIFY2(fixture.ready(), qPrintable(fixture.error));
+    TestDatabase &database = fixture.database;
+    ActionModel &tasks = fixture.tasks;
     Sidebar sidebar(database.db(), 3);
     QVERIFY(TaskBuilder(database.db(), QStringLiteral("h")).project(QStringLiteral("P")).insert());
     QVERIFY(ContextLinkBuilder::forTask(database.db(), QStringLiteral("kh"), QStringLiteral("h"), QStringLiteral("K"))
@@ -370,24 +387,17 @@ void CountsAfterCommandsTest::recountsInsideTheUnitKeepWhatItMoved_data()
 void CountsAfterCommandsTest::recountsInsideTheUnitKeepWhatItMoved()
 {
     QFETCH(bool, commit);
-    TestDatabase database(TestDatabase::Content::Schema, TestDatabase::mainConnectionName());
-    QVERIFY2(database.isValid(), qPrintable(database.errorText()));
-    QString error;
-    QVERIFY2(insertFixture(database.db(), &error), qPrintable(error));
-    ActionModel tasks(database.db(), TaskViewParameters(QStringLiteral("P")));
+    Fixture fixture;
+    QVERIFY2(fixture.ready(), qPrintable(fixture.error));
+    TestDatabase &database = fixture.database;
+    ActionModel &tasks = fixture.tasks;
     Sidebar sidebar(database.db(), 3);
     {
         DBTransaction unit(database.db());
         QVERIFY(unit.isActive());
         tasks.completeItem(QStringLiteral("a"), QStringLiteral("2024-03-05 10:00:00 +0000"));
-        for (ProjectListModel *model : sidebar.models()) {
-            for (const QString &uid : {QStringLiteral("P"), QStringLiteral("K"), QStringLiteral("L"),
-                                       QStringLiteral("GLOBAL COMPLETED")}) {
-                const QModelIndex index = model->indexForUID(uid);
-                if (index.isValid())
-                    model->updateCountForIndex(index);
-            }
-        }
+        recount(sidebar, {QStringLiteral("P"), QStringLiteral("K"), QStringLiteral("L"),
+                          QStringLiteral("GLOBAL COMPLETED")});
         if (commit)
             QVERIFY(unit.commit());
         else
@@ -401,11 +411,10 @@ void CountsAfterCommandsTest::recountsInsideTheUnitKeepWhatItMoved()
 
 void CountsAfterCommandsTest::emptyingTheTrashCountsAgain()
 {
-    TestDatabase database(TestDatabase::Content::Schema, TestDatabase::mainConnectionName());
-    QVERIFY2(database.isValid(), qPrintable(database.errorText()));
-    QString error;
-    QVERIFY2(insertFixture(database.db(), &error), qPrintable(error));
-    ActionModel tasks(database.db(), TaskViewParameters(QStringLiteral("P")));
+    Fixture fixture;
+    QVERIFY2(fixture.ready(), qPrintable(fixture.error));
+    TestDatabase &database = fixture.database;
+    ActionModel &tasks = fixture.tasks;
     Sidebar sidebar(database.db(), 3);
     // A trashed task moves the counts in memory; emptying the trash writes
     // many rows at once, and the recount after it counts from the file.
