@@ -343,23 +343,27 @@ void ProjectListModel::setFontSizeByIndex(int index)
     emit layoutChanged();
 }
 
-// The look is applied again with every change of the display settings and
-// once at start: only a change the rows show makes the views read every row
-// again, which on a large library costs more than the rest of the start.
-// The rows' icons are the same in every icon style, so a new style alone
-// redraws nothing.
+// A new look changes what the rows show, never which rows there are or
+// where they stand: the change is announced as one that keeps the rows, so
+// the views read every row again in place instead of making each one anew
+// (which, applied at every start and to all three sidebars, cost more than
+// the rest of applying the display settings).
+void ProjectListModel::announceLookChanged()
+{
+    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+}
+
 void ProjectListModel::setIconStyleByIndex(int index)
 {
     m_iconStyleIndex = index;
+    announceLookChanged();
 }
 
 void ProjectListModel::setIconColorIsWhite(bool white)
 {
-    if (white == m_iconsWhite)
-        return;
     m_iconsWhite = white;
-    emit layoutAboutToBeChanged();
-    emit layoutChanged();
+    announceLookChanged();
 }
 
 void ProjectListModel::setPrivateCloudSyncController(PushQueue *controller)

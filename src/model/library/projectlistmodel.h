@@ -358,6 +358,8 @@ signals:
     void projectListDidReload();
 
 private:
+    // The rows show another look; none moved.
+    void announceLookChanged();
     // What one build reads once instead of once per row: task counts per
     // project and per context, the share rows and which records have live
     // children. Filled on first use inside a build and dropped at its end.

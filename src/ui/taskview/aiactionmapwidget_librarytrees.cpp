@@ -226,7 +226,7 @@ void AIActionMapWidget::LibraryDock::setLibraryUIStyle(int style)
 {
     uiStyle = style;
     const int look = QSettings().value(QStringLiteral("displayLibraryUIWindowsStyleV5Selection"), 2).toInt();
-    const bool dark = hasDarkLook();
+    const bool dark = look == 2 || look == 5;
     int solid = 1;
     if (look == 3)
         solid = 2;
@@ -246,12 +246,6 @@ void AIActionMapWidget::LibraryDock::setLibraryUIStyle(int style)
         model->setIconStyleByIndex(dark ? 1 : 0);
     }
     m_view.loadInspectorUIStyle();
-}
-
-bool AIActionMapWidget::LibraryDock::hasDarkLook()
-{
-    const int look = QSettings().value(QStringLiteral("displayLibraryUIWindowsStyleV5Selection"), 2).toInt();
-    return look == 2 || look == 5;
 }
 
 void AIActionMapWidget::LibraryDock::setLibraryUISize(int tabSize, int fontSize)

@@ -114,9 +114,6 @@ void TaskViewDisplayFace::createLibraryModels()
         *library.model = new ProjectListModel(db, self().m_library->loadOptions(library.type), self().m_library->authenticationLevel,
                                               library.type, library.quickAccess, this);
         (*library.model)->setPrivateCloudSyncController(m_privateCloudSyncController);
-        // In the stored look from the start, so that applying the look
-        // once the scene shows redraws nothing.
-        (*library.model)->setIconColorIsWhite(AIActionMapWidget::LibraryDock::hasDarkLook());
     }
 }
 

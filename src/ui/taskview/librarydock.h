@@ -87,8 +87,6 @@ struct AIActionMapWidget::LibraryDock
     void contextTreeExpandAll();
     void contextTreeCollapseAll();
     void setLibraryUIStyle(int style);
-    // Whether the stored look is a dark one, whose rows show white icons.
-    static bool hasDarkLook();
     void setLibraryUISize(int tabSize, int fontSize);
     // Project templates (aiactionmapwidget_librarytemplates.cpp).
     void addProjectFromTemplate();

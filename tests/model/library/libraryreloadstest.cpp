@@ -25,7 +25,7 @@ private slots:
     void aNameReloadWritesNothingBack();
     void aContextRowReloadCountsAtTheUnlockedLevel();
     void wholeReloadsAnnounceThemselves();
-    void onlyALookThatChangesRedrawsTheRows();
+    void aNewLookKeepsTheRows();
     void lookupsByUID_data();
     void lookupsByUID();
     void listLookupsByUID();
@@ -205,35 +205,32 @@ void LibraryReloadsTest::wholeReloadsAnnounceThemselves()
     projects->printModel(nullptr, 0);
 }
 
-void LibraryReloadsTest::onlyALookThatChangesRedrawsTheRows()
+void LibraryReloadsTest::aNewLookKeepsTheRows()
 {
     LibraryDatabase database;
     QVERIFY2(database.isReady(), qPrintable(database.errorText()));
     auto projects = makeLibraryModel(database.db(), ProjectListModel::ProjectsModel);
     QAbstractItemModelTester tester(projects.get(), QAbstractItemModelTester::FailureReportingMode::QtTest);
     QVERIFY(projects->rowCount() > 0);
-    const QModelIndex first = projects->index(0, 0);
+    const QPersistentModelIndex first = projects->index(0, 0);
+    const QString uid = first.sibling(first.row(), ProjectListModel::UidColumn).data().toString();
+    qRegisterMetaType<QAbstractItemModel::LayoutChangeHint>();
     QSignalSpy layouts(projects.get(), &QAbstractItemModel::layoutChanged);
-
-    // The settings are applied at start and after every change of the
-    // display settings, mostly with the look the rows already have.
-    projects->setIconColorIsWhite(true);
-    projects->setIconStyleByIndex(0);
-    QCOMPARE(layouts.count(), 0);
-
     const QString whiteIcon = first.data(ProjectListModel::IconPathRole).toString();
+
+    // Each look announces itself as a change that keeps the rows: a view
+    // reads them again where they stand instead of making them anew.
     projects->setIconColorIsWhite(false);
-    QCOMPARE(layouts.count(), 1);
-    QVERIFY(first.data(ProjectListModel::IconPathRole).toString() != whiteIcon);
-    projects->setIconColorIsWhite(false);
-    QCOMPARE(layouts.count(), 1);
-    // The icons are the same in every icon style.
     projects->setIconStyleByIndex(1);
-    QCOMPARE(layouts.count(), 1);
-    QVERIFY(first.data(ProjectListModel::IconPathRole).toString() != whiteIcon);
     projects->setIconColorIsWhite(true);
-    QCOMPARE(layouts.count(), 2);
+    QCOMPARE(layouts.count(), 3);
+    for (const QList<QVariant> &announced : qAsConst(layouts))
+        QCOMPARE(announced.at(1).value<QAbstractItemModel::LayoutChangeHint>(), QAbstractItemModel::VerticalSortHint);
+    QVERIFY(first.isValid());
+    QCOMPARE(first.sibling(first.row(), ProjectListModel::UidColumn).data().toString(), uid);
     QCOMPARE(first.data(ProjectListModel::IconPathRole).toString(), whiteIcon);
+    projects->setIconColorIsWhite(false);
+    QVERIFY(first.data(ProjectListModel::IconPathRole).toString() != whiteIcon);
 }
 
 void LibraryReloadsTest::lookupsByUID_data()

@@ -15,8 +15,8 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QScopeGuard>
-#include <QSettings>
 #include <QPointer>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QSqlQuery>
 #include <QTest>
@@ -540,6 +540,13 @@ void LibraryScreenTest::lookButtonAppliesTheChosenLook()
         m_view->setLibraryUIStyle(QSettings().value(QStringLiteral("displayLibraryUIWindowsStyleV5Selection"), 2).toInt());
     });
     QVERIFY(m_layout->property("libraryDarkUIStyle").toBool());
+    // A new look redraws the rows where they stand, with the icons of the look.
+    const QPointer<QQuickItem> kitchen = libraryRow(QStringLiteral("Kitchen renovation"));
+    QVERIFY(kitchen);
+    const QPointer<QQuickItem> kitchenIcon = kestrune::test::findItem(kitchen, QStringLiteral("libraryRowIcon"));
+    QVERIFY(kitchenIcon);
+    const QString darkLookIcon = kitchenIcon->property("source").toUrl().toString();
+    QVERIFY(!darkLookIcon.isEmpty());
 
     QQuickItem *button = named("libraryLookButton");
     QVERIFY(button && button->isVisible());
@@ -570,12 +577,16 @@ void LibraryScreenTest::lookButtonAppliesTheChosenLook()
     QTRY_VERIFY(!m_layout->property("libraryDarkUIStyle").toBool());
     QCOMPARE(named("menu_content_")->property("darkStyle").toBool(), false);
     QCOMPARE(m_layout->property("librarySolidBackgroundColor_").toInt(), 1);
+    QTRY_VERIFY(kitchenIcon && kitchenIcon->property("source").toUrl().toString() != darkLookIcon);
+    QVERIFY2(kitchen && libraryRow(QStringLiteral("Kitchen renovation")) == kitchen, "the new look made the rows anew");
 
     QVERIFY(clickOn(kestrune::test::findItemWithText(frameRow, QStringLiteral("Dark"))));
     QTRY_COMPARE(QSettings().value(QStringLiteral("displayLibraryUIWindowsStyleV5Selection")).toInt(), 5);
     QTRY_VERIFY(m_layout->property("libraryDarkUIStyle").toBool());
     QVERIFY(named("menu_content_")->property("darkStyle").toBool());
     QCOMPARE(m_layout->property("librarySolidBackgroundColor_").toInt(), 1);
+    QTRY_VERIFY(kitchenIcon && kitchenIcon->property("source").toUrl().toString() == darkLookIcon);
+    QVERIFY2(kitchen && libraryRow(QStringLiteral("Kitchen renovation")) == kitchen, "the new look made the rows anew");
     m_engine->rootContext()->setContextProperty(QStringLiteral("QtPreferencesHandler"), nullptr);
 }
 
