@@ -8,6 +8,7 @@
 
 #include "app/xahelper.h"
 #include "model/tasks/actionmodel.h"
+#include "sync/cloud/xaprivatecloudsynccontroller.h"
 
 XAPrivateCloudSyncController *AIActionDockWidget::privateCloudSyncController() const
 {

@@ -3,6 +3,7 @@
 // rebuild of the shown list.
 
 #include "ui/tasklist/aiactiondockwidget.h"
+#include "ui/tasklist/aiactiondockwidget_p.h"
 
 #include "core/reserveduids.h"
 #include "model/tasks/actionmodel.h"

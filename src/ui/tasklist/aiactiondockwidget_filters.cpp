@@ -5,6 +5,7 @@
 #include "ui/tasklist/aiactiondockwidget.h"
 
 #include "core/reserveduids.h"
+#include "core/taskviewparameters.h"
 
 namespace {
 

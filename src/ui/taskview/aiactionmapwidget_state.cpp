@@ -8,6 +8,7 @@
 // directly, never of another family's face, so a family that needs no more
 // than this calls no other.
 #include "ui/taskview/aiactionmapwidget.h"
+#include "ui/taskview/aiactionmapwidget_p.h"
 #include "ui/taskview/librarydock.h"
 #include "ui/taskview/nodeinteraction.h"
 #include "ui/taskview/noteattachments.h"

@@ -10,7 +10,9 @@
 #include "support/testzone.h"
 #include "tasklistfixture.h"
 #include "ui/taskview/aiactionmapwidget.h"
+#include "ui/tasklist/aiactiondockcontextmenuproxy.h"
 #include "ui/tasklist/aiactiondockwidget.h"
+#include "ui/tasklist/aiprojectdockcontextmenuproxy.h"
 
 #include <QAbstractItemModelTester>
 #include <QMenu>

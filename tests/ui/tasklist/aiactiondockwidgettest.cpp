@@ -8,6 +8,7 @@
 #include "ui/taskview/aiactionmapwidget.h"
 #include "ui/tasklist/aiactiondockcontextmenuproxy.h"
 #include "ui/tasklist/aiactiondockwidget.h"
+#include "ui/tasklist/aiprojectdockcontextmenuproxy.h"
 
 #include <QAbstractItemModelTester>
 #include <QPointer>

@@ -9,6 +9,7 @@
 #include "support/kitchenfixture.h"
 #include "support/taskbuilder.h"
 #include "support/screen/qmlscene.h"
+#include "support/screen/screencheck.h"
 #include "support/testdatabase.h"
 #include "support/testregistry.h"
 #include "ui/taskview/aiactionmapwidget.h"
