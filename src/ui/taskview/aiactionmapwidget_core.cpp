@@ -43,8 +43,6 @@ using TaskViewPrivate::intSetting;
 
 namespace names = QmlNames::TaskView;
 
-Q_LOGGING_CATEGORY(lcTaskView, "kestrune.ui.taskview")
-
 QString TaskViewDisplayFace::platform() const
 {
     return QStringLiteral("osx");

@@ -225,12 +225,6 @@ void AIActionMapWidget::LibraryDock::revealFolder(const QString &path)
         qCDebug(lcUiTaskview) << "the file manager did not open" << path;
 }
 
-void AIActionMapWidget::LibraryDock::openUrl(const QString &url)
-{
-    if (!UrlOpener::instance()->openUrl(QUrl(url, QUrl::TolerantMode)))
-        qCDebug(lcUiTaskview) << "no handler opened" << url;
-}
-
 // What QML, the other controllers and the tests call on the view, handed on.
 
 void TaskViewLibraryFace::addProjectFromTemplate()

@@ -114,27 +114,6 @@ QQuickItem *AIActionMapWidget::NodeInteraction::nodeInSwimLaneForUID(const QStri
     return nullptr;
 }
 
-int AIActionMapWidget::NodeInteraction::selectionCount() const
-{
-    switch (m_view._mapStyle) {
-    case DashboardStyle:
-    case EisenhowerStyle: {
-        // Only a selected panel counts; the view's own selection is not
-        // what a panel shows.
-        QItemSelectionModel *selection = PanelItem::selectionOf(m_view.currentPanel());
-        if (!selection || !selection->hasSelection())
-            return 0;
-        return selection->selectedRows(0).size();
-    }
-    case KanbanStyle:
-        return m_view._kanbanCurrentIndex.isValid() ? 1 : 0;
-    default:
-        if (!m_view._selectionModel || !m_view._selectionModel->hasSelection())
-            return 0;
-        return m_view._selectionModel->selectedRows(0).size();
-    }
-}
-
 bool AIActionMapWidget::NodeInteraction::isEditing() const
 {
     if (m_textEditStandIn.stated)

@@ -10,6 +10,7 @@
 #include "model/tasks/actionmodel.h"
 #include "ui/panels/pickeractionobject.h"
 #include "app/xahelper.h"
+#include "ui/taskview/logging.h"
 #include "ui/taskview/nodeitem.h"
 
 #include <QAbstractItemModel>
@@ -25,9 +26,6 @@
 #include <QVariant>
 #include <QVariantList>
 
-// The category the controller's construction and pending edits log to,
-// debug included (the same name as lcUiTaskview, which hides debug).
-Q_DECLARE_LOGGING_CATEGORY(lcTaskView)
 
 namespace TaskViewPrivate {
 

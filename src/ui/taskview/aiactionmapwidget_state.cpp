@@ -1,32 +1,24 @@
 // The state every family reads: the models, the selection (and clearing
-// it), the current task and list with the list's title, the scene's items by
-// name, the insets, and the few flags the families share; and what any
-// family does before it acts: close the pickers and the context menu, end
-// the running edit, write the pending notes. What the collaborators hold
-// (the selection and the edit in the node interaction, the scene's state in
-// the scene build, the notes, the library dock's links) is asked of them
-// directly, never of another family's face, so a family that needs no more
-// than this calls no other.
+// it), the current row and panel with the list's title, the style and its
+// remembered scales, the scene's items by name, the insets, the context
+// menu, and the few flags the families share. This file asks nothing of
+// any family, so that every family may stand on it; what the collaborators
+// answer about the task in hand, and what a family does before it acts, is
+// in aiactionmapwidget_current.cpp.
 #include "ui/taskview/aiactionmapwidget.h"
 #include "ui/taskview/aiactionmapwidget_p.h"
-#include "ui/taskview/librarydock.h"
 #include "ui/taskview/nodeinteraction.h"
-#include "ui/taskview/noteattachments.h"
-#include "ui/taskview/scenebuild.h"
 
 #include "app/qmlnames.h"
-#include "app/xaqmlhelper.h"
 #include "model/library/projectlistmodel.h"
 #include "model/tasks/actionmodel.h"
 #include "sync/cloud/xaprivatecloudsynccontroller.h"
 #include "ui/taskview/logging.h"
 #include "ui/taskview/panelitem.h"
 
-#include <QApplication>
 #include <QMenu>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QWidget>
 
 namespace names = QmlNames::TaskView;
 
@@ -98,21 +90,6 @@ QModelIndex TaskViewBase::currentIndex() const
         }
     }
     return {};
-}
-
-QQuickItem *TaskViewBase::currentItem() const
-{
-    return self().m_interaction->currentItem();
-}
-
-QString TaskViewBase::currentUID() const
-{
-    return self().m_interaction->currentUID();
-}
-
-QString TaskViewBase::currentProjectUID() const
-{
-    return self().m_interaction->currentProjectUID();
 }
 
 QString TaskViewBase::currentModelUID() const
@@ -190,16 +167,6 @@ bool TaskViewBase::mapReloadIsRunning() const
     return _mapReloadIsRunning;
 }
 
-bool TaskViewBase::isSceneComplete() const
-{
-    return self().m_build->isSceneComplete();
-}
-
-bool TaskViewBase::isEditing() const
-{
-    return self().m_interaction->isEditing();
-}
-
 QQuickItem *TaskViewBase::sceneItem(const char *objectName) const
 {
     if (!_sceneRoot)
@@ -261,23 +228,7 @@ bool TaskViewBase::isTaskInspectorVisible()
     return visible.toBool();
 }
 
-// ---- Focus, the open pickers and menu, the running edit and pending writes -------
-
-void TaskViewBase::setFocus(Qt::FocusReason reason)
-{
-    if (QWidget *focused = QApplication::focusWidget())
-        focused->clearFocus();
-    if (selectionCount() > 0)
-        return;
-    // The list takes the keys: focus moves into its item and up its scopes.
-    if (QQuickItem *container = sceneItem(names::container))
-        container->forceActiveFocus(reason);
-}
-
-void TaskViewBase::clearFocus()
-{
-    self().m_interaction->clearFocus();
-}
+// ---- The selection cleared, the context menu closed, the parts not built yet ----
 
 void TaskViewBase::clearSelection()
 {
@@ -307,51 +258,10 @@ void TaskViewBase::hideContextMenu()
         menu->deleteLater();
 }
 
-void TaskViewBase::closeAllPickers()
-{
-    closeAllPickers(nullptr, false);
-}
-
-void TaskViewBase::closeAllPickers(void *except, bool includeContextMenu)
-{
-    if (except)
-        endEdit(true);
-    if (self().m_notes->taskCommentPending || self().m_notes->listCommentPending)
-        saveCachedUpdate();
-    XAQMLHelper().hideAllPicker();
-    if (includeContextMenu)
-        hideContextMenu();
-}
-
 bool TaskViewBase::isAnyPickerVisible(void *except) const
 {
     Q_UNUSED(except)
     return false;
-}
-
-void TaskViewBase::endEdit(bool success)
-{
-    self().m_interaction->endMenuGridEdit(success);
-    QQuickItem *node = currentItem();
-    if (!node)
-        return;
-    QMetaObject::invokeMethod(node, "endEdit", Q_ARG(QVariant, success));
-    if (QQuickItem *inspector = sceneItem(names::inspector))
-        QMetaObject::invokeMethod(inspector, names::deactivateEdit);
-}
-
-void TaskViewBase::saveCachedUpdate()
-{
-    // A read-only list writes nothing; the edit stays pending until the list
-    // may be written again.
-    if ((!self().m_notes->taskCommentPending && !self().m_notes->listCommentPending) || _mapReloadIsRunning || _readOnly)
-        return;
-    self().m_notes->savePendingNotes(m_model, m_currentProjectLoadFlag == TaskViewParameters::ContextView);
-}
-
-void TaskViewBase::openUrl(const QString &url)
-{
-    self().m_library->openUrl(url);
 }
 
 void TaskViewBase::standIn(const char *member) const

@@ -330,14 +330,6 @@ void AIActionMapWidget::SceneBuild::refitMapToViewport()
     setMapSizeByMax(m_view._maxX, m_view._maxY, true, false);
 }
 
-bool AIActionMapWidget::SceneBuild::isSlicedStyle(int style)
-{
-    // The work-breakdown structure's columns stand side by side: it is made
-    // in slices since its extent is worked out before its nodes, so no slice
-    // widens the container.
-    return style == TaskListStyle || style == MindMapStyle || style == WorkBreakdownStyle;
-}
-
 QSize AIActionMapWidget::SceneBuild::plannedMapExtent(int style, int topInset) const
 {
     if (!m_view.m_model)

@@ -1,11 +1,15 @@
 // The library dock's own logic that needs no controller: the file name a
-// template export takes, and which library entries are the user's own.
+// template export takes, which library entries are the user's own, and a
+// link handed to the desktop.
 #include "ui/taskview/librarydock.h"
 
 #include "core/reserveduids.h"
+#include "core/urlopener.h"
 #include "model/library/projectlistmodel.h"
+#include "ui/taskview/logging.h"
 
 #include <QFileInfo>
+#include <QUrl>
 
 namespace {
 
@@ -36,4 +40,10 @@ bool AIActionMapWidget::LibraryDock::isRealLibraryEntry(const ProjectListModel *
         return false;
     const QModelIndex index = model->indexForUID(uid);
     return index.isValid() && index.row() >= 0 && index.column() >= 0;
+}
+
+void AIActionMapWidget::LibraryDock::openUrl(const QString &url)
+{
+    if (!UrlOpener::instance()->openUrl(QUrl(url, QUrl::TolerantMode)))
+        qCDebug(lcUiTaskview) << "no handler opened" << url;
 }

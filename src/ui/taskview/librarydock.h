@@ -57,6 +57,8 @@ struct AIActionMapWidget::LibraryDock
     // separators, control characters or leading dots, at most 200 bytes;
     // `fallback` (cleaned too) when nothing is left.
     static QString cleanTemplateName(const QString &name, const QString &fallback);
+    // Hands a link to the desktop's opener (librarydock.cpp).
+    static void openUrl(const QString &url);
 
     // The bodies of the view's members of these families; the view's
     // own members of the same names hand on to them.
@@ -98,7 +100,6 @@ struct AIActionMapWidget::LibraryDock
     void _exportSelectedProject();
     void revealTemplateFolder();
     void revealFolder(const QString &path);
-    void openUrl(const QString &url);
     // Security levels (aiactionmapwidget_librarysecurity.cpp).
     QString authorizeButtonPressed(const QString &password);
     void deauthorizeButtonPressed();

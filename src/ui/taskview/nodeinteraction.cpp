@@ -1,6 +1,7 @@
 // The node interaction's own steps that no single family holds: making it
 // for its view, the panel styles' test, and the task and selection models of
-// the current panel, which families all over the view ask for. Each
+// the current panel with the count of its selected tasks, which families all
+// over the view ask for. Each
 // family's bodies live in its own file.
 #include "ui/taskview/nodeinteraction.h"
 #include "ui/taskview/panelitem.h"
@@ -40,4 +41,25 @@ QItemSelectionModel *AIActionMapWidget::NodeInteraction::selectionModelForCurren
         }
     }
     return m_view._selectionModel;
+}
+
+int AIActionMapWidget::NodeInteraction::selectionCount() const
+{
+    switch (m_view._mapStyle) {
+    case DashboardStyle:
+    case EisenhowerStyle: {
+        // Only a selected panel counts; the view's own selection is not
+        // what a panel shows.
+        QItemSelectionModel *selection = PanelItem::selectionOf(m_view.currentPanel());
+        if (!selection || !selection->hasSelection())
+            return 0;
+        return selection->selectedRows(0).size();
+    }
+    case KanbanStyle:
+        return m_view._kanbanCurrentIndex.isValid() ? 1 : 0;
+    default:
+        if (!m_view._selectionModel || !m_view._selectionModel->hasSelection())
+            return 0;
+        return m_view._selectionModel->selectedRows(0).size();
+    }
 }

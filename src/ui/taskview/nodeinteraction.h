@@ -36,9 +36,11 @@ struct AIActionMapWidget::NodeInteraction
     NodeInteraction &operator=(const NodeInteraction &) = delete;
 
     // The task and selection models of the current panel where the view
-    // shows panels, else the view's own (nodeinteraction.cpp).
+    // shows panels, else the view's own, and how many tasks are selected
+    // there (nodeinteraction.cpp).
     ActionModel *modelForCurrentPanel() const;
     QItemSelectionModel *selectionModelForCurrentPanel() const;
+    int selectionCount() const;
 
     // Selection (aiactionmapwidget_selection.cpp).
     int currentProjectLoadFlag() const;
@@ -136,7 +138,6 @@ struct AIActionMapWidget::NodeInteraction
     // The cards of the lanes on a board are found in the lanes.
     QQuickItem *kanbanCardForUID(const QString &uid) const;
     QQuickItem *nodeInSwimLaneForUID(const QString &swimLaneUID, const QString &nodeUID) const;
-    int selectionCount() const;
     bool isEditing() const;
     bool featureCheckInPlacePickerEnabled() const;
     void loadInspectorValues();

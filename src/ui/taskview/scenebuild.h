@@ -37,6 +37,10 @@ struct AIActionMapWidget::SceneBuild
     SceneBuild(const SceneBuild &) = delete;
     SceneBuild &operator=(const SceneBuild &) = delete;
 
+    // The styles whose scene is made in a first pass and slices: the view
+    // build and the tree walk both ask (scenebuild.cpp).
+    static bool isSlicedStyle(int style);
+
     // View build (aiactionmapwidget_viewbuild.cpp).
     // One rebuild of the scene, or one merged rebuild after the running one.
     void reloadTaskmap(bool restore, const QString &selectUIDAfterReload, bool autoEdit);
@@ -143,8 +147,6 @@ private:
     AIActionMapWidget &m_view;
 
     // View build (aiactionmapwidget_viewbuild.cpp).
-    // The styles whose scene is made in a first pass and slices.
-    static bool isSlicedStyle(int style);
     // The extent a mind map or WBS of the shown model will have once every
     // node is made, worked out from the rows before they are: the scroll
     // view spans the whole map from the first frame on.

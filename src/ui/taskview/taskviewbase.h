@@ -154,35 +154,16 @@ public:
     Q_INVOKABLE QPoint mapToGlobal(const QPoint &point) const;
     Q_INVOKABLE QPoint mapFromGlobal(const QPoint &point) const;
     QString currentModelUID() const;
-    // A long task list is made viewport first: the build makes the rows the
-    // user sees (and a viewport more), and the rest follows in short slices
-    // from the event loop. The scene is complete when the walk has ended.
-    bool isSceneComplete() const;
-    QQuickItem *currentItem() const;
-    QString currentUID() const;
-    QString currentProjectUID() const;
     QQuickItem *currentPanel() const;
     QString currentPanelUID() const;
-    bool isEditing() const;
     int selectionCount() const;
     // The title of the shown list, as the top bar shows it.
     QString currentTitle() const;
 public slots:
     void clearSelection();
-    void saveCachedUpdate();
     void hideContextMenu();
-    // Closes every QML picker; with `except` set the running edit ends
-    // first, with includeContextMenu the task context menu goes too.
-    void closeAllPickers(void *except, bool includeContextMenu);
-    // The QML's form: moving the window closes every picker.
-    Q_INVOKABLE void closeAllPickers();
     Q_INVOKABLE bool isAnyPickerVisible(void *except = nullptr) const;
-    // Ends the running edit of the current node (and the inspector's).
-    void endEdit(bool success);
     bool isTaskInspectorVisible();
-    void openUrl(const QString &url);
-    void clearFocus();
-    void setFocus(Qt::FocusReason reason = Qt::MouseFocusReason);
 protected:
     // Notes a call of a member that has no body yet; logs its first call.
     void standIn(const char *member) const;
@@ -190,6 +171,29 @@ protected:
     QQuickItem *sceneItem(const char *objectName) const;
     // The remembered scale of the current style, to read or to set.
     double *rememberedScaleSlot(XA_MapStyles style);
+
+    // ---- The task in hand, and what a family does before it acts (aiactionmapwidget_current.cpp)
+public:
+    // A long task list is made viewport first: the build makes the rows the
+    // user sees (and a viewport more), and the rest follows in short slices
+    // from the event loop. The scene is complete when the walk has ended.
+    bool isSceneComplete() const;
+    QQuickItem *currentItem() const;
+    QString currentUID() const;
+    QString currentProjectUID() const;
+    bool isEditing() const;
+public slots:
+    void saveCachedUpdate();
+    // Closes every QML picker; with `except` set the running edit ends
+    // first, with includeContextMenu the task context menu goes too.
+    void closeAllPickers(void *except, bool includeContextMenu);
+    // The QML's form: moving the window closes every picker.
+    Q_INVOKABLE void closeAllPickers();
+    // Ends the running edit of the current node (and the inspector's).
+    void endEdit(bool success);
+    void openUrl(const QString &url);
+    void clearFocus();
+    void setFocus(Qt::FocusReason reason = Qt::MouseFocusReason);
 
     // ---- Signals -----------------------------------------------------------
 signals:
