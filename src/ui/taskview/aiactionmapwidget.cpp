@@ -23,6 +23,7 @@
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQuickItem>
+#include <QTimer>
 #include <QToolTip>
 
 using TaskViewPrivate::intSetting;
@@ -111,6 +112,9 @@ AIActionMapWidget::AIActionMapWidget(QObject *parent)
     connect(_cloudLoginHandler, &AICloudLoginInspectorHandler::uptimeModelChanged, this,
             &AIActionMapWidget::cloudLoginReloadUptimeHeader);
 
+    m_reloadTimer = new QTimer(this);
+    m_reloadTimer->setSingleShot(true);
+    connect(m_reloadTimer, &QTimer::timeout, this, &AIActionMapWidget::runPendingBuild);
     connect(this, &AIActionMapWidget::sceneBuildFinished, this, &AIActionMapWidget::scheduleMergedBuild);
     connect(this, &AIActionMapWidget::selectionChanged, this, &AIActionMapWidget::noteChoiceAfterDeletion);
     connect(this, &AIActionMapWidget::sceneRebuildNeeded, this, [this] { reload(true); });

@@ -172,20 +172,6 @@ void TaskViewDisplayFace::layoutChanged()
     scheduleReload(m_layoutChangedReloadDelay);
 }
 
-void TaskViewDisplayFace::scheduleReload(int delay)
-{
-    // One pending rebuild for a burst of changes: each one reads the model
-    // when it fires, so the last state is what the scene shows.
-    if (!m_reloadTimer) {
-        m_reloadTimer = new QTimer(this);
-        m_reloadTimer->setSingleShot(true);
-        connect(m_reloadTimer, &QTimer::timeout, this, &AIActionMapWidget::runPendingBuild);
-    }
-    if (m_reloadTimer->isActive() && m_reloadTimer->remainingTime() <= delay)
-        return;
-    m_reloadTimer->start(delay);
-}
-
 void TaskViewDisplayFace::scheduleMergedBuild()
 {
     // A rebuild asked for while the last one filled the scene follows it.

@@ -63,11 +63,6 @@ void TaskViewBase::setFocus(Qt::FocusReason reason)
         container->forceActiveFocus(reason);
 }
 
-void TaskViewBase::clearFocus()
-{
-    self().m_interaction->clearFocus();
-}
-
 void TaskViewBase::closeAllPickers()
 {
     closeAllPickers(nullptr, false);

@@ -22,6 +22,7 @@
 #include <QSet>
 #include <QTimer>
 
+using TaskViewPrivate::cellText;
 using TaskViewPrivate::taskModelOf;
 
 namespace {
@@ -42,13 +43,6 @@ bool isEditableField(const QString &field)
     return ActionModel::getColumnFromFieldName(field) >= 0 && !refused.contains(field);
 }
 
-QString cellText(const QModelIndex &index, int column, int role = Qt::EditRole)
-{
-    if (!index.isValid() || column < 0)
-        return {};
-    return index.sibling(index.row(), column).data(role).toString();
-}
-
 bool isUsable(const QModelIndex &index)
 {
     return index.row() >= 0 && index.column() >= 0 && index.model();
@@ -66,22 +60,6 @@ void AIActionMapWidget::NodeInteraction::loadNodeValues(QQuickItem *node, const 
 }
 
 // ---- The task a write is for ------------------------------------------------
-
-QString AIActionMapWidget::NodeInteraction::currentUID() const
-{
-    if (m_view._mapStyle != KanbanStyle) {
-        if (const QQuickItem *node = currentItem())
-            return NodeItem::uidOf(node);
-    }
-    // A view without nodes (before its scene is built) still has a current row.
-    const QModelIndex index = m_view.currentIndex();
-    return index.isValid() ? cellText(index, ActionModel::UidColumn, Qt::DisplayRole) : QString();
-}
-
-QString AIActionMapWidget::NodeInteraction::currentProjectUID() const
-{
-    return m_view.m_currentProjectUID;
-}
 
 bool AIActionMapWidget::NodeInteraction::makeEditable(const QModelIndex &index)
 {
@@ -440,15 +418,6 @@ void TaskViewInteractionFace::dataChangedByIndex(const QModelIndex &index, const
                                                  const QString &newValue)
 {
     self().m_interaction->dataChangedByIndex(index, itemType, field, newValue);
-}
-
-void TaskViewInteractionFace::dateChanged(const QString &field, const QString &sqldts, bool updateProject)
-{
-    // The shown project's own dates belong to its settings inspector.
-    if (updateProject)
-        self().m_inspectors->dateChangedForProject(field, sqldts);
-    else
-        self().m_interaction->dateChanged(field, sqldts);
 }
 
 void TaskViewInteractionFace::dataChangedByUID(const QString &uid, const QString &field, const QString &newValue)

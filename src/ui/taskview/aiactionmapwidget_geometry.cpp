@@ -247,18 +247,6 @@ void AIActionMapWidget::NodeInteraction::ensureVisible(QQuickItem *node)
     }
 }
 
-void AIActionMapWidget::NodeInteraction::focusItem(QQuickItem *node)
-{
-    if (node) {
-        const NodeItem *shown = NodeItem::from(node);
-        const QModelIndex index = shown ? shown->modelIndex() : QModelIndex();
-        selectIndex(index);
-        centerOn(int(node->x()), int(node->y()));
-    }
-    if (QQuickItem *container = m_view.sceneItem(names::container))
-        container->forceActiveFocus(Qt::MouseFocusReason);
-}
-
 void AIActionMapWidget::NodeInteraction::mapSizeChanged(int maxXOverride, int maxYOverride)
 {
     if (m_view._startupPrepIsRunning)
@@ -287,23 +275,6 @@ void AIActionMapWidget::NodeInteraction::endSwipeForAllNodes(QQuickItem *except)
         callIfPresent(node, "endSwipeAction");
         callIfPresent(node, "hideAccessoryButtons");
     }
-}
-
-void AIActionMapWidget::NodeInteraction::deselectAll(const QString &except)
-{
-    Q_UNUSED(except)
-    m_view.endEdit(true);
-    m_view.clearSelection();
-    if (m_view.currentModelUID() != ReservedUids::kProjectDashboard)
-        emit m_view.selectionChanged(QModelIndex());
-    else
-        selectPanel(QString(), 0);
-    syncDisplayWithSelectionModel();
-}
-
-void AIActionMapWidget::NodeInteraction::clearFocus()
-{
-    deselectAll(QString());
 }
 
 void AIActionMapWidget::NodeInteraction::duplicateCurrentItem(bool autoEdit)
@@ -419,11 +390,6 @@ void TaskViewInteractionFace::ensureVisible(QQuickItem *node)
     self().m_interaction->ensureVisible(node);
 }
 
-void TaskViewInteractionFace::focusItem(QQuickItem *node)
-{
-    self().m_interaction->focusItem(node);
-}
-
 void TaskViewInteractionFace::mapSizeChanged(int maxXOverride, int maxYOverride)
 {
     self().m_interaction->mapSizeChanged(maxXOverride, maxYOverride);
@@ -432,11 +398,6 @@ void TaskViewInteractionFace::mapSizeChanged(int maxXOverride, int maxYOverride)
 void TaskViewInteractionFace::endSwipeForAllNodes(QQuickItem *except)
 {
     self().m_interaction->endSwipeForAllNodes(except);
-}
-
-void TaskViewInteractionFace::deselectAll(const QString &except)
-{
-    self().m_interaction->deselectAll(except);
 }
 
 void TaskViewInteractionFace::duplicateCurrentItem(bool autoEdit)

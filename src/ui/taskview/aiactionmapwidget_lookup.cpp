@@ -1,12 +1,15 @@
 // Node lookup by UID (through the kept node index, and the board's cards in
-// their lanes), the inspector's values, the My Day panel and history
+// their lanes) and by row, the current task's node, UID and list, the
+// inspector's values, the My Day panel and history
 // requests, and pictures of the window.
 // The bodies belong to the node interaction (nodeinteraction.h); the view's
 // members at the end of the file hand on to them.
 #include "ui/taskview/aiactionmapwidget.h"
+#include "ui/taskview/aiactionmapwidget_p.h"
 #include "ui/taskview/inspectoritem.h"
 #include "ui/taskview/panelitem.h"
 #include "ui/taskview/nodeinteraction.h"
+#include "ui/taskview/scenebuild.h"
 
 #include "app/qmlnames.h"
 #include "app/xaglobals.h"
@@ -28,6 +31,8 @@
 #include <QTimer>
 #include <QUrl>
 
+using TaskViewPrivate::cellText;
+
 namespace names = QmlNames::TaskView;
 
 namespace {
@@ -45,6 +50,11 @@ QString nodeUID(const QQuickItem *node)
     if (const NodeItem *item = NodeItem::from(node))
         return item->itemUID();
     return node ? node->property("itemUID").toString() : QString();
+}
+
+bool sameParentAndRow(const QModelIndex &a, const QModelIndex &b)
+{
+    return a.row() == b.row() && a.parent() == b.parent();
 }
 
 } // namespace
@@ -72,11 +82,6 @@ void AIActionMapWidget::NodeInteraction::addPanelToScene(QQuickItem *panel)
 {
     if (panel)
         m_view._dashboardframemap.append(panel);
-}
-
-QQuickItem *AIActionMapWidget::NodeInteraction::nodeForUID(const QString &uid)
-{
-    return m_view.ensureNodeForUID(uid);
 }
 
 QQuickItem *AIActionMapWidget::NodeInteraction::kanbanCardForUID(const QString &uid) const
@@ -152,6 +157,83 @@ bool AIActionMapWidget::NodeInteraction::isEditing() const
         return true;
     const QQuickItem *inspector = m_view.sceneItem(names::inspector);
     return InspectorItem::isEditingIn(inspector);
+}
+
+QQuickItem *AIActionMapWidget::SceneBuild::madeNodeForUID(const QString &uid) const
+{
+    if (m_view._mapStyle == KanbanStyle)
+        return m_view.m_interaction->kanbanCardForUID(uid);
+    return m_view.m_nodeIndex.find(uid);
+}
+
+// ---- The current task's node -------------------------------------------------
+
+QString AIActionMapWidget::NodeInteraction::currentUID() const
+{
+    if (m_view._mapStyle != KanbanStyle) {
+        if (const QQuickItem *node = currentItem())
+            return NodeItem::uidOf(node);
+    }
+    // A view without nodes (before its scene is built) still has a current row.
+    const QModelIndex index = m_view.currentIndex();
+    return index.isValid() ? cellText(index, ActionModel::UidColumn, Qt::DisplayRole) : QString();
+}
+
+QString AIActionMapWidget::NodeInteraction::currentProjectUID() const
+{
+    return m_view.m_currentProjectUID;
+}
+
+QQuickItem *AIActionMapWidget::NodeInteraction::nodeForIndex(const QModelIndex &index, const QString &panelUID,
+                                                             int loadflag) const
+{
+    if (!index.isValid())
+        return nullptr;
+    if (m_view._mapStyle == KanbanStyle) {
+        for (QQuickItem *lane : m_view._kanbanswimlanemap) {
+            QQuickItem *content = lane ? lane->findChild<QQuickItem *>(QStringLiteral("swimLaneContent_")) : nullptr;
+            if (!content)
+                continue;
+            for (QQuickItem *card : content->childItems()) {
+                const QModelIndex cardIndex = TaskViewPrivate::nodeModelIndex(card);
+                if (cardIndex.isValid() && cardIndex.model() == index.model() && sameParentAndRow(cardIndex, index))
+                    return card;
+            }
+        }
+        return nullptr;
+    }
+    const bool panels = showsPanels();
+    const QList<QQuickItem *> candidates = m_view.m_nodeIndex.nodesAtRow(index);
+    for (QQuickItem *node : candidates) {
+        if (!node)
+            continue;
+        if (panels
+            && (NodeItem::panelUidOf(node) != panelUID || NodeItem::loadflagOf(node) != loadflag))
+            continue;
+        const QModelIndex nodeIndex = TaskViewPrivate::nodeModelIndex(node);
+        if (nodeIndex.isValid() && nodeIndex.row() == index.row() && nodeIndex.internalId() == index.internalId())
+            return node;
+    }
+    return nullptr;
+}
+
+QQuickItem *AIActionMapWidget::NodeInteraction::currentItem() const
+{
+    if (m_view._mapStyle == KanbanStyle) {
+        if (m_view._kanbanLastSelectionUID.isEmpty() || m_view._kanbanLastSelectionSwimLaneUID.isEmpty())
+            return nullptr;
+        return nodeInSwimLaneForUID(m_view._kanbanLastSelectionSwimLaneUID, m_view._kanbanLastSelectionUID);
+    }
+    const QModelIndex index = m_view.currentIndex();
+    if (!index.isValid())
+        return nullptr;
+    QString panelUID;
+    int loadflag = 0;
+    if (showsPanels()) {
+        panelUID = m_view.currentPanelUID();
+        loadflag = PanelItem::loadflagOf(m_view.currentPanel());
+    }
+    return nodeForIndex(index, panelUID, loadflag);
 }
 
 // ---- Inspector ----------------------------------------------------------------
@@ -357,11 +439,6 @@ void TaskViewInteractionFace::addPanelToScene(QQuickItem *panel)
     self().m_interaction->addPanelToScene(panel);
 }
 
-QQuickItem *TaskViewInteractionFace::nodeForUID(const QString &uid)
-{
-    return self().m_interaction->nodeForUID(uid);
-}
-
 QQuickItem *TaskViewInteractionFace::nodeInSwimLaneForUID(const QString &swimLaneUID, const QString &nodeUID) const
 {
     return self().m_interaction->nodeInSwimLaneForUID(swimLaneUID, nodeUID);
@@ -420,4 +497,9 @@ bool TaskViewInteractionFace::grabWindowToFile(const QString &path, QString *err
 void TaskViewInteractionFace::_grabToFileCompleted(const QString &filePath)
 {
     self().m_interaction->_grabToFileCompleted(filePath);
+}
+
+QQuickItem *TaskViewInteractionFace::madeNodeForUID(const QString &uid) const
+{
+    return self().m_build->madeNodeForUID(uid);
 }

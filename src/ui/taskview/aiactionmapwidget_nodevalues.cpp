@@ -9,11 +9,13 @@
 #include "ui/taskview/inspectors.h"
 #include "ui/taskview/nodeinteraction.h"
 #include "ui/taskview/scenebuild.h"
+#include "ui/taskview/scenebuilder.h"
 
 #include "app/xahelper.h"
 #include "core/clock.h"
 #include "core/reserveduids.h"
 #include "data/xadbhelper.h"
+#include "model/library/subtasksmodel.h"
 #include "model/tasks/actionmodel.h"
 #include "model/tasks/progressmodel.h"
 #include "ui/taskview/nodeitem.h"
@@ -25,6 +27,8 @@
 #include <QQuickItem>
 
 #include <algorithm>
+
+using TaskViewPrivate::giveModel;
 
 namespace {
 
@@ -452,6 +456,28 @@ bool AIActionMapWidget::SceneBuild::isReadOnlySharedProject(const ActionModel *m
     if (!model || ReservedUids::isReservedUid(projectUID))
         return false;
     return model->getProjectMemberTypeForSharedProjectUID(projectUID) == 0;
+}
+
+AIActionMapWidget::NodeLookupScope AIActionMapWidget::SceneBuild::valuesOfNodesToShow()
+{
+    return m_scene->valuesOfNodesToShow();
+}
+
+// ---- A card's subtasks -----------------------------------------------------------
+
+void AIActionMapWidget::Inspectors::loadSubtasksModelOnQuickItem(QQuickItem *selector, const QString &itemUID,
+                                                                 const QString &projectUID, const QString &text,
+                                                                 bool includeCompleted)
+{
+    if (!selector || !m_view.model())
+        return;
+    // The tree below the task: the picker's task is both the list's top and
+    // the row it marks.
+    auto *model = new SubtasksModel(m_view.model()->database(), projectUID, itemUID, selector, text, includeCompleted);
+    model->setPrivateCloudSyncController(m_view.model()->privateCloudSyncController());
+    model->setLightBackgroundTheme(true);
+    giveModel(selector, "subtasksModel", model);
+    model->setNeedsRefresh();
 }
 
 // ---- What the view hands on ----------------------------------------------------

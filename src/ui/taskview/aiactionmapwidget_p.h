@@ -103,6 +103,24 @@ inline void callNodeFunction(QQuickItem *node, const char *function, const QVari
         method.invoke(node, Q_ARG(QVariant, arguments.at(0)));
 }
 
+// Hands `model` to the picker under `property` and frees the model it shows
+// now when the picker owns that one.
+inline void giveModel(QObject *picker, const char *property, QObject *model)
+{
+    QObject *old = picker->property(property).value<QObject *>();
+    picker->setProperty(property, QVariant::fromValue<QObject *>(model));
+    if (old && old != model && old->parent() == picker)
+        old->deleteLater();
+}
+
+// The text of another column of index's row; empty for no row.
+inline QString cellText(const QModelIndex &index, int column, int role = Qt::EditRole)
+{
+    if (!index.isValid() || column < 0)
+        return {};
+    return index.sibling(index.row(), column).data(role).toString();
+}
+
 // What a node is given of its row: a persistent index, which outlives
 // reloads of the model's rows; for the root (row -1) the root index, which
 // points at no row and carries the model.

@@ -1,5 +1,7 @@
 // The project settings inspector: filling the panel with the shown project's
-// values, the setters its fields call (name, status, flag, category, view
+// values (and reading again whichever settings inspector shows), the dates
+// a node or inspector hands over sent to the project or the task, the
+// setters its fields call (name, status, flag, category, view
 // settings, defaults for new tasks, the project's default view style), the
 // dashboard tile list, the project's note, its start and end dates and its
 // progress entries. Members of other families that the panel reaches only by
@@ -150,6 +152,17 @@ void AIActionMapWidget::Inspectors::contextAssignmentForCurrentProjectChanged(co
 void AIActionMapWidget::Inspectors::projectSettingsInpectorDidHide()
 {
     m_view.closeAllPickers();
+}
+
+void AIActionMapWidget::Inspectors::reloadValuesForCurrentSettingsInspector()
+{
+    QVariant overlay;
+    if (!m_view._sceneRoot || !QmlCall::invoke(m_view._sceneRoot, "currentSettingsOverlay", {}, &overlay))
+        return;
+    if (overlay.toInt() == 1)
+        m_view.reloadValuesForProjectSettingsInspector();
+    else if (overlay.toInt() == 2)
+        m_view.reloadValuesForContextSettingsInspector();
 }
 
 // ---- Setters ----------------------------------------------------------------
@@ -428,6 +441,20 @@ bool AIActionMapWidget::Inspectors::callOwnMemberByName(const char *member, cons
 }
 
 // What QML, the other controllers and the tests call on the view, handed on.
+
+void TaskViewInspectorFace::reloadValuesForCurrentSettingsInspector()
+{
+    self().m_inspectors->reloadValuesForCurrentSettingsInspector();
+}
+
+void TaskViewInspectorFace::dateChanged(const QString &field, const QString &sqldts, bool updateProject)
+{
+    // The shown project's own dates belong to its settings inspector.
+    if (updateProject)
+        self().m_inspectors->dateChangedForProject(field, sqldts);
+    else
+        self().m_interaction->dateChanged(field, sqldts);
+}
 
 void TaskViewInspectorFace::reloadValuesForProjectSettingsInspector()
 {

@@ -1,7 +1,8 @@
 // The scene completion as the view's callers see it: whether a list made in
-// slices is complete, the one named step that completes it, and lookups
-// that look only at what is made next to the calls that make what is
-// missing. The walk itself runs in the scene builder.
+// slices is complete, the one named step that completes it, and the calls
+// that make a task's node when its row is still to be made (the lookups
+// that only look at what is made are in aiactionmapwidget_lookup.cpp). The
+// walk itself runs in the scene builder.
 // The bodies belong to the scene build (scenebuild.h); the view's members
 // at the end of the file hand on to them.
 #include "ui/taskview/aiactionmapwidget.h"
@@ -41,13 +42,6 @@ void AIActionMapWidget::SceneBuild::completeSceneBelow(int y)
     m_scene->completeBelow(y);
 }
 
-QQuickItem *AIActionMapWidget::SceneBuild::madeNodeForUID(const QString &uid) const
-{
-    if (m_view._mapStyle == KanbanStyle)
-        return m_view.m_interaction->kanbanCardForUID(uid);
-    return m_view.m_nodeIndex.find(uid);
-}
-
 QQuickItem *AIActionMapWidget::SceneBuild::ensureNodeForUID(const QString &uid)
 {
     QQuickItem *node = madeNodeForUID(uid);
@@ -58,6 +52,11 @@ QQuickItem *AIActionMapWidget::SceneBuild::ensureNodeForUID(const QString &uid)
         node = m_view.m_nodeIndex.find(uid);
     }
     return node;
+}
+
+QQuickItem *AIActionMapWidget::NodeInteraction::nodeForUID(const QString &uid)
+{
+    return m_view.ensureNodeForUID(uid);
 }
 
 void AIActionMapWidget::SceneBuild::cancelPendingWalk()
@@ -73,11 +72,6 @@ void AIActionMapWidget::SceneBuild::dropPendingWalkValues()
 void AIActionMapWidget::SceneBuild::revealLateNodes()
 {
     m_scene->revealLateNodes();
-}
-
-AIActionMapWidget::NodeLookupScope AIActionMapWidget::SceneBuild::valuesOfNodesToShow()
-{
-    return m_scene->valuesOfNodesToShow();
 }
 
 void AIActionMapWidget::SceneBuild::hideNodesMadeBelow(int y)
@@ -112,9 +106,9 @@ void TaskViewSceneFace::completeScene()
     self().m_build->completeScene();
 }
 
-QQuickItem *TaskViewSceneFace::madeNodeForUID(const QString &uid) const
+QQuickItem *TaskViewSceneFace::nodeForUID(const QString &uid)
 {
-    return self().m_build->madeNodeForUID(uid);
+    return self().m_interaction->nodeForUID(uid);
 }
 
 QQuickItem *TaskViewSceneFace::ensureNodeForUID(const QString &uid)

@@ -1,5 +1,6 @@
 // Selection: which tasks are selected and current, in the view or in the
-// selected panel, the nodes that show them, and the inspector's show and hide.
+// selected panel, the nodes that show them, deselecting all, a node focused,
+// and the inspector's show and hide.
 // The bodies belong to the node interaction (nodeinteraction.h); the view's
 // members at the end of the file hand on to them, except the selection of a
 // task by UID after a rebuild, which works on the view's panels and lanes.
@@ -41,11 +42,6 @@ QString uidAt(const QModelIndex &index)
     if (index.column() == ActionModel::UidColumn)
         return index.data().toString();
     return index.sibling(index.row(), ActionModel::UidColumn).data().toString();
-}
-
-bool sameParentAndRow(const QModelIndex &a, const QModelIndex &b)
-{
-    return a.row() == b.row() && a.parent() == b.parent();
 }
 
 void callNode(QQuickItem *node, const char *function)
@@ -141,58 +137,6 @@ void AIActionMapWidget::NodeInteraction::repaint()
 {
     if (m_view._sceneRoot && m_view._sceneRoot->window())
         m_view._sceneRoot->window()->update();
-}
-
-QQuickItem *AIActionMapWidget::NodeInteraction::nodeForIndex(const QModelIndex &index, const QString &panelUID,
-                                                             int loadflag) const
-{
-    if (!index.isValid())
-        return nullptr;
-    if (m_view._mapStyle == KanbanStyle) {
-        for (QQuickItem *lane : m_view._kanbanswimlanemap) {
-            QQuickItem *content = lane ? lane->findChild<QQuickItem *>(QStringLiteral("swimLaneContent_")) : nullptr;
-            if (!content)
-                continue;
-            for (QQuickItem *card : content->childItems()) {
-                const QModelIndex cardIndex = TaskViewPrivate::nodeModelIndex(card);
-                if (cardIndex.isValid() && cardIndex.model() == index.model() && sameParentAndRow(cardIndex, index))
-                    return card;
-            }
-        }
-        return nullptr;
-    }
-    const bool panels = showsPanels();
-    const QList<QQuickItem *> candidates = m_view.m_nodeIndex.nodesAtRow(index);
-    for (QQuickItem *node : candidates) {
-        if (!node)
-            continue;
-        if (panels
-            && (NodeItem::panelUidOf(node) != panelUID || NodeItem::loadflagOf(node) != loadflag))
-            continue;
-        const QModelIndex nodeIndex = TaskViewPrivate::nodeModelIndex(node);
-        if (nodeIndex.isValid() && nodeIndex.row() == index.row() && nodeIndex.internalId() == index.internalId())
-            return node;
-    }
-    return nullptr;
-}
-
-QQuickItem *AIActionMapWidget::NodeInteraction::currentItem() const
-{
-    if (m_view._mapStyle == KanbanStyle) {
-        if (m_view._kanbanLastSelectionUID.isEmpty() || m_view._kanbanLastSelectionSwimLaneUID.isEmpty())
-            return nullptr;
-        return nodeInSwimLaneForUID(m_view._kanbanLastSelectionSwimLaneUID, m_view._kanbanLastSelectionUID);
-    }
-    const QModelIndex index = m_view.currentIndex();
-    if (!index.isValid())
-        return nullptr;
-    QString panelUID;
-    int loadflag = 0;
-    if (showsPanels()) {
-        panelUID = m_view.currentPanelUID();
-        loadflag = PanelItem::loadflagOf(m_view.currentPanel());
-    }
-    return nodeForIndex(index, panelUID, loadflag);
 }
 
 void AIActionMapWidget::NodeInteraction::selectionWillChange()
@@ -488,6 +432,37 @@ void AIActionMapWidget::NodeInteraction::_syncDisplayWithSelectionModel()
     m_view._forceInspectorAutoshow = false;
 }
 
+// ---- Deselecting, and a node focused -------------------------------------------
+
+void AIActionMapWidget::NodeInteraction::focusItem(QQuickItem *node)
+{
+    if (node) {
+        const NodeItem *shown = NodeItem::from(node);
+        const QModelIndex index = shown ? shown->modelIndex() : QModelIndex();
+        selectIndex(index);
+        centerOn(int(node->x()), int(node->y()));
+    }
+    if (QQuickItem *container = m_view.sceneItem(names::container))
+        container->forceActiveFocus(Qt::MouseFocusReason);
+}
+
+void AIActionMapWidget::NodeInteraction::deselectAll(const QString &except)
+{
+    Q_UNUSED(except)
+    m_view.endEdit(true);
+    m_view.clearSelection();
+    if (m_view.currentModelUID() != ReservedUids::kProjectDashboard)
+        emit m_view.selectionChanged(QModelIndex());
+    else
+        selectPanel(QString(), 0);
+    syncDisplayWithSelectionModel();
+}
+
+void AIActionMapWidget::NodeInteraction::clearFocus()
+{
+    deselectAll(QString());
+}
+
 // ---- The user's place across a rebuild ----------------------------------------
 
 AIActionMapWidget::NodeInteraction::PlaceInList
@@ -696,4 +671,19 @@ void TaskViewInteractionFace::syncDisplayWithSelectionModel()
 void TaskViewInteractionFace::_syncDisplayWithSelectionModel()
 {
     self().m_interaction->_syncDisplayWithSelectionModel();
+}
+
+void TaskViewInteractionFace::focusItem(QQuickItem *node)
+{
+    self().m_interaction->focusItem(node);
+}
+
+void TaskViewInteractionFace::deselectAll(const QString &except)
+{
+    self().m_interaction->deselectAll(except);
+}
+
+void TaskViewInteractionFace::clearFocus()
+{
+    self().m_interaction->clearFocus();
 }

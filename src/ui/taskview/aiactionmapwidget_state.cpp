@@ -19,6 +19,7 @@
 #include <QMenu>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTimer>
 
 namespace names = QmlNames::TaskView;
 
@@ -226,6 +227,20 @@ bool TaskViewBase::isTaskInspectorVisible()
     if (!QMetaObject::invokeMethod(_sceneRoot, names::isSideBarRightVisible, Q_RETURN_ARG(QVariant, visible)))
         return false;
     return visible.toBool();
+}
+
+// ---- A rebuild asked for ----------------------------------------------------------
+
+void TaskViewBase::scheduleReload(int delay)
+{
+    // One pending rebuild for a burst of changes: each one reads the model
+    // when it fires, so the last state is what the scene shows. The timer
+    // runs the pending build (the model binding connects it).
+    if (!m_reloadTimer)
+        return;
+    if (m_reloadTimer->isActive() && m_reloadTimer->remainingTime() <= delay)
+        return;
+    m_reloadTimer->start(delay);
 }
 
 // ---- The selection cleared, the context menu closed, the parts not built yet ----

@@ -236,14 +236,6 @@ void AIActionMapWidget::NodeInteraction::_startEditCurrentProject()
     QmlCall::invoke(library, "startEdit");
 }
 
-void AIActionMapWidget::NodeInteraction::endMenuGridEdit(bool success)
-{
-    // The container's tests watch for the call.
-    m_view.m_recordedCalls.append(QStringLiteral("endMenuGridEdit"));
-    if (m_view._sceneRoot)
-        QmlCall::invoke(m_view._sceneRoot, "endMenuGridEdit", {success});
-}
-
 // ---- Side overlays ----------------------------------------------------------------
 
 bool AIActionMapWidget::NodeInteraction::isLibraryInspectorVisible() const
@@ -286,17 +278,6 @@ void AIActionMapWidget::NodeInteraction::toggleTaskInspector()
     m_view.endEdit(true);
     if (m_view._sceneRoot)
         QmlCall::invoke(m_view._sceneRoot, "toggleSideBarRight");
-}
-
-void AIActionMapWidget::NodeInteraction::reloadValuesForCurrentSettingsInspector()
-{
-    QVariant overlay;
-    if (!m_view._sceneRoot || !QmlCall::invoke(m_view._sceneRoot, "currentSettingsOverlay", {}, &overlay))
-        return;
-    if (overlay.toInt() == 1)
-        m_view.reloadValuesForProjectSettingsInspector();
-    else if (overlay.toInt() == 2)
-        m_view.reloadValuesForContextSettingsInspector();
 }
 
 // ---- The shown list ---------------------------------------------------------------
@@ -422,11 +403,6 @@ void TaskViewInteractionFace::toggleLibraryInspector()
 void TaskViewInteractionFace::toggleTaskInspector()
 {
     self().m_interaction->toggleTaskInspector();
-}
-
-void TaskViewInteractionFace::reloadValuesForCurrentSettingsInspector()
-{
-    self().m_interaction->reloadValuesForCurrentSettingsInspector();
 }
 
 void TaskViewInteractionFace::setCurrentProjectUID(const QString &uid, int loadflag)

@@ -13,8 +13,8 @@
 // dashboard keeps its own list) and the list whose note a deferred clearing
 // empties. The bodies live in aiactionmapwidget_projectsettings.cpp,
 // _contextsettings, _dashboardsettings, _pills, _datepickers, _pickers,
-// _calendarpreview and _cloud; the view's members of the same names hand
-// on to them.
+// _assignments, _calendarpreview and _cloud; the view's members of the same
+// names hand on to them.
 struct AIActionMapWidget::Inspectors
 {
     // The view the collaborator works for: its models, scene and signals.
@@ -58,26 +58,29 @@ struct AIActionMapWidget::Inspectors
     // The calendar preview (aiactionmapwidget_calendarpreview.cpp).
     QQuickItem *createOSCalendarPreview(const QDateTime &start, const QDateTime &end);
     void showEventInCalendar(const QString &itemIdentifier);
-    // The assignment pickers (aiactionmapwidget_pickers.cpp). The picker
-    // item of that object name below the scene root; null without one.
+    // The assignment pickers' models (aiactionmapwidget_pickers.cpp). The
+    // picker item of that object name below the scene root; null without one.
     QObject *pickerItem(const QString &objectName) const;
     void resetProjectModelForSelector(const QString &selector, const QString &filter = QString(),
                                       bool includeInbox = true, bool includeTopLevel = false);
     void resetKanbanModelForSelector(const QString &selector, const QString &filter = QString());
-    void moveAIItemToKanbanSwimLane(const QString &taskuid, const QString &moveToSwimLaneUID,
-                                    const QString &moveFromSwimLaneUID = QString());
     void resetContextModelForSelector(const QString &selector, const QString &contextType = QString(),
                                       const QString &filter = QString(), bool displayForTask = true,
                                       bool displayForParentSelection = false);
     void filterDisplayContentBy(const QString &selector, const QString &contextType, const QString &text,
                                 bool displayForTask = true);
-    void contextAssignmentChanged(const QString &uid);
     void resetSubtasksModelForSelector(const QString &selector, const QString &itemUID, const QString &projectUID,
                                        const QString &text, bool includeCompleted = true);
     void filterSubtasksDisplayContentBy(const QString &selector, const QString &itemUID, const QString &projectUID,
                                         const QString &text, bool includeCompleted = true);
+    // A card's subtasks, which the node values load too
+    // (aiactionmapwidget_nodevalues.cpp).
     void loadSubtasksModelOnQuickItem(QQuickItem *selector, const QString &itemUID, const QString &projectUID,
                                       const QString &text, bool includeCompleted = true);
+    // What a choice in a picker does (aiactionmapwidget_assignments.cpp).
+    void moveAIItemToKanbanSwimLane(const QString &taskuid, const QString &moveToSwimLaneUID,
+                                    const QString &moveFromSwimLaneUID = QString());
+    void contextAssignmentChanged(const QString &uid);
     void setProjectModelInvalidated(const QString &projectuid = QString());
     void setKanbanModelInvalidated();
     void setContextModelInvalidated();
@@ -120,6 +123,8 @@ struct AIActionMapWidget::Inspectors
     void showCommentInspectorForContext(const QString &uid);
     // The project settings inspector (aiactionmapwidget_projectsettings.cpp).
     void reloadValuesForProjectSettingsInspector();
+    // The settings inspector that shows (project or context) read again.
+    void reloadValuesForCurrentSettingsInspector();
     void contextAssignmentForCurrentProjectChanged(const QString &contextType);
     void projectSettingsInpectorDidHide();
     void setNameForProject(const QString &projectuid, const QString &name);
@@ -143,7 +148,7 @@ struct AIActionMapWidget::Inspectors
 private:
     AIActionMapWidget &m_view;
 
-    // The assignment pickers (aiactionmapwidget_pickers.cpp).
+    // What a choice in a picker does (aiactionmapwidget_assignments.cpp).
     void kanbanSwimLaneAssignmentChanged(const QString &uid);
     // Date and duration pickers (aiactionmapwidget_datepickers.cpp).
     // Writes a review date of the current task and reports it.

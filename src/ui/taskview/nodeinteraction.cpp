@@ -1,10 +1,11 @@
 // The node interaction's own steps that no single family holds: making it
 // for its view, the panel styles' test, and the task and selection models of
 // the current panel with the count of its selected tasks, which families all
-// over the view ask for. Each
-// family's bodies live in its own file.
+// over the view ask for, and the word to the container that an edit of its
+// menu grid ended. Each family's bodies live in its own file.
 #include "ui/taskview/nodeinteraction.h"
 #include "ui/taskview/panelitem.h"
+#include "ui/taskview/qmlcall.h"
 
 #include "model/tasks/actionmodel.h"
 
@@ -62,4 +63,12 @@ int AIActionMapWidget::NodeInteraction::selectionCount() const
             return 0;
         return m_view._selectionModel->selectedRows(0).size();
     }
+}
+
+void AIActionMapWidget::NodeInteraction::endMenuGridEdit(bool success)
+{
+    // The container's tests watch for the call.
+    m_view.m_recordedCalls.append(QStringLiteral("endMenuGridEdit"));
+    if (m_view._sceneRoot)
+        QmlCall::invoke(m_view._sceneRoot, "endMenuGridEdit", {success});
 }

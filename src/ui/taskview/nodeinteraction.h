@@ -41,6 +41,8 @@ struct AIActionMapWidget::NodeInteraction
     ActionModel *modelForCurrentPanel() const;
     QItemSelectionModel *selectionModelForCurrentPanel() const;
     int selectionCount() const;
+    // The container's menu grid told that the edit ended.
+    void endMenuGridEdit(bool success);
 
     // Selection (aiactionmapwidget_selection.cpp).
     int currentProjectLoadFlag() const;
@@ -52,8 +54,6 @@ struct AIActionMapWidget::NodeInteraction
     void showTaskInspector();
     void hideTaskInspector();
     void repaint();
-    QQuickItem *nodeForIndex(const QModelIndex &index, const QString &panelUID, int loadflag) const;
-    QQuickItem *currentItem() const;
     void changeSelectionByIndex(const QString &type, const QModelIndex &index, int modifiers,
                                 const QString &panelUID, QQuickItem *panelItem);
     void selectIndex(const QModelIndex &index);
@@ -100,6 +100,11 @@ struct AIActionMapWidget::NodeInteraction
     void expandItem(const QString &uid, const QString &projectuid);
     void keysEscapePressed();
     void removeMapDropTargetMarker();
+    // Nothing selected any more, the running edit ended; a node selected
+    // and centred with the keys given to the list.
+    void deselectAll(const QString &except);
+    void clearFocus();
+    void focusItem(QQuickItem *node);
 
     // Geometry, hit tests and scrolling (aiactionmapwidget_geometry.cpp).
     QQuickItem *nodeAtPos(const QPoint &pos, bool adjustScrollViewDisplacement, QQuickItem *ignoreNode) const;
@@ -111,11 +116,8 @@ struct AIActionMapWidget::NodeInteraction
     void cornerOn(int x, int y);
     void centerOn(int x, int y);
     void ensureVisible(QQuickItem *node);
-    void focusItem(QQuickItem *node);
     void mapSizeChanged(int maxXOverride, int maxYOverride);
     void endSwipeForAllNodes(QQuickItem *except);
-    void deselectAll(const QString &except);
-    void clearFocus();
     void duplicateCurrentItem(bool autoEdit);
     int rootObjectWidth() const;
     int rootObjectHeight() const;
@@ -134,10 +136,15 @@ struct AIActionMapWidget::NodeInteraction
     void addNodeToScene(QQuickItem *node);
     void addLaneToScene(QQuickItem *lane);
     void addPanelToScene(QQuickItem *panel);
-    QQuickItem *nodeForUID(const QString &uid);
     // The cards of the lanes on a board are found in the lanes.
     QQuickItem *kanbanCardForUID(const QString &uid) const;
     QQuickItem *nodeInSwimLaneForUID(const QString &swimLaneUID, const QString &nodeUID) const;
+    // The node of a row, within the given panel where the view shows
+    // panels; the current task's node, UID and list.
+    QQuickItem *nodeForIndex(const QModelIndex &index, const QString &panelUID, int loadflag) const;
+    QQuickItem *currentItem() const;
+    QString currentUID() const;
+    QString currentProjectUID() const;
     bool isEditing() const;
     bool featureCheckInPlacePickerEnabled() const;
     void loadInspectorValues();
@@ -151,9 +158,11 @@ struct AIActionMapWidget::NodeInteraction
     bool grabWindowToFile(const QString &path, QString *errorString);
     void _grabToFileCompleted(const QString &filePath);
 
+    // Scene completion (aiactionmapwidget_scenecompletion.cpp): the node
+    // of a UID, made first when its row is still to be made.
+    QQuickItem *nodeForUID(const QString &uid);
+
     // Writing edits back (aiactionmapwidget_edits.cpp).
-    QString currentUID() const;
-    QString currentProjectUID() const;
     bool makeEditable(const QModelIndex &index);
     void dataChangedByIndex(const QModelIndex &index, const QString &itemType, const QString &field,
                             const QString &newValue);
@@ -186,11 +195,9 @@ struct AIActionMapWidget::NodeInteraction
     void edit();
     void _startEditCurrentItem();
     void editCurrentProject();
-    void endMenuGridEdit(bool success);
     void showLibraryInspector();
     void toggleLibraryInspector();
     void toggleTaskInspector();
-    void reloadValuesForCurrentSettingsInspector();
     void setCurrentProjectUID(const QString &uid, int loadflag);
     bool projectUIDIsOnScreen(const QString &uid) const;
     void prepareModelChange();

@@ -40,6 +40,9 @@ struct AIActionMapWidget::SceneBuild
     // The styles whose scene is made in a first pass and slices: the view
     // build and the tree walk both ask (scenebuild.cpp).
     static bool isSlicedStyle(int style);
+    // The node made for a UID, or null; never makes one
+    // (aiactionmapwidget_lookup.cpp).
+    QQuickItem *madeNodeForUID(const QString &uid) const;
 
     // View build (aiactionmapwidget_viewbuild.cpp).
     // One rebuild of the scene, or one merged rebuild after the running one.
@@ -76,15 +79,11 @@ struct AIActionMapWidget::SceneBuild
     // Makes the rest of the scene when y lies below the made rows: the step
     // a caller takes before a hit test at a point the user chose.
     void completeSceneBelow(int y);
-    QQuickItem *madeNodeForUID(const QString &uid) const;
     QQuickItem *ensureNodeForUID(const QString &uid);
     void cancelPendingWalk();
     // A row's values changed: the rows still to be made read them anew.
     void dropPendingWalkValues();
     void revealLateNodes();
-    // The values of the nodes about to show, read at once (the scene's
-    // window coming into view).
-    NodeLookupScope valuesOfNodesToShow();
     // The matrix's quadrants make the rows below y hidden (negative: none).
     void hideNodesMadeBelow(int y);
     // Goes on with the rows the first passes left, in slices from the event loop.
@@ -116,6 +115,9 @@ struct AIActionMapWidget::SceneBuild
     bool continueNodeValueCache(ActionModel *model, const QStringList &uids,
                                 const QSharedPointer<NodeValueCache> &previous);
     void endNodeValueCache();
+    // The values of the nodes about to show, read at once (the scene's
+    // window coming into view).
+    NodeLookupScope valuesOfNodesToShow();
     // Every link of a task from the walk's batch; `found` false when the
     // walk did not read that task.
     QList<QStringList> cachedContextLinks(const ActionModel *model, const QString &uid, bool *found) const;

@@ -171,6 +171,9 @@ protected:
     QQuickItem *sceneItem(const char *objectName) const;
     // The remembered scale of the current style, to read or to set.
     double *rememberedScaleSlot(XA_MapStyles style);
+    // Asks for one rebuild of the scene after delay ms; a rebuild already
+    // asked for that comes sooner stands.
+    void scheduleReload(int delay);
 
     // ---- The task in hand, and what a family does before it acts (aiactionmapwidget_current.cpp)
 public:
@@ -192,7 +195,6 @@ public slots:
     // Ends the running edit of the current node (and the inspector's).
     void endEdit(bool success);
     void openUrl(const QString &url);
-    void clearFocus();
     void setFocus(Qt::FocusReason reason = Qt::MouseFocusReason);
 
     // ---- Signals -----------------------------------------------------------

@@ -240,7 +240,6 @@ public slots:
     void reloadAndFocusDocument();
 
 protected:
-    void scheduleReload(int delay);
     // Run when a tree build has ended (sceneBuildFinished).
     void scheduleMergedBuild();
     void runPendingBuild();

@@ -14,20 +14,16 @@ public:
         : TaskViewLibraryFace(parent)
     {}
 
-    // ---- Assignment pickers (aiactionmapwidget_pickers.cpp) ------------------
-    // Their models and reactions.
+    // ---- Assignment pickers' models (aiactionmapwidget_pickers.cpp) ----------
 public slots:
     void resetProjectModelForSelector(const QString &selector, const QString &filter = QString(),
                                       bool includeInbox = true, bool includeTopLevel = false);
     void resetKanbanModelForSelector(const QString &selector, const QString &filter = QString());
-    void moveAIItemToKanbanSwimLane(const QString &taskuid, const QString &moveToSwimLaneUID,
-                                    const QString &moveFromSwimLaneUID = QString());
     void resetContextModelForSelector(const QString &selector, const QString &contextType = QString(),
                                       const QString &filter = QString(), bool displayForTask = true,
                                       bool displayForParentSelection = false);
     void filterDisplayContentBy(const QString &selector, const QString &contextType, const QString &text,
                                 bool displayForTask = true);
-    void contextAssignmentChanged(const QString &uid);
     void resetSubtasksModelForSelector(const QString &selector, const QString &itemUID, const QString &projectUID,
                                        const QString &text, bool includeCompleted = true);
     void filterSubtasksDisplayContentBy(const QString &selector, const QString &itemUID, const QString &projectUID,
@@ -36,6 +32,12 @@ public slots:
     // `subtasksModel`; the item owns the list.
     void loadSubtasksModelOnQuickItem(QQuickItem *selector, const QString &itemUID, const QString &projectUID,
                                       const QString &text, bool includeCompleted = true);
+
+    // ---- What a choice in a picker does (aiactionmapwidget_assignments.cpp) -
+public slots:
+    void moveAIItemToKanbanSwimLane(const QString &taskuid, const QString &moveToSwimLaneUID,
+                                    const QString &moveFromSwimLaneUID = QString());
+    void contextAssignmentChanged(const QString &uid);
     void setProjectModelInvalidated(const QString &projectuid = QString());
     void setKanbanModelInvalidated();
     void setContextModelInvalidated();
@@ -43,6 +45,10 @@ public slots:
     // ---- Project settings inspector (aiactionmapwidget_projectsettings.cpp) ------------------
 public slots:
     void reloadValuesForProjectSettingsInspector();
+    void reloadValuesForCurrentSettingsInspector();
+    // A date edited in a node or an inspector: the shown project's own dates
+    // (updateProject) go to its settings, a task's to the task.
+    void dateChanged(const QString &field, const QString &sqldts, bool updateProject);
     void setDefaultViewStyleEnabledForProject(const QString &uid, int enabled);
     void setDefaultViewStyleForProject(const QString &uid, int style);
     void contextAssignmentForCurrentProjectChanged(const QString &contextType);

@@ -53,6 +53,10 @@ public slots:
     void syncDisplayWithSelectionModel();
     // The synchronisation itself, which the request runs 1 ms later.
     void _syncDisplayWithSelectionModel();
+    // Selects and centres the node, and gives the keys to the list.
+    void focusItem(QQuickItem *node);
+    void deselectAll(const QString &except = QString());
+    void clearFocus();
 
     // ---- Keyboard navigation (aiactionmapwidget_keys.cpp) ----------------------
 public slots:
@@ -94,7 +98,6 @@ public slots:
     // The inspector's edits name their task by UID: its index goes stale
     // once an earlier edit made the list reload its rows.
     void dataChangedByUID(const QString &uid, const QString &field, const QString &newValue);
-    void dateChanged(const QString &field, const QString &sqldts, bool updateProject);
     void repeatStringChanged(const QString &repeatString);
     void selectionSetFieldToValue(const QString &field, const QVariant &value);
     void selectedItemDurationChanged(int minutes);
@@ -139,7 +142,6 @@ public slots:
     void toggleTaskInspector();
     void showLibraryInspector();
     void toggleLibraryInspector();
-    void reloadValuesForCurrentSettingsInspector();
 
     // ---- Geometry, hit tests and scrolling (aiactionmapwidget_geometry.cpp) ---
 public:
@@ -170,10 +172,8 @@ public slots:
     void centerOn(int x, int y);
     // Scrolls the map the least that shows the whole node.
     void ensureVisible(QQuickItem *node);
-    void focusItem(QQuickItem *node);
     void mapSizeChanged(int maxXOverride = -1, int maxYOverride = -1);
     void endSwipeForAllNodes(QQuickItem *except);
-    void deselectAll(const QString &except = QString());
     void duplicateCurrentItem(bool autoEdit = true);
 
     // ---- Node lookup, inspector values and panel toggles (aiactionmapwidget_lookup.cpp) ---
@@ -183,9 +183,10 @@ public:
     void addNodeToScene(QQuickItem *node);
     void addLaneToScene(QQuickItem *lane);
     void addPanelToScene(QQuickItem *panel);
-    // The node of the task with this UID; a row of a list made in slices
-    // that is still to be made is made first (see ensureNodeForUID).
-    QQuickItem *nodeForUID(const QString &uid);
+    // Lookups look: the node of a UID among the nodes made so far (the
+    // cards of the lanes on a board), or null. Hit tests and nodeForIndex
+    // look the same way.
+    QQuickItem *madeNodeForUID(const QString &uid) const;
     // The card of a task in one lane of the board, or null.
     QQuickItem *nodeInSwimLaneForUID(const QString &swimLaneUID, const QString &nodeUID) const;
     // Writes a PNG picture of the window that holds the task view and opens

@@ -113,13 +113,12 @@ public:
     // Makes the rest of the scene now; every member that needs every node
     // calls it first.
     void completeScene();
-    // Lookups look: the node of a UID among the nodes made so far (the
-    // cards of the lanes on a board), or null. Hit tests and nodeForIndex
-    // look the same way.
-    QQuickItem *madeNodeForUID(const QString &uid) const;
     // Builds build: the node of a UID, made first when its row is still to
-    // be made.
+    // be made (madeNodeForUID only looks).
     QQuickItem *ensureNodeForUID(const QString &uid);
+    // The node of the task with this UID; a row of a list made in slices
+    // that is still to be made is made first (see ensureNodeForUID).
+    QQuickItem *nodeForUID(const QString &uid);
     // The UID -> node index of the made nodes, for the checks of its tests.
     const NodeIndex &nodeIndex() const { return m_nodeIndex; }
     // Test seam: off, every build walks the whole list at once.
