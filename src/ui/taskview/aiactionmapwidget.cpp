@@ -51,6 +51,11 @@ AIActionMapWidget::AIActionMapWidget(QObject *parent)
 {
     setObjectName(QStringLiteral("ActionMapWidget"));
 
+    // A rebuild asked for (scheduleReload) runs the pending build.
+    m_reloadTimer = new QTimer(this);
+    m_reloadTimer->setSingleShot(true);
+    connect(m_reloadTimer, &QTimer::timeout, this, &AIActionMapWidget::runPendingBuild);
+
     // Each style starts at the scale it was last shown at; these are the
     // first ones.
     _listScale = 1.0;
@@ -112,9 +117,6 @@ AIActionMapWidget::AIActionMapWidget(QObject *parent)
     connect(_cloudLoginHandler, &AICloudLoginInspectorHandler::uptimeModelChanged, this,
             &AIActionMapWidget::cloudLoginReloadUptimeHeader);
 
-    m_reloadTimer = new QTimer(this);
-    m_reloadTimer->setSingleShot(true);
-    connect(m_reloadTimer, &QTimer::timeout, this, &AIActionMapWidget::runPendingBuild);
     connect(this, &AIActionMapWidget::sceneBuildFinished, this, &AIActionMapWidget::scheduleMergedBuild);
     connect(this, &AIActionMapWidget::selectionChanged, this, &AIActionMapWidget::noteChoiceAfterDeletion);
     connect(this, &AIActionMapWidget::sceneRebuildNeeded, this, [this] { reload(true); });
