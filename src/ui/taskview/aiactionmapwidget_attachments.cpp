@@ -261,17 +261,6 @@ void AIActionMapWidget::NoteAttachments::_removeAttachment()
     attachmentsChangedForUID(m_view.currentUID());
 }
 
-void AIActionMapWidget::NoteAttachments::attachmentsChangedForUID(const QString &uid)
-{
-    Q_UNUSED(uid)
-    // Whatever task changed, the current task's node and the inspector show
-    // its attachments and thumbnail.
-    const QString current = m_view.currentUID();
-    if (!current.isEmpty())
-        reloadNodeAfterExternalValueChange(current);
-    m_view.loadInspectorValues();
-}
-
 // ---- The browser's list and the selection's attachments ---------------------------------
 
 QList<QObject *> AIActionMapWidget::NoteAttachments::attachmentModel(const QString &uid)

@@ -55,14 +55,6 @@ void AIActionMapWidget::LibraryDock::setContextSortOrder(int order)
         list->setProperty("contextSortOrder", order);
 }
 
-ProjectListModel::LoadOptions AIActionMapWidget::LibraryDock::loadOptions(int modelType) const
-{
-    if (modelType != ProjectListModel::ProjectsModel && modelType != ProjectListModel::ContextsModel)
-        return {};
-    return {presetProjectSortOrder, presetContextSortOrder, presetShowPaused, presetShowCanceled,
-            presetShowCompleted};
-}
-
 void AIActionMapWidget::LibraryDock::showSortOrders()
 {
     setProjectSortOrder(presetProjectSortOrder);

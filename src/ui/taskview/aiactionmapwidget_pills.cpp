@@ -1,9 +1,11 @@
 // The context pills of a node: the pill row below a node is filled from the
 // contexts its task is linked to, one pill per link, when the node is made
-// and when a link changes.
+// and when a link changes; and the pill rows of the project settings panel,
+// which the project and context settings inspectors both read again.
 #include "ui/taskview/aiactionmapwidget.h"
 #include "ui/taskview/inspectors.h"
 
+#include "app/qmlnames.h"
 #include "app/xaglobalshandler.h"
 #include "model/tasks/actionmodel.h"
 #include "ui/taskview/logging.h"
@@ -18,6 +20,8 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QVector>
+
+namespace panel = QmlNames::SettingsInspectors;
 
 namespace {
 
@@ -137,6 +141,33 @@ int AIActionMapWidget::Inspectors::reloadContextsForNode(QQuickItem *node, const
         ++count;
     }
     return count;
+}
+
+// ---- The project settings panel's pills --------------------------------------------
+
+void AIActionMapWidget::Inspectors::loadRACIForProjectSettings()
+{
+    loadRACIForProjectSettings(false);
+}
+
+void AIActionMapWidget::Inspectors::loadRACIForProjectSettings(bool autoInit)
+{
+    QQuickItem *details = m_view.sceneItem(panel::projectPanel);
+    if (!details || !details->isVisible())
+        return;
+    const QString uid = m_view.m_currentProjectUID;
+    for (const panel::PillRow &row : panel::projectPillRows) {
+        const int count = reloadContextsForNode(details, uid, QLatin1String(row.row), QLatin1String(row.type),
+                                                false, true);
+        details = m_view.sceneItem(panel::projectPanel);
+        if (!details)
+            return;
+        details->setProperty(row.count, count);
+    }
+    if (autoInit) {
+        QmlCall::invoke(details, panel::initUIFromValues);
+        details->setProperty(panel::itemIsLoading, false);
+    }
 }
 
 // What QML, the other controllers and the tests call on the view, handed on.

@@ -118,31 +118,6 @@ void AIActionMapWidget::Inspectors::reloadValuesForProjectSettingsInspector()
     details->setProperty(panel::itemIsLoading, false);
 }
 
-void AIActionMapWidget::Inspectors::loadRACIForProjectSettings()
-{
-    loadRACIForProjectSettings(false);
-}
-
-void AIActionMapWidget::Inspectors::loadRACIForProjectSettings(bool autoInit)
-{
-    QQuickItem *details = m_view.sceneItem(panel::projectPanel);
-    if (!details || !details->isVisible())
-        return;
-    const QString uid = m_view.m_currentProjectUID;
-    for (const panel::PillRow &row : panel::projectPillRows) {
-        const int count = reloadContextsForNode(details, uid, QLatin1String(row.row), QLatin1String(row.type),
-                                                false, true);
-        details = m_view.sceneItem(panel::projectPanel);
-        if (!details)
-            return;
-        details->setProperty(row.count, count);
-    }
-    if (autoInit) {
-        QmlCall::invoke(details, panel::initUIFromValues);
-        details->setProperty(panel::itemIsLoading, false);
-    }
-}
-
 void AIActionMapWidget::Inspectors::contextAssignmentForCurrentProjectChanged(const QString &contextType)
 {
     Q_UNUSED(contextType)

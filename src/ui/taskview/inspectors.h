@@ -153,9 +153,11 @@ private:
     // Date and duration pickers (aiactionmapwidget_datepickers.cpp).
     // Writes a review date of the current task and reports it.
     void storeReviewDate(const QDateTime &date);
-    // The project settings inspector (aiactionmapwidget_projectsettings.cpp).
+    // The pills of the project settings panel, read again while it shows;
+    // with autoInit the panel takes them up (aiactionmapwidget_pills.cpp).
     void loadRACIForProjectSettings();
     void loadRACIForProjectSettings(bool autoInit);
+    // The project settings inspector (aiactionmapwidget_projectsettings.cpp).
     // A progress entry was stored for uid: the inspector showing that task
     // lists it.
     void showNewProgress(const QString &uid);

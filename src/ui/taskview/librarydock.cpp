@@ -1,6 +1,7 @@
 // The library dock's own logic that needs no controller: the file name a
-// template export takes, which library entries are the user's own, and a
-// link handed to the desktop.
+// template export takes, which library entries are the user's own, the
+// options a new library list is loaded with, and a link handed to the
+// desktop.
 #include "ui/taskview/librarydock.h"
 
 #include "core/reserveduids.h"
@@ -46,4 +47,12 @@ void AIActionMapWidget::LibraryDock::openUrl(const QString &url)
 {
     if (!UrlOpener::instance()->openUrl(QUrl(url, QUrl::TolerantMode)))
         qCDebug(lcUiTaskview) << "no handler opened" << url;
+}
+
+ProjectListModel::LoadOptions AIActionMapWidget::LibraryDock::loadOptions(int modelType) const
+{
+    if (modelType != ProjectListModel::ProjectsModel && modelType != ProjectListModel::ContextsModel)
+        return {};
+    return {presetProjectSortOrder, presetContextSortOrder, presetShowPaused, presetShowCanceled,
+            presetShowCompleted};
 }

@@ -59,6 +59,10 @@ struct AIActionMapWidget::LibraryDock
     static QString cleanTemplateName(const QString &name, const QString &fallback);
     // Hands a link to the desktop's opener (librarydock.cpp).
     static void openUrl(const QString &url);
+    // The options a new list of that kind is loaded with: the presets for
+    // the project and context trees, everything in its own order for the
+    // focus list (librarydock.cpp).
+    [[nodiscard]] ProjectListModel::LoadOptions loadOptions(int modelType) const;
 
     // The bodies of the view's members of these families; the view's
     // own members of the same names hand on to them.
@@ -66,10 +70,6 @@ struct AIActionMapWidget::LibraryDock
     void presetProjectLoadOptions(bool showPaused, bool showCanceled, bool showCompleted);
     void setProjectSortOrder(int order);
     void setContextSortOrder(int order);
-    // The options a new list of that kind is loaded with: the presets for
-    // the project and context trees, everything in its own order for the
-    // focus list.
-    [[nodiscard]] ProjectListModel::LoadOptions loadOptions(int modelType) const;
     // Shows the preset orders in the lists' sort buttons, once the scene
     // holds them.
     void showSortOrders();

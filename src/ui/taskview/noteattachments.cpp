@@ -1,5 +1,6 @@
 // The notes' and attachments' own logic: writing the cached notes, telling
-// the user why an attachment failed, and giving back a snapshot's web view.
+// the user why an attachment failed, giving back a snapshot's web view, and
+// showing the current task anew once its attachments or thumbnail changed.
 #include "ui/taskview/noteattachments.h"
 
 #include "app/xaqmlhelper.h"
@@ -69,4 +70,15 @@ void AIActionMapWidget::NoteAttachments::savePendingNotes(ActionModel *shown, bo
         }
         listCommentPending = false;
     }
+}
+
+void AIActionMapWidget::NoteAttachments::attachmentsChangedForUID(const QString &uid)
+{
+    Q_UNUSED(uid)
+    // Whatever task changed, the current task's node and the inspector show
+    // its attachments and thumbnail.
+    const QString current = m_view.currentUID();
+    if (!current.isEmpty())
+        reloadNodeAfterExternalValueChange(current);
+    m_view.loadInspectorValues();
 }

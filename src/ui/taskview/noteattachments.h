@@ -65,6 +65,9 @@ struct AIActionMapWidget::NoteAttachments
     static void showAttachmentError(ActionModel *model, const QString &title);
     // Gives a snapshot's web view back: hidden at once, destroyed later.
     void releaseWebThumbnailView(QQuickItem *view);
+    // Refreshes the current task's node and the task inspector after its
+    // attachments or its thumbnail changed.
+    void attachmentsChangedForUID(const QString &uid);
 
     // The bodies of the view's members of these families; the view's
     // own members of the same names hand on to them.
@@ -113,9 +116,6 @@ private:
     // Attachments (aiactionmapwidget_attachments.cpp).
     void _addAttachmentOnDesktopToItem(const QString &uid);
     void _removeAttachment();
-    // Refreshes the current task's node and the task inspector after its
-    // attachments changed.
-    void attachmentsChangedForUID(const QString &uid);
     // Thumbnails (aiactionmapwidget_thumbnails.cpp).
     void _setAttachmentAsThumbnailForCurrentTask();
     void _removeThumbnail();

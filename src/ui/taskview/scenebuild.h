@@ -23,9 +23,10 @@ class QQuickItem;
 // matrix's four quadrants. The bodies live in
 // aiactionmapwidget_viewbuild.cpp, _treewalk.cpp, _scenecompletion.cpp,
 // _scenereset.cpp, _nodes.cpp, _nodevalues.cpp, _connectors.cpp,
-// _mapsize.cpp and _matrix.cpp; the view's members of the same names hand
-// on to them where the QML, another controller, another family or a test
-// calls them. The collaborator keeps the scene builder that runs the
+// _mapsize.cpp and _matrix.cpp, the node value cache's in
+// nodevaluecache.cpp and what several families share in scenebuild.cpp;
+// the view's members of the same names hand on to them where the QML,
+// another controller, another family or a test calls them. The collaborator keeps the scene builder that runs the
 // slices, the walk's pause and its placement cursor, the per-build lookups
 // and the extent of the last build; the node list, the connectors, the
 // panels and the map's extent stay with the view, which the other families
@@ -107,7 +108,7 @@ struct AIActionMapWidget::SceneBuild
     QList<QQuickItem *> nodes();
     const QList<QQuickItem *> &madeNodes() const;
 
-    // Node values (aiactionmapwidget_nodevalues.cpp).
+    // The node value cache (nodevaluecache.cpp).
     bool beginNodeValueCache(const QModelIndex &parent);
     bool beginNodeValueCache(ActionModel *model, const QStringList &uids);
     // The next batch of a walk made in slices: what `previous` read of these
@@ -115,12 +116,14 @@ struct AIActionMapWidget::SceneBuild
     bool continueNodeValueCache(ActionModel *model, const QStringList &uids,
                                 const QSharedPointer<NodeValueCache> &previous);
     void endNodeValueCache();
-    // The values of the nodes about to show, read at once (the scene's
-    // window coming into view).
-    NodeLookupScope valuesOfNodesToShow();
     // Every link of a task from the walk's batch; `found` false when the
     // walk did not read that task.
     QList<QStringList> cachedContextLinks(const ActionModel *model, const QString &uid, bool *found) const;
+
+    // Node values (aiactionmapwidget_nodevalues.cpp).
+    // The values of the nodes about to show, read at once (the scene's
+    // window coming into view).
+    NodeLookupScope valuesOfNodesToShow();
     void loadValuesInNode(QQuickItem *node, const QString &nodetype, const QModelIndex &index, bool loadInspector);
     void loadThumbnailForTaskUIDInNode(QQuickItem *node, const QString &uid);
     static bool isReadOnlySharedProject(const ActionModel *model, const QString &projectUID);
@@ -193,11 +196,14 @@ private:
     std::array<QList<QQuickItem *> *, 5> sceneItemLists();
     void releaseFocusFromScene();
 
-    // Node values (aiactionmapwidget_nodevalues.cpp).
+    // The node value cache (nodevaluecache.cpp): a project's name and kind
+    // and a lane's name, from the walk's batch when one runs for that model.
     QString projectNameFor(const ActionModel *model, const QString &projectUID);
     QString projectCategoryFor(const ActionModel *model, const QString &projectUID);
-    bool projectReadOnlyFor(const ActionModel *model, const QString &projectUID);
     QString laneNameFor(const ActionModel *model, const QString &laneUID);
+
+    // Node values (aiactionmapwidget_nodevalues.cpp).
+    bool projectReadOnlyFor(const ActionModel *model, const QString &projectUID);
     // The values of a header row and of a task row for a node.
     void loadHeaderValues(QQuickItem *node, const QModelIndex &index);
     void loadTaskValues(QQuickItem *node, const QModelIndex &index, bool loadInspector);
