@@ -15,8 +15,6 @@
 
 #include <QSettings>
 
-Q_LOGGING_CATEGORY(lcTaskList, "kestrune.ui.tasklist")
-
 AIActionDockWidget::AIActionDockWidget(QSqlDatabase database, QObject *parent)
     : QObject(parent)
 {

@@ -4,11 +4,10 @@
 // nothing outside src/ui/tasklist needs: the logging category and the reader
 // of a stored number.
 
-#include <QLoggingCategory>
+#include "ui/tasklist/logging.h"
+
 #include <QSettings>
 #include <QString>
-
-Q_DECLARE_LOGGING_CATEGORY(lcTaskList)
 
 namespace TaskListPrivate {
 
