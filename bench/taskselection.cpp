@@ -1,13 +1,15 @@
 // Selection in the task view on the generated database: select all plus
 // the one display pass that follows, over the nodes of the biggest project
 // (5,000 tasks) and over 20,000 nodes, and one Down press in a list of
-// 20,000 nodes. The nodes are plain items carrying the node properties the
-// controller reads and the two functions it calls: the figure is the
-// controller's, not the drawing's.
+// 20,000 nodes. The nodes are the controller's own node type without their
+// QML: they carry the values the controller reads and the two functions it
+// calls, so the figure is the controller's, not the drawing's. A run that
+// selects nothing, or whose Down press does not move on, is an error.
 
 #include "benchdatabase.h"
 #include "model/tasks/actionmodel.h"
 #include "ui/taskview/aiactionmapwidget.h"
+#include "ui/taskview/nodeitem.h"
 
 #include <benchmark/benchmark.h>
 
@@ -19,21 +21,17 @@
 #include <cstdio>
 #include <memory>
 
-// A node as the controller sees it.
-class PlainNode : public QQuickItem
+// A node as the controller sees it: the functions its QML gives a node.
+class PlainNode : public NodeItem
 {
     Q_OBJECT
-    Q_PROPERTY(bool isSelected MEMBER m_selected)
 public:
     Q_INVOKABLE void select(const QVariant &multi)
     {
         Q_UNUSED(multi)
-        m_selected = true;
+        setIsSelected(true);
     }
-    Q_INVOKABLE void deselect() { m_selected = false; }
-
-private:
-    bool m_selected = false;
+    Q_INVOKABLE void deselect() { setIsSelected(false); }
 };
 
 namespace {
@@ -53,10 +51,10 @@ void addNodes(const ActionModel &m, const QModelIndex &parent, QList<QQuickItem 
     for (int row = 0, rows = m.rowCount(parent); row < rows && nodes.size() < limit; ++row) {
         const QModelIndex index = m.index(row, 0, parent);
         auto *node = new PlainNode;
-        node->setProperty("itemUID", index.sibling(row, ActionModel::UidColumn).data());
-        node->setProperty("itemProjectUID", index.sibling(row, ActionModel::ProjectUidColumn).data());
-        node->setProperty("itemType", index.sibling(row, ActionModel::TypeColumn).data().toString());
-        node->setProperty("itemModelIndex", QVariant::fromValue(QPersistentModelIndex(index)));
+        node->setItemUID(index.sibling(row, ActionModel::UidColumn).data().toString());
+        node->setItemProjectUID(index.sibling(row, ActionModel::ProjectUidColumn).data().toString());
+        node->setItemType(index.sibling(row, ActionModel::TypeColumn).data().toString());
+        node->setItemModelIndex(QVariant::fromValue(QPersistentModelIndex(index)));
         node->setHeight(40);
         node->setY(40 * nodes.size());
         nodes.append(node);
@@ -72,8 +70,8 @@ struct ListScene
         view.setModel(m, false);
         view.setMapStyle(AIActionMapWidget::TaskListStyle, false);
         auto *root = new PlainNode;
-        root->setProperty("itemUID", QStringLiteral("INTERNAL SECTION HEADER"));
-        root->setProperty("itemType", QStringLiteral("I"));
+        root->setItemUID(QStringLiteral("INTERNAL SECTION HEADER"));
+        root->setItemType(QStringLiteral("I"));
         nodes.append(root);
         addNodes(*m, QModelIndex(), nodes, limit + 1);
         view.adoptNodeLists(nodes, {}, {});
@@ -92,8 +90,12 @@ void selectAllAndSync(benchmark::State &state, ActionModel *m, int limit)
         scene.view.selectAll();
         scene.view._syncDisplayWithSelectionModel();
     }
-    state.counters["nodes"] = scene.nodes.size() - 1;
-    state.counters["selected"] = scene.view.getUIDListForSelection().size();
+    const int nodes = scene.nodes.size() - 1;
+    const int selected = scene.view.getUIDListForSelection().size();
+    state.counters["nodes"] = nodes;
+    state.counters["selected"] = selected;
+    if (selected != nodes)
+        state.SkipWithError("select all did not select every node");
 }
 
 void BM_SelectAllBiggestProject(benchmark::State &state)
@@ -122,11 +124,27 @@ void BM_DownIn20000Nodes(benchmark::State &state)
 {
     auto list = longList();
     ListScene scene(list.get(), 20000);
-    // From the middle of the list, one task further on each press.
-    scene.view.selectItem(scene.nodes.at(scene.nodes.size() / 2));
-    for (auto _ : state)
+    // From the middle of the list, one task further on each press; back to
+    // the middle before the end of the list.
+    const int middle = scene.nodes.size() / 2;
+    QQuickItem *start = scene.nodes.at(middle);
+    scene.view.selectItem(start);
+    const QModelIndex first = scene.view.currentIndex();
+    int presses = 0;
+    for (auto _ : state) {
         scene.view.keysDownPressed();
+        if (++presses == middle / 2) {
+            state.PauseTiming();
+            scene.view.selectItem(start);
+            presses = 0;
+            state.ResumeTiming();
+        }
+    }
     state.counters["nodes"] = scene.nodes.size() - 1;
+    scene.view.selectItem(start);
+    scene.view.keysDownPressed();
+    if (!first.isValid() || scene.view.currentIndex() == first)
+        state.SkipWithError("the Down key did not move the selection");
 }
 BENCHMARK(BM_DownIn20000Nodes)->Unit(benchmark::kMicrosecond);
 
